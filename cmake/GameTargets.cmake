@@ -1,0 +1,34 @@
+# Helpers that keep every folder's build rule one line long.
+
+# Adds every .cpp below DIR to the game library.
+function(game_add_sources dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  target_sources(game PRIVATE ${srcs})
+endfunction()
+
+# One GoogleTest executable per test folder. Folders named "screen" need a display:
+# their tests run under the Xvfb fixture that tests/CMakeLists.txt sets up.
+function(game_add_test_folder dir)
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
+  string(REPLACE "/" "_" name "test_${rel}")
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE game game_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+  get_filename_component(leaf ${dir} NAME)
+  set(props ENVIRONMENT "${GAME_TEST_ENV}" TIMEOUT 300)
+  if(leaf STREQUAL "screen")
+    list(APPEND props FIXTURES_REQUIRED xvfb)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}."
+      PROPERTIES ${props})
+    # The display comes from the fixture's file; the wrapper reads it.
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/with-display.sh ${CMAKE_BINARY_DIR}/xvfb.display)
+  else()
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}."
+      PROPERTIES ${props})
+  endif()
+endfunction()

@@ -1,0 +1,5 @@
+// Program entry; the shell's start-up sequence lands here.
+int main()
+{
+    return 0;
+}
