@@ -1,0 +1,28 @@
+#include "platform/PlatformLog.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+
+namespace
+{
+std::atomic<PlatformLogSink> g_Sink{nullptr};
+}
+
+void PlatformSetLogSink(PlatformLogSink sink)
+{
+    g_Sink.store(sink);
+}
+
+void PlatformLog(const char* format, ...)
+{
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    if (PlatformLogSink sink = g_Sink.load())
+        sink(line);
+    else
+        std::fprintf(stderr, "%s\n", line);
+}
