@@ -1,5 +1,6 @@
 // The SDL2 backend of the platform window.
 #include "platform/PlatformWindow.h"
+#include "platform/Cursors_internal.h"
 #include "platform/PlatformWindow_internal.h"
 #include "platform/SingleInstance.h"
 #include "platform/VirtualKeys.h"
@@ -62,6 +63,7 @@ PlatformSdlWindow::~PlatformSdlWindow()
     {
         if (g_MainSdlWindow == m_Window)
             g_MainSdlWindow = nullptr;
+        PlatformCursorsForget();
         SDL_DestroyWindow(m_Window);
         PlatformScreenSaverFocus(false);
     }
@@ -108,6 +110,7 @@ bool PlatformSdlWindow::Create(const PlatformWindowDesc& desc, std::string& erro
     }
     g_MainSdlWindow = m_Window;
     SDL_ShowWindow(m_Window);
+    PlatformCursorsApply();
     TakeFocus();
     SDL_StartTextInput();
     return true;
