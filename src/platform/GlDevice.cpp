@@ -1,0 +1,601 @@
+#include "platform/GlDevice.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+#include <squish.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* kVertexShader = R"(#version 330
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColour;
+layout(location = 2) in vec2 aTexCoord;
+uniform mat4 uMatrix;
+uniform float uFlipY;
+out vec4 vColour;
+out vec2 vTexCoord;
+void main()
+{
+    vec4 p = uMatrix * vec4(aPosition, 1.0);
+    p.y *= uFlipY;
+    p.z = 2.0 * p.z - p.w;
+    gl_Position = p;
+    vColour = aColour;
+    vTexCoord = aTexCoord;
+}
+)";
+
+const char* kFragmentShader = R"(
+uniform sampler2D uTexture;
+in vec4 vColour;
+in vec2 vTexCoord;
+out vec4 oColour;
+void main()
+{
+#if TEXTURED
+    vec4 t = texture(uTexture, vTexCoord);
+#if COLOUR_ADD
+    vec4 c = vec4(min(t.rgb + vColour.rgb, vec3(1.0)), t.a * vColour.a);
+#else
+    vec4 c = t * vColour;
+#endif
+#else
+    vec4 c = vColour;
+#endif
+#if ALPHA_TEST
+    if (c.a < 0.5 / 255.0)
+        discard;
+#endif
+    oColour = c;
+}
+)";
+
+GLuint CompileShader(GLenum type, const std::string& source, std::string* error)
+{
+    GLuint s = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log - 1, nullptr, log);
+        if (error)
+            *error = std::string("shader compile failed: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+bool IsCompressed(GfxPixelFormat f)
+{
+    return f == GfxPixelFormat::Dxt1 || f == GfxPixelFormat::Dxt3 || f == GfxPixelFormat::Dxt5;
+}
+
+int SquishFlags(GfxPixelFormat f)
+{
+    return f == GfxPixelFormat::Dxt1 ? squish::kDxt1 : f == GfxPixelFormat::Dxt3 ? squish::kDxt3 : squish::kDxt5;
+}
+
+// Remembers and restores the bindings that texture uploads and read-backs touch.
+struct TextureBindingScope
+{
+    GLint texture = 0;
+    explicit TextureBindingScope(GLuint bind)
+    {
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        glBindTexture(GL_TEXTURE_2D, bind);
+    }
+    ~TextureBindingScope() { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture)); }
+};
+
+} // namespace
+
+void GlDevice::PrepareWindowAttributes(bool depthBuffer)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBuffer ? 16 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+std::unique_ptr<GlDevice> GlDevice::Create(SDL_Window* window, const GfxDeviceParams& params, std::string* error)
+{
+    std::unique_ptr<GlDevice> device(new GlDevice);
+    if (!device->Init(window, params, error))
+        return nullptr;
+    return device;
+}
+
+bool GlDevice::Init(SDL_Window* window, const GfxDeviceParams& params, std::string* error)
+{
+    if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) {
+        if (error)
+            *error = "the window was not made for OpenGL";
+        return false;
+    }
+    // The context takes its depth buffer from the attributes in force now.
+    PrepareWindowAttributes(params.depthBuffer);
+    m_Window = window;
+    m_Context = SDL_GL_CreateContext(window);
+    if (!m_Context) {
+        if (error)
+            *error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window, m_Context);
+    if (epoxy_gl_version() < 33) {
+        if (error)
+            *error = "OpenGL 3.3 is not available";
+        return false;
+    }
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    m_Renderer = renderer ? renderer : "OpenGL";
+    m_Version = version ? version : "";
+    m_Width = params.width;
+    m_Height = params.height;
+    ReadDrawableSize();
+    GLint depthBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    m_HasDepth = params.depthBuffer && depthBits > 0;
+
+    if (!BuildPrograms(error))
+        return false;
+
+    glGenVertexArrays(1, &m_Vao);
+    glBindVertexArray(m_Vao);
+    glGenBuffers(1, &m_Vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(GfxVertex) * kVertexCapacity, nullptr, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GfxVertex), reinterpret_cast<void*>(0));
+    // ARGB in a little-endian 32-bit value is the byte order B, G, R, A.
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GfxVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GfxVertex), reinterpret_cast<void*>(16));
+
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glActiveTexture(GL_TEXTURE0);
+    SetBlendMode(kGfxBlendAlpha);
+    m_Viewport = {0, 0, m_Width, m_Height};
+    ApplyViewport();
+    float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    SetTransforms(identity, identity);
+    SetVSync(params.vsync);
+    return true;
+}
+
+bool GlDevice::BuildPrograms(std::string* error)
+{
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
+    if (!vs)
+        return false;
+    bool ok = true;
+    for (int i = 0; i < 8 && ok; ++i) {
+        std::string source = "#version 330\n";
+        source += (i & 1) ? "#define TEXTURED 1\n" : "#define TEXTURED 0\n";
+        source += (i & 2) ? "#define COLOUR_ADD 1\n" : "#define COLOUR_ADD 0\n";
+        source += (i & 4) ? "#define ALPHA_TEST 1\n" : "#define ALPHA_TEST 0\n";
+        source += kFragmentShader;
+        GLuint fs = CompileShader(GL_FRAGMENT_SHADER, source, error);
+        if (!fs) {
+            ok = false;
+            break;
+        }
+        GLuint p = glCreateProgram();
+        glAttachShader(p, vs);
+        glAttachShader(p, fs);
+        glBindFragDataLocation(p, 0, "oColour");
+        glLinkProgram(p);
+        glDeleteShader(fs);
+        GLint linked = 0;
+        glGetProgramiv(p, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            char log[1024] = {};
+            glGetProgramInfoLog(p, sizeof log - 1, nullptr, log);
+            if (error)
+                *error = std::string("shader link failed: ") + log;
+            glDeleteProgram(p);
+            ok = false;
+            break;
+        }
+        m_Programs[i].name = p;
+        m_Programs[i].matrixLocation = glGetUniformLocation(p, "uMatrix");
+        m_Programs[i].flipLocation = glGetUniformLocation(p, "uFlipY");
+        glUseProgram(p);
+        glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
+    }
+    glDeleteShader(vs);
+    return ok;
+}
+
+GlDevice::~GlDevice()
+{
+    if (!m_Context)
+        return;
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    for (GfxTexture* t : m_Textures) {
+        if (t->glFramebuffer)
+            glDeleteFramebuffers(1, &t->glFramebuffer);
+        if (t->glName)
+            glDeleteTextures(1, &t->glName);
+        delete t;
+    }
+    m_Textures.clear();
+    for (Program& p : m_Programs)
+        if (p.name)
+            glDeleteProgram(p.name);
+    if (m_Vbo)
+        glDeleteBuffers(1, &m_Vbo);
+    if (m_Vao)
+        glDeleteVertexArrays(1, &m_Vao);
+    SDL_GL_MakeCurrent(m_Window, nullptr);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_Context));
+}
+
+void GlDevice::DriverVersion(int out[4]) const
+{
+    out[0] = out[1] = out[2] = out[3] = 0;
+    std::sscanf(m_Version.c_str(), "%d.%d.%d", &out[0], &out[1], &out[2]);
+}
+
+void GlDevice::Present()
+{
+    ++m_Stats.presents;
+    SDL_GL_SwapWindow(m_Window);
+}
+
+void GlDevice::SetVSync(bool on)
+{
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void GlDevice::ReadDrawableSize()
+{
+    SDL_GL_GetDrawableSize(m_Window, &m_DrawWidth, &m_DrawHeight);
+    if (m_DrawWidth <= 0 || m_DrawHeight <= 0) {
+        m_DrawWidth = m_Width;
+        m_DrawHeight = m_Height;
+    }
+}
+
+void GlDevice::ScreenToDrawable(const GfxRect& r, int* x, int* y, int* w, int* h) const
+{
+    if (m_DrawWidth == m_Width && m_DrawHeight == m_Height) {
+        *x = r.x;
+        *y = m_Height - r.y - r.h;
+        *w = r.w;
+        *h = r.h;
+        return;
+    }
+    // A full screen larger than the back buffer shows it stretched over the desktop.
+    const double sx = double(m_DrawWidth) / std::max(m_Width, 1), sy = double(m_DrawHeight) / std::max(m_Height, 1);
+    const int x0 = int(r.x * sx + 0.5), x1 = int((r.x + r.w) * sx + 0.5);
+    const int y0 = int(r.y * sy + 0.5), y1 = int((r.y + r.h) * sy + 0.5);
+    *x = x0;
+    *y = m_DrawHeight - y1;
+    *w = x1 - x0;
+    *h = y1 - y0;
+}
+
+void GlDevice::ResizeBackBuffer(int width, int height)
+{
+    m_Width = width;
+    m_Height = height;
+    ReadDrawableSize();
+    if (!m_Target) {
+        m_Viewport = {0, 0, width, height};
+        ApplyViewport();
+    }
+}
+
+void GlDevice::Draw(GfxPrimitive kind, int count)
+{
+    if (count <= 0)
+        return;
+    const int perPrimitive = static_cast<int>(kind);
+    const int vertices = std::min(count * perPrimitive, kVertexCapacity / perPrimitive * perPrimitive);
+    int index = (m_Texture ? 1 : 0) | ((m_Texture && (m_Blend & kGfxBlendColourAdd)) ? 2 : 0) |
+                // Alpha 0 is never drawn; it only shows where depth is written, since
+                // both blend modes leave the destination alone at alpha 0.
+                ((m_Blend & kGfxBlendDepthWrite) ? 4 : 0);
+    Program& p = m_Programs[index];
+    if (index != m_Current) {
+        glUseProgram(p.name);
+        m_Current = index;
+    }
+    if (p.matrixVersion != m_MatrixVersion) {
+        glUniformMatrix4fv(p.matrixLocation, 1, GL_FALSE, m_Matrix);
+        glUniform1f(p.flipLocation, m_Target ? -1.0f : 1.0f);
+        p.matrixVersion = m_MatrixVersion;
+    }
+    if (m_Texture)
+        ApplyFilter(m_Texture);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(GfxVertex) * kVertexCapacity, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(GfxVertex) * static_cast<size_t>(vertices), m_Vertices.data());
+    const GLenum mode = kind == GfxPrimitive::Lines ? GL_LINES : kind == GfxPrimitive::Triangles ? GL_TRIANGLES : GL_QUADS;
+    glDrawArrays(mode, 0, vertices);
+    ++m_Stats.drawCalls;
+    m_Stats.primitives += static_cast<uint64_t>(vertices / perPrimitive);
+}
+
+void GlDevice::SetBlendMode(uint32_t mode)
+{
+    if (mode == m_Blend)
+        return;
+    glBlendFunc(GL_SRC_ALPHA, (mode & kGfxBlendAlpha) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    glDepthMask((mode & kGfxBlendDepthWrite) ? GL_TRUE : GL_FALSE);
+    m_Blend = mode;
+}
+
+void GlDevice::SetTexture(GfxTexture* texture)
+{
+    if (texture == m_Texture)
+        return;
+    ++m_Stats.textureBinds;
+    m_Texture = texture;
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->glName : 0);
+}
+
+void GlDevice::ApplyFilter(GfxTexture* texture)
+{
+    const int filter = m_Linear ? 1 : 0;
+    if (texture->glFilter == filter)
+        return;
+    const GLint mag = m_Linear ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (texture->levels != 1)
+        min = m_Linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    // Called while the texture is bound for drawing.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    texture->glFilter = filter;
+}
+
+void GlDevice::SetDepthTest(bool on)
+{
+    m_DepthTest = on;
+    ApplyDepthState();
+}
+
+void GlDevice::ApplyDepthState()
+{
+    if (m_DepthTest && m_HasDepth && !m_Target)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+}
+
+void GlDevice::SetViewport(const GfxRect& rect)
+{
+    m_Viewport = rect;
+    ApplyViewport();
+}
+
+void GlDevice::ApplyViewport()
+{
+    // The screen's rows count from the bottom in GL; render targets are drawn
+    // upside down (see the vertex shader), so their rows count from the top.
+    int x = m_Viewport.x, y = m_Viewport.y, w = m_Viewport.w, h = m_Viewport.h;
+    if (!m_Target)
+        ScreenToDrawable(m_Viewport, &x, &y, &w, &h);
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+}
+
+void GlDevice::SetTransforms(const float view[16], const float projection[16])
+{
+    // Row vectors: v * view * projection.
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            float s = 0.0f;
+            for (int k = 0; k < 4; ++k)
+                s += view[r * 4 + k] * projection[k * 4 + c];
+            m_Matrix[r * 4 + c] = s;
+        }
+    ++m_MatrixVersion;
+}
+
+void GlDevice::Clear(uint32_t argb, bool depth)
+{
+    ++m_Stats.clears;
+    glClearColor(((argb >> 16) & 255) / 255.0f, ((argb >> 8) & 255) / 255.0f, (argb & 255) / 255.0f,
+                 ((argb >> 24) & 255) / 255.0f);
+    GLbitfield bits = GL_COLOR_BUFFER_BIT;
+    if (depth && m_HasDepth && !m_Target) {
+        bits |= GL_DEPTH_BUFFER_BIT;
+        glDepthMask(GL_TRUE);
+        glClearDepth(1.0);
+    }
+    glClear(bits);
+    if (bits & GL_DEPTH_BUFFER_BIT)
+        glDepthMask((m_Blend & kGfxBlendDepthWrite) ? GL_TRUE : GL_FALSE);
+}
+
+bool GlDevice::SetRenderTarget(GfxTexture* target)
+{
+    if (target && (target->usage != GfxTextureUsage::RenderTarget || !target->glFramebuffer))
+        return false;
+    if (target == m_Target)
+        return true;
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->glFramebuffer : 0);
+    m_Target = target;
+    // A new target starts with a viewport over all of it.
+    m_Viewport = target ? GfxRect{0, 0, target->width, target->height} : GfxRect{0, 0, m_Width, m_Height};
+    ApplyViewport();
+    ApplyDepthState();
+    ++m_MatrixVersion; // the flip differs between screen and target
+    return true;
+}
+
+GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format, GfxTextureUsage usage,
+                                    const void* pixels, int levels)
+{
+    if (usage == GfxTextureUsage::RenderTarget && IsCompressed(format))
+        return nullptr;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width > maxSize || height > maxSize)
+        return nullptr;
+    GfxTexture* t = NewTexture(width, height, format, usage, pixels, levels);
+    if (!t)
+        return nullptr;
+    glGenTextures(1, &t->glName);
+    {
+        TextureBindingScope bind(t->glName);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels == 1 ? 0 : 1000);
+        if (format == GfxPixelFormat::X8R8G8B8)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    if (usage == GfxTextureUsage::RenderTarget) {
+        glGenFramebuffers(1, &t->glFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, t->glFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->glName, 0);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Target ? m_Target->glFramebuffer : 0);
+        if (!complete) {
+            glDeleteFramebuffers(1, &t->glFramebuffer);
+            glDeleteTextures(1, &t->glName);
+            delete t;
+            return nullptr;
+        }
+    }
+    if (pixels || usage != GfxTextureUsage::RenderTarget)
+        Upload(t, {0, 0, width, height});
+    m_Textures.insert(t);
+    return t;
+}
+
+void GlDevice::Upload(GfxTexture* t, const GfxRect& rect)
+{
+    TextureBindingScope bind(t->glName);
+    if (IsCompressed(t->format)) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(t->width) * t->height * 4);
+        squish::DecompressImage(rgba.data(), t->width, t->height, t->memory.data(), SquishFlags(t->format));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width, t->height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    } else {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, t->width);
+        const uint8_t* start = t->memory.data() + (static_cast<size_t>(rect.y) * t->width + rect.x) * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_BYTE, start);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    }
+    if (t->levels != 1)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlDevice::DestroyTexture(GfxTexture* texture)
+{
+    if (!texture || !m_Textures.erase(texture))
+        return;
+    if (texture == m_Texture) {
+        m_Texture = nullptr;
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    if (texture == m_Target)
+        SetRenderTarget(nullptr);
+    if (texture->glFramebuffer)
+        glDeleteFramebuffers(1, &texture->glFramebuffer);
+    glDeleteTextures(1, &texture->glName);
+    delete texture;
+}
+
+void* GlDevice::LockTexture(GfxTexture* texture, const GfxRect* rect, bool readOnly, int* pitch)
+{
+    if (!texture || !m_Textures.count(texture))
+        return nullptr;
+    if (texture->usage == GfxTextureUsage::RenderTarget && !texture->locked) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, texture->glFramebuffer);
+        glReadPixels(0, 0, texture->width, texture->height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                     texture->memory.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Target ? m_Target->glFramebuffer : 0);
+    }
+    return LockMemory(texture, rect, readOnly, pitch);
+}
+
+void GlDevice::UnlockTexture(GfxTexture* texture)
+{
+    if (!texture || !texture->locked)
+        return;
+    texture->locked = false;
+    if (!texture->lockReadOnly)
+        Upload(texture, texture->lockRect);
+}
+
+bool GlDevice::UpdateTexture(GfxTexture* source, GfxTexture* destination)
+{
+    if (!source || !destination || source->width != destination->width || source->height != destination->height ||
+        source->format != destination->format || destination->locked)
+        return false;
+    if (source->usage == GfxTextureUsage::RenderTarget) {
+        if (!LockTexture(source, nullptr, true, nullptr))
+            return false;
+        UnlockTexture(source);
+    }
+    destination->memory = source->memory;
+    Upload(destination, {0, 0, destination->width, destination->height});
+    return true;
+}
+
+bool GlDevice::ReadPixels(GfxTexture* target, const GfxRect& rect, std::vector<uint32_t>& out)
+{
+    int w = m_Width, h = m_Height;
+    if (target) {
+        if (!m_Textures.count(target) || target->usage != GfxTextureUsage::RenderTarget)
+            return false;
+        w = target->width;
+        h = target->height;
+    }
+    if (rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 || rect.x > w - rect.w || rect.y > h - rect.h)
+        return false;
+    out.resize(static_cast<size_t>(rect.w) * rect.h);
+    if (target) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target->glFramebuffer);
+        glReadPixels(rect.x, rect.y, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out.data());
+    } else {
+        int x, y, dw, dh;
+        ScreenToDrawable(rect, &x, &y, &dw, &dh);
+        dw = std::max(dw, 1);
+        dh = std::max(dh, 1);
+        std::vector<uint32_t> drawn(static_cast<size_t>(dw) * dh);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glReadPixels(x, y, dw, dh, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, drawn.data());
+        // GL rows count from the bottom; a stretched screen is sampled back to back-buffer pixels.
+        for (int row = 0; row < rect.h; ++row) {
+            const int sy = dh - 1 - static_cast<int>(static_cast<int64_t>(row) * dh / rect.h);
+            for (int col = 0; col < rect.w; ++col) {
+                const int sx = static_cast<int>(static_cast<int64_t>(col) * dw / rect.w);
+                out[static_cast<size_t>(row) * rect.w + col] = drawn[static_cast<size_t>(sy) * dw + sx];
+            }
+        }
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Target ? m_Target->glFramebuffer : 0);
+    // The screen has no alpha channel to speak of.
+    if (!target || target->format == GfxPixelFormat::X8R8G8B8)
+        for (uint32_t& p : out)
+            p |= 0xFF000000u;
+    return true;
+}

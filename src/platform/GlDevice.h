@@ -1,0 +1,98 @@
+// The OpenGL backend of the graphics device: a 3.3 compatibility-profile context
+// on the platform's SDL window, one streaming vertex buffer, quads drawn as
+// GL_QUADS, textures as GL textures with a pixel copy in memory, render targets
+// as framebuffer objects. It owns the context; the window stays the window
+// module's. Everything here runs on the thread that created it.
+#pragma once
+
+#include "platform/GfxDevice.h"
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+struct SDL_Window;
+
+class GlDevice final : public GfxDevice
+{
+public:
+    // Sets the GL attributes that the window must be created with (after the
+    // video subsystem started, before the window is made): 3.3 compatibility,
+    // double buffered, 8-bit RGBA, a 16-bit depth buffer only when asked.
+    static void PrepareWindowAttributes(bool depthBuffer);
+
+    // Makes the context on an SDL window created with SDL_WINDOW_OPENGL. Null on
+    // failure, with the reason in `error`.
+    static std::unique_ptr<GlDevice> Create(SDL_Window* window, const GfxDeviceParams& params, std::string* error);
+
+    ~GlDevice() override;
+
+    const char* DriverName() const override { return m_Renderer.c_str(); }
+    const char* DriverDescription() const override { return m_Version.c_str(); }
+    // The four numbers of the GL version text ("4.5 (Compatibility Profile) Mesa 22.3.6" gives 4.5.0.0).
+    void DriverVersion(int out[4]) const;
+    int BackBufferWidth() const override { return m_Width; }
+    int BackBufferHeight() const override { return m_Height; }
+    void Present() override;
+    void SetVSync(bool on) override;
+    void ResizeBackBuffer(int width, int height) override;
+    bool HasDepthBuffer() const override { return m_HasDepth; }
+
+    void Draw(GfxPrimitive kind, int count) override;
+    void SetBlendMode(uint32_t mode) override;
+    void SetTexture(GfxTexture* texture) override;
+    void SetTextureFilter(bool linear) override { m_Linear = linear; }
+    void SetDepthTest(bool on) override;
+    void SetViewport(const GfxRect& rect) override;
+    void SetTransforms(const float view[16], const float projection[16]) override;
+    void Clear(uint32_t argb, bool depth) override;
+    bool SetRenderTarget(GfxTexture* target) override;
+
+    GfxTexture* CreateTexture(int width, int height, GfxPixelFormat format, GfxTextureUsage usage,
+                              const void* pixels, int levels = 1) override;
+    void DestroyTexture(GfxTexture* texture) override;
+    void* LockTexture(GfxTexture* texture, const GfxRect* rect, bool readOnly, int* pitch) override;
+    void UnlockTexture(GfxTexture* texture) override;
+    bool UpdateTexture(GfxTexture* source, GfxTexture* destination) override;
+    bool ReadPixels(GfxTexture* target, const GfxRect& rect, std::vector<uint32_t>& out) override;
+
+private:
+    GlDevice() = default;
+    bool Init(SDL_Window* window, const GfxDeviceParams& params, std::string* error);
+    bool BuildPrograms(std::string* error);
+    void Upload(GfxTexture* texture, const GfxRect& rect);
+    void ApplyViewport();
+    void ReadDrawableSize();
+    // A screen rectangle in back-buffer pixels as GL window coordinates of the drawable.
+    void ScreenToDrawable(const GfxRect& r, int* x, int* y, int* w, int* h) const;
+    void ApplyDepthState();
+    void ApplyFilter(GfxTexture* texture);
+
+    struct Program
+    {
+        uint32_t name = 0;
+        int matrixLocation = -1;
+        int flipLocation = -1;
+        uint64_t matrixVersion = ~0ull;
+    };
+    // Index: bit 0 textured, bit 1 colour added, bit 2 alpha test.
+    Program m_Programs[8];
+    int m_Current = -1;
+
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+    std::string m_Renderer, m_Version;
+    int m_Width = 0, m_Height = 0;
+    int m_DrawWidth = 0, m_DrawHeight = 0; // the window's drawable, which a full screen may make larger
+    bool m_HasDepth = false;
+    uint32_t m_Vao = 0, m_Vbo = 0;
+    uint32_t m_Blend = ~0u;
+    bool m_Linear = true;
+    bool m_DepthTest = false;
+    GfxTexture* m_Texture = nullptr;
+    GfxTexture* m_Target = nullptr;
+    GfxRect m_Viewport;
+    float m_Matrix[16] = {};
+    uint64_t m_MatrixVersion = 0;
+    std::unordered_set<GfxTexture*> m_Textures;
+};
