@@ -25,7 +25,12 @@ struct InstanceClaim
     bool looked = false;
 };
 
-InstanceClaim g_Claim;
+// Reached before static objects are built too (a start-up check), so made on first use.
+InstanceClaim& Claim()
+{
+    static InstanceClaim claim;
+    return claim;
+}
 
 std::string Sanitize(const std::string& text, size_t maxBytes)
 {
@@ -139,7 +144,8 @@ std::string SingleInstanceBaseName(const std::string& windowClass, const std::st
 
 SingleInstanceResult PlatformClaimSingleInstance(const std::string& windowClass, const std::string& title)
 {
-    if (g_Claim.lockFd >= 0)
+    InstanceClaim& claim = Claim();
+    if (claim.lockFd >= 0)
         return SingleInstanceResult::First;
 
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -174,44 +180,46 @@ SingleInstanceResult PlatformClaimSingleInstance(const std::string& windowClass,
         PlatformLog("Single instance: can't lock \"%s\" (%s); not checked", lockPath.c_str(), std::strerror(err));
         return SingleInstanceResult::Unchecked;
     }
-    g_Claim.lockFd = fd;
-    g_Claim.listenFd = Listen(socketPath);
-    if (g_Claim.listenFd < 0)
+    claim.lockFd = fd;
+    claim.listenFd = Listen(socketPath);
+    if (claim.listenFd < 0)
         PlatformLog("Single instance: can't listen on \"%s\"; a second start will not raise this window",
                     socketPath.c_str());
     else
-        g_Claim.socketPath = socketPath;
-    g_Claim.looked = false;
+        claim.socketPath = socketPath;
+    claim.looked = false;
     return SingleInstanceResult::First;
 }
 
 void PlatformReleaseSingleInstance()
 {
-    if (g_Claim.listenFd >= 0)
+    InstanceClaim& claim = Claim();
+    if (claim.listenFd >= 0)
     {
-        close(g_Claim.listenFd);
-        unlink(g_Claim.socketPath.c_str());
+        close(claim.listenFd);
+        unlink(claim.socketPath.c_str());
     }
     // The lock file stays: removing it would let a third start lock a new file
     // while a second still holds the old one open.
-    if (g_Claim.lockFd >= 0)
-        close(g_Claim.lockFd);
-    g_Claim = InstanceClaim{};
+    if (claim.lockFd >= 0)
+        close(claim.lockFd);
+    claim = InstanceClaim{};
 }
 
 bool PlatformSingleInstanceTakeKnock()
 {
-    if (g_Claim.listenFd < 0)
+    InstanceClaim& claim = Claim();
+    if (claim.listenFd < 0)
         return false;
     const uint32_t now = PlatformTicksMs();
-    if (g_Claim.looked && PlatformTicksSince(now, g_Claim.lastLook) < 50)
+    if (claim.looked && PlatformTicksSince(now, claim.lastLook) < 50)
         return false;
-    g_Claim.looked = true;
-    g_Claim.lastLook = now;
+    claim.looked = true;
+    claim.lastLook = now;
     bool knocked = false;
     for (;;)
     {
-        const int conn = accept4(g_Claim.listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        const int conn = accept4(claim.listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (conn < 0)
             break;
         knocked = true;
