@@ -1,0 +1,18 @@
+// The demo pictures, one painter per picture. Layout constants that the resource scripts
+// repeat (cell sizes, hot spots) live here and in Data/main.res together.
+#pragma once
+
+#include "Raster.h"
+
+#include <string>
+
+// Where Debian puts the DejaVu fonts.
+inline const std::string kFontDir = "/usr/share/fonts/truetype/dejavu/";
+
+Canvas PaintMenuBackground();   // 1024 x 768, painted scene with the title banner
+Canvas PaintBackTile();         // 64 x 64 tile behind letterboxed scenes
+Canvas PaintCursors();          // 256 x 256, 16 cells of 64 x 64 (see Data/main.res for hot spots)
+Canvas PaintObjects();          // 512 x 256, 8 cells of 128 x 128
+Canvas PaintParticle();         // 32 x 32 soft white dot
+Canvas PaintButtons();          // 256 x 256, four 256 x 64 looks: normal, hover, pressed, disabled
+Canvas PaintSparkleStrip();     // 512 x 64, 8 frames of a twinkling star
