@@ -9,6 +9,8 @@
 #include "engine/EngineWindowState.h"
 #include "platform/Clock.h"
 #include "platform/LinkOpener.h"
+#include "platform/PlatformWindow.h"
+#include "platform/Power.h"
 
 #include <cstdarg>
 #include <ctime>
@@ -359,12 +361,7 @@ bool Engine_Impl::System_ShellOpen(const char* address)
 {
     if (!address)
         return false;
-    if (!PlatformOpenLink(address))
-    {
-        System_WriteLog("Can't open link: %s", address);
-        return false;
-    }
-    return true;
+    return PlatformOpenLink(address);
 }
 
 // --- states ---
@@ -675,11 +672,13 @@ void Engine_Impl::SleepMs(uint32_t ms)
     PlatformSleepMs(ms);
 }
 
-void Engine_Impl::DeclareExecutionState(bool)
+void Engine_Impl::DeclareExecutionState(bool fullScreen)
 {
+    // Windowed mode clears an earlier requirement, as the continuous request alone does.
+    PlatformKeepAwake(fullScreen);
 }
 
 int Engine_Impl::QueryPowerStatus()
 {
-    return ENGINE_POWER_UNKNOWN;
+    return PlatformPowerStatus();
 }
