@@ -1,0 +1,52 @@
+// One player's profile: name, rank name, the settings block and the live score.
+// First version: the settings and the name only; the game state, the profile files
+// and the operations on them join later.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The settings block of a profile: plain values, copied as one block.
+struct TProfileSettings
+{
+    int32_t music_volume = 0;             // percent; the current music channel
+    int32_t sound_volume = 0;             // sound category 0
+    int32_t sound_effects_volume = 0;     // sound category 1
+    int32_t sound_environment_volume = 0; // sound category 2
+    int32_t sound_voice_volume = 0;       // sound category 3
+    bool full_screen = false;
+    bool custom_cursor = true;
+    bool relax_mode = false;
+    bool play_back = false;
+    int32_t reserved_value = 0;
+    uint8_t reserved_flags[4] = {1, 1, 1, 1};
+    int32_t play_mode = 0;
+    bool inventory_shown = false;
+    bool wide_screen = false;
+    int32_t difficulty = 0;
+    bool sparkles_on_active_areas = true;
+    bool sparkles_on_hidden_objects = true;
+    bool special_effects = true;
+    bool skip_puzzle = true;
+    float skip_recharge_time = 60.0f;
+    bool hints_on = true;
+    float hint_recharge_time = 0.0f; // set from the game parameters when a profile is made
+    bool tutorial_on = true;
+    bool task_indication = true;
+    bool map_hint = true;
+    bool map_extra = true;
+};
+
+class CProfile
+{
+public:
+    // A copy of the name.
+    std::wstring GetName() const { return m_Name; }
+    // True when the name ends in ".extra" (exact, case-sensitive).
+    bool IsExtraProfile() const;
+
+    std::wstring m_Name;
+    std::string m_RankName;
+    TProfileSettings m_Settings;
+    int32_t m_Score = 0;
+};
