@@ -1,6 +1,9 @@
 #include "app/TextRoutines.h"
 
 #include "app/AppEngine_internal.h"
+#include "app/CVfs.h"
+#include "app/TextConversion.h"
+#include "app/XmlInputLimits.h"
 #include "platform/Clock.h"
 
 #include <cfloat>
@@ -10,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <tinyxml.h>
 
 namespace
 {
@@ -145,18 +149,28 @@ bool Utf8ToAnsi(const std::string& text, std::string* out)
 {
     if (!out)
         return true;
-    // The code page is UTF-8 here: what is left is the cut of the 4096-unit buffers and
-    // the stop at an embedded zero byte.
-    std::string s(text.c_str());
-    if (s.size() > RING_BUFFER - 1)
+    if (text.empty())
     {
-        size_t cut = RING_BUFFER - 1;
-        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
-            --cut;
-        s.resize(cut);
+        out->clear();
+        return true;
     }
-    *out = s;
+    Utf8CStrToAnsi(text.c_str(), out, 512);
     return true;
+}
+
+bool VfsParseXmlFile(const char* path, TiXmlDocument* document)
+{
+    if (!path || !document)
+        return false;
+    uint32_t size = 0;
+    char* buffer = VfsLoadFile(path, &size);
+    if (!buffer)
+        return false;
+    const bool acceptable = XmlWithinLimits(buffer, size);
+    if (acceptable)
+        document->Parse(buffer, nullptr, TIXML_ENCODING_UTF8);
+    g_Vfs->FreeFile(&buffer);
+    return acceptable;
 }
 
 int RandomIntBetween(int a, int b)

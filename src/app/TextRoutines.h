@@ -45,8 +45,8 @@ int RandomIntBetween(int a, int b);
 int RandomIntFromCrt(int a, int b, bool reseed);
 
 // Reads the file through the virtual file system and hands it to the document's parser;
-// false for a null path or a file that cannot be read. Parse errors leave the document
-// without its expected root.
+// false for a null path, a file that cannot be read and one beyond the XML input limits.
+// Parse errors leave the document without its expected root.
 bool VfsParseXmlFile(const char* path, TiXmlDocument* document);
 
 // Angle of a minus angle of b, wrapped once into 0..FULL_TURN (both included).

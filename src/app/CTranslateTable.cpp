@@ -1,0 +1,63 @@
+#include "app/CTranslateTable.h"
+
+#include "app/CVfs.h"
+#include "app/TextConversion.h"
+#include "app/TextRoutines.h"
+#include "app/XmlInputLimits.h"
+
+#include <tinyxml.h>
+
+CTranslateTable g_TranslateTable;
+
+bool CTranslateTable::Load()
+{
+    return LoadFile("Data/Scripts/System/Translate.xml");
+}
+
+bool CTranslateTable::LoadFile(const char* path)
+{
+    if (!path || !g_Vfs)
+        return false;
+    uint32_t size = 0;
+    char* buffer = VfsLoadFile(path, &size);
+    if (!buffer)
+        return false;
+    TiXmlDocument document;
+    if (XmlWithinLimits(buffer, size))
+        document.Parse(buffer, nullptr, TIXML_ENCODING_UTF8);
+    g_Vfs->FreeFile(&buffer);
+    const TiXmlElement* root = document.FirstChildElement("Translates");
+    if (!root)
+        return false;
+    for (const TiXmlElement* w = root->FirstChildElement("Word"); w; w = w->NextSiblingElement("Word"))
+    {
+        const TiXmlElement* title = w->FirstChildElement("title");
+        const TiXmlElement* value = w->FirstChildElement("value");
+        const char* titleText = title ? title->GetText() : nullptr;
+        const char* valueText = value ? value->GetText() : nullptr;
+        if (!titleText || !valueText || titleText[0] == '\0' || valueText[0] == '\0')
+            continue;
+        m_words[titleText] = valueText;
+    }
+    return true;
+}
+
+std::wstring CTranslateTable::GetText(const std::string& word) const
+{
+    auto it = m_words.find(word);
+    if (it == m_words.end())
+        return std::wstring();
+    std::wstring out;
+    Utf8ToWide(it->second, &out);
+    return out;
+}
+
+std::string CTranslateTable::GetAnsiText(const std::string& word) const
+{
+    auto it = m_words.find(word);
+    if (it == m_words.end())
+        return std::string();
+    std::string out;
+    Utf8ToAnsi(it->second, &out);
+    return out;
+}
