@@ -84,6 +84,11 @@ GfxTexture* GfxDevice::NewTexture(int width, int height, GfxPixelFormat format, 
 #include "platform/PlatformWindow.h"
 #include "platform/PlatformWindow_internal.h"
 
+bool GfxDeviceAvailable()
+{
+    return PlatformNullBackendInUse() || PlatformMainSdlWindow() != nullptr;
+}
+
 std::unique_ptr<GfxDevice> GfxCreateDevice(const GfxDeviceParams& params, std::string* error)
 {
     if (PlatformNullBackendInUse())

@@ -162,6 +162,10 @@ struct GfxDeviceParams
     bool vsync = false;
 };
 
+// True when a device can be made: the null window backend is in use, or the
+// SDL window exists.
+bool GfxDeviceAvailable();
+
 // The device for the engine's window: OpenGL on the SDL window, or the null
 // device while the platform's null window backend is in use. Null with the
 // reason in `error` when no window exists or no GL 3.3 context can be made.
