@@ -59,6 +59,9 @@ void PlatformCursorsForget()
 
 void PlatformSetCursor(int cursorId)
 {
+    // Asked on every mouse move: only a change reaches SDL.
+    if (cursorId == g_CursorId)
+        return;
     g_CursorId = cursorId;
     PlatformCursorsApply();
 }

@@ -91,6 +91,7 @@ int PlatformMessageBox(const char* text, const char* caption, unsigned type)
     }
     const int answer = buttons[defaultIndex].id;
     std::fprintf(stderr, "Message box \"%s\": %s\n", caption, text);
-    PlatformLog("Message box \"%s\": %s (answered %d)", caption, text, answer);
+    if (PlatformHasLogSink())
+        PlatformLog("Message box \"%s\": %s (answered %d)", caption, text, answer);
     return answer;
 }

@@ -14,6 +14,11 @@ void PlatformSetLogSink(PlatformLogSink sink)
     g_Sink.store(sink);
 }
 
+bool PlatformHasLogSink()
+{
+    return g_Sink.load() != nullptr;
+}
+
 void PlatformLog(const char* format, ...)
 {
     char line[1024];
