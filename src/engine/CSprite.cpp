@@ -177,11 +177,19 @@ engRect& CSprite::GetTransformedBounds(float x, float y, float rotation, float h
 
 void CSprite::ReapplyMirror()
 {
-    const bool bx = mirrorX;
-    const bool by = mirrorY;
-    mirrorX = false;
-    mirrorY = false;
-    SetFlip(bx, by, mirrorAnchor);
+    // Fresh coordinates are unmirrored; the anchor already stands as the flags want it.
+    if (mirrorX)
+        SwapTexCoords(0, 1, 3, 2);
+    if (mirrorY)
+        SwapTexCoords(0, 3, 1, 2);
+}
+
+void CSprite::SwapTexCoords(int a, int b, int c, int d)
+{
+    std::swap(quad.v[a].tx, quad.v[b].tx);
+    std::swap(quad.v[a].ty, quad.v[b].ty);
+    std::swap(quad.v[c].tx, quad.v[d].tx);
+    std::swap(quad.v[c].ty, quad.v[d].ty);
 }
 
 void CSprite::SetRegion(float x, float y, float width, float height, bool changeSize)
@@ -208,31 +216,25 @@ void CSprite::SetRegion(float x, float y, float width, float height, bool change
 
 void CSprite::SetFlip(bool bx, bool by, bool banchor)
 {
+    // The anchor is held mirrored exactly while the anchor flag and that axis's mirror are set:
+    // undo it under the old flags, mirror the image, then apply it under the new flags.
     if (mirrorAnchor && mirrorX)
         anchorX = regionW - anchorX;
     if (mirrorAnchor && mirrorY)
         anchorY = regionH - anchorY;
-    mirrorAnchor = banchor;
-    if (mirrorAnchor) {
-        if (mirrorX)
-            anchorX = regionW - anchorX;
-        if (mirrorY)
-            anchorY = regionH - anchorY;
-    }
-    auto swapUV = [this](int a, int b) {
-        std::swap(quad.v[a].tx, quad.v[b].tx);
-        std::swap(quad.v[a].ty, quad.v[b].ty);
-    };
     if (bx != mirrorX) {
-        swapUV(0, 1);
-        swapUV(3, 2);
+        SwapTexCoords(0, 1, 3, 2);
         mirrorX = !mirrorX;
     }
     if (by != mirrorY) {
-        swapUV(0, 3);
-        swapUV(1, 2);
+        SwapTexCoords(0, 3, 1, 2);
         mirrorY = !mirrorY;
     }
+    mirrorAnchor = banchor;
+    if (mirrorAnchor && mirrorX)
+        anchorX = regionW - anchorX;
+    if (mirrorAnchor && mirrorY)
+        anchorY = regionH - anchorY;
 }
 
 void CSprite::ChangeTexture(TEngineTexture* texture)

@@ -70,8 +70,9 @@ protected:
 
     // Sets the four texture coordinates unmirrored.
     void SetTexCoords(float uL, float vT, float uR, float vB);
-    // Re-applies the mirror flags to freshly set coordinates.
+    // Re-applies the mirror flags to freshly set coordinates; the anchor is left alone.
     void ReapplyMirror();
+    void SwapTexCoords(int a, int b, int c, int d);
 
 private:
     void Submit();

@@ -1,0 +1,171 @@
+#include "engine/engHitTests.h"
+
+#include "engine/CSprite.h"
+#include "engine/Engine_Impl.h"
+#include "engine/VMPolygon.h"
+
+#include <cstdio>
+
+namespace {
+
+Engine* SharedEngine()
+{
+    return g_EngineImpl;
+}
+
+uint8_t EncodeChannel(float v)
+{
+    if (v >= 1.0f)
+        return 255;
+    if (!(v > 0.0f))
+        return 0;
+    return static_cast<uint8_t>(static_cast<int>(v * 255.0f + 0.5f));
+}
+
+float DecodeChannel(uint32_t byte)
+{
+    return static_cast<float>(byte & 0xFF) * 0.003921569f;
+}
+
+float Alpha(uint32_t pixel)
+{
+    return static_cast<float>(pixel >> 24) / 255.0f;
+}
+
+VMPolygon Outline(float x, float y, float w, float h)
+{
+    VMPolygon p;
+    p.AddPoint({x, y});
+    p.AddPoint({x + w, y});
+    p.AddPoint({x + w, y + h});
+    p.AddPoint({x, y + h});
+    return p;
+}
+
+} // namespace
+
+bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float, float, bool rectOnly)
+{
+    Engine* e = SharedEngine();
+    if (!sprite || !sprite->GetTexture() || !e)
+        return false;
+    return e->Texture_IsPixelOpaque(sprite->GetTexture(), static_cast<int>(point.x), static_cast<int>(point.y),
+                                    rectOnly, static_cast<int>(sprite->regionX));
+}
+
+bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float, float,
+                          float, bool rectOnly)
+{
+    Engine* e = SharedEngine();
+    if (!a || !b || !e)
+        return false;
+    return e->Texture_MasksOverlap(a->GetTexture(), static_cast<int>(ax), static_cast<int>(ay), b->GetTexture(),
+                                   static_cast<int>(bx), static_cast<int>(by), rectOnly);
+}
+
+bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float,
+                           float threshold)
+{
+    Engine* e = SharedEngine();
+    if (!a || !b || !e)
+        return false;
+    TEngineTexture* ta = a->GetTexture();
+    TEngineTexture* tb = b->GetTexture();
+    if (!ta || !tb)
+        return false;
+    const int wA = e->Texture_Width(&ta, false);
+    const int hA = e->Texture_Height(&ta, false);
+    const int wB = e->Texture_Width(&tb, false);
+    const int hB = e->Texture_Height(&tb, false);
+    if (wA <= 0 || hA <= 0 || wB <= 0 || hB <= 0)
+        return false;
+
+    const float mx = ax < bx ? ax : bx;
+    const float my = ay < by ? ay : by;
+    ax -= mx; bx -= mx;
+    ay -= my; by -= my;
+
+    const VMPolygon outlineA = Outline(ax, ay, static_cast<float>(wA), static_cast<float>(hA));
+    const VMPolygon outlineB = Outline(bx, by, static_cast<float>(wB), static_cast<float>(hB));
+    engVector contact;
+    if (!outlineA.Overlaps(outlineB, contact, true))
+        return false;
+
+    // The whole textures are locked: the scan below reads every pixel of both.
+    const uint32_t* pa = e->Texture_LockPixels(ta, true, 0, 0, wA, hA);
+    if (!pa)
+        return false;
+    const bool same = ta == tb;
+    const uint32_t* pb = same ? pa : e->Texture_LockPixels(tb, true, 0, 0, wB, hB);
+    if (!pb) {
+        e->Texture_UnlockPixels(ta);
+        return false;
+    }
+    bool hit = false;
+    for (int x = 0; x < wA && !hit; ++x) {
+        for (int y = 0; y < hA; ++y) {
+            if (!(Alpha(pa[static_cast<std::size_t>(y) * static_cast<std::size_t>(wA) + static_cast<std::size_t>(x)]) > threshold))
+                continue;
+            const int xb = static_cast<int>(static_cast<float>(x) + ax - bx);
+            const int yb = static_cast<int>(static_cast<float>(y) + ay - by);
+            if (xb < 0 || yb < 0 || xb >= wB || yb >= hB)
+                continue;
+            if (Alpha(pb[static_cast<std::size_t>(yb) * static_cast<std::size_t>(wB) + static_cast<std::size_t>(xb)]) > threshold) {
+                hit = true;
+                break;
+            }
+        }
+    }
+    e->Texture_UnlockPixels(ta);
+    if (!same)
+        e->Texture_UnlockPixels(tb);
+    return hit;
+}
+
+uint32_t ColorFromFloats(float red, float green, float blue, float alpha)
+{
+    return static_cast<uint32_t>(EncodeChannel(alpha)) << 24 | static_cast<uint32_t>(EncodeChannel(red)) << 16 |
+           static_cast<uint32_t>(EncodeChannel(green)) << 8 | static_cast<uint32_t>(EncodeChannel(blue));
+}
+
+void BrightenPixel(uint32_t* pixel, float amount, float)
+{
+    if (!pixel || (*pixel >> 24) == 0)
+        return;
+    const uint32_t p = *pixel;
+    const float r = DecodeChannel(p >> 16) + amount;
+    const float g = DecodeChannel(p >> 8) + amount;
+    const float b = DecodeChannel(p) + amount;
+    *pixel = (p & 0xFF000000u) | static_cast<uint32_t>(EncodeChannel(r)) << 16 |
+             static_cast<uint32_t>(EncodeChannel(g)) << 8 | static_cast<uint32_t>(EncodeChannel(b));
+}
+
+void MakeColorKeyTransparent(TEngineTexture** handle, float red, float green, float blue)
+{
+    Engine* e = SharedEngine();
+    if (!handle || !*handle || !e)
+        return;
+    const int w = e->Texture_Width(handle, false);
+    const int h = e->Texture_Height(handle, false);
+    if (w <= 0 || h <= 0)
+        return;
+    uint32_t* pixels = e->Texture_LockPixels(*handle, false, 0, 0, w, h);
+    if (!pixels)
+        return;
+    const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        if (DecodeChannel(p >> 16) == red && DecodeChannel(p >> 8) == green && DecodeChannel(p) == blue)
+            pixels[i] = 0;
+    }
+    e->Texture_UnlockPixels(*handle);
+}
+
+TEngineTexture* LoadTextureFromMemory(const void* data, uint32_t size, TEngineImageInfo* info, const char* name)
+{
+    std::fputs("GetEngTextureFromMemory_TODO\n", stdout);
+    Engine* e = SharedEngine();
+    if (!data || !e)
+        return nullptr;
+    return e->Texture_FromMemoryNamed(data, size, info, name);
+}

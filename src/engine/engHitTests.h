@@ -1,0 +1,35 @@
+// Pixel-precise hit and overlap tests of sprites (the texture's opacity mask or its alpha
+// channel), the hit mask of an object state, and a small toolbox of pixel routines. Points and
+// positions are in texture pixels relative to the picture's top-left.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/engVector.h"
+
+#include <cstdint>
+
+class CSprite;
+class TStateHidingObjDesc;
+
+// The texture's opacity at the point (true anywhere inside the image with rectOnly); false for
+// a null sprite or one without texture.
+bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float unused1 = 0.0f,
+                         float unused2 = 0.0f, bool rectOnly = false);
+// The engine's mask test of the two textures at the two positions.
+bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by,
+                          float unused1 = 0.0f, float unused2 = 0.0f, float unused3 = 0.0f, bool rectOnly = false);
+// True when some pixel of A's texture and the pixel of B's texture under it both have
+// alpha / 255 above the threshold. The whole textures count, not the sprite regions.
+bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by,
+                           float unused, float threshold);
+// The state's hit-mask bit under the point (in mask pixels); false outside or without a mask.
+bool IsStateMaskPixelSet(const TStateHidingObjDesc* state, const engVector& point);
+
+// Channels 0..1 to ARGB: 1 or more gives 255, 0 or less 0, else v * 255 + 0.5 truncated.
+uint32_t ColorFromFloats(float red, float green, float blue, float alpha);
+// Adds `amount` to red, green and blue; nothing for null or a pixel with alpha 0.
+void BrightenPixel(uint32_t* pixel, float amount, float unused = 0.0f);
+// Every pixel whose red, green and blue equal the key becomes 0 (transparent black).
+void MakeColorKeyTransparent(TEngineTexture** handle, float red, float green, float blue);
+// Texture_FromMemoryNamed, or null for null data.
+TEngineTexture* LoadTextureFromMemory(const void* data, uint32_t size, TEngineImageInfo* info, const char* name);
