@@ -12,7 +12,9 @@
 #include "platform/PlatformWindow.h"
 #include "platform/Power.h"
 
+#include <clocale>
 #include <cstdarg>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <mutex>
@@ -115,6 +117,12 @@ Engine_Impl::Engine_Impl()
         folder += '/';
     m_programFolder = folder;
     m_timers.resize(ENGINE_TIMER_COUNT);
+
+    // Narrow text is UTF-8 throughout, so that "%ls" in log lines and the wide
+    // conversions of the C library work; numbers keep the "C" rules (LC_NUMERIC).
+    const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+    if (!ctype || std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 Engine_Impl::~Engine_Impl()
