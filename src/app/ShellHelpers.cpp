@@ -1,6 +1,7 @@
 #include "app/ShellHelpers.h"
 
 #include "app/TextRoutines.h"
+#include "profiles/CProfileManager.h"
 
 #include <sstream>
 #include <tinyxml.h>
@@ -12,8 +13,11 @@ const wchar_t PROFILE_PLACEHOLDER[] = L"__PROFILE_NAME__";
 // The current profile's name; false while no profile is current.
 bool CurrentProfileName(std::wstring* name)
 {
-    (void)name;
-    return false;
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return false;
+    *name = profile->GetName();
+    return true;
 }
 } // namespace
 
