@@ -1,0 +1,259 @@
+// The committed demo tree: well-formed XML, resource scripts that parse without a
+// diagnostic, no dangling file or resource names, the files and roots that start-up reads.
+#include "ContentCheck.h"
+
+#include "app/CResourceManager.h"
+#include "app/CLocalizationTable.h"
+#include "app/CTranslateTable.h"
+#include "app/CVfs.h"
+#include "app/ResDesc.h"
+#include "platform/PathResolver.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <tinyxml.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kContentFolders = {"Data", "resources"};
+
+std::vector<std::string> FilesWithExtension(const std::string& ext)
+{
+    std::vector<std::string> out;
+    for (const std::string& f : ListFiles(".", kContentFolders))
+        if (fs::path(f).extension() == ext)
+            out.push_back(f);
+    return out;
+}
+
+const TiXmlElement* Root(TiXmlDocument& doc, const std::string& path)
+{
+    if (!doc.LoadFile(ResolvePath(path).c_str()))
+        return nullptr;
+    return doc.RootElement();
+}
+
+std::string ChildText(const TiXmlElement* e, const char* name)
+{
+    const TiXmlElement* c = e ? e->FirstChildElement(name) : nullptr;
+    return c && c->GetText() ? c->GetText() : "";
+}
+
+// The shell's readers take their files from the virtual file system.
+class ScopedVfs
+{
+public:
+    ScopedVfs() : m_previous(g_Vfs), m_vfs(CreateVfs()) { g_Vfs = m_vfs; }
+    ~ScopedVfs()
+    {
+        g_Vfs = m_previous;
+        delete m_vfs;
+    }
+
+private:
+    IVfs* m_previous;
+    CVfs* m_vfs;
+};
+
+} // namespace
+
+TEST(ContentTree, EveryXmlFileIsWellFormed)
+{
+    const std::vector<std::string> xml = FilesWithExtension(".xml");
+    ASSERT_GT(xml.size(), 20u);
+    std::string command = "xmllint --noout";
+    for (const std::string& f : xml)
+        command += " '" + f + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "xmllint reported the files above";
+    for (const std::string& f : xml) {
+        TiXmlDocument doc;
+        EXPECT_TRUE(doc.LoadFile(f.c_str())) << f << ": " << doc.ErrorDesc();
+    }
+}
+
+TEST(ContentTree, EveryFolderHasOneSpelling)
+{
+    // The resolver matches letter case freely, so "Data" beside "data" would split one folder.
+    std::map<std::string, std::set<std::string>> seen;
+    for (const std::string& top : kContentFolders)
+        for (const auto& entry : fs::recursive_directory_iterator(top)) {
+            std::string name = entry.path().filename().string(), lower = name;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            seen[entry.path().parent_path().generic_string() + "/" + lower].insert(name);
+        }
+    for (const auto& [key, names] : seen)
+        EXPECT_EQ(names.size(), 1u) << key << " exists in " << names.size() << " spellings";
+    EXPECT_FALSE(fs::exists("data") && fs::exists("Data") && !fs::equivalent("data", "Data"));
+}
+
+TEST(ContentTree, TreeStaysSmall)
+{
+    std::uintmax_t bytes = 0;
+    for (const std::string& f : ListFiles(".", kContentFolders))
+        bytes += fs::file_size(f);
+    EXPECT_LT(bytes, 4u * 1024 * 1024) << "the demo tree has grown past 4 MiB";
+}
+
+TEST(ContentTree, XmlFilesNameOnlyExistingFiles)
+{
+    for (const std::string& f : FilesWithExtension(".xml"))
+        for (const std::string& path : XmlDataPaths(f))
+            EXPECT_TRUE(DataFileExists(path)) << f << " names " << path << ", which does not exist";
+}
+
+TEST(ContentTree, EngineFontsNameTheirTexture)
+{
+    const std::vector<std::string> fonts = FilesWithExtension(".fnt");
+    ASSERT_FALSE(fonts.empty());
+    for (const std::string& f : fonts) {
+        std::ifstream in(f);
+        std::string first, line, bitmap;
+        std::getline(in, first);
+        EXPECT_NE(first.find("[ENGFONT]"), std::string::npos) << f;
+        while (std::getline(in, line))
+            if (line.rfind("Bitmap", 0) == 0)
+                bitmap = line.substr(line.find('=') + 1);
+        ASSERT_FALSE(bitmap.empty()) << f << " has no Bitmap line";
+        EXPECT_TRUE(DataFileExists((fs::path(f).parent_path() / bitmap).generic_string())) << f << " names " << bitmap;
+    }
+}
+
+class ContentScripts : public ContentEngineTest
+{
+};
+
+TEST_F(ContentScripts, EveryResourceScriptParsesWithoutDiagnosticAndNamesExistingFiles)
+{
+    const std::vector<std::string> scripts = FilesWithExtension(".res");
+    ASSERT_GE(scripts.size(), 5u);
+    for (const std::string& script : scripts) {
+        SCOPED_TRACE(script);
+        ScriptCheck check = CheckResourceScript(script, logPath);
+        EXPECT_GT(check.resourceCount, 0u) << "declares nothing";
+        EXPECT_EQ(check.diagnostics, "");
+        for (const std::string& file : check.files)
+            EXPECT_TRUE(DataFileExists(file)) << "names " << file << ", which does not exist";
+        for (const std::string& name : check.danglingNames)
+            ADD_FAILURE() << "uses " << name << ", which it does not declare";
+    }
+}
+
+TEST_F(ContentScripts, MainScriptDeclaresEveryCursorAndTheMainFont)
+{
+    CResourceManager main("Data/main.res");
+    const char* cursors[] = {"spt_cursor_default", "spt_cursor_custom", "spt_default_line", "spt_cursor_link",
+                             "spt_cursor_shot", "spt_cursor_transition", "spt_cursor_hand", "spt_cursor_lupa",
+                             "spt_cursor_hand-finger", "spt_cursor_lupa-shest", "spt_cursor_arrow-shest", "spt_cursor_01",
+                             "spt_cursor_02", "spt_cursor_03", "spt_cursor_arrow_question", "spt_cursor_05",
+                             "spt_cursor_06", "spt_cursor_07", "spt_cursor_08", "spt_cursor_09", "spt_cursor_10"};
+    for (const char* name : cursors) {
+        auto* sprite = dynamic_cast<RSprite*>(main.LookupDesc(RES_KIND_SPRITE, name));
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_EQ(sprite->textureName, "tex_cursors") << name;
+        EXPECT_GT(sprite->width, 0.0f) << name;
+        // The hot spot lies inside the cursor's picture.
+        EXPECT_TRUE(sprite->hotX >= 0 && sprite->hotX < sprite->width && sprite->hotY >= 0 && sprite->hotY < sprite->height)
+            << name;
+    }
+    EXPECT_NE(main.LookupDesc(RES_KIND_FONT, "fnt_main"), nullptr);
+    // The main menu sets these as its background (main sprite and tile texture).
+    EXPECT_NE(main.LookupDesc(RES_KIND_SPRITE, "spt_default_back"), nullptr);
+    EXPECT_NE(main.LookupDesc(RES_KIND_TEXTURE, "tex_back_default"), nullptr);
+}
+
+// The files that start-up reads, spelled as the program asks for them, with the root
+// element each reader insists on (empty: any root).
+TEST(ContentTree, StartUpFilesExistWithTheirRoots)
+{
+    struct Expected { const char* path; const char* root; };
+    const Expected files[] = {
+        {"resources/xml/drawing_params.xml", ""},
+        {"Data/Scripts/System/Translate.xml", "Translates"},
+        {"Data/Game_Param.xml", "Game_Params"},
+        {"Data/Scripts/System/Localization.xml", "Localization"},
+        {"Data/Scripts/fonts/fonts.xml", "fonts"},
+        {"Data/Scripts/Extra/main.xml", "ExtraGroups"},
+        {"Data/Scripts/Game/SavePoints/save_points.xml", "SavePoints"},
+        {"Data/Scripts/Game/SceneEffects.xml", "SceneEffects"},
+        {"Data/Scripts/Objects/Ardwyn_Movie/Declared.xml", "Movies"},
+        {"Data/Scripts/Objects/global_objects.xml", "Objects"},
+        {"data/Scripts/Animations/Animations.xml", "Animations"},
+        {"Data/Scripts/Sounds/SettingsSounds.xml", "Settings"},
+        {"Data/Scripts/Game/Achievements/main.xml", "Achievements"},
+        {"Data/Scripts/Game/Achievements/achievements_desc.xml", "achievements_desc"},
+        {"Data/Scripts/Particles/magic.xml", "magic_particles"},
+        {"Data/Scripts/System/RenderTargets/RTList.xml", "Targets"},
+        {"Data/Scripts/Game/Maps.xml", "Levels"},
+        {"Data/Maps/Global_Map_Locations.xml", "Room"},
+        {"Data/Scripts/Scenes/AuthorizeAnim.xml", "Animations"},
+        {"Data/Scripts/Scenes/AuthorizeParticles.xml", "ParticlesScene"},
+        {"Data/Scripts/Scenes/AuthorizeMovies.xml", "MoviesScene"},
+        {"Data/Scripts/Game/History.xml", "History"},
+        {"Data/Gui/Authorize/AuthorizeInterface.xml", "gui"},
+        {"Data/Gui/Dialogs/Popup_Dialog/PopupDialogs.xml", "PopupDialogs"},
+    };
+    for (const Expected& e : files) {
+        TiXmlDocument doc;
+        const TiXmlElement* root = Root(doc, e.path);
+        ASSERT_NE(root, nullptr) << e.path << " is missing or does not parse";
+        if (*e.root) {
+            EXPECT_EQ(root->ValueStr(), e.root) << e.path;
+        }
+    }
+    for (const char* script : {"Data/main.res", "data/Scripts/Particles/main.res", "Data/Scripts/Scenes/AuthorizeScene.res"})
+        EXPECT_TRUE(DataFileExists(script)) << script;
+}
+
+TEST(ContentTree, StartUpSettingsHaveTheirValues)
+{
+    TiXmlDocument params;
+    const TiXmlElement* p = Root(params, "Data/Game_Param.xml");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(ChildText(p, "default_window_width"), "1024");
+    EXPECT_EQ(ChildText(p, "default_window_height"), "768");
+    const TiXmlElement* defaults = p->FirstChildElement("default_settings");
+    ASSERT_NE(defaults, nullptr);
+    for (const char* volume : {"music_volume", "sound_volume", "sound_effects_volume", "sound_envirinment_volume", "sound_voice_volume"}) {
+        const int v = std::atoi(ChildText(defaults, volume).c_str());
+        EXPECT_TRUE(v > 0 && v <= 100) << volume << " = " << v;
+    }
+
+    ScopedVfs vfs;
+    CTranslateTable words;
+    ASSERT_TRUE(words.LoadFile("Data/Scripts/System/Translate.xml"));
+    EXPECT_EQ(words.GetText("GameTitle"), L"Hidden Object Demo");
+    CLocalizationTable texts;
+    texts.Load("Data/Scripts/System/Localization.xml");
+    EXPECT_EQ(texts.GetText("menu_play"), L"Play");
+    EXPECT_NE(texts.GetText("demo_cyrillic").find(L'\u0430'), std::wstring::npos) << "the Cyrillic sample lost its letters";
+
+    TiXmlDocument sounds;
+    const TiXmlElement* s = Root(sounds, "Data/Scripts/Sounds/SettingsSounds.xml");
+    ASSERT_NE(s, nullptr);
+    std::map<std::string, std::string> keys;
+    for (const TiXmlElement* item = s->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item"))
+        keys[ChildText(item, "Name")] = ChildText(item, "Value");
+    ASSERT_TRUE(keys.count("DefaultBackMusic"));
+    EXPECT_TRUE(keys.count("GameStart")) << "the main menu plays it when it is created";
+    for (const auto& [key, file] : keys)
+        EXPECT_TRUE(DataFileExists(file)) << key << " plays " << file;
+
+    TiXmlDocument targets;
+    const TiXmlElement* t = Root(targets, "Data/Scripts/System/RenderTargets/RTList.xml");
+    ASSERT_NE(t, nullptr);
+    bool saveTarget = false;
+    for (const TiXmlElement* item = t->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item")) {
+        int w = 0, h = 0;
+        item->QueryIntAttribute("Width", &w);
+        item->QueryIntAttribute("Height", &h);
+        if (item->Attribute("name") && std::string(item->Attribute("name")) == "screen_save_rt")
+            saveTarget = w > 0 && h > 0;
+    }
+    EXPECT_TRUE(saveTarget) << "screen_save_rt must be listed with a size";
+}
