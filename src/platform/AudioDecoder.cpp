@@ -1,0 +1,293 @@
+#include "platform/AudioDecoder.h"
+
+#include <algorithm>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+namespace {
+
+constexpr int kIoBufferSize = 16 * 1024;
+// A source that claims more than this is refused rather than decoded (20 minutes at 48 kHz).
+constexpr size_t kMaxDecodedFrames = 48000u * 60u * 20u;
+
+// The caller's bytes as FFmpeg's input.
+struct MemoryReader
+{
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+
+    static int ReadPacket(void* opaque, uint8_t* buf, int bufSize)
+    {
+        auto* r = static_cast<MemoryReader*>(opaque);
+        if (r->pos >= r->size)
+            return AVERROR_EOF;
+        const size_t n = std::min(static_cast<size_t>(bufSize), r->size - r->pos);
+        std::memcpy(buf, r->data + r->pos, n);
+        r->pos += n;
+        return static_cast<int>(n);
+    }
+
+    static int64_t Seek(void* opaque, int64_t offset, int whence)
+    {
+        auto* r = static_cast<MemoryReader*>(opaque);
+        if (whence & AVSEEK_SIZE)
+            return static_cast<int64_t>(r->size);
+        int64_t base = 0;
+        switch (whence & ~AVSEEK_FORCE) {
+        case SEEK_SET: base = 0; break;
+        case SEEK_CUR: base = static_cast<int64_t>(r->pos); break;
+        case SEEK_END: base = static_cast<int64_t>(r->size); break;
+        default: return -1;
+        }
+        const int64_t target = base + offset;
+        if (target < 0 || target > static_cast<int64_t>(r->size))
+            return -1;
+        r->pos = static_cast<size_t>(target);
+        return target;
+    }
+};
+
+std::string ErrorText(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+} // namespace
+
+struct AudioDecoder::Impl
+{
+    MemoryReader reader;
+    AVIOContext* io = nullptr;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwrContext* swr = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    int streamIndex = -1;
+    bool inputEnded = false;
+    bool decoderDrained = false;
+    std::vector<int16_t> pending; // converted frames not yet handed out
+    size_t pendingPos = 0;        // in values
+
+    ~Impl()
+    {
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        swr_free(&swr);
+        avcodec_free_context(&codec);
+        if (format)
+            avformat_close_input(&format);
+        if (io) {
+            av_freep(&io->buffer);
+            avio_context_free(&io);
+        }
+    }
+};
+
+AudioDecoder::~AudioDecoder() = default;
+
+std::unique_ptr<AudioDecoder> AudioDecoder::Open(const void* data, size_t size, std::string* error)
+{
+    auto fail = [error](const std::string& why) -> std::unique_ptr<AudioDecoder> {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    if (!data || size == 0)
+        return fail("no data");
+
+    std::unique_ptr<AudioDecoder> d(new AudioDecoder);
+    d->m_impl = std::make_unique<Impl>();
+    Impl& m = *d->m_impl;
+    m.reader.data = static_cast<const uint8_t*>(data);
+    m.reader.size = size;
+
+    auto* ioBuffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
+    if (!ioBuffer)
+        return fail("out of memory");
+    m.io = avio_alloc_context(ioBuffer, kIoBufferSize, 0, &m.reader, &MemoryReader::ReadPacket, nullptr,
+                              &MemoryReader::Seek);
+    if (!m.io) {
+        av_free(ioBuffer);
+        return fail("out of memory");
+    }
+    m.format = avformat_alloc_context();
+    if (!m.format)
+        return fail("out of memory");
+    m.format->pb = m.io;
+    m.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    int rc = avformat_open_input(&m.format, nullptr, nullptr, nullptr);
+    if (rc < 0) {
+        m.format = nullptr; // freed by the failed open
+        return fail("unknown format: " + ErrorText(rc));
+    }
+    rc = avformat_find_stream_info(m.format, nullptr);
+    if (rc < 0)
+        return fail("no stream information: " + ErrorText(rc));
+
+    const AVCodec* codec = nullptr;
+    m.streamIndex = av_find_best_stream(m.format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    if (m.streamIndex < 0 || !codec)
+        return fail("no audio stream");
+    AVStream* stream = m.format->streams[m.streamIndex];
+    m.codec = avcodec_alloc_context3(codec);
+    if (!m.codec)
+        return fail("out of memory");
+    if (avcodec_parameters_to_context(m.codec, stream->codecpar) < 0)
+        return fail("bad codec parameters");
+    rc = avcodec_open2(m.codec, codec, nullptr);
+    if (rc < 0)
+        return fail("codec not opened: " + ErrorText(rc));
+    if (m.codec->sample_rate < 1000 || m.codec->sample_rate > 384000 || m.codec->ch_layout.nb_channels < 1)
+        return fail("unsupported sample rate or channel count");
+
+    d->m_rate = m.codec->sample_rate;
+    d->m_channels = m.codec->ch_layout.nb_channels == 1 ? 1 : 2;
+    d->m_format = m.format->iformat && m.format->iformat->name ? m.format->iformat->name : "";
+    if (stream->duration > 0 && stream->time_base.den > 0)
+        d->m_statedFrames = av_rescale_q(stream->duration, stream->time_base, AVRational{1, d->m_rate});
+    else if (m.format->duration > 0)
+        d->m_statedFrames = av_rescale(m.format->duration, d->m_rate, AV_TIME_BASE);
+
+    // The decoder's layout may be unspecified (raw PCM in odd containers): take the default order.
+    AVChannelLayout inLayout{};
+    if (m.codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&inLayout, m.codec->ch_layout.nb_channels);
+    else if (av_channel_layout_copy(&inLayout, &m.codec->ch_layout) < 0)
+        return fail("out of memory");
+    AVChannelLayout outLayout{};
+    av_channel_layout_default(&outLayout, d->m_channels);
+    rc = swr_alloc_set_opts2(&m.swr, &outLayout, AV_SAMPLE_FMT_S16, d->m_rate, &inLayout, m.codec->sample_fmt,
+                             m.codec->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&inLayout);
+    av_channel_layout_uninit(&outLayout);
+    if (rc < 0 || !m.swr || swr_init(m.swr) < 0)
+        return fail("no sample conversion for this format");
+
+    m.packet = av_packet_alloc();
+    m.frame = av_frame_alloc();
+    if (!m.packet || !m.frame)
+        return fail("out of memory");
+    return d;
+}
+
+// Decodes the next frame into pending; false at the end of the data.
+bool AudioDecoder::Refill()
+{
+    Impl& m = *m_impl;
+    while (!m.decoderDrained) {
+        int rc = avcodec_receive_frame(m.codec, m.frame);
+        if (rc == 0) {
+            const int outMax = swr_get_out_samples(m.swr, m.frame->nb_samples);
+            if (outMax <= 0) {
+                av_frame_unref(m.frame);
+                continue;
+            }
+            m.pending.assign(static_cast<size_t>(outMax) * static_cast<size_t>(m_channels), 0);
+            uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(m.pending.data())};
+            const int got = swr_convert(m.swr, outPlanes, outMax, const_cast<const uint8_t**>(m.frame->extended_data),
+                                        m.frame->nb_samples);
+            av_frame_unref(m.frame);
+            if (got < 0)
+                return false;
+            m.pending.resize(static_cast<size_t>(got) * static_cast<size_t>(m_channels));
+            m.pendingPos = 0;
+            if (got > 0)
+                return true;
+            continue;
+        }
+        if (rc == AVERROR_EOF) {
+            m.decoderDrained = true;
+            break;
+        }
+        if (rc != AVERROR(EAGAIN))
+            return false;
+        // The decoder wants input.
+        if (m.inputEnded)
+            return false;
+        rc = av_read_frame(m.format, m.packet);
+        if (rc < 0) {
+            m.inputEnded = true;
+            avcodec_send_packet(m.codec, nullptr);
+            continue;
+        }
+        if (m.packet->stream_index == m.streamIndex) {
+            const int sent = avcodec_send_packet(m.codec, m.packet);
+            // A damaged packet is dropped; the stream goes on with the next one.
+            (void)sent;
+        }
+        av_packet_unref(m.packet);
+    }
+    // Whatever the resampler still holds.
+    const int outMax = swr_get_out_samples(m.swr, 0);
+    if (outMax <= 0)
+        return false;
+    m.pending.assign(static_cast<size_t>(outMax) * static_cast<size_t>(m_channels), 0);
+    uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(m.pending.data())};
+    const int got = swr_convert(m.swr, outPlanes, outMax, nullptr, 0);
+    if (got <= 0)
+        return false;
+    m.pending.resize(static_cast<size_t>(got) * static_cast<size_t>(m_channels));
+    m.pendingPos = 0;
+    return true;
+}
+
+size_t AudioDecoder::Read(std::vector<int16_t>& out, size_t maxFrames)
+{
+    Impl& m = *m_impl;
+    size_t done = 0;
+    while (done < maxFrames) {
+        if (m.pendingPos >= m.pending.size()) {
+            m.pending.clear();
+            m.pendingPos = 0;
+            if (!Refill())
+                break;
+        }
+        const size_t available = (m.pending.size() - m.pendingPos) / static_cast<size_t>(m_channels);
+        const size_t take = std::min(available, maxFrames - done);
+        const size_t values = take * static_cast<size_t>(m_channels);
+        out.insert(out.end(), m.pending.begin() + static_cast<std::ptrdiff_t>(m.pendingPos),
+                   m.pending.begin() + static_cast<std::ptrdiff_t>(m.pendingPos + values));
+        m.pendingPos += values;
+        done += take;
+    }
+    return done;
+}
+
+bool DecodeAudio(const void* data, size_t size, AudioPcm* out, std::string* error)
+{
+    std::unique_ptr<AudioDecoder> decoder = AudioDecoder::Open(data, size, error);
+    if (!decoder)
+        return false;
+    AudioPcm pcm;
+    pcm.rate = decoder->Rate();
+    pcm.channels = decoder->Channels();
+    if (decoder->StatedFrames() > 0)
+        pcm.samples.reserve(static_cast<size_t>(std::min<int64_t>(decoder->StatedFrames(), kMaxDecodedFrames)) *
+                            static_cast<size_t>(pcm.channels));
+    size_t total = 0;
+    while (total < kMaxDecodedFrames) {
+        const size_t got = decoder->Read(pcm.samples, std::min<size_t>(65536, kMaxDecodedFrames - total));
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (total == 0) {
+        if (error)
+            *error = "no audio frames";
+        return false;
+    }
+    pcm.samples.shrink_to_fit();
+    *out = std::move(pcm);
+    return true;
+}
