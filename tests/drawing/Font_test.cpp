@@ -145,3 +145,43 @@ TEST_F(FontTest, MeasuringLines)
     EXPECT_EQ(f.GetGlyph('A')->quad.blend, 2u);
     EXPECT_EQ(f.GetGlyph('A')->quad.v[0].z, 0.5f);
 }
+
+TEST_F(FontTest, GlyphTextureIsNamedRelativeToTheFontFile)
+{
+    auto tex = std::make_unique<FakeTexture>();
+    tex->width = 256;
+    tex->height = 128;
+    FakeTexture* raw = tex.get();
+    engine.files["Data\\Fonts\\glyphs.png"] = std::move(tex);
+    MemoryFiles()["Data\\Fonts\\a.fnt"] = "[ENGFONT]\nBitmap= glyphs.png  \nChar=\"A\",64,32,16,16,0,0\n";
+    {
+        CEngineFont f("Data\\Fonts\\a.fnt", false);
+        ASSERT_EQ(f.GetTexture(), RecordingEngine::Handle(raw));
+        const CSprite* a = f.GetGlyph('A');
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->GetTexture(), f.GetTexture());
+        EXPECT_FLOAT_EQ(a->quad.v[0].tx, 0.25f);
+        EXPECT_FLOAT_EQ(a->quad.v[2].ty, 0.375f);
+
+        f.SetTextColor(0x80FF8040u);
+        f.DrawText(10, 20, 0, L"AxA");
+        ASSERT_EQ(engine.quads.size(), 2u); // one quad per drawn glyph, none for "x"
+        EXPECT_EQ(engine.quads[1].v[0].x, 26);
+        EXPECT_EQ(engine.quads[1].v[0].col, 0x80FF8040u);
+        EXPECT_EQ(engine.quads[0].tex, f.GetTexture());
+        EXPECT_EQ(raw->releases, 0);
+    }
+    EXPECT_EQ(raw->releases, 1); // the font releases its texture
+}
+
+TEST_F(FontTest, RotatedTextTurnsThePenAboutTheStart)
+{
+    MemoryFiles()["f.fnt"] = "[ENGFONT]\nChar=\"A\",0,0,10,10,0,0\n";
+    CEngineFont f("f.fnt", false);
+    f.SetRotation(1.5707964f);
+    f.DrawText(100, 100, 0, L"AA");
+    ASSERT_EQ(engine.quads.size(), 2u);
+    // The second glyph's pen point lies 10 pixels below the first (clockwise quarter turn).
+    EXPECT_NEAR(engine.quads[1].v[0].x, 100, 1e-4f);
+    EXPECT_NEAR(engine.quads[1].v[0].y, 110, 1e-4f);
+}

@@ -3,7 +3,6 @@
 #include "DrawingFixture.h"
 
 #include "engine/CFrameAnimation.h"
-#include "engine/Engine_Impl.h"
 
 namespace {
 

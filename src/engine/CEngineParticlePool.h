@@ -1,0 +1,42 @@
+// CEngineParticlePool: owns a resource manager of the engine particle systems declared in
+// "data/Scripts/Particles/main.res" and hands out copies of them by name, optionally cached
+// under a pair of numbers so that the same copy comes back. Engine thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+class CResourceManager;
+class CSpriteParticleSystem;
+
+class CEngineParticlePool
+{
+public:
+    using Key = std::pair<uint32_t, int32_t>;
+
+    CEngineParticlePool() = default;
+    CEngineParticlePool(const CEngineParticlePool&) = delete;
+    CEngineParticlePool& operator=(const CEngineParticlePool&) = delete;
+    ~CEngineParticlePool();
+
+    // Creates the resource manager on the first call.
+    void Init();
+    // A copy of the named system; with keep it is cached under the key (and the cache keeps
+    // owning it), without keep the caller owns it. Null for a null or unknown name or before Init.
+    CSpriteParticleSystem* Get(const char* name, uint32_t first, int32_t second, bool keep);
+    // A cached system only leaves the cache (the holder keeps its pointer); any other is
+    // destroyed and the holder set to null.
+    void Release(CSpriteParticleSystem** holder);
+    void ClearCache();
+    // Deletes the resource manager, then clears the cache.
+    void Destroy();
+
+    std::size_t CacheSize() const { return cache.size(); }
+
+private:
+    CResourceManager* resources = nullptr;
+    std::map<Key, CSpriteParticleSystem*> cache;
+};
+
+extern CEngineParticlePool g_EngineParticlePool;
