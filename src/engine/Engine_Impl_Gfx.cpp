@@ -547,6 +547,10 @@ void Engine_Impl::Gfx_DrawTexturedQuad(const TEngineQuad* quad)
             g.recordBound = true;
         }
     }
+    // A texture whose pixels could not be had draws nothing, rather than a
+    // plain rectangle in the vertex colour.
+    if (quad->tex && !quad->tex->deviceTexture)
+        return;
     std::memcpy(g.batch + g.batchCount * 4, quad->v, sizeof quad->v);
     ++g.batchCount;
 }

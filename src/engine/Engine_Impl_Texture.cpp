@@ -137,12 +137,15 @@ bool EnsureTextureLoaded(Engine_Impl& e, TEngineTexture* t)
         return false;
     if (t->deviceTexture)
         return true;
-    if (t->fileName.empty())
+    // A file that failed once is not read again on every draw (nor its error logged).
+    if (t->fileName.empty() || t->loadFailed)
         return false;
     uint32_t size = 0;
     void* data = e.Resource_ReadFile(t->fileName.c_str(), &size);
-    if (!data)
+    if (!data) {
+        t->loadFailed = true;
         return false;
+    }
     // A DDS file keeps its own pixel format first; anything else becomes
     // A8R8G8B8. Failing that, the other choice.
     const bool dds = DdsHasMagic(data, size);
@@ -155,8 +158,10 @@ bool EnsureTextureLoaded(Engine_Impl& e, TEngineTexture* t)
     if (!texture)
         e.PostError("Can't create texture %s", t->fileName.c_str());
     e.Resource_ReleaseFile(data);
-    if (!texture)
+    if (!texture) {
+        t->loadFailed = true;
         return false;
+    }
     t->deviceTexture = texture;
 
     if (t->mask.empty() && t->imageWidth > 0 && t->imageHeight > 0) {

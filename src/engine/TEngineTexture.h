@@ -31,4 +31,6 @@ struct TEngineTexture
     std::vector<uint8_t> mask;
     bool mipmap = false;
     uint32_t lastUsedPass = 0; // pass counter when last bound for quads
+    // The file could not be read or decoded: not tried again, drawn as nothing.
+    bool loadFailed = false;
 };
