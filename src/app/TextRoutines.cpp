@@ -302,6 +302,8 @@ float ReadLeadingFloat(const char* text)
         negative = (*text == '-');
         ++text;
     }
+    if (*text == '+' || *text == '-')
+        return 0.0f; // one sign only
     const char* end = text + std::strlen(text);
     float value = 0.0f;
     auto [ptr, ec] = std::from_chars(text, end, value, std::chars_format::general);
