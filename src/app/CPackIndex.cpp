@@ -74,7 +74,9 @@ bool CPackIndex::IndexArchive(const std::string& path)
         // One byte less than the buffer, so that the name always ends in a zero.
         if (unzGetCurrentFileInfo64(zip, &info, name, kEntryNameLimit, nullptr, 0, nullptr, 0) != UNZ_OK)
             continue;
-        if (unzOpenCurrentFilePassword(zip, nullptr) != UNZ_OK)
+        // minizip opens an encrypted entry without a password and reads garbage from
+        // it, so the encryption bit decides.
+        if ((info.flag & 1u) != 0 || unzOpenCurrentFilePassword(zip, nullptr) != UNZ_OK)
             continue;
         unzCloseCurrentFile(zip);
         unz_file_pos pos{};
