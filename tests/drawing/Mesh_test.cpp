@@ -96,3 +96,26 @@ TEST_F(MeshTest, TooSmallMeshesCoverNothing)
     none.ResetGrid(0, 0);
     none.Render(5, 5);
 }
+
+TEST_F(MeshTest, RenderDrawsOneQuadPerCell)
+{
+    TEngineTexture* t = engine.MakeTexture(200, 100);
+    CWarpMesh m(3, 2);
+    m.AssignTexture(t);
+    m.SetSourceRect(100, 0, 100, 50);
+    m.SetNodeColor(1, 1, 0x11223344u);
+    m.SetDisplacement(1, 0, 5, -5, 0);
+    m.Render(10, 20);
+    ASSERT_EQ(engine.quads.size(), 2u);
+    const TEngineQuad& left = engine.quads[0];
+    EXPECT_EQ(left.tex, t);
+    EXPECT_EQ(left.blend, 6u);
+    EXPECT_EQ(left.v[0].x, 10);
+    EXPECT_EQ(left.v[1].x, 10 + 50 + 5); // displaced node
+    EXPECT_EQ(left.v[1].y, 20 - 5);
+    EXPECT_EQ(left.v[2].col, 0x11223344u);
+    EXPECT_FLOAT_EQ(left.v[0].tx, 0.5f);
+    EXPECT_FLOAT_EQ(engine.quads[1].v[2].tx, 1.0f);
+    EXPECT_FLOAT_EQ(engine.quads[1].v[2].ty, 0.5f);
+    EXPECT_EQ(engine.quads[1].v[3].col, 0x11223344u);
+}

@@ -226,3 +226,36 @@ TEST_F(ParticleTest, DrawRestoresTheSpriteColour)
     ps.Draw(7);
     EXPECT_EQ(sprite.GetColor(), 0x80123456u);
 }
+
+TEST_F(ParticleTest, DrawColoursEachParticle)
+{
+    TParticleSystemInfo info;
+    InfoFile f = Steady(100, -1);
+    f.F(88, 1).F(92, 0.5f).F(96, 0).F(100, 1); // colour at birth: orange, opaque
+    f.F(104, 1).F(108, 0.5f).F(112, 0).F(116, 1);
+    ASSERT_TRUE(ParseParticleSystemInfo(f.bytes.data(), 128, info));
+    CSprite sprite(nullptr, 0, 0, 4, 4);
+    info.sprite = &sprite;
+    CSpriteParticleSystem ps(info);
+    ps.scale = 2;
+    ps.transpositionX = 100;
+    ps.FireAt(10, 10);
+    ps.Advance(0.1f);
+    ASSERT_EQ(ps.particleCount, 10);
+    ps.Draw();
+    ASSERT_EQ(engine.quads.size(), 10u);
+    EXPECT_EQ(engine.quads[0].v[0].col, 0xFFFF7F00u);
+    EXPECT_NEAR(engine.quads[3].v[0].x, ps.particles[3].location.x * 2 + 100, 1e-3f);
+    EXPECT_NEAR(engine.quads[3].v[1].x - engine.quads[3].v[0].x, 4 * 2, 1e-3f); // size 1 times the scale
+    engine.quads.clear();
+    ps.Draw(0x20);
+    EXPECT_EQ(engine.quads[0].v[0].col, 0x20FF7F00u);
+
+    // Red below 0: the sprite keeps its tint and the particle gives only the alpha.
+    ps.info.colorStart.r = -1;
+    sprite.SetVertexColor(0xFF123456u, -1);
+    engine.quads.clear();
+    ps.Draw();
+    EXPECT_EQ(engine.quads[0].v[0].col, 0xFF123456u);
+    EXPECT_EQ(sprite.GetColor(), 0xFF123456u);
+}

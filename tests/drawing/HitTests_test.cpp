@@ -1,0 +1,102 @@
+// Pixel hit tests, the alpha overlap test and the pixel toolbox.
+#include "DrawingFixture.h"
+
+#include "engine/CSprite.h"
+#include "engine/engHitTests.h"
+
+using HitTest = DrawingTest;
+
+TEST_F(HitTest, AlphaOverlapOfOpaqueSquares)
+{
+    TEngineTexture* a = engine.MakeTexture(10, 10, 0xFF000000u);
+    TEngineTexture* b = engine.MakeTexture(10, 10, 0xFF000000u);
+    CSprite sa(a, 0, 0, 10, 10);
+    CSprite sb(b, 0, 0, 10, 10);
+    struct Case { float ax, ay, bx, by; bool hit; } cases[] = {
+        {0, 0, 9, 0, true}, {0, 0, 10, 0, false}, {100, 50, 91, 45, true}, {5, 5, 5, 14.5f, true},
+        {0, 0, 0, 10, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpritesOverlapByAlpha(&sa, c.ax, c.ay, &sb, c.bx, c.by, 0, 0.5f), c.hit) << c.bx << "," << c.by;
+    EXPECT_FALSE(SpritesOverlapByAlpha(&sa, 0, 0, &sb, 5, 5, 0, 1.0f)); // alpha / 255 never exceeds 1
+    EXPECT_FALSE(SpritesOverlapByAlpha(nullptr, 0, 0, &sb, 5, 5, 0, 0.5f));
+    CSprite bare(nullptr, 0, 0, 10, 10);
+    EXPECT_FALSE(SpritesOverlapByAlpha(&sa, 0, 0, &bare, 5, 5, 0, 0.5f));
+}
+
+TEST_F(HitTest, AlphaOverlapLocksWholeTexturesAndOnceForOne)
+{
+    TEngineTexture* a = engine.MakeTexture(10, 8, 0);
+    FakeTexture* fa = RecordingEngine::Fake(a);
+    fa->pixels[9 + 7 * 10] = 0xFF000000u; // only the last pixel is opaque
+    CSprite s(a, 0, 0, 10, 8);
+    // The last pixel of A over the last pixel of the same texture moved by (0, 0) hits; the scan
+    // reads every pixel, so the lock must cover the whole texture.
+    EXPECT_TRUE(SpritesOverlapByAlpha(&s, 0, 0, &s, 0, 0, 0, 0.5f));
+    EXPECT_EQ(fa->locks, 1);
+    EXPECT_EQ(fa->unlocks, 1);
+    ASSERT_EQ(fa->lockRects.size(), 1u);
+    EXPECT_EQ(fa->lockRects[0], (std::vector<int>{0, 0, 10, 8}));
+    EXPECT_FALSE(SpritesOverlapByAlpha(&s, 0, 0, &s, 1, 0, 0, 0.5f));
+    EXPECT_EQ(fa->locks, 2);
+    EXPECT_EQ(fa->unlocks, 2);
+}
+
+TEST_F(HitTest, AlphaOverlapIgnoresTransparentPixels)
+{
+    TEngineTexture* a = engine.MakeTexture(4, 4, 0x40FFFFFFu); // alpha 0.25
+    TEngineTexture* b = engine.MakeTexture(4, 4, 0xFFFFFFFFu);
+    CSprite sa(a, 0, 0, 4, 4);
+    CSprite sb(b, 0, 0, 4, 4);
+    EXPECT_FALSE(SpritesOverlapByAlpha(&sa, 0, 0, &sb, 1, 1, 0, 0.5f));
+    EXPECT_TRUE(SpritesOverlapByAlpha(&sa, 0, 0, &sb, 1, 1, 0, 0.2f));
+}
+
+TEST_F(HitTest, NullSpritesAreNeverHit)
+{
+    EXPECT_FALSE(IsSpritePixelOpaque(nullptr, {1, 1}));
+    CSprite bare(nullptr, 0, 0, 4, 4);
+    EXPECT_FALSE(IsSpritePixelOpaque(&bare, {1, 1}, 0, 0, true));
+    EXPECT_FALSE(SpritesOverlapByMask(nullptr, 0, 0, &bare, 0, 0));
+}
+
+TEST_F(HitTest, ColourEncoding)
+{
+    EXPECT_EQ(ColorFromFloats(1.0f, 0.5f, 0.0f, 1.0f), 0xFFFF8000u);
+    EXPECT_EQ(ColorFromFloats(2.0f, -1.0f, 0.2f, 0.0f), 0x00FF0033u);
+    EXPECT_EQ(ColorFromFloats(NAN, 0, 0, 1), 0xFF000000u);
+}
+
+TEST_F(HitTest, BrightenPixel)
+{
+    struct Case { uint32_t pixel; float amount; uint32_t after; } cases[] = {
+        {0x00808080u, 1.0f, 0x00808080u}, // alpha 0: untouched
+        {0x12345678u, 1.0f, 0x12FFFFFFu},
+        {0xFF808080u, -1.0f, 0xFF000000u},
+        {0xFF000000u, 0.5f, 0xFF808080u},
+    };
+    for (const Case& c : cases) {
+        uint32_t p = c.pixel;
+        BrightenPixel(&p, c.amount);
+        EXPECT_EQ(p, c.after) << std::hex << c.pixel;
+    }
+    BrightenPixel(nullptr, 1.0f);
+}
+
+TEST_F(HitTest, ColourKeyClearsExactMatchesWhateverTheirAlpha)
+{
+    TEngineTexture* t = engine.MakeTexture(4, 1, 0);
+    FakeTexture* f = RecordingEngine::Fake(t);
+    f->pixels = {0xFFFF00FFu, 0x00FF00FFu, 0xFFFF01FFu, 0xFFFE00FFu};
+    MakeColorKeyTransparent(&t, 1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(f->pixels, (std::vector<uint32_t>{0, 0, 0xFFFF01FFu, 0xFFFE00FFu}));
+    EXPECT_EQ(f->unlocks, 1);
+    TEngineTexture* none = nullptr;
+    MakeColorKeyTransparent(&none, 1, 1, 1);
+    MakeColorKeyTransparent(nullptr, 1, 1, 1);
+}
+
+TEST_F(HitTest, TextureFromMemoryWithoutData)
+{
+    EXPECT_EQ(LoadTextureFromMemory(nullptr, 10, nullptr, "x"), nullptr);
+}
