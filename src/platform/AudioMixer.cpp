@@ -51,6 +51,20 @@ struct AudioMixer::Music
     std::vector<int> channelVolumes;
     std::vector<bool> instrumentMuted;
     double lengthSeconds = 0.0;
+    bool ended = false; // ran out of song; a plain play starts it again
+
+    // The tracker resets channel volumes and mutes when it jumps: put them back.
+    void Reapply()
+    {
+        if (!hasInteractive)
+            return;
+        for (size_t i = 0; i < channelVolumes.size(); ++i)
+            if (channelVolumes[i] != 100 && interactive.set_channel_volume)
+                interactive.set_channel_volume(ext, static_cast<int32_t>(i), channelVolumes[i] / 100.0);
+        for (size_t i = 0; i < instrumentMuted.size(); ++i)
+            if (instrumentMuted[i] && interactive.set_instrument_mute_status)
+                interactive.set_instrument_mute_status(ext, static_cast<int32_t>(i), 1);
+    }
 
     ~Music()
     {
@@ -145,34 +159,42 @@ void AudioMixer::Render(float* out, size_t frames)
         for (Voice* v : m_mixList) {
             if (v->state != kAudioPlaying)
                 continue;
-            // Slides move over this chunk; gains ramp to their values at its end.
-            for (int i = 0; i < 3; ++i) {
-                Voice::Slide& s = v->slides[i];
-                if (!s.active)
-                    continue;
-                s.done += chunk;
-                float value = s.to;
-                if (s.done >= s.total)
-                    s.active = false;
+            // Slides move in steps that end where a slide ends, so that each arrives on
+            // its frame; gains ramp to their values at the end of each step.
+            for (size_t off = 0; off < chunk && v->state == kAudioPlaying;) {
+                size_t sub = chunk - off;
+                for (const Voice::Slide& s : v->slides)
+                    if (s.active)
+                        sub = static_cast<size_t>(std::min<uint64_t>(sub, s.total - s.done));
+                for (int i = 0; i < 3; ++i) {
+                    Voice::Slide& s = v->slides[i];
+                    if (!s.active)
+                        continue;
+                    s.done += sub;
+                    float value = s.to;
+                    if (s.done >= s.total)
+                        s.active = false;
+                    else
+                        value = s.from + (s.to - s.from) * static_cast<float>(static_cast<double>(s.done) / s.total);
+                    (i == 0 ? v->frequency : i == 1 ? v->volume : v->pan) = value;
+                }
+                const float vol = v->volume * 0.01f * m_globalVolume[static_cast<int>(v->VolumeClass())];
+                const float p = v->pan * 0.01f;
+                const float gainL = vol * (p > 0.0f ? 1.0f - p : 1.0f);
+                const float gainR = vol * (p < 0.0f ? 1.0f + p : 1.0f);
+                if (!v->gainValid) {
+                    v->lastGainL = gainL;
+                    v->lastGainR = gainR;
+                    v->gainValid = true;
+                }
+                if (v->music)
+                    MixMusic(*v, dst + off * 2, sub, v->lastGainL, v->lastGainR, gainL, gainR);
                 else
-                    value = s.from + (s.to - s.from) * static_cast<float>(static_cast<double>(s.done) / s.total);
-                (i == 0 ? v->frequency : i == 1 ? v->volume : v->pan) = value;
-            }
-            const float vol = v->volume * 0.01f * m_globalVolume[static_cast<int>(v->VolumeClass())];
-            const float p = v->pan * 0.01f;
-            const float gainL = vol * (p > 0.0f ? 1.0f - p : 1.0f);
-            const float gainR = vol * (p < 0.0f ? 1.0f + p : 1.0f);
-            if (!v->gainValid) {
+                    MixVoice(*v, dst + off * 2, sub, v->lastGainL, v->lastGainR, gainL, gainR);
                 v->lastGainL = gainL;
                 v->lastGainR = gainR;
-                v->gainValid = true;
+                off += sub;
             }
-            if (v->music)
-                MixMusic(*v, dst, chunk, v->lastGainL, v->lastGainR, gainL, gainR);
-            else
-                MixVoice(*v, dst, chunk, v->lastGainL, v->lastGainR, gainL, gainR);
-            v->lastGainL = gainL;
-            v->lastGainR = gainR;
         }
         done += chunk;
     }
@@ -282,8 +304,10 @@ void AudioMixer::MixMusic(Voice& v, float* out, size_t frames, float gl0, float 
         gl += dgl;
         gr += dgr;
     }
-    if (got < frames)
+    if (got < frames) {
         v.state = kAudioStopped;
+        m.ended = true;
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -534,6 +558,8 @@ bool AudioMixer::SetMusicOrderPosition(uint32_t music, int order, int row)
     if (row < 0)
         row = openmpt_module_get_current_row(v->music->mod);
     openmpt_module_set_position_order_row(v->music->mod, order, row);
+    v->music->ended = false;
+    v->music->Reapply();
     return true;
 }
 
@@ -707,10 +733,11 @@ bool AudioMixer::Play(uint32_t channel, bool restart)
     if (!v)
         return false;
     if (v->music) {
-        if (restart || v->state == kAudioStopped) {
-            // A music that ran out starts again; restart always does.
-            if (restart || openmpt_module_get_position_seconds(v->music->mod) >= v->music->lengthSeconds)
-                openmpt_module_set_position_seconds(v->music->mod, 0.0);
+        // A music that ran out starts again; restart always does.
+        if (restart || v->music->ended) {
+            openmpt_module_set_position_seconds(v->music->mod, 0.0);
+            v->music->ended = false;
+            v->music->Reapply();
         }
     } else if (restart || (v->pos >> 32) >= v->Frames()) {
         v->pos = 0;
@@ -781,6 +808,8 @@ bool AudioMixer::SetPosition(uint32_t channel, int64_t bytes)
     const int64_t frame = bytes / v->BytesPerFrame();
     if (v->music) {
         openmpt_module_set_position_seconds(v->music->mod, static_cast<double>(frame) / m_outputRate);
+        v->music->ended = false;
+        v->music->Reapply();
         return true;
     }
     if (static_cast<uint64_t>(frame) > v->Frames())
