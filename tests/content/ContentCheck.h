@@ -3,6 +3,7 @@
 // readers that walk resource scripts and XML files for the files they name.
 #pragma once
 
+#include "app/CVfs.h"
 #include "engine/Engine.h"
 
 #include <filesystem>
@@ -10,6 +11,24 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+// The shell's readers take their files from the virtual file system: one for the scope.
+class ScopedVfs
+{
+public:
+    ScopedVfs() : m_previous(g_Vfs), m_vfs(CreateVfs()) { g_Vfs = m_vfs; }
+    ~ScopedVfs()
+    {
+        g_Vfs = m_previous;
+        delete m_vfs;
+    }
+    ScopedVfs(const ScopedVfs&) = delete;
+    ScopedVfs& operator=(const ScopedVfs&) = delete;
+
+private:
+    IVfs* m_previous;
+    CVfs* m_vfs;
+};
 
 class ContentEngineTest : public ::testing::Test
 {

@@ -5,7 +5,6 @@
 #include "app/CResourceManager.h"
 #include "app/CLocalizationTable.h"
 #include "app/CTranslateTable.h"
-#include "app/CVfs.h"
 #include "app/ResDesc.h"
 #include "platform/PathResolver.h"
 
@@ -43,22 +42,6 @@ std::string ChildText(const TiXmlElement* e, const char* name)
     const TiXmlElement* c = e ? e->FirstChildElement(name) : nullptr;
     return c && c->GetText() ? c->GetText() : "";
 }
-
-// The shell's readers take their files from the virtual file system.
-class ScopedVfs
-{
-public:
-    ScopedVfs() : m_previous(g_Vfs), m_vfs(CreateVfs()) { g_Vfs = m_vfs; }
-    ~ScopedVfs()
-    {
-        g_Vfs = m_previous;
-        delete m_vfs;
-    }
-
-private:
-    IVfs* m_previous;
-    CVfs* m_vfs;
-};
 
 } // namespace
 

@@ -47,7 +47,7 @@ Sdf Arrow()
 
 Sdf PointingHand()
 {
-    return Union({[](float x, float y) { return SdSegment(x, y, 24, 8, 24, 32, 6); },
+    return Union({[](float x, float y) { return SdSegment(x, y, 24, 10, 24, 32, 6); },
                   [](float x, float y) { return SdRoundBox(x, y, 17, 28, 48, 58, 8); },
                   [](float x, float y) { return SdSegment(x, y, 35, 30, 35, 36, 5.5f); },
                   [](float x, float y) { return SdSegment(x, y, 43, 32, 43, 38, 5); },
@@ -57,9 +57,9 @@ Sdf PointingHand()
 Sdf OpenHand()
 {
     return Union({[](float x, float y) { return SdRoundBox(x, y, 16, 28, 46, 58, 9); },
-                  [](float x, float y) { return SdSegment(x, y, 20, 10, 21, 32, 4.5f); },
-                  [](float x, float y) { return SdSegment(x, y, 29, 6, 29, 32, 4.5f); },
-                  [](float x, float y) { return SdSegment(x, y, 38, 8, 37, 32, 4.5f); },
+                  [](float x, float y) { return SdSegment(x, y, 20, 12, 21, 32, 4.5f); },
+                  [](float x, float y) { return SdSegment(x, y, 29, 9, 29, 32, 4.5f); },
+                  [](float x, float y) { return SdSegment(x, y, 38, 11, 37, 32, 4.5f); },
                   [](float x, float y) { return SdSegment(x, y, 46, 14, 43, 34, 4); },
                   [](float x, float y) { return SdSegment(x, y, 8, 30, 18, 42, 4.5f); }});
 }
@@ -67,7 +67,7 @@ Sdf OpenHand()
 Sdf Magnifier()
 {
     return Union({[](float x, float y) { return std::fabs(SdCircle(x, y, 24, 24, 15)) - 3.5f; },
-                  [](float x, float y) { return SdSegment(x, y, 36, 36, 54, 54, 5); }});
+                  [](float x, float y) { return SdSegment(x, y, 36, 36, 52, 52, 5); }});
 }
 
 void Lens(Canvas& c, int cell)
@@ -86,10 +86,11 @@ Canvas PaintCursors()
     Shape(c, 2, Union({Arrow(), [](float x, float y) { return SdSegment(x, y, 30, 58, 56, 58, 2); }}), Hex(0xd0d4dc));
     Shape(c, 3, PointingHand(), Hex(0xf3d2b0));                                          // link
     Shape(c, 4, Union({[](float x, float y) { return std::fabs(SdCircle(x, y, 32, 32, 18)) - 1.8f; },
-                       [](float x, float y) { return SdSegment(x, y, 32, 4, 32, 22, 1.8f); },
-                       [](float x, float y) { return SdSegment(x, y, 32, 42, 32, 60, 1.8f); },
-                       [](float x, float y) { return SdSegment(x, y, 4, 32, 22, 32, 1.8f); },
-                       [](float x, float y) { return SdSegment(x, y, 42, 32, 60, 32, 1.8f); }}),
+                       [](float x, float y) { return SdSegment(x, y, 32, 7, 32, 22, 1.8f); },
+                       [](float x, float y) { return SdSegment(x, y, 32, 42, 32, 57, 1.8f); },
+                       [](float x, float y) { return SdSegment(x, y, 7, 32, 22, 32, 1.8f); },
+                       [](float x, float y) { return SdSegment(x, y, 42, 32, 57, 32, 1.8f); },
+                       [](float x, float y) { return SdCircle(x, y, 32, 32, 2.5f); }}),
           Hex(0xff5a4a));                                                                // shot
     Shape(c, 5, Poly({{8, 24}, {32, 24}, {32, 10}, {58, 32}, {32, 54}, {32, 40}, {8, 40}}), Hex(0x6ad46a)); // transition
     Shape(c, 6, OpenHand(), Hex(0xf3d2b0));                                              // hand

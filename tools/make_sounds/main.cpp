@@ -26,8 +26,8 @@ void Bell(std::vector<float>& out, float t0, float freq, float amp, float decay,
         for (size_t i = start; i < out.size(); ++i) {
             float t = static_cast<float>(i - start) / g_rate;
             float env = std::exp(-t / (decay / p)) * std::min(1.0f, t * 400.0f);
-            if (env < 1e-4f)
-                break;
+            if (t > 0.01f && env < 1e-4f)
+                break; // past the attack and inaudible
             out[i] += amp * k * env * std::sin(2.0f * kPi * freq * p * t);
         }
         k *= 0.45f;
