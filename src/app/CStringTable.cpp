@@ -66,7 +66,7 @@ void CStringTable::Parse(const char* text, const char* fileName)
         std::string name;
         while (*p != '\0' && *p != '=' && !IsSpace(*p))
         {
-            if (name.size() < NAME_MAX)
+            if (name.size() < NAME_LIMIT)
                 name += *p;
             ++p;
         }
@@ -91,7 +91,7 @@ void CStringTable::Parse(const char* text, const char* fileName)
 
         std::string value;
         auto append = [&value](char c) {
-            if (value.size() < VALUE_MAX)
+            if (value.size() < VALUE_LIMIT)
                 value += c;
         };
         while (*p != '\0' && *p != '"')

@@ -12,8 +12,8 @@ class Engine;
 class CStringTable
 {
 public:
-    static constexpr size_t NAME_MAX = 64;
-    static constexpr size_t VALUE_MAX = 8191;
+    static constexpr size_t NAME_LIMIT = 64;
+    static constexpr size_t VALUE_LIMIT = 8191;
 
     // Reads the file through the engine; a missing file gives an empty table.
     explicit CStringTable(const char* fileName);
