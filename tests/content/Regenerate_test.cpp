@@ -114,7 +114,9 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
     const Expected pictures[] = {
         {"Data/Textures/menu_back.png", 1024, 768, true}, {"Data/Textures/back_tile.png", 64, 64, true},
         {"Data/Textures/cursors.png", 256, 256, false},   {"Data/Textures/objects.png", 512, 256, false},
-        {"Data/Textures/particle.png", 32, 32, false},    {"Data/Textures/buttons.png", 256, 256, false},
+        {"Data/Textures/particle.png", 32, 32, false},    {"Data/Textures/button_normal.png", 256, 64, false},
+        {"Data/Textures/button_hover.png", 256, 64, false}, {"Data/Textures/button_press.png", 256, 64, false},
+        {"Data/Textures/button_disabled.png", 256, 64, false},
         {"Data/Textures/sparkle.png", 512, 64, false},
     };
     for (const Expected& e : pictures) {

@@ -29,29 +29,29 @@ Canvas PaintParticle()
     return c;
 }
 
-Canvas PaintButtons()
+// One look of the menu button. Each look is a texture of its own: a layout's "sprites"
+// take the region (0, 0, control size) of their texture.
+Canvas PaintButton(int look)
 {
-    Canvas c(256, 256);
+    Canvas c(256, 64);
     struct Look { Rgba face; Rgba rim; float glow; float dy; };
     const Look looks[4] = {{Hex(0x7a4a26), Hex(0xd0a040), 0.0f, 0.0f},
                            {Hex(0x9a6032), Hex(0xffd060), 0.5f, 0.0f},
                            {Hex(0x5a3418), Hex(0xb08030), 0.0f, 2.0f},
                            {Hex(0x5c5650), Hex(0x8c8680), 0.0f, 0.0f}};
-    for (int i = 0; i < 4; ++i) {
-        const Look& l = looks[i];
-        float y0 = i * 64.0f + 6 + l.dy, y1 = i * 64.0f + 58 + l.dy;
-        if (l.glow > 0.0f)
-            c.Fill(0, i * 64.0f, 255, i * 64.0f + 63, [=](float x, float y) { return SdRoundBox(x, y, 2, y0 - 4, 254, y1 + 4, 26) ; },
-                   [=](float x, float y) {
-                       float d = -SdRoundBox(x, y, 8, y0, 248, y1, 22);
-                       return Hex(0xffe080, l.glow * std::clamp(1.0f - std::fabs(d) / 6.0f, 0.0f, 1.0f));
-                   });
-        c.Fill(8, y0, 248, y1, [=](float x, float y) { return SdRoundBox(x, y, 8, y0, 248, y1, 22); },
-               [=](float, float y) { return Mix(Shade(l.face, 1.3f), Shade(l.face, 0.75f), (y - y0) / (y1 - y0)); });
-        c.FillColor(8, y0, 248, y1, [=](float x, float y) { return std::fabs(SdRoundBox(x, y, 8, y0, 248, y1, 22)) - 2.0f; }, l.rim);
-        c.FillColor(8, y0, 248, y1, [=](float x, float y) { return std::fabs(SdRoundBox(x, y, 14, y0 + 6, 242, y1 - 6, 16)) - 0.7f; },
-                    Shade(l.rim, 0.8f));
-    }
+    const Look& l = looks[std::clamp(look, 0, 3)];
+    const float y0 = 6 + l.dy, y1 = 58 + l.dy;
+    if (l.glow > 0.0f)
+        c.Fill(0, 0, 255, 63, [=](float x, float y) { return SdRoundBox(x, y, 2, y0 - 4, 254, y1 + 4, 26); },
+               [=](float x, float y) {
+                   float d = -SdRoundBox(x, y, 8, y0, 248, y1, 22);
+                   return Hex(0xffe080, l.glow * std::clamp(1.0f - std::fabs(d) / 6.0f, 0.0f, 1.0f));
+               });
+    c.Fill(8, y0, 248, y1, [=](float x, float y) { return SdRoundBox(x, y, 8, y0, 248, y1, 22); },
+           [=](float, float y) { return Mix(Shade(l.face, 1.3f), Shade(l.face, 0.75f), (y - y0) / (y1 - y0)); });
+    c.FillColor(8, y0, 248, y1, [=](float x, float y) { return std::fabs(SdRoundBox(x, y, 8, y0, 248, y1, 22)) - 2.0f; }, l.rim);
+    c.FillColor(8, y0, 248, y1, [=](float x, float y) { return std::fabs(SdRoundBox(x, y, 14, y0 + 6, 242, y1 - 6, 16)) - 0.7f; },
+                Shade(l.rim, 0.8f));
     return c;
 }
 

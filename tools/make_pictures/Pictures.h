@@ -14,5 +14,5 @@ Canvas PaintBackTile();         // 64 x 64 tile behind letterboxed scenes
 Canvas PaintCursors();          // 256 x 256, 16 cells of 64 x 64 (see Data/main.res for hot spots)
 Canvas PaintObjects();          // 512 x 256, 8 cells of 128 x 128
 Canvas PaintParticle();         // 32 x 32 soft white dot
-Canvas PaintButtons();          // 256 x 256, four 256 x 64 looks: normal, hover, pressed, disabled
+Canvas PaintButton(int look);   // 256 x 64; 0 normal, 1 hover, 2 pressed, 3 disabled
 Canvas PaintSparkleStrip();     // 512 x 64, 8 frames of a twinkling star

@@ -12,7 +12,10 @@ int main(int argc, char** argv)
     // and it keeps the file small.
     const Job jobs[] = {{"menu_back.png", PaintMenuBackground, 4}, {"back_tile.png", PaintBackTile, 1},
                         {"cursors.png", PaintCursors, 1},          {"objects.png", PaintObjects, 1},
-                        {"particle.png", PaintParticle, 1},        {"buttons.png", PaintButtons, 1},
+                        {"particle.png", PaintParticle, 1},        {"button_normal.png", [] { return PaintButton(0); }, 1},
+                        {"button_hover.png", [] { return PaintButton(1); }, 1},
+                        {"button_press.png", [] { return PaintButton(2); }, 1},
+                        {"button_disabled.png", [] { return PaintButton(3); }, 1},
                         {"sparkle.png", PaintSparkleStrip, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
