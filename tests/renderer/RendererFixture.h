@@ -117,7 +117,7 @@ inline std::string MakeDxtDds(int w, int h, const std::vector<uint32_t>& argb, c
     const int flags = fourCC[3] == '1' ? squish::kDxt1 : fourCC[3] == '3' ? squish::kDxt3 : squish::kDxt5;
     std::vector<uint8_t> rgba = ToRgba(argb);
     std::string blocks(size_t(squish::GetStorageRequirements(w, h, flags)), '\0');
-    squish::CompressImage(rgba.data(), w, h, &blocks[0], flags | squish::kColourRangeFit);
+    squish::CompressImage(rgba.data(), w, h, &blocks[0], flags);
     return DdsHeaderBytes(w, h, fourCC) + blocks;
 }
 
