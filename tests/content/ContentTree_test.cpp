@@ -43,6 +43,30 @@ std::string ChildText(const TiXmlElement* e, const char* name)
     return c && c->GetText() ? c->GetText() : "";
 }
 
+// Texts of every element of that name below e (e included).
+void CollectTexts(const TiXmlElement* e, const char* name, std::vector<std::string>& out)
+{
+    if (e->ValueStr() == name && e->GetText())
+        out.push_back(e->GetText());
+    for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+        CollectTexts(c, name, out);
+}
+
+// The names a table file defines: texts of `key` children of each `item` under the root.
+std::set<std::string> TableNames(const std::string& path, const char* item, const char* key)
+{
+    std::set<std::string> names;
+    TiXmlDocument doc;
+    const TiXmlElement* root = Root(doc, path);
+    for (const TiXmlElement* e = root ? root->FirstChildElement(item) : nullptr; e; e = e->NextSiblingElement(item)) {
+        if (const char* attr = e->Attribute(key))
+            names.insert(attr);
+        else if (!ChildText(e, key).empty())
+            names.insert(ChildText(e, key));
+    }
+    return names;
+}
+
 } // namespace
 
 TEST(ContentTree, EveryXmlFileIsWellFormed)
@@ -239,4 +263,81 @@ TEST(ContentTree, StartUpSettingsHaveTheirValues)
             saveTarget = w > 0 && h > 0;
     }
     EXPECT_TRUE(saveTarget) << "screen_save_rt must be listed with a size";
+}
+
+// Names that one file gives and another must define: the sprites, fonts, texts and sounds of
+// the GUI layouts, and the animations of the scenes down to the frames of their parts.
+TEST_F(ContentScripts, LayoutsAndScenesUseOnlyDefinedNames)
+{
+    ScopedVfs vfs;
+    const std::set<std::string> fonts = TableNames("Data/Scripts/fonts/fonts.xml", "font", "name");
+    const std::set<std::string> sounds = TableNames("Data/Scripts/Sounds/SettingsSounds.xml", "Item", "Name");
+    const std::set<std::string> tokens = TableNames("Data/Scripts/System/Localization.xml", "Element", "Token");
+    ASSERT_FALSE(fonts.empty());
+    for (const std::string& layout : ListFiles(".", {"Data/Gui"})) {
+        TiXmlDocument doc;
+        const TiXmlElement* gui = fs::path(layout).extension() == ".xml" ? Root(doc, layout) : nullptr;
+        if (!gui || gui->ValueStr() != "gui")
+            continue;
+        SCOPED_TRACE(layout);
+        const std::string script = ChildText(gui, "Resources");
+        ASSERT_FALSE(script.empty()) << "a screen needs its resource script";
+        CResourceManager resources(script.c_str());
+        std::vector<std::string> sprites, fontNames, soundNames, texts;
+        CollectTexts(gui, "spt", sprites);
+        CollectTexts(gui, "mask_sprite", sprites);
+        CollectTexts(gui, "font", fontNames);
+        CollectTexts(gui, "over_sound", soundNames);
+        CollectTexts(gui, "press_sound", soundNames);
+        CollectTexts(gui, "text", texts);
+        std::vector<const TiXmlElement*> stack = {gui};
+        while (!stack.empty()) {
+            const TiXmlElement* e = stack.back();
+            stack.pop_back();
+            if (e->ValueStr() == "btn_text" && e->Attribute("token"))
+                texts.push_back(e->Attribute("token"));
+            for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+                stack.push_back(c);
+        }
+        for (const std::string& name : sprites)
+            EXPECT_NE(resources.LookupDesc(RES_KIND_SPRITE, name.c_str()), nullptr) << "sprite " << name << " is not in " << script;
+        for (const std::string& name : fontNames)
+            EXPECT_TRUE(fonts.count(name)) << "font " << name << " is not in the font registry";
+        for (const std::string& name : soundNames)
+            EXPECT_TRUE(sounds.count(name)) << "sound " << name << " has no key";
+        for (const std::string& token : texts)
+            EXPECT_TRUE(tokens.count(token)) << "text " << token << " is not localised";
+    }
+
+    // Scene animations -> declarations -> description files -> animation resources.
+    std::map<std::string, std::string> declared;
+    TiXmlDocument decl;
+    const TiXmlElement* animations = Root(decl, "data/Scripts/Animations/Animations.xml");
+    ASSERT_NE(animations, nullptr);
+    for (const TiXmlElement* a = animations->FirstChildElement("Animation"); a; a = a->NextSiblingElement("Animation"))
+        declared[ChildText(a, "name")] = ChildText(a, "path");
+    for (const auto& [name, path] : declared) {
+        SCOPED_TRACE(name);
+        TiXmlDocument doc;
+        const TiXmlElement* root = Root(doc, path);
+        ASSERT_NE(root, nullptr) << path;
+        const TiXmlElement* resource = root->FirstChildElement("Resource");
+        ASSERT_TRUE(resource && resource->Attribute("path")) << path << " names no resource script";
+        CResourceManager parts(resource->Attribute("path"));
+        int count = 0;
+        for (const TiXmlElement* part = resource->FirstChildElement("part"); part; part = part->NextSiblingElement("part"), ++count)
+            EXPECT_NE(parts.LookupDesc(RES_KIND_ANIMATION, ChildText(part, "name").c_str()), nullptr) << ChildText(part, "name");
+        EXPECT_GT(count, 0) << path << " has no part";
+    }
+    for (const std::string& scene : ListFiles(".", {"Data/Scripts/Scenes"})) {
+        TiXmlDocument doc;
+        const TiXmlElement* root = fs::path(scene).extension() == ".xml" ? Root(doc, scene) : nullptr;
+        if (!root || root->ValueStr() != "Animations")
+            continue;
+        const TiXmlElement* objects = root->FirstChildElement("Objects");
+        for (const TiXmlElement* o = objects ? objects->FirstChildElement() : nullptr; o; o = o->NextSiblingElement())
+            if (ChildText(o, "type") == "1") {
+                EXPECT_TRUE(declared.count(ChildText(o, "name"))) << scene << " plays " << ChildText(o, "name") << ", which is not declared";
+            }
+    }
 }
