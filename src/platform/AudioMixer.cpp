@@ -884,3 +884,9 @@ int AudioMixer::PlayingChannels()
         n += v->state == kAudioPlaying ? 1 : 0;
     return n;
 }
+
+int AudioMixer::LoadedSamples()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return static_cast<int>(m_samples.size());
+}

@@ -129,8 +129,9 @@ public:
     void StopAll();      // stops every channel
     bool OutputPaused();
 
-    // Number of channels currently playing (for tests and the debug overlay).
+    // Number of channels currently playing and of samples held (tests, debug overlay).
     int PlayingChannels();
+    int LoadedSamples();
 
     struct Pcm;
     struct Sample;
