@@ -3,9 +3,15 @@
 #include "ContentCheck.h"
 
 #include "app/CResourceManager.h"
+#include "app/CBitmapFont.h"
+#include "app/CCursorTable.h"
+#include "app/CFontRegistry.h"
 #include "app/CLocalizationTable.h"
+#include "app/CSoundManager.h"
 #include "app/CTranslateTable.h"
 #include "app/ResDesc.h"
+#include "engine/CEngineFont.h"
+#include "engine/CSprite.h"
 #include "platform/PathResolver.h"
 
 #include <cstdlib>
@@ -340,4 +346,49 @@ TEST_F(ContentScripts, LayoutsAndScenesUseOnlyDefinedNames)
                 EXPECT_TRUE(declared.count(ChildText(o, "name"))) << scene << " plays " << ChildText(o, "name") << ", which is not declared";
             }
     }
+}
+
+// The shell's own start-up readers on the committed files: cursor table, font registry and
+// sound settings.
+TEST_F(ContentScripts, StartUpReadersAcceptTheTree)
+{
+    ScopedVfs vfs;
+    {
+        CResourceManager main("Data/main.res");
+        CResourceManager* previous = g_MainResources;
+        CCursorTable cursors;
+        ASSERT_TRUE(cursors.Init(&main));
+        for (int i = 0; i <= 20; ++i) {
+            CSprite* sprite = cursors.CursorSprite(i);
+            ASSERT_NE(sprite, nullptr) << "cursor " << i;
+            EXPECT_NE(sprite->GetTexture(), nullptr) << "cursor " << i << " has no picture";
+        }
+        auto* font = static_cast<CEngineFont*>(cursors.Entry(0).resource);
+        ASSERT_NE(font, nullptr) << "no fnt_main";
+        EXPECT_GT(font->GetGlyphCount(), 200u);
+        cursors.Release();
+        g_MainResources = previous;
+    }
+
+    CFontRegistry registry;
+    ASSERT_TRUE(registry.LoadFile("Data/Scripts/fonts/fonts.xml"));
+    EXPECT_GE(registry.Entries().size(), 4u);
+    for (const TFontEntry* entry : registry.Entries()) {
+        CBitmapFont* font = registry.Find(entry->name);
+        ASSERT_NE(font, nullptr) << entry->name;
+        EXPECT_EQ(font->PageCount(), 1u) << entry->name;
+        EXPECT_GT(font->GlyphCount(), 200u) << entry->name;
+    }
+
+    CSoundManager sounds;
+    ASSERT_TRUE(sounds.LoadSettings("Data/Scripts/Sounds/SettingsSounds.xml"));
+    struct Key { const char* key; int category; };
+    for (Key k : {Key{"DefaultBackMusic", SOUND_CATEGORY_MUSIC}, Key{"GameStart", SOUND_CATEGORY_EFFECTS},
+                  Key{"button_click", SOUND_CATEGORY_EFFECTS}, Key{"menu_ambient_env", SOUND_CATEGORY_ENVIRONMENT}}) {
+        EXPECT_TRUE(sounds.HasSound(k.key)) << k.key;
+        EXPECT_EQ(sounds.GetSoundCategory(k.key), k.category) << k.key;
+        const char* file = sounds.GetSoundFilePath(k.key);
+        EXPECT_TRUE(file && DataFileExists(file)) << k.key;
+    }
+    EXPECT_EQ(Log().find("rror"), std::string::npos) << Log();
 }
