@@ -121,7 +121,8 @@ bool CSoundManager::LoadSettings(const char* path)
         m_Samples.clear(); // loaded samples are not freed here
     }
     TiXmlDocument doc;
-    if (!VfsParseXmlFile(path, &doc))
+    // A document that does not parse is refused whole rather than read in part.
+    if (!VfsParseXmlFile(path, &doc) || doc.Error())
         return false;
     TiXmlElement* root = doc.FirstChildElement("Settings");
     if (!root)
