@@ -1,0 +1,231 @@
+// Every record type bound to XML, as one list (X-macro) for code that has to
+// visit them all: the round-trip tests and the fuzz target.
+#pragma once
+
+#include "data/GeometryXml.h"
+#include "data/CAdditionalSprite.h"
+#include "data/CAnimation.h"
+#include "data/CBuyResource.h"
+#include "data/CFrameHintExitPoint.h"
+#include "data/CMovieParam.h"
+#include "data/CParams.h"
+#include "data/CPopupDialog.h"
+#include "data/CPropertyGuiControl.h"
+#include "data/CVisibleGameGui.h"
+#include "data/Msg.h"
+#include "data/ObjectsGroup.h"
+#include "data/SpecificDialog.h"
+#include "data/StaticText.h"
+#include "data/TAction.h"
+#include "data/TActivateObj.h"
+#include "data/TAffineBehavior.h"
+#include "data/TArdwynMovie.h"
+#include "data/TBlockFindOpen.h"
+#include "data/TBlockHint.h"
+#include "data/TBonusDesc.h"
+#include "data/TBonusesSpecArray.h"
+#include "data/TButtonsPlay.h"
+#include "data/TCellCounterGui.h"
+#include "data/TCirclesDesc.h"
+#include "data/TClassicPuzzleDesc.h"
+#include "data/TConversation.h"
+#include "data/TCrossAnim.h"
+#include "data/TDeclaration.h"
+#include "data/TDeclarations.h"
+#include "data/TDefSettings.h"
+#include "data/TDialogHintObj.h"
+#include "data/TDialogHintObjDesc.h"
+#include "data/TEdgeFieldMask.h"
+#include "data/TElementGlobalMap.h"
+#include "data/TGame.h"
+#include "data/TGameParams.h"
+#include "data/TGlobalMapAdvanced.h"
+#include "data/TGlobalMapDesc.h"
+#include "data/TGlobalMapSub.h"
+#include "data/TGlobalObject.h"
+#include "data/TGlobalObjectStr.h"
+#include "data/TGlobalRoomDesc.h"
+#include "data/THOObject.h"
+#include "data/THOScene.h"
+#include "data/THidingObjectDesc.h"
+#include "data/THintBehavior.h"
+#include "data/THintDesc.h"
+#include "data/THistoryCommics.h"
+#include "data/TImage.h"
+#include "data/TIndiciesWords.h"
+#include "data/TInstrumentDef2.h"
+#include "data/TIntAndEngVector.h"
+#include "data/TInventoryFinish.h"
+#include "data/TLabDesc.h"
+#include "data/TLaboratoryDesc.h"
+#include "data/TLayerMovie.h"
+#include "data/TLayerMovieDialog.h"
+#include "data/TLayerMovieDialogAnswer.h"
+#include "data/TLettersDesc.h"
+#include "data/TLevelSprite.h"
+#include "data/TLocation.h"
+#include "data/TMagicParticleDescStruct.h"
+#include "data/TMapLevelSprites.h"
+#include "data/TMatch3Serialize.h"
+#include "data/TMemoryCellSave.h"
+#include "data/TMemoryDesc.h"
+#include "data/TMiniGameField.h"
+#include "data/TMiniGameFieldSerialize.h"
+#include "data/TMiniGameWordsSerialize.h"
+#include "data/TMovieDesc.h"
+#include "data/TMovieDescStr.h"
+#include "data/TObjectParticles.h"
+#include "data/TPairStr.h"
+#include "data/TPairStrExVec.h"
+#include "data/TPaletteDesc.h"
+#include "data/TPaletteElementXML.h"
+#include "data/TParticleConst.h"
+#include "data/TPersDialog.h"
+#include "data/TPersDialogs.h"
+#include "data/TPlayerBlockDesc.h"
+#include "data/TPromt.h"
+#include "data/TPuzzleDesc.h"
+#include "data/TRECT.h"
+#include "data/TReadWordsDesc.h"
+#include "data/TSVecStringSerialize.h"
+#include "data/TSceneAnimations.h"
+#include "data/TSceneMagicParticles.h"
+#include "data/TSerializeEngVectorArray.h"
+#include "data/TSerializeFloatArray.h"
+#include "data/TSerializeIntArray.h"
+#include "data/TSerializePaletteFlower.h"
+#include "data/TSoundArray.h"
+#include "data/TSoundDesc.h"
+#include "data/TSpecialCounter.h"
+#include "data/TSpecialObjectUp.h"
+#include "data/TSpriteFlower.h"
+#include "data/TSpriteStates.h"
+#include "data/TStateGlobalSub.h"
+#include "data/TStateHidingObjDesc.h"
+#include "data/TStepHint.h"
+#include "data/TSubGameBlock.h"
+#include "data/TSubGameDesc.h"
+#include "data/TSubLocation.h"
+#include "data/TTransitionGlobalMap.h"
+#include "data/TTutorial.h"
+#include "data/TTutorialDesc.h"
+#include "data/TVectorAndStrings.h"
+#include "data/TWindStruct.h"
+#include "data/TWordsDesc.h"
+#include "data/TWorldAnimBind.h"
+#include "data/TWorldField.h"
+
+#define XML_BOUND_RECORD_TYPES(X) \
+    X(StaticText) \
+    X(TSoundDesc) \
+    X(SpecificDialog) \
+    X(CParams) \
+    X(TAction) \
+    X(THidingObjectDesc) \
+    X(TStateHidingObjDesc) \
+    X(THOScene) \
+    X(TWorldField) \
+    X(THOObject) \
+    X(TSceneAnimations) \
+    X(TSceneMagicParticles) \
+    X(TMagicParticleDescStruct) \
+    X(TObjectParticles) \
+    X(TWorldAnimBind) \
+    X(CAnimation) \
+    X(TCrossAnim) \
+    X(ObjectsGroup) \
+    X(Msg) \
+    X(TSoundArray) \
+    X(TWindStruct) \
+    X(TLocation) \
+    X(TPlayerBlockDesc) \
+    X(TSubLocation) \
+    X(TGame) \
+    X(TSubGameDesc) \
+    X(TSubGameBlock) \
+    X(TActivateObj) \
+    X(TBlockFindOpen) \
+    X(TInventoryFinish) \
+    X(CVisibleGameGui) \
+    X(CPropertyGuiControl) \
+    X(TDeclarations) \
+    X(TDeclaration) \
+    X(TPairStrExVec) \
+    X(TPairStr) \
+    X(TButtonsPlay) \
+    X(TInstrumentDef2) \
+    X(TWordsDesc) \
+    X(TSpriteStates) \
+    X(TPuzzleDesc) \
+    X(TMiniGameField) \
+    X(TMemoryDesc) \
+    X(TSpecialCounter) \
+    X(TCellCounterGui) \
+    X(TBonusDesc) \
+    X(TSpecialObjectUp) \
+    X(TBonusesSpecArray) \
+    X(TReadWordsDesc) \
+    X(TLettersDesc) \
+    X(TPaletteDesc) \
+    X(TPaletteElementXML) \
+    X(TCirclesDesc) \
+    X(TClassicPuzzleDesc) \
+    X(TGameParams) \
+    X(TDefSettings) \
+    X(TEdgeFieldMask) \
+    X(CFrameHintExitPoint) \
+    X(CBuyResource) \
+    X(CMovieParam) \
+    X(TMovieDescStr) \
+    X(TMovieDesc) \
+    X(TArdwynMovie) \
+    X(TLayerMovie) \
+    X(TAffineBehavior) \
+    X(TLayerMovieDialog) \
+    X(TLayerMovieDialogAnswer) \
+    X(TPersDialogs) \
+    X(TPersDialog) \
+    X(TConversation) \
+    X(TImage) \
+    X(TGlobalObjectStr) \
+    X(TGlobalObject) \
+    X(TPromt) \
+    X(THistoryCommics) \
+    X(TLaboratoryDesc) \
+    X(TLabDesc) \
+    X(TParticleConst) \
+    X(TGlobalRoomDesc) \
+    X(TGlobalMapDesc) \
+    X(TTransitionGlobalMap) \
+    X(TGlobalMapSub) \
+    X(TStateGlobalSub) \
+    X(TGlobalMapAdvanced) \
+    X(TElementGlobalMap) \
+    X(TMapLevelSprites) \
+    X(TLevelSprite) \
+    X(TSerializeIntArray) \
+    X(TSerializeEngVectorArray) \
+    X(TSerializeFloatArray) \
+    X(TIntAndEngVector) \
+    X(TMemoryCellSave) \
+    X(TSpriteFlower) \
+    X(TMiniGameFieldSerialize) \
+    X(TMiniGameWordsSerialize) \
+    X(TIndiciesWords) \
+    X(TMatch3Serialize) \
+    X(TVectorAndStrings) \
+    X(TSerializePaletteFlower) \
+    X(TSVecStringSerialize) \
+    X(engVector) \
+    X(engRect) \
+    X(TRECT) \
+    X(THintBehavior) \
+    X(TBlockHint) \
+    X(TStepHint) \
+    X(THintDesc) \
+    X(TTutorialDesc) \
+    X(TTutorial) \
+    X(TDialogHintObj) \
+    X(TDialogHintObjDesc) \
+    X(CPopupDialog) \
+    X(CAdditionalSprite)

@@ -1,0 +1,8 @@
+#include "data/TButtonsPlay.h"
+
+#include "data/XmlBinding.h"
+
+void DeclareXmlMembers(MemberTiXmlBinding<TButtonsPlay>& binding)
+{
+    binding.Element("array", &TButtonsPlay::array);
+}

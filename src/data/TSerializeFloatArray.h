@@ -1,0 +1,16 @@
+// TSerializeFloatArray: Saved mini-game state record.
+// Its members are declared once for the XML binding (DeclareXmlMembers); reading
+// keeps these defaults for members that the element does not give.
+#pragma once
+
+#include "data/XmlBindingFwd.h"
+
+#include <string>
+#include <vector>
+
+struct TSerializeFloatArray
+{
+    std::vector<float> float_array; // the numbers
+};
+
+void DeclareXmlMembers(MemberTiXmlBinding<TSerializeFloatArray>& binding);

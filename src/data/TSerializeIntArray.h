@@ -1,0 +1,16 @@
+// TSerializeIntArray: Saved mini-game state record.
+// Its members are declared once for the XML binding (DeclareXmlMembers); reading
+// keeps these defaults for members that the element does not give.
+#pragma once
+
+#include "data/XmlBindingFwd.h"
+
+#include <string>
+#include <vector>
+
+struct TSerializeIntArray
+{
+    std::vector<int> int_array; // the integers
+};
+
+void DeclareXmlMembers(MemberTiXmlBinding<TSerializeIntArray>& binding);

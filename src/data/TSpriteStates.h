@@ -1,0 +1,92 @@
+// TSpriteStates: Word and field mini-game description record.
+// Its members are declared once for the XML binding (DeclareXmlMembers); reading
+// keeps these defaults for members that the element does not give.
+#pragma once
+
+#include "data/XmlBindingFwd.h"
+#include "data/GeometryXml.h"
+
+#include <string>
+#include <vector>
+
+class CSprite;
+
+struct TSpriteStates
+{
+    std::vector<std::string> States; // sprites of the element's states
+    std::vector<std::string> States_Over; // state sprites under the mouse
+    std::vector<std::string> States_Press; // state sprites when pressed
+    std::vector<std::string> States_Finished; // state sprites when finished
+    std::vector<std::string> States_Error; // state sprites on an error
+    int id = 0; // element id
+    int parent = 2147483647; // id of the parent element
+    int mutex = 0; // exclusion group
+    int sequence = 0; // sequence number
+    int brush = 0; // brush value
+    int paint = 0; // paint value
+    std::string cursor; // cursor name
+    std::string dialog; // dialog
+    std::string error_dialog; // dialog on an error
+    std::string mask_spt; // mask sprite
+    std::string mask2_spt; // second mask sprite
+    engVector position; // position (relative to the parent element)
+    engVector need_position; // target position
+    engVector need_position2; // second target position
+    float min_height = 0.0f; // lowest height
+    float max_height = 0.0f; // highest height
+    float min_length = 0.0f; // shortest length
+    int first_state = 0; // state at the start
+    int need_state = 0; // target state
+    std::string need_states; // target states
+    float rotate = 0.0f; // rotation
+    float velocity_angle = 0.0f; // angular speed
+    bool accept_good_state = false; // accept the good state
+    int angles = 1; // number of angles
+    int first_angle = 0; // angle at the start
+    int need_angle = 0; // target angle
+    int need_delta_first_angle = 0; // target offset from the first angle
+    std::string icon_spt; // icon sprite
+    engVector icon_position; // icon position
+    std::string drop_spt; // sprite when dropped
+    std::string particle_fx; // particle
+    engVector particle_fx_delta; // its offset
+    std::string particle_fx_highlight; // highlight particle
+    engVector particle_fx_highlight_delta; // its offset
+    std::string press_sound; // sound on press
+    std::string move_sound; // sound on move
+    std::string user_sound1; // sound
+    std::string user_sound2; // sound
+    std::string user_sound3; // sound
+    std::string user_sound_rotate; // sound on rotation
+    std::string user_sound_place; // sound on placing
+    std::string neighbors; // neighbour list
+    std::vector<std::string> Animations; // animation names
+    std::vector<std::string> strings; // strings
+    std::vector<engVector> Points; // points
+    std::string movie; // movie
+    std::string movie2; // second movie
+    std::vector<int> vector_int; // integer parameters
+    engRect rect; // rectangle
+    float speed = 1.0f; // speed
+    float timer = 0.0f; // timer
+    bool visible = true; // visible
+    std::vector<float> floats; // float parameters
+
+    // Run-time part, copied with the record.
+    TSpriteStates* parentElement = nullptr; // set by the mini-game code
+    int index = -1;                         // position in the description's element list
+    std::vector<CSprite*> statesSprites;    // resolved sprites of the five state lists
+    std::vector<CSprite*> statesOverSprites;
+    std::vector<CSprite*> statesPressSprites;
+    std::vector<CSprite*> statesFinishedSprites;
+    std::vector<CSprite*> statesErrorSprites;
+    int particleFx = -1;                    // emitters beside "particle_fx" and "particle_fx_highlight"
+    int particleFxHighlight = -1;
+
+    // "position" plus the absolute position of the parent element, up the chain
+    // (which must end). Writes into `out` and returns it.
+    engVector& GetAbsolutePosition(engVector& out) const;
+};
+
+inline const char* XmlItemTag(const TSpriteStates*) { return "Sprite"; }
+void DeclareXmlMembers(MemberTiXmlBinding<TSpriteStates>& binding);

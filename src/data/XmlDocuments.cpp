@@ -1,0 +1,235 @@
+#include "data/XmlDocuments.h"
+
+#include "app/CVfs.h"
+#include "app/PathHash.h"
+#include "app/XmlInputLimits.h"
+#include "app/XmlPrint.h"
+#include "data/ISceneWorld.h"
+#include "data/TGameParams.h"
+#include "data/TGlobalMapDesc.h"
+#include "data/TGlobalRoomDesc.h"
+#include "data/THOScene.h"
+#include "data/TLocation.h"
+#include "platform/PathResolver.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace
+{
+bool ReadDiskFile(const char* path, std::string* bytes)
+{
+    std::ifstream in(ResolvePath(path), std::ios::binary);
+    if (!in)
+        return false;
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// The one place where documents fall back to the virtual file system.
+bool ReadVfsFile(const char* path, std::string* bytes)
+{
+    uint32_t size = 0;
+    char* buffer = VfsLoadFile(path, &size);
+    if (!buffer)
+        return false;
+    bytes->assign(buffer, size);
+    g_Vfs->FreeFile(&buffer);
+    return true;
+}
+} // namespace
+
+bool ParseXmlText(const char* text, size_t length, TiXmlDocument* doc)
+{
+    if (!text || !XmlWithinLimits(text, length))
+        return false;
+    doc->Clear();
+    if (text[length] == '\0')
+    {
+        doc->Parse(text);
+    }
+    else
+    {
+        // TinyXML reads up to a zero byte; give it one.
+        const std::string copy(text, length);
+        doc->Parse(copy.c_str());
+    }
+    return !doc->Error();
+}
+
+bool LoadXmlDocument(const char* path, TiXmlDocument* doc)
+{
+    if (!path || !doc)
+        return false;
+    std::string bytes;
+    if (ReadDiskFile(path, &bytes) && ParseXmlText(bytes.data(), bytes.size(), doc))
+        return true;
+    bytes.clear();
+    return ReadVfsFile(path, &bytes) && ParseXmlText(bytes.data(), bytes.size(), doc);
+}
+
+const TiXmlElement* CheckedRoot(const TiXmlDocument& doc, const char* rootName)
+{
+    const TiXmlElement* root = doc.RootElement();
+    if (!root)
+        return nullptr;
+    if (rootName && std::string(root->Value()) != rootName)
+        return nullptr;
+    return root;
+}
+
+void StartXmlDocument(TiXmlDocument* doc, const char* rootName)
+{
+    doc->Clear();
+    doc->LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    doc->LinkEndChild(new TiXmlElement(rootName));
+}
+
+bool PrintDocumentToText(const TiXmlDocument& doc, char** out) { return PrintXmlToBuffer(doc, out); }
+
+bool SaveXmlDocument(const TiXmlDocument& doc, const char* path)
+{
+    char* text = nullptr;
+    if (!path || !PrintXmlToBuffer(doc, &text))
+        return false;
+    std::unique_ptr<char[]> owned(text);
+    std::ofstream out(ResolvePath(path), std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out << owned.get();
+    return static_cast<bool>(out.flush());
+}
+
+bool LoadGameParams(const char* path) { return LoadRecordFile(path, "Game_Params", &g_GameParams); }
+
+bool LoadDrawingParams(const char* path, TWindowSettings* settings)
+{
+    if (!path || !settings)
+        return false;
+    std::string bytes;
+    TiXmlDocument doc;
+    if (!ReadDiskFile(path, &bytes) || !ParseXmlText(bytes.data(), bytes.size(), &doc))
+        return false;
+    const TiXmlElement* root = doc.RootElement();
+    const TiXmlElement* outer = root ? root->FirstChildElement() : nullptr;
+    if (!outer)
+        return true;
+    // One scratch value for both flags: an absent attribute repeats the last one.
+    int scratch = 0;
+    for (const TiXmlElement* window = outer->FirstChildElement("Window"); window;
+         window = window->NextSiblingElement("Window"))
+    {
+        window->QueryIntAttribute("fullscreen", &scratch);
+        settings->windowed = scratch != 1;
+        window->QueryIntAttribute("antialiasing", &settings->antialiasing);
+        window->QueryIntAttribute("hardware_vertex", &scratch);
+        settings->hardwareVertexProcessing = scratch == 1;
+    }
+    return true;
+}
+
+bool LoadSceneFile(const char* path, THOScene* target, CBaseGame* game)
+{
+    THOScene scene;
+    if (!LoadRecordFile(path, "Scene", &scene))
+        return false;
+    if (target)
+    {
+        *target = scene;
+        return true;
+    }
+    scene.ApplyToGame(game);
+    if (game && g_SceneWorld)
+    {
+        const engVector offset = g_SceneWorld->GetSceneOffset(game);
+        if (offset.x != 0.0f || offset.y != 0.0f)
+        {
+            for (const int field : g_SceneWorld->GetFieldsOf(game))
+            {
+                for (ISceneWorldObject* object : g_SceneWorld->GetFieldObjects(field))
+                    object->SetPos(object->GetPos() + offset);
+            }
+        }
+    }
+    return true;
+}
+
+bool LoadSceneFromText(const char* text, CBaseGame* game)
+{
+    THOScene scene;
+    if (!LoadRecordText(text, "Scene", &scene))
+        return false;
+    scene.ApplyToGame(game);
+    return true;
+}
+
+bool SaveSceneToText(char** out, CBaseGame* game)
+{
+    if (!out)
+        return false;
+    THOScene scene;
+    scene.CollectFromWorld(game);
+    return SaveRecordText(out, "Scene", scene);
+}
+
+bool SaveSceneFile(const char* path)
+{
+    THOScene scene;
+    scene.CollectFromWorld(nullptr);
+    return SaveRecordFile(path, "Scene", scene);
+}
+
+bool WriteEmptySceneText(char** out)
+{
+    if (!out)
+        return false;
+    TiXmlDocument doc;
+    StartXmlDocument(&doc, "Scene");
+    return PrintXmlToBuffer(doc, out);
+}
+
+bool TGlobalMapDesc::LoadFromFile(const char* path) { return LoadRecordFile(path, "Room", this); }
+
+bool TGlobalRoomDesc::LoadFromFile(const char* path) { return LoadRecordFile(path, "map", this); }
+
+bool LoadLocationDescFromText(const char* text, TLocation* location)
+{
+    return LoadRecordText(text, "LocationDesc", location);
+}
+
+bool SaveLocationDescFile(const char* path, const TLocation& location)
+{
+    return SaveRecordFile(path, "LocationDesc", location);
+}
+
+bool SaveLocationDescText(char** out, const TLocation& location)
+{
+    return SaveRecordText(out, "LocationDesc", location);
+}
+
+uint32_t ChecksumFileTail(std::FILE* file, long offset)
+{
+    if (!file)
+        return 0;
+    const long saved = std::ftell(file);
+    if (saved < 0 || std::fseek(file, 0, SEEK_END) != 0)
+        return 0;
+    const long end = std::ftell(file);
+    uint32_t result = 0;
+    if (end >= offset && offset >= 0)
+    {
+        const size_t length = static_cast<size_t>(end - offset);
+        std::unique_ptr<char[]> buffer(new (std::nothrow) char[length ? length : 1]);
+        if (buffer && std::fseek(file, offset, SEEK_SET) == 0 && std::fread(buffer.get(), 1, length, file) == length)
+        {
+            TPathHashState state;
+            InitPathHash(state);
+            PathHash(state, buffer.get(), static_cast<int>(length));
+            result = state.value;
+        }
+    }
+    std::fseek(file, saved, SEEK_SET);
+    return result;
+}
