@@ -18,17 +18,14 @@ function(game_add_test_folder dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE game game_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   get_filename_component(leaf ${dir} NAME)
-  set(props ENVIRONMENT "${GAME_TEST_ENV}" TIMEOUT 300)
+  # One CTest test per program: a process per test case costs more than most cases do.
   if(leaf STREQUAL "screen")
-    list(APPEND props FIXTURES_REQUIRED xvfb)
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-      DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}."
-      PROPERTIES ${props})
-    # The display comes from the fixture's file; the wrapper reads it.
-    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/with-display.sh ${CMAKE_BINARY_DIR}/xvfb.display)
+    add_test(NAME ${rel} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/with-display.sh ${CMAKE_BINARY_DIR}/xvfb.display
+             $<TARGET_FILE:${name}> --gtest_brief=1)
+    set_tests_properties(${rel} PROPERTIES FIXTURES_REQUIRED xvfb)
   else()
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-      DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}."
-      PROPERTIES ${props})
+    add_test(NAME ${rel} COMMAND ${name} --gtest_brief=1)
   endif()
+  set_tests_properties(${rel} PROPERTIES ENVIRONMENT "${GAME_TEST_ENV}" TIMEOUT 600
+                       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()
