@@ -11,6 +11,8 @@
 #include "app/CTranslateTable.h"
 #include "app/ResDesc.h"
 #include "engine/CEngineFont.h"
+#include "engine/CEngineParticlePool.h"
+#include "engine/CSpriteParticleSystem.h"
 #include "engine/CSprite.h"
 #include "platform/PathResolver.h"
 
@@ -348,8 +350,8 @@ TEST_F(ContentScripts, LayoutsAndScenesUseOnlyDefinedNames)
     }
 }
 
-// The shell's own start-up readers on the committed files: cursor table, font registry and
-// sound settings.
+// The shell's own start-up readers on the committed files: cursor table, engine particle
+// pool, font registry and sound settings.
 TEST_F(ContentScripts, StartUpReadersAcceptTheTree)
 {
     ScopedVfs vfs;
@@ -368,6 +370,23 @@ TEST_F(ContentScripts, StartUpReadersAcceptTheTree)
         EXPECT_GT(font->GetGlyphCount(), 200u);
         cursors.Release();
         g_MainResources = previous;
+    }
+
+    {
+        // The pool reads "data/Scripts/Particles/main.res", spelled so by the program.
+        CEngineParticlePool pool;
+        pool.Init();
+        int key = 0;
+        for (const char* name : {"psi_sparkle", "psi_dust", "psi_trail"}) {
+            CSpriteParticleSystem* system = pool.Get(name, 1, key++, false);
+            ASSERT_NE(system, nullptr) << name;
+            EXPECT_NE(system->info.sprite, nullptr) << name << " has no sprite";
+            system->FireAt(50.0f, 50.0f);
+            system->Advance(0.25f);
+            EXPECT_GT(system->particleCount, 0) << name;
+            pool.Release(&system);
+        }
+        pool.Destroy();
     }
 
     CFontRegistry registry;
