@@ -343,7 +343,7 @@ float CEngineFont::AlignOffset(int alignment, std::wstring_view line) const
     case 1:
         return MeasureWidth(line, false);
     case 2:
-        return static_cast<float>(static_cast<int>(MeasureWidth(line, false) / 2.0f));
+        return std::trunc(MeasureWidth(line, false) / 2.0f);
     default:
         return 0.0f;
     }
@@ -360,7 +360,7 @@ void CEngineFont::DrawText(float x0, float y, int alignment, std::wstring_view t
         const bool highlighted = highlightIndex >= 0 && static_cast<std::size_t>(highlightIndex) == i;
         CSprite* glyph = nullptr;
         if (code == 10) {
-            y += static_cast<float>(static_cast<int>(height * scale * lineSpacing));
+            y += std::trunc(height * scale * lineSpacing);
             x = x0 - AlignOffset(alignment, text.substr(i + 1));
         } else if ((glyph = GetGlyph(code)) != nullptr) {
             x += preSpacing[code] * scale * proportion;

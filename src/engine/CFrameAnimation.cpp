@@ -1,5 +1,7 @@
 #include "engine/CFrameAnimation.h"
 
+#include "engine/DrawingMath_internal.h"
+
 CFrameAnimation::CFrameAnimation(TEngineTexture* texture, int frames, float fps, float x, float y,
                                  float width, float height)
     : CSprite(texture, x, y, width, height), frameCount(frames)
@@ -79,7 +81,7 @@ void CFrameAnimation::Update(float dt)
 bool CFrameAnimation::FrameCell(int n, float& x, float& y, float& cellWidth)
 {
     cellWidth = regionW;
-    const int cell = static_cast<int>(cellWidth);
+    const int cell = SaturatingTrunc(cellWidth);
     if (cell == 0)
         return false;
     const int perRow = textureImageWidth / cell;
@@ -98,11 +100,14 @@ bool CFrameAnimation::FrameCell(int n, float& x, float& y, float& cellWidth)
     x = static_cast<float>(n) * cellWidth + regionX;
     y = regionY;
     if (x > static_cast<float>(textureImageWidth) - cellWidth) {
-        n -= static_cast<int>(static_cast<float>(textureImageWidth) - regionX) / static_cast<int>(cellWidth);
+        // Wide arithmetic: the region comes from resource scripts and may be anything.
+        const long long m = static_cast<long long>(n) -
+                            static_cast<long long>(SaturatingTrunc(static_cast<float>(textureImageWidth) - regionX)) /
+                                SaturatingTrunc(cellWidth);
         if (perRow == 0)
             return false;
-        x = static_cast<float>(n % perRow) * cellWidth;
-        y = regionY + static_cast<float>(n / perRow + 1) * regionH;
+        x = static_cast<float>(m % perRow) * cellWidth;
+        y = regionY + static_cast<float>(m / perRow + 1) * regionH;
     }
     return true;
 }

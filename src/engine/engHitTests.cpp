@@ -1,6 +1,7 @@
 #include "engine/engHitTests.h"
 
 #include "engine/CSprite.h"
+#include "engine/DrawingMath_internal.h"
 #include "engine/Engine_Impl.h"
 #include "engine/VMPolygon.h"
 
@@ -49,8 +50,8 @@ bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float, f
     Engine* e = SharedEngine();
     if (!sprite || !sprite->GetTexture() || !e)
         return false;
-    return e->Texture_IsPixelOpaque(sprite->GetTexture(), static_cast<int>(point.x), static_cast<int>(point.y),
-                                    rectOnly, static_cast<int>(sprite->regionX));
+    return e->Texture_IsPixelOpaque(sprite->GetTexture(), SaturatingTrunc(point.x), SaturatingTrunc(point.y),
+                                    rectOnly, SaturatingTrunc(sprite->regionX));
 }
 
 bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float, float,
@@ -59,8 +60,8 @@ bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b
     Engine* e = SharedEngine();
     if (!a || !b || !e)
         return false;
-    return e->Texture_MasksOverlap(a->GetTexture(), static_cast<int>(ax), static_cast<int>(ay), b->GetTexture(),
-                                   static_cast<int>(bx), static_cast<int>(by), rectOnly);
+    return e->Texture_MasksOverlap(a->GetTexture(), SaturatingTrunc(ax), SaturatingTrunc(ay), b->GetTexture(),
+                                   SaturatingTrunc(bx), SaturatingTrunc(by), rectOnly);
 }
 
 bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float,
@@ -106,8 +107,8 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
         for (int y = 0; y < hA; ++y) {
             if (!(Alpha(pa[static_cast<std::size_t>(y) * static_cast<std::size_t>(wA) + static_cast<std::size_t>(x)]) > threshold))
                 continue;
-            const int xb = static_cast<int>(static_cast<float>(x) + ax - bx);
-            const int yb = static_cast<int>(static_cast<float>(y) + ay - by);
+            const int xb = SaturatingTrunc(static_cast<float>(x) + ax - bx);
+            const int yb = SaturatingTrunc(static_cast<float>(y) + ay - by);
             if (xb < 0 || yb < 0 || xb >= wB || yb >= hB)
                 continue;
             if (Alpha(pb[static_cast<std::size_t>(yb) * static_cast<std::size_t>(wB) + static_cast<std::size_t>(xb)]) > threshold) {
@@ -120,6 +121,18 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
     if (!same)
         e->Texture_UnlockPixels(tb);
     return hit;
+}
+
+bool IsHitMaskPixelSet(const uint8_t* mask, float width, float height, int size, const engVector& point)
+{
+    if (!mask || !(point.x >= 0.0f) || !(point.y >= 0.0f) || !(point.x < width) || !(point.y < height))
+        return false;
+    const long long n = static_cast<long long>(SaturatingTrunc(width)) * SaturatingTrunc(point.y) +
+                        SaturatingTrunc(point.x);
+    const long long byte = n / 8;
+    if (byte >= size)
+        return false;
+    return ((mask[byte] >> (n - byte * 8)) & 1) != 0;
 }
 
 uint32_t ColorFromFloats(float red, float green, float blue, float alpha)

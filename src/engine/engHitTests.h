@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class CSprite;
-class TStateHidingObjDesc;
 
 // The texture's opacity at the point (true anywhere inside the image with rectOnly); false for
 // a null sprite or one without texture.
@@ -22,8 +21,10 @@ bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b
 // alpha / 255 above the threshold. The whole textures count, not the sprite regions.
 bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by,
                            float unused, float threshold);
-// The state's hit-mask bit under the point (in mask pixels); false outside or without a mask.
-bool IsStateMaskPixelSet(const TStateHidingObjDesc* state, const engVector& point);
+// The bit under the point (in mask pixels) of a 1-bit hit mask: rows of `width` pixels, pixel n
+// in bit n % 8 of byte n / 8, lowest bit first. False without a mask, outside width x height or
+// beyond `size` bytes. This is the test behind an object state's hit mask.
+bool IsHitMaskPixelSet(const uint8_t* mask, float width, float height, int size, const engVector& point);
 
 // Channels 0..1 to ARGB: 1 or more gives 255, 0 or less 0, else v * 255 + 0.5 truncated.
 uint32_t ColorFromFloats(float red, float green, float blue, float alpha);

@@ -185,3 +185,15 @@ TEST_F(FontTest, RotatedTextTurnsThePenAboutTheStart)
     EXPECT_NEAR(engine.quads[1].v[0].x, 100, 1e-4f);
     EXPECT_NEAR(engine.quads[1].v[0].y, 110, 1e-4f);
 }
+
+TEST_F(FontTest, HugeNumbersAreHarmless)
+{
+    MemoryFiles()["huge.fnt"] = "[ENGFONT]\nChar=\"A\",0,0,99999999999999,99999999999,-99999999999,0\n";
+    CEngineFont f("huge.fnt", false);
+    ASSERT_NE(f.GetGlyph('A'), nullptr);
+    EXPECT_EQ(f.GetGlyph('A')->GetRegionWidth(), 2147483647.0f);
+    f.SetScale(1e30f);
+    f.DrawText(0, 0, 2, L"AA\nA");
+    f.DrawText(0, 0, 1, L"A\nA");
+    EXPECT_EQ(engine.quads.size(), 5u);
+}

@@ -100,3 +100,18 @@ TEST_F(HitTest, TextureFromMemoryWithoutData)
 {
     EXPECT_EQ(LoadTextureFromMemory(nullptr, 10, nullptr, "x"), nullptr);
 }
+
+TEST_F(HitTest, HitMaskBits)
+{
+    // 10 x 2 pixels: bit 9 (last of the first row) and bit 10 (first of the second) set.
+    const uint8_t mask[3] = {0x00, 0x06, 0x00};
+    struct Case { float x, y; bool set; } cases[] = {
+        {9.5f, 0, true}, {10, 0, false}, {0, 1, true}, {0.9f, 1.9f, true}, {1, 1, false},
+        {-0.1f, 0, false}, {0, 2, false}, {8, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsHitMaskPixelSet(mask, 10, 2, 3, {c.x, c.y}), c.set) << c.x << "," << c.y;
+    EXPECT_FALSE(IsHitMaskPixelSet(nullptr, 10, 2, 3, {1, 1}));
+    EXPECT_FALSE(IsHitMaskPixelSet(mask, 10, 2, 1, {0, 1})); // byte beyond the buffer
+    EXPECT_FALSE(IsHitMaskPixelSet(mask, 10, 2, 3, {NAN, 0}));
+}
