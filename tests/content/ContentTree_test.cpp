@@ -10,6 +10,8 @@
 #include "app/CSoundManager.h"
 #include "app/CTranslateTable.h"
 #include "app/ResDesc.h"
+#include "data/TGameParams.h"
+#include "data/XmlDocuments.h"
 #include "engine/CEngineFont.h"
 #include "engine/CEngineParticlePool.h"
 #include "engine/CSpriteParticleSystem.h"
@@ -410,4 +412,29 @@ TEST_F(ContentScripts, StartUpReadersAcceptTheTree)
         EXPECT_TRUE(file && DataFileExists(file)) << k.key;
     }
     EXPECT_EQ(Log().find("rror"), std::string::npos) << Log();
+}
+
+// The game parameters and window settings through their readers: every element written is
+// a declared member (a misspelt tag would land in the extras and change nothing).
+TEST(ContentTree, GameParametersReadIntoTheirMembers)
+{
+    ScopedVfs vfs;
+    ASSERT_TRUE(LoadGameParams("Data/Game_Param.xml"));
+    const TGameParams& p = g_GameParams;
+    EXPECT_TRUE(p.xmlExtras.elements.empty()) << "undeclared element " << p.xmlExtras.elements.begin()->first;
+    EXPECT_TRUE(p.xmlExtras.attributes.empty());
+    EXPECT_EQ(p.default_window_width, 1024);
+    EXPECT_EQ(p.default_window_height, 768);
+    EXPECT_FALSE(p.global_map);
+    EXPECT_FLOAT_EQ(p.pause_between_sound, 5.0f);
+    EXPECT_EQ(p.default_settings.music_volume, 60);
+    EXPECT_EQ(p.default_settings.sound_voice_volume, 90);
+    EXPECT_TRUE(p.default_settings.custom_cursor);
+    EXPECT_FALSE(p.default_settings.full_screen);
+
+    TWindowSettings window;
+    ASSERT_TRUE(LoadDrawingParams("resources/xml/drawing_params.xml", &window));
+    EXPECT_TRUE(window.windowed);
+    EXPECT_EQ(window.antialiasing, 0);
+    EXPECT_TRUE(window.hardwareVertexProcessing);
 }
