@@ -230,3 +230,26 @@ TEST(SdlWindow, SecondStartIsRefusedAndRaisesTheRunningWindow)
     else
         unsetenv("XDG_RUNTIME_DIR");
 }
+
+TEST(SdlWindow, ScreenSaverStaysAwayWhileFocusedOrWhileTheDisplayIsRequired)
+{
+    auto window = OpenWindow("Keep awake");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitFor(*window, PlatformEventType::FocusGained));
+    PlatformKeepAwake(false);
+    if (window->HasFocus())  // other tests' windows may take it at any time
+    {
+        EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    }
+
+    SDL_Window* other = SDL_CreateWindow("Other", 400, 300, 100, 100, 0);
+    ASSERT_NE(other, nullptr);
+    SDL_SetWindowInputFocus(other);
+    ASSERT_TRUE(WaitFor(*window, PlatformEventType::FocusLost));
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "windowed and unfocused: the screen saver may come";
+    PlatformKeepAwake(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "full screen keeps the display awake";
+    PlatformKeepAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    SDL_DestroyWindow(other);
+}
