@@ -1,6 +1,7 @@
 #include "app/CSoundManager.h"
 
 #include "app/TextRoutines.h"
+#include "data/TGameParams.h"
 #include "engine/CMutex.h"
 #include "engine/Engine.h"
 #include "engine/engMotion.h"
@@ -14,7 +15,6 @@
 
 CSoundManager g_SoundManager;
 bool g_SoundsMuted = false;
-TSoundDefaultVolumes CSoundManager::s_DefaultVolumes;
 
 namespace {
 
@@ -354,10 +354,10 @@ int CSoundManager::GetCategoryVolume(int category)
 {
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
         return ProfileVolume(*profile, category);
-    const TSoundDefaultVolumes& d = s_DefaultVolumes;
+    const TDefSettings& d = g_GameParams.default_settings;
     switch (category) {
     case SOUND_CATEGORY_EFFECTS: return d.sound_effects_volume;
-    case SOUND_CATEGORY_ENVIRONMENT: return d.sound_environment_volume;
+    case SOUND_CATEGORY_ENVIRONMENT: return d.sound_envirinment_volume;
     case SOUND_CATEGORY_VOICE: return d.sound_voice_volume;
     case SOUND_CATEGORY_MUSIC: return d.music_volume;
     default: return d.sound_volume;

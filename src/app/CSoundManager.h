@@ -28,16 +28,6 @@ enum : int {
 // to wait after it when a track should start.
 using NextMusicTrackChooser = bool (*)(std::string* key, float* delay);
 
-// The volumes that apply while no profile exists (the game parameters' default settings).
-struct TSoundDefaultVolumes
-{
-    int32_t music_volume = 0;
-    int32_t sound_volume = 0;
-    int32_t sound_effects_volume = 0;
-    int32_t sound_environment_volume = 0;
-    int32_t sound_voice_volume = 0;
-};
-
 class CSoundManager
 {
 public:
@@ -50,7 +40,6 @@ public:
     // A null window flag counts as active; without a chooser no track starts by itself.
     void SetWindowActiveFlag(const bool* windowActive) { m_WindowActive = windowActive; }
     void SetNextTrackChooser(NextMusicTrackChooser chooser) { m_ChooseNextTrack = chooser; }
-    static TSoundDefaultVolumes s_DefaultVolumes;
 
     // After the engine's audio is up: the sound lock, an engine reference, the settings.
     void Init();
@@ -75,7 +64,8 @@ public:
     bool HasSound(const std::string& key); // any thread
     int GetSoundCategory(const std::string& key) const;
     const char* GetSoundFilePath(const std::string& key) const; // null for an unknown key
-    // The current profile's volume for the category, or the defaults without a profile.
+    // The current profile's volume for the category; without a profile the game
+    // parameters' default settings.
     static int GetCategoryVolume(int category);
     void ApplyCategoryVolume(int general, int effects, int environment, int voice);
     // Sets the channel to the current volume of its sound's category.

@@ -5,6 +5,7 @@
 
 #include "app/CSoundManager.h"
 #include "app/CVfs.h"
+#include "data/TGameParams.h"
 #include "engine/EngineSoundState.h"
 #include "engine/Engine_Impl.h"
 #include "platform/AudioDevice.h"
@@ -97,7 +98,7 @@ protected:
         g_Vfs = nullptr;
         g_ProfileManager.m_Profiles.clear();
         g_ProfileManager.m_CurrentName.clear();
-        CSoundManager::s_DefaultVolumes = {};
+        g_GameParams.default_settings = TDefSettings{};
         engine->System_DropReference();
         UseNullAudioDevices(false);
     }
@@ -201,7 +202,7 @@ TEST_F(SoundManagerTest, PlayUsesTheCategoryVolumeAndItsGuards)
 
     // Without a profile the defaults of the game parameters apply.
     g_ProfileManager.m_Profiles.clear();
-    CSoundManager::s_DefaultVolumes.sound_effects_volume = 33;
+    g_GameParams.default_settings.sound_effects_volume = 33;
     EXPECT_EQ(CSoundManager::GetCategoryVolume(SOUND_CATEGORY_EFFECTS), 33);
     const int32_t ch = manager.Play("click", false);
     EXPECT_EQ(Volume(static_cast<uint32_t>(ch)), 33);
