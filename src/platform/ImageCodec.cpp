@@ -2,6 +2,7 @@
 
 #include "platform/DdsReader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #define STBI_ONLY_TGA
 #define STBI_MAX_DIMENSIONS kImageMaxSide
 #define STBI_FAILURE_USERMSG
+#define STBI_NO_STDIO
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wsign-compare"
@@ -28,6 +30,47 @@ namespace {
 bool SizeAllowed(int w, int h)
 {
     return w > 0 && h > 0 && w <= kImageMaxSide && h <= kImageMaxSide && int64_t(w) * h <= kImageMaxPixels;
+}
+
+// The system's stb_image trusts the symbol counts of a JPEG Huffman table and
+// writes past its 256-entry arrays when they add up to more. Such a file is
+// corrupt anyway: walk the markers (also those between the scans of a
+// progressive file) and refuse it before stb_image sees it.
+bool JpegHuffmanTablesFit(const uint8_t* p, size_t n)
+{
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return true;
+    size_t i = 2;
+    while (i + 4 <= n) {
+        if (p[i] != 0xFF) {
+            ++i; // entropy-coded data between markers
+            continue;
+        }
+        const uint8_t m = p[i + 1];
+        if (m == 0xFF || m == 0x00 || (m >= 0xD0 && m <= 0xD7) || m == 0x01) {
+            i += m == 0xFF ? 1 : 2; // fill byte, stuffed zero, restart marker
+            continue;
+        }
+        if (m == 0xD9)
+            return true;
+        const size_t length = size_t(p[i + 2]) << 8 | p[i + 3];
+        if (length < 2)
+            return true; // stb_image refuses it itself
+        const size_t end = std::min(n, i + 2 + length);
+        if (m == 0xC4) {
+            size_t t = i + 4;
+            while (t + 17 <= end) {
+                size_t symbols = 0;
+                for (int k = 1; k <= 16; ++k)
+                    symbols += p[t + k];
+                if (symbols > 256)
+                    return false;
+                t += 17 + symbols;
+            }
+        }
+        i += 2 + length;
+    }
+    return true;
 }
 
 bool Fail(std::string* error, const std::string& text)
@@ -54,6 +97,8 @@ bool Decode(const void* data, size_t size, bool keepCompressed, DecodedImage* ou
         return Fail(error, "image data too large");
     const auto* bytes = static_cast<const stbi_uc*>(data);
     const int len = int(size);
+    if (!JpegHuffmanTablesFit(bytes, size))
+        return Fail(error, "corrupt JPEG Huffman table");
     int w = 0, h = 0, channels = 0;
     // The header decides whether the pixels are worth decoding at all.
     if (!stbi_info_from_memory(bytes, len, &w, &h, &channels))
@@ -112,8 +157,9 @@ bool ImageProbeSize(const void* data, size_t size, int* width, int* height)
         w = int(header.width);
         h = int(header.height);
     } else {
-        if (size > size_t(INT_MAX) ||
-            !stbi_info_from_memory(static_cast<const stbi_uc*>(data), int(size), &w, &h, &channels))
+        const auto* bytes = static_cast<const stbi_uc*>(data);
+        if (size > size_t(INT_MAX) || !JpegHuffmanTablesFit(bytes, size) ||
+            !stbi_info_from_memory(bytes, int(size), &w, &h, &channels))
             return false;
     }
     if (!SizeAllowed(w, h))
@@ -128,25 +174,21 @@ bool ImageProbeFile(const std::string& path, int* width, int* height)
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return false;
-    uint8_t head[kDdsHeaderBytes];
-    const size_t got = std::fread(head, 1, sizeof head, f);
+    // Headers sit at the start; a JPEG may carry up to 64 KB of metadata before
+    // its frame header, rarely more. Read a little, and more only when needed.
     bool ok = false;
-    int w = 0, h = 0, channels = 0;
-    if (DdsHasMagic(head, got)) {
-        DdsHeader header;
-        ok = DdsReadHeader(head, got, &header, nullptr);
-        w = int(header.width);
-        h = int(header.height);
-    } else {
-        std::fseek(f, 0, SEEK_SET);
-        ok = stbi_info_from_file(f, &w, &h, &channels) != 0;
+    std::vector<uint8_t> head;
+    for (size_t limit : {size_t(64) << 10, size_t(4) << 20}) {
+        const size_t had = head.size();
+        head.resize(limit);
+        const size_t got = std::fread(head.data() + had, 1, limit - had, f);
+        head.resize(had + got);
+        ok = ImageProbeSize(head.data(), head.size(), width, height);
+        if (ok || head.size() < limit)
+            break;
     }
     std::fclose(f);
-    if (!ok || !SizeAllowed(w, h))
-        return false;
-    *width = w;
-    *height = h;
-    return true;
+    return ok;
 }
 
 bool ImageDecode(const void* data, size_t size, DecodedImage* out, std::string* error)

@@ -194,6 +194,12 @@ TEST(ImageCodec, DamagedFilesFailCleanly)
     hugePng[17] = 0;
     hugePng[18] = char(0x4E);
     hugePng[19] = char(0x20);
+    // A Huffman table claiming more than 256 symbols (the system's stb_image
+    // would write past its tables).
+    std::string bigHuffman = jpeg;
+    const size_t dht = bigHuffman.find("\xFF\xC4");
+    for (size_t k = 0; k < 16 && dht != std::string::npos; ++k)
+        bigHuffman[dht + 5 + k] = char(0x11);
     std::string corruptPng = png;
     for (size_t i = 40; i < corruptPng.size() - 12; ++i)
         corruptPng[i] = char(i * 7);
@@ -209,6 +215,7 @@ TEST(ImageCodec, DamagedFilesFailCleanly)
         {"png with corrupt data", corruptPng},
         {"png wider than allowed", hugePng},
         {"jpeg cut", jpeg.substr(0, jpeg.size() / 3)},
+        {"jpeg huffman table too large", bigHuffman},
         {"bmp cut", bmp.substr(0, 40)},
         {"dds magic only", "DDS "},
         {"dds header cut", dds.substr(0, 100)},
@@ -234,6 +241,7 @@ TEST(ImageCodec, DamagedFilesFailCleanly)
     EXPECT_FALSE(ImageProbeSize(hugePng.data(), hugePng.size(), &w, &h));
     EXPECT_FALSE(ImageProbeSize(huge.data(), huge.size(), &w, &h));
     EXPECT_FALSE(ImageProbeSize(nullptr, 10, &w, &h));
+    EXPECT_FALSE(ImageProbeSize(bigHuffman.data(), bigHuffman.size(), &w, &h));
 }
 
 TEST(ImageCodec, JpegWritingRoundTrips)
