@@ -1,5 +1,6 @@
 #include "engine/engVector.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -27,7 +28,8 @@ float engVector::GetAngle(const engVector& v, const engVector* other)
     engVector b = *other;
     a.MakeUnitFast();
     b.MakeUnitFast();
-    return std::acos(a.Dot(b));
+    // The fast normalisation can overshoot unit length a little: keep acos in range.
+    return std::acos(std::clamp(a.Dot(b), -1.0f, 1.0f));
 }
 
 engVector& engVector::RotateBy(engVector& v, float angle)

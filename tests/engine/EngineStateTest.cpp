@@ -414,6 +414,36 @@ TEST(EngineStartUp, SplashFadesInHoldsAndFadesOutThenGivesTheCallbacksBack)
     EXPECT_EQ(quad.tex, nullptr); // released again
 }
 
+TEST(EngineStartUp, SplashAlphaFollowsTheTimerZeroSteps)
+{
+    FakeEngine e;
+    g_EngineImpl = &e;
+    e.System_SetNumber(ENGINE_SCREEN_WIDTH, 801); // integer halves: the centre is 400
+    SplashStart();
+    EXPECT_EQ(SplashQuad().v[0].x, 400.0f - 64.0f);
+    struct Step
+    {
+        float step;
+        bool done;
+        uint32_t alpha;
+    };
+    // Time runs 0.125, 0.5, 1.0, 1.125, 1.25.
+    const Step steps[] = {{0.125f, false, 127}, {0.375f, false, 255}, {0.5f, false, 255},
+                          {0.125f, false, 127}, {0.125f, true, 0}};
+    for (const Step& s : steps)
+    {
+        e.m_timers[0].step = s.step;
+        EXPECT_EQ(EngineSplashFrame(), s.done) << SplashTime();
+        if (!s.done)
+        {
+            for (const TEngineVertex& v : SplashQuad().v)
+                EXPECT_EQ(v.col, (s.alpha << 24) | 0x00FFFFFFu) << SplashTime();
+        }
+    }
+    SplashStop();
+    g_EngineImpl = nullptr;
+}
+
 TEST(EngineStartUp, ShellOpenRefusesWhatIsNotAWebOrMailAddress)
 {
     FakeEngine e;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FakeEngine : public Engine_Impl
@@ -49,6 +50,17 @@ public:
     bool soundStarts = true;
     bool hasDevice = false;
     bool batchOpen = false;
+
+    // Input seen by the loop when the mouse scale is not 1.
+    float mouseScale = 1.0f;
+    float mouseX = 0.0f, mouseY = 0.0f;
+    std::vector<std::pair<float, float>> cursorMoves;
+    void Input_GetMouseXY(float* x, float* y) override
+    {
+        *x = mouseX;
+        *y = mouseY;
+    }
+    void Input_MoveMouse(float x, float y) override { cursorMoves.emplace_back(x, y); }
 
     bool System_PumpMessage() override
     {
@@ -109,7 +121,7 @@ protected:
     void StartInput() override { calls.push_back("StartInput"); }
     void ClearInputQueue() override { ++inputClears; }
     void UpdateMouseOverWindow() override { ++mouseOverUpdates; }
-    float MouseScale() override { return 1.0f; }
+    float MouseScale() override { return mouseScale; }
     bool StartGraphics() override
     {
         calls.push_back("StartGraphics");

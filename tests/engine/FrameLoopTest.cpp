@@ -267,6 +267,25 @@ TEST_F(FrameLoopTest, EachFrameRendersSweepsTexturesWithThePassCountAndClearsInp
     EXPECT_GT(engine.mouseOverUpdates, 0);
 }
 
+TEST_F(FrameLoopTest, ScaledMouseMovesTheSystemCursorToTheEnginePositionBeforeTheFrame)
+{
+    RunFrames({5});
+    EXPECT_TRUE(engine.cursorMoves.empty());
+    engine.mouseScale = 0.5f;
+    engine.mouseX = 12.5f;
+    engine.mouseY = 40.0f;
+    size_t movesAtFrame = 0;
+    engine.Advance(5);
+    g_onFrame = [&]() {
+        movesAtFrame = engine.cursorMoves.size();
+        return true;
+    };
+    engine.System_Start();
+    EXPECT_EQ(movesAtFrame, 1u);
+    ASSERT_EQ(engine.cursorMoves.size(), 1u);
+    EXPECT_EQ(engine.cursorMoves[0], std::make_pair(12.5f, 40.0f));
+}
+
 TEST_F(FrameLoopTest, QuitMessageEndsTheLoopAndItMayBeEnteredAgain)
 {
     int frames = 0;
