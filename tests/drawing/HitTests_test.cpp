@@ -1,6 +1,7 @@
 // Pixel hit tests, the alpha overlap test and the pixel toolbox.
 #include "DrawingFixture.h"
 
+#include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
 #include "engine/engHitTests.h"
 
@@ -114,4 +115,21 @@ TEST_F(HitTest, HitMaskBits)
     EXPECT_FALSE(IsHitMaskPixelSet(nullptr, 10, 2, 3, {1, 1}));
     EXPECT_FALSE(IsHitMaskPixelSet(mask, 10, 2, 1, {0, 1})); // byte beyond the buffer
     EXPECT_FALSE(IsHitMaskPixelSet(mask, 10, 2, 3, {NAN, 0}));
+}
+
+TEST_F(HitTest, StateHitMask)
+{
+    const uint8_t mask[2] = {0x01, 0x80};
+    TStateHidingObjDesc state;
+    EXPECT_FALSE(IsStateMaskPixelSet(&state, {0, 0})); // no mask
+    state.hitMask = mask;
+    state.hitMaskWidth = 4;
+    state.hitMaskHeight = 4;
+    state.hitMaskBytes = 2;
+    EXPECT_TRUE(IsStateMaskPixelSet(&state, {0, 0}));
+    EXPECT_TRUE(IsStateMaskPixelSet(&state, {3.5f, 3.9f}));
+    EXPECT_FALSE(IsStateMaskPixelSet(&state, {4, 0}));
+    state.hitMaskBytes = 1;
+    EXPECT_FALSE(IsStateMaskPixelSet(&state, {3, 3}));
+    EXPECT_FALSE(IsStateMaskPixelSet(nullptr, {0, 0}));
 }
