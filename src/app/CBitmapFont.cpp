@@ -53,8 +53,7 @@ bool CBitmapFont::Load(const std::string& path)
     if (!buffer)
         return false;
     TiXmlDocument document;
-    if (XmlWithinLimits(buffer, size))
-        document.Parse(buffer, nullptr, TIXML_ENCODING_UTF8);
+    ParseXmlText(&document, buffer, size);
     g_Vfs->FreeFile(&buffer);
     const TiXmlElement* font = document.FirstChildElement("font");
     if (!font)

@@ -43,8 +43,7 @@ bool CFontRegistry::LoadFile(const std::string& path)
     if (!buffer)
         return false;
     TiXmlDocument document;
-    if (XmlWithinLimits(buffer, size))
-        document.Parse(buffer, nullptr, TIXML_ENCODING_UTF8);
+    ParseXmlText(&document, buffer, size);
     g_Vfs->FreeFile(&buffer);
     const TiXmlElement* root = document.FirstChildElement("fonts");
     if (!root)

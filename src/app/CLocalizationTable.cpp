@@ -78,8 +78,7 @@ bool CLocalizationTable::ReadDocument(const char* path, TiXmlDocument* document)
     if (!buffer)
         return false;
     m_lastPath = path;
-    if (XmlWithinLimits(buffer, size))
-        document->Parse(buffer, nullptr, TIXML_ENCODING_UTF8);
+    ParseXmlText(document, buffer, size);
     g_Vfs->FreeFile(&buffer);
     return true;
 }

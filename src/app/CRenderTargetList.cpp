@@ -66,8 +66,7 @@ bool CRenderTargetList::LoadFile(const char* path)
     if (!buffer)
         return false;
     TiXmlDocument document;
-    if (XmlWithinLimits(buffer, size))
-        document.Parse(buffer, nullptr, TIXML_ENCODING_UTF8);
+    ParseXmlText(&document, buffer, size);
     g_Vfs->FreeFile(&buffer);
     const TiXmlElement* root = document.FirstChildElement("Targets");
     if (!root)

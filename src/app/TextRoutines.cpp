@@ -166,9 +166,7 @@ bool VfsParseXmlFile(const char* path, TiXmlDocument* document)
     char* buffer = VfsLoadFile(path, &size);
     if (!buffer)
         return false;
-    const bool acceptable = XmlWithinLimits(buffer, size);
-    if (acceptable)
-        document->Parse(buffer, nullptr, TIXML_ENCODING_UTF8);
+    const bool acceptable = ParseXmlText(document, buffer, size);
     g_Vfs->FreeFile(&buffer);
     return acceptable;
 }

@@ -1,6 +1,8 @@
 #include "app/XmlInputLimits.h"
 
 #include <cstring>
+#include <string>
+#include <tinyxml.h>
 
 namespace
 {
@@ -79,5 +81,16 @@ bool XmlWithinLimits(const char* text, size_t length)
             return false;
         i = j + 1;
     }
+    return true;
+}
+
+bool ParseXmlText(TiXmlDocument* document, const char* text, size_t length)
+{
+    if (!document || !XmlWithinLimits(text, length))
+        return false;
+    // A lead byte right before the end makes the parser step past it: keep zeros there.
+    std::string copy(text, length);
+    copy.append(16, '\0');
+    document->Parse(copy.c_str(), nullptr, TIXML_ENCODING_UTF8);
     return true;
 }
