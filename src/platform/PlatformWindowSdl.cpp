@@ -237,7 +237,7 @@ bool PlatformSdlWindow::Translate(const SDL_Event& sdl, PlatformEvent& event)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     {
-        const int vk = VirtualKeyFromSdl(sdl.key.keysym.sym, sdl.key.keysym.scancode);
+        const int vk = VirtualKeyFromSdl(sdl.key.keysym.sym, sdl.key.keysym.scancode, (sdl.key.keysym.mod & KMOD_NUM) != 0);
         if (vk == 0)
             return false;
         event.key = vk;

@@ -44,6 +44,14 @@ constexpr KeyPair kKeycodes[] = {
     {SDLK_RIGHTBRACKET, VK_PLAT_OEM_6},   {SDLK_QUOTE, VK_PLAT_OEM_7},
 };
 
+// The number pad without Num Lock.
+constexpr KeyPair kNumPadNavigation[] = {
+    {SDLK_KP_0, VK_PLAT_INSERT}, {SDLK_KP_1, VK_PLAT_END},   {SDLK_KP_2, VK_PLAT_DOWN},
+    {SDLK_KP_3, VK_PLAT_NEXT},   {SDLK_KP_4, VK_PLAT_LEFT},  {SDLK_KP_5, VK_PLAT_CLEAR},
+    {SDLK_KP_6, VK_PLAT_RIGHT},  {SDLK_KP_7, VK_PLAT_HOME},  {SDLK_KP_8, VK_PLAT_UP},
+    {SDLK_KP_9, VK_PLAT_PRIOR},  {SDLK_KP_PERIOD, VK_PLAT_DELETE},
+};
+
 // Punctuation by position, for layouts whose key codes are other characters.
 constexpr KeyPair kScancodes[] = {
     {SDL_SCANCODE_SEMICOLON, VK_PLAT_OEM_1},   {SDL_SCANCODE_EQUALS, VK_PLAT_OEM_PLUS},
@@ -55,8 +63,14 @@ constexpr KeyPair kScancodes[] = {
 };
 }
 
-int VirtualKeyFromSdl(int32_t sdlKeycode, int32_t sdlScancode)
+int VirtualKeyFromSdl(int32_t sdlKeycode, int32_t sdlScancode, bool numLockOn)
 {
+    if (!numLockOn)
+    {
+        for (const KeyPair& k : kNumPadNavigation)
+            if (k.sdl == sdlKeycode)
+                return k.vk;
+    }
     if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z)
         return VK_PLAT_A + (sdlKeycode - SDLK_a);
     if (sdlKeycode >= SDLK_0 && sdlKeycode <= SDLK_9)

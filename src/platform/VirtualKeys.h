@@ -12,6 +12,7 @@ enum PlatformVirtualKey : int
     VK_PLAT_MBUTTON = 4,
     VK_PLAT_BACK = 8,
     VK_PLAT_TAB = 9,
+    VK_PLAT_CLEAR = 12,
     VK_PLAT_RETURN = 13,
     VK_PLAT_SHIFT = 16,
     VK_PLAT_CONTROL = 17,
@@ -62,8 +63,9 @@ enum PlatformVirtualKey : int
 // Virtual key of an SDL key (SDL_Keycode and SDL_Scancode values). The key code
 // decides first, so letters follow the keyboard layout as they do on Windows;
 // where it names no Latin letter or known key (other scripts), the physical
-// position of the scan code decides. 0 when neither is known.
-int VirtualKeyFromSdl(int32_t sdlKeycode, int32_t sdlScancode);
+// position of the scan code decides. With Num Lock off the number pad gives
+// the keys printed under its digits, as on Windows. 0 when neither is known.
+int VirtualKeyFromSdl(int32_t sdlKeycode, int32_t sdlScancode, bool numLockOn = true);
 
 // The control character Windows' key translation gives for keys that SDL's
 // text input never reports (Backspace 8, Tab 9, Enter 13, Escape 27, Ctrl+letter

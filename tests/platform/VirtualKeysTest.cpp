@@ -56,6 +56,26 @@ TEST(VirtualKeys, SdlKeysMapOntoWindowsNumbers)
         EXPECT_EQ(VirtualKeyFromSdl(c.keycode, c.scancode), c.vk) << "keycode " << c.keycode;
 }
 
+TEST(VirtualKeys, NumberPadWithoutNumLockGivesTheKeysUnderItsDigits)
+{
+    const struct
+    {
+        int32_t keycode;
+        int numLockOn, numLockOff;
+    } cases[] = {
+        {SDLK_KP_8, 104, 38}, {SDLK_KP_2, 98, 40},  {SDLK_KP_4, 100, 37}, {SDLK_KP_6, 102, 39},
+        {SDLK_KP_7, 103, 36}, {SDLK_KP_1, 97, 35},  {SDLK_KP_9, 105, 33}, {SDLK_KP_3, 99, 34},
+        {SDLK_KP_0, 96, 45},  {SDLK_KP_5, 101, 12}, {SDLK_KP_PERIOD, 110, 46},
+        {SDLK_KP_DIVIDE, 111, 111}, {SDLK_KP_ENTER, 13, 13}, {SDLK_a, 65, 65},
+    };
+    for (const auto& c : cases)
+    {
+        const int32_t scancode = SDL_SCANCODE_UNKNOWN;  // the key code decides these
+        EXPECT_EQ(VirtualKeyFromSdl(c.keycode, scancode, true), c.numLockOn) << c.keycode;
+        EXPECT_EQ(VirtualKeyFromSdl(c.keycode, scancode, false), c.numLockOff) << c.keycode;
+    }
+}
+
 TEST(VirtualKeys, ControlCharactersAsWindowsTranslatesThem)
 {
     struct Case
