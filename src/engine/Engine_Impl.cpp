@@ -27,7 +27,6 @@ namespace
 {
 constexpr size_t kTitleLimit = 255;
 constexpr size_t kErrorLimit = 255;
-constexpr size_t kPathLimit = 259;
 
 // The log may be written by the music loader thread as well as the engine thread.
 std::mutex& LogMutex()
@@ -512,11 +511,11 @@ void Engine_Impl::System_SetText(int state, const char* value)
         if (!value)
             m_iniFile.clear();
         else
-            m_iniFile = CutUtf8(Resource_BuildPath(value), kPathLimit);
+            m_iniFile = Resource_BuildPath(value);
         return;
     case ENGINE_LOG_FILE:
     {
-        std::string path = value ? CutUtf8(Resource_BuildPath(value), kPathLimit) : std::string();
+        std::string path = value ? std::string(Resource_BuildPath(value)) : std::string();
         if (!path.empty())
         {
             // Created empty at once; a path that cannot be created means no log.
