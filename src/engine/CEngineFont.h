@@ -67,10 +67,7 @@ private:
     float scale = 1.0f;
     float proportion = 1.0f;
     float rotation = 0.0f;
-    float reserved = 0.0f;
     float tracking = 0.0f;
     float lineSpacing = 1.0f;
-    uint32_t color = 0xFFFFFFFFu;
-    float depth = 0.5f;
-    uint32_t blend = BLEND_DEFAULT;
+    uint32_t color = 0xFFFFFFFFu; // glyphs keep depth 0.5 and blend mode 2 whatever is set
 };

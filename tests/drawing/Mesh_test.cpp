@@ -81,7 +81,7 @@ TEST_F(MeshTest, CopiesOwnTheirNodes)
     EXPECT_EQ(b.GetNode(0, 0)->x, 0);
     EXPECT_EQ(c.GetNode(0, 0)->x, 0);
     EXPECT_EQ(c.GetColumns(), 3);
-    c = c;
+    c.Assign(c); // assignment to itself changes nothing
     EXPECT_EQ(c.GetRows(), 2);
 }
 
