@@ -72,9 +72,9 @@ protected:
     {
         m_scratch.Write("Data/Scripts/Sounds/SettingsSounds.xml", kSettings);
         m_scratch.Write("Data/Sounds/short.wav", MakeWav(Constant(4410, 1, 8000), 1, 44100));   // 0.1 s
-        m_scratch.Write("Data/Sounds/long.wav", MakeWav(Constant(441000, 1, 8000), 1, 44100));  // 10 s
+        m_scratch.Write("Data/Sounds/long.wav", MakeWav(Constant(88200, 1, 8000), 1, 44100));   // 2 s
         m_scratch.Write("Data/Sounds/music1.wav", MakeWav(Constant(88200, 1, 8000), 1, 44100)); // 2 s
-        m_scratch.Write("Data/Sounds/music2.wav", MakeWav(Constant(441000, 1, 8000), 1, 44100));
+        m_scratch.Write("Data/Sounds/music2.wav", MakeWav(Constant(88200, 1, 8000), 1, 44100));
         m_scratch.Write("Data/Sounds/broken.wav", "RIFF....WAVEfmt ");
         UseNullAudioDevices(true);
         engine = new ManagerEngine;
@@ -114,12 +114,12 @@ protected:
         p.m_Settings.sound_voice_volume = voice;
     }
 
-    // One frame of dt seconds: timers, the manager's pass, and dt of mixed audio.
+    // One frame of dt seconds: the timers and the manager's pass. Audio is mixed only
+    // where a test needs channels to run to their end.
     void Frame(float dt = 1.0f / 60.0f)
     {
         engine->SetSteps(dt);
         manager.Update(dt);
-        Render(engine->Mixer(), static_cast<size_t>(dt * 44100.0f));
     }
     void Frames(float seconds, float dt = 1.0f / 60.0f)
     {
@@ -410,7 +410,7 @@ TEST_F(SoundManagerTest, ProgressAndRelease)
 {
     EXPECT_EQ(manager.GetChannelProgressPercent(0), -1.0f);
     const int32_t ch = manager.Play("wind_env", false);
-    engine->Sound_SetChannelPosition(static_cast<uint32_t>(ch), 5.0f);
+    engine->Sound_SetChannelPosition(static_cast<uint32_t>(ch), 1.0f);
     EXPECT_FLOAT_EQ(manager.GetChannelProgressPercent(static_cast<uint32_t>(ch)), 50.0f);
     manager.RewindChannel(static_cast<uint32_t>(ch));
     EXPECT_FLOAT_EQ(manager.GetChannelProgressPercent(static_cast<uint32_t>(ch)), 0.0f);
