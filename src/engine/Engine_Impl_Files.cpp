@@ -10,7 +10,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <cstdio>
+#include <new>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -101,33 +102,35 @@ void* Engine_Impl::Resource_ReadFile(const char* fileName, uint32_t* size)
     if (!fileName)
         return nullptr;
 
+    // Only regular files: a folder opens like a file here but reads nothing sensible.
     const std::string path = ResolvePath(Resource_BuildPath(fileName));
     std::error_code ec;
-    std::ifstream in;
-    if (fs::is_regular_file(path, ec))
-        in.open(path, std::ios::binary);
-    if (!in)
+    std::FILE* f = fs::is_regular_file(path, ec) ? std::fopen(path.c_str(), "rb") : nullptr;
+    uint8_t* buffer = nullptr;
+    size_t n = 0;
+    if (f)
+    {
+        long length = -1;
+        if (std::fseek(f, 0, SEEK_END) == 0)
+            length = std::ftell(f);
+        if (length >= 0 && static_cast<unsigned long>(length) < UINT32_MAX && std::fseek(f, 0, SEEK_SET) == 0)
+        {
+            n = static_cast<size_t>(length);
+            buffer = new (std::nothrow) uint8_t[n + 1];
+            if (buffer && std::fread(buffer, 1, n, f) != n)
+            {
+                delete[] buffer;
+                buffer = nullptr;
+            }
+        }
+        std::fclose(f);
+    }
+    if (!buffer)
     {
         PostError("Can't load resource: %s", fileName);
         return nullptr;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff length = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (length < 0 || static_cast<unsigned long long>(length) >= UINT32_MAX)
-    {
-        PostError("Can't load resource: %s", fileName);
-        return nullptr;
-    }
-    const size_t n = static_cast<size_t>(length);
-    uint8_t* buffer = new uint8_t[n + 1];
     buffer[n] = 0;
-    if (n > 0 && !in.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(n)))
-    {
-        delete[] buffer;
-        PostError("Can't load resource: %s", fileName);
-        return nullptr;
-    }
     if (size)
         *size = static_cast<uint32_t>(n);
     return buffer;

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace
@@ -185,14 +183,25 @@ std::string IniDocument::Serialize() const
 bool IniDocument::Load(const std::string& path)
 {
     m_lines.clear();
+    m_crlf = false;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
         return true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A folder or device in its place is no settings file.
+    if (status.type() != std::filesystem::file_type::regular)
         return false;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    std::string text;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        text.append(chunk, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
         return false;
     Parse(text);
     return true;

@@ -247,6 +247,26 @@ TEST_F(EngineIni, ValuesWithLineBreaksStayOneEntry)
     EXPECT_EQ(e.Ini_ReadInt("X", "K", -1), -1);
 }
 
+TEST_F(EngineIni, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges)
+{
+    const std::string log = dir.File("ini.log");
+    e.System_SetText(ENGINE_LOG_FILE, log.c_str());
+    const std::string missing = dir.File("no-such-folder/settings.ini");
+    e.System_SetText(ENGINE_INI_FILE, missing.c_str());
+    e.Ini_WriteInt("A", "B", 1);
+    EXPECT_EQ(std::string(e.System_GetErrorText()), "Can't write INI file: " + missing);
+    EXPECT_EQ(e.Ini_ReadInt("A", "B", 9), 9);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("no-such-folder")));
+
+    // A folder where the file should be: the folder stays, the read gives the default.
+    std::filesystem::create_directories(dir.Path() / "folder.ini");
+    e.System_SetText(ENGINE_INI_FILE, dir.File("folder.ini").c_str());
+    e.Ini_WriteString("A", "B", "x");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "folder.ini"));
+    EXPECT_STREQ(e.Ini_ReadString("A", "B", "dflt"), "dflt");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("folder.ini.tmp")));
+}
+
 TEST(IniDocumentRules, LookupFollowsPrivateProfileRules)
 {
     IniDocument doc;
