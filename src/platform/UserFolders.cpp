@@ -1,6 +1,8 @@
 #include "platform/UserFolders.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 
 namespace
@@ -22,7 +24,11 @@ std::string DocumentsFromUserDirs(const std::string& home)
     std::string config = AbsoluteEnv("XDG_CONFIG_HOME");
     if (config.empty())
         config = home + "/.config";
-    std::ifstream in(config + "/user-dirs.dirs");
+    const std::string file = config + "/user-dirs.dirs";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return {};
+    std::ifstream in(file);
     std::string line;
     const std::string key = "XDG_DOCUMENTS_DIR=";
     while (std::getline(in, line))
