@@ -13,9 +13,6 @@
 #include <cstdlib>
 #include <thread>
 
-CSoundManager g_SoundManager;
-bool g_SoundsMuted = false;
-
 namespace {
 
 const char* const kSettingsPath = "Data/Scripts/Sounds/SettingsSounds.xml";
@@ -73,6 +70,10 @@ int ProfileVolume(const CProfile& profile, int category)
 }
 
 } // namespace
+
+// After the loader's state, so that it is destroyed first and can still wait for it.
+CSoundManager g_SoundManager;
+bool g_SoundsMuted = false;
 
 // Loads the next track's sample off the game thread. It starts nothing: the frame pass
 // takes the sample and starts the track, so channels and fades stay on one thread.
