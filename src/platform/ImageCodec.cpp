@@ -56,17 +56,22 @@ bool JpegHuffmanTablesFit(const uint8_t* p, size_t n)
         const size_t length = size_t(p[i + 2]) << 8 | p[i + 3];
         if (length < 2)
             return true; // stb_image refuses it itself
-        const size_t end = std::min(n, i + 2 + length);
         if (m == 0xC4) {
+            // Tables as stb_image reads them: one after another while the segment
+            // has bytes left, whatever a table's counts say about its own size.
+            long left = long(length) - 2;
             size_t t = i + 4;
-            while (t + 17 <= end) {
+            while (left > 0) {
                 size_t symbols = 0;
-                for (int k = 1; k <= 16; ++k)
-                    symbols += p[t + k];
+                for (size_t k = 1; k <= 16; ++k)
+                    symbols += t + k < n ? p[t + k] : 0;
                 if (symbols > 256)
                     return false;
+                left -= long(17 + symbols);
                 t += 17 + symbols;
             }
+            if (left != 0)
+                return true; // stb_image stops at this segment
         }
         i += 2 + length;
     }

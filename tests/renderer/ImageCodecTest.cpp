@@ -244,6 +244,20 @@ TEST(ImageCodec, DamagedFilesFailCleanly)
     EXPECT_FALSE(ImageProbeSize(bigHuffman.data(), bigHuffman.size(), &w, &h));
 }
 
+// Inputs the fuzzer found; each once made stb_image write past its tables.
+TEST(ImageCodec, FuzzFindingsFailCleanly)
+{
+    for (const char* name : {"jpeg-huffman-overflow-1.jpg", "jpeg-huffman-overflow-2.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::string data = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/renderer/data/" + name);
+        ASSERT_FALSE(data.empty());
+        DecodedImage img;
+        EXPECT_FALSE(ImageDecode(data.data(), data.size(), &img));
+        int w = 0, h = 0;
+        ImageProbeSize(data.data(), data.size(), &w, &h);
+    }
+}
+
 TEST(ImageCodec, JpegWritingRoundTrips)
 {
     ScratchFolder folder;
