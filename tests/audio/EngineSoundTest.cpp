@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 using namespace audiotest;
 
@@ -339,4 +341,31 @@ TEST_F(EngineSound, StreamFromFileKeepsItsBufferUntilClosed)
     engine.StopSound();
     EXPECT_EQ(g_releases, 2);
     EXPECT_EQ(engine.Mixer(), nullptr);
+}
+
+TEST_F(EngineSound, SdlDeviceThreadMixesWhileTheGameCalls)
+{
+    UseNullAudioDevices(false); // SDL's dummy driver: a real audio thread, no sound card
+    ASSERT_TRUE(engine.StartSound());
+    if (engine.System_GetFlag(ENGINE_NO_SOUND_DEVICE))
+        GTEST_SKIP() << "no SDL audio driver here";
+    EXPECT_NE(Log().find("Sound Device: "), std::string::npos);
+    const std::string wav = MakeWav(Constant(44100, 2, kLevel), 2, 44100);
+    const uint32_t effect = engine.Sound_LoadEffect(wav.data(), static_cast<uint32_t>(wav.size()));
+    std::vector<uint32_t> channels;
+    for (int i = 0; i < 4; ++i)
+        channels.push_back(engine.Sound_PlayEffectWithParams(effect, 50, 0, 1.0f, true));
+    // The game thread keeps changing channels while the device thread mixes them.
+    bool moved = false;
+    for (int i = 0; i < 400 && !moved; ++i) {
+        for (uint32_t ch : channels) {
+            engine.Sound_SetChannelVolume(ch, i % 100);
+            engine.Sound_SetChannelPan(ch, (i * 7) % 200 - 100);
+        }
+        moved = engine.Sound_GetChannelPosition(channels[0]) > 0.0f;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(moved) << "the device thread mixes";
+    engine.Sound_FreeEffect(effect);
+    EXPECT_FALSE(engine.Sound_IsChannelPlaying(channels[0]));
 }

@@ -421,3 +421,15 @@ TEST_F(SoundManagerTest, ProgressAndRelease)
     EXPECT_EQ(manager.GetSoundFilePath("wind_env"), nullptr);
     manager.Update(0.1f);
 }
+
+TEST_F(SoundManagerTest, ReleaseWaitsForARunningLoader)
+{
+    manager.SetMusicDelay(-1.0f);
+    g_nextTrack = "theme2_mus";
+    const int samples = engine->Mixer().LoadedSamples();
+    Frame(); // the loader starts
+    EXPECT_EQ(g_chooserCalls, 1);
+    manager.Release();
+    EXPECT_EQ(engine->Mixer().LoadedSamples(), samples) << "a sample loaded for nobody is freed";
+    EXPECT_EQ(manager.GetMusicChannel(), 0u);
+}
