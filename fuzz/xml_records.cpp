@@ -1,0 +1,68 @@
+// Arbitrary XML read into the game parameters, a scene and saved mini-game states;
+// each is written, read again and written again, and the two writes must match.
+#include "app/XmlInputLimits.h"
+#include "data/AllXmlRecords.h"
+#include "data/XmlDocuments.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+std::string Print(const TiXmlElement& element)
+{
+    TiXmlPrinter printer;
+    printer.SetIndent("    ");
+    element.Accept(&printer);
+    return printer.Str();
+}
+
+template <class T>
+std::string WriteRecord(const T& record)
+{
+    TiXmlElement root("root");
+    SaveValueToElement(&root, record);
+    return Print(root);
+}
+
+template <class T>
+void CheckStable(const TiXmlElement* element)
+{
+    T first{};
+    LoadValueFromElement(element, &first);
+    const std::string once = WriteRecord(first);
+    TiXmlDocument doc;
+    doc.Parse(once.c_str());
+    if (doc.Error() || !doc.RootElement())
+        std::abort();
+    T second{};
+    LoadValueFromElement(doc.RootElement(), &second);
+    if (WriteRecord(second) != once)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    TiXmlDocument doc;
+    if (!ParseXmlText(text.c_str(), text.size(), &doc))
+        return 0;
+    const TiXmlElement* root = doc.RootElement();
+    if (!root)
+        return 0;
+    CheckStable<TGameParams>(root);
+    CheckStable<THOScene>(root);
+    CheckStable<TStateHidingObjDesc>(root);
+    CheckStable<TMiniGameWordsSerialize>(root);
+    CheckStable<TCirclesDesc>(root);
+    CheckStable<std::vector<TIntAndEngVector>>(root);
+    CheckStable<TPaletteDesc>(root);
+    // The document readers with their root checks.
+    THOScene scene;
+    LoadRecordText(text.c_str(), "Scene", &scene);
+    TMatch3Serialize state;
+    LoadRecordText(text.c_str(), "Serialize", &state);
+    return 0;
+}
