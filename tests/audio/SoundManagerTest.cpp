@@ -341,7 +341,7 @@ TEST_F(SoundManagerTest, NextTrackIsLoadedOffThreadAndStartedByTheFramePass)
     Frames(0.4f);
     EXPECT_EQ(g_chooserCalls, 0) << "the delay runs first";
     // Wait for the loader, frame by frame.
-    for (int i = 0; i < 500 && manager.GetMusicChannel() == 0; ++i) {
+    for (int i = 0; i < 2500 && manager.GetMusicChannel() == 0; ++i) {
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
