@@ -1,7 +1,8 @@
-// One player's profile: name, rank name, the settings block and the live score.
-// First version: the settings and the name only; the game state, the profile files
-// and the operations on them join later.
+// One player's profile: name, rank name, the settings block, the live score and the
+// player's game state. The profile files and the save operations join later.
 #pragma once
+
+#include "data/TSaveLocation.h"
 
 #include <cstdint>
 #include <string>
@@ -44,9 +45,21 @@ public:
     std::wstring GetName() const { return m_Name; }
     // True when the name ends in ".extra" (exact, case-sensitive).
     bool IsExtraProfile() const;
+    // Takes the new-profile defaults of the game parameters into the settings.
+    void Init();
+    // The volumes and the cursor style: the four sound categories and the music channel.
+    void ApplySettings();
+    void ApplySoundVolumes();
+    // Sets the music volume (0..100) and applies it with the category volumes.
+    void SetVolumeAndApply(int32_t musicVolume);
+    void SetSettings(const TProfileSettings& settings) { m_Settings = settings; }
 
     std::wstring m_Name;
     std::string m_RankName;
     TProfileSettings m_Settings;
     int32_t m_Score = 0;
+    TSaveLocation m_SaveLocation;
 };
+
+// The profile's folder (ending with a separator); empty for null.
+std::wstring GetProfileFolder(const CProfile* profile);

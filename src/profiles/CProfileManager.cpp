@@ -1,5 +1,14 @@
 #include "profiles/CProfileManager.h"
 
+#include "app/TextConversion.h"
+#include "data/TGameParams.h"
+#include "platform/UserFolders.h"
+#include "app/GlobalObjects.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
 CProfileManager g_ProfileManager;
 
 namespace {
@@ -55,4 +64,93 @@ int32_t CProfileManager::CountProfiles() const
             ++count;
     }
     return count;
+}
+
+namespace {
+
+std::wstring g_GamePathCache;
+bool g_GamePathKnown = false;
+
+// A name from the data used as one folder level: no separators, no "..", no control
+// characters.
+bool IsSafeLevel(const std::string& name)
+{
+    return IsSafeFileName(name);
+}
+
+void TraceAdvanced(const char* text)
+{
+    if (!g_AdvancedLog)
+        return;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    if (std::FILE* file = std::fopen("debug_adv.log", "a")) {
+        std::fprintf(file, "%d:%d:%d.%d : , %s \n", local.tm_hour, local.tm_min, local.tm_sec, 0, text);
+        std::fclose(file);
+    }
+}
+
+} // namespace
+
+std::wstring GetGamePath()
+{
+    if (g_GamePathKnown)
+        return g_GamePathCache;
+    std::string path = UserDataFolder();
+    if (path.empty())
+        return std::wstring();
+    std::error_code error;
+    for (const std::string* level : {&g_GameParams.publisher, &g_GameParams.company, &g_GameParams.game_tech_name}) {
+        if (level->empty())
+            continue;
+        if (!IsSafeLevel(*level))
+            return std::wstring();
+        path += "/" + *level;
+        std::filesystem::create_directory(path, error);
+    }
+    std::wstring wide;
+    Utf8ToWide(path, &wide);
+    g_GamePathCache = wide;
+    g_GamePathKnown = true;
+    TraceAdvanced(path.c_str());
+    return g_GamePathCache;
+}
+
+void ResetGamePath()
+{
+    g_GamePathCache.clear();
+    g_GamePathKnown = false;
+}
+
+bool CProfileManager::Init()
+{
+    std::wstring game = GetGamePath();
+    if (game.empty())
+        return false;
+    std::string narrow;
+    WideToUtf8(game, &narrow);
+    std::error_code error;
+    std::filesystem::create_directories(narrow, error);
+    std::filesystem::create_directory(narrow + "/Profiles", error);
+    TraceAdvanced("CProfileManager::Init");
+    return true;
+}
+
+void CProfileManager::UpdateCheatMode(const std::wstring& name)
+{
+    if (g_CheatModeForced)
+        return;
+    g_CheatMode = name == L"QWPdevmoda" && g_GameParams.kzq_cheater_enabled;
+}
+
+CProfile* CProfileManager::AddProfile(const std::wstring& name)
+{
+    std::string narrow;
+    if (name.empty() || !WideToUtf8(name, &narrow) || !IsSafeFileName(narrow) || FindProfile(name))
+        return nullptr;
+    CProfile& profile = m_Profiles[name];
+    profile.m_Name = name;
+    profile.Init();
+    return &profile;
 }

@@ -1,7 +1,7 @@
 // The profile manager: every loaded profile by name and which one is current. Nearly
-// the whole game reaches the player's data through GetCurrentProfile. First version:
-// the profile map, the current name and the lookups; loading, saving, the rank table
-// and the profile folder's files join later. Game thread only.
+// the whole game reaches the player's data through GetCurrentProfile. It makes the
+// per-user game folder; reading and writing the profile files, the rank table and the
+// options file join later. Game thread only.
 #pragma once
 
 #include "profiles/CProfile.h"
@@ -25,10 +25,25 @@ public:
     CProfile* FindProfile(const std::wstring& name);
     // Number of profiles whose names do not end in ".extra".
     int32_t CountProfiles() const;
+    // Creates the game folder and its "Profiles" folder; false when there is no game path.
+    bool Init();
+    // The cheat mode from a profile name (the cheat profile, while the game parameters
+    // allow it), unless the command line forced it.
+    void UpdateCheatMode(const std::wstring& name);
+    // Adds a profile of that name with the new-profile settings; null for a name that is
+    // not a safe folder name or that exists already (ignoring the case of A to Z).
+    CProfile* AddProfile(const std::wstring& name);
 
     std::map<std::wstring, CProfile> m_Profiles;
     std::wstring m_CurrentName;
 };
+
+// The per-user game folder: the application-data folder with the publisher, company and
+// technical game name of the game parameters; computed once. Empty when a part is not a
+// safe folder name.
+std::wstring GetGamePath();
+// Forgets the cached game path (tests that change the environment).
+void ResetGamePath();
 
 // The one profile manager of the process.
 extern CProfileManager g_ProfileManager;

@@ -1,0 +1,7 @@
+#include "gui/CBackGround.h"
+
+void CBackGround::Init()
+{
+    SelectTrack(0);
+    CBaseGui::Init();
+}

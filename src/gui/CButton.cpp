@@ -1,0 +1,114 @@
+#include "gui/CButton.h"
+
+#include "app/CLocalizationTable.h"
+#include "app/GlobalObjects.h"
+#include "app/CSoundManager.h"
+#include "gui/CGuiManager.h"
+#include "gui/GuiText_internal.h"
+#include "media/EngineRef.h"
+
+#include <tinyxml.h>
+
+namespace
+{
+constexpr int kLeftButton = 1;
+constexpr int kClickEvent = 1;
+} // namespace
+
+void CButton::Init()
+{
+    SelectTrack(0);
+    if (!textToken.empty())
+        SetText(g_LocalizationTable.GetText(textToken.c_str()));
+    CBaseGui::Init();
+}
+
+bool CButton::ReadElement(const TiXmlElement* element)
+{
+    if (!element || std::string(element->Value()) != "btn_text")
+        return false;
+    if (const char* token = element->Attribute("token"))
+        textToken = token;
+    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+    {
+        std::string tag = child->Value();
+        const char* content = child->GetText();
+        if (tag == "font")
+        {
+            TLookFont look;
+            look.font = content ? content : "";
+            if (const char* color = child->Attribute("color"))
+                look.color = static_cast<uint32_t>(std::strtoul(color, nullptr, 16));
+            const char* lookType = child->Attribute("type");
+            lookFonts[lookType ? lookType : "normal"] = look;
+        }
+        else if (tag == "align" && content)
+        {
+            textAlign = ParseAlignFlags(content);
+        }
+    }
+    return true;
+}
+
+void CButton::UpdateInput(float dt)
+{
+    CBaseGui::UpdateInput(dt);
+    EngineRef engine;
+    if (!engine)
+        return;
+    float mx = 0.0f;
+    float my = 0.0f;
+    engine->Input_GetMouseXY(&mx, &my);
+    bool over = HitTestRect(mx, my);
+    if (over && !hovered)
+    {
+        std::string sound = GetParam("over_sound");
+        if (!sound.empty())
+            g_SoundManager.Play(sound, false);
+    }
+    hovered = over;
+    if (over)
+        g_ButtonHovered = true;
+    bool held = engine->Input_IsKeyHeld(kLeftButton);
+    if (over && engine->Input_WasKeyPressed(kLeftButton))
+    {
+        pressed = true;
+        std::string sound = GetParam("press_sound");
+        if (!sound.empty())
+            g_SoundManager.Play(sound, false);
+    }
+    if (pressed && !held)
+    {
+        pressed = false;
+        if (over)
+        {
+            g_GuiManager.clickedButtons.insert(name);
+            SendEvent(kClickEvent);
+        }
+    }
+}
+
+int CButton::CurrentLook() const
+{
+    if (!enabled)
+        return kDisabled;
+    if (pressed && hovered)
+        return kPress;
+    if (hovered)
+        return kHover;
+    return kNormal;
+}
+
+void CButton::Render()
+{
+    int look = CurrentLook();
+    SelectTrack(look < GetTrackCount() ? look : 0);
+    CBaseGui::Render();
+    const char* lookName = look == kDisabled ? "disabled" : (look == kNormal ? "normal" : "hover");
+    auto it = lookFonts.find(lookName);
+    if (it == lookFonts.end())
+        it = lookFonts.find("normal");
+    std::string font = it != lookFonts.end() ? it->second.font : fontName;
+    uint32_t color = it != lookFonts.end() ? it->second.color : 0xFFFFFFFFu;
+    DrawGuiText(text, font, color, textAlign, pos.x, pos.y, width * scale, height * scale, alpha);
+}

@@ -1,0 +1,37 @@
+// The push button: five looks (normal, hovered, pressed, held, disabled), a text with a
+// font and colour per look, hover and press sounds, and the click event (control event 1)
+// when the mouse button is let go over a pressed button. Clicked buttons also enter the
+// GUI manager's set of this frame's clicks.
+#pragma once
+
+#include "gui/CBaseGui.h"
+
+#include <map>
+
+class CButton : public CBaseGui
+{
+public:
+    enum Look : int { kNormal = 0, kHover = 1, kPress = 2, kHeld = 3, kDisabled = 4 };
+
+    CButton() = default;
+    void Init() override;
+    void UpdateInput(float dt) override;
+    void Render() override;
+    bool ReadElement(const TiXmlElement* element) override;
+    CBaseGui* CloneControl() const override { return new CButton(*this); }
+
+    struct TLookFont
+    {
+        std::string font;
+        uint32_t color = 0xFFFFFFFFu;
+    };
+
+    std::string textToken;
+    std::map<std::string, TLookFont> lookFonts; // "normal", "hover", "disabled"
+    uint32_t textAlign = 0;
+    bool hovered = false;
+    bool pressed = false;
+
+private:
+    int CurrentLook() const;
+};

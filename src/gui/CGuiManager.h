@@ -1,0 +1,107 @@
+// The GUI manager: the six top-level screens (loaded from their interface layout files),
+// the register of every control created from a layout, the modal list of open dialogs,
+// the focused control and the buttons clicked in the current frame. It routes the
+// per-frame update and the keyboard to the right controls and draws the current screen.
+// Game thread only.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CBaseGui;
+class CInterface;
+class CResourceManager;
+class CXDialog;
+class TiXmlElement;
+
+constexpr int GUI_SCREEN_COUNT = 6;
+
+// The layout file of each top-level screen index (the last one has none).
+extern const char* const GuiLayoutPaths[GUI_SCREEN_COUNT];
+
+class CGuiManager
+{
+public:
+    CGuiManager();
+    virtual ~CGuiManager();
+    CGuiManager(const CGuiManager&) = delete;
+    CGuiManager& operator=(const CGuiManager&) = delete;
+
+    // Makes the index current and loads its layout file, key input off meanwhile.
+    bool LoadInterface(int32_t index);
+    // Releases every control of the current screen and empties the modal list.
+    void ReleaseCurrentScreen();
+
+    // Top-level control of that name (exact); null for a null name or a bad index.
+    CBaseGui* FindControl(int32_t screen, const char* controlName);
+    CBaseGui* FindControlOrChild(int32_t screen, const char* controlName);
+    // The registered control of that name with the lowest unique id.
+    CBaseGui* FindControlAnywhere(const std::string& controlName);
+    void SetVisibleByName(const std::string& controlName, bool visible);
+    void CollectControlsByType(int32_t screen, int32_t type, std::vector<CBaseGui*>& out);
+    CInterface* FindNestedInterface(int32_t childScreenId);
+    bool IsPointOverControl(float x, float y, int32_t screen, int32_t excludedType, CBaseGui** out);
+
+    // The control under a design-coordinate point: the child screens of the modal
+    // dialogs first, then the screen; false with *out null when none (also while no
+    // screen is current). Controls are tested where they were last drawn.
+    bool HitTestControls(float x, float y, int32_t screen, CBaseGui** out);
+    // One screen (null: the manager's screen at `index`), last control first; dialogs
+    // take part only with includeDialogs, and never inside child screens.
+    bool HitTestInterface(float x, float y, int32_t index, CBaseGui** out, CInterface* screen, bool includeDialogs);
+
+    void RegisterControl(CBaseGui* control);
+    void UnregisterControl(int32_t uniqueId);
+    CBaseGui* FindControlByUniqueId(int32_t uniqueId);
+
+    void PushModal(CXDialog* dialog);
+    void RemoveModal(CXDialog* dialog);
+    // Hides, disables and removes every modal dialog but `keep` (all of them with null).
+    void CloseModalsExcept(CXDialog* keep);
+    CXDialog* GetTopModalDialog();
+    void SetFocusedControl(CBaseGui* control) { focusedControl = control; }
+
+    // The current screen's update, then the input pass of the top modal dialog or, with
+    // none open, of the screen.
+    void Update(float dt);
+    void OnCharTyped(int32_t character);
+    void OnKeyPressed(int32_t key);
+    void Render();
+    void RenderDialogs(bool overScene);
+    void StopControlSounds();
+
+    // Layout loading. Failures leave the screen slot as it was and report false.
+    bool LoadInterfaceFile(int32_t index, const char* path);
+    bool LoadChildInterface(CBaseGui* control, const char* path, CInterface* screen);
+    bool LoadStates(const TiXmlElement* states, CInterface* screen, CResourceManager* resources);
+    bool LoadControls(const TiXmlElement* ctrls, CInterface* screen, std::vector<CBaseGui*>& out,
+                      CResourceManager* resources, const std::vector<CBaseGui*>* inherited);
+    CBaseGui* CreateControl(const TiXmlElement* ctrl, CInterface* screen, CResourceManager* resources,
+                            const std::vector<CBaseGui*>* inherited, CBaseGui** clonedFrom);
+    // False when the tag is no common property.
+    bool ReadControlProperty(const TiXmlElement* element, CBaseGui* control, CInterface* screen);
+    bool ReadSkins(const TiXmlElement* skins, CBaseGui* control);
+    bool ApplyControlOverrides(const std::string& path);
+    bool ApplyControlOverride(const TiXmlElement* ctrl, CBaseGui* parent);
+
+    CBaseGui* CreateControlByType(const char* typeName);
+    CBaseGui* CreateControlByClassName(const char* className);
+
+    int32_t currentScreen = -1;
+    CInterface* screens[GUI_SCREEN_COUNT] = {};
+    std::map<int32_t, CBaseGui*> registeredControls;
+    CBaseGui* focusedControl = nullptr;
+    // Names of the buttons clicked during the current Update; the shell empties it first.
+    std::set<std::string> clickedButtons;
+    int32_t nextUniqueId = 0;
+    int32_t nextChildScreenId = 7;
+};
+
+// The open modal dialogs, oldest first; the last one is the top. Not owning.
+extern std::list<CXDialog*> g_ModalDialogs;
+
+extern CGuiManager g_GuiManager;

@@ -1,0 +1,574 @@
+#include "app/CLocalizationTable.h"
+#include "app/CResourceManager.h"
+#include "app/CSoundManager.h"
+#include "app/ShellHelpers.h"
+#include "data/XmlBinding.h"
+#include "data/XmlDocuments.h"
+#include "engine/CSprite.h"
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
+#include "gui/ControlFactory.h"
+#include "media/CLayeredMovie.h"
+#include "media/CMovieManager.h"
+#include "media/CParticleManager.h"
+#include "media/EngineRef.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <tinyxml.h>
+
+namespace
+{
+const char* TextOf(const TiXmlElement* element)
+{
+    const char* text = element ? element->GetText() : nullptr;
+    return text ? text : "";
+}
+
+int IntOf(const TiXmlElement* element)
+{
+    return std::atoi(TextOf(element));
+}
+
+float FloatOf(const TiXmlElement* element)
+{
+    return static_cast<float>(std::atof(TextOf(element)));
+}
+
+bool FlagOf(const TiXmlElement* element)
+{
+    return IntOf(element) != 0;
+}
+
+TFloatPair PairOf(const TiXmlElement* element)
+{
+    TFloatPair pair;
+    double value = 0.0;
+    if (element->QueryDoubleAttribute("x", &value) == TIXML_SUCCESS)
+        pair.x = static_cast<float>(value);
+    value = 0.0;
+    if (element->QueryDoubleAttribute("y", &value) == TIXML_SUCCESS)
+        pair.y = static_cast<float>(value);
+    return pair;
+}
+
+bool Is(const TiXmlElement* element, const char* tag)
+{
+    return std::strcmp(element->Value(), tag) == 0;
+}
+
+void StartParticles(std::vector<TMagicParticleDescStruct>& list)
+{
+    for (TMagicParticleDescStruct& item : list)
+    {
+        item.emitter = g_ParticleManager.CreateEmitter(item.name.c_str());
+        g_ParticleManager.StartEmitter(item.emitter);
+        g_ParticleManager.SetLoopMode(item.emitter, item.loop);
+    }
+}
+
+void FreeParticles(std::vector<TMagicParticleDescStruct>& list)
+{
+    for (TMagicParticleDescStruct& item : list)
+        g_ParticleManager.DestroyEmitter(&item.emitter);
+    list.clear();
+}
+
+// The "gui" element of a parsed layout: the document's first element of that name.
+const TiXmlElement* GuiRoot(const TiXmlDocument& doc)
+{
+    for (const TiXmlElement* element = doc.FirstChildElement(); element; element = element->NextSiblingElement())
+        if (Is(element, "gui"))
+            return element;
+    return nullptr;
+}
+} // namespace
+
+bool CGuiManager::LoadInterfaceFile(int32_t index, const char* path)
+{
+    if (index < 0 || index >= GUI_SCREEN_COUNT || !path || !*path)
+        return false;
+    TiXmlDocument doc;
+    if (!LoadXmlDocument(path, &doc))
+        return false;
+    const TiXmlElement* gui = GuiRoot(doc);
+    if (!gui)
+        return false;
+    const TiXmlElement* resourcesElement = gui->FirstChildElement("Resources");
+    const TiXmlElement* posElement = gui->FirstChildElement("pos");
+    const TiXmlElement* statesElement = gui->FirstChildElement("states");
+    const TiXmlElement* ctrlsElement = gui->FirstChildElement("ctrls");
+    if (!resourcesElement || !posElement || (!statesElement && !ctrlsElement))
+        return false;
+
+    CInterface* screen = new CInterface();
+    screen->index = index;
+    if (const char* screenName = gui->Attribute("name"))
+        screen->name = screenName;
+    if (const TiXmlElement* parallax = gui->FirstChildElement("mouse_move_parallax"))
+    {
+        screen->parallaxLimits.x = FloatOf(parallax->FirstChildElement("limit_x"));
+        screen->parallaxLimits.y = FloatOf(parallax->FirstChildElement("limit_y"));
+    }
+    TFloatPair offset = PairOf(posElement);
+    screen->offset = engVector(offset.x, offset.y);
+    screen->resources = new CResourceManager(TextOf(resourcesElement));
+
+    // Child screens loaded now register with the screen that holds the index until the
+    // new one takes its place.
+    int32_t previousCurrent = currentScreen;
+    currentScreen = index;
+    if (statesElement)
+        LoadStates(statesElement, screen, screen->resources);
+    else
+        LoadControls(ctrlsElement, screen, screen->controls, screen->resources, nullptr);
+    currentScreen = previousCurrent;
+
+    CInterface* previous = screens[index];
+    screen->childScreens.swap(previous->childScreens);
+    for (auto& child : previous->childScreens)
+        screen->childScreens.insert(child);
+    previous->childScreens.clear();
+    // The previous object holds no controls when its scene released it; what it still
+    // holds goes with it.
+    previous->Release(true);
+    delete previous;
+    screens[index] = screen;
+
+    bool muted = g_SoundsMuted;
+    g_SoundsMuted = true;
+    screen->InitControls();
+    g_SoundsMuted = muted;
+    return true;
+}
+
+bool CGuiManager::LoadChildInterface(CBaseGui* control, const char* path, CInterface* parentScreen)
+{
+    if (!control || !path || !*path)
+        return false;
+    TiXmlDocument doc;
+    if (!LoadXmlDocument(path, &doc))
+        return false;
+    const TiXmlElement* gui = GuiRoot(doc);
+    if (!gui)
+        return false;
+    const TiXmlElement* resourcesElement = gui->FirstChildElement("Resources");
+    const TiXmlElement* statesElement = gui->FirstChildElement("states");
+    const TiXmlElement* ctrlsElement = gui->FirstChildElement("ctrls");
+    if (!resourcesElement || (!statesElement && !ctrlsElement))
+        return false;
+    CInterface* screen = new CInterface();
+    screen->index = 7;
+    if (const char* screenName = gui->Attribute("name"))
+        screen->name = screenName;
+    screen->parentScreen = parentScreen;
+    if (const TiXmlElement* posElement = gui->FirstChildElement("pos"))
+    {
+        TFloatPair offset = PairOf(posElement);
+        screen->offset = engVector(offset.x, offset.y);
+    }
+    screen->resources = new CResourceManager(TextOf(resourcesElement));
+    screen->owner = control;
+    if (statesElement)
+        LoadStates(statesElement, screen, screen->resources);
+    else
+        LoadControls(ctrlsElement, screen, screen->controls, screen->resources, nullptr);
+
+    int32_t holder = (currentScreen >= 0 && currentScreen < GUI_SCREEN_COUNT) ? currentScreen : 0;
+    screens[holder]->childScreens[nextChildScreenId] = screen;
+    control->childInterfaceId = nextChildScreenId;
+    control->childInterface = screen;
+    ++nextChildScreenId;
+    return true;
+}
+
+bool CGuiManager::LoadStates(const TiXmlElement* statesElement, CInterface* screen, CResourceManager* resources)
+{
+    if (!statesElement || !screen)
+        return false;
+    for (const TiXmlElement* state = statesElement->FirstChildElement("state"); state;
+         state = state->NextSiblingElement("state"))
+    {
+        if (!state->FirstAttribute())
+            continue;
+        int stateId = -1;
+        int inheritFrom = -1;
+        bool inherits = false;
+        for (const TiXmlAttribute* attribute = state->FirstAttribute(); attribute; attribute = attribute->Next())
+        {
+            int value = 0;
+            if (attribute->QueryIntValue(&value) != TIXML_SUCCESS)
+                break;
+            if (std::strcmp(attribute->Name(), "id") == 0)
+                stateId = value;
+            else if (std::strcmp(attribute->Name(), "inherit_from_id") == 0)
+            {
+                inheritFrom = value;
+                inherits = true;
+            }
+        }
+        if (stateId == -1 || screen->states.count(stateId))
+            continue;
+        const std::vector<CBaseGui*>* inherited = nullptr;
+        if (inherits)
+        {
+            auto found = screen->states.find(inheritFrom);
+            if (inheritFrom == -1 || found == screen->states.end())
+                continue;
+            inherited = &found->second;
+        }
+        const TiXmlElement* ctrls = state->FirstChildElement("ctrls");
+        if (!ctrls)
+            continue;
+        std::vector<CBaseGui*> list;
+        LoadControls(ctrls, screen, list, resources, inherited);
+        screen->states[stateId] = list;
+    }
+    screen->SetState(0);
+    return true;
+}
+
+bool CGuiManager::LoadControls(const TiXmlElement* ctrls, CInterface* screen, std::vector<CBaseGui*>& out,
+                               CResourceManager* resources, const std::vector<CBaseGui*>* inherited)
+{
+    if (!ctrls)
+        return false;
+    if (inherited)
+        out = *inherited;
+    for (const TiXmlElement* ctrl = ctrls->FirstChildElement("ctrl"); ctrl; ctrl = ctrl->NextSiblingElement("ctrl"))
+    {
+        CBaseGui* clonedFrom = nullptr;
+        CBaseGui* control = CreateControl(ctrl, screen, resources, inherited, &clonedFrom);
+        if (!control)
+            continue;
+        auto slot = clonedFrom ? std::find(out.begin(), out.end(), clonedFrom) : out.end();
+        if (slot != out.end())
+            *slot = control;
+        else
+            out.push_back(control);
+    }
+    return true;
+}
+
+CBaseGui* CGuiManager::CreateControl(const TiXmlElement* ctrl, CInterface* screen, CResourceManager* resources,
+                                     const std::vector<CBaseGui*>* inherited, CBaseGui** clonedFrom)
+{
+    if (clonedFrom)
+        *clonedFrom = nullptr;
+    if (!ctrl)
+        return nullptr;
+    CBaseGui* control = nullptr;
+    if (inherited)
+    {
+        const char* controlName = TextOf(ctrl->FirstChildElement("name"));
+        if (*controlName)
+            for (CBaseGui* candidate : *inherited)
+                if (candidate && candidate->name == controlName)
+                {
+                    control = candidate->CloneControl();
+                    if (control && clonedFrom)
+                        *clonedFrom = candidate;
+                    break;
+                }
+    }
+    if (!control)
+    {
+        if (const TiXmlElement* className = ctrl->FirstChildElement("class_name"))
+            control = CreateControlByClassName(TextOf(className));
+        else if (const TiXmlElement* typeName = ctrl->FirstChildElement("type"))
+            control = CreateControlByType(TextOf(typeName));
+    }
+    if (!control)
+        return nullptr;
+    RegisterControl(control);
+    control->SetResourceManager(resources);
+    control->parent = screen ? screen->owner : nullptr;
+    bool hasSkins = false;
+    for (const TiXmlElement* element = ctrl->FirstChildElement(); element; element = element->NextSiblingElement())
+    {
+        if (Is(element, "skins"))
+        {
+            hasSkins = true;
+            control->ReadElement(element);
+            continue;
+        }
+        if (ReadControlProperty(element, control, screen))
+            continue;
+        if (element->GetText())
+            control->SetParam(element->Value(), element->GetText());
+        else
+            control->ReadElement(element);
+    }
+    if (clonedFrom && *clonedFrom)
+    {
+        auto skin0 = control->skins.find(0);
+        if (skin0 != control->skins.end())
+            control->spriteNames = skin0->second.sprites;
+    }
+    if (hasSkins)
+        ReadSkins(ctrl->FirstChildElement("skins"), control);
+    return control;
+}
+
+bool CGuiManager::ReadControlProperty(const TiXmlElement* element, CBaseGui* control, CInterface* screen)
+{
+    if (!element || !control)
+        return false;
+    const char* tag = element->Value();
+    const char* text = TextOf(element);
+    if (Is(element, "name"))
+        control->name = text;
+    else if (Is(element, "id"))
+        control->id = IntOf(element);
+    else if (Is(element, "ext_path"))
+    {
+        if (screen)
+            LoadChildInterface(control, text, screen);
+    }
+    else if (Is(element, "type"))
+        control->type = FindControlTypeIndex(text);
+    else if (Is(element, "pos"))
+    {
+        TFloatPair pair = PairOf(element);
+        control->MoveTo(pair.x, pair.y);
+        control->basePos = engVector(pair.x, pair.y);
+    }
+    else if (Is(element, "size"))
+    {
+        int w = 0;
+        int h = 0;
+        element->QueryIntAttribute("x", &w);
+        element->QueryIntAttribute("y", &h);
+        control->SetSize(w, h);
+    }
+    else if (Is(element, "width"))
+        control->SetWidth(IntOf(element));
+    else if (Is(element, "height"))
+        control->SetHeight(IntOf(element));
+    else if (Is(element, "delta_second"))
+        control->SetDeltaSecond(PairOf(element));
+    else if (Is(element, "coeff_int_second"))
+        control->coeffIntSecond = FloatOf(element);
+    else if (Is(element, "lock_delta"))
+        control->SetLockDelta(PairOf(element));
+    else if (Is(element, "render_clip_pos"))
+        control->SetRenderClipPos(PairOf(element));
+    else if (Is(element, "render_clip_size"))
+        control->SetRenderClipSize(PairOf(element));
+    else if (Is(element, "mouse_move_parallax_factor"))
+        control->parallaxFactor = FloatOf(element);
+    else if (Is(element, "enable"))
+        control->SetEnabled(FlagOf(element));
+    else if (Is(element, "visible"))
+        control->SetVisible(FlagOf(element));
+    else if (Is(element, "manual_render"))
+        control->manualRender = FlagOf(element);
+    else if (Is(element, "manual_update"))
+        control->manualUpdate = FlagOf(element);
+    else if (Is(element, "tutorial_ignore"))
+        control->tutorialIgnore = FlagOf(element);
+    else if (Is(element, "unique_name"))
+        control->uniqueName = text;
+    else if (Is(element, "timer_update_id"))
+        control->timerUpdateId = IntOf(element);
+    else if (Is(element, "rotation"))
+        control->SetRotation(FloatOf(element));
+    else if (Is(element, "font"))
+    {
+        if (*text)
+        {
+            control->SetFont(text);
+            control->SetParam("default_font", text);
+        }
+    }
+    else if (Is(element, "style"))
+        control->ParseStyleFlags(text);
+    else if (Is(element, "text"))
+        control->SetText(g_LocalizationTable.GetText(text));
+    else if (Is(element, "sprites"))
+    {
+        control->ClearTracks();
+        control->spriteNames.clear();
+        CResourceManager* resources = control->GetResourceManager();
+        for (const TiXmlElement* spt = element->FirstChildElement("spt"); spt; spt = spt->NextSiblingElement("spt"))
+        {
+            std::string spriteName = TextOf(spt);
+            control->spriteNames.push_back(spriteName);
+            CSprite* sprite = resources ? resources->ObtainSprite(spriteName.c_str()) : nullptr;
+            if (!sprite)
+                continue;
+            CSprite copy(*sprite);
+            copy.SetEdgeInset(true, 0.5f);
+            copy.SetRegion(0.0f, 0.0f, control->width, control->height);
+            control->AddTrack(copy);
+        }
+        control->SelectTrack(0);
+    }
+    else if (Is(element, "sprite_maska") || Is(element, "mask_sprite"))
+    {
+        if (*text)
+        {
+            control->maskSpriteName = text;
+            control->SetMaskSprite(text);
+        }
+    }
+    else if (Is(element, "tooltip"))
+        control->tooltip = text;
+    else if (Is(element, "sounds"))
+    {
+        control->sounds.clear();
+        for (const TiXmlElement* item = element->FirstChildElement("sound"); item;
+             item = item->NextSiblingElement("sound"))
+        {
+            TSoundDesc sound;
+            sound.name = XmlGetChildText(item, "name");
+            sound.loop = XmlReadInt(item, "loop", 0) != 0;
+            sound.period_min = XmlReadFloat(item, "period_min", 0.0f);
+            sound.period_max = XmlReadFloat(item, "period_max", 0.0f);
+            sound.catch_sound = XmlReadInt(item, "catch_sound", 0) != 0;
+            control->sounds.push_back(sound);
+        }
+    }
+    else if (Is(element, "particles"))
+    {
+        FreeParticles(control->particles);
+        FreeParticles(control->particlesManual);
+        for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
+        {
+            TMagicParticleDescStruct desc;
+            desc.ReadFromElements(item);
+            if (Is(item, "instance"))
+                control->particles.push_back(desc);
+            else if (Is(item, "instance_manual"))
+                control->particlesManual.push_back(desc);
+        }
+        StartParticles(control->particles);
+    }
+    else if (Is(element, "particles_under"))
+    {
+        FreeParticles(control->particlesUnder);
+        for (const TiXmlElement* item = element->FirstChildElement("instance"); item;
+             item = item->NextSiblingElement("instance"))
+        {
+            TMagicParticleDescStruct desc;
+            desc.ReadFromElements(item);
+            control->particlesUnder.push_back(desc);
+        }
+        StartParticles(control->particlesUnder);
+    }
+    else if (Is(element, "game_type"))
+        control->gameType = IntOf(element);
+    else if (Is(element, "cursor"))
+        control->cursor = text;
+    else if (Is(element, "movies"))
+    {
+        control->movieNames.clear();
+        for (const TiXmlElement* item = element->FirstChildElement("instance"); item;
+             item = item->NextSiblingElement("instance"))
+        {
+            std::string movieName = XmlGetChildText(item, "movie");
+            if (movieName.empty())
+                continue;
+            CLayeredMovie* movie = g_MovieManager.CreateMovie(movieName.c_str());
+            if (!movie)
+            {
+                EngineRef engine;
+                if (engine)
+                    engine->System_WriteLog("Can't load movie: %s", movieName.c_str());
+                continue;
+            }
+            if (const TiXmlElement* enabled = item->FirstChildElement("enabled"))
+                if (enabled->GetText())
+                    movie->SetEnabled(enabled->GetText()[0] != '0');
+            control->movieNames.push_back(movieName);
+            g_MovieManager.ReleaseMovie(movie);
+        }
+    }
+    else if (Is(element, "actions"))
+    {
+        // Actions join with the action holder of the controls.
+    }
+    else if (Is(element, "messages"))
+    {
+        control->messages.clear();
+        for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
+        {
+            Msg message;
+            if (LoadValueFromElement(item, &message))
+                control->messages.push_back(message);
+        }
+    }
+    else
+    {
+        (void)tag;
+        return false;
+    }
+    return true;
+}
+
+bool CGuiManager::ReadSkins(const TiXmlElement* skinsElement, CBaseGui* control)
+{
+    if (!skinsElement || !control || !skinsElement->FirstChildElement("skin"))
+        return false;
+    control->skins.clear();
+    control->skins[0] = TGuiSkin{0, control->spriteNames};
+    for (const TiXmlElement* skin = skinsElement->FirstChildElement("skin"); skin;
+         skin = skin->NextSiblingElement("skin"))
+    {
+        int skinId = 0;
+        if (skin->QueryIntAttribute("id", &skinId) != TIXML_SUCCESS)
+            break;
+        TGuiSkin record;
+        record.id = skinId;
+        if (const TiXmlElement* sprites = skin->FirstChildElement("sprites"))
+            for (const TiXmlElement* spt = sprites->FirstChildElement("spt"); spt; spt = spt->NextSiblingElement("spt"))
+                record.sprites.push_back(TextOf(spt));
+        control->skins[skinId] = record;
+    }
+    return true;
+}
+
+bool CGuiManager::ApplyControlOverrides(const std::string& path)
+{
+    TiXmlDocument doc;
+    if (path.empty() || !LoadXmlDocument(path.c_str(), &doc))
+        return false;
+    const TiXmlElement* gui = GuiRoot(doc);
+    if (!gui)
+        return false;
+    for (const TiXmlElement* ctrl = gui->FirstChildElement("ctrl"); ctrl; ctrl = ctrl->NextSiblingElement("ctrl"))
+        ApplyControlOverride(ctrl, nullptr);
+    return true;
+}
+
+bool CGuiManager::ApplyControlOverride(const TiXmlElement* ctrl, CBaseGui* parentControl)
+{
+    const char* targetName = ctrl ? ctrl->Attribute("name") : nullptr;
+    if (!targetName)
+        return false;
+    CBaseGui* target = nullptr;
+    if (parentControl)
+    {
+        CInterface* child = parentControl->GetChildInterface();
+        if (!child)
+            return false;
+        target = child->FindControl(targetName);
+    }
+    else
+    {
+        target = FindControl(currentScreen, targetName);
+    }
+    if (!target)
+        return false;
+    for (const TiXmlElement* element = ctrl->FirstChildElement(); element; element = element->NextSiblingElement())
+    {
+        if (Is(element, "ctrl"))
+            ApplyControlOverride(element, target);
+        else if (Is(element, "ext_path"))
+            continue;
+        else if (!ReadControlProperty(element, target, nullptr))
+            target->SetParam(element->Value(), element->GetText());
+    }
+    return true;
+}

@@ -1,0 +1,295 @@
+#include "gui/CInterface.h"
+
+#include "app/CResourceManager.h"
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "gui/ControlFactory.h"
+#include "app/GlobalObjects.h"
+
+#include <algorithm>
+#include <map>
+
+namespace
+{
+// Adds the screen offset to a control's position for one call and takes it off after.
+template <class F>
+void WithOffset(CBaseGui* control, const engVector& offset, F&& call)
+{
+    engVector saved = control->pos;
+    control->MoveTo(saved.x + offset.x, saved.y + offset.y);
+    call();
+    control->MoveTo(saved.x, saved.y);
+}
+} // namespace
+
+bool IsDebugButton(const CBaseGui* control)
+{
+    if (!control || control->type != GUI_TYPE_BUTTON || g_CheatModeForced)
+        return false;
+    return control->name == "button_scenes" || control->name == "button_active" ||
+           control->name == "button_next_location";
+}
+
+CInterface::~CInterface() = default;
+
+void CInterface::Update(float dt)
+{
+    for (CBaseGui* control : controls)
+        if (control)
+            WithOffset(control, offset, [&] { control->Update(dt); });
+}
+
+void CInterface::UpdateInput(float dt)
+{
+    for (CBaseGui* control : controls)
+    {
+        if (!control || !control->enabled || !control->visible || control->manualUpdate ||
+            control->heldOutOfPlay || control->heldByBox || IsDebugButton(control))
+            continue;
+        WithOffset(control, offset, [&] { control->UpdateInput(dt); });
+    }
+}
+
+void CInterface::Render()
+{
+    RenderAt(engVector(0.0f, 0.0f));
+}
+
+void CInterface::RenderAt(const engVector& origin)
+{
+    for (CBaseGui* control : controls)
+        if (control)
+            DrawControl(control, origin);
+}
+
+void CInterface::DrawControl(CBaseGui* control, const engVector& origin)
+{
+    if (control->manualRender || control->type == GUI_TYPE_DIALOG || control->heldOutOfPlay ||
+        control->heldByBox || IsDebugButton(control))
+        return;
+    engVector saved = control->pos;
+    control->MoveTo(saved.x * control->scale + offset.x + origin.x, saved.y * control->scale + offset.y + origin.y);
+    if (control->beforeDraw)
+        control->beforeDraw(control);
+    if (control->visible)
+    {
+        if (owner)
+            owner->OnChildUpdated(control);
+        control->Render();
+        if (owner)
+            owner->OnAnimationEnd(control);
+    }
+    if (control->afterDraw)
+        control->afterDraw(control);
+    control->MoveTo(saved.x, saved.y);
+}
+
+void CInterface::RenderDialogs(bool overScene)
+{
+    std::vector<CBaseGui*> plain;
+    std::multimap<int, CBaseGui*> prioritised;
+    std::vector<CBaseGui*> all;
+    for (CBaseGui* control : controls)
+    {
+        if (!control || !control->visible || control->manualRender || control->type != GUI_TYPE_DIALOG ||
+            control->IsRenderOverScene() != overScene)
+            continue;
+        all.push_back(control);
+        if (control->GetRenderPriority() != -1)
+            prioritised.emplace(control->GetRenderPriority(), control);
+        else
+            plain.push_back(control);
+    }
+    std::vector<CBaseGui*> order;
+    if (prioritised.size() < 2)
+    {
+        order = all;
+    }
+    else
+    {
+        order = plain;
+        for (auto& entry : prioritised)
+            order.push_back(entry.second);
+    }
+    for (CBaseGui* control : order)
+        WithOffset(control, offset, [&] { control->Render(); });
+}
+
+void CInterface::OnCharTyped(int character)
+{
+    for (CBaseGui* control : controls)
+        if (control && control->enabled)
+            control->OnCharTyped(character);
+}
+
+void CInterface::OnKeyPressed(int key)
+{
+    for (CBaseGui* control : controls)
+        if (control && control->enabled)
+            control->OnKeyPressed(key);
+}
+
+void CInterface::SetAlpha(int alpha)
+{
+    for (CBaseGui* control : controls)
+        if (control)
+            control->SetAlpha(alpha);
+}
+
+void CInterface::SetScale(float value)
+{
+    scale = value;
+    for (CBaseGui* control : controls)
+        if (control)
+            control->SetScale(value);
+}
+
+void CInterface::SetSkin(int skin, int second)
+{
+    for (CBaseGui* control : controls)
+        if (control)
+            control->SetSkin(skin, second);
+}
+
+CBaseGui* CInterface::FindControl(const std::string& controlName) const
+{
+    for (CBaseGui* control : controls)
+        if (control && control->name == controlName)
+            return control;
+    return nullptr;
+}
+
+CBaseGui* CInterface::FindControlById(int controlId, int* position) const
+{
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        if (controls[i] && controls[i]->id == controlId)
+        {
+            if (position)
+                *position = static_cast<int>(i);
+            return controls[i];
+        }
+    }
+    return nullptr;
+}
+
+int CInterface::FindIdByName(const char* controlName) const
+{
+    if (!controlName)
+        return -1;
+    CBaseGui* control = FindControl(controlName);
+    return control ? control->id : -1;
+}
+
+engVector CInterface::GetAbsoluteOffset() const
+{
+    engVector result = offset;
+    if (parentScreen)
+    {
+        engVector up = parentScreen->GetAbsoluteOffset();
+        result.x += up.x;
+        result.y += up.y;
+    }
+    return result;
+}
+
+void CInterface::InitControls()
+{
+    if (controlsInitialised)
+        return;
+    for (CBaseGui* control : controls)
+    {
+        if (!control)
+            return;
+        control->Init();
+        control->UpdateInput(0.0f);
+    }
+    auto state1 = states.find(1);
+    if (state1 != states.end())
+    {
+        for (CBaseGui* control : state1->second)
+        {
+            if (!control)
+                return;
+            control->Init();
+            control->UpdateInput(0.0f);
+        }
+    }
+    controlsInitialised = true;
+}
+
+void CInterface::SetState(int state)
+{
+    if (states.empty())
+    {
+        for (CBaseGui* control : controls)
+            if (control)
+                if (CInterface* child = control->GetChildInterface())
+                    child->SetState(state);
+        return;
+    }
+    if (currentState == -1)
+    {
+        auto state0 = states.find(0);
+        if (state0 != states.end())
+        {
+            controls = state0->second;
+            currentState = 0;
+        }
+    }
+    if (state == currentState)
+        return;
+    // Exchanging the looks of the two states' controls joins with the state swap of the
+    // animated objects; the state number is kept so that later switches are counted.
+    currentState = state;
+}
+
+void CInterface::Release(bool destroy)
+{
+    if (!destroy)
+    {
+        for (CBaseGui* control : controls)
+            if (control)
+                control->Refresh();
+        for (auto& state : states)
+            for (CBaseGui* control : state.second)
+                if (control)
+                    control->Refresh();
+        return;
+    }
+    auto releaseOne = [this](CBaseGui* control) {
+        for (auto& state : states)
+            state.second.erase(std::remove(state.second.begin(), state.second.end(), control), state.second.end());
+        control->ReleaseResources();
+        delete control;
+    };
+    std::vector<CBaseGui*> list;
+    list.swap(controls);
+    for (CBaseGui* control : list)
+        if (control)
+            releaseOne(control);
+    while (!states.empty())
+    {
+        auto it = states.begin();
+        if (it->second.empty())
+        {
+            states.erase(it);
+            continue;
+        }
+        CBaseGui* control = it->second.front();
+        if (control)
+            releaseOne(control);
+        else
+            it->second.erase(it->second.begin());
+    }
+    for (auto& child : childScreens)
+    {
+        child.second->Release(true);
+        delete child.second;
+    }
+    childScreens.clear();
+    delete resources;
+    resources = nullptr;
+    controlsInitialised = false;
+    currentState = -1;
+}

@@ -1,0 +1,70 @@
+#include "gui/ControlFactory.h"
+
+#include "gui/CBackGround.h"
+#include "gui/CButton.h"
+#include "gui/CText.h"
+#include "gui/CXDialog.h"
+
+#include <cstring>
+
+namespace
+{
+bool EqualsIgnoringCase(const char* a, const char* b)
+{
+    for (; *a && *b; ++a, ++b)
+    {
+        unsigned char ca = static_cast<unsigned char>(*a);
+        unsigned char cb = static_cast<unsigned char>(*b);
+        if (ca >= 'A' && ca <= 'Z')
+            ca = static_cast<unsigned char>(ca - 'A' + 'a');
+        if (cb >= 'A' && cb <= 'Z')
+            cb = static_cast<unsigned char>(cb - 'A' + 'a');
+        if (ca != cb)
+            return false;
+    }
+    return *a == *b;
+}
+} // namespace
+
+const char* const GuiTypeNames[GUI_TYPE_COUNT] = {
+    "BackGround", "Button", "Dialog", "CheckBox", "StatusCheck", "Text", "ListBox",
+    "Edit", "RichText", "MultiElement", "Palette", "IterateGuiObject", "ClickIterateGuiObject",
+    "Box", "TextBox", "ImageBox", "HintBox", "ParticleControllerStatusCheck", "ControlSlideButton",
+};
+
+const TGuiControlClass GuiControlClasses[] = {
+#define GUI_CONTROL(cls, typeIndex) {#cls, typeIndex, []() -> CBaseGui* { return new cls(); }},
+#include "gui/ControlClasses.inc"
+#undef GUI_CONTROL
+};
+const int GuiControlClassCount = static_cast<int>(sizeof(GuiControlClasses) / sizeof(GuiControlClasses[0]));
+
+int32_t FindControlTypeIndex(const char* name)
+{
+    if (!name)
+        return -1;
+    for (int i = 0; i < GUI_TYPE_COUNT; ++i)
+        if (EqualsIgnoringCase(GuiTypeNames[i], name))
+            return i;
+    return -1;
+}
+
+CBaseGui* CreateControlOfType(int32_t typeIndex)
+{
+    if (typeIndex < 0)
+        return nullptr;
+    for (const TGuiControlClass& entry : GuiControlClasses)
+        if (entry.typeIndex == typeIndex)
+            return entry.create();
+    return nullptr;
+}
+
+CBaseGui* CreateControlOfClass(const char* className)
+{
+    if (!className)
+        return nullptr;
+    for (const TGuiControlClass& entry : GuiControlClasses)
+        if (std::strcmp(entry.className, className) == 0)
+            return entry.create();
+    return nullptr;
+}

@@ -1,0 +1,134 @@
+#include "scenes/CAuthorizeScene.h"
+
+#include "app/CEventDispatcher.h"
+#include "app/CResourceManager.h"
+#include "app/CSoundManager.h"
+#include "data/THistoryCommics.h"
+#include "data/XmlDocuments.h"
+#include "engine/CSceneDrawQueue.h"
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "media/CMovieManager.h"
+#include "platform/PlatformEvents.h"
+#include "scenes/SceneGlobals.h"
+
+const char* const MenuButtonNames[12] = {"Play",     "Exit",  "Settings", "ch_profile",  "MGames",  "Rating",
+                                         "Help",     "FreePlay", "Achievments", "History", "Extra", "Extras"};
+
+namespace
+{
+constexpr int kMenuScreen = 1;
+constexpr int kClickEvent = 1;
+constexpr int kBlackEvent = 0;
+
+void OnExitClicked(uintptr_t, void*)
+{
+    PlatformPostQuitMessage(0);
+}
+
+void OnBlack(uintptr_t, void* listener)
+{
+    static_cast<CAuthorizeScene*>(listener)->RunPendingAction();
+}
+} // namespace
+
+void LockMenuButtons(bool lock)
+{
+    for (const char* name : MenuButtonNames)
+        if (CBaseGui* button = g_GuiManager.FindControl(kMenuScreen, name))
+            button->SetEnabled(!lock);
+}
+
+CAuthorizeScene::~CAuthorizeScene()
+{
+    g_EventDispatcher.RemoveListener(this);
+}
+
+bool CAuthorizeScene::Create(const char* resPath)
+{
+    g_SavingDisabled = false;
+    if (!CBaseScene::Create(resPath))
+        return false;
+    g_MusicTrackList.clear();
+    CBlackBlender::Init();
+    if (g_MainResources)
+    {
+        g_SceneDrawQueue.background.SetSprites(g_MainResources->ObtainSprite("spt_default_back"), nullptr, 0, nullptr);
+        g_SceneDrawQueue.background.SetTileTexture(g_MainResources->ObtainTexture("tex_back_default"));
+    }
+    g_ResumeMenuMusic = true;
+    g_GuiManager.LoadInterface(kMenuScreen);
+    LockMenuButtons(false);
+
+    THistoryCommics history;
+    if (LoadRecordFile("Data/Scripts/Game/History.xml", "History", &history))
+        m_HistoryPages = history.vector;
+
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
+                                this, OnBlack, true);
+    g_SoundManager.Play("GameStart", false);
+    float fadeSpeed = 300.0f;
+    CBlackBlender::Start(true, true, false, &fadeSpeed);
+
+    bool muted = g_SoundsMuted;
+    g_SoundsMuted = true;
+    g_GuiManager.Update(0.0f);
+    g_SoundsMuted = muted;
+
+    g_MenuShownOnce = true;
+    m_Phase = 2;
+    BindMenuButtons();
+    g_EventDispatcher.Send(EVENT_KIND_GAME, 25, EVENT_ANY_SOURCE);
+    return true;
+}
+
+void CAuthorizeScene::BindMenuButtons()
+{
+    if (CBaseGui* exitButton = g_GuiManager.FindControl(kMenuScreen, "Exit"))
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(exitButton), this,
+                                    OnExitClicked, true);
+}
+
+void CAuthorizeScene::RunPendingAction()
+{
+    m_PendingAction = -1;
+}
+
+void CAuthorizeScene::Update(float dt)
+{
+    CBlackBlender::Update();
+    CBaseScene::Update(dt);
+}
+
+void CAuthorizeScene::RenderBack()
+{
+    if (m_Phase != 2)
+        return;
+    if (CBaseGui* back = g_GuiManager.FindControl(kMenuScreen, "back-main"))
+        back->Render();
+    else
+        g_SceneDrawQueue.background.Render(false);
+    CBaseScene::RenderBack();
+}
+
+void CAuthorizeScene::RenderFront()
+{
+    if (m_Phase == 2)
+        CBaseScene::RenderFront();
+}
+
+void CAuthorizeScene::RenderLast()
+{
+    CBlackBlender::Render();
+}
+
+void CAuthorizeScene::Release()
+{
+    g_EventDispatcher.RemoveListener(this);
+    if (m_Movie)
+    {
+        g_MovieManager.ReleaseMovie(m_Movie);
+        m_Movie = nullptr;
+    }
+    CBaseScene::Release();
+}

@@ -1,0 +1,40 @@
+// The main-menu scene (scene type 1): binds the menu buttons of GUI screen 1, draws the
+// menu background and leaves for the game through a fade to black. First version: the
+// menu phase; the slide show, the first movie and the play paths join later.
+#pragma once
+
+#include "media/CBlackBlender.h"
+#include "scenes/CBaseScene.h"
+
+class CBaseGui;
+class CLayeredMovie;
+
+class CAuthorizeScene : public CBaseScene, public CBlackBlender
+{
+public:
+    CAuthorizeScene() = default;
+    ~CAuthorizeScene() override;
+
+    bool Create(const char* resPath) override;
+    void Update(float dt) override;
+    void RenderBack() override;
+    void RenderFront() override;
+    void RenderLast() override;
+    void Release() override;
+
+    void BindMenuButtons();
+    void RunPendingAction();
+
+    bool m_DifficultyPending = false;
+    CBaseGui* m_OfferDialog = nullptr;
+    std::vector<std::string> m_HistoryPages;
+    CLayeredMovie* m_Movie = nullptr;
+    bool m_MoviePlaying = false;
+    int m_Phase = 2;          // 0 slide show, 1 first movie, 2 menu
+    int m_PendingAction = -1; // what the blender's black event starts
+};
+
+// The twelve menu buttons of screen 1, in order.
+extern const char* const MenuButtonNames[12];
+// Enables (lock false) or disables every menu button that exists.
+void LockMenuButtons(bool lock);

@@ -1,0 +1,13 @@
+// The game-flow controller of the hidden-object scene: which game runs, the transitions
+// between games and the movies that block play. First version: the queries the shell
+// makes while no hidden-object scene exists.
+#pragma once
+
+class CGameControlCenter
+{
+public:
+    // True while a blocking scripted movie plays.
+    bool IsMoviePlaying() const { return m_MoviePlaying; }
+
+    bool m_MoviePlaying = false;
+};

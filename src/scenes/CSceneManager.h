@@ -1,0 +1,54 @@
+// The scene manager: owns the one current scene, builds a scene of a requested type
+// (at once, or after a short wait in its per-frame update) and forwards the frame and
+// render passes to it. Scene types: 1 main menu, 2 level mode, 3 hidden-object play,
+// 4 splash. Game thread only.
+#pragma once
+
+class CBaseScene;
+class CGameControlCenter;
+
+class CSceneManager
+{
+public:
+    CSceneManager() = default;
+    ~CSceneManager();
+    CSceneManager(const CSceneManager&) = delete;
+    CSceneManager& operator=(const CSceneManager&) = delete;
+
+    // Immediately: builds the scene now and returns it (null on failure). Otherwise
+    // starts the wait toward it and returns null.
+    CBaseScene* SetScene(int type, bool immediately);
+    void Update(float dt);
+    void UpdateLoading(float dt);
+    void RenderLoading();
+    void RenderBase();
+    void RenderBack();
+    void RenderAfterGui();
+    void RenderFront();
+    void RenderOverlay();
+    void RenderLast();
+    // Releases and deletes the current scene (shut-down).
+    void Release();
+    void OnDeviceLost();
+    void OnDeviceRestored();
+    // The game-flow controller of the hidden-object scene; null for any other scene.
+    CGameControlCenter* GetGameControlCenter();
+    // The scene that the game flow knows only through the manager.
+    CBaseScene* GetScene() const { return m_Scene; }
+    int GetSceneType() const { return m_SceneType; }
+
+    CBaseScene* m_Scene = nullptr;
+    int m_SceneType = 0;
+    int m_PendingType = 0;
+    int m_State = 0; // 0 running, 1 build at the next update, 2 waiting
+    float m_FadeTimer = 0.0f;
+
+private:
+    void CreateScene();
+    void HandleCheatKeys();
+};
+
+// While set the render callback draws the game-object-state control (F10 in the cheat mode).
+extern bool g_ShowObjectStates;
+
+extern CSceneManager g_SceneManager;

@@ -1,0 +1,61 @@
+#include "scenes/SceneGlobals.h"
+
+#include "app/CSceneCamera.h"
+#include "app/CSoundManager.h"
+#include "data/TGameParams.h"
+#include "media/EngineRef.h"
+
+#include <vector>
+
+int g_ControlCenterState = 0;
+bool g_SavingDisabled = false;
+CBaseGame* g_MainGame = nullptr;
+CBaseGame* g_AddlyGame = nullptr;
+bool g_ConversationDim = false;
+bool g_BlackFadeRequest = false;
+float g_BackgroundAlpha = 255.0f;
+float g_HintChargeTimer = 0.0f;
+bool g_MenuShownOnce = false;
+bool g_ResumeMenuMusic = false;
+std::vector<std::string> g_MusicTrackList;
+
+bool HasNoBoardLayoutGame()
+{
+    return g_MainGame == nullptr;
+}
+
+void UpdateScenePanning()
+{
+    // Scenes of the menu are screen-sized; panning joins with the larger play scenes.
+    if (g_SceneCamera.sceneWidth <= 0.0f || g_SceneCamera.sceneHeight <= 0.0f)
+        return;
+}
+
+bool ChooseNextMusicTrack(std::string* key, float* delay)
+{
+    static std::string s_last;
+    if (!key || !delay)
+        return false;
+    std::vector<std::string> known;
+    for (const std::string& entry : g_MusicTrackList)
+    {
+        std::string name = entry.substr(0, entry.find('|'));
+        if (!name.empty() && g_SoundManager.HasSound(name))
+            known.push_back(name);
+    }
+    if (known.empty())
+        return false;
+    EngineRef engine;
+    std::string chosen = known.front();
+    for (int draw = 0; draw < 100; ++draw)
+    {
+        int index = engine ? engine->Random_NextInt(0, static_cast<int>(known.size()) - 1) : draw;
+        chosen = known[static_cast<size_t>(index) % known.size()];
+        if (chosen != s_last || known.size() == 1)
+            break;
+    }
+    s_last = chosen;
+    *key = chosen;
+    *delay = g_GameParams.pause_between_sound;
+    return true;
+}

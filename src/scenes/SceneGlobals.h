@@ -1,0 +1,36 @@
+// Process-wide state of the game flow that the shell and the scenes share: the
+// controller's transition state, the switches of a run without saving and of the dim
+// and black-fade requests, the current games, and the panning and board-layout queries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CBaseGame;
+
+// The controller's transition state; 1 entering with a black fade, 3 leaving to the menu.
+extern int g_ControlCenterState;
+// Set for a run played without saving (replays from the extras).
+extern bool g_SavingDisabled;
+// The controller's current game and mini-window game; null when none.
+extern CBaseGame* g_MainGame;
+extern CBaseGame* g_AddlyGame;
+extern bool g_ConversationDim;
+extern bool g_BlackFadeRequest;
+// The game-flow controller's background fade alpha 0..255.
+extern float g_BackgroundAlpha;
+extern float g_HintChargeTimer;
+// Set once the menu has been created after start-up.
+extern bool g_MenuShownOnce;
+// Raised by every menu creation; the profile's settings resume the music while set.
+extern bool g_ResumeMenuMusic;
+
+// True when no game is current (the current game's board layout is not known yet).
+bool HasNoBoardLayoutGame();
+// Edge scrolling of the scene camera; nothing while the scene is no larger than the screen.
+void UpdateScenePanning();
+// A background track key drawn from the current track list among the known sounds,
+// avoiding the last one, and the pause before it; false when there is nothing to choose.
+bool ChooseNextMusicTrack(std::string* key, float* delay);
+// The current track list (entries "name|levels"), set by the running game.
+extern std::vector<std::string> g_MusicTrackList;
