@@ -1,6 +1,8 @@
 #include "app/ShellHelpers.h"
 
 #include "app/TextRoutines.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
 #include "profiles/CProfileManager.h"
 
 #include <sstream>
@@ -134,6 +136,13 @@ std::string WideToNarrowTruncate(const std::wstring& text)
     for (wchar_t c : text)
         out += static_cast<char>(static_cast<uint32_t>(c) & 0xFF);
     return out;
+}
+
+void OpenAchievementsDialog()
+{
+    CBaseGui* control = g_GuiManager.FindControl(g_GuiManager.currentScreen, "achievements_dialog");
+    if (auto* dialog = dynamic_cast<CXDialog*>(control))
+        dialog->OpenDialog();
 }
 
 void DebugTrace(const char* /*format*/, ...) {}

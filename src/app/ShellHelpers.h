@@ -33,5 +33,8 @@ void SplitString(std::vector<std::string>& out, const std::string& text, const s
 // Each wide character becomes the byte of its low 8 bits.
 std::string WideToNarrowTruncate(const std::wstring& text);
 
+// Opens the control "achievements_dialog" of the current GUI screen, when it has one.
+void OpenAchievementsDialog();
+
 // A trace that goes nowhere in this program.
 void DebugTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
