@@ -4,7 +4,7 @@
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/ControlFactory.h"
-#include "app/GlobalObjects.h"
+#include "profiles/ShellFlags.h"
 
 #include <algorithm>
 #include <map>
@@ -24,7 +24,7 @@ void WithOffset(CBaseGui* control, const engVector& offset, F&& call)
 
 bool IsDebugButton(const CBaseGui* control)
 {
-    if (!control || control->type != GUI_TYPE_BUTTON || g_CheatModeForced)
+    if (!control || control->type != GUI_TYPE_BUTTON || IsCheatModeForced())
         return false;
     return control->name == "button_scenes" || control->name == "button_active" ||
            control->name == "button_next_location";

@@ -3,7 +3,7 @@
 #include "app/TextConversion.h"
 #include "data/TGameParams.h"
 #include "platform/UserFolders.h"
-#include "app/GlobalObjects.h"
+#include "profiles/ShellFlags.h"
 
 #include <cstdio>
 #include <ctime>
@@ -80,7 +80,7 @@ bool IsSafeLevel(const std::string& name)
 
 void TraceAdvanced(const char* text)
 {
-    if (!g_AdvancedLog)
+    if (!IsAdvancedLogOn())
         return;
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -139,9 +139,9 @@ bool CProfileManager::Init()
 
 void CProfileManager::UpdateCheatMode(const std::wstring& name)
 {
-    if (g_CheatModeForced)
+    if (IsCheatModeForced())
         return;
-    g_CheatMode = name == L"QWPdevmoda" && g_GameParams.kzq_cheater_enabled;
+    SetCheatMode(name == L"QWPdevmoda" && g_GameParams.kzq_cheater_enabled);
 }
 
 CProfile* CProfileManager::AddProfile(const std::wstring& name)

@@ -5,7 +5,7 @@
 #include "engine/engMotion.h"
 #include "gui/CGuiManager.h"
 #include "media/EngineRef.h"
-#include "app/GlobalObjects.h"
+#include "profiles/ShellFlags.h"
 #include "profiles/SavePoints.h"
 #include "scenes/CAuthorizeScene.h"
 #include "scenes/CGameControlCenter.h"
@@ -102,14 +102,14 @@ void CSceneManager::HandleCheatKeys()
     EngineRef engine;
     if (!engine)
         return;
-    if (g_CheatMode && m_SceneType == 1 && g_ModalDialogs.empty())
+    if (IsCheatModeOn() && m_SceneType == 1 && g_ModalDialogs.empty())
     {
         if (engine->Input_WasKeyPressed(kKeyZ))
             SelectPreviousSavePoint();
         else if (engine->Input_WasKeyPressed(kKeyX))
             SelectNextSavePoint();
     }
-    if (g_CheatMode && engine->Input_WasKeyPressed(kKeyF10))
+    if (IsCheatModeOn() && engine->Input_WasKeyPressed(kKeyF10))
         g_ShowObjectStates = !g_ShowObjectStates;
 }
 
@@ -127,7 +127,7 @@ void CSceneManager::Update(float dt)
         m_State = 0;
         return;
     }
-    if (g_CheatMode)
+    if (IsCheatModeOn())
         HandleCheatKeys();
     if (m_Scene)
         m_Scene->Update(dt);
