@@ -80,7 +80,9 @@ void CBaseGui::ReleaseResources()
             g_ParticleManager.DestroyEmitter(&item.emitter);
         list->clear();
     }
-    g_GuiManager.UnregisterControl(uniqueId);
+    if (manager)
+        manager->UnregisterControl(uniqueId);
+    manager = nullptr;
 }
 
 CBaseGui* CBaseGui::CloneControl() const
@@ -132,7 +134,7 @@ void CBaseGui::SendEvent(int eventId)
 CInterface* CBaseGui::GetChildInterface()
 {
     if (!childInterface && childInterfaceId != -1)
-        childInterface = g_GuiManager.FindNestedInterface(childInterfaceId);
+        childInterface = (manager ? manager : &g_GuiManager)->FindNestedInterface(childInterfaceId);
     return childInterface;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class CGuiManager;
 class CInterface;
 class TiXmlElement;
 
@@ -135,6 +136,7 @@ public:
     std::vector<TMagicParticleDescStruct> particlesManual;
     std::vector<TMagicParticleDescStruct> particlesUnder;
     CBaseGui* parent = nullptr;
+    CGuiManager* manager = nullptr; // the manager that registered it
     int childInterfaceId = -1;
     CInterface* childInterface = nullptr; // looked up once, owned by the manager's screens
     void (*beforeDraw)(CBaseGui*) = nullptr;

@@ -158,6 +158,7 @@ void CGuiManager::RegisterControl(CBaseGui* control)
     if (!control)
         return;
     control->uniqueId = nextUniqueId++;
+    control->manager = this;
     registeredControls[control->uniqueId] = control;
 }
 

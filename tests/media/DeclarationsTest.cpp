@@ -1,0 +1,210 @@
+// The media registries' declaration files and the documented results for names that
+// nothing declares: animations, movies and particle kinds.
+#include "engine/Engine.h"
+#include "media/CAnimationManager.h"
+#include "media/CLayeredMovie.h"
+#include "media/CMovieManager.h"
+#include "media/CParticleManager.h"
+#include "media/CSceneEffectManager.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class MediaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine = AcquireEngine(ENGINE_VERSION);
+        ASSERT_NE(engine, nullptr);
+        engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    }
+    void TearDown() override
+    {
+        engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+        engine->System_DropReference();
+    }
+    Engine* engine = nullptr;
+    ScratchFolder folder;
+};
+
+std::string Description(const std::string& script, const std::string& parts)
+{
+    return "<Animation><Resource path=\"" + script + "\">" + parts + "</Resource></Animation>";
+}
+
+TEST_F(MediaTest, AnimationDeclarations)
+{
+    const std::string script = "Data/Scripts/Animations/menu_sparkle.res"; // the demo's animation
+    std::string good = folder.Write("good.xml", Description(script, "<part><name>anim_menu_sparkle</name></part>"));
+    std::string other = folder.Write("other.xml", Description("other.res", "<part><name>x</name></part>"));
+    std::string noParts = folder.Write("noparts.xml", Description(script, "<part><name></name></part><part/>"));
+    std::string list = folder.Write("Animations.xml",
+        "<Animations>"
+        "<Animation><name>sparkle</name><path>" + good + "</path></Animation>"
+        "<Animation><name>sparkle</name><path>" + other + "</path></Animation>"
+        "<Animation><name>empty</name><path>" + noParts + "</path></Animation>"
+        "<Animation><name>missing</name><path>" + folder.File("none.xml") + "</path></Animation>"
+        "</Animations>");
+
+    CAnimationManager manager;
+    ASSERT_TRUE(manager.LoadDeclarationsFrom(list.c_str()));
+    ASSERT_EQ(manager.Declarations().size(), 1u);
+    EXPECT_EQ(manager.Declarations().at("sparkle").resourcePath, script); // the first wins
+
+    EXPECT_EQ(manager.Create("empty"), -1);
+    EXPECT_EQ(manager.Create("undeclared"), -1);
+    EXPECT_EQ(manager.Create(""), -1);
+    EXPECT_EQ(manager.Create(nullptr), -1);
+    EXPECT_EQ(manager.GetPartAnimation(nullptr, 0), nullptr);
+    EXPECT_EQ(manager.GetPartAnimation("undeclared", 0), nullptr);
+    EXPECT_EQ(manager.GetPartAnimation("sparkle", 0), nullptr); // not loaded yet
+    EXPECT_EQ(manager.AcquireByName("undeclared"), nullptr);
+
+    int first = manager.Create("sparkle");
+    int second = manager.Create("sparkle");
+    ASSERT_NE(first, -1);
+    ASSERT_NE(second, -1);
+    EXPECT_NE(first, second);
+    EXPECT_NE(manager.GetPartAnimation("sparkle", 0), nullptr);
+    EXPECT_EQ(manager.GetPartAnimation("sparkle", 1), nullptr);
+    EXPECT_EQ(manager.GetPartAnimation("sparkle", -1), nullptr);
+
+    EXPECT_FALSE(manager.Play(-1, true, false, false));
+    EXPECT_FALSE(manager.Play(12345, true, false, false));
+    EXPECT_TRUE(manager.Play(first, true, false, false));
+    EXPECT_FALSE(manager.Play(first, true, false, false)); // already playing
+    EXPECT_TRUE(manager.IsFinished(-1));
+
+    // Two instances keep their own frames although they share the part.
+    for (int i = 0; i < 3; ++i)
+        manager.Update(first, 0.1f);
+    EXPECT_NE(manager.GetInstance(first)->state->frame, manager.GetInstance(second)->state->frame);
+
+    manager.Destroy(&first, true);
+    EXPECT_EQ(first, -1);
+    EXPECT_NE(manager.GetPartAnimation("sparkle", 0), nullptr); // the second still uses it
+    manager.Destroy(&second, true);
+    EXPECT_EQ(manager.GetPartAnimation("sparkle", 0), nullptr); // unloaded with its last user
+    int again = manager.Create("sparkle");
+    EXPECT_NE(again, -1);
+    manager.Destroy(&again, false);
+    int none = -1;
+    manager.Destroy(&none, true);
+    EXPECT_EQ(none, -1);
+
+    manager.UnloadAll();
+    EXPECT_TRUE(manager.Declarations().empty());
+    EXPECT_FALSE(manager.LoadDeclarationsFrom(folder.File("nothing.xml").c_str()));
+    EXPECT_EQ(manager.Create("sparkle"), -1);
+}
+
+TEST_F(MediaTest, DemoAnimationDeclarationsLoad)
+{
+    CAnimationManager manager;
+    ASSERT_TRUE(manager.LoadDeclarations());
+    EXPECT_EQ(manager.Declarations().count("menu_sparkle"), 1u);
+}
+
+TEST_F(MediaTest, MovieDeclarations)
+{
+    std::string scene = folder.Write("intro.xml", "<Scene><life_time>2</life_time></Scene>");
+    std::string wrong = folder.Write("wrong.xml", "<Movie/>");
+    std::string list = folder.Write("Declared.xml",
+        "<Movies><Movies_array><Movie><Name>intro</Name><Dir>" + scene + "</Dir></Movie>"
+        "<Movie><Name>wrong</Name><Dir>" + wrong + "</Dir></Movie>"
+        "<Movie><Name>gone</Name><Dir>" + folder.File("gone.xml") + "</Dir></Movie></Movies_array></Movies>");
+
+    CMovieManager manager;
+    EXPECT_FALSE(manager.LoadDeclarationsFrom(folder.Write("bad.xml", "<Films/>").c_str()));
+    EXPECT_FALSE(manager.IsDeclared("intro"));
+    ASSERT_TRUE(manager.LoadDeclarationsFrom(list.c_str()));
+    EXPECT_TRUE(manager.IsDeclared("intro"));
+    EXPECT_FALSE(manager.IsDeclared("wrong"));
+    EXPECT_FALSE(manager.IsDeclared("gone"));
+
+    EXPECT_EQ(manager.CreateMovie("wrong"), nullptr);
+    EXPECT_EQ(manager.CreateMovie(nullptr), nullptr);
+    CLayeredMovie* a = manager.CreateMovie("intro");
+    CLayeredMovie* b = manager.CreateMovie("intro");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a->references, 2);
+    EXPECT_EQ(a->GetDescription().life_time, 2.0f);
+    manager.ReleaseMovie(a);
+    EXPECT_EQ(manager.LiveCount(), 1u);
+    manager.QueueRelease(b);
+    manager.FlushReleaseQueue(0.0f);
+    EXPECT_EQ(manager.LiveCount(), 0u);
+    manager.ReleaseMovie(nullptr);
+    manager.ReleaseMovieByName("intro"); // none live: nothing happens
+
+    CLayeredMovie* c = manager.CreateMovie("intro");
+    ASSERT_NE(c, nullptr);
+    c->Start();
+    CLayeredMovie::Update(c, 1.0f);
+    EXPECT_TRUE(c->IsPlaying());
+    CLayeredMovie::Update(c, 1.5f);
+    EXPECT_TRUE(c->IsFinished());
+    manager.DestroyAll();
+    EXPECT_EQ(manager.LiveCount(), 0u);
+}
+
+TEST_F(MediaTest, DemoMovieDeclarationsLoad)
+{
+    CMovieManager manager;
+    EXPECT_TRUE(manager.LoadDeclarations());
+}
+
+TEST_F(MediaTest, ParticleKindsAndHandles)
+{
+    std::string path = folder.Write("magic.xml",
+        "<magic_particles><array>"
+        "<particle><name>snow</name><dir>snow.psi</dir><loop>0</loop><need_level>1</need_level></particle>"
+        "<particle><name>nodir</name></particle><other/>"
+        "</array></magic_particles>");
+    CParticleManager manager;
+    EXPECT_FALSE(manager.LoadDeclarationsFrom(folder.Write("bad.xml", "<particles/>").c_str()));
+    ASSERT_TRUE(manager.LoadDeclarationsFrom(path.c_str()));
+    ASSERT_NE(manager.FindDeclaration("snow"), nullptr);
+    EXPECT_FALSE(manager.FindDeclaration("snow")->loop);
+    EXPECT_EQ(manager.FindDeclaration("snow")->needLevel, 1);
+    EXPECT_EQ(manager.FindDeclaration("nodir"), nullptr);
+
+    EXPECT_EQ(manager.CreateEmitter("rain"), -1);
+    EXPECT_EQ(manager.CreateEmitter(nullptr), -1);
+    int handle = manager.CreateEmitter("snow");
+    ASSERT_NE(handle, -1);
+    EXPECT_FALSE(manager.IsEmitterActive(handle));
+    manager.StartEmitter(handle);
+    EXPECT_TRUE(manager.IsEmitterActive(handle));
+    manager.StopEmitter(handle, 0);
+    EXPECT_FALSE(manager.IsEmitterActive(handle));
+    manager.DestroyEmitter(&handle);
+    EXPECT_EQ(handle, -1);
+    EXPECT_EQ(manager.LiveCount(), 0u);
+
+    // The handle -1 is no emitter for every operation.
+    manager.StartEmitter(-1);
+    manager.UpdateEmitter(0.1f, -1);
+    manager.SetEmitterPosition(-1, engVector(1.0f, 2.0f), true);
+    manager.SetScale(-1, 2.0f);
+    manager.RenderEmitter(-1, false, false);
+    EXPECT_FALSE(manager.IsEmitterActive(-1));
+    manager.DestroyEmitter(&handle);
+    EXPECT_EQ(handle, -1);
+}
+
+TEST_F(MediaTest, DemoParticleAndSceneEffectFilesLoad)
+{
+    CParticleManager particles;
+    EXPECT_TRUE(particles.LoadDeclarations());
+    CSceneEffectManager effects;
+    EXPECT_TRUE(effects.Load());
+    EXPECT_FALSE(effects.LoadFrom(folder.File("none.xml").c_str()));
+}
+} // namespace
