@@ -1,5 +1,28 @@
-// Program entry; the shell's start-up sequence lands here.
-int main()
+// Program entry: the command line is the arguments joined by single blanks.
+#include "app/GameEntry.h"
+#include "platform/MessageBox.h"
+
+#include <exception>
+#include <string>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            commandLine += ' ';
+        commandLine += argv[i];
+    }
+    const char* line = commandLine.c_str();
+    int result = 0;
+    try {
+        result = GameMain(0, &line);
+        if (result != -1) {
+            RunGame();
+            ShutdownGame();
+        }
+    } catch (const std::exception& e) {
+        PlatformMessageBox(e.what(), "Error!", PLATFORM_MB_OK);
+    }
+    return result;
 }

@@ -1,0 +1,558 @@
+#include "app/FrameCallbacks.h"
+
+#include "app/CRenderTargetList.h"
+#include "app/GlobalObjects.h"
+#include "app/ScreenLayout.h"
+#include "app/ShellServices.h"
+#include "data/TGameParams.h"
+#include "engine/engMotion.h"
+#include "gui/CXDialog.h"
+#include "profiles/CProfile.h"
+#include "scenes/CSceneManager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+constexpr int CURRENT = -1;
+constexpr DialogFlag V = DialogFlag::Visible;
+constexpr DialogFlag E = DialogFlag::Enabled;
+
+constexpr int VK_RBUTTON = 2, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18;
+constexpr int VK_ESCAPE = 27, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40;
+constexpr int VK_F1 = 112;
+
+int Screen(int screen, IShellServices& s) { return screen == CURRENT ? s.CurrentScreen() : screen; }
+
+bool FlagOf(const CBaseGui* c, DialogFlag f) { return f == DialogFlag::Visible ? c->IsVisible() : c->IsEnabled(); }
+
+CXDialog* AsDialog(CBaseGui* c) { return dynamic_cast<CXDialog*>(c); }
+
+bool Visible(CBaseGui* c) { return c && c->IsVisible(); }
+bool Enabled(CBaseGui* c) { return c && c->IsEnabled(); }
+
+// The control the debug pass found this frame, for the render pass's second draw.
+CBaseGui* s_DebugFound = nullptr;
+
+void UpdateDebugControl(IShellServices& s)
+{
+    float mx = 0.0f, my = 0.0f;
+    s.DesignMouse(&mx, &my);
+    CBaseGui* found = nullptr;
+    s.GuiHitTest(mx, my, &found);
+    if (found && s.KeyHeld(VK_RBUTTON) && g_CheatMode)
+        g_DebugSelectedControl = found;
+    if (g_DebugSelectedControl) {
+        CBaseGui* c = g_DebugSelectedControl;
+        const float step = s.KeyHeld(VK_SHIFT) ? 1.0f : 0.03f;
+        float dx = 0.0f, dy = 0.0f;
+        if (s.KeyHeld(VK_LEFT))
+            dx -= step;
+        if (s.KeyHeld(VK_RIGHT))
+            dx += step;
+        if (s.KeyHeld(VK_UP))
+            dy -= step;
+        if (s.KeyHeld(VK_DOWN))
+            dy += step;
+        if (dx != 0.0f || dy != 0.0f) {
+            c->basePos.x += dx;
+            c->basePos.y += dy;
+            c->MoveTo(c->pos.x + dx, c->pos.y + dy);
+        }
+        found = c;
+    }
+    s_DebugFound = found;
+    CBaseGui* text = s.FindControl(s.CurrentScreen(), "text_debug_gui_int");
+    if (!text)
+        return;
+    text->SetVisible(found != nullptr);
+    text->SetEnabled(found != nullptr);
+    if (found) {
+        char line[256];
+        std::snprintf(line, sizeof line, "Debug Gui: %s, coord X: %d, Y: %d", found->name.c_str(),
+                      static_cast<int>(found->pos.x), static_cast<int>(found->pos.y));
+        text->SetText(std::string(line));
+    }
+}
+
+void OpenOnTop(CXDialog* dialog, int priority)
+{
+    dialog->SetRenderPriority(priority);
+    dialog->OpenDialog();
+}
+
+void HandleEscape(IShellServices& s)
+{
+    const bool wasEnabled = s.InputEnabled();
+    s.SetInputEnabled(true);
+    const bool pressed = s.KeyPressed(VK_ESCAPE);
+    s.SetInputEnabled(wasEnabled);
+    if (!pressed)
+        return;
+    if (HasClosableDialog()) {
+        CloseClosableDialog();
+        return;
+    }
+    const int screen = s.CurrentScreen();
+    if (screen < 1 || screen > 5) {
+        s.ExitProcessNow(0);
+        return;
+    }
+    if (screen == 1) {
+        CXDialog* exitDialog = AsDialog(s.FindControl(screen, "exit_dialog"));
+        if (exitDialog && !exitDialog->IsEnabled())
+            OpenOnTop(exitDialog, 100);
+    } else if (screen == 2) {
+        if (Enabled(s.FindControl(screen, "exit_dialog")))
+            return;
+        CXDialog* settings = AsDialog(s.FindControl(screen, "setting_dialog"));
+        if (settings && settings->IsEnabled())
+            settings->CloseNow(0);
+        CXDialog* menu = AsDialog(s.FindControl(screen, "menu_dialog"));
+        const int state = s.ControlCenterState();
+        if (menu && !menu->IsEnabled() && !Visible(s.FindControl(screen, "dialog_dialogs")) && state != 1 &&
+            state != 5 && state != 6 && !s.ControlCenterMoviePlaying())
+            OpenOnTop(menu, 100);
+    } else if (screen == 3) {
+        s.GuiCloseAllModals();
+        s.SceneSet(1, false);
+    }
+}
+
+bool ThumbnailWanted(IShellServices& s) { return g_ThumbnailRequested && !s.SavingDisabled() && g_SceneReady; }
+
+void RenderCursor(IShellServices& s, CProfile* profile)
+{
+    float mx = 0.0f, my = 0.0f;
+    s.DesignMouse(&mx, &my);
+    const bool custom = profile ? profile->m_Settings.custom_cursor : s.DefaultCustomCursor();
+    s.DrawDragSprite(mx, my);
+    if (s.ControlCenterState() == 1)
+        s.SetCurrentCursor(0);
+    if (custom) {
+        if (!s.CursorWidgetsExist() || !g_CursorVisible)
+            return;
+        g_SystemCursorShown = 0;
+        s.CursorWidgetsDrawAt(mx, my);
+        const int i = s.CurrentCursorIndex();
+        if (!s.MouseInWindow() || i == -1)
+            return;
+        const auto& anims = g_GameParams.CursorAnimationIds;
+        const auto& emitters = g_GameParams.CursorEmitterIds;
+        const size_t index = static_cast<size_t>(i);
+        if (index < anims.size() && anims[index] != g_CurrentCursorAnim) {
+            g_CurrentCursorAnim = anims[index];
+            s.AnimationRewind(g_CurrentCursorAnim);
+            if (index < emitters.size()) {
+                s.ParticleStopEmitter(g_CurrentCursorEmitter);
+                s.ParticleStartEmitter(emitters[index]);
+                g_CurrentCursorEmitter = emitters[index];
+            }
+        }
+        s.AnimationRender(g_CurrentCursorAnim, mx, my);
+        if (index < anims.size())
+            g_CurrentCursorAnim = anims[index];
+        const auto& deltas = g_GameParams.Cursors_Particles_delta;
+        for (size_t k = 0; k < emitters.size(); ++k) {
+            // A delta list shorter than the emitters gives the rest no offset.
+            const float ox = k < deltas.size() ? deltas[k].x : 0.0f;
+            const float oy = k < deltas.size() ? deltas[k].y : 0.0f;
+            s.ParticleDrawEmitterAt(emitters[k], mx + ox, my + oy);
+        }
+        return;
+    }
+    const bool show = g_CursorVisible || !s.MouseInWindow();
+    if ((show ? 1 : 0) != g_SystemCursorShown) {
+        s.ShowSystemCursor(show);
+        g_SystemCursorShown = show ? 1 : 0;
+    }
+    const int i = s.CurrentCursorIndex();
+    if (i == -1)
+        return;
+    int shape = 32512;
+    if ((i >= 6 && i <= 10) || i == 12)
+        shape = 32649;
+    else if (i == 16 || i == 20)
+        shape = 32646;
+    s.SetSystemCursorShape(shape);
+}
+
+// For the start-up benchmark: the wall-clock moment of the first full frame.
+void ReportFirstFrame()
+{
+    static bool reported = false;
+    if (reported || !std::getenv("GAME_REPORT_FIRST_FRAME"))
+        return;
+    reported = true;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(stderr, "first_frame_epoch_ms=%lld\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+}
+
+bool AnyBar()
+{
+    return g_LetterboxBar1[2] != 0.0f || g_LetterboxBar1[3] != 0.0f || g_LetterboxBar2[2] != 0.0f ||
+           g_LetterboxBar2[3] != 0.0f;
+}
+} // namespace
+
+// Order within each column follows the table's "Order" numbers.
+const TClosableDialog ClosableDialogs[CLOSABLE_DIALOG_COUNT] = {
+    {"screen_resolution", CURRENT, E, 1, CURRENT, V, 1, 0},
+    {"resolution_windowed_mode", CURRENT, E, 2, CURRENT, V, 2, 0},
+    {"new_profile_dialog", 1, V, 3, 1, V, 3, 0},
+    {"edit_profile_dialog", 1, V, 4, 1, V, 4, 0},
+    {"delete_profile_confirm_dialog", 1, V, 5, 1, V, 5, 0},
+    {"records", 1, V, 6, 1, V, 6, 0},
+    {"help_global", 2, V, 7, 2, V, 7, 0},
+    {"exit_dialog", CURRENT, E, 8, CURRENT, E, 8, 0},
+    {"profile_dialog", CURRENT, E, 9, 1, E, 9, 0},
+    {"setting_dialog", CURRENT, E, 10, CURRENT, E, 14, 0},
+    {"menu_dialog", 2, E, 11, 2, E, 15, 0},
+    {"CustomDifficlutyDialog", 2, E, 12, 2, E, 10, 0},
+    {"offer_dialog", 2, E, 13, 2, E, 11, 0},
+    {"CustomDifficlutyDialog", 1, V, 14, 1, V, 12, 0},
+    {"offer_dialog", 1, E, 15, 1, E, 13, 1},
+    {"play_game_confirm_dialog", 1, V, 16, 1, E, 16, 1},
+    {"play_game_confirm_dialog_extra", 1, V, 17, 1, E, 17, 1},
+    {"ExtraContentOpenedDialog", 1, V, 18, 1, E, 18, 1},
+};
+
+bool HasClosableDialog()
+{
+    IShellServices& s = ShellServices();
+    for (int order = 1; order <= CLOSABLE_DIALOG_COUNT; ++order)
+        for (const TClosableDialog& d : ClosableDialogs)
+            if (d.hasOrder == order) {
+                CBaseGui* c = s.FindControl(Screen(d.hasScreen, s), d.name);
+                if (c && FlagOf(c, d.hasFlag))
+                    return true;
+            }
+    return false;
+}
+
+void CloseClosableDialog()
+{
+    IShellServices& s = ShellServices();
+    for (int order = 1; order <= CLOSABLE_DIALOG_COUNT; ++order)
+        for (const TClosableDialog& d : ClosableDialogs)
+            if (d.closeOrder == order) {
+                CXDialog* dialog = AsDialog(s.FindControl(Screen(d.closeScreen, s), d.name));
+                if (dialog && FlagOf(dialog, d.closeFlag)) {
+                    dialog->CloseNow(d.closeResult);
+                    return;
+                }
+            }
+}
+
+bool PollGuiKeyboard()
+{
+    IShellServices& s = ShellServices();
+    const int c = s.LastChar();
+    const int k = s.LastKey();
+    if (g_SceneReady) {
+        if (c)
+            s.GuiPassChar(c);
+        if (k)
+            s.GuiPassKey(k);
+    }
+    return false;
+}
+
+void PollCheatKeys()
+{
+    if (!g_CheatMode)
+        return;
+    IShellServices& s = ShellServices();
+    g_CheatF4 = g_CheatF5 = g_CheatF2 = g_CheatL = false;
+    if (CBaseGui* fps = s.FindControl(s.CurrentScreen(), "fps")) {
+        char text[32];
+        std::snprintf(text, sizeof text, "FPS: %d", s.FrameRate());
+        fps->SetText(std::string(text));
+        fps->SetVisible(g_ShowFps);
+    }
+    const bool alt = s.KeyHeld(VK_MENU);
+    if (alt && s.KeyHeld('F')) {
+        if (!g_FpsKeyLatch)
+            g_ShowFps = !g_ShowFps;
+        g_FpsKeyLatch = true;
+    } else {
+        g_FpsKeyLatch = false;
+    }
+    if (!g_CheatKeyLatch) {
+        if (s.KeyHeld(115) && !alt)
+            g_CheatF4 = true;
+        if (s.KeyHeld(116))
+            g_CheatF5 = true;
+        if (s.KeyPressed(VK_TAB) && !s.KeyHeld(VK_F1))
+            g_CheatTab = !g_CheatTab;
+        if (s.KeyHeld(113))
+            g_CheatF2 = true;
+        if (s.KeyHeld(118))
+            g_CheatF7 = !g_CheatF7;
+        if (s.KeyHeld(119))
+            g_CheatF8 = !g_CheatF8;
+        if (s.KeyHeld('L'))
+            g_CheatL = true;
+        if (s.KeyHeld('M'))
+            g_CheatM = true;
+        if (s.KeyHeld('S') && s.KeyHeld(VK_CONTROL))
+            g_ScreenshotRequested = true;
+        if (s.KeyHeld('F'))
+            g_CheatF = !g_CheatF;
+        if (s.KeyHeld('A'))
+            g_CheatA = !g_CheatA;
+        if (s.KeyHeld('V'))
+            s.GrantAllAchievements();
+    }
+    static const int latchKeys[] = {112, 113, 114, 'V', 116, 117, 118, 119, 120, 121, 122, 'H', 'J', 'L', 'M', 'S', 'F', 'A'};
+    bool held = s.KeyHeld(115) && !alt;
+    for (int key : latchKeys)
+        held = held || s.KeyHeld(key);
+    g_CheatKeyLatch = held;
+}
+
+bool OnFrame()
+{
+    IShellServices& s = ShellServices();
+    CProfile* profile = s.CurrentProfile();
+    g_CursorVisible = true;
+    PollCheatKeys();
+    const float dt = s.TimerStep(0);
+    s.MovieFlushReleaseQueue(dt);
+    s.EventDispatcherUpdate(dt);
+    s.ExtrasProcessPendingOpenings(dt);
+    s.NotificationQueueUpdate(dt);
+    const bool enter = s.KeyPressed(VK_RETURN);
+    if (profile && s.KeyHeld(VK_MENU) && enter)
+        profile->m_Settings.full_screen = !profile->m_Settings.full_screen;
+    s.GuiFocusTopModalIfNone();
+    if (g_LoadingFinished) {
+        if (!g_SceneReady && s.SceneType() == 3)
+            s.SceneReleaseLoadingMovie();
+        g_SceneReady = true;
+    }
+    g_ButtonHovered = false;
+    g_PendingCursor = 0;
+    s.SetCurrentCursor(0);
+    s.DebugInfoUpdate(dt);
+    s.AchievementsUpdate(dt);
+    s.CursorWidgetsUpdate(dt);
+    if (!g_SceneReady) {
+        s.SceneUpdateLoading(dt);
+        return false;
+    }
+    if (PollGuiKeyboard())
+        return true;
+    UpdateDebugControl(s);
+    s.CursorWakeUpdate(dt);
+    s.ScenePanningUpdate();
+    s.SceneDrawQueueUpdate(dt);
+    s.AnimationsUpdateAll(dt);
+    s.SceneCameraUpdate();
+    s.SceneBackgroundUpdateTiling();
+    s.GuiClearClickedButtons();
+    const bool inputWas = s.InputEnabled();
+    if (s.ControlCenterState() != 1)
+        s.SetInputEnabled(true);
+    s.GuiUpdate(dt);
+    s.SetInputEnabled(inputWas);
+    s.ParticlesUpdateAll(dt);
+    s.TutorialUpdate(dt);
+    s.SceneUpdate(dt);
+    s.SoundUpdate(dt);
+    s.SceneEffectsUpdate(dt);
+    HandleEscape(s);
+    const float dt1 = s.TimerStep(1);
+    for (int id : g_GameParams.CursorAnimationIds)
+        s.AnimationUpdate(id, dt1);
+    for (int handle : g_GameParams.CursorEmitterIds)
+        s.ParticleUpdateEmitter(handle, dt1);
+    g_CheatM = false;
+    return false;
+}
+
+bool OnRender()
+{
+    IShellServices& s = ShellServices();
+    if (g_ScreenshotRequested) {
+        s.SaveScreenshot();
+        g_ScreenshotRequested = false;
+    }
+    const int modals = s.ModalCount();
+    const bool sceneDims = s.SceneDimsForSubGame();
+    bool dim = sceneDims;
+    if (modals != 0) {
+        dim = true;
+        if (Visible(s.FindControl(2, "subsublocation_dlg")))
+            dim = false;
+        CXDialog* top = s.TopModalDialog();
+        if (top && top->IsVisible())
+            dim = top->IsFadeToBlackscreen();
+        if (modals == 1 && top && top->state == CXDialog::kClosing)
+            dim = false;
+    }
+    CBaseGui* hintSplash = s.FindControl(2, "hint_splash");
+
+    bool skipBegin = g_ThumbnailTarget != nullptr;
+    bool targetFailed = false;
+    if (ThumbnailWanted(s) && !g_ThumbnailTarget) {
+        g_ThumbnailTarget = s.RenderTargetCreate(static_cast<int>(g_GameParams.DesignWidth),
+                                                 static_cast<int>(g_GameParams.DesignHeight));
+        if (g_ThumbnailTarget) {
+            if (s.BeginScene(g_ThumbnailTarget->target)) {
+                OnRender();
+                s.CloseScene();
+            }
+            s.RenderTargetRemove(g_ThumbnailTarget);
+            g_ThumbnailTarget = nullptr;
+        } else {
+            targetFailed = true;
+        }
+        skipBegin = false;
+    }
+    if (!skipBegin) {
+        if (!s.BeginScene(nullptr))
+            return false;
+        s.ClearScreen();
+    }
+
+    if (!g_SceneReady) {
+        s.SceneRenderLoading();
+        s.DrawBlackRect(g_LetterboxBar1);
+        s.DrawBlackRect(g_LetterboxBar2);
+        if (s.CursorWidgetsExist() && g_CursorVisible) {
+            float mx = 0.0f, my = 0.0f;
+            s.DesignMouse(&mx, &my);
+            s.CursorWidgetsDrawAt(mx, my);
+        }
+        s.CloseScene();
+        return false;
+    }
+    s.SceneRenderBase();
+    s.SceneRenderBack();
+    CBaseGui* hintObj = s.FindControl(2, "hint_obj_dialog");
+    if (hintObj && hintObj->IsVisible() && !hintObj->manualRender)
+        hintObj->Render();
+
+    const int state = s.ControlCenterState();
+    if (!(state == 3 || (state == 1 && s.SceneType() == 3))) {
+        float target = 0.0f, speed = 500.0f;
+        if (dim) {
+            target = sceneDims ? 255.0f : g_GameParams.black_alpha;
+            speed = sceneDims ? 50.0f : 500.0f;
+        }
+        MoveValueTowardWithStep(g_DimAlpha, target, speed, s.TimerStep(1));
+        if (g_DimAlpha == 0.0f)
+            s.ClearDimRequests();
+    }
+
+    s.SceneRenderAfterGui();
+    s.GuiRender();
+    s.SceneRenderFront();
+    s.GuiRenderDialogs(false);
+    s.SceneRenderOverlay();
+    if ((g_ThumbnailTarget || targetFailed) && ThumbnailWanted(s)) {
+        g_ThumbnailRequested = false;
+        // What is still queued must reach the target before it is copied.
+        s.FlushBatch();
+        s.SaveThumbnail(s.ProfileFolder() + L"screen");
+        // Without a target the picture came from the back buffer; the pass goes on
+        // so that its scene is closed.
+        if (!targetFailed)
+            return false;
+    }
+    s.PopupRender();
+    s.SceneRenderLast();
+    s.CursorWakeRender();
+    s.GuiRenderDialogs(true);
+
+    if (g_PendingCursor != 0)
+        s.SetCurrentCursor(g_PendingCursor);
+    g_PendingCursor = 0;
+    if (CBaseGui* text = s.FindControl(s.CurrentScreen(), "text_debug_gui_int")) {
+        text->SetVisible(hintSplash != nullptr);
+        text->SetEnabled(hintSplash != nullptr);
+        if (hintSplash && s_DebugFound)
+            text->Render();
+    }
+    if (g_ShowObjectStates) {
+        CBaseGui* states = s.FindControl(2, "game_obj_state");
+        if (states && states->IsVisible())
+            states->Render();
+    }
+    CProfile* profile = s.CurrentProfile();
+    if (!(profile && profile->m_Settings.wide_screen) && AnyBar()) {
+        s.DrawBlackRect(g_LetterboxBar1);
+        s.DrawBlackRect(g_LetterboxBar2);
+    }
+    RenderCursor(s, profile);
+    if (g_ShowFps)
+        if (CBaseGui* fps = s.FindControl(2, "fps"))
+            fps->Render();
+    s.DebugInfoRender();
+    s.CloseScene();
+    ReportFirstFrame();
+
+    if (profile && s.EngineWindowed() != !profile->m_Settings.full_screen)
+        s.SwitchWindowMode(profile->m_Settings.full_screen);
+    if (!g_WindowActive)
+        s.Sleep(5);
+    return false;
+}
+
+bool OnFocusLost()
+{
+    IShellServices& s = ShellServices();
+    g_WindowActive = false;
+    s.SoundPauseAll();
+    s.SoundUpdate(0.0f);
+    s.TimerPause(0);
+    const int screen = s.CurrentScreen();
+    if (screen == 2 && g_SceneReady && !s.EditorGameRunning() && s.ControlCenterState() != 1) {
+        CXDialog* menu = AsDialog(s.FindControl(screen, "menu_dialog"));
+        CBaseGui* settings = s.FindControl(screen, "setting_dialog");
+        CBaseGui* exitDialog = s.FindControl(screen, "exit_dialog");
+        if (menu && settings && exitDialog && !menu->IsEnabled() && !settings->IsEnabled() &&
+            !exitDialog->IsEnabled()) {
+            CXDialog* top = s.TopModalDialog();
+            OpenOnTop(menu, top ? top->GetRenderPriority() + 10 : 100);
+        }
+    }
+    s.SendGameEvent(8);
+    return true;
+}
+
+bool OnFocusGained()
+{
+    IShellServices& s = ShellServices();
+    g_WindowActive = true;
+    const int screen = s.CurrentScreen();
+    const bool resume = !Visible(s.FindControl(2, "menu_dialog")) && !Visible(s.FindControl(screen, "setting_dialog")) &&
+                        !Visible(s.FindControl(screen, "exit_dialog"));
+    if (s.SceneType() == 1 || resume) {
+        s.TimerUnpause(0);
+        s.SoundResumeAll();
+    }
+    s.SendGameEvent(9);
+    return true;
+}
+
+bool OnDeviceLost()
+{
+    IShellServices& s = ShellServices();
+    s.ReleaseDeviceResources();
+    s.SceneDeviceLost();
+    return true;
+}
+
+bool OnGraphicsRestored()
+{
+    IShellServices& s = ShellServices();
+    s.RestoreDeviceResources();
+    s.RenderTargetsRestore();
+    s.SceneDeviceRestored();
+    return true;
+}

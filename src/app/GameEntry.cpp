@@ -1,0 +1,395 @@
+#include "app/GameEntry.h"
+
+#include "app/CCursorTable.h"
+#include "app/CDebugInfo.h"
+#include "app/CFontRegistry.h"
+#include "app/CLocalizationTable.h"
+#include "app/CRenderTargetList.h"
+#include "app/CResourceManager.h"
+#include "app/CSceneCamera.h"
+#include "app/CSoundManager.h"
+#include "app/CTranslateTable.h"
+#include "app/CVfs.h"
+#include "app/FrameCallbacks.h"
+#include "app/GlobalObjects.h"
+#include "app/ScreenLayout.h"
+#include "app/TextConversion.h"
+#include "data/TGameParams.h"
+#include "data/XmlDocuments.h"
+#include "engine/CEngineParticlePool.h"
+#include "engine/CMutex.h"
+#include "engine/CSprite.h"
+#include "engine/Engine.h"
+#include "gui/MessageNames.h"
+#include "media/CAnimationManager.h"
+#include "media/CCursorWake.h"
+#include "media/CMovieManager.h"
+#include "media/CParticleManager.h"
+#include "media/CSceneEffectManager.h"
+#include "platform/LinkOpener.h"
+#include "platform/SingleInstance.h"
+#include "platform/UserFolders.h"
+#include "profiles/CProfileManager.h"
+#include "profiles/SavePoints.h"
+#include "profiles/ShellFlags.h"
+#include "scenes/CSceneManager.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <cctype>
+#include <system_error>
+
+CSprite* g_EdgeMaskSprites[8] = {};
+
+namespace
+{
+constexpr size_t COMMAND_LINE_BUFFER = 512;
+const char* const WINDOW_CLASS = "ENGINE__WNDCLASS";
+
+void Log(const char* text)
+{
+    std::fprintf(stderr, "%s\n", text);
+    if (g_Engine)
+        g_Engine->System_WriteLog("%s", text);
+}
+
+void ExtrasLoadDefaultSeam() {}
+void AchievementTableLoadDefaultSeam() {}
+void NotificationQueueStartSeam() {}
+void AchievementManagerInitSeam() {}
+void LoadLocationListSeam(const char*) {}
+void PopupDialogManagerDestroySeam() {}
+void LoadingThreadDeleteSeam() {}
+void AchievementsShutdownSeam() {}
+
+bool StartsWithNoCase(const std::string& text, const char* prefix)
+{
+    for (size_t i = 0; prefix[i]; ++i)
+        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+            return false;
+    return true;
+}
+
+bool IsWebAddress(const std::string& text)
+{
+    return (StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://")) &&
+           PlatformIsOpenableLink(text.c_str());
+}
+} // namespace
+
+TShellSwitches ParseCommandLine(const std::string& commandLine)
+{
+    const std::string line = commandLine.substr(0, COMMAND_LINE_BUFFER - 1);
+    TShellSwitches s;
+    s.forceFullScreen = line == "-forcefullscreen";
+    s.cheats = line == "cheats_on";
+    s.advancedLog = line.find("log_adv") != std::string::npos;
+    s.noVfs = line.find("novfs") != std::string::npos;
+    s.fastHint = line.find("fast_hint") != std::string::npos;
+    return s;
+}
+
+void* VfsLoadFileHook(const char* path, uint32_t* size) { return VfsLoadFile(path, size); }
+
+void VfsFreeFileHook(void* buffer)
+{
+    char* b = static_cast<char*>(buffer);
+    if (g_Vfs)
+        g_Vfs->FreeFile(&b);
+}
+
+bool DeleteFolderTree(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    if (path.empty())
+        return false;
+    std::error_code ec;
+    const fs::file_status top = fs::symlink_status(path, ec);
+    if (ec || !fs::is_directory(top))
+        return false;
+    bool all = true;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path entry = it->path();
+        const fs::file_status st = fs::symlink_status(entry, ec);
+        if (ec) {
+            all = false;
+            ec.clear();
+            continue;
+        }
+        if (fs::is_directory(st)) {
+            all = DeleteFolderTree(entry.string()) && all;
+            continue;
+        }
+        if (!fs::is_symlink(st))
+            fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add, ec);
+        ec.clear();
+        if (!fs::remove(entry, ec))
+            all = false;
+        ec.clear();
+    }
+    if (ec)
+        std::puts("FindFirstFile");
+    ec.clear();
+    if (!fs::remove(path, ec))
+        all = false;
+    return all;
+}
+
+std::string DeletableGameFolder(const std::string& gamePath, const std::string& userDataFolder,
+                                const std::string& gameTechName)
+{
+    namespace fs = std::filesystem;
+    if (gamePath.empty() || userDataFolder.empty() || gameTechName.empty())
+        return std::string();
+    const fs::path game = fs::path(gamePath).lexically_normal();
+    const fs::path base = fs::path(userDataFolder).lexically_normal();
+    if (game.filename() != gameTechName)
+        return std::string();
+    const fs::path rel = game.lexically_relative(base);
+    if (rel.empty() || rel == "." || *rel.begin() == "..")
+        return std::string();
+    // Every level below the user data folder must be a real folder, not a link out.
+    fs::path walk = base;
+    std::error_code ec;
+    for (const fs::path& part : rel) {
+        walk /= part;
+        if (fs::is_symlink(fs::symlink_status(walk, ec)))
+            return std::string();
+    }
+    return game.string();
+}
+
+int GameMain(int, const char** commandLine)
+{
+    const std::string line = commandLine && *commandLine ? *commandLine : "";
+    const TShellSwitches sw = ParseCommandLine(line);
+
+    std::error_code ec;
+    std::filesystem::remove("debug3.log", ec);
+
+    g_Engine = AcquireEngine(ENGINE_VERSION);
+    if (!g_Engine) {
+        Log("GameMain: the engine cannot be had");
+        return 1;
+    }
+
+    TWindowSettings window;
+    if (!LoadDrawingParams(g_Engine->Resource_BuildPath("resources/xml/drawing_params.xml"), &window))
+        Log("GameMain: resources/xml/drawing_params.xml cannot be read; default window settings");
+    if (sw.forceFullScreen)
+        window.windowed = false;
+
+    if (sw.advancedLog)
+        g_AdvancedLog = true;
+    if (sw.cheats)
+        g_CheatMode = g_CheatModeForced = true;
+    g_ShellFlags.cheatMode = &g_CheatMode;
+    g_ShellFlags.cheatModeForced = &g_CheatModeForced;
+    g_ShellFlags.advancedLog = &g_AdvancedLog;
+    g_ShellFlags.advertiserType = &g_AdvertiserType;
+
+    if (!g_Vfs) {
+        g_Vfs = CreateVfs();
+        g_Vfs->ScanPacks();
+    }
+    if (sw.noVfs)
+        g_Vfs->SetEnabled(false);
+    if (sw.fastHint)
+        g_FastHint = true;
+
+    if (!g_TranslateTable.Load())
+        Log("GameMain: the word table cannot be read; the window has no title");
+    const std::wstring title = g_TranslateTable.GetText("GameTitle");
+    std::string titleUtf8;
+    WideToUtf8(title, &titleUtf8);
+
+    if (PlatformClaimSingleInstance(WINDOW_CLASS, titleUtf8) == SingleInstanceResult::AlreadyRunning) {
+        delete g_Vfs;
+        g_Vfs = nullptr;
+        g_Engine->System_DropReference();
+        g_Engine = nullptr;
+        return -1;
+    }
+
+    if (!LoadGameParams("Data/Game_Param.xml"))
+        Log("GameMain: Data/Game_Param.xml cannot be read; default game parameters");
+    g_LocalizationTable.Load("Data/Scripts/System/Localization.xml");
+
+    // Without a window size in the parameters the design screen is the standard one.
+    if (g_GameParams.default_window_width <= 0 || g_GameParams.default_window_height <= 0) {
+        Log("GameMain: no window size in the game parameters; 1024 x 768");
+        g_GameParams.DesignWidth = 1024.0f;
+        g_GameParams.DesignHeight = 768.0f;
+    } else {
+        g_GameParams.DesignWidth = static_cast<float>(g_GameParams.default_window_width);
+        g_GameParams.DesignHeight = static_cast<float>(g_GameParams.default_window_height);
+    }
+    FitWindowToDesktop(&g_GameParams.default_window_width, &g_GameParams.default_window_height);
+    g_AdvertiserType = g_GameParams.advertiser_type;
+
+    g_ProcessLock = CreateLock();
+    if (g_ProcessLock)
+        g_ProcessLock->Init();
+    if (g_Vfs->IsEnabled())
+        g_Engine->Resource_AddPack("Packs\\pack.dat", nullptr);
+
+    g_Engine->System_SetLoadHook(ENGINE_LOAD_HOOK, VfsLoadFileHook);
+    g_Engine->System_SetFreeHook(ENGINE_FREE_HOOK, VfsFreeFileHook);
+    g_MainResources = new CResourceManager("Data/main.res");
+
+    g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, OnFrame);
+    g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, OnRender);
+    g_Engine->System_SetCallback(ENGINE_FOCUS_LOST_FUNC, OnFocusLost);
+    g_Engine->System_SetCallback(ENGINE_FOCUS_GAINED_FUNC, OnFocusGained);
+    g_Engine->System_SetCallback(ENGINE_GFX_RESTORE_FUNC, OnGraphicsRestored);
+    g_Engine->System_SetCallback(ENGINE_DEVICE_LOST_FUNC, OnDeviceLost);
+
+    g_Engine->System_SetNumber(ENGINE_FRAME_RATE, ENGINE_FPS_VSYNC);
+    g_Engine->System_SetFlag(ENGINE_RUN_INACTIVE, true);
+    g_Engine->System_SetFlag(ENGINE_HIDE_MOUSE, true);
+    g_Engine->System_SetFlag(ENGINE_SHOW_SPLASH, false);
+    g_Engine->System_SetFlag(ENGINE_USE_SOUND, true);
+
+    RegisterMessageNames();
+    CreateFontRegistry();
+    ExtrasLoadDefaultSeam();
+    g_ProfileManager.Init();
+    LoadSavePoints("Data/Scripts/Game/SavePoints/save_points.xml");
+    g_SceneEffectManager.Load();
+
+    const int width = g_GameParams.default_window_width ? g_GameParams.default_window_width : 1024;
+    const int height = g_GameParams.default_window_height ? g_GameParams.default_window_height : 768;
+    g_SceneCamera.viewWidth = width;
+    g_SceneCamera.viewHeight = height;
+    g_ScreenWidth = width;
+    g_ScreenHeight = height;
+    ApplyScreenSize();
+
+    g_Engine->System_SetNumber(ENGINE_SCREEN_BPP, 32);
+    g_Engine->System_SetNumber(ENGINE_SCREEN_WIDTH, g_ScreenWidth);
+    g_Engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, g_ScreenHeight);
+    g_Engine->System_SetNumber(ENGINE_DESIGN_WIDTH, static_cast<int>(g_GameParams.DesignWidth));
+    g_Engine->System_SetNumber(ENGINE_DESIGN_HEIGHT, static_cast<int>(g_GameParams.DesignHeight));
+
+    g_MovieManager.LoadDeclarations();
+    g_Engine->System_SetTitleW(ENGINE_TITLE, title.c_str());
+
+    bool windowed = true;
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile()) {
+        windowed = !profile->m_Settings.full_screen;
+        g_Engine->System_SetFlag(ENGINE_HIDE_MOUSE, profile->m_Settings.custom_cursor);
+        if (profile->m_Settings.full_screen) {
+            g_GameParams.default_window_width = static_cast<int>(g_GameParams.DesignWidth);
+            g_GameParams.default_window_height = static_cast<int>(g_GameParams.DesignHeight);
+        }
+    }
+    g_Engine->System_SetFlag(ENGINE_WINDOWED, windowed);
+    g_Direct3D = g_Device = nullptr;
+    g_DebugInfo.Load();
+    return 0;
+}
+
+void RunGame()
+{
+    if (!g_Engine->System_Initiate()) {
+        Log("RunGame: the engine cannot start; see the engine log");
+        return;
+    }
+    g_Direct3D = g_Engine->Gfx_GetDirect3D();
+    g_Device = g_Engine->Gfx_GetDevice();
+    UpdateScreenLayout();
+    g_EngineParticlePool.Init();
+    g_AnimationManager.LoadDeclarations();
+    g_SoundManager.Init();
+    CCursorWake::Start();
+    for (const std::string& name : g_GameParams.Cursors_Anims) {
+        const int id = g_AnimationManager.Create(name.c_str());
+        g_AnimationManager.Play(id, true, false, false);
+        g_GameParams.CursorAnimationIds.push_back(id);
+    }
+    AchievementTableLoadDefaultSeam();
+    NotificationQueueStartSeam();
+    AchievementManagerInitSeam();
+    g_ParticleManager.LoadDeclarations();
+    g_FullScreenSprite = new CSprite(nullptr, 0.0f, 0.0f, static_cast<float>(static_cast<int>(g_GameParams.DesignWidth)),
+                                     static_cast<float>(static_cast<int>(g_GameParams.DesignHeight)));
+    for (const std::string& name : g_GameParams.Cursors_Particles)
+        g_GameParams.CursorEmitterIds.push_back(g_ParticleManager.CreateEmitter(name.c_str()));
+    if (!g_CursorTable.Init(g_MainResources)) {
+        Log("RunGame: the cursor table cannot be filled (no Data/main.res)");
+        return;
+    }
+    if (!g_Vfs)
+        return;
+    const TEdgeFieldMask& mask = g_GameParams.edge_field_mask;
+    const std::string* names[8] = {&mask.left_spt,    &mask.top_spt,    &mask.right_spt,    &mask.bottom_spt,
+                                   &mask.left_spt_on, &mask.top_spt_on, &mask.right_spt_on, &mask.bottom_spt_on};
+    for (int i = 0; i < 8; ++i)
+        g_EdgeMaskSprites[i] = g_MainResources->ObtainSprite(names[i]->c_str());
+    g_RenderTargetList.Load();
+    g_CursorTable.SetCurrentCursor(0);
+    LoadLocationListSeam("Data/Scripts/Game/Maps.xml");
+    g_CursorTable.SetCurrentCursor(-1);
+    g_CursorAnimId = g_AnimationManager.Create("cursor_anim");
+    g_AnimationManager.Play(g_CursorAnimId, true, false, false);
+    if (!g_SceneManager.SetScene(1, true)) {
+        Log("RunGame: the main menu scene cannot be created");
+        return;
+    }
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+        profile->ApplySettings();
+    g_GameStarted = true;
+    g_Engine->System_Start();
+}
+
+void ShutdownGame()
+{
+    PopupDialogManagerDestroySeam();
+    if (g_GameStarted)
+        LoadingThreadDeleteSeam();
+    g_SceneEffectManager.Clear();
+    g_AnimationManager.Destroy(&g_CursorAnimId, true);
+    g_SceneManager.Release();
+    g_MovieManager.DestroyAll();
+    g_EngineParticlePool.Destroy();
+    g_AnimationManager.UnloadAll();
+    g_RenderTargetList.ReleaseAll();
+    g_SoundManager.Release();
+    AchievementsShutdownSeam();
+    if (g_GameStarted)
+        g_CursorTable.Release();
+    delete g_MainResources;
+    g_MainResources = nullptr;
+    DestroyFontRegistry();
+    if (g_Engine) {
+        g_Engine->System_Terminate();
+        g_Engine->System_DropReference();
+        g_Engine = nullptr;
+    }
+    delete g_ProcessLock;
+    g_ProcessLock = nullptr;
+    delete g_FullScreenSprite;
+    g_FullScreenSprite = nullptr;
+    // Last: everything above gives its file buffers back through it.
+    delete g_Vfs;
+    g_Vfs = nullptr;
+    PlatformReleaseSingleInstance();
+
+    const std::string& site = g_GameParams.advertisement_site;
+    if (!site.empty()) {
+        if (IsWebAddress(site))
+            PlatformOpenLink(site.c_str());
+        else
+            Log("ShutdownGame: advertisement_site is no http or https address; not opened");
+    }
+    if (g_GameParams.delete_profile) {
+        std::string game;
+        WideToUtf8(GetGamePath(), &game);
+        const std::string folder = DeletableGameFolder(game, UserDataFolder(), g_GameParams.game_tech_name);
+        if (!folder.empty())
+            DeleteFolderTree(folder);
+        else if (!game.empty())
+            Log("ShutdownGame: delete_profile refused: the folder is not the game's own");
+    }
+}

@@ -1,0 +1,255 @@
+#include "app/ScreenLayout.h"
+
+#include "app/CSceneCamera.h"
+#include "app/GlobalObjects.h"
+#include "data/TGameParams.h"
+#include "engine/Engine.h"
+#include "engine/engDrawHelpers.h"
+#include "platform/PlatformWindow.h"
+#include "profiles/CProfileManager.h"
+
+#include <cmath>
+
+int32_t g_ScreenWidth = 0;
+int32_t g_ScreenHeight = 0;
+float g_ScreenWidthFloat = 10000.0f;
+float g_ViewScaleX = 0.0f, g_ViewScaleY = 0.0f;
+float g_ViewOffsetX = 0.0f, g_ViewOffsetY = 0.0f;
+float g_LetterboxBar1[4] = {};
+float g_LetterboxBar2[4] = {};
+
+namespace
+{
+TFullScreenLayout CurrentLayout()
+{
+    TFullScreenLayout l;
+    l.scaleX = g_ViewScaleX;
+    l.scaleY = g_ViewScaleY;
+    l.offsetX = g_ViewOffsetX;
+    l.offsetY = g_ViewOffsetY;
+    for (int i = 0; i < 4; ++i) {
+        l.bar1[i] = g_LetterboxBar1[i];
+        l.bar2[i] = g_LetterboxBar2[i];
+    }
+    return l;
+}
+
+float WindowScale()
+{
+    if (g_GameParams.DesignWidth == 0.0f)
+        return 1.0f;
+    return static_cast<float>(g_GameParams.default_window_width) / g_GameParams.DesignWidth;
+}
+
+bool FullScreenWithProfile()
+{
+    return g_Engine && !g_Engine->System_GetFlag(ENGINE_WINDOWED) && g_ProfileManager.GetCurrentProfile();
+}
+} // namespace
+
+void FitWindowSize(float designWidth, float designHeight, int D, int E, int* width, int* height)
+{
+    int w = static_cast<int>(designWidth);
+    int h = static_cast<int>(designHeight);
+    *width = w;
+    *height = h;
+    if (designWidth < static_cast<float>(D) && designHeight < static_cast<float>(E))
+        return;
+    if (designWidth <= 0.0f || designHeight <= 0.0f)
+        return;
+    while (w + 8 >= D && w > 0) {
+        w -= 50;
+        h = static_cast<int>(static_cast<float>(w) * designHeight / designWidth);
+    }
+    while (h + 70 >= E && h > 0) {
+        h -= 50;
+        w = static_cast<int>(static_cast<float>(h) * designWidth / designHeight);
+    }
+    *width = w;
+    *height = h;
+}
+
+TFullScreenLayout ComputeFullScreenLayout(float W, float H, int desktopW, int desktopH, bool wideScreen)
+{
+    TFullScreenLayout l;
+    if (W <= 0.0f || H <= 0.0f)
+        return l;
+    const float D = static_cast<float>(desktopW), E = static_cast<float>(desktopH);
+    float w, h;
+    if (wideScreen) {
+        w = D;
+        h = E;
+    } else if (E < D) {
+        h = E;
+        w = E * W / H;
+    } else {
+        w = D;
+        h = D * H / W;
+    }
+    const float sx = w / W, sy = h / H;
+    if (D > E) {
+        l.offsetX = (D - w) / 2.0f;
+        const float b = l.offsetX / sx;
+        const float bar1[4] = {-b, 0.0f, 0.0f, H};
+        const float bar2[4] = {W, 0.0f, W + b, H};
+        for (int i = 0; i < 4; ++i) {
+            l.bar1[i] = bar1[i];
+            l.bar2[i] = bar2[i];
+        }
+    } else {
+        l.offsetY = (E - h) / 2.0f;
+        const float b = l.offsetY / sy;
+        const float bar1[4] = {0.0f, -b, W, 0.0f};
+        const float bar2[4] = {0.0f, H, W, H + b};
+        for (int i = 0; i < 4; ++i) {
+            l.bar1[i] = bar1[i];
+            l.bar2[i] = bar2[i];
+        }
+    }
+    l.scaleX = sx;
+    l.scaleY = sy;
+    return l;
+}
+
+void ScreenToDesignPoint(float* x, float* y, bool fullScreen, const TFullScreenLayout& layout, float windowScale)
+{
+    if (fullScreen) {
+        if (layout.scaleX != 0.0f)
+            *x = std::floor(*x / layout.scaleX + 0.5f);
+        if (layout.scaleY != 0.0f)
+            *y = std::floor(*y / layout.scaleY + 0.5f);
+        *x += std::floor(layout.bar1[0] + 0.5f);
+        return;
+    }
+    if (windowScale == 0.0f)
+        return;
+    *x /= windowScale;
+    *y /= windowScale;
+}
+
+void DesignToScreenPoint(float* x, float* y, bool fullScreen, const TFullScreenLayout& layout, float windowScale)
+{
+    if (fullScreen) {
+        *x -= layout.bar1[0];
+        if (layout.scaleX != 0.0f)
+            *x *= layout.scaleX;
+        if (layout.scaleY != 0.0f)
+            *y *= layout.scaleY;
+        return;
+    }
+    *x *= windowScale;
+    *y *= windowScale;
+}
+
+void FitWindowToDesktop(int* width, int* height)
+{
+    int D = 0, E = 0;
+    PlatformGetDesktopSize(D, E);
+    FitWindowSize(g_GameParams.DesignWidth, g_GameParams.DesignHeight, D, E, width, height);
+}
+
+void ApplyScreenSize()
+{
+    int w = 0, h = 0;
+    PlatformGetDesktopSize(w, h);
+    const CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (profile && !profile->m_Settings.full_screen) {
+        w = g_GameParams.default_window_width;
+        h = g_GameParams.default_window_height;
+    }
+    g_ScreenWidth = w;
+    g_ScreenHeight = h;
+    if (g_Engine) {
+        g_Engine->System_SetNumber(ENGINE_SCREEN_WIDTH, w);
+        g_Engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, h);
+        g_Engine->Gfx_ResetProjection();
+    }
+}
+
+void UpdateScreenLayout()
+{
+    ApplyScreenSize();
+    g_ScreenWidthFloat = static_cast<float>(g_ScreenWidth);
+    g_ViewScaleX = g_ViewScaleY = 0.0f;
+    g_SceneCamera.viewWidth = g_ScreenWidth;
+    g_SceneCamera.viewHeight = g_ScreenHeight;
+    int D = 0, E = 0;
+    PlatformGetDesktopSize(D, E);
+    for (int i = 0; i < 4; ++i)
+        g_LetterboxBar1[i] = g_LetterboxBar2[i] = 0.0f;
+    if (!g_Engine || g_Engine->System_GetFlag(ENGINE_WINDOWED)) {
+        const float s = WindowScale();
+        if (g_Engine)
+            g_Engine->Gfx_SetViewTransform(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, s, s);
+        return;
+    }
+    const CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    const bool wide = profile && profile->m_Settings.wide_screen;
+    const TFullScreenLayout l =
+        ComputeFullScreenLayout(static_cast<float>(g_GameParams.default_window_width),
+                                static_cast<float>(g_GameParams.default_window_height), D, E, wide);
+    g_ViewOffsetX = l.offsetX;
+    g_ViewOffsetY = l.offsetY;
+    for (int i = 0; i < 4; ++i) {
+        g_LetterboxBar1[i] = l.bar1[i];
+        g_LetterboxBar2[i] = l.bar2[i];
+    }
+    g_ViewScaleX = l.scaleX;
+    g_ViewScaleY = l.scaleY;
+    g_Engine->Gfx_SetViewTransform(0.0f, 0.0f, g_ViewOffsetX, g_ViewOffsetY, 0.0f, l.scaleX, l.scaleY);
+}
+
+void GetDesignResolution(int* width, int* height)
+{
+    if (width)
+        *width = static_cast<int>(g_GameParams.DesignWidth);
+    if (height)
+        *height = static_cast<int>(g_GameParams.DesignHeight);
+}
+
+void GetDesignMousePos(float* x, float* y)
+{
+    if (!x || !y)
+        return;
+    *x = *y = 0.0f;
+    if (!g_Engine)
+        return;
+    g_Engine->Input_GetMouseXY(x, y);
+    ScreenToDesignPoint(x, y, FullScreenWithProfile(), CurrentLayout(), WindowScale());
+}
+
+void SetDesignMousePos(float* x, float* y)
+{
+    if (!x || !y)
+        return;
+    DesignToScreenPoint(x, y, FullScreenWithProfile(), CurrentLayout(), WindowScale());
+    if (g_Engine)
+        g_Engine->Input_MoveMouse(*x, *y);
+}
+
+void DrawBlackRect(float x1, float y1, float x2, float y2)
+{
+    TEngineQuad quad;
+    const float xs[4] = {x1, x2, x2, x1};
+    const float ys[4] = {y1, y1, y2, y2};
+    for (int i = 0; i < 4; ++i) {
+        engVector scene;
+        g_SceneCamera.ScreenToScene(scene, engVector(xs[i], ys[i]));
+        quad.v[i].x = scene.x;
+        quad.v[i].y = scene.y;
+        quad.v[i].z = 0.5f;
+        quad.v[i].col = 0xFF000000u;
+    }
+    quad.tex = nullptr;
+    quad.blend = BLEND_ALPHABLEND;
+    DrawQuadInScene(quad);
+}
+
+void ResetScreenLayout()
+{
+    g_ScreenWidth = g_ScreenHeight = 0;
+    g_ScreenWidthFloat = 10000.0f;
+    g_ViewScaleX = g_ViewScaleY = g_ViewOffsetX = g_ViewOffsetY = 0.0f;
+    for (int i = 0; i < 4; ++i)
+        g_LetterboxBar1[i] = g_LetterboxBar2[i] = 0.0f;
+}

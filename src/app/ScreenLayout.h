@@ -1,0 +1,46 @@
+// The three sizes of the screen (window, design, back buffer), the view transform that
+// maps the design screen onto the back buffer with its letterbox bars, and the mouse in
+// design coordinates. The pure computations are separate from the engine calls so that
+// their numbers can be checked without a window.
+#pragma once
+
+#include <cstdint>
+
+extern int32_t g_ScreenWidth;
+extern int32_t g_ScreenHeight;
+extern float g_ScreenWidthFloat;
+extern float g_ViewScaleX, g_ViewScaleY;
+extern float g_ViewOffsetX, g_ViewOffsetY;
+extern float g_LetterboxBar1[4]; // x1, y1, x2, y2 in design coordinates
+extern float g_LetterboxBar2[4];
+
+struct TFullScreenLayout
+{
+    float scaleX = 0.0f, scaleY = 0.0f;
+    float offsetX = 0.0f, offsetY = 0.0f;
+    float bar1[4] = {};
+    float bar2[4] = {};
+};
+
+// The window size for the design size on a desktop: the design size when it fits, else
+// shrunk in steps of 50 pixels, keeping the aspect ratio, until it leaves room for the
+// frame (8 pixels) and the title and task bars (70 pixels).
+void FitWindowSize(float designWidth, float designHeight, int desktopWidth, int desktopHeight, int* width, int* height);
+// Full-screen transform of a W x H design screen on a D x E desktop.
+TFullScreenLayout ComputeFullScreenLayout(float designW, float designH, int desktopW, int desktopH, bool wideScreen);
+// Screen pixels to design units: scaled and bar-shifted in full screen, divided by the
+// window scale otherwise.
+void ScreenToDesignPoint(float* x, float* y, bool fullScreen, const TFullScreenLayout& layout, float windowScale);
+void DesignToScreenPoint(float* x, float* y, bool fullScreen, const TFullScreenLayout& layout, float windowScale);
+
+// The engine-facing operations.
+void FitWindowToDesktop(int* width, int* height);
+void ApplyScreenSize();
+void UpdateScreenLayout();
+void GetDesignResolution(int* width, int* height);
+void GetDesignMousePos(float* x, float* y);
+void SetDesignMousePos(float* x, float* y);
+void DrawBlackRect(float x1, float y1, float x2, float y2);
+
+// Back to the values before the first layout (tests).
+void ResetScreenLayout();

@@ -1,0 +1,87 @@
+#include "app/ScreenLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct FitCase
+{
+    int desktopW, desktopH, expectW, expectH;
+};
+
+TEST(ScreenLayoutTest, WindowFitsTheDesktopInStepsOfFifty)
+{
+    const FitCase cases[] = {
+        {1024, 768, 906, 680},   // 974 x 730 after the width loop, then 906 x 680
+        {1280, 800, 1024, 768},  // both sides smaller: the height loop does not run
+        {1920, 1080, 1024, 768},
+        {800, 600, 640, 480},
+    };
+    for (const FitCase& c : cases) {
+        int w = 0, h = 0;
+        FitWindowSize(1024.0f, 768.0f, c.desktopW, c.desktopH, &w, &h);
+        EXPECT_EQ(w, c.expectW) << c.desktopW << "x" << c.desktopH;
+        EXPECT_EQ(h, c.expectH) << c.desktopW << "x" << c.desktopH;
+    }
+}
+
+TEST(ScreenLayoutTest, FitWithoutADesignSizeStaysZeroInsteadOfLooping)
+{
+    int w = -1, h = -1;
+    FitWindowSize(0.0f, 0.0f, 1024, 768, &w, &h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+}
+
+TEST(ScreenLayoutTest, FullScreenOnAWiderDesktopKeepsTheAspectWithBars)
+{
+    const TFullScreenLayout l = ComputeFullScreenLayout(1024.0f, 768.0f, 1920, 1080, false);
+    EXPECT_FLOAT_EQ(l.scaleX, 1.40625f);
+    EXPECT_FLOAT_EQ(l.scaleY, 1.40625f);
+    EXPECT_FLOAT_EQ(l.offsetX, 240.0f);
+    EXPECT_FLOAT_EQ(l.offsetY, 0.0f);
+    EXPECT_NEAR(l.bar1[0], -170.67f, 0.01f);
+    EXPECT_FLOAT_EQ(l.bar1[3], 768.0f);
+    EXPECT_FLOAT_EQ(l.bar2[0], 1024.0f);
+    EXPECT_NEAR(l.bar2[2], 1194.67f, 0.01f);
+}
+
+TEST(ScreenLayoutTest, WideScreenStretchesWithoutBars)
+{
+    const TFullScreenLayout l = ComputeFullScreenLayout(1024.0f, 768.0f, 1920, 1080, true);
+    EXPECT_FLOAT_EQ(l.scaleX, 1.875f);
+    EXPECT_FLOAT_EQ(l.scaleY, 1.40625f);
+    EXPECT_FLOAT_EQ(l.offsetX, 0.0f);
+    EXPECT_FLOAT_EQ(l.bar1[0], 0.0f);
+    EXPECT_FLOAT_EQ(l.bar2[2], 1024.0f); // x2 of the right bar equals its x1: no width
+}
+
+TEST(ScreenLayoutTest, PortraitDesktopPutsTheBarsAboveAndBelow)
+{
+    const TFullScreenLayout l = ComputeFullScreenLayout(1024.0f, 768.0f, 768, 1024, false);
+    EXPECT_FLOAT_EQ(l.scaleX, 0.75f);
+    EXPECT_FLOAT_EQ(l.offsetY, (1024.0f - 576.0f) / 2.0f);
+    EXPECT_FLOAT_EQ(l.bar1[1], -(224.0f / 0.75f));
+    EXPECT_FLOAT_EQ(l.bar2[1], 768.0f);
+}
+
+TEST(ScreenLayoutTest, MouseMapsBetweenScreenAndDesign)
+{
+    const TFullScreenLayout full = ComputeFullScreenLayout(1024.0f, 768.0f, 1920, 1080, false);
+    float x = 0.0f, y = 540.0f;
+    ScreenToDesignPoint(&x, &y, true, full, 1.0f);
+    EXPECT_FLOAT_EQ(x, -171.0f); // the left edge lies left of the design screen
+    EXPECT_FLOAT_EQ(y, 384.0f);
+
+    x = 453.0f;
+    y = 340.0f;
+    ScreenToDesignPoint(&x, &y, false, full, 906.0f / 1024.0f);
+    EXPECT_FLOAT_EQ(x, 512.0f);
+    EXPECT_NEAR(y, 384.3f, 0.1f);
+
+    x = 512.0f;
+    y = 384.0f;
+    DesignToScreenPoint(&x, &y, false, full, 906.0f / 1024.0f);
+    EXPECT_FLOAT_EQ(x, 453.0f);
+}
+} // namespace
