@@ -2,6 +2,7 @@
 
 #include "app/CLocalizationTable.h"
 #include "app/GlobalObjects.h"
+#include "app/ScreenLayout.h"
 #include "app/CSoundManager.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiText_internal.h"
@@ -58,7 +59,7 @@ void CButton::UpdateInput(float dt)
         return;
     float mx = 0.0f;
     float my = 0.0f;
-    engine->Input_GetMouseXY(&mx, &my);
+    GetDesignMousePos(&mx, &my);
     bool over = HitTestRect(mx, my);
     if (over && !hovered)
     {

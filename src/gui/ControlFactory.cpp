@@ -3,6 +3,7 @@
 #include "gui/CBackGround.h"
 #include "gui/CButton.h"
 #include "gui/CText.h"
+#include "gui/CTextBox.h"
 #include "gui/CXDialog.h"
 
 #include <cstring>

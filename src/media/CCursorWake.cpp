@@ -1,8 +1,8 @@
 #include "media/CCursorWake.h"
 
 #include "app/CEventDispatcher.h"
+#include "app/ScreenLayout.h"
 #include "media/CParticleManager.h"
-#include "media/EngineRef.h"
 
 #include <cmath>
 
@@ -31,12 +31,9 @@ void CCursorWake::Render() {}
 
 void UpdateCursorWake(float)
 {
-    EngineRef engine;
-    if (!engine)
-        return;
     float x = 0.0f;
     float y = 0.0f;
-    engine->Input_GetMouseXY(&x, &y);
+    GetDesignMousePos(&x, &y);
     TCursorWakeState& state = g_CursorWakeState;
     if (state.lastX == 9999.0f && state.lastY == 9999.0f)
     {

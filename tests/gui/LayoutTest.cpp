@@ -209,3 +209,18 @@ TEST(ControlFactory, TypeNamesIgnoreCaseClassNamesDoNot)
     EXPECT_EQ(CreateControlOfType(-1), nullptr);
 }
 } // namespace
+
+#include "data/StaticText.h"
+
+namespace
+{
+TEST(StaticTextBox, StaticTextsGetTextBoxControls)
+{
+    ASSERT_NE(g_StaticTextControlFactory, nullptr);
+    IStaticTextControl* control = g_StaticTextControlFactory("main", "TS_ALIGNHCENTER", engVector(100.0f, 20.0f), L"hi");
+    ASSERT_NE(control, nullptr);
+    control->Place(engVector(5.0f, 6.0f), 128, 0.0f, 1.0f);
+    control->Render();
+    delete control;
+}
+} // namespace
