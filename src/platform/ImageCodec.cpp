@@ -38,9 +38,15 @@ bool SizeAllowed(int w, int h)
 // progressive file) and refuse it before stb_image sees it.
 bool JpegHuffmanTablesFit(const uint8_t* p, size_t n)
 {
-    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+    // The start marker, after any number of 0xFF fill bytes as stb_image allows.
+    if (n < 2 || p[0] != 0xFF)
         return true;
-    size_t i = 2;
+    size_t i = 1;
+    while (i < n && p[i] == 0xFF)
+        ++i;
+    if (i >= n || p[i] != 0xD8)
+        return true;
+    ++i;
     while (i + 4 <= n) {
         if (p[i] != 0xFF) {
             ++i; // entropy-coded data between markers

@@ -247,7 +247,8 @@ TEST(ImageCodec, DamagedFilesFailCleanly)
 // Inputs the fuzzer found; each once made stb_image write past its tables.
 TEST(ImageCodec, FuzzFindingsFailCleanly)
 {
-    for (const char* name : {"jpeg-huffman-overflow-1.jpg", "jpeg-huffman-overflow-2.jpg"}) {
+    for (const char* name :
+         {"jpeg-huffman-overflow-1.jpg", "jpeg-huffman-overflow-2.jpg", "jpeg-huffman-overflow-3.jpg"}) {
         SCOPED_TRACE(name);
         const std::string data = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/renderer/data/" + name);
         ASSERT_FALSE(data.empty());
