@@ -9,7 +9,7 @@
 #include <string>
 
 class ISceneWorldObject;
-class THidingObjectDesc;
+struct THidingObjectDesc;
 
 struct THOObject
 {
