@@ -152,8 +152,9 @@ void ApplyScreenSize()
 {
     int w = 0, h = 0;
     PlatformGetDesktopSize(w, h);
+    // Without a profile the game always runs windowed, so the window size holds then too.
     const CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (profile && !profile->m_Settings.full_screen) {
+    if (!profile || !profile->m_Settings.full_screen) {
         w = g_GameParams.default_window_width;
         h = g_GameParams.default_window_height;
     }

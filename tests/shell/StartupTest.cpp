@@ -31,11 +31,13 @@ TEST(StartupTest, GameParametersWithoutAWindowSizeGiveTheStandardDesignScreen)
     EXPECT_FLOAT_EQ(g_GameParams.DesignHeight, 768.0f);
     EXPECT_EQ(g_GameParams.advertiser_type, 3);
     EXPECT_EQ(g_AdvertiserType, 3);
-    // No profile: the screen is the (null backend's) desktop, never zero.
-    EXPECT_EQ(g_ScreenWidth, 1024);
-    EXPECT_EQ(g_ScreenHeight, 768);
+    // No profile: windowed, the window fitted to the null backend's 1024 x 768 desktop.
+    EXPECT_EQ(g_GameParams.default_window_width, 906);
+    EXPECT_EQ(g_GameParams.default_window_height, 680);
+    EXPECT_EQ(g_ScreenWidth, 906);
+    EXPECT_EQ(g_ScreenHeight, 680);
     ASSERT_NE(g_Engine, nullptr);
-    EXPECT_EQ(g_Engine->System_GetNumber(ENGINE_SCREEN_WIDTH), 1024);
+    EXPECT_EQ(g_Engine->System_GetNumber(ENGINE_SCREEN_WIDTH), 906);
     EXPECT_TRUE(g_Engine->System_GetFlag(ENGINE_WINDOWED));
     ShutdownGame();
     EXPECT_EQ(g_Engine, nullptr);
