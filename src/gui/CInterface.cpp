@@ -1,12 +1,15 @@
 #include "gui/CInterface.h"
 
 #include "app/CResourceManager.h"
+#include "app/ScreenLayout.h"
+#include "engine/engMotion.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/ControlFactory.h"
 #include "profiles/ShellFlags.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace
@@ -32,8 +35,50 @@ bool IsDebugButton(const CBaseGui* control)
 
 CInterface::~CInterface() = default;
 
+void CInterface::UpdateParallax(float dt)
+{
+    if (parallaxLimits.x == 0.0f && parallaxLimits.y == 0.0f)
+        return;
+    engVector mouse;
+    GetDesignMousePos(&mouse.x, &mouse.y);
+    if (lastMouse.x == 9999.0f && lastMouse.y == 9999.0f)
+        lastMouse = mouse;
+    engVector d(mouse.x - lastMouse.x, mouse.y - lastMouse.y);
+    lastMouse = mouse;
+    float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length > 0.0f && dt > 0.0f)
+    {
+        float push = (length / dt) * 0.00001f;
+        d.x *= push;
+        d.y *= push;
+    }
+    parallaxVelocity.x = std::clamp(parallaxVelocity.x + d.x, -2.5f, 2.5f);
+    parallaxVelocity.y = std::clamp(parallaxVelocity.y + d.y, -2.5f, 2.5f);
+    parallaxOffset.x += parallaxVelocity.x;
+    parallaxOffset.y += parallaxVelocity.y;
+    engVector scaled(parallaxVelocity.x * 100.0f, parallaxVelocity.y * 100.0f);
+    float speedLength = std::sqrt(scaled.x * scaled.x + scaled.y * scaled.y);
+    float step = 333.0f * TimerZeroStep();
+    if (speedLength < 1.0f || step >= speedLength)
+        scaled = engVector(0.0f, 0.0f);
+    else
+    {
+        scaled.x -= scaled.x / speedLength * step;
+        scaled.y -= scaled.y / speedLength * step;
+    }
+    parallaxVelocity = engVector(scaled.x / 100.0f, scaled.y / 100.0f);
+    parallaxOffset.x = std::clamp(parallaxOffset.x, -parallaxLimits.x, parallaxLimits.x);
+    parallaxOffset.y = std::clamp(parallaxOffset.y, -parallaxLimits.y, parallaxLimits.y);
+    if (std::sqrt(parallaxOffset.x * parallaxOffset.x + parallaxOffset.y * parallaxOffset.y) > 0.0f)
+        for (CBaseGui* control : controls)
+            if (control)
+                control->MoveTo(control->basePos.x + control->parallaxFactor * parallaxOffset.x,
+                                control->basePos.y + control->parallaxFactor * parallaxOffset.y);
+}
+
 void CInterface::Update(float dt)
 {
+    UpdateParallax(dt);
     for (CBaseGui* control : controls)
         if (control)
             WithOffset(control, offset, [&] { control->Update(dt); });

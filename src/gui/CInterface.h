@@ -22,7 +22,10 @@ public:
     CInterface(const CInterface&) = delete;
     CInterface& operator=(const CInterface&) = delete;
 
+    // The mouse parallax step, then every control's update with the offset applied.
     void Update(float dt);
+    // Moves the controls with the mouse speed within the layout's limits (none: 0, 0).
+    void UpdateParallax(float dt);
     void UpdateInput(float dt);
     // Every control that is not a dialog, at its position times its scale plus the offset.
     void Render();
@@ -65,6 +68,7 @@ public:
     engVector parallaxOffset;
     engVector parallaxVelocity;
     engVector parallaxLimits;
+    engVector lastMouse{9999.0f, 9999.0f};
 
 private:
     void DrawControl(CBaseGui* control, const engVector& origin);
