@@ -5,6 +5,7 @@
 #include "platform/UserFolders.h"
 #include "profiles/ShellFlags.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -82,11 +83,14 @@ void TraceAdvanced(const char* text)
 {
     if (!IsAdvancedLogOn())
         return;
-    std::time_t now = std::time(nullptr);
+    const auto clock = std::chrono::system_clock::now();
+    std::time_t now = std::chrono::system_clock::to_time_t(clock);
+    const int millis = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch()).count() % 1000);
     std::tm local{};
     localtime_r(&now, &local);
     if (std::FILE* file = std::fopen("debug_adv.log", "a")) {
-        std::fprintf(file, "%d:%d:%d.%d : , %s \n", local.tm_hour, local.tm_min, local.tm_sec, 0, text);
+        std::fprintf(file, "%d:%d:%d.%d : , %s \n", local.tm_hour, local.tm_min, local.tm_sec, millis, text);
         std::fclose(file);
     }
 }
