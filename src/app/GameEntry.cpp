@@ -33,6 +33,12 @@
 #include "profiles/SavePoints.h"
 #include "profiles/ShellFlags.h"
 #include "scenes/CSceneManager.h"
+#include "ui/CNotificationQueue.h"
+#include "ui/CPopupDialogManager.h"
+#include "ui/extras/CAchievementManager.h"
+#include "ui/extras/CAchievementTable.h"
+#include "ui/extras/CExtrasManager.h"
+#include "ui/map/LocationList.h"
 
 #include <cstdio>
 #include <cstring>
@@ -54,14 +60,7 @@ void Log(const char* text)
         g_Engine->System_WriteLog("%s", text);
 }
 
-void ExtrasLoadDefaultSeam() {}
-void AchievementTableLoadDefaultSeam() {}
-void NotificationQueueStartSeam() {}
-void AchievementManagerInitSeam() {}
-void LoadLocationListSeam(const char*) {}
-void PopupDialogManagerDestroySeam() {}
 void LoadingThreadDeleteSeam() {}
-void AchievementsShutdownSeam() {}
 
 bool StartsWithNoCase(const std::string& text, const char* prefix)
 {
@@ -253,7 +252,7 @@ int GameMain(int, const char** commandLine)
 
     RegisterMessageNames();
     CreateFontRegistry();
-    ExtrasLoadDefaultSeam();
+    g_ExtrasManager.LoadDefault();
     g_ProfileManager.Init();
     LoadSavePoints("Data/Scripts/Game/SavePoints/save_points.xml");
     g_SceneEffectManager.Load();
@@ -308,9 +307,9 @@ void RunGame()
         g_AnimationManager.Play(id, true, false, false);
         g_GameParams.CursorAnimationIds.push_back(id);
     }
-    AchievementTableLoadDefaultSeam();
-    NotificationQueueStartSeam();
-    AchievementManagerInitSeam();
+    g_AchievementTable.LoadDefault();
+    g_NotificationQueue.Start();
+    g_AchievementManager.Init();
     g_ParticleManager.LoadDeclarations();
     g_FullScreenSprite = new CSprite(nullptr, 0.0f, 0.0f, static_cast<float>(static_cast<int>(g_GameParams.DesignWidth)),
                                      static_cast<float>(static_cast<int>(g_GameParams.DesignHeight)));
@@ -329,7 +328,7 @@ void RunGame()
         g_EdgeMaskSprites[i] = g_MainResources->ObtainSprite(names[i]->c_str());
     g_RenderTargetList.Load();
     g_CursorTable.SetCurrentCursor(0);
-    LoadLocationListSeam("Data/Scripts/Game/Maps.xml");
+    LoadLocationList("Data/Scripts/Game/Maps.xml");
     g_CursorTable.SetCurrentCursor(-1);
     g_CursorAnimId = g_AnimationManager.Create("cursor_anim");
     g_AnimationManager.Play(g_CursorAnimId, true, false, false);
@@ -345,7 +344,8 @@ void RunGame()
 
 void ShutdownGame()
 {
-    PopupDialogManagerDestroySeam();
+    if (CPopupDialogManager::Instance())
+        DestroyPopupDialogManager();
     if (g_GameStarted)
         LoadingThreadDeleteSeam();
     g_SceneEffectManager.Clear();
@@ -356,7 +356,8 @@ void ShutdownGame()
     g_AnimationManager.UnloadAll();
     g_RenderTargetList.ReleaseAll();
     g_SoundManager.Release();
-    AchievementsShutdownSeam();
+    g_AchievementManager.Shutdown();
+    g_AchievementTable.Release();
     if (g_GameStarted)
         g_CursorTable.Release();
     delete g_MainResources;

@@ -30,6 +30,12 @@
 #include "scenes/CGameControlCenter.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
+#include "games/hidden/CTutorialManager.h"
+#include "ui/CNotificationQueue.h"
+#include "ui/CPopupDialogManager.h"
+#include "ui/extras/CAchievementManager.h"
+#include "ui/extras/CAchievementTable.h"
+#include "ui/extras/CExtrasManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -185,7 +191,11 @@ public:
     void GuiCloseAllModals() override { g_GuiManager.CloseModalsExcept(nullptr); }
     int ModalCount() override { return static_cast<int>(g_ModalDialogs.size()); }
     CXDialog* TopModalDialog() override { return g_GuiManager.GetTopModalDialog(); }
-    void PopupRender() override {}
+    void PopupRender() override
+    {
+        if (CPopupDialogManager* popups = CPopupDialogManager::Instance())
+            popups->Render();
+    }
 
     int SceneType() override { return g_SceneManager.GetSceneType(); }
     bool SceneDimsForSubGame() override { return g_SceneManager.GetScene() && g_SceneManager.GetScene()->IsSubGameWinOver(); }
@@ -212,12 +222,12 @@ public:
     bool SavingDisabled() override { return g_SavingDisabled; }
     bool EditorGameRunning() override { return false; }
     void ClearDimRequests() override { g_ConversationDim = g_BlackFadeRequest = false; }
-    void TutorialUpdate(float) override {}
+    void TutorialUpdate(float dt) override { g_TutorialManager.Update(dt); }
 
-    void ExtrasProcessPendingOpenings(float) override {}
-    void NotificationQueueUpdate(float) override {}
-    void AchievementsUpdate(float) override {}
-    void GrantAllAchievements() override {}
+    void ExtrasProcessPendingOpenings(float dt) override { g_ExtrasManager.ProcessPendingOpenings(dt); }
+    void NotificationQueueUpdate(float dt) override { g_NotificationQueue.Update(dt); }
+    void AchievementsUpdate(float dt) override { g_AchievementManager.Update(dt); }
+    void GrantAllAchievements() override { g_AchievementTable.GrantAll(); }
 };
 
 CShellServices s_RealServices;
