@@ -112,7 +112,7 @@ BENCHMARK(BM_SceneTinyXmlParseAndWalk)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // "--summary": the best of several alternating runs of each, as one line.
+    // "--summary": the best of several runs of each, as one line.
     if (argc > 1 && std::string(argv[1]) == "--summary")
     {
         const std::string& text = SceneText();
@@ -120,11 +120,12 @@ int main(int argc, char** argv)
         double tiny = 1e30;
         size_t objects = 0;
         size_t sink = 0;
-        for (int i = 0; i < 15; ++i)
-        {
+        // Each side in a block of its own: the allocator's state after the other
+        // side's release would otherwise weigh on whichever runs second.
+        for (int i = 0; i < 12; ++i)
             binding = std::min(binding, BindingMs(text, &objects));
+        for (int i = 0; i < 12; ++i)
             tiny = std::min(tiny, TinyXmlMs(text, &sink));
-        }
         std::printf("xml objects=%zu binding_ms=%.1f tinyxml_ms=%.1f\n", objects, binding, tiny);
         return sink == 0 ? 1 : 0;
     }
