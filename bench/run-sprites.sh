@@ -5,7 +5,7 @@
 # Usage: bench/run-sprites.sh BUILD_FOLDER   (DISPLAY must be set)
 set -euo pipefail
 build=${1:?usage: run-sprites.sh BUILD_FOLDER}
-bin="$build/bench/sprites"
+bin="$(cd "$build" && pwd)/bench/sprites"
 rounds=${SPRITES_ROUNDS:-3}
 counts=${SPRITES_COUNTS:-"1000 5000 10000 20000 50000"}
 drawers="engine sdl sfml limit"
