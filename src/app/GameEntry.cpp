@@ -70,12 +70,13 @@ bool StartsWithNoCase(const std::string& text, const char* prefix)
     return true;
 }
 
-bool IsWebAddress(const std::string& text)
+} // namespace
+
+bool IsAdvertisementAddress(const std::string& text)
 {
     return (StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://")) &&
            PlatformIsOpenableLink(text.c_str());
 }
-} // namespace
 
 TShellSwitches ParseCommandLine(const std::string& commandLine)
 {
@@ -379,7 +380,7 @@ void ShutdownGame()
 
     const std::string& site = g_GameParams.advertisement_site;
     if (!site.empty()) {
-        if (IsWebAddress(site))
+        if (IsAdvertisementAddress(site))
             PlatformOpenLink(site.c_str());
         else
             Log("ShutdownGame: advertisement_site is no http or https address; not opened");

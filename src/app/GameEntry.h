@@ -29,6 +29,9 @@ void ShutdownGame();
 void* VfsLoadFileHook(const char* path, uint32_t* size);
 void VfsFreeFileHook(void* buffer);
 
+// "advertisement_site" is opened at exit only when this holds: an http or https address.
+bool IsAdvertisementAddress(const std::string& text);
+
 // Deletes a folder with everything in it; links inside are removed, never followed.
 // A path that is itself a link is refused. False when anything stayed.
 bool DeleteFolderTree(const std::string& path);

@@ -46,6 +46,17 @@ TEST(GameEntryTest, OnlyTheFirst511BytesAreLookedAt)
     EXPECT_TRUE(ParseCommandLine(std::string(506, ' ') + "novfs").noVfs);
 }
 
+TEST(GameEntryTest, OnlyWebAddressesAreOpenedAtExit)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"http://example.com/offer", true}, {"HTTPS://example.com", true}, {"https://", false},
+        {"mailto:sales@example.com", false}, {"file:///etc/passwd", false}, {"offer.html", false},
+        {"-o http://example.com", false}, {"http://example.com/\nrm", false}, {"http://a\tb", false},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(IsAdvertisementAddress(text), expected) << text;
+}
+
 TEST(GameEntryTest, DeleteFolderTreeRemovesReadOnlyFilesAndNeverFollowsLinks)
 {
     ScratchFolder scratch;
