@@ -23,6 +23,17 @@ struct TSoundDesc
     bool armed = true;
     int shotChannel = 0;     // 0: none
     bool started = false;
+
+    // Loops start at once; a one-shot sound waits a random delay in
+    // [period_min, period_max] and then plays (again after each delay with "period").
+    void Start();
+    void Update(float seconds);
+    // Mode 0 stops at once, 1 fades out, 2 releases (fades with "release_with_fade",
+    // otherwise lets the sound run on and only forgets the channel).
+    void StopLoop(int mode);
+    void StopShot(int mode);
+    bool IsShotPlaying() const;
+
 };
 
 inline const char* XmlItemTag(const TSoundDesc*) { return "sound"; }

@@ -504,3 +504,31 @@ TEST(SharedRecords, CopiesOfAStaticTextNeverShareItsControl)
     }
     EXPECT_EQ(g_liveControls, 0);
 }
+
+TEST(SharedRecords, OneShotSoundsPlayOnceUnlessPeriodic)
+{
+    for (const bool periodic : {false, true})
+    {
+        TSoundDesc sound;
+        sound.name = "drip";
+        sound.period = periodic;
+        sound.period_min = 0.5f;
+        sound.period_max = 0.5f;
+        sound.Start();
+        EXPECT_TRUE(sound.started);
+        EXPECT_TRUE(sound.armed);
+        EXPECT_FLOAT_EQ(sound.shotTimer, 0.5f);
+        sound.Update(0.25f);
+        EXPECT_TRUE(sound.armed);
+        sound.Update(0.5f);
+        EXPECT_EQ(sound.armed, periodic);
+    }
+    TSoundDesc loop;
+    loop.loop = true;
+    loop.loopChannel = 5;
+    loop.shotTimer = 2.0f;
+    loop.StopLoop(2); // a release without fade lets the sound run on, forgotten
+    EXPECT_EQ(loop.loopChannel, 0);
+    EXPECT_EQ(loop.shotTimer, 0.0f);
+    EXPECT_FALSE(loop.IsShotPlaying());
+}
