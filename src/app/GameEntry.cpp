@@ -27,6 +27,7 @@
 #include "media/CParticleManager.h"
 #include "media/CSceneEffectManager.h"
 #include "platform/LinkOpener.h"
+#include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserFolders.h"
 #include "profiles/CProfileManager.h"
@@ -236,7 +237,15 @@ int GameMain(int, const char** commandLine)
 
     g_Engine->System_SetLoadHook(ENGINE_LOAD_HOOK, VfsLoadFileHook);
     g_Engine->System_SetFreeHook(ENGINE_FREE_HOOK, VfsFreeFileHook);
-    g_MainResources = new CResourceManager("Data/main.res");
+    // Without the main resource script nothing can be shown: RunGame stops at the cursors.
+    if (char* probe = VfsLoadFile("Data/main.res")) {
+        g_Vfs->FreeFile(&probe);
+        g_MainResources = new CResourceManager("Data/main.res");
+    } else {
+        Log("GameMain: Data/main.res cannot be read: the game data is missing");
+        PlatformMessageBox("The game data cannot be found (Data/main.res). Start the game from its folder.", "Error!",
+                           PLATFORM_MB_OK | PLATFORM_MB_ICONERROR);
+    }
 
     g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, OnFrame);
     g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, OnRender);

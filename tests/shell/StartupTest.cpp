@@ -1,3 +1,4 @@
+#include "app/CResourceManager.h"
 #include "app/GameEntry.h"
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
@@ -39,6 +40,26 @@ TEST(StartupTest, GameParametersWithoutAWindowSizeGiveTheStandardDesignScreen)
     ASSERT_NE(g_Engine, nullptr);
     EXPECT_EQ(g_Engine->System_GetNumber(ENGINE_SCREEN_WIDTH), 906);
     EXPECT_TRUE(g_Engine->System_GetFlag(ENGINE_WINDOWED));
+    ShutdownGame();
+    EXPECT_EQ(g_Engine, nullptr);
+    PlatformUseNullBackend(false);
+    unsetenv("XDG_RUNTIME_DIR");
+    unsetenv("XDG_DATA_HOME");
+}
+TEST(StartupTest, WithoutTheGameDataTheFrameLoopIsNeverEntered)
+{
+    ScratchFolder scratch;
+    setenv("XDG_RUNTIME_DIR", scratch.File("run").c_str(), 1);
+    setenv("XDG_DATA_HOME", scratch.File("share").c_str(), 1);
+    std::filesystem::create_directories(scratch.File("run"));
+    PlatformUseNullBackend(true);
+    ScopedWorkingFolder cwd(scratch.Path());
+
+    const char* line = "";
+    ASSERT_EQ(GameMain(0, &line), 0);
+    EXPECT_EQ(g_MainResources, nullptr);
+    RunGame(); // returns: no cursors without the main resources
+    EXPECT_FALSE(g_GameStarted);
     ShutdownGame();
     EXPECT_EQ(g_Engine, nullptr);
     PlatformUseNullBackend(false);
