@@ -143,11 +143,20 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(game.Wait(10ms), -1000) << ScratchFolder::Read(root.File("first.log"));
 
-    // A second start ends at once with -1 and leaves the first running.
+    // A second start ends at once with -1 and brings the first window forward.
+    const std::string rootWindow = Shell("xwininfo -root | awk '/Window id/ {print $4}'");
+    Shell("xdotool windowfocus " + rootWindow + " 2>/dev/null");
+    ASSERT_NE(Shell("xdotool getwindowfocus"), window);
     GameProcess second(root, root.File("second.log"));
     EXPECT_EQ(second.Wait(20s), -1) << ScratchFolder::Read(root.File("second.log"));
     EXPECT_EQ(game.Wait(10ms), -1000);
     EXPECT_EQ(FindWindow(title, 2s), window);
+    std::string focused;
+    for (int i = 0; i < 40 && focused != window; ++i) {
+        std::this_thread::sleep_for(50ms);
+        focused = Shell("xdotool getwindowfocus");
+    }
+    EXPECT_EQ(focused, window);
 
     Shell("python3 " GAME_SOURCE_DIR "/tests/shell/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(20s), 0) << ScratchFolder::Read(root.File("first.log"));
