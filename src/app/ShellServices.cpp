@@ -87,10 +87,11 @@ public:
         g_GameParams.default_window_height = static_cast<int>(g_GameParams.DesignHeight);
         if (!fullScreen)
             FitWindowToDesktop(&g_GameParams.default_window_width, &g_GameParams.default_window_height);
-        // The layout reads the engine's mode, so the mode goes first.
+        // The switch takes the screen size set before it, and the layout reads the
+        // engine's new mode, so: size, mode, layout.
+        ApplyScreenSize();
         g_Engine->System_SetFlag(ENGINE_WINDOWED, !fullScreen);
         UpdateScreenLayout();
-        ApplyScreenSize();
     }
     void SetSystemCursorShape(int shape) override { g_Engine->System_SetNumber(ENGINE_CURSOR, shape); }
     void ShowSystemCursor(bool show) override
