@@ -208,3 +208,33 @@ TEST_F(MediaTest, DemoParticleAndSceneEffectFilesLoad)
     EXPECT_FALSE(effects.LoadFrom(folder.File("none.xml").c_str()));
 }
 } // namespace
+
+namespace
+{
+TEST_F(MediaTest, OncePlayedSequenceReportsItsEndAndKeepsReportingIt)
+{
+    CAnimationManager manager;
+    ASSERT_TRUE(manager.LoadDeclarations());
+    int id = manager.Create("menu_sparkle"); // eight frames at 14 per second, played once
+    ASSERT_NE(id, -1);
+    ASSERT_TRUE(manager.Play(id, true, false, false));
+    int updates = 0;
+    manager.sequenceEnded = false;
+    while (!manager.sequenceEnded && updates < 100)
+    {
+        manager.Update(id, 0.05f);
+        ++updates;
+    }
+    EXPECT_TRUE(manager.sequenceEnded);
+    EXPECT_GT(updates, 5); // not before the frames were shown
+    EXPECT_LT(updates, 30);
+    manager.Update(id, 0.05f);
+    EXPECT_TRUE(manager.sequenceEnded);
+    EXPECT_TRUE(manager.IsFinished(id));
+
+    manager.Restart(id);
+    manager.Update(id, 0.05f);
+    EXPECT_FALSE(manager.sequenceEnded);
+    manager.Destroy(&id, true);
+}
+} // namespace
