@@ -43,20 +43,11 @@ bool ReadVfsFile(const char* path, std::string* bytes)
 
 bool ParseXmlText(const char* text, size_t length, TiXmlDocument* doc)
 {
-    if (!text || !XmlWithinLimits(text, length))
+    if (!text || !doc)
         return false;
     doc->Clear();
-    if (text[length] == '\0')
-    {
-        doc->Parse(text);
-    }
-    else
-    {
-        // TinyXML reads up to a zero byte; give it one.
-        const std::string copy(text, length);
-        doc->Parse(copy.c_str());
-    }
-    return !doc->Error();
+    // The shell's guarded parse: size and depth limits, and zeros after the text.
+    return ParseXmlText(doc, text, length) && !doc->Error();
 }
 
 bool LoadXmlDocument(const char* path, TiXmlDocument* doc)
