@@ -220,6 +220,12 @@ TEST_F(FrameCallbacksTest, AltEnterFlipsTheProfilesFullScreenOptionOnly)
     rec.held.clear();
     OnFrame();
     EXPECT_TRUE(profile.m_Settings.full_screen);
+
+    // The render pass applies it after the frame is closed.
+    rec.calls.clear();
+    OnRender();
+    const auto tail = rec.Since("CloseScene");
+    EXPECT_EQ(tail, (std::vector<std::string>{"CloseScene", "SwitchWindowMode"}));
 }
 
 TEST_F(FrameCallbacksTest, CheatKeysFireOncePerPressAndOnlyInCheatMode)
