@@ -73,7 +73,10 @@ void CBaseGui::OnKeyPressed(int key)
 void CBaseGui::ReleaseResources()
 {
     for (TSoundDesc& sound : sounds)
+    {
+        sound.StopLoop(0);
         sound.name.clear();
+    }
     for (auto* list : {&particles, &particlesManual, &particlesUnder})
     {
         for (TMagicParticleDescStruct& item : *list)

@@ -282,9 +282,7 @@ void CGuiManager::StopControlSounds()
         if (control)
             for (TSoundDesc& sound : control->sounds)
             {
-                if (sound.loopChannel != 0)
-                    g_SoundManager.Stop(static_cast<uint32_t>(sound.loopChannel));
-                sound.loopChannel = 0;
+                sound.StopLoop(0);
                 sound.name.clear();
             }
 }

@@ -182,6 +182,7 @@ void StartSceneParticles(std::vector<TMagicParticleDescStruct>& list)
         item.emitter = g_ParticleManager.CreateEmitter(item.name.c_str());
         g_ParticleManager.StartEmitter(item.emitter);
         g_ParticleManager.SetLoopMode(item.emitter, item.loop);
+        item.sound.Start();
     }
 }
 
@@ -192,10 +193,12 @@ void UpdateMagicParticles(std::vector<TMagicParticleDescStruct>& list, float dt)
         if (item.emitter == -1)
             continue;
         g_ParticleManager.UpdateEmitter(dt, item.emitter);
+        item.sound.Update(dt);
         if (g_ParticleManager.IsEmitterActive(item.emitter))
             continue;
         if (!item.waiting)
         {
+            item.sound.StopLoop(0);
             item.waiting = true;
             EngineRef engine;
             item.restartTimer = engine ? engine->Random_NextFloat(item.period_time_min_limit, item.period_time_max_limit)
@@ -208,6 +211,7 @@ void UpdateMagicParticles(std::vector<TMagicParticleDescStruct>& list, float dt)
             {
                 g_ParticleManager.StartEmitter(item.emitter);
                 item.waiting = false;
+                item.sound.Start();
             }
         }
     }
@@ -241,6 +245,7 @@ void SilenceMagicParticleSounds(std::vector<TMagicParticleDescStruct>& list)
 {
     for (TMagicParticleDescStruct& item : list)
     {
+        item.sound.StopLoop(0);
         item.sound.shotTimer = 1000000.0f;
         item.sound.name.clear();
     }
