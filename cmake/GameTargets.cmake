@@ -15,9 +15,12 @@ function(game_add_test_folder dir)
   endif()
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
   string(REPLACE "/" "_" name "test_${rel}")
+  get_filename_component(leaf ${dir} NAME)
+  if(leaf STREQUAL "screen")
+    list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/screen/SanitizerDefaults.cpp)
+  endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE game game_test_support GTest::gtest GTest::gtest_main GTest::gmock)
-  get_filename_component(leaf ${dir} NAME)
   # One CTest test per program: a process per test case costs more than most cases do.
   if(leaf STREQUAL "screen")
     add_test(NAME ${rel} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/with-display.sh ${CMAKE_BINARY_DIR}/xvfb.display

@@ -34,6 +34,7 @@
 #include "profiles/SavePoints.h"
 #include "profiles/ShellFlags.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/SceneGlobals.h"
 #include "ui/CNotificationQueue.h"
 #include "ui/CPopupDialogManager.h"
 #include "ui/extras/CAchievementManager.h"
@@ -310,6 +311,9 @@ void RunGame()
     UpdateScreenLayout();
     g_EngineParticlePool.Init();
     g_AnimationManager.LoadDeclarations();
+    // Plays wait for the focus; the game flow picks the next background track.
+    g_SoundManager.SetWindowActiveFlag(&g_WindowActive);
+    g_SoundManager.SetNextTrackChooser(&ChooseNextMusicTrack);
     g_SoundManager.Init();
     CCursorWake::Start();
     for (const std::string& name : g_GameParams.Cursors_Anims) {

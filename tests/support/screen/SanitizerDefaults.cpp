@@ -1,5 +1,5 @@
-// Leak reports of the system libraries behind a GL window (X11, Mesa, LLVM),
-// built in: the test environment's suppression file does not always reach the program.
+// Linked into every test program that draws: leak reports of the system libraries behind a
+// GL window (X11, Mesa, LLVM), built in so that a program started outside CTest has them too.
 #include <dlfcn.h>
 
 #include <initializer_list>
