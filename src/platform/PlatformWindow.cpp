@@ -4,6 +4,7 @@
 #include "platform/PlatformWindow_internal.h"
 
 #include <atomic>
+#include <cstdlib>
 
 std::unique_ptr<PlatformWindow> PlatformCreateSdlWindow(const PlatformWindowDesc& desc, std::string& error);
 
@@ -73,7 +74,15 @@ void PlatformGetDesktopSize(int& width, int& height)
     if (g_UseNullBackend.load())
         return;
     // Asked before the window exists too (the game fits its window to the desktop first).
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // Starting the video subsystem costs a display connection, so the first question keeps
+    // it running until the process ends rather than opening one per question.
+    static const bool videoStarted = [] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return false;
+        std::atexit([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+        return true;
+    }();
+    if (!videoStarted)
         return;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0)
@@ -81,7 +90,6 @@ void PlatformGetDesktopSize(int& width, int& height)
         width = mode.w;
         height = mode.h;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void PlatformKeepAwake(bool displayRequired)
