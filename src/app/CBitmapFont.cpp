@@ -48,13 +48,9 @@ bool CBitmapFont::Load(const std::string& path)
 {
     if (path.empty() || !g_Vfs)
         return false;
-    uint32_t size = 0;
-    char* buffer = VfsLoadFile(path.c_str(), &size);
-    if (!buffer)
-        return false;
     TiXmlDocument document;
-    ParseXmlText(&document, buffer, size);
-    g_Vfs->FreeFile(&buffer);
+    if (!VfsParseXmlFile(path.c_str(), &document))
+        return false;
     const TiXmlElement* font = document.FirstChildElement("font");
     if (!font)
         return false;

@@ -1,5 +1,6 @@
 #include "app/CFontRegistry.h"
 
+#include "app/TextRoutines.h"
 #include "app/CBitmapFont.h"
 #include "app/CVfs.h"
 #include "app/XmlInputLimits.h"
@@ -38,13 +39,9 @@ bool CFontRegistry::LoadFile(const std::string& path)
 {
     if (!g_Vfs)
         return false;
-    uint32_t size = 0;
-    char* buffer = VfsLoadFile(path.c_str(), &size);
-    if (!buffer)
-        return false;
     TiXmlDocument document;
-    ParseXmlText(&document, buffer, size);
-    g_Vfs->FreeFile(&buffer);
+    if (!VfsParseXmlFile(path.c_str(), &document))
+        return false;
     const TiXmlElement* root = document.FirstChildElement("fonts");
     if (!root)
         return false;

@@ -18,13 +18,9 @@ bool CTranslateTable::LoadFile(const char* path)
 {
     if (!path || !g_Vfs)
         return false;
-    uint32_t size = 0;
-    char* buffer = VfsLoadFile(path, &size);
-    if (!buffer)
-        return false;
     TiXmlDocument document;
-    ParseXmlText(&document, buffer, size);
-    g_Vfs->FreeFile(&buffer);
+    if (!VfsParseXmlFile(path, &document))
+        return false;
     const TiXmlElement* root = document.FirstChildElement("Translates");
     if (!root)
         return false;

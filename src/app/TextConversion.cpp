@@ -1,5 +1,7 @@
 #include "app/TextConversion.h"
 
+#include "engine/engUtf8.h"
+
 #include <cstring>
 
 namespace
@@ -36,34 +38,6 @@ char32_t DecodeOne(const unsigned char* s, size_t n, size_t& i)
     return cp;
 }
 
-// Appends the UTF-8 form of one code point (invalid ones as U+FFFD).
-void EncodeOne(char32_t cp, std::string& out)
-{
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = kReplacement;
-    if (cp < 0x80)
-    {
-        out += static_cast<char>(cp);
-    }
-    else if (cp < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else if (cp < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 std::wstring DecodeCut(const char* text, size_t n)
 {
@@ -90,7 +64,7 @@ std::string EncodeCut(const std::wstring& text)
         if (cp == 0)
             break;
         one.clear();
-        EncodeOne(cp, one);
+        AppendUtf8(cp, one);
         // Never split a character at the cut.
         if (out.size() + one.size() > kMaxUnits)
             break;

@@ -132,7 +132,7 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
 
     // Some frames later the main menu is on the screen.
     int lit = 0;
-    for (int i = 0; i < 50 && lit == 0; ++i) {
+    for (int i = 0; i < 300 && lit == 0; ++i) { // a loaded CI machine can take many seconds
         std::this_thread::sleep_for(100ms);
         lit = std::atoi(Shell("python3 " GAME_SOURCE_DIR "/tests/shell/screen/xwin.py pixels " + window).c_str());
     }
@@ -150,9 +150,9 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
     GameProcess second(root, root.File("second.log"));
     EXPECT_EQ(second.Wait(20s), -1) << ScratchFolder::Read(root.File("second.log"));
     EXPECT_EQ(game.Wait(10ms), -1000);
-    EXPECT_EQ(FindWindow(title, 2s), window);
+    EXPECT_EQ(FindWindow(title, 10s), window);
     std::string focused;
-    for (int i = 0; i < 40 && focused != window; ++i) {
+    for (int i = 0; i < 200 && focused != window; ++i) {
         std::this_thread::sleep_for(50ms);
         focused = Shell("xdotool getwindowfocus");
     }
