@@ -6,6 +6,7 @@
 #include "data/TParticleConst.h"
 #include "data/XmlBindingFwd.h"
 #include "data/GeometryXml.h"
+#include "media/CScaleFadeEffect.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct TLabDesc
     std::vector<std::string> dependes_objects; // objects that must be owned first
     bool artefact = false; // the object is an artefact
     std::vector<TParticleConst> const_particles; // emitters shown all the time
+
+    CScaleFadeEffect scaleFade; // shown when the object is bought; never stored
 };
 
 inline const char* XmlItemTag(const TLabDesc*) { return "object"; }

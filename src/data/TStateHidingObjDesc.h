@@ -13,6 +13,7 @@
 #include "data/TObjectParticles.h"
 #include "data/XmlBindingFwd.h"
 #include "data/CActionHolder.h"
+#include "media/CAVIObject.h"
 #include "data/GeometryXml.h"
 
 #include <string>
@@ -170,6 +171,7 @@ struct TStateHidingObjDesc : public CActionHolder
     CSprite* secondStateSprite = nullptr;   // resolved by the world-object registry
     CSprite* secondStateMaskSprite = nullptr;
     CSprite* dragSprite = nullptr;
+    CAVIObject translateAviClip;             // plays "translate_avi"; copied by its own copy
     const unsigned char* hitMask = nullptr; // 1-bit mask, not owned
     float hitMaskWidth = 0.0f;
     float hitMaskHeight = 0.0f;

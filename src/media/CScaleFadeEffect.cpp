@@ -1,0 +1,3 @@
+#include "media/CScaleFadeEffect.h"
+
+CScaleFadeEffect::CScaleFadeEffect() = default;
