@@ -1,6 +1,18 @@
 #include "data/SpecificDialog.h"
 
 #include "data/XmlBinding.h"
+#include "media/CMovieManager.h"
+
+ShowWorldObjectFn g_ShowWorldObjectByName = nullptr;
+
+CWorldObject* SpecificDialog::StopMovie()
+{
+    runningMovie = nullptr;
+    g_MovieManager.ReleaseMovieByName(movie.c_str());
+    if (!movie_hide_nameObject || !g_ShowWorldObjectByName)
+        return nullptr;
+    return g_ShowWorldObjectByName(name_object);
+}
 
 void DeclareXmlMembers(MemberTiXmlBinding<SpecificDialog>& binding)
 {

@@ -7,6 +7,13 @@
 
 #include <string>
 
+class CWorldObject;
+
+// Finds a world object by name among all objects and makes it visible again; null
+// when none. Installed by the world layer; while null no object is shown.
+using ShowWorldObjectFn = CWorldObject* (*)(const std::string& name);
+extern ShowWorldObjectFn g_ShowWorldObjectByName;
+
 struct SpecificDialog
 {
     std::string path_dlg; // dialog layout to open
@@ -16,6 +23,9 @@ struct SpecificDialog
     bool movie_hide_nameObject = false; // hide the named object while the movie plays
 
     void* runningMovie = nullptr; // the dialog's movie while it plays; not owned
+
+    // Ends the dialog's movie; the object hidden during it when it is shown again.
+    CWorldObject* StopMovie();
 };
 
 inline const char* XmlItemTag(const SpecificDialog*) { return "specific_dlg"; }

@@ -1,8 +1,11 @@
 #include "data/TSaveLocation.h"
 
 #include "app/CEventDispatcher.h"
+#include "gui/CGuiManager.h"
 
 #include <utility>
+
+NotebookSelectSectionFn g_NotebookSelectSection = nullptr;
 
 namespace
 {
@@ -115,6 +118,10 @@ void TSaveLocation::AddNotebookEntry(int entry)
             return;
     }
     entries.push_back(entry);
+    if (!g_NotebookSelectSection)
+        return;
+    if (CBaseGui* dialog = g_GuiManager.FindControl(2, "notepad_dialog"))
+        g_NotebookSelectSection(dialog, 0);
 }
 
 int TSaveLocation::GetResourceCount(const std::string& name) const

@@ -13,6 +13,14 @@
 #include <string>
 #include <vector>
 
+class CBaseGui;
+
+// Selects a section of the journal dialog (the "notepad_dialog" control of screen 2);
+// installed by the journal dialog, which refreshes itself with section 0 after a new
+// notebook entry. While null the dialog is left alone.
+using NotebookSelectSectionFn = void (*)(CBaseGui* dialog, int section);
+extern NotebookSelectSectionFn g_NotebookSelectSection;
+
 // One player of a location.
 struct TSavePlayer
 {
@@ -120,6 +128,7 @@ struct TSaveLocation
     bool SetCurrentGame(int subLocation, int game);
 
     std::vector<int>& GetNotebookEntries();
+    // Appends a new entry number and refreshes an open journal dialog.
     void AddNotebookEntry(int entry);
 
     int GetResourceCount(const std::string& name) const;

@@ -1,0 +1,193 @@
+// Records that hold media and GUI objects: attached movies, layer sounds, the
+// movie of a specific dialog, the journal refresh and the embedded effects and clips.
+#include "app/CSoundManager.h"
+#include "data/AllXmlRecords.h"
+#include "data/SpecificDialog.h"
+#include "data/TAttachedMovie.h"
+#include "data/TGlobalObjectLabel.h"
+#include "data/TLayerGlobalSound.h"
+#include "data/TSaveLocation.h"
+#include "data/XmlBinding.h"
+#include "media/CLayeredMovie.h"
+#include "media/CScaleFadeEffect.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<std::string> g_shownObjects;
+CWorldObject* const kShown = reinterpret_cast<CWorldObject*>(0x10);
+
+CWorldObject* RecordShow(const std::string& name)
+{
+    g_shownObjects.push_back(name);
+    return name == "door" ? kShown : nullptr;
+}
+
+int g_sectionSelects = 0;
+void CountSelect(CBaseGui*, int) { ++g_sectionSelects; }
+} // namespace
+
+TEST(AttachedMovie, MakesNothingWithoutANameAndMarksATakenMovie)
+{
+    TAttachedMovie none("");
+    EXPECT_EQ(none.movie, nullptr);
+    none.Update(0.5f);
+    none.Render(nullptr, 0);
+    EXPECT_EQ(none.nesting, 0);
+
+    TAttachedMovie undeclared("no_such_movie");
+    EXPECT_EQ(undeclared.movie, nullptr);
+
+    CLayeredMovie movie("m", TArdwynMovie{});
+    TAttachedMovie taken(&movie);
+    EXPECT_EQ(taken.movie, &movie);
+    EXPECT_EQ(movie.attached, 1);
+    EXPECT_EQ(taken.scale, 1.0f);
+    EXPECT_EQ(taken.offsetX, 0.0f);
+    EXPECT_EQ(taken.offsetY, 0.0f);
+    EXPECT_EQ(taken.layer, 0);
+    taken.Update(0.1f);
+    EXPECT_EQ(taken.nesting, 0);
+
+    TAttachedMovie empty(static_cast<CLayeredMovie*>(nullptr));
+    EXPECT_EQ(empty.movie, nullptr);
+}
+
+TEST(LayerGlobalSound, PlaysOnceUntilStoppedAndKeepsTheMutedChannel)
+{
+    const bool muted = g_SoundsMuted;
+    g_SoundsMuted = true;
+    TLayerGlobalSound sound;
+    sound.key = "bell";
+    sound.PlayOnce();
+    EXPECT_EQ(sound.channel, -1); // a muted play still counts as held
+    g_SoundsMuted = false;
+    sound.PlayOnce();
+    EXPECT_EQ(sound.channel, -1);
+    sound.Stop();
+    EXPECT_EQ(sound.channel, 0);
+    sound.Stop();
+    EXPECT_EQ(sound.channel, 0);
+    g_SoundsMuted = muted;
+}
+
+TEST(SpecificDialogMovie, StoppingShowsTheHiddenObjectOnlyWhenAsked)
+{
+    struct Case
+    {
+        bool hide;
+        const char* object;
+        bool shown;
+    };
+    const Case cases[] = {
+        {true, "door", true},
+        {true, "gone", false},
+        {false, "door", false},
+    };
+    const ShowWorldObjectFn saved = g_ShowWorldObjectByName;
+    g_ShowWorldObjectByName = RecordShow;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.object);
+        g_shownObjects.clear();
+        SpecificDialog dialog;
+        dialog.movie = "intro";
+        dialog.name_object = c.object;
+        dialog.movie_hide_nameObject = c.hide;
+        int marker = 0;
+        dialog.runningMovie = &marker;
+        EXPECT_EQ(dialog.StopMovie(), c.shown ? kShown : nullptr);
+        EXPECT_EQ(dialog.runningMovie, nullptr);
+        EXPECT_EQ(g_shownObjects.size(), c.hide ? 1u : 0u);
+    }
+    g_ShowWorldObjectByName = nullptr;
+    SpecificDialog dialog;
+    dialog.movie_hide_nameObject = true;
+    dialog.name_object = "door";
+    EXPECT_EQ(dialog.StopMovie(), nullptr); // no world yet
+    g_ShowWorldObjectByName = saved;
+}
+
+TEST(SaveLocation, NotebookEntryAlreadyPresentLeavesTheJournalAlone)
+{
+    const NotebookSelectSectionFn saved = g_NotebookSelectSection;
+    g_NotebookSelectSection = CountSelect;
+    g_sectionSelects = 0;
+    TSaveLocation save;
+    save.AddNotebookEntry(4);
+    save.AddNotebookEntry(4);
+    EXPECT_EQ(save.GetNotebookEntries(), std::vector<int>{4});
+    EXPECT_EQ(g_sectionSelects, 0); // no journal dialog on screen 2 here
+    g_NotebookSelectSection = saved;
+}
+
+TEST(Effects, ScaleFadeDefaultsCopiesAndFinish)
+{
+    CScaleFadeEffect effect;
+    EXPECT_TRUE(effect.name.empty());
+    EXPECT_EQ(effect.state, 0);
+    EXPECT_EQ(effect.sprite, nullptr);
+    EXPECT_EQ(effect.emitter, nullptr);
+    const float settings[7] = {150.0f, 0.5f, 1.0f, 100.0f, 50.0f, 3.0f, 999999.0f};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(effect.settings[i], settings[i]) << i;
+    EXPECT_EQ(effect.startPoint, engVector(-60.0f, 680.0f));
+    EXPECT_EQ(effect.endPoint, engVector(-60.0f, 680.0f));
+    EXPECT_EQ(effect.values[0], -1);
+    EXPECT_EQ(effect.values[1], -1);
+    EXPECT_TRUE(effect.enabled);
+    EXPECT_FALSE(effect.IsFinished());
+    effect.state = CScaleFadeEffect::kFinishedState;
+    EXPECT_TRUE(effect.IsFinished());
+
+    CSpriteEffect base;
+    base.name = "glow";
+    base.spriteFlags[1] = true;
+    base.spriteSettings[3] = 42;
+    const CSpriteEffect copy(base);
+    EXPECT_EQ(copy.name, "glow");
+    EXPECT_TRUE(copy.spriteFlags[1]);
+    EXPECT_EQ(copy.spriteSettings[3], 42);
+
+    effect.name = "buy";
+    effect.points.push_back(engVector(1, 2));
+    const CScaleFadeEffect copied(effect);
+    EXPECT_EQ(copied.name, "buy");
+    EXPECT_EQ(copied.points.size(), 1u);
+}
+
+TEST(Effects, EmbeddedEffectAndClipAreNeitherReadNorWritten)
+{
+    TLabDesc lab;
+    lab.scaleFade.state = 3;
+    TiXmlElement root("object");
+    SaveValueToElement(&root, lab);
+    TiXmlPrinter printer;
+    root.Accept(&printer);
+    EXPECT_EQ(std::string(printer.CStr()).find("scale"), std::string::npos);
+    TLabDesc copy = lab;
+    EXPECT_EQ(copy.scaleFade.state, 3);
+
+    TStateHidingObjDesc state;
+    state.translateAviClip.Open("clips/door.avi");
+    const TStateHidingObjDesc stateCopy(state);
+    EXPECT_EQ(stateCopy.translateAviClip.GetPath(), "clips/door.avi");
+}
+
+TEST(GlobalObjectLabel, StartsEmptyAndIsKeptOnlyWhenComplete)
+{
+    TGlobalObjectLabel label;
+    EXPECT_TRUE(label.name.empty());
+    EXPECT_TRUE(label.displayName.empty());
+    EXPECT_EQ(label.font, nullptr);
+    EXPECT_EQ(label.x, 0.0f);
+    EXPECT_EQ(label.y, 0.0f);
+    EXPECT_EQ(label.reserved, 0);
+    label.name = "key";
+    label.displayName = L"Key";
+    EXPECT_FALSE(label.IsComplete());
+}
