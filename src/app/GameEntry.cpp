@@ -18,6 +18,7 @@
 #include "data/XmlDocuments.h"
 #include "engine/CEngineParticlePool.h"
 #include "engine/CMutex.h"
+#include "engine/CSceneDrawQueue.h"
 #include "engine/CSprite.h"
 #include "engine/Engine.h"
 #include "gui/MessageNames.h"
@@ -311,6 +312,7 @@ void RunGame()
     UpdateScreenLayout();
     g_EngineParticlePool.Init();
     g_AnimationManager.LoadDeclarations();
+    g_SceneDrawQueue.registry = &g_AnimationManager;
     // Plays wait for the focus; the game flow picks the next background track.
     g_SoundManager.SetWindowActiveFlag(&g_WindowActive);
     g_SoundManager.SetNextTrackChooser(&ChooseNextMusicTrack);
@@ -367,6 +369,10 @@ void ShutdownGame()
     g_SceneManager.Release();
     g_MovieManager.DestroyAll();
     g_EngineParticlePool.Destroy();
+    // The queued animations are records of the registry, which forgets them now.
+    g_SceneDrawQueue.frames.clear();
+    g_SceneDrawQueue.animations.clear();
+    g_SceneDrawQueue.registry = nullptr;
     g_AnimationManager.UnloadAll();
     g_RenderTargetList.ReleaseAll();
     g_SoundManager.Release();

@@ -168,7 +168,7 @@ public:
     TRenderTargetInfo* RenderTargetCreate(int w, int h) override { return g_RenderTargetList.Create("screen_save_rt", w, h, false); }
     void RenderTargetRemove(TRenderTargetInfo* info) override { g_RenderTargetList.Remove(info); }
     void RenderTargetsRestore() override { g_RenderTargetList.Restore(); }
-    void SceneDrawQueueUpdate(float) override {}
+    void SceneDrawQueueUpdate(float dt) override { g_SceneDrawQueue.Update(dt); }
     void SceneCameraUpdate() override { g_SceneCamera.Update(); }
     void SceneBackgroundUpdateTiling() override { g_SceneDrawQueue.background.UpdateTiling(); }
 

@@ -1,5 +1,6 @@
 #include "engine/CSceneDrawQueue.h"
 
+#include "engine/CFrameAnimation.h"
 #include "engine/CSprite.h"
 #include "engine/CSpriteParticleSystem.h"
 #include "engine/engDrawHelpers.h"
@@ -25,6 +26,31 @@ void CSceneDrawQueue::QueueParticleSystem(CSpriteParticleSystem* system, float x
     particles.push_back({system, x, y, emission, alpha.value_or(0), alpha.has_value()});
 }
 
+void CSceneDrawQueue::QueueAnimationFrame(const char* name, float x, float y)
+{
+    TAnimationDecl* animation = registry ? registry->AcquireByName(name) : nullptr;
+    if (!animation)
+        return;
+    const int part = registry->RecordCurrentPart(animation);
+    const CFrameAnimation* anim = registry->GetPartAnimation(registry->RecordName(animation), part);
+    frames.push_back({animation, x, y, anim ? anim->currentFrame : 0, part, anim && anim->playing});
+}
+
+void CSceneDrawQueue::QueueAnimation(const char* name, float x, float y, int value)
+{
+    TAnimationDecl* animation = registry ? registry->AcquireByName(name) : nullptr;
+    if (animation)
+        animations.push_back({animation, x, y, value});
+}
+
+void CSceneDrawQueue::Update(float dt)
+{
+    if (!registry)
+        return;
+    for (const AnimationEntry& e : animations)
+        registry->UpdateInstance(dt, e.animation);
+}
+
 void CSceneDrawQueue::Flush()
 {
     if (!enabled)
@@ -36,6 +62,17 @@ void CSceneDrawQueue::Flush()
         DrawSpriteInScene(s, e.x, e.y, e.rotation, e.hs, e.vs, e.color);
         s->SetRegion(rx, ry, rw, rh, true);
     }
+    if (registry) {
+        for (const FrameEntry& e : frames) {
+            CFrameAnimation* anim = registry->GetPartAnimation(registry->RecordName(e.animation), e.part);
+            if (!anim)
+                continue;
+            anim->ShowFrame(e.frame);
+            registry->SetRecordCurrentPart(e.animation, e.part);
+            if (e.draw)
+                anim->Draw(e.x, e.y);
+        }
+    }
     for (const ParticleEntry& e : particles) {
         e.system->SetPosition(e.x, e.y, true);
         e.system->info.emission = e.emission;
@@ -43,4 +80,6 @@ void CSceneDrawQueue::Flush()
     }
     sprites.clear();
     particles.clear();
+    if (registry)
+        registry->DrawQueued();
 }

@@ -1,9 +1,11 @@
 // CSceneDrawQueue: the one global object behind every scene's background and its deferred
-// scene drawing. It holds the CSceneBackground and queues of sprites and particle systems
-// drawn in scene coordinates when the game scene's render pass flushes them.
+// scene drawing. It holds the CSceneBackground, queues of sprites and particle systems drawn
+// in scene coordinates when the game scene's render pass flushes them, and queues of registry
+// animations, reached through the registry seam the shell installs.
 #pragma once
 
 #include "engine/CSceneBackground.h"
+#include "engine/ISceneAnimationRegistry.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +25,16 @@ public:
     // (0..255) replacing the particles' own when one is given.
     void QueueParticleSystem(CSpriteParticleSystem* system, float x, float y, int32_t emission,
                              std::optional<int> alpha = std::nullopt);
-    // Draws and empties the queues, in order: sprites, then particle systems. Only while enabled.
+    // The named registry animation at its current frame and part, drawn while it plays.
+    // Nothing without a registry or for an undeclared name.
+    void QueueAnimationFrame(const char* name, float x, float y);
+    // The named registry animation, advanced by Update.
+    void QueueAnimation(const char* name, float x, float y, int value);
+    // Advances each queued animation instance by dt seconds.
+    void Update(float dt);
+    // Only while enabled: draws sprites, frame animations, particle systems, then the
+    // registry's own queued instances. Sprites and particle systems are emptied; the
+    // animation queues keep their entries.
     void Flush();
 
     bool enabled = true;
@@ -44,8 +55,26 @@ public:
         int alpha;
         bool hasAlpha;
     };
+    struct FrameEntry
+    {
+        TAnimationDecl* animation;
+        float x, y;
+        int frame, part;
+        bool draw;
+    };
+    struct AnimationEntry
+    {
+        TAnimationDecl* animation;
+        float x, y;
+        int value;
+    };
     std::vector<SpriteEntry> sprites;
+    std::vector<FrameEntry> frames;
+    std::vector<AnimationEntry> animations;
     std::vector<ParticleEntry> particles;
+
+    // Set by the shell at start-up (tests set their own); null: the animation queues stay empty.
+    ISceneAnimationRegistry* registry = nullptr;
 };
 
 extern CSceneDrawQueue g_SceneDrawQueue;

@@ -44,6 +44,15 @@ bool ReadDescription(const std::string& path, TAnimationDecl* decl)
     return !decl->parts.empty();
 }
 
+// Forward: wrapped to frame 0 in this step, or stopped on the last frame; reverse: on frame 0.
+bool PartEnded(const CFrameAnimation* anim, int frameBefore, bool forward)
+{
+    if (!forward)
+        return anim->currentFrame == 0;
+    return (anim->currentFrame == 0 && frameBefore != 0) ||
+           (anim->currentFrame == anim->frameCount - 1 && !anim->playing);
+}
+
 int WithReverseBit(int mode, bool forward)
 {
     return forward ? (mode & ~CFrameAnimation::kModeReverse) : (mode | CFrameAnimation::kModeReverse);
@@ -260,13 +269,7 @@ void CAnimationManager::Update(int id, float dt)
     anim->SetPlayMode(WithReverseBit(anim->mode, decl->forward), false);
     int before = anim->currentFrame;
     anim->Update(dt);
-    bool ended;
-    if (decl->forward)
-        ended = (anim->currentFrame == 0 && before != 0) ||
-                (anim->currentFrame == anim->frameCount - 1 && !anim->playing);
-    else
-        ended = anim->currentFrame == 0;
-    if (!ended)
+    if (!PartEnded(anim, before, decl->forward))
     {
         sequenceEnded = !anim->playing;
     }
@@ -298,6 +301,41 @@ void CAnimationManager::Update(int id, float dt)
         }
     }
     SaveState(state);
+}
+
+void CAnimationManager::UpdateInstance(float dt, TAnimationDecl* animation)
+{
+    CFrameAnimation* anim = PartOf(animation, animation ? animation->currentPart : 0);
+    if (!anim)
+        return;
+    const int before = anim->currentFrame;
+    anim->Update(dt);
+    if (!PartEnded(anim, before, animation->forward))
+        return;
+    if (CFrameAnimation* next = PartOf(animation, animation->currentPart + 1))
+    {
+        ++animation->currentPart;
+        next->StartPlayback();
+    }
+}
+
+void CAnimationManager::DrawQueued()
+{
+    for (const TQueuedAnimationDraw& entry : drawQueue)
+    {
+        TAnimationDecl* decl = entry.animation;
+        CFrameAnimation* anim = PartOf(decl, decl ? decl->currentPart : 0);
+        if (!anim)
+            continue;
+        const float savedW = anim->regionW;
+        const float savedH = anim->regionH;
+        const uint32_t savedColor = anim->GetColor();
+        anim->ShowFramePart(0.0f, 0.0f, decl->frameWidth, decl->frameHeight);
+        anim->SetVertexColor(entry.color);
+        anim->DrawTransformed(entry.x, entry.y, entry.rotation, entry.scale, entry.scale);
+        anim->ShowFramePart(0.0f, 0.0f, savedW, savedH);
+        anim->SetVertexColor(savedColor);
+    }
 }
 
 void CAnimationManager::UpdateAll(float dt)
@@ -475,6 +513,7 @@ void CAnimationManager::Destroy(int* id, bool unload)
 
 void CAnimationManager::UnloadAll()
 {
+    drawQueue.clear();
     m_instances.clear();
     m_states.clear();
     m_selfRunning.clear();

@@ -5,6 +5,9 @@
 // own play state, loaded into the shared parts around every operation. Game thread only.
 #pragma once
 
+#include "engine/ISceneAnimationRegistry.h"
+
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -50,7 +53,18 @@ struct TAnimInstance
     TAnimationDecl* declaration = nullptr;
 };
 
-class CAnimationManager
+// One entry of the registry's list of instances drawn at the end of every scene flush.
+struct TQueuedAnimationDraw
+{
+    TAnimationDecl* animation = nullptr;
+    float x = 0.0f;
+    float y = 0.0f;
+    float rotation = 0.0f;
+    float scale = 1.0f;
+    uint32_t color = 0xFFFFFFFFu;
+};
+
+class CAnimationManager final : public ISceneAnimationRegistry
 {
 public:
     using StateKey = std::tuple<const CAnimationManager*, int, const TAnimationDecl*>;
@@ -93,12 +107,33 @@ public:
     TAnimInstance* GetInstance(int id);
     CFrameAnimation* GetCurrentAnimation(int id, TAnimationDecl** declaration = nullptr);
     // Null for an unknown name, an index outside the parts or unloaded resources.
-    CFrameAnimation* GetPartAnimation(const char* name, int part);
+    CFrameAnimation* GetPartAnimation(const char* name, int part) override;
     CFrameAnimation* GetCurrentPartAnimation(const char* name);
     // The declaration with its use count raised (its resources loaded on first use).
-    TAnimationDecl* AcquireByName(const char* name);
+    TAnimationDecl* AcquireByName(const char* name) override;
     TAnimPlayState* GetOrCreatePlayState(const StateKey& key);
     CFrameAnimation* GetAnimationByKey(const StateKey& key);
+
+    // Advances the declaration's current part by dt seconds and moves on to the next part once
+    // it has ended; the last part stays on its end. Nothing for null.
+    void UpdateInstance(float dt, TAnimationDecl* animation) override;
+    // Draws every entry of drawQueue at its recorded position, rotation, scale and colour.
+    void DrawQueued() override;
+    const char* RecordName(const TAnimationDecl* animation) const override
+    {
+        return animation ? animation->name.c_str() : nullptr;
+    }
+    int RecordCurrentPart(const TAnimationDecl* animation) const override
+    {
+        return animation ? animation->currentPart : 0;
+    }
+    void SetRecordCurrentPart(TAnimationDecl* animation, int part) override
+    {
+        if (animation)
+            animation->currentPart = part;
+    }
+
+    std::vector<TQueuedAnimationDraw> drawQueue;
 
     // Set by Update: the instance's sequence ended or looped in that step.
     bool sequenceEnded = false;
