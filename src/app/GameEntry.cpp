@@ -313,6 +313,9 @@ void RunGame()
     g_EngineParticlePool.Init();
     g_AnimationManager.LoadDeclarations();
     g_SceneDrawQueue.registry = &g_AnimationManager;
+    // The background follows the camera only outside board-layout games, at the flow's alpha.
+    g_SceneDrawQueue.background.scrollsWithCamera = &HasNoBoardLayoutGame;
+    g_SceneDrawQueue.background.backgroundAlpha = &g_BackgroundAlpha;
     // Plays wait for the focus; the game flow picks the next background track.
     g_SoundManager.SetWindowActiveFlag(&g_WindowActive);
     g_SoundManager.SetNextTrackChooser(&ChooseNextMusicTrack);
