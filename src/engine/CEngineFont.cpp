@@ -1,5 +1,7 @@
 #include "engine/CEngineFont.h"
 
+#include "engine/engUtf8.h"
+
 #include <cmath>
 #include <span>
 #include <vector>
@@ -53,19 +55,6 @@ std::u16string Utf8ToUtf16(const unsigned char* p, std::size_t size)
     return out;
 }
 
-void AppendUtf8(std::string& out, char16_t c)
-{
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 bool IsBlank(char16_t c)
 {
@@ -223,7 +212,7 @@ void CEngineFont::Parse(std::u16string_view text, const char* fileName, bool mip
             r.SkipBlanks();
             std::string path = folder;
             while (!r.AtEnd() && !IsBlank(r.Peek()))
-                AppendUtf8(path, r.line[r.pos++]);
+                AppendUtf8(static_cast<char32_t>(r.line[r.pos++]), path);
             if (path.size() > kMaxPath)
                 path.resize(kMaxPath);
             if (texture)
