@@ -27,6 +27,7 @@
 #include "media/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "media/CSceneEffectManager.h"
+#include "platform/CodecLibrary.h"
 #include "platform/LinkOpener.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
@@ -214,6 +215,8 @@ int GameMain(int, const char** commandLine)
         g_Engine = nullptr;
         return -1;
     }
+    // The sound decoders load on a worker while the data and the window start.
+    CodecLibrary::Preload();
 
     if (!LoadGameParams("Data/Game_Param.xml"))
         Log("GameMain: Data/Game_Param.xml cannot be read; default game parameters");

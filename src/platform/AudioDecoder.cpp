@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
+#include "platform/CodecLibrary.h"
 
 namespace {
 
 constexpr int kIoBufferSize = 16 * 1024;
+// How far the stream probe reads. The headers of sound files give rate and channels;
+// FFmpeg's default (5 MB) scans all of a short PCM file for mislabelled codecs.
+constexpr int64_t kProbeBytes = 32 * 1024;
 // A source that claims more than this is refused rather than decoded (20 minutes at 48 kHz).
 constexpr size_t kMaxDecodedFrames = 48000u * 60u * 20u;
 
@@ -55,10 +52,10 @@ struct MemoryReader
     }
 };
 
-std::string ErrorText(int code)
+std::string ErrorText(const FfmpegApi& av, int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    av.av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -66,6 +63,9 @@ std::string ErrorText(int code)
 
 struct AudioDecoder::Impl
 {
+    explicit Impl(const FfmpegApi& api) : av(api) {}
+
+    const FfmpegApi& av;
     MemoryReader reader;
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
@@ -81,15 +81,15 @@ struct AudioDecoder::Impl
 
     ~Impl()
     {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        swr_free(&swr);
-        avcodec_free_context(&codec);
+        av.av_frame_free(&frame);
+        av.av_packet_free(&packet);
+        av.swr_free(&swr);
+        av.avcodec_free_context(&codec);
         if (format)
-            avformat_close_input(&format);
+            av.avformat_close_input(&format);
         if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            av.av_freep(&io->buffer);
+            av.avio_context_free(&io);
         }
     }
 };
@@ -105,49 +105,54 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(const void* data, size_t size, 
     };
     if (!data || size == 0)
         return fail("no data");
+    const FfmpegApi* api = CodecLibrary::Ffmpeg();
+    if (!api)
+        return fail("no decoder libraries: " + CodecLibrary::FfmpegError());
+    const FfmpegApi& av = *api;
 
     std::unique_ptr<AudioDecoder> d(new AudioDecoder);
-    d->m_impl = std::make_unique<Impl>();
+    d->m_impl = std::make_unique<Impl>(av);
     Impl& m = *d->m_impl;
     m.reader.data = static_cast<const uint8_t*>(data);
     m.reader.size = size;
 
-    auto* ioBuffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
+    auto* ioBuffer = static_cast<uint8_t*>(av.av_malloc(kIoBufferSize));
     if (!ioBuffer)
         return fail("out of memory");
-    m.io = avio_alloc_context(ioBuffer, kIoBufferSize, 0, &m.reader, &MemoryReader::ReadPacket, nullptr,
+    m.io = av.avio_alloc_context(ioBuffer, kIoBufferSize, 0, &m.reader, &MemoryReader::ReadPacket, nullptr,
                               &MemoryReader::Seek);
     if (!m.io) {
-        av_free(ioBuffer);
+        av.av_free(ioBuffer);
         return fail("out of memory");
     }
-    m.format = avformat_alloc_context();
+    m.format = av.avformat_alloc_context();
     if (!m.format)
         return fail("out of memory");
     m.format->pb = m.io;
     m.format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    int rc = avformat_open_input(&m.format, nullptr, nullptr, nullptr);
+    m.format->probesize = kProbeBytes;
+    int rc = av.avformat_open_input(&m.format, nullptr, nullptr, nullptr);
     if (rc < 0) {
         m.format = nullptr; // freed by the failed open
-        return fail("unknown format: " + ErrorText(rc));
+        return fail("unknown format: " + ErrorText(av, rc));
     }
-    rc = avformat_find_stream_info(m.format, nullptr);
+    rc = av.avformat_find_stream_info(m.format, nullptr);
     if (rc < 0)
-        return fail("no stream information: " + ErrorText(rc));
+        return fail("no stream information: " + ErrorText(av, rc));
 
     const AVCodec* codec = nullptr;
-    m.streamIndex = av_find_best_stream(m.format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    m.streamIndex = av.av_find_best_stream(m.format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (m.streamIndex < 0 || !codec)
         return fail("no audio stream");
     AVStream* stream = m.format->streams[m.streamIndex];
-    m.codec = avcodec_alloc_context3(codec);
+    m.codec = av.avcodec_alloc_context3(codec);
     if (!m.codec)
         return fail("out of memory");
-    if (avcodec_parameters_to_context(m.codec, stream->codecpar) < 0)
+    if (av.avcodec_parameters_to_context(m.codec, stream->codecpar) < 0)
         return fail("bad codec parameters");
-    rc = avcodec_open2(m.codec, codec, nullptr);
+    rc = av.avcodec_open2(m.codec, codec, nullptr);
     if (rc < 0)
-        return fail("codec not opened: " + ErrorText(rc));
+        return fail("codec not opened: " + ErrorText(av, rc));
     if (m.codec->sample_rate < 1000 || m.codec->sample_rate > 384000 || m.codec->ch_layout.nb_channels < 1)
         return fail("unsupported sample rate or channel count");
 
@@ -155,27 +160,27 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(const void* data, size_t size, 
     d->m_channels = m.codec->ch_layout.nb_channels == 1 ? 1 : 2;
     d->m_format = m.format->iformat && m.format->iformat->name ? m.format->iformat->name : "";
     if (stream->duration > 0 && stream->time_base.den > 0)
-        d->m_statedFrames = av_rescale_q(stream->duration, stream->time_base, AVRational{1, d->m_rate});
+        d->m_statedFrames = av.av_rescale_q(stream->duration, stream->time_base, AVRational{1, d->m_rate});
     else if (m.format->duration > 0)
-        d->m_statedFrames = av_rescale(m.format->duration, d->m_rate, AV_TIME_BASE);
+        d->m_statedFrames = av.av_rescale(m.format->duration, d->m_rate, AV_TIME_BASE);
 
     // The decoder's layout may be unspecified (raw PCM in odd containers): take the default order.
     AVChannelLayout inLayout{};
     if (m.codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&inLayout, m.codec->ch_layout.nb_channels);
-    else if (av_channel_layout_copy(&inLayout, &m.codec->ch_layout) < 0)
+        av.av_channel_layout_default(&inLayout, m.codec->ch_layout.nb_channels);
+    else if (av.av_channel_layout_copy(&inLayout, &m.codec->ch_layout) < 0)
         return fail("out of memory");
     AVChannelLayout outLayout{};
-    av_channel_layout_default(&outLayout, d->m_channels);
-    rc = swr_alloc_set_opts2(&m.swr, &outLayout, AV_SAMPLE_FMT_S16, d->m_rate, &inLayout, m.codec->sample_fmt,
+    av.av_channel_layout_default(&outLayout, d->m_channels);
+    rc = av.swr_alloc_set_opts2(&m.swr, &outLayout, AV_SAMPLE_FMT_S16, d->m_rate, &inLayout, m.codec->sample_fmt,
                              m.codec->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&inLayout);
-    av_channel_layout_uninit(&outLayout);
-    if (rc < 0 || !m.swr || swr_init(m.swr) < 0)
+    av.av_channel_layout_uninit(&inLayout);
+    av.av_channel_layout_uninit(&outLayout);
+    if (rc < 0 || !m.swr || av.swr_init(m.swr) < 0)
         return fail("no sample conversion for this format");
 
-    m.packet = av_packet_alloc();
-    m.frame = av_frame_alloc();
+    m.packet = av.av_packet_alloc();
+    m.frame = av.av_frame_alloc();
     if (!m.packet || !m.frame)
         return fail("out of memory");
     return d;
@@ -185,19 +190,20 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(const void* data, size_t size, 
 bool AudioDecoder::Refill()
 {
     Impl& m = *m_impl;
+    const FfmpegApi& av = m.av;
     while (!m.decoderDrained) {
-        int rc = avcodec_receive_frame(m.codec, m.frame);
+        int rc = av.avcodec_receive_frame(m.codec, m.frame);
         if (rc == 0) {
-            const int outMax = swr_get_out_samples(m.swr, m.frame->nb_samples);
+            const int outMax = av.swr_get_out_samples(m.swr, m.frame->nb_samples);
             if (outMax <= 0) {
-                av_frame_unref(m.frame);
+                av.av_frame_unref(m.frame);
                 continue;
             }
             m.pending.assign(static_cast<size_t>(outMax) * static_cast<size_t>(m_channels), 0);
             uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(m.pending.data())};
-            const int got = swr_convert(m.swr, outPlanes, outMax, const_cast<const uint8_t**>(m.frame->extended_data),
+            const int got = av.swr_convert(m.swr, outPlanes, outMax, const_cast<const uint8_t**>(m.frame->extended_data),
                                         m.frame->nb_samples);
-            av_frame_unref(m.frame);
+            av.av_frame_unref(m.frame);
             if (got < 0)
                 return false;
             m.pending.resize(static_cast<size_t>(got) * static_cast<size_t>(m_channels));
@@ -215,26 +221,26 @@ bool AudioDecoder::Refill()
         // The decoder wants input.
         if (m.inputEnded)
             return false;
-        rc = av_read_frame(m.format, m.packet);
+        rc = av.av_read_frame(m.format, m.packet);
         if (rc < 0) {
             m.inputEnded = true;
-            avcodec_send_packet(m.codec, nullptr);
+            av.avcodec_send_packet(m.codec, nullptr);
             continue;
         }
         if (m.packet->stream_index == m.streamIndex) {
-            const int sent = avcodec_send_packet(m.codec, m.packet);
+            const int sent = av.avcodec_send_packet(m.codec, m.packet);
             // A damaged packet is dropped; the stream goes on with the next one.
             (void)sent;
         }
-        av_packet_unref(m.packet);
+        av.av_packet_unref(m.packet);
     }
     // Whatever the resampler still holds.
-    const int outMax = swr_get_out_samples(m.swr, 0);
+    const int outMax = av.swr_get_out_samples(m.swr, 0);
     if (outMax <= 0)
         return false;
     m.pending.assign(static_cast<size_t>(outMax) * static_cast<size_t>(m_channels), 0);
     uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(m.pending.data())};
-    const int got = swr_convert(m.swr, outPlanes, outMax, nullptr, 0);
+    const int got = av.swr_convert(m.swr, outPlanes, outMax, nullptr, 0);
     if (got <= 0)
         return false;
     m.pending.resize(static_cast<size_t>(got) * static_cast<size_t>(m_channels));

@@ -1,7 +1,6 @@
 #include "platform/AudioMixer.h"
 
-#include <libopenmpt/libopenmpt.h>
-#include <libopenmpt/libopenmpt_ext.h>
+#include "platform/CodecLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +42,9 @@ struct AudioMixer::Sample
 
 struct AudioMixer::Music
 {
+    explicit Music(const OpenmptApi& api) : mpt(api) {}
+
+    const OpenmptApi& mpt;
     openmpt_module_ext* ext = nullptr;
     openmpt_module* mod = nullptr;
     openmpt_module_ext_interface_interactive interactive{};
@@ -69,7 +71,7 @@ struct AudioMixer::Music
     ~Music()
     {
         if (ext)
-            openmpt_module_ext_destroy(ext);
+            mpt.openmpt_module_ext_destroy(ext);
     }
 };
 
@@ -292,7 +294,7 @@ void AudioMixer::MixMusic(Voice& v, float* out, size_t frames, float gl0, float 
     // Playing faster or slower than the module's own rate is rendering at a lower or higher one.
     const double rate = static_cast<double>(m_outputRate) * v.defaultFrequency / std::max(1.0f, v.frequency);
     const int32_t renderRate = static_cast<int32_t>(std::clamp(rate, 8000.0, 192000.0));
-    const size_t got = openmpt_module_read_interleaved_float_stereo(m.mod, renderRate, frames, m_scratch.data());
+    const size_t got = m.mpt.openmpt_module_read_interleaved_float_stereo(m.mod, renderRate, frames, m_scratch.data());
     const float amp = static_cast<float>(m.amplify) / 50.0f;
     const float inv = 1.0f / static_cast<float>(frames);
     const float dgl = (gl1 - gl0) * inv * amp, dgr = (gr1 - gr0) * inv * amp;
@@ -476,22 +478,26 @@ uint32_t AudioMixer::LoadMusic(const void* data, size_t size, uint32_t flags)
 {
     if (!data || size == 0)
         return 0;
-    auto music = std::make_unique<Music>();
+    const OpenmptApi* api = CodecLibrary::Openmpt();
+    if (!api)
+        return 0;
+    const OpenmptApi& mpt = *api;
+    auto music = std::make_unique<Music>(mpt);
     int error = 0;
-    music->ext = openmpt_module_ext_create_from_memory(data, size, openmpt_log_func_silent, nullptr,
-                                                       openmpt_error_func_ignore, nullptr, &error, nullptr, nullptr);
+    music->ext = mpt.openmpt_module_ext_create_from_memory(data, size, mpt.openmpt_log_func_silent, nullptr,
+                                                       mpt.openmpt_error_func_ignore, nullptr, &error, nullptr, nullptr);
     if (!music->ext)
         return 0;
-    music->mod = openmpt_module_ext_get_module(music->ext);
-    music->hasInteractive = openmpt_module_ext_get_interface(music->ext, LIBOPENMPT_EXT_C_INTERFACE_INTERACTIVE,
+    music->mod = mpt.openmpt_module_ext_get_module(music->ext);
+    music->hasInteractive = mpt.openmpt_module_ext_get_interface(music->ext, LIBOPENMPT_EXT_C_INTERFACE_INTERACTIVE,
                                                              &music->interactive, sizeof music->interactive) != 0;
-    music->channelVolumes.assign(static_cast<size_t>(std::max(0, openmpt_module_get_num_channels(music->mod))), 100);
-    const int instruments = openmpt_module_get_num_instruments(music->mod);
+    music->channelVolumes.assign(static_cast<size_t>(std::max(0, mpt.openmpt_module_get_num_channels(music->mod))), 100);
+    const int instruments = mpt.openmpt_module_get_num_instruments(music->mod);
     music->instrumentMuted.assign(
-        static_cast<size_t>(std::max(0, instruments > 0 ? instruments : openmpt_module_get_num_samples(music->mod))),
+        static_cast<size_t>(std::max(0, instruments > 0 ? instruments : mpt.openmpt_module_get_num_samples(music->mod))),
         false);
-    music->lengthSeconds = openmpt_module_get_duration_seconds(music->mod);
-    openmpt_module_set_repeat_count(music->mod, (flags & kAudioFlagLoop) ? -1 : 0);
+    music->lengthSeconds = mpt.openmpt_module_get_duration_seconds(music->mod);
+    mpt.openmpt_module_set_repeat_count(music->mod, (flags & kAudioFlagLoop) ? -1 : 0);
 
     auto v = std::make_unique<Voice>();
     v->kind = kKindMusic;
@@ -531,7 +537,7 @@ int AudioMixer::GetMusicOrders(uint32_t music)
     Voice* v = FindVoice(music);
     if (!v || !v->music)
         return -1;
-    return openmpt_module_get_num_orders(v->music->mod);
+    return v->music->mpt.openmpt_module_get_num_orders(v->music->mod);
 }
 
 int64_t AudioMixer::GetMusicOrderPosition(uint32_t music)
@@ -540,8 +546,8 @@ int64_t AudioMixer::GetMusicOrderPosition(uint32_t music)
     Voice* v = FindVoice(music);
     if (!v || !v->music)
         return -1;
-    const int32_t order = openmpt_module_get_current_order(v->music->mod);
-    const int32_t row = openmpt_module_get_current_row(v->music->mod);
+    const int32_t order = v->music->mpt.openmpt_module_get_current_order(v->music->mod);
+    const int32_t row = v->music->mpt.openmpt_module_get_current_row(v->music->mod);
     if (order < 0 || row < 0)
         return -1;
     return static_cast<int64_t>(static_cast<uint32_t>(order & 0xffff) | (static_cast<uint32_t>(row & 0xffff) << 16));
@@ -554,10 +560,10 @@ bool AudioMixer::SetMusicOrderPosition(uint32_t music, int order, int row)
     if (!v || !v->music)
         return false;
     if (order < 0)
-        order = openmpt_module_get_current_order(v->music->mod);
+        order = v->music->mpt.openmpt_module_get_current_order(v->music->mod);
     if (row < 0)
-        row = openmpt_module_get_current_row(v->music->mod);
-    openmpt_module_set_position_order_row(v->music->mod, order, row);
+        row = v->music->mpt.openmpt_module_get_current_row(v->music->mod);
+    v->music->mpt.openmpt_module_set_position_order_row(v->music->mod, order, row);
     v->music->ended = false;
     v->music->Reapply();
     return true;
@@ -722,7 +728,7 @@ bool AudioMixer::SetFlags(uint32_t channel, uint32_t flags)
         return false;
     v->flags = flags;
     if (v->music)
-        openmpt_module_set_repeat_count(v->music->mod, (flags & kAudioFlagLoop) ? -1 : 0);
+        v->music->mpt.openmpt_module_set_repeat_count(v->music->mod, (flags & kAudioFlagLoop) ? -1 : 0);
     return true;
 }
 
@@ -735,7 +741,7 @@ bool AudioMixer::Play(uint32_t channel, bool restart)
     if (v->music) {
         // A music that ran out starts again; restart always does.
         if (restart || v->music->ended) {
-            openmpt_module_set_position_seconds(v->music->mod, 0.0);
+            v->music->mpt.openmpt_module_set_position_seconds(v->music->mod, 0.0);
             v->music->ended = false;
             v->music->Reapply();
         }
@@ -794,7 +800,7 @@ int64_t AudioMixer::GetPosition(uint32_t channel)
     if (!v)
         return -1;
     if (v->music)
-        return static_cast<int64_t>(openmpt_module_get_position_seconds(v->music->mod) * m_outputRate) * 4;
+        return static_cast<int64_t>(v->music->mpt.openmpt_module_get_position_seconds(v->music->mod) * m_outputRate) * 4;
     const uint64_t frame = std::min<uint64_t>(v->pos >> 32, v->Frames());
     return static_cast<int64_t>(frame) * v->BytesPerFrame();
 }
@@ -807,7 +813,7 @@ bool AudioMixer::SetPosition(uint32_t channel, int64_t bytes)
         return false;
     const int64_t frame = bytes / v->BytesPerFrame();
     if (v->music) {
-        openmpt_module_set_position_seconds(v->music->mod, static_cast<double>(frame) / m_outputRate);
+        v->music->mpt.openmpt_module_set_position_seconds(v->music->mod, static_cast<double>(frame) / m_outputRate);
         v->music->ended = false;
         v->music->Reapply();
         return true;

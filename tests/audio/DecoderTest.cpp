@@ -145,6 +145,26 @@ TEST(Decoder, ReadsInPieces)
     EXPECT_EQ(decoder->Read(got, 10), 0u);
 }
 
+// The stream probe looks at the start only; files well past it still come back whole.
+TEST(Decoder, FilesLongerThanTheProbeDecodeWhole)
+{
+    const auto values = Sine(2 * 44100, 2, 44100, 440); // 350 KB of PCM
+    const std::string wav = MakeWav(values, 2, 44100);
+    AudioPcm pcm;
+    std::string error;
+    ASSERT_TRUE(DecodeAudio(wav.data(), wav.size(), &pcm, &error)) << error;
+    EXPECT_EQ(pcm.samples, values);
+
+    const std::string mp3 = Encode("libmp3lame", "mp3", 2, 44100, 10 * 44100);
+    if (mp3.empty())
+        GTEST_SKIP() << "no MP3 encoder";
+    ASSERT_GT(mp3.size(), 64u * 1024u);
+    ASSERT_TRUE(DecodeAudio(mp3.data(), mp3.size(), &pcm, &error)) << error;
+    EXPECT_EQ(pcm.channels, 2);
+    EXPECT_EQ(pcm.rate, 44100);
+    EXPECT_NEAR(static_cast<double>(pcm.Frames()), 10.0 * 44100.0, 4000.0);
+}
+
 TEST(Decoder, CompressedFormatsKeepMonoAsMono)
 {
     struct Case
