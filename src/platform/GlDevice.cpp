@@ -1,5 +1,7 @@
 #include "platform/GlDevice.h"
 
+#include "platform/PlatformLog.h"
+
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <squish.h>
@@ -187,46 +189,55 @@ bool GlDevice::Init(SDL_Window* window, const GfxDeviceParams& params, std::stri
 
 bool GlDevice::BuildPrograms(std::string* error)
 {
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
-    if (!vs)
+    m_VertexShader = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
+    if (!m_VertexShader)
         return false;
-    bool ok = true;
-    for (int i = 0; i < 8 && ok; ++i) {
-        std::string source = "#version 330\n";
-        source += (i & 1) ? "#define TEXTURED 1\n" : "#define TEXTURED 0\n";
-        source += (i & 2) ? "#define COLOUR_ADD 1\n" : "#define COLOUR_ADD 0\n";
-        source += (i & 4) ? "#define ALPHA_TEST 1\n" : "#define ALPHA_TEST 0\n";
-        source += kFragmentShader;
-        GLuint fs = CompileShader(GL_FRAGMENT_SHADER, source, error);
-        if (!fs) {
-            ok = false;
-            break;
-        }
-        GLuint p = glCreateProgram();
-        glAttachShader(p, vs);
-        glAttachShader(p, fs);
-        glBindFragDataLocation(p, 0, "oColour");
-        glLinkProgram(p);
-        glDeleteShader(fs);
-        GLint linked = 0;
-        glGetProgramiv(p, GL_LINK_STATUS, &linked);
-        if (!linked) {
-            char log[1024] = {};
-            glGetProgramInfoLog(p, sizeof log - 1, nullptr, log);
-            if (error)
-                *error = std::string("shader link failed: ") + log;
-            glDeleteProgram(p);
-            ok = false;
-            break;
-        }
-        m_Programs[i].name = p;
-        m_Programs[i].matrixLocation = glGetUniformLocation(p, "uMatrix");
-        m_Programs[i].flipLocation = glGetUniformLocation(p, "uFlipY");
-        glUseProgram(p);
-        glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
+    // The textured one proves the compiler works; the others are built when first drawn
+    // with (a software renderer spends several milliseconds on each).
+    return BuildProgram(1, error);
+}
+
+bool GlDevice::BuildProgram(int index, std::string* error)
+{
+    Program& program = m_Programs[index];
+    if (program.name)
+        return true;
+    if (program.failed || !m_VertexShader)
+        return false;
+    std::string source = "#version 330\n";
+    source += (index & 1) ? "#define TEXTURED 1\n" : "#define TEXTURED 0\n";
+    source += (index & 2) ? "#define COLOUR_ADD 1\n" : "#define COLOUR_ADD 0\n";
+    source += (index & 4) ? "#define ALPHA_TEST 1\n" : "#define ALPHA_TEST 0\n";
+    source += kFragmentShader;
+    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, source, error);
+    if (!fs) {
+        program.failed = true;
+        return false;
     }
-    glDeleteShader(vs);
-    return ok;
+    GLuint p = glCreateProgram();
+    glAttachShader(p, m_VertexShader);
+    glAttachShader(p, fs);
+    glBindFragDataLocation(p, 0, "oColour");
+    glLinkProgram(p);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log - 1, nullptr, log);
+        if (error)
+            *error = std::string("shader link failed: ") + log;
+        glDeleteProgram(p);
+        program.failed = true;
+        return false;
+    }
+    program.name = p;
+    program.matrixLocation = glGetUniformLocation(p, "uMatrix");
+    program.flipLocation = glGetUniformLocation(p, "uFlipY");
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
+    m_Current = index;
+    return true;
 }
 
 GlDevice::~GlDevice()
@@ -245,6 +256,8 @@ GlDevice::~GlDevice()
     for (Program& p : m_Programs)
         if (p.name)
             glDeleteProgram(p.name);
+    if (m_VertexShader)
+        glDeleteShader(m_VertexShader);
     if (m_Vbo)
         glDeleteBuffers(1, &m_Vbo);
     if (m_Vao)
@@ -320,6 +333,15 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
                 // both blend modes leave the destination alone at alpha 0.
                 ((m_Blend & kGfxBlendDepthWrite) ? 4 : 0);
     Program& p = m_Programs[index];
+    if (!p.name) {
+        std::string error;
+        if (!BuildProgram(index, &error)) {
+            if (!error.empty())
+                PlatformLog("GL device: shader variant %d cannot be built, its drawing is skipped: %s", index,
+                            error.c_str());
+            return;
+        }
+    }
     if (index != m_Current) {
         glUseProgram(p.name);
         m_Current = index;

@@ -60,6 +60,7 @@ private:
     GlDevice() = default;
     bool Init(SDL_Window* window, const GfxDeviceParams& params, std::string* error);
     bool BuildPrograms(std::string* error);
+    bool BuildProgram(int index, std::string* error);
     void Upload(GfxTexture* texture, const GfxRect& rect);
     void ApplyViewport();
     void ReadDrawableSize();
@@ -74,9 +75,11 @@ private:
         int matrixLocation = -1;
         int flipLocation = -1;
         uint64_t matrixVersion = ~0ull;
+        bool failed = false; // logged once, never tried again
     };
     // Index: bit 0 textured, bit 1 colour added, bit 2 alpha test.
     Program m_Programs[8];
+    uint32_t m_VertexShader = 0;
     int m_Current = -1;
 
     SDL_Window* m_Window = nullptr;
