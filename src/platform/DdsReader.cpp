@@ -116,7 +116,7 @@ void DdsUnpackDxt(const uint8_t* blocks, int width, int height, GfxPixelFormat f
 }
 
 bool DdsDecode(const void* data, size_t size, bool keepCompressed, int* width, int* height, GfxPixelFormat* format,
-               bool* hasAlpha, std::vector<uint8_t>* pixels, std::string* error)
+               bool* hasAlpha, PixelBytes* pixels, std::string* error)
 {
     DdsHeader h;
     if (!DdsReadHeader(data, size, &h, error))

@@ -33,7 +33,7 @@ bool DdsReadHeader(const void* data, size_t size, DdsHeader* header, std::string
 // Level 0 of a DDS file. With keepCompressed, DXT files give their blocks and
 // a Dxt* format; otherwise everything is unpacked to A8R8G8B8 values.
 bool DdsDecode(const void* data, size_t size, bool keepCompressed, int* width, int* height,
-               GfxPixelFormat* format, bool* hasAlpha, std::vector<uint8_t>* pixels, std::string* error);
+               GfxPixelFormat* format, bool* hasAlpha, PixelBytes* pixels, std::string* error);
 
 // Unpacks DXT blocks of a width x height level into A8R8G8B8 values.
 void DdsUnpackDxt(const uint8_t* blocks, int width, int height, GfxPixelFormat format, uint32_t* argb);

@@ -6,6 +6,8 @@
 // and NullGfxDevice (records draws, for tests without a display).
 #pragma once
 
+#include "platform/PixelAllocator.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,7 +53,7 @@ struct GfxTexture
     GfxTextureUsage usage = GfxTextureUsage::Static;
     int levels = 1;
     // Level 0 in memory: rows of width x 4 bytes (ARGB) or the DXT blocks.
-    std::vector<uint8_t> memory;
+    PixelBytes memory;
     bool locked = false;
     bool lockReadOnly = false;
     GfxRect lockRect;

@@ -17,6 +17,10 @@
 #define STBI_MAX_DIMENSIONS kImageMaxSide
 #define STBI_FAILURE_USERMSG
 #define STBI_NO_STDIO
+// Decoded pictures are large: their buffers come from the huge-page allocator.
+#define STBI_MALLOC(bytes) PixelMalloc(bytes)
+#define STBI_REALLOC(block, bytes) PixelRealloc(block, bytes)
+#define STBI_FREE(block) PixelFree(block)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wsign-compare"

@@ -33,7 +33,7 @@ struct DecodedImage
     int height = 0;
     GfxPixelFormat format = GfxPixelFormat::A8R8G8B8;
     bool hasAlpha = true;      // false when the file had no alpha channel
-    std::vector<uint8_t> pixels; // level 0: ARGB values, or DXT blocks
+    PixelBytes pixels; // level 0: ARGB values, or DXT blocks
 };
 
 // Decodes to A8R8G8B8; DXT blocks of a DDS file are unpacked. False with a
