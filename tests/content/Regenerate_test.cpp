@@ -112,7 +112,7 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
 {
     struct Expected { const char* file; int width, height; bool opaque; };
     const Expected pictures[] = {
-        {"Data/Textures/menu_back.png", 1024, 768, true}, {"Data/Textures/back_tile.png", 64, 64, true},
+        {"Data/Textures/menu_back.jpg", 1024, 768, true}, {"Data/Textures/back_tile.png", 64, 64, true},
         {"Data/Textures/cursors.png", 256, 256, false},   {"Data/Textures/objects.png", 512, 256, false},
         {"Data/Textures/particle.png", 32, 32, false},    {"Data/Textures/button_normal.png", 256, 64, false},
         {"Data/Textures/button_hover.png", 256, 64, false}, {"Data/Textures/button_press.png", 256, 64, false},

@@ -93,6 +93,20 @@ inline bool WritePng(const std::filesystem::path& file, int width, int height, c
     return true;
 }
 
+// RGBA8 pixels (alpha dropped) as a baseline JPEG: a painted picture decodes several
+// times faster than from PNG.
+inline bool WriteJpeg(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba,
+                      int quality)
+{
+    if (!EnsureParent(file))
+        return false;
+    if (!stbi_write_jpg(file.c_str(), width, height, 4, rgba.data(), quality)) {
+        std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
 // Mono 16-bit PCM; samples in -1..1 are clamped.
 inline bool WriteWav(const std::filesystem::path& file, int rate, const std::vector<float>& samples)
 {

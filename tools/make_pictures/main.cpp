@@ -8,9 +8,9 @@ int main(int argc, char** argv)
 {
     const auto dir = content::OutputRoot(argc, argv) / "Data" / "Textures";
     struct Job { const char* file; Canvas (*paint)(); int quant; };
-    // The background is quantised to 4 levels a channel: invisible on a painted picture,
-    // and it keeps the file small.
-    const Job jobs[] = {{"menu_back.png", PaintMenuBackground, 4}, {"back_tile.png", PaintBackTile, 1},
+    // The opaque background is a JPEG (the first picture the game shows decodes fast);
+    // the rest keep their alpha in PNG.
+    const Job jobs[] = {{"menu_back.jpg", PaintMenuBackground, 1}, {"back_tile.png", PaintBackTile, 1},
                         {"cursors.png", PaintCursors, 1},          {"objects.png", PaintObjects, 1},
                         {"particle.png", PaintParticle, 1},        {"button_normal.png", [] { return PaintButton(0); }, 1},
                         {"button_hover.png", [] { return PaintButton(1); }, 1},
@@ -19,7 +19,10 @@ int main(int argc, char** argv)
                         {"sparkle.png", PaintSparkleStrip, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
-        if (!content::WritePng(dir / j.file, c.Width(), c.Height(), c.ToBytes(j.quant)))
+        const std::filesystem::path file = dir / j.file;
+        const bool ok = file.extension() == ".jpg" ? content::WriteJpeg(file, c.Width(), c.Height(), c.ToBytes(j.quant), 90)
+                                                   : content::WritePng(file, c.Width(), c.Height(), c.ToBytes(j.quant));
+        if (!ok)
             return 1;
     }
     return 0;
