@@ -12,69 +12,6 @@
 
 namespace {
 
-const char* kVertexShader = R"(#version 330
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColour;
-layout(location = 2) in vec2 aTexCoord;
-uniform mat4 uMatrix;
-uniform float uFlipY;
-out vec4 vColour;
-out vec2 vTexCoord;
-void main()
-{
-    vec4 p = uMatrix * vec4(aPosition, 1.0);
-    p.y *= uFlipY;
-    p.z = 2.0 * p.z - p.w;
-    gl_Position = p;
-    vColour = aColour;
-    vTexCoord = aTexCoord;
-}
-)";
-
-const char* kFragmentShader = R"(
-uniform sampler2D uTexture;
-in vec4 vColour;
-in vec2 vTexCoord;
-out vec4 oColour;
-void main()
-{
-#if TEXTURED
-    vec4 t = texture(uTexture, vTexCoord);
-#if COLOUR_ADD
-    vec4 c = vec4(min(t.rgb + vColour.rgb, vec3(1.0)), t.a * vColour.a);
-#else
-    vec4 c = t * vColour;
-#endif
-#else
-    vec4 c = vColour;
-#endif
-#if ALPHA_TEST
-    if (c.a < 0.5 / 255.0)
-        discard;
-#endif
-    oColour = c;
-}
-)";
-
-GLuint CompileShader(GLenum type, const std::string& source, std::string* error)
-{
-    GLuint s = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(s, 1, &text, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log - 1, nullptr, log);
-        if (error)
-            *error = std::string("shader compile failed: ") + log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 bool IsCompressed(GfxPixelFormat f)
 {
     return f == GfxPixelFormat::Dxt1 || f == GfxPixelFormat::Dxt3 || f == GfxPixelFormat::Dxt5;
@@ -154,21 +91,38 @@ bool GlDevice::Init(SDL_Window* window, const GfxDeviceParams& params, std::stri
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
     m_HasDepth = params.depthBuffer && depthBits > 0;
 
-    if (!BuildPrograms(error))
-        return false;
-
     glGenVertexArrays(1, &m_Vao);
     glBindVertexArray(m_Vao);
     glGenBuffers(1, &m_Vbo);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof(GfxVertex) * kVertexCapacity, nullptr, GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GfxVertex), reinterpret_cast<void*>(0));
+    // The fixed-function pipeline of the compatibility profile draws everything, as the
+    // Direct3D 9 device it stands in for did: no shader has to be compiled at start-up.
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(GfxVertex), reinterpret_cast<void*>(0));
     // ARGB in a little-endian 32-bit value is the byte order B, G, R, A.
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GfxVertex), reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GfxVertex), reinterpret_cast<void*>(16));
+    glEnableClientState(GL_COLOR_ARRAY);
+    glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, sizeof(GfxVertex), reinterpret_cast<void*>(12));
+    glClientActiveTexture(GL_TEXTURE0);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(GfxVertex), reinterpret_cast<void*>(16));
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    // Alpha 0 is never drawn where depth is written (see Draw).
+    glAlphaFunc(GL_GREATER, 0.0f);
+    // Colour add: texture colour plus vertex colour (clamped), alpha multiplied.
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_ADD);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_TEXTURE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, GL_PRIMARY_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -187,59 +141,6 @@ bool GlDevice::Init(SDL_Window* window, const GfxDeviceParams& params, std::stri
     return true;
 }
 
-bool GlDevice::BuildPrograms(std::string* error)
-{
-    m_VertexShader = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
-    if (!m_VertexShader)
-        return false;
-    // The textured one proves the compiler works; the others are built when first drawn
-    // with (a software renderer spends several milliseconds on each).
-    return BuildProgram(1, error);
-}
-
-bool GlDevice::BuildProgram(int index, std::string* error)
-{
-    Program& program = m_Programs[index];
-    if (program.name)
-        return true;
-    if (program.failed || !m_VertexShader)
-        return false;
-    std::string source = "#version 330\n";
-    source += (index & 1) ? "#define TEXTURED 1\n" : "#define TEXTURED 0\n";
-    source += (index & 2) ? "#define COLOUR_ADD 1\n" : "#define COLOUR_ADD 0\n";
-    source += (index & 4) ? "#define ALPHA_TEST 1\n" : "#define ALPHA_TEST 0\n";
-    source += kFragmentShader;
-    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, source, error);
-    if (!fs) {
-        program.failed = true;
-        return false;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, m_VertexShader);
-    glAttachShader(p, fs);
-    glBindFragDataLocation(p, 0, "oColour");
-    glLinkProgram(p);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = {};
-        glGetProgramInfoLog(p, sizeof log - 1, nullptr, log);
-        if (error)
-            *error = std::string("shader link failed: ") + log;
-        glDeleteProgram(p);
-        program.failed = true;
-        return false;
-    }
-    program.name = p;
-    program.matrixLocation = glGetUniformLocation(p, "uMatrix");
-    program.flipLocation = glGetUniformLocation(p, "uFlipY");
-    glUseProgram(p);
-    glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
-    m_Current = index;
-    return true;
-}
-
 GlDevice::~GlDevice()
 {
     if (!m_Context)
@@ -253,11 +154,6 @@ GlDevice::~GlDevice()
         delete t;
     }
     m_Textures.clear();
-    for (Program& p : m_Programs)
-        if (p.name)
-            glDeleteProgram(p.name);
-    if (m_VertexShader)
-        glDeleteShader(m_VertexShader);
     if (m_Vbo)
         glDeleteBuffers(1, &m_Vbo);
     if (m_Vao)
@@ -328,28 +224,42 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
         return;
     const int perPrimitive = static_cast<int>(kind);
     const int vertices = std::min(count * perPrimitive, kVertexCapacity / perPrimitive * perPrimitive);
-    int index = (m_Texture ? 1 : 0) | ((m_Texture && (m_Blend & kGfxBlendColourAdd)) ? 2 : 0) |
-                // Alpha 0 is never drawn; it only shows where depth is written, since
-                // both blend modes leave the destination alone at alpha 0.
-                ((m_Blend & kGfxBlendDepthWrite) ? 4 : 0);
-    Program& p = m_Programs[index];
-    if (!p.name) {
-        std::string error;
-        if (!BuildProgram(index, &error)) {
-            if (!error.empty())
-                PlatformLog("GL device: shader variant %d cannot be built, its drawing is skipped: %s", index,
-                            error.c_str());
-            return;
+    const int textured = m_Texture ? 1 : 0;
+    if (textured != m_FixedTextured) {
+        if (textured)
+            glEnable(GL_TEXTURE_2D);
+        else
+            glDisable(GL_TEXTURE_2D);
+        m_FixedTextured = textured;
+    }
+    const int colourAdd = (m_Blend & kGfxBlendColourAdd) ? 1 : 0;
+    if (textured && colourAdd != m_FixedColourAdd) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, colourAdd ? GL_COMBINE : GL_MODULATE);
+        m_FixedColourAdd = colourAdd;
+    }
+    // Alpha 0 is never drawn; it only shows where depth is written, since both blend
+    // modes leave the destination alone at alpha 0.
+    const int alphaTest = (m_Blend & kGfxBlendDepthWrite) ? 1 : 0;
+    if (alphaTest != m_FixedAlphaTest) {
+        if (alphaTest)
+            glEnable(GL_ALPHA_TEST);
+        else
+            glDisable(GL_ALPHA_TEST);
+        m_FixedAlphaTest = alphaTest;
+    }
+    if (m_LoadedMatrixVersion != m_MatrixVersion) {
+        // Column-major as GL reads it. Render targets are drawn upside down (their rows
+        // count from the top); depth 0..1 of the engine becomes GL's -1..1.
+        float m[16];
+        std::memcpy(m, m_Matrix, sizeof m);
+        const float flip = m_Target ? -1.0f : 1.0f;
+        for (int column = 0; column < 4; ++column) {
+            float* c = m + column * 4;
+            c[1] *= flip;
+            c[2] = 2.0f * c[2] - c[3];
         }
-    }
-    if (index != m_Current) {
-        glUseProgram(p.name);
-        m_Current = index;
-    }
-    if (p.matrixVersion != m_MatrixVersion) {
-        glUniformMatrix4fv(p.matrixLocation, 1, GL_FALSE, m_Matrix);
-        glUniform1f(p.flipLocation, m_Target ? -1.0f : 1.0f);
-        p.matrixVersion = m_MatrixVersion;
+        glLoadMatrixf(m);
+        m_LoadedMatrixVersion = m_MatrixVersion;
     }
     if (m_Texture)
         ApplyFilter(m_Texture);
@@ -417,7 +327,7 @@ void GlDevice::SetViewport(const GfxRect& rect)
 void GlDevice::ApplyViewport()
 {
     // The screen's rows count from the bottom in GL; render targets are drawn
-    // upside down (see the vertex shader), so their rows count from the top.
+    // upside down (see Draw), so their rows count from the top.
     int x = m_Viewport.x, y = m_Viewport.y, w = m_Viewport.w, h = m_Viewport.h;
     if (!m_Target)
         ScreenToDrawable(m_Viewport, &x, &y, &w, &h);

@@ -59,8 +59,6 @@ public:
 private:
     GlDevice() = default;
     bool Init(SDL_Window* window, const GfxDeviceParams& params, std::string* error);
-    bool BuildPrograms(std::string* error);
-    bool BuildProgram(int index, std::string* error);
     void Upload(GfxTexture* texture, const GfxRect& rect);
     void ApplyViewport();
     void ReadDrawableSize();
@@ -69,18 +67,11 @@ private:
     void ApplyDepthState();
     void ApplyFilter(GfxTexture* texture);
 
-    struct Program
-    {
-        uint32_t name = 0;
-        int matrixLocation = -1;
-        int flipLocation = -1;
-        uint64_t matrixVersion = ~0ull;
-        bool failed = false; // logged once, never tried again
-    };
-    // Index: bit 0 textured, bit 1 colour added, bit 2 alpha test.
-    Program m_Programs[8];
-    uint32_t m_VertexShader = 0;
-    int m_Current = -1;
+    // Fixed-function state last set (-1: not yet).
+    int m_FixedTextured = -1;
+    int m_FixedColourAdd = -1;
+    int m_FixedAlphaTest = -1;
+    uint64_t m_LoadedMatrixVersion = ~0ull;
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
