@@ -67,3 +67,18 @@ TEST(PixelAllocator, PixelVectorsCopyMoveAndGrow)
     c.push_back(9);
     EXPECT_EQ(c.back(), 9);
 }
+
+TEST(PixelAllocatorDeathTest, WritingPastALargeBlockFaults)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const size_t bytes = kLargeBlockBytes + 100;
+    auto* p = static_cast<volatile uint8_t*>(PixelMemoryAllocate(bytes));
+    ASSERT_NE(p, nullptr);
+    const size_t guard = (bytes + 4095) / 4096 * 4096; // the first byte behind the block's pages
+    EXPECT_DEATH(p[guard] = 1, "");
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_DEATH(p[bytes] = 1, "") << "the slack of the last page is watched too";
+#endif
+    p[bytes - 1] = 1;
+    PixelMemoryFree(const_cast<uint8_t*>(p), bytes);
+}
