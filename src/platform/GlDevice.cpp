@@ -12,6 +12,18 @@
 
 namespace {
 
+// Switches a capability when it differs from what was last set (-1: unknown).
+void SetCapability(GLenum capability, int on, int* last)
+{
+    if (on == *last)
+        return;
+    if (on)
+        glEnable(capability);
+    else
+        glDisable(capability);
+    *last = on;
+}
+
 bool IsCompressed(GfxPixelFormat f)
 {
     return f == GfxPixelFormat::Dxt1 || f == GfxPixelFormat::Dxt3 || f == GfxPixelFormat::Dxt5;
@@ -225,13 +237,7 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
     const int perPrimitive = static_cast<int>(kind);
     const int vertices = std::min(count * perPrimitive, kVertexCapacity / perPrimitive * perPrimitive);
     const int textured = m_Texture ? 1 : 0;
-    if (textured != m_FixedTextured) {
-        if (textured)
-            glEnable(GL_TEXTURE_2D);
-        else
-            glDisable(GL_TEXTURE_2D);
-        m_FixedTextured = textured;
-    }
+    SetCapability(GL_TEXTURE_2D, textured, &m_FixedTextured);
     const int colourAdd = (m_Blend & kGfxBlendColourAdd) ? 1 : 0;
     if (textured && colourAdd != m_FixedColourAdd) {
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, colourAdd ? GL_COMBINE : GL_MODULATE);
@@ -239,14 +245,7 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
     }
     // Alpha 0 is never drawn; it only shows where depth is written, since both blend
     // modes leave the destination alone at alpha 0.
-    const int alphaTest = (m_Blend & kGfxBlendDepthWrite) ? 1 : 0;
-    if (alphaTest != m_FixedAlphaTest) {
-        if (alphaTest)
-            glEnable(GL_ALPHA_TEST);
-        else
-            glDisable(GL_ALPHA_TEST);
-        m_FixedAlphaTest = alphaTest;
-    }
+    SetCapability(GL_ALPHA_TEST, (m_Blend & kGfxBlendDepthWrite) ? 1 : 0, &m_FixedAlphaTest);
     if (m_LoadedMatrixVersion != m_MatrixVersion) {
         // Column-major as GL reads it. Render targets are drawn upside down (their rows
         // count from the top); depth 0..1 of the engine becomes GL's -1..1.
