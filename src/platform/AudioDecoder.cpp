@@ -120,7 +120,7 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(const void* data, size_t size, 
     if (!ioBuffer)
         return fail("out of memory");
     m.io = av.avio_alloc_context(ioBuffer, kIoBufferSize, 0, &m.reader, &MemoryReader::ReadPacket, nullptr,
-                              &MemoryReader::Seek);
+                                 &MemoryReader::Seek);
     if (!m.io) {
         av.av_free(ioBuffer);
         return fail("out of memory");
@@ -201,7 +201,8 @@ bool AudioDecoder::Refill()
             }
             m.pending.assign(static_cast<size_t>(outMax) * static_cast<size_t>(m_channels), 0);
             uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(m.pending.data())};
-            const int got = av.swr_convert(m.swr, outPlanes, outMax, const_cast<const uint8_t**>(m.frame->extended_data),
+            const int got = av.swr_convert(m.swr, outPlanes, outMax,
+                                           const_cast<const uint8_t**>(m.frame->extended_data),
                                         m.frame->nb_samples);
             av.av_frame_unref(m.frame);
             if (got < 0)

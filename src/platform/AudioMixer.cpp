@@ -485,16 +485,19 @@ uint32_t AudioMixer::LoadMusic(const void* data, size_t size, uint32_t flags)
     auto music = std::make_unique<Music>(mpt);
     int error = 0;
     music->ext = mpt.openmpt_module_ext_create_from_memory(data, size, mpt.openmpt_log_func_silent, nullptr,
-                                                       mpt.openmpt_error_func_ignore, nullptr, &error, nullptr, nullptr);
+                                                           mpt.openmpt_error_func_ignore, nullptr, &error, nullptr,
+                                                           nullptr);
     if (!music->ext)
         return 0;
     music->mod = mpt.openmpt_module_ext_get_module(music->ext);
     music->hasInteractive = mpt.openmpt_module_ext_get_interface(music->ext, LIBOPENMPT_EXT_C_INTERFACE_INTERACTIVE,
                                                              &music->interactive, sizeof music->interactive) != 0;
-    music->channelVolumes.assign(static_cast<size_t>(std::max(0, mpt.openmpt_module_get_num_channels(music->mod))), 100);
+    const int channels = mpt.openmpt_module_get_num_channels(music->mod);
+    music->channelVolumes.assign(static_cast<size_t>(std::max(0, channels)), 100);
     const int instruments = mpt.openmpt_module_get_num_instruments(music->mod);
     music->instrumentMuted.assign(
-        static_cast<size_t>(std::max(0, instruments > 0 ? instruments : mpt.openmpt_module_get_num_samples(music->mod))),
+        static_cast<size_t>(
+            std::max(0, instruments > 0 ? instruments : mpt.openmpt_module_get_num_samples(music->mod))),
         false);
     music->lengthSeconds = mpt.openmpt_module_get_duration_seconds(music->mod);
     mpt.openmpt_module_set_repeat_count(music->mod, (flags & kAudioFlagLoop) ? -1 : 0);
@@ -800,7 +803,8 @@ int64_t AudioMixer::GetPosition(uint32_t channel)
     if (!v)
         return -1;
     if (v->music)
-        return static_cast<int64_t>(v->music->mpt.openmpt_module_get_position_seconds(v->music->mod) * m_outputRate) * 4;
+        return static_cast<int64_t>(v->music->mpt.openmpt_module_get_position_seconds(v->music->mod) *
+                                    m_outputRate) * 4;
     const uint64_t frame = std::min<uint64_t>(v->pos >> 32, v->Frames());
     return static_cast<int64_t>(frame) * v->BytesPerFrame();
 }

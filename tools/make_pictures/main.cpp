@@ -20,8 +20,9 @@ int main(int argc, char** argv)
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
-        const bool ok = file.extension() == ".jpg" ? content::WriteJpeg(file, c.Width(), c.Height(), c.ToBytes(j.quant), 90)
-                                                   : content::WritePng(file, c.Width(), c.Height(), c.ToBytes(j.quant));
+        const std::vector<uint8_t> rgba = c.ToBytes(j.quant);
+        const bool ok = file.extension() == ".jpg" ? content::WriteJpeg(file, c.Width(), c.Height(), rgba, 90)
+                                                   : content::WritePng(file, c.Width(), c.Height(), rgba);
         if (!ok)
             return 1;
     }
