@@ -81,7 +81,7 @@ void PixelMemoryFree(void* block, size_t bytes)
         const size_t length = MappedLength(bytes);
 #ifdef GAME_PIXELS_ASAN
         // The addresses may come back for memory the sanitizer does not watch.
-        ASAN_UNPOISON_MEMORY_REGION(block, length - kPage);
+        ASAN_UNPOISON_MEMORY_REGION(static_cast<uint8_t*>(block) + bytes, length - kPage - bytes);
 #endif
         munmap(block, length);
     } else
