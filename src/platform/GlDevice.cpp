@@ -1,7 +1,5 @@
 #include "platform/GlDevice.h"
 
-#include "platform/PlatformLog.h"
-
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <squish.h>
