@@ -1,6 +1,6 @@
 #include "app/CCursorTable.h"
 
-#include "app/CResourceManager.h"
+#include "shell/CResourceManager.h"
 #include "engine/CWidgetList.h"
 #include "profiles/CProfileManager.h"
 

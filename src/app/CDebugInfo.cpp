@@ -1,10 +1,10 @@
 #include "app/CDebugInfo.h"
 
-#include "app/CBitmapFont.h"
-#include "app/CFontRegistry.h"
-#include "app/CVfs.h"
-#include "app/ShellHelpers.h"
-#include "app/TextConversion.h"
+#include "shell/CBitmapFont.h"
+#include "shell/CFontRegistry.h"
+#include "shell/CVfs.h"
+#include "shell/ShellHelpers.h"
+#include "shell/TextConversion.h"
 #include "data/TGameParams.h"
 #include "engine/engDrawHelpers.h"
 

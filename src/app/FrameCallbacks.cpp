@@ -1,6 +1,6 @@
 #include "app/FrameCallbacks.h"
 
-#include "app/CRenderTargetList.h"
+#include "shell/CRenderTargetList.h"
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"

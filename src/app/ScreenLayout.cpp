@@ -1,6 +1,6 @@
 #include "app/ScreenLayout.h"
 
-#include "app/CSceneCamera.h"
+#include "shell/CSceneCamera.h"
 #include "app/GlobalObjects.h"
 #include "data/TGameParams.h"
 #include "engine/Engine.h"

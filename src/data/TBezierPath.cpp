@@ -1,6 +1,6 @@
 #include "data/TBezierPath.h"
 
-#include "app/TextRoutines.h"
+#include "shell/TextRoutines.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "data/TInventoryList.h"
 
-#include "app/CEventDispatcher.h"
+#include "shell/CEventDispatcher.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "data/TLayerGlobalSound.h"
 
-#include "app/CSoundManager.h"
+#include "shell/CSoundManager.h"
 
 void TLayerGlobalSound::PlayOnce()
 {

@@ -1,6 +1,6 @@
 #include "data/TSaveLocation.h"
 
-#include "app/CEventDispatcher.h"
+#include "shell/CEventDispatcher.h"
 #include "gui/CGuiManager.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "data/TSoundDesc.h"
 
-#include "app/CSoundManager.h"
+#include "shell/CSoundManager.h"
 #include "app/GlobalObjects.h"
 #include "data/XmlBinding.h"
 #include "engine/Engine.h"

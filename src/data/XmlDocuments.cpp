@@ -1,9 +1,9 @@
 #include "data/XmlDocuments.h"
 
-#include "app/CVfs.h"
-#include "app/PathHash.h"
-#include "app/XmlInputLimits.h"
-#include "app/XmlPrint.h"
+#include "shell/CVfs.h"
+#include "shell/PathHash.h"
+#include "shell/XmlInputLimits.h"
+#include "shell/XmlPrint.h"
 #include "data/ISceneWorld.h"
 #include "data/TGameParams.h"
 #include "data/TGlobalMapDesc.h"

@@ -1,6 +1,6 @@
 #include "data/XmlText.h"
 
-#include "app/TextConversion.h"
+#include "shell/TextConversion.h"
 
 #include <charconv>
 #include <cstring>

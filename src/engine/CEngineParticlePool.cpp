@@ -1,6 +1,6 @@
 #include "engine/CEngineParticlePool.h"
 
-#include "app/CResourceManager.h"
+#include "shell/CResourceManager.h"
 #include "engine/CSpriteParticleSystem.h"
 
 CEngineParticlePool g_EngineParticlePool;

@@ -1,6 +1,6 @@
 #include "engine/CLoopingStrip.h"
 
-#include "app/CResourceManager.h"
+#include "shell/CResourceManager.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 

@@ -1,6 +1,6 @@
 #include "engine/engDrawHelpers.h"
 
-#include "app/CSceneCamera.h"
+#include "shell/CSceneCamera.h"
 #include "engine/CSprite.h"
 #include "engine/Engine_Impl.h"
 #include "engine/VMPolygon.h"

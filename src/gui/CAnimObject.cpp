@@ -1,6 +1,6 @@
 #include "gui/CAnimObject.h"
 
-#include "app/CResourceManager.h"
+#include "shell/CResourceManager.h"
 #include "engine/CSprite.h"
 
 CAnimObject::CAnimObject(CResourceManager* resources) : resourceManager(resources) {}

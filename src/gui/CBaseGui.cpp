@@ -1,6 +1,6 @@
 #include "gui/CBaseGui.h"
 
-#include "app/CEventDispatcher.h"
+#include "shell/CEventDispatcher.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "media/CParticleManager.h"

@@ -1,9 +1,9 @@
 #include "gui/CButton.h"
 
-#include "app/CLocalizationTable.h"
+#include "shell/CLocalizationTable.h"
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
-#include "app/CSoundManager.h"
+#include "shell/CSoundManager.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiText_internal.h"
 #include "media/EngineRef.h"

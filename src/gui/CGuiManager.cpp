@@ -1,6 +1,6 @@
 #include "gui/CGuiManager.h"
 
-#include "app/CSoundManager.h"
+#include "shell/CSoundManager.h"
 #include "gui/CBaseGui.h"
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"

@@ -1,6 +1,6 @@
 #include "gui/CInterface.h"
 
-#include "app/CResourceManager.h"
+#include "shell/CResourceManager.h"
 #include "app/ScreenLayout.h"
 #include "engine/engMotion.h"
 #include "gui/CBaseGui.h"

@@ -1,7 +1,7 @@
 #include "gui/GuiText_internal.h"
 
-#include "app/CBitmapFont.h"
-#include "app/CFontRegistry.h"
+#include "shell/CBitmapFont.h"
+#include "shell/CFontRegistry.h"
 #include "gui/CBaseGui.h"
 
 void DrawGuiText(const std::wstring& text, const std::string& font, uint32_t color, uint32_t alignFlags, float x,

@@ -1,7 +1,7 @@
 #include "media/CAnimationManager.h"
 
-#include "app/CResourceManager.h"
-#include "app/CSceneCamera.h"
+#include "shell/CResourceManager.h"
+#include "shell/CSceneCamera.h"
 #include "data/XmlDocuments.h"
 #include "engine/CFrameAnimation.h"
 #include "media/EngineRef.h"

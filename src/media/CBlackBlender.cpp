@@ -1,8 +1,8 @@
 #include "media/CBlackBlender.h"
 
-#include "app/CEventDispatcher.h"
-#include "app/CResourceManager.h"
-#include "app/CSceneCamera.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CResourceManager.h"
+#include "shell/CSceneCamera.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "media/EngineRef.h"

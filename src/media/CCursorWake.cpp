@@ -1,6 +1,6 @@
 #include "media/CCursorWake.h"
 
-#include "app/CEventDispatcher.h"
+#include "shell/CEventDispatcher.h"
 #include "app/ScreenLayout.h"
 #include "media/CParticleManager.h"
 

@@ -1,6 +1,6 @@
 #include "media/CLayeredMovie.h"
 
-#include "app/CEventDispatcher.h"
+#include "shell/CEventDispatcher.h"
 
 CLayeredMovie::CLayeredMovie(const std::string& name, const TArdwynMovie& description)
     : m_name(name), m_description(description)

@@ -1,6 +1,6 @@
 #include "media/CParticleManager.h"
 
-#include "app/ShellHelpers.h"
+#include "shell/ShellHelpers.h"
 #include "data/XmlDocuments.h"
 
 #include <tinyxml.h>

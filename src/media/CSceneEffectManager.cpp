@@ -1,6 +1,6 @@
 #include "media/CSceneEffectManager.h"
 
-#include "app/ShellHelpers.h"
+#include "shell/ShellHelpers.h"
 #include "data/XmlDocuments.h"
 
 #include <tinyxml.h>

@@ -1,6 +1,6 @@
 #include "profiles/CProfile.h"
 
-#include "app/CSoundManager.h"
+#include "shell/CSoundManager.h"
 #include "data/TGameParams.h"
 #include "profiles/CProfileManager.h"
 

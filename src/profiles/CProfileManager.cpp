@@ -1,6 +1,6 @@
 #include "profiles/CProfileManager.h"
 
-#include "app/TextConversion.h"
+#include "shell/TextConversion.h"
 #include "data/TGameParams.h"
 #include "platform/UserFolders.h"
 #include "profiles/ShellFlags.h"

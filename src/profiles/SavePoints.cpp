@@ -1,6 +1,6 @@
 #include "profiles/SavePoints.h"
 
-#include "app/CLocalizationTable.h"
+#include "shell/CLocalizationTable.h"
 #include "data/XmlDocuments.h"
 
 #include <tinyxml.h>

@@ -1,8 +1,8 @@
 #include "scenes/CAuthorizeScene.h"
 
-#include "app/CEventDispatcher.h"
-#include "app/CResourceManager.h"
-#include "app/CSoundManager.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CResourceManager.h"
+#include "shell/CSoundManager.h"
 #include "data/THistoryCommics.h"
 #include "data/XmlDocuments.h"
 #include "engine/CSceneDrawQueue.h"

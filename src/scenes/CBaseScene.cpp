@@ -1,6 +1,6 @@
 #include "scenes/CBaseScene.h"
 
-#include "app/CResourceManager.h"
+#include "shell/CResourceManager.h"
 #include "data/TSceneAnimations.h"
 #include "data/TSceneMagicParticles.h"
 #include "data/XmlDocuments.h"

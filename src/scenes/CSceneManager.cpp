@@ -1,6 +1,6 @@
 #include "scenes/CSceneManager.h"
 
-#include "app/CEventDispatcher.h"
+#include "shell/CEventDispatcher.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/engMotion.h"
 #include "gui/CGuiManager.h"

@@ -1,7 +1,7 @@
 #include "scenes/SceneGlobals.h"
 
-#include "app/CSceneCamera.h"
-#include "app/CSoundManager.h"
+#include "shell/CSceneCamera.h"
+#include "shell/CSoundManager.h"
 #include "data/TGameParams.h"
 #include "media/EngineRef.h"
 

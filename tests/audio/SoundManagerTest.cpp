@@ -3,8 +3,8 @@
 // driven by a controlled frame time, focus pause and resume, and the loader thread.
 #include "AudioFixtures.h"
 
-#include "app/CSoundManager.h"
-#include "app/CVfs.h"
+#include "shell/CSoundManager.h"
+#include "shell/CVfs.h"
 #include "data/TGameParams.h"
 #include "engine/EngineSoundState.h"
 #include "engine/Engine_Impl.h"

@@ -1,7 +1,7 @@
 #include "ContentCheck.h"
 
-#include "app/CResourceManager.h"
-#include "app/ResDesc.h"
+#include "shell/CResourceManager.h"
+#include "shell/ResDesc.h"
 #include "platform/PathResolver.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // readers that walk resource scripts and XML files for the files they name.
 #pragma once
 
-#include "app/CVfs.h"
+#include "shell/CVfs.h"
 #include "engine/Engine.h"
 
 #include <filesystem>

@@ -4,9 +4,9 @@
 #include "ContentCheck.h"
 #include "support/ScratchFolder.h"
 
-#include "app/CBitmapFont.h"
-#include "app/CResourceManager.h"
-#include "app/ResDesc.h"
+#include "shell/CBitmapFont.h"
+#include "shell/CResourceManager.h"
+#include "shell/ResDesc.h"
 #include "engine/CEngineFont.h"
 #include "engine/CSprite.h"
 #include "engine/CSpriteParticleSystem.h"

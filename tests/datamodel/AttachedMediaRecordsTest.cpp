@@ -1,6 +1,6 @@
 // Records that hold media and GUI objects: attached movies, layer sounds, the
 // movie of a specific dialog, the journal refresh and the embedded effects and clips.
-#include "app/CSoundManager.h"
+#include "shell/CSoundManager.h"
 #include "data/AllXmlRecords.h"
 #include "data/SpecificDialog.h"
 #include "data/TAttachedMovie.h"

@@ -1,6 +1,6 @@
 // Document readers: root checks, disk first then the virtual file system, bad
 // input, and the written forms of documents.
-#include "app/CVfs.h"
+#include "shell/CVfs.h"
 #include "data/MiniGameDocuments.h"
 #include "data/TGameParams.h"
 #include "data/TGlobalMapDesc.h"

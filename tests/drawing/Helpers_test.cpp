@@ -1,7 +1,7 @@
 // The drawing helpers, judged by what they submit to the engine.
 #include "DrawingFixture.h"
 
-#include "app/CSceneCamera.h"
+#include "shell/CSceneCamera.h"
 #include "engine/CSprite.h"
 #include "engine/VMPolygon.h"
 #include "engine/engDrawHelpers.h"

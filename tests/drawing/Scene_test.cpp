@@ -1,7 +1,7 @@
 // Scene background, scene draw queue, looping strip and the particle-system pool.
 #include "DrawingFixture.h"
 
-#include "app/CSceneCamera.h"
+#include "shell/CSceneCamera.h"
 #include "engine/CEngineParticlePool.h"
 #include "engine/CLoopingStrip.h"
 #include "engine/CSceneDrawQueue.h"

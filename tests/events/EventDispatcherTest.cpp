@@ -1,6 +1,6 @@
 // Delivery order, duplicate and null subscriptions, removals during delivery, text
 // arguments and scene changes of the event dispatcher.
-#include "app/CEventDispatcher.h"
+#include "shell/CEventDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // recording device, and the font registry.
 #include "ResourceFixture.h"
 
-#include "app/CBitmapFont.h"
-#include "app/CFontRegistry.h"
-#include "app/CFontText.h"
-#include "app/CVfs.h"
+#include "shell/CBitmapFont.h"
+#include "shell/CFontRegistry.h"
+#include "shell/CFontText.h"
+#include "shell/CVfs.h"
 #include "platform/NullGfxDevice.h"
 
 #include <memory>

@@ -2,9 +2,9 @@
 // under their names, groups, reloads, and string tables.
 #include "ResourceFixture.h"
 
-#include "app/CResourceManager.h"
-#include "app/CStringTable.h"
-#include "app/ResDesc.h"
+#include "shell/CResourceManager.h"
+#include "shell/CStringTable.h"
+#include "shell/ResDesc.h"
 #include "engine/CEngineFont.h"
 #include "engine/CFrameAnimation.h"
 #include "engine/CSprite.h"

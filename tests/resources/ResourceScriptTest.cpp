@@ -2,9 +2,9 @@
 // scripts with the declarations and the exact log lines they give.
 #include "ResourceFixture.h"
 
-#include "app/CResourceManager.h"
-#include "app/CResourceScriptLexer.h"
-#include "app/ResDesc.h"
+#include "shell/CResourceManager.h"
+#include "shell/CResourceScriptLexer.h"
+#include "shell/ResDesc.h"
 
 #include <utility>
 

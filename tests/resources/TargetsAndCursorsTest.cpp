@@ -3,9 +3,9 @@
 #include "ResourceFixture.h"
 
 #include "app/CCursorTable.h"
-#include "app/CRenderTargetList.h"
-#include "app/CResourceManager.h"
-#include "app/CVfs.h"
+#include "shell/CRenderTargetList.h"
+#include "shell/CResourceManager.h"
+#include "shell/CVfs.h"
 #include "engine/CSprite.h"
 #include "engine/CWidgetList.h"
 #include "platform/NullGfxDevice.h"

@@ -1,8 +1,8 @@
 // The scene manager on the demo data: the main menu built at once and after the wait,
 // the scene-created event with its type, the types that build nothing, and the menu's
 // screen, background and element lists.
-#include "app/CEventDispatcher.h"
-#include "app/CResourceManager.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CResourceManager.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/Engine.h"
 #include "gui/CBaseGui.h"

@@ -1,6 +1,6 @@
 // Catmull-Rom points and lengths, nearest points and the mover at both ends.
-#include "app/CRSpline.h"
-#include "app/CRSplineMoveable.h"
+#include "shell/CRSpline.h"
+#include "shell/CRSplineMoveable.h"
 
 #include <gtest/gtest.h>
 

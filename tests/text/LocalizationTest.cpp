@@ -1,8 +1,8 @@
 // The localisation table (variants, missing tokens, the profile name, editing and saving)
 // and the word table, read from files of a scratch folder through the file system.
-#include "app/CLocalizationTable.h"
-#include "app/CTranslateTable.h"
-#include "app/CVfs.h"
+#include "shell/CLocalizationTable.h"
+#include "shell/CTranslateTable.h"
+#include "shell/CVfs.h"
 #include "engine/Engine.h"
 #include "profiles/CProfileManager.h"
 #include "support/ScratchFolder.h"

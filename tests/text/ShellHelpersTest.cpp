@@ -1,5 +1,5 @@
 // The child-element readers, the profile-name placeholder and splitting.
-#include "app/ShellHelpers.h"
+#include "shell/ShellHelpers.h"
 
 #include "profiles/CProfileManager.h"
 

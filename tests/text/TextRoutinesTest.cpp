@@ -1,6 +1,6 @@
 // Formatting rings, number and time texts, lower-casing, suffixes, the two random routines
 // and the angle helpers.
-#include "app/TextRoutines.h"
+#include "shell/TextRoutines.h"
 
 #include "engine/Engine.h"
 

@@ -1,8 +1,8 @@
 // Nesting and size limits checked before XML text reaches the parser, and reading a file
 // through the file system.
-#include "app/CVfs.h"
-#include "app/TextRoutines.h"
-#include "app/XmlInputLimits.h"
+#include "shell/CVfs.h"
+#include "shell/TextRoutines.h"
+#include "shell/XmlInputLimits.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

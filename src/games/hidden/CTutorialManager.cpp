@@ -1,6 +1,6 @@
 #include "games/hidden/CTutorialManager.h"
 
-#include "app/CEventDispatcher.h"
+#include "shell/CEventDispatcher.h"
 #include "data/XmlDocuments.h"
 
 CTutorialManager g_TutorialManager;

@@ -1,0 +1,36 @@
+// The index of the ZIP packs: which archives exist and where each entry sits, read
+// once through minizip. Entries are found by the path hash of their upper-cased name.
+// Only the archive indexed last is searched: each newly indexed archive replaces the
+// one list of archives.
+#pragma once
+
+#include "shell/TPackArchive.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CPackIndex
+{
+public:
+    // Drops every archive of an earlier scan.
+    void Clear();
+    // Indexes one ZIP file; false (and nothing kept) when it does not open as ZIP.
+    // Entries that cannot be read or opened without a password are skipped.
+    bool IndexArchive(const std::string& path);
+    // Reads the entry with that key from the searched archives; null when absent,
+    // empty, damaged or unreadable. `size` is set to 0 when any archive is indexed.
+    char* Read(uint32_t key, uint32_t* size) const;
+
+    bool Empty() const;
+    // The keys of the searched archives' entries (for diagnostics and tests).
+    std::vector<uint32_t> EntryKeys() const;
+
+    // The key of a name as stored in the archive: its letters a-z upper-cased.
+    static uint32_t KeyOfEntryName(const std::string& name);
+
+private:
+    std::map<uint32_t, std::vector<std::unique_ptr<TPackArchive>>> m_packs;
+};

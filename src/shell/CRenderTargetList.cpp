@@ -1,0 +1,159 @@
+#include "shell/CRenderTargetList.h"
+
+#include "shell/ShellEngine_internal.h"
+#include "shell/CVfs.h"
+#include "shell/TextRoutines.h"
+#include "shell/XmlInputLimits.h"
+#include "engine/CSprite.h"
+
+#include <tinyxml.h>
+
+CRenderTargetList g_RenderTargetList;
+
+namespace
+{
+int IntAttribute(const TiXmlElement* e, const char* name)
+{
+    const char* text = e->Attribute(name);
+    return text ? ReadLeadingInt(text) : 0;
+}
+} // namespace
+
+CRenderTargetList::~CRenderTargetList()
+{
+    bool anyLeft = false;
+    for (const auto& [name, info] : m_targets)
+        anyLeft = anyLeft || info.target || info.sprite;
+    if (anyLeft)
+        ReleaseAll();
+}
+
+void CRenderTargetList::FreeEntry(TRenderTargetInfo& info)
+{
+    if (info.target)
+    {
+        ScopedEngine engine;
+        if (engine.get())
+            engine->RenderTarget_Destroy(info.target);
+    }
+    info.target = nullptr;
+    delete info.sprite;
+    info.sprite = nullptr;
+}
+
+bool CRenderTargetList::MakeEntry(TRenderTargetInfo& info, bool depthBuffer)
+{
+    ScopedEngine engine;
+    if (!engine.get())
+        return false;
+    info.target = engine->RenderTarget_Make(info.width, info.height, depthBuffer, info.displayFormat);
+    TEngineTexture* texture = info.target ? engine->RenderTarget_Texture(info.target) : nullptr;
+    info.sprite = new CSprite(texture, 0.0f, 0.0f, static_cast<float>(info.width), static_cast<float>(info.height));
+    return info.target != nullptr;
+}
+
+bool CRenderTargetList::Load()
+{
+    return LoadFile("Data/Scripts/System/RenderTargets/RTList.xml");
+}
+
+bool CRenderTargetList::LoadFile(const char* path)
+{
+    if (!path || !g_Vfs)
+        return false;
+    TiXmlDocument document;
+    if (!VfsParseXmlFile(path, &document))
+        return false;
+    const TiXmlElement* root = document.FirstChildElement("Targets");
+    if (!root)
+        return false;
+    ScopedEngine engine;
+    if (!engine.get())
+        return true;
+    for (const TiXmlElement* item = root->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item"))
+    {
+        const char* name = item->Attribute("name");
+        if (!name)
+            continue;
+        TRenderTargetInfo info;
+        info.width = IntAttribute(item, "Width");
+        info.height = IntAttribute(item, "Height");
+        info.displayFormat = IntAttribute(item, "Original") != 0;
+        if (info.width <= 0 || info.height <= 0)
+            continue;
+        info.target = engine->RenderTarget_Make(info.width, info.height, true, info.displayFormat);
+        if (!info.target)
+            continue;
+        info.sprite = new CSprite(engine->RenderTarget_Texture(info.target), 0.0f, 0.0f,
+                                  static_cast<float>(info.width), static_cast<float>(info.height));
+        auto it = m_targets.find(name);
+        if (it != m_targets.end())
+        {
+            FreeEntry(it->second);
+            it->second = info;
+        }
+        else
+        {
+            m_targets.emplace(name, info);
+        }
+    }
+    return true;
+}
+
+TRenderTargetInfo* CRenderTargetList::Find(const char* name)
+{
+    if (!name)
+        return nullptr;
+    auto it = m_targets.find(name);
+    return it != m_targets.end() ? &it->second : nullptr;
+}
+
+TRenderTargetInfo* CRenderTargetList::Create(const char* name, int width, int height, bool displayFormat)
+{
+    if (!name)
+        return nullptr;
+    if (TRenderTargetInfo* existing = Find(name))
+        return existing;
+    ScopedEngine engine;
+    if (!engine.get())
+        return nullptr;
+    TRenderTargetInfo info;
+    info.width = width;
+    info.height = height;
+    info.displayFormat = displayFormat;
+    info.target = engine->RenderTarget_Make(width, height, false, displayFormat);
+    if (!info.target)
+        return nullptr;
+    info.sprite = new CSprite(engine->RenderTarget_Texture(info.target), 0.0f, 0.0f, static_cast<float>(width),
+                              static_cast<float>(height));
+    return &m_targets.emplace(name, info).first->second;
+}
+
+void CRenderTargetList::Remove(TRenderTargetInfo* info)
+{
+    if (!info)
+        return;
+    for (auto it = m_targets.begin(); it != m_targets.end(); ++it)
+    {
+        if (&it->second == info)
+        {
+            FreeEntry(it->second);
+            m_targets.erase(it);
+            return;
+        }
+    }
+}
+
+void CRenderTargetList::ReleaseAll()
+{
+    for (auto& [name, info] : m_targets)
+        FreeEntry(info);
+}
+
+void CRenderTargetList::Restore()
+{
+    for (auto& [name, info] : m_targets)
+        FreeEntry(info);
+    for (auto& [name, info] : m_targets)
+        MakeEntry(info, true);
+}

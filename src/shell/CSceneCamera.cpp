@@ -1,0 +1,49 @@
+#include "shell/CSceneCamera.h"
+
+CSceneCamera g_SceneCamera;
+
+void CSceneCamera::Init(int w, int h)
+{
+    viewWidth = w;
+    viewHeight = h;
+    sceneWidth = 13312.0f;
+    sceneHeight = 10400.0f;
+    factor1 = 0.95f;
+    factor2 = 0.05f;
+}
+
+engVector& CSceneCamera::ScreenToScene(engVector& out, const engVector& in) const
+{
+    out = engVector((in.x + offsetX) / scale, (in.y - offsetY) / scale);
+    return out;
+}
+
+engVector& CSceneCamera::SceneToScreen(engVector& out, const engVector& in) const
+{
+    out = engVector(in.x * scale - offsetX, in.y * scale + offsetY);
+    return out;
+}
+
+engVector& CSceneCamera::GetSceneCorner1(engVector& out) const
+{
+    out = engVector(-0.5f * sceneWidth, 0.9f * sceneHeight);
+    return out;
+}
+
+engVector& CSceneCamera::GetSceneCorner2(engVector& out) const
+{
+    out = engVector(0.5f * sceneWidth, -0.1f * sceneHeight);
+    return out;
+}
+
+engVector& CSceneCamera::GetViewOrigin(engVector& out) const
+{
+    out = engVector(0.0f, 0.0f);
+    return out;
+}
+
+engVector& CSceneCamera::GetViewSize(engVector& out) const
+{
+    out = engVector(static_cast<float>(viewWidth), static_cast<float>(viewHeight));
+    return out;
+}

@@ -1,0 +1,333 @@
+#include "app/FrameCallbacks.h"
+#include "app/GlobalObjects.h"
+#include "app/ShellServices.h"
+#include "shell/CRenderTargetList.h"
+#include "data/TGameParams.h"
+#include "gui/CXDialog.h"
+#include "profiles/CProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+class TestDialog : public CXDialog
+{
+public:
+    TestDialog(std::string dialogName, bool isVisible, bool isEnabled)
+    {
+        name = std::move(dialogName);
+        visible = isVisible;
+        enabled = isEnabled;
+    }
+    void OpenDialog() override { opened = true; }
+    void CloseNow(int r) override { closedWith = r; }
+    bool opened = false;
+    int closedWith = -1;
+};
+
+class Recorder : public IShellServices
+{
+public:
+    void Note(const char* what) override { calls.emplace_back(what); }
+    CProfile* CurrentProfile() override
+    {
+        Note("CurrentProfile");
+        return profile;
+    }
+    bool KeyPressed(int key) override { return pressed.count(key) != 0; }
+    bool KeyHeld(int key) override { return held.count(key) != 0; }
+    int CurrentScreen() override { return screen; }
+    int SceneType() override { return sceneType; }
+    int ControlCenterState() override { return controlState; }
+    bool SavingDisabled() override { return savingDisabled; }
+    bool ControlCenterMoviePlaying() override { return moviePlaying; }
+    CBaseGui* FindControl(int s, const char* name) override
+    {
+        auto it = controls.find({s, name});
+        return it == controls.end() ? nullptr : it->second;
+    }
+    TRenderTargetInfo* RenderTargetCreate(int, int) override
+    {
+        Note("RenderTargetCreate");
+        return targetAvailable ? &target : nullptr;
+    }
+    void ExitProcessNow(int code) override
+    {
+        Note("ExitProcessNow");
+        exitCode = code;
+    }
+
+    void Add(int s, TestDialog& d) { controls[{s, d.name}] = &d; }
+    std::vector<std::string> Since(const std::string& first) const
+    {
+        std::vector<std::string> out;
+        bool on = false;
+        for (const auto& c : calls)
+            if (on || c == first) {
+                on = true;
+                out.push_back(c);
+            }
+        return out;
+    }
+
+    std::vector<std::string> calls;
+    CProfile* profile = nullptr;
+    std::set<int> pressed, held;
+    int screen = 1, sceneType = 1, controlState = 0, exitCode = -99;
+    bool savingDisabled = false, moviePlaying = false, targetAvailable = true;
+    std::map<std::pair<int, std::string>, CBaseGui*> controls;
+    TRenderTargetInfo target;
+};
+
+class FrameCallbacksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetShellGlobals();
+        g_GameParams.DesignWidth = 1024.0f;
+        g_GameParams.DesignHeight = 768.0f;
+        previous = SetShellServices(&rec);
+    }
+    void TearDown() override
+    {
+        SetShellServices(previous);
+        ResetShellGlobals();
+    }
+    Recorder rec;
+    IShellServices* previous = nullptr;
+};
+
+const std::vector<std::string> kFrameHead = {
+    "CurrentProfile", "TimerStep", "MovieFlushReleaseQueue", "EventDispatcherUpdate",
+    "ExtrasProcessPendingOpenings", "NotificationQueueUpdate", "GuiFocusTopModal", "SetCurrentCursor",
+    "DebugInfoUpdate", "AchievementsUpdate", "CursorWidgetsUpdate"};
+
+const std::vector<std::string> kFrameTail = {
+    "GuiHitTest", "CursorWakeUpdate", "ScenePanningUpdate", "SceneDrawQueueUpdate", "AnimationsUpdateAll",
+    "SceneCameraUpdate", "SceneBackgroundUpdateTiling", "GuiClearClickedButtons", "GuiUpdate",
+    "ParticlesUpdateAll", "TutorialUpdate", "SceneUpdate", "SoundUpdate", "SceneEffectsUpdate", "TimerStep"};
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(FrameCallbacksTest, FrameRunsEverySubsystemInItsOrder)
+{
+    EXPECT_FALSE(OnFrame());
+    EXPECT_EQ(rec.calls, Join(kFrameHead, kFrameTail));
+}
+
+TEST_F(FrameCallbacksTest, WhileASceneLoadsOnlyTheLoadingUpdateRuns)
+{
+    g_LoadingFinished = false;
+    g_SceneReady = false;
+    OnFrame();
+    EXPECT_EQ(rec.calls, Join(kFrameHead, {"SceneUpdateLoading"}));
+
+    // The loader has finished: the loading movie goes and the whole frame runs.
+    rec.calls.clear();
+    rec.sceneType = 3;
+    g_LoadingFinished = true;
+    OnFrame();
+    EXPECT_TRUE(g_SceneReady);
+    std::vector<std::string> head(kFrameHead.begin(), kFrameHead.begin() + 7);
+    head.push_back("SceneReleaseLoadingMovie");
+    head.insert(head.end(), kFrameHead.begin() + 7, kFrameHead.end());
+    EXPECT_EQ(rec.calls, Join(head, kFrameTail));
+}
+
+const std::vector<std::string> kRenderBody = {
+    "SceneRenderBase", "SceneRenderBack", "TimerStep", "SceneRenderAfterGui", "GuiRender", "SceneRenderFront",
+    "GuiRenderDialogsUnder", "SceneRenderOverlay"};
+const std::vector<std::string> kRenderEnd = {
+    "PopupRender", "SceneRenderLast", "CursorWakeRender", "GuiRenderDialogsOver", "CurrentProfile",
+    "DebugInfoRender", "CloseScene"};
+
+TEST_F(FrameCallbacksTest, RenderDrawsInItsOrder)
+{
+    EXPECT_FALSE(OnRender());
+    EXPECT_EQ(rec.calls, Join(Join({"BeginScene", "Clear"}, kRenderBody), kRenderEnd));
+}
+
+TEST_F(FrameCallbacksTest, RenderWhileLoadingDrawsTheLoadingScreenAndBars)
+{
+    g_SceneReady = false;
+    OnRender();
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"BeginScene", "Clear", "SceneRenderLoading", "DrawBlackRect",
+                                                   "DrawBlackRect", "CloseScene"}));
+}
+
+TEST_F(FrameCallbacksTest, ThumbnailIsDrawnIntoItsTargetFlushedThenSaved)
+{
+    g_ThumbnailRequested = true;
+    OnRender();
+    std::vector<std::string> expected = {"RenderTargetCreate", "BeginScene"};
+    expected = Join(expected, kRenderBody);
+    expected = Join(expected, {"FlushBatch", "SaveThumbnail", "CloseScene", "RenderTargetRemove", "BeginScene", "Clear"});
+    expected = Join(Join(expected, kRenderBody), kRenderEnd);
+    EXPECT_EQ(rec.calls, expected);
+    EXPECT_FALSE(g_ThumbnailRequested);
+    EXPECT_EQ(g_ThumbnailTarget, nullptr);
+}
+
+TEST_F(FrameCallbacksTest, ThumbnailWaitsWhileSavingIsOffOrASceneLoads)
+{
+    g_ThumbnailRequested = true;
+    rec.savingDisabled = true;
+    OnRender();
+    EXPECT_TRUE(g_ThumbnailRequested);
+    EXPECT_EQ(rec.calls, Join(Join({"BeginScene", "Clear"}, kRenderBody), kRenderEnd));
+
+    rec.calls.clear();
+    rec.savingDisabled = false;
+    g_SceneReady = false;
+    OnRender();
+    EXPECT_TRUE(g_ThumbnailRequested);
+    EXPECT_EQ(rec.Since("RenderTargetCreate").size(), 0u);
+}
+
+TEST_F(FrameCallbacksTest, WithoutATargetTheThumbnailComesFromTheScreenAndThePassEnds)
+{
+    g_ThumbnailRequested = true;
+    rec.targetAvailable = false;
+    OnRender();
+    EXPECT_FALSE(g_ThumbnailRequested);
+    std::vector<std::string> expected = Join({"RenderTargetCreate", "BeginScene", "Clear"}, kRenderBody);
+    expected = Join(Join(expected, {"FlushBatch", "SaveThumbnail"}), kRenderEnd);
+    EXPECT_EQ(rec.calls, expected);
+}
+
+TEST_F(FrameCallbacksTest, AltEnterFlipsTheProfilesFullScreenOptionOnly)
+{
+    rec.pressed = {13};
+    rec.held = {18};
+    OnFrame(); // without a profile nothing to flip, and nothing breaks
+    CProfile profile;
+    rec.profile = &profile;
+    OnFrame();
+    EXPECT_TRUE(profile.m_Settings.full_screen);
+    rec.held.clear();
+    OnFrame();
+    EXPECT_TRUE(profile.m_Settings.full_screen);
+
+    // The render pass applies it after the frame is closed.
+    rec.calls.clear();
+    OnRender();
+    const auto tail = rec.Since("CloseScene");
+    EXPECT_EQ(tail, (std::vector<std::string>{"CloseScene", "SwitchWindowMode"}));
+}
+
+TEST_F(FrameCallbacksTest, CheatKeysFireOncePerPressAndOnlyInCheatMode)
+{
+    rec.held = {115};
+    OnFrame();
+    EXPECT_FALSE(g_CheatF4);
+    g_CheatMode = true;
+    OnFrame();
+    EXPECT_TRUE(g_CheatF4);
+    OnFrame(); // still held: latched
+    EXPECT_FALSE(g_CheatF4);
+    rec.held = {112};
+    rec.pressed = {9};
+    OnFrame();
+    EXPECT_FALSE(g_CheatTab); // Tab with F1 held
+}
+
+struct EscapeCase
+{
+    const char* what;
+    int screen;
+    std::vector<std::tuple<int, const char*, bool, bool>> dialogs; // screen, name, visible, enabled
+    int controlState;
+    const char* expectOpened;     // dialog name or null
+    const char* expectClosed;     // dialog name or null
+    int closeResult;
+};
+
+TEST_F(FrameCallbacksTest, EscapeClosesOpensOrLeavesAccordingToTheScreen)
+{
+    const std::vector<EscapeCase> cases = {
+        {"main menu opens the exit dialog", 1, {{1, "exit_dialog", false, false}}, 0, "exit_dialog", nullptr, 0},
+        {"a second Escape closes it", 1, {{1, "exit_dialog", true, true}}, 0, nullptr, "exit_dialog", 0},
+        {"only the first closable dialog closes", 1,
+         {{1, "records", true, true}, {1, "exit_dialog", true, true}}, 0, nullptr, "records", 0},
+        {"offer dialog closes with 1", 1, {{1, "offer_dialog", true, true}}, 0, nullptr, "offer_dialog", 1},
+        {"visible but disabled confirm dialog: nothing", 1,
+         {{1, "play_game_confirm_dialog", true, false}, {1, "exit_dialog", false, false}}, 0, nullptr, nullptr, 0},
+        {"play screen opens the menu", 2, {{2, "menu_dialog", false, false}}, 0, "menu_dialog", nullptr, 0},
+        {"not over a conversation", 2,
+         {{2, "menu_dialog", false, false}, {2, "dialog_dialogs", true, true}}, 0, nullptr, nullptr, 0},
+        {"not in a transition", 2, {{2, "menu_dialog", false, false}}, 5, nullptr, nullptr, 0},
+    };
+    for (const EscapeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder r;
+        SetShellServices(&r);
+        r.screen = c.screen;
+        r.controlState = c.controlState;
+        r.pressed = {27};
+        std::vector<std::unique_ptr<TestDialog>> dialogs;
+        for (const auto& [s, name, vis, en] : c.dialogs) {
+            dialogs.push_back(std::make_unique<TestDialog>(name, vis, en));
+            r.Add(s, *dialogs.back());
+        }
+        OnFrame();
+        for (const auto& d : dialogs) {
+            EXPECT_EQ(d->opened, c.expectOpened && d->name == c.expectOpened) << d->name;
+            const bool shouldClose = c.expectClosed && d->name == c.expectClosed;
+            EXPECT_EQ(d->closedWith, shouldClose ? c.closeResult : -1) << d->name;
+            if (d->opened) {
+                EXPECT_EQ(d->GetRenderPriority(), 100);
+            }
+        }
+    }
+    SetShellServices(&rec);
+}
+
+TEST_F(FrameCallbacksTest, EscapeOnTheSplashFadesToTheMenuAndOffTheScreensEnds)
+{
+    rec.pressed = {27};
+    rec.screen = 3;
+    OnFrame();
+    auto tail = rec.Since("GuiCloseAllModals");
+    ASSERT_GE(tail.size(), 2u);
+    EXPECT_EQ(tail[1], "SceneSet");
+
+    rec.calls.clear();
+    rec.screen = 0;
+    OnFrame();
+    EXPECT_EQ(rec.exitCode, 0);
+}
+
+TEST_F(FrameCallbacksTest, FocusLostPausesAndOpensTheInGameMenu)
+{
+    rec.screen = 2;
+    TestDialog menu("menu_dialog", false, false), settings("setting_dialog", false, false),
+        exitDialog("exit_dialog", false, false);
+    rec.Add(2, menu);
+    rec.Add(2, settings);
+    rec.Add(2, exitDialog);
+    EXPECT_TRUE(OnFocusLost());
+    EXPECT_FALSE(g_WindowActive);
+    EXPECT_TRUE(menu.opened);
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"SoundPauseAll", "SoundUpdate", "TimerPause", "SendGameEvent8"}));
+
+    // The menu is open now: gaining the focus leaves the game paused.
+    menu.SetVisible(true);
+    rec.sceneType = 3;
+    rec.calls.clear();
+    EXPECT_TRUE(OnFocusGained());
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"SendGameEvent9"}));
+}
+} // namespace
