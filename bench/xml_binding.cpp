@@ -1,7 +1,7 @@
 // Reading a large scene document through the binding (parse included) against
 // TinyXML parsing and walking the same text on its own.
 #include "data/THOScene.h"
-#include "app/XmlInputLimits.h"
+#include "shell/XmlInputLimits.h"
 #include "data/XmlDocuments.h"
 
 #include <benchmark/benchmark.h>

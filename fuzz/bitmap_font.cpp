@@ -1,7 +1,7 @@
 // BMFont XML fonts from arbitrary bytes: read through the file system, measured and laid out.
-#include "app/CBitmapFont.h"
-#include "app/CFontText.h"
-#include "app/CVfs.h"
+#include "shell/CBitmapFont.h"
+#include "shell/CFontText.h"
+#include "shell/CVfs.h"
 #include "engine/Engine.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 // Localisation files from arbitrary bytes: loaded for play and for editing, looked up, edited
 // and read as a word table.
-#include "app/CLocalizationTable.h"
-#include "app/CTranslateTable.h"
-#include "app/CVfs.h"
+#include "shell/CLocalizationTable.h"
+#include "shell/CTranslateTable.h"
+#include "shell/CVfs.h"
 #include "engine/Engine.h"
 
 #include <cstddef>

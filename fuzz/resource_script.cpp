@@ -1,8 +1,8 @@
 // Resource scripts and string tables from arbitrary bytes: the script includes only itself
 // (served from memory), and the same bytes are read as a string table.
-#include "app/CResourceManager.h"
-#include "app/CStringTable.h"
-#include "app/ResDesc.h"
+#include "shell/CResourceManager.h"
+#include "shell/CStringTable.h"
+#include "shell/ResDesc.h"
 #include "engine/Engine.h"
 
 #include <cstddef>

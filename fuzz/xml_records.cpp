@@ -1,6 +1,6 @@
 // Arbitrary XML read into the game parameters, a scene and saved mini-game states;
 // each is written, read again and written again, and the two writes must match.
-#include "app/XmlInputLimits.h"
+#include "shell/XmlInputLimits.h"
 #include "data/AllXmlRecords.h"
 #include "data/XmlDocuments.h"
 

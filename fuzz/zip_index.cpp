@@ -1,6 +1,6 @@
 // The pack index over arbitrary bytes: the bytes become a ZIP file on disk, which is
 // indexed and every indexed entry read back.
-#include "app/CPackIndex.h"
+#include "shell/CPackIndex.h"
 
 #include <cstddef>
 #include <cstdint>
