@@ -1,6 +1,6 @@
 #include "engine/CFrameAnimation.h"
 
-#include "engine/DrawingMath_internal.h"
+#include "engine/engSaturate.h"
 
 CFrameAnimation::CFrameAnimation(TEngineTexture* texture, int frames, float fps, float x, float y,
                                  float width, float height)
@@ -81,7 +81,7 @@ void CFrameAnimation::Update(float dt)
 bool CFrameAnimation::FrameCell(int n, float& x, float& y, float& cellWidth)
 {
     cellWidth = regionW;
-    const int cell = SaturatingTrunc(cellWidth);
+    const int cell = SaturateCast<int>(cellWidth);
     if (cell == 0)
         return false;
     const int perRow = textureImageWidth / cell;
@@ -102,8 +102,8 @@ bool CFrameAnimation::FrameCell(int n, float& x, float& y, float& cellWidth)
     if (x > static_cast<float>(textureImageWidth) - cellWidth) {
         // Wide arithmetic: the region comes from resource scripts and may be anything.
         const long long m = static_cast<long long>(n) -
-                            static_cast<long long>(SaturatingTrunc(static_cast<float>(textureImageWidth) - regionX)) /
-                                SaturatingTrunc(cellWidth);
+                            static_cast<long long>(SaturateCast<int>(static_cast<float>(textureImageWidth) - regionX)) /
+                                SaturateCast<int>(cellWidth);
         if (perRow == 0)
             return false;
         x = static_cast<float>(m % perRow) * cellWidth;

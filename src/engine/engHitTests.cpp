@@ -2,7 +2,7 @@
 
 #include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
-#include "engine/DrawingMath_internal.h"
+#include "engine/engSaturate.h"
 #include "engine/Engine_Impl.h"
 #include "engine/VMPolygon.h"
 
@@ -52,8 +52,8 @@ bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float, f
     Engine* e = SharedEngine();
     if (!sprite || !sprite->GetTexture() || !e)
         return false;
-    return e->Texture_IsPixelOpaque(sprite->GetTexture(), SaturatingTrunc(point.x), SaturatingTrunc(point.y),
-                                    rectOnly, SaturatingTrunc(sprite->regionX));
+    return e->Texture_IsPixelOpaque(sprite->GetTexture(), SaturateCast<int>(point.x), SaturateCast<int>(point.y),
+                                    rectOnly, SaturateCast<int>(sprite->regionX));
 }
 
 bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float, float,
@@ -62,8 +62,8 @@ bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b
     Engine* e = SharedEngine();
     if (!a || !b || !e)
         return false;
-    return e->Texture_MasksOverlap(a->GetTexture(), SaturatingTrunc(ax), SaturatingTrunc(ay), b->GetTexture(),
-                                   SaturatingTrunc(bx), SaturatingTrunc(by), rectOnly);
+    return e->Texture_MasksOverlap(a->GetTexture(), SaturateCast<int>(ax), SaturateCast<int>(ay), b->GetTexture(),
+                                   SaturateCast<int>(bx), SaturateCast<int>(by), rectOnly);
 }
 
 bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float,
@@ -109,8 +109,8 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
         for (int y = 0; y < hA; ++y) {
             if (!(Alpha(pa[static_cast<std::size_t>(y) * static_cast<std::size_t>(wA) + static_cast<std::size_t>(x)]) > threshold))
                 continue;
-            const int xb = SaturatingTrunc(static_cast<float>(x) + ax - bx);
-            const int yb = SaturatingTrunc(static_cast<float>(y) + ay - by);
+            const int xb = SaturateCast<int>(static_cast<float>(x) + ax - bx);
+            const int yb = SaturateCast<int>(static_cast<float>(y) + ay - by);
             if (xb < 0 || yb < 0 || xb >= wB || yb >= hB)
                 continue;
             if (Alpha(pb[static_cast<std::size_t>(yb) * static_cast<std::size_t>(wB) + static_cast<std::size_t>(xb)]) > threshold) {
@@ -129,8 +129,8 @@ bool IsHitMaskPixelSet(const uint8_t* mask, float width, float height, int size,
 {
     if (!mask || !(point.x >= 0.0f) || !(point.y >= 0.0f) || !(point.x < width) || !(point.y < height))
         return false;
-    const long long n = static_cast<long long>(SaturatingTrunc(width)) * SaturatingTrunc(point.y) +
-                        SaturatingTrunc(point.x);
+    const long long n = static_cast<long long>(SaturateCast<int>(width)) * SaturateCast<int>(point.y) +
+                        SaturateCast<int>(point.x);
     const long long byte = n / 8;
     if (byte >= size)
         return false;
