@@ -3,7 +3,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-# Installs every package of the named lists that is not installed yet.
+# Installs every package of the named lists that is not installed yet. Another
+# install running at the same time holds the package manager's lock: wait for it.
 install_packages() {
   local missing=() pkg
   for list in "$@"; do
@@ -16,15 +17,25 @@ install_packages() {
   echo "installing: ${missing[*]}" >&2
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  local wait_lock=(-o DPkg::Lock::Timeout=600)
+  $sudo apt-get "${wait_lock[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build DIR [cmake options...]: configures once, then builds with Ninja.
+# build DIR [--target NAME]... [cmake options...]: configures (the options apply
+# also to a folder configured before), then builds the named targets, or all.
 build() {
   local dir=$1; shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >&2
+  local targets=() options=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = "--target" ] && [ $# -ge 2 ]; then
+      targets+=(--target "$2"); shift 2
+    else
+      options+=("$1"); shift
+    fi
+  done
+  if [ ! -f "$dir/build.ninja" ] || [ ${#options[@]} -gt 0 ]; then
+    cmake -S "$ROOT" -B "$dir" -G Ninja "${options[@]}" >&2
   fi
-  cmake --build "$dir" -j "$JOBS" >&2
+  cmake --build "$dir" -j "$JOBS" "${targets[@]}" >&2
 }

@@ -55,7 +55,9 @@ std::string ResolvePath(const std::string& dataPath)
     size_t pos = 0;
     if (!path.empty() && path[0] == '/')
     {
-        result = "/";
+        // One character, not assigned from a literal: GCC 12 takes that assignment for an
+        // overlapping copy (-Wrestrict) in optimised builds.
+        result.push_back('/');
         pos = 1;
     }
     while (pos <= path.size())
