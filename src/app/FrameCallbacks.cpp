@@ -191,6 +191,24 @@ void ReportFirstFrame()
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
 }
 
+// For the menu benchmark: the work of each frame, from the frame callback's start to the
+// call that presents it (what the present and any pacing wait after it cost is not counted).
+bool FrameTimesWanted()
+{
+    static const bool wanted = std::getenv("GAME_REPORT_FRAME_TIMES") != nullptr;
+    return wanted;
+}
+
+std::chrono::steady_clock::time_point s_FrameStart;
+
+void ReportFrameWork(int screen)
+{
+    if (!FrameTimesWanted())
+        return;
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - s_FrameStart);
+    std::fprintf(stderr, "frame_work_us=%lld screen=%d\n", static_cast<long long>(us.count()), screen);
+}
+
 bool AnyBar()
 {
     return g_LetterboxBar1[2] != 0.0f || g_LetterboxBar1[3] != 0.0f || g_LetterboxBar2[2] != 0.0f ||
@@ -316,6 +334,8 @@ void PollCheatKeys()
 
 bool OnFrame()
 {
+    if (FrameTimesWanted())
+        s_FrameStart = std::chrono::steady_clock::now();
     IShellServices& s = ShellServices();
     CProfile* profile = s.CurrentProfile();
     g_CursorVisible = true;
@@ -493,6 +513,7 @@ bool OnRender()
         if (CBaseGui* fps = s.FindControl(2, "fps"))
             fps->Render();
     s.DebugInfoRender();
+    ReportFrameWork(s.CurrentScreen());
     s.CloseScene();
     ReportFirstFrame();
 
