@@ -6,7 +6,7 @@
 #include "shell/CSoundManager.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiText_internal.h"
-#include "media/EngineRef.h"
+#include "engine/EngineRef.h"
 
 #include <tinyxml.h>
 

@@ -5,7 +5,7 @@
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "gui/ControlFactory.h"
-#include "media/EngineRef.h"
+#include "engine/EngineRef.h"
 
 #include <algorithm>
 

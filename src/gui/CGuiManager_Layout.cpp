@@ -12,7 +12,7 @@
 #include "media/CLayeredMovie.h"
 #include "media/CMovieManager.h"
 #include "media/CParticleManager.h"
-#include "media/EngineRef.h"
+#include "engine/EngineRef.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "shell/CSceneCamera.h"
 #include "data/XmlDocuments.h"
 #include "engine/CFrameAnimation.h"
-#include "media/EngineRef.h"
+#include "engine/EngineRef.h"
 
 #include <tinyxml.h>
 

@@ -5,7 +5,7 @@
 #include "shell/CSceneCamera.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
-#include "media/EngineRef.h"
+#include "engine/EngineRef.h"
 
 #include <cstdint>
 

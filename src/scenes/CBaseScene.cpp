@@ -10,7 +10,7 @@
 #include "media/CLayeredMovie.h"
 #include "media/CMovieManager.h"
 #include "media/CParticleManager.h"
-#include "media/EngineRef.h"
+#include "engine/EngineRef.h"
 
 CBaseScene::~CBaseScene()
 {

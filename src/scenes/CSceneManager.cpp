@@ -4,7 +4,7 @@
 #include "engine/CSceneDrawQueue.h"
 #include "engine/engMotion.h"
 #include "gui/CGuiManager.h"
-#include "media/EngineRef.h"
+#include "engine/EngineRef.h"
 #include "profiles/ShellFlags.h"
 #include "profiles/SavePoints.h"
 #include "scenes/CAuthorizeScene.h"

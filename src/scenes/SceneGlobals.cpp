@@ -3,7 +3,7 @@
 #include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
 #include "data/TGameParams.h"
-#include "media/EngineRef.h"
+#include "engine/EngineRef.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "shell/CLocalizationTable.h"
 
-#include "shell/ShellEngine_internal.h"
+#include "engine/EngineRef.h"
 #include "shell/CVfs.h"
 #include "shell/ShellHelpers.h"
 #include "shell/TextConversion.h"
@@ -128,7 +128,7 @@ std::wstring CLocalizationTable::GetText(const char* token)
         if (variants.size() == 1)
             return ExpandProfileName(variants[0]);
         int index = 0;
-        ScopedEngine engine;
+        EngineRef engine;
         if (engine.get())
             index = engine->Random_NextInt(0, static_cast<int>(variants.size()) - 1);
         if (index < 0 || static_cast<size_t>(index) >= variants.size())

@@ -1,6 +1,6 @@
 #include "shell/CRenderTargetList.h"
 
-#include "shell/ShellEngine_internal.h"
+#include "engine/EngineRef.h"
 #include "shell/CVfs.h"
 #include "shell/TextRoutines.h"
 #include "shell/XmlInputLimits.h"
@@ -32,7 +32,7 @@ void CRenderTargetList::FreeEntry(TRenderTargetInfo& info)
 {
     if (info.target)
     {
-        ScopedEngine engine;
+        EngineRef engine;
         if (engine.get())
             engine->RenderTarget_Destroy(info.target);
     }
@@ -43,7 +43,7 @@ void CRenderTargetList::FreeEntry(TRenderTargetInfo& info)
 
 bool CRenderTargetList::MakeEntry(TRenderTargetInfo& info, bool depthBuffer)
 {
-    ScopedEngine engine;
+    EngineRef engine;
     if (!engine.get())
         return false;
     info.target = engine->RenderTarget_Make(info.width, info.height, depthBuffer, info.displayFormat);
@@ -67,7 +67,7 @@ bool CRenderTargetList::LoadFile(const char* path)
     const TiXmlElement* root = document.FirstChildElement("Targets");
     if (!root)
         return false;
-    ScopedEngine engine;
+    EngineRef engine;
     if (!engine.get())
         return true;
     for (const TiXmlElement* item = root->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item"))
@@ -114,7 +114,7 @@ TRenderTargetInfo* CRenderTargetList::Create(const char* name, int width, int he
         return nullptr;
     if (TRenderTargetInfo* existing = Find(name))
         return existing;
-    ScopedEngine engine;
+    EngineRef engine;
     if (!engine.get())
         return nullptr;
     TRenderTargetInfo info;

@@ -1,6 +1,6 @@
 #include "shell/ResourceScriptParser.h"
 
-#include "shell/ShellEngine_internal.h"
+#include "engine/EngineRef.h"
 #include "shell/CResourceManager.h"
 #include "shell/CResourceScriptLexer.h"
 #include "shell/ResDesc.h"
@@ -400,7 +400,7 @@ void ParseResourceScript(CResourceManager* manager, CResourceScriptLexer* includ
         return;
     }
 
-    ScopedEngine engine;
+    EngineRef engine;
     if (!engine.get())
         return;
     uint32_t size = 0;

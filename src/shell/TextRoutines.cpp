@@ -1,6 +1,6 @@
 #include "shell/TextRoutines.h"
 
-#include "shell/ShellEngine_internal.h"
+#include "engine/EngineRef.h"
 #include "shell/CVfs.h"
 #include "shell/TextConversion.h"
 #include "shell/XmlInputLimits.h"
@@ -175,7 +175,7 @@ int RandomIntBetween(int a, int b)
 {
     if (b <= a)
         return a;
-    ScopedEngine engine;
+    EngineRef engine;
     if (!engine.get())
         return a;
     return engine->Random_NextInt(a, b);
