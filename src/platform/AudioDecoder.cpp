@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "platform/CodecLibrary.h"
+#include "platform/PlatformLog.h"
+
+#include <atomic>
 
 namespace {
 
@@ -11,8 +14,13 @@ constexpr int kIoBufferSize = 16 * 1024;
 // How far the stream probe reads. The headers of sound files give rate and channels;
 // FFmpeg's default (5 MB) scans all of a short PCM file for mislabelled codecs.
 constexpr int64_t kProbeBytes = 32 * 1024;
-// A source that claims more than this is refused rather than decoded (20 minutes at 48 kHz).
-constexpr size_t kMaxDecodedFrames = 48000u * 60u * 20u;
+// Frames read per piece by ReadAll.
+constexpr size_t kReadPieceFrames = 65536;
+// A stated length is trusted for the up-front reservation only up to this many frames per
+// input byte (far beyond any codec's ratio); a header that claims more reserves nothing.
+constexpr int64_t kReserveFramesPerByte = 64;
+
+std::atomic<size_t> g_frameCap{kAudioMaxDecodedFrames};
 
 // The caller's bytes as FFmpeg's input.
 struct MemoryReader
@@ -93,6 +101,14 @@ struct AudioDecoder::Impl
         }
     }
 };
+
+size_t AudioDecodeFrameCap() { return g_frameCap.load(std::memory_order_relaxed); }
+
+void SetAudioDecodeFrameCapForTests(size_t frames)
+{
+    g_frameCap.store(frames == 0 || frames > kAudioMaxDecodedFrames ? kAudioMaxDecodedFrames : frames,
+                     std::memory_order_relaxed);
+}
 
 AudioDecoder::~AudioDecoder() = default;
 
@@ -268,7 +284,29 @@ size_t AudioDecoder::Read(std::vector<int16_t>& out, size_t maxFrames)
         m.pendingPos += values;
         done += take;
     }
+    m_framesRead += done;
     return done;
+}
+
+size_t AudioDecoder::ReadAll(std::vector<int16_t>& out)
+{
+    const size_t cap = AudioDecodeFrameCap();
+    if (m_statedFrames > 0 && m_framesRead == 0 &&
+        m_statedFrames / kReserveFramesPerByte <= static_cast<int64_t>(m_impl->reader.size))
+        out.reserve(out.size() + std::min<size_t>(static_cast<size_t>(m_statedFrames), cap) *
+                                     static_cast<size_t>(m_channels));
+    size_t total = 0;
+    while (m_framesRead < cap) {
+        const size_t got = Read(out, std::min(kReadPieceFrames, cap - m_framesRead));
+        if (got == 0)
+            return total;
+        total += got;
+    }
+    std::vector<int16_t> probe;
+    if (Read(probe, 1) > 0)
+        PlatformLog("Sound decoding stopped at %zu frames (%d Hz, %s): the rest of the data is dropped", cap,
+                    m_rate, m_format.c_str());
+    return total;
 }
 
 bool DecodeAudio(const void* data, size_t size, AudioPcm* out, std::string* error)
@@ -279,17 +317,7 @@ bool DecodeAudio(const void* data, size_t size, AudioPcm* out, std::string* erro
     AudioPcm pcm;
     pcm.rate = decoder->Rate();
     pcm.channels = decoder->Channels();
-    if (decoder->StatedFrames() > 0)
-        pcm.samples.reserve(static_cast<size_t>(std::min<int64_t>(decoder->StatedFrames(), kMaxDecodedFrames)) *
-                            static_cast<size_t>(pcm.channels));
-    size_t total = 0;
-    while (total < kMaxDecodedFrames) {
-        const size_t got = decoder->Read(pcm.samples, std::min<size_t>(65536, kMaxDecodedFrames - total));
-        if (got == 0)
-            break;
-        total += got;
-    }
-    if (total == 0) {
+    if (decoder->ReadAll(pcm.samples) == 0) {
         if (error)
             *error = "no audio frames";
         return false;

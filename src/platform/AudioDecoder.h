@@ -10,6 +10,14 @@
 #include <string>
 #include <vector>
 
+// The most frames one decode keeps (20 minutes at 48 kHz). Sample loads, streams and
+// decoded effects all read through AudioDecoder::ReadAll, which stops there.
+constexpr size_t kAudioMaxDecodedFrames = 48000u * 60u * 20u;
+// The cap in force: kAudioMaxDecodedFrames unless a test set a smaller one.
+size_t AudioDecodeFrameCap();
+// Tests only: a smaller cap for later decodes (0 restores kAudioMaxDecodedFrames). Any thread.
+void SetAudioDecodeFrameCapForTests(size_t frames);
+
 // Interleaved signed 16-bit PCM.
 struct AudioPcm
 {
@@ -41,6 +49,10 @@ public:
     // Appends up to maxFrames decoded frames to out; 0 at the end or on a decoding
     // error that ends the data (what was decoded before stays valid).
     size_t Read(std::vector<int16_t>& out, size_t maxFrames);
+    // Appends the rest of the data until this decoder has given AudioDecodeFrameCap()
+    // frames; when data is left past the cap it logs a line and drops it. Answers the
+    // frames appended. May throw std::bad_alloc.
+    size_t ReadAll(std::vector<int16_t>& out);
 
 private:
     AudioDecoder() = default;
@@ -51,9 +63,10 @@ private:
     int m_rate = 0;
     int m_channels = 0;
     int64_t m_statedFrames = 0;
+    size_t m_framesRead = 0;
     std::string m_format;
 };
 
-// Decodes the whole buffer. False (with *error when given) when it cannot be opened
-// or yields no frame at all.
+// Decodes the whole buffer through ReadAll (so at most the cap). False (with *error
+// when given) when it cannot be opened or yields no frame at all.
 bool DecodeAudio(const void* data, size_t size, AudioPcm* out, std::string* error = nullptr);

@@ -1,10 +1,13 @@
 // Small sound files made byte by byte for the audio tests, and offline rendering.
 #pragma once
 
+#include "platform/AudioDecoder.h"
 #include "platform/AudioMixer.h"
+#include "platform/PlatformLog.h"
 
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -154,5 +157,51 @@ inline double Energy(const std::vector<float>& out, int side)
         e += static_cast<double>(out[i * 2 + static_cast<size_t>(side)]) * out[i * 2 + static_cast<size_t>(side)];
     return e;
 }
+
+// A smaller decode cap and a record of the platform's log lines while it lives.
+class SmallDecodeCap
+{
+public:
+    explicit SmallDecodeCap(size_t frames)
+    {
+        SetAudioDecodeFrameCapForTests(frames);
+        Lines().clear();
+        PlatformSetLogSink(&Record);
+    }
+    ~SmallDecodeCap()
+    {
+        PlatformSetLogSink(nullptr);
+        SetAudioDecodeFrameCapForTests(0);
+    }
+    SmallDecodeCap(const SmallDecodeCap&) = delete;
+    SmallDecodeCap& operator=(const SmallDecodeCap&) = delete;
+
+    // Log lines so far that contain text.
+    static int Count(const std::string& text)
+    {
+        std::lock_guard<std::mutex> guard(Lock());
+        int n = 0;
+        for (const std::string& line : Lines())
+            n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+private:
+    static std::vector<std::string>& Lines()
+    {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    static std::mutex& Lock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+    static void Record(const char* line)
+    {
+        std::lock_guard<std::mutex> guard(Lock());
+        Lines().push_back(line);
+    }
+};
 
 } // namespace audiotest
