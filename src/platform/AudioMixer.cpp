@@ -1,8 +1,10 @@
 #include "platform/AudioMixer.h"
 
 #include "platform/CodecLibrary.h"
+#include "platform/PlatformSaturateCast.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -15,7 +17,10 @@ enum : uint32_t {
     kKindMusic = 4,
 };
 
+constexpr uint32_t kSerialMask = 0x0fffffffu;
 constexpr size_t kChunkFrames = 256;
+// Render works in blocks of at most this many frames; each module renders a block ahead.
+constexpr size_t kBlockFrames = 1024;
 constexpr int kMinFrequency = 100;
 constexpr int kMaxFrequency = 200000;
 constexpr float kPcmScale = 1.0f / 32768.0f;
@@ -30,6 +35,21 @@ bool IsWantedSampleFormat(const std::string& name)
 
 float Clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// Frames (of bytesPerFrame each) as a byte count, saturated so that the product fits;
+// a negative count or NaN gives 0.
+int64_t FramesToBytes(double frames, int bytesPerFrame)
+{
+    const int64_t whole = PlatformSaturateCast<int64_t>(frames);
+    return std::clamp<int64_t>(whole, 0, INT64_MAX / bytesPerFrame) * bytesPerFrame;
+}
+
+// Playing faster or slower than the module's own rate is rendering at a lower or higher one.
+int32_t MusicRenderRate(int outputRate, int defaultFrequency, float frequency)
+{
+    const double rate = static_cast<double>(outputRate) * defaultFrequency / std::max(1.0f, frequency);
+    return std::clamp(PlatformSaturateCast<int32_t>(rate), 8000, 192000);
+}
+
 } // namespace
 
 struct AudioMixer::Sample
@@ -40,22 +60,39 @@ struct AudioMixer::Sample
     std::vector<uint32_t> channels; // its live channel handles
 };
 
+// A loaded tracker module. Its lock guards the module and the fields below it; Render
+// holds it while it renders a block, calls on the game thread while they touch the
+// module. Neither holds it together with the mixer's state lock.
 struct AudioMixer::Music
 {
     explicit Music(const OpenmptApi& api) : mpt(api) {}
 
     const OpenmptApi& mpt;
+    // Under the mixer's state lock.
+    int amplify = 50;
+    // Constant after the load.
+    double lengthSeconds = 0.0;
+
+    std::mutex lock;
     openmpt_module_ext* ext = nullptr;
     openmpt_module* mod = nullptr;
     openmpt_module_ext_interface_interactive interactive{};
     bool hasInteractive = false;
-    int amplify = 50;
     std::vector<int> channelVolumes;
     std::vector<bool> instrumentMuted;
-    double lengthSeconds = 0.0;
     bool ended = false; // ran out of song; a plain play starts it again
+    // Raised (under the lock) by every jump of the game thread, so that a block rendered
+    // before the jump is not played after it.
+    std::atomic<uint32_t> epoch{0};
 
-    // The tracker resets channel volumes and mutes when it jumps: put them back.
+    // Render's block: written while Render holds the lock, read by Render alone.
+    std::vector<float> rendered; // kBlockFrames stereo frames
+    uint64_t renderedPass = 0;
+    uint32_t renderedEpoch = 0;
+    size_t renderedFrames = 0;
+    size_t readFrames = 0;
+
+    // The tracker resets channel volumes and mutes when it jumps: put them back (lock held).
     void Reapply()
     {
         if (!hasInteractive)
@@ -66,6 +103,14 @@ struct AudioMixer::Music
         for (size_t i = 0; i < instrumentMuted.size(); ++i)
             if (instrumentMuted[i] && interactive.set_instrument_mute_status)
                 interactive.set_instrument_mute_status(ext, static_cast<int32_t>(i), 1);
+    }
+
+    // A jump of the game thread (lock held).
+    void Jumped()
+    {
+        ended = false;
+        epoch.fetch_add(1, std::memory_order_relaxed);
+        Reapply();
     }
 
     ~Music()
@@ -82,13 +127,24 @@ struct AudioMixer::Voice
         bool active = false;
         float from = 0.0f, to = 0.0f;
         uint64_t total = 0, done = 0; // output frames
+
+        // Moves the slide on by frames; answers the value it reaches.
+        float Advance(uint64_t frames)
+        {
+            done += frames;
+            if (done >= total) {
+                active = false;
+                return to;
+            }
+            return from + (to - from) * static_cast<float>(static_cast<double>(done) / total);
+        }
     };
 
     uint32_t handle = 0;
     uint32_t kind = 0;
     uint32_t sample = 0; // owning sample for sample channels
     std::shared_ptr<const AudioPcm> pcm;
-    std::unique_ptr<Music> music;
+    std::shared_ptr<Music> music; // Render keeps its own reference while it renders
     int defaultFrequency = 44100;
     int channelCount = 2;
     uint32_t flags = 0;
@@ -112,20 +168,43 @@ struct AudioMixer::Voice
     }
 };
 
+// A module Render decodes for the block, with what the rate depends on.
+struct AudioMixer::MusicJob
+{
+    std::shared_ptr<Music> music;
+    int defaultFrequency = 0;
+    float frequency = 0.0f;
+    Voice::Slide frequencySlide;
+};
+
 AudioMixer::AudioMixer(int outputRate) : m_outputRate(outputRate > 0 ? outputRate : 44100)
 {
-    m_scratch.resize(kChunkFrames * 2);
     m_mixList.reserve(256);
+    m_musicJobs.reserve(64);
 }
 
 AudioMixer::~AudioMixer() = default;
 
+// A handle of the kind whose serial no live sample or voice holds: after the serial
+// wraps, the serials still in use are passed over.
 uint32_t AudioMixer::NewHandle(uint32_t kind)
 {
-    uint32_t serial = m_nextSerial++ & 0x0fffffffu;
-    if (serial == 0)
-        serial = m_nextSerial++ & 0x0fffffffu;
-    return (kind << 28) | serial;
+    uint32_t& next = m_nextSerial[kind];
+    for (;;) {
+        const uint32_t serial = next;
+        next = serial >= kSerialMask ? 1 : serial + 1;
+        const uint32_t handle = (kind << 28) | serial;
+        if (!m_voices.count(handle) && !m_samples.count(handle))
+            return handle;
+    }
+}
+
+void AudioMixer::SetNextSerialForTests(uint32_t serial)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    serial &= kSerialMask;
+    for (uint32_t& next : m_nextSerial)
+        next = serial == 0 ? 1 : serial;
 }
 
 AudioMixer::Voice* AudioMixer::FindVoice(uint32_t handle)
@@ -137,13 +216,11 @@ AudioMixer::Voice* AudioMixer::FindVoice(uint32_t handle)
     return it == m_voices.end() ? nullptr : it->second.get();
 }
 
-void AudioMixer::RemoveVoice(uint32_t handle)
+std::shared_ptr<AudioMixer::Music> AudioMixer::FindMusic(uint32_t handle)
 {
-    auto it = m_voices.find(handle);
-    if (it == m_voices.end())
-        return;
-    m_mixList.erase(std::remove(m_mixList.begin(), m_mixList.end(), it->second.get()), m_mixList.end());
-    m_voices.erase(it);
+    std::lock_guard<std::mutex> guard(m_lock);
+    Voice* v = FindVoice(handle);
+    return v ? v->music : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -152,53 +229,106 @@ void AudioMixer::RemoveVoice(uint32_t handle)
 void AudioMixer::Render(float* out, size_t frames)
 {
     std::memset(out, 0, frames * 2 * sizeof(float));
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (m_outputPaused)
-        return;
+    std::lock_guard<std::mutex> renderGuard(m_renderLock);
     for (size_t done = 0; done < frames;) {
-        const size_t chunk = std::min(kChunkFrames, frames - done);
-        float* dst = out + done * 2;
-        for (Voice* v : m_mixList) {
-            if (v->state != kAudioPlaying)
-                continue;
-            // Slides move in steps that end where a slide ends, so that each arrives on
-            // its frame; gains ramp to their values at the end of each step.
-            for (size_t off = 0; off < chunk && v->state == kAudioPlaying;) {
-                size_t sub = chunk - off;
-                for (const Voice::Slide& s : v->slides)
-                    if (s.active)
-                        sub = static_cast<size_t>(std::min<uint64_t>(sub, s.total - s.done));
-                for (int i = 0; i < 3; ++i) {
-                    Voice::Slide& s = v->slides[i];
-                    if (!s.active)
+        const size_t block = std::min(kBlockFrames, frames - done);
+        RenderBlock(out + done * 2, block);
+        done += block;
+    }
+}
+
+// Three steps: under the state lock, note the playing modules; without it, render each
+// module's block under the module's own lock; under the state lock again, mix.
+void AudioMixer::RenderBlock(float* out, size_t frames)
+{
+    ++m_renderPass;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_outputPaused)
+            return;
+        for (Voice* v : m_mixList)
+            if (v->music && v->state == kAudioPlaying) {
+                MusicJob job;
+                job.music = v->music;
+                job.defaultFrequency = v->defaultFrequency;
+                job.frequency = v->frequency;
+                job.frequencySlide = v->slides[0];
+                m_musicJobs.push_back(std::move(job));
+            }
+    }
+    for (const MusicJob& job : m_musicJobs)
+        DecodeMusic(job, frames);
+
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!m_outputPaused) {
+            for (size_t done = 0; done < frames;) {
+                const size_t chunk = std::min(kChunkFrames, frames - done);
+                float* dst = out + done * 2;
+                for (Voice* v : m_mixList) {
+                    if (v->state != kAudioPlaying)
                         continue;
-                    s.done += sub;
-                    float value = s.to;
-                    if (s.done >= s.total)
-                        s.active = false;
-                    else
-                        value = s.from + (s.to - s.from) * static_cast<float>(static_cast<double>(s.done) / s.total);
-                    (i == 0 ? v->frequency : i == 1 ? v->volume : v->pan) = value;
+                    // Slides move in steps that end where a slide ends, so that each
+                    // arrives on its frame; gains ramp to their values at the end of each step.
+                    for (size_t off = 0; off < chunk && v->state == kAudioPlaying;) {
+                        size_t sub = chunk - off;
+                        for (const Voice::Slide& s : v->slides)
+                            if (s.active)
+                                sub = static_cast<size_t>(std::min<uint64_t>(sub, s.total - s.done));
+                        for (int i = 0; i < 3; ++i)
+                            if (v->slides[i].active)
+                                (i == 0 ? v->frequency : i == 1 ? v->volume : v->pan) = v->slides[i].Advance(sub);
+                        const float vol = v->volume * 0.01f * m_globalVolume[static_cast<int>(v->VolumeClass())];
+                        const float p = v->pan * 0.01f;
+                        const float gainL = vol * (p > 0.0f ? 1.0f - p : 1.0f);
+                        const float gainR = vol * (p < 0.0f ? 1.0f + p : 1.0f);
+                        if (!v->gainValid) {
+                            v->lastGainL = gainL;
+                            v->lastGainR = gainR;
+                            v->gainValid = true;
+                        }
+                        if (v->music)
+                            MixMusic(*v, dst + off * 2, sub, v->lastGainL, v->lastGainR, gainL, gainR);
+                        else
+                            MixVoice(*v, dst + off * 2, sub, v->lastGainL, v->lastGainR, gainL, gainR);
+                        v->lastGainL = gainL;
+                        v->lastGainR = gainR;
+                        off += sub;
+                    }
                 }
-                const float vol = v->volume * 0.01f * m_globalVolume[static_cast<int>(v->VolumeClass())];
-                const float p = v->pan * 0.01f;
-                const float gainL = vol * (p > 0.0f ? 1.0f - p : 1.0f);
-                const float gainR = vol * (p < 0.0f ? 1.0f + p : 1.0f);
-                if (!v->gainValid) {
-                    v->lastGainL = gainL;
-                    v->lastGainR = gainR;
-                    v->gainValid = true;
-                }
-                if (v->music)
-                    MixMusic(*v, dst + off * 2, sub, v->lastGainL, v->lastGainR, gainL, gainR);
-                else
-                    MixVoice(*v, dst + off * 2, sub, v->lastGainL, v->lastGainR, gainL, gainR);
-                v->lastGainL = gainL;
-                v->lastGainR = gainR;
-                off += sub;
+                done += chunk;
             }
         }
-        done += chunk;
+    }
+    // A module freed meanwhile goes with its last reference, here, outside the state lock.
+    m_musicJobs.clear();
+}
+
+// Renders the module's block at the rates its frequency (and frequency slide) will give.
+void AudioMixer::DecodeMusic(const MusicJob& job, size_t frames)
+{
+    Music& m = *job.music;
+    std::lock_guard<std::mutex> guard(m.lock);
+    m.renderedPass = m_renderPass;
+    m.renderedEpoch = m.epoch.load(std::memory_order_relaxed);
+    m.renderedFrames = 0;
+    m.readFrames = 0;
+    if (m.ended)
+        return;
+    Voice::Slide slide = job.frequencySlide;
+    float frequency = job.frequency;
+    for (size_t off = 0; off < frames; off += kChunkFrames) {
+        const size_t n = std::min(kChunkFrames, frames - off);
+        if (slide.active)
+            frequency = slide.Advance(n);
+        const int32_t rate = MusicRenderRate(m_outputRate, job.defaultFrequency, frequency);
+        float* dst = m.rendered.data() + off * 2;
+        const size_t got = m.mpt.openmpt_module_read_interleaved_float_stereo(m.mod, rate, n, dst);
+        m.renderedFrames += got;
+        if (got < n) {
+            m.ended = true;
+            break;
+        }
     }
 }
 
@@ -212,7 +342,8 @@ void AudioMixer::MixVoice(Voice& v, float* out, size_t frames, float gl0, float 
     const int16_t* data = v.pcm->samples.data();
     const bool stereo = v.channelCount == 2;
     const bool loop = (v.flags & kAudioFlagLoop) != 0;
-    const uint64_t step = static_cast<uint64_t>(static_cast<double>(v.frequency) / m_outputRate * 4294967296.0);
+    const uint64_t step =
+        PlatformSaturateCast<uint64_t>(static_cast<double>(v.frequency) / m_outputRate * 4294967296.0);
     const float inv = 1.0f / static_cast<float>(frames);
     const float dgl = (gl1 - gl0) * inv * kPcmScale;
     const float dgr = (gr1 - gr0) * inv * kPcmScale;
@@ -288,28 +419,28 @@ void AudioMixer::MixVoice(Voice& v, float* out, size_t frames, float gl0, float 
     v.pos = pos;
 }
 
+// Mixes the frames Render decoded for this block; a block decoded before a jump of the
+// game thread, or none at all (the voice started meanwhile), gives silence for now.
 void AudioMixer::MixMusic(Voice& v, float* out, size_t frames, float gl0, float gr0, float gl1, float gr1)
 {
     Music& m = *v.music;
-    // Playing faster or slower than the module's own rate is rendering at a lower or higher one.
-    const double rate = static_cast<double>(m_outputRate) * v.defaultFrequency / std::max(1.0f, v.frequency);
-    const int32_t renderRate = static_cast<int32_t>(std::clamp(rate, 8000.0, 192000.0));
-    const size_t got = m.mpt.openmpt_module_read_interleaved_float_stereo(m.mod, renderRate, frames, m_scratch.data());
+    if (m.renderedPass != m_renderPass || m.epoch.load(std::memory_order_relaxed) != m.renderedEpoch)
+        return;
+    const size_t got = std::min(frames, m.renderedFrames - m.readFrames);
     const float amp = static_cast<float>(m.amplify) / 50.0f;
     const float inv = 1.0f / static_cast<float>(frames);
     const float dgl = (gl1 - gl0) * inv * amp, dgr = (gr1 - gr0) * inv * amp;
     float gl = gl0 * amp, gr = gr0 * amp;
-    const float* s = m_scratch.data();
+    const float* s = m.rendered.data() + m.readFrames * 2;
     for (size_t k = 0; k < got; ++k) {
         out[2 * k] += s[2 * k] * gl;
         out[2 * k + 1] += s[2 * k + 1] * gr;
         gl += dgl;
         gr += dgr;
     }
-    if (got < frames) {
-        v.state = kAudioStopped;
-        m.ended = true;
-    }
+    m.readFrames += got;
+    if (got < frames)
+        v.state = kAudioStopped; // the song ran out in this block
 }
 
 // ---------------------------------------------------------------------------------------
@@ -323,10 +454,9 @@ uint32_t AudioMixer::LoadSample(const void* data, size_t size, int maxPlaybacks,
     AudioPcm pcm;
     pcm.rate = decoder->Rate();
     pcm.channels = decoder->Channels();
-    while (decoder->Read(pcm.samples, 65536) > 0) {
-    }
-    if (pcm.samples.empty())
+    if (decoder->ReadAll(pcm.samples) == 0)
         return 0;
+    decoder.reset();
     return CreateSample(std::move(pcm), maxPlaybacks, flags);
 }
 
@@ -482,7 +612,8 @@ uint32_t AudioMixer::LoadMusic(const void* data, size_t size, uint32_t flags)
     if (!api)
         return 0;
     const OpenmptApi& mpt = *api;
-    auto music = std::make_unique<Music>(mpt);
+    auto music = std::make_shared<Music>(mpt);
+    music->rendered.resize(kBlockFrames * 2);
     int error = 0;
     music->ext = mpt.openmpt_module_ext_create_from_memory(data, size, mpt.openmpt_log_func_silent, nullptr,
                                                            mpt.openmpt_error_func_ignore, nullptr, &error, nullptr,
@@ -536,21 +667,21 @@ bool AudioMixer::FreeMusic(uint32_t music)
 
 int AudioMixer::GetMusicOrders(uint32_t music)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    Voice* v = FindVoice(music);
-    if (!v || !v->music)
+    std::shared_ptr<Music> m = FindMusic(music);
+    if (!m)
         return -1;
-    return v->music->mpt.openmpt_module_get_num_orders(v->music->mod);
+    std::lock_guard<std::mutex> guard(m->lock);
+    return m->mpt.openmpt_module_get_num_orders(m->mod);
 }
 
 int64_t AudioMixer::GetMusicOrderPosition(uint32_t music)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    Voice* v = FindVoice(music);
-    if (!v || !v->music)
+    std::shared_ptr<Music> m = FindMusic(music);
+    if (!m)
         return -1;
-    const int32_t order = v->music->mpt.openmpt_module_get_current_order(v->music->mod);
-    const int32_t row = v->music->mpt.openmpt_module_get_current_row(v->music->mod);
+    std::lock_guard<std::mutex> guard(m->lock);
+    const int32_t order = m->mpt.openmpt_module_get_current_order(m->mod);
+    const int32_t row = m->mpt.openmpt_module_get_current_row(m->mod);
     if (order < 0 || row < 0)
         return -1;
     return static_cast<int64_t>(static_cast<uint32_t>(order & 0xffff) | (static_cast<uint32_t>(row & 0xffff) << 16));
@@ -558,17 +689,16 @@ int64_t AudioMixer::GetMusicOrderPosition(uint32_t music)
 
 bool AudioMixer::SetMusicOrderPosition(uint32_t music, int order, int row)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    Voice* v = FindVoice(music);
-    if (!v || !v->music)
+    std::shared_ptr<Music> m = FindMusic(music);
+    if (!m)
         return false;
+    std::lock_guard<std::mutex> guard(m->lock);
     if (order < 0)
-        order = v->music->mpt.openmpt_module_get_current_order(v->music->mod);
+        order = m->mpt.openmpt_module_get_current_order(m->mod);
     if (row < 0)
-        row = v->music->mpt.openmpt_module_get_current_row(v->music->mod);
-    v->music->mpt.openmpt_module_set_position_order_row(v->music->mod, order, row);
-    v->music->ended = false;
-    v->music->Reapply();
+        row = m->mpt.openmpt_module_get_current_row(m->mod);
+    m->mpt.openmpt_module_set_position_order_row(m->mod, order, row);
+    m->Jumped();
     return true;
 }
 
@@ -591,46 +721,52 @@ int AudioMixer::GetMusicAmplify(uint32_t music)
 
 bool AudioMixer::SetMusicChannelVolume(uint32_t music, int channel, int volume)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    Voice* v = FindVoice(music);
-    if (!v || !v->music || channel < 0 || channel >= static_cast<int>(v->music->channelVolumes.size()))
+    std::shared_ptr<Music> m = FindMusic(music);
+    if (!m)
         return false;
-    Music& m = *v->music;
-    m.channelVolumes[static_cast<size_t>(channel)] = std::clamp(volume, 0, 100);
-    if (m.hasInteractive && m.interactive.set_channel_volume)
-        m.interactive.set_channel_volume(m.ext, channel, std::clamp(volume, 0, 100) / 100.0);
+    std::lock_guard<std::mutex> guard(m->lock);
+    if (channel < 0 || channel >= static_cast<int>(m->channelVolumes.size()))
+        return false;
+    m->channelVolumes[static_cast<size_t>(channel)] = std::clamp(volume, 0, 100);
+    if (m->hasInteractive && m->interactive.set_channel_volume)
+        m->interactive.set_channel_volume(m->ext, channel, std::clamp(volume, 0, 100) / 100.0);
     return true;
 }
 
 int AudioMixer::GetMusicChannelVolume(uint32_t music, int channel)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    Voice* v = FindVoice(music);
-    if (!v || !v->music || channel < 0 || channel >= static_cast<int>(v->music->channelVolumes.size()))
+    std::shared_ptr<Music> m = FindMusic(music);
+    if (!m)
         return -1;
-    return v->music->channelVolumes[static_cast<size_t>(channel)];
+    std::lock_guard<std::mutex> guard(m->lock);
+    if (channel < 0 || channel >= static_cast<int>(m->channelVolumes.size()))
+        return -1;
+    return m->channelVolumes[static_cast<size_t>(channel)];
 }
 
 bool AudioMixer::SetMusicInstrumentVolume(uint32_t music, int instrument, int volume)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    Voice* v = FindVoice(music);
-    if (!v || !v->music || instrument < 0 || instrument >= static_cast<int>(v->music->instrumentMuted.size()))
+    std::shared_ptr<Music> m = FindMusic(music);
+    if (!m)
         return false;
-    Music& m = *v->music;
-    m.instrumentMuted[static_cast<size_t>(instrument)] = volume <= 0;
-    if (m.hasInteractive && m.interactive.set_instrument_mute_status)
-        m.interactive.set_instrument_mute_status(m.ext, instrument, volume <= 0 ? 1 : 0);
+    std::lock_guard<std::mutex> guard(m->lock);
+    if (instrument < 0 || instrument >= static_cast<int>(m->instrumentMuted.size()))
+        return false;
+    m->instrumentMuted[static_cast<size_t>(instrument)] = volume <= 0;
+    if (m->hasInteractive && m->interactive.set_instrument_mute_status)
+        m->interactive.set_instrument_mute_status(m->ext, instrument, volume <= 0 ? 1 : 0);
     return true;
 }
 
 int AudioMixer::GetMusicInstrumentVolume(uint32_t music, int instrument)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    Voice* v = FindVoice(music);
-    if (!v || !v->music || instrument < 0 || instrument >= static_cast<int>(v->music->instrumentMuted.size()))
+    std::shared_ptr<Music> m = FindMusic(music);
+    if (!m)
         return -1;
-    return v->music->instrumentMuted[static_cast<size_t>(instrument)] ? 0 : 100;
+    std::lock_guard<std::mutex> guard(m->lock);
+    if (instrument < 0 || instrument >= static_cast<int>(m->instrumentMuted.size()))
+        return -1;
+    return m->instrumentMuted[static_cast<size_t>(instrument)] ? 0 : 100;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -725,34 +861,40 @@ uint32_t AudioMixer::IsSliding(uint32_t channel)
 
 bool AudioMixer::SetFlags(uint32_t channel, uint32_t flags)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    Voice* v = FindVoice(channel);
-    if (!v)
-        return false;
-    v->flags = flags;
-    if (v->music)
-        v->music->mpt.openmpt_module_set_repeat_count(v->music->mod, (flags & kAudioFlagLoop) ? -1 : 0);
+    std::shared_ptr<Music> music;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        Voice* v = FindVoice(channel);
+        if (!v)
+            return false;
+        v->flags = flags;
+        music = v->music;
+    }
+    if (music) {
+        std::lock_guard<std::mutex> guard(music->lock);
+        music->mpt.openmpt_module_set_repeat_count(music->mod, (flags & kAudioFlagLoop) ? -1 : 0);
+    }
     return true;
 }
 
 bool AudioMixer::Play(uint32_t channel, bool restart)
 {
+    if (std::shared_ptr<Music> music = FindMusic(channel)) {
+        // A music that ran out starts again; restart always does.
+        std::lock_guard<std::mutex> musicGuard(music->lock);
+        if (restart || music->ended) {
+            music->mpt.openmpt_module_set_position_seconds(music->mod, 0.0);
+            music->Jumped();
+        }
+    }
     std::lock_guard<std::mutex> guard(m_lock);
     Voice* v = FindVoice(channel);
     if (!v)
         return false;
-    if (v->music) {
-        // A music that ran out starts again; restart always does.
-        if (restart || v->music->ended) {
-            v->music->mpt.openmpt_module_set_position_seconds(v->music->mod, 0.0);
-            v->music->ended = false;
-            v->music->Reapply();
-        }
-    } else if (restart || (v->pos >> 32) >= v->Frames()) {
+    if (!v->music && (restart || (v->pos >> 32) >= v->Frames()))
         v->pos = 0;
-    }
     if (restart || v->state == kAudioStopped)
-        v->startedAt = m_nextSerial++;
+        v->startedAt = ++m_playOrder;
     v->state = kAudioPlaying;
     v->gainValid = false;
     return true;
@@ -792,36 +934,39 @@ int64_t AudioMixer::GetLength(uint32_t channel)
     if (!v)
         return -1;
     if (v->music)
-        return static_cast<int64_t>(v->music->lengthSeconds * m_outputRate) * 4;
+        return FramesToBytes(v->music->lengthSeconds * m_outputRate, v->BytesPerFrame());
     return static_cast<int64_t>(v->Frames()) * v->BytesPerFrame();
 }
 
 int64_t AudioMixer::GetPosition(uint32_t channel)
 {
+    if (std::shared_ptr<Music> m = FindMusic(channel)) {
+        std::lock_guard<std::mutex> guard(m->lock);
+        return FramesToBytes(m->mpt.openmpt_module_get_position_seconds(m->mod) * m_outputRate, 4);
+    }
     std::lock_guard<std::mutex> guard(m_lock);
     Voice* v = FindVoice(channel);
     if (!v)
         return -1;
-    if (v->music)
-        return static_cast<int64_t>(v->music->mpt.openmpt_module_get_position_seconds(v->music->mod) *
-                                    m_outputRate) * 4;
     const uint64_t frame = std::min<uint64_t>(v->pos >> 32, v->Frames());
     return static_cast<int64_t>(frame) * v->BytesPerFrame();
 }
 
 bool AudioMixer::SetPosition(uint32_t channel, int64_t bytes)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    Voice* v = FindVoice(channel);
-    if (!v || bytes < 0)
+    if (bytes < 0)
         return false;
-    const int64_t frame = bytes / v->BytesPerFrame();
-    if (v->music) {
-        v->music->mpt.openmpt_module_set_position_seconds(v->music->mod, static_cast<double>(frame) / m_outputRate);
-        v->music->ended = false;
-        v->music->Reapply();
+    if (std::shared_ptr<Music> m = FindMusic(channel)) {
+        std::lock_guard<std::mutex> guard(m->lock);
+        m->mpt.openmpt_module_set_position_seconds(m->mod, static_cast<double>(bytes / 4) / m_outputRate);
+        m->Jumped();
         return true;
     }
+    std::lock_guard<std::mutex> guard(m_lock);
+    Voice* v = FindVoice(channel);
+    if (!v)
+        return false;
+    const int64_t frame = bytes / v->BytesPerFrame();
     if (static_cast<uint64_t>(frame) > v->Frames())
         return false;
     v->pos = static_cast<uint64_t>(frame) << 32;
@@ -843,7 +988,7 @@ int64_t AudioMixer::SecondsToBytes(uint32_t channel, double seconds)
     Voice* v = FindVoice(channel);
     if (!v || !(seconds >= 0.0))
         return -1;
-    return static_cast<int64_t>(seconds * v->defaultFrequency) * v->BytesPerFrame();
+    return FramesToBytes(seconds * v->defaultFrequency, v->BytesPerFrame());
 }
 
 // ---------------------------------------------------------------------------------------

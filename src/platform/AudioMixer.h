@@ -3,7 +3,8 @@
 // interleaved stereo float at one output rate. It owns no device: an AudioDevice calls
 // Render from its own thread, and tests and benchmarks call it directly. Every public
 // call is safe against Render on another thread: the state lock is held only briefly,
-// never while a file is decoded or a module is parsed.
+// never while a file is decoded, a module is parsed or tracker music is rendered (each
+// module has a lock of its own for that).
 #pragma once
 
 #include "platform/AudioDecoder.h"
@@ -60,8 +61,10 @@ public:
 
     int OutputRate() const { return m_outputRate; }
 
-    // Mixes frames of interleaved stereo float into out (overwritten). Real-time safe:
-    // no allocation, no decoding, one lock held for the block.
+    // Mixes frames of interleaved stereo float into out (overwritten). No file decoding
+    // and no allocation (beyond the first time more than 64 modules play at once); a
+    // module freed while Render renders it is destroyed at the end of that block. Calls
+    // of Render from several threads take turns.
     void Render(float* out, size_t frames);
 
     // --- samples (handles of kind sample; 0 on failure) ---
@@ -133,25 +136,37 @@ public:
     int PlayingChannels();
     int LoadedSamples();
 
+    // Tests only: the serial the next handle of every kind starts its search from
+    // (0x0fffffff is the last before the wrap to 1).
+    void SetNextSerialForTests(uint32_t serial);
+
     struct Pcm;
     struct Sample;
     struct Voice;
     struct Music;
 
 private:
+    struct MusicJob;
+
     Voice* FindVoice(uint32_t handle);
+    std::shared_ptr<Music> FindMusic(uint32_t handle);
     uint32_t NewHandle(uint32_t kind);
+    void RenderBlock(float* out, size_t frames);
+    void DecodeMusic(const MusicJob& job, size_t frames);
     void MixVoice(Voice& v, float* out, size_t frames, float gainL0, float gainR0, float gainL1, float gainR1);
     void MixMusic(Voice& v, float* out, size_t frames, float gainL0, float gainR0, float gainL1, float gainR1);
-    void RemoveVoice(uint32_t handle);
 
     const int m_outputRate;
+    std::mutex m_renderLock; // one Render at a time; taken before m_lock, never by other calls
     std::mutex m_lock;
-    uint32_t m_nextSerial = 1;
+    uint32_t m_nextSerial[5] = {1, 1, 1, 1, 1}; // per handle kind
+    uint64_t m_playOrder = 0;                  // counts plays, for the take-over rule
     std::unordered_map<uint32_t, std::unique_ptr<Sample>> m_samples;
     std::unordered_map<uint32_t, std::unique_ptr<Voice>> m_voices;
     std::vector<Voice*> m_mixList; // voices in creation order, for Render
     float m_globalVolume[3] = {1.0f, 1.0f, 1.0f};
     bool m_outputPaused = false;
-    std::vector<float> m_scratch; // music rendering, sized once
+    // Render's own state (under m_renderLock): the block number and the modules it decodes.
+    uint64_t m_renderPass = 0;
+    std::vector<MusicJob> m_musicJobs;
 };

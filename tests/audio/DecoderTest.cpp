@@ -220,3 +220,47 @@ TEST(Decoder, DamagedFilesFailOrDecodeWhatIsThere)
     badRate[24] = badRate[25] = badRate[26] = badRate[27] = 0;
     EXPECT_FALSE(DecodeAudio(badRate.data(), badRate.size(), &pcm));
 }
+
+// Whole-file decodes (streams, samples) stop at the cap with one log line each; a file
+// of exactly the cap is no overflow.
+TEST(Decoder, EveryWholeDecodeStopsAtTheCapAndSaysSo)
+{
+    SmallDecodeCap cap(1000);
+    const std::string longWav = MakeWav(Ramp(3000), 1, 44100);
+    const std::string exactWav = MakeWav(Ramp(1000), 1, 44100);
+    const char* const line = "stopped at 1000 frames";
+
+    AudioPcm pcm;
+    ASSERT_TRUE(DecodeAudio(longWav.data(), longWav.size(), &pcm));
+    EXPECT_EQ(pcm.Frames(), 1000u);
+    EXPECT_EQ(pcm.samples, Ramp(1000)) << "the start is kept";
+    EXPECT_EQ(SmallDecodeCap::Count(line), 1);
+
+    AudioMixer mixer(44100);
+    const uint32_t sample = mixer.LoadSample(longWav.data(), longWav.size(), 1, 0);
+    ASSERT_NE(sample, 0u);
+    EXPECT_EQ(mixer.GetLength(mixer.GetSampleChannel(sample, false)), 2000) << "1000 mono frames";
+    const uint32_t stream = mixer.CreateStream(longWav.data(), longWav.size(), 0);
+    ASSERT_NE(stream, 0u);
+    EXPECT_EQ(mixer.GetLength(stream), 2000);
+    EXPECT_EQ(SmallDecodeCap::Count(line), 3);
+
+    ASSERT_TRUE(DecodeAudio(exactWav.data(), exactWav.size(), &pcm));
+    EXPECT_EQ(pcm.Frames(), 1000u);
+    EXPECT_EQ(SmallDecodeCap::Count(line), 3);
+}
+
+// A header that claims far more data than the file holds decodes what is there.
+TEST(Decoder, LengthClaimedByTheHeaderIsNotTrusted)
+{
+    std::string wav = MakeWav(Ramp(3000), 1, 44100);
+    for (size_t at : {size_t{4}, size_t{40}})
+        for (int i = 0; i < 4; ++i)
+            wav[at + static_cast<size_t>(i)] = i == 3 ? '\x7f' : '\xf0';
+    auto decoder = AudioDecoder::Open(wav.data(), wav.size());
+    ASSERT_TRUE(decoder);
+    std::vector<int16_t> out;
+    EXPECT_EQ(decoder->ReadAll(out), 3000u);
+    EXPECT_EQ(out, Ramp(3000));
+    EXPECT_LT(out.capacity(), 1000000u) << "no room reserved for the claimed length";
+}

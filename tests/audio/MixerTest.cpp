@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <limits>
+#include <set>
+#include <thread>
+
 using namespace audiotest;
 
 namespace {
@@ -256,6 +261,69 @@ TEST(Mixer, LengthsPositionsAndConversions)
     EXPECT_FALSE(mixer.FreeSample(mono));
 }
 
+// Seconds that no byte count holds saturate (frame-aligned); NaN and negatives are refused.
+TEST(Mixer, SecondsBeyondAnyByteCountSaturate)
+{
+    AudioMixer mixer(kRate);
+    const uint32_t ch = mixer.GetSampleChannel(mixer.CreateSample(MakePcm(Ramp(2000), 2), 1, 0), false);
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double seconds : {inf, 1e300, std::numeric_limits<double>::max(), 1e15}) {
+        const int64_t bytes = mixer.SecondsToBytes(ch, seconds);
+        EXPECT_GT(bytes, int64_t{1} << 52) << seconds;
+        EXPECT_EQ(bytes % 4, 0) << seconds;
+        EXPECT_FALSE(mixer.SetPosition(ch, bytes)) << seconds;
+    }
+    EXPECT_EQ(mixer.SecondsToBytes(ch, inf), INT64_MAX / 4 * 4);
+    for (double seconds : {-inf, -1.0, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(mixer.SecondsToBytes(ch, seconds), -1) << seconds;
+    EXPECT_EQ(mixer.GetPosition(ch), 0);
+}
+
+// After the serial part of handles wraps, the handles still in use are passed over, so
+// a live sample or channel is never given a second time and keeps its own state.
+TEST(Mixer, HandlesInUseAreNotGivenAgainAfterTheWrap)
+{
+    AudioMixer mixer(kRate);
+    mixer.SetNextSerialForTests(0x0ffffffe);
+    const uint32_t sample = ConstantSample(mixer, 1, kRate, 8);
+    const uint32_t last = mixer.GetSampleChannel(sample, false);
+    mixer.SetNextSerialForTests(1);
+    const uint32_t a = mixer.GetSampleChannel(sample, false);
+    const uint32_t b = mixer.GetSampleChannel(sample, false);
+    mixer.SetAttributes(a, kAudioKeepFrequency, 30, 0);
+    mixer.SetAttributes(b, kAudioKeepFrequency, 50, 0);
+    mixer.Play(a, true);
+    mixer.Play(b, true);
+
+    mixer.SetNextSerialForTests(0x0ffffffe); // just before the wrap again
+    std::set<uint32_t> handles = {sample, last, a, b};
+    std::vector<uint32_t> fresh;
+    for (int i = 0; i < 3; ++i)
+        fresh.push_back(mixer.GetSampleChannel(sample, false));
+    for (uint32_t h : fresh) {
+        ASSERT_NE(h, 0u);
+        EXPECT_TRUE(handles.insert(h).second) << std::hex << h << " was given twice";
+    }
+    const uint32_t otherSample = ConstantSample(mixer);
+    EXPECT_NE(otherSample, 0u);
+    EXPECT_TRUE(handles.insert(otherSample).second) << "a live sample's handle was given again";
+
+    int volume = 0;
+    ASSERT_TRUE(mixer.GetAttributes(a, nullptr, &volume, nullptr));
+    EXPECT_EQ(volume, 30);
+    ASSERT_TRUE(mixer.GetAttributes(b, nullptr, &volume, nullptr));
+    EXPECT_EQ(volume, 50);
+    EXPECT_EQ(mixer.PlayingChannels(), 2);
+    EXPECT_NEAR(Render(mixer, 512)[300 * 2], 0.5f * 0.8f, 1e-4);
+
+    // Plays do not use up serials: the next handle follows on.
+    mixer.SetNextSerialForTests(100);
+    const uint32_t c = mixer.GetSampleChannel(sample, false);
+    for (int i = 0; i < 5; ++i)
+        mixer.Play(c, true);
+    EXPECT_EQ(mixer.GetSampleChannel(sample, false), c + 1);
+}
+
 TEST(Mixer, GlobalVolumesApplyByClass)
 {
     AudioMixer mixer(kRate);
@@ -363,6 +431,46 @@ TEST(Mixer, TrackerModuleEndsUnlessLooped)
     mixer.SetPosition(music, mixer.SecondsToBytes(music, seconds - 0.1));
     Render(mixer, kRate / 2);
     EXPECT_EQ(mixer.IsActive(music), kAudioPlaying);
+}
+
+// Tracker music renders outside the state lock while the game thread plays, jumps,
+// stops and frees modules; the mixer stays consistent and nothing is used after free.
+TEST(Mixer, TrackerMusicRendersWhileTheGameStopsAndFreesIt)
+{
+    const std::string mod = MakeMod();
+    AudioMixer mixer(kRate);
+    const uint32_t kept = mixer.LoadMusic(mod.data(), mod.size(), kAudioFlagLoop);
+    ASSERT_NE(kept, 0u);
+    mixer.Play(kept, true);
+    std::atomic<bool> done{false};
+    std::atomic<int> blocks{0};
+    std::thread device([&] {
+        std::vector<float> out(700 * 2);
+        while (!done) {
+            mixer.Render(out.data(), 700);
+            ++blocks;
+        }
+    });
+    for (int i = 0; i < 60; ++i) {
+        const uint32_t music = mixer.LoadMusic(mod.data(), mod.size(), 0);
+        ASSERT_NE(music, 0u);
+        mixer.Play(music, true);
+        mixer.SlideAttributes(music, kRate * 2, 50, 0, 20);
+        const int seen = blocks;
+        while (blocks < seen + 1 + i % 3)
+            std::this_thread::yield();
+        mixer.SetMusicOrderPosition(music, 1, i % 64);
+        mixer.SetMusicChannelVolume(kept, i % 4, i % 100);
+        if (i % 2)
+            mixer.Stop(music);
+        mixer.GetMusicOrderPosition(music);
+        EXPECT_TRUE(mixer.FreeMusic(music));
+    }
+    done = true;
+    device.join();
+    EXPECT_EQ(mixer.IsActive(kept), kAudioPlaying);
+    EXPECT_EQ(mixer.PlayingChannels(), 1);
+    EXPECT_GT(Peak(Render(mixer, 4096), 0), 0.0f);
 }
 
 TEST(Mixer, BadInputGivesNoHandle)
