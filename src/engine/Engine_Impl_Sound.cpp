@@ -3,6 +3,7 @@
 // -1 where a level is asked for); without an output device the loads answer 1.
 #include "engine/Engine_Impl.h"
 #include "engine/EngineSoundState.h"
+#include "engine/engSaturate.h"
 
 #include "platform/AudioDecoder.h"
 #include "platform/AudioDevice.h"
@@ -23,6 +24,13 @@ constexpr uint32_t kEffectFlags = 0x10000;  // take over the longest-playing pla
 constexpr uint32_t kMusicFlags = 0x420200;
 constexpr uint32_t kLoopedSampleFlags = 12; // loop bit with its companion
 constexpr int kNoDeviceHandle = 1;
+
+// The frequency for a pitch factor of the caller (NaN and infinities saturate; the mixer
+// clamps what it gets to its range).
+int PitchedFrequency(int frequency, float pitch)
+{
+    return SaturateCast<int>(static_cast<float>(frequency) * pitch);
+}
 
 // The data of a load: the caller's bytes, or a whole file read through the engine.
 class SoundSource
@@ -93,8 +101,7 @@ uint32_t Engine_Impl::Sound_LoadEffect(const void* fileOrData, uint32_t size)
     try {
         pcm.rate = decoder->Rate();
         pcm.channels = decoder->Channels();
-        while (decoder->Read(pcm.samples, 65536) > 0) {
-        }
+        decoder->ReadAll(pcm.samples);
     } catch (const std::bad_alloc&) {
         PostError("Can't create sound effect: Not enough memory");
         return 0;
@@ -130,7 +137,7 @@ uint32_t Engine_Impl::Sound_PlayEffectWithParams(uint32_t effect, int volume, in
     const uint32_t channel = mixer->GetSampleChannel(effect, false);
     AudioChannelInfo info;
     if (mixer->GetSampleInfo(effect, &info)) {
-        mixer->SetAttributes(channel, static_cast<int>(static_cast<float>(info.frequency) * pitch), volume, pan);
+        mixer->SetAttributes(channel, PitchedFrequency(info.frequency, pitch), volume, pan);
         mixer->SetFlags(channel, loop ? (info.flags | kAudioFlagLoop) : (info.flags & ~kAudioFlagLoop));
     }
     mixer->Play(channel, true);
@@ -334,8 +341,7 @@ void Engine_Impl::Sound_SetChannelPitch(uint32_t channel, float pitch)
     SOUND_MIXER();
     AudioChannelInfo info;
     if (mixer->GetChannelInfo(channel, &info))
-        mixer->SetAttributes(channel, static_cast<int>(static_cast<float>(info.frequency) * pitch), kAudioKeepVolume,
-                             kAudioKeepPan);
+        mixer->SetAttributes(channel, PitchedFrequency(info.frequency, pitch), kAudioKeepVolume, kAudioKeepPan);
 }
 
 void Engine_Impl::Sound_PauseChannel(uint32_t channel)
@@ -418,10 +424,9 @@ void Engine_Impl::Sound_SlideChannel(uint32_t channel, float time, int volume, i
     if (pitch != -1.0f) {
         AudioChannelInfo info;
         if (mixer->GetChannelInfo(channel, &info))
-            frequency = static_cast<int>(static_cast<float>(info.frequency) * pitch);
+            frequency = PitchedFrequency(info.frequency, pitch);
     }
-    const float ms = time * 1000.0f;
-    mixer->SlideAttributes(channel, frequency, volume, pan, ms > 0.0f ? static_cast<uint32_t>(ms) : 0u);
+    mixer->SlideAttributes(channel, frequency, volume, pan, SaturateCast<uint32_t>(time * 1000.0f));
 }
 
 bool Engine_Impl::Sound_IsChannelSliding(uint32_t channel)
