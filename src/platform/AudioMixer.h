@@ -4,7 +4,9 @@
 // Render from its own thread, and tests and benchmarks call it directly. Every public
 // call is safe against Render on another thread: the state lock is held only briefly,
 // never while a file is decoded, a module is parsed or tracker music is rendered (each
-// module has a lock of its own for that).
+// module has a lock of its own for that). A handle holds its kind and a 28-bit serial
+// counted per kind; after the serial wraps, the serials still in use are passed over, so
+// one handle never names two live objects.
 #pragma once
 
 #include "platform/AudioDecoder.h"
