@@ -13,10 +13,10 @@ void CEventDispatcher::Subscribe(int32_t kind, int32_t id, uintptr_t source, voi
         list = std::make_shared<std::vector<TEventListener>>();
     for (const TEventListener& e : *list)
     {
-        if (e.callback == callback && e.listener == listener)
+        if (!e.removed && e.callback == callback && e.listener == listener)
             return;
     }
-    list->push_back(TEventListener{callback, listener, sceneScoped});
+    list->push_back(TEventListener{callback, listener, sceneScoped, false, m_nextSerial++});
 }
 
 void CEventDispatcher::Unsubscribe(int32_t kind, int32_t id, uintptr_t source, void* listener, EventCallback callback)
@@ -36,7 +36,52 @@ void CEventDispatcher::RemoveListener(void* listener)
     {
         for (auto& [key, list] : events)
         {
-            std::erase_if(*list, [listener](const TEventListener& e) { return e.listener == listener; });
+            DropEntries(*list, [listener](const TEventListener& e) { return e.listener == listener; });
+        }
+    }
+}
+
+template<class Pred>
+size_t CEventDispatcher::DropEntries(std::vector<TEventListener>& list, Pred match)
+{
+    if (m_sendDepth == 0)
+        return std::erase_if(list, [&match](const TEventListener& e) { return e.removed || match(e); });
+    // A walk may be on this list: erasing would move later entries under its index.
+    size_t count = 0;
+    for (TEventListener& e : list)
+    {
+        if (!e.removed && match(e))
+        {
+            e.removed = true;
+            ++count;
+        }
+    }
+    if (count != 0)
+        m_hasMarkedEntries = true;
+    return count;
+}
+
+namespace
+{
+bool HasLiveEntry(const std::vector<TEventListener>& list)
+{
+    return std::any_of(list.begin(), list.end(), [](const TEventListener& e) { return !e.removed; });
+}
+} // namespace
+
+void CEventDispatcher::EraseMarkedEntries()
+{
+    m_hasMarkedEntries = false;
+    for (auto& [kind, events] : m_kinds)
+    {
+        for (auto it = events.begin(); it != events.end();)
+        {
+            std::vector<TEventListener>& list = *it->second;
+            const size_t erased = std::erase_if(list, [](const TEventListener& e) { return e.removed; });
+            if (erased != 0 && list.empty())
+                it = events.erase(it);
+            else
+                ++it;
         }
     }
 }
@@ -64,15 +109,18 @@ CEventDispatcher::ListenerList CEventDispatcher::FindList(int32_t kind, int32_t 
     return e->second;
 }
 
-void CEventDispatcher::Deliver(const ListenerList& list, int32_t kind, int32_t id, uintptr_t source)
+void CEventDispatcher::Deliver(const ListenerList& list, int32_t kind, int32_t id, uintptr_t source, uint64_t sendSerial)
 {
     if (!list)
         return;
-    // Read afresh each step: callbacks may subscribe, remove or send while we walk.
+    // Nothing is erased during a send, so indices stay put; entries may be appended (and
+    // the vector moved), so each one is copied before its call.
     for (size_t i = 0; i < list->size(); ++i)
     {
-        TEventListener entry = (*list)[i];
-        if (entry.callback && !HasPendingRemoval(kind, id, source, entry.listener, entry.callback))
+        const TEventListener entry = (*list)[i];
+        if (entry.serial >= sendSerial)
+            break; // appended during this send, as is everything after it
+        if (!entry.removed && entry.callback && !HasPendingRemoval(kind, id, source, entry.listener, entry.callback))
             entry.callback(source, entry.listener);
     }
 }
@@ -81,10 +129,21 @@ void CEventDispatcher::Send(int32_t kind, int32_t id, uintptr_t source)
 {
     if (m_kinds.count(kind) != 0)
     {
+        struct SendScope
+        {
+            CEventDispatcher& d;
+            explicit SendScope(CEventDispatcher& owner) : d(owner) { ++d.m_sendDepth; }
+            ~SendScope()
+            {
+                if (--d.m_sendDepth == 0 && d.m_hasMarkedEntries)
+                    d.EraseMarkedEntries();
+            }
+        } scope(*this);
+        const uint64_t sendSerial = m_nextSerial;
         if (source != EVENT_ANY_SOURCE)
-            Deliver(FindList(kind, id, source), kind, id, source);
+            Deliver(FindList(kind, id, source), kind, id, source, sendSerial);
         // Looked up again: the exact walk may have changed the maps.
-        Deliver(FindList(kind, id, EVENT_ANY_SOURCE), kind, id, source);
+        Deliver(FindList(kind, id, EVENT_ANY_SOURCE), kind, id, source, sendSerial);
     }
     m_arguments.clear();
 }
@@ -96,7 +155,7 @@ bool CEventDispatcher::HasListener(int32_t kind, int32_t id, uintptr_t source) c
         return false;
     for (const TEventListener& e : *list)
     {
-        if (e.callback && !HasPendingRemoval(kind, id, source, e.listener, e.callback))
+        if (!e.removed && e.callback && !HasPendingRemoval(kind, id, source, e.listener, e.callback))
             return true;
     }
     return false;
@@ -129,13 +188,13 @@ bool CEventDispatcher::RemoveMatching(const TEventRemoval& removal)
             continue;
         }
         std::vector<TEventListener>& list = *it->second;
-        size_t removed = std::erase_if(list, [&removal](const TEventListener& e) {
+        const size_t removed = DropEntries(list, [&removal](const TEventListener& e) {
             return e.listener == removal.listener && (removal.callback == nullptr || e.callback == removal.callback);
         });
         if (removed != 0)
             removedAny = true;
         // The shared vector survives a walk in progress; only the map forgets it.
-        if (removed != 0 && list.empty())
+        if (removed != 0 && !HasLiveEntry(list))
             it = events.erase(it);
         else
             ++it;
@@ -169,8 +228,8 @@ void CEventDispatcher::RemoveSceneSubscriptions()
         for (auto it = events.begin(); it != events.end();)
         {
             std::vector<TEventListener>& list = *it->second;
-            std::erase_if(list, [](const TEventListener& e) { return e.sceneScoped; });
-            if (list.empty())
+            DropEntries(list, [](const TEventListener& e) { return e.sceneScoped; });
+            if (!HasLiveEntry(list))
                 it = events.erase(it);
             else
                 ++it;

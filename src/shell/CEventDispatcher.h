@@ -2,7 +2,11 @@
 // listener pointer for an event kind, an event id and a source (the sender's address, or
 // EVENT_ANY_SOURCE for every sender); senders push optional text arguments and send.
 // Removals asked for during play are queued and applied once per frame, so a listener may
-// unsubscribe while its own event is being delivered. Game thread only; no lock.
+// unsubscribe while its own event is being delivered. Removals made at once during a send
+// (RemoveListener, applied removals, a scene change) only mark entries, which the outermost
+// send then erases: no listener is skipped, and none is called after its removal. A
+// subscription made during a send is first called by the next send (a nested send made
+// after it included). Game thread only; no lock.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +31,10 @@ struct TEventListener
     EventCallback callback = nullptr;
     void* listener = nullptr;
     bool sceneScoped = false;
+    // Set by a removal during a send; the entry is erased when the outermost send ends.
+    bool removed = false;
+    // Order of subscription: a send calls only entries older than itself.
+    uint64_t serial = 0;
 };
 
 // A queued removal. Applied: source 0 matches every source and a null callback every
@@ -84,12 +92,20 @@ private:
     using ListenerList = std::shared_ptr<std::vector<TEventListener>>;
     using EventMap = std::map<EventKey, ListenerList>;
 
-    void Deliver(const ListenerList& list, int32_t kind, int32_t id, uintptr_t source);
+    void Deliver(const ListenerList& list, int32_t kind, int32_t id, uintptr_t source, uint64_t sendSerial);
     ListenerList FindList(int32_t kind, int32_t id, uintptr_t source) const;
+    // Erases (or, during a send, marks) the entries of the list that match; returns the count.
+    template<class Pred>
+    size_t DropEntries(std::vector<TEventListener>& list, Pred match);
+    // Erases the marked entries and the keys they leave empty.
+    void EraseMarkedEntries();
 
     std::map<int32_t, EventMap> m_kinds;
     std::vector<TEventRemoval> m_pending;
     std::vector<std::string> m_arguments;
+    uint64_t m_nextSerial = 1;
+    int m_sendDepth = 0;
+    bool m_hasMarkedEntries = false;
 };
 
 // The program's dispatcher.

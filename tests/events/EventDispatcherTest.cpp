@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -116,24 +117,70 @@ TEST_F(EventDispatcherTest, PendingAnySourceRemovalHoldsBackOnlyBroadcasts)
     EXPECT_EQ(log.size(), 1u);
 }
 
-TEST_F(EventDispatcherTest, ChangesDuringDeliveryFollowTheWalk)
+TEST_F(EventDispatcherTest, RemovalsDuringDeliverySkipNobodyAndCallNobodyRemoved)
 {
-    Listener a = Make("a"), b = Make("b"), c = Make("c"), late = Make("late"), any = Make("any");
-    // a removes itself at once: b moves into a's place and is passed over in this walk.
-    a.action = [&](uintptr_t) {
-        d.RemoveListener(&a);
-        d.Subscribe(1, 2, 5, &late, Record, true);
-        d.Subscribe(1, 2, EVENT_ANY_SOURCE, &any, Record, true);
-    };
+    Listener a = Make("a"), b = Make("b"), c = Make("c"), e = Make("e"), any = Make("any");
+    a.action = [&](uintptr_t) { d.RemoveListener(&a); };   // itself
+    b.action = [&](uintptr_t) { d.RemoveListener(&c); };   // the next one
+    e.action = [&](uintptr_t) { d.RemoveListener(&any); }; // one on the any-source key
     d.Subscribe(1, 2, 5, &a, Record, true);
     d.Subscribe(1, 2, 5, &b, Record, true);
     d.Subscribe(1, 2, 5, &c, Record, true);
+    d.Subscribe(1, 2, 5, &e, Record, true);
+    d.Subscribe(1, 2, EVENT_ANY_SOURCE, &any, Record, true);
     d.Send(1, 2, 5);
-    EXPECT_EQ(log, (std::vector<std::string>{"a@5", "c@5", "late@5", "any@5"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a@5", "b@5", "e@5"}));
 
     log.clear();
     d.Send(1, 2, 5);
-    EXPECT_EQ(log, (std::vector<std::string>{"b@5", "c@5", "late@5", "any@5"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"b@5", "e@5"}));
+}
+
+TEST_F(EventDispatcherTest, RemovalsAppliedInsideANestedSendWaitForTheOuterWalk)
+{
+    Listener a = Make("a"), b = Make("b"), c = Make("c"), inner = Make("inner");
+    // The nested send's listener removes a and b at once while the outer walk is on b.
+    inner.action = [&](uintptr_t) {
+        d.Unsubscribe(1, 3, 9, &a, Record);
+        d.Unsubscribe(1, 3, 9, &b, Record);
+        d.ApplyPendingRemovals();
+    };
+    b.action = [&](uintptr_t) { d.Send(1, 4, EVENT_ANY_SOURCE); };
+    d.Subscribe(1, 3, 9, &a, Record, true);
+    d.Subscribe(1, 3, 9, &b, Record, true);
+    d.Subscribe(1, 3, 9, &c, Record, true);
+    d.Subscribe(1, 4, EVENT_ANY_SOURCE, &inner, Record, true);
+    d.Send(1, 3, 9);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@9", "b@9", "inner@any", "c@9"}));
+    log.clear();
+    d.Send(1, 3, 9);
+    EXPECT_EQ(log, (std::vector<std::string>{"c@9"}));
+}
+
+TEST_F(EventDispatcherTest, SubscriptionsDuringASendWaitForTheNextSend)
+{
+    Listener a = Make("a"), b = Make("b"), late = Make("late"), any = Make("any");
+    bool aDone = false, bDone = false;
+    a.action = [&](uintptr_t) {
+        if (std::exchange(aDone, true))
+            return;
+        d.Subscribe(1, 2, 5, &late, Record, true);             // the key being walked
+        d.Subscribe(1, 2, EVENT_ANY_SOURCE, &any, Record, true); // the key walked next
+        d.RemoveListener(&a);
+        d.Subscribe(1, 2, 5, &a, Record, true); // back at once, behind late
+    };
+    b.action = [&](uintptr_t) {
+        if (!std::exchange(bDone, true))
+            d.Send(1, 2, 5); // a send begun after the subscriptions calls them
+    };
+    d.Subscribe(1, 2, 5, &a, Record, true);
+    d.Subscribe(1, 2, 5, &b, Record, true);
+    d.Send(1, 2, 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@5", "b@5", "b@5", "late@5", "a@5", "any@5"}));
+
+    log.clear();
+    d.Send(1, 2, 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"b@5", "late@5", "a@5", "any@5"}));
 }
 
 TEST_F(EventDispatcherTest, ApplyingRemovalsInsideACallbackKeepsTheWalkValid)
