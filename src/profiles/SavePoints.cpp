@@ -16,6 +16,9 @@ bool InitSavePoints()
 
 bool LoadSavePoints(const char* path)
 {
+    // Indices into the old list mean nothing in the new one.
+    g_SavePoints.clear();
+    g_CurrentSavePoint = -1;
     TiXmlDocument doc;
     if (!path || !LoadXmlDocument(path, &doc))
         return false;

@@ -16,11 +16,11 @@ extern std::vector<TSavePoint> g_SavePoints;
 
 // LoadSavePoints on the game's list file; always true.
 bool InitSavePoints();
-// Appends the file's save points; false for a null path, a missing file or no root
-// "SavePoints".
+// Replaces the list with the file's save points and clears the selection; false (and an
+// empty list) for a null path, a missing file or no root "SavePoints".
 bool LoadSavePoints(const char* path);
-// Step through the list; false when it is empty. Applying the chosen point to the
-// profile joins with the save files.
+// Step through the list; false when it is empty. The chosen point is only remembered
+// (g_CurrentSavePoint); nothing applies it to the profile.
 bool SelectPreviousSavePoint();
 bool SelectNextSavePoint();
 extern int g_CurrentSavePoint;

@@ -2,6 +2,7 @@
 
 void CRSpline::ComputeSegmentLengths()
 {
+    m_lengths.clear();
     const int n = static_cast<int>(m_points.size());
     if (n < 4)
         return;

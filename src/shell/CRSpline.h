@@ -11,9 +11,9 @@ class CRSpline
 {
 public:
     void AddPoint(const engVector& point) { m_points.push_back(point); }
-    // Appends the lengths (call once after the points); fewer than 4 points append nothing.
+    // Recomputes the lengths from the current points; fewer than 4 points leave none.
     void ComputeSegmentLengths();
-    // The number of entries of the lengths vector (segments + 1 after one computation).
+    // The number of entries of the lengths vector (segments + 1, or 0 without a segment).
     float GetSegmentCount() const { return static_cast<float>(m_lengths.size()); }
     // Point i + 1 for t <= 0, point i + 2 for t >= 1. The segment must exist.
     engVector GetPoint(int segment, float t) const;

@@ -5,7 +5,7 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/SavePoints.h"
-#include "profiles/ShellFlags.h"
+#include "shell/ShellFlags.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -129,15 +129,24 @@ TEST_F(ProfileServicesTest, SavePointList)
     EXPECT_EQ(g_SavePoints[0].name, "one");
     EXPECT_EQ(g_SavePoints[0].path, "points/1/");
     EXPECT_EQ(g_SavePoints[1].name, "");
-    EXPECT_FALSE(LoadSavePoints(nullptr));
-    EXPECT_FALSE(LoadSavePoints(folder.Write("bad.xml", "<Points/>").c_str()));
-    EXPECT_FALSE(LoadSavePoints(folder.File("missing.xml").c_str()));
 
     EXPECT_TRUE(SelectNextSavePoint());
     EXPECT_EQ(g_CurrentSavePoint, 0);
     EXPECT_TRUE(SelectPreviousSavePoint());
     EXPECT_EQ(g_CurrentSavePoint, 1); // wraps
-    g_SavePoints.clear();
+
+    // A second load replaces the list and the selection.
+    ASSERT_TRUE(LoadSavePoints(path.c_str()));
+    EXPECT_EQ(g_SavePoints.size(), 2u);
+    EXPECT_EQ(g_CurrentSavePoint, -1);
+
+    for (const std::string& bad : {std::string(), folder.Write("bad.xml", "<Points/>"), folder.File("missing.xml")})
+    {
+        SCOPED_TRACE(bad);
+        ASSERT_TRUE(LoadSavePoints(path.c_str()));
+        EXPECT_FALSE(LoadSavePoints(bad.empty() ? nullptr : bad.c_str()));
+        EXPECT_TRUE(g_SavePoints.empty());
+    }
     EXPECT_FALSE(SelectNextSavePoint());
     EXPECT_TRUE(InitSavePoints()); // the demo list
 }

@@ -42,8 +42,12 @@ TEST(Spline, SegmentsEndAtTheirInnerControlPoints)
     CRSpline line = StraightTrack(5);
     ASSERT_EQ(line.SegmentLengths().size(), 3u);
     EXPECT_NEAR(line.SegmentLengths()[1], 100.0f, 0.01f);
-    line.ComputeSegmentLengths(); // a second call appends a second set
-    EXPECT_EQ(line.GetSegmentCount(), 6.0f);
+    const std::vector<float> once = line.SegmentLengths();
+    line.ComputeSegmentLengths(); // a second call starts afresh
+    EXPECT_EQ(line.SegmentLengths(), once);
+    line.AddPoint(engVector(500.0f, 50.0f));
+    line.ComputeSegmentLengths();
+    EXPECT_EQ(line.GetSegmentCount(), 4.0f);
 }
 
 TEST(Spline, NearestPointStaysOnThePath)
