@@ -1,8 +1,11 @@
 #include "engine/CEngineFont.h"
 
 #include "engine/engUtf8.h"
+#include "platform/PlatformLog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -194,9 +197,12 @@ void CEngineFont::Parse(std::u16string_view text, const char* fileName, bool mip
     const std::u16string_view first = nextLine();
     if (first.find(u"[ENGFONT]") == std::u16string_view::npos) {
         s_Engine->System_WriteLog("Font %s has incorrect format.", fileName);
+        PlatformLogError("Font %s has incorrect format.", fileName);
         return;
     }
 
+    // Collected by code (a later line for the same code wins), then laid out flat.
+    std::map<int, TGlyph> parsed;
     std::string folder(fileName);
     std::size_t cut = folder.find_last_of('\\');
     if (cut == std::string::npos)
@@ -218,12 +224,8 @@ void CEngineFont::Parse(std::u16string_view text, const char* fileName, bool mip
             if (texture)
                 s_Engine->Texture_Release(texture, 0);
             texture = s_Engine->Texture_Open(path.c_str(), 0, mipmap);
-            if (!texture) {
-                glyphs.clear();
-                preSpacing.clear();
-                postSpacing.clear();
+            if (!texture)
                 return;
-            }
         } else if (r.AcceptWord(u"Char")) {
             r.SkipBlanks();
             if (!r.Accept(u'='))
@@ -245,13 +247,32 @@ void CEngineFont::Parse(std::u16string_view text, const char* fileName, bool mip
             if (!ok)
                 continue;
             const int key = static_cast<int>(code);
-            glyphs[key] = std::make_unique<CSprite>(texture, static_cast<float>(v[0]), static_cast<float>(v[1]),
-                                                    static_cast<float>(v[2]), static_cast<float>(v[3]));
-            preSpacing[key] = static_cast<float>(v[4]);
-            postSpacing[key] = static_cast<float>(v[5]);
+            TGlyph& g = parsed[key];
+            g.code = key;
+            g.sprite = std::make_unique<CSprite>(texture, static_cast<float>(v[0]), static_cast<float>(v[1]),
+                                                 static_cast<float>(v[2]), static_cast<float>(v[3]));
+            g.preSpacing = static_cast<float>(v[4]);
+            g.postSpacing = static_cast<float>(v[5]);
             height = std::max(height, static_cast<float>(v[3]));
         }
     }
+    glyphs.reserve(parsed.size());
+    for (auto& [code, g] : parsed) {
+        glyphs.push_back(std::move(g));
+        if (code < static_cast<int>(lowGlyphs.size()))
+            lowGlyphs[static_cast<std::size_t>(code)] = static_cast<uint32_t>(glyphs.size());
+    }
+}
+
+const CEngineFont::TGlyph* CEngineFont::FindGlyph(int code) const
+{
+    if (code >= 0 && code < static_cast<int>(lowGlyphs.size())) {
+        const uint32_t slot = lowGlyphs[static_cast<std::size_t>(code)];
+        return slot == 0 ? nullptr : &glyphs[slot - 1];
+    }
+    const auto it = std::lower_bound(glyphs.begin(), glyphs.end(), code,
+                                     [](const TGlyph& g, int c) { return g.code < c; });
+    return it != glyphs.end() && it->code == code ? &*it : nullptr;
 }
 
 CEngineFont::~CEngineFont()
@@ -266,27 +287,27 @@ CEngineFont::~CEngineFont()
 
 CSprite* CEngineFont::GetGlyph(int code) const
 {
-    const auto it = glyphs.find(code);
-    return it == glyphs.end() ? nullptr : it->second.get();
+    const TGlyph* g = FindGlyph(code);
+    return g ? g->sprite.get() : nullptr;
 }
 
 float CEngineFont::GetPreSpacing(int character) const
 {
-    const auto it = preSpacing.find(character & 0xFFFF);
-    return it == preSpacing.end() ? 0.0f : it->second;
+    const TGlyph* g = FindGlyph(character & 0xFFFF);
+    return g ? g->preSpacing : 0.0f;
 }
 
 float CEngineFont::GetPostSpacing(int character) const
 {
-    const auto it = postSpacing.find(character & 0xFFFF);
-    return it == postSpacing.end() ? 0.0f : it->second;
+    const TGlyph* g = FindGlyph(character & 0xFFFF);
+    return g ? g->postSpacing : 0.0f;
 }
 
 void CEngineFont::SetTextColor(uint32_t newColor)
 {
     color = newColor;
-    for (auto& [code, glyph] : glyphs)
-        glyph->SetVertexColor(newColor, -1);
+    for (TGlyph& g : glyphs)
+        g.sprite->SetVertexColor(newColor, -1);
 }
 
 template <typename Text>
@@ -298,11 +319,10 @@ float CEngineFont::MeasureLines(const Text& text, bool allLines) const
     while (true) {
         float sum = 0.0f;
         for (; i < n && static_cast<int>(text[i]) != 10; ++i) {
-            const int code = static_cast<int>(text[i]);
-            const auto it = glyphs.find(code);
-            if (it == glyphs.end())
+            const TGlyph* g = FindGlyph(static_cast<int>(text[i]));
+            if (!g)
                 continue;
-            sum += preSpacing.at(code) + it->second->GetRegionWidth() + postSpacing.at(code) + tracking;
+            sum += g->preSpacing + g->sprite->GetRegionWidth() + g->postSpacing + tracking;
         }
         if (!allLines)
             return sum * scale * proportion;
@@ -348,11 +368,13 @@ void CEngineFont::DrawText(float x0, float y, int alignment, std::wstring_view t
         const int code = static_cast<int>(text[i]);
         const bool highlighted = highlightIndex >= 0 && static_cast<std::size_t>(highlightIndex) == i;
         CSprite* glyph = nullptr;
+        const TGlyph* g = nullptr;
         if (code == 10) {
             y += std::trunc(height * scale * lineSpacing);
             x = x0 - AlignOffset(alignment, text.substr(i + 1));
-        } else if ((glyph = GetGlyph(code)) != nullptr) {
-            x += preSpacing[code] * scale * proportion;
+        } else if ((g = FindGlyph(code)) != nullptr) {
+            glyph = g->sprite.get();
+            x += g->preSpacing * scale * proportion;
             glyph->SetVertexColor(color, -1);
             if (highlighted && highlightAlpha >= 0)
                 glyph->SetVertexColor((static_cast<uint32_t>(highlightAlpha) << 24) | 0x00FFFFFFu, -1);
@@ -360,7 +382,7 @@ void CEngineFont::DrawText(float x0, float y, int alignment, std::wstring_view t
             const float py = y + s * (x - x0);
             glyph->DrawTransformed(px, py, rotation, scale * proportion, scale);
             glyph->SetVertexColor(color, -1);
-            x += (postSpacing[code] + glyph->GetRegionWidth() + tracking) * scale * proportion;
+            x += (g->postSpacing + glyph->GetRegionWidth() + tracking) * scale * proportion;
         }
         if (highlighted && outX && outY) {
             *outX = x;

@@ -6,10 +6,12 @@
 
 #include "engine/CSprite.h"
 
-#include <map>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CEngineFont
 {
@@ -52,6 +54,17 @@ public:
     std::size_t GetGlyphCount() const { return glyphs.size(); }
 
 private:
+    struct TGlyph
+    {
+        int code = 0;
+        std::unique_ptr<CSprite> sprite;
+        float preSpacing = 0.0f;
+        float postSpacing = 0.0f;
+    };
+    // Looks a character up without allocating: a table for codes below 256, a binary
+    // search above. Null when the font has no glyph for it.
+    const TGlyph* FindGlyph(int code) const;
+
     template <typename Text>
     float MeasureLines(const Text& text, bool allLines) const;
     float AlignOffset(int alignment, std::wstring_view line) const;
@@ -60,9 +73,8 @@ private:
     static Engine* s_Engine;
 
     TEngineTexture* texture = nullptr;
-    std::map<int, std::unique_ptr<CSprite>> glyphs;
-    std::map<int, float> preSpacing;
-    std::map<int, float> postSpacing;
+    std::vector<TGlyph> glyphs;           // sorted by code, one per code
+    std::array<uint32_t, 256> lowGlyphs{}; // index + 1 into glyphs; 0 for none
     float height = 0.0f;
     float scale = 1.0f;
     float proportion = 1.0f;

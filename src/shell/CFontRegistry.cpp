@@ -4,6 +4,7 @@
 #include "shell/CBitmapFont.h"
 #include "shell/CVfs.h"
 #include "shell/XmlInputLimits.h"
+#include "platform/PlatformLog.h"
 
 #include <tinyxml.h>
 
@@ -52,28 +53,38 @@ bool CFontRegistry::LoadFile(const std::string& path)
         const char* fontPath = f->Attribute("path");
         if (!name || !fontPath)
             continue;
-        m_entries.push_back(new TFontEntry{name, fontPath, nullptr});
+        AddEntry(new TFontEntry{name, fontPath, nullptr});
     }
+    m_missing.clear();
     return true;
 }
 
-CBitmapFont* CFontRegistry::Find(const std::string& nameOrPath)
+void CFontRegistry::AddEntry(TFontEntry* entry)
+{
+    m_entries.push_back(entry);
+    m_index.emplace(entry->name, entry);
+    m_index.emplace(entry->path, entry);
+}
+
+CBitmapFont* CFontRegistry::Find(std::string_view nameOrPath)
 {
     if (nameOrPath.empty())
         return nullptr;
-    for (TFontEntry* e : m_entries)
-    {
-        if (e->name == nameOrPath || e->path == nameOrPath)
-            return e->GetFont();
-    }
-    if (!g_Vfs)
+    if (auto it = m_index.find(nameOrPath); it != m_index.end())
+        return it->second->GetFont();
+    if (!g_Vfs || m_missing.find(nameOrPath) != m_missing.end())
         return nullptr;
-    char* buffer = VfsLoadFile(nameOrPath.c_str(), nullptr);
+    const std::string path(nameOrPath);
+    char* buffer = VfsLoadFile(path.c_str(), nullptr);
     if (!buffer)
+    {
+        PlatformLogError("Font %s not found.", path.c_str());
+        m_missing.insert(path);
         return nullptr;
+    }
     g_Vfs->FreeFile(&buffer);
-    auto* entry = new TFontEntry{nameOrPath, nameOrPath, nullptr};
-    m_entries.push_back(entry);
+    auto* entry = new TFontEntry{path, path, nullptr};
+    AddEntry(entry);
     return entry->GetFont();
 }
 
@@ -93,7 +104,7 @@ void DestroyFontRegistry()
     s_registry = nullptr;
 }
 
-CBitmapFont* FindFont(const std::string& nameOrPath)
+CBitmapFont* FindFont(std::string_view nameOrPath)
 {
     return s_registry ? s_registry->Find(nameOrPath) : nullptr;
 }

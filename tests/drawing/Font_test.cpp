@@ -3,6 +3,9 @@
 #include "DrawingFixture.h"
 
 #include "engine/CEngineFont.h"
+#include "shell/CBitmapFont.h"
+#include "shell/CFontRegistry.h"
+#include "shell/CVfs.h"
 
 using FontTest = DrawingTest;
 
@@ -196,4 +199,46 @@ TEST_F(FontTest, HugeNumbersAreHarmless)
     f.DrawText(0, 0, 2, L"AA\nA");
     f.DrawText(0, 0, 1, L"A\nA");
     EXPECT_EQ(engine.quads.size(), 5u);
+}
+
+TEST_F(FontTest, GlyphsBelowAndAbove256AndARepeatedCode)
+{
+    MemoryFiles()["w.fnt"] = "[ENGFONT]\nChar=\"A\",0,0,10,10,1,2\nChar=\"\xD0\xB1\",0,0,7,7,3,4\n"
+                             "Char=\"A\",0,0,5,5,0,0\n";
+    CEngineFont f("w.fnt", false);
+    EXPECT_EQ(f.GetGlyphCount(), 2u);
+    ASSERT_NE(f.GetGlyph('A'), nullptr);
+    EXPECT_EQ(f.GetGlyph('A')->GetRegionWidth(), 5.0f); // the later line wins
+    EXPECT_EQ(f.GetPreSpacing('A'), 0.0f);
+    ASSERT_NE(f.GetGlyphW(0x431), nullptr);
+    EXPECT_EQ(f.GetPreSpacing(0x431), 3.0f);
+    EXPECT_EQ(f.GetPostSpacing(0x10431), 4.0f); // spacing looks at the low 16 bits
+    for (int code : {-1, 0, int('B'), 255, 256, 0x430, 0x432, 0xFFFF, 0x7FFFFFFF})
+        EXPECT_EQ(f.GetGlyph(code), nullptr) << code;
+    EXPECT_EQ(f.MeasureWidth(L"A\u0431x"), 5.0f + 3.0f + 7.0f + 4.0f);
+}
+
+TEST_F(FontTest, RegistryRemembersAMissingFontUntilItsListIsRead)
+{
+    struct VfsScope
+    {
+        VfsScope() { g_Vfs = CreateVfs(); }
+        ~VfsScope()
+        {
+            delete g_Vfs;
+            g_Vfs = nullptr;
+        }
+    } vfs;
+    const std::string path = scratch.File("fonts/late.xml");
+    CFontRegistry registry;
+    EXPECT_EQ(registry.Find(path), nullptr);
+    scratch.Write("fonts/late.xml", "<font/>");
+    EXPECT_EQ(registry.Find(path), nullptr); // not looked for on disk again
+    EXPECT_EQ(registry.Find(std::string_view(path).substr(0, path.size() - 1)), nullptr);
+
+    ASSERT_TRUE(registry.LoadFile(scratch.Write("fonts.xml", "<fonts><font name=\"late\" path=\"" + path + "\"/></fonts>")));
+    CBitmapFont* font = registry.Find(path);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(registry.Find("late"), font);
+    EXPECT_EQ(registry.Entries().size(), 1u);
 }
