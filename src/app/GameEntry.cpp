@@ -13,6 +13,7 @@
 #include "app/FrameCallbacks.h"
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
+#include "shell/ShellHelpers.h"
 #include "shell/TextConversion.h"
 #include "data/TGameParams.h"
 #include "data/XmlDocuments.h"
@@ -21,6 +22,8 @@
 #include "engine/CSceneDrawQueue.h"
 #include "engine/CSprite.h"
 #include "engine/Engine.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engSceneView.h"
 #include "gui/MessageNames.h"
 #include "media/CAnimationManager.h"
 #include "media/CCursorWake.h"
@@ -34,7 +37,7 @@
 #include "platform/UserFolders.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/SavePoints.h"
-#include "profiles/ShellFlags.h"
+#include "shell/ShellFlags.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
 #include "hud/CNotificationQueue.h"
@@ -47,6 +50,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <cctype>
 #include <system_error>
 
@@ -192,6 +196,8 @@ int GameMain(int, const char** commandLine)
     g_ShellFlags.cheatModeForced = &g_CheatModeForced;
     g_ShellFlags.advancedLog = &g_AdvancedLog;
     g_ShellFlags.advertiserType = &g_AdvertiserType;
+    // "__PROFILE_NAME__" in the localised texts is the current profile's name.
+    SetProfileNameSource(&CurrentProfileName);
 
     if (!g_Vfs) {
         g_Vfs = CreateVfs();
@@ -313,15 +319,18 @@ void RunGame()
     g_Direct3D = g_Engine->Gfx_GetDirect3D();
     g_Device = g_Engine->Gfx_GetDevice();
     UpdateScreenLayout();
-    g_EngineParticlePool.Init();
+    g_EngineParticlePool.Init(std::make_unique<CResourceManager>(CEngineParticlePool::kScriptPath));
     g_AnimationManager.LoadDeclarations();
     g_SceneDrawQueue.registry = &g_AnimationManager;
+    SetSceneView(&g_SceneCamera);
+    SetDesignMouseSource(&GetDesignMousePos);
     // The background follows the camera only outside board-layout games, at the flow's alpha.
     g_SceneDrawQueue.background.scrollsWithCamera = &HasNoBoardLayoutGame;
     g_SceneDrawQueue.background.backgroundAlpha = &g_BackgroundAlpha;
     // Plays wait for the focus; the game flow picks the next background track.
     g_SoundManager.SetWindowActiveFlag(&g_WindowActive);
     g_SoundManager.SetNextTrackChooser(&ChooseNextMusicTrack);
+    g_SoundManager.SetVolumeSources(&CurrentProfileSoundVolumes, &DefaultSoundVolumes);
     g_SoundManager.Init();
     CCursorWake::Start();
     for (const std::string& name : g_GameParams.Cursors_Anims) {
@@ -379,6 +388,8 @@ void ShutdownGame()
     g_SceneDrawQueue.frames.clear();
     g_SceneDrawQueue.animations.clear();
     g_SceneDrawQueue.registry = nullptr;
+    SetSceneView(nullptr);
+    SetDesignMouseSource(nullptr);
     g_AnimationManager.UnloadAll();
     g_RenderTargetList.ReleaseAll();
     g_SoundManager.Release();

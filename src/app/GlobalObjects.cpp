@@ -6,9 +6,6 @@ CSprite* g_FullScreenSprite = nullptr;
 void* g_Direct3D = nullptr;
 void* g_Device = nullptr;
 
-bool g_AdvancedLog = false;
-bool g_CheatMode = false;
-bool g_CheatModeForced = false;
 bool g_FastHint = false;
 int32_t g_AdvertiserType = 0;
 
@@ -20,7 +17,6 @@ bool g_SceneReady = true;
 bool g_WindowActive = true;
 bool g_CursorVisible = true;
 int32_t g_PendingCursor = 0;
-bool g_ButtonHovered = false;
 CBaseGui* g_DebugSelectedControl = nullptr;
 bool g_ScreenshotRequested = false;
 bool g_ThumbnailRequested = false;

@@ -1,8 +1,13 @@
 // The shell's process-wide variables: the engine pointer, the start-up switches, the
 // frame flags that the callbacks and the games share, and the debug overlay. The
 // long-lived services themselves are namespace-scope objects of their own modules;
-// ResetShellGlobals puts this module's values back to their start (tests).
+// ResetShellGlobals puts this module's values back to their start (tests), and those
+// of the flags that lower layers own and this header brings in (the cheat and log switches
+// of shell/ShellFlags.h, the button hover flag of gui/CButton.h).
 #pragma once
+
+#include "gui/CButton.h"
+#include "shell/ShellFlags.h"
 
 #include <cstdint>
 
@@ -19,9 +24,6 @@ extern void* g_Direct3D;
 extern void* g_Device;
 
 // Start-up switches.
-extern bool g_AdvancedLog;
-extern bool g_CheatMode;
-extern bool g_CheatModeForced;
 extern bool g_FastHint;
 extern int32_t g_AdvertiserType;
 
@@ -34,7 +36,6 @@ extern bool g_SceneReady;
 extern bool g_WindowActive;
 extern bool g_CursorVisible;
 extern int32_t g_PendingCursor;
-extern bool g_ButtonHovered;
 extern CBaseGui* g_DebugSelectedControl;
 extern bool g_ScreenshotRequested;
 extern bool g_ThumbnailRequested;

@@ -3,11 +3,11 @@
 #include "shell/CFontRegistry.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
+#include "shell/ShellHelpers.h"
 #include "shell/TextConversion.h"
 #include "shell/TextRoutines.h"
 #include "data/XmlBinding.h"
 #include "engine/CEngineFont.h"
-#include "profiles/CProfileManager.h"
 
 #include <utility>
 
@@ -99,8 +99,9 @@ void StaticText::PrepareText(CResourceManager* resources)
         if (key.find("USERNAME") != std::string::npos)
         {
             std::string name;
-            if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-                WideToUtf8(profile->GetName(), &name);
+            std::wstring profileName;
+            if (GetProfileName(&profileName))
+                WideToUtf8(profileName, &name);
             // Only the looked-up key gets the name: the record is shared by every
             // object of its description and must keep the placeholder.
             key = ReplacePlayerName(key, name);

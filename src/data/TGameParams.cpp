@@ -180,3 +180,13 @@ void DeclareXmlMembers(MemberTiXmlBinding<TGameParams>& binding)
 }
 
 TGameParams g_GameParams;
+
+void DefaultSoundVolumes(TSoundVolumes* out)
+{
+    const TDefSettings& d = g_GameParams.default_settings;
+    out->byCategory[SOUND_CATEGORY_GENERAL] = d.sound_volume;
+    out->byCategory[SOUND_CATEGORY_EFFECTS] = d.sound_effects_volume;
+    out->byCategory[SOUND_CATEGORY_ENVIRONMENT] = d.sound_envirinment_volume;
+    out->byCategory[SOUND_CATEGORY_VOICE] = d.sound_voice_volume;
+    out->byCategory[SOUND_CATEGORY_MUSIC] = d.music_volume;
+}

@@ -12,6 +12,7 @@
 #include "data/XmlBindingFwd.h"
 #include "data/TXmlExtras.h"
 #include "data/GeometryXml.h"
+#include "shell/CSoundManager.h"
 
 #include <string>
 #include <vector>
@@ -204,3 +205,6 @@ void DeclareXmlMembers(MemberTiXmlBinding<TGameParams>& binding);
 
 // The game's parameters: defaults until start-up reads "Data/Game_Param.xml".
 extern TGameParams g_GameParams;
+
+// The default volumes of g_GameParams by sound category (the sound manager's default source).
+void DefaultSoundVolumes(TSoundVolumes* out);

@@ -1,7 +1,6 @@
 #include "data/TSaveLocation.h"
 
 #include "shell/CEventDispatcher.h"
-#include "gui/CGuiManager.h"
 
 #include <utility>
 
@@ -118,10 +117,8 @@ void TSaveLocation::AddNotebookEntry(int entry)
             return;
     }
     entries.push_back(entry);
-    if (!g_NotebookSelectSection)
-        return;
-    if (CBaseGui* dialog = g_GuiManager.FindControl(2, "notepad_dialog"))
-        g_NotebookSelectSection(dialog, 0);
+    if (g_NotebookSelectSection)
+        g_NotebookSelectSection(0);
 }
 
 int TSaveLocation::GetResourceCount(const std::string& name) const

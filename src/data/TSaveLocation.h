@@ -13,12 +13,9 @@
 #include <string>
 #include <vector>
 
-class CBaseGui;
-
-// Selects a section of the journal dialog (the "notepad_dialog" control of screen 2);
-// installed by the journal dialog, which refreshes itself with section 0 after a new
-// notebook entry. While null the dialog is left alone.
-using NotebookSelectSectionFn = void (*)(CBaseGui* dialog, int section);
+// Selects a section of the journal dialog, when there is one; called with section 0 after a
+// new notebook entry. Nothing in the program installs it today; while null nothing happens.
+using NotebookSelectSectionFn = void (*)(int section);
 extern NotebookSelectSectionFn g_NotebookSelectSection;
 
 // One player of a location.

@@ -1,9 +1,8 @@
 #include "data/TSoundDesc.h"
 
 #include "shell/CSoundManager.h"
-#include "app/GlobalObjects.h"
 #include "data/XmlBinding.h"
-#include "engine/Engine.h"
+#include "engine/EngineRef.h"
 
 void DeclareXmlMembers(MemberTiXmlBinding<TSoundDesc>& binding)
 {
@@ -20,7 +19,8 @@ namespace
 {
 float RandomDelay(float low, float high)
 {
-    return g_Engine ? g_Engine->Random_NextFloat(low, high) : low;
+    EngineRef engine;
+    return engine ? engine->Random_NextFloat(low, high) : low;
 }
 
 void StopChannel(int* channel, int mode, bool releaseWithFade)

@@ -1,7 +1,9 @@
 #include "data/TStateHidingObjDesc.h"
 
 #include "data/XmlBinding.h"
+#include "engine/engHitTests.h"
 
+#include <climits>
 #include <cstdlib>
 
 void DeclareXmlMembers(MemberTiXmlBinding<TStateHidingObjDesc>& binding)
@@ -199,4 +201,12 @@ const TItemUse* TStateHidingObjDesc::FindItemUse(const std::string& itemName) co
             return &use;
     }
     return nullptr;
+}
+
+bool IsStateMaskPixelSet(const TStateHidingObjDesc* state, const engVector& point)
+{
+    if (!state)
+        return false;
+    const unsigned int bytes = state->hitMaskBytes > static_cast<unsigned int>(INT_MAX) ? INT_MAX : state->hitMaskBytes;
+    return IsHitMaskPixelSet(state->hitMask, state->hitMaskWidth, state->hitMaskHeight, static_cast<int>(bytes), point);
 }

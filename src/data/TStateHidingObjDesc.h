@@ -183,5 +183,9 @@ struct TStateHidingObjDesc : public CActionHolder
 
 };
 
+// The hit-mask bit of an object state under the point (IsHitMaskPixelSet on the state's mask);
+// false without a state or a mask.
+bool IsStateMaskPixelSet(const TStateHidingObjDesc* state, const engVector& point);
+
 inline const char* XmlItemTag(const TStateHidingObjDesc*) { return "states"; }
 void DeclareXmlMembers(MemberTiXmlBinding<TStateHidingObjDesc>& binding);

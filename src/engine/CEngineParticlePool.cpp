@@ -1,6 +1,5 @@
 #include "engine/CEngineParticlePool.h"
 
-#include "shell/CResourceManager.h"
 #include "engine/CSpriteParticleSystem.h"
 
 CEngineParticlePool g_EngineParticlePool;
@@ -10,10 +9,10 @@ CEngineParticlePool::~CEngineParticlePool()
     Destroy();
 }
 
-void CEngineParticlePool::Init()
+void CEngineParticlePool::Init(std::unique_ptr<IEngineResources> source)
 {
     if (!resources)
-        resources = new CResourceManager("data/Scripts/Particles/main.res");
+        resources = std::move(source);
 }
 
 CSpriteParticleSystem* CEngineParticlePool::Get(const char* name, uint32_t first, int32_t second, bool keep)
@@ -55,7 +54,6 @@ void CEngineParticlePool::ClearCache()
 
 void CEngineParticlePool::Destroy()
 {
-    delete resources;
-    resources = nullptr;
+    resources.reset();
     ClearCache();
 }

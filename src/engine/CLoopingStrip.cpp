@@ -1,22 +1,22 @@
 #include "engine/CLoopingStrip.h"
 
-#include "shell/CResourceManager.h"
+#include "engine/IEngineResources.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 
-void CLoopingStrip::SetSpriteByName(const char* name)
+void CLoopingStrip::SetSpriteByName(IEngineResources* resources, const char* name)
 {
-    if (!g_MainResources || !name)
+    if (!resources || !name)
         return;
-    if (CSprite* found = g_MainResources->ObtainSprite(name)) {
+    if (CSprite* found = resources->ObtainSprite(name)) {
         sprite = found;
         sprites.push_back(found);
     }
 }
 
-void CLoopingStrip::SetDefaultSprite()
+void CLoopingStrip::SetDefaultSprite(IEngineResources* resources)
 {
-    SetSpriteByName("spt_back_a7");
+    SetSpriteByName(resources, "spt_back_a7");
 }
 
 void CLoopingStrip::Update(float)

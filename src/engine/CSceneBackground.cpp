@@ -1,9 +1,9 @@
 #include "engine/CSceneBackground.h"
 
-#include "shell/CSceneCamera.h"
 #include "engine/CSprite.h"
 #include "engine/Engine_Impl.h"
 #include "engine/engDrawHelpers.h"
+#include "engine/engSceneView.h"
 
 CSceneBackground::CSceneBackground()
 {
@@ -33,7 +33,7 @@ void CSceneBackground::SetTileTexture(TEngineTexture* texture)
 
 void CSceneBackground::UpdateTiling()
 {
-    const CSceneCamera& cam = g_SceneCamera;
+    const engSceneView& cam = CurrentSceneView();
     const float uL = cam.offsetX / tileWidth;
     const float vT = -cam.offsetY / tileHeight;
     const float uR = uL + static_cast<float>(cam.viewWidth) / (cam.scale * tileWidth);
@@ -46,7 +46,7 @@ void CSceneBackground::UpdateTiling()
 
 void CSceneBackground::Render(bool overlayPass)
 {
-    CSceneCamera& cam = g_SceneCamera;
+    engSceneView& cam = CurrentSceneView();
     const float savedX = cam.offsetX;
     const float savedY = cam.offsetY;
     const float s = backgroundScale;

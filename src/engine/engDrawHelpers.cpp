@@ -1,9 +1,9 @@
 #include "engine/engDrawHelpers.h"
 
-#include "shell/CSceneCamera.h"
 #include "engine/CSprite.h"
 #include "engine/Engine_Impl.h"
 #include "engine/VMPolygon.h"
+#include "engine/engSceneView.h"
 
 #include <cmath>
 
@@ -19,7 +19,7 @@ Engine* SharedEngine()
 engVector ToScreen(float x, float y)
 {
     engVector out;
-    return g_SceneCamera.SceneToScreen(out, engVector(x, y));
+    return CurrentSceneView().SceneToScreen(out, engVector(x, y));
 }
 
 void Line(const engVector& a, const engVector& b, uint32_t color)
@@ -74,7 +74,7 @@ void DrawSpriteInScene(CSprite* sprite, float sceneX, float sceneY, float rotati
                        OptionalColor color)
 {
     const engVector p = ToScreen(sceneX, sceneY);
-    const float s = g_SceneCamera.scale;
+    const float s = CurrentSceneView().scale;
     DrawSpriteTinted(sprite, p.x, p.y, rotation, hs * s, vs * s, color);
 }
 
@@ -115,7 +115,7 @@ void DrawThickLine(float x1, float y1, float x2, float y2, uint32_t color, float
         return;
     }
     const engVector n = UnitNormal(x1, y1, x2, y2);
-    const float s = g_SceneCamera.scale;
+    const float s = CurrentSceneView().scale;
     if (thickness > 0.0f) {
         const engVector o = n * (s * 0.5f * thickness);
         Line(a + o, b + o, color);

@@ -1,5 +1,5 @@
 // The common drawing calls of the game: a sprite under a temporary tint, sprites and quads in
-// scene coordinates through the scene camera, sprites along segments, outlined lines, scene
+// scene coordinates through the installed scene view, sprites along segments, outlined lines, scene
 // markers and a polygon outline. No state; they draw through the shared engine instance and
 // draw nothing while it does not exist. Sprites are the caller's; null sprites draw nothing.
 #pragma once

@@ -1,12 +1,10 @@
 #include "engine/engHitTests.h"
 
-#include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
 #include "engine/engSaturate.h"
 #include "engine/Engine_Impl.h"
 #include "engine/VMPolygon.h"
 
-#include <climits>
 #include <cstdio>
 
 namespace {
@@ -135,14 +133,6 @@ bool IsHitMaskPixelSet(const uint8_t* mask, float width, float height, int size,
     if (byte >= size)
         return false;
     return ((mask[byte] >> (n - byte * 8)) & 1) != 0;
-}
-
-bool IsStateMaskPixelSet(const TStateHidingObjDesc* state, const engVector& point)
-{
-    if (!state)
-        return false;
-    const unsigned int bytes = state->hitMaskBytes > static_cast<unsigned int>(INT_MAX) ? INT_MAX : state->hitMaskBytes;
-    return IsHitMaskPixelSet(state->hitMask, state->hitMaskWidth, state->hitMaskHeight, static_cast<int>(bytes), point);
 }
 
 uint32_t ColorFromFloats(float red, float green, float blue, float alpha)

@@ -1,5 +1,5 @@
 // Pixel-precise hit and overlap tests of sprites (the texture's opacity mask or its alpha
-// channel), the hit mask of an object state, and a small toolbox of pixel routines. Points and
+// channel), 1-bit hit masks, and a small toolbox of pixel routines. Points and
 // positions are in texture pixels relative to the picture's top-left.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class CSprite;
-struct TStateHidingObjDesc;
 
 // The texture's opacity at the point (true anywhere inside the image with rectOnly); false for
 // a null sprite or one without texture.
@@ -26,8 +25,6 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
 // in bit n % 8 of byte n / 8, lowest bit first. False without a mask, outside width x height or
 // beyond `size` bytes. This is the test behind an object state's hit mask.
 bool IsHitMaskPixelSet(const uint8_t* mask, float width, float height, int size, const engVector& point);
-// The hit-mask bit of an object state under the point; false without a state or a mask.
-bool IsStateMaskPixelSet(const TStateHidingObjDesc* state, const engVector& point);
 
 // Channels 0..1 to ARGB: 1 or more gives 255, 0 or less 0, else v * 255 + 0.5 truncated.
 uint32_t ColorFromFloats(float red, float green, float blue, float alpha);

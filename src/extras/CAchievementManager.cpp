@@ -2,6 +2,8 @@
 
 #include "shell/CEventDispatcher.h"
 #include "data/XmlDocuments.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
 
 #include <tinyxml.h>
 
@@ -39,4 +41,11 @@ void CAchievementManager::Shutdown()
     if (m_Subscribed)
         g_EventDispatcher.RemoveListener(this);
     m_Subscribed = false;
+}
+
+void OpenAchievementsDialog()
+{
+    CBaseGui* control = g_GuiManager.FindControl(g_GuiManager.currentScreen, "achievements_dialog");
+    if (auto* dialog = dynamic_cast<CXDialog*>(control))
+        dialog->OpenDialog();
 }

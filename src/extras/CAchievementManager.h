@@ -20,3 +20,6 @@ public:
 };
 
 extern CAchievementManager g_AchievementManager;
+
+// Opens the control "achievements_dialog" of the current GUI screen, when it has one.
+void OpenAchievementsDialog();

@@ -1,14 +1,15 @@
 #include "gui/CButton.h"
 
 #include "shell/CLocalizationTable.h"
-#include "app/GlobalObjects.h"
-#include "app/ScreenLayout.h"
 #include "shell/CSoundManager.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiText_internal.h"
 #include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
 
 #include <tinyxml.h>
+
+bool g_ButtonHovered = false;
 
 namespace
 {
@@ -59,7 +60,7 @@ void CButton::UpdateInput(float dt)
         return;
     float mx = 0.0f;
     float my = 0.0f;
-    GetDesignMousePos(&mx, &my);
+    GetDesignMouse(&mx, &my);
     bool over = HitTestRect(mx, my);
     if (over && !hovered)
     {

@@ -8,6 +8,10 @@
 
 #include <map>
 
+// Set by any button under the mouse during its input step; the frame callback clears it
+// each frame.
+extern bool g_ButtonHovered;
+
 class CButton : public CBaseGui
 {
 public:

@@ -1,12 +1,12 @@
 #include "gui/CInterface.h"
 
 #include "shell/CResourceManager.h"
-#include "app/ScreenLayout.h"
+#include "shell/ShellFlags.h"
+#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/ControlFactory.h"
-#include "profiles/ShellFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ void CInterface::UpdateParallax(float dt)
     if (parallaxLimits.x == 0.0f && parallaxLimits.y == 0.0f)
         return;
     engVector mouse;
-    GetDesignMousePos(&mouse.x, &mouse.y);
+    GetDesignMouse(&mouse.x, &mouse.y);
     if (lastMouse.x == 9999.0f && lastMouse.y == 9999.0f)
         lastMouse = mouse;
     engVector d(mouse.x - lastMouse.x, mouse.y - lastMouse.y);

@@ -1,7 +1,7 @@
 #include "media/CCursorWake.h"
 
 #include "shell/CEventDispatcher.h"
-#include "app/ScreenLayout.h"
+#include "engine/engDesignMouse.h"
 #include "media/CParticleManager.h"
 
 #include <cmath>
@@ -33,7 +33,7 @@ void UpdateCursorWake(float)
 {
     float x = 0.0f;
     float y = 0.0f;
-    GetDesignMousePos(&x, &y);
+    GetDesignMouse(&x, &y);
     TCursorWakeState& state = g_CursorWakeState;
     if (state.lastX == 9999.0f && state.lastY == 9999.0f)
     {

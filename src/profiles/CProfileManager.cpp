@@ -3,7 +3,7 @@
 #include "shell/TextConversion.h"
 #include "data/TGameParams.h"
 #include "platform/UserFolders.h"
-#include "profiles/ShellFlags.h"
+#include "shell/ShellFlags.h"
 
 #include <chrono>
 #include <cstdio>
@@ -157,4 +157,27 @@ CProfile* CProfileManager::AddProfile(const std::wstring& name)
     profile.m_Name = name;
     profile.Init();
     return &profile;
+}
+
+bool CurrentProfileName(std::wstring* name)
+{
+    const CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return false;
+    *name = profile->GetName();
+    return true;
+}
+
+bool CurrentProfileSoundVolumes(TSoundVolumes* out)
+{
+    const CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return false;
+    const TProfileSettings& s = profile->m_Settings;
+    out->byCategory[SOUND_CATEGORY_GENERAL] = s.sound_volume;
+    out->byCategory[SOUND_CATEGORY_EFFECTS] = s.sound_effects_volume;
+    out->byCategory[SOUND_CATEGORY_ENVIRONMENT] = s.sound_environment_volume;
+    out->byCategory[SOUND_CATEGORY_VOICE] = s.sound_voice_volume;
+    out->byCategory[SOUND_CATEGORY_MUSIC] = s.music_volume;
+    return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "profiles/CProfile.h"
+#include "shell/CSoundManager.h"
 
 #include <cstdint>
 #include <map>
@@ -47,3 +48,9 @@ void ResetGamePath();
 
 // The one profile manager of the process.
 extern CProfileManager g_ProfileManager;
+
+// The current profile's name of g_ProfileManager; false while no profile is current.
+bool CurrentProfileName(std::wstring* name);
+// The current profile's volumes by sound category (the sound manager's profile source);
+// false while no profile is current.
+bool CurrentProfileSoundVolumes(TSoundVolumes* out);

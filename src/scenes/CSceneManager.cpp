@@ -5,7 +5,7 @@
 #include "engine/engMotion.h"
 #include "gui/CGuiManager.h"
 #include "engine/EngineRef.h"
-#include "profiles/ShellFlags.h"
+#include "shell/ShellFlags.h"
 #include "profiles/SavePoints.h"
 #include "scenes/CAuthorizeScene.h"
 #include "scenes/CGameControlCenter.h"

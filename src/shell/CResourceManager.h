@@ -5,6 +5,7 @@
 // Names are compared exactly. Failures give null or 0; the engine logs its own.
 #pragma once
 
+#include "engine/IEngineResources.h"
 #include "shell/ResDesc.h"
 
 #include <cstdint>
@@ -22,14 +23,14 @@ class Engine;
 struct TEngineRenderTarget;
 struct TEngineTexture;
 
-class CResourceManager
+class CResourceManager final : public IEngineResources
 {
 public:
     using KindMap = std::map<std::string, ResDesc*>;
 
     // Null reads no script.
     explicit CResourceManager(const char* scriptPath);
-    ~CResourceManager();
+    ~CResourceManager() override;
     CResourceManager(const CResourceManager&) = delete;
     CResourceManager& operator=(const CResourceManager&) = delete;
 
@@ -51,10 +52,10 @@ public:
     uint32_t ObtainStream(const char* name, int group = 0);
     // Declared names only; null for any other.
     TEngineRenderTarget* ObtainTarget(const char* name);
-    CSprite* ObtainSprite(const char* name);
+    CSprite* ObtainSprite(const char* name) override;
     CFrameAnimation* ObtainAnimation(const char* name);
     CEngineFont* ObtainFont(const char* name);
-    CSpriteParticleSystem* ObtainParticleSystem(const char* name);
+    CSpriteParticleSystem* ObtainParticleSystem(const char* name) override;
     CWarpMesh* ObtainDistortionMesh(const char* name);
     // An undeclared name is read as a string-table file (empty when it is missing).
     CStringTable* ObtainStringTable(const char* name, int group = 0);

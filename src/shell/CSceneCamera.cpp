@@ -12,18 +12,6 @@ void CSceneCamera::Init(int w, int h)
     factor2 = 0.05f;
 }
 
-engVector& CSceneCamera::ScreenToScene(engVector& out, const engVector& in) const
-{
-    out = engVector((in.x + offsetX) / scale, (in.y - offsetY) / scale);
-    return out;
-}
-
-engVector& CSceneCamera::SceneToScreen(engVector& out, const engVector& in) const
-{
-    out = engVector(in.x * scale - offsetX, in.y * scale + offsetY);
-    return out;
-}
-
 engVector& CSceneCamera::GetSceneCorner1(engVector& out) const
 {
     out = engVector(-0.5f * sceneWidth, 0.9f * sceneHeight);

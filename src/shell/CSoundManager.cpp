@@ -1,11 +1,9 @@
 #include "shell/CSoundManager.h"
 
 #include "shell/TextRoutines.h"
-#include "data/TGameParams.h"
 #include "engine/CMutex.h"
 #include "engine/Engine.h"
 #include "engine/engMotion.h"
-#include "profiles/CProfileManager.h"
 
 #include <tinyxml.h>
 
@@ -57,16 +55,11 @@ int ParseGroup(const char* text)
     return static_cast<int>(std::strtol(text, nullptr, 10));
 }
 
-int ProfileVolume(const CProfile& profile, int category)
+// An unknown category plays at the general volume.
+int VolumeOf(const TSoundVolumes& volumes, int category)
 {
-    const TProfileSettings& s = profile.m_Settings;
-    switch (category) {
-    case SOUND_CATEGORY_EFFECTS: return s.sound_effects_volume;
-    case SOUND_CATEGORY_ENVIRONMENT: return s.sound_environment_volume;
-    case SOUND_CATEGORY_VOICE: return s.sound_voice_volume;
-    case SOUND_CATEGORY_MUSIC: return s.music_volume;
-    default: return s.sound_volume;
-    }
+    const bool known = category > SOUND_CATEGORY_GENERAL && category <= SOUND_CATEGORY_MUSIC;
+    return volumes.byCategory[known ? category : SOUND_CATEGORY_GENERAL];
 }
 
 } // namespace
@@ -295,13 +288,13 @@ void CSoundManager::Stop(uint32_t channel)
 
 void CSoundManager::StopWithFade(uint32_t channel)
 {
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile)
+    TSoundVolumes volumes;
+    if (!CurrentProfileVolumes(&volumes))
         return;
     int category = GetSoundCategory(GetChannelSoundName(channel));
     if (category != SOUND_CATEGORY_EFFECTS && category != SOUND_CATEGORY_ENVIRONMENT && category != SOUND_CATEGORY_VOICE)
         category = SOUND_CATEGORY_GENERAL;
-    m_StoppingChannels[channel] = static_cast<float>(ProfileVolume(*profile, category));
+    m_StoppingChannels[channel] = static_cast<float>(VolumeOf(volumes, category));
 }
 
 bool CSoundManager::IsPlaying(const std::string& key)
@@ -353,16 +346,12 @@ const char* CSoundManager::GetSoundFilePath(const std::string& key) const
 
 int CSoundManager::GetCategoryVolume(int category)
 {
-    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-        return ProfileVolume(*profile, category);
-    const TDefSettings& d = g_GameParams.default_settings;
-    switch (category) {
-    case SOUND_CATEGORY_EFFECTS: return d.sound_effects_volume;
-    case SOUND_CATEGORY_ENVIRONMENT: return d.sound_envirinment_volume;
-    case SOUND_CATEGORY_VOICE: return d.sound_voice_volume;
-    case SOUND_CATEGORY_MUSIC: return d.music_volume;
-    default: return d.sound_volume;
-    }
+    TSoundVolumes volumes;
+    if (CurrentProfileVolumes(&volumes))
+        return VolumeOf(volumes, category);
+    if (s_DefaultVolumes)
+        s_DefaultVolumes(&volumes);
+    return VolumeOf(volumes, category);
 }
 
 void CSoundManager::ApplyCategoryVolume(int general, int effects, int environment, int voice)
@@ -532,7 +521,8 @@ void CSoundManager::Update(float dt)
         SoundLockGuard guard;
         loaderDone = s_LoaderDone;
     }
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    TSoundVolumes volumes;
+    const bool profile = CurrentProfileVolumes(&volumes);
 
     bool loaderRunning = false;
     if (s_Loader.joinable()) {
@@ -605,11 +595,12 @@ void CSoundManager::TakeLoadedTrack()
 
 void CSoundManager::UpdateMusicFade()
 {
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    TSoundVolumes volumes;
+    const bool profile = CurrentProfileVolumes(&volumes);
     switch (m_MusicFadeMode) {
     case 1:
         if (profile && m_PauseState != 2) {
-            if (!MoveValueToward(m_MusicLevel, static_cast<float>(profile->m_Settings.music_volume), kMusicFadeSpeed))
+            if (!MoveValueToward(m_MusicLevel, static_cast<float>(volumes.byCategory[SOUND_CATEGORY_MUSIC]), kMusicFadeSpeed))
                 m_MusicFadeMode = 0;
             SetChannelVolume(m_CurrentMusic, static_cast<int>(m_MusicLevel), 0);
         }
@@ -649,11 +640,12 @@ void CSoundManager::UpdateMusicFade()
 
 void CSoundManager::UpdateEnvironmentFade()
 {
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    TSoundVolumes volumes;
+    const bool profile = CurrentProfileVolumes(&volumes);
     switch (m_EnvironmentFadeMode) {
     case 1:
         if (profile && m_PauseState != 2) {
-            const float target = static_cast<float>(profile->m_Settings.sound_environment_volume);
+            const float target = static_cast<float>(volumes.byCategory[SOUND_CATEGORY_ENVIRONMENT]);
             if (!MoveValueToward(m_EnvironmentLevel, target, kMusicFadeSpeed))
                 m_EnvironmentFadeMode = 0;
             SetCategoryChannelsVolume(SOUND_CATEGORY_ENVIRONMENT, target);

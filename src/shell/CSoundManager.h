@@ -28,6 +28,16 @@ enum : int {
 // to wait after it when a track should start.
 using NextMusicTrackChooser = bool (*)(std::string* key, float* delay);
 
+// Volumes 0..100 by SOUND_CATEGORY_*.
+struct TSoundVolumes
+{
+    int byCategory[5] = {};
+};
+// The current profile's volumes; false while no profile is current.
+using ProfileVolumesSource = bool (*)(TSoundVolumes* out);
+// The game's default volumes, played while no profile is current.
+using DefaultVolumesSource = void (*)(TSoundVolumes* out);
+
 class CSoundManager
 {
 public:
@@ -37,9 +47,16 @@ public:
     CSoundManager& operator=(const CSoundManager&) = delete;
 
     // What the manager reads outside its module; start-up installs them before Init.
-    // A null window flag counts as active; without a chooser no track starts by itself.
+    // A null window flag counts as active; without a chooser no track starts by itself;
+    // without volume sources no profile is current and the default volumes are 0.
     void SetWindowActiveFlag(const bool* windowActive) { m_WindowActive = windowActive; }
     void SetNextTrackChooser(NextMusicTrackChooser chooser) { m_ChooseNextTrack = chooser; }
+    // The volume sources are the class's, as GetCategoryVolume is.
+    static void SetVolumeSources(ProfileVolumesSource profile, DefaultVolumesSource defaults)
+    {
+        s_ProfileVolumes = profile;
+        s_DefaultVolumes = defaults;
+    }
 
     // After the engine's audio is up: the sound lock, an engine reference, the settings.
     void Init();
@@ -140,6 +157,10 @@ private:
     Engine* m_Engine = nullptr;
     const bool* m_WindowActive = nullptr;
     NextMusicTrackChooser m_ChooseNextTrack = nullptr;
+    static inline ProfileVolumesSource s_ProfileVolumes = nullptr;
+    static inline DefaultVolumesSource s_DefaultVolumes = nullptr;
+    // The profile source's answer; false without a source.
+    static bool CurrentProfileVolumes(TSoundVolumes* out) { return s_ProfileVolumes && s_ProfileVolumes(out); }
 };
 
 // The one sound manager of the process.

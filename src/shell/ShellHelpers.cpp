@@ -1,9 +1,6 @@
 #include "shell/ShellHelpers.h"
 
 #include "shell/TextRoutines.h"
-#include "gui/CGuiManager.h"
-#include "gui/CXDialog.h"
-#include "profiles/CProfileManager.h"
 
 #include <sstream>
 #include <tinyxml.h>
@@ -12,16 +9,18 @@ namespace
 {
 const wchar_t PROFILE_PLACEHOLDER[] = L"__PROFILE_NAME__";
 
-// The current profile's name; false while no profile is current.
-bool CurrentProfileName(std::wstring* name)
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile)
-        return false;
-    *name = profile->GetName();
-    return true;
-}
+ProfileNameSource s_profileName = nullptr;
 } // namespace
+
+void SetProfileNameSource(ProfileNameSource source)
+{
+    s_profileName = source;
+}
+
+bool GetProfileName(std::wstring* name)
+{
+    return s_profileName && s_profileName(name);
+}
 
 std::string XmlGetChildText(const TiXmlElement* element, const char* childName)
 {
@@ -93,7 +92,7 @@ engVector XmlReadPoint(const TiXmlElement* element, const char* childName, float
 std::wstring ExpandProfileName(const std::wstring& text)
 {
     std::wstring name;
-    if (!CurrentProfileName(&name))
+    if (!GetProfileName(&name))
         return text;
     const std::wstring placeholder = PROFILE_PLACEHOLDER;
     std::wstring out;
@@ -136,13 +135,6 @@ std::string WideToNarrowTruncate(const std::wstring& text)
     for (wchar_t c : text)
         out += static_cast<char>(static_cast<uint32_t>(c) & 0xFF);
     return out;
-}
-
-void OpenAchievementsDialog()
-{
-    CBaseGui* control = g_GuiManager.FindControl(g_GuiManager.currentScreen, "achievements_dialog");
-    if (auto* dialog = dynamic_cast<CXDialog*>(control))
-        dialog->OpenDialog();
 }
 
 void DebugTrace(const char* /*format*/, ...) {}

@@ -1,6 +1,7 @@
 // Small shared helpers of the shell: readers of simple values from the child elements of a
 // TinyXML element, the profile-name placeholder, splitting at delimiter characters, a lossy
-// wide-to-narrow cut and the empty debug trace. They hold no state.
+// wide-to-narrow cut and the empty debug trace. Their one state is the profile-name source
+// that the program installs.
 #pragma once
 
 #include "engine/engVector.h"
@@ -23,6 +24,12 @@ std::string XmlReadAttributeWord(const TiXmlElement* element, const char* attrib
 // attributes "x" and "y", the attributes winning. No such child: (0, 0), not the defaults.
 engVector XmlReadPoint(const TiXmlElement* element, const char* childName, float defaultX, float defaultY);
 
+// Gives the current profile's name; false while no profile is current.
+using ProfileNameSource = bool (*)(std::wstring* name);
+// The program installs the profiles' source at start-up; null (the start) means no profile.
+void SetProfileNameSource(ProfileNameSource source);
+// The installed source's answer; false without a source.
+bool GetProfileName(std::wstring* name);
 // Every "__PROFILE_NAME__" replaced by the current profile's name; unchanged without one.
 std::wstring ExpandProfileName(const std::wstring& text);
 
@@ -32,9 +39,6 @@ void SplitString(std::vector<std::string>& out, const std::string& text, const s
 
 // Each wide character becomes the byte of its low 8 bits.
 std::string WideToNarrowTruncate(const std::wstring& text);
-
-// Opens the control "achievements_dialog" of the current GUI screen, when it has one.
-void OpenAchievementsDialog();
 
 // A trace that goes nowhere in this program.
 void DebugTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -88,6 +88,7 @@ protected:
         g_nextTrack.clear();
         manager.SetWindowActiveFlag(&windowActive);
         manager.SetNextTrackChooser(&ChooseTrack);
+        manager.SetVolumeSources(&CurrentProfileSoundVolumes, &DefaultSoundVolumes);
         manager.Init();
     }
 

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 
 #include <tinyxml.h>
@@ -377,7 +378,7 @@ TEST_F(ContentScripts, StartUpReadersAcceptTheTree)
     {
         // The pool reads "data/Scripts/Particles/main.res", spelled so by the program.
         CEngineParticlePool pool;
-        pool.Init();
+        pool.Init(std::make_unique<CResourceManager>(CEngineParticlePool::kScriptPath));
         int key = 0;
         for (const char* name : {"psi_sparkle", "psi_dust", "psi_trail"}) {
             CSpriteParticleSystem* system = pool.Get(name, 1, key++, false);

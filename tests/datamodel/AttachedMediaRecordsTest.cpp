@@ -28,7 +28,7 @@ CWorldObject* RecordShow(const std::string& name)
 }
 
 int g_sectionSelects = 0;
-void CountSelect(CBaseGui*, int) { ++g_sectionSelects; }
+void CountSelect(int) { ++g_sectionSelects; }
 } // namespace
 
 TEST(AttachedMovie, MakesNothingWithoutANameAndMarksATakenMovie)
@@ -121,7 +121,7 @@ TEST(SaveLocation, NotebookEntryAlreadyPresentLeavesTheJournalAlone)
     save.AddNotebookEntry(4);
     save.AddNotebookEntry(4);
     EXPECT_EQ(save.GetNotebookEntries(), std::vector<int>{4});
-    EXPECT_EQ(g_sectionSelects, 0); // no journal dialog on screen 2 here
+    EXPECT_EQ(g_sectionSelects, 1); // the first entry only
     g_NotebookSelectSection = saved;
 }
 

@@ -6,6 +6,7 @@
 #include "data/TSaveLocation.h"
 #include "data/XmlDocuments.h"
 #include "profiles/CProfileManager.h"
+#include "shell/ShellHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -464,6 +465,7 @@ TEST(SharedRecords, StaticTextNamesThePlayerOnlyInTheShownText)
     g_ProfileManager.m_Profiles.clear();
     g_ProfileManager.m_Profiles[L"USERNAME"].m_Name = L"USERNAME";
     g_ProfileManager.m_CurrentName = L"USERNAME";
+    SetProfileNameSource(&CurrentProfileName);
     StaticText text;
     text.text = "Hello USERNAME and USERNAME";
     text.PrepareText(nullptr);
@@ -475,6 +477,7 @@ TEST(SharedRecords, StaticTextNamesThePlayerOnlyInTheShownText)
     text.PrepareText(nullptr);
     EXPECT_EQ(text.displayText, L"Hello Ann and Ann");
     EXPECT_EQ(ReplacePlayerName("USERNAMEUSERNAME", "x"), "xx");
+    SetProfileNameSource(nullptr);
     g_ProfileManager = saved;
 }
 

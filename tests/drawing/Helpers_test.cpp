@@ -1,11 +1,11 @@
 // The drawing helpers, judged by what they submit to the engine.
 #include "DrawingFixture.h"
 
-#include "shell/CSceneCamera.h"
 #include "engine/CSprite.h"
 #include "engine/VMPolygon.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "engine/engSceneView.h"
 
 #include <cmath>
 
@@ -17,14 +17,14 @@ protected:
     void SetUp() override
     {
         DrawingTest::SetUp();
-        saved = g_SceneCamera;
+        SetSceneView(&view);
     }
     void TearDown() override
     {
-        g_SceneCamera = saved;
+        SetSceneView(nullptr);
         DrawingTest::TearDown();
     }
-    CSceneCamera saved;
+    engSceneView view;
 };
 
 float Length(const RecordedLine& l)
@@ -52,11 +52,11 @@ TEST_F(HelpersTest, TintIsTemporary)
     EXPECT_EQ(engine.quads.size(), 2u);
 }
 
-TEST_F(HelpersTest, SceneCoordinatesGoThroughTheCamera)
+TEST_F(HelpersTest, SceneCoordinatesGoThroughTheInstalledView)
 {
-    g_SceneCamera.offsetX = 100;
-    g_SceneCamera.offsetY = 50;
-    g_SceneCamera.scale = 2;
+    view.offsetX = 100;
+    view.offsetY = 50;
+    view.scale = 2;
     CSprite s(nullptr, 0, 0, 10, 10);
     DrawSpriteInScene(&s, 60, 10, 0, 1, 0);
     ASSERT_EQ(engine.quads.size(), 1u);
@@ -71,6 +71,13 @@ TEST_F(HelpersTest, SceneCoordinatesGoThroughTheCamera)
     DrawQuadInScene(q);
     EXPECT_EQ(engine.quads[1].v[1].x, -80);
     EXPECT_EQ(engine.quads[1].v[1].y, 60);
+
+    // Without an installed view the engine's own one maps scene to screen 1:1.
+    SetSceneView(nullptr);
+    DrawSpriteInScene(&s, 60, 10, 0, 1, 0);
+    ASSERT_EQ(engine.quads.size(), 3u);
+    EXPECT_EQ(engine.quads[2].v[0].x, 60);
+    EXPECT_EQ(engine.quads[2].v[2].y, 20);
 }
 
 TEST_F(HelpersTest, SpriteAlongASegmentKeepsItsRegion)
@@ -91,7 +98,7 @@ TEST_F(HelpersTest, SpriteAlongASegmentKeepsItsRegion)
 
 TEST_F(HelpersTest, ThickLinesAndCaps)
 {
-    g_SceneCamera.scale = 2;
+    view.scale = 2;
     struct Case { float thickness, cap; std::size_t lines; } cases[] = {
         {0, 0, 1}, {0, 4, 3}, {2, 0, 2}, {-1, -1, 1}, {2, 4, 4},
     };
@@ -113,7 +120,7 @@ TEST_F(HelpersTest, ThickLinesAndCaps)
 
 TEST_F(HelpersTest, SceneMarkers)
 {
-    g_SceneCamera.offsetX = 10;
+    view.offsetX = 10;
     DrawSceneDisc(50, 50, 5, 0xFF0000FFu);
     ASSERT_EQ(engine.triangles.size(), 10u);
     for (const TEngineTriangle& t : engine.triangles) {

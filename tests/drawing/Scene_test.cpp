@@ -1,11 +1,14 @@
 // Scene background, scene draw queue, looping strip and the particle-system pool.
 #include "DrawingFixture.h"
 
-#include "shell/CSceneCamera.h"
 #include "engine/CEngineParticlePool.h"
 #include "engine/CLoopingStrip.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/CSpriteParticleSystem.h"
+#include "engine/engSceneView.h"
+#include "shell/CResourceManager.h"
+
+#include <memory>
 
 namespace {
 
@@ -21,19 +24,19 @@ protected:
     void SetUp() override
     {
         DrawingTest::SetUp();
-        saved = g_SceneCamera;
+        SetSceneView(&view);
         engine.System_SetNumber(ENGINE_SCREEN_WIDTH, 1024);
         engine.System_SetNumber(ENGINE_SCREEN_HEIGHT, 768);
-        g_SceneCamera.offsetX = 100;
-        g_SceneCamera.offsetY = 40;
+        view.offsetX = 100;
+        view.offsetY = 40;
         g_boardLayout = false;
     }
     void TearDown() override
     {
-        g_SceneCamera = saved;
+        SetSceneView(nullptr);
         DrawingTest::TearDown();
     }
-    CSceneCamera saved;
+    engSceneView view;
 };
 
 } // namespace
@@ -64,7 +67,7 @@ TEST_F(SceneTest, BackgroundFollowsTheCameraAroundTheScreenCentre)
         EXPECT_EQ(engine.quads[0].v[0].y, c.y) << c.scale << c.board;
         EXPECT_EQ(engine.quads[0].v[1].x, c.right);
         EXPECT_EQ(engine.quads[0].v[0].col, 0x80FFFFFFu);
-        EXPECT_EQ(g_SceneCamera.offsetX, 100); // the camera is restored
+        EXPECT_EQ(view.offsetX, 100); // the view is restored
     }
     EXPECT_EQ(main.GetColor(), 0xFFFFFFFFu);
 }
@@ -94,9 +97,9 @@ TEST_F(SceneTest, OverlayAndExtraSprites)
 
 TEST_F(SceneTest, TilingFollowsTheCamera)
 {
-    g_SceneCamera.viewWidth = 1024;
-    g_SceneCamera.viewHeight = 512;
-    g_SceneCamera.scale = 2;
+    view.viewWidth = 1024;
+    view.viewHeight = 512;
+    view.scale = 2;
     CSceneBackground bg;
     bg.UpdateTiling();
     EXPECT_FLOAT_EQ(bg.tilingQuad.v[0].tx, 100.0f / 1024);
@@ -177,8 +180,8 @@ TEST_F(SceneTest, PoolHandsOutCopiesAndCachesByKey)
     MemoryFiles()["dust.psi"] = ScratchFolder::Read(GAME_SOURCE_DIR "/Data/Scripts/Particles/dust.psi");
     ASSERT_EQ(MemoryFiles()["dust.psi"].size(), 128u);
     CEngineParticlePool pool;
-    pool.Init();
-    pool.Init();
+    pool.Init(std::make_unique<CResourceManager>(CEngineParticlePool::kScriptPath));
+    pool.Init(std::make_unique<CResourceManager>(nullptr)); // dropped: the first source stays
     CSpriteParticleSystem* a = pool.Get("psi_dust", 7, -1, true);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->info.emission, 6);

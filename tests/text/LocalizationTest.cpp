@@ -5,6 +5,7 @@
 #include "shell/CVfs.h"
 #include "engine/Engine.h"
 #include "profiles/CProfileManager.h"
+#include "shell/ShellHelpers.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -95,8 +96,11 @@ TEST_F(LocalizationTest, MissingAndMalformedTokensShowThemselves)
     profile.m_Name = L"Ann";
     g_ProfileManager.m_Profiles[profile.m_Name] = profile;
     g_ProfileManager.SetCurrentProfile(L"Ann");
+    SetProfileNameSource(&CurrentProfileName);
     EXPECT_EQ(table.GetText("greet"), L"Hello, Ann and Ann");
     EXPECT_EQ(table.GetText("hi __PROFILE_NAME__"), L"hi __PROFILE_NAME__"); // a missing token is not expanded
+
+    SetProfileNameSource(nullptr);
 
     // A second load replaces everything; a missing file leaves the table empty.
     table.Load(folder.File("none.xml").c_str());

@@ -73,6 +73,8 @@ TEST(SplitStringTest, PiecesBetweenDelimiters)
 
 TEST(ProfileName, EveryPlaceholderWithoutRescanning)
 {
+    EXPECT_EQ(ExpandProfileName(L"Hi __PROFILE_NAME__!"), L"Hi __PROFILE_NAME__!"); // no source
+    SetProfileNameSource(&CurrentProfileName);
     g_ProfileManager.m_Profiles.clear();
     EXPECT_EQ(ExpandProfileName(L"Hi __PROFILE_NAME__!"), L"Hi __PROFILE_NAME__!");
 
@@ -84,6 +86,7 @@ TEST(ProfileName, EveryPlaceholderWithoutRescanning)
               L"__PROFILE_NAME__Ann, __PROFILE_NAME__Ann");
     g_ProfileManager.m_Profiles.clear();
     g_ProfileManager.m_CurrentName.clear();
+    SetProfileNameSource(nullptr);
 
     EXPECT_EQ(WideToNarrowTruncate(L"A\u0141"), std::string("A\x41", 2));
 }

@@ -1,7 +1,8 @@
-#include "profiles/ShellFlags.h"
+#include "shell/ShellFlags.h"
 
-#include "app/GlobalObjects.h"
-
+bool g_AdvancedLog = false;
+bool g_CheatMode = false;
+bool g_CheatModeForced = false;
 TShellFlagLinks g_ShellFlags;
 
 bool IsCheatModeOn()

@@ -1,7 +1,11 @@
-// The shell's start-up switches that the profiles and scenes read. The shell owns the
-// flags; where it keeps one outside its globals it points the link at it at start-up,
-// and an unset link falls back to the shell's global of that name.
+// The shell's start-up switches that the GUI, the profiles and the scenes read. The shell
+// owns the flags below; where the program keeps one elsewhere it points the link at it at
+// start-up, and an unset link falls back to the global of that name.
 #pragma once
+
+extern bool g_AdvancedLog;     // "log_adv" on the command line
+extern bool g_CheatMode;       // set from the profile name
+extern bool g_CheatModeForced; // "cheats_on" on the command line
 
 struct TShellFlagLinks
 {

@@ -1,0 +1,27 @@
+#include "engine/engDesignMouse.h"
+
+#include "engine/Engine_Impl.h"
+
+namespace {
+
+DesignMouseSource s_source = nullptr;
+
+} // namespace
+
+void SetDesignMouseSource(DesignMouseSource source)
+{
+    s_source = source;
+}
+
+void GetDesignMouse(float* x, float* y)
+{
+    if (!x || !y)
+        return;
+    if (s_source) {
+        s_source(x, y);
+        return;
+    }
+    *x = *y = 0.0f;
+    if (g_EngineImpl)
+        g_EngineImpl->Input_GetMouseXY(x, y);
+}
