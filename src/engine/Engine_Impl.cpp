@@ -127,8 +127,6 @@ Engine_Impl::Engine_Impl()
 Engine_Impl::~Engine_Impl()
 {
     CloseFileSearch();
-    std::lock_guard<std::mutex> lock(LogMutex());
-    m_logHandle.reset();
 }
 
 void Engine_Impl::System_DropReference()
@@ -325,14 +323,11 @@ void Engine_Impl::System_Terminate()
     StopGraphics();
     StopWindow();
     System_WriteLog("The End.");
-    std::lock_guard<std::mutex> lock(LogMutex());
-    m_logHandle.reset();
 }
 
-std::string Engine_Impl::System_GetErrorText()
+const char* Engine_Impl::System_GetErrorText()
 {
-    std::lock_guard<std::mutex> lock(LogMutex());
-    return m_lastError;
+    return m_lastError.c_str();
 }
 
 void Engine_Impl::System_WriteLog(const char* format, ...)
@@ -346,14 +341,11 @@ void Engine_Impl::System_WriteLog(const char* format, ...)
     va_start(args, format);
     const std::string line = FormatV(format, args);
     va_end(args);
-    if (!m_logHandle)
-        m_logHandle.reset(std::fopen(m_logFile.c_str(), "a"));
-    if (std::FILE* f = m_logHandle.get())
+    if (std::FILE* f = std::fopen(m_logFile.c_str(), "a"))
     {
         std::fputs(line.c_str(), f);
         std::fputc('\n', f);
-        // Flushed per line: the file must hold everything written before a crash.
-        std::fflush(f);
+        std::fclose(f);
     }
 }
 
@@ -524,15 +516,16 @@ void Engine_Impl::System_SetText(int state, const char* value)
     case ENGINE_LOG_FILE:
     {
         std::string path = value ? std::string(Resource_BuildPath(value)) : std::string();
-        std::lock_guard<std::mutex> lock(LogMutex());
-        m_logHandle.reset();
-        // Created empty at once; a path that cannot be created means no log.
         if (!path.empty())
         {
-            m_logHandle.reset(std::fopen(path.c_str(), "w"));
-            if (!m_logHandle)
+            // Created empty at once; a path that cannot be created means no log.
+            std::FILE* f = std::fopen(path.c_str(), "w");
+            if (f)
+                std::fclose(f);
+            else
                 path.clear();
         }
+        std::lock_guard<std::mutex> lock(LogMutex());
         m_logFile = path;
         return;
     }

@@ -1,5 +1,6 @@
-// The achievement manager: the achievement rules and the game events that advance them.
-// Its subscriptions are not scene-scoped, so they survive scene changes.
+// The achievement manager: counts the achievement rules and keeps a subscription to the
+// scene-created game event, whose handler does nothing yet. The subscription is not
+// scene-scoped, so it survives scene changes.
 #pragma once
 
 class CAchievementManager
@@ -8,9 +9,11 @@ public:
     CAchievementManager() = default;
     ~CAchievementManager();
 
-    // Reads the rules file (root "achievements_desc") and subscribes to the game events;
-    // false when the file cannot be read.
+    // Counts the rules of the rules file (root "achievements_desc") and subscribes to game
+    // event 23 (a scene was created) with a handler that ignores it; false, subscribing to
+    // nothing, when the file cannot be read.
     bool Init();
+    // Does nothing.
     void Update(float dt);
     // Removes the manager's listener from the dispatcher.
     void Shutdown();

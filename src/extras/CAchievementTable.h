@@ -1,6 +1,6 @@
-// The achievement table: the achievements of the game with their pictures' resource
-// manager. First version: the table file is read and kept; granting joins with the
-// profile's achievement records.
+// The achievement table: the number of achievements in the game's table file and the
+// resource manager of their pictures (which nothing loads today). No achievement is
+// granted or stored yet.
 #pragma once
 
 class CResourceManager;
@@ -8,10 +8,12 @@ class CResourceManager;
 class CAchievementTable
 {
 public:
-    // Reads the table file (root "Achievements"); false when it cannot be read.
+    // Counts the entries of the table file (root "Achievements"); false when it cannot be
+    // read.
     bool LoadDefault();
     bool LoadFrom(const char* path);
-    // Awards every achievement to the current profile.
+    // The cheat key's "grant every achievement": does nothing, as there are no achievement
+    // records to grant.
     void GrantAll();
     // Frees the resource manager (shut-down).
     void Release();

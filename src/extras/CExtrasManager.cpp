@@ -30,6 +30,6 @@ bool CExtrasManager::LoadFrom(const char* path)
 
 void CExtrasManager::ProcessPendingOpenings(float)
 {
-    // Extras dialogs open through the GUI once they exist; until then nothing waits.
+    // There are no extras dialogs to open: a pending opening is dropped.
     m_PendingOpenings.clear();
 }

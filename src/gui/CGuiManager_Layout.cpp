@@ -487,7 +487,7 @@ bool CGuiManager::ReadControlProperty(const TiXmlElement* element, CBaseGui* con
     }
     else if (Is(element, "actions"))
     {
-        // Actions join with the action holder of the controls.
+        // Read past: controls keep no actions.
     }
     else if (Is(element, "messages"))
     {

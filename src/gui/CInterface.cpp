@@ -284,8 +284,8 @@ void CInterface::SetState(int state)
     }
     if (state == currentState)
         return;
-    // Exchanging the looks of the two states' controls joins with the state swap of the
-    // animated objects; the state number is kept so that later switches are counted.
+    // The controls' looks stay as they are; only the state number changes, so that later
+    // switches are counted.
     currentState = state;
 }
 

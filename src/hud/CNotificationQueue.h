@@ -1,6 +1,5 @@
-// The notification queue: notices (achievements, obtained resources) shown one after the
-// other in their dialogs. First version: the queue of posted notices; showing them joins
-// with the notice dialogs.
+// The notification queue: the notices posted (obtained resources), kept in order. Nothing
+// shows or removes them: there are no notice dialogs, so they wait in the queue.
 #pragma once
 
 #include <deque>
@@ -18,8 +17,9 @@ public:
     CNotificationQueue() = default;
     ~CNotificationQueue();
 
-    // Subscribes the queue to the event dispatcher.
+    // Marks the queue started; it subscribes to nothing.
     void Start();
+    // Does nothing; posted notices stay pending.
     void Update(float dt);
     void PostResource(const std::string& name, int count);
 

@@ -1,6 +1,5 @@
 // The video clip of an object state: the clip file it plays and its place in the list
-// of live videos. Decoding and drawing join with the video decoder; until then a clip
-// holds its settings only and draws nothing.
+// of live videos. A clip holds its settings only: it decodes and draws nothing.
 #pragma once
 
 #include "media/CRenderConditionListener.h"

@@ -43,7 +43,7 @@ void CLayeredMovie::Render(CLayeredMovie* movie, const engVector*, const float*)
 {
     if (!movie || !movie->enabled_)
         return;
-    // The layer drawing joins with the layer kinds; an unloaded movie draws nothing.
+    // Layers are not drawn: a movie renders nothing, loaded or not.
 }
 
 void CLayeredMovie::Stop()

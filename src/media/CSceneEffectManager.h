@@ -1,5 +1,6 @@
 // The scene effects (such as the flashlight over a dark scene): the effect declarations
-// of the scene-effects file and the effects live in the current scene. Game thread only.
+// of the scene-effects file and the list of live effects, which nothing fills today (Update
+// does nothing). Game thread only.
 #pragma once
 
 #include <string>
@@ -16,12 +17,14 @@ class CSceneEffectManager
 public:
     CSceneEffectManager() = default;
 
-    // Builds the type and layer tables once and reads the effects file; false when the
-    // file cannot be read or has another root than "SceneEffects".
+    // Replaces the declarations with those of the effects file (LoadFrom: of `path`): one
+    // per child element of the root "SceneEffects", its tag as the type and its "name" child
+    // as the name. False, with no declarations left, when the file cannot be read or has
+    // another root.
     bool Load();
     bool LoadFrom(const char* path);
     void Update(float dt);
-    // Deactivates and deletes every live effect.
+    // Empties the list of live effects.
     void Clear();
 
     const std::vector<TSceneEffectDecl>& Declarations() const { return m_declarations; }

@@ -1,5 +1,5 @@
 // One player's profile: name, rank name, the settings block, the live score and the
-// player's game state. The profile files and the save operations join later.
+// player's game state, all in memory: profiles are neither read from nor written to files.
 #pragma once
 
 #include "data/TSaveLocation.h"

@@ -1,7 +1,7 @@
 // The profile manager: every loaded profile by name and which one is current. Nearly
 // the whole game reaches the player's data through GetCurrentProfile. It makes the
-// per-user game folder; reading and writing the profile files, the rank table and the
-// options file join later. Game thread only.
+// per-user game folder; it reads and writes no profile files, rank table or options
+// file. Game thread only.
 #pragma once
 
 #include "profiles/CProfile.h"

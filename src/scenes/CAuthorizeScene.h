@@ -1,6 +1,6 @@
 // The main-menu scene (scene type 1): binds the menu buttons of GUI screen 1, draws the
-// menu background and leaves for the game through a fade to black. First version: the
-// menu phase; the slide show, the first movie and the play paths join later.
+// menu background and leaves for the game through a fade to black. It has the menu phase
+// only: no slide show, no first movie and no path into play.
 #pragma once
 
 #include "media/CBlackBlender.h"

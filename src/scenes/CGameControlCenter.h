@@ -1,6 +1,6 @@
 // The game-flow controller of the hidden-object scene: which game runs, the transitions
-// between games and the movies that block play. First version: the queries the shell
-// makes while no hidden-object scene exists.
+// between games and the movies that block play. It answers the queries the shell makes
+// as they stand while no hidden-object scene exists.
 #pragma once
 
 class CGameControlCenter

@@ -65,7 +65,7 @@ void CSceneManager::CreateScene()
         scripts = &kMenuScripts;
         break;
     default:
-        // The level-mode, hidden-object and splash scenes join with their subsystems.
+        // No other scene type (level mode, hidden object, splash) can be made.
         return;
     }
     if (m_Scene)

@@ -1,6 +1,5 @@
-// The world-object registry: the global objects of the game (read at start-up), the
-// object descriptions by name (parsed on first use) and, once the games exist, the
-// fields and world objects of the running games. Game thread only.
+// The world-object registry: the global objects of the game (read at start-up) and the
+// object descriptions by name (parsed on first use). Game thread only.
 #pragma once
 
 #include "data/TGlobalObject.h"

@@ -26,7 +26,7 @@ bool HasNoBoardLayoutGame()
 
 void UpdateScenePanning()
 {
-    // Scenes of the menu are screen-sized; panning joins with the larger play scenes.
+    // Only the menu scenes exist, and they are screen-sized: there is nothing to pan.
     if (g_SceneCamera.sceneWidth <= 0.0f || g_SceneCamera.sceneHeight <= 0.0f)
         return;
 }

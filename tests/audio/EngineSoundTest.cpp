@@ -194,11 +194,11 @@ TEST_F(EngineSound, BadFilesGiveZeroAndTheirLogLines)
         g_files["bad"] = c.data;
         EXPECT_EQ(engine.Sound_LoadEffect("bad", 0), 0u);
         EXPECT_EQ(engine.Sound_LoadEffect(c.data.data(), static_cast<uint32_t>(c.data.size())), 0u);
-        EXPECT_EQ(engine.System_GetErrorText(), c.line);
+        EXPECT_STREQ(engine.System_GetErrorText(), c.line);
         EXPECT_EQ(engine.Sound_LoadMusic("bad", 0), 0u);
-        EXPECT_EQ(engine.System_GetErrorText(), "Can't load music");
+        EXPECT_STREQ(engine.System_GetErrorText(), "Can't load music");
         EXPECT_EQ(engine.Sound_OpenStream("bad", 0), 0u);
-        EXPECT_EQ(engine.System_GetErrorText(), "Can't load stream");
+        EXPECT_STREQ(engine.System_GetErrorText(), "Can't load stream");
         EXPECT_EQ(engine.Sound_LoadSample("bad"), 0u);
     }
     EXPECT_EQ(g_reads, g_releases) << "every buffer read goes back";

@@ -108,7 +108,7 @@ TEST(TextConversion, CodePageFormsAnswerFalseForNothing)
     EXPECT_EQ(out, "");
 }
 
-// The hash as described: CRC-32 steps one bit at a time (no table), no inversions,
+// A reference hash: CRC-32 steps one bit at a time (no table), no inversions,
 // the program's constant folded into each byte step.
 uint32_t ReferenceHash(const std::string& bytes)
 {

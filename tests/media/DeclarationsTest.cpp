@@ -1,5 +1,5 @@
-// The media registries' declaration files and the documented results for names that
-// nothing declares: animations, movies and particle kinds.
+// The media registries' declaration files and what names that nothing declares give:
+// animations, movies and particle kinds.
 #include "engine/Engine.h"
 #include "media/CAnimationManager.h"
 #include "media/CLayeredMovie.h"

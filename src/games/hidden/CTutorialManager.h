@@ -1,6 +1,5 @@
-// The tutorial manager: the game's hint behaviour document and the tutorial step
-// machine that watches the buttons clicked each frame. First version: the hint document
-// and the per-frame report; the steps join with the tutorial dialogs.
+// The tutorial manager: the game's hint behaviour document and a per-frame game event.
+// It has no tutorial steps: nothing here watches the buttons or opens a dialog.
 #pragma once
 
 #include "data/THintBehavior.h"
@@ -10,7 +9,7 @@ class CTutorialManager
 public:
     // Reads the hint document (root "hint_behavior"); false when it cannot be read.
     bool Load(const char* path);
-    // Runs the step machine and sends game event 6 with the manager as source.
+    // Sends game event 6 with the manager as source; nothing else.
     void Update(float dt);
 
     THintBehavior m_HintBehavior;
