@@ -57,6 +57,17 @@ void SetCursorForClient(Engine_Impl& engine, bool overClient)
         PlatformSetCursor(engine.m_cursorId);
 }
 
+// A pointer position in client pixels, from a motion or from asking the window:
+// the cursor shape for where it is, and the engine's mouse position.
+void PointerMoved(Engine_Impl& engine, PlatformWindow* window, int x, int y)
+{
+    int w = 0, h = 0;
+    if (window)
+        window->GetClientSize(w, h);
+    SetCursorForClient(engine, x >= 0 && y >= 0 && x < w && y < h);
+    EngineQueueInputEvent(engine, INPUT_MOUSEMOVE, 0, 0, 0, x, y, 0);
+}
+
 // Close button, window manager, Alt+F4: the exit function may keep the window.
 void RequestClose(Engine_Impl& engine)
 {
@@ -102,11 +113,12 @@ bool EngineHandleWindowEvent(Engine_Impl& engine, const PlatformEvent& event)
         // Before the device exists, System_Start decides the active flag.
         if (engine.Gfx_GetDirect3D() != nullptr && activating != engine.m_active)
             FocusChange(engine, activating);
+        // No motion reached the engine while it was inactive: the pointer is where it is now.
         if (activating && window)
         {
             int x = 0, y = 0;
             window->GetCursorPos(x, y);
-            EngineQueueInputEvent(engine, INPUT_MOUSEMOVE, 0, 0, 0, x, y, 0);
+            PointerMoved(engine, window, x, y);
         }
         return true;
     }
@@ -127,14 +139,8 @@ bool EngineHandleWindowEvent(Engine_Impl& engine, const PlatformEvent& event)
         EngineInputTypedCharacter(engine, event.character);
         return true;
     case PlatformEventType::MouseMove:
-    {
-        int w = 0, h = 0;
-        if (window)
-            window->GetClientSize(w, h);
-        SetCursorForClient(engine, event.x >= 0 && event.y >= 0 && event.x < w && event.y < h);
-        EngineQueueInputEvent(engine, INPUT_MOUSEMOVE, 0, 0, 0, event.x, event.y, 0);
+        PointerMoved(engine, window, event.x, event.y);
         return true;
-    }
     case PlatformEventType::ButtonDown:
         // A double click changes no focus; a first click takes it.
         if (!event.repeat && window && !window->HasFocus())

@@ -38,7 +38,8 @@ public:
 
     // Gives the window the keyboard focus (also without a window manager).
     virtual void TakeFocus() = 0;
-    // Brings the window to the front, restored when minimised, and focuses it.
+    // Brings the window to the front, restored when minimised, and focuses it. The
+    // SDL backend then reports a MouseMove to where the pointer is now.
     virtual void Raise() = 0;
     virtual bool HasFocus() const = 0;
 

@@ -5,11 +5,39 @@
 #include "platform/SingleInstance.h"
 #include "platform/VirtualKeys.h"
 
+#include <SDL2/SDL_syswm.h>
+#include <dlfcn.h>
+
 #include <deque>
 
 namespace
 {
 SDL_Window* g_MainSdlWindow = nullptr;
+
+// The pointer in client pixels as the X server has it now. SDL's global mouse state
+// is a copy that only XInput2 raw motion refreshes, and servers that send this client
+// none (Xvfb) leave it at the first position for good. Xlib is SDL's own dependency,
+// already loaded: looked up, not linked. False off X11.
+bool QueryX11Pointer(SDL_Window* window, int& x, int& y)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    using QueryPointer = int (*)(Display*, ::Window, ::Window*, ::Window*, int*, int*, int*, int*, unsigned int*);
+    static const auto query = reinterpret_cast<QueryPointer>(dlsym(RTLD_DEFAULT, "XQueryPointer"));
+    if (!query)
+        return false;
+    ::Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+    unsigned int mask = 0;
+    // False: the pointer is on another screen, where no client position exists.
+    if (!query(info.info.x11.display, info.info.x11.window, &root, &child, &rootX, &rootY, &windowX, &windowY, &mask))
+        return false;
+    x = windowX;
+    y = windowY;
+    return true;
+}
 
 int ButtonKey(uint8_t sdlButton)
 {
@@ -55,6 +83,7 @@ private:
     bool m_Focused = false;
     uint32_t m_KeyCharacter[256] = {};      // what each key typed when it went down
     std::deque<uint32_t> m_PendingText;     // the rest of multi-character text input
+    bool m_PointerMovePending = false;      // a raise asks where the pointer is now
 };
 
 PlatformSdlWindow::~PlatformSdlWindow()
@@ -128,6 +157,8 @@ void PlatformSdlWindow::Raise()
     if (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED)
         SDL_RestoreWindow(m_Window);
     TakeFocus();
+    // The pointer may have moved while another window had it: no motion tells of that.
+    m_PointerMovePending = true;
 }
 
 void PlatformSdlWindow::Place(bool fullScreen, int x, int y, int width, int height)
@@ -149,6 +180,8 @@ bool PlatformSdlWindow::IsFullScreen() const
 
 void PlatformSdlWindow::GetCursorPos(int& x, int& y) const
 {
+    if (QueryX11Pointer(m_Window, x, y))
+        return;
     int gx = 0, gy = 0, wx = 0, wy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
     SDL_GetWindowPosition(m_Window, &wx, &wy);
@@ -322,6 +355,14 @@ bool PlatformSdlWindow::PollEvent(PlatformEvent& event)
 {
     if (PlatformSingleInstanceTakeKnock())
         Raise();
+    if (m_PointerMovePending)
+    {
+        m_PointerMovePending = false;
+        event = PlatformEvent{};
+        event.type = PlatformEventType::MouseMove;
+        GetCursorPos(event.x, event.y);
+        return true;
+    }
     if (!m_PendingText.empty())
     {
         event = PlatformEvent{};
