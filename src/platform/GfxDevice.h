@@ -92,7 +92,8 @@ public:
     // The size of the screen's back buffer in pixels.
     virtual int BackBufferWidth() const = 0;
     virtual int BackBufferHeight() const = 0;
-    // Presents the back buffer (swaps). With vsync the call waits for the display.
+    // Presents the back buffer (swaps). With vsync the call waits for the display, or
+    // sleeps to its refresh rate where the driver's swap does not wait.
     virtual void Present() = 0;
     virtual void SetVSync(bool on) = 0;
     // Resizes the back buffer after a display-mode switch.

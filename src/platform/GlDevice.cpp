@@ -1,12 +1,16 @@
 #include "platform/GlDevice.h"
 
+#include "platform/PlatformLog.h"
+
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <squish.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -182,11 +186,73 @@ void GlDevice::Present()
 {
     ++m_Stats.presents;
     SDL_GL_SwapWindow(m_Window);
+    if (m_PaceBySleep)
+        SleepToRefresh();
 }
 
 void GlDevice::SetVSync(bool on)
 {
-    SDL_GL_SetSwapInterval(on ? 1 : 0);
+    const bool accepted = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+    m_PaceBySleep = false;
+    if (!on)
+        return;
+    // Some drivers (software ones, a virtual display) accept the interval and still
+    // return from the swap at once: measured once per context.
+    if (!m_PresentWaitKnown) {
+        m_PresentWaits = accepted && MeasurePresentWaits();
+        m_PresentWaitKnown = true;
+        if (!m_PresentWaits)
+            PlatformLog("GL: presentation does not wait for the display; frames are paced to %d Hz",
+                        RefreshRate());
+    }
+    m_PaceBySleep = !m_PresentWaits;
+    m_RefreshPeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / RefreshRate()));
+    m_NextPresent = {};
+}
+
+int GlDevice::RefreshRate() const
+{
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(m_Window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+bool GlDevice::MeasurePresentWaits()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration<double>(1.0 / RefreshRate());
+    // Black frames, not whatever the new back buffer holds. The first swaps may be
+    // queued without a wait also where the display paces; only the later ones count.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    constexpr int kQueued = 2, kTimed = 4;
+    Clock::time_point start;
+    for (int i = 0; i < kQueued + kTimed; ++i) {
+        if (i == kQueued)
+            start = Clock::now();
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(m_Window);
+    }
+    const auto taken = Clock::now() - start;
+    glEnable(GL_SCISSOR_TEST);
+    return taken >= period * (kTimed / 2.0);
+}
+
+void GlDevice::SleepToRefresh()
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::duration period = m_RefreshPeriod;
+    const Clock::time_point now = Clock::now();
+    // A frame that came late starts the rhythm again instead of running to catch up.
+    if (m_NextPresent == Clock::time_point{} || now > m_NextPresent + period) {
+        m_NextPresent = now + period;
+        return;
+    }
+    std::this_thread::sleep_until(m_NextPresent);
+    m_NextPresent += period;
 }
 
 void GlDevice::ReadDrawableSize()

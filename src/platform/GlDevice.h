@@ -7,6 +7,7 @@
 
 #include "platform/GfxDevice.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -33,8 +34,12 @@ public:
     void DriverVersion(int out[4]) const;
     int BackBufferWidth() const override { return m_Width; }
     int BackBufferHeight() const override { return m_Height; }
+    // With vsync on a driver whose swap does not wait, sleeps to the display's rate.
     void Present() override;
+    // Vsync on measures once per context whether the swap waits for the display.
     void SetVSync(bool on) override;
+    // True once vsync was on and the swap was seen not to wait: Present sleeps instead.
+    bool PacesBySleep() const { return m_PaceBySleep; }
     void ResizeBackBuffer(int width, int height) override;
     bool HasDepthBuffer() const override { return m_HasDepth; }
 
@@ -66,6 +71,11 @@ private:
     void ScreenToDrawable(const GfxRect& r, int* x, int* y, int* w, int* h) const;
     void ApplyDepthState();
     void ApplyFilter(GfxTexture* texture);
+    // The display's refresh rate in Hz; 60 when the mode does not tell.
+    int RefreshRate() const;
+    // Times a few swaps: false when they return much faster than the refresh period.
+    bool MeasurePresentWaits();
+    void SleepToRefresh();
 
     // Fixed-function state last set (-1: not yet).
     int m_FixedTextured = -1;
@@ -89,4 +99,9 @@ private:
     float m_Matrix[16] = {};
     uint64_t m_MatrixVersion = 0;
     std::unordered_set<GfxTexture*> m_Textures;
+    bool m_PresentWaitKnown = false;
+    bool m_PresentWaits = false;
+    bool m_PaceBySleep = false;
+    std::chrono::steady_clock::duration m_RefreshPeriod{};
+    std::chrono::steady_clock::time_point m_NextPresent{};
 };

@@ -1,0 +1,73 @@
+// With the frame-rate state at vsync, an idle loop runs at about the display's
+// rate also where the swap returns at once (Xvfb's software GL does).
+#include "engine/Engine.h"
+
+#include "../../platform/TestDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+Engine* g_Engine = nullptr;
+int g_Frames = 0;
+int g_CountedFrames = 0;
+Clock::time_point g_CountStart;
+double g_CountedSeconds = 0.0;
+
+bool Frame()
+{
+    ++g_Frames;
+    // The first frames settle the window; then one second is counted.
+    if (g_Frames == 20)
+        g_CountStart = Clock::now();
+    if (g_Frames > 20)
+    {
+        ++g_CountedFrames;
+        g_CountedSeconds = std::chrono::duration<double>(Clock::now() - g_CountStart).count();
+        if (g_CountedSeconds >= 1.0)
+            return true;
+    }
+    return g_Frames > 2000;
+}
+
+bool Render()
+{
+    if (g_Engine->Gfx_BeginScene(nullptr))
+    {
+        g_Engine->Gfx_Clear(0xFF102030);
+        g_Engine->Gfx_CloseScene();
+    }
+    return false;
+}
+} // namespace
+
+TEST(DisplayPacedFrames, AnIdleLoopAtVsyncRunsNearTheRefreshRate)
+{
+    g_Engine = AcquireEngine(ENGINE_VERSION);
+    ASSERT_NE(g_Engine, nullptr);
+    g_Engine->System_SetFlag(ENGINE_WINDOWED, true);
+    g_Engine->System_SetFlag(ENGINE_SHOW_SPLASH, false);
+    g_Engine->System_SetFlag(ENGINE_USE_SOUND, false);
+    g_Engine->System_SetFlag(ENGINE_RUN_INACTIVE, true);
+    g_Engine->System_SetNumber(ENGINE_FRAME_RATE, ENGINE_FPS_VSYNC);
+    g_Engine->System_SetNumber(ENGINE_SCREEN_WIDTH, 320);
+    g_Engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, 240);
+    g_Engine->System_SetText(ENGINE_TITLE, "Display paced frames");
+    g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, Frame);
+    g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, Render);
+    ASSERT_TRUE(g_Engine->System_Initiate()) << g_Engine->System_GetErrorText();
+    EXPECT_TRUE(g_Engine->System_Start());
+
+    ASSERT_GE(g_CountedSeconds, 1.0) << "the loop ended early";
+    const double rate = g_CountedFrames / g_CountedSeconds;
+    // A generous band: a loaded machine may drop frames, but never runs at twice the rate.
+    EXPECT_GE(rate, 40.0);
+    EXPECT_LE(rate, 75.0);
+
+    g_Engine->System_DropReference();
+    g_Engine = nullptr;
+}
