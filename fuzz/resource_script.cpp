@@ -1,5 +1,6 @@
 // Resource scripts and string tables from arbitrary bytes: the script includes only itself
-// (served from memory), and the same bytes are read as a string table.
+// (served from memory), its meshes and targets are made, and the same bytes are read as a
+// string table.
 #include "shell/CResourceManager.h"
 #include "shell/CStringTable.h"
 #include "shell/ResDesc.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -54,6 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CResourceManager::KindMap* map = manager.GetKindMap(kind);
             for (auto& [name, desc] : *map)
                 (void)manager.LookupDesc(kind, name.c_str());
+        }
+        // Meshes and targets are made from their declared sizes (targets fail without a
+        // graphics device, after the size checks).
+        std::vector<std::string> sized;
+        for (int kind : {RES_KIND_DISTORTION, RES_KIND_TARGET})
+        {
+            for (auto& [name, desc] : *manager.GetKindMap(kind))
+                sized.push_back(name);
+        }
+        for (const std::string& name : sized)
+        {
+            (void)manager.ObtainDistortionMesh(name.c_str());
+            (void)manager.ObtainTarget(name.c_str());
         }
         (void)manager.GetSpriteTextureFile("icon");
     }

@@ -154,7 +154,7 @@ void RStream::Free()
 
 void* RTarget::Get(CResourceManager* /*manager*/)
 {
-    if (!handle && m_engine)
+    if (!handle && m_engine && width <= RES_TARGET_MAX_SIDE && height <= RES_TARGET_MAX_SIDE)
         handle = m_engine->RenderTarget_Make(width, height, zbuffer, false);
     return handle;
 }
@@ -243,7 +243,7 @@ void RParticle::Free()
 
 void* RDistort::Get(CResourceManager* manager)
 {
-    if (!handle && manager)
+    if (!handle && manager && columns <= RES_MESH_MAX_NODES && rows <= RES_MESH_MAX_NODES)
     {
         auto* mesh = new CWarpMesh(columns, rows);
         mesh->AssignTexture(manager->ObtainTexture(textureName.c_str(), group));

@@ -32,6 +32,10 @@ enum : int
 
 // Names and texts of a descriptor keep at most this many characters.
 constexpr size_t RES_NAME_MAX = 127;
+// The largest sizes a descriptor makes an object of: mesh nodes a side, render-target
+// pixels a side. The script parser refuses larger ones; Get answers null for them.
+constexpr int32_t RES_MESH_MAX_NODES = 256;
+constexpr int32_t RES_TARGET_MAX_SIDE = 16384;
 
 class ResDesc
 {

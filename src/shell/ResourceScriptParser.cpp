@@ -49,6 +49,20 @@ bool ReadBool(CResourceScriptLexer* lexer)
     return lexer->TokenBool();
 }
 
+// A size checked before anything is made of it: above `limit` it is reported and the
+// block is refused.
+int32_t ReadSize(CResourceScriptLexer* lexer, const char* what, int32_t limit, bool* refused)
+{
+    const int32_t value = ReadInt(lexer);
+    if (value > limit)
+    {
+        const std::string suffix = " is larger than " + std::to_string(limit) + "; the resource is not declared.";
+        lexer->ReportError(what, suffix.c_str());
+        *refused = true;
+    }
+    return value;
+}
+
 uint32_t ReadHex(CResourceScriptLexer* lexer)
 {
     NextValue(lexer);
@@ -117,10 +131,11 @@ void ParsePlayMode(CResourceScriptLexer* lexer, int32_t* mode)
 }
 
 // The common frame of every block parser: base or defaults, then the parameter loop with
-// `accept` answering whether it took the current parameter.
+// `accept` answering whether it took the current parameter. A block whose `refused` flag
+// is set by then is dropped whole.
 template <class T, class Accept>
 void ParseBlock(CResourceManager* manager, CResourceScriptLexer* lexer, int kind, const char* name, const char* baseName,
-                Accept accept)
+                Accept accept, const bool* refused = nullptr)
 {
     T* desc = new T();
     if (baseName && baseName[0] != '\0')
@@ -137,6 +152,11 @@ void ParseBlock(CResourceManager* manager, CResourceScriptLexer* lexer, int kind
     {
         if (!accept(*desc, lexer->Token()))
             SkipToNextParameter(lexer, true);
+    }
+    if (refused && *refused)
+    {
+        delete desc;
+        return;
     }
     manager->InsertDesc(kind, desc);
 }
@@ -297,18 +317,20 @@ void ParseMusicBlock(CResourceManager* manager, CResourceScriptLexer* lexer, con
 
 void ParseTargetBlock(CResourceManager* manager, CResourceScriptLexer* lexer, const char* name, const char* baseName)
 {
-    ParseBlock<RTarget>(manager, lexer, RES_KIND_TARGET, name, baseName, [lexer](RTarget& d, int token) {
+    bool refused = false;
+    auto accept = [lexer, &refused](RTarget& d, int token) {
         switch (token)
         {
         case RES_PARAM_RESGROUP: d.group = ReadInt(lexer); return true;
         case RES_PARAM_SIZE:
-            d.width = ReadInt(lexer);
-            d.height = ReadInt(lexer);
+            d.width = ReadSize(lexer, "Target size ", RES_TARGET_MAX_SIDE, &refused);
+            d.height = ReadSize(lexer, "Target size ", RES_TARGET_MAX_SIDE, &refused);
             return true;
         case RES_PARAM_ZBUFFER: d.zbuffer = ReadBool(lexer); return true;
         default: return false;
         }
-    });
+    };
+    ParseBlock<RTarget>(manager, lexer, RES_KIND_TARGET, name, baseName, accept, &refused);
 }
 
 void ParseSpriteBlock(CResourceManager* manager, CResourceScriptLexer* lexer, const char* name, const char* baseName)
@@ -365,7 +387,8 @@ void ParseParticleBlock(CResourceManager* manager, CResourceScriptLexer* lexer, 
 
 void ParseDistortionBlock(CResourceManager* manager, CResourceScriptLexer* lexer, const char* name, const char* baseName)
 {
-    ParseBlock<RDistort>(manager, lexer, RES_KIND_DISTORTION, name, baseName, [lexer](RDistort& d, int token) {
+    bool refused = false;
+    auto accept = [lexer, &refused](RDistort& d, int token) {
         switch (token)
         {
         case RES_PARAM_RESGROUP: d.group = ReadInt(lexer); return true;
@@ -377,15 +400,16 @@ void ParseDistortionBlock(CResourceManager* manager, CResourceScriptLexer* lexer
             d.height = ReadFloat(lexer);
             return true;
         case RES_PARAM_MESH:
-            d.columns = ReadInt(lexer);
-            d.rows = ReadInt(lexer);
+            d.columns = ReadSize(lexer, "Mesh size ", RES_MESH_MAX_NODES, &refused);
+            d.rows = ReadSize(lexer, "Mesh size ", RES_MESH_MAX_NODES, &refused);
             return true;
         case RES_PARAM_BLENDMODE: ParseBlendMode(lexer, &d.blend); return true;
         case RES_PARAM_COLOR: d.color = ReadHex(lexer); return true;
         case RES_PARAM_ZORDER: d.z = ReadFloat(lexer); return true;
         default: return false;
         }
-    });
+    };
+    ParseBlock<RDistort>(manager, lexer, RES_KIND_DISTORTION, name, baseName, accept, &refused);
 }
 
 void ParseResourceScript(CResourceManager* manager, CResourceScriptLexer* includer, const char* name)

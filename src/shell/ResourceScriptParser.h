@@ -1,7 +1,8 @@
 // The reader of resource scripts: directives ("Include"), resource declarations of each
 // kind with an optional base resource, and their parameter blocks. It only declares:
 // descriptors go into the manager and make their objects on first use. Every problem is
-// one line in the engine log, and parsing goes on.
+// one line in the engine log, and parsing goes on; a block declaring a size beyond the
+// limits of ResDesc.h is reported and not declared.
 #pragma once
 
 class CResourceManager;

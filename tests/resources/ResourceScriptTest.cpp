@@ -262,3 +262,42 @@ TEST_F(ResourceScriptTest, ParametersDefaultsAndBases)
     EXPECT_EQ(mesh->z, 0.75f);
     EXPECT_EQ(static_cast<RParticle*>(m.LookupDesc(RES_KIND_PARTICLE, "p"))->spriteName, "plain");
 }
+
+TEST_F(ResourceScriptTest, OversizedMeshesAndTargetsAreReportedAndNotDeclared)
+{
+    UseScriptFiles(true);
+    // 300000 x 300000 nodes would ask for about 2 TB.
+    ScriptFiles()["big.res"] = "Distortion huge { mesh = 300000, 300000 }\n"
+                               "Distortion tall { mesh = 4, 257 zorder = 0.5 }\n"
+                               "Distortion edge { mesh = 256, 256 }\n"
+                               "Distortion child : huge { }\n"
+                               "Target wide { size = 100000, 64 }\n"
+                               "Target high { resgroup = 2 size = 64, 16385 zbuffer = true }\n"
+                               "Target edge { size = 16384, 16384 }\n";
+    CResourceManager m("big.res");
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{
+                             "big.res, line 1: Mesh size '300000' is larger than 256; the resource is not declared.",
+                             "big.res, line 1: Mesh size '300000' is larger than 256; the resource is not declared.",
+                             "big.res, line 2: Mesh size '257' is larger than 256; the resource is not declared.",
+                             "big.res, line 4: Base resource 'huge' is not defined.",
+                             "big.res, line 5: Target size '100000' is larger than 16384; the resource is not declared.",
+                             "big.res, line 6: Target size '16385' is larger than 16384; the resource is not declared.",
+                         }));
+    EXPECT_EQ(m.LookupDesc(RES_KIND_DISTORTION, "huge"), nullptr);
+    EXPECT_EQ(m.LookupDesc(RES_KIND_DISTORTION, "tall"), nullptr);
+    EXPECT_EQ(m.ObtainDistortionMesh("huge"), nullptr);
+    EXPECT_EQ(m.ObtainTarget("wide"), nullptr);
+    EXPECT_EQ(m.ObtainTarget("high"), nullptr);
+    // The limits themselves are allowed, and a block after a refused one is read normally.
+    EXPECT_NE(m.ObtainDistortionMesh("edge"), nullptr);
+    EXPECT_NE(m.ObtainDistortionMesh("child"), nullptr);
+    auto* target = static_cast<RTarget*>(m.LookupDesc(RES_KIND_TARGET, "edge"));
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->width, 16384);
+
+    // A descriptor given an oversized mesh in code makes nothing either.
+    auto* desc = static_cast<RDistort*>(m.LookupDesc(RES_KIND_DISTORTION, "child"));
+    desc->Free();
+    desc->columns = 300000;
+    EXPECT_EQ(desc->Get(&m), nullptr);
+}
