@@ -1,6 +1,7 @@
 // The pack index over arbitrary bytes: the bytes become a ZIP file on disk, which is
 // indexed and every indexed entry read back.
 #include "shell/CPackIndex.h"
+#include "engine/Engine.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,9 @@ const std::string& ArchivePath()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // One engine for the whole run takes the index's log lines.
+    static Engine* engine = AcquireEngine(ENGINE_VERSION);
+    (void)engine;
     const std::string& path = ArchivePath();
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)

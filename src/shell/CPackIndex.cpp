@@ -1,10 +1,13 @@
 #include "shell/CPackIndex.h"
 
 #include "shell/PathHash.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <system_error>
 #include <unzip.h>
 
 namespace
@@ -12,6 +15,48 @@ namespace
 // Names longer than this are cut (and then indexed under the cut name).
 constexpr unsigned kEntryNameLimit = 259;
 constexpr uint32_t kPackListKey = 0;
+constexpr uint64_t kMax32 = UINT32_MAX;
+// Deflate gives at most 1032 bytes for each byte it reads (258-byte matches in 2 bits).
+constexpr uint64_t kMaxDeflateRatio = 1032;
+constexpr unsigned long kMethodStored = 0;
+constexpr unsigned long kMethodDeflate = 8;
+
+void LogRefusal(const std::string& path, const char* name, const char* reason)
+{
+    Engine* engine = AcquireEngine(ENGINE_VERSION);
+    if (!engine)
+        return;
+    engine->System_WriteLog("Pack '%s': entry '%s' refused: %s.", path.c_str(), name, reason);
+    engine->System_DropReference();
+}
+
+// Why the current entry (opened for reading) cannot be read within a file of `fileSize`
+// bytes: sizes and offsets must fit in 32 bits, the packed data must end inside the file,
+// and the unpacked size must be one the packed data can give. Null when it can be read.
+const char* EntryFault(unzFile zip, const unz_file_info64& info, uint64_t fileSize)
+{
+    if (info.compressed_size > kMax32 || info.uncompressed_size > kMax32)
+        return "its size needs 64 bits";
+    const uint64_t dataStart = unzGetCurrentFileZStreamPos64(zip);
+    if (dataStart > kMax32)
+        return "its offset needs 64 bits";
+    if (dataStart > fileSize || info.compressed_size > fileSize - dataStart)
+        return "its data lie past the end of the archive";
+    if (info.compression_method == kMethodStored && info.uncompressed_size != info.compressed_size)
+        return "its stored size disagrees with its packed size";
+    if (info.compression_method == kMethodDeflate && info.uncompressed_size > info.compressed_size * kMaxDeflateRatio)
+        return "its size is more than its packed data can give";
+    if (info.compression_method != kMethodStored && info.compression_method != kMethodDeflate)
+        return "its packing method is not supported";
+    return nullptr;
+}
+
+uint64_t FileSizeOf(const std::string& path)
+{
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : static_cast<uint64_t>(size);
+}
 
 // Reads the current entry whole; null when it is short or fails its checksum.
 char* ReadCurrentEntry(unzFile zip, uint32_t size)
@@ -64,6 +109,7 @@ bool CPackIndex::IndexArchive(const std::string& path)
     unzFile zip = unzOpen64(path.c_str());
     if (!zip)
         return false;
+    const uint64_t fileSize = FileSizeOf(path);
     auto archive = std::make_unique<TPackArchive>();
     archive->path = path;
 
@@ -76,12 +122,25 @@ bool CPackIndex::IndexArchive(const std::string& path)
             continue;
         // minizip opens an encrypted entry without a password and reads garbage from
         // it, so the encryption bit decides.
-        if ((info.flag & 1u) != 0 || unzOpenCurrentFilePassword(zip, nullptr) != UNZ_OK)
+        if ((info.flag & 1u) != 0)
             continue;
+        if (unzOpenCurrentFilePassword(zip, nullptr) != UNZ_OK)
+        {
+            LogRefusal(path, name, "it does not open (its header lies outside the archive or is damaged)");
+            continue;
+        }
+        const char* fault = EntryFault(zip, info, fileSize);
         unzCloseCurrentFile(zip);
-        unz_file_pos pos{};
-        if (unzGetFilePos(zip, &pos) != UNZ_OK)
+        unz64_file_pos pos{};
+        if (!fault && unzGetFilePos64(zip, &pos) != UNZ_OK)
             continue;
+        if (!fault && (pos.pos_in_zip_directory > kMax32 || pos.num_of_file > kMax32))
+            fault = "its directory record needs 64 bits";
+        if (fault)
+        {
+            LogRefusal(path, name, fault);
+            continue;
+        }
 
         auto entry = std::make_unique<TPackEntry>();
         entry->directoryOffset = static_cast<uint32_t>(pos.pos_in_zip_directory);
@@ -118,8 +177,18 @@ char* CPackIndex::Read(uint32_t key, uint32_t* size) const
         unz_file_pos pos{};
         pos.pos_in_zip_directory = entry.directoryOffset;
         pos.num_of_file = entry.entryNumber;
-        if (unzGoToFilePos(zip, &pos) == UNZ_OK && unzOpenCurrentFilePassword(zip, nullptr) == UNZ_OK)
+        unz_file_info64 info{};
+        // The file may have changed since it was indexed: its sizes are checked again.
+        if (unzGoToFilePos(zip, &pos) == UNZ_OK &&
+            unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK &&
+            info.uncompressed_size == entry.uncompressedSize && unzOpenCurrentFilePassword(zip, nullptr) == UNZ_OK)
         {
+            if (EntryFault(zip, info, FileSizeOf(archive->path)))
+            {
+                unzCloseCurrentFile(zip);
+                unzClose(zip);
+                continue;
+            }
             if (size)
                 *size = entry.uncompressedSize;
             if (entry.uncompressedSize == 0)
