@@ -1,6 +1,7 @@
 #include "data/XmlText.h"
 
 #include "shell/TextConversion.h"
+#include "engine/engParse.h"
 
 #include <charconv>
 #include <cstring>
@@ -16,45 +17,15 @@ bool IsBlank(char c)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Leading integer of a text as a wide value; false when there is none or it
-// does not fit in 64 bits.
-bool ParseLeadingInteger(const char* text, long long* out)
-{
-    const char* p = text;
-    while (IsBlank(*p))
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-    {
-        negative = *p == '-';
-        ++p;
-    }
-    if (!IsDigit(*p))
-        return false;
-    const char* end = p;
-    while (IsDigit(*end))
-        ++end;
-    unsigned long long magnitude = 0;
-    const auto result = std::from_chars(p, end, magnitude);
-    if (result.ec != std::errc() || magnitude > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
-        return false;
-    *out = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
-    return true;
-}
-
 template <class I>
 void ReadInteger(const char* text, I* value)
 {
     if (!text)
         return;
-    long long wide = 0;
-    if (!ParseLeadingInteger(text, &wide) || wide < static_cast<long long>(std::numeric_limits<I>::min()) ||
-        wide > static_cast<long long>(std::numeric_limits<I>::max()))
-    {
-        *value = 0;
-        return;
-    }
-    *value = static_cast<I>(wide);
+    const TEngParsedInt r = engParseInteger(text, 10, static_cast<int64_t>(std::numeric_limits<I>::min()),
+                                            static_cast<int64_t>(std::numeric_limits<I>::max()));
+    // Out of range gives 0 here, not the saturated limit.
+    *value = r.overflowed ? 0 : static_cast<I>(r.value);
 }
 
 template <class F>

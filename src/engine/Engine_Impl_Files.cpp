@@ -3,12 +3,11 @@
 #include "engine/Engine_Impl.h"
 
 #include "engine/IniDocument.h"
+#include "engine/engParse.h"
 #include "platform/PathResolver.h"
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <cstdio>
 #include <new>
@@ -70,13 +69,7 @@ bool NameMatches(const std::string& mask, const std::string& name)
 
 int ParseIniInt(const std::string& text)
 {
-    errno = 0;
-    const long long v = std::strtoll(text.c_str(), nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(v);
+    return engParseInt<int>(text.c_str());
 }
 
 float ParseIniFloat(const std::string& text)

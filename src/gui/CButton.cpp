@@ -5,6 +5,7 @@
 #include "gui/CGuiManager.h"
 #include "gui/GuiText_internal.h"
 #include "engine/EngineRef.h"
+#include "engine/engParse.h"
 #include "engine/engDesignMouse.h"
 
 #include <tinyxml.h>
@@ -40,7 +41,7 @@ bool CButton::ReadElement(const TiXmlElement* element)
             TLookFont look;
             look.font = content ? content : "";
             if (const char* color = child->Attribute("color"))
-                look.color = static_cast<uint32_t>(std::strtoul(color, nullptr, 16));
+                look.color = engParseInt<uint32_t>(color, 16);
             const char* lookType = child->Attribute("type");
             lookFonts[lookType ? lookType : "normal"] = look;
         }

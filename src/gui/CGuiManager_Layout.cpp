@@ -13,6 +13,7 @@
 #include "media/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "engine/EngineRef.h"
+#include "engine/engParse.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +29,7 @@ const char* TextOf(const TiXmlElement* element)
 
 int IntOf(const TiXmlElement* element)
 {
-    return std::atoi(TextOf(element));
+    return engParseInt<int>(TextOf(element));
 }
 
 float FloatOf(const TiXmlElement* element)

@@ -1,15 +1,14 @@
 #include "gui/CXDialog.h"
 
 #include "gui/CGuiManager.h"
-
-#include <cstdlib>
+#include "engine/engParse.h"
 
 void CXDialog::Init()
 {
     SelectTrack(0);
     std::string priority = GetParam("render_priority");
     if (!priority.empty())
-        renderPriority = std::atoi(priority.c_str());
+        renderPriority = engParseInt<int>(priority.c_str());
     renderOverScene = GetParam("render_over_scene") == "1";
     CBaseGui::Init();
 }

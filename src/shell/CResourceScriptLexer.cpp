@@ -2,6 +2,7 @@
 
 #include "shell/TextRoutines.h"
 #include "engine/Engine.h"
+#include "engine/engParse.h"
 
 #include <cstring>
 
@@ -204,7 +205,7 @@ void CResourceScriptLexer::Unget()
 
 int CResourceScriptLexer::TokenInt() const
 {
-    return ReadLeadingInt(m_text);
+    return engParseInt<int>(m_text);
 }
 
 float CResourceScriptLexer::TokenFloat() const
@@ -217,6 +218,8 @@ bool CResourceScriptLexer::TokenBool() const
     return m_text[0] == 't' || m_text[0] == 'T';
 }
 
+// The format's own digit mapping, not a number parse: any character gives a digit, and
+// only the last eight digits stay.
 uint32_t CResourceScriptLexer::TokenHex() const
 {
     uint32_t value = 0;

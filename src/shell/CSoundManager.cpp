@@ -4,11 +4,11 @@
 #include "engine/CMutex.h"
 #include "engine/Engine.h"
 #include "engine/engMotion.h"
+#include "engine/engParse.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -52,7 +52,7 @@ private:
 // Leading blanks and a sign allowed, the leading digits read, 0 when there are none.
 int ParseGroup(const char* text)
 {
-    return static_cast<int>(std::strtol(text, nullptr, 10));
+    return engParseInt<int>(text);
 }
 
 // An unknown category plays at the general volume.

@@ -5,6 +5,7 @@
 #include "shell/TextConversion.h"
 #include "shell/XmlInputLimits.h"
 #include "platform/Clock.h"
+#include "engine/engParse.h"
 
 #include <cfloat>
 #include <charconv>
@@ -263,29 +264,7 @@ float GetVectorAngle(const engVector& v)
 
 int32_t ReadLeadingInt(const char* text)
 {
-    if (!text)
-        return 0;
-    while (IsCSpace(*text))
-        ++text;
-    bool negative = false;
-    if (*text == '+' || *text == '-')
-    {
-        negative = (*text == '-');
-        ++text;
-    }
-    int64_t value = 0;
-    while (*text >= '0' && *text <= '9')
-    {
-        value = value * 10 + (*text - '0');
-        if (value > static_cast<int64_t>(INT32_MAX) + 1)
-            value = static_cast<int64_t>(INT32_MAX) + 1;
-        ++text;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT32_MAX)
-        value = INT32_MAX;
-    return static_cast<int32_t>(value);
+    return engParseInt<int32_t>(text);
 }
 
 float ReadLeadingFloat(const char* text)
