@@ -5,10 +5,12 @@
 #include "engine/CLoopingStrip.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/CSpriteParticleSystem.h"
+#include "engine/IEngineResources.h"
 #include "engine/engSceneView.h"
 #include "shell/CResourceManager.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -158,6 +160,29 @@ TEST_F(SceneTest, LoopingStripScrollsAndWraps)
     strip.paused = 1;
     strip.Update(0);
     EXPECT_EQ(strip.offset, 0);
+}
+
+TEST_F(SceneTest, LoopingStripTakesItsSpriteFromTheGivenResources)
+{
+    class OneSprite final : public IEngineResources
+    {
+    public:
+        CSprite* ObtainSprite(const char* name) override
+        {
+            return std::string(name) == "spt_back_a7" ? &sprite : nullptr;
+        }
+        CSpriteParticleSystem* ObtainParticleSystem(const char*) override { return nullptr; }
+        CSprite sprite{nullptr, 0, 0, 2048, 768};
+    } resources;
+    CLoopingStrip strip;
+    strip.SetDefaultSprite(nullptr);
+    strip.SetSpriteByName(&resources, "spt_other");
+    strip.SetSpriteByName(&resources, nullptr);
+    EXPECT_EQ(strip.sprite, nullptr);
+    EXPECT_TRUE(strip.sprites.empty());
+    strip.SetDefaultSprite(&resources);
+    EXPECT_EQ(strip.sprite, &resources.sprite);
+    EXPECT_EQ(strip.sprites.size(), 1u);
 }
 
 TEST_F(SceneTest, PoolBeforeInitAndReleaseOfOwnSystems)
