@@ -160,11 +160,20 @@ void CGuiManager::RegisterControl(CBaseGui* control)
     control->uniqueId = nextUniqueId++;
     control->manager = this;
     registeredControls[control->uniqueId] = control;
+    ++controlsGeneration;
 }
 
 void CGuiManager::UnregisterControl(int32_t uniqueId)
 {
-    registeredControls.erase(uniqueId);
+    auto it = registeredControls.find(uniqueId);
+    if (it == registeredControls.end())
+        return;
+    CBaseGui* control = it->second;
+    registeredControls.erase(it);
+    ++controlsGeneration;
+    if (focusedControl == control)
+        focusedControl = nullptr;
+    g_ModalDialogs.remove_if([control](const CXDialog* dialog) { return dialog == control; });
 }
 
 CBaseGui* CGuiManager::FindControlByUniqueId(int32_t uniqueId)

@@ -20,6 +20,10 @@ class TiXmlElement;
 
 constexpr int GUI_SCREEN_COUNT = 6;
 
+// At most this many layout files are read into one another at once, the screen's own
+// file included; a deeper child layout is refused.
+constexpr int GUI_MAX_LAYOUT_DEPTH = 16;
+
 // The layout file of each top-level screen index (the last one has none).
 extern const char* const GuiLayoutPaths[GUI_SCREEN_COUNT];
 
@@ -55,7 +59,11 @@ public:
     bool HitTestInterface(float x, float y, int32_t index, CBaseGui** out, CInterface* screen, bool includeDialogs);
 
     void RegisterControl(CBaseGui* control);
+    // A released control also leaves the modal list and the focus.
     void UnregisterControl(int32_t uniqueId);
+    // Changes each time a control is registered or released (never back to an earlier
+    // value): a control found by name may be kept while the value stays the same.
+    uint64_t ControlsGeneration() const { return controlsGeneration; }
     CBaseGui* FindControlByUniqueId(int32_t uniqueId);
 
     void PushModal(CXDialog* dialog);
@@ -74,8 +82,11 @@ public:
     void RenderDialogs(bool overScene);
     void StopControlSounds();
 
-    // Layout loading. Failures leave the screen slot as it was and report false.
+    // Layout loading. Failures leave the screen slot as it was and report false. Child
+    // screens read with a layout replace those of the layout it is loaded over.
     bool LoadInterfaceFile(int32_t index, const char* path);
+    // False, with a log line, for a file already being read (a layout that includes
+    // itself, or a cycle) and beyond GUI_MAX_LAYOUT_DEPTH files.
     bool LoadChildInterface(CBaseGui* control, const char* path, CInterface* screen);
     bool LoadStates(const TiXmlElement* states, CInterface* screen, CResourceManager* resources);
     bool LoadControls(const TiXmlElement* ctrls, CInterface* screen, std::vector<CBaseGui*>& out,
@@ -99,6 +110,11 @@ public:
     std::set<std::string> clickedButtons;
     int32_t nextUniqueId = 0;
     int32_t nextChildScreenId = 7;
+    // The layout files being read, outermost first, in the form that compares them.
+    std::vector<std::string> layoutsLoading;
+
+private:
+    uint64_t controlsGeneration = 0;
 };
 
 // The open modal dialogs, oldest first; the last one is the top. Not owning.

@@ -15,8 +15,11 @@
 #include "engine/EngineRef.h"
 #include "engine/engParse.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <tinyxml.h>
 
 namespace
@@ -76,6 +79,26 @@ void FreeParticles(std::vector<TMagicParticleDescStruct>& list)
     list.clear();
 }
 
+// The form in which two names of one layout file compare equal: the data's separators,
+// "." and ".." steps and letter case (the data comes from a case-blind file system) do
+// not count.
+std::string LayoutKey(const char* path)
+{
+    std::string text = path;
+    std::replace(text.begin(), text.end(), '\\', '/');
+    text = std::filesystem::path(text).lexically_normal().generic_string();
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void LogRefusedLayout(const char* why, const char* path)
+{
+    EngineRef engine;
+    if (engine)
+        engine->System_WriteLog("GUI layout %s: %s", why, path);
+}
+
 // The "gui" element of a parsed layout: the document's first element of that name.
 const TiXmlElement* GuiRoot(const TiXmlDocument& doc)
 {
@@ -117,22 +140,26 @@ bool CGuiManager::LoadInterfaceFile(int32_t index, const char* path)
     screen->resources = new CResourceManager(TextOf(resourcesElement));
 
     // Child screens loaded now register with the screen that holds the index until the
-    // new one takes its place.
+    // new one takes its place; their ids start here.
+    const int32_t firstNewChild = nextChildScreenId;
     int32_t previousCurrent = currentScreen;
     currentScreen = index;
+    layoutsLoading.push_back(LayoutKey(path));
     if (statesElement)
         LoadStates(statesElement, screen, screen->resources);
     else
         LoadControls(ctrlsElement, screen, screen->controls, screen->resources, nullptr);
+    layoutsLoading.pop_back();
     currentScreen = previousCurrent;
 
     CInterface* previous = screens[index];
-    screen->childScreens.swap(previous->childScreens);
-    for (auto& child : previous->childScreens)
-        screen->childScreens.insert(child);
-    previous->childScreens.clear();
+    for (auto it = previous->childScreens.lower_bound(firstNewChild); it != previous->childScreens.end();)
+    {
+        screen->childScreens.insert(*it);
+        it = previous->childScreens.erase(it);
+    }
     // The previous object holds no controls when its scene released it; what it still
-    // holds goes with it.
+    // holds goes with it, with the child screens of those controls.
     previous->Release(true);
     delete previous;
     screens[index] = screen;
@@ -148,6 +175,17 @@ bool CGuiManager::LoadChildInterface(CBaseGui* control, const char* path, CInter
 {
     if (!control || !path || !*path)
         return false;
+    std::string key = LayoutKey(path);
+    if (std::find(layoutsLoading.begin(), layoutsLoading.end(), key) != layoutsLoading.end())
+    {
+        LogRefusedLayout("includes itself", path);
+        return false;
+    }
+    if (layoutsLoading.size() >= static_cast<size_t>(GUI_MAX_LAYOUT_DEPTH))
+    {
+        LogRefusedLayout("nested too deep", path);
+        return false;
+    }
     TiXmlDocument doc;
     if (!LoadXmlDocument(path, &doc))
         return false;
@@ -171,10 +209,12 @@ bool CGuiManager::LoadChildInterface(CBaseGui* control, const char* path, CInter
     }
     screen->resources = new CResourceManager(TextOf(resourcesElement));
     screen->owner = control;
+    layoutsLoading.push_back(std::move(key));
     if (statesElement)
         LoadStates(statesElement, screen, screen->resources);
     else
         LoadControls(ctrlsElement, screen, screen->controls, screen->resources, nullptr);
+    layoutsLoading.pop_back();
 
     int32_t holder = (currentScreen >= 0 && currentScreen < GUI_SCREEN_COUNT) ? currentScreen : 0;
     screens[holder]->childScreens[nextChildScreenId] = screen;

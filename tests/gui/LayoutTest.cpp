@@ -194,6 +194,88 @@ TEST_F(LayoutTest, EveryRegisteredControlClassLoadsAndRuns)
     }
 }
 
+// A layout with one control "<name>" whose child screen is the file `ext`.
+std::string HolderCtrls(const std::string& name, const std::string& ext)
+{
+    return "<ctrls><ctrl><type>Button</type><name>" + name + "</name><ext_path>" + ext + "</ext_path></ctrl></ctrls>";
+}
+
+TEST_F(LayoutTest, LayoutsThatIncludeThemselvesAreRefused)
+{
+    // The screen includes itself: the screen loads, its holder gets no child screen.
+    const std::string self = folder.File("self.xml");
+    folder.Write("self.xml", Layout(HolderCtrls("holder", self)));
+    // Two child files that include each other: each is loaded once.
+    const std::string a = folder.File("a.xml");
+    const std::string b = folder.File("b.xml");
+    folder.Write("a.xml", Layout(HolderCtrls("in_a", b), false));
+    folder.Write("b.xml", Layout(HolderCtrls("in_b", a), false));
+    const std::string top = folder.Write("top.xml", Layout(HolderCtrls("holder", a)));
+
+    CGuiManager manager;
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, self.c_str()));
+    ASSERT_NE(manager.FindControl(1, "holder"), nullptr);
+    EXPECT_EQ(manager.FindControl(1, "holder")->GetChildInterface(), nullptr);
+    EXPECT_TRUE(manager.screens[1]->childScreens.empty());
+
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, top.c_str()));
+    CBaseGui* inA = manager.FindControlOrChild(1, "in_a");
+    ASSERT_NE(inA, nullptr);
+    CBaseGui* inB = inA->FindChild("in_b");
+    ASSERT_NE(inB, nullptr);
+    EXPECT_EQ(inB->GetChildInterface(), nullptr);
+    EXPECT_EQ(manager.screens[1]->childScreens.size(), 2u);
+
+    const std::string log = ScratchFolder::Read(folder.File("engine.log"));
+    EXPECT_NE(log.find("includes itself: " + self), std::string::npos) << log;
+    EXPECT_NE(log.find("includes itself: " + a), std::string::npos) << log;
+    manager.currentScreen = 1;
+    manager.ReleaseCurrentScreen();
+}
+
+TEST_F(LayoutTest, NestingDeeperThanTheLimitIsRefused)
+{
+    const int files = GUI_MAX_LAYOUT_DEPTH + 3;
+    for (int i = 0; i < files; ++i)
+        folder.Write("deep" + std::to_string(i) + ".xml",
+                     Layout(HolderCtrls("c" + std::to_string(i), folder.File("deep" + std::to_string(i + 1) + ".xml")),
+                            i == 0));
+    CGuiManager manager;
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, folder.File("deep0.xml").c_str()));
+    // The screen is one level; its child screens fill the rest.
+    EXPECT_EQ(manager.screens[1]->childScreens.size(), static_cast<size_t>(GUI_MAX_LAYOUT_DEPTH - 1));
+    manager.currentScreen = 1;
+    manager.ReleaseCurrentScreen();
+}
+
+TEST_F(LayoutTest, ALayoutLoadedOverAnotherTakesOnlyItsOwnChildScreens)
+{
+    const std::string oldChild = folder.Write("old_child.xml", Layout("<ctrls><ctrl><type>Text</type><name>old_inner</name></ctrl></ctrls>", false));
+    const std::string newChild = folder.Write("new_child.xml", Layout("<ctrls><ctrl><type>Text</type><name>new_inner</name></ctrl></ctrls>", false));
+    const std::string first = folder.Write("first.xml", Layout(HolderCtrls("old_holder", oldChild)));
+    const std::string second = folder.Write("second.xml", Layout(HolderCtrls("new_holder", newChild)));
+
+    CGuiManager manager;
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, first.c_str()));
+    const int32_t oldId = manager.FindControl(1, "old_holder")->childInterfaceId;
+    // Loaded over the first without releasing it: the first's child screen goes with it.
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, second.c_str()));
+    CInterface* screen = manager.screens[1];
+    ASSERT_EQ(screen->childScreens.size(), 1u);
+    CBaseGui* holder = manager.FindControl(1, "new_holder");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(screen->childScreens.begin()->second->owner, holder);
+    EXPECT_EQ(screen->childScreens.begin()->first, holder->childInterfaceId);
+    EXPECT_EQ(manager.FindNestedInterface(oldId), nullptr);
+    EXPECT_EQ(manager.FindControlAnywhere("old_inner"), nullptr);
+    CBaseGui* inner = manager.FindControlAnywhere("new_inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_TRUE(inner->IsVisible(true));
+    manager.currentScreen = 1;
+    manager.ReleaseCurrentScreen();
+    EXPECT_EQ(manager.registeredControls.size(), 0u);
+}
+
 TEST(ControlFactory, TypeNamesIgnoreCaseClassNamesDoNot)
 {
     EXPECT_EQ(FindControlTypeIndex("button"), GUI_TYPE_BUTTON);
