@@ -5,6 +5,7 @@
 #include "data/TGameParams.h"
 #include "engine/Engine.h"
 #include "engine/engDrawHelpers.h"
+#include "engine/engSaturate.h"
 #include "platform/PlatformWindow.h"
 #include "profiles/CProfileManager.h"
 
@@ -49,21 +50,22 @@ bool FullScreenWithProfile()
 
 void FitWindowSize(float designWidth, float designHeight, int D, int E, int* width, int* height)
 {
-    int w = static_cast<int>(designWidth);
-    int h = static_cast<int>(designHeight);
+    int w = SaturateCast<int>(designWidth);
+    int h = SaturateCast<int>(designHeight);
     *width = w;
     *height = h;
     if (designWidth < static_cast<float>(D) && designHeight < static_cast<float>(E))
         return;
     if (designWidth <= 0.0f || designHeight <= 0.0f)
         return;
-    while (w + 8 >= D && w > 0) {
+    // Compared as w >= D - 8: a saturated size plus the margin would overflow.
+    while (w >= D - 8 && w > 0) {
         w -= 50;
-        h = static_cast<int>(static_cast<float>(w) * designHeight / designWidth);
+        h = SaturateCast<int>(static_cast<float>(w) * designHeight / designWidth);
     }
-    while (h + 70 >= E && h > 0) {
+    while (h >= E - 70 && h > 0) {
         h -= 50;
-        w = static_cast<int>(static_cast<float>(h) * designWidth / designHeight);
+        w = SaturateCast<int>(static_cast<float>(h) * designWidth / designHeight);
     }
     *width = w;
     *height = h;
@@ -203,9 +205,9 @@ void UpdateScreenLayout()
 void GetDesignResolution(int* width, int* height)
 {
     if (width)
-        *width = static_cast<int>(g_GameParams.DesignWidth);
+        *width = SaturateCast<int>(g_GameParams.DesignWidth);
     if (height)
-        *height = static_cast<int>(g_GameParams.DesignHeight);
+        *height = SaturateCast<int>(g_GameParams.DesignHeight);
 }
 
 void GetDesignMousePos(float* x, float* y)

@@ -1,6 +1,7 @@
 #include "gui/CTextBox.h"
 
 #include "data/StaticText.h"
+#include "engine/engSaturate.h"
 #include "gui/GuiText_internal.h"
 
 namespace
@@ -13,7 +14,7 @@ public:
     {
         m_Box.SetFont(font);
         m_Box.ParseStyleFlags(align);
-        m_Box.SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        m_Box.SetSize(SaturateCast<int>(size.x), SaturateCast<int>(size.y));
         m_Box.Init();
         m_Box.SetText(text);
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 struct FitCase
@@ -31,6 +33,16 @@ TEST(ScreenLayoutTest, FitWithoutADesignSizeStaysZeroInsteadOfLooping)
     FitWindowSize(0.0f, 0.0f, 1024, 768, &w, &h);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, 0);
+}
+
+TEST(ScreenLayoutTest, FitWithAnOutOfRangeDesignSizeSaturates)
+{
+    int w = -1, h = -1;
+    FitWindowSize(1e12f, 1e12f, 1024, 768, &w, &h);
+    EXPECT_LT(w, 1024 - 8);
+    EXPECT_LT(h, 768 - 70);
+    FitWindowSize(std::nanf(""), 768.0f, 1024, 768, &w, &h);
+    EXPECT_EQ(w, 0);
 }
 
 TEST(ScreenLayoutTest, FullScreenOnAWiderDesktopKeepsTheAspectWithBars)
