@@ -11,6 +11,8 @@
 #include "scenes/CSceneManager.h"
 
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,17 +35,67 @@ CXDialog* AsDialog(CBaseGui* c) { return dynamic_cast<CXDialog*>(c); }
 bool Visible(CBaseGui* c) { return c && c->IsVisible(); }
 bool Enabled(CBaseGui* c) { return c && c->IsEnabled(); }
 
+// A control the callbacks use every frame: looked up by name once, and again only when
+// another screen is asked for or the GUI has registered or released a control since (a
+// name not found is remembered the same way). `shown*` remember what was last written
+// into the control, and are forgotten with it.
+struct TControlLookup
+{
+    const char* name;
+    int screen;
+    const IShellServices* services = nullptr;
+    int foundScreen = 0;
+    uint64_t generation = 0;
+    CBaseGui* control = nullptr;
+    const CBaseGui* shownFor = nullptr;
+    int shownA = INT_MIN;
+    int shownB = INT_MIN;
+};
+
+CBaseGui* Lookup(TControlLookup& l, IShellServices& s)
+{
+    const int screen = Screen(l.screen, s);
+    const uint64_t generation = s.GuiControlsGeneration();
+    if (l.services != &s || l.foundScreen != screen || l.generation != generation) {
+        l.services = &s;
+        l.foundScreen = screen;
+        l.generation = generation;
+        l.control = s.FindControl(screen, l.name);
+        l.shownFor = nullptr;
+        l.shownA = l.shownB = INT_MIN;
+    }
+    return l.control;
+}
+
+TControlLookup s_DebugText{"text_debug_gui_int", CURRENT};
+TControlLookup s_FpsText{"fps", CURRENT};
+TControlLookup s_FpsDrawn{"fps", 2};
+TControlLookup s_SubLocationDialog{"subsublocation_dlg", 2};
+TControlLookup s_HintSplash{"hint_splash", 2};
+TControlLookup s_HintObjectDialog{"hint_obj_dialog", 2};
+TControlLookup s_ObjectStates{"game_obj_state", 2};
+
 // The control the debug pass found this frame, for the render pass's second draw.
 CBaseGui* s_DebugFound = nullptr;
+// Where the debug selection was made: once the GUI has released (or registered) a
+// control since, the selected one may be freed and is forgotten.
+const IShellServices* s_DebugSelectionServices = nullptr;
+uint64_t s_DebugSelectionGeneration = 0;
 
 void UpdateDebugControl(IShellServices& s)
 {
+    if (g_DebugSelectedControl &&
+        (s_DebugSelectionServices != &s || s_DebugSelectionGeneration != s.GuiControlsGeneration()))
+        g_DebugSelectedControl = nullptr;
     float mx = 0.0f, my = 0.0f;
     s.DesignMouse(&mx, &my);
     CBaseGui* found = nullptr;
     s.GuiHitTest(mx, my, &found);
-    if (found && s.KeyHeld(VK_RBUTTON) && g_CheatMode)
+    if (found && s.KeyHeld(VK_RBUTTON) && g_CheatMode) {
         g_DebugSelectedControl = found;
+        s_DebugSelectionServices = &s;
+        s_DebugSelectionGeneration = s.GuiControlsGeneration();
+    }
     if (g_DebugSelectedControl) {
         CBaseGui* c = g_DebugSelectedControl;
         const float step = s.KeyHeld(VK_SHIFT) ? 1.0f : 0.03f;
@@ -64,17 +116,22 @@ void UpdateDebugControl(IShellServices& s)
         found = c;
     }
     s_DebugFound = found;
-    CBaseGui* text = s.FindControl(s.CurrentScreen(), "text_debug_gui_int");
+    CBaseGui* text = Lookup(s_DebugText, s);
     if (!text)
         return;
     text->SetVisible(found != nullptr);
     text->SetEnabled(found != nullptr);
-    if (found) {
-        char line[256];
-        std::snprintf(line, sizeof line, "Debug Gui: %s, coord X: %d, Y: %d", found->name.c_str(),
-                      static_cast<int>(found->pos.x), static_cast<int>(found->pos.y));
-        text->SetText(std::string(line));
-    }
+    if (!found)
+        return;
+    const int x = static_cast<int>(found->pos.x), y = static_cast<int>(found->pos.y);
+    if (s_DebugText.shownFor == found && s_DebugText.shownA == x && s_DebugText.shownB == y)
+        return;
+    char line[256];
+    std::snprintf(line, sizeof line, "Debug Gui: %s, coord X: %d, Y: %d", found->name.c_str(), x, y);
+    text->SetText(std::string(line));
+    s_DebugText.shownFor = found;
+    s_DebugText.shownA = x;
+    s_DebugText.shownB = y;
 }
 
 void OpenOnTop(CXDialog* dialog, int priority)
@@ -285,10 +342,14 @@ void PollCheatKeys()
         return;
     IShellServices& s = ShellServices();
     g_CheatF4 = g_CheatF5 = g_CheatF2 = g_CheatL = false;
-    if (CBaseGui* fps = s.FindControl(s.CurrentScreen(), "fps")) {
-        char text[32];
-        std::snprintf(text, sizeof text, "FPS: %d", s.FrameRate());
-        fps->SetText(std::string(text));
+    if (CBaseGui* fps = Lookup(s_FpsText, s)) {
+        const int rate = s.FrameRate();
+        if (s_FpsText.shownA != rate) {
+            char text[32];
+            std::snprintf(text, sizeof text, "FPS: %d", rate);
+            fps->SetText(std::string(text));
+            s_FpsText.shownA = rate;
+        }
         fps->SetVisible(g_ShowFps);
     }
     const bool alt = s.KeyHeld(VK_MENU);
@@ -406,7 +467,7 @@ bool OnRender()
     bool dim = sceneDims;
     if (modals != 0) {
         dim = true;
-        if (Visible(s.FindControl(2, "subsublocation_dlg")))
+        if (Visible(Lookup(s_SubLocationDialog, s)))
             dim = false;
         CXDialog* top = s.TopModalDialog();
         if (top && top->IsVisible())
@@ -414,7 +475,7 @@ bool OnRender()
         if (modals == 1 && top && top->state == CXDialog::kClosing)
             dim = false;
     }
-    CBaseGui* hintSplash = s.FindControl(2, "hint_splash");
+    CBaseGui* hintSplash = Lookup(s_HintSplash, s);
 
     bool skipBegin = g_ThumbnailTarget != nullptr;
     bool targetFailed = false;
@@ -453,7 +514,7 @@ bool OnRender()
     }
     s.SceneRenderBase();
     s.SceneRenderBack();
-    CBaseGui* hintObj = s.FindControl(2, "hint_obj_dialog");
+    CBaseGui* hintObj = Lookup(s_HintObjectDialog, s);
     if (hintObj && hintObj->IsVisible() && !hintObj->manualRender)
         hintObj->Render();
 
@@ -492,14 +553,14 @@ bool OnRender()
     if (g_PendingCursor != 0)
         s.SetCurrentCursor(g_PendingCursor);
     g_PendingCursor = 0;
-    if (CBaseGui* text = s.FindControl(s.CurrentScreen(), "text_debug_gui_int")) {
+    if (CBaseGui* text = Lookup(s_DebugText, s)) {
         text->SetVisible(hintSplash != nullptr);
         text->SetEnabled(hintSplash != nullptr);
         if (hintSplash && s_DebugFound)
             text->Render();
     }
     if (g_ShowObjectStates) {
-        CBaseGui* states = s.FindControl(2, "game_obj_state");
+        CBaseGui* states = Lookup(s_ObjectStates, s);
         if (states && states->IsVisible())
             states->Render();
     }
@@ -510,7 +571,7 @@ bool OnRender()
     }
     RenderCursor(s, profile);
     if (g_ShowFps)
-        if (CBaseGui* fps = s.FindControl(2, "fps"))
+        if (CBaseGui* fps = Lookup(s_FpsDrawn, s))
             fps->Render();
     s.DebugInfoRender();
     ReportFrameWork(s.CurrentScreen());

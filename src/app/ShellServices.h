@@ -92,6 +92,9 @@ public:
     // gui
     virtual int CurrentScreen() { return 1; }
     virtual CBaseGui* FindControl(int, const char*) { return nullptr; }
+    // Changes whenever the GUI registers or releases a control: until then a control
+    // found by name stays valid and a name not found stays missing.
+    virtual uint64_t GuiControlsGeneration() { return 0; }
     virtual bool GuiHitTest(float, float, CBaseGui** out) { Note("GuiHitTest"); *out = nullptr; return false; }
     virtual void GuiFocusTopModalIfNone() { Note("GuiFocusTopModal"); }
     virtual void GuiClearClickedButtons() { Note("GuiClearClickedButtons"); }

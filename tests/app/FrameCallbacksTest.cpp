@@ -3,6 +3,8 @@
 #include "app/ShellServices.h"
 #include "shell/CRenderTargetList.h"
 #include "data/TGameParams.h"
+#include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "profiles/CProfile.h"
 
@@ -51,8 +53,16 @@ public:
     bool ControlCenterMoviePlaying() override { return moviePlaying; }
     CBaseGui* FindControl(int s, const char* name) override
     {
+        ++lookups[name];
         auto it = controls.find({s, name});
         return it == controls.end() ? nullptr : it->second;
+    }
+    uint64_t GuiControlsGeneration() override { return gui ? gui->ControlsGeneration() : generation; }
+    bool GuiHitTest(float, float, CBaseGui** out) override
+    {
+        Note("GuiHitTest");
+        *out = hit;
+        return hit != nullptr;
     }
     TRenderTargetInfo* RenderTargetCreate(int, int) override
     {
@@ -65,7 +75,12 @@ public:
         exitCode = code;
     }
 
-    void Add(int s, TestDialog& d) { controls[{s, d.name}] = &d; }
+    // A control added is a change of the GUI's controls, as a layout load is.
+    void Add(int s, CBaseGui& d)
+    {
+        controls[{s, d.name}] = &d;
+        ++generation;
+    }
     std::vector<std::string> Since(const std::string& first) const
     {
         std::vector<std::string> out;
@@ -84,7 +99,13 @@ public:
     int screen = 1, sceneType = 1, controlState = 0, exitCode = -99;
     bool savingDisabled = false, moviePlaying = false, targetAvailable = true;
     std::map<std::pair<int, std::string>, CBaseGui*> controls;
+    std::map<std::string, int> lookups;
+    CBaseGui* hit = nullptr;
+    CGuiManager* gui = nullptr; // when set, the generation of its controls
+    // Each table starts from a generation of its own, as a fresh GUI would.
+    uint64_t generation = ++tables << 32;
     TRenderTargetInfo target;
+    static inline uint64_t tables = 0;
 };
 
 class FrameCallbacksTest : public ::testing::Test
@@ -329,5 +350,60 @@ TEST_F(FrameCallbacksTest, FocusLostPausesAndOpensTheInGameMenu)
     rec.calls.clear();
     EXPECT_TRUE(OnFocusGained());
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"SendGameEvent9"}));
+}
+TEST_F(FrameCallbacksTest, TheDebugSelectionIsForgottenWhenTheScreenReleasesItsControls)
+{
+    CGuiManager gui;
+    rec.gui = &gui;
+    CBaseGui* control = new CBaseGui();
+    control->name = "picked";
+    gui.RegisterControl(control);
+    gui.screens[1]->controls.push_back(control);
+    g_CheatMode = true;
+    rec.hit = control;
+    rec.held = {2}; // the right button selects what is under the mouse
+    OnFrame();
+    ASSERT_EQ(g_DebugSelectedControl, control);
+    rec.hit = nullptr;
+    rec.held = {37}; // the left arrow moves the selection
+    OnFrame();
+    EXPECT_FLOAT_EQ(control->basePos.x, -0.03f);
+
+    // A scene change releases the screen's controls; the next frame must not touch them.
+    gui.currentScreen = 1;
+    gui.ReleaseCurrentScreen();
+    OnFrame();
+    OnRender();
+    EXPECT_EQ(g_DebugSelectedControl, nullptr);
+}
+
+TEST_F(FrameCallbacksTest, ControlsUsedEveryFrameAreLookedUpOnceUntilTheGuiChanges)
+{
+    g_CheatMode = true;
+    const auto frames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            OnFrame();
+            OnRender();
+        }
+    };
+    frames(3);
+    const std::map<std::string, int> once = {
+        {"fps", 1}, {"text_debug_gui_int", 1}, {"hint_splash", 1}, {"hint_obj_dialog", 1}};
+    EXPECT_EQ(rec.lookups, once);
+
+    // A control that was missing is found once the GUI's controls have changed.
+    TestDialog text("text_debug_gui_int", false, false), splash("hint_splash", true, true);
+    rec.Add(1, text);
+    rec.Add(2, splash);
+    frames(3);
+    EXPECT_EQ(rec.lookups["hint_splash"], 2);
+    EXPECT_EQ(rec.lookups["text_debug_gui_int"], 2);
+    EXPECT_TRUE(text.IsVisible()); // shown while the hint splash exists
+
+    // Another current screen: its own controls are looked up.
+    rec.screen = 2;
+    frames(2);
+    EXPECT_EQ(rec.lookups["text_debug_gui_int"], 3);
+    EXPECT_EQ(rec.lookups["hint_splash"], 2);
 }
 } // namespace
