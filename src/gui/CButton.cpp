@@ -38,12 +38,20 @@ bool CButton::ReadElement(const TiXmlElement* element)
         const char* content = child->GetText();
         if (tag == "font")
         {
+            const char* lookType = child->Attribute("type");
+            const std::string type = lookType ? lookType : "normal";
+            const int slot = type == "normal"     ? kTextNormal
+                             : type == "hover"    ? kTextHover
+                             : type == "disabled" ? kTextDisabled
+                                                  : -1;
+            if (slot < 0)
+                continue;
             TLookFont look;
+            look.given = true;
             look.font = content ? content : "";
             if (const char* color = child->Attribute("color"))
                 look.color = engParseInt<uint32_t>(color, 16);
-            const char* lookType = child->Attribute("type");
-            lookFonts[lookType ? lookType : "normal"] = look;
+            lookFonts[static_cast<size_t>(slot)] = look;
         }
         else if (tag == "align" && content)
         {
@@ -107,11 +115,12 @@ void CButton::Render()
     int look = CurrentLook();
     SelectTrack(look < GetTrackCount() ? look : 0);
     CBaseGui::Render();
-    const char* lookName = look == kDisabled ? "disabled" : (look == kNormal ? "normal" : "hover");
-    auto it = lookFonts.find(lookName);
-    if (it == lookFonts.end())
-        it = lookFonts.find("normal");
-    std::string font = it != lookFonts.end() ? it->second.font : fontName;
-    uint32_t color = it != lookFonts.end() ? it->second.color : 0xFFFFFFFFu;
-    DrawGuiText(text, font, color, textAlign, pos.x, pos.y, width * scale, height * scale, alpha);
+    // Runs every frame: the font name is referred to, not copied.
+    const int textLook = look == kDisabled ? kTextDisabled : (look == kNormal ? kTextNormal : kTextHover);
+    const TLookFont* font = &lookFonts[static_cast<size_t>(textLook)];
+    if (!font->given)
+        font = &lookFonts[kTextNormal];
+    const std::string& fontToUse = font->given ? font->font : fontName;
+    const uint32_t color = font->given ? font->color : 0xFFFFFFFFu;
+    DrawGuiText(text, fontToUse, color, textAlign, pos.x, pos.y, width * scale, height * scale, alpha);
 }

@@ -6,7 +6,7 @@
 
 #include "gui/CBaseGui.h"
 
-#include <map>
+#include <array>
 
 // Set by any button under the mouse during its input step; the frame callback clears it
 // each frame.
@@ -24,14 +24,18 @@ public:
     bool ReadElement(const TiXmlElement* element) override;
     CBaseGui* CloneControl() const override { return new CButton(*this); }
 
+    // The looks that have a text font of their own: "normal", "hover", "disabled".
+    enum TextLook : int { kTextNormal = 0, kTextHover = 1, kTextDisabled = 2, kTextLookCount = 3 };
     struct TLookFont
     {
+        bool given = false;
         std::string font;
         uint32_t color = 0xFFFFFFFFu;
     };
 
     std::string textToken;
-    std::map<std::string, TLookFont> lookFonts; // "normal", "hover", "disabled"
+    // By TextLook; a look without a font of its own draws with the normal one.
+    std::array<TLookFont, kTextLookCount> lookFonts;
     uint32_t textAlign = 0;
     bool hovered = false;
     bool pressed = false;

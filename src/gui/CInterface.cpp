@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace
 {
@@ -129,35 +128,54 @@ void CInterface::DrawControl(CBaseGui* control, const engVector& origin)
     control->MoveTo(saved.x, saved.y);
 }
 
+namespace
+{
+bool DrawnAsDialog(const CBaseGui* control, bool overScene)
+{
+    return control && control->visible && !control->manualRender && control->type == GUI_TYPE_DIALOG &&
+           control->IsRenderOverScene() == overScene;
+}
+} // namespace
+
+// Runs every frame: it walks the control list instead of building lists to sort.
 void CInterface::RenderDialogs(bool overScene)
 {
-    std::vector<CBaseGui*> plain;
-    std::multimap<int, CBaseGui*> prioritised;
-    std::vector<CBaseGui*> all;
+    int prioritised = 0;
     for (CBaseGui* control : controls)
+        if (DrawnAsDialog(control, overScene) && control->GetRenderPriority() != -1)
+            ++prioritised;
+    const bool byPriority = prioritised >= 2;
+    for (CBaseGui* control : controls)
+        if (DrawnAsDialog(control, overScene) && (!byPriority || control->GetRenderPriority() == -1))
+            WithOffset(control, offset, [&] { control->Render(); });
+    if (!byPriority)
+        return;
+    // Lowest priority first; dialogs of one priority in list order.
+    bool any = false;
+    int last = 0;
+    for (;;)
     {
-        if (!control || !control->visible || control->manualRender || control->type != GUI_TYPE_DIALOG ||
-            control->IsRenderOverScene() != overScene)
-            continue;
-        all.push_back(control);
-        if (control->GetRenderPriority() != -1)
-            prioritised.emplace(control->GetRenderPriority(), control);
-        else
-            plain.push_back(control);
+        bool found = false;
+        int next = 0;
+        for (CBaseGui* control : controls)
+        {
+            if (!DrawnAsDialog(control, overScene) || control->GetRenderPriority() == -1)
+                continue;
+            const int priority = control->GetRenderPriority();
+            if ((!any || priority > last) && (!found || priority < next))
+            {
+                next = priority;
+                found = true;
+            }
+        }
+        if (!found)
+            return;
+        for (CBaseGui* control : controls)
+            if (DrawnAsDialog(control, overScene) && control->GetRenderPriority() == next)
+                WithOffset(control, offset, [&] { control->Render(); });
+        any = true;
+        last = next;
     }
-    std::vector<CBaseGui*> order;
-    if (prioritised.size() < 2)
-    {
-        order = all;
-    }
-    else
-    {
-        order = plain;
-        for (auto& entry : prioritised)
-            order.push_back(entry.second);
-    }
-    for (CBaseGui* control : order)
-        WithOffset(control, offset, [&] { control->Render(); });
 }
 
 void CInterface::OnCharTyped(int character)
