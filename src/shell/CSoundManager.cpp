@@ -4,6 +4,7 @@
 #include "engine/CMutex.h"
 #include "engine/Engine.h"
 #include "engine/engMotion.h"
+#include "engine/engSaturate.h"
 #include "engine/engParse.h"
 
 #include <tinyxml.h>
@@ -380,7 +381,7 @@ void CSoundManager::SetCategoryChannelsVolume(int category, float volume)
     for (const auto& [key, channels] : m_LiveChannels)
         if (GetSoundCategory(key) == category)
             for (uint32_t channel : channels)
-                SetChannelVolume(channel, static_cast<int>(volume), 0);
+                SetChannelVolume(channel, SaturateCast<int>(volume), 0);
 }
 
 std::string CSoundManager::GetChannelSoundName(uint32_t channel) const
@@ -436,12 +437,12 @@ void CSoundManager::UpdatePauseFades()
                 continue;
             if (!MoveValueTowardWithStep(entry.first, 0.0f, kPauseFadeSpeed, step))
                 PauseChannel(channel);
-            SetChannelVolume(channel, static_cast<int>(entry.first), 0);
+            SetChannelVolume(channel, SaturateCast<int>(entry.first), 0);
         }
     } else if (m_PauseState == 1) {
         for (auto it = m_PausedChannels.begin(); it != m_PausedChannels.end();) {
             const bool moving = MoveValueTowardWithStep(it->second.first, it->second.second, kPauseFadeSpeed, step);
-            SetChannelVolume(it->first, static_cast<int>(it->second.first), 0);
+            SetChannelVolume(it->first, SaturateCast<int>(it->second.first), 0);
             if (moving)
                 ++it;
             else
@@ -602,7 +603,7 @@ void CSoundManager::UpdateMusicFade()
         if (profile && m_PauseState != 2) {
             if (!MoveValueToward(m_MusicLevel, static_cast<float>(volumes.byCategory[SOUND_CATEGORY_MUSIC]), kMusicFadeSpeed))
                 m_MusicFadeMode = 0;
-            SetChannelVolume(m_CurrentMusic, static_cast<int>(m_MusicLevel), 0);
+            SetChannelVolume(m_CurrentMusic, SaturateCast<int>(m_MusicLevel), 0);
         }
         break;
     case 2:
@@ -618,7 +619,7 @@ void CSoundManager::UpdateMusicFade()
         break;
     case 3:
         m_MusicFadeMode = 0;
-        SetChannelVolume(m_CurrentMusic, static_cast<int>(m_MusicLevel), 0);
+        SetChannelVolume(m_CurrentMusic, SaturateCast<int>(m_MusicLevel), 0);
         break;
     case 4:
         m_MusicFadeMode = 0;
@@ -701,7 +702,7 @@ void CSoundManager::UpdateStoppingChannels()
     std::vector<uint32_t> arrived;
     for (auto& [channel, level] : m_StoppingChannels) {
         const bool moving = MoveValueTowardWithStep(level, 0.0f, kStopFadeSpeed, step);
-        SetChannelVolume(channel, static_cast<int>(level), 0);
+        SetChannelVolume(channel, SaturateCast<int>(level), 0);
         if (!moving) {
             Stop(channel);
             arrived.push_back(channel);
@@ -750,7 +751,7 @@ float CSoundManager::FadeLevel(uint32_t channel)
 {
     const int volume = m_Engine ? m_Engine->Sound_GetChannelVolume(channel) : 0;
     auto it = m_FadeLevels.find(channel);
-    if (it != m_FadeLevels.end() && static_cast<int>(it->second) == volume)
+    if (it != m_FadeLevels.end() && SaturateCast<int>(it->second) == volume)
         return it->second;
     return static_cast<float>(volume < 0 ? 0 : volume);
 }
@@ -758,7 +759,7 @@ float CSoundManager::FadeLevel(uint32_t channel)
 void CSoundManager::SetFadeLevel(uint32_t channel, float level)
 {
     m_FadeLevels[channel] = level;
-    SetChannelVolume(channel, static_cast<int>(level), 0);
+    SetChannelVolume(channel, SaturateCast<int>(level), 0);
 }
 
 float CSoundManager::TimerOneStep()

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -180,6 +181,17 @@ TEST_F(EngineSound, DecodedEffectKeepsMonoAndItsWholeLength)
     EXPECT_NE(engine.Sound_LoadEffect(wav.data(), static_cast<uint32_t>(wav.size())), 0u);
 }
 
+TEST_F(EngineSound, DecodedEffectStopsAtTheDecodeCap)
+{
+    ASSERT_TRUE(engine.StartSound());
+    SmallDecodeCap cap(2205);
+    const std::string au = MakeAu(Ramp(11025), 1, 22050);
+    const uint32_t effect = engine.Sound_LoadEffect(au.data(), static_cast<uint32_t>(au.size()));
+    ASSERT_NE(effect, 0u);
+    EXPECT_FLOAT_EQ(engine.Sound_GetChannelLength(engine.Sound_PlayEffect(effect)), 0.1f);
+    EXPECT_EQ(SmallDecodeCap::Count("stopped at 2205 frames"), 1);
+}
+
 TEST_F(EngineSound, BadFilesGiveZeroAndTheirLogLines)
 {
     ASSERT_TRUE(engine.StartSound());
@@ -194,11 +206,11 @@ TEST_F(EngineSound, BadFilesGiveZeroAndTheirLogLines)
         g_files["bad"] = c.data;
         EXPECT_EQ(engine.Sound_LoadEffect("bad", 0), 0u);
         EXPECT_EQ(engine.Sound_LoadEffect(c.data.data(), static_cast<uint32_t>(c.data.size())), 0u);
-        EXPECT_STREQ(engine.System_GetErrorText(), c.line);
+        EXPECT_EQ(engine.System_GetErrorText(), c.line);
         EXPECT_EQ(engine.Sound_LoadMusic("bad", 0), 0u);
-        EXPECT_STREQ(engine.System_GetErrorText(), "Can't load music");
+        EXPECT_EQ(engine.System_GetErrorText(), "Can't load music");
         EXPECT_EQ(engine.Sound_OpenStream("bad", 0), 0u);
-        EXPECT_STREQ(engine.System_GetErrorText(), "Can't load stream");
+        EXPECT_EQ(engine.System_GetErrorText(), "Can't load stream");
         EXPECT_EQ(engine.Sound_LoadSample("bad"), 0u);
     }
     EXPECT_EQ(g_reads, g_releases) << "every buffer read goes back";
@@ -280,6 +292,61 @@ TEST_F(EngineSound, ChannelAttributesPauseAndPosition)
     EXPECT_TRUE(engine.Mixer()->OutputPaused());
     engine.Sound_ResumeOutput();
     EXPECT_FALSE(engine.Mixer()->OutputPaused());
+}
+
+// Pitches, slide times and positions of the caller that no integer holds saturate:
+// frequencies to the mixer's range, times to the longest slide or none, positions to
+// a refused one.
+TEST_F(EngineSound, OutOfRangeFloatsOfTheCallerSaturate)
+{
+    ASSERT_TRUE(engine.StartSound());
+    const std::string wav = MakeWav(Constant(44100, 1, kLevel), 1, 22050);
+    const uint32_t effect = engine.Sound_LoadEffect(wav.data(), static_cast<uint32_t>(wav.size()));
+    ASSERT_NE(effect, 0u);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto frequencyOf = [&](uint32_t ch) {
+        int frequency = 0;
+        engine.Mixer()->GetAttributes(ch, &frequency, nullptr, nullptr);
+        return frequency;
+    };
+    struct PitchCase
+    {
+        float pitch;
+        int frequency;
+    };
+    for (const PitchCase c : {PitchCase{inf, 200000}, PitchCase{-inf, 100}, PitchCase{1e30f, 200000},
+                              PitchCase{-1e30f, 100}, PitchCase{nan, 22050}}) {
+        const uint32_t ch = engine.Sound_PlayEffectWithParams(effect, 50, 0, c.pitch, true);
+        ASSERT_NE(ch, 0u);
+        EXPECT_EQ(frequencyOf(ch), c.frequency) << c.pitch;
+        engine.Sound_SetChannelPitch(ch, 1.0f);
+        engine.Sound_SetChannelPitch(ch, c.pitch);
+        EXPECT_EQ(frequencyOf(ch), c.frequency) << c.pitch;
+        engine.Sound_SetChannelPitch(ch, 1.0f);
+        engine.Sound_SlideChannel(ch, 0.0f, -1, -1, c.pitch);
+        EXPECT_EQ(frequencyOf(ch), c.frequency) << c.pitch;
+    }
+
+    const uint32_t ch = engine.Sound_PlayEffect(effect);
+    struct TimeCase
+    {
+        float seconds;
+        bool slides;
+    };
+    for (const TimeCase c : {TimeCase{inf, true}, TimeCase{1e30f, true}, TimeCase{-inf, false}, TimeCase{nan, false},
+                             TimeCase{-1.0f, false}}) {
+        engine.Sound_SetChannelVolume(ch, 100);
+        engine.Sound_SlideChannel(ch, c.seconds, 0, -1, -1.0f);
+        EXPECT_EQ(engine.Sound_IsChannelSliding(ch), c.slides) << c.seconds;
+        EXPECT_EQ(engine.Sound_GetChannelVolume(ch), c.slides ? 100 : 0) << c.seconds;
+    }
+
+    for (float seconds : {inf, -inf, 1e30f, nan}) {
+        engine.Sound_SetChannelPosition(ch, 0.5f);
+        engine.Sound_SetChannelPosition(ch, seconds);
+        EXPECT_FLOAT_EQ(engine.Sound_GetChannelPosition(ch), 0.5f) << seconds;
+    }
 }
 
 TEST_F(EngineSound, MusicPositionsAndVolumes)

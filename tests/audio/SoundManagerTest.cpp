@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 using namespace audiotest;
@@ -433,4 +434,27 @@ TEST_F(SoundManagerTest, ReleaseWaitsForARunningLoader)
     manager.Release();
     EXPECT_EQ(engine->Mixer().LoadedSamples(), samples) << "a sample loaded for nobody is freed";
     EXPECT_EQ(manager.GetMusicChannel(), 0u);
+}
+
+TEST_F(SoundManagerTest, FadeLevelsThatNoVolumeHoldsSaturate)
+{
+    ASSERT_TRUE(manager.PlayMusic("theme_mus", 0.0f, true, false));
+    const uint32_t music = manager.GetMusicChannel();
+    ASSERT_NE(music, 0u);
+    const int32_t wind = manager.Play("wind_env", true);
+    ASSERT_NE(wind, 0);
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        float level;
+        int volume;
+    };
+    for (const Case c : {Case{inf, 100}, Case{-inf, 0}, Case{1e30f, 100}, Case{-1e30f, 0},
+                         Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{55.9f, 55}}) {
+        manager.SetMusicFade(3, &c.level);
+        manager.SetEnvironmentFade(3, &c.level);
+        Frame();
+        EXPECT_EQ(Volume(music), c.volume) << c.level;
+        EXPECT_EQ(Volume(static_cast<uint32_t>(wind)), c.volume) << c.level;
+    }
 }
