@@ -1,11 +1,18 @@
 // The modal list: pushing and removing dialogs, popups kept off the list, closing all but
-// one, and the input pass that only the top dialog receives.
+// one, released dialogs leaving it, the input pass that only the top dialog receives, and
+// the order in which a screen draws its dialogs.
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
+#include "gui/ControlFactory.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -112,5 +119,77 @@ TEST_F(ModalListTest, DebugButtonsTakeNoPartWithoutTheForcedCheatMode)
     EXPECT_EQ(debug.inputs, 0);
     EXPECT_EQ(plain.inputs, 1);
     manager.currentScreen = -1;
+}
+TEST_F(ModalListTest, ReleasedDialogsLeaveTheListAndTheFocus)
+{
+    CountingDialog* released = new CountingDialog;
+    manager.RegisterControl(released);
+    manager.screens[1]->controls.push_back(released);
+    CountingDialog kept;
+    manager.PushModal(&kept);
+    manager.PushModal(released);
+    ASSERT_EQ(manager.focusedControl, released);
+    manager.currentScreen = 1;
+    const uint64_t before = manager.ControlsGeneration();
+    manager.screens[1]->Release(true); // as a layout loaded over the screen does
+    EXPECT_NE(manager.ControlsGeneration(), before);
+    ASSERT_EQ(g_ModalDialogs.size(), 1u);
+    EXPECT_EQ(g_ModalDialogs.back(), &kept);
+    EXPECT_EQ(manager.focusedControl, nullptr);
+    manager.currentScreen = -1;
+}
+
+// A dialog that notes its name when drawn.
+class OrderDialog : public CBaseGui
+{
+public:
+    OrderDialog(const char* dialogName, int priority, std::vector<std::string>& drawn) : log(drawn)
+    {
+        name = dialogName;
+        type = GUI_TYPE_DIALOG;
+        renderPriority = priority;
+    }
+    void Render() override { log.push_back(name); }
+    std::vector<std::string>& log;
+};
+
+TEST(RenderDialogs, PrioritiesOrderTheDialogsOnceTwoHaveOne)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<const char*, int>> dialogs; // name, priority (-1: none)
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"one priority: list order", {{"a", -1}, {"b", 5}, {"c", -1}}, {"a", "b", "c"}},
+        {"two or more: the rest first, then by priority, ties in list order",
+         {{"a", 7}, {"b", -1}, {"c", 3}, {"d", 7}, {"e", -1}, {"f", -5}},
+         {"b", "e", "f", "c", "a", "d"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> drawn;
+        std::vector<std::unique_ptr<OrderDialog>> owned;
+        CInterface screen;
+        for (const auto& [dialogName, priority] : c.dialogs)
+        {
+            owned.push_back(std::make_unique<OrderDialog>(dialogName, priority, drawn));
+            screen.controls.push_back(owned.back().get());
+        }
+        // Never drawn in this pass: hidden, manual, over the scene, no dialog.
+        OrderDialog hidden("hidden", 1, drawn), manual("manual", 1, drawn), over("over", 1, drawn),
+            plain("plain", -1, drawn);
+        hidden.SetVisible(false);
+        manual.manualRender = true;
+        over.renderOverScene = true;
+        plain.type = 0;
+        screen.controls.insert(screen.controls.begin(), {&hidden, &manual, &over, &plain});
+        screen.controls.push_back(nullptr);
+        screen.RenderDialogs(false);
+        EXPECT_EQ(drawn, c.expected);
+        screen.controls.clear();
+    }
 }
 } // namespace
