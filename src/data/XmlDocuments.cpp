@@ -11,6 +11,7 @@
 #include "data/THOScene.h"
 #include "data/TLocation.h"
 #include "platform/PathResolver.h"
+#include "platform/PlatformLog.h"
 
 #include <fstream>
 #include <iterator>
@@ -55,10 +56,18 @@ bool LoadXmlDocument(const char* path, TiXmlDocument* doc)
     if (!path || !doc)
         return false;
     std::string bytes;
-    if (ReadDiskFile(path, &bytes) && ParseXmlText(bytes.data(), bytes.size(), doc))
+    const bool onDisk = ReadDiskFile(path, &bytes);
+    if (onDisk && ParseXmlText(bytes.data(), bytes.size(), doc))
         return true;
     bytes.clear();
-    return ReadVfsFile(path, &bytes) && ParseXmlText(bytes.data(), bytes.size(), doc);
+    const bool inVfs = ReadVfsFile(path, &bytes);
+    if (inVfs && ParseXmlText(bytes.data(), bytes.size(), doc))
+        return true;
+    // A file that exists but does not parse is broken data the player must hear of.
+    if (onDisk || inVfs)
+        PlatformLogError("%s: %s (line %d)", path, doc->Error() ? doc->ErrorDesc() : "not a readable XML document",
+                         doc->Error() ? doc->ErrorRow() : 0);
+    return false;
 }
 
 const TiXmlElement* CheckedRoot(const TiXmlDocument& doc, const char* rootName)

@@ -9,6 +9,7 @@
 #include "engine/EngineWindowState.h"
 #include "platform/Clock.h"
 #include "platform/LinkOpener.h"
+#include "platform/PlatformLog.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Power.h"
 
@@ -372,6 +373,8 @@ bool Engine_Impl::System_ShellOpen(const char* address)
 }
 
 // --- states ---
+    // Also without a log file the player learns what failed.
+    PlatformLogError("%s", text.c_str());
 
 void Engine_Impl::System_SetFlag(int state, bool value)
 {

@@ -5,6 +5,7 @@
 #include "engine/IniDocument.h"
 #include "engine/engParse.h"
 #include "platform/PathResolver.h"
+#include "platform/PlatformLog.h"
 
 #include <algorithm>
 #include <charconv>
@@ -91,7 +92,14 @@ float ParseIniFloat(const std::string& text)
 void* Engine_Impl::Resource_ReadFile(const char* fileName, uint32_t* size)
 {
     if (m_loadHook)
-        return m_loadHook(fileName, size);
+    {
+        void* data = m_loadHook(fileName, size);
+        // The hook's failure keeps the log and the last error as they are; the player
+        // still learns which file is missing.
+        if (!data)
+            PlatformLogError("Can't load resource: %s", fileName ? fileName : "");
+        return data;
+    }
     if (!fileName)
         return nullptr;
 

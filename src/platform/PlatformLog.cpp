@@ -31,3 +31,13 @@ void PlatformLog(const char* format, ...)
     else
         std::fprintf(stderr, "%s\n", line);
 }
+
+void PlatformLogError(const char* format, ...)
+{
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    std::fprintf(stderr, "%s\n", line);
+}

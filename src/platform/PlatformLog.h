@@ -13,3 +13,8 @@ bool PlatformHasLogSink();
 
 // Formats one line (no line break needed) and hands it to the sink.
 void PlatformLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Writes one line to standard error, sink or not: for failures the player must
+// see (a missing or unreadable file, texture, font or sound, a data file that
+// does not parse) also when no log file is kept. Any thread.
+void PlatformLogError(const char* format, ...) __attribute__((format(printf, 1, 2)));

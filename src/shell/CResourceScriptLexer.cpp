@@ -3,6 +3,7 @@
 #include "shell/TextRoutines.h"
 #include "engine/Engine.h"
 #include "engine/engParse.h"
+#include "platform/PlatformLog.h"
 
 #include <cstring>
 
@@ -242,6 +243,8 @@ void CResourceScriptLexer::ReportError(const char* prefix, const char* suffix) c
 {
     if (!m_engine)
         return;
-    m_engine->System_WriteLog("%s, line %d: %s'%s'%s", m_scriptName, m_line, prefix ? prefix : "",
-                              m_text[0] != '\0' ? m_text : "<EOF>", suffix ? suffix : "");
+    const char* found = m_text[0] != '\0' ? m_text : "<EOF>";
+    m_engine->System_WriteLog("%s, line %d: %s'%s'%s", m_scriptName, m_line, prefix ? prefix : "", found,
+                              suffix ? suffix : "");
+    PlatformLogError("%s, line %d: %s'%s'%s", m_scriptName, m_line, prefix ? prefix : "", found, suffix ? suffix : "");
 }

@@ -1,6 +1,7 @@
 #include "shell/CStringTable.h"
 
 #include "engine/Engine.h"
+#include "platform/PlatformLog.h"
 
 #include <cstring>
 #include <vector>
@@ -42,6 +43,7 @@ void CStringTable::Parse(const char* text, const char* fileName)
     if (std::strncmp(text, HEADER, HEADER_LENGTH) != 0)
     {
         m_engine->System_WriteLog("String table %s has incorrect format.", fileName);
+        PlatformLogError("String table %s has incorrect format.", fileName);
         return;
     }
     const char* p = text + HEADER_LENGTH;
@@ -77,6 +79,7 @@ void CStringTable::Parse(const char* text, const char* fileName)
         if (*p != '=')
         {
             m_engine->System_WriteLog("String table %s has incorrect format.", fileName);
+        PlatformLogError("String table %s has incorrect format.", fileName);
             return;
         }
         ++p;
@@ -85,6 +88,7 @@ void CStringTable::Parse(const char* text, const char* fileName)
         if (*p != '"')
         {
             m_engine->System_WriteLog("String table %s has incorrect format.", fileName);
+        PlatformLogError("String table %s has incorrect format.", fileName);
             return;
         }
         ++p;

@@ -5,6 +5,7 @@
 #include "shell/TextConversion.h"
 #include "shell/XmlInputLimits.h"
 #include "platform/Clock.h"
+#include "platform/PlatformLog.h"
 #include "engine/engParse.h"
 
 #include <cfloat>
@@ -169,6 +170,11 @@ bool VfsParseXmlFile(const char* path, TiXmlDocument* document)
         return false;
     const bool acceptable = ParseXmlText(document, buffer, size);
     g_Vfs->FreeFile(&buffer);
+    // Broken data the player must hear of, also without a log file.
+    if (!acceptable || document->Error())
+        PlatformLogError("%s: %s (line %d)", path,
+                         document->Error() ? document->ErrorDesc() : "beyond the size or depth limits of XML data",
+                         document->Error() ? document->ErrorRow() : 0);
     return acceptable;
 }
 
