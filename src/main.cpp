@@ -18,11 +18,14 @@ int main(int argc, char** argv)
     try {
         result = GameMain(0, &line);
         if (result != -1) {
-            RunGame();
+            // A start that failed is no success for whoever started the program.
+            if (!RunGame())
+                result = 1;
             ShutdownGame();
         }
     } catch (const std::exception& e) {
         PlatformMessageBox(e.what(), "Error!", PLATFORM_MB_OK);
+        result = 1;
     }
     return result;
 }

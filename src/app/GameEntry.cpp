@@ -224,7 +224,8 @@ int GameMain(int, const char** commandLine)
     // The sound decoders load on a worker while the data and the window start.
     CodecLibrary::Preload();
 
-    if (!LoadGameParams("Data/Game_Param.xml"))
+    const bool paramsRead = LoadGameParams("Data/Game_Param.xml");
+    if (!paramsRead)
         Log("GameMain: Data/Game_Param.xml cannot be read; default game parameters");
     g_LocalizationTable.Load("Data/Scripts/System/Localization.xml");
 
@@ -274,7 +275,9 @@ int GameMain(int, const char** commandLine)
     RegisterMessageNames();
     CreateFontRegistry();
     g_ExtrasManager.LoadDefault();
-    g_ProfileManager.Init();
+    // The per-user folders are named by the game parameters: without them none is made.
+    if (paramsRead)
+        g_ProfileManager.Init();
     LoadSavePoints("Data/Scripts/Game/SavePoints/save_points.xml");
     g_SceneEffectManager.Load();
 
@@ -310,11 +313,20 @@ int GameMain(int, const char** commandLine)
     return 0;
 }
 
-void RunGame()
+bool RunGame()
 {
+    // GameMain has told the player already; a window would only show black.
+    if (!g_MainResources) {
+        Log("RunGame: no game data (Data/main.res); the game does not start");
+        return false;
+    }
     if (!g_Engine->System_Initiate()) {
-        Log("RunGame: the engine cannot start; see the engine log");
-        return;
+        const std::string error = g_Engine->System_GetErrorText();
+        const char* log = g_Engine->System_GetText(ENGINE_LOG_FILE);
+        std::string text = "RunGame: the engine cannot start: " + (error.empty() ? std::string("no reason given") : error);
+        text += log ? std::string(" (engine log: ") + log + ")" : std::string(" (no engine log file is kept)");
+        Log(text.c_str());
+        return false;
     }
     g_Direct3D = g_Engine->Gfx_GetDirect3D();
     g_Device = g_Engine->Gfx_GetDevice();
@@ -348,10 +360,10 @@ void RunGame()
         g_GameParams.CursorEmitterIds.push_back(g_ParticleManager.CreateEmitter(name.c_str()));
     if (!g_CursorTable.Init(g_MainResources)) {
         Log("RunGame: the cursor table cannot be filled (no Data/main.res)");
-        return;
+        return false;
     }
     if (!g_Vfs)
-        return;
+        return false;
     const TEdgeFieldMask& mask = g_GameParams.edge_field_mask;
     const std::string* names[8] = {&mask.left_spt,    &mask.top_spt,    &mask.right_spt,    &mask.bottom_spt,
                                    &mask.left_spt_on, &mask.top_spt_on, &mask.right_spt_on, &mask.bottom_spt_on};
@@ -365,12 +377,12 @@ void RunGame()
     g_AnimationManager.Play(g_CursorAnimId, true, false, false);
     if (!g_SceneManager.SetScene(1, true)) {
         Log("RunGame: the main menu scene cannot be created");
-        return;
+        return false;
     }
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
         profile->ApplySettings();
     g_GameStarted = true;
-    g_Engine->System_Start();
+    return g_Engine->System_Start();
 }
 
 void ShutdownGame()

@@ -21,8 +21,11 @@ struct TShellSwitches
 // The command line as the program sees it: at most 511 bytes are looked at.
 TShellSwitches ParseCommandLine(const std::string& commandLine);
 
+// 0 when the game may run, -1 when another copy runs (that one is raised).
 int GameMain(int argc, const char** commandLine);
-void RunGame();
+// Opens the window and runs the frame loop until the game ends. False, with the
+// reason on standard error, when the game could not start (no data, no window).
+bool RunGame();
 void ShutdownGame();
 
 // The file hooks of the engine: reads and frees through the virtual file system.

@@ -129,6 +129,10 @@ void ResetGamePath()
 
 bool CProfileManager::Init()
 {
+    // Without the game's own name the game path is the user data folder itself: a
+    // "Profiles" folder there would belong to no game.
+    if (g_GameParams.game_tech_name.empty())
+        return false;
     std::wstring game = GetGamePath();
     if (game.empty())
         return false;

@@ -26,7 +26,8 @@ public:
     CProfile* FindProfile(const std::wstring& name);
     // Number of profiles whose names do not end in ".extra".
     int32_t CountProfiles() const;
-    // Creates the game folder and its "Profiles" folder; false when there is no game path.
+    // Creates the game folder and its "Profiles" folder; false, creating nothing, when
+    // there is no game path or the game parameters name no game (game_tech_name).
     bool Init();
     // The cheat mode from a profile name (the cheat profile, while the game parameters
     // allow it), unless the command line forced it.

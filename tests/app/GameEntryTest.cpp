@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -93,5 +97,52 @@ TEST(GameEntryTest, OnlyTheGamesOwnFolderMayBeDeleted)
     fs::create_directories(scratch.File("away/Game"));
     fs::create_directory_symlink(scratch.File("away"), data + "/Linked");
     EXPECT_EQ(DeletableGameFolder(data + "/Linked/Game", data, "Game"), "");
+}
+// The game program started in `folder` with its own user folders; its exit code
+// (-1000 when it did not end normally) and standard error.
+int RunGameProgram(const ScratchFolder& root, const std::string& folder, std::string* errors)
+{
+    const std::string errFile = root.File("stderr.txt");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0)
+            _exit(120);
+        setenv("HOME", root.File("home").c_str(), 1);
+        setenv("XDG_DATA_HOME", root.File("home/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", root.File("home/config").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", root.File("run").c_str(), 1);
+        setenv("GAME_NO_DIALOGS", "1", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // No display: the start must fail before it would open a window.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        if (!freopen(errFile.c_str(), "w", stderr))
+            _exit(121);
+        const std::string program = std::string(GAME_BINARY_DIR) + "/src/game";
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(122);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    *errors = ScratchFolder::Read(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+}
+
+TEST(GameEntryTest, AStartWithoutTheGameDataFailsAndMakesNoUserFolders)
+{
+    ScratchFolder root;
+    for (const char* folder : {"empty", "home/data", "home/config", "run"})
+        fs::create_directories(root.File(folder));
+    fs::permissions(root.File("run"), fs::perms::owner_all, fs::perm_options::replace);
+
+    std::string errors;
+    const int code = RunGameProgram(root, root.File("empty"), &errors);
+    EXPECT_NE(code, 0) << errors;
+    EXPECT_NE(code, 120) << "the test could not enter the folder";
+    EXPECT_NE(code, 122) << "the game program is missing: " << GAME_BINARY_DIR "/src/game";
+    EXPECT_NE(errors.find("Data/main.res"), std::string::npos) << "what failed is said: " << errors;
+    EXPECT_FALSE(fs::exists(root.File("home/data/Profiles")));
+    EXPECT_TRUE(fs::is_empty(root.File("home/data"))) << "nothing is made before the game parameters are read";
+    EXPECT_TRUE(fs::is_empty(root.File("empty")));
 }
 } // namespace

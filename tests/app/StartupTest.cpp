@@ -58,8 +58,11 @@ TEST(StartupTest, WithoutTheGameDataTheFrameLoopIsNeverEntered)
     const char* line = "";
     ASSERT_EQ(GameMain(0, &line), 0);
     EXPECT_EQ(g_MainResources, nullptr);
-    RunGame(); // returns: no cursors without the main resources
+    EXPECT_FALSE(RunGame());
     EXPECT_FALSE(g_GameStarted);
+    EXPECT_EQ(g_Engine->System_GetWindow(ENGINE_WINDOW), nullptr) << "no window for a game that cannot run";
+    // Without its own parameters the game knows no folder of its own to make.
+    EXPECT_FALSE(std::filesystem::exists(scratch.File("share")));
     ShutdownGame();
     EXPECT_EQ(g_Engine, nullptr);
     PlatformUseNullBackend(false);
