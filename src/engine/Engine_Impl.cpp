@@ -184,7 +184,7 @@ bool Engine_Impl::System_Initiate()
     }
 
     System_WriteLog("Init done.\n");
-    m_totalTime = 0.0f;
+    m_totalTime = 0.0;
     m_lastFrameMs = ClockMs();
     m_fpsCountStartMs = m_lastFrameMs;
     m_framesCounted = 0;
@@ -261,20 +261,22 @@ bool Engine_Impl::System_Start()
 
 bool Engine_Impl::RunFrame(uint32_t now, uint32_t elapsedMs)
 {
-    float frameTime = static_cast<float>(elapsedMs) / 1000.0f;
-    if (frameTime > 0.2f)
-        frameTime = m_fixedStepMs != 0 ? static_cast<float>(m_fixedStepMs) / 1000.0f : 0.01f;
+    // The step comes from the integer clock difference, never from a difference of
+    // float totals: those lose the milliseconds after some hours of play.
+    uint32_t stepMs = elapsedMs;
+    if (stepMs > 200)
+        stepMs = m_fixedStepMs != 0 ? m_fixedStepMs : 10;
+    const float frameTime = static_cast<float>(stepMs) / 1000.0f;
+    const double frameSeconds = static_cast<double>(stepMs) / 1000.0;
     m_frameTime = frameTime;
-    m_totalTime += frameTime;
+    m_totalTime += frameSeconds;
 
     for (TEngineTimer& timer : m_timers)
     {
         if (timer.paused)
             continue;
-        const float old = timer.elapsed;
-        const float next = old + frameTime;
-        timer.step = next - old;
-        timer.elapsed = next;
+        timer.step = frameTime;
+        timer.elapsed += frameSeconds;
     }
 
     m_lastFrameMs = now;
@@ -633,7 +635,7 @@ float Engine_Impl::Timer_GetElapsed(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_timers.size()))
         return -1.0f;
-    return m_timers[static_cast<size_t>(index)].elapsed;
+    return static_cast<float>(m_timers[static_cast<size_t>(index)].elapsed);
 }
 
 float Engine_Impl::Timer_GetStep(int index)

@@ -29,8 +29,8 @@ extern int32_t g_EngineRefCount;
 struct TEngineTimer
 {
     bool paused = false;
-    float elapsed = 0.0f; // seconds
-    float step = 0.0f;    // seconds of the last frame: exact float increment of elapsed
+    double elapsed = 0.0; // seconds; double, so that it still takes a frame exactly after days
+    float step = 0.0f;    // seconds of the last frame: the frame time itself
 };
 
 constexpr int ENGINE_TIMER_COUNT = 10;
@@ -203,7 +203,7 @@ public:
 
     // Frame time of the last frame and total time, in seconds.
     float FrameTime() const { return m_frameTime; }
-    float TotalTime() const { return m_totalTime; }
+    double TotalTime() const { return m_totalTime; }
 
 protected:
     // Platform seams of the frame loop: the millisecond clock, sleep, the keep-awake
@@ -340,7 +340,7 @@ public:
     std::unique_ptr<FileSearch> m_search;
 
     // --- timing ---
-    float m_totalTime = 0.0f;
+    double m_totalTime = 0.0;
     float m_frameTime = 0.0f;
     uint32_t m_fixedStepMs = 0; // 0 = none
     int32_t m_fps = 0;

@@ -103,8 +103,8 @@ TEST_F(FrameLoopTest, FrameTimeIsTheClockDifferenceUntilItExceedsTwoTenths)
         const auto seen = RunFrames({c.ms});
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].frameTime, c.expected);
-        EXPECT_EQ(seen[0].elapsed0, before + c.expected);
-        EXPECT_EQ(seen[0].step0, (before + c.expected) - before);
+        EXPECT_FLOAT_EQ(seen[0].elapsed0, before + c.expected);
+        EXPECT_EQ(seen[0].step0, c.expected);
     }
 }
 
@@ -162,25 +162,34 @@ TEST_F(FrameLoopTest, PausedTimerKeepsItsTimeAndItsStepStaysZeroUntilTheNextFram
     EXPECT_FALSE(engine.Timer_IsPaused(2));
     EXPECT_EQ(engine.Timer_GetStep(2), 0.0f);
     RunFrames({16});
-    EXPECT_EQ(engine.Timer_GetStep(2), (elapsed2 + 0.016f) - elapsed2);
-    EXPECT_EQ(engine.Timer_GetElapsed(2), elapsed2 + 0.016f);
+    EXPECT_EQ(engine.Timer_GetStep(2), 0.016f);
+    EXPECT_FLOAT_EQ(engine.Timer_GetElapsed(2), elapsed2 + 0.016f);
 }
 
-TEST_F(FrameLoopTest, StepIsTheExactFloatIncrementOfTheElapsedTime)
+TEST_F(FrameLoopTest, StepIsTheFrameTimeAfterEighteenHoursAndAcrossTheClockWrap)
 {
-    // After many frames the float sum no longer grows by exactly the frame time.
-    std::vector<uint32_t> durations(3000, 7);
+    // Eighteen hours into the run, a float total moves in steps of about 4 ms:
+    // its differences would give 15.6 or 19.5 ms for a 16 ms frame.
+    const double start = 18.0 * 3600.0;
+    for (TEngineTimer& timer : engine.m_timers)
+        timer.elapsed = start;
+    engine.now = 0xFFFFFFFFu - 40; // the 32-bit millisecond clock wraps within these frames
+    engine.m_lastFrameMs = engine.now;
+    const std::vector<uint32_t> durations = {16, 17, 16, 17, 16, 16, 17, 16};
     const auto seen = RunFrames(durations);
-    float previous = 0.0f;
-    bool differed = false;
-    for (const auto& s : seen)
+    ASSERT_EQ(seen.size(), durations.size());
+    uint32_t totalMs = 0;
+    for (size_t i = 0; i < seen.size(); ++i)
     {
-        ASSERT_EQ(s.step0, s.elapsed0 - previous);
-        differed = differed || s.step0 != s.frameTime;
-        previous = s.elapsed0;
+        SCOPED_TRACE(i);
+        totalMs += durations[i];
+        EXPECT_EQ(seen[i].sinceLast, durations[i]);
+        EXPECT_EQ(seen[i].frameTime, static_cast<float>(durations[i]) / 1000.0f);
+        EXPECT_EQ(seen[i].step0, seen[i].frameTime);
     }
-    EXPECT_TRUE(differed);
-    EXPECT_EQ(engine.TotalTime(), seen.back().elapsed0);
+    EXPECT_LT(engine.now, 1000u) << "the clock did wrap";
+    EXPECT_NEAR(engine.m_timers[0].elapsed - start, totalMs / 1000.0, 1e-9);
+    EXPECT_NEAR(engine.Timer_GetElapsed(1), start + totalMs / 1000.0, 0.01);
 }
 
 TEST_F(FrameLoopTest, TimerIndexesOutsideTheTenGiveFixedAnswers)
