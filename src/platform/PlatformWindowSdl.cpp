@@ -193,8 +193,10 @@ bool PlatformSdlWindow::MouseOverClient() const
 {
     if (SDL_GetMouseFocus() != m_Window)
         return false;
+    // With the mouse focus SDL sees every motion over the window: its own copy is
+    // current, and asked every pass it costs no round trip to the server.
     int x = 0, y = 0, w = 0, h = 0;
-    GetCursorPos(x, y);
+    SDL_GetMouseState(&x, &y);
     GetClientSize(w, h);
     return x >= 0 && y >= 0 && x < w && y < h;
 }
