@@ -239,10 +239,11 @@ void RenderCursor(IShellServices& s, CProfile* profile)
 // For the start-up benchmark: the wall-clock moment of the first full frame.
 void ReportFirstFrame()
 {
-    static bool reported = false;
-    if (reported || !std::getenv("GAME_REPORT_FIRST_FRAME"))
+    // The environment is read once, not each frame.
+    static bool pending = std::getenv("GAME_REPORT_FIRST_FRAME") != nullptr;
+    if (!pending)
         return;
-    reported = true;
+    pending = false;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     std::fprintf(stderr, "first_frame_epoch_ms=%lld\n",
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
