@@ -18,10 +18,12 @@ public:
     // Drops every archive of an earlier scan.
     void Clear();
     // Indexes one ZIP file; false (and nothing kept) when it does not open as ZIP.
-    // Entries that cannot be read or opened without a password are skipped.
+    // Encrypted entries are skipped. Entries that do not open, or whose sizes or offsets
+    // need 64 bits or reach past the end of the file, are refused with a log line.
     bool IndexArchive(const std::string& path);
     // Reads the entry with that key from the searched archives; null when absent,
-    // empty, damaged or unreadable. `size` is set to 0 when any archive is indexed.
+    // empty, damaged, unreadable or no longer backed by the file (its sizes are checked
+    // again). `size` is set to 0 when any archive is indexed.
     char* Read(uint32_t key, uint32_t* size) const;
 
     bool Empty() const;
