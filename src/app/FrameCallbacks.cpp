@@ -5,6 +5,7 @@
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "data/TGameParams.h"
+#include "engine/engSaturate.h"
 #include "engine/engMotion.h"
 #include "gui/CXDialog.h"
 #include "profiles/CProfile.h"
@@ -123,7 +124,7 @@ void UpdateDebugControl(IShellServices& s)
     text->SetEnabled(found != nullptr);
     if (!found)
         return;
-    const int x = static_cast<int>(found->pos.x), y = static_cast<int>(found->pos.y);
+    const int x = SaturateCast<int>(found->pos.x), y = SaturateCast<int>(found->pos.y);
     if (s_DebugText.shownFor == found && s_DebugText.shownA == x && s_DebugText.shownB == y)
         return;
     char line[256];
@@ -481,8 +482,8 @@ bool OnRender()
     bool skipBegin = g_ThumbnailTarget != nullptr;
     bool targetFailed = false;
     if (ThumbnailWanted(s) && !g_ThumbnailTarget) {
-        g_ThumbnailTarget = s.RenderTargetCreate(static_cast<int>(g_GameParams.DesignWidth),
-                                                 static_cast<int>(g_GameParams.DesignHeight));
+        g_ThumbnailTarget = s.RenderTargetCreate(SaturateCast<int>(g_GameParams.DesignWidth),
+                                                 SaturateCast<int>(g_GameParams.DesignHeight));
         if (g_ThumbnailTarget) {
             if (s.BeginScene(g_ThumbnailTarget->target)) {
                 OnRender();

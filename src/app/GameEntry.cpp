@@ -17,6 +17,7 @@
 #include "shell/TextConversion.h"
 #include "data/TGameParams.h"
 #include "data/XmlDocuments.h"
+#include "engine/engSaturate.h"
 #include "engine/CEngineParticlePool.h"
 #include "engine/CMutex.h"
 #include "engine/CSceneDrawQueue.h"
@@ -292,8 +293,8 @@ int GameMain(int, const char** commandLine)
     g_Engine->System_SetNumber(ENGINE_SCREEN_BPP, 32);
     g_Engine->System_SetNumber(ENGINE_SCREEN_WIDTH, g_ScreenWidth);
     g_Engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, g_ScreenHeight);
-    g_Engine->System_SetNumber(ENGINE_DESIGN_WIDTH, static_cast<int>(g_GameParams.DesignWidth));
-    g_Engine->System_SetNumber(ENGINE_DESIGN_HEIGHT, static_cast<int>(g_GameParams.DesignHeight));
+    g_Engine->System_SetNumber(ENGINE_DESIGN_WIDTH, SaturateCast<int>(g_GameParams.DesignWidth));
+    g_Engine->System_SetNumber(ENGINE_DESIGN_HEIGHT, SaturateCast<int>(g_GameParams.DesignHeight));
 
     g_MovieManager.LoadDeclarations();
     g_Engine->System_SetTitleW(ENGINE_TITLE, title.c_str());
@@ -303,8 +304,8 @@ int GameMain(int, const char** commandLine)
         windowed = !profile->m_Settings.full_screen;
         g_Engine->System_SetFlag(ENGINE_HIDE_MOUSE, profile->m_Settings.custom_cursor);
         if (profile->m_Settings.full_screen) {
-            g_GameParams.default_window_width = static_cast<int>(g_GameParams.DesignWidth);
-            g_GameParams.default_window_height = static_cast<int>(g_GameParams.DesignHeight);
+            g_GameParams.default_window_width = SaturateCast<int>(g_GameParams.DesignWidth);
+            g_GameParams.default_window_height = SaturateCast<int>(g_GameParams.DesignHeight);
         }
     }
     g_Engine->System_SetFlag(ENGINE_WINDOWED, windowed);
@@ -354,8 +355,8 @@ bool RunGame()
     g_NotificationQueue.Start();
     g_AchievementManager.Init();
     g_ParticleManager.LoadDeclarations();
-    g_FullScreenSprite = new CSprite(nullptr, 0.0f, 0.0f, static_cast<float>(static_cast<int>(g_GameParams.DesignWidth)),
-                                     static_cast<float>(static_cast<int>(g_GameParams.DesignHeight)));
+    g_FullScreenSprite = new CSprite(nullptr, 0.0f, 0.0f, static_cast<float>(SaturateCast<int>(g_GameParams.DesignWidth)),
+                                     static_cast<float>(SaturateCast<int>(g_GameParams.DesignHeight)));
     for (const std::string& name : g_GameParams.Cursors_Particles)
         g_GameParams.CursorEmitterIds.push_back(g_ParticleManager.CreateEmitter(name.c_str()));
     if (!g_CursorTable.Init(g_MainResources)) {

@@ -10,6 +10,7 @@
 #include "app/ScreenLayout.h"
 #include "shell/TextConversion.h"
 #include "data/TGameParams.h"
+#include "engine/engSaturate.h"
 #include "engine/CSceneBackground.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/CWidgetList.h"
@@ -83,8 +84,8 @@ public:
     bool EngineWindowed() override { return g_Engine->System_GetFlag(ENGINE_WINDOWED); }
     void SwitchWindowMode(bool fullScreen) override
     {
-        g_GameParams.default_window_width = static_cast<int>(g_GameParams.DesignWidth);
-        g_GameParams.default_window_height = static_cast<int>(g_GameParams.DesignHeight);
+        g_GameParams.default_window_width = SaturateCast<int>(g_GameParams.DesignWidth);
+        g_GameParams.default_window_height = SaturateCast<int>(g_GameParams.DesignHeight);
         if (!fullScreen)
             FitWindowToDesktop(&g_GameParams.default_window_width, &g_GameParams.default_window_height);
         // The switch takes the screen size set before it, and the layout reads the

@@ -1,6 +1,7 @@
 #include "shell/TextRoutines.h"
 
 #include "engine/EngineRef.h"
+#include "engine/engSaturate.h"
 #include "shell/CVfs.h"
 #include "shell/TextConversion.h"
 #include "shell/XmlInputLimits.h"
@@ -196,14 +197,15 @@ int RandomIntFromCrt(int a, int b, bool reseed)
         return a;
     const int r = NextCrtRandom();
     const float f = static_cast<float>(r / 32767.0);
-    const float w = static_cast<float>(static_cast<float>(b - a) + 0.9f);
+    const float w = static_cast<float>(static_cast<float>(static_cast<long long>(b) - a) + 0.9f);
     const float product = f * w;
-    const int d = a + static_cast<int>(product);
+    // Wide: for a range of more than INT_MAX the offset itself does not fit an int.
+    const long long d = static_cast<long long>(a) + SaturateCast<long long>(product);
     if (d < a)
         return a;
     if (d > b)
         return b;
-    return d;
+    return static_cast<int>(d);
 }
 
 float GetAngleBetween(const engVector& a, const engVector& b)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <climits>
 #include <set>
 #include <string>
 
@@ -125,6 +126,9 @@ TEST(RandomRoutines, EmptyRangesAndReachableValues)
     EXPECT_EQ(seen.size(), 4u);
     EXPECT_EQ(crt.size(), 5u);
     EXPECT_EQ(RandomIntFromCrt(9, 9, false), 9);
+    // The whole int range: the offset is wider than an int.
+    for (int i = 0; i < 200; ++i)
+        RandomIntFromCrt(INT_MIN, INT_MAX, false);
     engine->System_DropReference();
 }
 
