@@ -10,6 +10,7 @@ void CXDialog::Init()
     if (!priority.empty())
         renderPriority = engParseInt<int>(priority.c_str());
     renderOverScene = GetParam("render_over_scene") == "1";
+    fadeToBlackscreen = GetParam("fade_to_blackscreen") == "1";
     CBaseGui::Init();
 }
 

@@ -20,9 +20,11 @@ public:
     virtual void CloseNow(int result);
     // Takes the dialog off the modal list and reports the close.
     void FinishClose();
-    bool IsFadeToBlackscreen() const { return GetParam("fade_to_blackscreen") == "1"; }
+    // Read from the "fade_to_blackscreen" parameter by Init (asked every frame).
+    bool IsFadeToBlackscreen() const { return fadeToBlackscreen; }
     virtual bool IsPopupDialog() const { return false; }
 
     int state = kClosed;
     int result = 0;
+    bool fadeToBlackscreen = false;
 };

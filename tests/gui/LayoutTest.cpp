@@ -4,6 +4,7 @@
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
+#include "gui/CXDialog.h"
 #include "gui/ControlFactory.h"
 #include "support/ScratchFolder.h"
 
@@ -52,7 +53,7 @@ TEST_F(LayoutTest, ReadsControlsTypesAndProperties)
         "<ctrl><type>BackGround</type><name>back</name><pos x=\"1\" y=\"2\"/><size x=\"30\" y=\"40\"/></ctrl>\n"
         "<ctrl><class_name>CButton</class_name><type>Text</type><name>ok</name><subtype>box</subtype></ctrl>\n"
         "<ctrl><type>Nope</type><name>skipped</name></ctrl>\n"
-        "<ctrl><class_name>CXDialog</class_name><name>dlg</name><enable/></ctrl>\n"
+        "<ctrl><class_name>CXDialog</class_name><name>dlg</name><enable/><fade_to_blackscreen>1</fade_to_blackscreen></ctrl>\n"
         "<ctrl><type>button</type><name>holder</name><ext_path>" + child + "</ext_path></ctrl>\n"
         "<ctrl><type>Button</type><name>hidden</name><visible>0</visible><id>7</id></ctrl>\n"
         "</ctrls>\n"));
@@ -84,6 +85,8 @@ TEST_F(LayoutTest, ReadsControlsTypesAndProperties)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->type, 0); // no "type": an ordinary control
     EXPECT_FALSE(dialog->IsEnabled()); // "enable" without text disables
+    ASSERT_NE(dynamic_cast<CXDialog*>(dialog), nullptr);
+    EXPECT_TRUE(static_cast<CXDialog*>(dialog)->IsFadeToBlackscreen()); // read once, by Init
 
     EXPECT_EQ(manager.FindControl(1, "skipped"), nullptr);
     EXPECT_EQ(manager.FindControl(1, "inner"), nullptr); // children are not top-level
