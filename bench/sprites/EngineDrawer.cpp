@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     engine->System_SetNumber(ENGINE_FRAME_RATE, ENGINE_FPS_UNLIMITED);
     engine->System_SetText(ENGINE_TITLE, "sprites: engine");
     if (!engine->System_Initiate()) {
-        std::fprintf(stderr, "engine: %s\n", engine->System_GetErrorText());
+        std::fprintf(stderr, "engine: %s\n", engine->System_GetErrorText().c_str());
         return 1;
     }
     TEngineTexture* texture = engine->Texture_MakeBlank(kTexture, kTexture, 0, 1);

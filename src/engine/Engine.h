@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct TEngineTexture;      // reference-counted texture record; null means no texture
 struct TEngineRenderTarget; // render target record owned by the engine
@@ -181,9 +182,10 @@ public:
     virtual void System_Terminate() = 0;
     // Runs the frame loop until it ends; false only when it cannot start.
     virtual bool System_Start() = 0;
-    // The last error text (empty when none); valid until the next error.
-    virtual const char* System_GetErrorText() = 0;
-    // Appends one formatted line to the log file (nothing while no log file is set).
+    // A copy of the last error text (empty when none); any thread.
+    virtual std::string System_GetErrorText() = 0;
+    // Appends one formatted line to the log file and flushes it (nothing while no log file
+    // is set); any thread.
     virtual void System_WriteLog(const char* format, ...) = 0;
     // Opens an http, https or mailto address with the desktop's handler.
     virtual bool System_ShellOpen(const char* address) = 0;

@@ -128,6 +128,8 @@ Engine_Impl::Engine_Impl()
 Engine_Impl::~Engine_Impl()
 {
     CloseFileSearch();
+    std::lock_guard<std::mutex> lock(LogMutex());
+    m_logHandle.reset();
 }
 
 void Engine_Impl::System_DropReference()
@@ -326,11 +328,14 @@ void Engine_Impl::System_Terminate()
     StopGraphics();
     StopWindow();
     System_WriteLog("The End.");
+    std::lock_guard<std::mutex> lock(LogMutex());
+    m_logHandle.reset();
 }
 
-const char* Engine_Impl::System_GetErrorText()
+std::string Engine_Impl::System_GetErrorText()
 {
-    return m_lastError.c_str();
+    std::lock_guard<std::mutex> lock(LogMutex());
+    return m_lastError;
 }
 
 void Engine_Impl::System_WriteLog(const char* format, ...)
@@ -344,11 +349,14 @@ void Engine_Impl::System_WriteLog(const char* format, ...)
     va_start(args, format);
     const std::string line = FormatV(format, args);
     va_end(args);
-    if (std::FILE* f = std::fopen(m_logFile.c_str(), "a"))
+    if (!m_logHandle)
+        m_logHandle.reset(std::fopen(m_logFile.c_str(), "a"));
+    if (std::FILE* f = m_logHandle.get())
     {
         std::fputs(line.c_str(), f);
         std::fputc('\n', f);
-        std::fclose(f);
+        // Flushed per line: the file must hold everything written before a crash.
+        std::fflush(f);
     }
 }
 
@@ -365,6 +373,8 @@ void Engine_Impl::PostError(const char* format, ...)
         m_lastError = text;
     }
     System_WriteLog("%s", text.c_str());
+    // Also without a log file the player learns what failed.
+    PlatformLogError("%s", text.c_str());
 }
 
 bool Engine_Impl::System_ShellOpen(const char* address)
@@ -375,8 +385,6 @@ bool Engine_Impl::System_ShellOpen(const char* address)
 }
 
 // --- states ---
-    // Also without a log file the player learns what failed.
-    PlatformLogError("%s", text.c_str());
 
 void Engine_Impl::System_SetFlag(int state, bool value)
 {
@@ -521,16 +529,15 @@ void Engine_Impl::System_SetText(int state, const char* value)
     case ENGINE_LOG_FILE:
     {
         std::string path = value ? std::string(Resource_BuildPath(value)) : std::string();
+        std::lock_guard<std::mutex> lock(LogMutex());
+        m_logHandle.reset();
+        // Created empty at once; a path that cannot be created means no log.
         if (!path.empty())
         {
-            // Created empty at once; a path that cannot be created means no log.
-            std::FILE* f = std::fopen(path.c_str(), "w");
-            if (f)
-                std::fclose(f);
-            else
+            m_logHandle.reset(std::fopen(path.c_str(), "w"));
+            if (!m_logHandle)
                 path.clear();
         }
-        std::lock_guard<std::mutex> lock(LogMutex());
         m_logFile = path;
         return;
     }

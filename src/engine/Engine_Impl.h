@@ -50,7 +50,7 @@ public:
     bool System_Initiate() override;
     void System_Terminate() override;
     bool System_Start() override;
-    const char* System_GetErrorText() override;
+    std::string System_GetErrorText() override;
     void System_WriteLog(const char* format, ...) override __attribute__((format(printf, 2, 3)));
     bool System_ShellOpen(const char* address) override;
     void System_SaveThumbnail(const wchar_t* path) override;
@@ -283,6 +283,12 @@ public:
     std::wstring m_titleW;            // at most 255 characters
     std::string m_iniFile;
     std::string m_logFile;
+    // The log stays open between lines; reopened for appending after System_Terminate.
+    struct FileCloser
+    {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> m_logHandle;
 
     // --- screen ---
     int32_t m_designWidth = 800;

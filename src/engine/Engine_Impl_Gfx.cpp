@@ -1,6 +1,7 @@
 // Graphics family of the engine: device, batching, render targets, screenshots.
 #include "engine/Engine_Impl.h"
 #include "engine/EngineGfxState.h"
+#include "engine/engSaturate.h"
 
 #include "platform/GfxDevice.h"
 #include "platform/ImageCodec.h"
@@ -736,8 +737,8 @@ void Engine_Impl::System_SaveScreenshot(const char* fileName)
         return;
     // A centred band of the design aspect.
     const float bandW = static_cast<float>(m_designWidth) * static_cast<float>(bbH) / static_cast<float>(m_designHeight);
-    int width = static_cast<int>(bandW);
-    int left = static_cast<int>((static_cast<float>(bbW) - bandW) / 2.0f);
+    int width = SaturateCast<int>(bandW);
+    int left = SaturateCast<int>((static_cast<float>(bbW) - bandW) / 2.0f);
     if (left < 0) {
         width += left;
         left = 0;

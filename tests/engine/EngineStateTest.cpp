@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -106,7 +109,7 @@ TEST(EngineState, DefaultsOfEveryFamily)
     EXPECT_EQ(plain.System_GetFreeHook(ENGINE_FREE_HOOK), nullptr);
     EXPECT_EQ(plain.System_GetWindow(ENGINE_WINDOW), nullptr);
     EXPECT_EQ(plain.System_GetWindow(ENGINE_PARENT_WINDOW), nullptr);
-    EXPECT_STREQ(plain.System_GetErrorText(), "");
+    EXPECT_EQ(plain.System_GetErrorText(), "");
     EXPECT_EQ(plain.Timer_GetFrameRate(), 0);
     EXPECT_EQ(plain.m_designWidth, 800);
     EXPECT_EQ(plain.m_designHeight, 600);
@@ -297,13 +300,13 @@ TEST(EngineLog, LinesAreAppendedOnlyWhileALogFileIsSet)
     e.System_WriteLog("ends in a break\n");
     e.System_WriteLog("wide %ls", L"\u00e9t\u00e9");
     e.PostError("Can't load resource: %s", "a.png");
-    EXPECT_STREQ(e.System_GetErrorText(), "Can't load resource: a.png");
+    EXPECT_EQ(e.System_GetErrorText(), "Can't load resource: a.png");
     EXPECT_EQ(ScratchFolder::Read(path),
               "first line 2\nends in a break\n\nwide \xC3\xA9t\xC3\xA9\nCan't load resource: a.png\n");
 
     // Errors keep at most 255 characters.
     e.PostError("%s", std::string(400, 'e').c_str());
-    EXPECT_EQ(std::strlen(e.System_GetErrorText()), 255u);
+    EXPECT_EQ(e.System_GetErrorText().size(), 255u);
 
     e.System_SetText(ENGINE_LOG_FILE, nullptr);
     EXPECT_EQ(e.System_GetText(ENGINE_LOG_FILE), nullptr);
@@ -320,8 +323,56 @@ TEST(EngineLog, AnUncreatableLogPathMeansNoLog)
     e.System_SetText(ENGINE_LOG_FILE, path.c_str());
     EXPECT_EQ(e.System_GetText(ENGINE_LOG_FILE), nullptr);
     e.PostError("still kept");
-    EXPECT_STREQ(e.System_GetErrorText(), "still kept");
+    EXPECT_EQ(e.System_GetErrorText(), "still kept");
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(EngineLog, StaysOpenFollowsAPathChangeAndReopensAfterTerminate)
+{
+    ScratchFolder dir;
+    const std::string first = dir.File("first.log"), moved = dir.File("moved.log"), second = dir.File("second.log");
+    {
+        FakeEngine e;
+        e.System_SetText(ENGINE_LOG_FILE, first.c_str());
+        e.System_WriteLog("one");
+        // The open file follows a rename; a log opened per line would start a new one.
+        std::filesystem::rename(first, moved);
+        e.System_WriteLog("two");
+        EXPECT_EQ(ScratchFolder::Read(moved), "one\ntwo\n"); // flushed per line
+        EXPECT_FALSE(std::filesystem::exists(first));
+
+        e.System_SetText(ENGINE_LOG_FILE, second.c_str());
+        e.System_WriteLog("three");
+        e.System_Terminate();
+        e.System_WriteLog("after the end");
+        EXPECT_EQ(ScratchFolder::Read(moved), "one\ntwo\n");
+    }
+    const auto lines = Lines(ScratchFolder::Read(second));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "three");
+    EXPECT_EQ(lines.back(), "after the end");
+}
+
+TEST(EngineLog, ErrorTextIsACopyWhileAnotherThreadPostsErrors)
+{
+    FakeEngine e;
+    const std::string shortText = "short", longText(200, 'L');
+    std::atomic<bool> stop{false};
+    std::thread poster([&] {
+        for (int i = 0; !stop.load(); ++i)
+            e.PostError("%s", (i % 2 ? longText : shortText).c_str());
+    });
+    for (int i = 0; i < 20000; ++i)
+    {
+        const std::string text = e.System_GetErrorText();
+        if (!text.empty() && text != shortText && text != longText)
+        {
+            ADD_FAILURE() << "torn error text: " << text;
+            break;
+        }
+    }
+    stop = true;
+    poster.join();
 }
 
 TEST(EngineStartUp, InitiateRunsTheFamiliesInOrderAndLogsItsHeader)
@@ -378,7 +429,7 @@ TEST(EngineStartUp, FailuresAfterTheWindowTerminateAndKeepTheReason)
         e.graphicsStarts = c.graphics;
         e.soundStarts = c.sound;
         EXPECT_FALSE(e.System_Initiate());
-        EXPECT_STREQ(e.System_GetErrorText(), c.error);
+        EXPECT_EQ(e.System_GetErrorText(), c.error);
         EXPECT_EQ(e.calls, c.calls);
         EXPECT_EQ(e.System_GetWindow(ENGINE_WINDOW), nullptr);
     }

@@ -374,10 +374,10 @@ TEST_F(FrameLoopTest, StartRefusesWithoutStartUpOrFrameFunction)
     FakeEngine fresh;
     fresh.System_SetCallback(ENGINE_FRAME_FUNC, FrameFunc);
     EXPECT_FALSE(fresh.System_Start());
-    EXPECT_STREQ(fresh.System_GetErrorText(), "System_Start: System_Initiate wasn't called");
+    EXPECT_EQ(fresh.System_GetErrorText(), "System_Start: System_Initiate wasn't called");
 
     engine.System_SetCallback(ENGINE_FRAME_FUNC, nullptr);
     EXPECT_FALSE(engine.System_Start());
-    EXPECT_STREQ(engine.System_GetErrorText(), "System_Start: No frame function defined");
+    EXPECT_EQ(engine.System_GetErrorText(), "System_Start: No frame function defined");
 }
 }

@@ -138,7 +138,7 @@ TEST_F(Batching, QueuingOutsideAScene_AndASecondBeginScene)
     engine->Gfx_DrawTexturedQuad(&q);
     EXPECT_FALSE(engine->Gfx_BeginScene(nullptr));
     EXPECT_NE(Log().find("Gfx_BeginScene: Scene is already being rendered"), std::string::npos);
-    EXPECT_STREQ(engine->System_GetErrorText(), "Gfx_BeginScene: Scene is already being rendered");
+    EXPECT_EQ(engine->System_GetErrorText(), "Gfx_BeginScene: Scene is already being rendered");
     engine->Gfx_DrawTexturedQuad(&q);
     engine->Gfx_CloseScene();
     ASSERT_EQ(device.Draws().size(), 1u);

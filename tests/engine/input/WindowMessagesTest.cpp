@@ -215,7 +215,7 @@ TEST(WindowCreation, NoDisplayIsReportedAsNoWindow)
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     NullWindowEngine engine;
     EXPECT_FALSE(engine.StartWindow());
-    EXPECT_STREQ(engine.System_GetErrorText(), "Can't create window");
+    EXPECT_EQ(engine.System_GetErrorText(), "Can't create window");
     EXPECT_EQ(engine.System_GetWindow(ENGINE_WINDOW), nullptr);
     EXPECT_FALSE(engine.System_Start()) << "no loop without a window";
     if (old)
