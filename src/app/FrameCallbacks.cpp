@@ -5,7 +5,7 @@
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "data/TGameParams.h"
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 #include "engine/engMotion.h"
 #include "gui/CXDialog.h"
 #include "profiles/CProfile.h"

@@ -17,7 +17,7 @@
 #include "shell/TextConversion.h"
 #include "data/TGameParams.h"
 #include "data/XmlDocuments.h"
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 #include "engine/CEngineParticlePool.h"
 #include "engine/CMutex.h"
 #include "engine/CSceneDrawQueue.h"

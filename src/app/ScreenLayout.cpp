@@ -5,7 +5,7 @@
 #include "data/TGameParams.h"
 #include "engine/Engine.h"
 #include "engine/engDrawHelpers.h"
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 #include "platform/PlatformWindow.h"
 #include "profiles/CProfileManager.h"
 

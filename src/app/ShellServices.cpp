@@ -10,7 +10,7 @@
 #include "app/ScreenLayout.h"
 #include "shell/TextConversion.h"
 #include "data/TGameParams.h"
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 #include "engine/CSceneBackground.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/CWidgetList.h"

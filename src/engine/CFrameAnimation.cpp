@@ -1,6 +1,6 @@
 #include "engine/CFrameAnimation.h"
 
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 
 CFrameAnimation::CFrameAnimation(TEngineTexture* texture, int frames, float fps, float x, float y,
                                  float width, float height)

@@ -1,7 +1,7 @@
 // Graphics family of the engine: device, batching, render targets, screenshots.
 #include "engine/Engine_Impl.h"
 #include "engine/EngineGfxState.h"
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 
 #include "platform/GfxDevice.h"
 #include "platform/ImageCodec.h"

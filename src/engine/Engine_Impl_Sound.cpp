@@ -3,7 +3,7 @@
 // -1 where a level is asked for); without an output device the loads answer 1.
 #include "engine/Engine_Impl.h"
 #include "engine/EngineSoundState.h"
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 
 #include "platform/AudioDecoder.h"
 #include "platform/AudioDevice.h"

@@ -1,7 +1,7 @@
 #include "engine/engHitTests.h"
 
 #include "engine/CSprite.h"
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 #include "engine/Engine_Impl.h"
 #include "engine/VMPolygon.h"
 

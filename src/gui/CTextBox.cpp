@@ -1,7 +1,7 @@
 #include "gui/CTextBox.h"
 
 #include "data/StaticText.h"
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 #include "gui/GuiText_internal.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "platform/AudioMixer.h"
 
 #include "platform/CodecLibrary.h"
-#include "platform/PlatformSaturateCast.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <atomic>
@@ -39,7 +39,7 @@ float Clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : 
 // a negative count or NaN gives 0.
 int64_t FramesToBytes(double frames, int bytesPerFrame)
 {
-    const int64_t whole = PlatformSaturateCast<int64_t>(frames);
+    const int64_t whole = SaturateCast<int64_t>(frames);
     return std::clamp<int64_t>(whole, 0, INT64_MAX / bytesPerFrame) * bytesPerFrame;
 }
 
@@ -47,7 +47,7 @@ int64_t FramesToBytes(double frames, int bytesPerFrame)
 int32_t MusicRenderRate(int outputRate, int defaultFrequency, float frequency)
 {
     const double rate = static_cast<double>(outputRate) * defaultFrequency / std::max(1.0f, frequency);
-    return std::clamp(PlatformSaturateCast<int32_t>(rate), 8000, 192000);
+    return std::clamp(SaturateCast<int32_t>(rate), 8000, 192000);
 }
 
 } // namespace
@@ -343,7 +343,7 @@ void AudioMixer::MixVoice(Voice& v, float* out, size_t frames, float gl0, float 
     const bool stereo = v.channelCount == 2;
     const bool loop = (v.flags & kAudioFlagLoop) != 0;
     const uint64_t step =
-        PlatformSaturateCast<uint64_t>(static_cast<double>(v.frequency) / m_outputRate * 4294967296.0);
+        SaturateCast<uint64_t>(static_cast<double>(v.frequency) / m_outputRate * 4294967296.0);
     const float inv = 1.0f / static_cast<float>(frames);
     const float dgl = (gl1 - gl0) * inv * kPcmScale;
     const float dgr = (gr1 - gr0) * inv * kPcmScale;

@@ -4,7 +4,7 @@
 #include "engine/CMutex.h"
 #include "engine/Engine.h"
 #include "engine/engMotion.h"
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 #include "engine/engParse.h"
 
 #include <tinyxml.h>

@@ -1,7 +1,7 @@
 #include "shell/TextRoutines.h"
 
 #include "engine/EngineRef.h"
-#include "engine/engSaturate.h"
+#include "platform/SaturateCast.h"
 #include "shell/CVfs.h"
 #include "shell/TextConversion.h"
 #include "shell/XmlInputLimits.h"
