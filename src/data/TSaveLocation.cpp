@@ -1,6 +1,9 @@
 #include "data/TSaveLocation.h"
 
+#include "engine/engParse.h"
 #include "shell/CEventDispatcher.h"
+
+#include <cstdint>
 
 #include <utility>
 
@@ -37,16 +40,10 @@ std::vector<std::string> SplitSkippingEmpty(const std::string& text, char separa
 // Leading digits; 0 without any (and for numbers beyond int).
 int LeadingDigits(const std::string& text)
 {
-    long long value = 0;
-    for (const char c : text)
-    {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + (c - '0');
-        if (value > 2147483647LL)
-            return 0;
-    }
-    return static_cast<int>(value);
+    if (text.empty() || text[0] < '0' || text[0] > '9')
+        return 0;
+    const TEngParsedInt r = engParseInteger(text, 10, 0, INT32_MAX);
+    return r.overflowed ? 0 : static_cast<int>(r.value);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/XmlBinding.h"
 #include "engine/engHitTests.h"
+#include "engine/engParse.h"
 
 #include <climits>
 #include <cstdlib>
@@ -151,18 +152,7 @@ std::vector<std::string> Split(const std::string& text, char separator)
 // Optional sign and leading digits; 0 without digits, saturating on overflow.
 int LeadingInt(const std::string& text)
 {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-    {
-        value = value * 10 + (text[i] - '0');
-        if (value > 2147483647LL)
-            return 0;
-    }
-    return static_cast<int>(negative ? -value : value);
+    return engParseInt<int>(text.c_str());
 }
 } // namespace
 

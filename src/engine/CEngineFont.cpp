@@ -1,9 +1,11 @@
 #include "engine/CEngineFont.h"
 
+#include "engine/engParse.h"
 #include "engine/engUtf8.h"
 #include "platform/PlatformLog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <span>
@@ -95,22 +97,23 @@ struct LineReader
     bool ReadInt(int& value)
     {
         SkipBlanks();
-        bool negative = false;
+        // Sign and digits are ASCII: narrowed into a small buffer for the one integer parser.
+        char digits[24];
+        std::size_t n = 0;
         if (Peek() == u'-' || Peek() == u'+')
-            negative = line[pos++] == u'-';
-        long long v = 0;
-        std::size_t digits = 0;
+            digits[n++] = static_cast<char>(line[pos++]);
+        bool any = false;
         while (!AtEnd() && line[pos] >= u'0' && line[pos] <= u'9') {
-            if (v < 1000000000LL)
-                v = v * 10 + (line[pos] - u'0');
+            if (n < sizeof(digits))
+                digits[n++] = static_cast<char>(line[pos]);
+            else
+                digits[sizeof(digits) - 1] = '9'; // more digits than any int: stays past the limit
             ++pos;
-            ++digits;
+            any = true;
         }
-        if (digits == 0)
+        if (!any)
             return false;
-        if (v > 2147483647LL)
-            v = 2147483647LL;
-        value = static_cast<int>(negative ? -v : v);
+        value = static_cast<int>(engParseInteger(std::string_view(digits, n), 10, INT32_MIN, INT32_MAX).value);
         return true;
     }
 };
