@@ -1,6 +1,7 @@
 #include "app/GameEntry.h"
 
 #include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -107,12 +108,7 @@ int RunGameProgram(const ScratchFolder& root, const std::string& folder, std::st
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0)
             _exit(120);
-        setenv("HOME", root.File("home").c_str(), 1);
-        setenv("XDG_DATA_HOME", root.File("home/data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", root.File("home/config").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", root.File("run").c_str(), 1);
-        setenv("GAME_NO_DIALOGS", "1", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        UseOwnUserFolders(root);
         // No display: the start must fail before it would open a window.
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");

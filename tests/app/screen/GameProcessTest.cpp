@@ -4,6 +4,7 @@
 #include "shell/CVfs.h"
 
 #include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +21,6 @@ namespace
 {
 using namespace std::chrono_literals;
 
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[512];
-        while (size_t n = fread(buf, 1, sizeof buf, p))
-            out.append(buf, n);
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
-
 class GameProcess
 {
 public:
@@ -43,12 +30,7 @@ public:
         if (pid == 0) {
             if (chdir(GAME_SOURCE_DIR) != 0)
                 _exit(120);
-            setenv("HOME", root.File("home").c_str(), 1);
-            setenv("XDG_DATA_HOME", root.File("home/data").c_str(), 1);
-            setenv("XDG_CONFIG_HOME", root.File("home/config").c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", root.File("run").c_str(), 1);
-            setenv("GAME_NO_DIALOGS", "1", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            UseOwnUserFolders(root);
             // The GL driver is unloaded before the leak report, so its own lifetime
             // allocations cannot be matched by the suppressions; the exit code is what
             // this test reads, and the in-process tests keep leak checking on.
@@ -91,14 +73,14 @@ std::string FindWindow(const std::string& title, std::chrono::milliseconds limit
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         // The program's windows by class; the title is compared exactly.
-        const std::string ids = Shell("xdotool search --onlyvisible --class '^game$' 2>/dev/null");
+        const std::string ids = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null");
         size_t start = 0;
         while (start < ids.size()) {
             size_t end = ids.find('\n', start);
             if (end == std::string::npos)
                 end = ids.size();
             const std::string id = ids.substr(start, end - start);
-            if (Shell("xprop -id " + id + " _NET_WM_NAME").find("\"" + title + "\"") != std::string::npos)
+            if (ShellOutput("xprop -id " + id + " _NET_WM_NAME").find("\"" + title + "\"") != std::string::npos)
                 return id;
             start = end + 1;
         }
@@ -128,25 +110,25 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
 
     const std::string window = FindWindow(title, 30s);
     ASSERT_FALSE(window.empty()) << ScratchFolder::Read(root.File("first.log"));
-    EXPECT_NE(Shell("xprop -id " + window + " _NET_WM_NAME WM_NAME").find("\"" + title + "\""), std::string::npos);
+    EXPECT_NE(ShellOutput("xprop -id " + window + " _NET_WM_NAME WM_NAME").find("\"" + title + "\""), std::string::npos);
 
     // Some frames later the main menu is on the screen.
     int lit = 0;
     for (int i = 0; i < 300 && lit == 0; ++i) { // a loaded CI machine can take many seconds
         std::this_thread::sleep_for(100ms);
-        lit = std::atoi(Shell("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py pixels " + window).c_str());
+        lit = std::atoi(ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py pixels " + window).c_str());
     }
     EXPECT_GT(lit, 0) << "the window stays black";
 
     // Alt+Enter goes through the engine's input; the game keeps running.
-    Shell("xdotool windowfocus --sync " + window + " key --clearmodifiers alt+Return 2>/dev/null");
+    ShellOutput("xdotool windowfocus --sync " + window + " key --clearmodifiers alt+Return 2>/dev/null");
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(game.Wait(10ms), -1000) << ScratchFolder::Read(root.File("first.log"));
 
     // A second start ends at once with -1 and brings the first window forward.
-    const std::string rootWindow = Shell("xwininfo -root | awk '/Window id/ {print $4}'");
-    Shell("xdotool windowfocus " + rootWindow + " 2>/dev/null");
-    ASSERT_NE(Shell("xdotool getwindowfocus"), window);
+    const std::string rootWindow = ShellOutput("xwininfo -root | awk '/Window id/ {print $4}'");
+    ShellOutput("xdotool windowfocus " + rootWindow + " 2>/dev/null");
+    ASSERT_NE(ShellOutput("xdotool getwindowfocus"), window);
     GameProcess second(root, root.File("second.log"));
     EXPECT_EQ(second.Wait(20s), -1) << ScratchFolder::Read(root.File("second.log"));
     EXPECT_EQ(game.Wait(10ms), -1000);
@@ -154,11 +136,11 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
     std::string focused;
     for (int i = 0; i < 200 && focused != window; ++i) {
         std::this_thread::sleep_for(50ms);
-        focused = Shell("xdotool getwindowfocus");
+        focused = ShellOutput("xdotool getwindowfocus");
     }
     EXPECT_EQ(focused, window);
 
-    Shell("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(20s), 0) << ScratchFolder::Read(root.File("first.log"));
 }
 } // namespace

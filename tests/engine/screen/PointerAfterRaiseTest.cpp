@@ -5,6 +5,7 @@
 #include "engine/Engine_Impl.h"
 
 #include "../../platform/TestDisplay.h"
+#include "support/TestProcess.h"
 
 #include <SDL2/SDL.h>
 
@@ -16,21 +17,6 @@
 namespace
 {
 Engine* g_Engine = nullptr;
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r"))
-    {
-        char buf[256];
-        while (size_t n = fread(buf, 1, sizeof buf, p))
-            out.append(buf, n);
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
 
 PlatformWindow* Window()
 {
@@ -47,7 +33,7 @@ void MovePointer(int x, int y)
 {
     int wx = 0, wy = 0;
     SDL_GetWindowPosition(static_cast<SDL_Window*>(Window()->NativeHandle()), &wx, &wy);
-    Shell("xdotool mousemove " + std::to_string(wx + x) + " " + std::to_string(wy + y) + " 2>/dev/null");
+    ShellOutput("xdotool mousemove " + std::to_string(wx + x) + " " + std::to_string(wy + y) + " 2>/dev/null");
 }
 
 bool MouseAt(float x, float y)
@@ -109,7 +95,7 @@ bool Frame()
         if (MouseAt(50, 60))
         {
             r.followedFirstMove = true;
-            Shell("xdotool windowfocus $(xwininfo -root | awk '/Window id/ {print $4}') 2>/dev/null");
+            ShellOutput("xdotool windowfocus $(xwininfo -root | awk '/Window id/ {print $4}') 2>/dev/null");
             Next(Phase::Unfocus);
         }
         break;
@@ -137,7 +123,7 @@ bool Frame()
         if (Active() && MouseAt(300, 200))
         {
             r.followedAfterRaise = true;
-            Shell("xdotool click 1 2>/dev/null");
+            ShellOutput("xdotool click 1 2>/dev/null");
             Next(Phase::Click);
         }
         break;
@@ -176,7 +162,7 @@ bool Render()
 
 TEST(PointerAfterRaise, TheMouseAndAClickFollowThePointerThatMovedWhileInactive)
 {
-    ASSERT_FALSE(Shell("command -v xdotool").empty()) << "xdotool is needed";
+    ASSERT_FALSE(ShellOutput("command -v xdotool").empty()) << "xdotool is needed";
     g_Engine = AcquireEngine(ENGINE_VERSION);
     ASSERT_NE(g_Engine, nullptr);
     g_Engine->System_SetFlag(ENGINE_WINDOWED, true);
