@@ -25,7 +25,9 @@ function(game_add_test_folder dir)
   if(leaf STREQUAL "screen")
     add_test(NAME ${rel} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/with-display.sh ${CMAKE_BINARY_DIR}/xvfb.display
              $<TARGET_FILE:${name}> --gtest_brief=1)
-    set_tests_properties(${rel} PROPERTIES FIXTURES_REQUIRED xvfb)
+    # One display at a time: every new window takes the focus, and some tests move the
+    # pointer, so screen programs running side by side would steal each other's input.
+    set_tests_properties(${rel} PROPERTIES FIXTURES_REQUIRED xvfb RESOURCE_LOCK display_input)
   else()
     add_test(NAME ${rel} COMMAND ${name} --gtest_brief=1)
   endif()
