@@ -1,18 +1,19 @@
 #include "platform/ImageCodec.h"
 
+#include "platform/BmpReader.h"
 #include "platform/DdsReader.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <zlib.h>
 
 // The one place that compiles stb_image, kept private to this file.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
-#define STBI_ONLY_BMP
 #define STBI_ONLY_TGA
 #define STBI_MAX_DIMENSIONS kImageMaxSide
 #define STBI_FAILURE_USERMSG
@@ -95,6 +96,42 @@ bool Fail(std::string* error, const std::string& text)
     return false;
 }
 
+bool IsPng(const uint8_t* p, size_t n)
+{
+    return n >= 8 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0;
+}
+
+uint32_t BigEndian32(const uint8_t* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// stb_image checks no chunk checksums: compare each chunk's CRC (over its type
+// and data) up to IEND, or only the first chunk (IHDR) when `headerOnly`. A
+// chunk cut by the end of the data is left to stb_image, which refuses it.
+bool PngChecksumsMatch(const uint8_t* p, size_t n, bool headerOnly, std::string* error)
+{
+    size_t i = 8;
+    while (i + 12 <= n) {
+        const uint32_t length = BigEndian32(p + i);
+        if (length > n - i - 12)
+            return true;
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), p + i + 4, uInt(length) + 4);
+        if (crc != BigEndian32(p + i + 8 + length)) {
+            std::string name;
+            for (size_t k = 4; k < 8; ++k) {
+                const char c = char(p[i + k]);
+                name += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? c : '?';
+            }
+            return Fail(error, "PNG chunk " + name + " has a bad checksum");
+        }
+        if (headerOnly || std::memcmp(p + i + 4, "IEND", 4) == 0)
+            return true;
+        i += 12 + size_t(length);
+    }
+    return true;
+}
+
 bool Decode(const void* data, size_t size, bool keepCompressed, DecodedImage* out, std::string* error)
 {
     *out = DecodedImage{};
@@ -108,10 +145,19 @@ bool Decode(const void* data, size_t size, bool keepCompressed, DecodedImage* ou
         *out = std::move(img);
         return true;
     }
+    if (BmpHasMagic(data, size)) {
+        DecodedImage img;
+        if (!BmpDecode(data, size, &img.width, &img.height, &img.hasAlpha, &img.pixels, error))
+            return false;
+        *out = std::move(img);
+        return true;
+    }
     if (size > size_t(INT_MAX))
         return Fail(error, "image data too large");
     const auto* bytes = static_cast<const stbi_uc*>(data);
     const int len = int(size);
+    if (IsPng(bytes, size) && !PngChecksumsMatch(bytes, size, false, error))
+        return false;
     if (!JpegHuffmanTablesFit(bytes, size))
         return Fail(error, "corrupt JPEG Huffman table");
     int w = 0, h = 0, channels = 0;
@@ -171,9 +217,13 @@ bool ImageProbeSize(const void* data, size_t size, int* width, int* height)
             return false;
         w = int(header.width);
         h = int(header.height);
+    } else if (BmpHasMagic(data, size)) {
+        if (!BmpReadSize(data, size, &w, &h, nullptr))
+            return false;
     } else {
         const auto* bytes = static_cast<const stbi_uc*>(data);
         if (size > size_t(INT_MAX) || !JpegHuffmanTablesFit(bytes, size) ||
+            (IsPng(bytes, size) && !PngChecksumsMatch(bytes, size, true, nullptr)) ||
             !stbi_info_from_memory(bytes, int(size), &w, &h, &channels))
             return false;
     }

@@ -1,5 +1,6 @@
-// Image files of the platform layer: PNG, JPEG, BMP and TGA through stb_image,
-// DDS through our own header reader (DdsReader.h) with DXT1/3/5 blocks unpacked
+// Image files of the platform layer: PNG (every chunk checksum checked first),
+// JPEG and TGA through stb_image, BMP through our own reader (BmpReader.h), DDS
+// through our own header reader (DdsReader.h) with DXT1/3/5 blocks unpacked
 // by libsquish; size probing without decoding; JPEG writing for screenshots and
 // thumbnails. Sizes are checked before any pixels are decoded, so a hostile
 // header cannot make a giant allocation. Pixels in memory are A8R8G8B8 values

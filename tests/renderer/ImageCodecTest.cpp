@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <zlib.h>
 
 namespace {
 
@@ -194,6 +195,10 @@ TEST(ImageCodec, DamagedFilesFailCleanly)
     hugePng[17] = 0;
     hugePng[18] = char(0x4E);
     hugePng[19] = char(0x20);
+    // With its header checksum made to match, so that the size is what is refused.
+    const uLong ihdrCrc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(hugePng.data() + 12), 17);
+    for (int i = 0; i < 4; ++i)
+        hugePng[29 + i] = char(uint8_t(ihdrCrc >> (24 - 8 * i)));
     // A Huffman table claiming more than 256 symbols (the system's stb_image
     // would write past its tables).
     std::string bigHuffman = jpeg;
