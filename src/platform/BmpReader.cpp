@@ -97,7 +97,8 @@ bool ReadInfo(const uint8_t* p, size_t n, BmpInfo* info, std::string* error)
 
     const uint32_t bpp = info->bpp;
     const uint32_t c = info->compression;
-    const bool plain = c == kBiRgb && (bpp == 1 || bpp == 2 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32);
+    const bool plain =
+        c == kBiRgb && (bpp == 1 || bpp == 2 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32);
     const bool fields = (c == kBiBitfields || c == kBiAlphaBitfields) && (bpp == 16 || bpp == 32) && !core;
     const bool rle = ((c == kBiRle8 && bpp == 8) || (c == kBiRle4 && bpp == 4)) && !core;
     if (!plain && !fields && !rle)
@@ -113,7 +114,7 @@ bool ReadInfo(const uint8_t* p, size_t n, BmpInfo* info, std::string* error)
     // Pixels start where the file says, which may leave a gap after the header
     // or the palette; never inside the header.
     if (offBits < paletteStart || offBits >= n)
-        return Fail(error, "BMP pixel offset outside the file");
+        return Fail(error, "BMP pixel offset out of range");
     info->pixelOffset = offBits;
     // Palette entries that lie between the header and the pixels; missing ones stay black.
     const size_t stored = std::min<size_t>(colours, (offBits - paletteStart) / entryBytes);
@@ -157,14 +158,22 @@ struct ChannelField
     }
 };
 
-bool DecodeRows(const uint8_t* p, size_t n, const BmpInfo& info, uint32_t* out, bool* hasAlpha, std::string* error)
+size_t RowStride(const BmpInfo& info)
+{
+    return (size_t(info.width) * info.bpp + 31) / 32 * 4;
+}
+
+// Whether the file holds every uncompressed row; the last row may lack its padding.
+bool RowsFit(size_t n, const BmpInfo& info)
+{
+    const size_t rowBytes = (size_t(info.width) * info.bpp + 7) / 8;
+    return n - info.pixelOffset >= RowStride(info) * (size_t(info.height) - 1) + rowBytes;
+}
+
+void DecodeRows(const uint8_t* p, const BmpInfo& info, uint32_t* out, bool* hasAlpha)
 {
     const size_t w = size_t(info.width), h = size_t(info.height);
-    const size_t stride = (w * info.bpp + 31) / 32 * 4;
-    const size_t rowBytes = (w * info.bpp + 7) / 8;
-    // The last row may lack its padding.
-    if (n - info.pixelOffset < stride * (h - 1) + rowBytes)
-        return Fail(error, "BMP pixel data truncated");
+    const size_t stride = RowStride(info);
     const bool masked = info.bpp == 16 || info.bpp == 32;
     bool anyAlpha = false;
     const ChannelField r(info.masks[0]), g(info.masks[1]), b(info.masks[2]), a(info.masks[3]);
@@ -192,7 +201,6 @@ bool DecodeRows(const uint8_t* p, size_t n, const BmpInfo& info, uint32_t* out, 
     if (masked && info.masks[3] && !anyAlpha)
         for (size_t i = 0; i < w * h; ++i)
             out[i] |= 0xFF000000u;
-    return true;
 }
 
 // RLE8 and RLE4: runs, literal runs, end-of-line, end-of-image and skips.
@@ -265,13 +273,16 @@ bool BmpDecode(const void* data, size_t size, int* width, int* height, bool* has
     BmpInfo info;
     if (!p || !ReadInfo(p, size, &info, error))
         return false;
+    const bool rle = info.compression == kBiRle8 || info.compression == kBiRle4;
+    if (!rle && !RowsFit(size, info))
+        return Fail(error, "BMP pixel data truncated");
     PixelBytes argb(size_t(info.width) * info.height * 4);
     auto* out = reinterpret_cast<uint32_t*>(argb.data());
     bool alpha = false;
-    if (info.compression == kBiRle8 || info.compression == kBiRle4)
+    if (rle)
         DecodeRle(p, size, info, out);
-    else if (!DecodeRows(p, size, info, out, &alpha, error))
-        return false;
+    else
+        DecodeRows(p, info, out, &alpha);
     *width = info.width;
     *height = info.height;
     *hasAlpha = alpha;
