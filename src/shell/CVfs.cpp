@@ -1,6 +1,5 @@
 #include "shell/CVfs.h"
 
-#include "shell/PathHash.h"
 #include "platform/PathResolver.h"
 
 #include <algorithm>
@@ -81,17 +80,8 @@ char* CVfs::LoadFromPacks(char* path, uint32_t* size)
 {
     if (!path || !*path)
         return nullptr;
-    for (char* p = path; *p; ++p)
-    {
-        if (*p == '\\')
-            *p = '/';
-        else if (*p >= 'a' && *p <= 'z')
-            *p = static_cast<char>(*p - 'a' + 'A');
-    }
-    TPathHashState state;
-    InitPathHash(state);
-    PathHash(state, path, static_cast<int>(std::strlen(path)));
-    return m_packIndex.Read(state.value, size);
+    CPackIndex::NormaliseEntryName(path);
+    return m_packIndex.Read(CPackIndex::KeyOfEntryName(path), size);
 }
 
 bool CVfs::IsEnabled()

@@ -169,6 +169,18 @@ TEST_F(VfsPacks, EntriesAreFoundWhateverTheCaseAndSeparators)
     vfs.FreeFile(&buffer);
 }
 
+TEST_F(VfsPacks, EntriesStoredWithBackslashesAreFoundByEitherSeparator)
+{
+    WriteZip(Pack("win.zip"), {{"Data\\Gui\\a.xml", "<gui/>"}, {"Data\\b.txt", "bee"}});
+    ScopedWorkingFolder cwd(dir.Path());
+    CVfs vfs;
+    vfs.ScanPacks();
+    EXPECT_EQ(FromPacks(vfs, "Data/Gui/a.xml"), "<gui/>");
+    EXPECT_EQ(FromPacks(vfs, "data\\gui\\A.XML"), "<gui/>");
+    vfs.SetEnabled(true);
+    EXPECT_EQ(Loaded(vfs, "Data/b.txt"), "bee");
+}
+
 TEST_F(VfsPacks, ReadingFromPacksIsOffUnlessSwitchedOn)
 {
     WriteZip(Pack("main.zip"), {{"only/in/pack.txt", "pack"}, {"both.txt", "from pack"}});
@@ -287,14 +299,14 @@ TEST_F(VfsPacks, AnEntryThatFailsItsChecksumGivesNoBuffer)
     EXPECT_EQ(FromPacks(vfs, "fine.txt"), "fine");
 }
 
-TEST(PackKeys, AreThePathHashOfTheUpperCasedName)
+TEST(PackKeys, AreThePathHashOfTheNormalisedName)
 {
     TPathHashState state;
     InitPathHash(state);
     PathHash(state, "DATA/MAIN.RES", 13);
     EXPECT_EQ(CPackIndex::KeyOfEntryName("Data/main.res"), state.value);
     EXPECT_EQ(CPackIndex::KeyOfEntryName("DATA/MAIN.RES"), state.value);
-    // Only '/' is stored in archives: a backslash is a different name.
-    EXPECT_NE(CPackIndex::KeyOfEntryName("Data\\main.res"), state.value);
+    // Names stored with backslashes key the same as with '/'.
+    EXPECT_EQ(CPackIndex::KeyOfEntryName("Data\\main.res"), state.value);
 }
 }
