@@ -1,5 +1,5 @@
 // One indexed ZIP pack: its path ("Packs/" + file name) and its entries keyed by the
-// path hash of the upper-cased entry name.
+// path hash of the normalised entry name.
 #pragma once
 
 #include "shell/TPackEntry.h"
