@@ -4,6 +4,7 @@
 
 #include <squish.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -18,6 +19,13 @@ constexpr uint32_t kPfFourCC = 0x4;
 constexpr uint32_t kPfRgb = 0x40;
 constexpr uint32_t kCaps2Cubemap = 0x200;
 constexpr uint32_t kCaps2Volume = 0x200000;
+constexpr uint32_t kDx10Texture3D = 4;      // resourceDimension
+constexpr uint32_t kDx10TextureCube = 0x4;  // miscFlag
+
+// DXGI formats read; the sRGB ones decode as their plain counterparts.
+constexpr uint32_t kDxgiBc1 = 71, kDxgiBc1Srgb = 72;
+constexpr uint32_t kDxgiBc2 = 74, kDxgiBc2Srgb = 75;
+constexpr uint32_t kDxgiBc3 = 77, kDxgiBc3Srgb = 78;
 
 uint32_t ReadU32(const uint8_t* p)
 {
@@ -46,6 +54,61 @@ void MaskShape(uint32_t mask, int* shift, int* bits)
         mask >>= 1;
         ++*bits;
     }
+}
+
+// The refusal of a FourCC: its four letters when printable, else its value.
+std::string FourCCRefusal(uint32_t fourCC)
+{
+    char text[64];
+    bool printable = true;
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t c = uint8_t(fourCC >> (8 * i));
+        printable = printable && c >= 0x20 && c < 0x7F;
+    }
+    if (printable)
+        std::snprintf(text, sizeof text, "DDS format %c%c%c%c not supported", char(fourCC), char(fourCC >> 8),
+                      char(fourCC >> 16), char(fourCC >> 24));
+    else
+        std::snprintf(text, sizeof text, "DDS format FourCC 0x%08X not supported", unsigned(fourCC));
+    return text;
+}
+
+// The block format of a FourCC or DXGI format; false when it is none of the three read.
+bool BlockFormat(const DdsHeader& h, GfxPixelFormat* f, std::string* error)
+{
+    if (h.hasDx10) {
+        switch (h.dxgiFormat) {
+        case kDxgiBc1:
+        case kDxgiBc1Srgb:
+            *f = GfxPixelFormat::Dxt1;
+            return true;
+        case kDxgiBc2:
+        case kDxgiBc2Srgb:
+            *f = GfxPixelFormat::Dxt3;
+            return true;
+        case kDxgiBc3:
+        case kDxgiBc3Srgb:
+            *f = GfxPixelFormat::Dxt5;
+            return true;
+        default:
+            if (error)
+                *error = "DDS format DXGI " + std::to_string(h.dxgiFormat) + " not supported";
+            return false;
+        }
+    }
+    const uint32_t c = h.pixelFormat.fourCC;
+    if (c == FourCC('D', 'X', 'T', '1'))
+        *f = GfxPixelFormat::Dxt1;
+    else if (c == FourCC('D', 'X', 'T', '3'))
+        *f = GfxPixelFormat::Dxt3;
+    else if (c == FourCC('D', 'X', 'T', '5'))
+        *f = GfxPixelFormat::Dxt5;
+    else {
+        if (error)
+            *error = FourCCRefusal(c);
+        return false;
+    }
+    return true;
 }
 
 uint32_t Channel(uint32_t value, uint32_t mask, int shift, int bits)
@@ -99,6 +162,22 @@ bool DdsReadHeader(const void* data, size_t size, DdsHeader* h, std::string* err
         return Fail(error, "DDS image size out of range");
     if (h->caps2 & (kCaps2Cubemap | kCaps2Volume))
         return Fail(error, "DDS cube maps and volumes are not supported");
+    h->hasDx10 = (h->pixelFormat.flags & kPfFourCC) && h->pixelFormat.fourCC == FourCC('D', 'X', '1', '0');
+    h->dataOffset = kDdsHeaderBytes;
+    if (h->hasDx10) {
+        if (size - kDdsHeaderBytes < kDdsDx10HeaderBytes)
+            return Fail(error, "DDS DX10 header truncated");
+        const uint8_t* x = static_cast<const uint8_t*>(data) + kDdsHeaderBytes;
+        h->dxgiFormat = ReadU32(x + 0);
+        h->resourceDimension = ReadU32(x + 4);
+        h->miscFlag = ReadU32(x + 8);
+        h->arraySize = ReadU32(x + 12);
+        h->miscFlags2 = ReadU32(x + 16);
+        h->dataOffset += kDdsDx10HeaderBytes;
+        // Arrays give their first element; volumes and cubes have no plain level 0.
+        if (h->resourceDimension == kDx10Texture3D || (h->miscFlag & kDx10TextureCube))
+            return Fail(error, "DDS cube maps and volumes are not supported");
+    }
     return true;
 }
 
@@ -121,21 +200,15 @@ bool DdsDecode(const void* data, size_t size, bool keepCompressed, int* width, i
     DdsHeader h;
     if (!DdsReadHeader(data, size, &h, error))
         return false;
-    const uint8_t* body = static_cast<const uint8_t*>(data) + kDdsHeaderBytes;
-    const size_t bodySize = size - kDdsHeaderBytes;
+    const uint8_t* body = static_cast<const uint8_t*>(data) + h.dataOffset;
+    const size_t bodySize = size - h.dataOffset;
     const int w = int(h.width), ht = int(h.height);
     const DdsPixelFormat& pf = h.pixelFormat;
 
     if (pf.flags & kPfFourCC) {
         GfxPixelFormat f;
-        if (pf.fourCC == FourCC('D', 'X', 'T', '1'))
-            f = GfxPixelFormat::Dxt1;
-        else if (pf.fourCC == FourCC('D', 'X', 'T', '3'))
-            f = GfxPixelFormat::Dxt3;
-        else if (pf.fourCC == FourCC('D', 'X', 'T', '5'))
-            f = GfxPixelFormat::Dxt5;
-        else
-            return Fail(error, "DDS compression not supported");
+        if (!BlockFormat(h, &f, error))
+            return false;
         const size_t need = GfxTextureBytes(w, ht, f);
         if (bodySize < need)
             return Fail(error, "DDS pixel data truncated");
