@@ -7,6 +7,8 @@
 #include "engine/CSprite.h"
 #include "engine/Engine.h"
 #include "engine/engDrawHelpers.h"
+#include "platform/ImageCodec.h"
+#include "platform/PathResolver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,27 @@ float FloatOrZero(const TiXmlElement* e, const char* name)
     float value = 0.0f;
     FloatAttribute(e, name, &value);
     return value;
+}
+
+// A page named relative to the description's folder, as font tools write it; empty when
+// the description sits in the root or the name is absolute or climbs with "..", which
+// would reach outside that folder.
+std::string PageBesideDescription(const std::string& description, const std::string& page)
+{
+    const size_t cut = description.find_last_of("/\\");
+    if (cut == std::string::npos || page.empty() || page[0] == '/' || page[0] == '\\')
+        return {};
+    size_t start = 0;
+    while (start <= page.size())
+    {
+        size_t end = page.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = page.size();
+        if (page.compare(start, end - start, "..") == 0)
+            return {};
+        start = end + 1;
+    }
+    return description.substr(0, cut + 1) + page;
 }
 } // namespace
 
@@ -68,7 +91,12 @@ bool CBitmapFont::Load(const std::string& path)
             const char* file = p->Attribute("file");
             if (!p->Attribute("id") || !file)
                 continue;
-            m_pages.push_back(m_engine ? m_engine->Texture_Open(file, 0, false) : nullptr);
+            // Beside the description first; else from the game's root.
+            const std::string beside = PageBesideDescription(path, file);
+            int w = 0, h = 0;
+            const bool found = !beside.empty() && ImageProbeFile(ResolvePath(beside), &w, &h);
+            const std::string name = found ? beside : std::string(file);
+            m_pages.push_back(m_engine ? m_engine->Texture_Open(name.c_str(), 0, false) : nullptr);
         }
     }
     if (const TiXmlElement* chars = font->FirstChildElement("chars"))
@@ -90,7 +118,8 @@ bool CBitmapFont::Load(const std::string& path)
             if (const char* page = c->Attribute("page"))
             {
                 const int index = ReadLeadingInt(page);
-                if (index >= 0 && static_cast<size_t>(index) < m_pages.size())
+                // A page that could not be opened gives no sprite, which would draw a bare quad.
+                if (index >= 0 && static_cast<size_t>(index) < m_pages.size() && m_pages[static_cast<size_t>(index)])
                 {
                     glyph->page = m_pages[static_cast<size_t>(index)];
                     glyph->sprite = new CSprite(glyph->page, glyph->x, glyph->y, glyph->width, glyph->height);

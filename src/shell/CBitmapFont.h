@@ -38,7 +38,8 @@ public:
     CBitmapFont& operator=(const CBitmapFont&) = delete;
 
     // Reads a BMFont XML file through the virtual file system; false when it cannot be
-    // read or has no "font" element (nothing changes then).
+    // read or has no "font" element (nothing changes then). Page images are looked up
+    // beside the file first, then by their name from the working folder.
     bool Load(const std::string& path);
     // Frees glyphs and page textures and detaches every text; the font is then empty.
     void Release();

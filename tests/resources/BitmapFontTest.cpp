@@ -6,6 +6,7 @@
 #include "shell/CFontRegistry.h"
 #include "shell/CFontText.h"
 #include "shell/CVfs.h"
+#include "engine/TEngineTexture.h"
 #include "platform/NullGfxDevice.h"
 
 #include <memory>
@@ -229,4 +230,49 @@ TEST_F(BitmapFontTest, RegistryFindsByNameOrPathInFileOrder)
     EXPECT_EQ(registry->Entries().size(), 5u);
     DestroyFontRegistry();
     EXPECT_EQ(FindFont("fnt_main"), nullptr);
+}
+
+TEST_F(BitmapFontTest, PagesResolveBesideTheDescriptionThenFromTheRoot)
+{
+    // A font in a folder of its own, as font tools write it, and pages elsewhere.
+    for (const char* file : {"Data/Own/font_0.bmp", "font_0.bmp", "Data/Own/pages/font_1.bmp", "Data/Fonts/root_0.bmp",
+                             "Data/up_0.bmp", "abs_0.bmp"})
+        folder.Write(file, TinyBmp(32, 32));
+    const struct
+    {
+        const char* name;
+        std::string page;     // as the description spells it
+        std::string expected; // the texture's file name; empty: no page
+    } cases[] = {
+        {"beside, before the root", "font_0.bmp", "Data/Own/font_0.bmp"},
+        {"beside, other case and backslashes", "Pages\\FONT_1.BMP", "Data/Own/Pages\\FONT_1.BMP"},
+        {"from the root", "Data/Fonts/root_0.bmp", "Data/Fonts/root_0.bmp"},
+        {"absolute", folder.File("abs_0.bmp"), folder.File("abs_0.bmp")},
+        {"no climbing out of the folder", "../up_0.bmp", ""},
+        {"no climbing with backslashes", "pages\\..\\..\\up_0.bmp", ""},
+        {"missing", "gone_0.bmp", ""},
+    };
+    ScopedWorkingFolder cwd(folder.Path());
+    int index = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string description = "Data/Own/font" + std::to_string(index++) + ".xml";
+        folder.Write(description, "<font><common lineHeight=\"10\" base=\"8\"/><pages><page id=\"0\" file=\"" + c.page +
+                                      "\"/></pages><chars><char id=\"65\" width=\"4\" height=\"4\" xadvance=\"5\" "
+                                      "page=\"0\"/></chars></font>");
+        CBitmapFont font(description);
+        ASSERT_EQ(font.PageCount(), 1u);
+        const TBitmapGlyph* a = font.FindGlyph(L'A');
+        ASSERT_NE(a, nullptr);
+        if (c.expected.empty())
+        {
+            EXPECT_EQ(a->page, nullptr);
+            EXPECT_EQ(a->sprite, nullptr);
+            continue;
+        }
+        ASSERT_NE(a->page, nullptr);
+        EXPECT_EQ(a->page->fileName, c.expected);
+        EXPECT_NE(a->sprite, nullptr);
+    }
 }
