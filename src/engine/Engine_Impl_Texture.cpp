@@ -151,12 +151,15 @@ bool EnsureTextureLoaded(Engine_Impl& e, TEngineTexture* t)
     const bool dds = DdsHasMagic(data, size);
     DecodedImage img;
     GfxTexture* texture = nullptr;
-    if (dds ? ImageDecodeKeepFormat(data, size, &img) : ImageDecode(data, size, &img))
+    std::string reason;
+    if (dds ? ImageDecodeKeepFormat(data, size, &img, &reason) : ImageDecode(data, size, &img, &reason))
         texture = CreateFromImage(g, img, 1);
     if (!texture && dds && ImageDecode(data, size, &img))
         texture = CreateFromImage(g, img, 1);
-    if (!texture)
+    if (!texture && reason.empty())
         e.PostError("Can't create texture %s", t->fileName.c_str());
+    else if (!texture)
+        e.PostError("Can't create texture %s: %s", t->fileName.c_str(), reason.c_str());
     e.Resource_ReleaseFile(data);
     if (!texture) {
         t->loadFailed = true;

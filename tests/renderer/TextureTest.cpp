@@ -142,6 +142,8 @@ TEST_F(Textures, UnreadableImagesGiveEmptyTexturesThatDrawNothing)
         const size_t first = log.find(line);
         EXPECT_NE(first, std::string::npos) << log;
         EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
+        // The decoder's reason follows the file name.
+        EXPECT_EQ(log.compare(first + line.size(), 2, ": "), 0) << log;
     }
 
     // A quad without texture is a plain rectangle, still drawn.
