@@ -24,7 +24,7 @@ void Put32(std::string& s, uint32_t v)
 // A BMP written byte by byte: `header` is 12 (OS/2 core) or 40 and more
 // (Windows); `extra` follows the header (masks), then the palette (3-byte
 // entries for core headers), `gap` unused bytes, and the pixel bytes.
-struct BmpSpec
+struct BmpLayout
 {
     uint32_t header = 40;
     int width = 0;
@@ -38,7 +38,7 @@ struct BmpSpec
     std::string pixels;
 };
 
-std::string WriteBmp(const BmpSpec& b)
+std::string WriteBmp(const BmpLayout& b)
 {
     std::string info;
     Put32(info, b.header);
@@ -98,7 +98,7 @@ std::vector<uint32_t> Pixels(const DecodedImage& img)
 struct BmpCase
 {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
     std::vector<uint32_t> expected; // ARGB, top row first
     bool alpha = false;
 };
@@ -112,54 +112,54 @@ std::vector<BmpCase> BmpCases()
     {
         // 24-bit, 2 x 2, bottom row first, rows padded to 8 bytes; 20 bytes between header and pixels.
         BmpCase c{"gap after the header", {}, {}};
-        c.spec.bpp = 24;
-        c.spec.width = 2;
-        c.spec.height = 2;
-        c.spec.gap = 20;
-        c.spec.pixels = std::string("\x01\x02\x03\x04\x05\x06\0\0\x11\x12\x13\x14\x15\x16\0\0", 16);
+        c.layout.bpp = 24;
+        c.layout.width = 2;
+        c.layout.height = 2;
+        c.layout.gap = 20;
+        c.layout.pixels = std::string("\x01\x02\x03\x04\x05\x06\0\0\x11\x12\x13\x14\x15\x16\0\0", 16);
         c.expected = {0xFF131211u, 0xFF161514u, 0xFF030201u, 0xFF060504u};
         cases.push_back(c);
     }
     {
         BmpCase c{"gap after the palette", {}, {}};
-        c.spec.width = 4;
-        c.spec.height = 1;
-        c.spec.palette = grey;
-        c.spec.gap = 37;
-        c.spec.pixels = std::string("\x00\x80\xFE\xFF", 4);
+        c.layout.width = 4;
+        c.layout.height = 1;
+        c.layout.palette = grey;
+        c.layout.gap = 37;
+        c.layout.pixels = std::string("\x00\x80\xFE\xFF", 4);
         c.expected = {g(0), g(128), g(254), g(255)};
         cases.push_back(c);
     }
     {
         // The last four entries of a 256-colour OS/2 palette are used too.
         BmpCase c{"os2 core header with 256 colours", {}, {}};
-        c.spec.header = 12;
-        c.spec.width = 6;
-        c.spec.height = 2;
-        c.spec.palette = grey;
-        c.spec.pixels = std::string("\xFC\xFD\xFE\xFF\0\0\0\0\x01\x02\x03\xFB\x80\x7F\0\0", 16);
+        c.layout.header = 12;
+        c.layout.width = 6;
+        c.layout.height = 2;
+        c.layout.palette = grey;
+        c.layout.pixels = std::string("\xFC\xFD\xFE\xFF\0\0\0\0\x01\x02\x03\xFB\x80\x7F\0\0", 16);
         c.expected = {g(1), g(2), g(3), g(251), g(128), g(127), g(252), g(253), g(254), g(255), g(0), g(0)};
         cases.push_back(c);
     }
     {
         // Two colours stored, index 3 points past them: opaque black.
         BmpCase c{"index past a short palette", {}, {}};
-        c.spec.width = 3;
-        c.spec.height = 1;
-        c.spec.bpp = 4;
-        c.spec.coloursUsed = 2;
-        c.spec.palette = {0x102030, 0x405060};
-        c.spec.pixels = std::string("\x01\x30\0\0", 4);
+        c.layout.width = 3;
+        c.layout.height = 1;
+        c.layout.bpp = 4;
+        c.layout.coloursUsed = 2;
+        c.layout.palette = {0x102030, 0x405060};
+        c.layout.pixels = std::string("\x01\x30\0\0", 4);
         c.expected = {0xFF102030u, 0xFF405060u, 0xFF000000u};
         cases.push_back(c);
     }
     {
         BmpCase c{"one bit, top down", {}, {}};
-        c.spec.width = 10;
-        c.spec.height = -2;
-        c.spec.bpp = 1;
-        c.spec.palette = {0x000000, 0xFFFFFF};
-        c.spec.pixels = std::string("\xA0\x40\0\0\x00\xC0\0\0", 8);
+        c.layout.width = 10;
+        c.layout.height = -2;
+        c.layout.bpp = 1;
+        c.layout.palette = {0x000000, 0xFFFFFF};
+        c.layout.pixels = std::string("\xA0\x40\0\0\x00\xC0\0\0", 8);
         const uint32_t k = 0xFF000000u, w = 0xFFFFFFFFu;
         c.expected = {w, k, w, k, k, k, k, k, k, w, k, k, k, k, k, k, k, k, w, w};
         cases.push_back(c);
@@ -167,35 +167,35 @@ std::vector<BmpCase> BmpCases()
     {
         // An alpha byte of zero everywhere means the writer never filled it in.
         BmpCase c{"32-bit without alpha", {}, {}};
-        c.spec.bpp = 32;
-        c.spec.width = 2;
-        c.spec.height = 1;
-        c.spec.pixels = std::string("\x01\x02\x03\x00\x04\x05\x06\x00", 8);
+        c.layout.bpp = 32;
+        c.layout.width = 2;
+        c.layout.height = 1;
+        c.layout.pixels = std::string("\x01\x02\x03\x00\x04\x05\x06\x00", 8);
         c.expected = {0xFF030201u, 0xFF060504u};
         cases.push_back(c);
     }
     {
         BmpCase c{"32-bit bit fields with alpha in a v4 header", {}, {}, true};
-        c.spec.header = 108;
-        c.spec.bpp = 32;
-        c.spec.compression = 3;
-        c.spec.width = 2;
-        c.spec.height = 1;
-        c.spec.pixels = std::string("\x01\x02\x03\x80\x04\x05\x06\xFF", 8);
+        c.layout.header = 108;
+        c.layout.bpp = 32;
+        c.layout.compression = 3;
+        c.layout.width = 2;
+        c.layout.height = 1;
+        c.layout.pixels = std::string("\x01\x02\x03\x80\x04\x05\x06\xFF", 8);
         c.expected = {0x80030201u, 0xFF060504u};
         cases.push_back(c);
     }
     {
         // 16-bit 5-6-5 with the masks after a 40-byte header.
         BmpCase c{"16-bit bit fields", {}, {}};
-        c.spec.bpp = 16;
-        c.spec.compression = 3;
-        c.spec.width = 2;
-        c.spec.height = 1;
-        Put32(c.spec.extra, 0xF800);
-        Put32(c.spec.extra, 0x07E0);
-        Put32(c.spec.extra, 0x001F);
-        c.spec.pixels = std::string("\x00\xF8\xE0\x07", 4);
+        c.layout.bpp = 16;
+        c.layout.compression = 3;
+        c.layout.width = 2;
+        c.layout.height = 1;
+        Put32(c.layout.extra, 0xF800);
+        Put32(c.layout.extra, 0x07E0);
+        Put32(c.layout.extra, 0x001F);
+        c.layout.pixels = std::string("\x00\xF8\xE0\x07", 4);
         c.expected = {0xFFFF0000u, 0xFF00FF00u};
         cases.push_back(c);
     }
@@ -203,24 +203,24 @@ std::vector<BmpCase> BmpCases()
         // Bottom row: run of 3 x index 1, literal 2 3 9 (9 past the row is dropped); end of line.
         // Top row: skip 2, run 1 x 4; end.
         BmpCase c{"rle8", {}, {}};
-        c.spec.compression = 1;
-        c.spec.width = 5;
-        c.spec.height = 2;
-        c.spec.palette = grey;
-        c.spec.gap = 3;
-        c.spec.pixels = std::string("\x03\x01\x00\x03\x02\x03\x09\x00\x00\x00\x00\x02\x02\x00\x01\x04\x00\x01", 18);
+        c.layout.compression = 1;
+        c.layout.width = 5;
+        c.layout.height = 2;
+        c.layout.palette = grey;
+        c.layout.gap = 3;
+        c.layout.pixels = std::string("\x03\x01\x00\x03\x02\x03\x09\x00\x00\x00\x00\x02\x02\x00\x01\x04\x00\x01", 18);
         c.expected = {g(0), g(0), g(4), g(0), g(0), g(1), g(1), g(1), g(2), g(3)};
         cases.push_back(c);
     }
     {
         // Bottom row: run of 5 alternating 1 and 2, run of one 3; top row: literal 4 5 6, rest unset.
         BmpCase c{"rle4", {}, {}};
-        c.spec.compression = 2;
-        c.spec.bpp = 4;
-        c.spec.width = 6;
-        c.spec.height = 2;
-        c.spec.palette = std::vector<uint32_t>(grey.begin(), grey.begin() + 16);
-        c.spec.pixels = std::string("\x05\x12\x01\x30\x00\x00\x00\x03\x45\x60\x00\x01", 12);
+        c.layout.compression = 2;
+        c.layout.bpp = 4;
+        c.layout.width = 6;
+        c.layout.height = 2;
+        c.layout.palette = std::vector<uint32_t>(grey.begin(), grey.begin() + 16);
+        c.layout.pixels = std::string("\x05\x12\x01\x30\x00\x00\x00\x03\x45\x60\x00\x01", 12);
         c.expected = {g(4), g(5), g(6), g(0), g(0), g(0), g(1), g(2), g(1), g(2), g(1), g(3)};
         cases.push_back(c);
     }
@@ -230,8 +230,8 @@ std::vector<BmpCase> BmpCases()
 // Headers of 56 bytes and more hold the R, G, B, A masks at their offset 40.
 std::string WriteCase(const BmpCase& c)
 {
-    std::string file = WriteBmp(c.spec);
-    if (c.spec.header >= 56 && c.spec.compression == 3) {
+    std::string file = WriteBmp(c.layout);
+    if (c.layout.header >= 56 && c.layout.compression == 3) {
         const uint32_t masks[4] = {0xFF0000, 0xFF00, 0xFF, 0xFF000000u};
         for (int i = 0; i < 4; ++i)
             PutU32(file, 14 + 40 + 4 * i, masks[i]);
@@ -244,15 +244,15 @@ TEST(BmpFiles, DecodeToTheWrittenPixels)
     for (const BmpCase& c : BmpCases()) {
         SCOPED_TRACE(c.name);
         const std::string file = WriteCase(c);
-        const int height = c.spec.height < 0 ? -c.spec.height : c.spec.height;
+        const int height = c.layout.height < 0 ? -c.layout.height : c.layout.height;
         int w = 0, h = 0;
         ASSERT_TRUE(ImageProbeSize(file.data(), file.size(), &w, &h));
-        EXPECT_EQ(w, c.spec.width);
+        EXPECT_EQ(w, c.layout.width);
         EXPECT_EQ(h, height);
         DecodedImage img;
         std::string error;
         ASSERT_TRUE(ImageDecode(file.data(), file.size(), &img, &error)) << error;
-        ASSERT_EQ(img.width, c.spec.width);
+        ASSERT_EQ(img.width, c.layout.width);
         ASSERT_EQ(img.height, height);
         EXPECT_EQ(img.hasAlpha, c.alpha);
         EXPECT_EQ(Pixels(img), c.expected);
@@ -261,7 +261,7 @@ TEST(BmpFiles, DecodeToTheWrittenPixels)
 
 TEST(BmpFiles, DamagedHeadersAreRefused)
 {
-    BmpSpec base;
+    BmpLayout base;
     base.bpp = 24;
     base.width = 2;
     base.height = 2;
@@ -282,7 +282,7 @@ TEST(BmpFiles, DamagedHeadersAreRefused)
     PutU32(mostNegative, 22, 0x80000000u);
     std::string oddDepth = good;
     oddDepth[28] = 7;
-    BmpSpec rle;
+    BmpLayout rle;
     rle.compression = 1;
     rle.width = 2;
     rle.height = -2;
