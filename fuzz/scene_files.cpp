@@ -1,0 +1,143 @@
+// Scene and world documents from arbitrary bytes: the global-object list and object
+// descriptions, a scene's animation, particle and movie lists, the history file, the hint
+// behaviour, the word and puzzle descriptions, the global map and room and a location's
+// main document. The first byte picks the loader, the rest is its file, served in a
+// working folder of the target's own; every loader works on fresh records.
+#include "engine/Engine.h"
+#include "shell/CVfs.h"
+#include "data/MiniGameDocuments.h"
+#include "data/TGlobalMapDesc.h"
+#include "data/TGlobalRoomDesc.h"
+#include "data/THidingObjectDesc.h"
+#include "data/THistoryCommics.h"
+#include "data/TLocation.h"
+#include "data/TPuzzleDesc.h"
+#include "data/TWordsDesc.h"
+#include "data/XmlDocuments.h"
+#include "scenes/CBaseScene.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "games/hidden/CTutorialManager.h"
+#include "media/CMovieManager.h"
+#include "media/CParticleManager.h"
+#include "editor/LocationDesc.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace
+{
+struct TLoader
+{
+    const char* path;
+    void (*load)(const char* path);
+};
+
+const TLoader kLoaders[] = {
+    {"Data/Scripts/Objects/global_objects.xml",
+     [](const char* path) {
+         CWorldObjectRegistry registry;
+         registry.LoadGlobalObjects(path);
+         (void)registry.FindDescByName("a");
+     }},
+    {"object.xml",
+     [](const char* path) {
+         THidingObjectDesc desc;
+         CWorldObjectRegistry::LoadObjectDesc(path, &desc);
+     }},
+    {"animations.xml",
+     [](const char* path) {
+         CBaseScene scene;
+         if (scene.LoadAnimations(path))
+             scene.Update(0.01f);
+         scene.Release();
+     }},
+    {"particles.xml",
+     [](const char* path) {
+         CBaseScene scene;
+         if (scene.LoadParticles(path))
+             scene.Update(0.01f);
+         scene.Release();
+     }},
+    {"movies.xml",
+     [](const char* path) {
+         CBaseScene scene;
+         if (scene.LoadMovies(path))
+             scene.Update(0.01f);
+         scene.Release();
+     }},
+    {"Data/Scripts/Game/History.xml",
+     [](const char* path) {
+         THistoryCommics history;
+         LoadRecordFile(path, "History", &history);
+     }},
+    {"hint.xml",
+     [](const char* path) {
+         CTutorialManager manager;
+         manager.Load(path);
+     }},
+    {"words.xml",
+     [](const char* path) {
+         TWordsDesc desc;
+         LoadWordsDescription(path, &desc);
+     }},
+    {"puzzle.xml",
+     [](const char* path) {
+         TPuzzleDesc desc;
+         LoadPuzzleDescription(path, &desc);
+     }},
+    {"global_map.xml",
+     [](const char* path) {
+         TGlobalMapDesc desc;
+         desc.LoadFromFile(path);
+     }},
+    {"room.xml",
+     [](const char* path) {
+         TGlobalRoomDesc desc;
+         desc.LoadFromFile(path);
+     }},
+    // Reads the location's fixed path only, in play and in the editor.
+    {"data/Maps/Fuzz/main.xml",
+     [](const char*) {
+         TLocation location;
+         LoadLocationDesc(3, "Fuzz", "", 0, &location);
+         LoadLocationDesc(2, "Fuzz", "", 1, &location);
+     }},
+};
+constexpr size_t kLoaderCount = sizeof(kLoaders) / sizeof(kLoaders[0]);
+
+void EnterOwnFolder()
+{
+    AcquireEngine(ENGINE_VERSION); // kept for the whole run
+    g_Vfs = CreateVfs();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("scene_files_fuzz_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool entered = (EnterOwnFolder(), true);
+    (void)entered;
+    if (size == 0)
+        return 0;
+    const TLoader& loader = kLoaders[data[0] % kLoaderCount];
+    const std::filesystem::path path(loader.path);
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path());
+    if (std::FILE* file = std::fopen(loader.path, "wb"))
+    {
+        std::fwrite(data + 1, 1, size - 1, file);
+        std::fclose(file);
+    }
+    loader.load(loader.path);
+    std::filesystem::remove(path);
+    g_MovieManager.DestroyAll();
+    g_ParticleManager.DestroyAll();
+    return 0;
+}
