@@ -13,6 +13,7 @@
 #include "platform/PathResolver.h"
 #include "platform/PlatformLog.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -22,10 +23,27 @@ namespace
 {
 bool ReadDiskFile(const char* path, std::string* bytes)
 {
-    std::ifstream in(ResolvePath(path), std::ios::binary);
+    const std::string resolved = ResolvePath(path);
+    std::error_code error;
+    // A folder (or device) of that name is no document; the file stream would throw reading it.
+    if (std::filesystem::exists(resolved, error) && !std::filesystem::is_regular_file(resolved, error))
+    {
+        PlatformLogError("%s: not a regular file", path);
+        return false;
+    }
+    std::ifstream in(resolved, std::ios::binary);
     if (!in)
         return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try
+    {
+        bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    catch (const std::ios_base::failure&)
+    {
+        PlatformLogError("%s: read error", path);
+        bytes->clear();
+        return false;
+    }
     return !in.bad();
 }
 
