@@ -1,5 +1,6 @@
-// Arbitrary XML read into the game parameters, a scene and saved mini-game states;
-// each is written, read again and written again, and the two writes must match.
+// Arbitrary bytes read as XML into every record type bound to XML; each record is
+// written, and where that write is valid UTF-8 it is read again and written again,
+// and the two writes must match.
 #include "shell/XmlInputLimits.h"
 #include "data/AllXmlRecords.h"
 #include "data/XmlDocuments.h"
@@ -26,21 +27,6 @@ std::string WriteRecord(const T& record)
     return Print(root);
 }
 
-template <class T>
-void CheckStable(const TiXmlElement* element)
-{
-    T first{};
-    LoadValueFromElement(element, &first);
-    const std::string once = WriteRecord(first);
-    TiXmlDocument doc;
-    doc.Parse(once.c_str());
-    if (doc.Error() || !doc.RootElement())
-        std::abort();
-    T second{};
-    LoadValueFromElement(doc.RootElement(), &second);
-    if (WriteRecord(second) != once)
-        std::abort();
-}
 // Data files are UTF-8; TinyXML reads a stray lead byte together with the byte
 // after it, so a text with broken sequences does not print back to itself.
 bool IsValidUtf8(const uint8_t* data, size_t size)
@@ -60,12 +46,28 @@ bool IsValidUtf8(const uint8_t* data, size_t size)
     }
     return true;
 }
+
+template <class T>
+void CheckStable(const TiXmlElement* element)
+{
+    T first{};
+    LoadValueFromElement(element, &first);
+    const std::string once = WriteRecord(first);
+    if (!IsValidUtf8(reinterpret_cast<const uint8_t*>(once.data()), once.size()))
+        return;
+    TiXmlDocument doc;
+    doc.Parse(once.c_str());
+    if (doc.Error() || !doc.RootElement())
+        std::abort();
+    T second{};
+    LoadValueFromElement(doc.RootElement(), &second);
+    if (WriteRecord(second) != once)
+        std::abort();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!IsValidUtf8(data, size))
-        return 0;
     const std::string text(reinterpret_cast<const char*>(data), size);
     TiXmlDocument doc;
     if (!ParseXmlText(text.c_str(), text.size(), &doc))
@@ -73,13 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TiXmlElement* root = doc.RootElement();
     if (!root)
         return 0;
-    CheckStable<TGameParams>(root);
-    CheckStable<THOScene>(root);
-    CheckStable<TStateHidingObjDesc>(root);
-    CheckStable<TMiniGameWordsSerialize>(root);
-    CheckStable<TCirclesDesc>(root);
+#define CHECK_RECORD(T) CheckStable<T>(root);
+    XML_BOUND_RECORD_TYPES(CHECK_RECORD)
+#undef CHECK_RECORD
     CheckStable<std::vector<TIntAndEngVector>>(root);
-    CheckStable<TPaletteDesc>(root);
     // The document readers with their root checks.
     THOScene scene;
     LoadRecordText(text.c_str(), "Scene", &scene);
