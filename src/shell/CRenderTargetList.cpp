@@ -5,6 +5,7 @@
 #include "shell/TextRoutines.h"
 #include "shell/XmlInputLimits.h"
 #include "engine/CSprite.h"
+#include "platform/PlatformLog.h"
 
 #include <tinyxml.h>
 
@@ -12,6 +13,11 @@ CRenderTargetList g_RenderTargetList;
 
 namespace
 {
+// A list file's targets are at most a large screen in each side, and all of them
+// together at most four such screens, so that a broken file cannot claim gigabytes.
+constexpr int kListTargetMaxSide = 4096;
+constexpr int64_t kListPixelBudget = int64_t(4) * kListTargetMaxSide * kListTargetMaxSide;
+
 int IntAttribute(const TiXmlElement* e, const char* name)
 {
     const char* text = e->Attribute(name);
@@ -70,6 +76,7 @@ bool CRenderTargetList::LoadFile(const char* path)
     EngineRef engine;
     if (!engine.get())
         return true;
+    int64_t budget = kListPixelBudget;
     for (const TiXmlElement* item = root->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item"))
     {
         const char* name = item->Attribute("name");
@@ -81,6 +88,14 @@ bool CRenderTargetList::LoadFile(const char* path)
         info.displayFormat = IntAttribute(item, "Original") != 0;
         if (info.width <= 0 || info.height <= 0)
             continue;
+        const int64_t pixels = int64_t(info.width) * info.height;
+        if (info.width > kListTargetMaxSide || info.height > kListTargetMaxSide || pixels > budget)
+        {
+            PlatformLogError("%s: render target %s of %d x %d is too large; skipped", path, name, info.width,
+                             info.height);
+            continue;
+        }
+        budget -= pixels;
         info.target = engine->RenderTarget_Make(info.width, info.height, true, info.displayFormat);
         if (!info.target)
             continue;
