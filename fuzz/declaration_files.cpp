@@ -1,6 +1,7 @@
 // Declaration files of the media, extras and popup managers from arbitrary bytes. The first
 // byte picks the loader, the rest is its file, served under the loader's own path in a
 // working folder of the target's own; every loader works on a fresh instance.
+#include "FileLoaderDispatch.h"
 #include "engine/Engine.h"
 #include "shell/CVfs.h"
 #include "media/CAnimationManager.h"
@@ -14,19 +15,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <random>
-#include <string>
 
 namespace
 {
-struct TLoader
-{
-    const char* path;
-    void (*load)(const char* path);
-};
-
 const TLoader kLoaders[] = {
     {"data/Scripts/Animations/Animations.xml",
      [](const char* path) {
@@ -75,34 +66,12 @@ const TLoader kLoaders[] = {
          manager.Load(path);
      }},
 };
-constexpr size_t kLoaderCount = sizeof(kLoaders) / sizeof(kLoaders[0]);
-
-void EnterOwnFolder()
-{
-    AcquireEngine(ENGINE_VERSION); // kept for the whole run
-    g_Vfs = CreateVfs();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("declaration_files_fuzz_" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool entered = (EnterOwnFolder(), true);
+    static const bool entered = (EnterOwnFuzzFolder("declaration_files"), true);
     (void)entered;
-    if (size == 0)
-        return 0;
-    const TLoader& loader = kLoaders[data[0] % kLoaderCount];
-    const std::filesystem::path path(loader.path);
-    std::filesystem::create_directories(path.parent_path());
-    if (std::FILE* file = std::fopen(loader.path, "wb"))
-    {
-        std::fwrite(data + 1, 1, size - 1, file);
-        std::fclose(file);
-    }
-    loader.load(loader.path);
-    std::filesystem::remove(path);
+    RunPickedLoader(kLoaders, data, size);
     return 0;
 }

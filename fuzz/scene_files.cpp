@@ -3,6 +3,7 @@
 // behaviour, the word and puzzle descriptions, the global map and room and a location's
 // main document. The first byte picks the loader, the rest is its file, served in a
 // working folder of the target's own; every loader works on fresh records.
+#include "FileLoaderDispatch.h"
 #include "engine/Engine.h"
 #include "shell/CVfs.h"
 #include "data/MiniGameDocuments.h"
@@ -23,19 +24,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <random>
-#include <string>
 
 namespace
 {
-struct TLoader
-{
-    const char* path;
-    void (*load)(const char* path);
-};
-
 const TLoader kLoaders[] = {
     {"Data/Scripts/Objects/global_objects.xml",
      [](const char* path) {
@@ -107,36 +98,13 @@ const TLoader kLoaders[] = {
          LoadLocationDesc(2, "Fuzz", "", 1, &location);
      }},
 };
-constexpr size_t kLoaderCount = sizeof(kLoaders) / sizeof(kLoaders[0]);
-
-void EnterOwnFolder()
-{
-    AcquireEngine(ENGINE_VERSION); // kept for the whole run
-    g_Vfs = CreateVfs();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("scene_files_fuzz_" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool entered = (EnterOwnFolder(), true);
+    static const bool entered = (EnterOwnFuzzFolder("scene_files"), true);
     (void)entered;
-    if (size == 0)
-        return 0;
-    const TLoader& loader = kLoaders[data[0] % kLoaderCount];
-    const std::filesystem::path path(loader.path);
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path());
-    if (std::FILE* file = std::fopen(loader.path, "wb"))
-    {
-        std::fwrite(data + 1, 1, size - 1, file);
-        std::fclose(file);
-    }
-    loader.load(loader.path);
-    std::filesystem::remove(path);
+    RunPickedLoader(kLoaders, data, size);
     g_MovieManager.DestroyAll();
     g_ParticleManager.DestroyAll();
     return 0;
