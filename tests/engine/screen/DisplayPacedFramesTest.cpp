@@ -1,6 +1,7 @@
 // With the frame-rate state at vsync, an idle loop runs at about the display's
 // rate also where the swap returns at once (Xvfb's software GL does).
 #include "engine/Engine.h"
+#include "WindowedEngine.h"
 
 #include "../../platform/TestDisplay.h"
 
@@ -49,14 +50,8 @@ TEST(DisplayPacedFrames, AnIdleLoopAtVsyncRunsNearTheRefreshRate)
 {
     g_Engine = AcquireEngine(ENGINE_VERSION);
     ASSERT_NE(g_Engine, nullptr);
-    g_Engine->System_SetFlag(ENGINE_WINDOWED, true);
-    g_Engine->System_SetFlag(ENGINE_SHOW_SPLASH, false);
-    g_Engine->System_SetFlag(ENGINE_USE_SOUND, false);
-    g_Engine->System_SetFlag(ENGINE_RUN_INACTIVE, true);
+    SetUpWindowedEngine(g_Engine, "Display paced frames", 320, 240);
     g_Engine->System_SetNumber(ENGINE_FRAME_RATE, ENGINE_FPS_VSYNC);
-    g_Engine->System_SetNumber(ENGINE_SCREEN_WIDTH, 320);
-    g_Engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, 240);
-    g_Engine->System_SetText(ENGINE_TITLE, "Display paced frames");
     g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, Frame);
     g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, Render);
     ASSERT_TRUE(g_Engine->System_Initiate()) << g_Engine->System_GetErrorText();

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "WindowedEngine.h"
 #include "engine/EngineWindowState.h"
 #include "engine/Engine_Impl.h"
 
@@ -104,13 +105,7 @@ TEST(EngineWindow, RunsFramesInARealWindowAndEndsOnTheQuitMessage)
 {
     g_Engine = AcquireEngine(ENGINE_VERSION);
     ASSERT_NE(g_Engine, nullptr);
-    g_Engine->System_SetFlag(ENGINE_WINDOWED, true);
-    g_Engine->System_SetFlag(ENGINE_SHOW_SPLASH, false);
-    g_Engine->System_SetFlag(ENGINE_USE_SOUND, false);
-    g_Engine->System_SetFlag(ENGINE_RUN_INACTIVE, true);
-    g_Engine->System_SetNumber(ENGINE_SCREEN_WIDTH, 640);
-    g_Engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, 480);
-    g_Engine->System_SetText(ENGINE_TITLE, "Engine window test");
+    SetUpWindowedEngine(g_Engine, "Engine window test", 640, 480);
     g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, Frame);
     g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, Render);
     g_Engine->System_SetCallback(ENGINE_EXIT_FUNC, Exit);

@@ -1,6 +1,7 @@
 // The engine's mouse position follows the real pointer once the window is raised
 // again: while another window had the focus, no motion reached the engine.
 #include "engine/Engine.h"
+#include "WindowedEngine.h"
 #include "engine/EngineWindowState.h"
 #include "engine/Engine_Impl.h"
 
@@ -165,14 +166,8 @@ TEST(PointerAfterRaise, TheMouseAndAClickFollowThePointerThatMovedWhileInactive)
     ASSERT_FALSE(ShellOutput("command -v xdotool").empty()) << "xdotool is needed";
     g_Engine = AcquireEngine(ENGINE_VERSION);
     ASSERT_NE(g_Engine, nullptr);
-    g_Engine->System_SetFlag(ENGINE_WINDOWED, true);
-    g_Engine->System_SetFlag(ENGINE_SHOW_SPLASH, false);
-    g_Engine->System_SetFlag(ENGINE_USE_SOUND, false);
-    g_Engine->System_SetFlag(ENGINE_RUN_INACTIVE, true);
+    SetUpWindowedEngine(g_Engine, "Pointer after raise", 640, 480);
     g_Engine->System_SetNumber(ENGINE_FRAME_RATE, 100);
-    g_Engine->System_SetNumber(ENGINE_SCREEN_WIDTH, 640);
-    g_Engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, 480);
-    g_Engine->System_SetText(ENGINE_TITLE, "Pointer after raise");
     g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, Frame);
     g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, Render);
     ASSERT_TRUE(g_Engine->System_Initiate()) << g_Engine->System_GetErrorText();
