@@ -36,6 +36,9 @@ public:
     // not a safe folder name or that exists already (ignoring the case of A to Z).
     CProfile* AddProfile(const std::wstring& name);
 
+    // Status of the last save-file read or write: 0 success, 1 in progress or a failed read,
+    // 4 wrong version text, 5 checksum mismatch, 6 cannot open.
+    int32_t SaveStatus = 0;
     std::map<std::wstring, CProfile> m_Profiles;
     std::wstring m_CurrentName;
 };
