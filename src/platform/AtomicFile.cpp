@@ -1,0 +1,103 @@
+#include "platform/AtomicFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+std::atomic<int> g_failCountdown{0};
+
+// True when this call is the one the test hook picked.
+bool TakeInjectedFailure()
+{
+    int current = g_failCountdown.load();
+    while (current > 0)
+    {
+        if (g_failCountdown.compare_exchange_weak(current, current - 1))
+            return current == 1;
+    }
+    return false;
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+// The rename is durable only once the folder's entry is on disk; a folder that cannot be
+// opened or synced (some file systems) does not make the write fail.
+void SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+} // namespace
+
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size)
+{
+    const bool injected = TakeInjectedFailure();
+    if (path.empty() || path.back() == '/' || (size > 0 && !data))
+        return false;
+    std::vector<char> temp(path.begin(), path.end());
+    static const char kSuffix[] = ".tmp.XXXXXX";
+    temp.insert(temp.end(), kSuffix, kSuffix + sizeof kSuffix);
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    // mkstemp makes the file private; a replaced file keeps the usual permissions.
+    ::fchmod(fd, 0644);
+    bool ok = !injected && WriteAll(fd, static_cast<const unsigned char*>(data), size);
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.data(), path.c_str()) == 0;
+    if (!ok)
+    {
+        ::unlink(temp.data());
+        return false;
+    }
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& content)
+{
+    return WriteFileAtomically(path, content.data(), content.size());
+}
+
+void FailAtomicWriteForTest(int n)
+{
+    g_failCountdown.store(n > 0 ? n : 0);
+}
