@@ -1,5 +1,7 @@
 #include "engine/IniDocument.h"
 
+#include "platform/AtomicFile.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -209,25 +211,5 @@ bool IniDocument::Load(const std::string& path)
 
 bool IniDocument::Save(const std::string& path) const
 {
-    const std::string temp = path + ".tmp";
-    const std::string text = Serialize();
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool flushed = std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    std::error_code ec;
-    if (!written || !flushed || !closed)
-    {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec)
-    {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, Serialize());
 }

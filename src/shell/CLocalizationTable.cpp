@@ -5,6 +5,7 @@
 #include "shell/ShellHelpers.h"
 #include "shell/TextConversion.h"
 #include "shell/XmlInputLimits.h"
+#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 
 #include <cstdio>
@@ -48,18 +49,6 @@ std::string EscapeXml(const std::string& text)
     return out;
 }
 
-// Writes everything and closes; false when any write, the flush or the close fails.
-bool WriteWhole(const std::string& path, const std::string& content)
-{
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file)
-        return false;
-    bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    ok = (std::fflush(file) == 0) && ok;
-    ok = (std::ferror(file) == 0) && ok;
-    ok = (std::fclose(file) == 0) && ok;
-    return ok;
-}
 } // namespace
 
 uint32_t CLocalizationTable::TokenKey(const char* token)
@@ -194,18 +183,5 @@ bool CLocalizationTable::Save(const char* folder)
     content += "</Localization>\n";
 
     const std::string path = ResolvePath(std::string(folder) + "\\Localization.xml");
-    const std::string temporary = path + ".tmp";
-    std::error_code ec;
-    if (!WriteWhole(temporary, content))
-    {
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec)
-    {
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, content);
 }

@@ -7,6 +7,7 @@
 #include "profiles/CProfileManager.h"
 #include "shell/ShellHelpers.h"
 #include "support/ScratchFolder.h"
+#include "platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ TEST_F(LocalizationTest, SaveReportsFilesThatCannotBeWritten)
 
     // Writing runs out of space: the old file stays as it was.
     folder.Write("out/Localization.xml", "old");
-    std::filesystem::create_symlink("/dev/full", out / "Localization.xml.tmp");
+    FailAtomicWriteForTest(1);
     EXPECT_FALSE(table.Save(out.generic_string().c_str()));
     EXPECT_EQ(ScratchFolder::Read((out / "Localization.xml").string()), "old");
 
@@ -188,7 +189,7 @@ TEST_F(LocalizationTest, SaveReportsFilesThatCannotBeWritten)
     std::filesystem::remove(out / "Localization.xml");
     std::filesystem::create_directories(out / "Localization.xml" / "inside");
     EXPECT_FALSE(table.Save(out.generic_string().c_str()));
-    EXPECT_FALSE(std::filesystem::exists(out / "Localization.xml.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(LocalizationTest, WordTableReadsChildElementsOnly)
