@@ -6,12 +6,15 @@
 #include "data/XmlBindingFwd.h"
 
 #include <string>
+#include <vector>
 
 struct CPropertyGuiControl
 {
     std::string name; // control name
     bool visible = true; // visible
     bool enable = true; // enabled
+    int skin = 0; // skin index
+    std::vector<std::string> texts; // texts the messages recorded ("particle_instance_manual:NAME")
 };
 
 inline const char* XmlItemTag(const CPropertyGuiControl*) { return "ctrl"; }

@@ -1,16 +1,33 @@
-// Msg: Scene file or scene part record.
-// Its members are declared once for the XML binding (DeclareXmlMembers); reading
-// keeps these defaults for members that the element does not give.
+// Msg: a message to a named target (a control, a world object or "ENGINE"): a code and
+// its arguments. Read from data with a message name ("msg") that the message-name table
+// turns into the code; built in code with the code itself. Copied by value.
 #pragma once
 
 #include "data/XmlBindingFwd.h"
 
 #include <string>
+#include <utility>
 
 struct Msg
 {
-    std::string name; // target control or object name
+    Msg() = default;
+    explicit Msg(int code) : code(code) {}
+    Msg(int code, int int1, int int2) : code(code), int1(int1), int2(int2) {}
+    Msg(int code, float float1, float float2) : code(code), float1(float1), float2(float2) {}
+    Msg(int code, int int1, int int2, float float1, float float2)
+        : code(code), int1(int1), int2(int2), float1(float1), float2(float2)
+    {
+    }
+    Msg(int code, std::string str1, std::string str2) : code(code), str1(std::move(str1)), str2(std::move(str2)) {}
+    Msg(int code, int int1, int int2, float float1, float float2, std::string str1, std::string str2)
+        : code(code), int1(int1), int2(int2), float1(float1), float2(float2), str1(std::move(str1)),
+          str2(std::move(str2))
+    {
+    }
+
+    std::string name; // target control or object name, or "ENGINE"
     std::string msg; // message name, mapped to a code through the message-name table
+    int code = 0; // not stored: set by the constructors or when the message is delivered
     int int1 = 0; // first integer argument
     int int2 = 0; // second integer argument
     float float1 = 0.0f; // first float argument

@@ -1,6 +1,6 @@
-// TAction: Shared record.
-// Its members are declared once for the XML binding (DeclareXmlMembers); reading
-// keeps these defaults for members that the element does not give.
+// TAction: one action of an action list: the event that fires it, the command it runs
+// and the command's parameters (every other attribute and text child). Its members are
+// declared once for the XML binding (DeclareXmlMembers).
 #pragma once
 
 #include "data/XmlBindingFwd.h"
@@ -10,8 +10,8 @@
 
 struct TAction
 {
-    std::string type; // the command ("StartGame", "PlayMovie", "SetSkin" and the others of)
-    std::string event; // the event that fires it ("Click", "OnSkinChanged" and the others of)
+    std::string type; // the command ("StartGame", "PlayMovie", "SetSkin", ...); child element "type"
+    std::string event; // the event that fires it ("Click", "OnSkinChanged", ...); attribute "event"
 
     TXmlExtras xmlExtras; // every other attribute and text child: the action's parameters
 };

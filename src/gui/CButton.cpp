@@ -55,7 +55,7 @@ bool CButton::ReadElement(const TiXmlElement* element)
         }
         else if (tag == "align" && content)
         {
-            textAlign = ParseAlignFlags(content);
+            textAlign = ::ParseAlignFlags(content);
         }
     }
     return true;

@@ -22,7 +22,7 @@ public:
     void UpdateInput(float dt) override;
     void Render() override;
     bool ReadElement(const TiXmlElement* element) override;
-    CBaseGui* CloneControl() const override { return new CButton(*this); }
+    CBaseGui* CreateCopy() const override { return new CButton(*this); }
 
     // The looks that have a text font of their own: "normal", "hover", "disabled".
     enum TextLook : int { kTextNormal = 0, kTextHover = 1, kTextDisabled = 2, kTextLookCount = 3 };

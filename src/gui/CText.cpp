@@ -5,5 +5,5 @@
 void CText::Render()
 {
     CBaseGui::Render();
-    DrawGuiText(text, fontName, color, styleFlags, pos.x, pos.y, width * scale, height * scale, alpha);
+    DrawGuiText(text, fontName, color, GetAlignFlags(), pos.x, pos.y, width * scale, height * scale, alpha);
 }

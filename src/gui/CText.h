@@ -8,7 +8,7 @@ class CText : public CBaseGui
 public:
     CText() = default;
     void Render() override;
-    CBaseGui* CloneControl() const override { return new CText(*this); }
+    CBaseGui* CreateCopy() const override { return new CText(*this); }
 
     uint32_t color = 0xFFFFFFFFu;
 };

@@ -45,5 +45,5 @@ void CTextBox::Render()
 {
     (void)kStaticTextBoxInstalled;
     CBaseGui::Render();
-    DrawGuiText(text, fontName, color, styleFlags, pos.x, pos.y, width * scale, height * scale, alpha);
+    DrawGuiText(text, fontName, color, GetAlignFlags(), pos.x, pos.y, width * scale, height * scale, alpha);
 }

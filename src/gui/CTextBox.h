@@ -9,7 +9,7 @@ class CTextBox : public CBaseGui
 public:
     CTextBox() = default;
     void Render() override;
-    CBaseGui* CloneControl() const override { return new CTextBox(*this); }
+    CBaseGui* CreateCopy() const override { return new CTextBox(*this); }
 
     uint32_t color = 0xFFFFFFFFu;
 };

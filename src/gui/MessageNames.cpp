@@ -1,5 +1,9 @@
 #include "gui/MessageNames.h"
 
+#include "data/Msg.h"
+#include "gui/CBaseGui.h"
+#include "gui/IGuiGameLink.h"
+
 std::map<std::string, int> MessageNameTable;
 
 void RegisterMessageNames()
@@ -32,4 +36,39 @@ int FindMessageCode(const std::string& name)
         return 0;
     auto it = MessageNameTable.find(name);
     return it == MessageNameTable.end() ? 0 : it->second;
+}
+
+void SendGuiMessage(CBaseGui* control, const Msg* message)
+{
+    if (control && message)
+        control->HandleMessage(message);
+}
+
+void DeliverMessages(std::vector<Msg>& list)
+{
+    IGuiGameLink& link = GuiGameLink();
+    for (Msg& message : list)
+    {
+        message.code = FindMessageCode(message.msg);
+        if (message.name.empty())
+            continue;
+        if (CBaseGui* control = link.FindGameGui(message.name))
+        {
+            control->HandleMessage(&message);
+            continue;
+        }
+        if (link.SendToWorldObject(message.name, message))
+            continue;
+        if (message.name == "ENGINE")
+            link.SendToGameFlow(message);
+    }
+}
+
+bool DeliverStateMessages(CWorldObject* object)
+{
+    if (!object)
+        return false;
+    if (std::vector<Msg>* list = GuiGameLink().CurrentStateMessages(object))
+        DeliverMessages(*list);
+    return true;
 }
