@@ -230,7 +230,7 @@ void RenderMagicParticles(std::vector<TMagicParticleDescStruct>& list, const eng
             position.y += origin->y;
         }
         g_ParticleManager.SetEmitterPosition(item.emitter, position, true);
-        g_ParticleManager.RenderEmitter(item.emitter, false, false);
+        g_ParticleManager.RenderEmitter(item.emitter, nullptr, false);
     }
 }
 
