@@ -11,7 +11,7 @@
 #include "extras/CAchievementManager.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
-#include "hud/CPopupDialogManager.h"
+#include "gui/CPopupDialogManager.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -25,6 +25,8 @@
 #include "engine/Engine.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engSceneView.h"
+#include "gui/CPopupDialogManager.h"
+#include "gui/CXDialog.h"
 #include "gui/MessageNames.h"
 #include "media/CAnimationManager.h"
 #include "media/CCursorWake.h"
@@ -42,7 +44,6 @@
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
 #include "hud/CNotificationQueue.h"
-#include "hud/CPopupDialogManager.h"
 #include "extras/CAchievementManager.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
@@ -70,6 +71,17 @@ void Log(const char* text)
 }
 
 void LoadingThreadDeleteSeam() {}
+
+// What dialogs tell the program: the cursor they choose and whether the scene is ready.
+void SetDialogCursor(int index)
+{
+    g_CursorTable.SetCurrentCursor(index);
+}
+
+bool DialogSceneReady()
+{
+    return g_SceneReady;
+}
 
 bool StartsWithNoCase(const std::string& text, const char* prefix)
 {
@@ -337,6 +349,10 @@ bool RunGame()
     g_SceneDrawQueue.registry = &g_AnimationManager;
     SetSceneView(&g_SceneCamera);
     SetDesignMouseSource(&GetDesignMousePos);
+    TDialogHooks dialogHooks;
+    dialogHooks.setCursor = &SetDialogCursor;
+    dialogHooks.sceneReady = &DialogSceneReady;
+    CXDialog::SetHooks(dialogHooks);
     // The background follows the camera only outside board-layout games, at the flow's alpha.
     g_SceneDrawQueue.background.scrollsWithCamera = &HasNoBoardLayoutGame;
     g_SceneDrawQueue.background.backgroundAlpha = &g_BackgroundAlpha;
@@ -388,8 +404,7 @@ bool RunGame()
 
 void ShutdownGame()
 {
-    if (CPopupDialogManager::Instance())
-        DestroyPopupDialogManager();
+    CPopupDialogManager::Release();
     if (g_GameStarted)
         LoadingThreadDeleteSeam();
     g_SceneEffectManager.Clear();
@@ -403,6 +418,7 @@ void ShutdownGame()
     g_SceneDrawQueue.registry = nullptr;
     SetSceneView(nullptr);
     SetDesignMouseSource(nullptr);
+    CXDialog::SetHooks(TDialogHooks());
     g_AnimationManager.UnloadAll();
     g_RenderTargetList.ReleaseAll();
     g_SoundManager.Release();

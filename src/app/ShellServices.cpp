@@ -33,7 +33,7 @@
 #include "scenes/SceneGlobals.h"
 #include "games/hidden/CTutorialManager.h"
 #include "hud/CNotificationQueue.h"
-#include "hud/CPopupDialogManager.h"
+#include "gui/CPopupDialogManager.h"
 #include "extras/CAchievementManager.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
