@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class IStoredGame;
+
 struct TGame
 {
     int n = 0; // game number in its sub-location
@@ -112,6 +114,8 @@ struct TGame
     float runtimeTime = 1000.0f;
     int runtimeIndex = -1;
     std::set<std::string> runtimeNames;
+    IStoredGame* runtimeGame = nullptr;  // the running game of this description, not owned
+    std::set<int> runtimeNoEnterGames;   // games a click does not enter
 };
 
 inline const char* XmlItemTag(const TGame*) { return "Game"; }

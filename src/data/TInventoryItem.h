@@ -12,7 +12,7 @@ struct TInventoryItem
     int value2 = 0;
     int value = 0;      // given when the item is added
     int value3 = 0;
-    int value4 = 0;
-    int value5 = 0;
+    float floatValue = 0.0f; // kept with the saved game
+    int value5 = 0;     // not saved
     int extraValue = -1; // given when the item is added
 };
