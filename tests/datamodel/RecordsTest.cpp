@@ -276,10 +276,10 @@ TEST(SaveLocation, ResourcesSubLocationsNotebookAndPlayers)
 
     EXPECT_EQ(save.GetCurrentLevel(2), -1);
     EXPECT_FALSE(save.SetCurrentGame(2, 4));
-    save.subLocations[2].gameStates[4] = "<Serialize/>";
-    save.currentPlayer = 1;
+    save.m_SubLocations[2].m_GameStates[4] = "<Serialize/>";
+    save.m_CurrentPlayer = 1;
     EXPECT_EQ(save.GetCurrentGame(2), 0);
-    EXPECT_EQ(save.subLocations[2].currentGame.count(1), 1u);
+    EXPECT_EQ(save.m_SubLocations[2].m_CurrentGame.count(1), 1u);
     EXPECT_TRUE(save.SetCurrentGame(2, 4));
     EXPECT_EQ(save.GetCurrentGame(2), 4);
     std::string state = "stale";
@@ -291,27 +291,27 @@ TEST(SaveLocation, ResourcesSubLocationsNotebookAndPlayers)
     save.AddNotebookEntry(3);
     save.AddNotebookEntry(3);
     EXPECT_EQ(save.GetNotebookEntries(), std::vector<int>{3});
-    save.currentPlayer = 0;
+    save.m_CurrentPlayer = 0;
     EXPECT_TRUE(save.GetNotebookEntries().empty());
 
-    TSavePlayer& player = save.GetInventory(9);
-    EXPECT_EQ(player.number, 9);
-    EXPECT_EQ(player.emotion, 70);
-    EXPECT_TRUE(player.inventory.items.empty());
+    TInventoryRecord& player = save.GetInventory(9);
+    EXPECT_EQ(player.m_Owner, 9);
+    EXPECT_EQ(player.Emotion(), 70);
+    EXPECT_TRUE(player.m_Items.items.empty());
 
-    save.achievementCounts["a"] = 2;
-    save.keptByte1 = 1;
-    save.keptValue = 5;
-    save.value13a = 6;
+    save.m_Achievements["a"] = 2;
+    save.m_FreePlayOpen = true;
+    save.m_Score = 5;
+    save.m_Money = 6;
     save.ResetForNextLocation();
-    EXPECT_EQ(save.achievementCounts["a"], 2);
-    EXPECT_EQ(save.notebookEntries[1], std::vector<int>{3});
-    EXPECT_EQ(save.keptByte1, 1);
-    EXPECT_EQ(save.keptValue, 5);
-    EXPECT_EQ(save.value13a, 0);
-    EXPECT_TRUE(save.resources.empty());
-    EXPECT_TRUE(save.subLocations.empty());
-    EXPECT_EQ(save.flags[0], 1);
+    EXPECT_EQ(save.m_Achievements["a"], 2);
+    EXPECT_EQ(save.m_NotebookEntries[1], std::vector<int>{3});
+    EXPECT_TRUE(save.m_FreePlayOpen);
+    EXPECT_EQ(save.m_Score, 5);
+    EXPECT_EQ(save.m_Money, 0);
+    EXPECT_TRUE(save.m_Resources.empty());
+    EXPECT_TRUE(save.m_SubLocations.empty());
+    EXPECT_TRUE(save.m_TutorialOn);
 }
 
 namespace
