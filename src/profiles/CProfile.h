@@ -1,5 +1,6 @@
 // One player's profile: name, rank name, the settings block, the live score and the
-// player's game state, all in memory: profiles are neither read from nor written to files.
+// player's game state. The settings file ".prf" is read and written here
+// (CProfile_Settings.cpp) through CProfileSettingsFile.
 #pragma once
 
 #include "data/TSaveLocation.h"
@@ -45,14 +46,35 @@ public:
     std::wstring GetName() const { return m_Name; }
     // True when the name ends in ".extra" (exact, case-sensitive).
     bool IsExtraProfile() const;
-    // Takes the new-profile defaults of the game parameters into the settings.
-    void Init();
+    // A new profile: false when either argument is null or the name fails CheckProfileName;
+    // else sets the names, the hint recharge time of the game parameters, inherits the
+    // settings and writes the ".prf" (a failed write is logged; the profile stays in memory).
+    bool Init(const wchar_t* name, const char* rankName);
+    // The five volumes, full_screen, custom_cursor and wide_screen from the current profile
+    // of g_ProfileManager, else from the game parameters' default_settings.
+    void InheritSettings();
+    // The rank name from the score and g_ProfileManager's rank table: the highest rank whose
+    // MinScores the score reaches; unchanged when none does or the table is empty.
+    void UpdateRank();
+    // Writes "<game path>/Profiles/<name>/<name>.prf" through the atomic writer, making the
+    // folder when missing; false (old file whole) when the name is unsafe, the folder is a
+    // link or no folder, or the write fails.
+    bool WriteProfileFile() const;
+    // Reads a ".prf" (UTF-8 path) into this profile; sets g_ProfileManager.SaveStatus to 0, or 1 (cannot
+    // read, short, oversized, lying sizes, unsafe name), 2 (version) or 3 (checksum). On
+    // success the rank is updated and the file written again. False leaves name, rank and
+    // settings as InheritSettings made them.
+    bool LoadProfileFile(const std::string& path);
+    // Removes this profile's own folder below "Profiles" (links inside are removed, never
+    // followed); false when the name is unsafe or something stays.
+    bool DeleteFiles() const;
     // The volumes and the cursor style: the four sound categories and the music channel.
     void ApplySettings();
     void ApplySoundVolumes();
     // Sets the music volume (0..100) and applies it with the category volumes.
     void SetVolumeAndApply(int32_t musicVolume);
-    void SetSettings(const TProfileSettings& settings) { m_Settings = settings; }
+    // Copies the whole block, then ApplySettings.
+    void SetSettings(const TProfileSettings& settings);
 
     std::wstring m_Name;
     std::string m_RankName;
