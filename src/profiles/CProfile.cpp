@@ -3,25 +3,13 @@
 #include "shell/CSoundManager.h"
 #include "data/TGameParams.h"
 #include "profiles/CProfileManager.h"
+#include "profiles/ProfileNames.h"
 
 bool CProfile::IsExtraProfile() const
 {
     static const std::wstring suffix = L".extra";
     return m_Name.size() >= suffix.size() &&
            m_Name.compare(m_Name.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-void CProfile::Init()
-{
-    const TDefSettings& defaults = g_GameParams.default_settings;
-    m_Settings.music_volume = defaults.music_volume;
-    m_Settings.sound_volume = defaults.sound_volume;
-    m_Settings.sound_effects_volume = defaults.sound_effects_volume;
-    m_Settings.sound_environment_volume = defaults.sound_envirinment_volume;
-    m_Settings.sound_voice_volume = defaults.sound_voice_volume;
-    m_Settings.full_screen = defaults.full_screen;
-    m_Settings.custom_cursor = defaults.custom_cursor;
-    m_Settings.wide_screen = defaults.wide_screen;
 }
 
 void CProfile::ApplySoundVolumes()
@@ -38,6 +26,12 @@ void CProfile::ApplySettings()
         g_SoundManager.SetChannelVolume(channel, m_Settings.music_volume, 0);
 }
 
+void CProfile::SetSettings(const TProfileSettings& settings)
+{
+    m_Settings = settings;
+    ApplySettings();
+}
+
 void CProfile::SetVolumeAndApply(int32_t musicVolume)
 {
     m_Settings.music_volume = musicVolume < 0 ? 0 : (musicVolume > 100 ? 100 : musicVolume);
@@ -46,7 +40,7 @@ void CProfile::SetVolumeAndApply(int32_t musicVolume)
 
 std::wstring GetProfileFolder(const CProfile* profile)
 {
-    if (!profile)
+    if (!profile || ProfileNameForPath(profile->m_Name).empty())
         return std::wstring();
     std::wstring path = GetGamePath();
     if (path.empty())

@@ -1,0 +1,119 @@
+// CProfile: a new profile, inherited settings, the rank, and the ".prf" file and folder.
+#include "profiles/CProfile.h"
+
+#include "data/TGameParams.h"
+#include "engine/EngineRef.h"
+#include "platform/AtomicFile.h"
+#include "profiles/CProfileManager.h"
+#include "profiles/CProfileSettingsFile.h"
+#include "profiles/ProfileNames.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// "<Profiles>/<name>" for a safe name; empty otherwise.
+std::string ProfileFolderOf(const std::wstring& name)
+{
+    const std::string root = ProfilesFolderPath();
+    const std::string leaf = ProfileNameForPath(name);
+    return (root.empty() || leaf.empty()) ? std::string() : root + "/" + leaf;
+}
+} // namespace
+
+bool CProfile::Init(const wchar_t* name, const char* rankName)
+{
+    if (!name || !rankName || !CheckProfileName(name, nullptr))
+        return false;
+    m_Name = name;
+    m_RankName = rankName;
+    m_Settings.hint_recharge_time = g_GameParams.hint_charge_time;
+    InheritSettings();
+    if (!WriteProfileFile())
+    {
+        EngineRef engine;
+        if (engine)
+            engine->System_WriteLog("Profiles: the settings file of a new profile cannot be written");
+    }
+    return true;
+}
+
+void CProfile::InheritSettings()
+{
+    if (const CProfile* current = g_ProfileManager.GetCurrentProfile())
+    {
+        const TProfileSettings& from = current->m_Settings;
+        m_Settings.music_volume = from.music_volume;
+        m_Settings.sound_volume = from.sound_volume;
+        m_Settings.sound_effects_volume = from.sound_effects_volume;
+        m_Settings.sound_environment_volume = from.sound_environment_volume;
+        m_Settings.sound_voice_volume = from.sound_voice_volume;
+        m_Settings.full_screen = from.full_screen;
+        m_Settings.custom_cursor = from.custom_cursor;
+        m_Settings.wide_screen = from.wide_screen;
+        return;
+    }
+    const TDefSettings& defaults = g_GameParams.default_settings;
+    m_Settings.music_volume = defaults.music_volume;
+    m_Settings.sound_volume = defaults.sound_volume;
+    m_Settings.sound_effects_volume = defaults.sound_effects_volume;
+    m_Settings.sound_environment_volume = defaults.sound_envirinment_volume;
+    m_Settings.sound_voice_volume = defaults.sound_voice_volume;
+    m_Settings.full_screen = defaults.full_screen;
+    m_Settings.custom_cursor = defaults.custom_cursor;
+    m_Settings.wide_screen = defaults.wide_screen;
+}
+
+void CProfile::UpdateRank()
+{
+    const std::vector<TRank>& ranks = g_ProfileManager.m_Ranks;
+    for (auto it = ranks.rbegin(); it != ranks.rend(); ++it)
+    {
+        if (it->MinScores <= m_Score)
+        {
+            m_RankName = it->name;
+            return;
+        }
+    }
+}
+
+bool CProfile::WriteProfileFile() const
+{
+    const std::string folder = ProfileFolderOf(m_Name);
+    if (folder.empty())
+        return false;
+    std::error_code ec;
+    fs::create_directories(ProfilesFolderPath(), ec);
+    fs::create_directory(folder, ec);
+    // A link in the folder's place would carry the write out of "Profiles".
+    if (fs::symlink_status(folder, ec).type() != fs::file_type::directory)
+        return false;
+    const std::string leaf = ProfileNameForPath(m_Name);
+    return WriteFileAtomically(folder + "/" + leaf + ".prf",
+                               CProfileSettingsFile::Encode(leaf, m_RankName, m_Settings));
+}
+
+bool CProfile::LoadProfileFile(const std::string& path)
+{
+    InheritSettings();
+    g_ProfileManager.SaveStatus = CProfileSettingsFile::kUnreadable;
+    std::string image;
+    if (!CProfileSettingsFile::ReadFile(path, &image))
+        return false;
+    const int32_t status = CProfileSettingsFile::Decode(image, &m_Name, &m_RankName, &m_Settings);
+    g_ProfileManager.SaveStatus = status;
+    if (status != CProfileSettingsFile::kRead)
+        return false;
+    UpdateRank();
+    WriteProfileFile();
+    g_ProfileManager.SaveStatus = CProfileSettingsFile::kRead;
+    return true;
+}
+
+bool CProfile::DeleteFiles() const
+{
+    const std::string folder = ProfileFolderOf(m_Name);
+    return !folder.empty() && CProfileManager::DeleteFolder(folder);
+}
