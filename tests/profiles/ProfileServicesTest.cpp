@@ -86,7 +86,7 @@ TEST_F(ProfileServicesTest, NewProfilesTakeTheDefaultSettings)
     g_GameParams.default_settings.sound_envirinment_volume = 30;
     g_GameParams.default_settings.full_screen = true;
     CProfile profile;
-    profile.Init();
+    profile.InheritSettings();
     EXPECT_EQ(profile.m_Settings.music_volume, 40);
     EXPECT_EQ(profile.m_Settings.sound_environment_volume, 30);
     EXPECT_TRUE(profile.m_Settings.full_screen);
