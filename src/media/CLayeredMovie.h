@@ -35,6 +35,8 @@ public:
     bool IsPlaying() const { return m_playing; }
     // True once a movie with a life time has played it out.
     bool IsFinished() const { return m_finished; }
+    // Ends the movie as if its life time had passed: its owners stop drawing it.
+    void MarkFinished() { m_finished = true; }
     const std::string& GetName() const { return m_name; }
     const TArdwynMovie& GetDescription() const { return m_description; }
 

@@ -104,3 +104,9 @@ void CMovieManager::DestroyAll()
     m_releaseQueue.clear();
     m_movies.clear();
 }
+
+CLayeredMovie* CMovieManager::FindMovie(const std::string& name) const
+{
+    auto it = m_live.find(name);
+    return it == m_live.end() ? nullptr : it->second;
+}

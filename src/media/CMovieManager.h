@@ -39,6 +39,8 @@ public:
     // Deletes every live movie and clears the registry (shut-down).
     void DestroyAll();
 
+    // The live movie of that name (no reference is added); null when none is live.
+    CLayeredMovie* FindMovie(const std::string& name) const;
     bool IsDeclared(const std::string& name) const { return m_movies.count(name) != 0; }
     size_t LiveCount() const { return m_live.size(); }
 
