@@ -150,9 +150,17 @@ void CActionHolder::DoPlayMovie(const TAction& action)
         return;
     float x = 0.0f;
     float y = 0.0f;
-    // The mouse in design units is the place itself, not an offset from the holder.
+    // Movies are drawn at the holder plus their offset: the mouse place is made relative
+    // to where the holder was drawn, so that the movie appears at the mouse itself.
     if (ElementText(action, "movie_pos_type") == "mouse_pos")
+    {
         GetDesignMouse(&x, &y);
+        float ox = 0.0f;
+        float oy = 0.0f;
+        ActionOrigin(&ox, &oy);
+        x -= ox;
+        y -= oy;
+    }
     x += static_cast<float>(action.xmlExtras.GetElementInt("movie_pos_offset_x"));
     y += static_cast<float>(action.xmlExtras.GetElementInt("movie_pos_offset_y"));
     Msg message(kPlayMovieCode, ElementText(action, "before_draw") == "1" ? 1 : 0, 0, x, y, movieName,

@@ -82,6 +82,12 @@ protected:
     virtual void ActionSetSkin(int /*skin*/) {}
     virtual int ActionCountOneShotMovies(const std::string& /*movieName*/) const { return 0; }
     virtual void ActionHandleMessage(const Msg& /*message*/) {}
+    // Where the holder was last drawn, in design units: movie offsets are taken from it.
+    virtual void ActionOrigin(float* x, float* y) const
+    {
+        *x = 0.0f;
+        *y = 0.0f;
+    }
 
 private:
     int m_kind;

@@ -639,6 +639,23 @@ CBaseGui* CBaseGui::FindChild(const std::string& childName)
     return GetChildById(FindChildId(childName.c_str()));
 }
 
+CBaseGui* CBaseGui::FindDescendantByName(const std::string& childName)
+{
+    CInterface* child = GetChildInterface();
+    if (!child || childName.empty())
+        return nullptr;
+    for (CBaseGui* control : child->controls)
+    {
+        if (!control)
+            continue;
+        if (control->name == childName)
+            return control;
+        if (CBaseGui* found = control->FindDescendantByName(childName))
+            return found;
+    }
+    return nullptr;
+}
+
 void CBaseGui::CollectChildrenByType(int controlType, std::vector<CBaseGui*>& out)
 {
     CInterface* child = GetChildInterface();

@@ -138,6 +138,8 @@ public:
     CBaseGui* GetChildById(int childId);
     // The child with that name and an id; null for a child without "id".
     CBaseGui* FindChild(const std::string& childName);
+    // The first control of that name in the child screen or below it, ids or not.
+    CBaseGui* FindDescendantByName(const std::string& childName);
     // Appends the child screen's controls of that type, depth first, parents first.
     void CollectChildrenByType(int controlType, std::vector<CBaseGui*>& out);
     // With absolute, plus the parents' positions and their child screens' offsets.
@@ -264,6 +266,11 @@ protected:
     void ActionSetSkin(int skin) override { SetSkin(skin, false); }
     int ActionCountOneShotMovies(const std::string& movieName) const override;
     void ActionHandleMessage(const Msg& message) override { HandleMessage(&message); }
+    void ActionOrigin(float* x, float* y) const override
+    {
+        *x = drawnPos.x;
+        *y = drawnPos.y;
+    }
 
 private:
     void CopySettingsFrom(const CBaseGui& other);

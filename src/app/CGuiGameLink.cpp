@@ -1,0 +1,67 @@
+#include "app/CGuiGameLink.h"
+
+#include "data/CActionHolder.h"
+#include "gui/CGuiManager.h"
+#include "media/CLayeredMovie.h"
+#include "media/CMovieManager.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+
+namespace
+{
+constexpr int kPlayScreen = 2;
+
+CGuiGameLink s_Link;
+
+void StopLiveMovie(const std::string& movieName)
+{
+    if (CLayeredMovie* movie = g_MovieManager.FindMovie(movieName))
+        movie->MarkFinished();
+}
+} // namespace
+
+CBaseGui* CGuiGameLink::FindGameGui(const std::string& name)
+{
+    return g_GuiManager.FindControl(kPlayScreen, name.c_str());
+}
+
+CPropertyGuiControl* CGuiGameLink::GuiControlRecord(const std::string& controlName)
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return nullptr;
+    auto& map = records[profile->GetName()];
+    auto it = map.find(controlName);
+    if (it == map.end())
+    {
+        CPropertyGuiControl record;
+        record.name = controlName;
+        it = map.emplace(controlName, record).first;
+    }
+    return &it->second;
+}
+
+bool CGuiGameLink::HasCurrentProfile()
+{
+    return g_ProfileManager.GetCurrentProfile() != nullptr;
+}
+
+bool CGuiGameLink::IsWideScreen()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    return profile && profile->m_Settings.wide_screen;
+}
+
+void CGuiGameLink::Install()
+{
+    SetGuiGameLink(&s_Link);
+    TActionServices services;
+    services.stopMovie = &StopLiveMovie;
+    CActionHolder::SetServices(services);
+}
+
+void CGuiGameLink::Uninstall()
+{
+    SetGuiGameLink(nullptr);
+    CActionHolder::SetServices(TActionServices());
+}

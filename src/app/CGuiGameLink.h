@@ -1,0 +1,27 @@
+// The program's link from the GUI to the game above it, and the commands of the action
+// lists that reach the movies. Today it finds the game's controls on the play screen and
+// keeps, per profile name, the record of the controls named in "save_gui_objects"; no
+// world objects, game flow or running game description exist yet, so messages to them
+// are dropped and the game-type rule never applies. Installed by the game entry.
+#pragma once
+
+#include "data/CPropertyGuiControl.h"
+#include "gui/IGuiGameLink.h"
+
+#include <map>
+#include <string>
+
+class CGuiGameLink final : public IGuiGameLink
+{
+public:
+    CBaseGui* FindGameGui(const std::string& name) override;
+    CPropertyGuiControl* GuiControlRecord(const std::string& controlName) override;
+    bool HasCurrentProfile() override;
+    bool IsWideScreen() override;
+
+    // Installs this link and the action services; Uninstall puts the empty ones back.
+    static void Install();
+    static void Uninstall();
+
+    std::map<std::wstring, std::map<std::string, CPropertyGuiControl>> records;
+};
