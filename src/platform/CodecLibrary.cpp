@@ -15,6 +15,7 @@ namespace {
 #define GAME_SONAME(base, major) "lib" base ".so." AV_STRINGIFY(major)
 constexpr const char* kSoname_avutil = GAME_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR);
 constexpr const char* kSoname_swresample = GAME_SONAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR);
+constexpr const char* kSoname_swscale = GAME_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR);
 constexpr const char* kSoname_avcodec = GAME_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR);
 constexpr const char* kSoname_avformat = GAME_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR);
 constexpr const char* kSoname_openmpt = GAME_SONAME("openmpt", OPENMPT_API_VERSION_MAJOR);
@@ -82,6 +83,7 @@ void LoadFfmpeg()
     Group<FfmpegApi>& g = FfmpegGroup();
     void* lib_avutil = OpenLibrary(kSoname_avutil, g.error);
     void* lib_swresample = OpenLibrary(kSoname_swresample, g.error);
+    void* lib_swscale = OpenLibrary(kSoname_swscale, g.error);
     void* lib_avcodec = OpenLibrary(kSoname_avcodec, g.error);
     void* lib_avformat = OpenLibrary(kSoname_avformat, g.error);
 #define GAME_BIND(library, name) Bind(lib_##library, #name, g.api.name, g.error);

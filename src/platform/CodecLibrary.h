@@ -14,6 +14,7 @@ extern "C" {
 #include <libavutil/mathematics.h>
 #include <libavutil/mem.h>
 #include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
 }
 #include <libopenmpt/libopenmpt.h>
 #include <libopenmpt/libopenmpt_ext.h>
@@ -27,6 +28,7 @@ extern "C" {
     X(avutil, av_channel_layout_uninit)                                                                                \
     X(avutil, av_frame_alloc)                                                                                          \
     X(avutil, av_frame_free)                                                                                           \
+    X(avutil, av_frame_move_ref)                                                                                       \
     X(avutil, av_frame_unref)                                                                                          \
     X(avutil, av_free)                                                                                                 \
     X(avutil, av_freep)                                                                                                \
@@ -39,10 +41,14 @@ extern "C" {
     X(swresample, swr_free)                                                                                            \
     X(swresample, swr_get_out_samples)                                                                                 \
     X(swresample, swr_init)                                                                                            \
+    X(swscale, sws_freeContext)                                                                                        \
+    X(swscale, sws_getCachedContext)                                                                                   \
+    X(swscale, sws_scale)                                                                                              \
     X(avcodec, av_packet_alloc)                                                                                        \
     X(avcodec, av_packet_free)                                                                                         \
     X(avcodec, av_packet_unref)                                                                                        \
     X(avcodec, avcodec_alloc_context3)                                                                                 \
+    X(avcodec, avcodec_flush_buffers)                                                                                  \
     X(avcodec, avcodec_free_context)                                                                                   \
     X(avcodec, avcodec_open2)                                                                                          \
     X(avcodec, avcodec_parameters_to_context)                                                                          \
@@ -50,6 +56,7 @@ extern "C" {
     X(avcodec, avcodec_send_packet)                                                                                    \
     X(avformat, av_find_best_stream)                                                                                   \
     X(avformat, av_read_frame)                                                                                         \
+    X(avformat, av_seek_frame)                                                                                         \
     X(avformat, avformat_alloc_context)                                                                                \
     X(avformat, avformat_close_input)                                                                                  \
     X(avformat, avformat_find_stream_info)                                                                             \
