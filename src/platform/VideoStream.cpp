@@ -1,0 +1,356 @@
+#include "platform/VideoStream.h"
+
+#include "platform/CodecLibrary.h"
+#include "platform/PathResolver.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kIoBufferSize = 64 * 1024;
+constexpr float kFallbackFps = 25.0f;
+constexpr float kMaxFps = 1000.0f;
+
+// The clip's bytes for FFmpeg: a file this object opened, or the caller's memory.
+struct ClipReader
+{
+    std::FILE* file = nullptr;
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+
+    ~ClipReader()
+    {
+        if (file)
+            std::fclose(file);
+    }
+
+    static int ReadPacket(void* opaque, uint8_t* buf, int bufSize)
+    {
+        auto* r = static_cast<ClipReader*>(opaque);
+        if (r->file) {
+            const size_t n = std::fread(buf, 1, static_cast<size_t>(bufSize), r->file);
+            return n > 0 ? static_cast<int>(n) : AVERROR_EOF;
+        }
+        if (r->pos >= r->size)
+            return AVERROR_EOF;
+        const size_t n = std::min(static_cast<size_t>(bufSize), r->size - r->pos);
+        std::memcpy(buf, r->data + r->pos, n);
+        r->pos += n;
+        return static_cast<int>(n);
+    }
+
+    static int64_t Seek(void* opaque, int64_t offset, int whence)
+    {
+        auto* r = static_cast<ClipReader*>(opaque);
+        if (r->file) {
+            if (whence & AVSEEK_SIZE) {
+                const long here = std::ftell(r->file);
+                if (here < 0 || std::fseek(r->file, 0, SEEK_END) != 0)
+                    return -1;
+                const long end = std::ftell(r->file);
+                std::fseek(r->file, here, SEEK_SET);
+                return end;
+            }
+            const int how = whence & ~AVSEEK_FORCE;
+            if (how != SEEK_SET && how != SEEK_CUR && how != SEEK_END)
+                return -1;
+            if (std::fseek(r->file, static_cast<long>(offset), how) != 0)
+                return -1;
+            return std::ftell(r->file);
+        }
+        if (whence & AVSEEK_SIZE)
+            return static_cast<int64_t>(r->size);
+        int64_t base = 0;
+        switch (whence & ~AVSEEK_FORCE) {
+        case SEEK_SET: base = 0; break;
+        case SEEK_CUR: base = static_cast<int64_t>(r->pos); break;
+        case SEEK_END: base = static_cast<int64_t>(r->size); break;
+        default: return -1;
+        }
+        const int64_t target = base + offset;
+        if (target < 0 || target > static_cast<int64_t>(r->size))
+            return -1;
+        r->pos = static_cast<size_t>(target);
+        return target;
+    }
+};
+
+// Nested opens (playlists, references to other files or addresses) are refused: a clip
+// reads its own bytes only.
+int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**)
+{
+    return AVERROR(EPERM);
+}
+
+std::string ErrorText(const FfmpegApi& av, int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av.av_strerror(code, text, sizeof text);
+    return text;
+}
+
+bool UsableRate(int num, int den)
+{
+    return num > 0 && den > 0 && static_cast<float>(num) / static_cast<float>(den) <= kMaxFps;
+}
+
+} // namespace
+
+struct VideoStream::Impl
+{
+    explicit Impl(const FfmpegApi& api) : av(api) {}
+
+    const FfmpegApi& av;
+    ClipReader reader;
+    AVIOContext* io = nullptr;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* sws = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* decoded = nullptr; // receives each decode
+    AVFrame* current = nullptr; // the last frame handed out
+    int streamIndex = -1;
+    bool packetPending = false; // the packet waits for the decoder to take it
+    bool inputEnded = false;    // the end of input was sent to the decoder
+    bool drained = false;       // the decoder gave its last frame
+    bool converted = false;     // bgra holds the current frame
+    std::vector<uint8_t> bgra;
+
+    ~Impl()
+    {
+        av.sws_freeContext(sws);
+        av.av_frame_free(&decoded);
+        av.av_frame_free(&current);
+        av.av_packet_free(&packet);
+        av.avcodec_free_context(&codec);
+        if (format)
+            av.avformat_close_input(&format);
+        if (io) {
+            av.av_freep(&io->buffer);
+            av.avio_context_free(&io);
+        }
+    }
+};
+
+VideoStream::VideoStream() = default;
+VideoStream::~VideoStream() = default;
+
+float VideoStream::FrameDurationFor(int realNum, int realDen, int averageNum, int averageDen)
+{
+    float fps = kFallbackFps;
+    if (UsableRate(realNum, realDen))
+        fps = static_cast<float>(realNum) / static_cast<float>(realDen);
+    else if (UsableRate(averageNum, averageDen))
+        fps = static_cast<float>(averageNum) / static_cast<float>(averageDen);
+    return 1000.0f / fps / 1000.0f;
+}
+
+std::unique_ptr<VideoStream> VideoStream::OpenFile(const std::string& path, std::string* error)
+{
+    std::string name = path;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const FfmpegApi* api = CodecLibrary::Ffmpeg();
+    if (!api) {
+        if (error)
+            *error = "no decoder libraries: " + CodecLibrary::FfmpegError();
+        return nullptr;
+    }
+    std::unique_ptr<VideoStream> s(new VideoStream);
+    s->m_impl = std::make_unique<Impl>(*api);
+    s->m_impl->reader.file = name.empty() ? nullptr : std::fopen(ResolvePath(name).c_str(), "rb");
+    if (!s->m_impl->reader.file) {
+        if (error)
+            *error = "file not found";
+        return nullptr;
+    }
+    return Open(std::move(s), error);
+}
+
+std::unique_ptr<VideoStream> VideoStream::OpenMemory(const void* data, size_t size, std::string* error)
+{
+    if (!data || size == 0) {
+        if (error)
+            *error = "no data";
+        return nullptr;
+    }
+    const FfmpegApi* api = CodecLibrary::Ffmpeg();
+    if (!api) {
+        if (error)
+            *error = "no decoder libraries: " + CodecLibrary::FfmpegError();
+        return nullptr;
+    }
+    std::unique_ptr<VideoStream> s(new VideoStream);
+    s->m_impl = std::make_unique<Impl>(*api);
+    s->m_impl->reader.data = static_cast<const uint8_t*>(data);
+    s->m_impl->reader.size = size;
+    return Open(std::move(s), error);
+}
+
+std::unique_ptr<VideoStream> VideoStream::Open(std::unique_ptr<VideoStream> s, std::string* error)
+{
+    auto fail = [error](const std::string& why) -> std::unique_ptr<VideoStream> {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    Impl& m = *s->m_impl;
+    const FfmpegApi& av = m.av;
+
+    auto* ioBuffer = static_cast<uint8_t*>(av.av_malloc(kIoBufferSize));
+    if (!ioBuffer)
+        return fail("out of memory");
+    m.io = av.avio_alloc_context(ioBuffer, kIoBufferSize, 0, &m.reader, &ClipReader::ReadPacket, nullptr,
+                                 &ClipReader::Seek);
+    if (!m.io) {
+        av.av_free(ioBuffer);
+        return fail("out of memory");
+    }
+    m.format = av.avformat_alloc_context();
+    if (!m.format)
+        return fail("out of memory");
+    m.format->pb = m.io;
+    m.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    m.format->io_open = &RefuseNestedOpen;
+    int rc = av.avformat_open_input(&m.format, nullptr, nullptr, nullptr);
+    if (rc < 0) {
+        m.format = nullptr; // freed by the failed open
+        return fail("unknown format: " + ErrorText(av, rc));
+    }
+    rc = av.avformat_find_stream_info(m.format, nullptr);
+    if (rc < 0)
+        return fail("no stream information: " + ErrorText(av, rc));
+
+    const AVCodec* decoder = nullptr;
+    m.streamIndex = av.av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (m.streamIndex == AVERROR_DECODER_NOT_FOUND)
+        return fail("no decoder for the video stream");
+    if (m.streamIndex < 0)
+        return fail("no video stream");
+    if (!decoder)
+        return fail("no decoder for the video stream");
+    AVStream* stream = m.format->streams[m.streamIndex];
+    m.codec = av.avcodec_alloc_context3(decoder);
+    if (!m.codec)
+        return fail("out of memory");
+    if (av.avcodec_parameters_to_context(m.codec, stream->codecpar) < 0)
+        return fail("bad codec parameters");
+    m.codec->pkt_timebase = stream->time_base;
+    rc = av.avcodec_open2(m.codec, decoder, nullptr);
+    if (rc < 0)
+        return fail("decoder not opened: " + ErrorText(av, rc));
+    if (m.codec->width < 1 || m.codec->height < 1 || m.codec->width > kMaxSide || m.codec->height > kMaxSide)
+        return fail("unusable frame size " + std::to_string(m.codec->width) + "x" + std::to_string(m.codec->height));
+
+    m.packet = av.av_packet_alloc();
+    m.decoded = av.av_frame_alloc();
+    m.current = av.av_frame_alloc();
+    if (!m.packet || !m.decoded || !m.current)
+        return fail("out of memory");
+    s->m_width = m.codec->width;
+    s->m_height = m.codec->height;
+    s->m_frameDuration = FrameDurationFor(stream->r_frame_rate.num, stream->r_frame_rate.den,
+                                          stream->avg_frame_rate.num, stream->avg_frame_rate.den);
+    m.bgra.assign(static_cast<size_t>(s->m_width) * static_cast<size_t>(s->m_height) * 4, 0);
+    return s;
+}
+
+// One frame out of the decoder into `current`; false when it has none now (wants input,
+// has been drained, or failed on this frame).
+bool VideoStream::Receive()
+{
+    Impl& m = *m_impl;
+    const int rc = m.av.avcodec_receive_frame(m.codec, m.decoded);
+    if (rc == 0) {
+        m.av.av_frame_unref(m.current);
+        m.av.av_frame_move_ref(m.current, m.decoded);
+        m.converted = false;
+        return true;
+    }
+    // After the end of input anything but a frame means the decoder is empty.
+    if (rc == AVERROR_EOF || m.inputEnded)
+        m.drained = true;
+    return false;
+}
+
+VideoReadResult VideoStream::ReadFrame()
+{
+    Impl& m = *m_impl;
+    const FfmpegApi& av = m.av;
+    bool looped = false;
+    for (;;) {
+        if (!m.drained && Receive())
+            return looped ? VideoReadResult::Looped : VideoReadResult::Frame;
+        if (m.drained) {
+            if (!m_looping)
+                return VideoReadResult::Ended;
+            if (looped)
+                return VideoReadResult::LoopedEmpty;
+            if (!Rewind())
+                return VideoReadResult::NoFrame;
+            looped = true;
+            continue;
+        }
+        if (!m.packetPending) {
+            if (av.av_read_frame(m.format, m.packet) < 0) {
+                // End of input (or an unreadable rest): let the decoder give what it holds.
+                m.inputEnded = true;
+                av.avcodec_send_packet(m.codec, nullptr);
+                continue;
+            }
+            if (m.packet->stream_index != m.streamIndex) {
+                av.av_packet_unref(m.packet);
+                continue;
+            }
+        }
+        const int rc = av.avcodec_send_packet(m.codec, m.packet);
+        m.packetPending = rc == AVERROR(EAGAIN);
+        if (!m.packetPending)
+            av.av_packet_unref(m.packet); // taken, or refused as broken: the next one is read
+    }
+}
+
+bool VideoStream::Rewind()
+{
+    Impl& m = *m_impl;
+    const FfmpegApi& av = m.av;
+    const AVStream* stream = m.format->streams[m.streamIndex];
+    const int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    if (av.av_seek_frame(m.format, m.streamIndex, start, AVSEEK_FLAG_BACKWARD) < 0 &&
+        av.av_seek_frame(m.format, m.streamIndex, 0, 0) < 0 &&
+        av.av_seek_frame(m.format, -1, 0, AVSEEK_FLAG_BYTE) < 0)
+        return false;
+    av.avcodec_flush_buffers(m.codec);
+    if (m.packetPending)
+        av.av_packet_unref(m.packet);
+    m.packetPending = false;
+    m.inputEnded = false;
+    m.drained = false;
+    return true;
+}
+
+const uint8_t* VideoStream::Bgra()
+{
+    Impl& m = *m_impl;
+    if (m.converted)
+        return m.bgra.data();
+    const AVFrame* f = m.current;
+    if (!f->data[0] || f->width < 1 || f->height < 1 || f->width > kMaxSide || f->height > kMaxSide)
+        return nullptr;
+    // The decoder may change size or format within a clip: the scaler follows the frame
+    // and always fills the stream's size.
+    m.sws = m.av.sws_getCachedContext(m.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), m_width,
+                                      m_height, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    if (!m.sws)
+        return nullptr;
+    uint8_t* dst[4] = {m.bgra.data(), nullptr, nullptr, nullptr};
+    const int dstStride[4] = {m_width * 4, 0, 0, 0};
+    if (m.av.sws_scale(m.sws, f->data, f->linesize, 0, f->height, dst, dstStride) <= 0)
+        return nullptr;
+    m.converted = true;
+    return m.bgra.data();
+}

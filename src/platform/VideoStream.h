@@ -1,0 +1,71 @@
+// One video stream of a clip file or memory buffer, decoded frame by frame with FFmpeg
+// (loaded through CodecLibrary) and converted to 32-bit BGRA on request. It owns the
+// demuxer, decoder and scaler of the first video stream only; pacing, the alpha
+// companion and textures belong to its users. Game thread; no shared state.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// What one ReadFrame gave.
+enum class VideoReadResult
+{
+    NoFrame = 0,    // a read or seek error; nothing new decoded
+    Frame = 1,      // the next frame
+    Looped = 2,     // the clip ran out, started again, and this is its first frame
+    Ended = 3,      // the clip ran out and does not loop
+    LoopedEmpty = 4 // the clip ran out, started again, and gave no frame
+};
+
+class VideoStream
+{
+public:
+    // Frames larger than this a side are refused.
+    static constexpr int kMaxSide = 4096;
+
+    ~VideoStream();
+    VideoStream(const VideoStream&) = delete;
+    VideoStream& operator=(const VideoStream&) = delete;
+
+    // Opens a clip file (read by this object; the path passes the data path resolver, '\'
+    // taken as '/'). Null with the reason in *error when the file is missing, has no video
+    // stream, no decoder for it, or an unusable size.
+    static std::unique_ptr<VideoStream> OpenFile(const std::string& path, std::string* error = nullptr);
+    // The same over the caller's bytes, which must outlive the stream.
+    static std::unique_ptr<VideoStream> OpenMemory(const void* data, size_t size, std::string* error = nullptr);
+
+    // Seconds per frame from the stream's real frame rate, else its average frame rate,
+    // else 25 frames a second; a rate counts when both terms are positive and it is at
+    // most 1000 frames a second.
+    static float FrameDurationFor(int realNum, int realDen, int averageNum, int averageDen);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    float FrameDuration() const { return m_frameDuration; }
+    bool Looping() const { return m_looping; }
+    void SetLooping(bool loop) { m_looping = loop; }
+
+    // Decodes the next frame; at the end of the input the decoder is drained of the
+    // frames it still holds before the clip counts as run out.
+    VideoReadResult ReadFrame();
+    // Seeks back to the first frame and flushes the decoder; false when the seek failed.
+    bool Rewind();
+    // The last decoded frame as Width() x Height() BGRA pixels (rows of Width() * 4 bytes),
+    // converted on the first call after each frame; null before any frame or when the
+    // frame's pixel format cannot be converted.
+    const uint8_t* Bgra();
+
+private:
+    VideoStream();
+    static std::unique_ptr<VideoStream> Open(std::unique_ptr<VideoStream> s, std::string* error);
+    bool Receive();
+
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+    int m_width = 0;
+    int m_height = 0;
+    float m_frameDuration = 0.04f;
+    bool m_looping = false;
+};
