@@ -1,0 +1,95 @@
+#include "media/CVideoDecoder.h"
+
+#include <cstring>
+
+std::string CVideoDecoder::AlphaPathOf(const std::string& path)
+{
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos)
+        return {};
+    return path.substr(0, dot) + "_alpha" + path.substr(dot);
+}
+
+bool CVideoDecoder::Open(const std::string& path, std::string* error)
+{
+    m_path = path;
+    m_main = VideoStream::OpenFile(path, error);
+    if (!m_main)
+        return false;
+    m_width = static_cast<float>(m_main->Width());
+    m_height = static_cast<float>(m_main->Height());
+    m_frameDuration = m_main->FrameDuration();
+    const std::string alphaPath = AlphaPathOf(path);
+    if (!alphaPath.empty()) {
+        m_alpha = VideoStream::OpenFile(alphaPath);
+        // A companion of another size could never be combined: it is not decoded at all.
+        if (m_alpha && (m_alpha->Width() != m_main->Width() || m_alpha->Height() != m_main->Height()))
+            m_alpha.reset();
+    }
+    m_playTime = 0.0f;
+    m_nextFrameTime = 0.0f;
+    m_ended = false;
+    m_opened = true;
+    return true;
+}
+
+const uint8_t* CVideoDecoder::Advance(float dt)
+{
+    if (!m_main)
+        return nullptr;
+    m_playTime += dt;
+    if (m_playTime < m_nextFrameTime)
+        return nullptr;
+    for (;;) {
+        const VideoReadResult r = m_main->ReadFrame();
+        if (m_alpha)
+            m_alpha->ReadFrame();
+        if (r == VideoReadResult::Frame) {
+            m_nextFrameTime += m_frameDuration;
+        } else if (r == VideoReadResult::Looped) {
+            m_playTime -= m_nextFrameTime;
+            m_nextFrameTime = m_frameDuration;
+        } else {
+            if (r == VideoReadResult::Ended)
+                m_ended = true;
+            return nullptr;
+        }
+        if (m_nextFrameTime > m_playTime)
+            return Compose();
+    }
+}
+
+const uint8_t* CVideoDecoder::Compose()
+{
+    const uint8_t* main = m_main->Bgra();
+    if (!main || !m_alpha)
+        return main;
+    const uint8_t* alpha = m_alpha->Bgra();
+    if (!alpha)
+        return main;
+    const size_t pixels = static_cast<size_t>(m_main->Width()) * static_cast<size_t>(m_main->Height());
+    m_pixels.resize(pixels * 4);
+    std::memcpy(m_pixels.data(), main, pixels * 4);
+    for (size_t i = 0; i < pixels; ++i)
+        m_pixels[i * 4 + 3] = alpha[i * 4];
+    return m_pixels.data();
+}
+
+void CVideoDecoder::Rewind()
+{
+    m_ended = false;
+    m_playTime = 0.0f;
+    m_nextFrameTime = 0.0f;
+    if (m_main)
+        m_main->Rewind();
+    if (m_alpha)
+        m_alpha->Rewind();
+}
+
+void CVideoDecoder::SetLooping(bool loop)
+{
+    if (m_main)
+        m_main->SetLooping(loop);
+    if (m_alpha)
+        m_alpha->SetLooping(loop);
+}
