@@ -1,0 +1,350 @@
+// Video objects over clips made by the test: frames at their times, catching up, draining
+// at the end, loops and rewinds, the alpha companion, device loss, and clips that cannot
+// play, which end at once with a log line.
+#include "engine/Engine.h"
+#include "engine/TEngineTexture.h"
+#include "media/CAVIObject.h"
+#include "media/CVideoDecoder.h"
+#include "media/CVideoDecoderPool.h"
+#include "media/CVideoPlayer.h"
+#include "media/FfmpegLockManager.h"
+#include "media/VideoTestClips.h"
+#include "platform/NullGfxDevice.h"
+#include "platform/VideoStream.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class VideoObjectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine = AcquireEngine(ENGINE_VERSION);
+        ASSERT_NE(engine, nullptr);
+        logPath = folder.File("engine.log");
+        engine->System_SetText(ENGINE_LOG_FILE, logPath.c_str());
+        engine->Gfx_SetDevice(&device);
+    }
+    void TearDown() override
+    {
+        engine->Gfx_SetDevice(nullptr);
+        engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+        engine->System_DropReference();
+    }
+
+    std::string Clip(const std::string& name, const TestClip& clip)
+    {
+        const std::string path = folder.File(name);
+        EXPECT_TRUE(WriteTestClip(path, clip)) << path;
+        return path;
+    }
+
+    std::string Log() const
+    {
+        std::ifstream in(logPath);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // The texture's pixel (x, y) as ARGB; 0 without a texture.
+    uint32_t Pixel(const CAVIObject& video, int x = 0, int y = 0)
+    {
+        TEngineTexture* t = video.GetTexture();
+        if (!t)
+            return 0;
+        const int pitch = engine->Texture_Width(&t, false);
+        const uint32_t* p = engine->Texture_LockPixels(t, true, 0, 0, 0, 0);
+        const uint32_t v = p ? p[y * pitch + x] : 0;
+        engine->Texture_UnlockPixels(t);
+        return v;
+    }
+
+    int Shown(const CAVIObject& video, const TestClip& clip) { return NearestFrame(Pixel(video) & 0xFF, clip); }
+
+    Engine* engine = nullptr;
+    ScratchFolder folder;
+    NullGfxDevice device{800, 600};
+    std::string logPath;
+};
+
+// Whether t / step lies within a thousandth of a frame of a frame boundary.
+bool NearBoundary(double t, double step)
+{
+    const double frames = t / step;
+    return std::fabs(frames - std::round(frames)) < 1e-3;
+}
+
+} // namespace
+
+TEST_F(VideoObjectTest, FramesFallDueByTheClipRateAndTheLastIsShownBeforeTheEnd)
+{
+    struct Case
+    {
+        int fps;
+        float dt;
+    };
+    // Slower updates than frames (the frames between are decoded and dropped), about one
+    // update a frame, and several updates a frame.
+    for (const Case c : {Case{25, 0.1f}, Case{25, 0.035f}, Case{10, 0.25f}, Case{10, 0.03f}}) {
+        SCOPED_TRACE(::testing::Message() << c.fps << " fps, dt " << c.dt);
+        TestClip clip;
+        clip.fps = c.fps;
+        const std::string path = Clip("paced.avi", clip);
+        CAVIObject video;
+        ASSERT_TRUE(video.Open(path));
+        video.Play();
+        const double step = 1.0 / c.fps, length = clip.frames * step;
+        float t = 0.0f;
+        int last = -1, drawn = -1;
+        for (int n = 0; n < 1000 && !video.IsEnded(); ++n) {
+            video.Update(c.dt);
+            t += c.dt;
+            if (!video.IsEnded())
+                drawn = Shown(video, clip);
+            if (NearBoundary(t, step))
+                continue;
+            if (t < length) {
+                ASSERT_FALSE(video.IsEnded()) << "t " << t;
+                const int expected = static_cast<int>(std::floor(t / step));
+                ASSERT_EQ(Shown(video, clip), expected) << "t " << t;
+                last = expected;
+            } else {
+                EXPECT_TRUE(video.IsEnded()) << "t " << t;
+            }
+        }
+        EXPECT_TRUE(video.IsEnded());
+        // Updates finer than frames see the last frame, which the decoder gives only when drained.
+        if (c.dt < step) {
+            EXPECT_EQ(last, clip.frames - 1);
+        }
+        EXPECT_EQ(Shown(video, clip), drawn); // the frame shown last stays drawn
+        device.ClearDraws();
+        ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+        video.Render(128);
+        engine->Gfx_CloseScene();
+        ASSERT_EQ(device.Draws().size(), 1u);
+        EXPECT_EQ(device.Draws()[0].texture, video.GetTexture()->deviceTexture);
+    }
+}
+
+TEST_F(VideoObjectTest, LoopingClipStartsAgainWithItsFirstFrameAndNeverEnds)
+{
+    TestClip clip;
+    const std::string path = Clip("loop.avi", clip);
+    CAVIObject video;
+    video.SetLooping(true);
+    ASSERT_TRUE(video.Open(path));
+    video.Play();
+    const float dt = 0.035f;
+    const double step = 0.04, length = clip.frames * step;
+    float t = 0.0f;
+    int wraps = 0, previous = -1;
+    for (int n = 0; n < 40; ++n) {
+        video.Update(dt);
+        t += dt;
+        ASSERT_FALSE(video.IsEnded());
+        const double inLoop = std::fmod(static_cast<double>(t), length);
+        if (NearBoundary(inLoop, step) || NearBoundary(t, length))
+            continue;
+        const int shown = Shown(video, clip);
+        ASSERT_EQ(shown, static_cast<int>(std::floor(inLoop / step))) << "t " << t;
+        if (shown < previous)
+            ++wraps;
+        previous = shown;
+    }
+    EXPECT_GE(wraps, 2);
+}
+
+TEST_F(VideoObjectTest, RewindAfterTheEndPlaysFromTheFirstFrame)
+{
+    TestClip clip;
+    const std::string path = Clip("rewind.avi", clip);
+    CAVIObject video;
+    ASSERT_TRUE(video.Open(path));
+    video.Play();
+    for (int n = 0; n < 20 && !video.IsEnded(); ++n)
+        video.Update(0.1f);
+    ASSERT_TRUE(video.IsEnded());
+    video.Rewind();
+    EXPECT_FALSE(video.IsEnded());
+    EXPECT_EQ(video.GetElapsed(), 0.0f);
+    video.Update(0.01f);
+    EXPECT_EQ(Shown(video, clip), 0);
+    video.Update(0.04f);
+    EXPECT_EQ(Shown(video, clip), 1);
+}
+
+TEST_F(VideoObjectTest, AlphaCompanionGivesEachFrameItsAlphaAndAnotherSizeLeavesItOpaque)
+{
+    TestClip clip;
+    TestClip alpha = clip;
+    alpha.luma = [](int i) { return 220 - 20 * i; };
+    const std::string path = Clip("ghost.avi", clip);
+    Clip("ghost_alpha.avi", alpha);
+    CAVIObject video;
+    ASSERT_TRUE(video.Open(path));
+    ASSERT_TRUE(video.GetPlayer()->Decoder()->HasAlpha());
+    video.Play();
+    for (int n = 0; n < 4; ++n) {
+        video.Update(n == 0 ? 0.01f : 0.04f);
+        const uint32_t p = Pixel(video, 5, 7);
+        EXPECT_EQ(NearestFrame(p & 0xFF, clip), n);
+        EXPECT_EQ(NearestFrame(p >> 24, alpha), n) << std::hex << p;
+    }
+
+    TestClip small = alpha;
+    small.width = 16;
+    small.height = 16;
+    const std::string other = Clip("solid.avi", clip);
+    Clip("solid_alpha.avi", small);
+    CAVIObject opaque;
+    ASSERT_TRUE(opaque.Open(other));
+    EXPECT_FALSE(opaque.GetPlayer()->Decoder()->HasAlpha());
+    opaque.Play();
+    opaque.Update(0.01f);
+    EXPECT_EQ(Pixel(opaque) >> 24, 0xFFu);
+}
+
+TEST_F(VideoObjectTest, ClipsThatCannotPlayLogAndEndAtOnce)
+{
+    TestClip clip;
+    const std::string good = Clip("good.avi", clip);
+    const std::vector<char> bytes = ReadBytes(good);
+    ASSERT_GT(bytes.size(), 400u);
+
+    // The MPEG-4 tag renamed to one no decoder knows.
+    std::vector<char> unknown = bytes;
+    for (size_t i = 0; i + 4 <= unknown.size(); ++i)
+        if (std::equal(unknown.begin() + long(i), unknown.begin() + long(i) + 4, "FMP4"))
+            std::copy_n("QQQQ", 4, unknown.begin() + long(i));
+    WriteBytes(folder.File("nodecoder.avi"), unknown);
+    WriteBytes(folder.File("truncated.avi"), std::vector<char>(bytes.begin(), bytes.begin() + 300));
+    WriteBytes(folder.File("empty.avi"), {});
+    WriteBytes(folder.File("text.avi"), std::vector<char>(500, 'x'));
+
+    for (const char* name : {"missing.avi", "nodecoder.avi", "truncated.avi", "empty.avi", "text.avi"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder.File(name);
+        CAVIObject video;
+        EXPECT_FALSE(video.Open(path));
+        EXPECT_TRUE(video.IsOpened());
+        EXPECT_FALSE(video.Open(path)); // opens once
+        EXPECT_NE(Log().find("[video] Error: can't open file: " + path), std::string::npos) << Log();
+        video.Play();
+        EXPECT_FALSE(video.IsEnded());
+        video.Update(0.01f);
+        EXPECT_TRUE(video.IsEnded());
+        EXPECT_EQ(video.GetTexture(), nullptr);
+        video.Render(255); // draws nothing, and does not fail
+    }
+}
+
+TEST_F(VideoObjectTest, BackslashPathOpensTheSameClip)
+{
+    TestClip clip;
+    const std::string path = Clip("slashes.avi", clip);
+    std::string dos = path;
+    std::replace(dos.begin(), dos.end(), '/', '\\');
+    CAVIObject video;
+    ASSERT_TRUE(video.Open(dos));
+    video.Play();
+    video.Update(0.05f);
+    EXPECT_EQ(Shown(video, clip), 1);
+}
+
+TEST_F(VideoObjectTest, DeviceLossDropsTheTextureAndRestoreShowsTheFollowingFrame)
+{
+    TestClip clip;
+    const std::string path = Clip("device.avi", clip);
+    const size_t liveBefore = g_LiveVideos.size();
+    {
+        CAVIObject video;
+        ASSERT_TRUE(video.Open(path));
+        EXPECT_EQ(g_LiveVideos.size(), liveBefore + 1);
+        video.Play();
+        video.Update(0.01f);
+        ASSERT_EQ(Shown(video, clip), 0);
+        for (CRenderConditionListener* v : g_LiveVideos)
+            v->ReleaseDeviceResources();
+        EXPECT_EQ(video.GetTexture(), nullptr);
+        ASSERT_NE(video.GetSprite(), nullptr);
+        for (CRenderConditionListener* v : g_LiveVideos)
+            v->RestoreDeviceResources();
+        ASSERT_NE(video.GetTexture(), nullptr);
+        EXPECT_EQ(Shown(video, clip), 1);
+
+        video.Close();
+        EXPECT_TRUE(video.IsEnded());
+        EXPECT_TRUE(video.IsStopped());
+        EXPECT_EQ(video.GetTexture(), nullptr);
+        EXPECT_EQ(g_LiveVideos.size(), liveBefore);
+        EXPECT_FALSE(video.Open(path)); // closed for good
+    }
+    EXPECT_EQ(g_LiveVideos.size(), liveBefore);
+    EXPECT_EQ(g_VideoDecoderPool.LiveCount(), 0);
+}
+
+TEST_F(VideoObjectTest, CopyTakesSettingsButStartsUnopened)
+{
+    TestClip clip;
+    const std::string path = Clip("copy.avi", clip);
+    CAVIObject video;
+    video.SetLooping(true);
+    ASSERT_TRUE(video.Open(path));
+    CAVIObject copy(video);
+    EXPECT_FALSE(copy.IsOpened());
+    EXPECT_TRUE(copy.IsLooping());
+    EXPECT_EQ(copy.GetPath(), path);
+    EXPECT_TRUE(copy.Open(copy.GetPath()));
+    video = CAVIObject();
+    EXPECT_FALSE(video.IsOpened());
+    EXPECT_EQ(g_VideoDecoderPool.LiveCount(), 1);
+}
+
+TEST(VideoFrameRate, RealRateThenAverageThenTwentyFive)
+{
+    struct Case
+    {
+        int realNum, realDen, avgNum, avgDen;
+        float fps;
+    };
+    for (const Case c : {Case{25, 1, 30, 1, 25.0f}, Case{30000, 1001, 0, 0, 30000.0f / 1001.0f},
+                         Case{0, 0, 30, 1, 30.0f}, Case{0, 0, 0, 0, 25.0f}, Case{-5, 1, 0, 1, 25.0f},
+                         Case{90000, 1, 24, 1, 24.0f}, Case{25, 0, 50, 2, 25.0f}}) {
+        SCOPED_TRACE(::testing::Message() << c.realNum << "/" << c.realDen << " " << c.avgNum << "/" << c.avgDen);
+        const float d = VideoStream::FrameDurationFor(c.realNum, c.realDen, c.avgNum, c.avgDen);
+        EXPECT_TRUE(std::isfinite(d));
+        EXPECT_NEAR(d, 1.0f / c.fps, 1e-6f);
+    }
+}
+
+TEST(VideoAlphaPath, InsertedBeforeTheLastDot)
+{
+    EXPECT_EQ(CVideoDecoder::AlphaPathOf("Data/Video/intro.avi"), "Data/Video/intro_alpha.avi");
+    EXPECT_EQ(CVideoDecoder::AlphaPathOf("a.b.ogv"), "a.b_alpha.ogv");
+    EXPECT_EQ(CVideoDecoder::AlphaPathOf("noextension"), "");
+}
+
+TEST(FfmpegLockManagerTest, CreatesTakesGivesBackAndDestroysOneLock)
+{
+    void* lock = nullptr;
+    EXPECT_EQ(FfmpegLockManager(nullptr, FfmpegLockOp::Create), 1);
+    EXPECT_EQ(FfmpegLockManager(&lock, FfmpegLockOp::Obtain), 1); // no lock yet
+    ASSERT_EQ(FfmpegLockManager(&lock, FfmpegLockOp::Create), 0);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(FfmpegLockManager(&lock, FfmpegLockOp::Release), 1); // not held
+    EXPECT_EQ(FfmpegLockManager(&lock, FfmpegLockOp::Obtain), 0);
+    EXPECT_EQ(FfmpegLockManager(&lock, FfmpegLockOp::Release), 0);
+    EXPECT_EQ(FfmpegLockManager(&lock, FfmpegLockOp::Destroy), 0);
+    EXPECT_EQ(lock, nullptr);
+    EXPECT_EQ(FfmpegLockManager(&lock, static_cast<FfmpegLockOp>(7)), 1);
+}

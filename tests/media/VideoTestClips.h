@@ -1,0 +1,119 @@
+// Clip files for the video tests, encoded with FFmpeg's MPEG-4 encoder into AVI: every
+// frame is one flat grey, so the frame shown can be told from any pixel. B-frames are on,
+// so the decoder holds frames back until it is drained at the end.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+}
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+struct TestClip
+{
+    int width = 32;
+    int height = 24;
+    int frames = 10;
+    int fps = 25;
+    // The luma of frame i (16-235).
+    std::function<int(int)> luma = [](int i) { return 30 + 20 * i; };
+};
+
+// Writes the clip; false when FFmpeg could not make it.
+inline bool WriteTestClip(const std::string& path, const TestClip& clip)
+{
+    AVFormatContext* out = nullptr;
+    if (avformat_alloc_output_context2(&out, nullptr, "avi", path.c_str()) < 0 || !out)
+        return false;
+    bool ok = false;
+    AVCodecContext* enc = nullptr;
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    AVStream* stream = codec ? avformat_new_stream(out, nullptr) : nullptr;
+    auto drain = [&](AVFrame* f) {
+        if (avcodec_send_frame(enc, f) < 0)
+            return false;
+        while (avcodec_receive_packet(enc, packet) == 0) {
+            av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            if (av_interleaved_write_frame(out, packet) < 0)
+                return false;
+        }
+        return true;
+    };
+    if (stream && frame && packet && (enc = avcodec_alloc_context3(codec))) {
+        enc->width = clip.width;
+        enc->height = clip.height;
+        enc->time_base = AVRational{1, clip.fps};
+        enc->framerate = AVRational{clip.fps, 1};
+        enc->pix_fmt = AV_PIX_FMT_YUV420P;
+        enc->max_b_frames = 2;
+        enc->gop_size = 12;
+        enc->flags |= AV_CODEC_FLAG_QSCALE;
+        enc->global_quality = FF_QP2LAMBDA * 2;
+        if (out->oformat->flags & AVFMT_GLOBALHEADER)
+            enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        frame->format = enc->pix_fmt;
+        frame->width = clip.width;
+        frame->height = clip.height;
+        if (avcodec_open2(enc, codec, nullptr) >= 0 && avcodec_parameters_from_context(stream->codecpar, enc) >= 0 &&
+            av_frame_get_buffer(frame, 0) >= 0 && avio_open(&out->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0) {
+            stream->time_base = enc->time_base;
+            ok = avformat_write_header(out, nullptr) >= 0;
+            for (int i = 0; ok && i < clip.frames; ++i) {
+                ok = av_frame_make_writable(frame) >= 0;
+                const int y = clip.luma(i);
+                for (int row = 0; ok && row < clip.height; ++row)
+                    std::fill_n(frame->data[0] + row * frame->linesize[0], clip.width, uint8_t(y));
+                for (int p = 1; ok && p < 3; ++p)
+                    for (int row = 0; row < clip.height / 2; ++row)
+                        std::fill_n(frame->data[p] + row * frame->linesize[p], clip.width / 2, uint8_t(128));
+                frame->pts = i;
+                ok = ok && drain(frame);
+            }
+            ok = ok && drain(nullptr) && av_write_trailer(out) >= 0;
+            avio_closep(&out->pb);
+        }
+    }
+    avcodec_free_context(&enc);
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avformat_free_context(out);
+    return ok;
+}
+
+inline std::vector<char> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<char>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The frame index whose luma lies nearest to the BGRA value (full range after conversion).
+inline int NearestFrame(int value, const TestClip& clip)
+{
+    int best = -1;
+    double bestDistance = 1e9;
+    for (int i = 0; i < clip.frames; ++i) {
+        const double expected = (clip.luma(i) - 16) * 255.0 / 219.0;
+        const double d = std::fabs(expected - value);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return bestDistance <= 6.0 ? best : -1;
+}
