@@ -6,8 +6,11 @@
 #include "data/THistoryCommics.h"
 #include "data/XmlDocuments.h"
 #include "engine/CSceneDrawQueue.h"
+#include "engine/engDesignMouse.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/CToolTip.h"
+#include "gui/CXDialog.h"
 #include "media/CMovieManager.h"
 #include "platform/PlatformEvents.h"
 #include "scenes/SceneGlobals.h"
@@ -20,10 +23,27 @@ namespace
 constexpr int kMenuScreen = 1;
 constexpr int kClickEvent = 1;
 constexpr int kBlackEvent = 0;
+constexpr int kClosedWithTrueResult = 8;
+
+void PostQuit(uintptr_t, void*)
+{
+    PlatformPostQuitMessage(0);
+}
+
+void OpenMenuDialog(const char* name)
+{
+    if (CXDialog* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kMenuScreen, name)))
+        dialog->OpenDialog();
+}
 
 void OnExitClicked(uintptr_t, void*)
 {
-    PlatformPostQuitMessage(0);
+    OpenMenuDialog("exit_dialog");
+}
+
+void OnSettingsClicked(uintptr_t, void*)
+{
+    OpenMenuDialog("setting_dialog");
 }
 
 void OnBlack(uintptr_t, void* listener)
@@ -64,6 +84,12 @@ bool CAuthorizeScene::Create(const char* resPath)
     if (LoadRecordFile("Data/Scripts/Game/History.xml", "History", &history))
         m_HistoryPages = history.vector;
 
+    if (CBaseGui* exitDialog = g_GuiManager.FindControl(kMenuScreen, "exit_dialog"))
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedWithTrueResult, reinterpret_cast<uintptr_t>(exitDialog),
+                                    this, PostQuit, true);
+    m_ToolTip = dynamic_cast<CToolTip*>(g_GuiManager.FindControl(kMenuScreen, "menu_tool_tip"));
+    m_ToolTipOwner = g_GuiManager.FindControl(kMenuScreen, "Play");
+
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, OnBlack, true);
     g_SoundManager.Play("GameStart", false);
@@ -87,6 +113,27 @@ void CAuthorizeScene::BindMenuButtons()
     if (CBaseGui* exitButton = g_GuiManager.FindControl(kMenuScreen, "Exit"))
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(exitButton), this,
                                     OnExitClicked, true);
+    if (CBaseGui* settingsButton = g_GuiManager.FindControl(kMenuScreen, "Settings"))
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(settingsButton), this,
+                                    OnSettingsClicked, true);
+}
+
+void CAuthorizeScene::UpdateToolTip()
+{
+    if (!m_ToolTip || !m_ToolTipOwner)
+        return;
+    float mx = 0.0f, my = 0.0f;
+    GetDesignMouse(&mx, &my);
+    const bool show = g_ModalDialogs.empty() && m_ToolTipOwner->IsEnabled() && m_ToolTipOwner->HitTestRect(mx, my);
+    if (!show)
+    {
+        if (m_ToolTip->IsVisible())
+            m_ToolTip->CloseNow(0);
+        return;
+    }
+    if (!m_ToolTip->IsVisible())
+        m_ToolTip->OpenDialog();
+    m_ToolTip->MoveTo(mx + 40.0f, my + 40.0f);
 }
 
 void CAuthorizeScene::RunPendingAction()
@@ -98,6 +145,7 @@ void CAuthorizeScene::Update(float dt)
 {
     CBlackBlender::Update();
     CBaseScene::Update(dt);
+    UpdateToolTip();
 }
 
 void CAuthorizeScene::RenderBack()
@@ -125,6 +173,8 @@ void CAuthorizeScene::RenderLast()
 void CAuthorizeScene::Release()
 {
     g_EventDispatcher.RemoveListener(this);
+    m_ToolTip = nullptr;
+    m_ToolTipOwner = nullptr;
     if (m_Movie)
     {
         g_MovieManager.ReleaseMovie(m_Movie);

@@ -1,6 +1,8 @@
-// The main-menu scene (scene type 1): binds the menu buttons of GUI screen 1, draws the
-// menu background and leaves for the game through a fade to black. It has the menu phase
-// only: no slide show, no first movie and no path into play.
+// The main-menu scene (scene type 1): binds the menu buttons of GUI screen 1 (Exit and
+// Settings open their dialogs; OK in "exit_dialog" quits), shows the tool tip of "Play"
+// while the mouse is over it, draws the menu background and leaves for the game through a
+// fade to black. It has the menu phase only: no slide show, no first movie and no path
+// into play.
 #pragma once
 
 #include "media/CBlackBlender.h"
@@ -8,6 +10,7 @@
 
 class CBaseGui;
 class CLayeredMovie;
+class CToolTip;
 
 class CAuthorizeScene : public CBaseScene, public CBlackBlender
 {
@@ -24,6 +27,9 @@ public:
 
     void BindMenuButtons();
     void RunPendingAction();
+    // Shows the menu tool tip beside the mouse while it is over its button and no dialog
+    // is open; hides it otherwise.
+    void UpdateToolTip();
 
     bool m_DifficultyPending = false;
     CBaseGui* m_OfferDialog = nullptr;
@@ -32,6 +38,8 @@ public:
     bool m_MoviePlaying = false;
     int m_Phase = 2;          // 0 slide show, 1 first movie, 2 menu
     int m_PendingAction = -1; // what the blender's black event starts
+    CToolTip* m_ToolTip = nullptr;       // "menu_tool_tip" of screen 1
+    CBaseGui* m_ToolTipOwner = nullptr;  // the button it describes
 };
 
 // The twelve menu buttons of screen 1, in order.

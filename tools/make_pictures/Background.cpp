@@ -80,9 +80,13 @@ void PaintHills(Canvas& c)
     }
 }
 
+// The cottage stands right of the menu buttons (x 384 to 640) so that none covers it; the
+// menu's "cottage" mask (Authorize.res) repeats its place.
+constexpr float kCottageX0 = 700, kCottageX1 = 830;
+
 void PaintCottage(Canvas& c)
 {
-    const float x0 = 600, x1 = 730, top = 470, bottom = 560;
+    const float x0 = kCottageX0, x1 = kCottageX1, top = 470, bottom = 560;
     FillPolygon(c, {{x0 + 90, top - 40}, {x0 + 104, top - 40}, {x0 + 104, top - 5}, {x0 + 90, top - 5}}, Hex(0x6d4a3a));
     c.FillColor(x0, top, x1, bottom, [&](float x, float y) { return SdRoundBox(x, y, x0, top, x1, bottom, 2); },
                 Hex(0xd1ab7f));
@@ -126,7 +130,8 @@ void PaintForeground(Canvas& c)
             c.Blend(x, y, g, edge * 0.9f);
         }
     // Path from the viewer up to the cottage door.
-    std::vector<Pt> path = {{420, 768}, {700, 768}, {676, 566}, {664, 562}};
+    const float door = kCottageX0 + 65;
+    std::vector<Pt> path = {{door - 245, 768}, {door + 35, 768}, {door + 11, 566}, {door - 1, 562}};
     float x0, y0, x1, y1;
     Bounds(path, x0, y0, x1, y1);
     c.Fill(x0, y0, x1, y1, [&](float x, float y) { return SdPolygon(x, y, path); },
@@ -135,7 +140,7 @@ void PaintForeground(Canvas& c)
     const Rgba petals[] = {Hex(0xf2e27a), Hex(0xe98fb2), Hex(0xffffff), Hex(0xb59af0)};
     for (int i = 0; i < 140; ++i) {
         float fx = rng.Range(0, W), fy = rng.Range(650, H - 4);
-        if (fx > 400 && fx < 720)
+        if (fx > door - 265 && fx < door + 55)
             continue;
         float r = 1.5f + (fy - 650.0f) / 60.0f;
         Rgba col = petals[rng.Next() % 4];
@@ -144,7 +149,7 @@ void PaintForeground(Canvas& c)
     PaintTree(c, 110, 700, 150, 1u);
     PaintTree(c, 230, 640, 80, 4u);
     PaintTree(c, 930, 690, 130, 2u);
-    PaintTree(c, 830, 600, 60, 3u);
+    PaintTree(c, 600, 606, 60, 3u);
 }
 
 void PaintBanner(Canvas& c)

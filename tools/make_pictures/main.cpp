@@ -16,7 +16,17 @@ int main(int argc, char** argv)
                         {"button_hover.png", [] { return PaintButton(1); }, 1},
                         {"button_press.png", [] { return PaintButton(2); }, 1},
                         {"button_disabled.png", [] { return PaintButton(3); }, 1},
-                        {"sparkle.png", PaintSparkleStrip, 1}};
+                        {"sparkle.png", PaintSparkleStrip, 1},
+                        {"dialog_panel.png", PaintDialogPanel, 1},
+                        {"button_small_normal.png", [] { return PaintSmallButton(0); }, 1},
+                        {"button_small_hover.png", [] { return PaintSmallButton(1); }, 1},
+                        {"button_small_press.png", [] { return PaintSmallButton(2); }, 1},
+                        {"button_small_disabled.png", [] { return PaintSmallButton(3); }, 1},
+                        {"popup_frame.png", PaintPopupFrame, 1},
+                        {"tooltip_up.png", [] { return PaintToolTipPart(0); }, 1},
+                        {"tooltip_middle.png", [] { return PaintToolTipPart(1); }, 1},
+                        {"tooltip_down.png", [] { return PaintToolTipPart(2); }, 1},
+                        {"lantern.png", PaintLanternStrip, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
