@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <string>
 
+struct TGame;
+struct TLevelDesc;
+struct TLocation;
+struct TSubLocation;
+
 // The settings block of a profile: plain values, copied as one block.
 struct TProfileSettings
 {
@@ -75,6 +80,35 @@ public:
     void SetVolumeAndApply(int32_t musicVolume);
     // Copies the whole block, then ApplySettings.
     void SetSettings(const TProfileSettings& settings);
+
+    // Saving and loading the game state (CProfile_Save.cpp). The ".save" lies in the
+    // profile's folder, which these create when missing; the status word of the profile
+    // manager says why one failed.
+    // Loads (true) or saves (false) m_SaveLocation; a save does nothing and answers false
+    // while saving is disabled. On success m_Score takes the state's score; a failed save
+    // leaves the score, a failed load sets it to 0. Other profiles are never touched.
+    bool SaveLoadGame(bool load);
+    bool LoadGame() { return SaveLoadGame(true); }
+    bool SaveGame() { return SaveLoadGame(false); }
+    // Records the running game of `game` (its runtimeGame) into the state and saves; false,
+    // changing nothing, while saving is disabled, for a null sub-location or game, or a game
+    // that is not running. `location` may be null (its player block and names are skipped).
+    bool StoreGameState(const TLocation* location, const TSubLocation* subLocation, TGame* game,
+                        bool withReturnState);
+    // Writes the level-mode save "<name>.level" beside the ".save" (never over it): the
+    // score, then, when `levelMap` (the level's "Map" text) is given, that text and the
+    // empty scene text shifted by kLevelSceneAddend. Nothing while a level is replayed
+    // alone. False when the file cannot be written.
+    bool SaveLevelGame(const std::string* levelMap);
+    // The level mode never resumes a saved level.
+    TLevelDesc* GetSavedLevel(bool) const { return nullptr; }
+    TLevelDesc* GetSavedLevelRecord() const { return nullptr; }
+    // "<folder>/<name>.save" and "<folder>/<name>.level"; empty without a game path or for a
+    // name that is not a safe file name.
+    std::wstring SaveFilePath() const;
+    std::wstring LevelSaveFilePath() const;
+
+    static constexpr uint8_t kLevelSceneAddend = 0x2F;
 
     std::wstring m_Name;
     std::string m_RankName;
