@@ -1,0 +1,245 @@
+// CProfile: saving and loading the game state, storing the running game into it, and
+// the level-mode save.
+#include "profiles/CProfile.h"
+
+#include "data/IStoredGame.h"
+#include "data/TGame.h"
+#include "data/TGameParams.h"
+#include "data/TLocation.h"
+#include "data/TSubLocation.h"
+#include "data/XmlDocuments.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserFolders.h"
+#include "profiles/CProfileManager.h"
+#include "profiles/ISaveGameHost.h"
+#include "profiles/SaveLoadTSaveLocation.h"
+#include "shell/TextConversion.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace
+{
+constexpr int32_t kCannotOpen = 6;
+
+// The profile's folder, created when missing; empty when there is none to use.
+std::wstring MakeProfileFolder(const CProfile& profile)
+{
+    if (profile.SaveFilePath().empty())
+        return std::wstring();
+    const std::wstring folder = GetProfileFolder(&profile);
+    std::string narrow;
+    if (!WideToUtf8(folder, &narrow))
+        return std::wstring();
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(narrow), error);
+    return folder;
+}
+
+void PutInt(std::string& out, int32_t value)
+{
+    const uint32_t u = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>(u >> (8 * i)));
+}
+
+// The text a record gives for a game's state: its own text, else its first scene text,
+// else its third.
+const std::string& StateText(const TSaveSubLocation& record)
+{
+    if (!record.m_TextA.empty())
+        return record.m_TextA;
+    if (!record.m_SceneText1.empty())
+        return record.m_SceneText1;
+    return record.m_SceneText3;
+}
+} // namespace
+
+std::wstring CProfile::SaveFilePath() const
+{
+    std::string name;
+    if (!WideToUtf8(m_Name, &name) || !IsSafeFileName(name))
+        return std::wstring();
+    const std::wstring folder = GetProfileFolder(this);
+    return folder.empty() ? folder : folder + m_Name + L".save";
+}
+
+std::wstring CProfile::LevelSaveFilePath() const
+{
+    const std::wstring save = SaveFilePath();
+    return save.empty() ? save : save.substr(0, save.size() - 5) + L".level";
+}
+
+bool CProfile::SaveLoadGame(bool load)
+{
+    if (!load && SaveGameHost().SavingDisabled())
+        return false;
+    if (MakeProfileFolder(*this).empty())
+    {
+        g_ProfileManager.SaveStatus = kCannotOpen;
+        if (load)
+            m_Score = 0;
+        return false;
+    }
+    if (!SaveLoadTSaveLocation(SaveFilePath(), m_SaveLocation, load))
+    {
+        if (load)
+            m_Score = 0;
+        return false;
+    }
+    m_Score = m_SaveLocation.m_Score;
+    if (!load)
+    {
+        UpdateRank();
+        WriteProfileFile();
+    }
+    if (load && !m_SaveLocation.m_ExtrasRecords.empty())
+    {
+        CProfile* current = g_ProfileManager.GetCurrentProfile();
+        if (current && current->m_Name == m_Name)
+            SaveGameHost().LoadExtrasProfileState(*this);
+    }
+    return true;
+}
+
+bool CProfile::StoreGameState(const TLocation* location, const TSubLocation* subLocation, TGame* game,
+                              bool withReturnState)
+{
+    ISaveGameHost& host = SaveGameHost();
+    if (host.SavingDisabled() || !subLocation || !game || !game->runtimeGame)
+        return false;
+    IStoredGame& running = *game->runtimeGame;
+    TSaveLocation& state = m_SaveLocation;
+    const int32_t player = host.CurrentPlayer();
+
+    const CProfile* current = g_ProfileManager.GetCurrentProfile();
+    state.m_Score = current ? current->m_Score : 0;
+    if (location)
+    {
+        for (const TPlayerBlockDesc& block : location->Players_Desc_Blocks)
+        {
+            if (block.player_index == player)
+            {
+                state.GetInventory(player).m_ValueB = block.game_time;
+                break;
+            }
+        }
+    }
+    if (host.FinishingStore())
+    {
+        for (const std::string& name : running.GetNameSet())
+            state.m_Achievements.emplace(name, host.AchievementCount(name));
+    }
+
+    const auto previousIt = state.m_SubLocations.find(subLocation->n);
+    const TSaveSubLocation* previous = previousIt == state.m_SubLocations.end() ? nullptr : &previousIt->second;
+
+    TSaveSubLocation r;
+    r.m_CurrentLevel[player] = game->n;
+    r.m_Number = subLocation->n;
+    r.m_LocFlagA = subLocation->enable_default;
+    r.m_LocFlagB = false; // the sub-location description has no second flag
+    r.m_GameTime = game->game_time;
+    r.m_ValueA = host.ScoreCounterScore();
+    r.m_GameCaption = game->game_capiton;
+    r.m_GameNameDesc = game->game_name_desc_global;
+    r.m_FloatValue = game->runtimeTime;
+    r.m_IsSubGame = game->sub_game;
+    r.m_GameValue1 = running.GetValue1();
+    r.m_GameValue2 = running.GetValue2();
+    r.m_NumberSetB = game->runtimeNoEnterGames;
+    r.m_ProgressText = running.GetProgressText();
+    r.m_NameSet = running.GetNameSet();
+    r.m_FlagD = running.GetFlag();
+    if (previous)
+    {
+        r.m_GameStates = previous->m_GameStates;
+        r.m_Positions = previous->m_Positions;
+        r.m_GameTextsB = previous->m_GameTextsB;
+        r.m_GameStages = previous->m_GameStages;
+        r.m_CurrentGame = previous->m_CurrentGame;
+        r.m_GivenObjects = previous->m_GivenObjects;
+        r.m_TutorialSteps = previous->m_TutorialSteps;
+        r.m_IntMapB = previous->m_IntMapB;
+        r.m_IntMapC = previous->m_IntMapC;
+        r.m_NumberSet = previous->m_NumberSet;
+    }
+    for (const auto& [name, number] : running.GetObjectTable())
+    {
+        if (number == game->n)
+            r.m_GivenObjects[{name, game->n}] = game->n;
+    }
+
+    running.SaveState(r);
+    const TSaveSubLocation s1 = r;
+    TSaveSubLocation s2 = r;
+    running.SaveFieldState(s2);
+
+    const bool hiddenObject = running.IsHiddenObjectGame();
+    if ((!hiddenObject || game->alone_game) && !game->sub_game && !r.m_SceneText3.empty() && previous)
+        r.m_SceneText1 = previous->m_SceneText1;
+    if (withReturnState)
+        running.SaveReturnState(r);
+    if (hiddenObject && !game->alone_game)
+        r.m_SceneText2 = r.m_SceneText1;
+    else if (previous)
+        r.m_SceneText2 = previous->m_SceneText2;
+    if (game->sub_game && host.NotLeavingFinishedGame())
+        r.m_TextA = r.m_TextC;
+    else if (previous && !previous->m_TextA.empty())
+        r.m_TextA = previous->m_TextA;
+
+    int32_t key = game->n;
+    if (g_GameParams.HACK_Grimhollow_1 && game->return_to_game_n != -1)
+        key = game->return_to_game_n;
+    r.m_GameStates[key] = StateText(s1);
+    r.m_GameTextsB[key] = StateText(s2);
+    for (const auto& [k, v] : running.GetNumberMapB())
+        r.m_IntMapB[k] = v;
+    for (const auto& [k, v] : running.GetNumberMapC())
+        r.m_IntMapC[k] = v;
+    r.m_Positions[game->n] = host.PanningOffset();
+
+    state.m_SubLocations[subLocation->n] = std::move(r);
+    if (location)
+    {
+        state.m_LocationMapName =
+            state.m_GameFinished ? location->TechName : host.PreviousLocationName(location->TechName);
+        state.m_LocationName = location->TechName;
+    }
+    return SaveGame();
+}
+
+bool CProfile::SaveLevelGame(const std::string* levelMap)
+{
+    if (SaveGameHost().ReplayedLevel() != -1)
+        return false;
+    std::string scene;
+    if (levelMap)
+    {
+        char* text = nullptr;
+        const bool printed = WriteEmptySceneText(&text);
+        const std::unique_ptr<char[]> owned(text);
+        if (!printed || !text)
+            return false;
+        scene = text;
+        for (char& c : scene)
+            c = static_cast<char>(static_cast<uint8_t>(c) + kLevelSceneAddend);
+    }
+    if (MakeProfileFolder(*this).empty())
+        return false;
+    std::string bytes;
+    PutInt(bytes, m_Score);
+    if (levelMap)
+    {
+        PutInt(bytes, static_cast<int32_t>(levelMap->size()));
+        bytes += *levelMap;
+        PutInt(bytes, static_cast<int32_t>(scene.size()));
+        bytes += scene;
+    }
+    std::string path;
+    const bool written = WideToUtf8(LevelSaveFilePath(), &path) && WriteFileAtomically(path, bytes);
+    UpdateRank();
+    WriteProfileFile();
+    return written;
+}
