@@ -78,7 +78,7 @@ CBaseGui* CGuiManager::FindControlOrChild(int32_t screen, const char* controlNam
             continue;
         if (control->name == controlName)
             return control;
-        if (CBaseGui* child = control->FindChild(controlName))
+        if (CBaseGui* child = control->FindDescendantByName(controlName))
             return child;
     }
     return nullptr;
@@ -98,6 +98,25 @@ void CGuiManager::SetVisibleByName(const std::string& controlName, bool visible)
 {
     for (auto& entry : registeredControls)
         if (entry.second && entry.second->name == controlName)
+            entry.second->SetVisible(visible);
+}
+
+CBaseGui* CGuiManager::FindControlByUniqueName(const std::string& uniqueName)
+{
+    if (uniqueName.empty())
+        return nullptr;
+    for (auto& entry : registeredControls)
+        if (entry.second && entry.second->uniqueName == uniqueName)
+            return entry.second;
+    return nullptr;
+}
+
+void CGuiManager::SetVisibleByUniqueName(const std::string& uniqueName, bool visible)
+{
+    if (uniqueName.empty())
+        return;
+    for (auto& entry : registeredControls)
+        if (entry.second && entry.second->uniqueName == uniqueName)
             entry.second->SetVisible(visible);
 }
 
@@ -163,6 +182,14 @@ void CGuiManager::RegisterControl(CBaseGui* control)
     ++controlsGeneration;
 }
 
+void CGuiManager::UpdateRegistration(CBaseGui* control)
+{
+    if (!control || control->uniqueId < 0)
+        return;
+    registeredControls[control->uniqueId] = control;
+    ++controlsGeneration;
+}
+
 void CGuiManager::UnregisterControl(int32_t uniqueId)
 {
     auto it = registeredControls.find(uniqueId);
@@ -186,7 +213,10 @@ void CGuiManager::PushModal(CXDialog* dialog)
 {
     if (!dialog)
         return;
-    if (!dialog->IsPopupDialog())
+    // Once on the list at most: a second entry would outlive the dialog's close and keep
+    // all input after it was hidden.
+    if (!dialog->IsPopupDialog() &&
+        std::find(g_ModalDialogs.begin(), g_ModalDialogs.end(), dialog) == g_ModalDialogs.end())
         g_ModalDialogs.push_back(dialog);
     SetFocusedControl(dialog);
     dialog->SetVisible(true);

@@ -46,19 +46,28 @@ public:
     // The registered control of that name with the lowest unique id.
     CBaseGui* FindControlAnywhere(const std::string& controlName);
     void SetVisibleByName(const std::string& controlName, bool visible);
+    // The registered control with that "unique_name" and the lowest unique id; null for
+    // an empty name or none.
+    CBaseGui* FindControlByUniqueName(const std::string& uniqueName);
+    // Every registered control with that "unique_name"; nothing for an empty name.
+    void SetVisibleByUniqueName(const std::string& uniqueName, bool visible);
     void CollectControlsByType(int32_t screen, int32_t type, std::vector<CBaseGui*>& out);
     CInterface* FindNestedInterface(int32_t childScreenId);
     bool IsPointOverControl(float x, float y, int32_t screen, int32_t excludedType, CBaseGui** out);
 
     // The control under a design-coordinate point: the child screens of the modal
-    // dialogs first, then the screen; false with *out null when none (also while no
-    // screen is current). Controls are tested where they were last drawn.
+    // dialogs first (the top one first), then the screen; false with *out null when none.
+    // While no screen is current: false, *out untouched. Controls are tested where they
+    // were last drawn.
     bool HitTestControls(float x, float y, int32_t screen, CBaseGui** out);
     // One screen (null: the manager's screen at `index`), last control first; dialogs
     // take part only with includeDialogs, and never inside child screens.
     bool HitTestInterface(float x, float y, int32_t index, CBaseGui** out, CInterface* screen, bool includeDialogs);
 
     void RegisterControl(CBaseGui* control);
+    // Files a registered control under its unique id again after the id changed hands
+    // (a state switch exchanges them); nothing for an id of -1.
+    void UpdateRegistration(CBaseGui* control);
     // A released control also leaves the modal list and the focus.
     void UnregisterControl(int32_t uniqueId);
     // Changes each time a control is registered or released (never back to an earlier
@@ -66,6 +75,8 @@ public:
     uint64_t ControlsGeneration() const { return controlsGeneration; }
     CBaseGui* FindControlByUniqueId(int32_t uniqueId);
 
+    // The dialog becomes the top (a popup stays off the list; one already on it is not
+    // added again), the focused control, visible and enabled.
     void PushModal(CXDialog* dialog);
     void RemoveModal(CXDialog* dialog);
     // Hides, disables and removes every modal dialog but `keep` (all of them with null).

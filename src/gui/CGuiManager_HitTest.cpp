@@ -6,12 +6,13 @@
 
 bool CGuiManager::HitTestControls(float x, float y, int32_t screen, CBaseGui** out)
 {
-    if (out)
-        *out = nullptr;
     if (currentScreen == -1)
         return false;
-    for (CXDialog* dialog : g_ModalDialogs)
+    // The top dialog first: it is the one that takes the input, and it lies over the
+    // dialogs opened before it.
+    for (auto it = g_ModalDialogs.rbegin(); it != g_ModalDialogs.rend(); ++it)
     {
+        CXDialog* dialog = *it;
         CInterface* child = dialog ? dialog->GetChildInterface() : nullptr;
         if (child && HitTestInterface(x, y, screen, out, child, true))
             return true;

@@ -6,6 +6,9 @@
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "gui/ControlFactory.h"
+#include "shell/CEventDispatcher.h"
+#include "support/ScratchFolder.h"
+#include "GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +53,12 @@ TEST_F(ModalListTest, PushRemoveAndPopups)
     CountingDialog a, b, popup;
     popup.popup = true;
     manager.PushModal(&a);
-    manager.PushModal(&a); // twice: two entries
+    manager.PushModal(&b);
+    manager.PushModal(&a); // already on the list: stays where it is, once
     manager.PushModal(&popup);
-    EXPECT_EQ(g_ModalDialogs.size(), 2u);
+    ASSERT_EQ(g_ModalDialogs.size(), 2u);
+    EXPECT_EQ(g_ModalDialogs.front(), &a);
+    EXPECT_EQ(manager.GetTopModalDialog(), &b);
     EXPECT_EQ(manager.focusedControl, &popup);
     EXPECT_TRUE(popup.IsVisible());
     manager.RemoveModal(&popup);
@@ -61,10 +67,11 @@ TEST_F(ModalListTest, PushRemoveAndPopups)
     EXPECT_EQ(g_ModalDialogs.size(), 2u);
 
     manager.RemoveModal(&a);
-    ASSERT_EQ(g_ModalDialogs.size(), 1u); // the second entry stays
-    EXPECT_EQ(manager.GetTopModalDialog(), &a);
+    ASSERT_EQ(g_ModalDialogs.size(), 1u);
+    EXPECT_EQ(manager.GetTopModalDialog(), &b);
+    EXPECT_EQ(manager.focusedControl, &b);
 
-    manager.PushModal(&b);
+    manager.PushModal(&a);
     manager.CloseModalsExcept(&b);
     ASSERT_EQ(g_ModalDialogs.size(), 1u);
     EXPECT_EQ(manager.GetTopModalDialog(), &b);
@@ -191,5 +198,120 @@ TEST(RenderDialogs, PrioritiesOrderTheDialogsOnceTwoHaveOne)
         EXPECT_EQ(drawn, c.expected);
         screen.controls.clear();
     }
+}
+
+// Names of the controls that sent a click (control event 1) since the last Take().
+struct ClickLog
+{
+    ClickLog() { g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 1, EVENT_ANY_SOURCE, this, &ClickLog::OnClick, false); }
+    ~ClickLog() { g_EventDispatcher.RemoveListener(this); }
+    static void OnClick(uintptr_t source, void* listener)
+    {
+        static_cast<ClickLog*>(listener)->names.push_back(reinterpret_cast<CBaseGui*>(source)->name);
+    }
+    std::vector<std::string> Take() { return std::exchange(names, {}); }
+    std::vector<std::string> names;
+};
+
+// A screen button under two hidden dialogs, each holding a button of its own at the same
+// place in its child screen; whole frames with clicks and keys fed to the window.
+class ModalFrames : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string res = folder.Write("screen.res", "; nothing\n");
+        auto layout = [&](const std::string& ctrls, bool top) {
+            return "<gui name=\"t\"><Resources>" + res + "</Resources>" + (top ? "<pos x=\"0\" y=\"0\"/>" : "") +
+                   "<ctrls>" + ctrls + "</ctrls></gui>";
+        };
+        auto button = [](const std::string& name) {
+            return "<ctrl><type>Button</type><name>" + name + "</name><pos x=\"0\" y=\"0\"/><size x=\"100\" y=\"100\"/></ctrl>";
+        };
+        auto dialog = [&](const std::string& name, const std::string& inner) {
+            const std::string child = folder.Write(name + ".xml", layout(button(inner), false));
+            return "<ctrl><type>Dialog</type><name>" + name + "</name><pos x=\"0\" y=\"0\"/><size x=\"200\" y=\"200\"/>"
+                   "<visible>0</visible><ext_path>" + child + "</ext_path></ctrl>";
+        };
+        const std::string path =
+            folder.Write("main.xml", layout(button("under") + dialog("lower", "in_lower") + dialog("upper", "in_upper"), true));
+        ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
+        manager.currentScreen = 1;
+        lower = dynamic_cast<CXDialog*>(manager.FindControl(1, "lower"));
+        upper = dynamic_cast<CXDialog*>(manager.FindControl(1, "upper"));
+        ASSERT_NE(lower, nullptr);
+        ASSERT_NE(upper, nullptr);
+    }
+    void TearDown() override
+    {
+        manager.ReleaseCurrentScreen();
+        manager.currentScreen = -1;
+        g_ModalDialogs.clear();
+    }
+    std::vector<std::string> ClickAt(int x, int y)
+    {
+        driver.Click(x, y);
+        return clicks.Take();
+    }
+
+    ScratchFolder folder;
+    CGuiManager manager;
+    GuiFrameDriver driver{manager};
+    ClickLog clicks;
+    CXDialog* lower = nullptr;
+    CXDialog* upper = nullptr;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(ModalFrames, OnlyTheTopDialogTakesClicks)
+{
+    EXPECT_EQ(ClickAt(50, 50), Names{"under"});
+    EXPECT_EQ(ClickAt(150, 150), Names{}); // beside every button
+
+    manager.PushModal(lower);
+    manager.PushModal(upper);
+    EXPECT_EQ(ClickAt(50, 50), Names{"in_upper"});
+
+    // Opened again while open, then closed once: the dialog below takes the input again.
+    manager.PushModal(upper);
+    manager.RemoveModal(upper);
+    EXPECT_EQ(ClickAt(50, 50), Names{"in_lower"});
+    EXPECT_FALSE(upper->IsVisible());
+
+    manager.RemoveModal(lower);
+    EXPECT_EQ(ClickAt(50, 50), Names{"under"});
+}
+
+TEST_F(ModalFrames, KeysReachTheTopDialogOrEveryEnabledControl)
+{
+    struct KeyDialog : CountingDialog
+    {
+        std::vector<int> chars, keys;
+        void OnCharTyped(int c) override { chars.push_back(c); }
+        void OnKeyPressed(int k) override { keys.push_back(k); }
+    } below, top;
+    struct KeyControl : CBaseGui
+    {
+        std::vector<int> chars;
+        void OnCharTyped(int c) override { chars.push_back(c); }
+    } screenControl;
+    screenControl.SetVisible(false); // hidden controls still hear the keyboard
+    manager.screens[1]->controls.push_back(&screenControl);
+
+    driver.PressKey('A', 'a');
+    driver.Frame();
+    EXPECT_EQ(screenControl.chars, std::vector<int>{'a'});
+
+    manager.PushModal(&below);
+    manager.PushModal(&top);
+    driver.PressKey('B', 'b');
+    driver.Frame();
+    EXPECT_EQ(top.chars, std::vector<int>{'b'});
+    EXPECT_EQ(top.keys, std::vector<int>{'B'});
+    EXPECT_TRUE(below.chars.empty());
+    EXPECT_EQ(screenControl.chars, std::vector<int>{'a'});
+    g_ModalDialogs.clear();
+    manager.screens[1]->controls.pop_back();
 }
 } // namespace
