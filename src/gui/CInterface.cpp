@@ -22,6 +22,7 @@ void WithOffset(CBaseGui* control, const engVector& offset, F&& call)
     call();
     control->MoveTo(saved.x, saved.y);
 }
+
 } // namespace
 
 bool IsDebugButton(const CBaseGui* control)
@@ -36,7 +37,8 @@ CInterface::~CInterface() = default;
 
 void CInterface::UpdateParallax(float dt)
 {
-    if (parallaxLimits.x == 0.0f && parallaxLimits.y == 0.0f)
+    // A frame without time has no mouse speed (the push divides by dt).
+    if ((parallaxLimits.x == 0.0f && parallaxLimits.y == 0.0f) || !(dt > 0.0f))
         return;
     engVector mouse;
     GetDesignMouse(&mouse.x, &mouse.y);
@@ -45,7 +47,7 @@ void CInterface::UpdateParallax(float dt)
     engVector d(mouse.x - lastMouse.x, mouse.y - lastMouse.y);
     lastMouse = mouse;
     float length = std::sqrt(d.x * d.x + d.y * d.y);
-    if (length > 0.0f && dt > 0.0f)
+    if (length > 0.0f)
     {
         float push = (length / dt) * 0.00001f;
         d.x *= push;
@@ -119,7 +121,10 @@ void CInterface::DrawControl(CBaseGui* control, const engVector& origin)
     {
         if (owner)
             owner->OnChildUpdated(control);
+        control->RenderParticlesUnder();
         control->Render();
+        const engVector drawnAt = control->pos;
+        control->RenderParticles(&drawnAt);
         if (owner)
             owner->OnAnimationEnd(control);
     }
@@ -302,8 +307,26 @@ void CInterface::SetState(int state)
     }
     if (state == currentState)
         return;
-    // The controls' looks stay as they are; only the state number changes, so that later
-    // switches are counted.
+    // An exchange with state 1's templates: every further change swaps back.
+    auto state1 = states.find(1);
+    if (state1 != states.end())
+    {
+        const size_t count = std::min(controls.size(), state1->second.size());
+        for (size_t i = 0; i < count; ++i)
+        {
+            CBaseGui* control = controls[i];
+            CBaseGui* stateTemplate = state1->second[i];
+            if (control && stateTemplate && control != stateTemplate)
+            {
+                control->ApplyStateFrom(stateTemplate, state);
+                // The exchange includes the unique ids: the register follows them.
+                if (control->manager)
+                    control->manager->UpdateRegistration(control);
+                if (stateTemplate->manager)
+                    stateTemplate->manager->UpdateRegistration(stateTemplate);
+            }
+        }
+    }
     currentState = state;
 }
 

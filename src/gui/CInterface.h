@@ -24,7 +24,8 @@ public:
 
     // The mouse parallax step, then every control's update with the offset applied.
     void Update(float dt);
-    // Moves the controls with the mouse speed within the layout's limits (none: 0, 0).
+    // Moves the controls with the mouse speed within the layout's limits (none: 0, 0);
+    // nothing in a frame without time (dt 0 or less).
     void UpdateParallax(float dt);
     void UpdateInput(float dt);
     // Every control that is not a dialog, at its position times its scale plus the offset.
