@@ -1,3 +1,4 @@
+#include "shell/CFontRegistry.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <tinyxml.h>
@@ -30,14 +33,60 @@ const char* TextOf(const TiXmlElement* element)
     return text ? text : "";
 }
 
+void LogLayout(const char* format, const char* a, const char* b = "", const char* c = "")
+{
+    EngineRef engine;
+    if (engine)
+        engine->System_WriteLog(format, a, b, c);
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The leading number of a text, 0 without one. A text that holds something but no usable
+// number (no digits, not finite, out of range) is logged with the element it came from.
+float LeadingFloat(const char* text, const char* where)
+{
+    if (!text)
+        return 0.0f;
+    const char* p = text;
+    while (IsBlank(*p))
+        ++p;
+    if (*p == '+')
+        ++p;
+    const char* end = p + std::strlen(p);
+    float value = 0.0f;
+    const std::from_chars_result r = std::from_chars(p, end, value);
+    const bool empty = *text == '\0';
+    if (r.ec != std::errc() || !std::isfinite(value))
+    {
+        if (!empty)
+            LogLayout("GUI layout: bad number \"%s\" in <%s>", text, where);
+        return 0.0f;
+    }
+    return value;
+}
+
+int LeadingInt(const char* text, const char* where)
+{
+    if (!text)
+        return 0;
+    const TEngParsedInt r = engParseInteger(text, 10, INT32_MIN, INT32_MAX);
+    if ((!r.digits && *text) || r.overflowed)
+        LogLayout("GUI layout: bad number \"%s\" in <%s>", text, where);
+    return static_cast<int>(r.value);
+}
+
 int IntOf(const TiXmlElement* element)
 {
-    return engParseInt<int>(TextOf(element));
+    return LeadingInt(TextOf(element), element ? element->Value() : "");
 }
 
 float FloatOf(const TiXmlElement* element)
 {
-    return static_cast<float>(std::atof(TextOf(element)));
+    return LeadingFloat(TextOf(element), element ? element->Value() : "");
 }
 
 bool FlagOf(const TiXmlElement* element)
@@ -45,15 +94,12 @@ bool FlagOf(const TiXmlElement* element)
     return IntOf(element) != 0;
 }
 
+// The "x" and "y" attributes; a missing one reads 0.
 TFloatPair PairOf(const TiXmlElement* element)
 {
     TFloatPair pair;
-    double value = 0.0;
-    if (element->QueryDoubleAttribute("x", &value) == TIXML_SUCCESS)
-        pair.x = static_cast<float>(value);
-    value = 0.0;
-    if (element->QueryDoubleAttribute("y", &value) == TIXML_SUCCESS)
-        pair.y = static_cast<float>(value);
+    pair.x = LeadingFloat(element->Attribute("x"), element->Value());
+    pair.y = LeadingFloat(element->Attribute("y"), element->Value());
     return pair;
 }
 
@@ -115,16 +161,25 @@ bool CGuiManager::LoadInterfaceFile(int32_t index, const char* path)
         return false;
     TiXmlDocument doc;
     if (!LoadXmlDocument(path, &doc))
+    {
+        LogRefusedLayout("not read (missing or not XML)", path);
         return false;
+    }
     const TiXmlElement* gui = GuiRoot(doc);
     if (!gui)
+    {
+        LogRefusedLayout("without a gui element", path);
         return false;
+    }
     const TiXmlElement* resourcesElement = gui->FirstChildElement("Resources");
     const TiXmlElement* posElement = gui->FirstChildElement("pos");
     const TiXmlElement* statesElement = gui->FirstChildElement("states");
     const TiXmlElement* ctrlsElement = gui->FirstChildElement("ctrls");
     if (!resourcesElement || !posElement || (!statesElement && !ctrlsElement))
+    {
+        LogRefusedLayout("without Resources, pos, or states or ctrls", path);
         return false;
+    }
 
     CInterface* screen = new CInterface();
     screen->index = index;
@@ -188,15 +243,24 @@ bool CGuiManager::LoadChildInterface(CBaseGui* control, const char* path, CInter
     }
     TiXmlDocument doc;
     if (!LoadXmlDocument(path, &doc))
+    {
+        LogRefusedLayout("not read (missing or not XML)", path);
         return false;
+    }
     const TiXmlElement* gui = GuiRoot(doc);
     if (!gui)
+    {
+        LogRefusedLayout("without a gui element", path);
         return false;
+    }
     const TiXmlElement* resourcesElement = gui->FirstChildElement("Resources");
     const TiXmlElement* statesElement = gui->FirstChildElement("states");
     const TiXmlElement* ctrlsElement = gui->FirstChildElement("ctrls");
     if (!resourcesElement || (!statesElement && !ctrlsElement))
+    {
+        LogRefusedLayout("without Resources, or states or ctrls", path);
         return false;
+    }
     CInterface* screen = new CInterface();
     screen->index = 7;
     if (const char* screenName = gui->Attribute("name"))
@@ -315,10 +379,23 @@ CBaseGui* CGuiManager::CreateControl(const TiXmlElement* ctrl, CInterface* scree
     }
     if (!control)
     {
+        const char* controlName = TextOf(ctrl->FirstChildElement("name"));
         if (const TiXmlElement* className = ctrl->FirstChildElement("class_name"))
+        {
             control = CreateControlByClassName(TextOf(className));
+            if (!control)
+                LogLayout("GUI layout: unknown control class \"%s\"; control \"%s\" skipped", TextOf(className),
+                          controlName);
+        }
         else if (const TiXmlElement* typeName = ctrl->FirstChildElement("type"))
+        {
             control = CreateControlByType(TextOf(typeName));
+            if (!control)
+                LogLayout("GUI layout: unknown control type \"%s\"; control \"%s\" skipped", TextOf(typeName),
+                          controlName);
+        }
+        else
+            LogLayout("GUI layout: control \"%s\" has neither class_name nor type; skipped", controlName);
     }
     if (!control)
         return nullptr;
@@ -377,11 +454,7 @@ bool CGuiManager::ReadControlProperty(const TiXmlElement* element, CBaseGui* con
     }
     else if (Is(element, "size"))
     {
-        int w = 0;
-        int h = 0;
-        element->QueryIntAttribute("x", &w);
-        element->QueryIntAttribute("y", &h);
-        control->SetSize(w, h);
+        control->SetSize(LeadingInt(element->Attribute("x"), tag), LeadingInt(element->Attribute("y"), tag));
     }
     else if (Is(element, "width"))
         control->SetWidth(IntOf(element));
@@ -419,6 +492,8 @@ bool CGuiManager::ReadControlProperty(const TiXmlElement* element, CBaseGui* con
     {
         if (*text)
         {
+            if (!FindFont(text))
+                LogLayout("GUI layout: font \"%s\" of control \"%s\" not found", text, control->name.c_str());
             control->SetFont(text);
             control->SetParam("default_font", text);
         }
@@ -438,7 +513,11 @@ bool CGuiManager::ReadControlProperty(const TiXmlElement* element, CBaseGui* con
             control->spriteNames.push_back(spriteName);
             CSprite* sprite = resources ? resources->ObtainSprite(spriteName.c_str()) : nullptr;
             if (!sprite)
+            {
+                LogLayout("GUI layout: sprite \"%s\" of control \"%s\" not found", spriteName.c_str(),
+                          control->name.c_str());
                 continue;
+            }
             CSprite copy(*sprite);
             copy.SetEdgeInset(true, 0.5f);
             copy.SetRegion(0.0f, 0.0f, control->width, control->height);
@@ -458,6 +537,8 @@ bool CGuiManager::ReadControlProperty(const TiXmlElement* element, CBaseGui* con
         control->tooltip = text;
     else if (Is(element, "sounds"))
     {
+        for (TSoundDesc& sound : control->sounds)
+            sound.StopLoop(0);
         control->sounds.clear();
         for (const TiXmlElement* item = element->FirstChildElement("sound"); item;
              item = item->NextSiblingElement("sound"))
@@ -504,6 +585,7 @@ bool CGuiManager::ReadControlProperty(const TiXmlElement* element, CBaseGui* con
         control->cursor = text;
     else if (Is(element, "movies"))
     {
+        control->ClearMovieLists();
         control->movieNames.clear();
         for (const TiXmlElement* item = element->FirstChildElement("instance"); item;
              item = item->NextSiblingElement("instance"))
@@ -514,22 +596,19 @@ bool CGuiManager::ReadControlProperty(const TiXmlElement* element, CBaseGui* con
             CLayeredMovie* movie = g_MovieManager.CreateMovie(movieName.c_str());
             if (!movie)
             {
-                EngineRef engine;
-                if (engine)
-                    engine->System_WriteLog("Can't load movie: %s", movieName.c_str());
+                LogLayout("Can't load movie: %s", movieName.c_str());
                 continue;
             }
             if (const TiXmlElement* enabled = item->FirstChildElement("enabled"))
                 if (enabled->GetText())
                     movie->SetEnabled(enabled->GetText()[0] != '0');
+            const TiXmlElement* beforeDraw = item->FirstChildElement("before_draw");
+            control->AddAttachedMovie(movie, beforeDraw && ParseBool(beforeDraw->GetText()));
             control->movieNames.push_back(movieName);
-            g_MovieManager.ReleaseMovie(movie);
         }
     }
     else if (Is(element, "actions"))
-    {
-        // Read past: controls keep no actions.
-    }
+        control->ReadActions(element);
     else if (Is(element, "messages"))
     {
         control->messages.clear();
@@ -542,7 +621,6 @@ bool CGuiManager::ReadControlProperty(const TiXmlElement* element, CBaseGui* con
     }
     else
     {
-        (void)tag;
         return false;
     }
     return true;
@@ -573,11 +651,19 @@ bool CGuiManager::ReadSkins(const TiXmlElement* skinsElement, CBaseGui* control)
 bool CGuiManager::ApplyControlOverrides(const std::string& path)
 {
     TiXmlDocument doc;
-    if (path.empty() || !LoadXmlDocument(path.c_str(), &doc))
+    if (path.empty())
         return false;
+    if (!LoadXmlDocument(path.c_str(), &doc))
+    {
+        LogRefusedLayout("override not read (missing or not XML)", path.c_str());
+        return false;
+    }
     const TiXmlElement* gui = GuiRoot(doc);
     if (!gui)
+    {
+        LogRefusedLayout("override without a gui element", path.c_str());
         return false;
+    }
     for (const TiXmlElement* ctrl = gui->FirstChildElement("ctrl"); ctrl; ctrl = ctrl->NextSiblingElement("ctrl"))
         ApplyControlOverride(ctrl, nullptr);
     return true;
@@ -601,7 +687,10 @@ bool CGuiManager::ApplyControlOverride(const TiXmlElement* ctrl, CBaseGui* paren
         target = FindControl(currentScreen, targetName);
     }
     if (!target)
+    {
+        LogLayout("GUI layout override: control \"%s\" not found", targetName);
         return false;
+    }
     for (const TiXmlElement* element = ctrl->FirstChildElement(); element; element = element->NextSiblingElement())
     {
         if (Is(element, "ctrl"))

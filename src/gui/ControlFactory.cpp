@@ -4,6 +4,7 @@
 #include "gui/CButton.h"
 #include "gui/CText.h"
 #include "gui/CTextBox.h"
+#include "gui/CToolTip.h"
 #include "gui/CXDialog.h"
 
 #include <cstring>
@@ -40,6 +41,30 @@ const TGuiControlClass GuiControlClasses[] = {
 };
 const int GuiControlClassCount = static_cast<int>(sizeof(GuiControlClasses) / sizeof(GuiControlClasses[0]));
 
+namespace
+{
+const TGuiControlClass* s_UpperClasses = nullptr;
+int s_UpperClassCount = 0;
+
+template <class Match>
+CBaseGui* CreateFirst(Match&& match)
+{
+    for (const TGuiControlClass& entry : GuiControlClasses)
+        if (match(entry))
+            return entry.create();
+    for (int i = 0; i < s_UpperClassCount; ++i)
+        if (s_UpperClasses[i].create && match(s_UpperClasses[i]))
+            return s_UpperClasses[i].create();
+    return nullptr;
+}
+} // namespace
+
+void SetUpperControlClasses(const TGuiControlClass* classes, int count)
+{
+    s_UpperClasses = classes && count > 0 ? classes : nullptr;
+    s_UpperClassCount = s_UpperClasses ? count : 0;
+}
+
 int32_t FindControlTypeIndex(const char* name)
 {
     if (!name)
@@ -54,18 +79,14 @@ CBaseGui* CreateControlOfType(int32_t typeIndex)
 {
     if (typeIndex < 0)
         return nullptr;
-    for (const TGuiControlClass& entry : GuiControlClasses)
-        if (entry.typeIndex == typeIndex)
-            return entry.create();
-    return nullptr;
+    return CreateFirst([typeIndex](const TGuiControlClass& entry) { return entry.typeIndex == typeIndex; });
 }
 
 CBaseGui* CreateControlOfClass(const char* className)
 {
     if (!className)
         return nullptr;
-    for (const TGuiControlClass& entry : GuiControlClasses)
-        if (std::strcmp(entry.className, className) == 0)
-            return entry.create();
-    return nullptr;
+    return CreateFirst([className](const TGuiControlClass& entry) {
+        return entry.className && std::strcmp(entry.className, className) == 0;
+    });
 }

@@ -1,6 +1,7 @@
 // The two tables of the control factory: the control type names (the index is the
 // control type a "type" element stores) and the control classes a layout can create by
-// class name or by type name. The classes are listed once in ControlClasses.inc.
+// class name or by type name. gui/'s classes are listed once in ControlClasses.inc; those
+// of the layers above come in a table that app/ installs (SetUpperControlClasses).
 #pragma once
 
 #include <cstdint>
@@ -35,3 +36,9 @@ struct TGuiControlClass
 };
 extern const TGuiControlClass GuiControlClasses[];
 extern const int GuiControlClassCount;
+
+// The classes of the layers above gui/ (their dialogs and special controls) join through
+// a table of the same form that app/ installs at start-up; they are looked up after the
+// classes of gui/. Until one is installed (or after null) only gui/'s classes exist. The
+// table is not copied: it must outlive its use.
+void SetUpperControlClasses(const TGuiControlClass* classes, int count);

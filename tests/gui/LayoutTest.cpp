@@ -2,14 +2,18 @@
 // files that are refused, and a sweep that creates every registered control class.
 #include "engine/Engine.h"
 #include "gui/CBaseGui.h"
+#include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "gui/ControlFactory.h"
 #include "support/ScratchFolder.h"
+#include "GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace
@@ -47,7 +51,7 @@ protected:
 
 TEST_F(LayoutTest, ReadsControlsTypesAndProperties)
 {
-    std::string child = folder.Write("child.xml", Layout("<ctrls><ctrl><type>Text</type><name>inner</name></ctrl></ctrls>", false));
+    std::string child = folder.Write("child.xml", Layout("<ctrls><ctrl><type>Text</type><name>inner</name><id>1</id></ctrl></ctrls>", false));
     std::string path = folder.Write("layout.xml", Layout(
         "<ctrls>\n"
         "<ctrl><type>BackGround</type><name>back</name><pos x=\"1\" y=\"2\"/><size x=\"30\" y=\"40\"/></ctrl>\n"
@@ -200,7 +204,7 @@ TEST_F(LayoutTest, EveryRegisteredControlClassLoadsAndRuns)
 // A layout with one control "<name>" whose child screen is the file `ext`.
 std::string HolderCtrls(const std::string& name, const std::string& ext)
 {
-    return "<ctrls><ctrl><type>Button</type><name>" + name + "</name><ext_path>" + ext + "</ext_path></ctrl></ctrls>";
+    return "<ctrls><ctrl><type>Button</type><name>" + name + "</name><id>1</id><ext_path>" + ext + "</ext_path></ctrl></ctrls>";
 }
 
 TEST_F(LayoutTest, LayoutsThatIncludeThemselvesAreRefused)
@@ -224,7 +228,7 @@ TEST_F(LayoutTest, LayoutsThatIncludeThemselvesAreRefused)
     ASSERT_TRUE(manager.LoadInterfaceFile(1, top.c_str()));
     CBaseGui* inA = manager.FindControlOrChild(1, "in_a");
     ASSERT_NE(inA, nullptr);
-    CBaseGui* inB = inA->FindChild("in_b");
+    CBaseGui* inB = inA->FindDescendantByName("in_b");
     ASSERT_NE(inB, nullptr);
     EXPECT_EQ(inB->GetChildInterface(), nullptr);
     EXPECT_EQ(manager.screens[1]->childScreens.size(), 2u);
@@ -279,6 +283,280 @@ TEST_F(LayoutTest, ALayoutLoadedOverAnotherTakesOnlyItsOwnChildScreens)
     EXPECT_EQ(manager.registeredControls.size(), 0u);
 }
 
+TEST_F(LayoutTest, OverrideFilesChangeLoadedControlsAndTheirChildren)
+{
+    const std::string child = folder.Write("child.xml", Layout("<ctrls><ctrl><type>Text</type><name>inner</name><id>1</id></ctrl></ctrls>", false));
+    const std::string other = folder.Write("other.xml", Layout("<ctrls><ctrl><type>Text</type><name>never</name></ctrl></ctrls>", false));
+    const std::string path = folder.Write("screen.xml", Layout(
+        "<ctrls><ctrl><type>Button</type><name>title</name><pos x=\"5\" y=\"5\"/></ctrl>"
+        "<ctrl><type>Button</type><name>holder</name><ext_path>" + child + "</ext_path></ctrl></ctrls>"));
+    const std::string overrides = folder.Write("over.xml",
+        "<gui>"
+        "<ctrl name=\"title\"><visible>0</visible><pos x=\"7\" y=\"8\"/><subtitle>x</subtitle><ext_path>" + other + "</ext_path></ctrl>"
+        "<ctrl name=\"holder\"><ctrl name=\"inner\"><id>42</id><note>hi</note></ctrl><ctrl name=\"nobody\"/></ctrl>"
+        "<ctrl name=\"missing\"><visible>0</visible></ctrl>"
+        "<ctrl><visible>0</visible></ctrl>"
+        "<ctrl name=\"title\"><ctrl name=\"inner\"><id>1</id></ctrl></ctrl>" // title has no child screen
+        "</gui>");
+
+    CGuiManager manager;
+    GuiFrameDriver driver(manager);
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
+    manager.currentScreen = 1;
+    driver.Frames(2);
+    EXPECT_TRUE(manager.ApplyControlOverrides(overrides));
+    driver.Frames(2);
+
+    CBaseGui* title = manager.FindControl(1, "title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->IsVisible());
+    EXPECT_EQ(title->pos.x, 7.0f);
+    EXPECT_EQ(title->GetParam("subtitle"), "x");
+    EXPECT_EQ(title->GetChildInterface(), nullptr); // ext_path is not read from overrides
+    EXPECT_EQ(manager.FindControlAnywhere("never"), nullptr);
+    CBaseGui* inner = manager.FindControlOrChild(1, "inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->id, 42);
+    EXPECT_EQ(inner->GetParam("note"), "hi");
+
+    const std::string log = ScratchFolder::Read(folder.File("engine.log"));
+    EXPECT_NE(log.find("override: control \"missing\" not found"), std::string::npos) << log;
+    EXPECT_NE(log.find("override: control \"nobody\" not found"), std::string::npos) << log;
+
+    EXPECT_FALSE(manager.ApplyControlOverrides(folder.File("none.xml")));
+    EXPECT_FALSE(manager.ApplyControlOverrides(folder.Write("noroot.xml", "<screen/>")));
+    EXPECT_FALSE(manager.ApplyControlOverrides(""));
+    manager.ReleaseCurrentScreen();
+}
+
+TEST_F(LayoutTest, InheritingStatesRunWholeFramesAndReleaseEveryControlOnce)
+{
+    const std::string path = folder.Write("states.xml", Layout(
+        "<states>"
+        "<state id=\"0\"><ctrls><ctrl><type>Button</type><name>a</name><pos x=\"1\" y=\"1\"/><size x=\"10\" y=\"10\"/></ctrl>"
+        "<ctrl><type>Button</type><name>b</name><pos x=\"2\" y=\"2\"/></ctrl></ctrls></state>"
+        "<state id=\"1\" inherit_from_id=\"0\"><ctrls><ctrl><name>b</name><pos x=\"50\" y=\"60\"/></ctrl>"
+        "<ctrl><type>Text</type><name>extra</name></ctrl></ctrls></state>"
+        "<state id=\"3\" inherit_from_id=\"1\"><ctrls><ctrl><name>extra</name><visible>0</visible></ctrl></ctrls></state>"
+        "<state inherit_from_id=\"0\"><ctrls><ctrl><type>Text</type><name>no_id</name></ctrl></ctrls></state>"
+        "<state id=\"x\"><ctrls><ctrl><type>Text</type><name>bad_id</name></ctrl></ctrls></state>"
+        "</states>"));
+    CGuiManager manager;
+    GuiFrameDriver driver(manager);
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
+    manager.currentScreen = 1;
+    CInterface* screen = manager.screens[1];
+    ASSERT_EQ(screen->states.size(), 3u);
+    const std::vector<CBaseGui*>& s0 = screen->states[0];
+    const std::vector<CBaseGui*>& s1 = screen->states[1];
+    const std::vector<CBaseGui*>& s3 = screen->states[3];
+    ASSERT_EQ(s1.size(), 3u);
+    ASSERT_EQ(s3.size(), 3u);
+    EXPECT_EQ(s1[0], s0[0]);              // a: shared by all three
+    EXPECT_EQ(s3[0], s0[0]);
+    EXPECT_NE(s1[1], s0[1]);              // b: state 1's own copy, in b's place
+    EXPECT_EQ(s1[1]->name, "b");
+    EXPECT_EQ(s1[1]->pos.x, 50.0f);
+    EXPECT_EQ(s3[1], s1[1]);              // state 3 shares state 1's b
+    EXPECT_NE(s3[2], s1[2]);              // and has its own extra
+    EXPECT_FALSE(s3[2]->visible);
+    EXPECT_TRUE(s1[2]->visible);
+    EXPECT_EQ(manager.FindControlAnywhere("no_id"), nullptr);
+    EXPECT_EQ(manager.FindControlAnywhere("bad_id"), nullptr);
+    EXPECT_EQ(screen->controls, s0);
+
+    // Switching exchanges the looks of the screen's controls with state 1's, index by index.
+    CBaseGui* b = screen->controls[1];
+    screen->SetState(1);
+    EXPECT_EQ(b->pos.x, 50.0f);
+    EXPECT_EQ(s1[1]->pos.x, 2.0f);
+    EXPECT_EQ(screen->controls[0]->pos.x, 1.0f); // shared: nothing to exchange with
+    // The unique ids change hands with the looks; the register follows them.
+    EXPECT_EQ(manager.FindControlByUniqueId(b->uniqueId), b);
+    EXPECT_EQ(manager.FindControlByUniqueId(s1[1]->uniqueId), s1[1]);
+    EXPECT_EQ(manager.FindControlAnywhere("b"), manager.FindControlByUniqueId(std::min(b->uniqueId, s1[1]->uniqueId)));
+    driver.Frame();
+    screen->SetState(1); // the same state again: no exchange
+    EXPECT_EQ(b->pos.x, 50.0f);
+    screen->SetState(0);
+    EXPECT_EQ(b->pos.x, 2.0f);
+    screen->SetState(1);
+    screen->SetState(2); // any other change swaps back as well
+    EXPECT_EQ(b->pos.x, 2.0f);
+    EXPECT_EQ(screen->controls, s0);
+
+    driver.Click(5, 5);
+    driver.Frames(3);
+    const size_t registered = manager.registeredControls.size();
+    EXPECT_EQ(registered, 5u); // a, b, b', extra, extra'
+    manager.ReleaseCurrentScreen(); // ASan: each control deleted once
+    EXPECT_TRUE(manager.registeredControls.empty());
+}
+
+// One layout per row: the row's ctrls, then what the log says and which controls remain.
+TEST_F(LayoutTest, BadControlsAreLoggedAndLeftOutOrReadAsZero)
+{
+    struct Case
+    {
+        const char* what;
+        std::string ctrl;
+        const char* logged; // part of the log line
+        bool kept;          // the control named "c" is on the screen
+    };
+    const Case cases[] = {
+        {"unknown class", "<class_name>CNope</class_name><name>c</name>", "unknown control class \"CNope\"; control \"c\" skipped", false},
+        {"class name in another case", "<class_name>cbutton</class_name><name>c</name>", "unknown control class \"cbutton\"", false},
+        {"class name is looked up first", "<type>Button</type><class_name>CNope</class_name><name>c</name>", "unknown control class", false},
+        {"unknown type", "<type>Nope</type><name>c</name>", "unknown control type \"Nope\"", false},
+        {"neither class nor type", "<name>c</name>", "control \"c\" has neither class_name nor type", false},
+        {"missing sprite", "<type>Button</type><name>c</name><sprites><spt>nosuch</spt></sprites>", "sprite \"nosuch\" of control \"c\" not found", true},
+        {"missing font", "<type>Text</type><name>c</name><font>nofont</font>", "font \"nofont\" of control \"c\" not found", true},
+        {"not a number", "<type>Text</type><name>c</name><pos x=\"abc\" y=\"2\"/>", "bad number \"abc\" in <pos>", true},
+        {"not finite", "<type>Text</type><name>c</name><coeff_int_second>1e999</coeff_int_second>", "bad number \"1e999\" in <coeff_int_second>", true},
+        {"nan", "<type>Text</type><name>c</name><rotation>nan</rotation>", "bad number \"nan\" in <rotation>", true},
+        {"int overflow", "<type>Text</type><name>c</name><size x=\"99999999999\" y=\"3\"/>", "bad number \"99999999999\" in <size>", true},
+        {"int without digits", "<type>Text</type><name>c</name><width>wide</width>", "bad number \"wide\" in <width>", true},
+    };
+    int row = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.Write("bad" + std::to_string(row++) + ".xml", Layout(
+            "<ctrls><ctrl><type>Button</type><name>before</name></ctrl><ctrl>" + c.ctrl +
+            "</ctrl><ctrl><type>Button</type><name>after</name></ctrl></ctrls>"));
+        const size_t logStart = ScratchFolder::Read(folder.File("engine.log")).size();
+        CGuiManager manager;
+        {
+            GuiFrameDriver driver(manager);
+            ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
+            manager.currentScreen = 1;
+            driver.Click(1, 1);
+            driver.Frames(2);
+        }
+        const std::string log = ScratchFolder::Read(folder.File("engine.log")).substr(logStart);
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_NE(manager.FindControl(1, "before"), nullptr);
+        EXPECT_NE(manager.FindControl(1, "after"), nullptr);
+        CBaseGui* kept = manager.FindControl(1, "c");
+        EXPECT_EQ(kept != nullptr, c.kept);
+        if (kept)
+        {
+            EXPECT_TRUE(std::isfinite(kept->pos.x) && std::isfinite(kept->coeffIntSecond) && std::isfinite(kept->rotation));
+            EXPECT_EQ(manager.screens[1]->controls.size(), 3u);
+        }
+        manager.ReleaseCurrentScreen();
+    }
+    // Numbers read from their leading digits are not bad.
+    const size_t logStart = ScratchFolder::Read(folder.File("engine.log")).size();
+    CGuiManager manager;
+    const std::string path = folder.Write("good.xml", Layout(
+        "<ctrls><ctrl><type>Text</type><name>c</name><pos x=\" 12.5px\" y=\"-3\"/><width>40 wide</width><id/></ctrl></ctrls>"));
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
+    CBaseGui* c = manager.FindControl(1, "c");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->pos.x, 12.5f);
+    EXPECT_EQ(c->pos.y, -3.0f);
+    EXPECT_EQ(c->width, 40);
+    EXPECT_EQ(c->id, 0);
+    EXPECT_EQ(ScratchFolder::Read(folder.File("engine.log")).find("bad number", logStart), std::string::npos);
+    manager.currentScreen = 1;
+    manager.ReleaseCurrentScreen();
+}
+
+TEST_F(LayoutTest, RefusedLayoutsAreLogged)
+{
+    CGuiManager manager;
+    const std::string broken = folder.Write("broken.xml", "<gui><ctrls>");
+    const std::string noGui = folder.Write("nogui.xml", "<screen/>");
+    const std::string noRes = folder.Write("nores.xml", Layout("<ctrls/>", true, false));
+    EXPECT_FALSE(manager.LoadInterfaceFile(1, broken.c_str()));
+    EXPECT_FALSE(manager.LoadInterfaceFile(1, noGui.c_str()));
+    EXPECT_FALSE(manager.LoadInterfaceFile(1, noRes.c_str()));
+    const std::string log = ScratchFolder::Read(folder.File("engine.log"));
+    EXPECT_NE(log.find("not read (missing or not XML): " + broken), std::string::npos) << log;
+    EXPECT_NE(log.find("without a gui element: " + noGui), std::string::npos) << log;
+    EXPECT_NE(log.find(": " + noRes), std::string::npos) << log;
+}
+
+TEST_F(LayoutTest, UniqueNamesFindAndShowRegisteredControlsAtAnyDepth)
+{
+    const std::string child = folder.Write("child.xml", Layout(
+        "<ctrls><ctrl><type>Text</type><name>inner</name><id>1</id><unique_name>shop_item</unique_name></ctrl></ctrls>", false));
+    const std::string path = folder.Write("screen.xml", Layout(
+        "<ctrls><ctrl><type>Text</type><name>first</name><unique_name>shop_item</unique_name></ctrl>"
+        "<ctrl><type>Button</type><name>holder</name><ext_path>" + child + "</ext_path></ctrl>"
+        "<ctrl><type>Text</type><name>plain</name></ctrl></ctrls>"));
+    CGuiManager manager;
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
+    CBaseGui* first = manager.FindControl(1, "first");
+    CBaseGui* inner = manager.FindControlOrChild(1, "inner");
+    CBaseGui* plain = manager.FindControl(1, "plain");
+    EXPECT_EQ(manager.FindControlByUniqueName("shop_item"), first); // the lower unique id
+    EXPECT_EQ(manager.FindControlByUniqueName(""), nullptr);         // not the controls without one
+    EXPECT_EQ(manager.FindControlByUniqueName("Shop_item"), nullptr);
+    manager.SetVisibleByUniqueName("shop_item", false);
+    EXPECT_FALSE(first->IsVisible());
+    EXPECT_FALSE(inner->IsVisible());
+    EXPECT_TRUE(plain->IsVisible());
+    manager.SetVisibleByUniqueName("", false);
+    EXPECT_TRUE(plain->IsVisible());
+    manager.currentScreen = 1;
+    manager.ReleaseCurrentScreen();
+    EXPECT_EQ(manager.FindControlByUniqueName("shop_item"), nullptr);
+}
+
+TEST_F(LayoutTest, ParallaxStaysInItsLimitsAndSkipsFramesWithoutTime)
+{
+    const std::string path = folder.Write("parallax.xml",
+        "<gui><Resources>" + resources + "</Resources><pos x=\"0\" y=\"0\"/>"
+        "<mouse_move_parallax><limit_x>10</limit_x><limit_y>0</limit_y></mouse_move_parallax><ctrls>"
+        "<ctrl><type>Text</type><name>moved</name><pos x=\"100\" y=\"100\"/><mouse_move_parallax_factor>2</mouse_move_parallax_factor></ctrl>"
+        "<ctrl><type>Text</type><name>fixed</name><pos x=\"300\" y=\"300\"/></ctrl></ctrls></gui>");
+    CGuiManager manager;
+    GuiFrameDriver driver(manager);
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
+    manager.currentScreen = 1;
+    CInterface* screen = manager.screens[1];
+    CBaseGui* moved = manager.FindControl(1, "moved");
+    CBaseGui* fixed = manager.FindControl(1, "fixed");
+    driver.MoveMouse(0, 0);
+    driver.Frame();
+    for (int i = 1; i <= 10; ++i)
+    {
+        driver.MoveMouse(i * 90, i * 70);
+        driver.Frame();
+        EXPECT_LE(std::fabs(screen->parallaxOffset.x), 10.0f);
+        EXPECT_EQ(screen->parallaxOffset.y, 0.0f);
+    }
+    EXPECT_GT(screen->parallaxOffset.x, 0.0f);
+    EXPECT_EQ(moved->pos.x, 100.0f + 2.0f * screen->parallaxOffset.x);
+    EXPECT_EQ(moved->pos.y, 100.0f);
+    EXPECT_EQ(fixed->pos.x, 300.0f);
+
+    // Back the other way, then a frame without time while the mouse moves: nothing moves.
+    driver.MoveMouse(500, 500);
+    driver.Frame();
+    driver.MoveMouse(200, 500);
+    driver.Frame();
+    ASSERT_NE(screen->parallaxVelocity.x, 0.0f);
+    const engVector offset = screen->parallaxOffset;
+    const engVector velocity = screen->parallaxVelocity;
+    driver.MoveMouse(10, 500);
+    driver.Frame(0.0f);
+    EXPECT_EQ(screen->parallaxOffset.x, offset.x);
+    EXPECT_EQ(screen->parallaxVelocity.x, velocity.x);
+    EXPECT_TRUE(std::isfinite(moved->pos.x));
+
+    // Without mouse movement it drifts while the velocity decays, then stops.
+    for (int i = 0; i < 200; ++i)
+        driver.Frame(0.02f);
+    EXPECT_EQ(screen->parallaxVelocity.x, 0.0f);
+    const float rest = screen->parallaxOffset.x;
+    driver.Frames(3, 0.02f);
+    EXPECT_EQ(screen->parallaxOffset.x, rest);
+    manager.ReleaseCurrentScreen();
+}
+
 TEST(ControlFactory, TypeNamesIgnoreCaseClassNamesDoNot)
 {
     EXPECT_EQ(FindControlTypeIndex("button"), GUI_TYPE_BUTTON);
@@ -292,6 +570,44 @@ TEST(ControlFactory, TypeNamesIgnoreCaseClassNamesDoNot)
     EXPECT_EQ(CreateControlOfClass("cbutton"), nullptr);
     EXPECT_EQ(CreateControlOfClass(nullptr), nullptr);
     EXPECT_EQ(CreateControlOfType(-1), nullptr);
+}
+
+// A class of a layer above gui/ and one made only by type, as app/ would install them.
+class UpperDialog : public CXDialog
+{
+};
+class UpperIterate : public CBaseGui
+{
+};
+
+TEST_F(LayoutTest, ClassesOfUpperLayersJoinThroughTheInstalledTable)
+{
+    static const TGuiControlClass upper[] = {
+        {"CUpperDialog", -1, []() -> CBaseGui* { return new UpperDialog(); }},
+        {"CButton", -1, []() -> CBaseGui* { return new UpperDialog(); }}, // gui/'s own comes first
+        {"CUpperIterate", 11, []() -> CBaseGui* { return new UpperIterate(); }},
+        {nullptr, 12, nullptr},
+    };
+    const std::string path = folder.Write("upper.xml", Layout(
+        "<ctrls><ctrl><class_name>CUpperDialog</class_name><name>dlg</name><type>Dialog</type></ctrl>"
+        "<ctrl><class_name>CButton</class_name><name>btn</name></ctrl>"
+        "<ctrl><type>iterateguiobject</type><name>it</name></ctrl>"
+        "<ctrl><type>ClickIterateGuiObject</type><name>none</name></ctrl>"
+        "<ctrl><class_name>cupperdialog</class_name><name>wrong_case</name></ctrl></ctrls>"));
+
+    SetUpperControlClasses(upper, 4);
+    CGuiManager manager;
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
+    SetUpperControlClasses(nullptr, 0);
+    EXPECT_NE(dynamic_cast<UpperDialog*>(manager.FindControl(1, "dlg")), nullptr);
+    EXPECT_EQ(manager.FindControl(1, "dlg")->type, GUI_TYPE_DIALOG);
+    EXPECT_EQ(typeid(*manager.FindControl(1, "btn")), typeid(CButton));
+    EXPECT_NE(dynamic_cast<UpperIterate*>(manager.FindControl(1, "it")), nullptr);
+    EXPECT_EQ(manager.FindControl(1, "none"), nullptr);
+    EXPECT_EQ(manager.FindControl(1, "wrong_case"), nullptr);
+    EXPECT_EQ(CreateControlOfClass("CUpperDialog"), nullptr); // gone with the table
+    manager.currentScreen = 1;
+    manager.ReleaseCurrentScreen();
 }
 } // namespace
 
