@@ -3,6 +3,7 @@
 #include "app/CCursorTable.h"
 #include "app/CDebugInfo.h"
 #include "app/CGuiGameLink.h"
+#include "app/CSaveGameHost.h"
 #include "shell/CFontRegistry.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CRenderTargetList.h"
@@ -212,6 +213,8 @@ int GameMain(int, const char** commandLine)
     g_ShellFlags.advertiserType = &g_AdvertiserType;
     // "__PROFILE_NAME__" in the localised texts is the current profile's name.
     SetProfileNameSource(&CurrentProfileName);
+    // Saves honour the switch of a run without saving.
+    InstallSaveGameHost();
 
     if (!g_Vfs) {
         g_Vfs = CreateVfs();
