@@ -1,6 +1,7 @@
 #include "scenes/CAuthorizeScene.h"
 
 #include "shell/CEventDispatcher.h"
+#include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
 #include "data/THistoryCommics.h"
@@ -88,6 +89,11 @@ bool CAuthorizeScene::Create(const char* resPath)
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedWithTrueResult, reinterpret_cast<uintptr_t>(exitDialog),
                                     this, PostQuit, true);
     m_ToolTip = dynamic_cast<CToolTip*>(g_GuiManager.FindControl(kMenuScreen, "menu_tool_tip"));
+    if (m_ToolTip)
+    {
+        m_ToolTip->SetTitleText(g_LocalizationTable.GetText("tip_play_title"));
+        m_ToolTip->SetDescText(g_LocalizationTable.GetText("tip_play_desc"));
+    }
     m_ToolTipOwner = g_GuiManager.FindControl(kMenuScreen, "Play");
 
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),

@@ -93,13 +93,13 @@ Canvas PaintLanternStrip()
     Canvas c(512, 64);
     for (int f = 0; f < 8; ++f) {
         float phase = f / 8.0f;
-        float radius = 20.0f + 6.0f * std::sin(phase * 6.28318f) + 2.0f * std::sin(phase * 18.85f);
+        float radius = 26.0f + 4.0f * std::sin(phase * 6.28318f) + 1.5f * std::sin(phase * 18.85f);
         float cx = f * 64.0f + 32.0f, cy = 32.0f;
         for (int y = 0; y < 64; ++y)
             for (int x = f * 64; x < f * 64 + 64; ++x) {
                 float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / radius;
                 float a = std::clamp(1.0f - d, 0.0f, 1.0f);
-                c.At(x, y) = {1.0f, 0.84f, 0.45f, a * a * 0.85f};
+                c.At(x, y) = {1.0f, 0.84f, 0.45f, a * 0.75f};
             }
     }
     return c;
