@@ -8,12 +8,29 @@
 
 #include <tinyxml.h>
 
+#include <cstdarg>
+#include <cstdio>
+
 CAnimationManager g_AnimationManager;
 bool g_AnimationUnloadSwitch = false;
 
 namespace
 {
 const char* const kDeclarationsPath = "data/Scripts/Animations/Animations.xml";
+
+void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+void Log(const char* format, ...)
+{
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    EngineRef engine;
+    if (engine)
+        engine->System_WriteLog("%s", line);
+}
 
 std::string ChildText(const TiXmlElement* element, const char* name)
 {
@@ -44,12 +61,20 @@ bool ReadDescription(const std::string& path, TAnimationDecl* decl)
     return !decl->parts.empty();
 }
 
+// Advances the part by dt; its wrap flag is cleared first so that it tells this step only
+// (the part leaves it alone while a start delay runs).
+void StepPart(CFrameAnimation* anim, float dt)
+{
+    anim->looped = false;
+    anim->Update(dt);
+}
+
 // Forward: wrapped to frame 0 in this step, or stopped on the last frame; reverse: on frame 0.
-bool PartEnded(const CFrameAnimation* anim, int frameBefore, bool forward)
+bool PartEnded(const CFrameAnimation* anim, bool forward)
 {
     if (!forward)
         return anim->currentFrame == 0;
-    return (anim->currentFrame == 0 && frameBefore != 0) ||
+    return (anim->looped && anim->currentFrame == 0) ||
            (anim->currentFrame == anim->frameCount - 1 && !anim->playing);
 }
 
@@ -76,7 +101,10 @@ bool CAnimationManager::LoadDeclarationsFrom(const char* path)
     UnloadAll();
     TiXmlDocument doc;
     if (!path || !LoadXmlDocument(path, &doc))
+    {
+        Log("Can't read animation declarations '%s'.", path ? path : "");
         return false;
+    }
     const TiXmlElement* root = doc.RootElement();
     if (!root)
         return false;
@@ -88,8 +116,12 @@ bool CAnimationManager::LoadDeclarationsFrom(const char* path)
             continue;
         TAnimationDecl decl;
         decl.name = name;
-        if (ReadDescription(ChildText(item, "path"), &decl))
+        const std::string description = ChildText(item, "path");
+        if (ReadDescription(description, &decl))
             m_declarations.emplace(name, decl);
+        else
+            Log("Animation '%s': description '%s' can't be read or names no part.", name.c_str(),
+                description.c_str());
     }
     return true;
 }
@@ -119,7 +151,11 @@ TAnimationDecl* CAnimationManager::AcquireByName(const char* name)
     {
         CFrameAnimation* anim = decl.resources->ObtainAnimation(part.c_str());
         if (!anim)
+        {
+            Log("Animation '%s': part '%s' is not declared in '%s'.", decl.name.c_str(), part.c_str(),
+                decl.resourcePath.c_str());
             continue;
+        }
         anim->StartPlayback();
         decl.frameX = anim->regionX;
         decl.frameY = anim->regionY;
@@ -190,14 +226,16 @@ TAnimInstance* CAnimationManager::GetInstance(int id)
 
 void CAnimationManager::LoadState(TAnimPlayState* state)
 {
+    // The declaration's part is this instance's even when that part cannot be had, so that
+    // nothing of another instance's part is advanced or drawn in its place.
+    state->declaration->currentPart = state->part;
+    state->declaration->forward = state->forward;
     CFrameAnimation* anim = PartOf(state->declaration, state->part);
     if (!anim)
         return;
     if (state->playing && !anim->playing)
         anim->StartPlayback();
     anim->time = state->time;
-    state->declaration->currentPart = state->part;
-    state->declaration->forward = state->forward;
     anim->ShowFrame(state->frame);
     anim->delayLeft = state->delay;
 }
@@ -267,9 +305,8 @@ void CAnimationManager::Update(int id, float dt)
     if (!anim)
         return;
     anim->SetPlayMode(WithReverseBit(anim->mode, decl->forward), false);
-    int before = anim->currentFrame;
-    anim->Update(dt);
-    if (!PartEnded(anim, before, decl->forward))
+    StepPart(anim, dt);
+    if (!PartEnded(anim, decl->forward))
     {
         sequenceEnded = !anim->playing;
     }
@@ -296,7 +333,7 @@ void CAnimationManager::Update(int id, float dt)
             first->StartPlayback();
             first->SetPlayMode(WithReverseBit(first->mode, decl->forward), false);
             first->time = -leftover;
-            first->Update(dt);
+            StepPart(first, dt);
             first->SetStartDelay(first->delayMin, first->delayMax);
         }
     }
@@ -308,9 +345,8 @@ void CAnimationManager::UpdateInstance(float dt, TAnimationDecl* animation)
     CFrameAnimation* anim = PartOf(animation, animation ? animation->currentPart : 0);
     if (!anim)
         return;
-    const int before = anim->currentFrame;
-    anim->Update(dt);
-    if (!PartEnded(anim, before, animation->forward))
+    StepPart(anim, dt);
+    if (!PartEnded(anim, animation->forward))
         return;
     if (CFrameAnimation* next = PartOf(animation, animation->currentPart + 1))
     {
@@ -464,7 +500,7 @@ CFrameAnimation* CAnimationManager::GetPartAnimation(const char* name, int part)
     return it == m_declarations.end() ? nullptr : PartOf(&it->second, part);
 }
 
-CFrameAnimation* CAnimationManager::GetCurrentPartAnimation(const char* name)
+CFrameAnimation* CAnimationManager::GetAnimationByName(const char* name)
 {
     if (!name)
         return nullptr;

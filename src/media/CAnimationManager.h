@@ -74,9 +74,10 @@ public:
     CAnimationManager(const CAnimationManager&) = delete;
     CAnimationManager& operator=(const CAnimationManager&) = delete;
 
-    // Reads the declarations file (replacing every declaration); false when it cannot be
-    // read. The first declaration of a name wins; one without a readable description
-    // (a "Resource" path and at least one named part) is left out.
+    // Reads the declarations file (replacing every declaration and instance); false, with a
+    // log line, when it cannot be read. The first declaration of a name wins; one without a
+    // readable description (a "Resource" path and at least one named part) is logged and left
+    // out.
     bool LoadDeclarations();
     bool LoadDeclarationsFrom(const char* path);
 
@@ -108,8 +109,11 @@ public:
     CFrameAnimation* GetCurrentAnimation(int id, TAnimationDecl** declaration = nullptr);
     // Null for an unknown name, an index outside the parts or unloaded resources.
     CFrameAnimation* GetPartAnimation(const char* name, int part) override;
-    CFrameAnimation* GetCurrentPartAnimation(const char* name);
-    // The declaration with its use count raised (its resources loaded on first use).
+    // The part the declaration records as its current one; null as for GetPartAnimation.
+    CFrameAnimation* GetAnimationByName(const char* name);
+    CFrameAnimation* GetCurrentPartAnimation(const char* name) { return GetAnimationByName(name); }
+    // The declaration with its use count raised (its resources loaded on first use; a part
+    // that the resource script does not declare is logged and then never drawn).
     TAnimationDecl* AcquireByName(const char* name) override;
     TAnimPlayState* GetOrCreatePlayState(const StateKey& key);
     CFrameAnimation* GetAnimationByKey(const StateKey& key);
