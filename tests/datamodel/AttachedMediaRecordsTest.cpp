@@ -131,33 +131,33 @@ TEST(Effects, ScaleFadeDefaultsCopiesAndFinish)
     EXPECT_TRUE(effect.name.empty());
     EXPECT_EQ(effect.state, 0);
     EXPECT_EQ(effect.sprite, nullptr);
-    EXPECT_EQ(effect.emitter, nullptr);
-    const float settings[7] = {150.0f, 0.5f, 1.0f, 100.0f, 50.0f, 3.0f, 999999.0f};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(effect.settings[i], settings[i]) << i;
-    EXPECT_EQ(effect.startPoint, engVector(-60.0f, 680.0f));
-    EXPECT_EQ(effect.endPoint, engVector(-60.0f, 680.0f));
-    EXPECT_EQ(effect.values[0], -1);
-    EXPECT_EQ(effect.values[1], -1);
-    EXPECT_TRUE(effect.enabled);
+    EXPECT_EQ(effect.trailEmitter, -1);
+    EXPECT_EQ(effect.secondEmitter, -1);
+    EXPECT_EQ(effect.targetPercent, 150.0f);
+    EXPECT_EQ(effect.speed, 0.5f);
+    EXPECT_EQ(effect.currentPercent, 100.0f);
+    EXPECT_EQ(effect.flySpeed, 3.0f);
+    EXPECT_EQ(effect.maxSize, 999999.0f);
+    EXPECT_EQ(effect.target, engVector(-60.0f, 680.0f));
+    EXPECT_TRUE(effect.inScene);
     EXPECT_FALSE(effect.IsFinished());
     effect.state = CScaleFadeEffect::kFinishedState;
     EXPECT_TRUE(effect.IsFinished());
 
     CSpriteEffect base;
     base.name = "glow";
-    base.spriteFlags[1] = true;
-    base.spriteSettings[3] = 42;
+    base.addAsNewElement = true;
+    base.x = 42.0f;
     const CSpriteEffect copy(base);
     EXPECT_EQ(copy.name, "glow");
-    EXPECT_TRUE(copy.spriteFlags[1]);
-    EXPECT_EQ(copy.spriteSettings[3], 42);
+    EXPECT_TRUE(copy.addAsNewElement);
+    EXPECT_EQ(copy.x, 42.0f);
 
     effect.name = "buy";
-    effect.points.push_back(engVector(1, 2));
+    effect.texts.push_back(nullptr);
     const CScaleFadeEffect copied(effect);
     EXPECT_EQ(copied.name, "buy");
-    EXPECT_EQ(copied.points.size(), 1u);
+    EXPECT_EQ(copied.texts.size(), 1u);
 }
 
 TEST(Effects, EmbeddedEffectAndClipAreNeitherReadNorWritten)

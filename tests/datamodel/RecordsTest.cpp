@@ -68,8 +68,8 @@ TEST(XmlRecordDefaults, EachFamilyStartsFromItsTableValues)
     EXPECT_TRUE(state.translateAviClip.GetPath().empty());
     const auto lab = ReadEmpty<TLabDesc>();
     EXPECT_EQ(lab.scaleFade.state, 0);
-    EXPECT_EQ(lab.scaleFade.settings[0], 150.0f);
-    EXPECT_EQ(lab.scaleFade.startPoint, engVector(-60, 680));
+    EXPECT_EQ(lab.scaleFade.targetPercent, 150.0f);
+    EXPECT_EQ(lab.scaleFade.target, engVector(-60, 680));
     EXPECT_EQ(Read<TStateHidingObjDesc>("<s><position><x>5</x></position></s>").position, engVector(5, 0));
 
     const auto game = ReadEmpty<TGame>();
