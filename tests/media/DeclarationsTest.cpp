@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -108,6 +109,24 @@ TEST_F(MediaTest, DemoAnimationDeclarationsLoad)
     CAnimationManager manager;
     ASSERT_TRUE(manager.LoadDeclarations());
     EXPECT_EQ(manager.Declarations().count("menu_sparkle"), 1u);
+
+    // The two-part demo plays its quick part, then its slow one, and ends on the last frame.
+    ASSERT_EQ(manager.Declarations().count("menu_sparkle_twice"), 1u);
+    int id = manager.Create("menu_sparkle_twice");
+    ASSERT_NE(id, -1);
+    ASSERT_TRUE(manager.Play(id, true, false, false));
+    std::vector<int> parts{0};
+    for (int i = 0; i < 100 && !manager.sequenceEnded; ++i)
+    {
+        manager.Update(id, 0.05f);
+        if (manager.GetInstance(id)->state->part != parts.back())
+            parts.push_back(manager.GetInstance(id)->state->part);
+    }
+    EXPECT_EQ(parts, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(manager.sequenceEnded);
+    EXPECT_EQ(manager.GetInstance(id)->state->frame, 7);
+    EXPECT_TRUE(manager.IsFinished(id));
+    manager.Destroy(&id, true);
 }
 
 TEST_F(MediaTest, MovieDeclarations)
