@@ -1,0 +1,77 @@
+// Plays a clip through a video object in the engine's window, one update per frame of the
+// clip, each frame decoded, converted to BGRA and uploaded into the object's texture, and
+// prints the frames, the milliseconds taken and the processor time: "frames=N ms=X cpu_ms=C".
+// Usage: bench_video CLIP (the repository root as the working folder)
+#include "engine/Engine.h"
+#include "media/CAVIObject.h"
+#include "media/CVideoPlayer.h"
+#include "platform/CodecLibrary.h"
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_video CLIP\n");
+        return 2;
+    }
+    Engine* engine = AcquireEngine(ENGINE_VERSION);
+    engine->System_SetFlag(ENGINE_WINDOWED, true);
+    engine->System_SetFlag(ENGINE_USE_SOUND, false);
+    engine->System_SetFlag(ENGINE_SHOW_SPLASH, false);
+    engine->System_SetNumber(ENGINE_SCREEN_WIDTH, 1024);
+    engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, 768);
+    engine->System_SetNumber(ENGINE_FRAME_RATE, ENGINE_FPS_UNLIMITED);
+    engine->System_SetText(ENGINE_TITLE, "video");
+    if (!engine->System_Initiate()) {
+        std::fprintf(stderr, "engine: %s\n", engine->System_GetErrorText().c_str());
+        return 1;
+    }
+    // The game loads the codec libraries at start-up (CodecLibrary::Preload); ffmpeg's own
+    // timing leaves its library loading out too.
+    if (!CodecLibrary::Ffmpeg()) {
+        std::fprintf(stderr, "video: %s\n", CodecLibrary::FfmpegError().c_str());
+        return 1;
+    }
+    int status = 0;
+    {
+        CAVIObject video;
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
+        if (!video.Open(argv[1])) {
+            std::fprintf(stderr, "video: %s does not open\n", argv[1]);
+            status = 1;
+        } else {
+            const float step = video.GetPlayer()->FrameDuration();
+            video.Play();
+            // Half a frame first, so that the first frame is shown too.
+            float dt = step * 0.5f;
+            int frames = 0;
+            const TEngineTexture* last = nullptr;
+            while (!video.IsEnded() && frames < 100000) {
+                video.Update(dt);
+                dt = step;
+                if (video.IsEnded())
+                    break;
+                ++frames;
+                last = video.GetTexture();
+            }
+            glFinish(); // the last upload is done
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (!last) {
+                std::fprintf(stderr, "video: no texture\n");
+                status = 1;
+            }
+            const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+            std::printf("frames=%d ms=%.1f cpu_ms=%.1f\n", frames, ms, cpuMs);
+        }
+    }
+    engine->System_Terminate();
+    engine->System_DropReference();
+    return status;
+}
