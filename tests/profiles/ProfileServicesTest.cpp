@@ -5,6 +5,7 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/SavePoints.h"
+#include "shell/CVfs.h"
 #include "shell/ShellFlags.h"
 #include "support/ScratchFolder.h"
 
@@ -38,7 +39,6 @@ protected:
         g_CheatMode = false;
         g_CheatModeForced = false;
         g_SavePoints.clear();
-        g_CurrentSavePoint = -1;
     }
 
     ScratchFolder folder;
@@ -130,15 +130,15 @@ TEST_F(ProfileServicesTest, SavePointList)
     EXPECT_EQ(g_SavePoints[0].path, "points/1/");
     EXPECT_EQ(g_SavePoints[1].name, "");
 
-    EXPECT_TRUE(SelectNextSavePoint());
-    EXPECT_EQ(g_CurrentSavePoint, 0);
-    EXPECT_TRUE(SelectPreviousSavePoint());
-    EXPECT_EQ(g_CurrentSavePoint, 1); // wraps
+    // Without a current profile there is nothing to step.
+    EXPECT_FALSE(SelectNextSavePoint());
+    EXPECT_FALSE(SelectPreviousSavePoint());
+    EXPECT_FALSE(ApplySavePoint(0));
+    EXPECT_EQ(FindCurrentSavePoint(nullptr), -1);
 
-    // A second load replaces the list and the selection.
+    // A second load replaces the list.
     ASSERT_TRUE(LoadSavePoints(path.c_str()));
     EXPECT_EQ(g_SavePoints.size(), 2u);
-    EXPECT_EQ(g_CurrentSavePoint, -1);
 
     for (const std::string& bad : {std::string(), folder.Write("bad.xml", "<Points/>"), folder.File("missing.xml")})
     {
@@ -149,5 +149,61 @@ TEST_F(ProfileServicesTest, SavePointList)
     }
     EXPECT_FALSE(SelectNextSavePoint());
     EXPECT_TRUE(InitSavePoints()); // the demo list
+}
+
+TEST_F(ProfileServicesTest, SavePointsStepThroughTheListAndApplyToTheCurrentProfile)
+{
+    g_GameParams.game_tech_name = "Demo";
+    g_ProfileManager = CProfileManager();
+    g_Vfs = CreateVfs();
+    ASSERT_TRUE(g_ProfileManager.Init());
+    CProfile* player = g_ProfileManager.GetCurrentProfile();
+    ASSERT_NE(player, nullptr);
+    const std::wstring folderName = GetProfileFolder(player);
+    const std::filesystem::path profile(folderName);
+    const std::string save = (profile / "Player.save").string();
+
+    // One prepared state without tags serves all three points; the first has a thumbnail.
+    player->m_SaveLocation.m_Score = 42;
+    ASSERT_TRUE(player->SaveGame());
+    const std::string points = folder.File("points");
+    folder.Write("points/a/point.save", ScratchFolder::Read(save));
+    folder.Write("points/a/screen", "thumb");
+    folder.Write("points/b/point.save", ScratchFolder::Read(save));
+    folder.Write("list.xml", "<SavePoints><SavePoint name=\"one\" path=\"" + points + "/a/\"/>"
+                             "<SavePoint name=\"two\" path=\"" + points + "/b/\"/>"
+                             "<SavePoint name=\"three\" path=\"" + points + "/b/\"/>"
+                             "<SavePoint name=\"gone\" path=\"" + points + "/missing/\"/></SavePoints>");
+    ASSERT_TRUE(LoadSavePoints(folder.File("list.xml").c_str()));
+    player->m_SaveLocation.m_Score = 0;
+
+    struct Step
+    {
+        bool next;
+        int32_t expected;
+    };
+    // From none the next key goes to the first; each key then steps by one.
+    const Step steps[] = {{true, 0}, {true, 1}, {true, 2}, {false, 1}, {false, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << (step.next ? "next" : "previous") << " to " << step.expected);
+        EXPECT_TRUE(step.next ? SelectNextSavePoint() : SelectPreviousSavePoint());
+        CProfile* current = g_ProfileManager.GetCurrentProfile();
+        EXPECT_EQ(FindCurrentSavePoint(current), step.expected);
+        EXPECT_EQ(current->m_Score, 42);
+    }
+    EXPECT_EQ(ScratchFolder::Read((profile / "screen").string()), "thumb");
+    // A point without its "point.save" is not applied; the profile's save stays.
+    const std::string before = ScratchFolder::Read(save);
+    EXPECT_FALSE(ApplySavePoint(3));
+    EXPECT_FALSE(ApplySavePoint(4));
+    EXPECT_FALSE(ApplySavePoint(-1));
+    EXPECT_EQ(ScratchFolder::Read(save), before);
+    // Back from the first wraps to the last, which cannot be applied: nothing changes.
+    EXPECT_TRUE(SelectPreviousSavePoint());
+    EXPECT_EQ(FindCurrentSavePoint(g_ProfileManager.GetCurrentProfile()), 0);
+
+    delete g_Vfs;
+    g_Vfs = nullptr;
+    g_ProfileManager = CProfileManager();
 }
 } // namespace
