@@ -141,13 +141,14 @@ std::wstring GetGamePath()
 
 std::string ProfilesFolderPath()
 {
-    const std::wstring game = GetGamePath();
+    // Without the game's own name a "Profiles" folder would belong to no game.
+    const std::wstring game = g_GameParams.game_tech_name.empty() ? std::wstring() : GetGamePath();
     return game.empty() ? std::string() : Narrow(game) + "/Profiles";
 }
 
 std::string QuarantineFolderPath()
 {
-    const std::wstring game = GetGamePath();
+    const std::wstring game = g_GameParams.game_tech_name.empty() ? std::wstring() : GetGamePath();
     return game.empty() ? std::string() : Narrow(game) + "/Quarantine";
 }
 
@@ -262,14 +263,16 @@ bool CProfileManager::LoadAllProfiles()
             SaveStatus = CProfileSettingsFile::kUnreadable;
             loaded = false;
         }
-        if (loaded) {
-            // A profile that has not started playing owns the start resources.
-            std::error_code ec;
-            const fs::path save = fs::path(path).parent_path() / (fs::path(path).stem().string() + ".save");
-            if (fs::symlink_status(save, ec).type() == fs::file_type::not_found)
+        if (loaded && !profile.LoadGame()) {
+            // Without a ".save" (6) the profile has not started playing: it owns the start
+            // resources. Any other failure makes it broken.
+            loaded = SaveStatus == 6;
+            if (loaded)
                 for (const std::string& resources : g_GameParams.default_resources)
                     if (!resources.empty())
                         profile.m_SaveLocation.AddResources(resources);
+        }
+        if (loaded) {
             m_Profiles[profile.m_Name] = profile;
             continue;
         }

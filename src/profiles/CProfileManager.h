@@ -2,7 +2,7 @@
 // the per-user game folder with its "Profiles" folder, "options.cfg" (the current name) and
 // the start-up scan that loads every profile's ".prf". Broken profiles are moved to the
 // quarantine folder beside "Profiles", never deleted. It does not read or write the game
-// state (".save"). Game thread only.
+// state (".save") itself: CProfile's LoadGame does. Game thread only.
 #pragma once
 
 #include "profiles/CProfile.h"
@@ -34,8 +34,9 @@ public:
     bool LoadRankTable(const char* path);
     // The rank name of the lowest rank; empty for an empty table.
     std::string FirstRankName() const;
-    // Loads every ".prf" of m_ProfileFiles; a profile that fails is recorded in
-    // m_BrokenProfiles and its folder moved to the quarantine. True when profiles exist.
+    // Loads every ".prf" of m_ProfileFiles and then its game state; a profile whose ".prf"
+    // fails, or whose ".save" exists but does not read, is recorded in m_BrokenProfiles and
+    // its folder moved to the quarantine. True when profiles exist.
     bool LoadAllProfiles();
 
     // The current profile, or null only while no profile exists. When the current name
@@ -118,10 +119,10 @@ private:
 // technical game name of the game parameters; computed once. Empty when there is no user
 // data folder or a part is not a safe folder name (nothing is cached then).
 std::wstring GetGamePath();
-// "<game path>/Profiles" in UTF-8; empty without a game path.
+// "<game path>/Profiles" in UTF-8; empty without a game path or a game_tech_name.
 std::string ProfilesFolderPath();
 // "<game path>/Quarantine" in UTF-8, where broken profiles are moved; outside "Profiles",
-// so that no profile name reaches it. Empty without a game path.
+// so that no profile name reaches it. Empty as ProfilesFolderPath is.
 std::string QuarantineFolderPath();
 // Forgets the cached game path (tests that change the environment).
 void ResetGamePath();

@@ -449,6 +449,9 @@ TEST_F(ProfileFilesTest, BrokenProfilesGoToTheQuarantineAndHealthyOwnersStay)
     folder.Write("data/Demo/Profiles/Cy/Cy.prf", WithChecksum(CProfileSettingsFile::Encode("Cy", "R", TProfileSettings()) + "\x01"));
     WriteProfile("Cy.extra");
     WriteProfile("Dee");
+    // A game state that does not read makes its profile broken too.
+    WriteProfile("Fay");
+    folder.Write("data/Demo/Profiles/Fay/Fay.save", "not a save");
     // A file that names another profile than its folder.
     folder.Write("data/Demo/Profiles/Eve/Eve.prf", CProfileSettingsFile::Encode("Dee", "R", TProfileSettings()));
 
@@ -457,13 +460,17 @@ TEST_F(ProfileFilesTest, BrokenProfilesGoToTheQuarantineAndHealthyOwnersStay)
     for (const auto& entry : g_ProfileManager.m_Profiles)
         names.push_back(entry.first);
     EXPECT_EQ(names, (std::vector<std::wstring>{L"Ann", L"Bob", L"Dee"}));
+    ASSERT_TRUE(g_ProfileManager.m_BrokenProfiles.count(L"Fay"));
+    EXPECT_GE(g_ProfileManager.m_BrokenProfiles[L"Fay"], 1);
+    EXPECT_LE(g_ProfileManager.m_BrokenProfiles[L"Fay"], 5);
+    g_ProfileManager.m_BrokenProfiles.erase(L"Fay");
     const std::map<std::wstring, int32_t> expected = {
         {L"Ann.extra", 1}, {L"Bob.extra", 2}, {L"Cy", 1}, {L"Eve", 1}};
     EXPECT_EQ(g_ProfileManager.m_BrokenProfiles, expected);
 
     // Nothing deleted: the broken folders, and the companion of a broken owner, moved whole.
     const fs::path quarantine = root / "Quarantine";
-    for (const char* moved : {"Ann.extra", "Bob.extra", "Cy", "Cy.extra", "Eve"}) {
+    for (const char* moved : {"Ann.extra", "Bob.extra", "Cy", "Cy.extra", "Eve", "Fay"}) {
         EXPECT_FALSE(fs::exists(profiles / moved)) << moved;
         EXPECT_TRUE(fs::is_directory(quarantine / moved)) << moved;
     }
