@@ -100,14 +100,17 @@ void OwnParticles(std::vector<TMagicParticleDescStruct>& list)
     }
 }
 
-void StopSounds(std::vector<TSoundDesc>& list, bool clearNames)
+// Hidden controls only stop their loops (names kept); a release also stops the one-shot
+// plays and forgets the names.
+void StopSounds(std::vector<TSoundDesc>& list, bool release)
 {
     for (TSoundDesc& sound : list)
     {
         sound.StopLoop(0);
+        if (!release)
+            continue;
         sound.StopShot(0);
-        if (clearNames)
-            sound.name.clear();
+        sound.name.clear();
     }
 }
 
@@ -816,9 +819,15 @@ void CBaseGui::Update(float dt)
         if (name != "mouse_wolf")
         {
             if (inputAllowed && IsMouseOverRect())
+            {
                 CLayeredMovie::Update(intersectMovie, dt);
-            else
+                m_intersectPlayed = true;
+            }
+            else if (m_intersectPlayed)
+            {
                 CLayeredMovie::LoadLayers(intersectMovie, 0);
+                m_intersectPlayed = false;
+            }
         }
     }
     if (gameType != 0)

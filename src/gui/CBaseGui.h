@@ -273,6 +273,10 @@ protected:
     }
 
 private:
+    // The intersect movie advanced since its last restart: it is restarted once, not
+    // rebuilt every frame the mouse is elsewhere.
+    bool m_intersectPlayed = false;
+
     void CopySettingsFrom(const CBaseGui& other);
     void FreeOwned();
     bool MoveSlide(const engVector& target, float step);
