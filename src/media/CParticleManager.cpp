@@ -58,11 +58,9 @@ std::string FolderOf(const std::string& path)
 
 CParticleManager::CParticleManager() : m_wake(&g_CursorWake) {}
 
-CParticleManager::~CParticleManager()
-{
-    // The engine may be gone at exit: the device goes without releasing textures.
-    m_runtime.SetDevice(nullptr);
-}
+// The engine may be gone at exit: the run time drops its atlases without releasing their
+// textures (ReleaseDevice releases them while the engine lives).
+CParticleManager::~CParticleManager() = default;
 
 bool CParticleManager::LoadDeclarations(Engine* engine)
 {
