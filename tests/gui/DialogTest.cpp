@@ -8,6 +8,7 @@
 #include "shell/CSoundManager.h"
 #include "shell/CVfs.h"
 #include "engine/Engine_Impl.h"
+#include "media/CParticleManager.h"
 #include "platform/AudioDevice.h"
 #include "data/TGameParams.h"
 #include "support/ScratchFolder.h"
@@ -282,6 +283,26 @@ TEST_F(DialogTest, EveryCloseUndoesTheSoundsAndMusicOfTheOpening)
     g_Vfs = nullptr;
     SoundAccess::Stop(driver.Engine());
     UseNullAudioDevices(false);
+}
+
+TEST_F(DialogTest, KeepsEveryEmitterOfItsDensityAndStartsThemWhenOpen)
+{
+    g_Vfs = CreateVfs();
+    g_ParticleManager.DestroyAll();
+    ASSERT_TRUE(g_ParticleManager.ReadDeclarationsFile("Data/Scripts/Particles/magic.xml"));
+    Load("<particle>dialog_sparkle</particle><density_particle>3</density_particle>");
+    EXPECT_EQ(dialog->emitters.size(), 3u);
+    for (int handle : dialog->emitters)
+        EXPECT_FALSE(g_ParticleManager.IsEmitterActive(handle));
+    dialog->OpenDialog();
+    driver.Frames(3, 0.05f);
+    for (int handle : dialog->emitters)
+        EXPECT_TRUE(g_ParticleManager.IsEmitterActive(handle));
+    manager.ReleaseCurrentScreen();
+    dialog = nullptr;
+    g_ParticleManager.DestroyAll();
+    delete g_Vfs;
+    g_Vfs = nullptr;
 }
 
 TEST_F(DialogTest, FadeToBlackscreenDefaultsOnAndTheLayoutTurnsItOff)
