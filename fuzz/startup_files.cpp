@@ -90,7 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)SelectNextSavePoint();
         (void)SelectPreviousSavePoint();
         g_SavePoints.clear();
-        g_CurrentSavePoint = -1;
         break;
     case 5:
         (void)LoadLocationList(input);
