@@ -74,6 +74,9 @@ void Log(const char* text)
 
 void LoadingThreadDeleteSeam() {}
 
+// Set when the profile manager found no game folder; RunGame then stops.
+bool g_NoProfileFolder = false;
+
 // What dialogs tell the program: the cursor they choose and whether the scene is ready.
 void SetDialogCursor(int index)
 {
@@ -293,9 +296,15 @@ int GameMain(int, const char** commandLine)
     CreateFontRegistry();
     g_ExtrasManager.LoadDefault();
     // The per-user folders are named by the game parameters: without them none is made.
-    if (paramsRead)
-        g_ProfileManager.Init();
-    LoadSavePoints("Data/Scripts/Game/SavePoints/save_points.xml");
+    // Without a game folder no profile can be kept anywhere safe: the game does not start.
+    if (paramsRead && !g_ProfileManager.Init()) {
+        g_NoProfileFolder = true;
+        Log("GameMain: no per-user game folder ($XDG_DATA_HOME or $HOME/.local/share); the game does not start");
+        PlatformMessageBox("The folder for the player profiles cannot be found. Set HOME or XDG_DATA_HOME to a "
+                           "folder you can write.",
+                           "Error!", PLATFORM_MB_OK | PLATFORM_MB_ICONERROR);
+    }
+    InitSavePoints();
     g_SceneEffectManager.Load();
 
     const int width = g_GameParams.default_window_width ? g_GameParams.default_window_width : 1024;
@@ -332,6 +341,10 @@ int GameMain(int, const char** commandLine)
 
 bool RunGame()
 {
+    if (g_NoProfileFolder) {
+        Log("RunGame: no per-user game folder; the game does not start");
+        return false;
+    }
     // GameMain has told the player already; a window would only show black.
     if (!g_MainResources) {
         Log("RunGame: no game data (Data/main.res); the game does not start");
