@@ -278,6 +278,8 @@ TEST(SaveLocation, ResourcesSubLocationsNotebookAndPlayers)
     EXPECT_FALSE(save.SetCurrentGame(2, 4));
     save.m_SubLocations[2].m_GameStates[4] = "<Serialize/>";
     save.m_CurrentPlayer = 1;
+    EXPECT_EQ(save.GetCurrentGame(2), -1); // a new record: no game for either player
+    save.m_SubLocations[2].m_CurrentGame.erase(1);
     EXPECT_EQ(save.GetCurrentGame(2), 0);
     EXPECT_EQ(save.m_SubLocations[2].m_CurrentGame.count(1), 1u);
     EXPECT_TRUE(save.SetCurrentGame(2, 4));
