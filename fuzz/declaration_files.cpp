@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 namespace
 {
@@ -64,6 +65,19 @@ const TLoader kLoaders[] = {
      [](const char* path) {
          CPopupDialogManager manager;
          manager.Load(path);
+     }},
+    // An animation description, named by a declarations file written beside it.
+    {"data/Scripts/Animations/description.xml",
+     [](const char* path) {
+         const char* list = "data/Scripts/Animations/Animations.xml";
+         if (std::FILE* file = std::fopen(list, "wb"))
+         {
+             std::fprintf(file, "<Animations><Animation><name>a</name><path>%s</path></Animation></Animations>", path);
+             std::fclose(file);
+         }
+         CAnimationManager manager;
+         manager.LoadDeclarationsFrom(list);
+         std::remove(list);
      }},
 };
 } // namespace
