@@ -28,7 +28,7 @@ const TLoader kLoaders[] = {
     {"Data/Scripts/Particles/magic.xml",
      [](const char* path) {
          CParticleManager manager;
-         manager.LoadDeclarationsFrom(path);
+         manager.ReadDeclarationsFile(path);
          manager.DestroyAll();
      }},
     {"Data/Scripts/Game/SceneEffects.xml",

@@ -96,6 +96,19 @@ bool StartsWithNoCase(const std::string& text, const char* prefix)
     return true;
 }
 
+// What the particle layer's profile filter reads; false without a current profile.
+bool CurrentProfileParticleSettings(TParticleProfileSettings* out)
+{
+    const CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile || !out)
+        return false;
+    out->difficulty = profile->m_Settings.difficulty;
+    out->sparklesOnActiveAreas = profile->m_Settings.sparkles_on_active_areas;
+    out->sparklesOnHiddenObjects = profile->m_Settings.sparkles_on_hidden_objects;
+    out->specialEffects = profile->m_Settings.special_effects;
+    return true;
+}
+
 } // namespace
 
 bool IsAdvertisementAddress(const std::string& text)
@@ -379,7 +392,8 @@ bool RunGame()
     g_SoundManager.SetNextTrackChooser(&ChooseNextMusicTrack);
     g_SoundManager.SetVolumeSources(&CurrentProfileSoundVolumes, &DefaultSoundVolumes);
     g_SoundManager.Init();
-    CCursorWake::Start();
+    g_CursorWake.SetWindowActiveFlag(&g_WindowActive);
+    g_CursorWake.Subscribe();
     for (const std::string& name : g_GameParams.Cursors_Anims) {
         const int id = g_AnimationManager.Create(name.c_str());
         g_AnimationManager.Play(id, true, false, false);
@@ -388,7 +402,9 @@ bool RunGame()
     g_AchievementTable.LoadDefault();
     g_NotificationQueue.Start();
     g_AchievementManager.Init();
-    g_ParticleManager.LoadDeclarations();
+    g_ParticleManager.SetWindowActiveFlag(&g_WindowActive);
+    g_ParticleManager.SetProfileSource(&CurrentProfileParticleSettings);
+    g_ParticleManager.LoadDeclarations(g_Engine);
     g_FullScreenSprite = new CSprite(nullptr, 0.0f, 0.0f, static_cast<float>(SaturateCast<int>(g_GameParams.DesignWidth)),
                                      static_cast<float>(SaturateCast<int>(g_GameParams.DesignHeight)));
     for (const std::string& name : g_GameParams.Cursors_Particles)
@@ -430,6 +446,7 @@ void ShutdownGame()
     g_SceneManager.Release();
     g_MovieManager.DestroyAll();
     g_EngineParticlePool.Destroy();
+    g_ParticleManager.ReleaseDevice();
     // The queued animations are records of the registry, which forgets them now.
     g_SceneDrawQueue.frames.clear();
     g_SceneDrawQueue.animations.clear();

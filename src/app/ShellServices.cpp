@@ -112,7 +112,7 @@ public:
 
     void MovieFlushReleaseQueue(float dt) override { g_MovieManager.FlushReleaseQueue(dt); }
     void CursorWakeUpdate(float dt) override { UpdateCursorWake(dt); }
-    void CursorWakeRender() override { CCursorWake::Render(); }
+    void CursorWakeRender() override { g_CursorWake.Render(); }
     void AnimationsUpdateAll(float dt) override { g_AnimationManager.UpdateAll(dt); }
     void AnimationUpdate(int id, float dt) override { g_AnimationManager.Update(id, dt); }
     void AnimationRewind(int id) override { g_AnimationManager.Restart(id); }
@@ -124,7 +124,7 @@ public:
     void ParticleDrawEmitterAt(int h, float x, float y) override
     {
         g_ParticleManager.SetEmitterPosition(h, engVector(x, y), true);
-        g_ParticleManager.RenderEmitter(h, false, false);
+        g_ParticleManager.RenderEmitter(h, nullptr, false);
     }
     void SceneEffectsUpdate(float dt) override { g_SceneEffectManager.Update(dt); }
     void ReleaseDeviceResources() override

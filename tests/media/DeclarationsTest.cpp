@@ -181,14 +181,15 @@ TEST_F(MediaTest, DemoMovieDeclarationsLoad)
 
 TEST_F(MediaTest, ParticleKindsAndHandles)
 {
+    const std::string effect = folder.Write("snow.fx", "particles 1\nemitter snow\ntype flake\nend\nend\n");
     std::string path = folder.Write("magic.xml",
         "<magic_particles><array>"
-        "<particle><name>snow</name><dir>snow.psi</dir><loop>0</loop><need_level>1</need_level></particle>"
+        "<particle><name>snow</name><dir>" + effect + "</dir><loop>0</loop><need_level>1</need_level></particle>"
         "<particle><name>nodir</name></particle><other/>"
         "</array></magic_particles>");
     CParticleManager manager;
-    EXPECT_FALSE(manager.LoadDeclarationsFrom(folder.Write("bad.xml", "<particles/>").c_str()));
-    ASSERT_TRUE(manager.LoadDeclarationsFrom(path.c_str()));
+    EXPECT_FALSE(manager.ReadDeclarationsFile(folder.Write("bad.xml", "<particles/>").c_str()));
+    ASSERT_TRUE(manager.ReadDeclarationsFile(path.c_str()));
     ASSERT_NE(manager.FindDeclaration("snow"), nullptr);
     EXPECT_FALSE(manager.FindDeclaration("snow")->loop);
     EXPECT_EQ(manager.FindDeclaration("snow")->needLevel, 1);
@@ -201,7 +202,7 @@ TEST_F(MediaTest, ParticleKindsAndHandles)
     EXPECT_FALSE(manager.IsEmitterActive(handle));
     manager.StartEmitter(handle);
     EXPECT_TRUE(manager.IsEmitterActive(handle));
-    manager.StopEmitter(handle, 0);
+    manager.StopEmitter(handle, true);
     EXPECT_FALSE(manager.IsEmitterActive(handle));
     manager.DestroyEmitter(&handle);
     EXPECT_EQ(handle, -1);
@@ -212,7 +213,7 @@ TEST_F(MediaTest, ParticleKindsAndHandles)
     manager.UpdateEmitter(0.1f, -1);
     manager.SetEmitterPosition(-1, engVector(1.0f, 2.0f), true);
     manager.SetScale(-1, 2.0f);
-    manager.RenderEmitter(-1, false, false);
+    manager.RenderEmitter(-1, nullptr, false);
     EXPECT_FALSE(manager.IsEmitterActive(-1));
     manager.DestroyEmitter(&handle);
     EXPECT_EQ(handle, -1);
