@@ -30,7 +30,7 @@ Canvas PaintDialogPanel()
 
 Canvas PaintSmallButton(int look)
 {
-    const float W = 160, H = 48;
+    const float W = 160;
     Canvas c(160, 48);
     struct Look { Rgba face; Rgba rim; float dy; };
     const Look looks[4] = {{Hex(0x7a4a26), Hex(0xd0a040), 0.0f},
