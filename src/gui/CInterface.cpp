@@ -13,14 +13,19 @@
 
 namespace
 {
-// Adds the screen offset to a control's position for one call and takes it off after.
+// Adds the screen offset to a control's position for one call and takes it off after,
+// keeping any move the call made (a slide); an unmoved control gets its exact position back.
 template <class F>
 void WithOffset(CBaseGui* control, const engVector& offset, F&& call)
 {
-    engVector saved = control->pos;
+    const engVector saved = control->pos;
     control->MoveTo(saved.x + offset.x, saved.y + offset.y);
+    const engVector shifted = control->pos;
     call();
-    control->MoveTo(saved.x, saved.y);
+    if (control->pos.x == shifted.x && control->pos.y == shifted.y)
+        control->MoveTo(saved.x, saved.y);
+    else
+        control->MoveTo(control->pos.x - offset.x, control->pos.y - offset.y);
 }
 
 } // namespace

@@ -557,6 +557,36 @@ TEST_F(LayoutTest, ParallaxStaysInItsLimitsAndSkipsFramesWithoutTime)
     manager.ReleaseCurrentScreen();
 }
 
+// The screen offset is added for each update and taken off after it: a slide made during
+// the update stays, and an unmoved control keeps its place exactly.
+TEST_F(LayoutTest, ControlsSlideOnAnOffsetScreen)
+{
+    const std::string path = folder.Write("offset.xml",
+        "<gui><Resources>" + resources + "</Resources><pos x=\"40\" y=\"0\"/><ctrls>"
+        "<ctrl><type>Text</type><name>panel</name><pos x=\"100\" y=\"50\"/></ctrl>"
+        "<ctrl><type>Text</type><name>still</name><pos x=\"0.3\" y=\"7.1\"/></ctrl></ctrls></gui>");
+    CGuiManager manager;
+    GuiFrameDriver driver(manager);
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
+    manager.currentScreen = 1;
+    CBaseGui* panel = manager.FindControl(1, "panel");
+    CBaseGui* still = manager.FindControl(1, "still");
+    ASSERT_TRUE(panel && still);
+    const engVector stillPos = still->pos;
+    panel->deltaSecond = {0.0f, 60.0f};
+    panel->coeffIntSecond = 1.0f;
+    panel->StartSlide(true, false);
+    const float startY = panel->pos.y;
+    driver.Frame(0.05f);
+    EXPECT_GT(panel->pos.y, startY);
+    driver.Frames(40, 0.05f);
+    EXPECT_NE(panel->pos.y, startY);
+    EXPECT_EQ(panel->slideState, 0);
+    EXPECT_EQ(still->pos.x, stillPos.x);
+    EXPECT_EQ(still->pos.y, stillPos.y);
+    manager.ReleaseCurrentScreen();
+}
+
 TEST(ControlFactory, TypeNamesIgnoreCaseClassNamesDoNot)
 {
     EXPECT_EQ(FindControlTypeIndex("button"), GUI_TYPE_BUTTON);
