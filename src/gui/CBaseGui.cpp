@@ -1144,7 +1144,8 @@ int CBaseGui::HandleMessage(const Msg* message)
         }
         else
         {
-            g_ParticleManager.StopEmitter(entry->emitter, 1);
+            // Interrupted, not cut off: its live particles finish while it is still updated.
+            g_ParticleManager.StopEmitter(entry->emitter, false);
             entry->updateFlag = true;
         }
         break;
