@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +65,30 @@ void SyncFolder(const std::string& folder)
     ::fsync(fd);
     ::close(fd);
 }
+// A process killed between creating its temporary file and the rename leaves the file
+// behind; the next successful write of the same target removes such leftovers.
+void RemoveLeftoverTemporaries(const std::string& path, const char* own)
+{
+    const size_t slash = path.find_last_of('/');
+    const std::string base = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp.";
+    const std::string folder = FolderOf(path);
+    const std::string ownName = std::strrchr(own, '/') ? std::strrchr(own, '/') + 1 : own;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        // mkstemp's six characters after the fixed part, and never the file just renamed.
+        if (name.size() != base.size() + 6 || name.compare(0, base.size(), base) != 0 || name == ownName)
+            continue;
+        const std::string full = folder + "/" + name;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(full.c_str());
+    }
+    ::closedir(dir);
+}
 } // namespace
 
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size)
@@ -88,6 +113,7 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size)
         ::unlink(temp.data());
         return false;
     }
+    RemoveLeftoverTemporaries(path, temp.data());
     SyncFolder(FolderOf(path));
     return true;
 }

@@ -58,6 +58,26 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(EntriesIn(dir.Path()), 2u);
 }
 
+// What a writer killed before its rename leaves behind goes with the next write of that
+// file; other files and other files' leftovers stay.
+TEST(AtomicFile, TheNextWriteRemovesLeftoversOfAnInterruptedOne)
+{
+    ScratchFolder dir;
+    const std::string path = dir.Write("game.save", "old");
+    dir.Write("game.save.tmp.Ab12Cd", "half");
+    dir.Write("game.save.tmp.Zz99Yy", "half");
+    dir.Write("other.save.tmp.Ab12Cd", "not ours");
+    dir.Write("game.save.tmp.keep", "not a temporary name");
+    std::filesystem::create_directory(dir.Path() / "game.save.tmp.Folder");
+    ASSERT_TRUE(WriteFileAtomically(path, std::string("new")));
+    EXPECT_EQ(ScratchFolder::Read(path), "new");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "game.save.tmp.Ab12Cd"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "game.save.tmp.Zz99Yy"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "other.save.tmp.Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "game.save.tmp.keep"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "game.save.tmp.Folder"));
+}
+
 TEST(AtomicFile, AFolderThatCannotBeWrittenKeepsTheOldFile)
 {
     if (::geteuid() == 0)

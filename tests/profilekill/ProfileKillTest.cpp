@@ -124,6 +124,14 @@ TEST(ProfileKill, EveryKilledSaveLeavesALoadableProfile)
     EXPECT_GT(newer, kKills / 2);
     RecordProperty("generations", seen);
 
+    // One save after the kills takes away the temporary files they left behind.
+    SetGeneration(profile.m_SaveLocation, seen + 1);
+    ASSERT_TRUE(profile.SaveGame());
+    int leftovers = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "data", error))
+        leftovers += entry.path().filename().string().find(".tmp.") != std::string::npos;
+    EXPECT_EQ(leftovers, 0);
+
     g_ProfileManager.m_Profiles.clear();
     ResetGamePath();
     if (root == memory)
