@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "platform/CodecLibrary.h"
+#include "platform/FfmpegInput.h"
 #include "platform/PlatformLog.h"
 
 #include <atomic>
 
 namespace {
 
-constexpr int kIoBufferSize = 16 * 1024;
 // How far the stream probe reads. The headers of sound files give rate and channels;
 // FFmpeg's default (5 MB) scans all of a short PCM file for mislabelled codecs.
 constexpr int64_t kProbeBytes = 32 * 1024;
@@ -22,51 +22,6 @@ constexpr int64_t kReserveFramesPerByte = 64;
 
 std::atomic<size_t> g_frameCap{kAudioMaxDecodedFrames};
 
-// The caller's bytes as FFmpeg's input.
-struct MemoryReader
-{
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-    size_t pos = 0;
-
-    static int ReadPacket(void* opaque, uint8_t* buf, int bufSize)
-    {
-        auto* r = static_cast<MemoryReader*>(opaque);
-        if (r->pos >= r->size)
-            return AVERROR_EOF;
-        const size_t n = std::min(static_cast<size_t>(bufSize), r->size - r->pos);
-        std::memcpy(buf, r->data + r->pos, n);
-        r->pos += n;
-        return static_cast<int>(n);
-    }
-
-    static int64_t Seek(void* opaque, int64_t offset, int whence)
-    {
-        auto* r = static_cast<MemoryReader*>(opaque);
-        if (whence & AVSEEK_SIZE)
-            return static_cast<int64_t>(r->size);
-        int64_t base = 0;
-        switch (whence & ~AVSEEK_FORCE) {
-        case SEEK_SET: base = 0; break;
-        case SEEK_CUR: base = static_cast<int64_t>(r->pos); break;
-        case SEEK_END: base = static_cast<int64_t>(r->size); break;
-        default: return -1;
-        }
-        const int64_t target = base + offset;
-        if (target < 0 || target > static_cast<int64_t>(r->size))
-            return -1;
-        r->pos = static_cast<size_t>(target);
-        return target;
-    }
-};
-
-std::string ErrorText(const FfmpegApi& av, int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av.av_strerror(code, text, sizeof text);
-    return text;
-}
-
 } // namespace
 
 struct AudioDecoder::Impl
@@ -74,14 +29,14 @@ struct AudioDecoder::Impl
     explicit Impl(const FfmpegApi& api) : av(api) {}
 
     const FfmpegApi& av;
-    MemoryReader reader;
-    AVIOContext* io = nullptr;
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
+    FfmpegInput input{av};
+    AVFormatContext*& format = input.format;
+    AVCodecContext*& codec = input.codec;
+    int& streamIndex = input.streamIndex;
+    size_t inputSize = 0;
     SwrContext* swr = nullptr;
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
-    int streamIndex = -1;
     bool inputEnded = false;
     bool decoderDrained = false;
     std::vector<int16_t> pending; // converted frames not yet handed out
@@ -92,13 +47,6 @@ struct AudioDecoder::Impl
         av.av_frame_free(&frame);
         av.av_packet_free(&packet);
         av.swr_free(&swr);
-        av.avcodec_free_context(&codec);
-        if (format)
-            av.avformat_close_input(&format);
-        if (io) {
-            av.av_freep(&io->buffer);
-            av.avio_context_free(&io);
-        }
     }
 };
 
@@ -129,46 +77,13 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(const void* data, size_t size, 
     std::unique_ptr<AudioDecoder> d(new AudioDecoder);
     d->m_impl = std::make_unique<Impl>(av);
     Impl& m = *d->m_impl;
-    m.reader.data = static_cast<const uint8_t*>(data);
-    m.reader.size = size;
+    m.input.UseMemory(static_cast<const uint8_t*>(data), size);
+    m.inputSize = size;
 
-    auto* ioBuffer = static_cast<uint8_t*>(av.av_malloc(kIoBufferSize));
-    if (!ioBuffer)
-        return fail("out of memory");
-    m.io = av.avio_alloc_context(ioBuffer, kIoBufferSize, 0, &m.reader, &MemoryReader::ReadPacket, nullptr,
-                                 &MemoryReader::Seek);
-    if (!m.io) {
-        av.av_free(ioBuffer);
-        return fail("out of memory");
-    }
-    m.format = av.avformat_alloc_context();
-    if (!m.format)
-        return fail("out of memory");
-    m.format->pb = m.io;
-    m.format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    m.format->probesize = kProbeBytes;
-    int rc = av.avformat_open_input(&m.format, nullptr, nullptr, nullptr);
-    if (rc < 0) {
-        m.format = nullptr; // freed by the failed open
-        return fail("unknown format: " + ErrorText(av, rc));
-    }
-    rc = av.avformat_find_stream_info(m.format, nullptr);
-    if (rc < 0)
-        return fail("no stream information: " + ErrorText(av, rc));
-
-    const AVCodec* codec = nullptr;
-    m.streamIndex = av.av_find_best_stream(m.format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    if (m.streamIndex < 0 || !codec)
-        return fail("no audio stream");
+    std::string why;
+    if (!m.input.Open(AVMEDIA_TYPE_AUDIO, kProbeBytes, &why))
+        return fail(why);
     AVStream* stream = m.format->streams[m.streamIndex];
-    m.codec = av.avcodec_alloc_context3(codec);
-    if (!m.codec)
-        return fail("out of memory");
-    if (av.avcodec_parameters_to_context(m.codec, stream->codecpar) < 0)
-        return fail("bad codec parameters");
-    rc = av.avcodec_open2(m.codec, codec, nullptr);
-    if (rc < 0)
-        return fail("codec not opened: " + ErrorText(av, rc));
     if (m.codec->sample_rate < 1000 || m.codec->sample_rate > 384000 || m.codec->ch_layout.nb_channels < 1)
         return fail("unsupported sample rate or channel count");
 
@@ -188,7 +103,7 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(const void* data, size_t size, 
         return fail("out of memory");
     AVChannelLayout outLayout{};
     av.av_channel_layout_default(&outLayout, d->m_channels);
-    rc = av.swr_alloc_set_opts2(&m.swr, &outLayout, AV_SAMPLE_FMT_S16, d->m_rate, &inLayout, m.codec->sample_fmt,
+    const int rc = av.swr_alloc_set_opts2(&m.swr, &outLayout, AV_SAMPLE_FMT_S16, d->m_rate, &inLayout, m.codec->sample_fmt,
                              m.codec->sample_rate, 0, nullptr);
     av.av_channel_layout_uninit(&inLayout);
     av.av_channel_layout_uninit(&outLayout);
@@ -292,7 +207,7 @@ size_t AudioDecoder::ReadAll(std::vector<int16_t>& out)
 {
     const size_t cap = AudioDecodeFrameCap();
     if (m_statedFrames > 0 && m_framesRead == 0 &&
-        m_statedFrames / kReserveFramesPerByte <= static_cast<int64_t>(m_impl->reader.size))
+        m_statedFrames / kReserveFramesPerByte <= static_cast<int64_t>(m_impl->inputSize))
         out.reserve(out.size() + std::min<size_t>(static_cast<size_t>(m_statedFrames), cap) *
                                      static_cast<size_t>(m_channels));
     size_t total = 0;

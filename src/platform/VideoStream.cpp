@@ -1,6 +1,7 @@
 #include "platform/VideoStream.h"
 
 #include "platform/CodecLibrary.h"
+#include "platform/FfmpegInput.h"
 #include "platform/PathResolver.h"
 
 #include <algorithm>
@@ -11,88 +12,8 @@
 
 namespace {
 
-constexpr int kIoBufferSize = 64 * 1024;
 constexpr float kFallbackFps = 25.0f;
 constexpr float kMaxFps = 1000.0f;
-
-// The clip's bytes for FFmpeg: a file this object opened, or the caller's memory.
-struct ClipReader
-{
-    std::FILE* file = nullptr;
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-    size_t pos = 0;
-
-    ~ClipReader()
-    {
-        if (file)
-            std::fclose(file);
-    }
-
-    static int ReadPacket(void* opaque, uint8_t* buf, int bufSize)
-    {
-        auto* r = static_cast<ClipReader*>(opaque);
-        if (r->file) {
-            const size_t n = std::fread(buf, 1, static_cast<size_t>(bufSize), r->file);
-            return n > 0 ? static_cast<int>(n) : AVERROR_EOF;
-        }
-        if (r->pos >= r->size)
-            return AVERROR_EOF;
-        const size_t n = std::min(static_cast<size_t>(bufSize), r->size - r->pos);
-        std::memcpy(buf, r->data + r->pos, n);
-        r->pos += n;
-        return static_cast<int>(n);
-    }
-
-    static int64_t Seek(void* opaque, int64_t offset, int whence)
-    {
-        auto* r = static_cast<ClipReader*>(opaque);
-        if (r->file) {
-            if (whence & AVSEEK_SIZE) {
-                const long here = std::ftell(r->file);
-                if (here < 0 || std::fseek(r->file, 0, SEEK_END) != 0)
-                    return -1;
-                const long end = std::ftell(r->file);
-                std::fseek(r->file, here, SEEK_SET);
-                return end;
-            }
-            const int how = whence & ~AVSEEK_FORCE;
-            if (how != SEEK_SET && how != SEEK_CUR && how != SEEK_END)
-                return -1;
-            if (std::fseek(r->file, static_cast<long>(offset), how) != 0)
-                return -1;
-            return std::ftell(r->file);
-        }
-        if (whence & AVSEEK_SIZE)
-            return static_cast<int64_t>(r->size);
-        int64_t base = 0;
-        switch (whence & ~AVSEEK_FORCE) {
-        case SEEK_SET: base = 0; break;
-        case SEEK_CUR: base = static_cast<int64_t>(r->pos); break;
-        case SEEK_END: base = static_cast<int64_t>(r->size); break;
-        default: return -1;
-        }
-        const int64_t target = base + offset;
-        if (target < 0 || target > static_cast<int64_t>(r->size))
-            return -1;
-        r->pos = static_cast<size_t>(target);
-        return target;
-    }
-};
-
-// Nested opens (playlists, references to other files or addresses) are refused: a clip
-// reads its own bytes only.
-int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**)
-{
-    return AVERROR(EPERM);
-}
-
-std::string ErrorText(const FfmpegApi& av, int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av.av_strerror(code, text, sizeof text);
-    return text;
-}
 
 bool UsableRate(int num, int den)
 {
@@ -106,15 +27,14 @@ struct VideoStream::Impl
     explicit Impl(const FfmpegApi& api) : av(api) {}
 
     const FfmpegApi& av;
-    ClipReader reader;
-    AVIOContext* io = nullptr;
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
+    FfmpegInput input{av};
+    AVFormatContext*& format = input.format;
+    AVCodecContext*& codec = input.codec;
+    int& streamIndex = input.streamIndex;
     SwsContext* sws = nullptr;
     AVPacket* packet = nullptr;
     AVFrame* decoded = nullptr; // receives each decode
     AVFrame* current = nullptr; // the last frame handed out
-    int streamIndex = -1;
     bool packetPending = false; // the packet waits for the decoder to take it
     bool inputEnded = false;    // the end of input was sent to the decoder
     bool drained = false;       // the decoder gave its last frame
@@ -127,13 +47,6 @@ struct VideoStream::Impl
         av.av_frame_free(&decoded);
         av.av_frame_free(&current);
         av.av_packet_free(&packet);
-        av.avcodec_free_context(&codec);
-        if (format)
-            av.avformat_close_input(&format);
-        if (io) {
-            av.av_freep(&io->buffer);
-            av.avio_context_free(&io);
-        }
     }
 };
 
@@ -162,8 +75,9 @@ std::unique_ptr<VideoStream> VideoStream::OpenFile(const std::string& path, std:
     }
     std::unique_ptr<VideoStream> s(new VideoStream);
     s->m_impl = std::make_unique<Impl>(*api);
-    s->m_impl->reader.file = name.empty() ? nullptr : std::fopen(ResolvePath(name).c_str(), "rb");
-    if (!s->m_impl->reader.file) {
+    std::FILE* file = name.empty() ? nullptr : std::fopen(ResolvePath(name).c_str(), "rb");
+    s->m_impl->input.UseFile(file);
+    if (!file) {
         if (error)
             *error = "file not found";
         return nullptr;
@@ -186,8 +100,7 @@ std::unique_ptr<VideoStream> VideoStream::OpenMemory(const void* data, size_t si
     }
     std::unique_ptr<VideoStream> s(new VideoStream);
     s->m_impl = std::make_unique<Impl>(*api);
-    s->m_impl->reader.data = static_cast<const uint8_t*>(data);
-    s->m_impl->reader.size = size;
+    s->m_impl->input.UseMemory(static_cast<const uint8_t*>(data), size);
     return Open(std::move(s), error);
 }
 
@@ -201,48 +114,10 @@ std::unique_ptr<VideoStream> VideoStream::Open(std::unique_ptr<VideoStream> s, s
     Impl& m = *s->m_impl;
     const FfmpegApi& av = m.av;
 
-    auto* ioBuffer = static_cast<uint8_t*>(av.av_malloc(kIoBufferSize));
-    if (!ioBuffer)
-        return fail("out of memory");
-    m.io = av.avio_alloc_context(ioBuffer, kIoBufferSize, 0, &m.reader, &ClipReader::ReadPacket, nullptr,
-                                 &ClipReader::Seek);
-    if (!m.io) {
-        av.av_free(ioBuffer);
-        return fail("out of memory");
-    }
-    m.format = av.avformat_alloc_context();
-    if (!m.format)
-        return fail("out of memory");
-    m.format->pb = m.io;
-    m.format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    m.format->io_open = &RefuseNestedOpen;
-    int rc = av.avformat_open_input(&m.format, nullptr, nullptr, nullptr);
-    if (rc < 0) {
-        m.format = nullptr; // freed by the failed open
-        return fail("unknown format: " + ErrorText(av, rc));
-    }
-    rc = av.avformat_find_stream_info(m.format, nullptr);
-    if (rc < 0)
-        return fail("no stream information: " + ErrorText(av, rc));
-
-    const AVCodec* decoder = nullptr;
-    m.streamIndex = av.av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-    if (m.streamIndex == AVERROR_DECODER_NOT_FOUND)
-        return fail("no decoder for the video stream");
-    if (m.streamIndex < 0)
-        return fail("no video stream");
-    if (!decoder)
-        return fail("no decoder for the video stream");
+    std::string why;
+    if (!m.input.Open(AVMEDIA_TYPE_VIDEO, 0, &why))
+        return fail(why);
     AVStream* stream = m.format->streams[m.streamIndex];
-    m.codec = av.avcodec_alloc_context3(decoder);
-    if (!m.codec)
-        return fail("out of memory");
-    if (av.avcodec_parameters_to_context(m.codec, stream->codecpar) < 0)
-        return fail("bad codec parameters");
-    m.codec->pkt_timebase = stream->time_base;
-    rc = av.avcodec_open2(m.codec, decoder, nullptr);
-    if (rc < 0)
-        return fail("decoder not opened: " + ErrorText(av, rc));
     if (m.codec->width < 1 || m.codec->height < 1 || m.codec->width > kMaxSide || m.codec->height > kMaxSide)
         return fail("unusable frame size " + std::to_string(m.codec->width) + "x" + std::to_string(m.codec->height));
 
