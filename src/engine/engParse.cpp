@@ -1,5 +1,8 @@
 #include "engine/engParse.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace
 {
 bool IsBlank(char c)
@@ -77,6 +80,28 @@ TEngParsedInt engParseInteger(std::string_view text, int base, int64_t min, int6
     else
     {
         r.value = static_cast<int64_t>(magnitude);
+    }
+    return r;
+}
+
+TEngParsedFloat engParseFloat(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    TEngParsedFloat r;
+    if (i < text.size() && text[i] == '+')
+    {
+        ++i;
+        if (i < text.size() && text[i] == '-')
+            return r;
+    }
+    float value = 0.0f;
+    const std::from_chars_result parsed = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    if (parsed.ec == std::errc() && std::isfinite(value))
+    {
+        r.value = value;
+        r.ok = true;
     }
     return r;
 }

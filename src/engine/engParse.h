@@ -1,5 +1,5 @@
 // The one parser of integers read from files (scripts, XML, INI, tables, layouts): always
-// the "C" conventions, no locale, no errno, no allocation. Floats are not parsed here.
+// the "C" conventions, no locale, no errno, no allocation; and the leading float of a text.
 // On overflow the value saturates at the nearer limit of the asked range, and `overflowed` says so.
 #pragma once
 
@@ -36,3 +36,13 @@ T engParseInt(const char* text, int base = 10)
                                             static_cast<int64_t>(std::numeric_limits<T>::max()));
     return static_cast<T>(r.value);
 }
+
+// Leading blanks (space, \t \n \v \f \r), one optional '+', then a number in the "C" form,
+// up to the first other character. 0 without digits, or for a value that is not finite or
+// lies outside the range of float; `ok` tells those apart from a real 0.
+struct TEngParsedFloat
+{
+    float value = 0.0f;
+    bool ok = false;
+};
+TEngParsedFloat engParseFloat(std::string_view text);

@@ -1,5 +1,6 @@
 #include "gui/CBaseGui.h"
 
+#include "engine/engParse.h"
 #include "data/CPropertyGuiControl.h"
 #include "data/TAttachedMovie.h"
 #include "data/TGameParams.h"
@@ -30,17 +31,10 @@ namespace
 constexpr int kLeftButton = 1;
 constexpr float kNoClip = 9999.0f;
 
-// The leading number of a parameter text; 0 without a finite one.
+// The leading number of a text; 0 without a finite one.
 float ParamFloat(const std::string& text)
 {
-    const char* p = text.c_str();
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    if (*p == '+')
-        ++p;
-    float value = 0.0f;
-    const std::from_chars_result r = std::from_chars(p, text.c_str() + text.size(), value);
-    return r.ec == std::errc() && std::isfinite(value) ? value : 0.0f;
+    return engParseFloat(text).value;
 }
 
 engVector DesignMouse()

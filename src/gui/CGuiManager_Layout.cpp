@@ -40,33 +40,16 @@ void LogLayout(const char* format, const char* a, const char* b = "", const char
         engine->System_WriteLog(format, a, b, c);
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // The leading number of a text, 0 without one. A text that holds something but no usable
 // number (no digits, not finite, out of range) is logged with the element it came from.
 float LeadingFloat(const char* text, const char* where)
 {
     if (!text)
         return 0.0f;
-    const char* p = text;
-    while (IsBlank(*p))
-        ++p;
-    if (*p == '+')
-        ++p;
-    const char* end = p + std::strlen(p);
-    float value = 0.0f;
-    const std::from_chars_result r = std::from_chars(p, end, value);
-    const bool empty = *text == '\0';
-    if (r.ec != std::errc() || !std::isfinite(value))
-    {
-        if (!empty)
-            LogLayout("GUI layout: bad number \"%s\" in <%s>", text, where);
-        return 0.0f;
-    }
-    return value;
+    const TEngParsedFloat r = engParseFloat(text);
+    if (!r.ok && *text != '\0')
+        LogLayout("GUI layout: bad number \"%s\" in <%s>", text, where);
+    return r.value;
 }
 
 int LeadingInt(const char* text, const char* where)

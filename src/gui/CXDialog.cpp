@@ -52,14 +52,7 @@ int ParamInt(const CBaseGui& control, const char* key)
 // The leading number of a text; 0 without a finite one.
 float LeadingFloat(const std::string& text)
 {
-    const char* p = text.c_str();
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    if (*p == '+')
-        ++p;
-    float value = 0.0f;
-    const std::from_chars_result r = std::from_chars(p, text.c_str() + text.size(), value);
-    return r.ec == std::errc() && std::isfinite(value) ? value : 0.0f;
+    return engParseFloat(text).value;
 }
 
 float ParamFloat(const CBaseGui& control, const char* key)

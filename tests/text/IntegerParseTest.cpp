@@ -86,3 +86,27 @@ TEST(IntegerParse, StopsAtTheEndOfTheViewAndReadsTypes)
     EXPECT_EQ(engParseInt<uint32_t>("FFA09A90", 16), 0xFFA09A90u);
     EXPECT_EQ(engParseInt<int64_t>("-9223372036854775808"), std::numeric_limits<int64_t>::min());
 }
+
+TEST(FloatParse, LeadingNumbersAndWhatReadsZero)
+{
+    struct Case
+    {
+        const char* text;
+        float value;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5f, true},       {"  \t+2.25px", 2.25f, true}, {"-0.5", -0.5f, true},
+        {"1e3", 1000.0f, true},    {"0", 0.0f, true},            {"", 0.0f, false},
+        {"abc", 0.0f, false},      {"+-1", 0.0f, false},         {"inf", 0.0f, false},
+        {"nan", 0.0f, false},      {"1e99", 0.0f, false},        {"\n7", 7.0f, true},
+    };
+    for (const Case& c : cases)
+    {
+        const TEngParsedFloat r = engParseFloat(c.text);
+        EXPECT_EQ(r.value, c.value) << c.text;
+        EXPECT_EQ(r.ok, c.ok) << c.text;
+    }
+    // The view's end is the text's end.
+    EXPECT_EQ(engParseFloat(std::string_view("2.75", 3)).value, 2.7f);
+}
