@@ -273,15 +273,9 @@ void CParticleManager::PreloadEffect(const char* kindName)
         m_templates[kindName] = templ;
 }
 
-void CParticleManager::DestroyEmitter(int* handle)
+// Its kind's status link and the cursor wake let the emitter go.
+void CParticleManager::ForgetKind(int h)
 {
-    if (!handle || *handle == -1)
-        return;
-    const int h = *handle;
-    *handle = -1;
-    // A handle this layer did not hand out (a template, a stale copy) is left alone.
-    if (!m_handed.erase(h))
-        return;
     auto kind = m_emitterKinds.find(h);
     if (kind != m_emitterKinds.end())
     {
@@ -296,6 +290,18 @@ void CParticleManager::DestroyEmitter(int* handle)
             m_wake->RemoveEmitter(h);
         m_emitterKinds.erase(kind);
     }
+}
+
+void CParticleManager::DestroyEmitter(int* handle)
+{
+    if (!handle || *handle == -1)
+        return;
+    const int h = *handle;
+    *handle = -1;
+    // A handle this layer did not hand out (a template, a stale copy) is left alone.
+    if (!m_handed.erase(h))
+        return;
+    ForgetKind(h);
     m_runtime.Delete(h);
     auto shared = m_sharedNames.find(h);
     if (shared != m_sharedNames.end())
@@ -386,20 +392,7 @@ void CParticleManager::ReleaseToGroup(int handle, int group)
         m_runtime.SetState(handle, 2);
     // The group owns it from now on: its kind's links and the cursor wake let it go.
     int h = handle;
-    auto kind = m_emitterKinds.find(h);
-    if (kind != m_emitterKinds.end())
-    {
-        auto decl = m_declarations.find(kind->second);
-        if (decl != m_declarations.end() && m_detach)
-        {
-            auto link = decl->second.links.find(0);
-            if (link != decl->second.links.end())
-                m_detach(h, link->second.control);
-        }
-        if (m_wake)
-            m_wake->RemoveEmitter(h);
-        m_emitterKinds.erase(kind);
-    }
+    ForgetKind(h);
     m_handed.erase(h);
     m_groups[group].push_back(h);
 }

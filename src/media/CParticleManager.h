@@ -146,6 +146,7 @@ public:
     size_t LiveCount() const { return m_handed.size(); }
 
 private:
+    void ForgetKind(int handle);
     int LoadEffectFile(const TParticleDecl& decl);
     void Draw(int handle, const int* alphaCap, bool sceneToScreen);
     bool WindowActive() const { return !m_windowActive || *m_windowActive; }
