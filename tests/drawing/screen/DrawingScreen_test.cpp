@@ -6,6 +6,7 @@
 #include "engine/Engine_Impl.h"
 #include "platform/GfxDevice.h"
 #include "platform/PlatformWindow.h"
+#include "renderer/ScreenWindow.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -63,17 +64,7 @@ std::vector<uint32_t> Quadrants()
 class DrawingScreen : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        PlatformUseNullBackend(false);
-        PlatformWindowDesc desc;
-        desc.title = "drawing test";
-        desc.width = kWidth;
-        desc.height = kHeight;
-        std::string error;
-        s_Window = PlatformCreateWindow(desc, error).release();
-        ASSERT_NE(s_Window, nullptr) << error;
-    }
+    static void SetUpTestSuite() { s_Window = OpenScreenWindow("drawing test", kWidth, kHeight); }
     static void TearDownTestSuite()
     {
         delete s_Window;
@@ -88,14 +79,7 @@ protected:
         g_EngineImpl = engine.get();
         g_EngineRefCount = 1;
         logPath = folder.File("engine.log");
-        engine->System_SetText(ENGINE_LOG_FILE, logPath.c_str());
-        engine->m_programFolder = folder.Path().generic_string() + "/";
-        engine->m_windowed = true;
-        engine->System_SetFlag(ENGINE_TEXTURE_FILTER, false);
-        engine->System_SetNumber(ENGINE_SCREEN_WIDTH, kWidth);
-        engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, kHeight);
-        engine->System_SetNumber(ENGINE_DESIGN_WIDTH, kWidth);
-        engine->System_SetNumber(ENGINE_DESIGN_HEIGHT, kHeight);
+        PrepareScreenEngine(*engine, folder, logPath, kWidth, kHeight);
         ASSERT_TRUE(engine->StartGraphics()) << ScratchFolder::Read(logPath);
         device = static_cast<GfxDevice*>(engine->Gfx_GetDevice());
         ASSERT_NE(device, nullptr);

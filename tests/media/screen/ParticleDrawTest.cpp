@@ -2,6 +2,7 @@
 // their light, the others blend, and an alpha cap lowers what is drawn.
 #include "media/CParticleManager.h"
 #include "renderer/RendererFixture.h"
+#include "renderer/ScreenWindow.h"
 
 #include "platform/GlDevice.h"
 #include "platform/PlatformWindow.h"
@@ -21,17 +22,7 @@ constexpr int kHeight = 240;
 class ParticleDraw : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        PlatformUseNullBackend(false);
-        PlatformWindowDesc desc;
-        desc.title = "particle draw test";
-        desc.width = kWidth;
-        desc.height = kHeight;
-        std::string error;
-        s_Window = PlatformCreateWindow(desc, error).release();
-        ASSERT_NE(s_Window, nullptr) << error;
-    }
+    static void SetUpTestSuite() { s_Window = OpenScreenWindow("particle draw test", kWidth, kHeight); }
 
     static void TearDownTestSuite()
     {
@@ -43,14 +34,7 @@ protected:
     {
         ASSERT_NE(s_Window, nullptr);
         engine = std::make_unique<RendererEngine>();
-        engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
-        engine->m_programFolder = folder.Path().generic_string() + "/";
-        engine->m_windowed = true;
-        engine->System_SetFlag(ENGINE_TEXTURE_FILTER, false);
-        engine->System_SetNumber(ENGINE_SCREEN_WIDTH, kWidth);
-        engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, kHeight);
-        engine->System_SetNumber(ENGINE_DESIGN_WIDTH, kWidth);
-        engine->System_SetNumber(ENGINE_DESIGN_HEIGHT, kHeight);
+        PrepareScreenEngine(*engine, folder, folder.File("engine.log"), kWidth, kHeight);
         ASSERT_TRUE(engine->StartGraphics());
         device = static_cast<GfxDevice*>(engine->Gfx_GetDevice());
         ASSERT_NE(device, nullptr);
@@ -90,12 +74,7 @@ protected:
         return h;
     }
 
-    uint32_t Pixel(int x, int y)
-    {
-        std::vector<uint32_t> p;
-        EXPECT_TRUE(device->ReadPixels(nullptr, GfxRect{x, y, 1, 1}, p));
-        return p.empty() ? 0 : p[0] & 0xFFFFFF;
-    }
+    uint32_t Pixel(int x, int y) { return ReadScreenPixel(device, x, y); }
 
     static PlatformWindow* s_Window;
     ScratchFolder folder;

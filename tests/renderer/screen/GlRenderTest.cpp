@@ -1,6 +1,7 @@
 // The engine drawing through the OpenGL device into a real window, checked by
 // reading the pixels back.
 #include "renderer/RendererFixture.h"
+#include "renderer/ScreenWindow.h"
 
 #include "platform/GlDevice.h"
 #include "platform/ImageCodec.h"
@@ -21,17 +22,7 @@ constexpr int kHeight = 240;
 class GlRender : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        PlatformUseNullBackend(false);
-        PlatformWindowDesc desc;
-        desc.title = "renderer test";
-        desc.width = kWidth;
-        desc.height = kHeight;
-        std::string error;
-        s_Window = PlatformCreateWindow(desc, error).release();
-        ASSERT_NE(s_Window, nullptr) << error;
-    }
+    static void SetUpTestSuite() { s_Window = OpenScreenWindow("renderer test", kWidth, kHeight); }
 
     static void TearDownTestSuite()
     {
@@ -45,15 +36,8 @@ protected:
         ASSERT_NE(s_Window, nullptr);
         engine = std::make_unique<RendererEngine>();
         logPath = folder.File("engine.log");
-        engine->System_SetText(ENGINE_LOG_FILE, logPath.c_str());
-        engine->m_programFolder = folder.Path().generic_string() + "/";
-        engine->m_windowed = true;
+        PrepareScreenEngine(*engine, folder, logPath, kWidth, kHeight);
         engine->System_SetFlag(ENGINE_ZBUFFER, zBuffer);
-        engine->System_SetFlag(ENGINE_TEXTURE_FILTER, false);
-        engine->System_SetNumber(ENGINE_SCREEN_WIDTH, kWidth);
-        engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, kHeight);
-        engine->System_SetNumber(ENGINE_DESIGN_WIDTH, kWidth);
-        engine->System_SetNumber(ENGINE_DESIGN_HEIGHT, kHeight);
         ASSERT_TRUE(engine->StartGraphics()) << ReadText(logPath);
         device = static_cast<GfxDevice*>(engine->Gfx_GetDevice());
         ASSERT_NE(device, nullptr);
@@ -67,12 +51,7 @@ protected:
     }
 
     // The back buffer after the scene was presented.
-    uint32_t Pixel(int x, int y)
-    {
-        std::vector<uint32_t> p;
-        EXPECT_TRUE(device->ReadPixels(nullptr, GfxRect{x, y, 1, 1}, p));
-        return p.empty() ? 0 : p[0] & 0xFFFFFF;
-    }
+    uint32_t Pixel(int x, int y) { return ReadScreenPixel(device, x, y); }
 
     // A blank texture filled with pixels (w x h, ARGB).
     TEngineTexture* Texture(int w, int h, const std::vector<uint32_t>& pixels)
