@@ -7,6 +7,7 @@
 #include "platform/UserFolders.h"
 #include "profiles/CProfileSettingsFile.h"
 #include "profiles/ProfileNames.h"
+#include "profiles/SaveLoadTSaveLocation.h"
 #include "shell/ShellFlags.h"
 #include "shell/TextConversion.h"
 
@@ -350,6 +351,49 @@ CProfile* CProfileManager::FindProfile(const std::wstring& name)
 CProfile* CProfileManager::FindExtraProfile(const std::wstring& name)
 {
     return FindProfile(name + kExtraSuffix);
+}
+
+void CProfileManager::RestartExtraGame(const CProfile* owner)
+{
+    CProfile* companion = owner ? FindExtraProfile(owner->m_Name) : nullptr;
+    const std::string root = ProfilesFolderPath();
+    if (!companion || root.empty())
+        return;
+    const std::wstring name = companion->m_Name;
+    const std::string leaf = ProfileNameForPath(name);
+    if (leaf.empty())
+        return;
+    const std::string locationName = companion->m_SaveLocation.m_LocationName;
+    std::wstring snapshotPath;
+    Utf8ToWide(root + "/" + leaf + "/data.record", &snapshotPath);
+    TSaveLocation snapshot;
+    if (!SaveLoadTSaveLocation(snapshotPath, snapshot, true))
+        return;
+    // The owner's parts are copied now: the owner may be the record that is remade.
+    const auto achievements = owner->m_SaveLocation.m_Achievements;
+    const auto extras = owner->m_SaveLocation.m_ExtrasRecords;
+    const TProfileSettings settings = owner->m_Settings;
+    const bool ownerIsCompanion = owner == companion;
+
+    DeleteProfile(name);
+    CProfile* fresh = CreateProfile(name.c_str(), "Recruit");
+    if (!fresh)
+    {
+        LogLine("Can't make the extras profile anew: %s", leaf);
+        return;
+    }
+    // The snapshot goes back first: it is the one thing the deletion took that exists
+    // nowhere else.
+    TSaveLocation kept = snapshot;
+    SaveLoadTSaveLocation(snapshotPath, kept, false);
+    fresh->m_SaveLocation = snapshot;
+    fresh->m_SaveLocation.m_LocationName = locationName;
+    if (!ownerIsCompanion)
+        fresh->m_SaveLocation.m_Achievements = achievements;
+    fresh->m_SaveLocation.m_ExtrasRecords = extras;
+    fresh->m_Settings = settings;
+    fresh->ApplySettings();
+    fresh->SaveGame();
 }
 
 int32_t CProfileManager::CountProfiles() const

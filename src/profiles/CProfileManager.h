@@ -66,6 +66,10 @@ public:
     // Deletes the profile of exactly that name: its own folder and its map entry; the
     // companion stays. False when absent.
     bool DeleteProfile(std::wstring name);
+    // Starts the owner's extras companion anew from its "data.record" snapshot: a fresh
+    // companion with the snapshot's state, the owner's achievements, extras and settings,
+    // saved, and the snapshot kept. Nothing changes without a companion or a snapshot.
+    void RestartExtraGame(const CProfile* owner);
     // Gives a profile and its ".extra" companion a new name: the ".prf" is written anew, the
     // ".save", ".actions", "screen" and "data.record" are copied, then the old folder goes.
     // False, changing nothing, when the old name is absent, the new name fails the check or

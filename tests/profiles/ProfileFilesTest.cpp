@@ -8,6 +8,7 @@
 #include "profiles/CProfileSettingsFile.h"
 #include "profiles/ProfileChecksum.h"
 #include "profiles/ProfileNames.h"
+#include "profiles/SaveLoadTSaveLocation.h"
 #include "shell/ShellFlags.h"
 #include "support/ScratchFolder.h"
 
@@ -546,6 +547,46 @@ TEST_F(ProfileFilesTest, RenamingCarriesTheFilesAndTheCompanion)
     EXPECT_TRUE(g_ProfileManager.m_Profiles.count(L"cy"));
     EXPECT_EQ(ScratchFolder::Read((profiles / "cy" / "cy.save").string()), "state");
     EXPECT_FALSE(fs::exists(profiles / "Dee"));
+}
+
+// The extras companion starts anew from its snapshot with the owner's achievements, extras
+// and settings; the snapshot stays for the next restart; without one nothing changes.
+TEST_F(ProfileFilesTest, RestartingTheExtrasGameStartsTheCompanionFromItsSnapshot)
+{
+    ASSERT_TRUE(g_ProfileManager.Init());
+    CProfile* owner = g_ProfileManager.AddProfile(L"Ann");
+    ASSERT_NE(owner, nullptr);
+    ASSERT_NE(g_ProfileManager.AddProfile(L"Ann.extra"), nullptr);
+    owner->m_Settings = NonDefaultSettings();
+    owner->m_SaveLocation.m_Achievements = {{"finder", 3}};
+    owner->m_SaveLocation.m_ExtrasRecords = {"<extra id=\"1\"/>"};
+
+    // Without a snapshot: nothing changes.
+    g_ProfileManager.FindExtraProfile(L"Ann")->m_SaveLocation.m_Money = 77;
+    g_ProfileManager.RestartExtraGame(owner);
+    EXPECT_EQ(g_ProfileManager.FindExtraProfile(L"Ann")->m_SaveLocation.m_Money, 77);
+
+    TSaveLocation snapshot;
+    snapshot.m_Money = 5;
+    snapshot.m_LocationName = "start";
+    std::wstring snapshotPath;
+    const std::string snapshotFile = (profiles / "Ann.extra" / "data.record").string();
+    snapshotPath.assign(snapshotFile.begin(), snapshotFile.end());
+    ASSERT_TRUE(SaveLoadTSaveLocation(snapshotPath, snapshot, false));
+    const std::string snapshotBytes = ScratchFolder::Read(snapshotFile);
+    g_ProfileManager.FindExtraProfile(L"Ann")->m_SaveLocation.m_LocationName = "bonus_room";
+
+    g_ProfileManager.RestartExtraGame(owner);
+    const CProfile* companion = g_ProfileManager.FindExtraProfile(L"Ann");
+    ASSERT_NE(companion, nullptr);
+    EXPECT_EQ(companion->m_SaveLocation.m_Money, 5);
+    EXPECT_EQ(companion->m_SaveLocation.m_LocationName, "bonus_room");
+    EXPECT_EQ(companion->m_SaveLocation.m_Achievements, owner->m_SaveLocation.m_Achievements);
+    EXPECT_EQ(companion->m_SaveLocation.m_ExtrasRecords, owner->m_SaveLocation.m_ExtrasRecords);
+    ExpectSameStoredFields(companion->m_Settings, owner->m_Settings);
+    EXPECT_EQ(ScratchFolder::Read(snapshotFile), snapshotBytes);
+    EXPECT_TRUE(fs::exists(profiles / "Ann.extra" / "Ann.extra.save"));
+    g_ProfileManager.RestartExtraGame(nullptr);
 }
 
 TEST_F(ProfileFilesTest, AFailedWriteLeavesTheOldFilesWhole)
