@@ -1,7 +1,7 @@
 // The particle layer: one emitter holding N live, moving, alpha-blended particles of a
 // 32 x 32 soft disc, updated and drawn each frame through the engine's quad batch in a
 // 1024 x 768 window. `bench_particles_engine N [frames]` prints "ms=<mean>".
-#include "../sprites/SpriteBench.h"
+#include "../sprites/EngineBench.h"
 
 #include "engine/Engine.h"
 #include "media/CParticleManager.h"
@@ -17,19 +17,9 @@ using namespace spritebench;
 int main(int argc, char** argv)
 {
     const Options options = ParseOptions(argc, argv);
-    Engine* engine = AcquireEngine(ENGINE_VERSION);
-    engine->System_SetFlag(ENGINE_WINDOWED, true);
-    engine->System_SetFlag(ENGINE_USE_SOUND, false);
-    engine->System_SetFlag(ENGINE_SHOW_SPLASH, false);
-    engine->System_SetFlag(ENGINE_TEXTURE_FILTER, true);
-    engine->System_SetNumber(ENGINE_SCREEN_WIDTH, kWidth);
-    engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, kHeight);
-    engine->System_SetNumber(ENGINE_FRAME_RATE, ENGINE_FPS_UNLIMITED);
-    engine->System_SetText(ENGINE_TITLE, "particles: engine");
-    if (!engine->System_Initiate()) {
-        std::fprintf(stderr, "engine: %s\n", engine->System_GetErrorText().c_str());
+    Engine* engine = StartBenchEngine("particles: engine");
+    if (!engine)
         return 1;
-    }
 
     // The whole crowd is born at once and lives past the run; it drifts and bounces nowhere,
     // spread over the window like the sprite benchmark's.

@@ -1,5 +1,5 @@
 // The engine: one CSprite per sprite, drawn through the engine's quad batch.
-#include "SpriteBench.h"
+#include "EngineBench.h"
 
 #include "engine/CSprite.h"
 #include "engine/Engine.h"
@@ -13,19 +13,9 @@ using namespace spritebench;
 int main(int argc, char** argv)
 {
     const Options options = ParseOptions(argc, argv);
-    Engine* engine = AcquireEngine(ENGINE_VERSION);
-    engine->System_SetFlag(ENGINE_WINDOWED, true);
-    engine->System_SetFlag(ENGINE_USE_SOUND, false);
-    engine->System_SetFlag(ENGINE_SHOW_SPLASH, false);
-    engine->System_SetFlag(ENGINE_TEXTURE_FILTER, true);
-    engine->System_SetNumber(ENGINE_SCREEN_WIDTH, kWidth);
-    engine->System_SetNumber(ENGINE_SCREEN_HEIGHT, kHeight);
-    engine->System_SetNumber(ENGINE_FRAME_RATE, ENGINE_FPS_UNLIMITED);
-    engine->System_SetText(ENGINE_TITLE, "sprites: engine");
-    if (!engine->System_Initiate()) {
-        std::fprintf(stderr, "engine: %s\n", engine->System_GetErrorText().c_str());
+    Engine* engine = StartBenchEngine("sprites: engine");
+    if (!engine)
         return 1;
-    }
     TEngineTexture* texture = engine->Texture_MakeBlank(kTexture, kTexture, 0, 1);
     const std::vector<uint32_t> pixels = TexturePixels();
     uint32_t* p = engine->Texture_LockPixels(texture, false, 0, 0, 0, 0);

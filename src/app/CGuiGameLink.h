@@ -1,8 +1,8 @@
 // The program's link from the GUI to the game above it, and the commands of the action
-// lists that reach the movies. Today it finds the game's controls on the play screen and
-// keeps, per profile name, the record of the controls named in "save_gui_objects"; no
-// world objects, game flow or running game description exist yet, so messages to them
-// are dropped and the game-type rule never applies. Installed by the game entry.
+// lists that reach the movies. It finds the game's controls on the play screen and keeps,
+// per profile name, the record of the controls named in "save_gui_objects"; messages to
+// world objects and to "ENGINE" are dropped and the game-type rule never applies.
+// Installed by the game entry.
 #pragma once
 
 #include "data/CPropertyGuiControl.h"

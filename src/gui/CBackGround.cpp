@@ -124,7 +124,7 @@ void CBackGround::UpdateInput(float dt)
     }
     if (!tooltip.empty() && HitTestMask(mouse.x, mouse.y, false, false))
         if (CPopupDialogManager* popups = CPopupDialogManager::Instance())
-            popups->ShowFromSpec(tooltip);
+            popups->ShowTooltip(tooltip);
 }
 
 void CBackGround::Render()

@@ -79,17 +79,17 @@ void CPopupDialogManager::ShowWide(const std::string& popupName, const std::wstr
     Show(popupName, narrow);
 }
 
-void CPopupDialogManager::ShowFromSpec(const std::string& spec)
+void CPopupDialogManager::ShowTooltip(const std::string& tooltip)
 {
-    const size_t bar = spec.find('|');
+    const size_t bar = tooltip.find('|');
     if (bar == std::string::npos)
     {
-        m_RequestedName = spec;
+        m_RequestedName = tooltip;
         GetDesignMouse(&m_RequestedPos.x, &m_RequestedPos.y);
         m_RequestedText.clear();
         return;
     }
-    Show(spec.substr(0, bar), spec.substr(bar + 1));
+    Show(tooltip.substr(0, bar), tooltip.substr(bar + 1));
 }
 
 void CPopupDialogManager::Render()

@@ -29,9 +29,9 @@ public:
     void Show(const std::string& popupName, const std::string& textId);
     // The same with the id as a wide text (converted to UTF-8 first).
     void ShowWide(const std::string& popupName, const std::wstring& textId);
-    // A control's "tooltip": "popup|text id"; without "|" the whole spec is the name and the
-    // text is empty, which shows nothing.
-    void ShowFromSpec(const std::string& spec);
+    // A control's "tooltip" text: "popup|text id"; without "|" the whole text is the popup
+    // name and the text id is empty, which shows nothing.
+    void ShowTooltip(const std::string& tooltip);
     // Draws the requested popup (the first template of that name) and clears the request's
     // position and text; with no name requested, every template forgets its text.
     void Render();

@@ -1,7 +1,7 @@
 // The hover popups and the tool tip: the popup file's templates, a popup that grows once
-// and keeps its anchor while it is asked for every frame, restarts after a gap, the spec
-// form of a control's "tooltip", the placement inside the design screen, and the tool tip
-// kept inside the design screen (not the window) with its parts stacked.
+// and keeps its anchor while it is asked for every frame, restarts after a gap, the
+// "popup|text id" form of a control's "tooltip", the placement inside the design screen,
+// and the tool tip kept inside the design screen (not the window) with its parts stacked.
 #include "gui/CGuiManager.h"
 #include "gui/CPopupDialogManager.h"
 #include "gui/CToolTip.h"
@@ -55,11 +55,11 @@ protected:
     }
 
     // One frame in which the popup is asked for (or not) and drawn.
-    void Frame(bool ask, const char* spec = "tip|menu_play")
+    void Frame(bool ask, const char* tooltip = "tip|menu_play")
     {
         driver.Frame(0.05f);
         if (ask)
-            popups.ShowFromSpec(spec);
+            popups.ShowTooltip(tooltip);
         popups.Render();
     }
 
