@@ -18,8 +18,8 @@ report() { # name, offending lines
 exceptions=$(cat <<'LIST'
 src/data/TStateHidingObjDesc.h -> media: a state holds its video clip (CAVIObject) by value
 src/data/TLabDesc.h -> media: a laboratory object holds its CScaleFadeEffect by value
-src/data/TAttachedMovie.cpp -> media: an attached movie is made, updated and drawn by the movie manager
-src/data/SpecificDialog.cpp -> media: a dialog releases its movie through the movie manager
+src/data/TAttachedMovie.cpp -> gui: an attached movie is made, updated and drawn by the movie manager
+src/data/SpecificDialog.cpp -> gui: a dialog releases its movie through the movie manager
 LIST
 )
 

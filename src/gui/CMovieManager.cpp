@@ -1,8 +1,8 @@
-#include "media/CMovieManager.h"
+#include "gui/CMovieManager.h"
 
 #include "data/TMovieDescStr.h"
 #include "data/XmlDocuments.h"
-#include "media/CLayeredMovie.h"
+#include "gui/CLayeredMovie.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "media/CLayeredMovie.h"
+#include "gui/CLayeredMovie.h"
 
 #include "shell/CEventDispatcher.h"
 
