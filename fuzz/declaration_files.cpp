@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "shell/CVfs.h"
 #include "media/CAnimationManager.h"
-#include "media/CMovieManager.h"
+#include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "media/CSceneEffectManager.h"
 #include "extras/CAchievementManager.h"

@@ -18,7 +18,7 @@
 #include "scenes/CBaseScene.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "games/hidden/CTutorialManager.h"
-#include "media/CMovieManager.h"
+#include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "editor/LocationDesc.h"
 

@@ -2,8 +2,8 @@
 
 #include "data/CActionHolder.h"
 #include "gui/CGuiManager.h"
-#include "media/CLayeredMovie.h"
-#include "media/CMovieManager.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 

@@ -32,7 +32,7 @@
 #include "gui/MessageNames.h"
 #include "media/CAnimationManager.h"
 #include "media/CCursorWake.h"
-#include "media/CMovieManager.h"
+#include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "media/CSceneEffectManager.h"
 #include "platform/CodecLibrary.h"

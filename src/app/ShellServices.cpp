@@ -20,7 +20,7 @@
 #include "gui/CXDialog.h"
 #include "media/CAnimationManager.h"
 #include "media/CCursorWake.h"
-#include "media/CMovieManager.h"
+#include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "media/CRenderConditionListener.h"
 #include "media/CSceneEffectManager.h"

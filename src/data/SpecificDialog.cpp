@@ -1,7 +1,7 @@
 #include "data/SpecificDialog.h"
 
 #include "data/XmlBinding.h"
-#include "media/CMovieManager.h"
+#include "gui/CMovieManager.h"
 
 ShowWorldObjectFn g_ShowWorldObjectByName = nullptr;
 

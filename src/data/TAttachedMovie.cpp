@@ -1,7 +1,7 @@
 #include "data/TAttachedMovie.h"
 
-#include "media/CLayeredMovie.h"
-#include "media/CMovieManager.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 
 TAttachedMovie::TAttachedMovie(const std::string& movieName)
 {

@@ -12,7 +12,7 @@
 #include "gui/CGuiManager.h"
 #include "gui/CToolTip.h"
 #include "gui/CXDialog.h"
-#include "media/CMovieManager.h"
+#include "gui/CMovieManager.h"
 #include "platform/PlatformEvents.h"
 #include "scenes/SceneGlobals.h"
 

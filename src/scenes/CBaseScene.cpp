@@ -7,8 +7,8 @@
 #include "engine/engMotion.h"
 #include "gui/CGuiManager.h"
 #include "media/CAnimationManager.h"
-#include "media/CLayeredMovie.h"
-#include "media/CMovieManager.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "engine/EngineRef.h"
 

@@ -8,7 +8,7 @@
 #include "data/TLayerGlobalSound.h"
 #include "data/TSaveLocation.h"
 #include "data/XmlBinding.h"
-#include "media/CLayeredMovie.h"
+#include "gui/CLayeredMovie.h"
 #include "media/CScaleFadeEffect.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // animations, movies and particle kinds.
 #include "engine/Engine.h"
 #include "media/CAnimationManager.h"
-#include "media/CLayeredMovie.h"
-#include "media/CMovieManager.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "media/CSceneEffectManager.h"
 #include "support/ScratchFolder.h"
