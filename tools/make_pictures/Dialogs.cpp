@@ -15,10 +15,10 @@ Rgba Panel(float x, float y, float y0, float y1)
 
 } // namespace
 
-Canvas PaintDialogPanel()
+Canvas PaintDialogPanel(int width, int height)
 {
-    const float W = 448, H = 256;
-    Canvas c(448, 256);
+    const float W = static_cast<float>(width), H = static_cast<float>(height);
+    Canvas c(width, height);
     c.Fill(0, 0, W, H, [=](float x, float y) { return SdRoundBox(x, y, 4, 4, W - 4, H - 4, 20); },
            [=](float x, float y) { return Panel(x, y, 4, H - 4); });
     c.FillColor(0, 0, W, H, [=](float x, float y) { return std::fabs(SdRoundBox(x, y, 4, 4, W - 4, H - 4, 20)) - 2.5f; },

@@ -16,8 +16,14 @@ Canvas PaintObjects();          // 512 x 256, 8 cells of 128 x 128
 Canvas PaintParticle();         // 32 x 32 soft white dot
 Canvas PaintButton(int look);   // 256 x 64; 0 normal, 1 hover, 2 pressed, 3 disabled
 Canvas PaintSparkleStrip();     // 512 x 64, 8 frames of a twinkling star
-Canvas PaintDialogPanel();       // 448 x 256 wooden panel of the menu's dialogs
+Canvas PaintDialogPanel(int width, int height); // wooden panel of the menu's dialogs
 Canvas PaintSmallButton(int look); // 160 x 48; looks as PaintButton
 Canvas PaintPopupFrame();       // 64 x 64, nine parts with 16 x 16 corners
 Canvas PaintToolTipPart(int part); // 256 wide: 0 top (24), 1 middle (160), 2 bottom (24)
 Canvas PaintLanternStrip();     // 512 x 64, 8 frames of a glow that swells and shrinks
+// The settings dialog's controls.
+Canvas PaintCheckBox(int look);  // 32 x 32; 0 clear, 1 clear hovered, 2 ticked, 3 ticked hovered, 4 disabled
+Canvas PaintSliderTrack();       // 256 x 16 groove
+Canvas PaintSliderKnob(int look); // 24 x 32; 0 normal, 1 hovered, 2 held
+Canvas PaintInsetBox(int width, int height); // dark sunken field behind edit fields and lists
+Canvas PaintListRow();           // 256 x 24 highlight of the chosen list row

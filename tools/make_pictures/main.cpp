@@ -17,7 +17,8 @@ int main(int argc, char** argv)
                         {"button_press.png", [] { return PaintButton(2); }, 1},
                         {"button_disabled.png", [] { return PaintButton(3); }, 1},
                         {"sparkle.png", PaintSparkleStrip, 1},
-                        {"dialog_panel.png", PaintDialogPanel, 1},
+                        {"dialog_panel.png", [] { return PaintDialogPanel(448, 256); }, 1},
+                        {"settings_panel.png", [] { return PaintDialogPanel(640, 576); }, 1},
                         {"button_small_normal.png", [] { return PaintSmallButton(0); }, 1},
                         {"button_small_hover.png", [] { return PaintSmallButton(1); }, 1},
                         {"button_small_press.png", [] { return PaintSmallButton(2); }, 1},
@@ -26,7 +27,19 @@ int main(int argc, char** argv)
                         {"tooltip_up.png", [] { return PaintToolTipPart(0); }, 1},
                         {"tooltip_middle.png", [] { return PaintToolTipPart(1); }, 1},
                         {"tooltip_down.png", [] { return PaintToolTipPart(2); }, 1},
-                        {"lantern.png", PaintLanternStrip, 1}};
+                        {"lantern.png", PaintLanternStrip, 1},
+                        {"check_clear.png", [] { return PaintCheckBox(0); }, 1},
+                        {"check_clear_hover.png", [] { return PaintCheckBox(1); }, 1},
+                        {"check_ticked.png", [] { return PaintCheckBox(2); }, 1},
+                        {"check_ticked_hover.png", [] { return PaintCheckBox(3); }, 1},
+                        {"check_disabled.png", [] { return PaintCheckBox(4); }, 1},
+                        {"slider_track.png", PaintSliderTrack, 1},
+                        {"slider_knob.png", [] { return PaintSliderKnob(0); }, 1},
+                        {"slider_knob_hover.png", [] { return PaintSliderKnob(1); }, 1},
+                        {"slider_knob_press.png", [] { return PaintSliderKnob(2); }, 1},
+                        {"edit_back.png", [] { return PaintInsetBox(256, 36); }, 1},
+                        {"list_back.png", [] { return PaintInsetBox(256, 120); }, 1},
+                        {"list_row.png", PaintListRow, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
