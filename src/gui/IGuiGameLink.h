@@ -5,13 +5,18 @@
 // there": no control, no object, no game, no profile.
 #pragma once
 
+#include "engine/engVector.h"
+
 #include <string>
 #include <vector>
 
 class CBaseGui;
+class CSprite;
 class CWorldObject;
 struct CPropertyGuiControl;
 struct Msg;
+struct SpecificDialog;
+struct TStateHidingObjDesc;
 
 class IGuiGameLink
 {
@@ -33,6 +38,17 @@ public:
     virtual CPropertyGuiControl* GuiControlRecord(const std::string& /*controlName*/) { return nullptr; }
     virtual bool HasCurrentProfile() { return false; }
     virtual bool IsWideScreen() { return false; }
+
+    // Buttons and check boxes: world-object registry, tutorial, cursor and play state.
+    // The registry event of a kind (11 pressed or clicked) for the control name.
+    virtual void SendObjectEvent(int /*kind*/, const std::string& /*name*/) {}
+    // False while the tutorial forbids input to the control of that unique name.
+    virtual bool IsControlAllowed(const std::string& /*uniqueName*/) { return true; }
+    virtual void NotifyTutorialButtonClick(const std::string& /*uniqueName*/) {}
+    // Makes the named cursor current for this frame; nothing for an unknown name.
+    virtual void SetCurrentCursorByName(const std::string& /*cursorName*/) {}
+    // True while a world object's state movie plays in the hidden-object scene.
+    virtual bool IsObjectMoviePlaying() { return false; }
 };
 
 // Null goes back to the empty link. The link is not owned.
