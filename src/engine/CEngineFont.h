@@ -49,6 +49,10 @@ public:
 
     float GetHeight() const { return height; }
     float GetScale() const { return scale; }
+    float GetProportion() const { return proportion; }
+    float GetRotation() const { return rotation; }
+    float GetTracking() const { return tracking; }
+    float GetSpacing() const { return lineSpacing; }
     uint32_t GetColor() const { return color; }
     TEngineTexture* GetTexture() const { return texture; }
     std::size_t GetGlyphCount() const { return glyphs.size(); }
