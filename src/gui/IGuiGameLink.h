@@ -13,6 +13,7 @@
 class CBaseGui;
 class CSprite;
 class CWorldObject;
+struct THidingObjectDesc;
 struct CPropertyGuiControl;
 struct Msg;
 struct SpecificDialog;
@@ -49,6 +50,17 @@ public:
     virtual void SetCurrentCursorByName(const std::string& /*cursorName*/) {}
     // True while a world object's state movie plays in the hidden-object scene.
     virtual bool IsObjectMoviePlaying() { return false; }
+
+    // Rich texts and image boxes: the current location's sprites and world objects.
+    // The current location's sprite of that name; null when none.
+    virtual CSprite* FindLocationSprite(const std::string& /*spriteName*/) { return nullptr; }
+    // The live world object of that name; null when none.
+    virtual CWorldObject* FindWorldObject(const std::string& /*objectName*/) { return nullptr; }
+    virtual std::string WorldObjectName(CWorldObject* /*object*/) { return std::string(); }
+    virtual int WorldObjectStateIndex(CWorldObject* /*object*/) { return 0; }
+    // The object's current state record and its description; null when it has none.
+    virtual const TStateHidingObjDesc* WorldObjectStateDesc(CWorldObject* /*object*/) { return nullptr; }
+    virtual const THidingObjectDesc* WorldObjectDesc(CWorldObject* /*object*/) { return nullptr; }
 };
 
 // Null goes back to the empty link. The link is not owned.
