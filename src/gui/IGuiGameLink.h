@@ -61,6 +61,29 @@ public:
     // The object's current state record and its description; null when it has none.
     virtual const TStateHidingObjDesc* WorldObjectStateDesc(CWorldObject* /*object*/) { return nullptr; }
     virtual const THidingObjectDesc* WorldObjectDesc(CWorldObject* /*object*/) { return nullptr; }
+
+    // Iterating items, click-iterate buttons and hint boxes (with the world-object calls
+    // above): the world objects of the running game (the mini-window game when one is open,
+    // else the main game) in registry order; empty outside hidden-object play.
+    virtual std::vector<CWorldObject*> RunningGameObjects() { return {}; }
+    virtual CSprite* WorldObjectSprite(CWorldObject* /*object*/) { return nullptr; }
+    virtual engVector WorldObjectPos(CWorldObject* /*object*/) { return engVector(); }
+    // The running game's action for the object, then the object's next state.
+    virtual void AdvanceWorldObject(CWorldObject* /*object*/) {}
+    // The current state's specific dialog for the name; null when none.
+    virtual const SpecificDialog* FindSpecificDialog(CWorldObject* /*object*/, const std::string& /*name*/)
+    {
+        return nullptr;
+    }
+    virtual void OpenSpecificDialog(CWorldObject* /*object*/, const std::string& /*name*/) {}
+    // True while the game flow keeps the play GUI hidden.
+    virtual bool IsPlayGuiHidden() { return false; }
+    // The current profile's count of the named resource; 0 without a profile.
+    virtual int ResourceCount(const std::string& /*name*/) { return 0; }
+    // The sprite the cursor draws while an item is carried, at mouse + offset; null: none.
+    virtual void SetDragSprite(CSprite* /*sprite*/, const engVector& /*offset*/) {}
+    // No cursor of the cursor table in this frame (the drag sprite stands for it).
+    virtual void HideCursor() {}
 };
 
 // Null goes back to the empty link. The link is not owned.
