@@ -40,6 +40,9 @@ public:
     virtual bool HasCurrentProfile() { return false; }
     virtual bool IsWideScreen() { return false; }
 
+    // List box: the running game is the find-the-differences variant (its lists draw no rows).
+    virtual bool IsFindDifferencesGame() { return false; }
+
     // Buttons and check boxes: world-object registry, tutorial, cursor and play state.
     // The registry event of a kind (11 pressed or clicked) for the control name.
     virtual void SendObjectEvent(int /*kind*/, const std::string& /*name*/) {}
