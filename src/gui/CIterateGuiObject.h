@@ -91,11 +91,14 @@ public:
     int mode = AtRest;
 
 private:
+    bool initialisedIterate = false; // Init subscribed it to the movie-stopped event
     static void OnMovieStoppedEvent(uintptr_t source, void* listener);
     // The state asks for this item with the current skin (or any skin).
     bool StateWantsMe(CWorldObject* object);
-    bool TargetExists() { return FindTargetObject() != nullptr; }
-    void TargetCheck();
+    // The half-second check: the activation while a target exists, else the idle count.
+    void TargetCheck(float dt);
+    // The end of a flight: with a target the idle animation goes, else the activation.
+    void ClearActivationAfterFlight(bool target);
     void ReleaseAnims(std::map<int, TIterateAnim>& anims);
     void ReleaseFake();
     void StopEmitterNow();

@@ -1,7 +1,14 @@
 #include "gui/ControlFactory.h"
 
 #include "gui/CBackGround.h"
+#include "gui/CBaseListBox.h"
+#include "gui/CBox.h"
 #include "gui/CButton.h"
+#include "gui/CClickIterateGuiObject.h"
+#include "gui/CCompositeListBox.h"
+#include "gui/CEditField.h"
+#include "gui/CHintBox.h"
+#include "gui/CIterateGuiObject.h"
 #include "gui/CText.h"
 #include "gui/CTextBox.h"
 #include "gui/CToolTip.h"
@@ -36,7 +43,9 @@ const char* const GuiTypeNames[GUI_TYPE_COUNT] = {
 
 const TGuiControlClass GuiControlClasses[] = {
 #define GUI_CONTROL(cls, typeIndex) {#cls, typeIndex, []() -> CBaseGui* { return new cls(); }},
+#define GUI_CONTROL_BY_TYPE(cls, typeIndex) {nullptr, typeIndex, []() -> CBaseGui* { return new cls(); }},
 #include "gui/ControlClasses.inc"
+#undef GUI_CONTROL_BY_TYPE
 #undef GUI_CONTROL
 };
 const int GuiControlClassCount = static_cast<int>(sizeof(GuiControlClasses) / sizeof(GuiControlClasses[0]));

@@ -27,7 +27,8 @@ int32_t FindControlTypeIndex(const char* name);
 CBaseGui* CreateControlOfType(int32_t typeIndex);
 CBaseGui* CreateControlOfClass(const char* className);
 
-// The registered classes, for tools and tests: class name and type index (-1: none).
+// The registered classes, for tools and tests: class name (null: made only by its type
+// name) and type index (-1: none).
 struct TGuiControlClass
 {
     const char* className;

@@ -165,20 +165,24 @@ TEST_F(LayoutTest, EveryRegisteredControlClassLoadsAndRuns)
     for (int i = 0; i < GuiControlClassCount; ++i)
     {
         const TGuiControlClass& entry = GuiControlClasses[i];
-        SCOPED_TRACE(entry.className);
-        std::string body = std::string("<ctrls><ctrl><class_name>") + entry.className +
-                           "</class_name><name>c</name><size x=\"20\" y=\"20\"/><text>token</text></ctrl>";
-        if (entry.typeIndex >= 0)
+        // A class made only by its type name is driven through its type.
+        const bool byClassName = entry.className != nullptr;
+        const std::string label = byClassName ? entry.className : GuiTypeNames[entry.typeIndex];
+        SCOPED_TRACE(label);
+        std::string body = "<ctrls><ctrl>" +
+                           (byClassName ? "<class_name>" + label + "</class_name>" : "<type>" + label + "</type>") +
+                           "<name>c</name><size x=\"20\" y=\"20\"/><text>token</text></ctrl>";
+        if (byClassName && entry.typeIndex >= 0)
             body += std::string("<ctrl><type>") + GuiTypeNames[entry.typeIndex] + "</type><name>t</name></ctrl>";
         body += "</ctrls>";
-        std::string path = folder.Write(std::string("sweep_") + entry.className + ".xml", Layout(body));
+        std::string path = folder.Write("sweep_" + label + ".xml", Layout(body));
 
         CGuiManager manager;
         ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
         manager.currentScreen = 1;
         CBaseGui* byClass = manager.FindControl(1, "c");
         ASSERT_NE(byClass, nullptr);
-        if (entry.typeIndex >= 0)
+        if (byClassName && entry.typeIndex >= 0)
         {
             CBaseGui* byType = manager.FindControl(1, "t");
             ASSERT_NE(byType, nullptr);
