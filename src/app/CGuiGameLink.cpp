@@ -1,5 +1,6 @@
 #include "app/CGuiGameLink.h"
 
+#include "app/CCursorTable.h"
 #include "data/CActionHolder.h"
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
@@ -50,6 +51,23 @@ bool CGuiGameLink::IsWideScreen()
 {
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     return profile && profile->m_Settings.wide_screen;
+}
+
+int CGuiGameLink::ResourceCount(const std::string& name)
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    return profile ? profile->m_SaveLocation.GetResourceCount(name) : 0;
+}
+
+void CGuiGameLink::SetDragSprite(CSprite* sprite, const engVector& offset)
+{
+    g_CursorTable.SetDragOffset(&offset);
+    g_CursorTable.SetDragSprite(sprite);
+}
+
+void CGuiGameLink::HideCursor()
+{
+    g_CursorTable.SetCurrentCursor(-1);
 }
 
 void CGuiGameLink::Install()

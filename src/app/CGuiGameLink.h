@@ -19,6 +19,11 @@ public:
     bool HasCurrentProfile() override;
     bool IsWideScreen() override;
 
+    // Iterating items: the current profile's resources and the cursor table's drag sprite.
+    int ResourceCount(const std::string& name) override;
+    void SetDragSprite(CSprite* sprite, const engVector& offset) override;
+    void HideCursor() override;
+
     // Installs this link and the action services; Uninstall puts the empty ones back.
     static void Install();
     static void Uninstall();
