@@ -41,6 +41,8 @@ public:
     // The edit field's pass, then one line scrolled per wheel step.
     void UpdateInput(float dt) override;
     CBaseGui* CreateCopy() const override { return new CRichText(*this); }
+    // A copy with the lines, first line, sprite and cache, under the new name.
+    void CloneControl(const std::string& newName, CBaseGui*& out) override;
     void OnCharTyped(int character) override { CEditField::OnCharTyped(character); }
     void OnKeyPressed(int key) override { CEditField::OnKeyPressed(key); }
     // The text control's flag, then layout and the appearance effect with the lines.
