@@ -22,11 +22,12 @@ Canvas PaintCheckBox(int look)
     return c;
 }
 
-Canvas PaintSliderTrack()
+Canvas PaintSliderTrack(bool filled)
 {
     Canvas c(256, 16);
+    const Rgba top = filled ? Hex(0xe0a040) : Hex(0x140c08), bottom = filled ? Hex(0x8a5a20) : Hex(0x3a2618);
     c.Fill(0, 0, 256, 16, [](float x, float y) { return SdRoundBox(x, y, 2, 4, 254, 12, 4); },
-           [](float, float y) { return Mix(Hex(0x140c08), Hex(0x3a2618), (y - 4) / 8.0f); });
+           [=](float, float y) { return Mix(top, bottom, (y - 4) / 8.0f); });
     c.FillColor(0, 0, 256, 16, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 2, 4, 254, 12, 4)) - 0.8f; },
                 Hex(0x9a6d22));
     return c;
