@@ -7,6 +7,9 @@
 #include "gui/CMovieManager.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "scenes/CBaseScene.h"
+#include "scenes/CSceneManager.h"
+#include "shell/CResourceManager.h"
 
 namespace
 {
@@ -68,6 +71,14 @@ void CGuiGameLink::SetDragSprite(CSprite* sprite, const engVector& offset)
 void CGuiGameLink::HideCursor()
 {
     g_CursorTable.SetCurrentCursor(-1);
+}
+
+CSprite* CGuiGameLink::FindLocationSprite(const std::string& spriteName)
+{
+    CBaseScene* scene = g_SceneManager.GetScene();
+    if (!scene || !scene->m_Resources || spriteName.empty())
+        return nullptr;
+    return scene->m_Resources->ObtainSprite(spriteName.c_str());
 }
 
 void CGuiGameLink::Install()

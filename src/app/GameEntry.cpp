@@ -33,6 +33,7 @@
 #include "media/CAnimationManager.h"
 #include "media/CCursorWake.h"
 #include "gui/CMovieManager.h"
+#include "gui/CParticleControllerStatusCheck.h"
 #include "media/CParticleManager.h"
 #include "media/CSceneEffectManager.h"
 #include "platform/CodecLibrary.h"
@@ -404,6 +405,7 @@ bool RunGame()
     g_AchievementManager.Init();
     g_ParticleManager.SetWindowActiveFlag(&g_WindowActive);
     g_ParticleManager.SetProfileSource(&CurrentProfileParticleSettings);
+    g_ParticleManager.SetStatusLinkHooks(&AttachParticleStatusCheck, &DetachParticleStatusCheck);
     g_ParticleManager.LoadDeclarations(g_Engine);
     g_FullScreenSprite = new CSprite(nullptr, 0.0f, 0.0f, static_cast<float>(SaturateCast<int>(g_GameParams.DesignWidth)),
                                      static_cast<float>(SaturateCast<int>(g_GameParams.DesignHeight)));
