@@ -1,0 +1,203 @@
+#include "gui/CEditField.h"
+
+#include "shell/TextConversion.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engParse.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr wchar_t kCaret = L'|';
+constexpr int kLeftButton = 1;
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+constexpr int kBackspace = 8;
+constexpr int kKeyEnd = 0x23;
+constexpr int kKeyHome = 0x24;
+constexpr int kKeyLeft = 0x25;
+constexpr int kKeyRight = 0x27;
+constexpr int kKeyDelete = 0x2E;
+} // namespace
+
+CEditField::~CEditField()
+{
+    if (GetFocusedControl() == this)
+        ClearFocusedControl();
+}
+
+void CEditField::Init()
+{
+    CText::Init();
+    const std::string autoEditText = GetParam("auto_edit");
+    if (!autoEditText.empty())
+        autoEdit = engParseInt<int32_t>(autoEditText.c_str()) != 0;
+    const std::string countText = GetParam("char_count");
+    if (!countText.empty())
+        maxCount = engParseInt<int32_t>(countText.c_str());
+    allowedChars.clear();
+    std::wstring allowed;
+    if (Utf8ToWide(GetParam("available_chars"), &allowed))
+        allowedChars.insert(allowed.begin(), allowed.end());
+}
+
+std::wstring CEditField::GetTextWithoutCaret() const
+{
+    std::wstring out = displayText;
+    out.erase(std::remove(out.begin(), out.end(), kCaret), out.end());
+    return out;
+}
+
+void CEditField::BeginEdit()
+{
+    displayText.erase(std::remove(displayText.begin(), displayText.end(), kCaret), displayText.end());
+    caretIndex = static_cast<int32_t>(displayText.size());
+    displayText.push_back(kCaret);
+    editing = 1;
+    SetFocusedControl(this);
+}
+
+void CEditField::FinishEdit(int event)
+{
+    editing = 0;
+    if (caretIndex >= 0 && static_cast<size_t>(caretIndex) < displayText.size() &&
+        displayText[static_cast<size_t>(caretIndex)] == kCaret)
+        displayText.erase(static_cast<size_t>(caretIndex), 1);
+    if (event != 0)
+        SendEvent(event);
+    if (GetFocusedControl() == this)
+        ClearFocusedControl();
+}
+
+void CEditField::EndEdit()
+{
+    if (editing != 1)
+        return;
+    FinishEdit(0);
+}
+
+void CEditField::KeepCaret()
+{
+    // Game code may have set a new text while editing: the caret is found again, or put
+    // at the end.
+    if (caretIndex >= 0 && static_cast<size_t>(caretIndex) < displayText.size() &&
+        displayText[static_cast<size_t>(caretIndex)] == kCaret)
+        return;
+    const size_t at = displayText.find(kCaret);
+    if (at != std::wstring::npos)
+    {
+        caretIndex = static_cast<int32_t>(at);
+        return;
+    }
+    caretIndex = static_cast<int32_t>(displayText.size());
+    displayText.push_back(kCaret);
+}
+
+void CEditField::OnCharTyped(int character)
+{
+    CBaseGui::OnCharTyped(character);
+    if (editing != 1)
+        return;
+    KeepCaret();
+    const size_t length = displayText.size();
+    if (character == kEnter)
+    {
+        FinishEdit(GUI_EVENT_EDIT_FINISHED);
+    }
+    else if (character == kEscape)
+    {
+        FinishEdit(GUI_EVENT_EDIT_CANCELLED);
+    }
+    else if (character == kBackspace)
+    {
+        if (length >= 2 && caretIndex >= 1)
+        {
+            displayText.erase(static_cast<size_t>(caretIndex) - 1, 1);
+            --caretIndex;
+            SendEvent(GUI_EVENT_EDIT_DELETED);
+        }
+    }
+    else if (character > 0 && character <= 0xFFFF && allowedChars.count(static_cast<wchar_t>(character)) != 0)
+    {
+        // The caret is one of the characters the text holds.
+        if (maxCount == -1 || static_cast<int64_t>(length) < static_cast<int64_t>(maxCount) + 1)
+        {
+            displayText.insert(static_cast<size_t>(caretIndex), 1, static_cast<wchar_t>(character));
+            ++caretIndex;
+            SendEvent(GUI_EVENT_EDIT_INSERTED);
+        }
+    }
+}
+
+void CEditField::OnKeyPressed(int key)
+{
+    CBaseGui::OnKeyPressed(key);
+    if (editing != 1)
+        return;
+    KeepCaret();
+    const int32_t length = static_cast<int32_t>(displayText.size());
+    const size_t caret = static_cast<size_t>(caretIndex);
+    switch (key)
+    {
+    case kKeyEnd:
+        if (length >= 2 && caretIndex != length - 1)
+        {
+            displayText.erase(caret, 1);
+            displayText.push_back(kCaret);
+            caretIndex = length - 1;
+            SendEvent(GUI_EVENT_EDIT_CARET_MOVED);
+        }
+        break;
+    case kKeyHome:
+        if (length >= 2 && caretIndex != 0)
+        {
+            displayText.erase(caret, 1);
+            displayText.insert(displayText.begin(), kCaret);
+            caretIndex = 0;
+            SendEvent(GUI_EVENT_EDIT_CARET_MOVED);
+        }
+        break;
+    case kKeyLeft:
+        if (caretIndex >= 1)
+        {
+            std::swap(displayText[caret], displayText[caret - 1]);
+            --caretIndex;
+            SendEvent(GUI_EVENT_EDIT_CARET_MOVED);
+        }
+        break;
+    case kKeyRight:
+        if (caretIndex < length - 1)
+        {
+            std::swap(displayText[caret], displayText[caret + 1]);
+            ++caretIndex;
+            SendEvent(GUI_EVENT_EDIT_CARET_MOVED);
+        }
+        break;
+    case kKeyDelete:
+        if (caretIndex < length - 1)
+            displayText.erase(caret + 1, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void CEditField::UpdateInput(float dt)
+{
+    CBaseGui::UpdateInput(dt);
+    EngineRef engine;
+    if (engine && engine->Input_IsKeyHeld(kLeftButton))
+    {
+        float mx = 0.0f;
+        float my = 0.0f;
+        GetDesignMouse(&mx, &my);
+        const bool over = HitTestRect(mx, my);
+        if (autoEdit && editing == 0 && over)
+            BeginEdit();
+        else if (!over && editing == 1 && endOnClickOutside)
+            FinishEdit(GUI_EVENT_EDIT_FINISHED);
+    }
+    // The text control's pass without the base's a second time.
+    UpdateEffect(dt);
+}
