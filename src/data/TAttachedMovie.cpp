@@ -10,7 +10,7 @@ TAttachedMovie::TAttachedMovie(const std::string& movieName)
     movie = g_MovieManager.CreateMovie(movieName.c_str());
     if (movie)
     {
-        CLayeredMovie::LoadLayers(movie, 0);
+        CLayeredMovie::LoadLayers(movie, false);
         movie->attached = 1;
     }
 }

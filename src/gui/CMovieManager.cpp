@@ -2,16 +2,43 @@
 
 #include "data/TMovieDescStr.h"
 #include "data/XmlDocuments.h"
+#include "engine/EngineRef.h"
 #include "gui/CLayeredMovie.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 
 CMovieManager g_MovieManager;
 
 namespace
 {
 const char* const kDeclarationsPath = "Data/Scripts/Objects/Ardwyn_Movie/Declared.xml";
+
+void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+void Log(const char* format, ...)
+{
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    EngineRef engine;
+    if (engine)
+        engine->System_WriteLog("%s", line);
 }
+
+// Reads a movie file over `movie`; false leaves it as it was.
+bool ReadMovieFile(const std::string& path, TArdwynMovie* movie)
+{
+    TArdwynMovie read = *movie;
+    if (path.empty() || !LoadRecordFile(path.c_str(), "Scene", &read))
+        return false;
+    *movie = std::move(read);
+    return true;
+}
+} // namespace
 
 CMovieManager::~CMovieManager()
 {
@@ -27,19 +54,32 @@ bool CMovieManager::LoadDeclarationsFrom(const char* path)
 {
     TMovieDescStr declarations;
     if (!LoadRecordFile(path, "Movies", &declarations))
+    {
+        Log("Can't read movie declarations '%s' (root \"Movies\").", path ? path : "");
         return false;
-    for (const TMovieDesc& desc : declarations.Movies_array)
+    }
+    m_declared = std::move(declarations.Movies_array);
+    for (const TMovieDesc& desc : m_declared)
     {
         TArdwynMovie movie;
-        if (LoadRecordFile(desc.Dir.c_str(), "Scene", &movie))
-            m_movies[desc.Name] = movie;
+        if (!ReadMovieFile(desc.Dir, &movie))
+        {
+            Log("Movie '%s': file '%s' can't be read or its root is not \"Scene\".", desc.Name.c_str(),
+                desc.Dir.c_str());
+            continue;
+        }
+        // Assigned in place: a live movie of that name keeps pointing at its node.
+        m_descriptions[desc.Name] = std::move(movie);
     }
     return true;
 }
 
 CLayeredMovie* CMovieManager::CreateMovie(const char* name)
 {
-    if (!name)
+    if (!name || !*name)
+        return nullptr;
+    auto described = m_descriptions.find(name);
+    if (described == m_descriptions.end())
         return nullptr;
     auto live = m_live.find(name);
     if (live != m_live.end())
@@ -47,38 +87,84 @@ CLayeredMovie* CMovieManager::CreateMovie(const char* name)
         ++live->second->references;
         return live->second;
     }
-    auto declared = m_movies.find(name);
-    if (declared == m_movies.end())
-        return nullptr;
-    CLayeredMovie* movie = new CLayeredMovie(name, declared->second);
-    CLayeredMovie::LoadLayers(movie, 0);
+    CLayeredMovie* movie = new CLayeredMovie(name, &described->second);
     movie->references = 1;
+    CLayeredMovie::LoadLayers(movie, true);
+    movie->SetName(name);
     m_live[name] = movie;
     return movie;
 }
 
+CLayeredMovie* CMovieManager::FindMovie(const std::string& name) const
+{
+    auto it = m_live.find(name);
+    return it == m_live.end() ? nullptr : it->second;
+}
+
+bool CMovieManager::IsLive(const CLayeredMovie* movie) const
+{
+    return std::any_of(m_live.begin(), m_live.end(), [movie](const auto& entry) { return entry.second == movie; });
+}
+
+bool CMovieManager::StopHeld(CLayeredMovie* movie)
+{
+    m_held.push_back(movie);
+    movie->Stop();
+    m_held.erase(std::find(m_held.begin(), m_held.end(), movie));
+    auto doomed = std::find(m_doomed.begin(), m_doomed.end(), movie);
+    if (doomed == m_doomed.end())
+        return true;
+    m_doomed.erase(doomed);
+    Delete(movie);
+    return false;
+}
+
+void CMovieManager::Delete(CLayeredMovie* movie)
+{
+    // Inside its own Stop (a stop listener let it go): deleted once that Stop returns.
+    if (std::find(m_held.begin(), m_held.end(), movie) != m_held.end())
+    {
+        if (std::find(m_doomed.begin(), m_doomed.end(), movie) == m_doomed.end())
+            m_doomed.push_back(movie);
+        return;
+    }
+    delete movie;
+}
+
+void CMovieManager::Destroy(CLayeredMovie* movie)
+{
+    for (auto it = m_live.begin(); it != m_live.end(); ++it)
+        if (it->second == movie)
+        {
+            m_live.erase(it);
+            break;
+        }
+    // Every queued entry goes: none may outlive the movie.
+    m_releaseQueue.remove(movie);
+    Delete(movie);
+}
+
 void CMovieManager::ReleaseMovie(CLayeredMovie* movie)
 {
-    if (!movie)
+    // A pointer that is not live was deleted already (or never was ours).
+    if (!movie || !IsLive(movie))
         return;
-    auto it = std::find_if(m_live.begin(), m_live.end(), [movie](const auto& entry) { return entry.second == movie; });
-    if (it == m_live.end())
-        return; // not one of ours (already deleted or never listed)
-    if (--movie->references > 0)
+    movie->SetSkip(true);
+    if (!StopHeld(movie) || !IsLive(movie))
+        return; // a stop listener released it
+    if (movie->references < 2)
+    {
+        Destroy(movie);
         return;
-    movie->Stop();
-    m_live.erase(it);
-    m_releaseQueue.erase(std::remove(m_releaseQueue.begin(), m_releaseQueue.end(), movie), m_releaseQueue.end());
-    delete movie;
+    }
+    --movie->references;
+    movie->ClearStopped();
 }
 
 void CMovieManager::ReleaseMovieByName(const char* name)
 {
-    if (!name)
-        return;
-    auto it = m_live.find(name);
-    if (it != m_live.end())
-        ReleaseMovie(it->second);
+    if (name)
+        ReleaseMovie(FindMovie(name));
 }
 
 void CMovieManager::QueueRelease(CLayeredMovie* movie)
@@ -89,24 +175,73 @@ void CMovieManager::QueueRelease(CLayeredMovie* movie)
 
 void CMovieManager::FlushReleaseQueue(float)
 {
-    std::vector<CLayeredMovie*> queue;
-    queue.swap(m_releaseQueue);
-    for (CLayeredMovie* movie : queue)
+    while (!m_releaseQueue.empty())
+    {
+        CLayeredMovie* movie = m_releaseQueue.front();
+        m_releaseQueue.pop_front();
         ReleaseMovie(movie);
+    }
+}
+
+bool CMovieManager::StopAllPlaying()
+{
+    // By name, looked up again each time: a stop event may release or create movies.
+    std::vector<std::string> names;
+    names.reserve(m_live.size());
+    for (const auto& entry : m_live)
+        names.push_back(entry.first);
+    bool stopped = false;
+    for (const std::string& name : names)
+    {
+        CLayeredMovie* movie = FindMovie(name);
+        if (movie && movie->IsStarted() && !movie->IsStopped())
+        {
+            StopHeld(movie);
+            stopped = true;
+        }
+    }
+    return stopped;
 }
 
 void CMovieManager::DestroyAll()
 {
+    // Taken out first: a movie's stop events during its deletion find nothing to release.
     std::map<std::string, CLayeredMovie*> live;
     live.swap(m_live);
-    for (auto& entry : live)
-        delete entry.second;
     m_releaseQueue.clear();
-    m_movies.clear();
+    for (auto& entry : live)
+        Delete(entry.second);
+    m_releaseQueue.clear();
 }
 
-CLayeredMovie* CMovieManager::FindMovie(const std::string& name) const
+const TArdwynMovie* CMovieManager::GetDeclaration(const std::string& name) const
 {
-    auto it = m_live.find(name);
-    return it == m_live.end() ? nullptr : it->second;
+    auto it = m_descriptions.find(name);
+    return it == m_descriptions.end() ? nullptr : &it->second;
+}
+
+std::string CMovieManager::GetMovieFile(const std::string& name) const
+{
+    for (const TMovieDesc& desc : m_declared)
+        if (desc.Name == name)
+            return desc.Dir;
+    return std::string();
+}
+
+bool CMovieManager::ReloadDeclaration(const std::string& name)
+{
+    auto declared = std::find_if(m_declared.begin(), m_declared.end(),
+                                 [&name](const TMovieDesc& desc) { return desc.Name == name; });
+    auto described = m_descriptions.find(name);
+    if (declared == m_declared.end() || described == m_descriptions.end())
+        return false;
+    if (!ReadMovieFile(declared->Dir, &described->second))
+    {
+        Log("Movie '%s': file '%s' can't be read again or its root is not \"Scene\".", name.c_str(),
+            declared->Dir.c_str());
+        return false;
+    }
+    if (CLayeredMovie* movie = FindMovie(name))
+        CLayeredMovie::LoadLayers(movie, true);
+    return true;
 }

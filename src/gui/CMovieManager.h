@@ -1,10 +1,13 @@
-// The registry of scripted movies: the declarations ("Name" -> movie file) read at
-// start-up, the movie descriptions read from those files, and the live movies, shared
-// by name and reference-counted. Game thread only.
+// The registry of scripted movies: the declarations ("Name" -> movie file) read at start-up,
+// the movie descriptions read from those files and kept for the whole run, and the live
+// movies, shared by name and reference-counted, with the queue of releases deferred to the
+// next frame. Owners update and draw their movies themselves. Game thread only.
 #pragma once
 
 #include "data/TArdwynMovie.h"
+#include "data/TMovieDesc.h"
 
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,35 +22,67 @@ public:
     CMovieManager(const CMovieManager&) = delete;
     CMovieManager& operator=(const CMovieManager&) = delete;
 
-    // Reads the declarations (root "Movies"), then each declared movie file (root "Scene");
-    // a movie file that cannot be read is skipped. False when the declarations file
-    // cannot be read or has another root; nothing is declared then.
+    // Reads "Data/Scripts/Objects/Ardwyn_Movie/Declared.xml" (root "Movies"), then the file
+    // of every declared movie (root "Scene"), each from disk first, else through the
+    // virtual file system. A movie file that cannot be read, or has another root, is logged
+    // and skipped (that name creates nothing). False, logged, when the declarations cannot
+    // be read or have another root; nothing is declared then.
     bool LoadDeclarations();
     bool LoadDeclarationsFrom(const char* path);
 
-    // The live movie of that name with one more reference, built when none is live; null
-    // for an undeclared name.
+    // The live movie of that name with one more reference, else a new one built from its
+    // description (enabled, not started: it starts on its first update). Null for null, an
+    // empty or an undeclared name.
     CLayeredMovie* CreateMovie(const char* name);
-    // Drops one reference; the last one stops, unlists and deletes the movie. Null is
-    // ignored.
+    // The live movie of that name; no reference is taken. Null when none is live.
+    CLayeredMovie* FindMovie(const std::string& name) const;
+    // Stops the movie (also when others still hold it) and drops one reference; the last
+    // one unlists and deletes it. Null, or a movie that is not live, is ignored.
     void ReleaseMovie(CLayeredMovie* movie);
     void ReleaseMovieByName(const char* name);
-    // Queues a release for the next FlushReleaseQueue.
+    // Defers a release to the next FlushReleaseQueue; null is ignored.
     void QueueRelease(CLayeredMovie* movie);
-    // Releases every queued movie (first thing in each frame).
+    // Once per frame: releases the queued movies in order (dt is not used).
     void FlushReleaseQueue(float dt);
-    // Deletes every live movie and clears the registry (shut-down).
+    // Stops every live movie that has started and is not stopped yet; true when one was.
+    bool StopAllPlaying();
+    // Deletes every live movie whatever its references and empties the release queue; the
+    // descriptions stay (shut-down, and when the game-flow controller goes).
     void DestroyAll();
 
-    // The live movie of that name (no reference is added); null when none is live.
-    CLayeredMovie* FindMovie(const std::string& name) const;
-    bool IsDeclared(const std::string& name) const { return m_movies.count(name) != 0; }
+    // The stored description of that name; null when none was read.
+    const TArdwynMovie* GetDeclaration(const std::string& name) const;
+    // The "Dir" path of the first declared movie of that name; empty when undeclared.
+    std::string GetMovieFile(const std::string& name) const;
+    // Reads that movie's file again over its stored description (members the file leaves
+    // out keep their values) and rebuilds the live movie of the name. False, with the
+    // description untouched, when the name is undeclared, was never read, or its file
+    // cannot be read or has another root.
+    bool ReloadDeclaration(const std::string& name);
+
+    const std::vector<TMovieDesc>& GetDeclared() const { return m_declared; }
+    bool IsDeclared(const std::string& name) const { return m_descriptions.count(name) != 0; }
     size_t LiveCount() const { return m_live.size(); }
+    size_t QueuedCount() const { return m_releaseQueue.size(); }
 
 private:
-    std::map<std::string, TArdwynMovie> m_movies;
+    bool IsLive(const CLayeredMovie* movie) const;
+    // Stops the movie; a stop listener that lets it go meanwhile only marks it, and it is
+    // deleted when its Stop has returned. False when it was deleted so.
+    bool StopHeld(CLayeredMovie* movie);
+    // Unlists the movie, drops its queued releases and deletes it.
+    void Destroy(CLayeredMovie* movie);
+    // Deletes now, or after its Stop when the movie is inside it.
+    void Delete(CLayeredMovie* movie);
+
+    std::vector<TMovieDesc> m_declared;
+    // Map nodes never move: live movies point at their description here.
+    std::map<std::string, TArdwynMovie> m_descriptions;
     std::map<std::string, CLayeredMovie*> m_live;
-    std::vector<CLayeredMovie*> m_releaseQueue;
+    std::list<CLayeredMovie*> m_releaseQueue;
+    // Movies inside StopHeld, and those of them to delete when their Stop returns.
+    std::vector<CLayeredMovie*> m_held;
+    std::vector<CLayeredMovie*> m_doomed;
 };
 
 extern CMovieManager g_MovieManager;

@@ -42,7 +42,8 @@ TEST(AttachedMovie, MakesNothingWithoutANameAndMarksATakenMovie)
     TAttachedMovie undeclared("no_such_movie");
     EXPECT_EQ(undeclared.movie, nullptr);
 
-    CLayeredMovie movie("m", TArdwynMovie{});
+    const TArdwynMovie description;
+    CLayeredMovie movie("m", &description);
     TAttachedMovie taken(&movie);
     EXPECT_EQ(taken.movie, &movie);
     EXPECT_EQ(movie.attached, 1);

@@ -1,9 +1,7 @@
 // The media registries' declaration files and what names that nothing declares give:
-// animations, movies and particle kinds.
+// animations and particle kinds (the movies' are in MovieManagerTest.cpp).
 #include "engine/Engine.h"
 #include "media/CAnimationManager.h"
-#include "gui/CLayeredMovie.h"
-#include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "media/CSceneEffectManager.h"
 #include "support/ScratchFolder.h"
@@ -127,56 +125,6 @@ TEST_F(MediaTest, DemoAnimationDeclarationsLoad)
     EXPECT_EQ(manager.GetInstance(id)->state->frame, 7);
     EXPECT_TRUE(manager.IsFinished(id));
     manager.Destroy(&id, true);
-}
-
-TEST_F(MediaTest, MovieDeclarations)
-{
-    std::string scene = folder.Write("intro.xml", "<Scene><life_time>2</life_time></Scene>");
-    std::string wrong = folder.Write("wrong.xml", "<Movie/>");
-    std::string list = folder.Write("Declared.xml",
-        "<Movies><Movies_array><Movie><Name>intro</Name><Dir>" + scene + "</Dir></Movie>"
-        "<Movie><Name>wrong</Name><Dir>" + wrong + "</Dir></Movie>"
-        "<Movie><Name>gone</Name><Dir>" + folder.File("gone.xml") + "</Dir></Movie></Movies_array></Movies>");
-
-    CMovieManager manager;
-    EXPECT_FALSE(manager.LoadDeclarationsFrom(folder.Write("bad.xml", "<Films/>").c_str()));
-    EXPECT_FALSE(manager.IsDeclared("intro"));
-    ASSERT_TRUE(manager.LoadDeclarationsFrom(list.c_str()));
-    EXPECT_TRUE(manager.IsDeclared("intro"));
-    EXPECT_FALSE(manager.IsDeclared("wrong"));
-    EXPECT_FALSE(manager.IsDeclared("gone"));
-
-    EXPECT_EQ(manager.CreateMovie("wrong"), nullptr);
-    EXPECT_EQ(manager.CreateMovie(nullptr), nullptr);
-    CLayeredMovie* a = manager.CreateMovie("intro");
-    CLayeredMovie* b = manager.CreateMovie("intro");
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a, b);
-    EXPECT_EQ(a->references, 2);
-    EXPECT_EQ(a->GetDescription().life_time, 2.0f);
-    manager.ReleaseMovie(a);
-    EXPECT_EQ(manager.LiveCount(), 1u);
-    manager.QueueRelease(b);
-    manager.FlushReleaseQueue(0.0f);
-    EXPECT_EQ(manager.LiveCount(), 0u);
-    manager.ReleaseMovie(nullptr);
-    manager.ReleaseMovieByName("intro"); // none live: nothing happens
-
-    CLayeredMovie* c = manager.CreateMovie("intro");
-    ASSERT_NE(c, nullptr);
-    c->Start();
-    CLayeredMovie::Update(c, 1.0f);
-    EXPECT_TRUE(c->IsPlaying());
-    CLayeredMovie::Update(c, 1.5f);
-    EXPECT_TRUE(c->IsFinished());
-    manager.DestroyAll();
-    EXPECT_EQ(manager.LiveCount(), 0u);
-}
-
-TEST_F(MediaTest, DemoMovieDeclarationsLoad)
-{
-    CMovieManager manager;
-    EXPECT_TRUE(manager.LoadDeclarations());
 }
 
 TEST_F(MediaTest, ParticleKindsAndHandles)
