@@ -181,6 +181,38 @@ TEST_P(ListBoxClasses, AClickSelectsTheRowUnderTheCursorInTheDrawPass)
     EXPECT_TRUE(g_Seen.empty());
 }
 
+TEST(ListBoxFactory, TypeAndClassNamesMakeTheListClasses)
+{
+    CGuiManager gui;
+    struct Case
+    {
+        bool byType;
+        const char* name;
+        const std::type_info* made; // null: nothing
+    };
+    const Case cases[] = {
+        {true, "ListBox", &typeid(CBaseListBox)},
+        {true, "listbox", &typeid(CBaseListBox)},
+        {false, "CBaseListBox", &typeid(CBaseListBox)},
+        {false, "CCompositeListBox", &typeid(CCompositeListBox)},
+        {true, "CompositeListBox", nullptr},
+        {false, "cbaselistbox", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CBaseGui> control(c.byType ? gui.CreateControlByType(c.name) : gui.CreateControlByClassName(c.name));
+        if (!c.made)
+        {
+            EXPECT_EQ(control, nullptr);
+            continue;
+        }
+        ASSERT_NE(control, nullptr);
+        const CBaseGui& made = *control;
+        EXPECT_EQ(typeid(made), *c.made);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothClassNames, ListBoxClasses, ::testing::Values("CBaseListBox", "CCompositeListBox"));
 
 TEST_F(ListBoxTest, TheDrawPassSelectsWithoutAnInputPass)
