@@ -399,8 +399,12 @@ void CTextBox::Layout()
                 MakeLine(head, spans, spanOpen && open.first >= 0 && open.first < cut ? &openHead : nullptr);
                 spans = std::move(after);
                 open = openAfter;
+                // A single-line box shows its first line only, here as after any other break.
+                if (!multiLine)
+                    rest.clear();
             }
-            MakeLine(rest, spans, spanOpen ? &open : nullptr);
+            if (!rest.empty())
+                MakeLine(rest, spans, spanOpen ? &open : nullptr);
         }
     }
     PlaceLines();
