@@ -109,6 +109,7 @@ protected:
                 "<ext_path>" + inner + "</ext_path><text_id>1</text_id><height_step>15</height_step></ctrl>\n"
                 "<ctrl><type>Button</type><name>up</name><id>4</id><pos x=\"210\" y=\"0\"/><size x=\"20\" y=\"20\"/></ctrl>\n"
                 "<ctrl><type>Button</type><name>down</name><id>5</id><pos x=\"210\" y=\"80\"/><size x=\"20\" y=\"20\"/></ctrl>\n"
+                "<ctrl><type>Text</type><name>tip</name><id>6</id><pos x=\"0\" y=\"0\"/><size x=\"50\" y=\"20\"/></ctrl>\n"
                 "</ctrls></gui>\n");
         const std::string layout = folder.Write(
             "layout.xml", Head() + "<ctrls><ctrl><class_name>" + className +
@@ -128,6 +129,7 @@ protected:
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 16, source, &g_Seen, Record<16>, false);
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 20, source, &g_Seen, Record<20>, false);
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 21, source, &g_Seen, Record<21>, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 22, source, &g_Seen, Record<22>, false);
         driver.Frame();
     }
 
@@ -334,6 +336,58 @@ TEST_F(ListBoxTest, ADragSendsTwentyOneWhileHeldAndTwentyOnTheDrop)
     EXPECT_TRUE(g_Seen.empty());
 }
 
+TEST_F(ListBoxTest, TheTooltipFollowsTheHoveredRowAndTwentyTwoNamesIt)
+{
+    Load("<tool_tip_id>6</tool_tip_id>");
+    Fill(3);
+    CBaseGui* tip = list->GetTooltip();
+    ASSERT_NE(tip, nullptr);
+    driver.MoveMouse(kListX + 50, RowY(1));
+    driver.Frames(3);
+    EXPECT_TRUE(tip->visible);
+    driver.MoveMouse(kListX + 50, RowY(2));
+    driver.Frames(2);
+    ASSERT_EQ(SeenIds(), (std::vector<int>{22, 22}));
+    EXPECT_EQ(g_Seen[0].value, 2);
+    EXPECT_EQ(g_Seen[1].value, 3);
+    EXPECT_EQ(g_Seen[1].text, L""); // the value only
+    driver.MoveMouse(500, 500);
+    driver.Frames(2);
+    EXPECT_FALSE(tip->visible);
+    // Back on a row the event comes again; with tooltip hover off, neither shows.
+    driver.MoveMouse(kListX + 50, RowY(2));
+    driver.Frames(2);
+    EXPECT_EQ(g_Seen.size(), 3u);
+    list->tooltipEnabled = false;
+    driver.MoveMouse(kListX + 50, RowY(0));
+    driver.Frames(2);
+    EXPECT_FALSE(tip->visible);
+    EXPECT_EQ(g_Seen.size(), 3u);
+}
+
+TEST_F(ListBoxTest, InactiveRowsAndTheirIconsTakeTheWordAlpha)
+{
+    Load("");
+    CBaseGui* icon = list->FindChild("up");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->uniqueId, -1);
+    CListBoxBaseElement* row = list->AddControlItem(icon, 1);
+    ASSERT_NE(row, nullptr);
+    row->text = L"icon row";
+    driver.Frame();
+    EXPECT_FLOAT_EQ(row->alpha, 255.0f);
+    EXPECT_EQ(icon->GetAlpha(), 255);
+    row->active = false;
+    driver.Frame();
+    EXPECT_FLOAT_EQ(row->alpha, 128.0f); // "alpha_word" when the parameters do not set it
+    EXPECT_EQ(list->GetStamp()->GetAlpha(), 128);
+    EXPECT_EQ(icon->GetAlpha(), 128);
+    // The list's own alpha caps the row's.
+    list->SetAlpha(100);
+    driver.Frame();
+    EXPECT_EQ(list->GetStamp()->GetAlpha(), 100);
+}
+
 TEST_F(ListBoxTest, TheWheelAndTheButtonsScrollWithinTheContent)
 {
     Load("");
@@ -448,6 +502,18 @@ TEST_F(ListBoxTest, ClickingARowWithChildrenShowsThemInTheChildListUnderIt)
     EXPECT_EQ(list->selected, -1);
     driver.Frames(2);
     EXPECT_EQ(list->HitTestElement(engVector(kListX + 50, RowY(1))), 1);
+
+    // The child list's drop and double-click events come again from the parent, with the
+    // child's row.
+    g_Seen.clear();
+    child->dragged = 0;
+    child->SendEvent(20);
+    child->selected = 1;
+    child->SendEvent(5);
+    ASSERT_EQ(SeenIds(), (std::vector<int>{20, 5}));
+    EXPECT_EQ(g_Seen[0].text, L"first");
+    EXPECT_EQ(g_Seen[1].value, 12);
+    child->dragged = -1;
 
     // Clear resets the child list too.
     child->selected = 1;
