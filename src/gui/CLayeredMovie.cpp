@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/engDrawHelpers.h"
 #include "gui/CButton.h"
+#include "gui/CRichText.h"
 #include "gui/CTextBox.h"
 #include "gui/IGuiGameLink.h"
 #include "gui/IMovieGameLink.h"
@@ -439,67 +440,77 @@ void CLayeredMovie::CreateTextBox(TMovieLayer& L, const TLayerMovie& d)
     if (!fontFound && entry)
         fontFound = FindFont(entry->font) != nullptr;
 
-    auto box = std::make_unique<CTextBox>();
-    if (!d.textbox.empty() || fontFound)
+    if (d.textbox.empty() && !fontFound)
     {
-        if (!gp.ardwyn_movie_resource_text_font.empty())
-            box->SetParam("font", gp.ardwyn_movie_resource_text_font.c_str());
-        box->ParseStyleFlags("TS_ALIGNHCENTER | TS_ALIGNVCENTER | TS_MULTILINE");
-        const engVector size = gp.ardwyn_movie_resource_text_size;
-        if (size.x != 0.0f && size.y != 0.0f)
-        {
-            box->SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-            box->hitWidth = box->width;
-            box->hitHeight = box->height;
-        }
-        if (entry)
-        {
-            box->SetFont(entry->font);
-            box->ParseStyleFlags(entry->align);
-            if (entry->width != 0)
-                box->hitWidth = box->width = entry->width;
-            if (entry->height != 0)
-                box->hitHeight = box->height = entry->height;
-            L.textOffset = entry->text_box_position_offset;
-        }
-        for (const CParams& option : d.textbox)
-        {
-            if (option.parameter == "width")
-                box->hitWidth = box->width = std::atoi(option.value.c_str());
-            else if (option.parameter == "height")
-                box->hitHeight = box->height = std::atoi(option.value.c_str());
-            else
-                box->SetParam(option.parameter, option.value.c_str());
-        }
+        CreateRichText(L, d);
+        return;
     }
-    else
+    auto box = std::make_unique<CTextBox>();
+    if (!gp.ardwyn_movie_resource_text_font.empty())
+        box->SetParam("font", gp.ardwyn_movie_resource_text_font.c_str());
+    box->ParseStyleFlags("TS_ALIGNHCENTER | TS_ALIGNVCENTER | TS_MULTILINE");
+    const engVector size = gp.ardwyn_movie_resource_text_size;
+    if (size.x != 0.0f && size.y != 0.0f)
     {
-        // Without a known font the text takes the movie's rich-text settings.
-        if (!gp.ardwyn_movie_resource_text_font.empty())
-            box->SetParam("font", gp.ardwyn_movie_resource_text_font.c_str());
-        if (!gp.ardwyn_movie_resource_text_align.empty())
-            box->ParseStyleFlags(gp.ardwyn_movie_resource_text_align);
-        const engVector size = gp.ardwyn_movie_resource_text_size;
-        if (size.x != 0.0f && size.y != 0.0f)
-        {
-            box->SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-            box->hitWidth = box->width;
-            box->hitHeight = box->height;
-        }
-        if (!d.resource_text_font.empty())
-            box->SetParam("font", d.resource_text_font.c_str());
-        if (!d.resource_text_align.empty())
-            box->ParseStyleFlags(d.resource_text_align);
-        if (d.resource_text_size.x != 0.0f && d.resource_text_size.y != 0.0f)
-        {
-            box->SetSize(static_cast<int>(d.resource_text_size.x), static_cast<int>(d.resource_text_size.y));
-            box->hitWidth = box->width;
-            box->hitHeight = box->height;
-        }
+        box->SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        box->hitWidth = box->width;
+        box->hitHeight = box->height;
+    }
+    if (entry)
+    {
+        box->SetFont(entry->font);
+        box->ParseStyleFlags(entry->align);
+        if (entry->width != 0)
+            box->hitWidth = box->width = entry->width;
+        if (entry->height != 0)
+            box->hitHeight = box->height = entry->height;
+        L.textOffset = entry->text_box_position_offset;
+    }
+    for (const CParams& option : d.textbox)
+    {
+        if (option.parameter == "width")
+            box->hitWidth = box->width = std::atoi(option.value.c_str());
+        else if (option.parameter == "height")
+            box->hitHeight = box->height = std::atoi(option.value.c_str());
+        else
+            box->SetParam(option.parameter, option.value.c_str());
     }
     box->Init();
     box->SetText(g_LocalizationTable.GetText(d.resource_text.c_str()));
     L.textBox = std::move(box);
+}
+
+void CLayeredMovie::CreateRichText(TMovieLayer& L, const TLayerMovie& d)
+{
+    const TGameParams& gp = g_GameParams;
+    auto rich = std::make_unique<CRichText>();
+    const auto setSize = [&rich](const engVector& size) {
+        if (size.x == 0.0f || size.y == 0.0f)
+            return;
+        rich->SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        rich->hitWidth = rich->width;
+        rich->hitHeight = rich->height;
+    };
+    if (!gp.ardwyn_movie_resource_text_font.empty())
+        rich->SetParam("font_name", gp.ardwyn_movie_resource_text_font.c_str());
+    if (!gp.ardwyn_movie_resource_text_align.empty())
+        rich->SetParam("align", gp.ardwyn_movie_resource_text_align.c_str());
+    setSize(gp.ardwyn_movie_resource_text_size);
+    if (!d.resource_text_font.empty())
+        rich->SetParam("font_name", d.resource_text_font.c_str());
+    if (!d.resource_text_align.empty())
+        rich->SetParam("align", d.resource_text_align.c_str());
+    setSize(d.resource_text_size);
+    rich->Init();
+    rich->SetText(g_LocalizationTable.GetText(d.resource_text.c_str()));
+    rich->LayoutLines();
+    const size_t lines = rich->GetLines().size();
+    const auto& offsets = gp.ardwyn_movie_resource_text_pos_offset;
+    if (lines >= 1 && lines - 1 < offsets.size())
+        rich->extraOffset = TFloatPair{offsets[lines - 1].x, offsets[lines - 1].y};
+    if (d.resource_text_pos_offset.x != 0.0f && d.resource_text_pos_offset.y != 0.0f)
+        rich->extraOffset = TFloatPair{d.resource_text_pos_offset.x, d.resource_text_pos_offset.y};
+    L.textBox = std::move(rich);
 }
 
 void CLayeredMovie::CreateClickButton()

@@ -120,6 +120,7 @@ private:
     void UpdateLayerLastSystem(TMovieLayer& layer, float dt);
     void RenderLayers(const engVector* pos, const float* scale);
     void CreateTextBox(TMovieLayer& layer, const TLayerMovie& described);
+    void CreateRichText(TMovieLayer& layer, const TLayerMovie& described);
     void CreateClickButton();
     void ReleaseLayerSound(TMovieLayer& layer, int shotMode);
     void CreateAnimation(TMovieLayer& layer);

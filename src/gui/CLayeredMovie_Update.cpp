@@ -129,6 +129,9 @@ void CLayeredMovie::UpdateTimeline(float dt)
     }
     if (!m_description)
         return;
+    // A finished movie that does not loop stays finished: it does not start again.
+    if (m_finished && !(m_flags & 1u))
+        return;
     if (!m_started)
         StartEffects();
 
