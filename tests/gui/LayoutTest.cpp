@@ -619,14 +619,14 @@ TEST_F(LayoutTest, ClassesOfUpperLayersJoinThroughTheInstalledTable)
     static const TGuiControlClass upper[] = {
         {"CUpperDialog", -1, []() -> CBaseGui* { return new UpperDialog(); }},
         {"CButton", -1, []() -> CBaseGui* { return new UpperDialog(); }}, // gui/'s own comes first
-        {"CUpperIterate", 11, []() -> CBaseGui* { return new UpperIterate(); }},
-        {nullptr, 12, nullptr},
+        {"CUpperIterate", 10, []() -> CBaseGui* { return new UpperIterate(); }},
+        {nullptr, 9, nullptr},
     };
     const std::string path = folder.Write("upper.xml", Layout(
         "<ctrls><ctrl><class_name>CUpperDialog</class_name><name>dlg</name><type>Dialog</type></ctrl>"
         "<ctrl><class_name>CButton</class_name><name>btn</name></ctrl>"
-        "<ctrl><type>iterateguiobject</type><name>it</name></ctrl>"
-        "<ctrl><type>ClickIterateGuiObject</type><name>none</name></ctrl>"
+        "<ctrl><type>palette</type><name>it</name></ctrl>"
+        "<ctrl><type>MultiElement</type><name>none</name></ctrl>"
         "<ctrl><class_name>cupperdialog</class_name><name>wrong_case</name></ctrl></ctrls>"));
 
     SetUpperControlClasses(upper, 4);
