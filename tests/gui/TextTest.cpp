@@ -6,8 +6,10 @@
 #include "gui/CText.h"
 #include "shell/CBitmapFont.h"
 #include "shell/CFontRegistry.h"
+#include "shell/CResourceManager.h"
 #include "shell/CVfs.h"
 #include "media/CParticleManager.h"
+#include "engine/CEngineFont.h"
 #include "support/ScratchFolder.h"
 #include "GuiFrameDriver.h"
 
@@ -39,15 +41,14 @@ protected:
     }
 
     // A screen with one text control "label" at (100, 50), 200 x 40, in the bitmap font
-    // "main"; `keys` are more elements of its ctrl.
-    CText* Load(const std::string& keys)
+    // "main" unless `fontKey` says otherwise; `keys` are more elements of its ctrl.
+    CText* Load(const std::string& keys, const std::string& fontKey = "<font_name>main</font_name>")
     {
         const std::string layout = folder.Write(
             "layout.xml", "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" +
                               folder.Write("screen.res", "; nothing\n") +
                               "</Resources>\n<pos x=\"0\" y=\"0\"/>\n<ctrls><ctrl><type>Text</type><name>label</name>"
-                              "<pos x=\"100\" y=\"50\"/><size x=\"200\" y=\"40\"/><font_name>main</font_name>" +
-                              keys + "</ctrl></ctrls></gui>\n");
+                              "<pos x=\"100\" y=\"50\"/><size x=\"200\" y=\"40\"/>" + fontKey + keys + "</ctrl></ctrls></gui>\n");
         EXPECT_TRUE(manager.LoadInterfaceFile(1, layout.c_str()));
         manager.currentScreen = 1;
         auto* label = dynamic_cast<CText*>(manager.FindControl(1, "label"));
@@ -275,5 +276,44 @@ TEST_F(TextTest, CopyMakesAnEmitterOfItsOwn)
     driver.Frames(2);
     manager.ReleaseCurrentScreen();
     EXPECT_EQ(g_ParticleManager.LiveCount(), before);
+}
+
+// The engine font of the main resources: "font" chooses it by name, and the typed-out
+// effect's emitter stands just after the glyph being typed.
+TEST_F(TextTest, EngineFontDrawsTheEffectWithItsEmitterAfterTheTypedGlyph)
+{
+    const std::string script =
+        folder.Write("main.res", "Font \"fnt_main\" { filename = \"Data/Fonts/fnt_main.fnt\" color = \"FFFFFFFF\" }\n");
+    CResourceManager resources(script.c_str());
+    CResourceManager* savedResources = g_MainResources;
+    g_MainResources = &resources;
+    g_ParticleManager.DestroyAll();
+    ASSERT_TRUE(g_ParticleManager.ReadDeclarationsFile("Data/Scripts/Particles/magic.xml"));
+
+    CText* label = Load("<effect_on>1</effect_on><coeff_fx>25.5</coeff_fx><fx_particle>dialog_sparkle</fx_particle>"
+                        "<particle_dx>4</particle_dx>",
+                        "<font>fnt_main</font>");
+    ASSERT_NE(label, nullptr);
+    CEngineFont* font = resources.ObtainFont("fnt_main");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(label->GetActiveEngineFont(), font);
+    EXPECT_EQ(label->GetActiveBitmapFont(), nullptr);
+    label->SetFont("no such font"); // not an engine font: the font stays
+    EXPECT_EQ(label->GetActiveEngineFont(), font);
+
+    label->SetText(std::wstring(L"Wide"));
+    driver.Frame(0.25f);
+    ASSERT_TRUE(label->IsEffectRunning());
+    engVector emitter(-1.0f, -1.0f);
+    g_ParticleManager.GetEmitterPosition(label->GetEffectEmitter(), &emitter);
+    EXPECT_FLOAT_EQ(emitter.x, 100.0f + font->MeasureWidth(L"W") + 4.0f);
+    EXPECT_FLOAT_EQ(emitter.y, 50.0f);
+
+    driver.Frames(30, 0.25f);
+    EXPECT_FALSE(label->IsEffectRunning());
+    EXPECT_EQ(label->GetEffectLines()[0].glyphIndex, 4);
+    manager.ReleaseCurrentScreen();
+    g_ParticleManager.DestroyAll();
+    g_MainResources = savedResources;
 }
 } // namespace
