@@ -158,25 +158,48 @@ void CRichText::StoreInCache(const TLayoutKey& key)
     entry.lastUse = ++cacheClock;
 }
 
+bool CRichText::IsLaidOut(const void* font, float fontScale, float width) const
+{
+    if (!laidOutValid || laidOut.font != font || laidOut.fontScale != fontScale || laidOut.width != width ||
+        laidOut.text != displayText || laidOut.spans.size() != colorSpans.size() * 3)
+        return false;
+    for (size_t i = 0; i < colorSpans.size(); ++i)
+        if (laidOut.spans[3 * i] != colorSpans[i].color || laidOut.spans[3 * i + 1] != colorSpans[i].first ||
+            laidOut.spans[3 * i + 2] != colorSpans[i].last)
+            return false;
+    return true;
+}
+
 void CRichText::LayoutLines()
 {
-    lines.clear();
     const std::wstring& text = displayText;
-    if (text.empty())
-        return;
     CBitmapFont* bitmapFont = GetActiveBitmapFont();
     CEngineFont* engineFont = bitmapFont ? nullptr : GetActiveEngineFont();
-    if (!bitmapFont && !engineFont)
+    if (text.empty() || (!bitmapFont && !engineFont))
+    {
+        lines.clear();
+        laidOutValid = false;
         return;
+    }
     const float areaWidth = GetTextRect().width;
+    const void* font = bitmapFont ? static_cast<const void*>(bitmapFont) : static_cast<const void*>(engineFont);
+    const float fontScale = bitmapFont ? bitmapFont->GetScale() : 1.0f;
+    // Drawn every frame: unchanged inputs keep the lines as they are.
+    if (IsLaidOut(font, fontScale, areaWidth))
+        return;
     TLayoutKey key;
+    key.text = text;
+    for (const TTextColorSpan& span : colorSpans)
+        key.spans.insert(key.spans.end(), {span.color, span.first, span.last});
+    key.width = areaWidth;
+    key.font = font;
+    key.fontScale = fontScale;
+    laidOut = key;
+    laidOutValid = true;
+    lines.clear();
     const bool cached = text.size() >= kCacheMinLength;
     if (cached)
     {
-        key.text = text;
-        key.width = areaWidth;
-        key.font = bitmapFont ? static_cast<const void*>(bitmapFont) : static_cast<const void*>(engineFont);
-        key.fontScale = bitmapFont ? bitmapFont->GetScale() : 1.0f;
         auto it = cache.find(key);
         if (it != cache.end())
         {

@@ -33,7 +33,8 @@ public:
     CRichText(const CRichText& other) = default;
     CRichText& operator=(const CRichText& other) = default;
 
-    // The edit field's Init, then the displayed text laid out again; track 0 is selected.
+    // The edit field's Init, then the displayed text laid out again (its colours kept);
+    // track 0 is selected.
     void Init() override;
     // Lays out (normally from the cache), draws the frames, then the sprite or the visible
     // lines; nothing of the text without any font.
@@ -53,7 +54,8 @@ public:
     // The sprite of that name among the current location's sprites; false (and no sprite)
     // when there is none.
     bool SetSpriteByName(const std::string& spriteName) override;
-    // The text control's parse, then layout and the appearance effect typing the lines.
+    // The text control's parse, then layout from the first line on and the appearance
+    // effect typing the lines.
     void ApplyText(const wchar_t* value) override;
 
     // Rebuilds the lines from the displayed text (from the cache when it holds them).
@@ -75,18 +77,20 @@ public:
     size_t GetCacheSize() const { return cache.size(); }
 
 private:
-    // What a layout depends on: the text, the area width and the measuring font.
+    // What a layout depends on: the displayed text and its spans (colour, first, last in
+    // turn), the area width and the measuring font.
     struct TLayoutKey
     {
         std::wstring text;
+        std::vector<int64_t> spans;
         float width = 0.0f;
         const void* font = nullptr;
         float fontScale = 1.0f;
 
         bool operator<(const TLayoutKey& other) const
         {
-            return std::tie(text, width, font, fontScale) <
-                   std::tie(other.text, other.width, other.font, other.fontScale);
+            return std::tie(text, spans, width, font, fontScale) <
+                   std::tie(other.text, other.spans, other.width, other.font, other.fontScale);
         }
     };
     struct TCacheEntry
@@ -103,6 +107,11 @@ private:
     std::vector<TRichTextLine> lines;
     int32_t firstLine = 0;
     CSprite* sprite = nullptr; // the location's, not owned
+    // True when the lines are the layout of `laidOut` (a draw then lays out nothing).
+    bool IsLaidOut(const void* font, float fontScale, float width) const;
+
     std::map<TLayoutKey, TCacheEntry> cache;
     uint64_t cacheClock = 0; // counts cache uses
+    TLayoutKey laidOut;      // what the lines were laid out from
+    bool laidOutValid = false;
 };

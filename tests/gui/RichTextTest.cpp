@@ -148,6 +148,15 @@ TEST_F(RichTextTest, TheLayoutCacheIsBoundedAndKeyedByTextWidthAndFont)
     rich.LayoutLines();
     EXPECT_EQ(Texts(rich), (std::vector<std::wstring>{L"aaa ", L"bbb"}));
 
+    // The same displayed text with other colours is another layout.
+    rich.SetSize(300, 100);
+    rich.SetText(L"#FFFF0000*hello* world");
+    ASSERT_EQ(rich.GetLines().size(), 1u);
+    EXPECT_EQ(rich.GetLines()[0].spans.size(), 1u);
+    rich.SetText(L"hello world");
+    ASSERT_EQ(rich.GetLines().size(), 1u);
+    EXPECT_TRUE(rich.GetLines()[0].spans.empty());
+
     // Short texts are laid out every time and never stored.
     const size_t before = rich.GetCacheSize();
     rich.SetText(L"ab");
