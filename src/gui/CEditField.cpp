@@ -19,6 +19,13 @@ constexpr int kKeyHome = 0x24;
 constexpr int kKeyLeft = 0x25;
 constexpr int kKeyRight = 0x27;
 constexpr int kKeyDelete = 0x2E;
+
+void LogEdit(const char* format, const char* a, const char* b)
+{
+    EngineRef engine;
+    if (engine)
+        engine->System_WriteLog(format, a, b);
+}
 } // namespace
 
 CEditField::~CEditField()
@@ -35,11 +42,15 @@ void CEditField::Init()
         autoEdit = engParseInt<int32_t>(autoEditText.c_str()) != 0;
     const std::string countText = GetParam("char_count");
     if (!countText.empty())
+    {
         maxCount = engParseInt<int32_t>(countText.c_str());
+        if (maxCount < -1)
+            LogEdit("Edit field %s: char_count %s accepts no character", name.c_str(), countText.c_str());
+    }
     allowedChars.clear();
     std::wstring allowed;
-    if (Utf8ToWide(GetParam("available_chars"), &allowed))
-        allowedChars.insert(allowed.begin(), allowed.end());
+    Utf8ToWide(GetParam("available_chars"), &allowed);
+    allowedChars.insert(allowed.begin(), allowed.end());
 }
 
 std::wstring CEditField::GetTextWithoutCaret() const
