@@ -139,6 +139,8 @@ protected:
     // False when a listener or an action destroyed this button meanwhile.
     bool SendEventAlive(int eventId);
     bool FireEventAlive(int eventCode);
+    // Held across a call that may destroy the button: false afterwards when it did.
+    std::shared_ptr<bool> AliveToken() const { return m_alive; }
 
     std::string textTokenName; // the text id of the last "btn_text" or text parameters
 

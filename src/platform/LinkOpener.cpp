@@ -13,6 +13,8 @@
 
 namespace
 {
+PlatformLinkStarter s_Starter = nullptr;
+
 bool StartsWithNoCase(const char* text, const char* prefix)
 {
     for (; *prefix; ++text, ++prefix)
@@ -71,6 +73,11 @@ bool PlatformIsOpenableLink(const char* address)
     return rest && *rest;
 }
 
+void PlatformSetLinkStarter(PlatformLinkStarter starter)
+{
+    s_Starter = starter;
+}
+
 bool PlatformOpenLink(const char* address)
 {
     if (!PlatformIsOpenableLink(address))
@@ -78,6 +85,8 @@ bool PlatformOpenLink(const char* address)
         PlatformLog("Open link: refused \"%s\" (only http, https and mailto addresses)", address ? address : "(null)");
         return false;
     }
+    if (s_Starter)
+        return s_Starter(address);
     const std::string opener = FindOnPath("xdg-open");
     if (opener.empty())
     {

@@ -12,3 +12,8 @@ bool PlatformIsOpenableLink(const char* address);
 // Starts xdg-open (found on PATH) with the address. False, with a line in the
 // platform log, for a refused address or when the opener cannot be started.
 bool PlatformOpenLink(const char* address);
+
+// Replaces the start of xdg-open for the addresses that pass the check, so that tests see
+// what would be opened without starting anything; null puts xdg-open back.
+using PlatformLinkStarter = bool (*)(const char* address);
+void PlatformSetLinkStarter(PlatformLinkStarter starter);
