@@ -258,7 +258,7 @@ TEST_F(HitTestLayouts, ControlsAreFoundWhereTheFrameDrewThem)
         {"the screen offset moves the control", Ctrl("Button", "a", 0, 0, 10), 15, 25, "a"},
         {"where it stands without the offset is empty", Ctrl("Button", "a", 0, 0, 10), 5, 5, nullptr},
         {"the later of two overlapping", Ctrl("Button", "a", 0, 0, 50) + Ctrl("Button", "b", 20, 20, 50), 40, 50, "b"},
-        {"the earlier where only it lies", Ctrl("Button", "a", 0, 0, 50) + Ctrl("Button", "b", 20, 20, 50), 15, 25, "a"},
+        {"the earlier where only it lies", Ctrl("Button", "a", 0, 0, 50) + Ctrl("Button", "b", 20, 20, 50), 22, 40, "a"},
         {"a hidden control lets the one below through",
          Ctrl("Button", "a", 0, 0, 50) + Ctrl("Button", "h", 0, 0, 50, "<visible>0</visible>"), 30, 30, "a"},
         {"a disabled control is found", Ctrl("Button", "d", 0, 0, 50, "<enable>0</enable>"), 30, 30, "d"},
