@@ -73,6 +73,13 @@ void CGuiGameLink::HideCursor()
     g_CursorTable.SetCurrentCursor(-1);
 }
 
+void CGuiGameLink::SetCurrentCursorByName(const std::string& cursorName)
+{
+    const int index = g_CursorTable.FindCursor(cursorName);
+    if (index >= 0)
+        g_CursorTable.SetCurrentCursor(index);
+}
+
 CSprite* CGuiGameLink::FindLocationSprite(const std::string& spriteName)
 {
     CBaseScene* scene = g_SceneManager.GetScene();

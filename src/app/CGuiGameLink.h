@@ -26,6 +26,9 @@ public:
     void SetDragSprite(CSprite* sprite, const engVector& offset) override;
     void HideCursor() override;
 
+    // Buttons: the cursor table's cursor of that name becomes current (unknown: nothing).
+    void SetCurrentCursorByName(const std::string& cursorName) override;
+
     // Installs this link and the action services; Uninstall puts the empty ones back.
     static void Install();
     static void Uninstall();
