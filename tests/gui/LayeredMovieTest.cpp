@@ -12,6 +12,7 @@
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
+#include "gui/CRichText.h"
 #include "gui/CTextBox.h"
 #include "gui/TMovieLayer.h"
 #include "media/CAnimationManager.h"
@@ -545,4 +546,43 @@ TEST_F(LayeredMovieAnswerTest, UndeclaredAnswerMovieCannotBeChosenAndSkippingEnd
     EXPECT_TRUE(movie.GetSubMovies().empty());
     EXPECT_FALSE(dialog.answers[1]->available);
     EXPECT_EQ(g_MovieManager.LiveCount(), 0u);
+}
+
+TEST_F(LayeredMovieTest, TextLayersAreRichTextsWithoutAKnownFontAndTextBoxesWithOptions)
+{
+    CMovieParam entry;
+    entry.width = 120;
+    entry.height = 60;
+    entry.text_box_position_offset = engVector(5.0f, 7.0f);
+    g_GameParams.param_movie = {entry};
+    TArdwynMovie desc;
+    desc.life_time = 1.0f;
+    TLayerMovie plain = Layer(0.0f, 1.0f);
+    plain.resource_text = "line";
+    plain.resource_text_size = engVector(200.0f, 0.0f); // one coordinate 0: ignored
+    TLayerMovie boxed = plain;
+    boxed.param_movie = 0;
+    boxed.textbox = {{"width", "250"}, {"width", "300"}, {"color", "FF00FF00"}};
+    TLayerMovie outOfRange = boxed;
+    outOfRange.param_movie = 5;
+    desc.Layers = {plain, boxed, outOfRange};
+    CLayeredMovie movie("texts", &desc);
+    CLayeredMovie::LoadLayers(&movie, true);
+
+    const auto* rich = dynamic_cast<CRichText*>(LayerOf(movie, 0).textBox.get());
+    ASSERT_NE(rich, nullptr);
+    EXPECT_EQ(rich->width, 0);
+
+    const auto* box = dynamic_cast<CTextBox*>(LayerOf(movie, 1).textBox.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width, 300); // the later "width" wins over the entry's
+    EXPECT_EQ(box->height, 60);
+    EXPECT_EQ(box->GetParam("color"), "FF00FF00");
+    EXPECT_EQ(LayerOf(movie, 1).textOffset, engVector(5.0f, 7.0f));
+
+    // An index past the game parameter list gives no entry settings and no offset.
+    const auto* plainBox = dynamic_cast<CTextBox*>(LayerOf(movie, 2).textBox.get());
+    ASSERT_NE(plainBox, nullptr);
+    EXPECT_EQ(plainBox->height, 0);
+    EXPECT_EQ(LayerOf(movie, 2).textOffset, engVector());
 }
