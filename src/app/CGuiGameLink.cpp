@@ -1,6 +1,7 @@
 #include "app/CGuiGameLink.h"
 
 #include "app/CCursorTable.h"
+#include "app/CDebugInfo.h"
 #include "data/CActionHolder.h"
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
@@ -86,6 +87,19 @@ CSprite* CGuiGameLink::FindLocationSprite(const std::string& spriteName)
     if (!scene || !scene->m_Resources || spriteName.empty())
         return nullptr;
     return scene->m_Resources->ObtainSprite(spriteName.c_str());
+}
+
+uint64_t CGuiGameLink::TextBoxDebugFlags()
+{
+    if ((g_DebugInfo.modeFlags & CDebugInfo::MODE_CTRL_INFO) == 0)
+        return 0;
+    const auto flags = g_DebugInfo.controlInfoFlags.find(2); // the "text" kind
+    return flags == g_DebugInfo.controlInfoFlags.end() ? 0 : flags->second;
+}
+
+CBitmapFont* CGuiGameLink::DebugFont()
+{
+    return g_DebugInfo.font;
 }
 
 void CGuiGameLink::Install()

@@ -29,6 +29,10 @@ public:
     // Buttons: the cursor table's cursor of that name becomes current (unknown: nothing).
     void SetCurrentCursorByName(const std::string& cursorName) override;
 
+    // Text boxes: the debug overlay's control information for texts, and its font.
+    uint64_t TextBoxDebugFlags() override;
+    CBitmapFont* DebugFont() override;
+
     // Installs this link and the action services; Uninstall puts the empty ones back.
     static void Install();
     static void Uninstall();

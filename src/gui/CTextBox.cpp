@@ -471,6 +471,37 @@ void CTextBox::Render()
                                     s * line.y + pos.y),
                           rotationNow, s, &alphaCap, &progress);
     }
+    if (const uint64_t debugFlags = GuiGameLink().TextBoxDebugFlags())
+        RenderDebugInfo(debugFlags);
+}
+
+void CTextBox::RenderDebugInfo(uint64_t flags)
+{
+    const float left = pos.x;
+    const float top = pos.y;
+    const float right = pos.x + static_cast<float>(width);
+    const float bottom = pos.y + static_cast<float>(height);
+    if (flags & 4u)
+    {
+        EngineRef engine;
+        if (engine)
+        {
+            constexpr uint32_t kGreen = 0xFF00FF00u;
+            engine->Gfx_DrawLine(left, top, right, top, kGreen, 0.5f);
+            engine->Gfx_DrawLine(right, top, right, bottom, kGreen, 0.5f);
+            engine->Gfx_DrawLine(right, bottom, left, bottom, kGreen, 0.5f);
+            engine->Gfx_DrawLine(left, bottom, left, top, kGreen, 0.5f);
+        }
+    }
+    if (flags & 2u)
+    {
+        if (CBitmapFont* debugFont = GuiGameLink().DebugFont())
+        {
+            const std::wstring label(name.begin(), name.end());
+            debugFont->RenderText(label, engVector(left, top - debugFont->GetHeight(debugFont->GetScale(), false)),
+                                  0.0f, nullptr, nullptr);
+        }
+    }
 }
 
 void CTextBox::Update(float dt)

@@ -93,6 +93,8 @@ private:
     void MakeLine(const std::wstring& lineText, std::vector<TSpan>& spans, TSpan* openSpan);
     // Places the lines by the alignment and turns them by the rotation.
     void PlaceLines();
+    // The debug overlay's outline (flag 4) and name (flag 2) of the box.
+    void RenderDebugInfo(uint64_t flags);
 
     CBitmapFont* font = nullptr; // not owned
     CSprite* sprite = nullptr;   // not owned

@@ -7,10 +7,12 @@
 
 #include "engine/engVector.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class CBaseGui;
+class CBitmapFont;
 class CSprite;
 class CWorldObject;
 struct THidingObjectDesc;
@@ -87,6 +89,12 @@ public:
     virtual void SetDragSprite(CSprite* /*sprite*/, const engVector& /*offset*/) {}
     // No cursor of the cursor table in this frame (the drag sprite stands for it).
     virtual void HideCursor() {}
+
+    // Text boxes: the debug overlay's control information.
+    // Its flags for texts (4 outline the box, 2 print its name) while that mode is on; else 0.
+    virtual uint64_t TextBoxDebugFlags() { return 0; }
+    // The overlay's font for the names; null without one.
+    virtual CBitmapFont* DebugFont() { return nullptr; }
 };
 
 // Null goes back to the empty link. The link is not owned.
