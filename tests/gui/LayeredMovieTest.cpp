@@ -6,6 +6,7 @@
 
 #include "data/TArdwynMovie.h"
 #include "data/TGameParams.h"
+#include "engine/CSprite.h"
 #include "engine/Engine_Impl.h"
 #include "engine/TEngineTexture.h"
 #include "gui/CButton.h"
@@ -585,4 +586,55 @@ TEST_F(LayeredMovieTest, TextLayersAreRichTextsWithoutAKnownFontAndTextBoxesWith
     ASSERT_NE(plainBox, nullptr);
     EXPECT_EQ(plainBox->height, 0);
     EXPECT_EQ(LayerOf(movie, 2).textOffset, engVector());
+}
+
+TEST_F(LayeredMovieTest, TopMovieHoldsOtherMoviesUntilHalfASecondBeforeItsEnd)
+{
+    TArdwynMovie topDesc;
+    topDesc.top_video = true;
+    topDesc.fast_stop = true;
+    topDesc.life_time = 1.0f;
+    topDesc.Layers = {Layer(0.0f, 1.0f)};
+    TArdwynMovie otherDesc;
+    otherDesc.life_time = 10.0f;
+    otherDesc.Layers = {Layer(0.0f, 10.0f)};
+    CLayeredMovie top("top", &topDesc);
+    CLayeredMovie other("other", &otherDesc);
+    CLayeredMovie::LoadLayers(&top, true);
+    CLayeredMovie::LoadLayers(&other, true);
+
+    Step(top, 0.1f);
+    EXPECT_EQ(TopMovie, &top);
+    Step(other, 0.1f);
+    EXPECT_EQ(other.GetClock(), 0.0f);
+    Steps(top, 5, 0.1f); // clock 0.6: above life time - 0.5 at the next update
+    Step(top, 0.1f);
+    EXPECT_EQ(TopMovie, nullptr);
+    Step(other, 0.1f);
+    EXPECT_NEAR(other.GetClock(), 0.1f, 1e-6f);
+}
+
+TEST_F(LayeredMovieTest, HotSpotAnchorsTheSpriteAtItsCentreOrAtTheGivenPoint)
+{
+    TArdwynMovie desc;
+    desc.life_time = 10.0f;
+    TLayerMovie centred = Layer(0.0f, 10.0f);
+    centred.resource = kPicture;
+    centred.hot_spot = true;
+    TLayerMovie pointed = centred;
+    pointed.hot_spot = false;
+    pointed.hot_spot_position = engVector(10.0f, 20.0f);
+    desc.Layers = {centred, pointed};
+    CLayeredMovie movie("anchors", &desc);
+    CLayeredMovie::LoadLayers(&movie, true);
+    Step(movie, 0.1f);
+    CLayeredMovie::Render(&movie, nullptr, nullptr);
+    float x = 0.0f, y = 0.0f;
+    const CSprite& sprite = *LayerOf(movie, 0).sprite;
+    sprite.GetAnchor(x, y);
+    EXPECT_EQ(x, sprite.GetRegionWidth() * 0.5f);
+    EXPECT_EQ(y, sprite.GetRegionHeight() * 0.5f);
+    LayerOf(movie, 1).sprite->GetAnchor(x, y);
+    EXPECT_EQ(x, 10.0f);
+    EXPECT_EQ(y, 20.0f);
 }
