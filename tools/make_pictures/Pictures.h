@@ -23,7 +23,7 @@ Canvas PaintToolTipPart(int part); // 256 wide: 0 top (24), 1 middle (160), 2 bo
 Canvas PaintLanternStrip();     // 512 x 64, 8 frames of a glow that swells and shrinks
 // The settings dialog's controls.
 Canvas PaintCheckBox(int look);  // 32 x 32; 0 clear, 1 clear hovered, 2 ticked, 3 ticked hovered, 4 disabled
-Canvas PaintSliderTrack(bool filled); // 256 x 16 groove, empty or filled
+Canvas PaintSliderTrack(bool filled); // 232 x 16 groove, empty or filled
 Canvas PaintSliderKnob(int look); // 24 x 32; 0 normal, 1 hovered, 2 held
 Canvas PaintInsetBox(int width, int height); // dark sunken field behind edit fields and lists
 Canvas PaintListRow();           // 256 x 24 highlight of the chosen list row

@@ -24,11 +24,11 @@ Canvas PaintCheckBox(int look)
 
 Canvas PaintSliderTrack(bool filled)
 {
-    Canvas c(256, 16);
+    Canvas c(232, 16);
     const Rgba top = filled ? Hex(0xe0a040) : Hex(0x140c08), bottom = filled ? Hex(0x8a5a20) : Hex(0x3a2618);
-    c.Fill(0, 0, 256, 16, [](float x, float y) { return SdRoundBox(x, y, 2, 4, 254, 12, 4); },
+    c.Fill(0, 0, 232, 16, [](float x, float y) { return SdRoundBox(x, y, 2, 4, 230, 12, 4); },
            [=](float, float y) { return Mix(top, bottom, (y - 4) / 8.0f); });
-    c.FillColor(0, 0, 256, 16, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 2, 4, 254, 12, 4)) - 0.8f; },
+    c.FillColor(0, 0, 232, 16, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 2, 4, 230, 12, 4)) - 0.8f; },
                 Hex(0x9a6d22));
     return c;
 }
