@@ -49,6 +49,20 @@ float ParamFloat(const std::string& text)
     return engParseFloat(text).value;
 }
 
+// Steps and offsets of a layout beyond this many units are data faults: logged and cut back.
+constexpr float kMaxLayoutUnits = 100000.0f;
+
+float LayoutUnits(const std::string& text, const std::string& listName, const char* key)
+{
+    const float value = ParamFloat(text);
+    if (std::fabs(value) <= kMaxLayoutUnits)
+        return value;
+    EngineRef engine;
+    if (engine)
+        engine->System_WriteLog("List box %s: <%s> %s is out of range", listName.c_str(), key, text.c_str());
+    return std::clamp(value, -kMaxLayoutUnits, kMaxLayoutUnits);
+}
+
 uintptr_t SourceOf(CBaseGui* control)
 {
     return reinterpret_cast<uintptr_t>(control);
@@ -162,10 +176,10 @@ void CBaseListBox::Init()
         closeSprite = resources->ObtainSprite(value.c_str());
     value = GetParam("oc_factor_dx");
     if (!value.empty())
-        indicatorOffset.x = ParamFloat(value);
+        indicatorOffset.x = LayoutUnits(value, name, "oc_factor_dx");
     value = GetParam("oc_factor_dy");
     if (!value.empty())
-        indicatorOffset.y = ParamFloat(value);
+        indicatorOffset.y = LayoutUnits(value, name, "oc_factor_dy");
     value = GetParam("button1");
     if (!value.empty())
         button1Id = ParamInt(value);
@@ -185,14 +199,14 @@ void CBaseListBox::Init()
         childListId = -1;
     value = GetParam("height_step");
     if (!value.empty())
-        heightStep = ParamFloat(value);
+        heightStep = LayoutUnits(value, name, "height_step");
     value = GetParam("max_in_column");
     if (!value.empty())
         maxInColumn = ParamInt(value);
     value = GetParam("max_visible");
     if (!value.empty())
         maxVisible = ParamInt(value);
-    widthStep = ParamFloat(GetParam("width_step"));
+    widthStep = LayoutUnits(GetParam("width_step"), name, "width_step");
     // The list draws these itself: the edit field only while editing, the tooltip at the cursor.
     if (CEditField* edit = GetEditField())
         edit->manualRender = true;
@@ -887,7 +901,8 @@ void CBaseListBox::DrawItems()
                 const int childHeight = child->height;
                 child->SetPos(childPos.x + at.x, childPos.y + at.y + static_cast<float>(stamp->height));
                 const float bottom = pos.y + static_cast<float>(height);
-                child->height = std::max(0, static_cast<int>(bottom - child->pos.y));
+                const float room = std::clamp(bottom - child->pos.y, 0.0f, kMaxLayoutUnits);
+                child->height = std::isfinite(room) ? static_cast<int>(room) : 0;
                 child->SetVisible(true);
                 child->DrawItems();
                 child->height = childHeight;

@@ -207,7 +207,9 @@ void CListBoxBaseElement::Draw(CBaseListBox* list, CText* stamp, float x, float 
         g_AnimationManager.Update(animation, step);
     }
 
-    const int textAlpha = std::min(static_cast<int>(alpha), listAlpha);
+    // "alpha_word" comes from the parameter file: kept within 0-255 before it becomes an int.
+    const float rowAlpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 255.0f) : 255.0f;
+    const int textAlpha = std::min(static_cast<int>(rowAlpha), listAlpha);
     if (stamp)
     {
         CRichText* rich = dynamic_cast<CRichText*>(stamp);

@@ -388,6 +388,38 @@ TEST_F(ListBoxTest, InactiveRowsAndTheirIconsTakeTheWordAlpha)
     EXPECT_EQ(list->GetStamp()->GetAlpha(), 100);
 }
 
+TEST_F(ListBoxTest, OddLayoutNumbersNeitherCrashNorOverflow)
+{
+    struct Case
+    {
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"<height_step>3e38</height_step><width_step>-3e38</width_step>"},
+        {"<max_in_column>0</max_in_column><max_visible>-5</max_visible>"},
+        {"<max_in_column>-3</max_in_column><height_step>-20</height_step><oc_factor_dx>1e30</oc_factor_dx>"},
+        {"<text_id>99</text_id><edit_id>-7</edit_id><button1>1</button1>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.keys);
+        Load(c.keys, "CBaseListBox", true);
+        EXPECT_LE(list->heightStep, 100000.0f);
+        EXPECT_GE(list->widthStep, -100000.0f);
+        Fill(6);
+        list->GetItem(0)->AddChild(L"child", 7);
+        for (int row = 0; row < 3; ++row)
+            ClickRow(row);
+        driver.Window().PushWheel(-3, kListX + 10, kListY + 10);
+        driver.Frames(2);
+        list->AddNewForEdit();
+        driver.Frames(2);
+        list->GetItemPosition("none");
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(ListBoxTest, TheWheelAndTheButtonsScrollWithinTheContent)
 {
     Load("");
