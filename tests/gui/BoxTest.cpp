@@ -13,6 +13,7 @@
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "gui/IGuiGameLink.h"
+#include "media/CParticleManager.h"
 #include "support/ScratchFolder.h"
 #include "GuiFrameDriver.h"
 
@@ -399,5 +400,50 @@ TEST_F(BoxTest, AHintBoxClosesWhatItOpenedOnceTheTargetHasGoneAndItsObjectsAreId
     box->SetParent(nullptr);
     driver.Frames(2, 0.3f);
     EXPECT_EQ(box->GetState(), CBox::kOpen);
+}
+
+TEST_F(BoxTest, TheHintParticleShowsAtTheTargetAndFollowsItToAnotherControl)
+{
+    ASSERT_TRUE(g_ParticleManager.LoadDeclarations()); // the demo's kinds
+    for (BusyControl* control : {first, second})
+    {
+        control->SetParam("hint_particle", "dialog_sparkle");
+        control->SetParam("hint_particle_offset", " 4 | 6 ");
+    }
+    first->pos = engVector(10.0f, 20.0f);
+    second->pos = engVector(300.0f, 40.0f);
+    link.objects.resize(1);
+    link.objects[0].state.iterate_gui_item = "first";
+    CHintBox* box = MakeBox<CHintBox>();
+    driver.Frames(2, 0.3f);
+    ASSERT_EQ(box->GetState(), CBox::kOpen);
+    ASSERT_EQ(box->GetHintParticles().size(), 1u);
+    const int atFirst = box->GetHintParticles()[0].handle;
+    EXPECT_TRUE(g_ParticleManager.IsEmitterActive(atFirst));
+    EXPECT_FLOAT_EQ(box->GetHintParticles()[0].position.x, 14.0f);
+    EXPECT_FLOAT_EQ(box->GetHintParticles()[0].position.y, 26.0f);
+
+    // The object now points to the second control: within 0.5 s the particle moves there,
+    // the first one left to die out.
+    link.objects[0].state.iterate_gui_item = "second";
+    driver.Frames(2, 0.3f);
+    EXPECT_EQ(box->GetState(), CBox::kOpen);
+    EXPECT_EQ(box->GetStoredHintTarget(), second);
+    const std::vector<TBoxHintParticle>& particles = box->GetHintParticles();
+    ASSERT_FALSE(particles.empty());
+    EXPECT_FLOAT_EQ(particles.back().position.x, 304.0f);
+    EXPECT_FLOAT_EQ(particles.back().position.y, 46.0f);
+    EXPECT_NE(particles.back().handle, atFirst);
+
+    // Closed by message (nothing to reopen it for), the emitters are interrupted; each goes
+    // once its particles are gone.
+    link.objects.clear();
+    Send(box, kClose);
+    EXPECT_EQ(box->GetState(), CBox::kClosed);
+    for (int frame = 0; frame < 300 && !box->GetHintParticles().empty(); ++frame)
+        driver.Frame(0.1f);
+    EXPECT_TRUE(box->GetHintParticles().empty());
+    manager.ReleaseCurrentScreen();
+    g_ParticleManager.DestroyAll();
 }
 } // namespace

@@ -18,6 +18,7 @@
 #include "gui/CMovieManager.h"
 #include "gui/ControlFactory.h"
 #include "gui/IGuiGameLink.h"
+#include "media/CParticleManager.h"
 #include "shell/CEventDispatcher.h"
 #include "support/ScratchFolder.h"
 #include "GuiFrameDriver.h"
@@ -427,6 +428,39 @@ TEST_F(IterateGuiObjectTest, ActivationWhileAnObjectWaitsAndIdleAnimationAfterIt
     door->stateIndex = 0;
     driver.Frames(4, dt);
     EXPECT_EQ(item->GetActiveAnim(), nullptr);
+}
+
+TEST_F(IterateGuiObjectTest, TheActivationEmitterRunsWhileAnObjectWaitsAndCopiesMakeTheirOwn)
+{
+    ASSERT_TRUE(g_ParticleManager.LoadDeclarations()); // the demo's kinds
+    const size_t before = g_ParticleManager.LiveCount();
+    CIterateGuiObject* item = MakeItem({{"activation_emitter", "dialog_sparkle"},
+                                        {"activation_emitter_offset_x", "5"},
+                                        {"activation_emitter_offset_y", "-3"}});
+    const int handle = item->GetActivationEmitter();
+    ASSERT_NE(handle, -1);
+    FakeObject* door = AddObject("door", {"tool", "hammer"}, 300.0f, 300.0f);
+    driver.Frames(4, 0.125f);
+    EXPECT_TRUE(g_ParticleManager.IsEmitterActive(handle));
+    engVector at;
+    g_ParticleManager.GetEmitterPosition(handle, &at);
+    EXPECT_FLOAT_EQ(at.x, 105.0f);
+    EXPECT_FLOAT_EQ(at.y, 97.0f);
+    door->stateIndex = 1; // no longer waiting: stopped at the next check
+    driver.Frames(4, 0.125f);
+    EXPECT_FALSE(g_ParticleManager.IsEmitterActive(handle));
+
+    std::unique_ptr<CBaseGui> copy(item->CreateCopy());
+    auto* copied = dynamic_cast<CIterateGuiObject*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied->GetActivationEmitter(), -1);
+    EXPECT_NE(copied->GetActivationEmitter(), handle);
+    EXPECT_EQ(g_ParticleManager.LiveCount(), before + 2);
+    manager.ReleaseCurrentScreen(); // the original destroys only its own
+    EXPECT_EQ(g_ParticleManager.LiveCount(), before + 1);
+    copy.reset();
+    EXPECT_EQ(g_ParticleManager.LiveCount(), before);
+    g_ParticleManager.DestroyAll();
 }
 
 TEST_F(IterateGuiObjectTest, CopiesHoldTheirOwnMovieReferences)
