@@ -238,10 +238,8 @@ CBaseListBox* CBaseListBox::GetChildList()
 
 CBaseGui* CBaseListBox::GetTooltip()
 {
-    if (tooltipId == -1)
-        return nullptr;
-    if (!tooltipControl)
-        tooltipControl = GetChildById(tooltipId);
+    // Looked up each time: the child screen may have been rebuilt since Init.
+    tooltipControl = GetChildById(tooltipId);
     return tooltipControl;
 }
 

@@ -160,7 +160,7 @@ public:
     CSprite* closeSprite = nullptr; // not owned
     engVector indicatorOffset;
     int32_t tooltipId = -1;
-    CBaseGui* tooltipControl = nullptr; // not owned; found by tooltipId
+    CBaseGui* tooltipControl = nullptr; // not owned; the last one found by tooltipId
     int32_t lastTooltipIndex = -1;
 
 private:
