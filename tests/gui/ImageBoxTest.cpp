@@ -97,6 +97,7 @@ protected:
         manager.ReleaseCurrentScreen();
         g_MovieManager.DestroyAll();
         g_ParticleManager.DestroyAll();
+        g_ParticleManager.ReadDeclarationsFile(nullptr); // no kinds left for other tests
         SetGuiGameLink(nullptr);
     }
 

@@ -4,7 +4,9 @@
 // The fonts are glyph tables without texture: 10 (or 5) pixels a character, 20 high.
 #include "engine/CEngineFont.h"
 #include "gui/CGuiManager.h"
+#include "engine/CSprite.h"
 #include "gui/CRichText.h"
+#include "gui/IGuiGameLink.h"
 #include "platform/PlatformNullWindow.h"
 #include "support/ScratchFolder.h"
 #include "GuiFrameDriver.h"
@@ -35,6 +37,14 @@ std::vector<std::wstring> Texts(const CRichText& rich)
         out.push_back(line.text);
     return out;
 }
+
+// One location sprite, "picture".
+class SpriteLink : public IGuiGameLink
+{
+public:
+    CSprite* FindLocationSprite(const std::string& name) override { return name == "picture" ? &sprite : nullptr; }
+    CSprite sprite{nullptr, 0.0f, 0.0f, 30.0f, 30.0f};
+};
 
 class RichTextTest : public ::testing::Test
 {
@@ -255,4 +265,22 @@ TEST_F(RichTextTest, TheWheelScrollsOneLinePerStepWithinTheText)
     }
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(RichTextTest, ALocationSpriteStandsInForTheTextAndAnUnknownNameClearsIt)
+{
+    SpriteLink link;
+    SetGuiGameLink(&link);
+    rich.SetSize(100, 40);
+    rich.SetText(L"shown without a sprite");
+    EXPECT_TRUE(rich.SetSpriteByName("picture"));
+    EXPECT_EQ(rich.GetSprite(), &link.sprite);
+    rich.Render(); // the sprite alone, no line
+    EXPECT_FALSE(rich.SetSpriteByName("missing"));
+    EXPECT_EQ(rich.GetSprite(), nullptr);
+    rich.Render();
+    SetGuiGameLink(nullptr);
+}
 } // namespace

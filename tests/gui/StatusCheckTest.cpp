@@ -45,6 +45,8 @@ protected:
     {
         g_EventDispatcher.RemoveListener(&g_Events);
         manager.ReleaseCurrentScreen();
+        g_ParticleManager.DestroyAll();
+        g_ParticleManager.ReadDeclarationsFile(nullptr); // no kinds left for other tests
         engine->System_SetText(ENGINE_LOG_FILE, nullptr);
         engine->System_DropReference();
     }
@@ -307,7 +309,6 @@ TEST_F(StatusCheckTest, ParticleControllersSetTheDiagramFactorOfAttachedEmitters
     const uintptr_t source = reinterpret_cast<uintptr_t>(copy.get());
     copy.reset();
     g_EventDispatcher.Send(EVENT_KIND_CONTROL, 18, source);
-    g_ParticleManager.DestroyAll();
 }
 
 } // namespace
