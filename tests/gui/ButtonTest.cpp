@@ -470,3 +470,24 @@ TEST_F(ButtonTest, BlockedPlayerButtonExplainsWhy)
     EXPECT_TRUE(link.hints.empty());
 }
 } // namespace
+
+namespace
+{
+void DeleteButton(uintptr_t source, void*)
+{
+    delete reinterpret_cast<CButton*>(source);
+}
+
+// A listener of the clicked event may destroy the button (a screen change); the rest of
+// the click must not touch it (ASan).
+TEST_F(ButtonTest, AClickListenerMayDestroyTheButton)
+{
+    auto* doomed = new CButton();
+    doomed->name = "doomed";
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 1, reinterpret_cast<uintptr_t>(static_cast<CBaseGui*>(doomed)),
+                                &g_Games, &DeleteButton, false);
+    doomed->Click();
+    g_EventDispatcher.RemoveListener(&g_Games);
+    EXPECT_EQ(g_GuiManager.clickedButtons.count(""), 0u); // the click stopped with the button
+}
+} // namespace
