@@ -1,6 +1,6 @@
 // make_movie_content OUT: paints the pictures of the two demo movies into
-// OUT/Data/Textures/Movies/ and synthesises their sounds into OUT/Data/Sounds/. The cell
-// layout of talk_buttons.png is repeated in Data/main.res, the picture sizes in the movie
+// OUT/Data/Textures/Movies/ and synthesises their sounds into OUT/Data/Sounds/. The sizes
+// of the button pictures are repeated in Data/main.res, those of the others in the movie
 // files of Data/Scripts/Objects/Ardwyn_Movie/.
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -43,6 +43,22 @@ std::vector<Pt> Star(float cx, float cy, float outer, float inner, int points, f
         v.push_back({cx + r * std::sin(a), cy - r * std::cos(a)});
     }
     return v;
+}
+
+// The night sky behind the cut-scene: deep blue to violet, with stars.
+Canvas PaintSky()
+{
+    Canvas c(1024, 768);
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x)
+            c.At(x, y) = Mix(Hex(0x060a1e), Hex(0x2a1e48), y / 767.0f);
+    content::Rng rng(23u);
+    for (int i = 0; i < 160; ++i) {
+        float x = rng.Range(0.0f, 1024.0f), y = rng.Range(0.0f, 560.0f), r = rng.Range(0.6f, 1.8f);
+        c.FillColor(x - 3, y - 3, x + 3, y + 3, [=](float px, float py) { return SdCircle(px, py, x, y, r); },
+                    Hex(0xfff8e0, rng.Range(0.4f, 1.0f)));
+    }
+    return c;
 }
 
 // Three rows of hills against the night, lit windows in the nearest row; clear above.
@@ -207,38 +223,38 @@ Canvas PaintKey()
     return c;
 }
 
-// The movie buttons in one texture: three answer frames (600 x 40) at y 0, 48, 96 and three
-// continue buttons (180 x 48) at x 0, 192, 384 of y 144: normal, under the pointer, pressed.
-Canvas PaintTalkButtons()
+// The frame drawn over a conversation answer, 600 x 40; look 0 normal, 1 under the pointer,
+// 2 pressed. Each look is a picture of its own: a button takes its rectangles from its
+// sprite's texture region, so each sprite starts at the texture's corner.
+Canvas PaintAnswerFrame(int look)
 {
-    Canvas c(640, 200);
-    for (int look = 0; look < 3; ++look) {
-        const float y0 = look * 48.0f;
-        const Rgba edge = look == 0 ? Hex(0xd8a858, 0.35f) : (look == 1 ? Hex(0xffd070, 0.95f) : Hex(0xfff0b0, 1.0f));
-        const float fill = look == 0 ? 0.0f : (look == 1 ? 0.18f : 0.3f);
-        c.FillColor(0, y0, 600, y0 + 40, [=](float x, float y) { return SdRoundBox(x, y, 1, y0 + 1, 599, y0 + 39, 8); },
-                    Hex(0xffd070, fill));
-        c.FillColor(0, y0, 600, y0 + 40, [=](float x, float y) { return std::fabs(SdRoundBox(x, y, 2, y0 + 2, 598, y0 + 38, 8)) - 1.2f; },
-                    edge);
-        // A bullet at the left, where the answer's text leaves room for it.
-        c.FillColor(8, y0 + 8, 32, y0 + 32, [=](float x, float y) { return SdPolygon(x, y, Star(20, y0 + 20, 9, 4, 4, 0.0f)); },
-                    look == 0 ? Hex(0xd8a858) : Hex(0xffe8a0));
-    }
-    for (int look = 0; look < 3; ++look) {
-        const float x0 = look * 192.0f, y0 = 144.0f;
-        const Rgba wood = look == 0 ? Hex(0x7a5028) : (look == 1 ? Hex(0x9a6a34) : Hex(0x5a3a1c));
-        c.Fill(x0, y0, x0 + 180, y0 + 48, [=](float x, float y) { return SdRoundBox(x, y, x0 + 2, y0 + 2, x0 + 178, y0 + 46, 12); },
-               [=](float x, float y) { return Shade(wood, 1.2f - 0.4f * (y - y0) / 48.0f + 0.1f * Fbm(x * 0.1f, y * 0.3f, 41u, 2)); });
-        c.FillColor(x0, y0, x0 + 180, y0 + 48,
-                    [=](float x, float y) { return std::fabs(SdRoundBox(x, y, x0 + 3, y0 + 3, x0 + 177, y0 + 45, 11)) - 1.3f; },
-                    Hex(0xe8c070));
-        // Two chevrons at the right; the word comes from the button's text.
-        for (float dx : {0.0f, 12.0f})
-            c.FillColor(x0 + 140, y0 + 10, x0 + 175, y0 + 38,
-                        Union({[=](float x, float y) { return SdSegment(x, y, x0 + 146 + dx, y0 + 16, x0 + 156 + dx, y0 + 24, 2.2f); },
-                               [=](float x, float y) { return SdSegment(x, y, x0 + 156 + dx, y0 + 24, x0 + 146 + dx, y0 + 32, 2.2f); }}),
-                        Hex(0xfff0c0));
-    }
+    Canvas c(600, 40);
+    const Rgba edge = look == 0 ? Hex(0xd8a858, 0.35f) : (look == 1 ? Hex(0xffd070, 0.95f) : Hex(0xfff0b0, 1.0f));
+    const float fill = look == 0 ? 0.0f : (look == 1 ? 0.18f : 0.3f);
+    c.FillColor(0, 0, 600, 40, [](float x, float y) { return SdRoundBox(x, y, 1, 1, 599, 39, 8); }, Hex(0xffd070, fill));
+    c.FillColor(0, 0, 600, 40, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 2, 2, 598, 38, 8)) - 1.2f; }, edge);
+    // A bullet at the left, where the answer's text leaves room for it.
+    const std::vector<Pt> bullet = Star(20, 20, 9, 4, 4, 0.0f);
+    c.FillColor(8, 8, 32, 32, [bullet](float x, float y) { return SdPolygon(x, y, bullet); },
+                look == 0 ? Hex(0xd8a858) : Hex(0xffe8a0));
+    return c;
+}
+
+// The conversation's continue button, 180 x 48, looks as PaintAnswerFrame.
+Canvas PaintContinueButton(int look)
+{
+    Canvas c(180, 48);
+    const Rgba wood = look == 0 ? Hex(0x7a5028) : (look == 1 ? Hex(0x9a6a34) : Hex(0x5a3a1c));
+    c.Fill(0, 0, 180, 48, [](float x, float y) { return SdRoundBox(x, y, 2, 2, 178, 46, 12); },
+           [=](float x, float y) { return Shade(wood, 1.2f - 0.4f * y / 48.0f + 0.1f * Fbm(x * 0.1f, y * 0.3f, 41u, 2)); });
+    c.FillColor(0, 0, 180, 48, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 3, 3, 177, 45, 11)) - 1.3f; },
+                Hex(0xe8c070));
+    // Two chevrons at the right; the word comes from the button's text.
+    for (float dx : {0.0f, 12.0f})
+        c.FillColor(140, 10, 175, 38,
+                    Union({[=](float x, float y) { return SdSegment(x, y, 146 + dx, 16, 156 + dx, 24, 2.2f); },
+                           [=](float x, float y) { return SdSegment(x, y, 156 + dx, 24, 146 + dx, 32, 2.2f); }}),
+                    Hex(0xfff0c0));
     return c;
 }
 
@@ -305,12 +321,17 @@ int main(int argc, char** argv)
     const auto root = content::OutputRoot(argc, argv);
     const auto pictures = root / "Data" / "Textures" / "Movies";
     struct Job { const char* file; Canvas (*paint)(); };
-    const Job jobs[] = {{"cut_hills.png", PaintHills},           {"cut_moon.png", PaintMoon},
+    const Job jobs[] = {{"cut_sky.png", PaintSky},               {"cut_hills.png", PaintHills},           {"cut_moon.png", PaintMoon},
                         {"cut_star.png", PaintStar},             {"cut_lantern.png", PaintLantern},
                         {"talk_panel.png", PaintTalkPanel},      {"talk_keeper.png", [] { return PaintPortrait(0); }},
                         {"talk_traveller.png", [] { return PaintPortrait(1); }},
                         {"answer_map.png", PaintMap},            {"answer_key.png", PaintKey},
-                        {"talk_buttons.png", PaintTalkButtons}};
+                        {"answer_frame.png", [] { return PaintAnswerFrame(0); }},
+                        {"answer_frame_over.png", [] { return PaintAnswerFrame(1); }},
+                        {"answer_frame_pressed.png", [] { return PaintAnswerFrame(2); }},
+                        {"continue.png", [] { return PaintContinueButton(0); }},
+                        {"continue_over.png", [] { return PaintContinueButton(1); }},
+                        {"continue_pressed.png", [] { return PaintContinueButton(2); }}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         if (!content::WritePng(pictures / j.file, c.Width(), c.Height(), c.ToBytes()))
