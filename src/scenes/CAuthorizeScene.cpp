@@ -7,11 +7,13 @@
 #include "data/THistoryCommics.h"
 #include "data/XmlDocuments.h"
 #include "engine/CSceneDrawQueue.h"
+#include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CToolTip.h"
 #include "gui/CXDialog.h"
+#include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "platform/PlatformEvents.h"
 #include "scenes/SceneGlobals.h"
@@ -25,6 +27,7 @@ constexpr int kMenuScreen = 1;
 constexpr int kClickEvent = 1;
 constexpr int kBlackEvent = 0;
 constexpr int kClosedWithTrueResult = 8;
+constexpr int kEscapeKey = 27;
 
 void PostQuit(uintptr_t, void*)
 {
@@ -50,6 +53,36 @@ void OnSettingsClicked(uintptr_t, void*)
 void OnBlack(uintptr_t, void* listener)
 {
     static_cast<CAuthorizeScene*>(listener)->RunPendingAction();
+}
+
+// Until the scenes give Play a game, it plays the demo cut-scene and then the demo
+// conversation over the menu.
+const char* const kDemoMovies[] = {"demo_cutscene", "demo_talk"};
+
+// The first demo movie after the one named `after` (empty: from the start) that can be
+// created; null when none is left.
+CLayeredMovie* CreateDemoMovie(const std::string& after)
+{
+    size_t next = 0;
+    if (!after.empty())
+        while (next < std::size(kDemoMovies) && after != kDemoMovies[next++])
+        {
+        }
+    for (; next < std::size(kDemoMovies); ++next)
+        if (CLayeredMovie* movie = g_MovieManager.CreateMovie(kDemoMovies[next]))
+            return movie;
+    return nullptr;
+}
+
+void OnPlayClicked(uintptr_t, void* listener)
+{
+    CAuthorizeScene* scene = static_cast<CAuthorizeScene*>(listener);
+    if (scene->m_Movie)
+        return;
+    scene->m_Movie = CreateDemoMovie(std::string());
+    scene->m_MoviePlaying = scene->m_Movie != nullptr;
+    if (scene->m_MoviePlaying)
+        LockMenuButtons(true);
 }
 } // namespace
 
@@ -116,6 +149,9 @@ bool CAuthorizeScene::Create(const char* resPath)
 
 void CAuthorizeScene::BindMenuButtons()
 {
+    if (CBaseGui* playButton = g_GuiManager.FindControl(kMenuScreen, "Play"))
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(playButton), this,
+                                    OnPlayClicked, true);
     if (CBaseGui* exitButton = g_GuiManager.FindControl(kMenuScreen, "Exit"))
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(exitButton), this,
                                     OnExitClicked, true);
@@ -152,6 +188,24 @@ void CAuthorizeScene::Update(float dt)
     CBlackBlender::Update();
     CBaseScene::Update(dt);
     UpdateToolTip();
+    UpdateMovie(dt);
+}
+
+void CAuthorizeScene::UpdateMovie(float dt)
+{
+    if (!m_Movie)
+        return;
+    CLayeredMovie::Update(m_Movie, dt);
+    EngineRef engine;
+    const bool leave = engine && engine->Input_WasKeyPressed(kEscapeKey);
+    if (!m_Movie->IsFinished() && !leave)
+        return;
+    CLayeredMovie* next = leave ? nullptr : CreateDemoMovie(m_Movie->GetName());
+    g_MovieManager.ReleaseMovie(m_Movie);
+    m_Movie = next;
+    m_MoviePlaying = m_Movie != nullptr;
+    if (!m_MoviePlaying)
+        LockMenuButtons(false);
 }
 
 void CAuthorizeScene::RenderBack()
@@ -167,8 +221,11 @@ void CAuthorizeScene::RenderBack()
 
 void CAuthorizeScene::RenderFront()
 {
-    if (m_Phase == 2)
-        CBaseScene::RenderFront();
+    if (m_Phase != 2)
+        return;
+    CBaseScene::RenderFront();
+    if (m_Movie)
+        CLayeredMovie::Render(m_Movie, nullptr, nullptr);
 }
 
 void CAuthorizeScene::RenderLast()
@@ -185,6 +242,7 @@ void CAuthorizeScene::Release()
     {
         g_MovieManager.ReleaseMovie(m_Movie);
         m_Movie = nullptr;
+        m_MoviePlaying = false;
     }
     CBaseScene::Release();
 }

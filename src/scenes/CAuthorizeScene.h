@@ -2,7 +2,8 @@
 // Settings open their dialogs; OK in "exit_dialog" quits), shows the tool tip of "Play"
 // while the mouse is over it, draws the menu background and leaves for the game through a
 // fade to black. It has the menu phase only: no slide show, no first movie and no path
-// into play.
+// into play; Play plays the demo cut-scene and then the demo conversation over the menu,
+// with the menu buttons locked meanwhile (Escape leaves them).
 #pragma once
 
 #include "media/CBlackBlender.h"
@@ -30,6 +31,9 @@ public:
     // Shows the menu tool tip beside the mouse while it is over its button and no dialog
     // is open; hides it otherwise.
     void UpdateToolTip();
+    // Advances the demo movie that Play started; when it has finished, the next one
+    // follows, and after the last, or on Escape, the menu buttons are unlocked.
+    void UpdateMovie(float dt);
 
     bool m_DifficultyPending = false;
     CBaseGui* m_OfferDialog = nullptr;
