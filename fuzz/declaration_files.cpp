@@ -1,10 +1,12 @@
-// Declaration files of the media, extras and popup managers from arbitrary bytes. The first
-// byte picks the loader, the rest is its file, served under the loader's own path in a
-// working folder of the target's own; every loader works on a fresh instance.
+// Declaration files of the media, extras and popup managers, and a movie file, from
+// arbitrary bytes. The first byte picks the loader, the rest is its file, served under the
+// loader's own path in a working folder of the target's own; every loader works on a fresh
+// instance.
 #include "FileLoaderDispatch.h"
 #include "engine/Engine.h"
 #include "shell/CVfs.h"
 #include "media/CAnimationManager.h"
+#include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "media/CSceneEffectManager.h"
@@ -78,6 +80,28 @@ const TLoader kLoaders[] = {
          CAnimationManager manager;
          manager.LoadDeclarationsFrom(list);
          std::remove(list);
+     }},
+    // A movie file, named by a declarations file written beside it: read, built, played a
+    // few frames, read again and released.
+    {"Data/Scripts/Objects/Ardwyn_Movie/fuzz_movie.xml",
+     [](const char* path) {
+         const char* list = "Data/Scripts/Objects/Ardwyn_Movie/Declared.xml";
+         if (std::FILE* file = std::fopen(list, "wb"))
+         {
+             std::fprintf(file, "<Movies><Movies_array><Movie><Name>m</Name><Dir>%s</Dir></Movie></Movies_array></Movies>",
+                          path);
+             std::fclose(file);
+         }
+         CMovieManager manager;
+         manager.LoadDeclarationsFrom(list);
+         std::remove(list);
+         CLayeredMovie* movie = manager.CreateMovie("m");
+         for (int frame = 0; frame < 3 && movie; ++frame)
+             CLayeredMovie::Update(movie, 0.5f);
+         manager.ReloadDeclaration("m");
+         manager.StopAllPlaying();
+         manager.ReleaseMovie(movie);
+         manager.DestroyAll();
      }},
 };
 } // namespace

@@ -24,6 +24,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 
 namespace
 {
@@ -98,11 +100,32 @@ const TLoader kLoaders[] = {
          LoadLocationDesc(2, "Fuzz", "", 1, &location);
      }},
 };
+
+// Declares movie "a" (a picture, a text, moves and a sound) in the movie registry, so that
+// a scene's movie list that names it builds and plays it.
+bool DeclareSceneMovie()
+{
+    std::filesystem::create_directories("movies");
+    if (std::FILE* file = std::fopen("movies/a.xml", "wb"))
+    {
+        std::fputs("<Scene><life_time>1</life_time><Layers><Layer><resource>none.png</resource><life_time>1</life_time>"
+                   "<resource_text>t</resource_text><sound><name>s</name></sound><affine_behavior><action><type>move</type>"
+                   "<coeff>0.5</coeff><move_position x=\"5\" y=\"5\"/></action></affine_behavior></Layer></Layers></Scene>",
+                   file);
+        std::fclose(file);
+    }
+    if (std::FILE* file = std::fopen("movies/Declared.xml", "wb"))
+    {
+        std::fputs("<Movies><Movies_array><Movie><Name>a</Name><Dir>movies/a.xml</Dir></Movie></Movies_array></Movies>", file);
+        std::fclose(file);
+    }
+    return g_MovieManager.LoadDeclarationsFrom("movies/Declared.xml");
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool entered = (EnterOwnFuzzFolder("scene_files"), true);
+    static const bool entered = (EnterOwnFuzzFolder("scene_files"), DeclareSceneMovie(), true);
     (void)entered;
     RunPickedLoader(kLoaders, data, size);
     g_MovieManager.DestroyAll();
