@@ -159,6 +159,8 @@ void HandleEscape(IShellServices& s)
         return;
     }
     if (screen == 1) {
+        if (s.MenuMovieSkip())
+            return;
         CXDialog* exitDialog = AsDialog(s.FindControl(screen, "exit_dialog"));
         if (exitDialog && !exitDialog->IsEnabled())
             OpenOnTop(exitDialog, 100);

@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Cursors.h"
 #include "profiles/CProfileManager.h"
+#include "scenes/CAuthorizeScene.h"
 #include "scenes/CBaseScene.h"
 #include "scenes/CGameControlCenter.h"
 #include "scenes/CSceneManager.h"
@@ -220,6 +221,11 @@ public:
     {
         CGameControlCenter* c = g_SceneManager.GetGameControlCenter();
         return c && c->IsMoviePlaying();
+    }
+    bool MenuMovieSkip() override
+    {
+        auto* menu = dynamic_cast<CAuthorizeScene*>(g_SceneManager.GetScene());
+        return menu && menu->SkipMovie();
     }
     int ControlCenterState() override { return g_ControlCenterState; }
     bool SavingDisabled() override { return g_SavingDisabled; }

@@ -126,6 +126,8 @@ public:
     virtual void SceneDeviceRestored() { Note("SceneDeviceRestored"); }
     virtual void ScenePanningUpdate() { Note("ScenePanningUpdate"); }
     virtual bool ControlCenterMoviePlaying() { return false; }
+    // Ends the main menu's movie when one plays; true when it did.
+    virtual bool MenuMovieSkip() { return false; }
     virtual int ControlCenterState() { return 0; }
     virtual bool SavingDisabled() { return false; }
     virtual bool EditorGameRunning() { return false; }

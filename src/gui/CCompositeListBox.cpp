@@ -16,3 +16,8 @@ void CCompositeListBox::Init()
 {
     CBaseListBox::Init();
 }
+
+CBaseGui* CCompositeListBox::CreateCopy() const
+{
+    return new CCompositeListBox(*this);
+}

@@ -108,6 +108,8 @@ public:
     CBitmapFont* GetActiveBitmapFont() const;
     TTextRect GetTextRect() const;
     const std::wstring& GetDisplayedText() const { return displayText; }
+    // What the control shows: the set text without its colour codes.
+    const std::wstring& GetText() const override { return displayText; }
     const std::string& GetNarrowText() const { return narrowText; }
     const std::vector<TTextColorSpan>& GetColorSpans() const { return colorSpans; }
     const std::vector<TTextEffectLine>& GetEffectLines() const { return effectLines; }

@@ -7,15 +7,16 @@
 #include "data/THistoryCommics.h"
 #include "data/XmlDocuments.h"
 #include "engine/CSceneDrawQueue.h"
-#include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "gui/CBaseGui.h"
+#include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
 #include "gui/CToolTip.h"
 #include "gui/CXDialog.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "platform/PlatformEvents.h"
+#include "profiles/CProfileManager.h"
 #include "scenes/SceneGlobals.h"
 
 const char* const MenuButtonNames[12] = {"Play",     "Exit",  "Settings", "ch_profile",  "MGames",  "Rating",
@@ -27,7 +28,6 @@ constexpr int kMenuScreen = 1;
 constexpr int kClickEvent = 1;
 constexpr int kBlackEvent = 0;
 constexpr int kClosedWithTrueResult = 8;
-constexpr int kEscapeKey = 27;
 
 void PostQuit(uintptr_t, void*)
 {
@@ -45,8 +45,29 @@ void OnExitClicked(uintptr_t, void*)
     OpenMenuDialog("exit_dialog");
 }
 
+// The settings dialog's list shows the profiles there are, the current one chosen.
+void FillProfileList()
+{
+    CBaseGui* dialog = g_GuiManager.FindControl(kMenuScreen, "setting_dialog");
+    auto* list = dialog ? dynamic_cast<CBaseListBox*>(dialog->FindChild("profiles_list")) : nullptr;
+    if (!list)
+        return;
+    list->Clear();
+    std::wstring current;
+    CurrentProfileName(&current);
+    int row = 0;
+    for (const auto& [name, profile] : g_ProfileManager.m_Profiles)
+    {
+        list->AddItem(name, row);
+        if (name == current)
+            list->selected = row;
+        ++row;
+    }
+}
+
 void OnSettingsClicked(uintptr_t, void*)
 {
+    FillProfileList();
     OpenMenuDialog("setting_dialog");
 }
 
@@ -74,6 +95,14 @@ CLayeredMovie* CreateDemoMovie(const std::string& after)
     return nullptr;
 }
 
+// The demo movies cover the menu: its buttons and the cottage's hover popup wait for them.
+void LockMenuForMovie(bool lock)
+{
+    LockMenuButtons(lock);
+    if (CBaseGui* cottage = g_GuiManager.FindControl(kMenuScreen, "cottage"))
+        cottage->SetEnabled(!lock);
+}
+
 void OnPlayClicked(uintptr_t, void* listener)
 {
     CAuthorizeScene* scene = static_cast<CAuthorizeScene*>(listener);
@@ -82,7 +111,7 @@ void OnPlayClicked(uintptr_t, void* listener)
     scene->m_Movie = CreateDemoMovie(std::string());
     scene->m_MoviePlaying = scene->m_Movie != nullptr;
     if (scene->m_MoviePlaying)
-        LockMenuButtons(true);
+        LockMenuForMovie(true);
 }
 } // namespace
 
@@ -196,16 +225,25 @@ void CAuthorizeScene::UpdateMovie(float dt)
     if (!m_Movie)
         return;
     CLayeredMovie::Update(m_Movie, dt);
-    EngineRef engine;
-    const bool leave = engine && engine->Input_WasKeyPressed(kEscapeKey);
-    if (!m_Movie->IsFinished() && !leave)
-        return;
-    CLayeredMovie* next = leave ? nullptr : CreateDemoMovie(m_Movie->GetName());
+    if (m_Movie->IsFinished())
+        EndMovie(CreateDemoMovie(m_Movie->GetName()));
+}
+
+bool CAuthorizeScene::SkipMovie()
+{
+    if (!m_Movie)
+        return false;
+    EndMovie(nullptr);
+    return true;
+}
+
+void CAuthorizeScene::EndMovie(CLayeredMovie* next)
+{
     g_MovieManager.ReleaseMovie(m_Movie);
     m_Movie = next;
     m_MoviePlaying = m_Movie != nullptr;
     if (!m_MoviePlaying)
-        LockMenuButtons(false);
+        LockMenuForMovie(false);
 }
 
 void CAuthorizeScene::RenderBack()

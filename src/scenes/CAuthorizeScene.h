@@ -32,8 +32,12 @@ public:
     // is open; hides it otherwise.
     void UpdateToolTip();
     // Advances the demo movie that Play started; when it has finished, the next one
-    // follows, and after the last, or on Escape, the menu buttons are unlocked.
+    // follows, and after the last the menu buttons are unlocked.
     void UpdateMovie(float dt);
+    // Escape: ends the demo movies at once and unlocks the menu; false when none plays.
+    bool SkipMovie();
+    // Releases the playing movie and plays `next` (null: none, the menu is unlocked).
+    void EndMovie(CLayeredMovie* next);
 
     bool m_DifficultyPending = false;
     CBaseGui* m_OfferDialog = nullptr;

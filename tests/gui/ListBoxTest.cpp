@@ -761,7 +761,7 @@ TEST_F(ListRowEffects, ARowTakesItsEmitterAndAnimationWithIt)
     EXPECT_EQ(g_AnimationManager.GetInstance(second), nullptr);
 }
 
-TEST_F(ListRowEffects, ACopiedListStartsEmptyAndACompositeCopyIsAPlainList)
+TEST_F(ListRowEffects, ACopiedListStartsEmptyAndKeepsItsClass)
 {
     struct Case
     {
@@ -778,7 +778,7 @@ TEST_F(ListRowEffects, ACopiedListStartsEmptyAndACompositeCopyIsAPlainList)
         std::unique_ptr<CBaseGui> copy(list->CreateCopy());
         ASSERT_NE(copy, nullptr);
         const CBaseGui& made = *copy;
-        EXPECT_EQ(typeid(made), typeid(CBaseListBox));
+        EXPECT_EQ(typeid(made), typeid(*list));
         auto* copied = static_cast<CBaseListBox*>(copy.get());
         EXPECT_EQ(copied->GetItemCount(), 0);
         EXPECT_EQ(copied->selected, -1);

@@ -230,7 +230,8 @@ Canvas PaintAnswerFrame(int look)
 {
     Canvas c(600, 40);
     const Rgba edge = look == 0 ? Hex(0xd8a858, 0.35f) : (look == 1 ? Hex(0xffd070, 0.95f) : Hex(0xfff0b0, 1.0f));
-    const float fill = look == 0 ? 0.0f : (look == 1 ? 0.18f : 0.3f);
+    // Never fully clear inside: the menu tests buttons by their pixels.
+    const float fill = look == 0 ? 0.03f : (look == 1 ? 0.18f : 0.3f);
     c.FillColor(0, 0, 600, 40, [](float x, float y) { return SdRoundBox(x, y, 1, 1, 599, 39, 8); }, Hex(0xffd070, fill));
     c.FillColor(0, 0, 600, 40, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 2, 2, 598, 38, 8)) - 1.2f; }, edge);
     // A bullet at the left, where the answer's text leaves room for it.
