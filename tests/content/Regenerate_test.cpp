@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kTools[] = {"make_pictures", "make_fonts", "make_sounds", "make_particles"};
+const char* const kTools[] = {"make_pictures", "make_fonts", "make_sounds", "make_particles", "make_movie_content"};
 
 std::string Bytes(const fs::path& path)
 {
