@@ -26,3 +26,6 @@ public:
 private:
     Engine* m_engine;
 };
+
+// One line in the engine's log, through a scoped reference; nothing without an engine.
+void EngineLog(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -25,3 +25,10 @@ void GetDesignMouse(float* x, float* y)
     if (g_EngineImpl)
         g_EngineImpl->Input_GetMouseXY(x, y);
 }
+
+engVector GetDesignMousePos()
+{
+    engVector mouse;
+    GetDesignMouse(&mouse.x, &mouse.y);
+    return mouse;
+}

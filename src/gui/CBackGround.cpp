@@ -17,13 +17,6 @@ namespace
 {
 constexpr int kLeftButton = 1;
 
-engVector DesignMouse()
-{
-    engVector mouse;
-    GetDesignMouse(&mouse.x, &mouse.y);
-    return mouse;
-}
-
 bool PixelAt(const CSprite* sprite, const engVector& origin, float x, float y, bool flag)
 {
     if (!sprite)
@@ -89,7 +82,7 @@ bool CBackGround::HitTestSprite(float x, float y)
 
 bool CBackGround::IsMouseOverRect()
 {
-    const engVector mouse = DesignMouse();
+    const engVector mouse = GetDesignMousePos();
     return HitTestMask(mouse.x, mouse.y, false, false);
 }
 
@@ -97,7 +90,7 @@ void CBackGround::UpdateInput(float dt)
 {
     CBaseGui::UpdateInput(dt);
     EngineRef engine;
-    const engVector mouse = DesignMouse();
+    const engVector mouse = GetDesignMousePos();
     if (engine && engine->Input_WasKeyReleased(kLeftButton))
     {
         const uintptr_t self = reinterpret_cast<uintptr_t>(this);
@@ -132,7 +125,7 @@ void CBackGround::Render()
     CBaseGui::Render();
     if (!selectable || !selectionSprite)
         return;
-    const engVector mouse = DesignMouse();
+    const engVector mouse = GetDesignMousePos();
     if (enabled && HitTestMask(mouse.x, mouse.y, false, true))
         DrawSpriteTinted(selectionSprite, pos.x, pos.y, 0.0f, scale, scale);
     if (g_SelectedBackGround == this)

@@ -37,13 +37,6 @@ float ParamFloat(const std::string& text)
     return engParseFloat(text).value;
 }
 
-engVector DesignMouse()
-{
-    engVector mouse;
-    GetDesignMouse(&mouse.x, &mouse.y);
-    return mouse;
-}
-
 // The particle lists of a control. `updateFlag` marks an emitter asked to stop: once it
 // has finished it is destroyed and the entry can be started again.
 void AdvanceParticles(std::vector<TMagicParticleDescStruct>& list, float dt)
@@ -950,7 +943,7 @@ bool CBaseGui::IsMouseOver(bool flag)
 {
     if (IsMouseOverRect())
         return true;
-    const engVector mouse = DesignMouse();
+    const engVector mouse = GetDesignMousePos();
     auto pixelTest = [&](CBaseGui* control) {
         CSprite* sprite = nullptr;
         if (TAnimTrack* track = control->GetCurrentTrack())

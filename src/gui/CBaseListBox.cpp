@@ -27,13 +27,6 @@ constexpr float kTooltipDy = 35.0f;
 constexpr int kWheelStep = 10;
 constexpr int kMaxChain = 64; // linked lists deeper than this are not followed
 
-engVector DesignMouse()
-{
-    engVector mouse;
-    GetDesignMouse(&mouse.x, &mouse.y);
-    return mouse;
-}
-
 float Distance(const engVector& a, const engVector& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -643,7 +636,7 @@ void CBaseListBox::UpdateInput(float dt)
     if (state == kEditRequested)
         BeginEdit();
 
-    const engVector mouse = DesignMouse();
+    const engVector mouse = GetDesignMousePos();
     const bool pressedNow = engine && engine->Input_WasKeyPressed(kLeftButton);
     const bool held = engine && engine->Input_IsKeyHeld(kLeftButton);
     const float now = engine ? engine->Timer_GetElapsed(0) : 0.0f;
@@ -790,7 +783,7 @@ void CBaseListBox::Render()
     if (CBaseGui* tooltip = GetTooltip(); tooltip && tooltip->visible)
     {
         const engVector saved = tooltip->pos;
-        const engVector mouse = DesignMouse();
+        const engVector mouse = GetDesignMousePos();
         tooltip->MoveTo(mouse.x + kTooltipDx, mouse.y + kTooltipDy);
         tooltip->Render();
         tooltip->MoveTo(saved.x, saved.y);
@@ -808,7 +801,7 @@ void CBaseListBox::DrawItems()
         stamp->SetVisible(true);
         const engVector stampPos = stamp->GetPos();
         CBaseListBox* child = GetChildList();
-        const engVector mouse = DesignMouse();
+        const engVector mouse = GetDesignMousePos();
         const bool childBusy = child && (child->state == kDragging || child->state == kDropping);
         // The list's own rectangle as it is drawn now (the hit offset serves tests from outside).
         const bool overList = !childBusy && CAnimObject::HitTestRect(mouse.x, mouse.y);

@@ -25,13 +25,6 @@ constexpr int kClickedEvent = 1;
 constexpr int kMessageOpen = 52;  // BXM_OPEN
 constexpr int kMessageClose = 53; // BXM_CLOSE
 
-engVector DesignMouse()
-{
-    engVector mouse;
-    GetDesignMouse(&mouse.x, &mouse.y);
-    return mouse;
-}
-
 // The movie record of one direction takes a new name: the earlier reference goes back.
 void SetBoxMovie(TBoxMovie& record, const std::string& movieName, bool under)
 {
@@ -245,13 +238,13 @@ bool CBox::HitTest(const engVector& point)
 
 bool CBox::IsMouseOverRect()
 {
-    return HitTest(DesignMouse());
+    return HitTest(GetDesignMousePos());
 }
 
 void CBox::UpdateInput(float dt)
 {
     CBaseGui::UpdateInput(dt);
-    const engVector cursorNow = DesignMouse();
+    const engVector cursorNow = GetDesignMousePos();
     if (cursorNow.x != lastCursor.x || cursorNow.y != lastCursor.y)
     {
         const bool now = HitTest(cursorNow);

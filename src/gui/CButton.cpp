@@ -35,14 +35,6 @@ int ParamInt(const std::string& text)
     return engParseInt<int>(text.c_str());
 }
 
-template <class... Args>
-void LogLine(const char* format, Args... args)
-{
-    EngineRef engine;
-    if (engine)
-        engine->System_WriteLog(format, args...);
-}
-
 std::string TrimLeft(const std::string& text)
 {
     const size_t start = text.find_first_not_of(" \t\r\n");
@@ -206,7 +198,7 @@ void CButton::Init()
             continue;
         maskSprite = resourceManager->ObtainSprite(maskName.c_str());
         if (!maskSprite)
-            LogLine("Button \"%s\": mask sprite \"%s\" not found", name.c_str(), maskName.c_str());
+            EngineLog("Button \"%s\": mask sprite \"%s\" not found", name.c_str(), maskName.c_str());
     }
     firstFrameTest = ParamInt(GetParam("first_frame_test")) != 0;
     overSound = GetParam("over_sound");
@@ -224,7 +216,7 @@ void CButton::Init()
         const std::string dialogName = GetParam("btn_disabled_dialog");
         disabledDialog = dynamic_cast<CXDialog*>(Manager().FindControlAnywhere(dialogName));
         if (!disabledDialog)
-            LogLine("Button \"%s\": disabled dialog \"%s\" not found", name.c_str(), dialogName.c_str());
+            EngineLog("Button \"%s\": disabled dialog \"%s\" not found", name.c_str(), dialogName.c_str());
         SetEnabled(enabled);
     }
     openDialogName = GetParam("open_dialog_by_click");
@@ -286,7 +278,7 @@ void CButton::ReadButtonText(const TiXmlElement* element)
     const char* tokenAttr = element->Attribute("token");
     if (!tokenAttr)
     {
-        LogLine("Button \"%s\": btn_text without token", name.c_str());
+        EngineLog("Button \"%s\": btn_text without token", name.c_str());
         return;
     }
     std::string token = tokenAttr;
@@ -301,7 +293,7 @@ void CButton::ReadButtonText(const TiXmlElement* element)
             const int slot = StateOfFontType(typeAttr ? typeAttr : "normal");
             if (slot < 0)
             {
-                LogLine("Button \"%s\": unknown font type \"%s\"", name.c_str(), typeAttr);
+                EngineLog("Button \"%s\": unknown font type \"%s\"", name.c_str(), typeAttr);
                 continue;
             }
             const char* colorAttr = child->Attribute("color");
@@ -384,7 +376,7 @@ void CButton::SetState(int value)
 {
     if (value < 0 || value >= ButtonStateCount)
     {
-        LogLine("Button \"%s\": state %d out of range", name.c_str(), value);
+        EngineLog("Button \"%s\": state %d out of range", name.c_str(), value);
         return;
     }
     if (value < GetTrackCount())
@@ -528,7 +520,7 @@ void CButton::OpenLinks()
             continue;
         if (!IsWebAddress(address))
         {
-            LogLine("Button \"%s\": %s \"%s\" is not a web address; not opened", name.c_str(), key, address.c_str());
+            EngineLog("Button \"%s\": %s \"%s\" is not a web address; not opened", name.c_str(), key, address.c_str());
             continue;
         }
         PlatformOpenLink(address.c_str());

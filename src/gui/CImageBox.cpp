@@ -31,13 +31,6 @@ void OnStateChanged(uintptr_t /*source*/, void* listener)
     static_cast<CImageBox*>(static_cast<CBaseGui*>(listener))->OnObjectStateChanged();
 }
 
-engVector DesignMouse()
-{
-    engVector mouse;
-    GetDesignMouse(&mouse.x, &mouse.y);
-    return mouse;
-}
-
 int LeadingInt(const std::string& text)
 {
     return engParseInt<int>(text.c_str());
@@ -355,7 +348,7 @@ void CImageBox::UpdateItem(TImageBoxItem& item, float dt)
     case TImageBoxItem::kResting:
         if (!item.popupTextId.empty() && item.picture)
         {
-            const engVector mouse = DesignMouse();
+            const engVector mouse = GetDesignMousePos();
             float ax = 0.0f;
             float ay = 0.0f;
             item.picture->GetAnchor(ax, ay);
@@ -448,7 +441,7 @@ bool CImageBox::HitTest(const engVector& point)
 
 bool CImageBox::IsMouseOverRect()
 {
-    return HitTest(DesignMouse());
+    return HitTest(GetDesignMousePos());
 }
 
 void CImageBox::RefreshItem(TImageBoxItem& item)

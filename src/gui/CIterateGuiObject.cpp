@@ -27,13 +27,6 @@ constexpr int kMessageEndFly = 38; // GBM_ENDFLY
 constexpr int kObjectEventHome = 3;
 constexpr float kCheckPeriod = 0.5f;
 
-engVector DesignMouse()
-{
-    engVector mouse;
-    GetDesignMouse(&mouse.x, &mouse.y);
-    return mouse;
-}
-
 float ParamNumber(const std::string& text)
 {
     return static_cast<float>(std::atof(text.c_str()));
@@ -275,7 +268,7 @@ void CIterateGuiObject::UpdateInput(float dt)
         if (state == Press)
         {
             mode = Carried;
-            grabOffset = pos - DesignMouse();
+            grabOffset = pos - GetDesignMousePos();
             PauseSounds(activeAnim);
             if (activationEmitter != -1 && g_ParticleManager.IsEmitterActive(activationEmitter))
                 g_ParticleManager.StopEmitter(activationEmitter, false);
@@ -293,7 +286,7 @@ void CIterateGuiObject::UpdateInput(float dt)
         if (dropped)
         {
             PauseSounds(activeAnim);
-            const engVector at = DesignMouse() + grabOffset;
+            const engVector at = GetDesignMousePos() + grabOffset;
             MoveTo(at.x, at.y);
             mode = Returning;
             const bool hit = TryDropOnObject();
@@ -407,7 +400,7 @@ void CIterateGuiObject::Update(float dt)
         EngineRef engine;
         if (engine && engine->Input_WasKeyReleased(kLeftButton))
         {
-            const engVector mouse = DesignMouse();
+            const engVector mouse = GetDesignMousePos();
             const std::string wrong = GetParam("bbt_wrong_text");
             if (!wrong.empty() && HitTestRect(mouse.x, mouse.y))
                 link.ShowHintText(wrong);

@@ -15,19 +15,6 @@ namespace
 {
 const char* const kDeclarationsPath = "Data/Scripts/Objects/Ardwyn_Movie/Declared.xml";
 
-void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-void Log(const char* format, ...)
-{
-    char line[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof(line), format, args);
-    va_end(args);
-    EngineRef engine;
-    if (engine)
-        engine->System_WriteLog("%s", line);
-}
 
 // Reads a movie file over `movie`; false leaves it as it was.
 bool ReadMovieFile(const std::string& path, TArdwynMovie* movie)
@@ -55,7 +42,7 @@ bool CMovieManager::LoadDeclarationsFrom(const char* path)
     TMovieDescStr declarations;
     if (!LoadRecordFile(path, "Movies", &declarations))
     {
-        Log("Can't read movie declarations '%s' (root \"Movies\").", path ? path : "");
+        EngineLog("Can't read movie declarations '%s' (root \"Movies\").", path ? path : "");
         return false;
     }
     m_declared = std::move(declarations.Movies_array);
@@ -64,7 +51,7 @@ bool CMovieManager::LoadDeclarationsFrom(const char* path)
         TArdwynMovie movie;
         if (!ReadMovieFile(desc.Dir, &movie))
         {
-            Log("Movie '%s': file '%s' can't be read or its root is not \"Scene\".", desc.Name.c_str(),
+            EngineLog("Movie '%s': file '%s' can't be read or its root is not \"Scene\".", desc.Name.c_str(),
                 desc.Dir.c_str());
             continue;
         }
@@ -237,7 +224,7 @@ bool CMovieManager::ReloadDeclaration(const std::string& name)
         return false;
     if (!ReadMovieFile(declared->Dir, &described->second))
     {
-        Log("Movie '%s': file '%s' can't be read again or its root is not \"Scene\".", name.c_str(),
+        EngineLog("Movie '%s': file '%s' can't be read again or its root is not \"Scene\".", name.c_str(),
             declared->Dir.c_str());
         return false;
     }

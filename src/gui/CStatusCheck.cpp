@@ -17,13 +17,6 @@ namespace
 {
 constexpr int kLeftButton = 1;
 
-engVector DesignMouse()
-{
-    engVector mouse;
-    GetDesignMouse(&mouse.x, &mouse.y);
-    return mouse;
-}
-
 bool IsPressedState(int state)
 {
     return state == CButton::Press || state == CButton::PressOver;
@@ -140,7 +133,7 @@ void CStatusCheck::UpdateInput(float dt)
         return;
     EngineRef engine;
     const bool held = engine && engine->Input_IsKeyHeld(kLeftButton);
-    const engVector cursor = DesignMouse();
+    const engVector cursor = GetDesignMousePos();
     const int state = GetKnobState();
     const bool pressedNow = IsPressedState(state);
     const float length = Length();

@@ -18,19 +18,6 @@ namespace
 {
 const char* const kDeclarationsPath = "data/Scripts/Animations/Animations.xml";
 
-void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-void Log(const char* format, ...)
-{
-    char line[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof(line), format, args);
-    va_end(args);
-    EngineRef engine;
-    if (engine)
-        engine->System_WriteLog("%s", line);
-}
 
 std::string ChildText(const TiXmlElement* element, const char* name)
 {
@@ -102,7 +89,7 @@ bool CAnimationManager::LoadDeclarationsFrom(const char* path)
     TiXmlDocument doc;
     if (!path || !LoadXmlDocument(path, &doc))
     {
-        Log("Can't read animation declarations '%s'.", path ? path : "");
+        EngineLog("Can't read animation declarations '%s'.", path ? path : "");
         return false;
     }
     const TiXmlElement* root = doc.RootElement();
@@ -120,7 +107,7 @@ bool CAnimationManager::LoadDeclarationsFrom(const char* path)
         if (ReadDescription(description, &decl))
             m_declarations.emplace(name, decl);
         else
-            Log("Animation '%s': description '%s' can't be read or names no part.", name.c_str(),
+            EngineLog("Animation '%s': description '%s' can't be read or names no part.", name.c_str(),
                 description.c_str());
     }
     return true;
@@ -152,7 +139,7 @@ TAnimationDecl* CAnimationManager::AcquireByName(const char* name)
         CFrameAnimation* anim = decl.resources->ObtainAnimation(part.c_str());
         if (!anim)
         {
-            Log("Animation '%s': part '%s' is not declared in '%s'.", decl.name.c_str(), part.c_str(),
+            EngineLog("Animation '%s': part '%s' is not declared in '%s'.", decl.name.c_str(), part.c_str(),
                 decl.resourcePath.c_str());
             continue;
         }
