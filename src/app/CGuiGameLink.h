@@ -18,7 +18,7 @@ public:
     CPropertyGuiControl* GuiControlRecord(const std::string& controlName) override;
     bool HasCurrentProfile() override;
     bool IsWideScreen() override;
-    // The current scene's resource group's sprite (there are no world objects yet).
+    // The sprite of that name in the current scene's resource group.
     CSprite* FindLocationSprite(const std::string& spriteName) override;
 
     // Iterating items: the current profile's resources and the cursor table's drag sprite.

@@ -109,7 +109,7 @@ TEST(SpecificDialogMovie, StoppingShowsTheHiddenObjectOnlyWhenAsked)
     SpecificDialog dialog;
     dialog.movie_hide_nameObject = true;
     dialog.name_object = "door";
-    EXPECT_EQ(dialog.StopMovie(), nullptr); // no world yet
+    EXPECT_EQ(dialog.StopMovie(), nullptr); // no world installed
     g_ShowWorldObjectByName = saved;
 }
 
