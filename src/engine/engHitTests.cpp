@@ -54,6 +54,16 @@ bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float, f
                                     rectOnly, SaturateCast<int>(sprite->regionX));
 }
 
+bool IsSpritePixelOpaqueFromAnchor(const CSprite* sprite, const engVector& offset, bool rectOnly)
+{
+    if (!sprite)
+        return false;
+    float hx = 0.0f;
+    float hy = 0.0f;
+    sprite->GetAnchor(hx, hy);
+    return IsSpritePixelOpaque(sprite, engVector(offset.x + hx, offset.y + hy), 0.0f, 0.0f, rectOnly);
+}
+
 bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float, float,
                           float, bool rectOnly)
 {

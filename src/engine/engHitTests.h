@@ -14,6 +14,8 @@ class CSprite;
 // a null sprite or one without texture.
 bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float unused1 = 0.0f,
                          float unused2 = 0.0f, bool rectOnly = false);
+// IsSpritePixelOpaque at `offset` from where the sprite is drawn (its anchor is added).
+bool IsSpritePixelOpaqueFromAnchor(const CSprite* sprite, const engVector& offset, bool rectOnly = false);
 // The engine's mask test of the two textures at the two positions.
 bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by,
                           float unused1 = 0.0f, float unused2 = 0.0f, float unused3 = 0.0f, bool rectOnly = false);

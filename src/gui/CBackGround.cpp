@@ -19,12 +19,7 @@ constexpr int kLeftButton = 1;
 
 bool PixelAt(const CSprite* sprite, const engVector& origin, float x, float y, bool flag)
 {
-    if (!sprite)
-        return false;
-    float hx = 0.0f;
-    float hy = 0.0f;
-    sprite->GetAnchor(hx, hy);
-    return IsSpritePixelOpaque(sprite, engVector(x - origin.x + hx, y - origin.y + hy), 0.0f, 0.0f, flag);
+    return IsSpritePixelOpaqueFromAnchor(sprite, engVector(x - origin.x, y - origin.y), flag);
 }
 } // namespace
 

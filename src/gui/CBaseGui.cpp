@@ -950,13 +950,7 @@ bool CBaseGui::IsMouseOver(bool flag)
             sprite = track->maskSprite;
         if (!sprite)
             sprite = control->GetCurrentSprite();
-        if (!sprite)
-            return false;
-        float hx = 0.0f;
-        float hy = 0.0f;
-        sprite->GetAnchor(hx, hy);
-        const engVector point(mouse.x - control->pos.x + hx, mouse.y - control->pos.y + hy);
-        return IsSpritePixelOpaque(sprite, point, 0.0f, 0.0f, flag);
+        return IsSpritePixelOpaqueFromAnchor(sprite, engVector(mouse.x - control->pos.x, mouse.y - control->pos.y), flag);
     };
     if (pixelTest(this))
         return true;

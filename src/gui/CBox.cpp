@@ -226,12 +226,7 @@ bool CBox::HitTest(const engVector& point)
     if (!sprite)
         sprite = GetCurrentSprite();
     if (sprite)
-    {
-        float ax = 0.0f;
-        float ay = 0.0f;
-        sprite->GetAnchor(ax, ay);
-        return IsSpritePixelOpaque(sprite, engVector(q.x - pos.x + ax, q.y - pos.y + ay));
-    }
+        return IsSpritePixelOpaqueFromAnchor(sprite, engVector(q.x - pos.x, q.y - pos.y));
     return pos.x <= q.x && q.x <= pos.x + static_cast<float>(hitWidth) && pos.y <= q.y &&
            q.y <= pos.y + static_cast<float>(hitHeight);
 }

@@ -454,10 +454,8 @@ bool CButton::HitTestRect(float x, float y)
 
 bool CButton::IsMouseOverRect()
 {
-    float mx = 0.0f;
-    float my = 0.0f;
-    GetDesignMouse(&mx, &my);
-    return HitTestRect(mx, my);
+    const engVector mouse = GetDesignMousePos();
+    return HitTestRect(mouse.x, mouse.y);
 }
 
 bool CButton::ContainsPoint(float px, float py, bool useMask)
@@ -477,14 +475,7 @@ bool CButton::ContainsPoint(float px, float py, bool useMask)
     if (special)
         rectangleMode = false;
 
-    auto pixelTest = [&](const CSprite* sprite) {
-        if (!sprite)
-            return false;
-        float hx = 0.0f;
-        float hy = 0.0f;
-        sprite->GetAnchor(hx, hy);
-        return IsSpritePixelOpaque(sprite, engVector(lx + hx, ly + hy), 0.5f);
-    };
+    auto pixelTest = [&](const CSprite* sprite) { return IsSpritePixelOpaqueFromAnchor(sprite, engVector(lx, ly)); };
 
     if (!rectangleMode)
     {
@@ -566,10 +557,7 @@ void CButton::UpdateInput(float dt)
     EngineRef engine;
     if (!engine)
         return;
-    float mx = 0.0f;
-    float my = 0.0f;
-    GetDesignMouse(&mx, &my);
-    bool over = HitTestRect(mx, my);
+    bool over = IsMouseOverRect();
     bool pressed = engine->Input_WasKeyPressed(kLeftButton);
     const bool held = engine->Input_IsKeyHeld(kLeftButton);
     bool released = engine->Input_WasKeyReleased(kLeftButton);
@@ -668,10 +656,7 @@ void CButton::Update(float dt)
             return;
     if (!visible || (state != Disabled && state != Press))
         return;
-    float mx = 0.0f;
-    float my = 0.0f;
-    GetDesignMouse(&mx, &my);
-    if (!HitTestRect(mx, my))
+    if (!IsMouseOverRect())
         return;
     CBaseGui* other = Manager().FindControlAnywhere(first ? "ButtonPlayer2" : "ButtonPlayer1");
     if (!other)

@@ -86,10 +86,7 @@ void CCheckBox::UpdateInput(float dt)
     EngineRef engine;
     if (!engine)
         return;
-    float mx = 0.0f;
-    float my = 0.0f;
-    GetDesignMouse(&mx, &my);
-    bool over = HitTestRect(mx, my);
+    bool over = IsMouseOverRect();
     bool released = engine->Input_WasKeyReleased(kLeftButton);
     if (clickRequested)
     {

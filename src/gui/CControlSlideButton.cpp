@@ -130,15 +130,13 @@ void CControlSlideButton::UpdateInput(float dt)
     EngineRef engine;
     if (!engine || !engine->Input_WasKeyPressed(kLeftButton))
         return;
-    float mx = 0.0f;
-    float my = 0.0f;
-    GetDesignMouse(&mx, &my);
-    if (HitTestRect(mx, my))
+    const engVector mouse = GetDesignMousePos();
+    if (HitTestRect(mouse.x, mouse.y))
         return;
     for (const SlideControl& entry : slideControls)
     {
         CBaseGui* control = GuiGameLink().FindGameGui(entry.name);
-        if (control && !control->HitTestRect(mx, my) && KnobState(control) == 0)
+        if (control && !control->HitTestRect(mouse.x, mouse.y) && KnobState(control) == 0)
             control->StartSlide(true, false);
     }
 }

@@ -429,12 +429,7 @@ bool CImageBox::HitTest(const engVector& point)
     if (!sprite)
         sprite = GetCurrentSprite();
     if (sprite)
-    {
-        float ax = 0.0f;
-        float ay = 0.0f;
-        sprite->GetAnchor(ax, ay);
-        return IsSpritePixelOpaque(sprite, engVector(local.x + ax, local.y + ay));
-    }
+        return IsSpritePixelOpaqueFromAnchor(sprite, local);
     return 0.0f <= local.x && local.x <= static_cast<float>(hitWidth) && 0.0f <= local.y &&
            local.y <= static_cast<float>(hitHeight);
 }

@@ -3,6 +3,7 @@
 // Every writer reports failure by false and a line on stderr; tools then exit non-zero.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -105,6 +106,16 @@ inline bool WriteJpeg(const std::filesystem::path& file, int width, int height, 
         return false;
     }
     return true;
+}
+
+// Scales the samples so that the loudest one reaches `peak`.
+inline void Normalise(std::vector<float>& s, float peak)
+{
+    float m = 1e-6f;
+    for (float v : s)
+        m = m > std::fabs(v) ? m : std::fabs(v);
+    for (float& v : s)
+        v *= peak / m;
 }
 
 // Mono 16-bit PCM; samples in -1..1 are clamped.

@@ -276,15 +276,6 @@ void Bell(std::vector<float>& out, float t0, float freq, float amp, float decay)
     }
 }
 
-void Normalise(std::vector<float>& s, float peak)
-{
-    float m = 1e-6f;
-    for (float v : s)
-        m = std::max(m, std::fabs(v));
-    for (float& v : s)
-        v *= peak / m;
-}
-
 // A rising arpeggio of soft bells: the star appears.
 std::vector<float> Chime()
 {
@@ -292,7 +283,7 @@ std::vector<float> Chime()
     const float notes[4] = {659.3f, 784.0f, 987.8f, 1318.5f};
     for (int i = 0; i < 4; ++i)
         Bell(s, 0.12f * i, notes[i], 0.5f, 0.8f);
-    Normalise(s, 0.6f);
+    content::Normalise(s, 0.6f);
     return s;
 }
 
@@ -311,7 +302,7 @@ std::vector<float> Wind()
         float env = std::sin(kPi * t / 4.0f);
         s[i] = lp2 * env * env;
     }
-    Normalise(s, 0.45f);
+    content::Normalise(s, 0.45f);
     return s;
 }
 

@@ -34,15 +34,6 @@ void Bell(std::vector<float>& out, float t0, float freq, float amp, float decay,
     }
 }
 
-void Normalise(std::vector<float>& s, float peak)
-{
-    float m = 1e-6f;
-    for (float v : s)
-        m = std::max(m, std::fabs(v));
-    for (float& v : s)
-        v *= peak / m;
-}
-
 std::vector<float> Click()
 {
     std::vector<float> s = Silence(0.06f);
@@ -53,7 +44,7 @@ std::vector<float> Click()
         lp += 0.5f * (rng.Range(-1.0f, 1.0f) - lp);
         s[i] = (0.6f * lp + 0.8f * std::sin(2.0f * kPi * 1800.0f * t)) * std::exp(-t / 0.012f);
     }
-    Normalise(s, 0.7f);
+    content::Normalise(s, 0.7f);
     return s;
 }
 
@@ -61,7 +52,7 @@ std::vector<float> Hover()
 {
     std::vector<float> s = Silence(0.05f);
     Bell(s, 0.0f, 1320.0f, 0.4f, 0.015f, {1.0f, 2.0f});
-    Normalise(s, 0.35f);
+    content::Normalise(s, 0.35f);
     return s;
 }
 
@@ -71,7 +62,7 @@ std::vector<float> StartChime()
     const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
     for (int i = 0; i < 4; ++i)
         Bell(s, i * 0.12f, notes[i], 0.3f, 0.5f);
-    Normalise(s, 0.6f);
+    content::Normalise(s, 0.6f);
     return s;
 }
 
@@ -106,7 +97,7 @@ std::vector<float> Ambient()
         float k = static_cast<float>(i) / fade;
         s[i] = s[i] * k + raw[n + i] * (1.0f - k);
     }
-    Normalise(s, 0.45f);
+    content::Normalise(s, 0.45f);
     return s;
 }
 
@@ -133,7 +124,7 @@ std::vector<float> Music()
     for (int i = 0; i < 32; ++i)
         if (tune[i] >= 0)
             Bell(s, i * beat, scale[tune[i]], 0.22f, 0.35f);
-    Normalise(s, 0.7f);
+    content::Normalise(s, 0.7f);
     return s;
 }
 
