@@ -20,7 +20,7 @@
 #include "games/hidden/CTutorialManager.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
-#include "editor/LocationDesc.h"
+#include "scenes/LocationLoader.h"
 
 #include <cstddef>
 #include <cstdint>

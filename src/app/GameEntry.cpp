@@ -3,6 +3,7 @@
 #include "app/CCursorTable.h"
 #include "app/CDebugInfo.h"
 #include "app/CGuiGameLink.h"
+#include "flow/SceneTypes.h"
 #include "app/CSaveGameHost.h"
 #include "shell/CFontRegistry.h"
 #include "shell/CLocalizationTable.h"
@@ -381,6 +382,7 @@ bool RunGame()
     SetSceneView(&g_SceneCamera);
     SetDesignMouseSource(&GetDesignMousePos);
     CGuiGameLink::Install();
+    RegisterSceneTypes();
     TDialogHooks dialogHooks;
     dialogHooks.setCursor = &SetDialogCursor;
     dialogHooks.sceneReady = &DialogSceneReady;

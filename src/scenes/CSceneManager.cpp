@@ -1,5 +1,7 @@
 #include "scenes/CSceneManager.h"
 
+#include "scenes/CBaseScene.h"
+
 #include "shell/CEventDispatcher.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/engMotion.h"
@@ -7,8 +9,6 @@
 #include "engine/EngineRef.h"
 #include "shell/ShellFlags.h"
 #include "profiles/SavePoints.h"
-#include "scenes/CAuthorizeScene.h"
-#include "scenes/CGameControlCenter.h"
 
 #include <cstdio>
 
@@ -29,10 +29,19 @@ const TSceneScripts kMenuScripts = {"Data/Scripts/Scenes/AuthorizeScene.res", "D
                                     "Data/Scripts/Scenes/AuthorizeParticles.xml",
                                     "Data/Scripts/Scenes/AuthorizeMovies.xml"};
 
+constexpr int kSceneTypes = 5;
+SceneMakerFn s_Makers[kSceneTypes] = {};
+
 constexpr int kKeyF10 = 121;
 constexpr int kKeyX = 88;
 constexpr int kKeyZ = 90;
 } // namespace
+
+void SetSceneMaker(int type, SceneMakerFn maker)
+{
+    if (type > 0 && type < kSceneTypes)
+        s_Makers[type] = maker;
+}
 
 CSceneManager::~CSceneManager()
 {
@@ -61,13 +70,16 @@ void CSceneManager::CreateScene()
     switch (m_PendingType)
     {
     case 1:
-        scene = new CAuthorizeScene();
         scripts = &kMenuScripts;
         break;
     default:
         // No other scene type (level mode, hidden object, splash) can be made.
         return;
     }
+    if (s_Makers[m_PendingType])
+        scene = s_Makers[m_PendingType]();
+    if (!scene)
+        return;
     if (m_Scene)
     {
         m_Scene->Release();

@@ -7,6 +7,11 @@
 class CBaseScene;
 class CGameControlCenter;
 
+// Makes a new, not yet created scene of one type; the layer of the concrete scenes installs
+// one per type (RegisterSceneTypes). A type without a maker builds nothing.
+using SceneMakerFn = CBaseScene* (*)();
+void SetSceneMaker(int type, SceneMakerFn maker);
+
 class CSceneManager
 {
 public:

@@ -8,8 +8,9 @@
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "media/CAnimationManager.h"
-#include "scenes/CAuthorizeScene.h"
+#include "flow/CAuthorizeScene.h"
 #include "scenes/CSceneManager.h"
+#include "flow/SceneTypes.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ protected:
         engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
         g_MainResources = new CResourceManager("Data/main.res");
         g_AnimationManager.LoadDeclarations();
+        RegisterSceneTypes();
         g_SceneEvents.clear();
         g_EventDispatcher.Subscribe(EVENT_KIND_GAME, 23, EVENT_ANY_SOURCE, &g_SceneEvents, OnSceneCreated, false);
     }

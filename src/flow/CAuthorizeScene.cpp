@@ -1,4 +1,4 @@
-#include "scenes/CAuthorizeScene.h"
+#include "flow/CAuthorizeScene.h"
 
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"

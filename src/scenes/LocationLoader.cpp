@@ -1,4 +1,4 @@
-#include "editor/LocationDesc.h"
+#include "scenes/LocationLoader.h"
 
 #include "data/TLocation.h"
 #include "data/XmlDocuments.h"
