@@ -105,6 +105,8 @@ struct THidingObjectDesc
     CSprite* leftGuiBackSprite = nullptr;
     CSprite* maskSprite = nullptr;
     CSprite* silhouetteSprite = nullptr;
+    // "sprite" through the object sprite cache (LoadObjectSprites); not owned.
+    CSprite* descSprite = nullptr;
 };
 
 void DeclareXmlMembers(MemberTiXmlBinding<THidingObjectDesc>& binding);

@@ -177,6 +177,21 @@ struct TStateHidingObjDesc : public CActionHolder
     float hitMaskHeight = 0.0f;
     unsigned int hitMaskBytes = 0;
     std::vector<TItemUse> itemUses;          // parsed from "inventory_cast_obj"
+    // The state's media while a world object runs them (created and released by the object).
+    CLayeredMovie* modeMovie = nullptr;       // "mode_param" of a "MoviePlay" state
+    CLayeredMovie* decorationMovie = nullptr; // "movie"
+    CLayeredMovie* clickMovie = nullptr;      // "click_anim"
+    CLayeredMovie* crossMovie = nullptr;      // the name of "cross_anim"
+    CAVIObject* modeVideo = nullptr;          // "mode_param" of an "AviPlay" state; owned by the object code
+    bool particleHideOnActiveHint = false;    // copied from the "particle" kind
+    // Shared sprites of the object sprite cache (LoadObjectSprites); not owned.
+    CSprite* loadedSprite = nullptr;          // "sprite"
+    CSprite* loadedOverSprite = nullptr;      // "over_sprite"
+    CSprite* loadedSecondSprite = nullptr;    // "sprite_second_state"
+    CSprite* loadedMaskSprite = nullptr;      // "mask_sprite" or the derived "-mask.png"
+    CSprite* loadedSecondMaskSprite = nullptr; // "mask_sprite_second_state" or derived
+    CSprite* loadedEffectSprite = nullptr;    // "sprite_effect"
+    engVector maskAnchor;                     // the mask sprite's anchor point
 
     // The item-use entry of `itemName`, or null.
     const TItemUse* FindItemUse(const std::string& itemName) const;
