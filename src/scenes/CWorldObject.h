@@ -143,6 +143,10 @@ public:
     void SetCurrentState(int index);
     // Starts the current state's looping sounds when none run (after a restore).
     void PlayLoopSounds();
+    // Update's "Scaling" step: moves `actionScale` toward `scaleTarget`; on arrival the current
+    // game performs the action, the object iterates and runs Update(dt) once more. True when it
+    // ran that Update: the calling Update then stops at once.
+    bool UpdateScaling(float dt);
 
     // State media (CWorldObject_Media.cpp).
 
