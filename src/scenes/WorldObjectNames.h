@@ -1,0 +1,62 @@
+// The fixed name tables of the world objects: the 14 object-event kinds that the registry
+// delivers and the 48 action types that a state's "mode" text names. Both are matched exactly
+// (case-sensitive, whole string). Constant data; safe from any thread.
+#pragma once
+
+#include <string>
+
+constexpr int kObjectEventCount = 14;
+constexpr int kActionTypeCount = 48;
+
+// Object-event kinds by number.
+enum : int
+{
+    OBJECT_EVENT_BEGIN_MOVIE = 0,
+    OBJECT_EVENT_END_MOVIE = 1,
+    OBJECT_EVENT_ITERATE_OBJECT = 2,
+    OBJECT_EVENT_OBJECT_FLY_END = 3,
+    OBJECT_EVENT_OPEN_TUTORIAL_HINT = 4,
+    OBJECT_EVENT_CLOSE_TUTORIAL_HINT = 5,
+    OBJECT_EVENT_OPEN_FRAME = 6,
+    OBJECT_EVENT_START_CLOSE_FRAME = 7,
+    OBJECT_EVENT_CLOSE_FRAME = 8,
+    OBJECT_EVENT_OPEN_DIALOG = 9,
+    OBJECT_EVENT_CLOSE_DIALOG = 10,
+    OBJECT_EVENT_CLICK_BUTTON = 11,
+    OBJECT_EVENT_KILL_OBJECT = 12,
+    OBJECT_EVENT_DRAG_OBJECT = 13,
+};
+
+// The action types the world-object code itself treats specially (the others only matter to
+// the hidden-object games, which compare against GetActionObjectMode of their names).
+enum : int
+{
+    ACTION_TO_INVENTORY = 0,
+    ACTION_CLICK = 1,
+    ACTION_DIALOG_ACTIVE = 4,
+    ACTION_PERS_DIALOG = 5,
+    ACTION_AUTO_PLAY_GAME = 7,
+    ACTION_NEXT_LOCATION_START = 9,
+    ACTION_SWAP_SPRITE_STATES = 10,
+    ACTION_SWAP_SPRITE_STATES_AUTO = 11,
+    ACTION_SET_SPRITE_VISIBILITY = 12,
+    ACTION_WAIT_TIME = 13,
+    ACTION_WAIT_TIME_WITH_HINT = 14,
+    ACTION_MOVIE_PLAY = 15,
+    ACTION_AVI_PLAY = 17,
+    ACTION_EARTHQUAKE = 23,
+    ACTION_EXTRA_CONTENT_OPEN_MOSAIC_IMAGE_ELEMENT = 29,
+    ACTION_EXTRA_CONTENT_OPEN_OBJECTS_ELEMENT = 30,
+    ACTION_SCALING = 47,
+};
+
+// The name of an object-event kind; empty for a number outside 0..13.
+const char* ObjectEventName(int kind);
+// The kind of an object-event name; -1 when the table does not hold it.
+int FindObjectEventKind(const std::string& name);
+
+// The name of an action type; empty for a number outside 0..47 and for the unused numbers 33
+// and 38.
+const char* ActionTypeName(int mode);
+// The number of a state's "mode" text; -1 when absent (an empty text included).
+int GetActionObjectMode(const std::string& name);
