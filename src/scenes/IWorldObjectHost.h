@@ -4,11 +4,29 @@
 // list, no flights, no movie playing, and every request does nothing.
 #pragma once
 
+#include "engine/engVector.h"
+
+#include "engine/engVector.h"
+
 #include <string>
 
 class CBaseGame;
+class CBaseListBox;
 class CSpriteEffectCurveFly;
 class CWorldObject;
+struct THidingObjectDesc;
+
+// The open sub-sub-location dialog of a drawing pass: its objects carry its sub-object number
+// and are drawn in screen coordinates relative to its position, with its scale and alpha.
+struct TSubSubDialogView
+{
+    int subObject = 0;
+    engVector position;
+    float width = 0.0f;
+    float height = 0.0f;
+    float scale = 1.0f;
+    float alpha = 255.0f;
+};
 
 class IWorldObjectHost
 {
@@ -48,6 +66,16 @@ public:
     virtual void CompletePendingFlight(CBaseGame*, const std::string&) {}
     // True while the mini window shows the game's mini-game view.
     virtual bool IsShowingMiniGameView(CBaseGame*) { return false; }
+    // True when the game wants the object now (it would take a click on it).
+    virtual bool WantsObject(CBaseGame*, CWorldObject*) { return false; }
+    // True when the game shows the description on the shown part of its find list.
+    virtual bool IsShownOnFindList(CBaseGame*, const THidingObjectDesc*) { return false; }
+    // True when the object is on the current game's find list.
+    virtual bool IsObjectOnCurrentFindList(CWorldObject*) { return false; }
+    // The toolbar's list of objects to find ("list_game"); null when there is none.
+    virtual CBaseListBox* FindListBox() { return nullptr; }
+    // The open sub-sub-location dialog of this drawing pass; false when none is open.
+    virtual bool OpenSubSubDialog(TSubSubDialogView*) { return false; }
 
     // The controller.
     virtual void SetObjectMovie(CWorldObject*, bool) {}
@@ -57,9 +85,28 @@ public:
     virtual void BeginNextLocation(bool) {}
     virtual void SetBlackoutAlpha(int) {}
     virtual void RefreshMoveLocationButton() {}
+    // Raises the tutorial's notebook flag (read by its step conditions).
+    virtual void SetTutorialNotebookFlag() {}
+    // A notebook entry was added: the controller's notebook emitter and popup, the notepad
+    // dialog's first section.
+    virtual void NotebookEntryAdded(int /*iterateNotebook*/) {}
     // The hidden-object scene's zoom, switched off and on around screen-space drawing.
     virtual void ResetZoomTransform() {}
     virtual void ApplyZoomTransform() {}
+
+    // The registry.
+    // The open sub-sub-location dialog: its sub-object number and screen position; false when none.
+    virtual bool FindOpenSubSubLocationDialog(int* /*subObject*/, engVector* /*position*/) { return false; }
+    // True when a click on the object enters a sub-game of the running game.
+    virtual bool IsSubGameClickObject(CWorldObject*) { return false; }
+    // True for the two games the controller keeps while it switches between games of one scene.
+    virtual bool IsKeptForSceneSwitch(CBaseGame*) { return false; }
+    // The pending hand-over of a scene field from one game to another; false unless both are set.
+    virtual bool PendingFieldHandOver(CBaseGame** /*from*/, CBaseGame** /*to*/) { return false; }
+    // The running game (mini-window game first) drops the object it drags.
+    virtual void DropDraggedObject() {}
+    // The game's scene offset added to the positions of a loaded scene; (0, 0) without a game.
+    virtual engVector SceneOffset(CBaseGame*) { return engVector(); }
 };
 
 // The installed host, or the default one; never null.
