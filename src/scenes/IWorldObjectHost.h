@@ -6,8 +6,6 @@
 
 #include "engine/engVector.h"
 
-#include "engine/engVector.h"
-
 #include <string>
 
 class CBaseGame;
