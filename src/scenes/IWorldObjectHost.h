@@ -64,6 +64,10 @@ public:
     virtual void CompletePendingFlight(CBaseGame*, const std::string&) {}
     // True while the mini window shows the game's mini-game view.
     virtual bool IsShowingMiniGameView(CBaseGame*) { return false; }
+    // True for a game drawn on a board (the match-3 family), which the scene panning follows.
+    virtual bool UsesBoardLayout(CBaseGame*) { return false; }
+    // The game may write a pan step (design pixels) and answer true; false leaves it alone.
+    virtual bool GetScrollSnap(CBaseGame*, engVector*) { return false; }
     // True when the game wants the object now (it would take a click on it).
     virtual bool WantsObject(CBaseGame*, CWorldObject*) { return false; }
     // True when the game shows the description on the shown part of its find list.
@@ -79,6 +83,8 @@ public:
     virtual void SetObjectMovie(CWorldObject*, bool) {}
     virtual bool IsAnyMoviePlaying() { return false; }
     virtual void StartEarthquake(float) {}
+    // True while an earthquake shakes the scene offset; the panning leaves the offset alone then.
+    virtual bool IsEarthquakeActive() { return false; }
     virtual void StoreProgress() {}
     virtual void BeginNextLocation(bool) {}
     virtual void SetBlackoutAlpha(int) {}
