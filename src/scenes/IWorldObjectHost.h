@@ -111,6 +111,8 @@ public:
     virtual void DropDraggedObject() {}
     // The game's scene offset added to the positions of a loaded scene; (0, 0) without a game.
     virtual engVector SceneOffset(CBaseGame*) { return engVector(); }
+    // The game draws its own layered elements of the layers in (fromLayer, toLayer].
+    virtual void RenderLayerRange(CBaseGame*, int /*fromLayer*/, int /*toLayer*/) {}
 };
 
 // The installed host, or the default one; never null.
