@@ -9,6 +9,7 @@
 #include <string>
 
 class CBaseGame;
+class CBaseGui;
 class CBaseListBox;
 class CSpriteEffectCurveFly;
 class CWorldObject;
@@ -113,6 +114,30 @@ public:
     virtual engVector SceneOffset(CBaseGame*) { return engVector(); }
     // The game draws its own layered elements of the layers in (fromLayer, toLayer].
     virtual void RenderLayerRange(CBaseGame*, int /*fromLayer*/, int /*toLayer*/) {}
+
+    // What a state hands out when it is entered or left: journal tasks, extras, achievement
+    // rules and the notification queue.
+    virtual void AddGameTask(const std::string&) {}
+    virtual void DeleteGameTask(const std::string&) {}
+    // Opens the extras content of that name with the count.
+    virtual void OpenExtraContent(const std::string&, int /*count*/) {}
+    // The achievement rules see an "add_resource" text.
+    virtual void ReportResources(const std::string&) {}
+    virtual void PostPetNotification(const std::string&) {}
+    virtual void PostResourceNotification(const std::string&, int /*count*/) {}
+    // True when the item is one of the universal-notification items.
+    virtual bool IsUniversalNotificationItem(const std::string&) { return false; }
+    virtual void PostUniversalNotification(int /*kind*/, const std::string&) {}
+    // The dialogs that present obtained items (pets, dossier, collections, mechanisms), found
+    // by name on GUI layer 2: whether the dialog holds an entry of that name, and showing it.
+    virtual bool DialogHoldsEntry(CBaseGui*, const std::string&) { return false; }
+    virtual void DialogShowEntry(CBaseGui*, const std::string&) {}
+    // True when the collection dialog presents each found item ("show_get_dialog").
+    virtual bool DialogPresentsFoundItems(CBaseGui*) { return false; }
+    // The notepad's section that holds the entry: 1 a note, 3 a clue, 0 neither.
+    virtual int NotepadEntrySection(CBaseGui*, const std::string&) { return 0; }
+    // Switches the notepad to the section and selects the entry.
+    virtual void NotepadSelectEntry(CBaseGui*, int /*section*/, const std::string&) {}
 };
 
 // The installed host, or the default one; never null.
