@@ -79,6 +79,12 @@ public:
     virtual CBaseListBox* FindListBox() { return nullptr; }
     // The open sub-sub-location dialog of this drawing pass; false when none is open.
     virtual bool OpenSubSubDialog(TSubSubDialogView*) { return false; }
+    // The game's drawing alpha 0..255 (its fade), used for a mini-window game's objects.
+    virtual float GameAlpha(CBaseGame*) { return 255.0f; }
+    // True while the objects of a mini-window game are being drawn.
+    virtual bool RenderingWindowObjects() { return false; }
+    // The developer switch that highlights every object a click would act on.
+    virtual bool ShowActiveObjects() { return false; }
 
     // The controller.
     virtual void SetObjectMovie(CWorldObject*, bool) {}
