@@ -371,6 +371,16 @@ engVector CBaseListBox::RowPosition(int index, float childAbove)
 
 engVector CBaseListBox::GetItemPosition(const std::string& spriteName)
 {
+    return RowPositionWhere([&](const THidingObjectDesc& d) { return d.name_desc_sprite == spriteName; });
+}
+
+engVector CBaseListBox::GetLinePosition(const std::string& objectType)
+{
+    return RowPositionWhere([&](const THidingObjectDesc& d) { return d.type == objectType; });
+}
+
+engVector CBaseListBox::RowPositionWhere(const std::function<bool(const THidingObjectDesc&)>& matches)
+{
     float childAbove = 0.0f;
     for (int n = 0; n < static_cast<int>(elements.size()); ++n)
     {
@@ -379,7 +389,7 @@ engVector CBaseListBox::GetItemPosition(const std::string& spriteName)
         if (maxVisible != -1 && n >= maxVisible)
             break;
         const CListBoxBaseElement& element = *elements[static_cast<size_t>(n)];
-        if (element.description && element.description->name_desc_sprite == spriteName)
+        if (element.description && matches(*element.description))
         {
             engVector at = RowPosition(n, childAbove);
             at.x += widthStep / 2.0f;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ public:
     // The design point of the row whose description has that "name_desc_sprite"; (0, 0)
     // when no visible row has it.
     engVector GetItemPosition(const std::string& spriteName);
+    // The same for the row whose description has that "type".
+    engVector GetLinePosition(const std::string& objectType);
     // The edit field's text without caret; empty without an edit field.
     std::wstring GetEditText();
     void ClearSelectedText();
@@ -175,6 +178,8 @@ private:
     float ChildRowsHeight(const CListBoxBaseElement& element);
     // Where row `index` is drawn, below `childAbove` units of expanded children.
     engVector RowPosition(int index, float childAbove);
+    // The design point of the first visible row whose description matches; (0, 0) when none.
+    engVector RowPositionWhere(const std::function<bool(const THidingObjectDesc&)>& matches);
     void Subscribe();
     void Unsubscribe();
 
