@@ -34,6 +34,9 @@ struct TStateHidingObjDesc;
 // Set when a world object showed a click text (a specific dialog or the "wrong_dlg_object"
 // fallback); the hidden-object game clears it. Shown at most once until cleared.
 extern bool g_ClickTextShown;
+// The "type" of the description of the object that iterated last (CWorldObject_States.cpp); the
+// hidden-object games read it.
+extern std::string g_LastIteratedObjectType;
 
 class CWorldObject
 {
