@@ -427,9 +427,10 @@ void CSpriteWorldObject::Render()
     const bool crossReplaces =
         state && state->crossMovie && !state->crossMovie->IsFinished() && state->cross_anim.type == 1;
     const bool modeMovieRuns = state && state->modeMovie && !state->modeMovie->IsFinished();
-    const bool ownOwnerAlpha = host.RenderingWindowObjects() && ownerGame;
-    const float ownerAlpha = ownOwnerAlpha ? host.GameAlpha(ownerGame) : alpha;
-    int effectAlpha = static_cast<int>(ownOwnerAlpha ? ownerAlpha : alpha);
+    // A mini-window game's objects take the game's alpha in place of their own.
+    const bool useGameAlpha = host.RenderingWindowObjects() && ownerGame;
+    const float gameAlpha = useGameAlpha ? host.GameAlpha(ownerGame) : 255.0f;
+    int effectAlpha = static_cast<int>(useGameAlpha ? gameAlpha : alpha);
     CSprite* sprite = nullptr;
     if (removePhase != 0 || modeMovieRuns || crossReplaces) {
         if (!crossReplaces) {
@@ -452,7 +453,8 @@ void CSpriteWorldObject::Render()
                 RenderSwap(d, inDialog);
             } else {
                 // 11: hidden objects take "hide_alpha"; the hover sprite fades the sprite out.
-                const float a = hidden ? static_cast<float>(desc->hide_alpha) : ownerAlpha;
+                const float ownAlpha = useGameAlpha ? gameAlpha : alpha;
+                const float a = hidden ? static_cast<float>(desc->hide_alpha) : ownAlpha;
                 effectAlpha = static_cast<int>(a);
                 const uint32_t colour = White(std::min(a, 255.0f - hoverAlpha));
                 if (inDialog) {
@@ -475,7 +477,7 @@ void CSpriteWorldObject::Render()
                         DrawSpriteInScene(sprite, d.x, d.y, angle, s, s, White(glowAlpha));
                         sprite->SetBlendMode(blend);
                     }
-                    const float hoverDrawAlpha = ownerAlpha * hoverAlpha / 255.0f;
+                    const float hoverDrawAlpha = ownAlpha * hoverAlpha / 255.0f;
                     if (state && state->loadedOverSprite && hoverDrawAlpha != 0.0f)
                         DrawSpriteInScene(state->loadedOverSprite, d.x, d.y, angle, s, s, White(hoverDrawAlpha));
                     if (host.ShowActiveObjects())
@@ -489,10 +491,10 @@ void CSpriteWorldObject::Render()
             const float animScale = renderScale;
             g_AnimationManager.Render(currentAnim, at.x, at.y, 0.0f, &animScale, nullptr);
         }
-        // 15: the state's texts.
-        if (!crossReplaces)
-            RenderStaticTexts(d, sprite);
     }
+    // 15: the state's texts.
+    if (!crossReplaces)
+        RenderStaticTexts(d, sprite);
 
     // 16-17: the state effects, then position and camera back, then the mouse particle.
     drawSilhouette = false;
