@@ -94,6 +94,8 @@ public:
     const TArdwynMovie* GetDescription() const { return m_description; }
     float GetClock() const { return m_clock; }
     float GetAlpha() const { return m_alpha; }
+    // Caps every layer's alpha (0..255) when drawn; the owner that fades the movie sets it.
+    void SetAlphaCap(int32_t cap) { m_alphaCap = cap; }
     float GetLifeTime() const { return m_lifeTime; }
     int GetPendingClicks() const { return m_pendingClicks; }
     CButton* GetClickButton() const { return m_clickButton.get(); }
