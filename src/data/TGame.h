@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class CSprite;
 class IStoredGame;
 
 struct TGame
@@ -116,6 +117,7 @@ struct TGame
     std::set<std::string> runtimeNames;
     IStoredGame* runtimeGame = nullptr;  // the running game of this description, not owned
     std::set<int> runtimeNoEnterGames;   // games a click does not enter
+    CSprite* winSprite = nullptr;        // "sprite_win" of the location's resources, not owned
 };
 
 inline const char* XmlItemTag(const TGame*) { return "Game"; }

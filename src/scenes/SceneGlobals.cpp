@@ -3,6 +3,7 @@
 #include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
 #include "data/TGameParams.h"
+#include "data/TLocation.h"
 #include "engine/EngineRef.h"
 
 #include <vector>
@@ -11,6 +12,14 @@ int g_ControlCenterState = 0;
 bool g_SavingDisabled = false;
 CBaseGame* g_MainGame = nullptr;
 CBaseGame* g_AddlyGame = nullptr;
+TLocation g_CurrentLocation;
+TSubLocation* g_CurrentSubLocation = nullptr;
+TGame* g_ActiveGameDesc = nullptr;
+TGame* g_CurrentGameDesc = nullptr;
+int g_CurrentSubLocationNumber = -1;
+int g_CurrentGameNumber = -1;
+int g_CurrentPlayer = 0;
+bool g_ControllerActive = false;
 bool g_ConversationDim = false;
 bool g_BlackFadeRequest = false;
 float g_BackgroundAlpha = 255.0f;

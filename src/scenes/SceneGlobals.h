@@ -7,14 +7,30 @@
 #include <vector>
 
 class CBaseGame;
+struct TGame;
+struct TLocation;
+struct TSubLocation;
 
-// The controller's transition state; 1 entering with a black fade, 3 leaving to the menu.
+// The controller's leave mode: what its next "black" does (1 back to the main menu, 0 nothing);
+// the shell ignores Escape in modes 1, 5 and 6.
 extern int g_ControlCenterState;
 // Set for a run played without saving (replays from the extras).
 extern bool g_SavingDisabled;
 // The controller's current game and mini-window game; null when none.
 extern CBaseGame* g_MainGame;
 extern CBaseGame* g_AddlyGame;
+// The location being played (filled by the controller's OpenLocation), its current
+// sub-location and the descriptions of the main game; null pointers when none.
+extern TLocation g_CurrentLocation;
+extern TSubLocation* g_CurrentSubLocation;
+extern TGame* g_ActiveGameDesc;
+extern TGame* g_CurrentGameDesc;
+extern int g_CurrentSubLocationNumber; // -1 none
+extern int g_CurrentGameNumber;        // -1 none
+// The active player (0 or 1); the location loader reads that player's prompts.
+extern int g_CurrentPlayer;
+// Set while the hidden-object scene's controller exists; Play does nothing while clear.
+extern bool g_ControllerActive;
 extern bool g_ConversationDim;
 extern bool g_BlackFadeRequest;
 // The game-flow controller's background fade alpha 0..255.
