@@ -14,6 +14,7 @@
 #include "engine/engVector.h"
 #include "media/CScaleEffect.h"
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
@@ -269,8 +270,16 @@ public:
     bool spritesHeld = false;
 
 private:
+    // Update's transition-movie step: the click-through, the pause rule and the end.
+    void UpdateStateMovie(float dt);
+    // The end of an overlay fade-out: finished click and cross movies go.
+    void ReleaseFinishedOverlayMovies();
     void UpdateStateParticles(TStateHidingObjDesc* state, float dt);
+    // FinishPendingActions for one state: its emitters, movies, dialogs and videos.
     void ReleaseStateMedia(TStateHidingObjDesc* state);
+    // Click callbacks of the skip buttons (listener: the object).
+    static void OnSkipButtonClick(uintptr_t source, void* listener);
+    static void OnSkipToContinueClick(uintptr_t source, void* listener);
 };
 
 // Copies the text, deletes every white-space character when removeSpaces is set and splits it at
