@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CGameControlCenter;
 class CLayeredMovie;
 class CResourceManager;
 
@@ -46,6 +47,8 @@ public:
     virtual void OnDeviceRestored() {}
     virtual bool HasMiniWindowGame() { return false; }
     virtual bool IsSubGameWinOver() { return false; }
+    // The game-flow controller the scene owns; null for every scene without one.
+    virtual CGameControlCenter* GetGameControlCenter() { return nullptr; }
 
     // The element lists; false when the file cannot be read or has another root.
     bool LoadAnimations(const char* path);

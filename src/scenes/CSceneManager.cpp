@@ -8,6 +8,9 @@
 #include "gui/CGuiManager.h"
 #include "engine/EngineRef.h"
 #include "shell/ShellFlags.h"
+#include "data/TGameParams.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
 #include "profiles/SavePoints.h"
 
 #include <cstdio>
@@ -17,30 +20,68 @@ bool g_ShowObjectStates = false;
 
 namespace
 {
-struct TSceneScripts
-{
-    const char* resources;
-    const char* animations;
-    const char* particles;
-    const char* movies;
+const TSceneScripts kSceneScripts[] = {
+    {"Data/Scripts/Scenes/AuthorizeScene.res", "Data/Scripts/Scenes/AuthorizeAnim.xml",
+     "Data/Scripts/Scenes/AuthorizeParticles.xml", "Data/Scripts/Scenes/AuthorizeMovies.xml"},
+    {"Data/Scripts/Scenes/BaseGameScene.res", "", "", ""},
+    {"Data/Scripts/Scenes/HidingObjectsScene.res", "Data/Scripts/Scenes/HidingAnim.xml", "", ""},
+    {"Data/Scripts/Scenes/SplashScene.res", "", "", ""},
 };
-
-const TSceneScripts kMenuScripts = {"Data/Scripts/Scenes/AuthorizeScene.res", "Data/Scripts/Scenes/AuthorizeAnim.xml",
-                                    "Data/Scripts/Scenes/AuthorizeParticles.xml",
-                                    "Data/Scripts/Scenes/AuthorizeMovies.xml"};
 
 constexpr int kSceneTypes = 5;
 SceneMakerFn s_Makers[kSceneTypes] = {};
+SceneSwitchFn s_SwitchListener = nullptr;
+ResourceNoticeFn s_ResourceNotice = nullptr;
 
 constexpr int kKeyF10 = 121;
+constexpr int kKeyF12 = 123;
 constexpr int kKeyX = 88;
 constexpr int kKeyZ = 90;
+
+void NotifySceneSwitch()
+{
+    if (s_SwitchListener)
+        s_SwitchListener();
+}
+
+// F12: every resource of the game parameters' list goes to the profile 100 times.
+void GrantAllResources()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return;
+    for (const CBuyResource& resource : g_GameParams.resource_count)
+    {
+        char text[256];
+        std::snprintf(text, sizeof(text), "%s : %d", resource.name.c_str(), 100);
+        profile->m_SaveLocation.AddResources(text);
+        if (s_ResourceNotice)
+            s_ResourceNotice(resource.name, 100);
+    }
+}
 } // namespace
 
 void SetSceneMaker(int type, SceneMakerFn maker)
 {
     if (type > 0 && type < kSceneTypes)
         s_Makers[type] = maker;
+}
+
+void SetSceneSwitchListener(SceneSwitchFn listener)
+{
+    s_SwitchListener = listener;
+}
+
+void SetResourceNoticeSink(ResourceNoticeFn sink)
+{
+    s_ResourceNotice = sink;
+}
+
+const TSceneScripts* GetSceneScripts(int type)
+{
+    if (type < 1 || type >= kSceneTypes)
+        return nullptr;
+    return &kSceneScripts[type - 1];
 }
 
 CSceneManager::~CSceneManager()
@@ -52,6 +93,7 @@ CSceneManager::~CSceneManager()
 CBaseScene* CSceneManager::SetScene(int type, bool immediately)
 {
     g_SceneDrawQueue.background.extraSprites.clear();
+    NotifySceneSwitch();
     m_PendingType = type;
     if (immediately)
     {
@@ -65,19 +107,10 @@ CBaseScene* CSceneManager::SetScene(int type, bool immediately)
 
 void CSceneManager::CreateScene()
 {
-    CBaseScene* scene = nullptr;
-    const TSceneScripts* scripts = nullptr;
-    switch (m_PendingType)
-    {
-    case 1:
-        scripts = &kMenuScripts;
-        break;
-    default:
-        // No other scene type (level mode, hidden object, splash) can be made.
+    const TSceneScripts* scripts = GetSceneScripts(m_PendingType);
+    if (!scripts || !s_Makers[m_PendingType])
         return;
-    }
-    if (s_Makers[m_PendingType])
-        scene = s_Makers[m_PendingType]();
+    CBaseScene* scene = s_Makers[m_PendingType]();
     if (!scene)
         return;
     if (m_Scene)
@@ -114,6 +147,9 @@ void CSceneManager::HandleCheatKeys()
     EngineRef engine;
     if (!engine)
         return;
+    if (IsCheatModeOn() && engine->Input_WasKeyPressed(kKeyF12))
+        GrantAllResources();
+    // The pets dialog and the extras groups that Y and U unlock do not exist: the keys do nothing.
     if (IsCheatModeOn() && m_SceneType == 1 && g_ModalDialogs.empty())
     {
         if (engine->Input_WasKeyPressed(kKeyZ))
@@ -135,6 +171,7 @@ void CSceneManager::Update(float dt)
     }
     if (m_State == 1)
     {
+        NotifySceneSwitch();
         CreateScene();
         m_State = 0;
         return;
@@ -217,6 +254,7 @@ void CSceneManager::OnDeviceRestored()
 
 CGameControlCenter* CSceneManager::GetGameControlCenter()
 {
-    // Only the hidden-object scene (type 3) owns a controller.
-    return nullptr;
+    if (!m_Scene || m_SceneType != 3)
+        return nullptr;
+    return m_Scene->GetGameControlCenter();
 }

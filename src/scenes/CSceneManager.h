@@ -1,8 +1,10 @@
 // The scene manager: owns the one current scene, builds a scene of a requested type
-// (at once, or after a short wait in its per-frame update) and forwards the frame and
-// render passes to it. Scene types: 1 main menu, 2 level mode, 3 hidden-object play,
-// 4 splash. Game thread only.
+// (at once, or after a short wait in its per-frame update), handles the developer keys of
+// the cheat mode and forwards the frame and render passes to it. Scene types: 1 main menu,
+// 2 level mode, 3 hidden-object play, 4 splash. Game thread only.
 #pragma once
+
+#include <string>
 
 class CBaseScene;
 class CGameControlCenter;
@@ -11,6 +13,25 @@ class CGameControlCenter;
 // one per type (RegisterSceneTypes). A type without a maker builds nothing.
 using SceneMakerFn = CBaseScene* (*)();
 void SetSceneMaker(int type, SceneMakerFn maker);
+
+// Called by every SetScene and before every deferred build: the program forgets the control
+// its developer drag keys move. Null (the default) calls nothing.
+using SceneSwitchFn = void (*)();
+void SetSceneSwitchListener(SceneSwitchFn listener);
+// Posts the notice of an obtained resource (the developer key F12). Null (the default): none.
+using ResourceNoticeFn = void (*)(const std::string& name, int count);
+void SetResourceNoticeSink(ResourceNoticeFn sink);
+
+// The scripts of a scene type: resource script and element lists ("" for none); null for a
+// type the manager does not know.
+struct TSceneScripts
+{
+    const char* resources;
+    const char* animations;
+    const char* particles;
+    const char* movies;
+};
+const TSceneScripts* GetSceneScripts(int type);
 
 class CSceneManager
 {
@@ -36,7 +57,8 @@ public:
     void Release();
     void OnDeviceLost();
     void OnDeviceRestored();
-    // The game-flow controller of the hidden-object scene; null for any other scene.
+    // The game-flow controller of the hidden-object scene (type 3); null for any other scene
+    // and while no scene is current.
     CGameControlCenter* GetGameControlCenter();
     // The scene that the game flow knows only through the manager.
     CBaseScene* GetScene() const { return m_Scene; }

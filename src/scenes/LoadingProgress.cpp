@@ -14,6 +14,7 @@ constexpr uint32_t kStepIntervalMs = 15;
 
 LoadingScreenFn s_Drawer = nullptr;
 LoadingClockFn s_Clock = nullptr;
+LoadingFrameOverlayFn s_Overlay = nullptr;
 bool s_DrawnOnce = false;
 uint32_t s_LastDrawMs = 0;
 
@@ -40,6 +41,17 @@ void SetLoadingClock(LoadingClockFn clock)
     s_DrawnOnce = false;
 }
 
+void SetLoadingFrameOverlay(LoadingFrameOverlayFn overlay)
+{
+    s_Overlay = overlay;
+}
+
+void DrawLoadingFrameOverlay()
+{
+    if (s_Overlay)
+        s_Overlay();
+}
+
 void StepLoadingScreen()
 {
     if (!s_Drawer)
@@ -50,6 +62,11 @@ void StepLoadingScreen()
     s_DrawnOnce = true;
     s_LastDrawMs = now;
     s_Drawer();
+}
+
+uint32_t LoadingClockMs()
+{
+    return NowMs();
 }
 
 float LoadingPercent()

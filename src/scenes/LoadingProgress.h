@@ -26,6 +26,12 @@ LoadingScreenFn GetLoadingScreen();
 // installed and at least 15 ms of wall time passed since the last drawn frame; else nothing.
 void StepLoadingScreen();
 
+// The program's layer over a loading frame (the letterbox bars and the cursor), drawn by the
+// scene's loading screen after its own picture. Null (the default): nothing.
+using LoadingFrameOverlayFn = void (*)();
+void SetLoadingFrameOverlay(LoadingFrameOverlayFn overlay);
+void DrawLoadingFrameOverlay();
+
 // The millisecond clock the step measures with; the platform clock unless replaced (tests).
 // Null restores the platform clock.
 using LoadingClockFn = uint32_t (*)();
@@ -33,3 +39,6 @@ void SetLoadingClock(LoadingClockFn clock);
 
 // The sum of the three parts clamped to [0, 100].
 float LoadingPercent();
+
+// The clock StepLoadingScreen measures with, in milliseconds (wraps; compare differences).
+uint32_t LoadingClockMs();
