@@ -1,0 +1,123 @@
+#include "flow/CBaseGameScene.h"
+
+#include "flow/CBaseInitializatorScene.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CResourceManager.h"
+#include "shell/CSceneCamera.h"
+#include "shell/CSoundManager.h"
+#include "shell/CVfs.h"
+#include "data/XmlDocuments.h"
+#include "engine/CSceneDrawQueue.h"
+#include "engine/CSprite.h"
+#include "engine/EngineRef.h"
+#include "engine/engDrawHelpers.h"
+#include "engine/engMotion.h"
+#include "gui/CBaseListBox.h"
+#include "gui/CButton.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
+#include "scenes/CSceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int kLevelScreen = 0;
+constexpr int kClickEvent = 1;
+constexpr int kHoverEvent = 4;
+
+void OnMenuClicked(uintptr_t, void*)
+{
+    g_SceneManager.SetScene(1, false);
+    g_SoundManager.Play("menu_btn_press", false);
+}
+
+void OnMenuHovered(uintptr_t, void*)
+{
+    g_SoundManager.Play("menu_btn_rollover", false);
+}
+
+void OnSettingsClicked(uintptr_t, void*)
+{
+    if (CXDialog* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kLevelScreen, "setting_dialog")))
+        dialog->OpenDialog();
+}
+
+void SubscribeClick(const char* control, int event, EventCallback callback, void* listener)
+{
+    CBaseGui* gui = g_GuiManager.FindControl(kLevelScreen, control);
+    if (!gui)
+        return;
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, event, reinterpret_cast<uintptr_t>(gui), listener, callback, true);
+}
+} // namespace
+
+bool CBaseGameScene::Create(const char* resPath)
+{
+    if (!CBaseScene::Create(resPath))
+        return false;
+    int width = 0, height = 0;
+    {
+        EngineRef engine;
+        if (engine)
+        {
+            width = engine->System_GetNumber(ENGINE_SCREEN_WIDTH);
+            height = engine->System_GetNumber(ENGINE_SCREEN_HEIGHT);
+        }
+    }
+    g_SceneCamera.Init(width, height);
+    g_GuiManager.LoadInterface(kLevelScreen);
+    ForgetBackgroundSprite(m_Background);
+    m_Background = m_Resources->ObtainSprite("spt_back_default");
+    g_SceneDrawQueue.background.SetSprites(m_Background, nullptr, 0, nullptr);
+    g_SceneDrawQueue.background.SetTileTexture(m_Resources->ObtainTexture("GrayBG"));
+    m_LevelController.SetResources(m_Resources);
+    LoadSceneFile("Data/Maps/World.xml", nullptr, nullptr);
+    if (CButton* pause = dynamic_cast<CButton*>(g_GuiManager.FindControl(kLevelScreen, "ButtonPause")))
+    {
+        pause->SetEnabled(false);
+        pause->SetState(2);
+    }
+    if (CBaseListBox* list = dynamic_cast<CBaseListBox*>(g_GuiManager.FindControl(kLevelScreen, "list_comp")))
+        list->SetEnabledLinked(true);
+    SubscribeClick("ButtonMenu", kClickEvent, OnMenuClicked, this);
+    SubscribeClick("ButtonMenu", kHoverEvent, OnMenuHovered, this);
+    SubscribeClick("ButtonSettings", kClickEvent, OnSettingsClicked, this);
+    m_LevelController.Start();
+    m_ShadeSprite = g_MainResources ? g_MainResources->ObtainSprite("spt_brown") : nullptr;
+    return true;
+}
+
+void CBaseGameScene::Update(float dt)
+{
+    if (!g_ModalDialogs.empty())
+        return;
+    if (g_Vfs)
+        if (CBaseGui* edit = g_GuiManager.FindControl(kLevelScreen, "edit_mode"))
+            edit->SetVisible(!g_Vfs->IsEnabled());
+    m_LevelController.Update(dt);
+}
+
+void CBaseGameScene::RenderBack()
+{
+    const bool shaded = m_LevelController.GetState() == 1;
+    if (!shaded)
+        g_SceneDrawQueue.Flush();
+    m_LevelController.Render();
+    MoveValueTowardWithStep(m_ShadeAlpha, shaded ? m_ShadeTarget : 0.0f, 500.0f);
+    if (!m_ShadeSprite)
+        return;
+    const float clamped = std::clamp(m_ShadeAlpha, 0.0f, 255.0f);
+    const uint32_t alpha = static_cast<uint32_t>(clamped);
+    m_ShadeSprite->SetVertexColor((m_ShadeSprite->GetColor() & 0x00FFFFFFu) | (alpha << 24));
+    DrawSpriteTinted(m_ShadeSprite, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+void CBaseGameScene::Release()
+{
+    ForgetBackgroundSprite(m_Background);
+    m_Background = nullptr;
+    CBaseScene::Release();
+    m_LevelController.Release();
+}
