@@ -108,6 +108,13 @@ void DrawEmitter(int handle, const engVector& at, float scale, const int* alpha)
     g_ParticleManager.RenderEmitter(handle, alpha, true);
 }
 
+// The alpha of a click or cross movie: the object's, lowered to the overlay alpha while that
+// runs (a cross started alone leaves the overlay at -1 and is drawn with the object's alpha).
+int OverlayMovieAlpha(float overlayAlpha, int alpha)
+{
+    return overlayAlpha >= 0.0f ? std::min(static_cast<int>(overlayAlpha), alpha) : alpha;
+}
+
 bool IsPausingDialogOpen()
 {
     CXDialog* top = g_GuiManager.GetTopModalDialog();
@@ -475,13 +482,13 @@ void CWorldObject::RenderStateEffects(engVector drawPos, const int* alphaIn)
         // 1-3. Cross, click and mode movies; a cross of type 1 and a mode movie end the state part.
         if (IsRunning(state->crossMovie))
         {
-            state->crossMovie->SetAlphaCap(std::min(static_cast<int>(overlayAlpha), alpha));
+            state->crossMovie->SetAlphaCap(OverlayMovieAlpha(overlayAlpha, alpha));
             CLayeredMovie::Render(state->crossMovie, &screen, &movieScale);
             stateDone = state->cross_anim.type == 1;
         }
         if (!stateDone && IsRunning(state->clickMovie))
         {
-            state->clickMovie->SetAlphaCap(std::min(static_cast<int>(overlayAlpha), alpha));
+            state->clickMovie->SetAlphaCap(OverlayMovieAlpha(overlayAlpha, alpha));
             CLayeredMovie::Render(state->clickMovie, &screen, &movieScale);
         }
         if (!stateDone && IsRunning(state->modeMovie))
