@@ -2,6 +2,9 @@
 
 #include "app/CCursorTable.h"
 #include "app/CDebugInfo.h"
+#include "app/CMovieGameLink.h"
+#include "data/THidingObjectDesc.h"
+#include "data/TStateHidingObjDesc.h"
 #include "data/CActionHolder.h"
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
@@ -10,6 +13,10 @@
 #include "profiles/CProfileManager.h"
 #include "scenes/CBaseScene.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/CSceneWorldLink.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/IWorldObjectHost.h"
 #include "shell/CResourceManager.h"
 
 namespace
@@ -17,6 +24,7 @@ namespace
 constexpr int kPlayScreen = 2;
 
 CGuiGameLink s_Link;
+CMovieGameLink s_MovieLink;
 
 void StopLiveMovie(const std::string& movieName)
 {
@@ -102,9 +110,111 @@ CBitmapFont* CGuiGameLink::DebugFont()
     return g_DebugInfo.font;
 }
 
+bool CGuiGameLink::SendToWorldObject(const std::string& name, const Msg& message)
+{
+    CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(name);
+    if (!object)
+        return false;
+    object->HandleMessage(&message);
+    return true;
+}
+
+std::vector<Msg>* CGuiGameLink::CurrentStateMessages(CWorldObject* object)
+{
+    TStateHidingObjDesc* state = object ? object->GetCurrentStateDesc() : nullptr;
+    return state ? &state->messages : nullptr;
+}
+
+void CGuiGameLink::SendObjectEvent(int kind, const std::string& name)
+{
+    g_WorldObjectRegistry.SendObjectEvent(kind, name, std::string());
+}
+
+bool CGuiGameLink::IsObjectMoviePlaying()
+{
+    return WorldObjectHost().IsAnyMoviePlaying();
+}
+
+CWorldObject* CGuiGameLink::FindWorldObject(const std::string& objectName)
+{
+    return objectName.empty() ? nullptr : g_WorldObjectRegistry.FindObjectByName(objectName);
+}
+
+std::string CGuiGameLink::WorldObjectName(CWorldObject* object)
+{
+    return object ? object->GetName() : std::string();
+}
+
+int CGuiGameLink::WorldObjectStateIndex(CWorldObject* object)
+{
+    return object ? object->currentState : 0;
+}
+
+const TStateHidingObjDesc* CGuiGameLink::WorldObjectStateDesc(CWorldObject* object)
+{
+    return object ? object->GetCurrentStateDesc() : nullptr;
+}
+
+const THidingObjectDesc* CGuiGameLink::WorldObjectDesc(CWorldObject* object)
+{
+    return object ? object->GetDesc() : nullptr;
+}
+
+std::vector<CWorldObject*> CGuiGameLink::RunningGameObjects()
+{
+    IWorldObjectHost& host = WorldObjectHost();
+    CBaseGame* game = host.MiniWindowGame();
+    if (!game)
+        game = host.CurrentGame();
+    std::vector<CWorldObject*> objects;
+    if (!game)
+        return objects;
+    for (const auto& field : g_WorldObjectRegistry.m_Fields)
+    {
+        if (field.second.m_OwnerGame == game)
+            objects.insert(objects.end(), field.second.m_Objects.begin(), field.second.m_Objects.end());
+    }
+    return objects;
+}
+
+CSprite* CGuiGameLink::WorldObjectSprite(CWorldObject* object)
+{
+    return object ? object->GetCurrentSprite() : nullptr;
+}
+
+engVector CGuiGameLink::WorldObjectPos(CWorldObject* object)
+{
+    return object ? object->GetPos() : engVector();
+}
+
+void CGuiGameLink::AdvanceWorldObject(CWorldObject* object)
+{
+    if (!object)
+        return;
+    IWorldObjectHost& host = WorldObjectHost();
+    if (CBaseGame* game = host.CurrentGame())
+        host.ActionForObjects(game, object);
+    // The action may have taken the object out of play.
+    if (g_WorldObjectRegistry.IsRegistered(object))
+        object->IterateState(-1);
+}
+
+const SpecificDialog* CGuiGameLink::FindSpecificDialog(CWorldObject* object, const std::string& name)
+{
+    return object ? object->FindSpecificDialog(name) : nullptr;
+}
+
+void CGuiGameLink::OpenSpecificDialog(CWorldObject* object, const std::string& name)
+{
+    if (object)
+        object->OpenSpecificDialog(name);
+}
+
 void CGuiGameLink::Install()
 {
     SetGuiGameLink(&s_Link);
+    SetMovieGameLink(&s_MovieLink);
+    CSceneWorldLink::Install();
     TActionServices services;
     services.stopMovie = &StopLiveMovie;
     CActionHolder::SetServices(services);
@@ -113,5 +223,7 @@ void CGuiGameLink::Install()
 void CGuiGameLink::Uninstall()
 {
     SetGuiGameLink(nullptr);
+    SetMovieGameLink(nullptr);
+    CSceneWorldLink::Uninstall();
     CActionHolder::SetServices(TActionServices());
 }

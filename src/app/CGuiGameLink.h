@@ -1,8 +1,10 @@
 // The program's link from the GUI to the game above it, and the commands of the action
 // lists that reach the movies. It finds the game's controls on the play screen and keeps,
-// per profile name, the record of the controls named in "save_gui_objects"; messages to
-// world objects and to "ENGINE" are dropped and the game-type rule never applies.
-// Installed by the game entry.
+// per profile name, the record of the controls named in "save_gui_objects"; world objects are
+// reached through the world-object registry and the running games through the world-object
+// host; messages to "ENGINE" are dropped and the game-type rule never applies.
+// Installed by the game entry, together with the movie link, the scene transfer's view of the
+// registry (CSceneWorldLink) and the specific dialogs' object finder.
 #pragma once
 
 #include "data/CPropertyGuiControl.h"
@@ -28,6 +30,24 @@ public:
 
     // Buttons: the cursor table's cursor of that name becomes current (unknown: nothing).
     void SetCurrentCursorByName(const std::string& cursorName) override;
+
+    // World objects: the registry's objects by name, their state and description, messages and
+    // events; the running game's objects (mini-window game first) in registry order.
+    bool SendToWorldObject(const std::string& name, const Msg& message) override;
+    std::vector<Msg>* CurrentStateMessages(CWorldObject* object) override;
+    void SendObjectEvent(int kind, const std::string& name) override;
+    bool IsObjectMoviePlaying() override;
+    CWorldObject* FindWorldObject(const std::string& objectName) override;
+    std::string WorldObjectName(CWorldObject* object) override;
+    int WorldObjectStateIndex(CWorldObject* object) override;
+    const TStateHidingObjDesc* WorldObjectStateDesc(CWorldObject* object) override;
+    const THidingObjectDesc* WorldObjectDesc(CWorldObject* object) override;
+    std::vector<CWorldObject*> RunningGameObjects() override;
+    CSprite* WorldObjectSprite(CWorldObject* object) override;
+    engVector WorldObjectPos(CWorldObject* object) override;
+    void AdvanceWorldObject(CWorldObject* object) override;
+    const SpecificDialog* FindSpecificDialog(CWorldObject* object, const std::string& name) override;
+    void OpenSpecificDialog(CWorldObject* object, const std::string& name) override;
 
     // Text boxes: the debug overlay's control information for texts, and its font.
     uint64_t TextBoxDebugFlags() override;
