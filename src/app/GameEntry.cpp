@@ -10,6 +10,7 @@
 #include "shell/CRenderTargetList.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
+#include "scenes/CSceneScroller.h"
 #include "shell/CSoundManager.h"
 #include "shell/CTranslateTable.h"
 #include "shell/CVfs.h"
@@ -424,6 +425,7 @@ bool RunGame()
                                    &mask.left_spt_on, &mask.top_spt_on, &mask.right_spt_on, &mask.bottom_spt_on};
     for (int i = 0; i < 8; ++i)
         g_EdgeMaskSprites[i] = g_MainResources->ObtainSprite(names[i]->c_str());
+    g_SceneScroller.SetEdgeMasks(g_EdgeMaskSprites[0], g_EdgeMaskSprites[1], g_EdgeMaskSprites[2], g_EdgeMaskSprites[3]);
     g_RenderTargetList.Load();
     g_CursorTable.SetCurrentCursor(0);
     LoadLocationList("Data/Scripts/Game/Maps.xml");

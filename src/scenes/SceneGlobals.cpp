@@ -33,13 +33,6 @@ bool HasNoBoardLayoutGame()
     return g_MainGame == nullptr;
 }
 
-void UpdateScenePanning()
-{
-    // Only the menu scenes exist, and they are screen-sized: there is nothing to pan.
-    if (g_SceneCamera.sceneWidth <= 0.0f || g_SceneCamera.sceneHeight <= 0.0f)
-        return;
-}
-
 bool ChooseNextMusicTrack(std::string* key, float* delay)
 {
     static std::string s_last;

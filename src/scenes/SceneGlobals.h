@@ -43,7 +43,7 @@ extern bool g_ResumeMenuMusic;
 
 // True when no game is current (the current game's board layout is not known yet).
 bool HasNoBoardLayoutGame();
-// Edge scrolling of the scene camera; nothing while the scene is no larger than the screen.
+// The frame callback's panning step: g_SceneScroller.Update (CSceneScroller.cpp).
 void UpdateScenePanning();
 // A background track key drawn from the current track list among the known sounds,
 // avoiding the last one, and the pause before it; false when there is nothing to choose.

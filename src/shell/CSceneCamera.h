@@ -20,6 +20,14 @@ public:
     // Per-frame step of the frame callback; nothing to do.
     void Update() {}
 
+    // The pan limits of the scene being played (design pixels; 0 = no limits known) and the
+    // offset back at the scene's top-left corner. Called when a game's background is set.
+    void SetSceneSize(float width, float height);
+    // Puts the offset into [0, scene width - W] x [-(scene height - H), 0] for the design
+    // size W x H; a scene narrower (or lower) than the screen pins the offset at that
+    // negative difference. Nothing while the scene size is unknown (0).
+    void ClampOffset(float designWidth, float designHeight);
+
     float sceneWidth = 0.0f;
     float sceneHeight = 0.0f;
     float factor1 = 1.0f;
