@@ -100,7 +100,8 @@ public:
     virtual bool HitTest(float x, float y) = 0;
     // Ends a running sprite swap at once; nothing in the base.
     virtual void StopSwap() {}
-    // Reacts to a state-script message; returns 1 when the code was taken (see the .cpp).
+    // Reacts to a state-script message: 1 for the visibility, enabling, layer, movie (with a
+    // name) and flight messages; 0 for the state messages (which act) and any other code.
     virtual int HandleMessage(const Msg* msg);
 
     // Queries of the current state; each gives the neutral value without description or state.

@@ -35,17 +35,12 @@ struct TTextureEntry
     std::string fileName;
 };
 
+// Entries still held at exit stay to the process end: a sprite's destructor reaches the engine,
+// which may be gone by then (ClearSharedSprites frees them while it lives).
 struct TSpriteCache
 {
     std::map<std::string, TSpriteEntry> sprites;
     std::map<std::string, TTextureEntry> textures;
-
-    // At exit the engine may be gone: only the sprite objects are freed.
-    ~TSpriteCache()
-    {
-        for (auto& entry : sprites)
-            delete entry.second.sprite;
-    }
 };
 
 TSpriteCache& Cache()

@@ -292,6 +292,10 @@ TEST_F(WorldObjectBaseTest, FlightsKeepTheirSpeedAndEndWithTheFlyEndEvent)
     bird.Update(0.01f);
     EXPECT_FALSE(bird.moving);
     EXPECT_EQ(watcher.currentState, 3);
+
+    CWorldObject* gone = perch; // before its description goes
+    g_WorldObjectRegistry.DeleteObject(gone);
+    EXPECT_EQ(gone, nullptr);
 }
 
 TEST_F(WorldObjectBaseTest, FinishingRunsOnceEvenWhenTheObjectIsDestroyedLater)
