@@ -33,13 +33,13 @@ const TLoader kLoaders[] = {
     {"Data/Scripts/Objects/global_objects.xml",
      [](const char* path) {
          CWorldObjectRegistry registry;
-         registry.LoadGlobalObjects(path);
+         registry.LoadGlobalObjectList(path);
          (void)registry.FindDescByName("a");
      }},
     {"object.xml",
      [](const char* path) {
          THidingObjectDesc desc;
-         CWorldObjectRegistry::LoadObjectDesc(path, &desc);
+         CWorldObjectRegistry::ParseDescFile(path, &desc);
      }},
     {"animations.xml",
      [](const char* path) {
@@ -92,12 +92,15 @@ const TLoader kLoaders[] = {
          TGlobalRoomDesc desc;
          desc.LoadFromFile(path);
      }},
-    // Reads the location's fixed path only, in play and in the editor.
+    // Reads the location's fixed path only: in play with sub-location 0 selected (its game's
+    // resources, backgrounds and scene), in the editor, and without a record.
     {"data/Maps/Fuzz/main.xml",
      [](const char*) {
          TLocation location;
-         LoadLocationDesc(3, "Fuzz", "", 0, &location);
-         LoadLocationDesc(2, "Fuzz", "", 1, &location);
+         LoadLocation(3, "Fuzz", "0", 0, &location);
+         LoadLocation(2, "Fuzz", "", 1, &location);
+         LoadLocation(0, "Fuzz", "", 0, nullptr);
+         ReleaseEditResources();
      }},
 };
 
