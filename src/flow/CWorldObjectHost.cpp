@@ -1,0 +1,157 @@
+#include "flow/CWorldObjectHost.h"
+
+#include "flow/CGameControlCenter.h"
+#include "games/CBaseGame.h"
+#include "games/hidden/CFindObject.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
+#include "media/CSpriteEffectCurveFly.h"
+
+CBaseGame* CWorldObjectHost::CurrentGame()
+{
+    return g_MainGame;
+}
+
+CBaseGame* CWorldObjectHost::MiniWindowGame()
+{
+    return g_AddlyGame;
+}
+
+float CWorldObjectHost::GameScale(CBaseGame* game)
+{
+    return game ? game->m_Scale : 1.0f;
+}
+
+void CWorldObjectHost::ActionForObjects(CBaseGame* game, CWorldObject* object)
+{
+    if (game)
+        game->ActionForObjects(object);
+}
+
+bool CWorldObjectHost::IsFindObjectGame(CBaseGame* game)
+{
+    return dynamic_cast<CFindObject*>(game) != nullptr;
+}
+
+bool CWorldObjectHost::HasFindList(CBaseGame* game)
+{
+    return game && game->HasFindList();
+}
+
+void CWorldObjectHost::RefreshFindList(CBaseGame* game)
+{
+    if (game)
+        game->RefreshFindList();
+}
+
+bool CWorldObjectHost::GiveAchievement(CBaseGame* game, const std::string& name, int count)
+{
+    return game && game->GiveAchievement(name, count);
+}
+
+void CWorldObjectHost::FadeOutHints(CBaseGame* game)
+{
+    if (game)
+        game->FadeOutHints(0.0f);
+}
+
+bool CWorldObjectHost::IsCursorOverGui(CBaseGame* game)
+{
+    return game && game->IsCursorOverGui();
+}
+
+CWorldObject* CWorldObjectHost::ObjectUnderCursor(CBaseGame* game)
+{
+    if (!game)
+        return nullptr;
+    CWorldObject* object = game->GetObjectUnderCursor();
+    return object && g_WorldObjectRegistry.IsRegistered(object) ? object : nullptr;
+}
+
+CWorldObject* CWorldObjectHost::DraggedObject()
+{
+    CBaseGame* game = g_AddlyGame ? g_AddlyGame : g_MainGame;
+    return game ? game->GetDraggedObject() : nullptr;
+}
+
+void CWorldObjectHost::CancelPendingAction(CBaseGame* game)
+{
+    if (game)
+        game->CancelPendingAction();
+}
+
+void CWorldObjectHost::ResetIdleTimer(CBaseGame* game)
+{
+    if (game)
+        game->ResetIdleTimer();
+}
+
+bool CWorldObjectHost::FlightsEmpty(CBaseGame* game)
+{
+    return !game || game->FlightsEmpty();
+}
+
+void CWorldObjectHost::AddFlight(CBaseGame* game, CSpriteEffectCurveFly* flight)
+{
+    if (game)
+        game->AddFlight(flight);
+    else
+        delete flight;
+}
+
+void CWorldObjectHost::CompletePendingFlight(CBaseGame* game, const std::string& name)
+{
+    if (game)
+        game->CompletePendingFlight(name);
+}
+
+bool CWorldObjectHost::IsShowingMiniGameView(CBaseGame* game)
+{
+    return game && game->IsShowingMiniGameView();
+}
+
+bool CWorldObjectHost::UsesBoardLayout(CBaseGame* game)
+{
+    return game && game->UsesBoardLayout();
+}
+
+bool CWorldObjectHost::GetScrollSnap(CBaseGame* game, engVector* step)
+{
+    float snap = 0.0f;
+    if (!game || !step || !game->GetScrollSnap(&snap))
+        return false;
+    step->x = snap;
+    return true;
+}
+
+bool CWorldObjectHost::IsObjectOnCurrentFindList(CWorldObject* object)
+{
+    auto* game = dynamic_cast<CFindObject*>(g_MainGame);
+    return game && game->FindListIndex(object) != -1;
+}
+
+float CWorldObjectHost::GameAlpha(CBaseGame* game)
+{
+    return game ? game->m_Alpha : 255.0f;
+}
+
+void CWorldObjectHost::SetObjectMovie(CWorldObject* object, bool playing)
+{
+    m_Controller.SetObjectMovie(object, playing);
+}
+
+bool CWorldObjectHost::IsAnyMoviePlaying()
+{
+    return m_Controller.IsMoviePlaying();
+}
+
+void CWorldObjectHost::StoreProgress()
+{
+    m_Controller.StoreRunningGame(false);
+}
+
+void CWorldObjectHost::SetBlackoutAlpha(int alpha)
+{
+    m_Controller.alpha = static_cast<float>(alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha));
+}

@@ -1,0 +1,49 @@
+// The world-object host of the running game-flow controller: answers the world objects and the
+// registry from the controller's current game (g_MainGame) and the controller itself. The
+// controller makes and installs it in Create and removes it in Release. A null game gets the
+// default answers. Game thread only.
+#pragma once
+
+#include "scenes/IWorldObjectHost.h"
+
+class CGameControlCenter;
+
+class CWorldObjectHost final : public IWorldObjectHost
+{
+public:
+    explicit CWorldObjectHost(CGameControlCenter& controller) : m_Controller(controller) {}
+
+    CBaseGame* CurrentGame() override;
+    CBaseGame* MiniWindowGame() override;
+    float GameScale(CBaseGame* game) override;
+    void ActionForObjects(CBaseGame* game, CWorldObject* object) override;
+    bool IsFindObjectGame(CBaseGame* game) override;
+    bool HasFindList(CBaseGame* game) override;
+    void RefreshFindList(CBaseGame* game) override;
+    bool GiveAchievement(CBaseGame* game, const std::string& name, int count) override;
+    void FadeOutHints(CBaseGame* game) override;
+    bool IsCursorOverGui(CBaseGame* game) override;
+    // Null once the object has left the registry's fields.
+    CWorldObject* ObjectUnderCursor(CBaseGame* game) override;
+    CWorldObject* DraggedObject() override;
+    void CancelPendingAction(CBaseGame* game) override;
+    void ResetIdleTimer(CBaseGame* game) override;
+    bool FlightsEmpty(CBaseGame* game) override;
+    // The game takes the flight; without a game it is deleted.
+    void AddFlight(CBaseGame* game, CSpriteEffectCurveFly* flight) override;
+    void CompletePendingFlight(CBaseGame* game, const std::string& name) override;
+    bool IsShowingMiniGameView(CBaseGame* game) override;
+    bool UsesBoardLayout(CBaseGame* game) override;
+    // The game's snap step goes into the x of the pan step.
+    bool GetScrollSnap(CBaseGame* game, engVector* step) override;
+    bool IsObjectOnCurrentFindList(CWorldObject* object) override;
+    float GameAlpha(CBaseGame* game) override;
+
+    void SetObjectMovie(CWorldObject* object, bool playing) override;
+    bool IsAnyMoviePlaying() override;
+    void StoreProgress() override;
+    void SetBlackoutAlpha(int alpha) override;
+
+private:
+    CGameControlCenter& m_Controller;
+};

@@ -1,0 +1,194 @@
+// The game-flow controller playing one location: which location Create opens, the game Play
+// makes and records in the profile, the way back to the menu through the blender's black with
+// the running game stored, and what Release leaves behind.
+#include "flow/CGameControlCenter.h"
+#include "games/CBaseGame.h"
+#include "games/hidden/CFindObject.h"
+#include "map/LocationList.h"
+#include "scenes/CSceneManager.h"
+#include "scenes/IWorldObjectHost.h"
+#include "scenes/LocationLoader.h"
+#include "scenes/SceneGlobals.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "data/TGame.h"
+#include "data/TGameParams.h"
+#include "data/TLocation.h"
+#include "shell/CEventDispatcher.h"
+#include "engine/Engine.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+// Sub-location 3 with a hidden-object game 0, a game 1 of a type no factory entry makes and a
+// hidden-object game 2, the start game of player block 0.
+const char* const kMain = "<LocationDesc><Resources>data/Maps/Demo/main.res</Resources>"
+                          "<Players_Desc_Blocks><block><Name>main</Name><start_game>2</start_game></block>"
+                          "</Players_Desc_Blocks><Location><SubLocation><n>3</n><Games>"
+                          "<Game><n>0</n><path>data/Maps/Demo/scene.xml</path></Game>"
+                          "<Game><n>1</n><game_type>99</game_type></Game>"
+                          "<Game><n>2</n><path>data/Maps/Demo/scene.xml</path><back_width>1500</back_width></Game>"
+                          "</Games></SubLocation></Location></LocationDesc>";
+
+class GameControlCenterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine = AcquireEngine(ENGINE_VERSION);
+        ASSERT_NE(engine, nullptr);
+        savedParams = g_GameParams;
+        const char* old = std::getenv("XDG_DATA_HOME");
+        hadData = old != nullptr;
+        oldData = old ? old : "";
+        setenv("XDG_DATA_HOME", folder.File("user").c_str(), 1);
+        ResetGamePath();
+        g_GameParams.game_tech_name = "Demo";
+        ASSERT_TRUE(g_ProfileManager.Init());
+        ann = g_ProfileManager.AddProfile(L"Ann");
+        ASSERT_NE(ann, nullptr);
+        g_ProfileManager.SetCurrentProfile(L"Ann");
+
+        folder.Write("data/Maps/Demo/main.xml", kMain);
+        folder.Write("data/Maps/Demo/scene.xml", "<Scene/>");
+        g_LevelList = {TLevelDesc{"Demo", "data/Maps/Demo"}};
+    }
+
+    void TearDown() override
+    {
+        controller.Release();
+        ReleaseEditResources();
+        g_LevelList.clear();
+        g_CurrentLocation = TLocation();
+        g_CurrentSubLocation = nullptr;
+        g_ControlCenterState = 0;
+        g_SceneManager.m_State = 0;
+        g_SceneManager.m_PendingType = 0;
+        g_ProfileManager.m_Profiles.clear();
+        g_ProfileManager.m_CurrentName.clear();
+        if (hadData)
+            setenv("XDG_DATA_HOME", oldData.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        ResetGamePath();
+        g_GameParams = savedParams;
+        engine->System_DropReference();
+    }
+
+    bool MenuPending() const { return g_SceneManager.m_State != 0 && g_SceneManager.m_PendingType == 1; }
+
+    Engine* engine = nullptr;
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder{folder.Path()};
+    TGameParams savedParams;
+    bool hadData = false;
+    std::string oldData;
+    CProfile* ann = nullptr;
+    CGameControlCenter controller;
+};
+
+TEST_F(GameControlCenterTest, CreatePlaysTheStartGameAndEscapeLeavesForTheMenuStoringIt)
+{
+    controller.Create();
+    EXPECT_TRUE(g_ControllerActive);
+    EXPECT_EQ(g_CurrentLocation.TechName, "Demo");
+    auto* game = dynamic_cast<CFindObject*>(g_MainGame);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->GetGameNumber(), 2);
+    EXPECT_EQ(g_CurrentGameDesc, game->m_Desc);
+    EXPECT_EQ(game->m_Desc->runtimeGame, game);
+    EXPECT_EQ(controller.m_FlowState, 2);
+    EXPECT_EQ(WorldObjectHost().CurrentGame(), game);
+    // A new game records the location, and Play records the game it made.
+    EXPECT_EQ(ann->m_SaveLocation.m_LocationName, "Demo");
+    ASSERT_NE(ann->m_SaveLocation.FindSubLocation(3), nullptr);
+    EXPECT_EQ(ann->m_SaveLocation.FindSubLocation(3)->m_CurrentLevel[0], 2);
+
+    game->m_ElapsedTime = 42.5f;
+    controller.LeaveToMenu();
+    EXPECT_EQ(g_ControlCenterState, 1);
+    EXPECT_FALSE(MenuPending());
+    g_EventDispatcher.Send(EVENT_KIND_GAME, 0, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(&controller)));
+    EXPECT_TRUE(MenuPending());
+    EXPECT_EQ(controller.alpha, 255.0f);
+    EXPECT_EQ(ann->m_SaveLocation.FindSubLocation(3)->m_GameTime, 42);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(ann->SaveFilePath())));
+
+    controller.Release();
+    EXPECT_EQ(g_MainGame, nullptr);
+    EXPECT_EQ(g_CurrentGameDesc, nullptr);
+    EXPECT_FALSE(g_ControllerActive);
+    EXPECT_EQ(WorldObjectHost().CurrentGame(), nullptr);
+    EXPECT_EQ(controller.m_LocationResources, nullptr);
+}
+
+TEST_F(GameControlCenterTest, PlayReplacesTheGameOrLeavesNoneForWhatDoesNotExist)
+{
+    controller.Create();
+    ASSERT_NE(g_MainGame, nullptr);
+    struct Case
+    {
+        int subLocation;
+        int game;
+        int made; // game number of the new game, -1 none
+    };
+    const Case cases[] = {
+        {3, 0, 0},
+        {3, -1, 0}, // the game the save names for the sub-location
+        {3, 1, -1}, // a type the factory does not know
+        {3, 7, -1},
+        {9, 0, -1},
+        {3, 2, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.subLocation) + "/" + std::to_string(c.game));
+        controller.Play(c.subLocation, c.game, false, false, false, false);
+        EXPECT_EQ(g_MainGame ? g_MainGame->GetGameNumber() : -1, c.made);
+    }
+
+    // An inactive controller does not play.
+    g_ControllerActive = false;
+    controller.Play(3, 0, false, false, false, false);
+    EXPECT_EQ(g_MainGame->GetGameNumber(), 2);
+    g_ControllerActive = true;
+}
+
+TEST_F(GameControlCenterTest, CreateOpensTheSavedLocationOrGoesBackToTheMenu)
+{
+    folder.Write("data/Maps/Other/main.xml", kMain);
+    ann->m_SaveLocation.m_LocationName = "Other";
+    ASSERT_TRUE(ann->SaveGame());
+    ann->m_SaveLocation.m_LocationName.clear();
+    controller.Create();
+    EXPECT_EQ(g_CurrentLocation.TechName, "Other");
+    EXPECT_NE(g_MainGame, nullptr);
+    EXPECT_FALSE(MenuPending());
+    controller.Release();
+
+    // A saved name that is not one folder name opens nothing and leads back to the menu.
+    ann->m_SaveLocation.m_LocationName = "../Other";
+    ASSERT_TRUE(ann->SaveGame());
+    CGameControlCenter second;
+    second.Create();
+    EXPECT_EQ(g_MainGame, nullptr);
+    EXPECT_TRUE(MenuPending());
+    second.Release();
+
+    // No location at all: nothing to play, and no way back either.
+    g_SceneManager.m_State = 0;
+    g_ProfileManager.m_Profiles.clear();
+    g_LevelList.clear();
+    CGameControlCenter third;
+    third.Create();
+    EXPECT_EQ(g_MainGame, nullptr);
+    EXPECT_FALSE(MenuPending());
+}
+} // namespace
