@@ -2,7 +2,8 @@
 // device: the clamped state lookup, SetAngle's wrap, the state-script messages (next state
 // without a game, flights and their speed), attached movies, the pause rule of the transition
 // movie, the finishing step that runs once, the shared sprites of one description held by two
-// objects, and the state particle of a disabled object.
+// objects, the state particle of a disabled object, the specific-dialog texts with their
+// fallback, and the click animation.
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/IWorldObjectHost.h"
@@ -12,11 +13,13 @@
 #include "gui/CMovieManager.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
+#include "gui/IGuiGameLink.h"
 #include "gui/MessageNames.h"
 #include "media/CParticleManager.h"
 
 #include "data/Msg.h"
 #include "data/TAttachedMovie.h"
+#include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
 
@@ -468,4 +471,77 @@ TEST_F(WorldObjectBaseTest, ADisabledObjectInterruptsItsStateParticleUntilEnable
     TestObject dull(&other);
     dull.Update(0.1f);
     EXPECT_EQ(other.states[0].particleEmitter, -1);
+}
+
+namespace
+{
+struct HintLink : IGuiGameLink
+{
+    void ShowHintText(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+} // namespace
+
+TEST_F(WorldObjectBaseTest, SpecificDialogTextsFallBackToTheWrongObjectTextOnce)
+{
+    HintLink link;
+    SetGuiGameLink(&link);
+    const std::string savedWrong = g_GameParams.wrong_dlg_object;
+    g_GameParams.wrong_dlg_object = "wrong";
+    g_ClickTextShown = false;
+
+    THidingObjectDesc desc = MakeDesc("chest", 2);
+    desc.states[0].specific_dlg.name_object = "key";
+    desc.states[0].specific_dlg.path_dlg = "key_text";
+    SpecificDialog listed;
+    listed.name_object = "coin";
+    listed.path_dlg = "coin_text";
+    desc.states[0].specific_dlg_list.push_back(listed);
+    desc.states[1].false_inventory_click_dialog = "not_this";
+    TestObject chest(&desc);
+
+    EXPECT_EQ(chest.FindSpecificDialog("coin"), &desc.states[0].specific_dlg_list[0]);
+    EXPECT_EQ(chest.FindSpecificDialog("key"), &desc.states[0].specific_dlg);
+    EXPECT_EQ(chest.FindSpecificDialog("rope"), nullptr);
+
+    chest.OpenSpecificDialog("rope"); // no entry, no text of the state: the fallback
+    chest.OpenSpecificDialog("rope"); // shown once until the game clears the flag
+    g_ClickTextShown = false;
+    chest.OpenSpecificDialog("coin");
+    chest.OpenSpecificDialog("rope"); // the coin text set the flag
+    chest.currentState = 1;
+    chest.OpenSpecificDialog("rope");
+    const std::vector<std::string> expected = {"wrong", "coin_text", "not_this"};
+    EXPECT_EQ(link.shown, expected);
+
+    SetGuiGameLink(nullptr);
+    g_GameParams.wrong_dlg_object = savedWrong;
+    g_ClickTextShown = false;
+}
+
+TEST_F(WorldObjectBaseTest, TheClickAnimationRunsOnceAtATimeAndEndsItsOverlay)
+{
+    DeclareMovies();
+    THidingObjectDesc desc = MakeDesc("bell", 1);
+    desc.states[0].click_anim = "short";
+    TestObject bell(&desc);
+
+    bell.StartClickAnim();
+    CLayeredMovie* movie = desc.states[0].clickMovie;
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(bell.overlayAlpha, 255.0f);
+    EXPECT_EQ(bell.overlayFade, 0);
+    bell.Update(0.1f);
+    EXPECT_EQ(bell.overlayFade, 1);
+    const float clock = movie->GetClock();
+    bell.StartClickAnim(); // running: nothing
+    EXPECT_EQ(movie->GetClock(), clock);
+    EXPECT_EQ(g_MovieManager.LiveCount(), 1u);
+
+    bell.Update(0.5f);
+    EXPECT_EQ(bell.overlayAlpha, -1.0f);
+    bell.StartClickAnim(); // over: the same movie again
+    EXPECT_EQ(desc.states[0].clickMovie, movie);
+    EXPECT_EQ(bell.overlayAlpha, 255.0f);
+    EXPECT_EQ(g_MovieManager.LiveCount(), 1u);
 }
