@@ -7,6 +7,7 @@
 #include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
 #include "engine/Engine_Impl.h"
+#include "engine/TEngineTexture.h"
 #include "media/CParticleEffect.h"
 #include "media/CSpriteEffectCurveFly.h"
 #include "platform/NullGfxDevice.h"
@@ -254,6 +255,40 @@ TEST_F(SpriteWorldObjectTest, HoverSpriteFadesInUnderTheMouseAndOutAway)
     g_WorldObjectRegistry.AddField(TRECT{0, 0, 10, 10}, nullptr);
     object->Render();
     EXPECT_FLOAT_EQ(object->hoverAlpha, 0.0f);
+}
+
+TEST_F(SpriteWorldObjectTest, HiddenObjectTakesHideAlphaItsHoverSpriteItsOwnAlpha)
+{
+    THidingObjectDesc* d = MakeDesc("key", 1, Full(), "Click");
+    d->hide_alpha = 100;
+    CSprite* over = Full();
+    d->states[0].over_sprite = "key_over";
+    d->states[0].loadedOverSprite = over;
+    CSpriteWorldObject* object = Place(d, 30.0f, 40.0f);
+    object->hidden = true;
+    object->alpha = 200.0f;
+    object->hoverAlpha = 55.0f; // kept: timer 0 does not move
+    object->glowAlpha = 77.0f;
+    engine.step = 0.0f;
+
+    // The alphas of every vertex drawn from a texture, in drawing order.
+    auto alphas = [&](TEngineTexture* texture) {
+        std::vector<int> out;
+        for (const GfxDrawRecord& draw : device.Draws())
+            if (draw.texture == texture->deviceTexture)
+                for (size_t n = 0; n < draw.vertices.size(); n += 4)
+                    out.push_back(static_cast<int>(draw.vertices[n].colour >> 24));
+        return out;
+    };
+    device.ClearDraws();
+    ASSERT_TRUE(engine.Gfx_BeginScene(nullptr));
+    object->Render();
+    engine.Gfx_CloseScene();
+
+    // The sprite at "hide_alpha", then the additive glow pass of a "Click" state.
+    EXPECT_EQ(alphas(d->states[0].loadedSprite->GetTexture()), (std::vector<int>{100, 77}));
+    // The hover sprite at the object's own alpha times the hover fade: 200 * 55 / 255.
+    EXPECT_EQ(alphas(over->GetTexture()), (std::vector<int>{43}));
 }
 
 TEST_F(SpriteWorldObjectTest, RemovalEffectEndsInTheKillQueue)
