@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kTools[] = {"make_pictures", "make_fonts", "make_sounds", "make_particles", "make_movie_content"};
+const char* const kTools[] = {"make_pictures", "make_fonts", "make_sounds", "make_particles", "make_movie_content",
+                              "make_harbour"};
 
 std::string Bytes(const fs::path& path)
 {
@@ -118,6 +119,8 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
         {"Data/Textures/button_hover.png", 256, 64, false}, {"Data/Textures/button_press.png", 256, 64, false},
         {"Data/Textures/button_disabled.png", 256, 64, false},
         {"Data/Textures/sparkle.png", 512, 64, false},
+        {"Data/Maps/Harbour/harbour_back.jpg", 1640, 768, true},
+        {"Data/Maps/Harbour/harbour_objects.png", 1024, 256, false},
     };
     for (const Expected& e : pictures) {
         SCOPED_TRACE(e.file);
@@ -140,9 +143,11 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
 // or right beside the shape.
 TEST_F(RegeneratedContent, SpriteCellsHoldOneShapeWithClearEdges)
 {
-    CResourceManager main("Data/main.res");
-    struct Sheet { const char* texture; const char* file; };
-    for (const Sheet& sheet : {Sheet{"tex_cursors", "Data/Textures/cursors.png"}, Sheet{"tex_objects", "Data/Textures/objects.png"}}) {
+    struct Sheet { const char* script; const char* texture; const char* file; };
+    for (const Sheet& sheet : {Sheet{"Data/main.res", "tex_cursors", "Data/Textures/cursors.png"},
+                               Sheet{"Data/main.res", "tex_objects", "Data/Textures/objects.png"},
+                               Sheet{"Data/Maps/Harbour/Objects.res", "tex_harbour_objects", "Data/Maps/Harbour/harbour_objects.png"}}) {
+        CResourceManager main(sheet.script);
         const Picture p = Decode(Out() / sheet.file);
         int sprites = 0;
         for (const auto& [name, desc] : *main.GetKindMap(RES_KIND_SPRITE)) {

@@ -1,0 +1,212 @@
+// The demo location "Harbour" read through the data model: the location list names it, its
+// main.xml gives one hidden-object game on a scene wider than the screen, the object list's
+// descriptions parse with every sprite in the object resources, the scene file places only
+// known objects inside its field (an animation and a movie among them, both declared), and
+// the prompts and object names have texts.
+#include "scenes/CWorldObjectRegistry.h"
+#include "map/LocationList.h"
+#include "gui/CMovieManager.h"
+#include "media/CAnimationManager.h"
+#include "data/THOScene.h"
+#include "data/THidingObjectDesc.h"
+#include "data/TLocation.h"
+#include "data/TPromt.h"
+#include "data/XmlBinding.h"
+#include "data/XmlDocuments.h"
+#include "shell/CLocalizationTable.h"
+#include "shell/CResourceManager.h"
+#include "shell/CVfs.h"
+#include "engine/Engine.h"
+#include "platform/PathResolver.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const kFolder = "data/Maps/Harbour/";
+
+std::string Path(const char* file)
+{
+    return std::string(kFolder) + file;
+}
+
+// A data path names a file, letter case aside.
+bool FileExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(ResolvePath(path), error);
+}
+
+class DemoLocationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine = AcquireEngine(ENGINE_VERSION);
+        ASSERT_NE(engine, nullptr);
+        engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+        g_Vfs = CreateVfs();
+        ASSERT_TRUE(LoadRecordFile(Path("main.xml").c_str(), nullptr, &location));
+        texts.Load(Path("Localization.xml").c_str());
+    }
+    void TearDown() override
+    {
+        delete g_Vfs;
+        g_Vfs = nullptr;
+        engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+        engine->System_DropReference();
+    }
+
+    // The object list's names in file order.
+    std::vector<std::string> ListedObjects()
+    {
+        std::vector<std::string> names;
+        TiXmlDocument doc;
+        EXPECT_TRUE(LoadXmlDocument(Path("Objects.xml").c_str(), &doc));
+        const TiXmlElement* root = CheckedRoot(doc, "Objects");
+        EXPECT_NE(root, nullptr);
+        for (const TiXmlElement* e = root ? root->FirstChildElement("Object") : nullptr; e;
+             e = e->NextSiblingElement("Object"))
+            names.push_back(e->Attribute("name") ? e->Attribute("name") : "");
+        return names;
+    }
+
+    bool HasText(const std::string& token) { return !token.empty() && texts.GetText(token.c_str()) != std::wstring(token.begin(), token.end()); }
+
+    Engine* engine = nullptr;
+    ScratchFolder folder;
+    TLocation location;
+    CLocalizationTable texts;
+};
+
+TEST_F(DemoLocationTest, LocationListOpensTheHarbourFirst)
+{
+    ASSERT_TRUE(LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    ASSERT_FALSE(g_LevelList.empty());
+    EXPECT_EQ(g_LevelList.front().name, "Harbour");
+    g_LevelList.clear();
+}
+
+TEST_F(DemoLocationTest, MainDescriptionHasOneWideHiddenObjectGameWithItsBackground)
+{
+    ASSERT_EQ(location.Location.size(), 1u);
+    ASSERT_EQ(location.Location[0].Games.size(), 1u);
+    const TGame& game = location.Location[0].Games[0];
+    EXPECT_EQ(game.game_type, 0);
+    EXPECT_GE(game.back_width, 1.5f * 1024.0f) << "the scene must be wider than the screen to pan";
+    EXPECT_EQ(game.back_height, 768.0f);
+    ASSERT_EQ(location.Players_Desc_Blocks.size(), 1u);
+    EXPECT_FALSE(location.Players_Desc_Blocks[0].Promts.empty());
+
+    CResourceManager resources(Path("main.res").c_str());
+    ASSERT_FALSE(game.Backgrounds.empty());
+    for (const std::string& name : game.Backgrounds)
+    {
+        CSprite* sprite = resources.ObtainSprite(name.c_str());
+        ASSERT_NE(sprite, nullptr) << name;
+    }
+    EXPECT_TRUE(HasText(game.game_capiton));
+    EXPECT_TRUE(HasText(game.game_desc_local));
+}
+
+TEST_F(DemoLocationTest, EveryListedDescriptionParsesWithItsSpritesAndName)
+{
+    CWorldObjectRegistry registry;
+    registry.LoadLocationObjects(Path("Objects.xml").c_str(), Path("Objects.res").c_str());
+    CResourceManager sprites(Path("Objects.res").c_str());
+    const std::vector<std::string> names = ListedObjects();
+    EXPECT_GE(names.size(), 12u);
+    std::set<std::string> modes;
+    for (const std::string& name : names)
+    {
+        const THidingObjectDesc* desc = registry.FindDescByName(name);
+        ASSERT_NE(desc, nullptr) << name;
+        EXPECT_EQ(desc->name, name);
+        EXPECT_TRUE(HasText(desc->name_desc)) << name << " has no shown name";
+        ASSERT_FALSE(desc->states.empty()) << name;
+        for (const TStateHidingObjDesc& state : desc->states)
+        {
+            modes.insert(state.mode);
+            if (!state.sprite.empty()) {
+                EXPECT_NE(sprites.ObtainSprite(state.sprite.c_str()), nullptr) << name << ": " << state.sprite;
+            }
+        }
+    }
+    EXPECT_TRUE(modes.count("Click")) << "something opens";
+    EXPECT_TRUE(modes.count("ToInventory")) << "something is taken";
+}
+
+TEST_F(DemoLocationTest, SceneFilePlacesKnownObjectsInsideItsField)
+{
+    const TGame& game = location.Location.at(0).Games.at(0);
+    THOScene scene;
+    ASSERT_TRUE(LoadSceneFile(game.path.c_str(), &scene, nullptr)) << game.path;
+    ASSERT_EQ(scene.fields.size(), 1u);
+    const TWorldField& field = scene.fields[0];
+    EXPECT_EQ(field.rect.right + 1, static_cast<int>(game.back_width));
+    EXPECT_EQ(field.rect.bottom + 1, static_cast<int>(game.back_height));
+
+    CWorldObjectRegistry registry;
+    registry.LoadLocationObjects(Path("Objects.xml").c_str(), Path("Objects.res").c_str());
+    ASSERT_TRUE(g_AnimationManager.LoadDeclarationsFrom("data/Scripts/Animations/Animations.xml"));
+    CMovieManager movies;
+    ASSERT_TRUE(movies.LoadDeclarationsFrom("Data/Scripts/Objects/Ardwyn_Movie/Declared.xml"));
+
+    std::set<int> kinds;
+    std::set<std::string> placed;
+    for (const THOObject& object : field.objects)
+    {
+        kinds.insert(object.type);
+        EXPECT_TRUE(placed.insert(object.name).second) << object.name << " is placed twice";
+        EXPECT_GE(object.position.x, 0.0f) << object.name;
+        EXPECT_LE(object.position.x, game.back_width) << object.name;
+        EXPECT_GE(object.position.y, 0.0f) << object.name;
+        EXPECT_LE(object.position.y, game.back_height) << object.name;
+        if (object.type == 3)
+        {
+            ASSERT_TRUE(movies.IsDeclared(object.name)) << object.name;
+            for (const TLayerMovie& layer : movies.GetDeclaration(object.name)->Layers)
+                EXPECT_TRUE(FileExists(layer.resource)) << layer.resource;
+            continue;
+        }
+        const THidingObjectDesc* desc = registry.FindDescByName(object.name);
+        ASSERT_NE(desc, nullptr) << object.name;
+        for (const TWorldAnimBind& bind : desc->animation_descs)
+            for (const std::string& animation : bind.states)
+            {
+                const int id = g_AnimationManager.Create(animation.c_str());
+                EXPECT_NE(id, -1) << animation;
+                int destroyed = id;
+                g_AnimationManager.Destroy(&destroyed, false);
+            }
+    }
+    g_AnimationManager.UnloadAll();
+    EXPECT_EQ(kinds, (std::set<int>{0, 1, 3})) << "sprites, an animated object and a movie";
+    EXPECT_GE(placed.size(), 12u);
+    for (const std::string& name : ListedObjects())
+        EXPECT_TRUE(placed.count(name)) << name << " is listed but not placed";
+}
+
+TEST_F(DemoLocationTest, PromptsReadUnderTheirRootAndHaveTexts)
+{
+    TiXmlDocument doc;
+    ASSERT_TRUE(LoadXmlDocument(location.Players_Desc_Blocks.at(0).Promts.c_str(), &doc));
+    const TiXmlElement* root = CheckedRoot(doc, "Promts");
+    ASSERT_NE(root, nullptr);
+    std::vector<TPromt> prompts;
+    ASSERT_TRUE(GetBinding<std::vector<TPromt>>().LoadFromElement(root, &prompts));
+    ASSERT_FALSE(prompts.empty());
+    for (const TPromt& prompt : prompts)
+    {
+        EXPECT_TRUE(HasText(prompt.caption)) << prompt.token;
+        EXPECT_TRUE(HasText(prompt.text)) << prompt.token;
+    }
+}
+} // namespace
