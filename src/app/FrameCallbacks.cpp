@@ -10,6 +10,7 @@
 #include "gui/CXDialog.h"
 #include "profiles/CProfile.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/LoadingProgress.h"
 
 #include <chrono>
 #include <climits>
@@ -181,7 +182,7 @@ void HandleEscape(IShellServices& s)
     }
 }
 
-bool ThumbnailWanted(IShellServices& s) { return g_ThumbnailRequested && !s.SavingDisabled() && g_SceneReady; }
+bool ThumbnailWanted(IShellServices& s) { return g_ThumbnailRequested && !s.SavingDisabled() && g_SceneLoaded; }
 
 void RenderCursor(IShellServices& s, CProfile* profile)
 {
@@ -331,7 +332,7 @@ bool PollGuiKeyboard()
     IShellServices& s = ShellServices();
     const int c = s.LastChar();
     const int k = s.LastKey();
-    if (g_SceneReady) {
+    if (g_SceneLoaded) {
         if (c)
             s.GuiPassChar(c);
         if (k)
@@ -397,6 +398,18 @@ void PollCheatKeys()
     g_CheatKeyLatch = held;
 }
 
+void RenderLoadingFrameOverlay()
+{
+    IShellServices& s = ShellServices();
+    s.DrawBlackRect(g_LetterboxBar1);
+    s.DrawBlackRect(g_LetterboxBar2);
+    if (s.CursorWidgetsExist() && g_CursorVisible) {
+        float mx = 0.0f, my = 0.0f;
+        s.DesignMouse(&mx, &my);
+        s.CursorWidgetsDrawAt(mx, my);
+    }
+}
+
 bool OnFrame()
 {
     if (FrameTimesWanted())
@@ -414,10 +427,11 @@ bool OnFrame()
     if (profile && s.KeyHeld(VK_MENU) && enter)
         profile->m_Settings.full_screen = !profile->m_Settings.full_screen;
     s.GuiFocusTopModalIfNone();
-    if (g_LoadingFinished) {
-        if (!g_SceneReady && s.SceneType() == 3)
+    // The first frame after a load: the loading movie goes and the scene runs from now on.
+    if (g_SceneLoadingDone) {
+        if (!g_SceneLoaded && s.SceneType() == 3)
             s.SceneReleaseLoadingMovie();
-        g_SceneReady = true;
+        g_SceneLoaded = true;
     }
     g_ButtonHovered = false;
     g_PendingCursor = 0;
@@ -425,7 +439,7 @@ bool OnFrame()
     s.DebugInfoUpdate(dt);
     s.AchievementsUpdate(dt);
     s.CursorWidgetsUpdate(dt);
-    if (!g_SceneReady) {
+    if (!g_SceneLoaded) {
         s.SceneUpdateLoading(dt);
         return false;
     }
@@ -504,15 +518,9 @@ bool OnRender()
         s.ClearScreen();
     }
 
-    if (!g_SceneReady) {
+    if (!g_SceneLoaded) {
         s.SceneRenderLoading();
-        s.DrawBlackRect(g_LetterboxBar1);
-        s.DrawBlackRect(g_LetterboxBar2);
-        if (s.CursorWidgetsExist() && g_CursorVisible) {
-            float mx = 0.0f, my = 0.0f;
-            s.DesignMouse(&mx, &my);
-            s.CursorWidgetsDrawAt(mx, my);
-        }
+        RenderLoadingFrameOverlay();
         s.CloseScene();
         return false;
     }
@@ -597,7 +605,7 @@ bool OnFocusLost()
     s.SoundUpdate(0.0f);
     s.TimerPause(0);
     const int screen = s.CurrentScreen();
-    if (screen == 2 && g_SceneReady && !s.EditorGameRunning() && s.ControlCenterState() != 1) {
+    if (screen == 2 && g_SceneLoaded && !s.EditorGameRunning() && s.ControlCenterState() != 1) {
         CXDialog* menu = AsDialog(s.FindControl(screen, "menu_dialog"));
         CBaseGui* settings = s.FindControl(screen, "setting_dialog");
         CBaseGui* exitDialog = s.FindControl(screen, "exit_dialog");

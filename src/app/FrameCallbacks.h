@@ -11,6 +11,10 @@ bool OnFocusGained();
 bool OnDeviceLost();
 bool OnGraphicsRestored();
 
+// The letterbox bars and the cursor over a loading frame (the render pass while the scene
+// loads, and the hidden-object scene's own loading frames).
+void RenderLoadingFrameOverlay();
+
 void PollCheatKeys();
 bool PollGuiKeyboard();
 bool HasClosableDialog();

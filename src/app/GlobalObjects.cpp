@@ -12,8 +12,6 @@ int32_t g_AdvertiserType = 0;
 int32_t g_CursorAnimId = -1;
 bool g_GameStarted = false;
 
-bool g_LoadingFinished = true;
-bool g_SceneReady = true;
 bool g_WindowActive = true;
 bool g_CursorVisible = true;
 int32_t g_PendingCursor = 0;
@@ -37,7 +35,7 @@ void ResetShellGlobals()
     g_AdvertiserType = 0;
     g_CursorAnimId = -1;
     g_GameStarted = false;
-    g_LoadingFinished = g_SceneReady = g_WindowActive = g_CursorVisible = true;
+    g_SceneLoadingDone = g_SceneLoaded = g_WindowActive = g_CursorVisible = true;
     g_PendingCursor = 0;
     g_ButtonHovered = false;
     g_DebugSelectedControl = nullptr;

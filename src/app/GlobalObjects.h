@@ -3,11 +3,13 @@
 // long-lived services themselves are namespace-scope objects of their own modules;
 // ResetShellGlobals puts this module's values back to their start (tests), and those
 // of the flags that lower layers own and this header brings in (the cheat and log switches
-// of shell/ShellFlags.h, the button hover flag of gui/CButton.h).
+// of shell/ShellFlags.h, the button hover flag of gui/CButton.h, the loading flags of
+// scenes/LoadingProgress.h).
 #pragma once
 
 #include "gui/CButton.h"
 #include "shell/ShellFlags.h"
+#include "scenes/LoadingProgress.h"
 
 #include <cstdint>
 
@@ -30,9 +32,7 @@ extern int32_t g_AdvertiserType;
 extern int32_t g_CursorAnimId;
 extern bool g_GameStarted;
 
-// Frame flags.
-extern bool g_LoadingFinished;
-extern bool g_SceneReady;
+// Frame flags (the loading flags g_SceneLoaded and g_SceneLoadingDone are the scenes').
 extern bool g_WindowActive;
 extern bool g_CursorVisible;
 extern int32_t g_PendingCursor;

@@ -30,6 +30,7 @@
 #include "flow/CAuthorizeScene.h"
 #include "scenes/CBaseScene.h"
 #include "flow/CGameControlCenter.h"
+#include "flow/CHidingObjectsScene.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
 #include "games/hidden/CTutorialManager.h"
@@ -204,7 +205,11 @@ public:
     int SceneType() override { return g_SceneManager.GetSceneType(); }
     bool SceneDimsForSubGame() override { return g_SceneManager.GetScene() && g_SceneManager.GetScene()->IsSubGameWinOver(); }
     void SceneUpdateLoading(float dt) override { g_SceneManager.UpdateLoading(dt); }
-    void SceneReleaseLoadingMovie() override {}
+    void SceneReleaseLoadingMovie() override
+    {
+        if (auto* scene = dynamic_cast<CHidingObjectsScene*>(g_SceneManager.GetScene()))
+            scene->ReleaseLoadingMovie();
+    }
     void SceneUpdate(float dt) override { g_SceneManager.Update(dt); }
     void SceneSet(int type, bool now) override { g_SceneManager.SetScene(type, now); }
     void SceneRenderLoading() override { g_SceneManager.RenderLoading(); }

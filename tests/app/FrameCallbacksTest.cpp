@@ -151,17 +151,17 @@ TEST_F(FrameCallbacksTest, FrameRunsEverySubsystemInItsOrder)
 
 TEST_F(FrameCallbacksTest, WhileASceneLoadsOnlyTheLoadingUpdateRuns)
 {
-    g_LoadingFinished = false;
-    g_SceneReady = false;
+    g_SceneLoadingDone = false;
+    g_SceneLoaded = false;
     OnFrame();
     EXPECT_EQ(rec.calls, Join(kFrameHead, {"SceneUpdateLoading"}));
 
     // The loader has finished: the loading movie goes and the whole frame runs.
     rec.calls.clear();
     rec.sceneType = 3;
-    g_LoadingFinished = true;
+    g_SceneLoadingDone = true;
     OnFrame();
-    EXPECT_TRUE(g_SceneReady);
+    EXPECT_TRUE(g_SceneLoaded);
     std::vector<std::string> head(kFrameHead.begin(), kFrameHead.begin() + 7);
     head.push_back("SceneReleaseLoadingMovie");
     head.insert(head.end(), kFrameHead.begin() + 7, kFrameHead.end());
@@ -183,7 +183,7 @@ TEST_F(FrameCallbacksTest, RenderDrawsInItsOrder)
 
 TEST_F(FrameCallbacksTest, RenderWhileLoadingDrawsTheLoadingScreenAndBars)
 {
-    g_SceneReady = false;
+    g_SceneLoaded = false;
     OnRender();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"BeginScene", "Clear", "SceneRenderLoading", "DrawBlackRect",
                                                    "DrawBlackRect", "CloseScene"}));
@@ -212,7 +212,7 @@ TEST_F(FrameCallbacksTest, ThumbnailWaitsWhileSavingIsOffOrASceneLoads)
 
     rec.calls.clear();
     rec.savingDisabled = false;
-    g_SceneReady = false;
+    g_SceneLoaded = false;
     OnRender();
     EXPECT_TRUE(g_ThumbnailRequested);
     EXPECT_EQ(rec.Since("RenderTargetCreate").size(), 0u);
