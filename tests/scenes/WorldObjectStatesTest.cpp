@@ -12,6 +12,9 @@
 
 #include "profiles/CProfileManager.h"
 
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
 #include "gui/CMovieManager.h"
 #include "media/CAnimationManager.h"
 
@@ -29,6 +32,8 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,7 +90,27 @@ struct RecordingHost : IWorldObjectHost
     {
         Note("universal %d %s", kind, name.c_str());
     }
+    void PostPetNotification(const std::string& name) override { Note("pet %s", name.c_str()); }
+    bool DialogHoldsEntry(CBaseGui* dialog, const std::string& name) override
+    {
+        return holdings[dialog->name].count(name) != 0;
+    }
+    void DialogShowEntry(CBaseGui* dialog, const std::string& name) override
+    {
+        Note("show %s %s", dialog->name.c_str(), name.c_str());
+    }
+    bool DialogPresentsFoundItems(CBaseGui*) override { return true; }
+    int NotepadEntrySection(CBaseGui*, const std::string& name) override
+    {
+        return name == "note" ? 1 : name == "rune" ? 3 : 0;
+    }
+    void NotepadSelectEntry(CBaseGui*, int section, const std::string& name) override
+    {
+        Note("notepad %d %s", section, name.c_str());
+    }
     std::vector<std::string> calls;
+    // Entries by dialog name.
+    std::map<std::string, std::set<std::string>> holdings;
 };
 
 TStateHidingObjDesc State(const char* mode, int jump = -1)
@@ -525,4 +550,47 @@ TEST_F(WorldObjectStatesTest, AnimatedObjectSharesInstancesByNameAndNeedsADrawnB
         EXPECT_TRUE(object.m_DelayTicking);
     }
     g_AnimationManager.UnloadAll();
+}
+
+TEST_F(WorldObjectStatesTest, ObtainedItemGoesToTheFirstDialogThatTakesIt)
+{
+    MakeProfile();
+    struct Case
+    {
+        std::vector<const char*> dialogs; // on GUI layer 2, each holding every item but "map"
+        const char* item;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {{"PetsDialog", "DossierDialog"}, "cat", {"pet cat"}},
+        {{"DossierDialog", "notepad_dialog"}, "letter", {"show DossierDialog letter"}},
+        // A dossier without the entry passes the item to the collections, never to the notepad.
+        {{"DossierDialog", "notepad_dialog", "CollectionDialog", "MechanismDialog"}, "map", {}},
+        {{"notepad_dialog", "CollectionDialog"}, "rune", {"notepad 3 rune"}},
+        {{"notepad_dialog", "CollectionDialog"}, "shell", {"show CollectionDialog shell"}},
+        {{"MechanismDialog", "CollectionInfo_dialog"}, "gear", {"show MechanismDialog gear"}},
+        {{"CollectionInfo_dialog2"}, "gear", {"universal 7 gear"}},
+        {{"CollectionInfo_dialog", "CollectionInfo_dialog2"}, "gear", {"universal 6 gear"}},
+        {{}, "gear", {}},
+    };
+    CInterface* layer = g_GuiManager.screens[2];
+    for (const Case& c : cases) {
+        host.holdings.clear();
+        for (const char* name : c.dialogs) {
+            CBaseGui* dialog = new CBaseGui();
+            dialog->name = name;
+            g_GuiManager.RegisterControl(dialog);
+            layer->controls.push_back(dialog);
+            host.holdings[name] = {"cat", "letter", "rune", "shell", "gear"};
+        }
+        THidingObjectDesc desc = Desc({State("Click"), State("Click")});
+        desc.states[0].add_resource = c.item;
+        TestObject object;
+        ASSERT_TRUE(object.Init(&desc));
+        host.calls.clear();
+        object.IterateState(-1);
+        std::vector<std::string> expected = {std::string("report ") + c.item};
+        expected.insert(expected.end(), c.calls.begin(), c.calls.end());
+        EXPECT_EQ(host.calls, expected) << c.item;
+        layer->Release(true);
+    }
 }
