@@ -5,6 +5,7 @@
 #include "app/CGuiGameLink.h"
 #include "flow/SceneTypes.h"
 #include "app/CSaveGameHost.h"
+#include "app/UpperControlClasses.h"
 #include "shell/CFontRegistry.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CRenderTargetList.h"
@@ -383,6 +384,7 @@ bool RunGame()
     SetSceneView(&g_SceneCamera);
     SetDesignMouseSource(&GetDesignMousePos);
     CGuiGameLink::Install();
+    InstallUpperControlClasses();
     RegisterSceneTypes();
     TDialogHooks dialogHooks;
     dialogHooks.setCursor = &SetDialogCursor;
@@ -460,6 +462,7 @@ void ShutdownGame()
     SetSceneView(nullptr);
     SetDesignMouseSource(nullptr);
     CGuiGameLink::Uninstall();
+    UninstallUpperControlClasses();
     CXDialog::SetHooks(TDialogHooks());
     g_AnimationManager.UnloadAll();
     g_RenderTargetList.ReleaseAll();

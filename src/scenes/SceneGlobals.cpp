@@ -26,6 +26,11 @@ float g_BackgroundAlpha = 255.0f;
 float g_HintChargeTimer = 0.0f;
 bool g_MenuShownOnce = false;
 bool g_ResumeMenuMusic = false;
+int g_ReplayStage = 0;
+std::vector<std::string> g_ReturnToDialogs;
+int g_ReplayedLevel = -1;
+bool g_DebugSkipMovie = false;
+bool g_DebugFreePlay = false;
 std::vector<std::string> g_MusicTrackList;
 
 bool HasNoBoardLayoutGame()

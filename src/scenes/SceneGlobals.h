@@ -40,6 +40,15 @@ extern float g_HintChargeTimer;
 extern bool g_MenuShownOnce;
 // Raised by every menu creation; the profile's settings resume the music while set.
 extern bool g_ResumeMenuMusic;
+// The stage of a replay from the extras; 5 or 6 once it has ended, when the menu reopens the
+// dialogs named in g_ReturnToDialogs (the extras controls fill it) and sets the stage to 0.
+extern int g_ReplayStage;
+extern std::vector<std::string> g_ReturnToDialogs;
+// The level replayed alone from the extras; -1 none.
+extern int g_ReplayedLevel;
+// Developer switches: end the movie that plays; enable the menu's "FreePlay".
+extern bool g_DebugSkipMovie;
+extern bool g_DebugFreePlay;
 
 // True when no game is current (the current game's board layout is not known yet).
 bool HasNoBoardLayoutGame();
