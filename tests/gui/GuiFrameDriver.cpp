@@ -107,6 +107,8 @@ void GuiFrameDriver::Frame(float dt)
     if (const int k = engine->Input_LastKey())
         manager.OnKeyPressed(k);
     manager.Update(dt);
+    if (afterGuiUpdate)
+        afterGuiUpdate(dt);
     manager.Render();
     manager.RenderDialogs(false);
     manager.RenderDialogs(true);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class CGuiManager;
 class Engine_Impl;
@@ -41,6 +42,10 @@ public:
     Engine_Impl& Engine() { return *engine; }
     PlatformNullWindow& Window() { return *window; }
     int FrameCount() const { return frames; }
+
+    // Runs in each frame after the GUI's update, before its drawing (a scene's update and
+    // passes, which read this frame's input); empty: nothing.
+    std::function<void(float)> afterGuiUpdate;
 
 private:
     CGuiManager& manager;
