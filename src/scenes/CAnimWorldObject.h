@@ -39,6 +39,14 @@ public:
     // Destroys each instance of the sets once (unloading) and empties them; the drawn ids stay.
     virtual void ReleaseAnimations();
 
+    // Starts the grow-in: the next draws grow scale and alpha from 0 to full.
+    void StartAppear()
+    {
+        animFlag = true;
+        alpha = 0.0f;
+        scale = 0.0f;
+    }
+
     // Draws with the frames cut by percentages of their declared regions on the sides the
     // direction's signs select (x > 0 the left side, x < 0 the right, y > 0 the bottom, y < 0
     // the top; a component within 0.01 leaves its axis whole), then restores the regions. The
