@@ -5,6 +5,7 @@
 #include "app/CGuiGameLink.h"
 #include "flow/SceneTypes.h"
 #include "app/CSaveGameHost.h"
+#include "app/SceneSeams.h"
 #include "app/UpperControlClasses.h"
 #include "shell/CFontRegistry.h"
 #include "shell/CLocalizationTable.h"
@@ -89,7 +90,7 @@ void SetDialogCursor(int index)
 
 bool DialogSceneReady()
 {
-    return g_SceneReady;
+    return g_SceneLoaded;
 }
 
 bool StartsWithNoCase(const std::string& text, const char* prefix)
@@ -386,6 +387,7 @@ bool RunGame()
     CGuiGameLink::Install();
     InstallUpperControlClasses();
     RegisterSceneTypes();
+    InstallSceneSeams();
     TDialogHooks dialogHooks;
     dialogHooks.setCursor = &SetDialogCursor;
     dialogHooks.sceneReady = &DialogSceneReady;
@@ -462,6 +464,7 @@ void ShutdownGame()
     SetSceneView(nullptr);
     SetDesignMouseSource(nullptr);
     CGuiGameLink::Uninstall();
+    UninstallSceneSeams();
     UninstallUpperControlClasses();
     CXDialog::SetHooks(TDialogHooks());
     g_AnimationManager.UnloadAll();
