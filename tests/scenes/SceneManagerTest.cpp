@@ -11,6 +11,7 @@
 #include "flow/CAuthorizeScene.h"
 #include "scenes/CSceneManager.h"
 #include "flow/SceneTypes.h"
+#include "scenes/SceneGlobals.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@ protected:
         g_MainResources = new CResourceManager("Data/main.res");
         g_AnimationManager.LoadDeclarations();
         RegisterSceneTypes();
+        // The menu as it is built after the first start: no start-up slides, the menu screen.
+        g_MenuShownOnce = true;
         g_SceneEvents.clear();
         g_EventDispatcher.Subscribe(EVENT_KIND_GAME, 23, EVENT_ANY_SOURCE, &g_SceneEvents, OnSceneCreated, false);
     }
