@@ -6,6 +6,7 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
+#include "gui/CBaseListBox.h"
 #include "engine/Engine_Impl.h"
 #include "engine/TEngineTexture.h"
 #include "media/CParticleEffect.h"
@@ -51,6 +52,9 @@ public:
     CBaseGame* CurrentGame() override { return reinterpret_cast<CBaseGame*>(&gameTag); }
     bool FlightsEmpty(CBaseGame*) override { return flights.empty(); }
     void AddFlight(CBaseGame*, CSpriteEffectCurveFly* flight) override { flights.emplace_back(flight); }
+    CBaseListBox* FindListBox() override { return list; }
+
+    CBaseListBox* list = nullptr;
 
     int gameTag = 0;
     std::vector<std::unique_ptr<CSpriteEffectCurveFly>> flights;
@@ -340,12 +344,23 @@ TEST_F(SpriteWorldObjectTest, FoundObjectFliesAndGoesWhenTheLastFlightHasLanded)
     THidingObjectDesc* d = MakeDesc("ring", 1, Full());
     CSpriteWorldObject* object = Place(d, 120.0f, 80.0f);
 
+    // The find list: the ring's line is the second one.
+    CBaseListBox list;
+    list.pos = engVector(500.0f, 100.0f);
+    list.heightStep = 30.0f;
+    list.AddItemNamed(L"Coin", 1, nullptr, nullptr, MakeDesc("coin", 1, nullptr), 1);
+    list.AddItemNamed(L"Ring", 2, nullptr, nullptr, d, 1);
+    host.list = &list;
+    const engVector line = list.GetLinePosition("ring");
+    EXPECT_NE(line, list.GetLinePosition("coin"));
+
     g_WorldObjectRegistry.ReleaseObject(object, false);
     EXPECT_EQ(object->removePhase, 3);
     EXPECT_EQ(object->removeEffect, nullptr);
     ASSERT_EQ(host.flights.size(), 1u);
     EXPECT_EQ(host.flights[0]->name, "ring");
     EXPECT_EQ(host.flights[0]->position, engVector(120.0f, 80.0f));
+    EXPECT_EQ(host.flights[0]->target, line);
 
     Run(object, 0.5f);
     EXPECT_FALSE(InKillQueue(object)) << "the flight is still under way";
