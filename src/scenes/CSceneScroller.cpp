@@ -64,11 +64,12 @@ bool SceneLargerThanScreen()
     return g_SceneCamera.sceneWidth > DesignWidth() || g_SceneCamera.sceneHeight > DesignHeight();
 }
 
+// Only while a game runs: the scene size of the last game stays set in the menu.
 bool PansThisFrame()
 {
     IWorldObjectHost& host = WorldObjectHost();
     CBaseGame* game = host.CurrentGame();
-    return (game && host.UsesBoardLayout(game)) || SceneLargerThanScreen();
+    return game && (host.UsesBoardLayout(game) || SceneLargerThanScreen());
 }
 
 bool MaskHit(const CSprite* mask, const engVector& position, float x, float y)

@@ -1,8 +1,9 @@
 // Scene panning: moves the scene camera's offset while the player holds the mouse at a screen
 // edge, holds the left button over an edge mask picture or drags with the right button, or
 // while the current game asks for a snap step; then clamps the offset to the scene. It pans
-// while the current game uses the board layout, and also while the scene (the camera's scene
-// size) is larger than the design screen. It does not set the scene size (the game flow does).
+// while the current game uses the board layout, and also while a game runs on a scene (the
+// camera's scene size) larger than the design screen; never without a game. It does not set
+// the scene size (the game flow does).
 #pragma once
 
 #include "engine/engVector.h"

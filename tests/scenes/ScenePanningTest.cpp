@@ -1,7 +1,8 @@
-// Scene panning on a recording engine: the plain edge scroll at its pace per frame time,
-// the clamp to the scene (both ends, a scene that fits, a narrower scene, no profile), the
-// right-button drag and the modal dialog that stops it, a game's snap step, the guards that
-// leave the offset alone, and the four scroll queries.
+// Scene panning on a recording engine with a running game: the plain edge scroll at its pace
+// per frame time, no panning on a scene that fits or without a game, the clamp to the scene
+// (both ends, a scene that fits, a narrower scene, no profile), the right-button drag and the
+// modal dialog that stops it, a game's snap step, the guards that leave the offset alone, and
+// the four scroll queries.
 #include "drawing/DrawingFixture.h"
 
 #include "scenes/CSceneScroller.h"
@@ -63,6 +64,7 @@ protected:
         g_ProfileManager.m_CurrentName = L"tester";
         engine.step = kFrame;
         Mouse(512, 384);
+        SetWorldObjectHost(&host);
     }
 
     void TearDown() override
@@ -99,6 +101,7 @@ protected:
         g_GameParams.edge_field_mask.camera_coeff = coeff;
     }
 
+    TestHost host; // a hidden-object game runs
     CSceneScroller scroller;
     TGameParams savedParams;
     CSceneCamera savedCamera;
@@ -171,7 +174,7 @@ TEST_F(ScenePanningTest, ClampFollowsTheSceneSizeAndNeedsAProfile)
     }
 }
 
-TEST_F(ScenePanningTest, SceneThatFitsTheScreenDoesNotPanAtTheEdges)
+TEST_F(ScenePanningTest, NoPanningWhenTheSceneFitsTheScreenOrNoGameRuns)
 {
     g_SceneCamera.SetSceneSize(1024.0f, 768.0f);
     for (float x : {5.0f, 1020.0f})
@@ -181,6 +184,20 @@ TEST_F(ScenePanningTest, SceneThatFitsTheScreenDoesNotPanAtTheEdges)
         EXPECT_EQ(g_SceneCamera.offsetX, 0.0f);
         EXPECT_EQ(g_SceneCamera.offsetY, 0.0f);
     }
+    // The menu after a game: the wide scene size is still set, but nothing runs on it.
+    SetWorldObjectHost(nullptr);
+    g_SceneCamera.SetSceneSize(kSceneWidth, 768.0f);
+    g_SceneCamera.offsetX = 300.0f;
+    Mouse(5.0f, 384.0f);
+    Frames(3);
+    EXPECT_EQ(g_SceneCamera.offsetX, 300.0f);
+    // A board game pans even on a scene that fits; its clamp then pins the view.
+    SetWorldObjectHost(&host);
+    host.board = true;
+    g_SceneCamera.SetSceneSize(1024.0f, 768.0f);
+    g_ProfileManager.m_Profiles.clear();
+    Frames(1);
+    EXPECT_NEAR(g_SceneCamera.offsetX, -10.0f, 0.01f);
 }
 
 TEST_F(ScenePanningTest, RightButtonDragMovesAgainstTheMouseOnlyWhileItMoves)
@@ -237,11 +254,9 @@ TEST_F(ScenePanningTest, ModalDialogStopsTheDragButNotThePlainEdgeScroll)
 
 TEST_F(ScenePanningTest, GameSnapStepIsFollowedAtTheSnapSpeed)
 {
-    TestHost host;
     host.board = true;
     host.snap = true;
     host.snapStep = engVector(40.0f, 0.0f);
-    SetWorldObjectHost(&host);
     UseDrag(0.5f);
     g_SceneCamera.offsetX = 100.0f;
     Frames(1);
@@ -257,8 +272,6 @@ TEST_F(ScenePanningTest, GameSnapStepIsFollowedAtTheSnapSpeed)
 
 TEST_F(ScenePanningTest, GuardsLeaveTheOffsetAlone)
 {
-    TestHost host;
-    SetWorldObjectHost(&host);
     Mouse(10.0f, 384.0f);
     struct Case
     {
