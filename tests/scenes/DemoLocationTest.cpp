@@ -2,8 +2,14 @@
 // main.xml gives one hidden-object game on a scene wider than the screen, the object list's
 // descriptions parse with every sprite in the object resources, the scene file places only
 // known objects inside its field (an animation and a movie among them, both declared), and
-// the prompts and object names have texts.
+// the prompts and object names have texts; played through the location loader, the scene's
+// objects come alive on a scene of the game's size.
+#include "scenes/CSceneWorldLink.h"
+#include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/LocationLoader.h"
+#include "shell/CSceneCamera.h"
+#include "engine/CSceneDrawQueue.h"
 #include "map/LocationList.h"
 #include "gui/CMovieManager.h"
 #include "media/CAnimationManager.h"
@@ -208,5 +214,44 @@ TEST_F(DemoLocationTest, PromptsReadUnderTheirRootAndHaveTexts)
         EXPECT_TRUE(HasText(prompt.caption)) << prompt.token;
         EXPECT_TRUE(HasText(prompt.text)) << prompt.token;
     }
+}
+TEST_F(DemoLocationTest, PlayedLocationBringsEverySceneObjectAliveOnTheWideScene)
+{
+    const CSceneCamera savedCamera = g_SceneCamera;
+    CSceneWorldLink::Install();
+    ASSERT_TRUE(g_AnimationManager.LoadDeclarationsFrom("data/Scripts/Animations/Animations.xml"));
+    ASSERT_TRUE(g_MovieManager.LoadDeclarationsFrom("Data/Scripts/Objects/Ardwyn_Movie/Declared.xml"));
+
+    TLocation played;
+    ASSERT_TRUE(LoadLocation(3, "Harbour", "-1", 0, &played));
+    ASSERT_EQ(played.Players_Desc_Blocks.size(), 1u);
+    EXPECT_EQ(played.Players_Desc_Blocks[0].promts.size(), 2u);
+    ASSERT_TRUE(LoadLocation(3, "Harbour", "0", 0, nullptr));
+    EXPECT_EQ(g_SceneCamera.sceneWidth, location.Location[0].Games[0].back_width);
+    EXPECT_EQ(g_SceneCamera.sceneHeight, 768.0f);
+    EXPECT_EQ(g_SceneDrawQueue.background.extraSprites.size(), 1u) << "the background sprite";
+
+    THOScene scene;
+    ASSERT_TRUE(LoadSceneFile(location.Location[0].Games[0].path.c_str(), &scene, nullptr));
+    size_t alive = 0;
+    std::set<int> kinds;
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+        for (CWorldObject* object : field.m_Objects)
+        {
+            ++alive;
+            kinds.insert(object->kind);
+        }
+    EXPECT_EQ(alive, scene.fields[0].objects.size()) << "every placed object is made";
+    EXPECT_EQ(kinds, (std::set<int>{0, 1, 3}));
+
+    g_WorldObjectRegistry.ReleaseAllFields();
+    g_WorldObjectRegistry.ReleaseObjectData();
+    ReleaseEditResources();
+    g_MovieManager.DestroyAll();
+    g_AnimationManager.UnloadAll();
+    const std::vector<CSprite*> none;
+    g_SceneDrawQueue.background.SetSprites(nullptr, nullptr, 0, &none);
+    CSceneWorldLink::Uninstall();
+    g_SceneCamera = savedCamera;
 }
 } // namespace
