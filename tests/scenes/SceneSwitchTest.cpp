@@ -490,6 +490,13 @@ const char* const kLocation = "<LocationDesc><Players_Desc_Blocks><block><Name>m
                               "<Game><n>0</n><path>data/Maps/Demo/scene.xml</path></Game>"
                               "</Games></SubLocation></Location></LocationDesc>";
 
+// Each read of the clock is 20 ms later: every loader step draws a frame.
+uint32_t g_SteppingNow = 0;
+uint32_t SteppingClock()
+{
+    return g_SteppingNow += 20;
+}
+
 std::vector<int> g_LoadEvents;
 void OnLoadEvent(uintptr_t, void* listener)
 {
@@ -518,19 +525,48 @@ TEST(HiddenObjectSceneLoadTest, CreateDrawsLoadingFramesOnThisThreadAndLeavesThe
         g_ProfileManager.SetCurrentProfile(L"Ann");
         folder.Write("data/Maps/Demo/main.xml", kLocation);
         folder.Write("data/Maps/Demo/scene.xml", "<Scene/>");
+        std::string objects = "<Objects>";
+        for (int i = 0; i < 30; ++i)
+            objects += "<Object name=\"o" + std::to_string(i) + "\">obj.xml</Object>";
+        folder.Write("data/Maps/Demo/Objects.xml", objects + "</Objects>");
+        folder.Write("data/Maps/Demo/obj.xml", "<desc><states><states><mode>Click</mode></states></states></desc>");
         folder.Write("Data/main.res", "Sprite \"spt_canvas_loading_line\" { rect = 0, 0, 400, 8 }\n");
         g_LevelList = {TLevelDesc{"Demo", "data/Maps/Demo"}};
-        g_MainResources = new CResourceManager("Data/main.res");
+        g_MainResources = new CResourceManager(folder.File("Data/main.res").c_str());
         RegisterSceneTypes();
         int loaded = 19, created = 23;
         g_LoadEvents.clear();
         g_EventDispatcher.Subscribe(EVENT_KIND_GAME, 19, EVENT_ANY_SOURCE, &loaded, OnLoadEvent, false);
         g_EventDispatcher.Subscribe(EVENT_KIND_GAME, 23, EVENT_ANY_SOURCE, &created, OnLoadEvent, false);
         device.ResetStats();
+        device.ClearDraws();
+        SetLoadingClock(SteppingClock);
+        // A failed assertion below still releases the scene while the globals it uses live.
+        struct TReleaseScene
+        {
+            ~TReleaseScene() { g_SceneManager.Release(); }
+        } releaseScene;
 
         auto* scene = dynamic_cast<CHidingObjectsScene*>(g_SceneManager.SetScene(3, true));
+        SetLoadingClock(nullptr);
         ASSERT_NE(scene, nullptr);
-        EXPECT_GE(device.Stats().presents, 1u); // the loading screen, drawn while Create ran
+        // The loading screen, drawn while Create ran: a frame per step, the line growing with
+        // the object list and ending at its 75 percent.
+        EXPECT_GE(device.Stats().presents, 30u);
+        std::vector<float> widths;
+        for (const GfxDrawRecord& draw : device.Draws())
+            for (size_t v = 0; v + 3 < draw.vertices.size(); v += 4)
+                if (draw.vertices[v + 2].y - draw.vertices[v].y == 8.0f) // the line, not the blender
+                    widths.push_back(draw.vertices[v + 1].x - draw.vertices[v].x);
+        EXPECT_GE(widths.size(), 30u);
+        for (size_t i = 1; i < widths.size(); ++i)
+            EXPECT_GE(widths[i], widths[i - 1]);
+        if (!widths.empty())
+        {
+            EXPECT_LT(widths.front(), 8.0f);
+            EXPECT_GE(widths.back(), 300.0f);
+        }
+        EXPECT_FLOAT_EQ(g_LoadProgressObjects, 75.0f);
         EXPECT_EQ(GetLoadingScreen(), nullptr);
         EXPECT_FALSE(scene->m_LoadingScreenRunning);
         EXPECT_TRUE(g_SceneLoadingDone);
