@@ -3,8 +3,16 @@
 // descriptions parse with every sprite in the object resources, the scene file places only
 // known objects inside its field (an animation and a movie among them, both declared), and
 // the prompts and object names have texts; played through the location loader, the scene's
-// objects come alive on a scene of the game's size.
+// objects come alive on a scene of the game's size; played by the controller, the view pans
+// along the pier with the mouse at the screen's edges.
+#include "flow/CGameControlCenter.h"
+#include "map/LocationList.h"
+#include "scenes/CSceneScroller.h"
 #include "scenes/CSceneWorldLink.h"
+#include "scenes/SceneGlobals.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "data/TGameParams.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
@@ -23,6 +31,7 @@
 #include "shell/CResourceManager.h"
 #include "shell/CVfs.h"
 #include "engine/Engine.h"
+#include "engine/Engine_Impl.h"
 #include "platform/PathResolver.h"
 #include "support/ScratchFolder.h"
 
@@ -253,5 +262,73 @@ TEST_F(DemoLocationTest, PlayedLocationBringsEverySceneObjectAliveOnTheWideScene
     g_SceneDrawQueue.background.SetSprites(nullptr, nullptr, 0, &none);
     CSceneWorldLink::Uninstall();
     g_SceneCamera = savedCamera;
+}
+// The shared engine with a fixed frame step of 1/60 s and a mouse the test places.
+class SteppedEngine : public Engine_Impl
+{
+public:
+    float Timer_GetStep(int index) override { return index == 0 ? 1.0f / 60.0f : 0.0f; }
+    void Input_GetMouseXY(float* x, float* y) override
+    {
+        *x = mouseX;
+        *y = mouseY;
+    }
+    float mouseX = 512.0f;
+    float mouseY = 384.0f;
+};
+
+TEST(DemoLocationPlay, PlayedDemoPansAlongThePierWithTheMouseAtTheEdges)
+{
+    ASSERT_EQ(g_EngineImpl, nullptr) << "another engine is alive";
+    SteppedEngine engine;
+    g_EngineImpl = &engine;
+    g_EngineRefCount = 1;
+    ScratchFolder folder;
+    engine.System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    g_Vfs = CreateVfs();
+    const CSceneCamera savedCamera = g_SceneCamera;
+    const TGameParams savedParams = g_GameParams;
+    g_GameParams.DesignWidth = 1024.0f;
+    g_GameParams.DesignHeight = 768.0f;
+    g_SceneCamera.viewWidth = 1024;
+    g_SceneCamera.viewHeight = 768;
+    CSceneWorldLink::Install();
+    g_ProfileManager.m_Profiles.clear();
+    g_ProfileManager.m_Profiles[L"tester"] = CProfile();
+    g_ProfileManager.m_CurrentName = L"tester";
+    ASSERT_TRUE(LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    {
+        CGameControlCenter controller;
+        controller.Create();
+        ASSERT_NE(g_MainGame, nullptr);
+        const float end = g_SceneCamera.sceneWidth - 1024.0f;
+        EXPECT_GT(end, 500.0f) << "the game's scene is wider than the screen";
+        g_SceneInputEnabled = true;
+        engine.mouseX = 1020.0f;
+        g_SceneScroller.Update();
+        EXPECT_NEAR(g_SceneCamera.offsetX, 10.0f, 0.01f) << "one frame at the right edge";
+        for (int frame = 0; frame < 100; ++frame)
+            g_SceneScroller.Update();
+        EXPECT_FLOAT_EQ(g_SceneCamera.offsetX, end) << "the view rests at the right end";
+        engine.mouseX = 4.0f;
+        for (int frame = 0; frame < 100; ++frame)
+            g_SceneScroller.Update();
+        EXPECT_FLOAT_EQ(g_SceneCamera.offsetX, 0.0f);
+        controller.Release();
+    }
+    ReleaseEditResources();
+    g_LevelList.clear();
+    g_CurrentLocation = TLocation();
+    g_ProfileManager.m_Profiles.clear();
+    g_ProfileManager.m_CurrentName.clear();
+    CSceneWorldLink::Uninstall();
+    g_GameParams = savedParams;
+    g_SceneCamera = savedCamera;
+    delete g_Vfs;
+    g_Vfs = nullptr;
+    engine.System_SetText(ENGINE_LOG_FILE, nullptr);
+    EXPECT_EQ(g_EngineRefCount, 1);
+    g_EngineImpl = nullptr;
+    g_EngineRefCount = 0;
 }
 } // namespace
