@@ -26,4 +26,9 @@ Canvas PaintCheckBox(int look);  // 32 x 32; 0 clear, 1 clear hovered, 2 ticked,
 Canvas PaintSliderTrack(bool filled); // 232 x 16 groove, empty or filled
 Canvas PaintSliderKnob(int look); // 24 x 32; 0 normal, 1 hovered, 2 held
 Canvas PaintInsetBox(int width, int height); // dark sunken field behind edit fields and lists
-Canvas PaintListRow();           // 256 x 24 highlight of the chosen list row
+Canvas PaintListRow();
+Canvas PaintLoadingBack();      // 1024 x 768 harbour at dawn behind the loading bar
+Canvas PaintLoadingCanvas();    // 528 x 56 wooden frame of the progress line
+Canvas PaintLoadingLine();      // 496 x 24 golden progress line
+Canvas PaintLoadingOver();      // 528 x 56 glass over the frame
+Canvas PaintLoadingCursor();    // 40 x 40 spark at the end of the line           // 256 x 24 highlight of the chosen list row

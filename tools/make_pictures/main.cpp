@@ -40,7 +40,12 @@ int main(int argc, char** argv)
                         {"slider_knob_press.png", [] { return PaintSliderKnob(2); }, 1},
                         {"edit_back.png", [] { return PaintInsetBox(256, 36); }, 1},
                         {"list_back.png", [] { return PaintInsetBox(256, 120); }, 1},
-                        {"list_row.png", PaintListRow, 1}};
+                        {"list_row.png", PaintListRow, 1},
+                        {"loading_back.jpg", PaintLoadingBack, 1},
+                        {"loading_canvas.png", PaintLoadingCanvas, 1},
+                        {"loading_line.png", PaintLoadingLine, 1},
+                        {"loading_over.png", PaintLoadingOver, 1},
+                        {"loading_cursor.png", PaintLoadingCursor, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
