@@ -3,6 +3,7 @@
 #include "data/XmlBinding.h"
 #include "engine/engHitTests.h"
 #include "engine/engParse.h"
+#include "shell/ShellHelpers.h"
 
 #include <climits>
 #include <cstdlib>
@@ -134,19 +135,13 @@ void DeclareXmlMembers(MemberTiXmlBinding<TStateHidingObjDesc>& binding)
 
 namespace
 {
-// Pieces of `text` between `separator`s; empty pieces are kept.
+// Pieces of `text` between `separator`s as SplitString gives them: empty pieces before a
+// separator are dropped, the piece after the last one is always kept.
 std::vector<std::string> Split(const std::string& text, char separator)
 {
     std::vector<std::string> pieces;
-    size_t from = 0;
-    for (;;)
-    {
-        const size_t at = text.find(separator, from);
-        pieces.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos)
-            return pieces;
-        from = at + 1;
-    }
+    SplitString(pieces, text, std::string(1, separator));
+    return pieces;
 }
 
 // Optional sign and leading digits; 0 without digits, saturating on overflow.
