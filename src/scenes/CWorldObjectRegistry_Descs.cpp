@@ -216,6 +216,9 @@ bool CWorldObjectRegistry::LoadGlobalObjectList(const char* path)
 void CWorldObjectRegistry::LoadGlobalObjects()
 {
     m_InstrumentSprites = std::make_unique<CResourceManager>(kInstrumentsScript);
+    // Every controller creation reads them again: the list is replaced, not appended to.
+    m_GlobalObjects.clear();
+    m_GlobalObjectOfPart.clear();
     LoadGlobalObjectList(kGlobalObjectsList);
     if (!LoadObjectList(kInstrumentsList))
         ReleaseObjectData();

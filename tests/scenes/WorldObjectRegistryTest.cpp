@@ -495,13 +495,15 @@ TEST_F(WorldObjectFilesTest, OpeningTheSameLocationAgainKeepsTheCatalogue)
     EXPECT_NE(reg().FindDescByName("b"), nullptr);
 }
 
-TEST_F(WorldObjectFilesTest, ItemUsesIgnoreWhiteSpaceEverywhere)
+TEST_F(WorldObjectFilesTest, ItemUsesIgnoreWhiteSpaceAndEmptyPieces)
 {
     folder.Write("plain.xml", Desc("plain", "t", 1, "key:hammer;2:ring;1|lamp"));
     folder.Write("spaced.xml", Desc("spaced", "t", 1, " k ey : ham mer ; 2 :\tring ; 1 |\n lamp "));
+    folder.Write("doubled.xml", Desc("doubled", "t", 1, "||key::hammer;;2:ring;1;9||lamp"));
     reg().AddObjectDesc("plain", "t", "plain.xml");
     reg().AddObjectDesc("spaced", "t", "spaced.xml");
-    for (const char* name : {"plain", "spaced"})
+    reg().AddObjectDesc("doubled", "t", "doubled.xml");
+    for (const char* name : {"plain", "spaced", "doubled"})
     {
         THidingObjectDesc* desc = reg().FindDescByName(name);
         ASSERT_NE(desc, nullptr) << name;
