@@ -3,6 +3,7 @@
 #include "engine/engParse.h"
 #include "shell/CEventDispatcher.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <utility>
@@ -44,6 +45,12 @@ int LeadingDigits(const std::string& text)
         return 0;
     const TEngParsedInt r = engParseInteger(text, 10, 0, INT32_MAX);
     return r.overflowed ? 0 : static_cast<int>(r.value);
+}
+
+// Counts read from texts are at most INT32_MAX each; their sums stop there.
+int32_t SaturatingAdd(int32_t total, int32_t amount)
+{
+    return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(total) + amount, INT32_MAX));
 }
 } // namespace
 
@@ -195,8 +202,8 @@ void TSaveLocation::AddResources(const std::string& text)
         }
         else
         {
-            it->second.m_Count += amount;
-            it->second.m_Total += amount;
+            it->second.m_Count = SaturatingAdd(it->second.m_Count, amount);
+            it->second.m_Total = SaturatingAdd(it->second.m_Total, amount);
         }
     }
 }

@@ -32,7 +32,9 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -77,7 +79,8 @@ bool ParseRewardItem(const std::string& item, std::string* name, int* count)
     if (parts.empty() || parts[0].empty())
         return false;
     *name = parts[0];
-    *count = parts.size() >= 2 ? std::atoi(parts[1].c_str()) : 1;
+    // atoi's reading, held within int (atoi itself has no defined result past it).
+    *count = parts.size() >= 2 ? static_cast<int>(std::clamp<long>(std::strtol(parts[1].c_str(), nullptr, 10), INT_MIN, INT_MAX)) : 1;
     return true;
 }
 

@@ -422,6 +422,10 @@ TEST_F(WorldObjectStatesTest, LeftStateHandsItsRewardsToTheProfile)
 
     object.IterateState(-1);
     EXPECT_EQ(profile.m_SaveLocation.GetResourceCount("coin"), 4);
+    // Counts stop at the largest int32.
+    desc.states[2].add_resource = "coin:2147483647|coin:2147483647";
+    object.IterateState(-1);
+    EXPECT_EQ(profile.m_SaveLocation.GetResourceCount("coin"), 2147483647);
 
     const std::string& log = profile.m_SaveLocation.m_PendingActionLog;
     EXPECT_NE(log.find("CWorldObject::IterateState object=door"), std::string::npos);
