@@ -18,6 +18,8 @@ void EraseFrom(std::vector<CWorldObject*>& list, const CWorldObject* object)
 }
 } // namespace
 
+CWorldObjectRegistry::CWorldObjectRegistry() = default;
+
 CWorldObjectRegistry::~CWorldObjectRegistry()
 {
     // Normal play empties the fields before exit; what is left is destroyed here.

@@ -34,7 +34,7 @@ struct THidingObjectDesc;
 class CWorldObjectRegistry
 {
 public:
-    CWorldObjectRegistry() = default;
+    CWorldObjectRegistry();
     // Destroys the objects still held and frees the catalogue and the sprite groups.
     ~CWorldObjectRegistry();
     CWorldObjectRegistry(const CWorldObjectRegistry&) = delete;
