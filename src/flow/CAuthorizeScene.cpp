@@ -26,6 +26,7 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
+#include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
 #include "shell/ShellFlags.h"
 
@@ -687,6 +688,9 @@ void CAuthorizeScene::UpdateMenu(float dt)
     if (g_DebugFreePlay)
         if (CBaseGui* freePlay = FindMenuControl("FreePlay"))
             freePlay->SetEnabled(true);
+    // The menu never pans.
+    g_SceneCamera.offsetX = 0.0f;
+    g_SceneCamera.offsetY = 0.0f;
     UpdateToolTip();
 }
 
@@ -780,6 +784,8 @@ void CAuthorizeScene::Release()
         m_Movie = nullptr;
         m_MoviePlaying = false;
     }
+    // The base releases the current screen: the menu's, also while a movie's screen shows.
+    g_GuiManager.currentScreen = kMenuScreen;
     CBaseScene::Release();
     ReleaseSlides();
 }

@@ -77,9 +77,16 @@ bool CNewProfileDialog::AcceptName()
         return false;
     const std::wstring name = GetEnteredName();
     m_Refusal.clear();
+    const CProfile* existing = name.empty() ? nullptr : g_ProfileManager.FindProfile(name);
+    // The profile made at the first start under the default name is the player's to keep.
+    const bool keepsStartProfile = existing && (g_NewProfileNeeded || g_FirstProfileNeeded) &&
+                                   existing == g_ProfileManager.GetCurrentProfile();
     if (name.empty())
         m_Refusal = TextOf("profile_name_empty");
-    else if (g_ProfileManager.FindProfile(name))
+    else if (keepsStartProfile)
+    {
+    }
+    else if (existing)
         m_Refusal = TextOf("profile_name_taken");
     else
     {
@@ -95,7 +102,7 @@ bool CNewProfileDialog::AcceptName()
             field->BeginEdit();
         return false;
     }
-    g_ProfileManager.SetCurrentProfile(name);
+    g_ProfileManager.SetCurrentProfile(keepsStartProfile ? existing->m_Name : name);
     g_NewProfileNeeded = false;
     g_FirstProfileNeeded = false;
     CloseNow(1);

@@ -2,7 +2,9 @@
 // optional line for refusals ("text_error"). OK makes a profile of the typed name with the
 // first rank of the rank table, makes it current, lowers g_NewProfileNeeded and
 // g_FirstProfileNeeded and closes the dialog with 1; an empty name or one that a profile
-// already has (ignoring the case of A to Z) is refused and the dialog stays open. Cancel
+// already has (ignoring the case of A to Z) is refused and the dialog stays open, except the
+// current profile's own name while one of those flags is up (the profile made at the first
+// start is kept). Cancel
 // (the layout's cancel id) closes with 0. Game thread only.
 #pragma once
 

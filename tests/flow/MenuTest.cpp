@@ -290,6 +290,19 @@ TEST_F(MenuTest, FirstCreationWithoutSlidesOrMovieReachesTheMenuAtTheNextUpdate)
     EXPECT_EQ(g_MenuShownEvents, 1);
 }
 
+TEST_F(MenuTest, ReleasedDuringTheFirstMovieTheMenuScreenGoesToo)
+{
+    g_MenuShownOnce = false;
+    g_GameParams.movie_name_first = "demo_cutscene";
+    CAuthorizeScene* menu = MakeMenu();
+    ASSERT_NE(menu, nullptr);
+    driver->Frames(2);
+    ASSERT_EQ(menu->m_Phase, 1);
+    ASSERT_NE(FindMenuControl("Play"), nullptr);
+    g_SceneManager.Release();
+    EXPECT_EQ(FindMenuControl("Play"), nullptr);
+}
+
 TEST_F(MenuTest, PlayWithoutAProfileAsksForANameAndThenPlays)
 {
     CAuthorizeScene* menu = MakeMenu();
@@ -349,6 +362,20 @@ TEST_F(MenuTest, ANameThatAProfileHasIsRefused)
         EXPECT_NE(dialog->state, CXDialog::kClosing);
         EXPECT_NE(dialog->state, CXDialog::kClosed);
     }
+}
+
+TEST_F(MenuTest, TheProfileMadeAtTheFirstStartIsKeptUnderItsName)
+{
+    AddProfile(L"Player");
+    g_ProfileManager.SetCurrentProfile(L"Player");
+    g_FirstProfileNeeded = true;
+    ASSERT_NE(MakeMenu(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return IsOpen("new_profile_dialog"); }, 100)); // asked at creation
+    ClickChild("new_profile_dialog", "button_ok");
+    ASSERT_TRUE(RunUntil([] { return !Dialog("new_profile_dialog")->IsVisible(); }, 100));
+    EXPECT_FALSE(g_FirstProfileNeeded);
+    EXPECT_EQ(g_ProfileManager.m_Profiles.size(), 1u);
+    EXPECT_EQ(g_ProfileManager.m_CurrentName, L"Player");
 }
 
 TEST_F(MenuTest, ACompanionWithoutOwnerGivesWayToAnotherProfile)
