@@ -1,0 +1,77 @@
+// The demo location played through the controller: the location list's first location opens,
+// its hidden-object game finds its objects in the registry, taking every listed object finishes
+// the game, and the release leaves no field behind.
+#include "flow/CGameControlCenter.h"
+#include "games/hidden/CFindObject.h"
+#include "map/LocationList.h"
+#include "scenes/CSceneWorldLink.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/LocationLoader.h"
+#include "scenes/SceneGlobals.h"
+#include "profiles/CProfileManager.h"
+#include "data/TLocation.h"
+#include "shell/CVfs.h"
+#include "engine/Engine.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
+{
+    Engine* engine = AcquireEngine(ENGINE_VERSION);
+    ASSERT_NE(engine, nullptr);
+    ScratchFolder folder;
+    engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    g_Vfs = CreateVfs();
+    CSceneWorldLink::Install();
+    g_ProfileManager.m_Profiles.clear();
+    ASSERT_TRUE(LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    ASSERT_FALSE(g_LevelList.empty());
+
+    {
+        CGameControlCenter controller;
+        controller.Create();
+        EXPECT_EQ(g_CurrentLocation.TechName, g_LevelList.front().name);
+        auto* game = dynamic_cast<CFindObject*>(g_MainGame);
+        ASSERT_NE(game, nullptr);
+        ASSERT_FALSE(game->m_FindList.empty());
+        EXPECT_NE(g_WorldObjectRegistry.GetGameField(game), nullptr);
+
+        // Every listed object is in the game's field and waits to be taken.
+        for (const std::string& name : game->m_FindList)
+        {
+            SCOPED_TRACE(name);
+            CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(name, game);
+            ASSERT_NE(object, nullptr);
+            EXPECT_FALSE(game->IsFinished());
+            game->ClickObject(object);
+            EXPECT_TRUE(game->IsFound(name));
+            controller.Update(0.016f);
+        }
+        EXPECT_TRUE(game->IsFinished());
+        controller.Update(0.016f);
+        EXPECT_EQ(controller.m_FlowState, 4);
+        for (int frame = 0; frame < 600 && !game->FlightsEmpty(); ++frame)
+            controller.Update(0.016f);
+        controller.Release();
+        EXPECT_TRUE(g_WorldObjectRegistry.m_Fields.empty());
+        EXPECT_EQ(g_MainGame, nullptr);
+    }
+
+    ReleaseEditResources();
+    g_LevelList.clear();
+    g_CurrentLocation = TLocation();
+    CSceneWorldLink::Uninstall();
+    delete g_Vfs;
+    g_Vfs = nullptr;
+    engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+    engine->System_DropReference();
+}
+} // namespace
