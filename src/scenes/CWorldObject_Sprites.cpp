@@ -17,7 +17,9 @@
 
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
+#include "platform/PathResolver.h"
 
+#include <filesystem>
 #include <map>
 
 namespace
@@ -66,8 +68,12 @@ void LoadStateMask(std::string& maskName, CSprite*& mask, const std::string& spr
         LoadSharedSprite(maskName, &mask, false, nullptr);
     else if (!spriteFile.empty())
     {
+        // The derived mask is optional: only a file that exists is opened, so a picture
+        // without one logs nothing.
         maskName = StripExtension(spriteFile) + "-mask.png";
-        if (!LoadSharedSprite(maskName, &mask, false, nullptr))
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(ResolvePath(maskName), error) ||
+            !LoadSharedSprite(maskName, &mask, false, nullptr))
             maskName.clear();
     }
     if (mask)

@@ -1,5 +1,7 @@
 #include "scenes/SceneGlobals.h"
 
+#include "scenes/IWorldObjectHost.h"
+
 #include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
 #include "data/TGameParams.h"
@@ -35,7 +37,7 @@ std::vector<std::string> g_MusicTrackList;
 
 bool HasNoBoardLayoutGame()
 {
-    return g_MainGame == nullptr;
+    return g_MainGame == nullptr || !WorldObjectHost().UsesBoardLayout(g_MainGame);
 }
 
 bool ChooseNextMusicTrack(std::string* key, float* delay)

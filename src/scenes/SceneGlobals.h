@@ -50,7 +50,7 @@ extern int g_ReplayedLevel;
 extern bool g_DebugSkipMovie;
 extern bool g_DebugFreePlay;
 
-// True when no game is current (the current game's board layout is not known yet).
+// True when no game runs or the running game does not use the board layout (the background then scrolls with the camera).
 bool HasNoBoardLayoutGame();
 // The frame callback's panning step: g_SceneScroller.Update (CSceneScroller.cpp).
 void UpdateScenePanning();
