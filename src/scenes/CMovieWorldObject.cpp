@@ -1,5 +1,7 @@
 #include "scenes/CMovieWorldObject.h"
 
+#include "shell/CSceneCamera.h"
+
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 
@@ -52,6 +54,10 @@ void CMovieWorldObject::Update(float dt)
 
 void CMovieWorldObject::Render()
 {
-    if (m_Movie)
-        CLayeredMovie::Render(m_Movie, &position, nullptr);
+    if (!m_Movie)
+        return;
+    // The movie draws in screen coordinates; the object stands in the scene.
+    engVector screen;
+    g_SceneCamera.SceneToScreen(screen, position);
+    CLayeredMovie::Render(m_Movie, &screen, nullptr);
 }

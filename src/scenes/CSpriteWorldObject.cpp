@@ -309,8 +309,16 @@ bool CSpriteWorldObject::HitTest(float x, float y)
     CSprite* sprite = GetCurrentSprite();
     if (!sprite)
         return false;
-    const engVector local(x - (position.x + swapOffset.x), y - (position.y + swapOffset.y));
-    return IsSpritePixelOpaqueFromAnchor(sprite, local, false);
+    // The point within the sprite's region, then in the pixels of its texture: sprites of
+    // one picture sheet share a texture, so a point outside the region hits nothing.
+    float anchorX = 0.0f;
+    float anchorY = 0.0f;
+    sprite->GetAnchor(anchorX, anchorY);
+    const float localX = x - (position.x + swapOffset.x) + anchorX;
+    const float localY = y - (position.y + swapOffset.y) + anchorY;
+    if (localX < 0.0f || localY < 0.0f || localX >= sprite->GetRegionWidth() || localY >= sprite->GetRegionHeight())
+        return false;
+    return IsSpritePixelOpaque(sprite, engVector(localX + sprite->regionX, localY + sprite->regionY), 0.0f, 0.0f, false);
 }
 
 void CSpriteWorldObject::OnRemove()
