@@ -218,6 +218,23 @@ TEST_F(SpriteWorldObjectTest, HitTestIsPixelExactOnTheSpriteOrItsMask)
     EXPECT_FALSE(Place(bare, 0.0f, 0.0f)->HitTest(0.0f, 0.0f));
 }
 
+// Two sprites on one picture sheet: each object hits only the pixels of its own cell.
+TEST_F(SpriteWorldObjectTest, HitTestStaysInsideTheSpritesCellOfASharedSheet)
+{
+    // An 8 x 8 sheet of two 4-pixel-wide cells: the left cell clear, the right one opaque.
+    CSprite* sheet = MakeSprite([](int x, int) { return x >= kSize / 2; });
+    auto clearCell = std::make_unique<CSprite>(sheet->GetTexture(), 0.0f, 0.0f, 4.0f, float(kSize));
+    auto opaqueCell = std::make_unique<CSprite>(sheet->GetTexture(), 4.0f, 0.0f, 4.0f, float(kSize));
+    CSpriteWorldObject* clear = Place(MakeDesc("clear", 1, clearCell.get()), 100.0f, 100.0f);
+    CSpriteWorldObject* opaque = Place(MakeDesc("opaque", 1, opaqueCell.get()), 200.0f, 100.0f);
+
+    EXPECT_FALSE(clear->HitTest(101.0f, 101.0f)) << "its own cell is clear";
+    EXPECT_FALSE(clear->HitTest(105.0f, 101.0f)) << "beside its cell lies the neighbour's picture";
+    EXPECT_TRUE(opaque->HitTest(201.0f, 101.0f));
+    EXPECT_FALSE(opaque->HitTest(205.0f, 101.0f)) << "past its cell's right edge";
+    g_WorldObjectRegistry.ReleaseAllFields();
+}
+
 TEST_F(SpriteWorldObjectTest, HoverSpriteFadesInUnderTheMouseAndOutAway)
 {
     THidingObjectDesc* d = MakeDesc("lamp", 2, LeftHalf());
