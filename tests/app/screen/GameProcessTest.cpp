@@ -1,5 +1,6 @@
 // The real program on the demo data under the test display: it starts, shows its
-// title and a picture, takes Alt+Enter, refuses a second start and ends on close.
+// title and a picture, takes Alt+Enter, refuses a second start and ends on close; and a
+// player goes from the menu into the demo location, takes an object and returns.
 #include "shell/CTranslateTable.h"
 #include "shell/CVfs.h"
 
@@ -12,6 +13,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -142,5 +146,99 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
 
     ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(20s), 0) << ScratchFolder::Read(root.File("first.log"));
+}
+
+// The screen number of the newest frame line in the program's log ("frame_work_us=N screen=S"),
+// -1 when there is none.
+int LastScreen(const std::string& log)
+{
+    const std::string text = ScratchFolder::Read(log);
+    const size_t at = text.rfind(" screen=");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 8);
+}
+
+// Clicks a point of the design screen (1024 x 768) in the window, scaled to its size.
+void ClickDesign(const std::string& window, int x, int y)
+{
+    const std::string size = ShellOutput("xdotool getwindowgeometry " + window + " | awk '/Geometry/ {print $2}'");
+    const int w = std::atoi(size.c_str());
+    const int h = std::atoi(size.c_str() + size.find('x') + 1);
+    ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
+                std::to_string(y * h / 768) + " click 1 2>/dev/null");
+}
+
+// Repeats `step` every `every` until `done` holds, at most `limit`; true when it held.
+template <typename Done, typename Step>
+bool Until(Done done, Step step, std::chrono::milliseconds every, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done())
+            return true;
+        step();
+        std::this_thread::sleep_for(every);
+    }
+    return done();
+}
+
+TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMenu)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    ScratchFolder root;
+    std::filesystem::create_directories(root.File("run"));
+    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    std::filesystem::create_directories(root.File("home/data"));
+    const std::string log = root.File("play.log");
+    setenv("GAME_REPORT_FRAME_TIMES", "1", 1);
+    GameProcess game(root, log);
+    unsetenv("GAME_REPORT_FRAME_TIMES");
+    std::string window;
+    ASSERT_TRUE(Until([&] { return !window.empty(); },
+                      [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },
+                      200ms, 60s))
+        << ScratchFolder::Read(log);
+
+    const auto menu = [&] { return LastScreen(log) == 1; };
+    const auto play = [&] { return LastScreen(log) == 2; };
+    const auto skip = [&] { ClickDesign(window, 927, 727); }; // "ButtonSkip" of the menu's movies
+    // The first movie of the first start is skipped; the menu then asks for the first name.
+    ASSERT_TRUE(Until(menu, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(2s);
+    ClickDesign(window, 512, 354); // the name field
+    ShellOutput("xdotool key --delay 50 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace 2>/dev/null");
+    ShellOutput("xdotool type --delay 50 Tester 2>/dev/null");
+    ClickDesign(window, 416, 460); // OK
+    std::this_thread::sleep_for(2s);
+    ClickDesign(window, 512, 252); // Play
+    std::this_thread::sleep_for(2s);
+    ClickDesign(window, 512, 466); // OK of the difficulty offer
+    // The new-game movie is skipped too; then the location loads and plays on screen 2.
+    ASSERT_TRUE(Until(play, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(3s); // the scene fades in from black
+    ClickDesign(window, 660, 530); // the coin on the pier
+    std::this_thread::sleep_for(3s);
+    ShellOutput("xdotool key --window " + window + " Escape 2>/dev/null");
+    ASSERT_TRUE(Until(menu, [] {}, 200ms, 60s)) << ScratchFolder::Read(log);
+
+    // Leaving stored the game: the coin is found and the pier keeps its other 14 objects.
+    std::string save;
+    std::string files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
+        files += entry.path().string() + "\n";
+        if (entry.path().filename() == "Tester.save") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            save = bytes.str();
+        }
+    }
+    ASSERT_FALSE(save.empty()) << "no save of the profile among\n" << files;
+    EXPECT_NE(save.find("Harbour"), std::string::npos);
+    EXPECT_NE(save.find("harbour_coin"), std::string::npos);
+    EXPECT_NE(save.find("<objects size=\"14\">"), std::string::npos);
+
+    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
 } // namespace
