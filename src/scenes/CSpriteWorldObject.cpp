@@ -1,4 +1,5 @@
 #include "scenes/CSpriteWorldObject.h"
+#include "scenes/WorldObjectNames.h"
 
 #include "data/StaticText.h"
 #include "data/TGameParams.h"
@@ -39,15 +40,6 @@ namespace
 constexpr int kLeftButton = 1;
 constexpr uint32_t kBlendAdditive = 0;
 constexpr float kDefaultHoverSpeed = 400.0f;
-
-// Action numbers of the state table that the glow pass and the debug highlight test.
-constexpr int kModeToInventory = 0;
-constexpr int kModeClick = 1;
-constexpr int kModeDialogActive = 4;
-constexpr int kModePersDialog = 5;
-constexpr int kModeAutoPlayGame = 7;
-constexpr int kModeWaitTime = 13;
-constexpr int kModeWaitTimeWithHint = 14;
 
 uint32_t White(float alpha)
 {
@@ -477,8 +469,8 @@ void CSpriteWorldObject::Render()
                         DrawComboHighlight(sprite, d, angle, s, colour);
                     DrawSpriteInScene(sprite, d.x, d.y, angle, s, s, colour);
                     const int mode = GetCurrentMode();
-                    const bool glows = mode == kModeToInventory || mode == kModeClick || mode == kModeDialogActive ||
-                                       mode == kModePersDialog || (state && !state->cursor.empty());
+                    const bool glows = mode == ACTION_TO_INVENTORY || mode == ACTION_CLICK || mode == ACTION_DIALOG_ACTIVE ||
+                                       mode == ACTION_PERS_DIALOG || (state && !state->cursor.empty());
                     if (glows) {
                         const uint32_t blend = sprite->quad.blend;
                         sprite->SetBlendMode(kBlendAdditive);
@@ -590,7 +582,7 @@ bool CSpriteWorldObject::IsInteractive()
     if (!state)
         return false;
     const int mode = GetCurrentMode();
-    if (mode != -1 && mode != kModeAutoPlayGame && mode != kModeWaitTime && mode != kModeWaitTimeWithHint)
+    if (mode != -1 && mode != ACTION_AUTO_PLAY_GAME && mode != ACTION_WAIT_TIME && mode != ACTION_WAIT_TIME_WITH_HINT)
         return true;
     return WorldObjectHost().IsObjectOnCurrentFindList(this);
 }

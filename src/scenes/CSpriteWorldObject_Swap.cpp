@@ -2,6 +2,7 @@
 // the group rule of the pairs games, the lists shown and hidden by a swap, and the visibility
 // lists of "SetSpriteVisibility" states.
 #include "scenes/CSpriteWorldObject.h"
+#include "scenes/WorldObjectNames.h"
 
 #include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
@@ -27,7 +28,6 @@
 namespace
 {
 
-constexpr int kModeSwapSpriteStates = 10;
 
 uint32_t White(float alpha)
 {
@@ -37,7 +37,7 @@ uint32_t White(float alpha)
 
 bool IsPairsObject(CWorldObject* object)
 {
-    return object && object->GetCurrentMode() == kModeSwapSpriteStates && std::atoi(object->GetModeParam2().c_str()) == 1;
+    return object && object->GetCurrentMode() == ACTION_SWAP_SPRITE_STATES && std::atoi(object->GetModeParam2().c_str()) == 1;
 }
 
 void PlayOnce(const std::string& sound)
@@ -143,7 +143,7 @@ void CSpriteWorldObject::UpdateCrossFade(float dt)
     swapTo = nullptr;
     if (swapRunning) {
         swapRunning = false;
-        if (GetCurrentMode() == kModeSwapSpriteStates)
+        if (GetCurrentMode() == ACTION_SWAP_SPRITE_STATES)
             AdvanceSwapGroup();
     }
 }

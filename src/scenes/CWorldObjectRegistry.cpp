@@ -223,10 +223,12 @@ CWorldObject* CWorldObjectRegistry::FindObjectByReceiverMutex(int mutex)
     return nullptr;
 }
 
-bool CWorldObjectRegistry::CollectObjectsByName(const std::string& name, std::vector<CWorldObject*>& out,
-                                                CBaseGame* game)
+// Every object, fields ascending (only the game's fields when one is given), whose
+// description has `text` in the member `key`; false for an empty text, the vector untouched.
+bool CWorldObjectRegistry::CollectObjectsByDescText(const std::string& text, std::string THidingObjectDesc::*key,
+                                                    std::vector<CWorldObject*>& out, CBaseGame* game)
 {
-    if (name.empty())
+    if (text.empty())
         return false;
     out.clear();
     for (auto& field : m_Fields)
@@ -236,31 +238,23 @@ bool CWorldObjectRegistry::CollectObjectsByName(const std::string& name, std::ve
         for (CWorldObject* object : field.second.m_Objects)
         {
             const THidingObjectDesc* desc = object->GetDesc();
-            if (desc && desc->name == name)
+            if (desc && desc->*key == text)
                 out.push_back(object);
         }
     }
     return !out.empty();
 }
 
+bool CWorldObjectRegistry::CollectObjectsByName(const std::string& name, std::vector<CWorldObject*>& out,
+                                                CBaseGame* game)
+{
+    return CollectObjectsByDescText(name, &THidingObjectDesc::name, out, game);
+}
+
 bool CWorldObjectRegistry::CollectObjectsByType(const std::string& type, std::vector<CWorldObject*>& out,
                                                 CBaseGame* game)
 {
-    if (type.empty())
-        return false;
-    out.clear();
-    for (auto& field : m_Fields)
-    {
-        if (game && field.second.m_OwnerGame != game)
-            continue;
-        for (CWorldObject* object : field.second.m_Objects)
-        {
-            const THidingObjectDesc* desc = object->GetDesc();
-            if (desc && desc->type == type)
-                out.push_back(object);
-        }
-    }
-    return !out.empty();
+    return CollectObjectsByDescText(type, &THidingObjectDesc::type, out, game);
 }
 
 bool CWorldObjectRegistry::CollectObjectsByDesc(const THidingObjectDesc* desc, std::vector<CWorldObject*>& out)

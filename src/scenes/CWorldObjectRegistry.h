@@ -71,6 +71,7 @@ public:
     // Empty text: false, `out` untouched; else `out` is refilled; true when any matched.
     bool CollectObjectsByName(const std::string& name, std::vector<CWorldObject*>& out, CBaseGame* game = nullptr);
     bool CollectObjectsByType(const std::string& type, std::vector<CWorldObject*>& out, CBaseGame* game = nullptr);
+
     bool CollectObjectsByDesc(const THidingObjectDesc* desc, std::vector<CWorldObject*>& out);
     // Refills `out` with the objects whose hideObjectMutex is -1.
     void CollectFadingObjects(std::vector<CWorldObject*>& out);
@@ -203,6 +204,8 @@ private:
     bool IsListening(int kind, const std::pair<std::string, std::string>& key, const CWorldObject* object) const;
     // Appends the objects the game's fields hold, fields ascending.
     void SnapshotObjects(CBaseGame* game, std::vector<CWorldObject*>& out) const;
+    bool CollectObjectsByDescText(const std::string& text, std::string THidingObjectDesc::*key,
+                                  std::vector<CWorldObject*>& out, CBaseGame* game);
 
     // Every object the registry owns and has not destroyed (fields and queues).
     std::unordered_set<const CWorldObject*> m_Owned;

@@ -94,6 +94,22 @@ void ClearIfGone(const std::string& name, CSprite*& sprite)
         sprite = nullptr;
 }
 
+// Each sprite the cache loaded for the description with the name it was loaded by.
+template <typename Fn>
+void ForEachLoadedSprite(THidingObjectDesc* desc, Fn fn)
+{
+    fn(desc->sprite, desc->descSprite);
+    for (TStateHidingObjDesc& state : desc->states)
+    {
+        fn(state.sprite, state.loadedSprite);
+        fn(state.over_sprite, state.loadedOverSprite);
+        fn(state.sprite_second_state, state.loadedSecondSprite);
+        fn(state.mask_sprite, state.loadedMaskSprite);
+        fn(state.mask_sprite_second_state, state.loadedSecondMaskSprite);
+        fn(state.sprite_effect, state.loadedEffectSprite);
+    }
+}
+
 bool HasTexture(const CSprite* sprite)
 {
     return sprite && sprite->GetTexture();
@@ -268,26 +284,8 @@ void ReleaseObjectSprites(THidingObjectDesc* desc)
         return;
     // First every reference goes back, then the pointers whose sprite left the cache are
     // cleared, so a sprite named by two fields is not left dangling in either.
-    GiveBack(desc->sprite, desc->descSprite);
-    for (TStateHidingObjDesc& state : desc->states)
-    {
-        GiveBack(state.sprite, state.loadedSprite);
-        GiveBack(state.over_sprite, state.loadedOverSprite);
-        GiveBack(state.sprite_second_state, state.loadedSecondSprite);
-        GiveBack(state.mask_sprite, state.loadedMaskSprite);
-        GiveBack(state.mask_sprite_second_state, state.loadedSecondMaskSprite);
-        GiveBack(state.sprite_effect, state.loadedEffectSprite);
-    }
-    ClearIfGone(desc->sprite, desc->descSprite);
-    for (TStateHidingObjDesc& state : desc->states)
-    {
-        ClearIfGone(state.sprite, state.loadedSprite);
-        ClearIfGone(state.over_sprite, state.loadedOverSprite);
-        ClearIfGone(state.sprite_second_state, state.loadedSecondSprite);
-        ClearIfGone(state.mask_sprite, state.loadedMaskSprite);
-        ClearIfGone(state.mask_sprite_second_state, state.loadedSecondMaskSprite);
-        ClearIfGone(state.sprite_effect, state.loadedEffectSprite);
-    }
+    ForEachLoadedSprite(desc, [](const std::string& name, CSprite*& sprite) { GiveBack(name, sprite); });
+    ForEachLoadedSprite(desc, [](const std::string& name, CSprite*& sprite) { ClearIfGone(name, sprite); });
 }
 
 // --- Per object ---
