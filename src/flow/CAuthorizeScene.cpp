@@ -500,7 +500,7 @@ void CAuthorizeScene::OpenAchievements()
 
 void CAuthorizeScene::OpenComics()
 {
-    // No comics dialog exists among the menu's controls yet; one by that name is opened.
+    // The menu has no comics dialog class; a dialog of that name is opened.
     OpenMenuDialog("comics_dialog");
 }
 

@@ -4,7 +4,7 @@
 // registry and the controller's own blender; Escape fades to black, stores the running game into
 // the profile and goes back to the main menu. It owns the world-object host while it exists
 // (Create installs it, Release removes it). There are no screens between games, mini windows or
-// HUD bindings yet. Game thread only.
+// HUD bindings. Game thread only.
 #pragma once
 
 #include "media/CBlackBlender.h"
@@ -43,7 +43,7 @@ public:
     void Play(int subLocation, int game, bool resume, bool replay, bool keepPrevious, bool returning);
 
     // Render passes of the hidden-object scene: the current game with its world objects (back),
-    // its flights (front); the overlay pass draws nothing yet (the scene draws the blender).
+    // its flights (front); the overlay pass draws nothing (the scene draws the blender).
     void RenderGames();
     void RenderFront();
     void RenderOverlay();
