@@ -304,6 +304,13 @@ void CGameControlCenter::Play(int subLocation, int game, bool, bool, bool, bool)
     g_SceneCamera.SetSceneSize(desc->back_width, desc->back_height);
 
     created->Start(desc);
+    // A game stored before goes on from its stored scene.
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+    {
+        auto stored = profile->m_SaveLocation.m_SubLocations.find(subLocation);
+        if (stored != profile->m_SaveLocation.m_SubLocations.end())
+            created->RestoreFromSave(stored->second, false);
+    }
     created->SetParams(desc->game_params);
     created->m_IsSubGame = desc->sub_game;
     g_CurrentGameDesc = desc;

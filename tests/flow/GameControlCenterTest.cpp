@@ -6,6 +6,8 @@
 #include "games/hidden/CFindObject.h"
 #include "map/LocationList.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/CSceneWorldLink.h"
+#include "scenes/CWorldObjectRegistry.h"
 #include "scenes/IWorldObjectHost.h"
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
@@ -190,5 +192,23 @@ TEST_F(GameControlCenterTest, CreateOpensTheSavedLocationOrGoesBackToTheMenu)
     third.Create();
     EXPECT_EQ(g_MainGame, nullptr);
     EXPECT_FALSE(MenuPending());
+}
+
+// A game stored before goes on from its stored scene, not from its scene file.
+TEST_F(GameControlCenterTest, EnteringAStoredGameAgainRestoresItsStoredScene)
+{
+    const char* const stored = "<Scene><fields size=\"1\"><field><index>0</index>"
+                               "<rect><left>0</left><top>0</top><right>1499</right><bottom>767</bottom></rect>"
+                               "<objects size=\"0\"></objects></field></fields></Scene>";
+    ann->m_SaveLocation.m_SubLocations[3].m_GameStates[2] = stored;
+    CSceneWorldLink::Install(); // scenes reach the registry
+    controller.Create();
+    ASSERT_NE(g_MainGame, nullptr);
+    const TObjectField* field = g_WorldObjectRegistry.GetGameField(g_MainGame);
+    ASSERT_NE(field, nullptr) << "the stored scene's field";
+    EXPECT_EQ(field->m_Rect.right, 1499);
+    controller.Release();
+    EXPECT_EQ(g_WorldObjectRegistry.GetGameField(nullptr), nullptr) << "no field outlives the game";
+    CSceneWorldLink::Uninstall();
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "scenes/WorldObjectNames.h"
 #include "gui/CGuiManager.h"
 #include "data/TGame.h"
+#include "data/TSaveSubLocation.h"
 #include "data/XmlDocuments.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
@@ -24,6 +25,24 @@ void CFindObject::Start(TGame* desc)
     m_ObjectUnderCursor = nullptr;
     if (m_Desc && !m_Desc->path.empty() && !LoadSceneFile(m_Desc->path.c_str(), nullptr, this))
         EngineLog("CFindObject: cannot read the scene %s", m_Desc->path.c_str());
+}
+
+bool CFindObject::RestoreFromSave(TSaveSubLocation& record, bool)
+{
+    if (!m_Desc)
+        return false;
+    const auto saved = record.m_GameStates.find(m_Desc->n);
+    if (saved == record.m_GameStates.end() || saved->second.empty())
+        return false;
+    g_WorldObjectRegistry.ReleaseGameObjects(this);
+    m_ObjectUnderCursor = nullptr;
+    if (!LoadSceneFromText(saved->second.c_str(), this))
+    {
+        EngineLog("CFindObject: the stored scene of game %d cannot be read; the game starts anew", m_Desc->n);
+        LoadSceneFile(m_Desc->path.c_str(), nullptr, this);
+        return false;
+    }
+    return true;
 }
 
 void CFindObject::Init()

@@ -22,6 +22,9 @@ public:
     CFindObject() = default;
 
     void Start(TGame* desc) override;
+    // Replaces the scene Start read by the one stored for this game in the record; false when
+    // the record holds none.
+    bool RestoreFromSave(TSaveSubLocation& record, bool replay) override;
     void Init() override;
     // Reads the design mouse and the left button and runs UpdatePointer.
     void Update(float dt) override;
