@@ -215,6 +215,7 @@ private:
     // Scratch lists of the drawing and the hit test (kept to avoid per-frame allocation).
     std::vector<std::pair<int, CWorldObject*>> m_LayerScratch;
     std::vector<CWorldObject*> m_LateScratch;
+    std::vector<std::pair<int, CWorldObject*>> m_HitScratch; // GetObjectAt's, asked every frame
 };
 
 extern CWorldObjectRegistry g_WorldObjectRegistry;

@@ -197,7 +197,8 @@ CWorldObject* CWorldObjectRegistry::GetObjectAt(float x, float y, CBaseGame* gam
     engVector dialogPos;
     const bool dialogOpen = host.FindOpenSubSubLocationDialog(&dialogSubObject, &dialogPos);
 
-    std::vector<std::pair<int, CWorldObject*>> takers;
+    std::vector<std::pair<int, CWorldObject*>>& takers = m_HitScratch;
+    takers.clear();
     for (CWorldObject* object : field->m_Objects)
     {
         if (!object->IsVisible() || object->kind == 1)

@@ -10,6 +10,7 @@
 #include "engine/CSceneDrawQueue.h"
 #include "engine/Engine.h"
 
+#include "resources/ResourceFixture.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,27 +19,6 @@
 
 namespace
 {
-// A 24-bit BMP, enough for the engine's texture probe.
-std::string TinyBmp()
-{
-    std::string b(54 + 4 * 2, '\0');
-    auto put32 = [&b](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, static_cast<uint32_t>(b.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, 1);
-    put32(22, 2);
-    b[26] = 1;
-    b[28] = 24;
-    put32(34, 8);
-    return b;
-}
-
 const char* const kMain =
     "<LocationDesc>"
     "<TechName>other</TechName>"
@@ -70,7 +50,7 @@ protected:
         folder.Write("data/Maps/Loc/promts0.xml",
                      "<Promts><promt><token>hello</token><caption>c</caption></promt><promt><token>bye</token></promt></Promts>");
         folder.Write("data/Maps/Loc/promts1.xml", "<Prompts><promt><token>wrong root</token></promt></Prompts>");
-        folder.Write("back.bmp", TinyBmp());
+        folder.Write("back.bmp", TinyBmp(1, 2));
         folder.Write("data/Maps/Loc/main.res", "Texture t { filename = back.bmp }\n"
                                                 "Sprite back { texture = t }\nSprite back2 { texture = t }\n"
                                                 "Sprite win { texture = t }\n");
