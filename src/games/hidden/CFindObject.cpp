@@ -14,9 +14,30 @@
 
 namespace
 {
-constexpr int kLeftButton = 1;
 constexpr int kHiddenObjectScreen = 2;
 } // namespace
+
+CFindObject::CFindObject() = default;
+CFindObject::~CFindObject() = default;
+
+void CFindObject::UpdateSceneSlide(float) {}
+void CFindObject::StartSceneSlide() {}
+bool CFindObject::OnObjectFound(CWorldObject*, bool, TSaveSubLocation*, bool) { return false; }
+void CFindObject::CountFoundType(const std::string&) {}
+void CFindObject::CountFoundObject(CWorldObject*) {}
+void CFindObject::RestoreFindListView() {}
+bool CFindObject::IsWon() { return m_Completed; }
+void CFindObject::Render() {}
+void CFindObject::SetSecondsLeft(int) {}
+void CFindObject::SaveState(TSaveSubLocation& record) { CBaseGame::SaveState(record); }
+void CFindObject::SaveReturnState(TSaveSubLocation&) {}
+void CFindObject::RebindObjects() {}
+std::string CFindObject::GetProgressText() const { return std::string(); }
+void CFindObject::FadeOutHints(float) {}
+void CFindObject::CancelPendingAction() {}
+bool CFindObject::IsInFinds(const THidingObjectDesc*) const { return false; }
+bool CFindObject::CanOpenPanels() { return true; }
+bool CFindObject::IsDragActive() const { return false; }
 
 void CFindObject::Start(TGame* desc)
 {
@@ -45,7 +66,7 @@ bool CFindObject::RestoreFromSave(TSaveSubLocation& record, bool)
     return true;
 }
 
-void CFindObject::Init()
+bool CFindObject::Init()
 {
     m_FindList.clear();
     for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
@@ -61,47 +82,7 @@ void CFindObject::Init()
                 m_FindList.push_back(name);
         }
     }
-}
-
-void CFindObject::Update(float dt)
-{
-    CBaseGame::Update(dt);
-    EngineRef engine;
-    const bool pressed = engine && engine->Input_WasKeyPressed(kLeftButton);
-    UpdatePointer(GetDesignMousePos(), pressed);
-}
-
-void CFindObject::UpdatePointer(const engVector& mouse, bool leftPressed)
-{
-    m_LastMouse = mouse;
-    m_ObjectUnderCursor = g_WorldObjectRegistry.GetObjectAt(mouse.x, mouse.y, this);
-    if (!leftPressed || !m_ObjectUnderCursor || IsCursorOverGui())
-        return;
-    if (m_ObjectUnderCursor->enabled && !m_ObjectUnderCursor->IsBusy())
-        ClickObject(m_ObjectUnderCursor);
-}
-
-void CFindObject::ClickObject(CWorldObject* object)
-{
-    if (!object)
-        return;
-    const int mode = object->GetCurrentMode();
-    if (mode == ACTION_MOVIE_PLAY)
-    {
-        // A one-shot movie that already ran lets the object move on.
-        if (object->StartModeMovie())
-            object->IterateState(-1);
-        return;
-    }
-    if (mode == ACTION_TO_INVENTORY)
-    {
-        if (object == m_ObjectUnderCursor)
-            m_ObjectUnderCursor = nullptr;
-        ActionForObjects(object);
-        return;
-    }
-    ActionForObjects(object);
-    object->IterateState(-1);
+    return true;
 }
 
 void CFindObject::ActionForObjects(CWorldObject* object)

@@ -1,47 +1,240 @@
-// CFindObject: the hidden-object game. Today it does the least that lets a location play:
-// Start loads the description's scene into the registry's fields; Init takes as its find list
-// the names of the objects of its fields whose state is "ToInventory"; each update it takes the
-// object under the mouse (the registry's GetObjectAt) and a left click on an enabled object
-// performs its action. "ToInventory" releases the object with delay (its flight or removal
-// effect) and puts its name into the found set; "MoviePlay" starts the state's mode movie (and
-// moves on once a one-shot movie has run); every other action moves the object to its next
-// state. The game is finished when every name of a non-empty find list is found. Game thread
-// only.
+// CFindObject: the hidden-object scene game (game type 0) and the base of every game played on
+// a scene of world objects. Start reads the description's scene file into the registry's fields
+// (RestoreFromSave the stored scene text); a click on an object carries out the action of the
+// object's current state; found objects are scored and counted, and the game reports itself won
+// and finished to the controller. Pending object changes that other games left in the profile
+// are applied whenever it runs. Game thread only.
 #pragma once
 
 #include "games/CBaseGame.h"
+#include "games/hidden/THintArrow.h"
 
 #include "engine/engVector.h"
 
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+class CBaseGui;
+class CMultiElement;
+struct TInventoryItem;
+struct TInventoryList;
+struct TStateHidingObjDesc;
+class CWorldObject;
+struct THidingObjectDesc;
+struct THOScene;
 
 class CFindObject : public CBaseGame
 {
 public:
-    CFindObject() = default;
+    CFindObject();
+    // Releases the game's emitters, animation, subscriptions and registered objects.
+    ~CFindObject() override;
 
-    void Start(TGame* desc) override;
-    // Replaces the scene Start read by the one stored for this game in the record; false when
-    // the record holds none.
-    bool RestoreFromSave(TSaveSubLocation& record, bool replay) override;
-    void Init() override;
-    // Reads the design mouse and the left button and runs UpdatePointer.
-    void Update(float dt) override;
+    // CBaseGame's operations.
+    bool Init() override;
+    int Update(float dt) override;
+    void UpdateAlways(float dt) override;
+    void Render() override;
+    bool IsWon() override;
     bool IsFinished() override;
+    bool IsLost() override { return false; }
+    void Start(TGame* desc) override;
+    void SetSecondsLeft(int seconds) override;
+    void SaveState(TSaveSubLocation& record) override;
+    void SaveReturnState(TSaveSubLocation& record) override;
+    // Replaces the scene Start read by the one stored for this game in the record; false when
+    // the record holds none or it cannot be read.
+    bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;
     bool IsHiddenObjectGame() const override { return true; }
-    bool HasFindList() override { return !m_FindList.empty(); }
+    void SetFinished(bool finished) override { m_Finished = finished; }
+    void RebindObjects() override;
+    std::string GetProgressText() const override;
+    void ApplyInventoryAfterGame(int game) override;
     void ActionForObjects(CWorldObject* object) override;
+    void OnPlayStarted() override {}
+    void ShowMoveLocation() override;
+    bool CheckFindList() override;
+    void FadeOutHints(float seconds) override;
+    void CancelPendingAction() override;
     CWorldObject* GetObjectUnderCursor() override { return m_ObjectUnderCursor; }
     // True when the point lies over a visible control of the hidden-object screen.
     bool IsCursorOverGui() override;
 
-    // One pointer step at a design-screen point: the object under it becomes the one under the
-    // cursor, and with `leftPressed` a click on it (when it is enabled and not busy) acts.
+    // Operations of the scene game that CBaseGame does not have yet.
+    virtual void RenderEffects();
+    virtual void RenderNextLocationCaption();
+    virtual void RenderTopParticles();
+    virtual bool IsInFinds(const THidingObjectDesc* desc) const;
+    virtual void RenderDeveloperPanel();
+    virtual void RenderDragged();
+    virtual bool CanOpenPanels();
+    virtual bool IsDragActive() const;
+    virtual void StartSubGame(const int* gameNumber);
+
+    // The scene game's own virtual operations.
+    // With now every arrow gets alpha 0 and is hidden; without, nothing.
+    virtual void HideHintArrows(bool now);
+    // Switches the toolbar back from the inventory to the find list after a hint.
+    virtual void RestoreFindListView();
+    virtual void OnSceneLoaded() {}
+    virtual bool ShowsFindList() { return true; }
+    // Counts the object's type as found once more, with its money and achievements.
+    virtual void CountFoundObject(CWorldObject* object);
+    virtual void OnLanternObject(CWorldObject*) {}
+    virtual bool IsLanternOff() { return true; }
+    virtual void OnCompleted() {}
+    virtual bool ForceComplete() { return true; }
+    virtual void OnObjectCounted(CWorldObject*) {}
+    virtual CWorldObject* FindTargetForInventoryItem() { return nullptr; }
+    virtual int GetLanternAlpha() { return 255; }
+    virtual bool FindHintObject(CWorldObject** out, int mode);
+
+    // Scoring and counting of one find; true when the object was accepted.
+    bool OnObjectFound(CWorldObject* object, bool force, TSaveSubLocation* record, bool byCheck);
+    void CountFoundType(const std::string& type);
+    // The automatic scene slide between the two halves of a wide scene.
+    void StartSceneSlide();
+    void UpdateSceneSlide(float dt);
+
+    // Object actions.
+    // Takes pending_pickup into the inventory; nothing when none waits.
+    void PutObjToInventory();
+    bool ShowGetObjectDialog(CWorldObject* object);
+    // Finishes a pickup that waited behind the "Get_Object" dialog.
+    void CompletePendingPickup();
+    void OnGetObjectClosed();
+    void OnGetObjectImageClicked();
+    // The profile bookkeeping of one state of the description.
+    void ApplyStateConsequences(const THidingObjectDesc* desc, int stateIndex);
+    bool RunGuiCommand(const std::string& control, const std::string& command, CWorldObject* object);
+    static int GetCommandCode(const std::string& text);
+    static void RecordGuiCommandState(const std::string& control, int code);
+    bool IsClickAllowedByTutorial(CWorldObject* object);
+
+    // Drawing and hint arrows.
+    void AddHintArrow(const engVector& position, float rotation, bool hideOthers, const engVector* particleOffset);
+    void ShowOnlyCursorArrow();
+    void StartFindOpenParticles();
+    void RenderGamePanel();
+    // The TGames of the current sub-location flagged sub_game and the sub-game entries opened
+    // in a mini window.
+    void ListGamesOfSubLocation(std::vector<int>* sceneGames, std::vector<int>* miniGames) const;
+
+    // Pending object changes and after-game consequences.
+    void TestIterateObjects();
+    void ApplyActivatedObjects();
+    void ApplyAcceptedObjects();
+
+    // Scene descriptions of other games.
+    void CollectReachableLocationSubGames(int game, std::set<int>* out);
+
+    // Frame update, clicks, carrying and item use, scene queries, hint targets.
+
+    // Frame update (CFindObject_Update.cpp). Update reads the design mouse and whether the left
+    // button is held and runs UpdateFrame; a fresh press is the button held now and not at the
+    // previous click step, a release the button up now and held at the previous frame.
+    int UpdateFrame(float dt, const engVector& mouse, bool leftHeld);
+    // One step at a design-screen point without time: with `leftPressed` a fresh press (the
+    // latches are cleared first), else a hover with the button up.
     void UpdatePointer(const engVector& mouse, bool leftPressed);
-    // What a click on the object does: its action, then its next state unless the action
-    // released it or plays its movie.
-    void ClickObject(CWorldObject* object);
+    void RunHousekeeping();
+    // Completed, finished and the win effect: finished only time_win seconds after completion.
+    void UpdateCompletion(float dt);
+    bool IsCursorOverHud(const engVector& mouse);
+    bool IsModalDialogOpen() const;
+    // The object is in a field or still waits in one of the registry's removal lists.
+    static bool IsLive(const CWorldObject* object);
+    void RunAutomaticObjects(float dt, CWorldObject** target, int* targetKind, bool* waitFired);
+    void RunAutoPlayObjects(CWorldObject** target, int* targetKind);
+    void RebuildRevealedList();
+    // Revealed bonus objects lose their time_secret_last; one that runs out is deleted.
+    void CountDownRevealedObjects(float dt);
+    bool IsFalseClickReported(bool pressCounts);
+    void EndFrame(float dt, bool held, CWorldObject* target);
+
+    // Clicks (CFindObject_Click.cpp).
+    // Carries out the action of the object's current state; true when the action claimed the
+    // press (it is then no false click).
+    bool ClickObject(CWorldObject* object);
+    // Moves every object of this game's field to its last state through the actions; false
+    // without a field or when objects stay short of their last state.
+    bool CompleteAllObjects();
+    // ActionForObjects, then the next state.
+    void AdvanceObject(CWorldObject* object);
+    void SwapLinkedSprites(CWorldObject* object);
+    // Decimal numbers from the start of a state parameter; anything else reads as 0.
+    static int ParamInt(const std::string& text);
+    static float ParamFloat(const std::string& text);
+
+    // Carrying, combining and item use (CFindObject_Items.cpp).
+    // The inventory row of the hidden-object screen; null when the screen has none.
+    static CMultiElement* FindHeldItemRow();
+    // GUI event 23 of the row (listener: the game).
+    static void OnInventoryElementsCombined(uintptr_t source, void* listener);
+    // True when the carried object hit its target.
+    bool DropCarriedObject(const engVector& cursor);
+    // Pick-up and combination of two halves; true when the press went to them.
+    bool TryCombineSceneObjects(CWorldObject*& target, bool actionPoint, bool fresh, bool* noFindCheck);
+    void UseItemInHand(CWorldObject* target, bool* forceFind, CWorldObject** findTarget);
+    void UseItemOnObject(CWorldObject* object, const std::string& item, bool* forceFind);
+    void RefuseItem(CWorldObject* target, const std::string& item);
+    // Some state of the object from its current one on, or another object, still takes it.
+    bool IsItemAcceptedAhead(CWorldObject* object, const std::string& item);
+    // The current player's inventory list of the current profile; null without a profile.
+    static TInventoryList* PlayerInventory();
+    // The uses an inventory entry has had since its count last went down.
+    static int& ItemUses(TInventoryItem& item);
+
+    // Scene queries (CFindObject_Queries.cpp).
+    static bool CollectObjectsWithCombiMutex(std::vector<CWorldObject*>& out, int mutex);
+    static CWorldObject* FindCombiPartner(CBaseGame* game, const CWorldObject* object);
+    CWorldObject* FindObjectByDescName(const std::string& name);
+    bool AreObjectsBusy();
+    bool HasObjectsNamed(const std::string& name);
+    // No find-list name is pending; with byPresence a pending name counts only while objects
+    // of that name remain. False for an empty list.
+    bool AreFindEntriesDone(bool byPresence);
+    CWorldObject* FindCombinationTargetUnderDrag(const engVector& drop);
+    bool FindDropTargetForInventoryItem(CWorldObject** out);
+    bool CombineInventoryElements(CMultiElement* row, int* heldOut, int* pointedOut, std::string* result);
+    void SetPressDraggedObject(CWorldObject* object);
+    CWorldObject* GetDraggedObject() override { return m_PressDraggedObject; }
+    static bool StateAcceptsItem(const TStateHidingObjDesc& state, const std::string& item);
+    void CheckItemStillUsable(CWorldObject* object, const std::string& item);
+    bool HasPendingSceneWork(std::vector<CWorldObject*>* list);
+    std::string GetFindOpenText(const CWorldObject* object, bool* resolved, bool* premature, engVector* position);
+
+    // Hint targets (CFindObject_HintTargets.cpp).
+    bool IsHintableState(const TStateHidingObjDesc* state);
+    // False: no game is hinted into from this scene.
+    bool HasActionForGameNumber(int game);
+    bool FindCombinableInventoryPair();
+    CWorldObject* FindRevealer(CWorldObject* object, bool byVisibilityList);
+    CWorldObject* FindRevealerBySwapList(CWorldObject* object);
+    CWorldObject* FindRevealerByVisibilityList(CWorldObject* object);
+    static bool IsGameGraphReachable(int from, int to, std::vector<int>& visited,
+                                     const std::map<int, std::vector<int>>& graph);
+    bool FindInventoryItemWithPlayableGame(std::string* name);
+    bool ChooseHintTargetFromList(const std::string& list, CWorldObject** first, CWorldObject** second,
+                                  std::string* missing);
+    bool ChooseHintTargetFromList(const std::string& list, CWorldObject** first, CWorldObject** second,
+                                  std::string* missing, std::set<std::string>& visitedLists);
+
+    // The name of the inventory item released over the scene; empty when none.
+    static std::string s_ItemInHand;
+    // The TGame's particle_win emitter, destroyed with the game.
+    struct TWinEmitter
+    {
+        TWinEmitter() = default;
+        TWinEmitter(const TWinEmitter&) = delete;
+        TWinEmitter& operator=(const TWinEmitter&) = delete;
+        ~TWinEmitter();
+        int handle = -1;
+    };
+    TWinEmitter m_WinEmitter;
     // The position of the object's name on the find list; -1 for null or a name not on it.
     int FindListIndex(const CWorldObject* object) const;
     bool IsFound(const std::string& name) const { return m_NameSet.count(name) != 0; }
@@ -51,4 +244,65 @@ public:
     // Only valid until the registry's next update; compared, never kept across frames.
     CWorldObject* m_ObjectUnderCursor = nullptr;
     engVector m_LastMouse;
+
+    // The scene game's data, in the order of its record.
+    bool m_ListFlag = false;
+    int m_ItemPanelScroll = 0;
+    std::vector<THidingObjectDesc*> m_ItemPanelObjects;
+    CWorldObject* m_PendingPickup = nullptr;
+    CWorldObject* m_GetObjectTarget = nullptr;
+    int m_SlideState = 0;
+    engVector m_SlideTarget;
+    float m_SlideSpeed = 0.0f;
+    int m_ToolbarSwitched = -1;
+    bool m_ItemPanelShown = false;
+    bool m_ItemPanelMouse = false;
+    bool m_HintScanSubgames = false;
+    std::string m_LastStateName;
+    bool m_HintFlyAllowed = false;
+    std::set<CWorldObject*> m_ObjectSet;
+    int m_TopEmitter1 = -1;
+    int m_TopEmitter2 = -1;
+    bool m_HintFlag = false;
+    std::vector<THintArrow> m_HintArrows;
+    int m_HintArrowAnim = -1;
+    int m_HintArrowEmitter = -1;
+    bool m_HintParticlesHidden = false;
+    float m_HintTime = 0.0f;
+    bool m_ClickDragReturn = false;
+    engVector m_ClickDragPos;
+    engVector m_PressDragPos;
+    bool m_UpdateFlag1 = false;
+    bool m_UpdateFlag2 = true;
+    CWorldObject* m_HintTargetObject = nullptr;
+    // The base game's m_Finished is the record's finished flag.
+    CWorldObject* m_PressDraggedObject = nullptr;
+    bool m_PressDragReturn = false;
+    CWorldObject* m_LastObjectUnderCursor = nullptr;
+    int m_CursorIndex = 0;
+    bool m_Completed = false;
+    engVector m_PressGrabOffset;
+    bool m_UpdateLatch = false;
+    bool m_MouseHeldLatch = false;
+    float m_TimePerClick = 0.0f;
+    float m_StreakTimer = 0.0f;
+    int m_ClickScore = 1;
+    int m_Streak = 0;
+    int m_FoundCount = 0;
+    CWorldObject* m_HintedObject = nullptr;
+    int m_HintValue = 0;
+    CWorldObject* m_ClickDraggedObject = nullptr;
+    int m_DragFlag = 0;
+    bool m_UpdateFlag3 = false;
+    std::set<CWorldObject*> m_ObjectList;
+    float m_TakeAwayTimeFalseClicks = 0.0f;
+    std::map<int, int> m_ObjectEmitters;
+    float m_PlayTime = 0.0f;
+    std::map<CWorldObject*, int> m_FindOpenEmitters;
+    int m_PickBlockCount = 0;
+    CBaseGui* m_Player1Button = nullptr;
+    CBaseGui* m_Player2Button = nullptr;
+
+    // Score of this game's finds (the score counter's share of them).
+    int m_Score = 0;
 };

@@ -1,0 +1,3 @@
+#include "games/hidden/CFindObject.h"
+
+bool CFindObject::FindHintObject(CWorldObject**, int) { return false; }

@@ -1,0 +1,3 @@
+#include "games/hidden/CFindObject.h"
+
+void CFindObject::CollectReachableLocationSubGames(int, std::set<int>*) {}
