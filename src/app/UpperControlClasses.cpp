@@ -2,11 +2,17 @@
 
 #include "hud/CCustomDifficultyDialog.h"
 #include "hud/CNewProfileDialog.h"
+#include "hud/inventory/CInventory.h"
+#include "hud/inventory/CMultiElement.h"
+#include "hud/toolbar/CToolbarPanel.h"
 
-// One line per class: its class name and no type index (only the class name makes it).
+// One line per class: its class name and its type index (-1: only the class name makes it).
 const TGuiControlClass UpperControlClasses[] = {
     {"CNewProfileDialog", -1, []() -> CBaseGui* { return new CNewProfileDialog(); }},
     {"CCustomDifficultyDialog", -1, []() -> CBaseGui* { return new CCustomDifficultyDialog(); }},
+    {"CMultiElement", 9, []() -> CBaseGui* { return new CMultiElement(); }},
+    {"CInventory", -1, []() -> CBaseGui* { return new CInventory(); }},
+    {"CToolbarPanel", -1, []() -> CBaseGui* { return new CToolbarPanel(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 

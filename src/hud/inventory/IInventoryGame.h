@@ -1,0 +1,84 @@
+// IInventoryGame: what the HUD's inventory and toolbar ask of the running game and of the
+// game-flow controller, which live in layers above the HUD. The HUD holds CBaseGame and
+// CGameControlCenter pointers without calling them; the program installs a link that answers
+// for them. Until one is installed every answer is "no game, no controller": nothing runs,
+// nothing is held, nothing is shown.
+#pragma once
+
+#include <string>
+
+class CBaseGame;
+class CGameControlCenter;
+
+class IInventoryGame
+{
+public:
+    virtual ~IInventoryGame() = default;
+
+    // Queries of a game; callers pass g_MainGame or the game they were given (may be null).
+    // The game's description type; -1 without a game or description.
+    virtual int GetGameType(CBaseGame* /*game*/) { return -1; }
+    // 1 match-3, 2 the XO games, else 0.
+    virtual int GetInventoryKind(CBaseGame* /*game*/) { return 0; }
+    virtual int GetGameNumber(CBaseGame* /*game*/) { return -1; }
+    virtual bool UsesBoardLayout(CBaseGame* /*game*/) { return false; }
+    virtual bool ConsumesClick(CBaseGame* /*game*/) { return false; }
+    // Objects of the game still flying to the inventory.
+    virtual int GetFlightCount(CBaseGame* /*game*/) { return 0; }
+    virtual void StartSubGame(CBaseGame* /*game*/, int /*gameNumber*/) {}
+    // The game of that number has something to do (the element's morph badge).
+    virtual bool HasActionForGame(CBaseGame* /*game*/, int /*gameNumber*/) { return false; }
+    // The game keeps a find list or is a sub-game.
+    virtual bool HasFindList(CBaseGame* /*game*/) { return false; }
+    virtual std::string GetGameParam(CBaseGame* /*game*/, const std::string& /*name*/) { return std::string(); }
+    // The description's texts of the toolbar's description panel; empty when none.
+    virtual std::string GetDescriptionText(CBaseGame* /*game*/, const std::string& /*key*/) { return std::string(); }
+    // The description's "show_reset_info".
+    virtual bool ShowsResetInfo(CBaseGame* /*game*/) { return false; }
+    // The profile's recorded state of the game in the current sub-location; -1 when none.
+    virtual int GetRecordedGameState(CBaseGame* /*game*/) { return -1; }
+
+    // Queries of the controller (null: the hidden-object scene's controller, when it exists).
+    // The hidden-object scene's controller; null when there is none.
+    virtual CGameControlCenter* GetController() { return nullptr; }
+    // A game runs in a mini window over the scene.
+    virtual bool IsMiniWindowShown(CGameControlCenter* /*controller*/) { return false; }
+    // The game running in the mini window; null when none.
+    virtual CBaseGame* GetMiniWindowGame(CGameControlCenter* /*controller*/) { return nullptr; }
+    virtual bool IsPlayingObjectMovie(CGameControlCenter* /*controller*/) { return false; }
+    virtual bool AreMiniGameButtonsEnabled(CGameControlCenter* /*controller*/) { return false; }
+    virtual void EnableMiniGameButtons(CGameControlCenter* /*controller*/, bool /*enable*/) {}
+    // "Get_Object" or "Get_Object_After_Level" is shown.
+    virtual bool IsGetObjectPanelShown(CGameControlCenter* /*controller*/) { return false; }
+    virtual bool IsPauseDialogShown(CGameControlCenter* /*controller*/) { return false; }
+    // The controller hides the HUD while a scripted movie plays.
+    virtual bool IsHudHiddenForMovie(CGameControlCenter* /*controller*/) { return false; }
+    // The type of the game the controller plays; -1 when none.
+    virtual int GetPlayedGameType(CGameControlCenter* /*controller*/) { return -1; }
+
+    // Queries of the tutorial (names of the close types of the current step).
+    // The current step's close type name when a step is current and shown; empty otherwise.
+    virtual std::string GetActiveTutorialCloseType() { return std::string(); }
+    // The current step's close type name whether shown or not; empty when no step.
+    virtual std::string GetCurrentTutorialCloseType() { return std::string(); }
+    // The current step's parameter (2 "param2", 5 "param5"); empty when none.
+    virtual std::string GetTutorialStepParam(int /*index*/) { return std::string(); }
+    // The "inventory_cast_obj" of the current state of the world object of that name, looked
+    // up in the mini-window game, else in the current game; empty when none.
+    virtual std::string GetInventoryCastObject(const std::string& /*objectName*/) { return std::string(); }
+    // The current step's target object's state accepts one of the player's inventory items.
+    virtual bool TutorialTargetAcceptsInventory() { return false; }
+    // Records the picked element in the tutorial's event record.
+    virtual void NotifyInventoryGiven(const std::string& /*name*/) {}
+    // Records the combined element for the tutorial.
+    virtual void NotifyInventoryCombine(const std::string& /*name*/) {}
+    // Raises the tutorial's inventory-opened condition.
+    virtual void NotifyInventoryOpened() {}
+    // A live scripted movie that blocks play runs.
+    virtual bool IsBlockingMovieRunning() { return false; }
+
+    // The installed link, or the base answers while none is; never null.
+    static IInventoryGame& Current();
+    // The link stays the caller's and must outlive its use; null goes back to the base.
+    static void Install(IInventoryGame* link);
+};
