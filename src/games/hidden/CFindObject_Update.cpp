@@ -1,0 +1,439 @@
+// CFindObject: the frame update of the hidden-object scene. It turns the mouse into a target
+// object, filters it against the GUI and the game's state, runs the automatic objects, the
+// carried object, the click dispatch, the combination and the item in hand, counts finds and
+// false clicks, and drives the win effect, the find streak and the revealed bonus objects.
+#include "games/hidden/CFindObject.h"
+
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
+#include "scenes/WorldObjectNames.h"
+#include "hud/inventory/CMultiElement.h"
+#include "gui/CBaseGui.h"
+#include "gui/CButton.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
+#include "media/CParticleManager.h"
+#include "profiles/ActionLog.h"
+#include "data/TGame.h"
+#include "data/THidingObjectDesc.h"
+#include "data/TStateHidingObjDesc.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engMotion.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+constexpr int kLeftButton = 1;
+constexpr int kHiddenObjectScreen = 2;
+constexpr int kFalseClickEvent = 15;
+// The sequence of automatic targets (AutoPlayGame, WaitTime, WaitTimeWithHint).
+constexpr int kTargetKindAutoPlayGame = 7;
+constexpr int kTargetKindWaitTime = 13;
+constexpr int kTargetKindWaitTimeWithHint = 14;
+} // namespace
+
+CFindObject::TWinEmitter::~TWinEmitter()
+{
+    if (handle >= 0)
+        g_ParticleManager.DestroyEmitter(&handle);
+}
+
+int CFindObject::Update(float dt)
+{
+    EngineRef engine;
+    const bool held = engine && engine->Input_IsKeyHeld(kLeftButton);
+    return UpdateFrame(dt, GetDesignMousePos(), held);
+}
+
+void CFindObject::UpdatePointer(const engVector& mouse, bool leftPressed)
+{
+    if (leftPressed)
+    {
+        m_MouseHeldLatch = false;
+        m_UpdateLatch = false;
+    }
+    UpdateFrame(0.0f, mouse, leftPressed);
+}
+
+void CFindObject::RunHousekeeping()
+{
+    TestIterateObjects();
+    ApplyActivatedObjects();
+    ApplyAcceptedObjects();
+}
+
+void CFindObject::UpdateCompletion(float dt)
+{
+    const bool wasFinished = m_Finished;
+    m_Completed = AreFindEntriesDone(true);
+    bool finished = m_Completed && g_WorldObjectRegistry.m_ReleasedObjects.empty();
+    if (g_SavingDisabled && wasFinished)
+        finished = true;
+    const bool locationWithWork = m_Desc && m_Desc->Location && HasPendingSceneWork(nullptr);
+    if (finished && locationWithWork && !m_Desc->sub_game)
+        finished = false;
+    if (finished && m_Desc)
+    {
+        if (m_WinPhase == 0)
+        {
+            if (!m_Desc->particle_win.empty() && m_WinEmitter.handle < 0)
+                m_WinEmitter.handle = g_ParticleManager.CreateEmitter(m_Desc->particle_win.c_str());
+            if (m_WinEmitter.handle >= 0)
+                g_ParticleManager.StartEmitter(m_WinEmitter.handle);
+            if (!m_Desc->sound_win.empty())
+                g_SoundManager.Play(m_Desc->sound_win, false);
+        }
+        if (m_WinPhase != 2)
+        {
+            m_WinPhase = 1;
+            finished = false;
+        }
+        if (m_WinEmitter.handle >= 0)
+            g_ParticleManager.SetEmitterPosition(m_WinEmitter.handle, m_Desc->pos_particle_win, true);
+    }
+    if (m_WinPhase != 0 && m_Desc)
+    {
+        m_WinTime += dt;
+        if (m_WinTime >= m_Desc->time_win)
+        {
+            finished = true;
+            m_WinPhase = 2;
+            m_WinTime = m_Desc->time_win;
+        }
+    }
+    m_Finished = finished;
+    if (locationWithWork)
+        m_Completed = false;
+}
+
+bool CFindObject::IsCursorOverHud(const engVector& mouse)
+{
+    if (CMultiElement* row = FindHeldItemRow(); row && row->IsVisible(true) && row->GetElementAtCursor() != -1)
+        return true;
+    if (auto* button = dynamic_cast<CButton*>(g_GuiManager.FindControl(kHiddenObjectScreen, "InventoryBtn2"));
+        button && button->IsVisible(true) && button->ContainsPoint(mouse.x, mouse.y, false))
+        return true;
+    m_LastMouse = mouse;
+    return IsCursorOverGui();
+}
+
+bool CFindObject::IsLive(const CWorldObject* object)
+{
+    if (!object)
+        return false;
+    const auto holds = [object](const std::vector<CWorldObject*>& list) {
+        return std::find(list.begin(), list.end(), object) != list.end();
+    };
+    return g_WorldObjectRegistry.IsRegistered(object) || holds(g_WorldObjectRegistry.m_ReleasedObjects) ||
+           holds(g_WorldObjectRegistry.m_KillQueue) || holds(g_WorldObjectRegistry.m_DeleteLaterQueue);
+}
+
+bool CFindObject::IsModalDialogOpen() const
+{
+    return !g_ModalDialogs.empty();
+}
+
+void CFindObject::RunAutomaticObjects(float dt, CWorldObject** target, int* targetKind, bool* waitFired)
+{
+    std::vector<CWorldObject*> objects;
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+        objects.insert(objects.end(), field.m_Objects.begin(), field.m_Objects.end());
+    for (CWorldObject* object : objects)
+    {
+        if (!g_WorldObjectRegistry.IsRegistered(object))
+            continue;
+        switch (object->GetCurrentMode())
+        {
+        case ACTION_WAIT_TIME:
+        case ACTION_WAIT_TIME_WITH_HINT:
+        {
+            if (object->GetModeParam2() != "no_block")
+            {
+                *target = object;
+                *targetKind = object->GetCurrentMode() == ACTION_WAIT_TIME ? kTargetKindWaitTime : kTargetKindWaitTimeWithHint;
+            }
+            object->waitTimer = std::min(ParamFloat(object->GetModeParam()), object->waitTimer) - dt;
+            if (object->waitTimer < 0.0f)
+            {
+                object->waitTimer = 999999.0f;
+                if (*target == object)
+                    *target = nullptr;
+                AdvanceObject(object);
+                TestIterateObjects();
+                *waitFired = true;
+            }
+            break;
+        }
+        case ACTION_SWAP_SPRITE_STATES_AUTO:
+            object->autoSwapTimer -= dt;
+            if (object->autoSwapTimer < 0.0f)
+            {
+                object->PickAutoSwapDelay();
+                object->SwapSpriteState();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CFindObject::RunAutoPlayObjects(CWorldObject** target, int* targetKind)
+{
+    std::vector<CWorldObject*> objects;
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+        objects.insert(objects.end(), field.m_Objects.begin(), field.m_Objects.end());
+    for (CWorldObject* object : objects)
+    {
+        if (!g_WorldObjectRegistry.IsRegistered(object))
+            continue;
+        const int mode = object->GetCurrentMode();
+        if (object->IsAutoPlay())
+        {
+            if (mode == ACTION_MOVIE_PLAY || mode == ACTION_AVI_PLAY)
+            {
+                if (mode == ACTION_MOVIE_PLAY)
+                {
+                    if (object->StartModeMovie() && ParamInt(object->GetModeParam2()) == 1)
+                        AdvanceObject(object);
+                }
+                else
+                    object->StartModeVideo(ParamInt(object->GetModeParam2()) != 0);
+            }
+            else if (object != m_HintTargetObject && !(mode == ACTION_START_GAME_STATE && ParamInt(object->GetModeParam()) == GetGameNumber()))
+            {
+                *target = object;
+                *targetKind = 0;
+                if (object->IsClickPlay())
+                {
+                    m_HintTargetObject = object;
+                    m_UpdateFlag2 = false;
+                }
+            }
+        }
+        if (!g_WorldObjectRegistry.IsRegistered(object))
+            continue;
+        if (object->GetCurrentMode() == ACTION_ACTION_GUI)
+        {
+            RunGuiCommand(object->GetModeParam(), object->GetModeParam2(), object);
+            AdvanceObject(object);
+        }
+        else if (object->GetCurrentMode() == ACTION_ACTION && object->GetModeParam().empty())
+            AdvanceObject(object);
+    }
+}
+
+void CFindObject::RebuildRevealedList()
+{
+    m_ObjectList.clear();
+    std::vector<CWorldObject*> revealed;
+    g_WorldObjectRegistry.CollectFadingObjects(revealed);
+    m_ObjectList.insert(revealed.begin(), revealed.end());
+}
+
+void CFindObject::CountDownRevealedObjects(float dt)
+{
+    const std::vector<CWorldObject*> revealed(m_ObjectList.begin(), m_ObjectList.end());
+    for (CWorldObject* object : revealed)
+    {
+        if (!g_WorldObjectRegistry.IsRegistered(object))
+            continue;
+        if (!MoveValueTowardWithStep(object->timeSecretLast, 0.0f, 1.0f, dt))
+        {
+            m_ObjectList.erase(object);
+            if (object == m_ObjectUnderCursor)
+                m_ObjectUnderCursor = nullptr;
+            g_WorldObjectRegistry.DeleteObject(object);
+        }
+    }
+}
+
+bool CFindObject::IsFalseClickReported(bool pressCounts)
+{
+    if (!pressCounts || !HasFindList() || g_SavingDisabled || IsModalDialogOpen() || IsCursorOverGui())
+        return false;
+    if (m_ClickDraggedObject)
+        return false;
+    if (m_Desc && m_Desc->game_type == 0 && AreFindEntriesDone(false))
+        return false;
+    return true;
+}
+
+int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
+{
+    const int result = CBaseGame::Update(dt);
+    // 2. Housekeeping.
+    RunHousekeeping();
+    RebuildRevealedList();
+    if (m_WinEmitter.handle >= 0)
+        g_ParticleManager.UpdateEmitter(dt, m_WinEmitter.handle);
+    if (m_TopEmitter2 >= 0)
+        g_ParticleManager.UpdateEmitter(dt, m_TopEmitter2);
+    m_LastMouse = mouse;
+
+    // 4. Completion and the win effect.
+    UpdateCompletion(dt);
+
+    // 5. The target under the cursor.
+    CWorldObject* target = g_WorldObjectRegistry.GetObjectAt(mouse.x, mouse.y, this);
+    bool pressCounts = true;
+    if (CBaseGui* dialogs = g_GuiManager.FindControl(kHiddenObjectScreen, "dialog_dialogs"); dialogs && dialogs->IsVisible())
+        pressCounts = false;
+
+    // 6. Filters.
+    if (target && !IsClickAllowedByTutorial(target))
+        target = nullptr;
+    if (m_PickBlockCount > 0)
+        target = nullptr;
+    if (IsCursorOverHud(mouse))
+    {
+        target = nullptr;
+        pressCounts = false;
+        m_CursorIndex = 0;
+    }
+    if (target && m_Alpha != 0.0f && m_Alpha != 255.0f)
+        target = nullptr;
+
+    // 8. Receivers are never targets.
+    if (target && target->receiverMutex > 0)
+        target = nullptr;
+    if (target)
+        target->comboHighlight = true;
+
+    const bool fresh = held && !m_MouseHeldLatch;
+    // 9. Press effects.
+    if (fresh && target && target->GetDesc() && !target->GetDesc()->general_object_name.empty())
+    {
+        AddToInventory(target->GetDesc()->general_object_name, this, nullptr, 0, false, nullptr, nullptr, true, true, 1);
+        if (target == m_ObjectUnderCursor)
+            m_ObjectUnderCursor = nullptr;
+        g_WorldObjectRegistry.DeleteObject(target);
+        EndFrame(dt, held, nullptr);
+        return result;
+    }
+    // 10. The cursor of the game.
+    m_CursorIndex = 0;
+
+    // 15. Automatic objects.
+    int targetKind = 0;
+    bool waitFired = false;
+    RunAutomaticObjects(dt, &target, &targetKind, &waitFired);
+
+    // 16. The carried object: without a fresh press only the cursor follows it.
+    if (m_PressDraggedObject)
+    {
+        if (fresh)
+            DropCarriedObject(mouse);
+        // The press belongs to the carry: nothing else reacts to it.
+        m_ObjectUnderCursor = target;
+        m_UpdateLatch = held;
+        m_MouseHeldLatch = held;
+        return result;
+    }
+
+    // 17. Automatic actions.
+    RunAutoPlayObjects(&target, &targetKind);
+
+    // 19. Click dispatch.
+    bool claimed = false;
+    if (s_ItemInHand.empty() && target && g_WorldObjectRegistry.IsRegistered(target))
+    {
+        const bool automatic = targetKind == kTargetKindAutoPlayGame || targetKind == kTargetKindWaitTime ||
+                               targetKind == kTargetKindWaitTimeWithHint || target->IsAutoPlay();
+        const CMultiElement* row = FindHeldItemRow();
+        const int mode = target->GetCurrentMode();
+        const bool rowHolds = row && row->dragState == 1 && mode != ACTION_START_GAME_STATE;
+        const bool replayBlocks = g_SavingDisabled && mode != ACTION_CLICK;
+        const bool clickable = target->enabled && !target->IsBusy();
+        if (automatic || (fresh && pressCounts && clickable && !rowHolds && !replayBlocks))
+        {
+            const TStateHidingObjDesc* state = target->GetCurrentStateDesc();
+            if (state && !state->dialog_activate.empty())
+            {
+                g_SoundManager.Play("active_obj_click_dialog", false);
+                pressCounts = false;
+            }
+            if (target->GetDesc() && !waitFired && targetKind != kTargetKindWaitTime && targetKind != kTargetKindWaitTimeWithHint)
+            {
+                char line[512];
+                std::snprintf(line, sizeof(line), "FindObject: Obj: %s mode process: %d, %s, %s, %s",
+                              target->GetName().empty() ? "unknown" : target->GetName().c_str(), mode,
+                              target->GetModeParam().c_str(), target->GetModeParam2().c_str(),
+                              target->GetModeParam3().c_str());
+                AddActionLog(line);
+                claimed = ClickObject(target);
+                if (claimed)
+                    pressCounts = false;
+            }
+        }
+    }
+
+    // 22. The click latch.
+    const bool freshByFrame = held && !m_UpdateLatch;
+    m_MouseHeldLatch = held;
+
+    // 23. Combination of scene objects and the item in hand.
+    const bool release = !held && m_UpdateLatch;
+    const bool actionPoint = (freshByFrame && m_ClickDraggedObject) ||
+                             (release && !s_ItemInHand.empty() && !m_ClickDraggedObject);
+    bool noFindCheck = false;
+    bool forceFind = false;
+    CWorldObject* findTarget = target;
+    if (TryCombineSceneObjects(target, actionPoint, freshByFrame, &noFindCheck))
+    {
+        findTarget = target;
+        pressCounts = false;
+    }
+    if (actionPoint && !s_ItemInHand.empty())
+    {
+        UseItemInHand(target, &forceFind, &findTarget);
+        noFindCheck = !forceFind;
+    }
+
+    // 25. Find check.
+    if ((freshByFrame && !noFindCheck) || forceFind)
+    {
+        if (IsLive(findTarget) && findTarget->hideMutexSecret > 0)
+        {
+            std::vector<CWorldObject*> hidden;
+            g_WorldObjectRegistry.CollectObjectsByHideMutex(findTarget->hideMutexSecret, hidden);
+            for (CWorldObject* object : hidden)
+            {
+                object->hideObjectMutex = -1;
+                object->StartCollectEffect();
+            }
+        }
+        CWorldObject* candidate = IsLive(findTarget) ? findTarget : nullptr;
+        const bool accepted = candidate && OnObjectFound(candidate, forceFind, nullptr, false);
+        if (!accepted && IsFalseClickReported(pressCounts) && !forceFind)
+            g_EventDispatcher.Send(EVENT_KIND_GAME, kFalseClickEvent, EVENT_ANY_SOURCE);
+    }
+    EndFrame(dt, held, target);
+    return result;
+}
+
+void CFindObject::EndFrame(float dt, bool held, CWorldObject* target)
+{
+    // 26. End of frame.
+    m_StreakTimer -= dt;
+    if (m_StreakTimer <= 0.0f)
+        m_Streak = 1;
+    CountDownRevealedObjects(dt);
+    m_PlayTime += dt;
+    if (!g_WorldObjectRegistry.IsRegistered(target))
+        target = nullptr;
+    m_ObjectUnderCursor = target;
+    m_LastObjectUnderCursor = target;
+    m_UpdateLatch = held;
+    m_MouseHeldLatch = held;
+    RunHousekeeping();
+    // A game with a scene record may be left only once its win effect has run.
+    if (m_Finished && m_Desc && m_WinPhase != 2)
+        m_Finished = false;
+}
