@@ -117,7 +117,11 @@ struct TGame
     std::set<std::string> runtimeNames;
     IStoredGame* runtimeGame = nullptr;  // the running game of this description, not owned
     std::set<int> runtimeNoEnterGames;   // games a click does not enter
+    std::vector<TGame*> runtimeWindowDescs; // descriptions open in mini windows over this one, top last
+    engVector runtimeMaskExitBase;       // "mask_exit_pos" as read, kept while a mini window shifts it
+    bool runtimeMaskExitShifted = false; // "mask_exit_pos" holds the base plus a window's offset
     CSprite* winSprite = nullptr;        // "sprite_win" of the location's resources, not owned
+    CSprite* runtimeMaskExitSprite = nullptr; // "mask_exit" of the location's resources, obtained on first use
 };
 
 inline const char* XmlItemTag(const TGame*) { return "Game"; }

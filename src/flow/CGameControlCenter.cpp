@@ -14,6 +14,7 @@
 #include "profiles/CProfileManager.h"
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
+#include "data/Msg.h"
 #include "data/TLocation.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
@@ -26,13 +27,8 @@
 namespace
 {
 constexpr int kBlackEvent = 0;
-constexpr int kEscapeKey = 27;
-constexpr int kLeftButton = 1;
-constexpr int kLeaveToMenu = 1;
 constexpr int kMainMenuScene = 1;
 constexpr int kFlowOpening = 0;
-constexpr int kFlowRunning = 2;
-constexpr int kFlowWon = 4;
 
 // Parts of the loading bar that the controller's own steps fill.
 constexpr float kProgressGlobalObjects = 5.0f;
@@ -45,33 +41,6 @@ void RaiseFlowProgress(float amount)
     StepLoadingScreen();
 }
 
-// Nothing may keep drawing sprites of a game or resource manager that goes away.
-void ClearSceneBackground()
-{
-    const std::vector<CSprite*> none;
-    g_SceneDrawQueue.background.SetSprites(nullptr, nullptr, 0, &none);
-    g_SceneDrawQueue.background.overlaySprite = nullptr;
-}
-
-TSubLocation* FindSubLocation(int number)
-{
-    for (TSubLocation& sub : g_CurrentLocation.Location)
-    {
-        if (sub.n == number)
-            return &sub;
-    }
-    return nullptr;
-}
-
-TPlayerBlockDesc* FindPlayerBlock(int player)
-{
-    for (TPlayerBlockDesc& block : g_CurrentLocation.Players_Desc_Blocks)
-    {
-        if (block.player_index == player)
-            return &block;
-    }
-    return nullptr;
-}
 } // namespace
 
 CGameControlCenter::CGameControlCenter() = default;
@@ -162,262 +131,8 @@ void CGameControlCenter::Release()
     g_ControllerActive = false;
 }
 
-void CGameControlCenter::Update(float dt)
+
+int CGameControlCenter::HandleMessage(const Msg&)
 {
-    EngineRef engine;
-    const bool leftHeld = engine && engine->Input_IsKeyHeld(kLeftButton);
-
-    g_WorldObjectRegistry.Update(dt);
-    CBlackBlender::Update();
-
-    CBaseGame* game = g_MainGame;
-    switch (m_FlowState)
-    {
-    case kFlowRunning:
-        if (!game)
-        {
-            m_FlowState = kFlowOpening;
-            break;
-        }
-        game->UpdateAlways(dt);
-        if (g_ControlCenterState != kLeaveToMenu)
-            game->Update(dt);
-        if (g_MainGame == game && game->IsFinished())
-        {
-            EngineLog("CGameControlCenter::Update game_n=%d finished", game->GetGameNumber());
-            m_FlowState = kFlowWon;
-        }
-        break;
-    case kFlowWon:
-        if (game)
-            game->UpdateAlways(dt);
-        break;
-    default:
-        break;
-    }
-
-    // Escape that closes a dialog (the frame callback does that) does not leave.
-    if (engine && engine->Input_WasKeyPressed(kEscapeKey) && g_ModalDialogs.empty() && !IsMoviePlaying())
-        LeaveToMenu();
-    m_LeftButtonWasHeld = leftHeld;
-}
-
-void CGameControlCenter::LeaveToMenu()
-{
-    if (g_ControlCenterState == kLeaveToMenu)
-        return;
-    g_ControlCenterState = kLeaveToMenu;
-    CBlackBlender::Start(false, false, false);
-}
-
-void CGameControlCenter::OnBlackEvent(uintptr_t, void* listener)
-{
-    static_cast<CGameControlCenter*>(listener)->OnBlackBlenderBlack();
-}
-
-void CGameControlCenter::OnBlackBlenderBlack()
-{
-    if (g_ControlCenterState != kLeaveToMenu)
-        return;
-    if (g_MainGame)
-    {
-        g_WorldObjectRegistry.FinishGameActions(g_MainGame);
-        g_MainGame->FinishProcessToInventory();
-        StoreRunningGame(false);
-        m_StoredOnLeave = true;
-    }
-    // The screen stays black until the menu replaces the scene.
-    blenderState = 0;
-    alpha = 255.0f;
-    g_SceneManager.SetScene(kMainMenuScene, false);
-}
-
-int CGameControlCenter::ChooseGame(int subLocation)
-{
-    TSubLocation* sub = FindSubLocation(subLocation);
-    if (!sub)
-        return -1;
-    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-    {
-        TSaveSubLocation* record = profile->m_SaveLocation.FindSubLocation(subLocation);
-        if (record)
-        {
-            const auto it = record->m_CurrentLevel.find(g_CurrentPlayer);
-            if (it != record->m_CurrentLevel.end() && it->second != -1 && sub->FindGame(it->second))
-                return it->second;
-        }
-    }
-    if (const TPlayerBlockDesc* block = FindPlayerBlock(0))
-    {
-        if (sub->FindGame(block->start_game))
-            return block->start_game;
-    }
-    return sub->Games.empty() ? -1 : sub->Games.front().n;
-}
-
-void CGameControlCenter::Play(int subLocation, int game, bool, bool, bool, bool)
-{
-    if (!g_ControllerActive)
-        return;
-    EngineLog("CGameControlCenter::Play game_n=%d", game);
-    g_ControlCenterState = 0;
-    m_StoredOnLeave = false;
-
-    if (g_MainGame)
-    {
-        g_WorldObjectRegistry.FinishGameActions(g_MainGame);
-        g_MainGame->FinishProcessToInventory();
-        StoreRunningGame(false);
-    }
-    DestroyGames();
-    g_SceneCamera.offsetX = 0.0f;
-    g_SceneCamera.offsetY = 0.0f;
-    ClearSceneBackground();
-
-    g_CurrentSubLocationNumber = subLocation;
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (profile)
-        profile->m_SaveLocation.m_CurrentSubLocation = subLocation;
-    if (game == -1)
-        game = ChooseGame(subLocation);
-    g_CurrentGameNumber = game;
-    TSubLocation* sub = FindSubLocation(subLocation);
-    TGame* desc = sub && game != -1 ? sub->FindGame(game) : nullptr;
-    if (!desc)
-    {
-        EngineLog("CGameControlCenter::Play: no game %d in sub-location %d", game, subLocation);
-        return;
-    }
-
-    CBaseGame* created = CreateGameByType(desc->game_type);
-    if (!created)
-        return;
-    g_MainGame = created;
-    created->SetDescription(desc);
-    desc->runtimeGame = created;
-    g_ActiveGameDesc = desc;
-    g_CurrentSubLocation = sub;
-
-    std::vector<CSprite*> backgrounds;
-    CollectGameBackgrounds(*desc, m_LocationResources, &backgrounds);
-    g_SceneDrawQueue.background.SetSprites(nullptr, nullptr, 0, &backgrounds);
-    g_SceneCamera.SetSceneSize(desc->back_width, desc->back_height);
-
-    created->Start(desc);
-    // A game stored before goes on from its stored scene.
-    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-    {
-        auto stored = profile->m_SaveLocation.m_SubLocations.find(subLocation);
-        if (stored != profile->m_SaveLocation.m_SubLocations.end())
-            created->RestoreFromSave(stored->second, false);
-    }
-    created->SetParams(desc->game_params);
-    created->m_IsSubGame = desc->sub_game;
-    g_CurrentGameDesc = desc;
-    created->Init();
-    const TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
-    created->SetSaveKey(block ? block->Name : std::string(), subLocation, game);
-    m_FlowState = kFlowRunning;
-    StoreRunningGame(false);
-}
-
-bool CGameControlCenter::OpenLocation(const std::string& name)
-{
-    // The descriptions of a running game live in the location record being replaced.
-    if (g_MainGame)
-        StoreRunningGame(false);
-    ClearSceneBackground();
-    DestroyGames();
-    g_CurrentSubLocation = nullptr;
-    delete m_LocationResources;
-    m_LocationResources = nullptr;
-    if (!LoadLocation(3, name, "-1", 0, &g_CurrentLocation))
-        return false;
-    m_LocationResources = new CResourceManager(g_CurrentLocation.Resources.empty() ? nullptr : g_CurrentLocation.Resources.c_str());
-    return true;
-}
-
-void CGameControlCenter::StoreRunningGame(bool returnState)
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile || !g_CurrentSubLocation || !g_CurrentGameDesc)
-        return;
-    if (g_MainGame)
-    {
-        g_CurrentGameDesc->game_time = static_cast<int>(g_MainGame->m_ElapsedTime);
-        if (TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer))
-            block->game_time = static_cast<int>(g_MainGame->GetSecondsLeft());
-    }
-    g_CurrentGameDesc->runtimeGame = g_MainGame;
-    profile->StoreGameState(&g_CurrentLocation, g_CurrentSubLocation, g_CurrentGameDesc, returnState);
-}
-
-void CGameControlCenter::DestroyGames()
-{
-    // The objects finish their actions while their game still exists.
-    g_WorldObjectRegistry.ReleaseAllFields();
-    if (g_ActiveGameDesc)
-        g_ActiveGameDesc->runtimeGame = nullptr;
-    delete g_MainGame;
-    g_MainGame = nullptr;
-    g_AddlyGame = nullptr;
-    g_ActiveGameDesc = nullptr;
-    g_CurrentGameDesc = nullptr;
-    m_MovieObject = nullptr;
-}
-
-void CGameControlCenter::RenderGames()
-{
-    CBaseGame* game = g_MainGame;
-    if (!game)
-        return;
-    const int gameAlpha = static_cast<int>(game->m_Alpha);
-    if (game->UsesBoardLayout())
-    {
-        g_WorldObjectRegistry.RenderGameObjects(game, &gameAlpha);
-        game->Render();
-    }
-    else
-    {
-        game->Render();
-        g_WorldObjectRegistry.RenderGameObjects(game, &gameAlpha);
-    }
-}
-
-void CGameControlCenter::RenderFront()
-{
-    if (g_MainGame)
-        g_MainGame->RenderFlights();
-}
-
-void CGameControlCenter::RenderOverlay()
-{
-    // Nothing of its own today: the scene draws the controller's blender in its last pass.
-}
-
-void CGameControlCenter::UpdateCursorOverGui()
-{
-    if (g_ControlCenterState == kLeaveToMenu)
-    {
-        const int level = static_cast<int>(alpha);
-        if (level > FrameBlackoutLevel)
-            FrameBlackoutLevel = level;
-    }
-}
-
-void CGameControlCenter::SetObjectMovie(CWorldObject* object, bool playing)
-{
-    if (playing)
-        m_MovieObject = object;
-    else if (m_MovieObject == object)
-        m_MovieObject = nullptr;
-}
-
-bool CGameControlCenter::IsMoviePlaying() const
-{
-    if (m_MoviePlaying)
-        return true;
-    if (!m_MovieObject || !g_WorldObjectRegistry.IsRegistered(m_MovieObject))
-        return false;
-    return m_MovieObject->stateMovie && !m_MovieObject->stateMovie->IsFinished();
+    return 0;
 }

@@ -1,20 +1,44 @@
-// The game-flow controller of the hidden-object scene. Today it plays one location: Create
-// loads the global objects, opens the profile's saved location (or the first of the location
-// list) and plays a game of its first sub-location; Update drives that game, the world-object
-// registry and the controller's own blender; Escape fades to black, stores the running game into
-// the profile and goes back to the main menu. It owns the world-object host while it exists
-// (Create installs it, Release removes it). There are no screens between games, mini windows or
-// HUD bindings. Game thread only.
+// The game-flow controller of the hidden-object scene. Create loads the global objects, opens the
+// profile's saved location (or the first of the location list) and plays a game of its first
+// sub-location; Update drives that game, the world-object registry and the controller's own
+// blender; Escape fades to black, stores the running game into the profile and goes back to the
+// main menu. It owns the world-object host while it exists (Create installs it, Release removes
+// it). Besides, it finds games and their stages in the current location, walks the location's
+// game order, builds the queue of screens around a game and keeps the game's bookkeeping in the
+// profile. The controller-wide state lives in scenes/SceneGlobals.h. Game thread only.
 #pragma once
 
 #include "media/CBlackBlender.h"
+#include "data/CVisibleGameGui.h"
+#include "data/THOScene.h"
+#include "engine/engVector.h"
+#include "flow/TNotebookAnimator.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+class CBaseGame;
+class CBaseGui;
+class CButton;
 class CResourceManager;
+class CSprite;
+class CSpriteParticleSystem;
+class CToolbarPanel;
 class CWorldObject;
 class CWorldObjectHost;
+struct Msg;
+struct TGame;
+struct TGlobalObjectFind;
+struct TRenderTargetInfo;
+struct TPlayerBlockDesc;
+struct TSubGameBlock;
+struct TSubGameDesc;
+struct TSubLocation;
 
 class CGameControlCenter : public CBlackBlender
 {
@@ -32,59 +56,534 @@ public:
     // Stores the running game (unless leaving to the menu stored it already), destroys it, frees
     // the registry's fields and object data and the location's resources, removes the host.
     void Release();
-    // Per-frame flow; dt in seconds.
-    void Update(float dt);
+    // Runs one message addressed to "ENGINE"; 1 when it was acted on, else 0.
+    int HandleMessage(const Msg& msg);
 
-    // Enters a game of a sub-location, replacing the running one (stored first). Game -1 takes
-    // the player's current game of that sub-location from the save, else player block 0's start
-    // game, else the sub-location's first game. Nothing while g_ControllerActive is clear; the
-    // call stops (leaving no game) at a sub-location or game that does not exist or a game type
-    // the factory does not know. resume, replay, keepPrevious and returning do nothing today.
-    void Play(int subLocation, int game, bool resume, bool replay, bool keepPrevious, bool returning);
+    // Game lookup, game order and per-game stages (CGameControlCenter_Lookup.cpp). The static
+    // ones read only the current location, the current numbers and the current profile.
+    //
+    // The game of that number in the sub-location numbered g_CurrentSubLocationNumber; null
+    // when either is missing.
+    static TGame* FindGame(int game);
+    // The "subgames" of that game; null when the game is missing.
+    static std::vector<TSubGameDesc>* FindSubGames(int game);
+    // The first sub-game entry whose "game" is that number among the games of the sub-location
+    // at that position of the list; null for game -1 or a position outside the list.
+    static TSubGameDesc* FindSubGameDesc(int game, int subLocationPosition);
+    // The stored stage of a mini-window game of the current sub-location: -1 none; 1 for a
+    // free-play game and while saving is disabled.
+    static int GetGameState(int game);
+    // Adds one to the stored stage of that game; never creates an entry.
+    static void AdvanceGameStage(int game);
+    // Whether the window of that game shows the mini-game itself rather than an object view.
+    static bool IsShowingMiniGameView(CBaseGame* game);
+    // Stores the tutorial step reached in that game (-1: the game of the current tutorial).
+    static void SetTutorialStep(int step, int game);
+    // True when a sub-game entry of the current game opens on a click of this object in its
+    // current state.
+    static bool IsSubGameClickObject(CWorldObject* object);
+    // True when an object of the game's field still has something to do in its state.
+    static bool HasPendingObjectInGameField(CBaseGame* game);
+    // True when an object of the cached lists of that game has something left to do in its
+    // effective state (the listed state changed by the profile's pending iterations).
+    static bool HasPendingObjectInLists(const THOScene& lists, int game);
+    // The one rule of an iterated object's state: {add_steps, set_count} stored by
+    // AddIteratedObjectForGame; a positive set_count gives add_steps + set_count, otherwise
+    // the listed state advances add_steps times.
+    static int EffectiveIteratedState(int listedState, const std::pair<int32_t, int32_t>& iterations);
+    // The sub-location of that number in g_CurrentLocation; null when none.
+    static TSubLocation* FindSubLocation(int number);
+    // The player block of that player in g_CurrentLocation; null when none.
+    static TPlayerBlockDesc* FindPlayerBlock(int player);
+    // Moves g_CurrentGameNumber (and at the end of a sub-location g_CurrentSubLocationNumber)
+    // to the next game that is not a sub-game. A number that names no game logs
+    // "Can't find game with n=%d" and ends the step there; false then, and false when the list
+    // is empty.
+    bool StepToNextGame();
+    // True unless the current game is the last of its sub-location and the running game does
+    // not report every sub-location finished.
+    bool CanGoToNextGame();
 
-    // Render passes of the hidden-object scene: the current game with its world objects (back),
-    // its flights (front); the overlay pass draws nothing (the scene draws the blender).
-    void RenderGames();
-    void RenderFront();
-    void RenderOverlay();
-    // While leaving to the menu the frame's black level follows the blender.
-    void UpdateCursorOverGui();
-
+    // Screen queue and game bookkeeping (CGameControlCenter_Queue.cpp).
+    //
+    // Rebuilds m_ScreenQueue from the description's "game_behavior".
+    void BuildScreenQueue(const TGame* desc);
+    // Drops the screens before "game" that need not be shown again.
+    void SkipSeenScreens();
+    // Writes the running game into the current profile's game state; nothing without a profile,
+    // a sub-location or a game description.
+    void StoreRunningGame(bool returnState);
+    // Resets the registry's per-game state, destroys the current game and the mini-window games
+    // and clears the controller-wide game state.
+    void DestroyGames();
     // Loads the named location into g_CurrentLocation (LoadLocation mode 3, "-1", game 0) and
     // makes its resource manager from the location's "Resources"; false, with no manager, when
     // the loader fails.
     bool OpenLocation(const std::string& name);
-    // Writes the running game into the current profile's game state; nothing without a profile,
-    // a sub-location or a game description.
-    void StoreRunningGame(bool returnState);
-    // Resets the registry's per-game state, destroys the current game and clears the
-    // controller-wide game state.
-    void DestroyGames();
+    // "%s%d%d" of the current player's block name and the current numbers; empty without a block.
+    std::string GetGameKey() const;
+    // Hands the description's "add_inventory_after_game" items to the current player.
+    void GiveItemsAfterGame(TGame* desc, bool flag);
+    // Records the game's activated, iterated and accepted objects in the profile, once.
+    void ApplyGameObjectLists(CBaseGame* game);
+    // Puts the unique names of the description's blocked games into the profile.
+    void StoreBlockedGameNames(TGame* desc);
+    // Adds a game's name counters to the profile (a known name grows by one).
+    void MergeNameCounters(const std::map<std::string, int32_t>& counters);
+    // Detaches every sprite from the scene background (a game or resource manager goes away).
+    static void ClearSceneBackground();
+    // Records the location as done for the current player and saves.
+    void RecordLocationDone();
+    // Removes the current player's items of value 0; adds the active game's start items.
+    void RemoveValuelessItems();
+    void AddStartInventory();
+    // Leave mode 4 and flow state 14; black at once when immediate or there is no next location.
+    void BeginNextLocation(bool immediate);
+    // The name that BeginNextLocation found; empty when none.
+    std::string m_NextLocationName;
+
+    // Entering, per-frame flow, screens between games.
+    //
+    // Enters a game of a sub-location, replacing the running one (stored first, the new one stored
+    // once set up). Game -1 takes the player's current game of that sub-location from the save.
+    // Nothing while g_ControllerActive is clear. A game that does not exist or that the factory
+    // cannot make logs "Can't find game with n=%d" and leads back to the main menu. A game with
+    // no saved state that names a default starting game is replaced by that game once per call.
+    void Play(int subLocation, int game, bool resume, bool replay, bool keepPrevious, bool returning);
+    // The game number that Play uses for -1; sets *held when the save holds the game back.
+    int ChooseGame(int subLocation, bool* held);
+    // Per-frame flow; dt in seconds.
+    void Update(float dt);
     // Starts the fade to black that ends in the main menu; the running game is stored on the way.
     void LeaveToMenu();
+    // The blender's "black": carries out the leave mode (g_ControlCenterState).
+    void OnBlackBlenderBlack();
+    static void OnBlackEvent(uintptr_t source, void* listener);
+    // Shows m_CurrentScreen; a screen without its dialog closes at once (logged). Without a global
+    // map and without a game, the flow plays on in the location or goes back to the main menu.
+    void ShowScreen();
+    // The next queued screen; with none, a finished game goes to flow state 6.
+    void ShowNextScreen();
+    // Destroys the main game and shows the global map, with the game screen queued after it.
+    void LeaveToMap();
+    void OnGlobalMapButton();
+    // The map chose a game (-1: the one the save names) of the player's sub-location.
+    void OnGlobalMapClosed(int chosenGame);
+    // The locations map of a replay chose a location, sub-location and game.
+    void OnLocationsMapClosed(const std::string& location, int subLocation, int game);
+    void EnterNextGame(bool instant);
+    void BeginSwitchGame(bool instant);
+    // Enters m_NextGame of the current sub-location, or returns from a sub-game to its parent. A
+    // next game that does not exist is logged and dropped; the running game stays.
+    void SwitchGame();
+    void GoToSubLocation();
+    // Leaves a finished or skipped game: its return game, its next game, the next game of the
+    // sub-location, or the global map when the sub-location is done.
+    void Advance();
+    void OnSkipButton();
+    // Opens "exit_splash" (1); without one, or for a game without the board layout, the game is
+    // left as after the splash's OK (0).
+    int ShowExitSplash();
+    void OnExitSplashClosed(bool ok);
+    void ReplayGame();
+    // Closing the screens: the next screen, or the finish check at the end of the queue.
+    void OnScreenClosed();
+    void OnDialogsScreenClosed();
+    void OnComicsClosed();
+    void EndHelpScreen();
+    // Subscribes the close handlers of the screens' dialogs and the skip and map buttons that exist.
+    void SubscribeScreenHandlers();
+
+private:
+    // Entering, per-frame flow, screens between games: the steps of Play, Update and the screens.
+    void FailPlay(int game);
+    void DestroyMainGame();
+    void CheckQueueFinished();
+    void PlayWithoutMap();
+    void UpdateFlowState(float dt);
+    void UpdateRunning(float dt);
+    void UpdateMainGame(float dt);
+    void UpdateCrossFade(float dt);
+    void BeginGameEnd();
+    void UpdateWon(float dt);
+    void UpdateFinished(float dt);
+    void UpdateNextLocation(float dt);
+    // The end of the entered game (won, finished or lost) was taken up; Play clears it.
+    bool m_GameEndHandled = false;
+    // Set while Play enters a default starting game, which then does not redirect again.
+    bool m_EnteringDefaultGame = false;
+
+public:
+
+    // Mini windows, helper games, preloading, pending tasks, music.
+    // (CGameControlCenter_MiniWindow.cpp, CGameControlCenter_Helpers.cpp.) The open windows are
+    // g_ActiveGameDesc's runtimeWindowDescs (top last), each description holding its game in
+    // runtimeGame; g_AddlyGame and m_MiniWindowGame are the top window's game.
+    //
+    // Opens game `game` of the current sub-location in a mini window laid out by the entry's
+    // window block; true when it opened. False, with a log line and nothing of the window left,
+    // without a main game description, for a number already open, a number the sub-location
+    // lacks, a null entry, a second type-1000 window, a type the factory does not make, and
+    // (saving on, not a free-play game) without the profile's record of the sub-location.
+    bool PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOutsideClose);
+    // Closes the top window at once: a won game hands its results over once; its state texts
+    // and skip charge are stored and its game destroyed; the next window (or the main game)
+    // becomes the top. With no window open only the buttons, sound and flags are reset.
+    void CloseMiniWindow();
+    // Drops the top window's game after the flow accepted it (no sound, event, state store or
+    // music); nothing for a null owner.
+    void RemoveMiniWindowGame(TGame* owner);
+    // Starts the closing fade of the top window; a solved window whose field is complete counts
+    // as a skip instead. Ignored while a state movie plays unless forced.
+    void RequestCloseMiniWindow(bool forced);
+    // True when this frame's left click outside the opaque top window closes it.
+    bool TestOutsideClick(CBaseGame* game);
+    // Draws the open windows bottom to top without the pan offset, then runs their fades (timer
+    // 0's step); a window that has faded out after a close request is closed here.
+    void RenderMiniWindows();
+    // Writes the state and field texts of every open window into the profile's record of the
+    // current sub-location; the texts of game `clearedGame` are emptied (-1 none).
+    void StoreMiniWindowStates(int clearedGame);
+    // The window states, the global-object counts and the running game, into the profile.
+    void StoreProgress();
+    // Ends the field part of a window game and starts its inside view; nothing for null.
+    void FinishFieldGame(CBaseGame* game);
+    // Restarts the skip-ready emitter at the skip button; nothing without the emitter.
+    void StartSkipReadyParticle();
+    // True when every object of the game's field stands in its last state (false without one).
+    static bool IsObjectFieldComplete(CBaseGame* game);
+    // Event handlers (listener: the controller): "CloseMiniWindowBtn", the two helper-switch
+    // buttons and "ButtonSwitchToHiddenGame".
+    static void OnCloseMiniWindowClick(uintptr_t source, void* listener);
+    static void OnSwitchToHelperClick(uintptr_t source, void* listener);
+    static void OnSwitchToHiddenClick(uintptr_t source, void* listener);
+
+    // Opens the main game's helper game ("helper_game_number") in a window that a click
+    // outside does not close, and swaps the switch buttons; nothing when no entry opens it.
+    void SwitchToHelperGame();
+    // Asks the helper window to close and shows the helper button of its type again.
+    void OnSwitchToHiddenGame();
+
+    // Preloading of the object pictures of the games the main game leads to. Game numbers count
+    // within a sub-location: entering another sub-location gives back what was loaded and
+    // forgets the cached lists. With a description only that game is wanted; with null the
+    // games behind the main game's click objects. Games nobody wants any more (the active one
+    // excepted) are given back.
+    void UpdatePreloadRequests(TGame* desc);
+    // Loads the pictures of every wanted game not loaded yet (once each).
+    void LoadRequestedGames();
+    // Gives back the pictures loaded for the game; nothing for null or a game not loaded.
+    void ReleasePreloadedGame(TGame* desc);
+    // Gives back everything preloaded (the controller's Release).
+    void ReleaseGameSpriteCache();
+
+    // The level map's questions (position: the sub-location's place in the list). False for
+    // game -1, a position outside the list or no main game.
+    // True when the game, or a window game it opens now, still has something to do.
+    bool HasPendingTasks(int game, int subLocationPosition);
+    // True when the object that opens the game stands in the state that opens it, live in the
+    // main game or in another game's stored scene.
+    bool IsSubGameOpenable(int game, int subLocationPosition);
+
+    // The sub-location whose game numbers m_GameObjectLists and m_PreloadedGames use.
+    int m_ObjectListsSubLocation = -1;
+
+private:
+    // The fades of the top window; playing: the top window's game is still in play.
+    void UpdateMiniWindowFades(bool playing);
+    // The cached object lists of the game's scene, read on first use; null when unreadable.
+    const THOScene* GameObjectLists(const TGame* desc);
+    void ForgetOtherSubLocationLists();
+    void ReleasePreloadedNumber(int game);
+
+public:
+
+    // HUD buttons, front pass, earthquake, difficulty, sounds, control states, level bonus.
+    //
+    // Render passes (CGameControlCenter_Render.cpp). Back: the game being faded out and the
+    // current game, each with its world objects, then the scene effects of layer 1. Front:
+    // everything over the main game's picture (effects, foreground, mini windows, the HUD's
+    // counters, switch buttons, particles, the top window's buttons with the skip-charge bar, the
+    // global-object counters, exit arrows and the game cursor); it also advances the skip charge.
+    // The overlay pass draws nothing (the scene draws the blender).
+    void RenderGames();
+    void RenderFront();
+    void RenderOverlay();
+    // While leaving (leave mode 1 or 4) the frame's black level follows the blender; the
+    // standard cursor over a visible control.
+    void UpdateCursorOverGui();
+    // The skip-charge bar over "SkipMiniWindowBtn"; advances g_SkipChargeRate and g_SkipCharge.
+    void RenderSkipChargeBar();
+    // Starts a shake of the scene offset unless one runs; UpdateEarthquake advances it (dt not
+    // used: the moves take timer 0's step) and brings the game's scale back afterwards.
+    void StartEarthquake(float strength);
+    void UpdateEarthquake(float dt);
+    // Whether the point's x lies in the visible scroll window of the current game (ends included).
+    static bool IsInScrollWindow(const engVector& point);
 
     // The world object whose state movie plays; another object's end leaves the record.
     void SetObjectMovie(CWorldObject* object, bool playing);
     // True while a blocking scripted movie or a world object's state movie plays.
     bool IsMoviePlaying() const;
+    bool IsObjectMoviePlaying() const { return m_MovieObject != nullptr; }
+    // A foreground layered movie plays, or the movie object's state movie plays.
+    bool IsAnyMoviePlaying() const;
+    // Questions forwarded to g_MainGame; false (no board layout: true) without a game.
+    static void RenderCurrentGameUnderlay();
+    static bool IsObjectOnCurrentFindList(CWorldObject* object);
+    static bool DoesCurrentGameConsumeClick();
+    static bool GetCurrentGameScrollSnap(float* offset);
+    static bool CurrentGameUsesBoardLayout();
+    static bool CurrentGameHasNoBoardLayout();
+    // The cheat mode is on and F5 is held.
+    static bool IsCheatSolveKeyHeld();
+
+    // HUD buttons and dialogs (CGameControlCenter_Hud.cpp). Each handler skips a control that
+    // does not exist; a handler whose central control is missing does nothing.
+    //
+    // Subscribes the handlers of this block to their controls of screen 2 and their dialogs;
+    // Release's RemoveListener takes them off.
+    void BindHudControls();
+    void OnDossierEntryAdded();
+    void OnNotepadButton();
+    void OnStrategyGuideButton();
+    // Nothing while g_PlayerChangePending is set.
+    void OnMapLevelsButton();
+    void CloseMapLevelsDialog();
+    void OpenLaboratory();
+    void OnGlobalObjectsButton();
+    void OpenGlobalHelp();
+    // Opens "menu_dialog" (without it: back to the main menu); nothing while a conversation
+    // shows, the scene is being left, or a top-video or state movie plays.
+    void OnMenuButton();
+    // Asks first with "return_to_menu_confirm_dialog" when "ios_test" is set; else ReturnToMenu.
+    void OnToMenuButton();
+    // Closes the menus, leaves through the blender's black (leave mode 1) with a thumbnail.
+    void ReturnToMenu();
+    // A button of "menu_dialog" by name; unknown names only close the menu.
+    void OnMenuDialogButton(const std::string& button);
+    // "button_finish_minigame", "button_close_match3": asks to finish a skippable window game.
+    void OnFinishMiniGameButton();
+    // Shows "offer_dialog" with the check boxes of m_OfferedDifficulty (closes "menu_dialog").
+    void OpenDifficultyChoice();
+    void OnCustomDifficultyButton(CBaseGui* clicked);
+    void OnCustomDifficultyClosed();
+    // Spends the hint (the top mini window's game first) and restarts the recharge.
+    void OnHintButton();
+    void ShowPlayerButton(int player);
+    // Switches the active player: the flow enters the player's game at its next update (state
+    // 10). Nothing without a game or profile, or for the player already current.
+    void SwitchPlayer(int player);
+    void OnParallelGameButton(CBaseGui* clicked);
+    void StartParallelGame();
+    // Locks or unlocks the HUD (cut-scenes); sends control events 26 and 27.
+    void SetHudLocked(bool locked);
+    void OnAfterLevelImageClicked();
+    // Puts the active description's "inventory_finish" list into the inventory, flying from
+    // the picture of "Get_Object_After_Level".
+    void OnAfterLevelDialogClosed();
+    static void SetMatch3TypeButtonsAlpha(int alpha);
+    static void ShowMatch3TypeButtons(bool show);
+    static void EnableMiniGameButtons(bool enable);
+    static bool AreMiniGameButtonsEnabled();
+    void ShowGameInfoDialog();
+    static bool IsGetObjectPanelShown();
+    void UpdateShowMoveLocation();
+    void UpdateSearchListButton();
+    // Reads the global-object finds and their counts (the save's m_TextC); false for a null or
+    // unreadable path, a missing root "Global_Objects" or any incomplete object (the complete
+    // ones are kept).
+    bool LoadGlobalObjectFinds(const char* path);
+
+    // Difficulty, pause, hint charge, sounds, small handlers, notepad animator, GUI lookup and
+    // control states (CGameControlCenter_Settings.cpp).
+    //
+    // Applies a difficulty to the current profile's settings; a charged hint stays charged. A
+    // new recharge animation replaces g_HintAnimation (the old instance is destroyed).
+    void SetDifficulty(int difficulty);
+    void OnOfferEasy(CBaseGui* clicked);
+    void OnOfferNormal(CBaseGui* clicked);
+    void OnOfferHard(CBaseGui* clicked);
+    void OnOfferOk(CBaseGui* clicked);
+    // Pause timer 0 and the sounds; resume them unless "setting_dialog" or "exit_dialog" shows.
+    void OnPauseDialogOpened(CBaseGui* dialog);
+    void OnPauseDialogClosed(CBaseGui* dialog);
+    // "exit_dialog", "menu_dialog", "setting_dialog" or "MinigameHexagonLoseDialog" of the
+    // current screen is enabled.
+    static bool IsPauseDialogShown();
+    // The hint button's after-render drawing of the recharge state.
+    void DrawHintCharge();
+    // g_HintCharge = the full charge; nothing without a profile.
+    void FillHintCharge();
+    // The profile's hint_recharge_time (without one "hint_charge_time") + "first_hint_charge_time".
+    static float FullHintCharge();
+    // Plays the background sounds ("SoundsBack") of m_BackSoundsGame; StopBackSounds fades
+    // them out and forgets the description.
+    void UpdateBackSounds(float dt);
+    void StopBackSounds();
+    // Subscribes the sound handlers of game events 11 and 14 (any sender), only when one of the
+    // "finish_hidden_with_time_for_*" game parameters is not zero.
+    void SubscribeSoundEvents();
+    static void OnHiddenObjectsDone();
+    static void OnHiddenObjectFound();
+    void OnPauseButton();
+    void OnShowMoveLocation();
+    void OnRotateLeft();
+    void OnRotateRight();
+    void OnMiniGameReset();
+    void OnRestartSplashClosed();
+    // Skips the top mini-window game: solved inside view first, or the skip straight away.
+    void OnSkipMiniGameConfirm();
+    void OnNotebookEntryAdded();
+    void StartNotebookEmitter();
+    void OnNotepadOpened();
+    void OnNotepadClosed();
+    // The HUD control of that name (children of "right_menu", of the inventory, toolbar and
+    // description panels, then screen 2), cached with misses until ClearGameGuiCache; null for
+    // the empty name (not cached).
+    static CBaseGui* FindGameGui(const std::string& name);
+    static void ClearGameGuiCache();
+    // The first record of m_GameGuiStates for the profile's location and the game; controls
+    // with a state saved under "save_gui_objects" keep it.
+    void ApplyGameGuiStates(int game);
+    void SetupMiniWindowButtons(const TSubGameBlock& block);
+    // Whether the pointer is over the game's "mask_exit"; shows or hides its exit arrow.
+    bool TestExitMask(CBaseGame* game, bool showText);
+    void CountGlobalObjectFind(const std::string& name);
+    // The counts into the save's m_TextC ("2|0|5|"); always true.
+    bool StoreGlobalObjectCounts();
+    void RenderGlobalObjectCounts();
+    // What Release frees of this block: the finds, the animator, g_HintAnimation, the cache.
+    void ReleaseHud();
+
+    TNotebookAnimator m_NotebookAnimator;
+    // The difficulty picked in "offer_dialog" and the custom values (the five words of
+    // CCustomDifficultyDialog); copied from the profile by CopyDifficultyFromProfile.
+    int32_t m_OfferedDifficulty = 0;
+    std::array<int32_t, 5> m_CustomDifficulty{};
+    void CopyDifficultyFromProfile();
+    // Seconds for which g_ScaleEmitter still runs.
+    float m_ScaleEmitterTime = 0.0f;
+
+    // The controller's data.
+    // Per game, the object lists of its scene, gathered on first use.
+    std::map<int, THOScene> m_GameObjectLists;
+    bool m_EnteringFromMap = false;
+    CBaseGame* m_MiniWindowGame = nullptr;
+    CToolbarPanel* m_ToolbarPanel = nullptr;
+    float m_ShakeOffsetX = 0.0f;
+    float m_ShakeOffsetY = 0.0f;
+    float m_ShakeTargetX = 0.0f;
+    float m_ShakeTargetY = 0.0f;
+    bool m_ShakeMovingX = false;
+    bool m_ShakeMovingY = false;
+    bool m_ShakeDirX = true;
+    bool m_ShakeDirY = true;
+    float m_ShakeStrength = 0.0f;
+    float m_ShakeSavedOffsetX = 0.0f;
+    float m_ShakeSavedOffsetY = 0.0f;
+    bool m_ShakeRestoreScale = false;
+    bool m_FinishRequested = false;
+    // A mini window to open once the current one has closed.
+    int m_QueuedWindowGame = -1;
+    TSubGameDesc* m_QueuedWindowDesc = nullptr;
+    bool m_QueuedWindowNoOutsideClose = false;
+    bool m_WindowQueued = false;
+    bool m_PlayerSwitched = false;
+    // Seconds left in the winning pause.
+    float m_WinTimer = 0.0f;
+    std::set<int> m_PreloadedGames;
+    std::set<int> m_PreloadRequests;
+    // Particle emitters (-1 none).
+    int m_NotepadEmitter = -1;
+    int m_HintReadyEmitter = -1;
+    int m_HintChargingEmitter = -1;
+    int m_SkipReadyEmitter = -1;
+    // "MiniFrameRT", the size of the design screen.
+    TRenderTargetInfo* m_MiniFrameTarget = nullptr;
+    int m_WindowScaleEffect = 1;
+    int m_WindowScalePhase = 0;
+    bool m_WindowCloseRequested = false;
+    bool m_WindowSkipRequested = false;
+    bool m_WindowShowingSolved = false;
+    bool m_WindowFadeOutRequested = false;
+    bool m_KeepFadeOnHelp = false;
+    bool m_DialogAfterStarted = false;
+    bool m_WindowResultsApplied = false;
+    int m_NotebookCount = 1;
+    int m_LastClosedWindowGame = -1;
+    bool m_SkipStoreGame = false;
+    bool m_PendingDialogBefore = false;
+    // Entries of "Data/Scripts/Global_Object/GlobalObjectFind.xml"; the record type is declared
+    // with its loader.
+    std::vector<TGlobalObjectFind*> m_GlobalObjectFinds;
+    CWorldObject* m_MovieObject = nullptr;
+    TGame* m_BackSoundsGame = nullptr;
+    int m_BackSoundIndex = -1;
+    CWorldObject* m_ObjectAwaitingDialog = nullptr;
+    std::vector<CVisibleGameGui> m_GameGuiStates;
+    bool m_UpdateAgain = false;
+    float m_WindowEndWait = 0.0f;
+    bool m_FadeOnHelp = true;
+    // 0 opening, 2 running, 3 running and held, 4 won, 5 mini window accepted, 6 finished,
+    // 7 lost, 10 enter the next game, 11 and 12 another sub-location, 14 next location,
+    // 15 zoom into a sub-game, 16 final comics.
+    int m_FlowState = 0;
+    bool m_ReplayInProgress = false;
+    // Advanced every frame when set; freed by Release.
+    CSpriteParticleSystem* m_SpriteParticles = nullptr;
+    CBaseGui* m_TextScores = nullptr;
+    CBaseGui* m_TextScores2 = nullptr;
+    CBaseGui* m_TextTimeLeft = nullptr;
+    CBaseGui* m_TextEmotions = nullptr;
+    CBaseGui* m_TextMoney = nullptr;
+    int m_NextGame = -1;
+    int m_NextSubLocation = -1;
+    // Screen kinds waiting to be shown, in order (FLOW_STEP_*, data/FlowNames.h).
+    std::vector<int32_t> m_ScreenQueue;
+    int m_CurrentScreen = -1;
+    bool m_StartedFromMap = false;
+    CButton* m_HintButton = nullptr;
+    CSprite* m_HintSpriteGray = nullptr;
+    CSprite* m_HintSpriteGreen = nullptr;
+    CSprite* m_HintSpriteText = nullptr;
+    bool m_MapRequested = false;
+    bool m_MapFadePending = false;
+    int m_NotebookEmitter = -1;
+    CBaseGui* m_OfferDialog = nullptr;
+    bool m_WindowFinishRequested = false;
+    float m_WindowDimAlpha = 0.0f;
+    float m_ZoomSpeed = 0.0f;
+    bool m_LeftButtonWasHeld = false;
 
     bool m_MoviePlaying = false;
-    CWorldObject* m_MovieObject = nullptr;
-    // 0 opening, 2 running, 4 won (the game is finished and stays shown).
-    int m_FlowState = 0;
-    bool m_LeftButtonWasHeld = false;
     // The location's own resource manager (its "Resources" script); null when none is open.
     CResourceManager* m_LocationResources = nullptr;
 
 private:
-    // The blender's "black": carries out the leave mode.
-    void OnBlackBlenderBlack();
-    static void OnBlackEvent(uintptr_t source, void* listener);
-    // The game number that Play uses for -1.
-    int ChooseGame(int subLocation);
-
     CWorldObjectHost* m_Host = nullptr;
     bool m_Created = false;
     // Leaving to the menu has stored the running game already.
     bool m_StoredOnLeave = false;
 };
+
+// Mini windows (CGameControlCenter_MiniWindow.cpp): seconds the top window waits before it may
+// fade; set while a window game's objects are drawn; the games last opened and last closed or
+// dropped in a window (-1 none); an inventory element was held when a window opened; the top
+// window's game is done and being ended (the flow sets it, CloseMiniWindow clears it).
+extern float g_MiniWindowWait;
+extern bool g_RenderingWindowObjects;
+extern int g_LastOpenedWindowGame;
+extern int g_LastClosedWindowGame;
+extern bool g_InventoryHeldAtWindowOpen;
+extern bool g_WindowGameDone;
+
+// Music of the running game (CGameControlCenter_Helpers.cpp). The music list is g_MusicTrackList:
+// "track|game|game..."; an entry without numbers serves every game. On entry `track` is the
+// music playing now; true with the chosen track and pause. False for an empty list, no main
+// game description, no candidate, or when the track playing now is a candidate still playing.
+bool SelectGameMusic(std::string& track, float& pause);
+// Plays the choice for the main game, or fades the current music out when there is none.
+void PlayGameMusic();
+// The track SelectGameMusic chose last.
+extern std::string g_LastGameMusic;

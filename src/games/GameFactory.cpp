@@ -3,32 +3,41 @@
 #include "games/hidden/CFindObject.h"
 #include "engine/EngineRef.h"
 
+#include <map>
+
+const TGameClass GameClasses[] = {
+#define GAME_CLASS(cls, gameType) {#cls, gameType, []() -> CBaseGame* { return new cls(); }},
+#include "games/GameClasses.inc"
+#undef GAME_CLASS
+};
+const int GameClassCount = static_cast<int>(sizeof(GameClasses) / sizeof(GameClasses[0]));
+
 namespace
 {
-template <class T>
-CBaseGame* Make()
+std::map<int, GameCreator>& AddedCreators()
 {
-    return new T();
+    static std::map<int, GameCreator> creators;
+    return creators;
 }
-
-struct TGameType
-{
-    int type;
-    CBaseGame* (*make)();
-};
-
-// One line per game class.
-constexpr TGameType kGameTypes[] = {
-    {0, &Make<CFindObject>},
-};
 } // namespace
+
+void SetGameCreator(int gameType, GameCreator create)
+{
+    if (create)
+        AddedCreators()[gameType] = create;
+    else
+        AddedCreators().erase(gameType);
+}
 
 CBaseGame* CreateGameByType(int gameType)
 {
-    for (const TGameType& entry : kGameTypes)
+    const auto added = AddedCreators().find(gameType);
+    if (added != AddedCreators().end())
+        return added->second();
+    for (const TGameClass& entry : GameClasses)
     {
-        if (entry.type == gameType)
-            return entry.make();
+        if (entry.gameType == gameType)
+            return entry.create();
     }
     EngineLog("CreateGameByType: no game of type %d", gameType);
     return nullptr;

@@ -4,6 +4,22 @@
 
 class CBaseGame;
 
-// A new game of the class the type maps to (today: 0, the hidden-object game CFindObject);
-// null, with a log line, for any other type.
+using GameCreator = CBaseGame* (*)();
+
+// A new game of the class the type maps to (GameClasses.inc, or a creator added with
+// SetGameCreator); null, with a log line, for any other type.
 CBaseGame* CreateGameByType(int gameType);
+
+// The registered classes, in table order, for tools and tests.
+struct TGameClass
+{
+    const char* className;
+    int gameType;
+    GameCreator create;
+};
+extern const TGameClass GameClasses[];
+extern const int GameClassCount;
+
+// Adds a creator for a type (tests add their scripted games this way); it is asked before the
+// table, so it also stands in for a listed type. Null removes the added creator of that type.
+void SetGameCreator(int gameType, GameCreator create);

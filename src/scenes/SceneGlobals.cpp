@@ -22,6 +22,23 @@ int g_CurrentSubLocationNumber = -1;
 int g_CurrentGameNumber = -1;
 int g_CurrentPlayer = 0;
 bool g_ControllerActive = false;
+CBaseGame* g_PreviousSceneGame = nullptr;
+float g_PreviousSceneAlpha = 255.0f;
+bool g_PlayerChangePending = false;
+bool g_SaveOnRelease = true;
+bool g_MiniWindowOpen = false;
+bool g_HudLocked = false;
+float g_HintCharge = 0.0f;
+int g_HintAnimation = -1;
+bool g_HintAnimationDone = true;
+int g_ScaleEmitter = -1;
+float g_SkipCharge = 0.0f;
+float g_SkipChargeRate = 0.0f;
+bool EnteringSubGame = false;
+bool ReturningFromSubGame = false;
+bool g_FinishingStore = false;
+bool g_NotLeavingFinishedGame = true;
+CBaseGui* g_RightMenu = nullptr;
 bool g_ConversationDim = false;
 bool g_BlackFadeRequest = false;
 float g_BackgroundAlpha = 255.0f;
@@ -68,3 +85,21 @@ bool ChooseNextMusicTrack(std::string* key, float* delay)
     *delay = g_GameParams.pause_between_sound;
     return true;
 }
+
+int g_LockButtonState = 0;
+bool g_StaticInventoryShown = true;
+float g_PreviousSceneOffsetX = 0.0f;
+float g_PreviousSceneOffsetY = 0.0f;
+bool g_HintSpent = true;
+bool g_FinishMiniGameRequest = false;
+bool g_DevFreezeFindGame = false;
+bool g_DevShowActiveObjects = false;
+bool g_EarthquakeActive = false;
+CWorldObject* g_DraggedWorldObject = nullptr;
+float g_BackSoundPause = 0.0f;
+bool g_BackSoundPlaying = false;
+bool g_GamePaused = false;
+
+bool g_BlackLevelHeld = false;
+bool g_ComicsOpenedByMap = false;
+bool g_BlackOnLeaveRequest = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CBaseGame;
+class CBaseGui;
 struct TGame;
 struct TLocation;
 struct TSubLocation;
@@ -31,6 +32,39 @@ extern int g_CurrentGameNumber;        // -1 none
 extern int g_CurrentPlayer;
 // Set while the hidden-object scene's controller exists; Play does nothing while clear.
 extern bool g_ControllerActive;
+// The rest of the controller-wide state (games, dialogs and the HUD read it). g_MainGame is
+// the current game and g_AddlyGame the top mini window's game; g_ControlCenterState is the
+// leave mode.
+// A game fading out after a switch (destroyed when the fade ends) and the cross-fade value:
+// the current game is drawn with this alpha, the previous one with 255 minus it.
+extern CBaseGame* g_PreviousSceneGame;
+extern float g_PreviousSceneAlpha;
+// The player was switched; the next Play resets the interface state for the player.
+extern bool g_PlayerChangePending;
+// The controller's Release stores the game state while set.
+extern bool g_SaveOnRelease;
+extern bool g_MiniWindowOpen;
+// The HUD is locked (tutorial or cut-scene).
+extern bool g_HudLocked;
+// Seconds of hint charge; the hint button's recharge animation (-1 none) and whether it ran out.
+extern float g_HintCharge;
+extern int g_HintAnimation;
+extern bool g_HintAnimationDone;
+// The emitter of the game parameter "scale_particle"; -1 none.
+extern int g_ScaleEmitter;
+// The mini-window skip charge in percent (skip allowed at 100) and its rate.
+extern float g_SkipCharge;
+extern float g_SkipChargeRate;
+// Set around the Play that enters another game of the same sub-location from a running game,
+// and around the Play that returns from a sub-game to its parent.
+extern bool EnteringSubGame;
+extern bool ReturningFromSubGame;
+// Set while a game just finished is stored on the way out.
+extern bool g_FinishingStore;
+// Cleared while the flow leaves a finished game.
+extern bool g_NotLeavingFinishedGame;
+// The "right_menu" control of the hidden-object screen; null when the interface has none.
+extern CBaseGui* g_RightMenu;
 extern bool g_ConversationDim;
 extern bool g_BlackFadeRequest;
 // The game-flow controller's background fade alpha 0..255.
@@ -59,3 +93,37 @@ void UpdateScenePanning();
 bool ChooseNextMusicTrack(std::string* key, float* delay);
 // The current track list (entries "name|levels"), set by the running game.
 extern std::vector<std::string> g_MusicTrackList;
+
+// HUD, front pass, earthquake and background sounds of the controller; the games, the HUD and
+// the world objects read some of them.
+class CWorldObject;
+// The toolbar's "LockBtn" state kept while the HUD is locked.
+extern int g_LockButtonState;
+// The fixed inventory strip draws itself only while set (the opposite of the HUD lock).
+extern bool g_StaticInventoryShown;
+// The scene offset at which the game being faded out is drawn.
+extern float g_PreviousSceneOffsetX;
+extern float g_PreviousSceneOffsetY;
+// Set by a game's UseHint when the hint was really used, cleared when it found nothing.
+extern bool g_HintSpent;
+// A request to finish the top mini-window game (developer key F4, the menu's finish button).
+extern bool g_FinishMiniGameRequest;
+// Developer flags: the hidden-object game skips its play logic; sprite objects show their state.
+extern bool g_DevFreezeFindGame;
+extern bool g_DevShowActiveObjects;
+// A screen shake runs; the world object the player drags (null none).
+extern bool g_EarthquakeActive;
+extern CWorldObject* g_DraggedWorldObject;
+// Seconds until the chosen background sound starts; it has started and not ended.
+extern float g_BackSoundPause;
+extern bool g_BackSoundPlaying;
+// The current game is not updated while set ("ButtonPause").
+extern bool g_GamePaused;
+
+// Per-frame flow and the screens between games. A conversation holds the render callback's black
+// level (set by the conversation dialog and by the closing of a conversation screen); the comics
+// dialog was opened by the global map, not as a queued screen; the next leaving fade starts black
+// (set when a closing conversation starts, by the games and the map; cleared by the switch).
+extern bool g_BlackLevelHeld;
+extern bool g_ComicsOpenedByMap;
+extern bool g_BlackOnLeaveRequest;
