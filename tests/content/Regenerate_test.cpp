@@ -120,7 +120,7 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
         {"Data/Textures/button_disabled.png", 256, 64, false},
         {"Data/Textures/sparkle.png", 512, 64, false},
         {"Data/Maps/Harbour/harbour_back.jpg", 1640, 768, true},
-        {"Data/Maps/Harbour/harbour_objects.png", 1024, 256, false},
+        {"Data/Maps/Harbour/harbour_objects.png", 1024, 384, false},
     };
     for (const Expected& e : pictures) {
         SCOPED_TRACE(e.file);

@@ -1,6 +1,6 @@
 // make_harbour OUT: paints the pictures of the demo location "Harbour" into
 // OUT/Data/Maps/Harbour/: the wide background (1640 x 768, wider than the design screen so
-// that the scene pans), the object atlas (16 cells of 128 x 128), the gull's eight flight
+// that the scene pans), the object atlas (17 cells of 128 x 128, eight to a row), the gull's eight flight
 // frames (64 x 64 each) and the lighthouse glow. The cell layout is repeated in the
 // location's Objects.res, the background's size in its main.res and main.xml.
 #include "../common/ContentIo.h"
@@ -123,8 +123,8 @@ void Chest(Canvas& c, float ox, float oy, bool open)
 
 void Door(Canvas& c, float ox, float oy, bool open)
 {
+    // Open, only the swung panel is drawn: the background's doorway and what lies in it show.
     if (open) {
-        Box(c, ox + 24, oy + 4, ox + 104, oy + 124, 3, Hex(0x120a06));
         c.FillColor(ox + 4, oy + 4, ox + 34, oy + 124,
                     [=](float x, float y) { return SdPolygon(x, y, {{ox + 6, oy + 4}, {ox + 30, oy + 8}, {ox + 30, oy + 120}, {ox + 6, oy + 124}}); },
                     Hex(0x6a4428));
@@ -238,15 +238,26 @@ void Buoy(Canvas& c, float ox, float oy)
            });
 }
 
+// A brass key lying on its side: a ring bow, the shank and two bits.
+void Key(Canvas& c, float ox, float oy)
+{
+    const Rgba brass = Hex(0xd8a830);
+    c.FillColor(ox + 12, oy + 40, ox + 60, oy + 88, [=](float x, float y) { return std::fabs(SdCircle(x, y, ox + 36, oy + 64, 18)) - 6.0f; }, brass);
+    Box(c, ox + 52, oy + 58, ox + 116, oy + 70, 3, brass);
+    Box(c, ox + 92, oy + 68, ox + 102, oy + 88, 2, brass);
+    Box(c, ox + 106, oy + 68, ox + 116, oy + 82, 2, brass);
+    Line(c, ox + 56, oy + 61, ox + 112, oy + 61, 1.5f, Hex(0xf4d870));
+}
+
 Canvas PaintObjects()
 {
-    Canvas c(8 * kCell, 2 * kCell);
-    const Painter cells[16] = {
+    Canvas c(8 * kCell, 3 * kCell);
+    const Painter cells[17] = {
         [](Canvas& k, float x, float y) { Chest(k, x, y, false); }, [](Canvas& k, float x, float y) { Chest(k, x, y, true); },
         [](Canvas& k, float x, float y) { Door(k, x, y, false); },  [](Canvas& k, float x, float y) { Door(k, x, y, true); },
         [](Canvas& k, float x, float y) { Crate(k, x, y, false); }, [](Canvas& k, float x, float y) { Crate(k, x, y, true); },
-        Anchor, Compass, Spyglass, Fish, Bottle, Shell, Lantern, Rope, Coin, Buoy};
-    for (int i = 0; i < 16; ++i)
+        Anchor, Compass, Spyglass, Fish, Bottle, Shell, Lantern, Rope, Coin, Buoy, Key};
+    for (int i = 0; i < 17; ++i)
         cells[i](c, static_cast<float>((i % 8) * kCell), static_cast<float>((i / 8) * kCell));
     return c;
 }

@@ -221,7 +221,7 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     ShellOutput("xdotool key --window " + window + " Escape 2>/dev/null");
     ASSERT_TRUE(Until(menu, [] {}, 200ms, 60s)) << ScratchFolder::Read(log);
 
-    // Leaving stored the game: the coin is found and the pier keeps its other 14 objects.
+    // Leaving stored the game: the coin is found and the pier keeps its other 17 objects.
     std::string save;
     std::string files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
@@ -236,7 +236,7 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     ASSERT_FALSE(save.empty()) << "no save of the profile among\n" << files;
     EXPECT_NE(save.find("Harbour"), std::string::npos);
     EXPECT_NE(save.find("harbour_coin"), std::string::npos);
-    EXPECT_NE(save.find("<objects size=\"14\">"), std::string::npos);
+    EXPECT_NE(save.find("<objects size=\"17\">"), std::string::npos);
 
     ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
