@@ -1,0 +1,810 @@
+// The HUD of the hidden-object scene: its buttons and the dialogs they open, the in-game menu,
+// the difficulty choice, the hint button, the two players, the HUD lock, the reward dialog after
+// a level, the mini-game buttons, the buttons enabled by the game's state and the list of
+// global-object finds.
+#include "flow/CGameControlCenter.h"
+
+#include "flow/TGlobalObjectFind.h"
+#include "games/CBaseGame.h"
+#include "hud/CCustomDifficultyDialog.h"
+#include "hud/inventory/CInventory.h"
+#include "hud/toolbar/CToolbarPanel.h"
+#include "scenes/CSceneManager.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "gui/CAnimObject.h"
+#include "gui/CBaseGui.h"
+#include "gui/CButton.h"
+#include "gui/CCheckBox.h"
+#include "gui/CGuiManager.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+#include "gui/CXDialog.h"
+#include "gui/IGuiGameLink.h"
+#include "media/CAnimationManager.h"
+#include "media/CParticleManager.h"
+#include "data/TGame.h"
+#include "data/TGameParams.h"
+#include "data/TInventoryFinish.h"
+#include "data/TSaveLocation.h"
+#include "data/TStateHidingObjDesc.h"
+#include "data/TSubLocation.h"
+#include "data/XmlDocuments.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CLocalizationTable.h"
+#include "shell/CResourceManager.h"
+#include "shell/CSceneCamera.h"
+#include "shell/CSoundManager.h"
+#include "shell/TextConversion.h"
+#include "engine/CSprite.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+constexpr int kPlayScreen = 2;
+constexpr int kClicked = 1;
+constexpr int kImagePressed = 2;
+constexpr int kImageReleased = 3;
+constexpr int kOpened = 7;
+constexpr int kClosedWithResult = 8;
+constexpr int kClosedWithoutResult = 9;
+constexpr int kClosed = 10;
+constexpr int kHudLockedEvent = 26;
+constexpr int kHudUnlockedEvent = 27;
+constexpr int kReturnToMenuEvent = 12;
+constexpr int kMainMenuScene = 1;
+constexpr int kFlowEnterNextGame = 10;
+constexpr int kFlowNextLocation = 14;
+constexpr int kLeaveToNextLocation = 4;
+
+CGameControlCenter* Controller(void* listener)
+{
+    return static_cast<CGameControlCenter*>(listener);
+}
+
+CBaseGui* Source(uintptr_t source)
+{
+    return reinterpret_cast<CBaseGui*>(source);
+}
+
+CXDialog* Dialog(CBaseGui* control)
+{
+    return dynamic_cast<CXDialog*>(control);
+}
+
+CXDialog* FindDialog(const char* name)
+{
+    return Dialog(CGameControlCenter::FindGameGui(name));
+}
+
+void CloseNow(const char* name, int result)
+{
+    if (CXDialog* dialog = FindDialog(name))
+        dialog->CloseNow(result);
+}
+
+bool IsShown(CBaseGui* control)
+{
+    return control && control->IsVisible(false);
+}
+
+bool IsCheckStyle(CBaseGui* control)
+{
+    if (dynamic_cast<CCheckBox*>(control))
+        return true;
+    auto* button = dynamic_cast<CButton*>(control);
+    return button && button->GetParam("subsubtype") == "pressed";
+}
+
+void SetChecked(CBaseGui* control, bool checked)
+{
+    if (auto* box = dynamic_cast<CCheckBox*>(control))
+        box->SetChecked(checked);
+    else if (auto* button = dynamic_cast<CButton*>(control))
+        button->SetState(checked ? CButton::Press : CButton::Normal);
+}
+
+bool IsChecked(CBaseGui* control)
+{
+    if (auto* box = dynamic_cast<CCheckBox*>(control))
+        return box->IsChecked();
+    auto* button = dynamic_cast<CButton*>(control);
+    return button && button->IsPressed();
+}
+
+void Subscribe(CBaseGui* control, int eventId, CGameControlCenter* listener, EventCallback callback)
+{
+    if (control)
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, eventId, reinterpret_cast<uintptr_t>(control), listener, callback,
+                                    false);
+}
+
+CBaseGui* ChildOf(const char* parent, const char* child)
+{
+    CBaseGui* owner = CGameControlCenter::FindGameGui(parent);
+    return owner ? owner->FindChild(child) : nullptr;
+}
+
+// Both lists of the players hold the union, each keeping its own order first.
+void MergeNotebooks(std::vector<int32_t>& a, std::vector<int32_t>& b)
+{
+    const std::vector<int32_t> firstA = a;
+    for (int32_t entry : firstA)
+    {
+        if (std::find(b.begin(), b.end(), entry) == b.end())
+            b.push_back(entry);
+    }
+    for (int32_t entry : b)
+    {
+        if (std::find(a.begin(), a.end(), entry) == a.end())
+            a.push_back(entry);
+    }
+}
+
+const char* const kMatch3TypeButtons[] = {"classic_btn", "group_btn", "gun_btn", "spend_btn", "stretch_btn"};
+} // namespace
+
+void CGameControlCenter::BindHudControls()
+{
+    struct Binding
+    {
+        const char* parent; // null: the control itself is looked up
+        const char* name;
+        int eventId;
+        EventCallback callback;
+    };
+    static const Binding kBindings[] = {
+        {"setting_dialog", "button_play_mode", kClicked, [](uintptr_t, void* l) { Controller(l)->OpenDifficultyChoice(); }},
+        {nullptr, "CustomDifficlutyDialog", kClosedWithResult, [](uintptr_t, void* l) { Controller(l)->OnCustomDifficultyClosed(); }},
+        {nullptr, "exit_dialog", kOpened, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "menu_dialog", kOpened, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "setting_dialog", kOpened, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "offer_dialog", kOpened, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "exit_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
+        {nullptr, "menu_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
+        {nullptr, "setting_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
+        {nullptr, "offer_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
+        {nullptr, "ButtonMap", kClicked, [](uintptr_t, void* l) { Controller(l)->OpenLaboratory(); }},
+        {nullptr, "ButtonMenu", kClicked, [](uintptr_t, void* l) { Controller(l)->OnMenuButton(); }},
+        {nullptr, "ButtonPlayer1", kClicked, [](uintptr_t, void* l) { Controller(l)->SwitchPlayer(0); }},
+        {nullptr, "ButtonPlayer2", kClicked, [](uintptr_t, void* l) { Controller(l)->SwitchPlayer(1); }},
+        {nullptr, "NotepadBtn", kClicked, [](uintptr_t, void* l) { Controller(l)->OnNotepadButton(); }},
+        {nullptr, "NotepadBtnReading", kClicked, [](uintptr_t, void* l) { Controller(l)->OnNotepadButton(); }},
+        {nullptr, "StrategyGuide", kClicked, [](uintptr_t, void* l) { Controller(l)->OnStrategyGuideButton(); }},
+        {nullptr, "MapLevelsBtn", kClicked, [](uintptr_t, void* l) { Controller(l)->OnMapLevelsButton(); }},
+        {nullptr, "MiniGameInfo", kClicked, [](uintptr_t, void* l) { Controller(l)->ShowGameInfoDialog(); }},
+        {nullptr, "ParallelGame", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnParallelGameButton(Source(s)); }},
+        {nullptr, "ButtonPause", kClicked, [](uintptr_t, void* l) { Controller(l)->OnPauseButton(); }},
+        {nullptr, "MiniGameReset", kClicked, [](uintptr_t, void* l) { Controller(l)->OnMiniGameReset(); }},
+        {nullptr, "Get_Object_After_Level", kClosedWithResult, [](uintptr_t, void* l) { Controller(l)->OnAfterLevelDialogClosed(); }},
+        {nullptr, "skip_minigame_confirm_dialog", kClosedWithResult, [](uintptr_t, void* l) { Controller(l)->OnSkipMiniGameConfirm(); }},
+        {nullptr, "global_obj_btn", kClicked, [](uintptr_t, void* l) { Controller(l)->OnGlobalObjectsButton(); }},
+        {nullptr, "button_close_match3", kClicked, [](uintptr_t, void* l) { Controller(l)->OnFinishMiniGameButton(); }},
+        {nullptr, "left_rotate_btn", kClicked, [](uintptr_t, void* l) { Controller(l)->OnRotateLeft(); }},
+        {nullptr, "right_rotate_btn", kClicked, [](uintptr_t, void* l) { Controller(l)->OnRotateRight(); }},
+        {nullptr, "ShowMoveLocation", kClicked, [](uintptr_t, void* l) { Controller(l)->OnShowMoveLocation(); }},
+        {nullptr, "global_map_dialog", kClosedWithoutResult, [](uintptr_t, void* l) { Controller(l)->OnMenuButton(); }},
+        {nullptr, "restart_splash", kClosedWithoutResult, [](uintptr_t, void* l) { Controller(l)->OnRestartSplashClosed(); }},
+        {"global_map_dialog_locations", "button_menu", kClicked, [](uintptr_t, void* l) { Controller(l)->OnToMenuButton(); }},
+        {"menu_dialog", "button_menu", kClicked, [](uintptr_t, void* l) { Controller(l)->OnToMenuButton(); }},
+        {nullptr, "return_to_menu_confirm_dialog", kClosedWithResult, [](uintptr_t, void* l) { Controller(l)->ReturnToMenu(); }},
+        {"offer_dialog", "button_easy", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnOfferEasy(Source(s)); }},
+        {"offer_dialog", "button_norm", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnOfferNormal(Source(s)); }},
+        {"offer_dialog", "button_hard", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnOfferHard(Source(s)); }},
+        {"offer_dialog", "button_ok", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnOfferOk(Source(s)); }},
+        {"offer_dialog", "button_custom_difficulty", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnCustomDifficultyButton(Source(s)); }},
+    };
+    for (const Binding& binding : kBindings)
+    {
+        CBaseGui* control = binding.parent ? ChildOf(binding.parent, binding.name) : FindGameGui(binding.name);
+        Subscribe(control, binding.eventId, this, binding.callback);
+    }
+    static const char* const kMenuButtons[] = {"button_settings", "button_resume", "button_level", "button_exit",
+                                               "button_scenes", "button_active", "button_next_location",
+                                               "button_finish_hidden", "button_finish_minigame"};
+    for (const char* name : kMenuButtons)
+        Subscribe(ChildOf("menu_dialog", name), kClicked, this,
+                  [](uintptr_t s, void* l) { Controller(l)->OnMenuDialogButton(Source(s)->name); });
+    CBaseGui* hint = m_HintButton ? static_cast<CBaseGui*>(m_HintButton) : FindGameGui("ButtonHint");
+    Subscribe(hint, kClicked, this, [](uintptr_t, void* l) { Controller(l)->OnHintButton(); });
+    if (CBaseGui* image = ChildOf("Get_Object_After_Level", "MainImage"))
+        Subscribe(image, g_GameParams.object_pickup_dialog_mask_test ? kImageReleased : kImagePressed, this,
+                  [](uintptr_t, void* l) { Controller(l)->OnAfterLevelImageClicked(); });
+}
+
+// The notepad button and the dialogs the HUD buttons open.
+
+void CGameControlCenter::OnDossierEntryAdded()
+{
+    CBaseGui* button = FindGameGui("NotepadBtn");
+    if (IsShown(button))
+        m_NotebookAnimator.Play(m_NotebookAnimator.changed ? 5 : 6);
+}
+
+void CGameControlCenter::OnNotepadButton()
+{
+    CXDialog* dialog = FindDialog("notepad_dialog");
+    if (!dialog)
+        return;
+    OnNotepadOpened();
+    dialog->OpenDialog();
+}
+
+void CGameControlCenter::OnStrategyGuideButton()
+{
+    if (CXDialog* dialog = FindDialog("strategy_guide"))
+        dialog->OpenDialog();
+}
+
+void CGameControlCenter::OnMapLevelsButton()
+{
+    if (g_PlayerChangePending)
+        return;
+    if (CXDialog* dialog = FindDialog("map_levels_dialog"))
+        dialog->OpenDialog();
+}
+
+void CGameControlCenter::CloseMapLevelsDialog()
+{
+    CXDialog* dialog = FindDialog("map_levels_dialog");
+    if (IsShown(dialog))
+        dialog->CloseNow(1);
+}
+
+void CGameControlCenter::OpenLaboratory()
+{
+    if (CXDialog* dialog = FindDialog("laboratory_dialog"))
+        dialog->OpenDialog();
+}
+
+void CGameControlCenter::OpenGlobalHelp()
+{
+    if (CXDialog* dialog = FindDialog("help_global"))
+    {
+        dialog->SetRenderOverScene(true);
+        dialog->OpenDialog();
+    }
+}
+
+void CGameControlCenter::OnGlobalObjectsButton()
+{
+    // No conversation dialog plays "glob_obj_dlg" today; it opens as a dialog of its own.
+    if (CXDialog* dialog = FindDialog("glob_obj_dlg"))
+        dialog->OpenDialog();
+}
+
+// The in-game menu.
+
+void CGameControlCenter::OnMenuButton()
+{
+    CBaseGui* conversation = g_GuiManager.FindControl(g_GuiManager.currentScreen, "dialog_dialogs");
+    if (conversation && conversation->IsVisible(true))
+        return;
+    const int leave = g_ControlCenterState;
+    if (leave == 1 || leave == 5 || leave == 6)
+        return;
+    if (g_SceneManager.GetGameControlCenter() && (TopMovie || IsMoviePlaying()))
+        return;
+    if (CXDialog* menu = FindDialog("menu_dialog"))
+    {
+        menu->SetRenderPriority(100);
+        menu->OpenDialog();
+        return;
+    }
+    g_SoundManager.Play("menu_btn_press", false);
+    g_SceneManager.SetScene(kMainMenuScene, false);
+}
+
+void CGameControlCenter::OnMenuDialogButton(const std::string& button)
+{
+    if (button == "button_menu")
+    {
+        OnToMenuButton();
+        return;
+    }
+    if (button == "button_settings")
+    {
+        if (CXDialog* settings = FindDialog("setting_dialog"))
+            settings->OpenDialog();
+        CloseNow("menu_dialog", 1);
+        return;
+    }
+    if (button == "button_level")
+    {
+        OpenDifficultyChoice();
+        return;
+    }
+    if (button == "button_exit")
+    {
+        CXDialog* exitDialog = Dialog(g_GuiManager.FindControl(g_GuiManager.currentScreen, "exit_dialog"));
+        if (exitDialog && !exitDialog->IsEnabled())
+            exitDialog->OpenDialog();
+        CloseNow("menu_dialog", 1);
+        return;
+    }
+    CloseNow("menu_dialog", 1);
+    if (button == "button_scenes")
+        g_DevFreezeFindGame = !g_DevFreezeFindGame;
+    else if (button == "button_active")
+        g_DevShowActiveObjects = !g_DevShowActiveObjects;
+    else if (button == "button_next_location")
+    {
+        g_ControlCenterState = kLeaveToNextLocation;
+        m_FlowState = kFlowNextLocation;
+    }
+    else if (button == "button_finish_minigame")
+        OnFinishMiniGameButton();
+}
+
+void CGameControlCenter::OnFinishMiniGameButton()
+{
+    CBaseGame* window = g_AddlyGame;
+    if (window && window->m_Desc && GetGameState(window->m_Desc->n) == 1 && window->CanSkip())
+        g_FinishMiniGameRequest = true;
+}
+
+void CGameControlCenter::OnToMenuButton()
+{
+    CXDialog* confirm = FindDialog("return_to_menu_confirm_dialog");
+    if (g_GameParams.ios_test && confirm)
+    {
+        if (!confirm->IsVisible(false))
+            confirm->OpenDialog();
+        return;
+    }
+    ReturnToMenu();
+}
+
+void CGameControlCenter::ReturnToMenu()
+{
+    CloseNow("menu_dialog", 1);
+    CXDialog* locations = FindDialog("global_map_dialog_locations");
+    if (IsShown(locations))
+        locations->CloseNow(1);
+    if (g_MainGame && g_MainGame->HasFindList())
+        g_EventDispatcher.Send(EVENT_KIND_GAME, kReturnToMenuEvent, EVENT_ANY_SOURCE);
+    LeaveToMenu();
+}
+
+// The difficulty choice.
+
+void CGameControlCenter::OpenDifficultyChoice()
+{
+    CloseNow("menu_dialog", 1);
+    if (!g_ProfileManager.GetCurrentProfile() || !m_OfferDialog)
+        return;
+    static const char* const kButtons[] = {"button_easy", "button_norm", "button_hard", "button_custom_difficulty"};
+    for (int i = 0; i < 4; ++i)
+    {
+        CBaseGui* button = m_OfferDialog->FindChild(kButtons[i]);
+        if (button && IsCheckStyle(button))
+            SetChecked(button, m_OfferedDifficulty == i);
+    }
+    if (CXDialog* offer = Dialog(m_OfferDialog))
+        offer->OpenDialog();
+}
+
+void CGameControlCenter::OnCustomDifficultyButton(CBaseGui* clicked)
+{
+    if (IsCheckStyle(clicked))
+    {
+        SetChecked(clicked, true);
+        m_OfferedDifficulty = 3;
+        if (CXDialog* offer = Dialog(m_OfferDialog))
+            offer->CloseNow(1);
+        if (auto* custom = dynamic_cast<CCustomDifficultyDialog*>(FindGameGui("CustomDifficlutyDialog")))
+        {
+            custom->SetRenderOverScene(true);
+            custom->SetValues(m_CustomDifficulty);
+            custom->OpenDialog();
+        }
+        return;
+    }
+    SetDifficulty(3);
+    if (CXDialog* offer = Dialog(m_OfferDialog))
+        offer->CloseNow(0);
+}
+
+void CGameControlCenter::OnCustomDifficultyClosed()
+{
+    if (auto* custom = dynamic_cast<CCustomDifficultyDialog*>(FindGameGui("CustomDifficlutyDialog")))
+        m_CustomDifficulty = custom->GetValues();
+    m_OfferedDifficulty = 3;
+    OpenDifficultyChoice();
+}
+
+// The hint button.
+
+void CGameControlCenter::OnHintButton()
+{
+    if (m_MovieObject || IsShown(FindGameGui("hint_splash")))
+        return;
+    g_HintCharge = 0.0f;
+    g_ParticleManager.StopEmitter(m_HintReadyEmitter, false);
+    g_ParticleManager.StartEmitter(m_HintChargingEmitter);
+
+    CBaseGame* window = nullptr;
+    TGame* windowDesc = nullptr;
+    if (g_ActiveGameDesc && !g_ActiveGameDesc->runtimeWindowDescs.empty())
+    {
+        windowDesc = g_ActiveGameDesc->runtimeWindowDescs.back();
+        window = windowDesc ? dynamic_cast<CBaseGame*>(windowDesc->runtimeGame) : nullptr;
+    }
+    if (window)
+    {
+        const int type = windowDesc->game_type;
+        const bool ownHint = type == 19 || type == 29 || type == 145 || type == 146 || type == 153;
+        if (!ownHint && IsShowingMiniGameView(window))
+            GuiGameLink().ShowHintText(windowDesc->hint_dialog);
+        else
+            window->UseHint();
+    }
+    else if (g_MainGame)
+        g_MainGame->UseHint();
+
+    if (g_HintSpent)
+    {
+        g_AnimationManager.SetLooping(g_HintAnimation, false);
+        g_AnimationManager.Restart(g_HintAnimation);
+        g_AnimationManager.Play(g_HintAnimation, true, false, false);
+        g_HintAnimationDone = false;
+    }
+    g_SoundManager.Play("get_hint", false);
+}
+
+// Two players and the parallel game.
+
+void CGameControlCenter::ShowPlayerButton(int player)
+{
+    CBaseGui* first = FindGameGui("ButtonPlayer1");
+    CBaseGui* second = FindGameGui("ButtonPlayer2");
+    if (!first || !second)
+        return;
+    SetChecked(player != 0 ? second : first, true);
+}
+
+void CGameControlCenter::SwitchPlayer(int player)
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!g_MainGame || !profile)
+        return;
+    TSaveLocation& save = profile->m_SaveLocation;
+    if (player == save.m_CurrentPlayer)
+        return;
+    save.m_CurrentPlayer = player;
+    save.m_LastPlayer = player;
+    int game = -1;
+    if (player == 0)
+    {
+        game = save.m_PlayerValue0 != -1 ? save.m_PlayerValue0 : save.m_PlayerGame0;
+        save.m_PlayerValue0 = -1;
+    }
+    else if (player == 1)
+    {
+        game = save.m_PlayerValue1 != -1 ? save.m_PlayerValue1 : save.m_PlayerGame1;
+        save.m_PlayerValue1 = -1;
+    }
+    g_MovieManager.StopAllPlaying();
+    if (CXDialog* getObject = FindDialog("Get_Object"); getObject && getObject->IsEnabled())
+        getObject->CloseNow(1);
+    g_MainGame->FinishProcessToInventory();
+    if (g_AddlyGame)
+        g_AddlyGame->FinishProcessToInventory();
+    m_NextGame = game;
+    m_FlowState = kFlowEnterNextGame;
+    g_PreviousSceneOffsetX = g_SceneCamera.offsetX;
+    g_PreviousSceneOffsetY = g_SceneCamera.offsetY;
+    g_CurrentPlayer = player;
+    m_PlayerSwitched = true;
+    m_NotebookCount = static_cast<int>(save.GetNotebookEntries().size());
+    if (g_GameParams.common_notebook && save.m_NotebookEntries.size() >= 2)
+        MergeNotebooks(save.m_NotebookEntries[0], save.m_NotebookEntries[1]);
+    g_PlayerChangePending = true;
+}
+
+void CGameControlCenter::OnParallelGameButton(CBaseGui* clicked)
+{
+    const int parallel = g_ActiveGameDesc ? g_ActiveGameDesc->parallel_game : -1;
+    if (g_ActiveGameDesc && parallel != -1 && g_MainGame && parallel != g_MainGame->m_NextGame && !m_MovieObject)
+    {
+        if (!clicked)
+            return;
+        const bool checked = IsChecked(clicked);
+        if (CProfile* profile = g_ProfileManager.GetCurrentProfile();
+            profile && profile->m_SaveLocation.FindSubLocation(g_CurrentSubLocationNumber))
+        {
+            if (checked)
+                profile->m_SaveLocation.m_PlayerGame1 = parallel;
+            else
+                profile->m_SaveLocation.m_PlayerGame0 = parallel;
+        }
+        SwitchPlayer(checked ? 1 : 0);
+        return;
+    }
+    if (clicked)
+        SetChecked(clicked, !IsChecked(clicked));
+}
+
+void CGameControlCenter::StartParallelGame()
+{
+    const int parallel = g_ActiveGameDesc ? g_ActiveGameDesc->parallel_game : -1;
+    if (!g_ActiveGameDesc || parallel == -1 || !g_MainGame || parallel == g_MainGame->m_NextGame || m_MovieObject)
+        return;
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return;
+    TSaveLocation& save = profile->m_SaveLocation;
+    if (save.m_CurrentPlayer == 0)
+    {
+        save.m_PlayerGame1 = parallel;
+        SwitchPlayer(1);
+    }
+    else if (save.m_CurrentPlayer == 1)
+    {
+        save.m_PlayerGame0 = parallel;
+        SwitchPlayer(0);
+    }
+}
+
+// Locking the HUD.
+
+void CGameControlCenter::SetHudLocked(bool locked)
+{
+    g_EventDispatcher.Send(EVENT_KIND_CONTROL, locked ? kHudLockedEvent : kHudUnlockedEvent, reinterpret_cast<uintptr_t>(this));
+    g_HudLocked = locked;
+    bool slides = false;
+    if (CBaseGui* menu = g_RightMenu)
+    {
+        slides = menu->deltaSecond.x != 0.0f || menu->deltaSecond.y != 0.0f;
+        if (slides)
+            menu->StartSlide(!locked, false);
+        else
+        {
+            menu->SetEnabled(!locked);
+            menu->SetVisible(!locked);
+        }
+    }
+    // Without hint-button modes today the hint-ready particle is what the lock takes away.
+    g_ParticleManager.StopEmitter(m_HintReadyEmitter, true);
+    if (locked)
+    {
+        if (CBaseGui* skip = FindGameGui("SkipMiniWindowBtn"))
+        {
+            skip->SetEnabled(false);
+            skip->SetVisible(false);
+        }
+    }
+    CToolbarPanel* toolbar = CToolbarPanel::Find();
+    auto* lock = toolbar ? dynamic_cast<CButton*>(toolbar->FindChild("LockBtn")) : nullptr;
+    if (lock)
+    {
+        if (locked)
+            g_LockButtonState = lock->GetState();
+        lock->SetEnabled(!locked);
+        lock->SetVisible(!locked);
+        if (!locked)
+            lock->SetState(g_LockButtonState);
+    }
+    if (!locked && slides && toolbar && lock)
+    {
+        if (lock->IsPressed())
+            toolbar->OpenPanel(CToolbarPanel::PanelInventory, true);
+        else
+        {
+            const bool keep = toolbar->locked;
+            toolbar->locked = false;
+            toolbar->ClosePanel(CToolbarPanel::PanelInventory, true);
+            toolbar->locked = keep;
+        }
+    }
+    g_StaticInventoryShown = !locked;
+}
+
+// The reward dialog after a level.
+
+void CGameControlCenter::OnAfterLevelImageClicked()
+{
+    CloseNow("Get_Object_After_Level", 1);
+}
+
+void CGameControlCenter::OnAfterLevelDialogClosed()
+{
+    CBaseGui* dialog = FindGameGui("Get_Object_After_Level");
+    CBaseGui* image = dialog ? dialog->FindChild("MainImage") : nullptr;
+    if (!dialog || !g_MainGame || !g_ActiveGameDesc || !image)
+        return;
+    const TInventoryFinish& finish = g_ActiveGameDesc->inventory_finish;
+    if (finish.list.empty())
+    {
+        if (auto* inventory = dynamic_cast<CInventory*>(CToolbarPanel::FindInventory()))
+            inventory->RefreshState();
+        return;
+    }
+    CSprite* picture = m_LocationResources && !finish.image.empty() ? m_LocationResources->ObtainSprite(finish.image.c_str())
+                                                                      : nullptr;
+    engVector start = image->GetPos();
+    if (picture)
+    {
+        start.x += picture->GetRegionWidth() / 2.0f - picture->anchorX;
+        start.y += picture->GetRegionHeight() / 2.0f - picture->anchorY;
+    }
+    for (const std::string& name : finish.list)
+    {
+        if (g_WorldObjectRegistry.FindDescByType(name))
+            CBaseGame::AddToInventory(name, g_MainGame, &start, 0, true, picture, nullptr, false, false, 1);
+    }
+}
+
+// Buttons of the mini games.
+
+void CGameControlCenter::SetMatch3TypeButtonsAlpha(int alpha)
+{
+    for (const char* name : kMatch3TypeButtons)
+    {
+        if (CBaseGui* button = FindGameGui(name))
+            button->SetAlpha(alpha);
+    }
+}
+
+void CGameControlCenter::ShowMatch3TypeButtons(bool show)
+{
+    for (const char* name : kMatch3TypeButtons)
+    {
+        if (CBaseGui* button = FindGameGui(name))
+        {
+            button->SetVisible(show);
+            button->SetEnabled(show);
+        }
+    }
+}
+
+void CGameControlCenter::EnableMiniGameButtons(bool enable)
+{
+    if (!g_RightMenu)
+        return;
+    for (const char* name : {"MiniGameInfo", "MiniGameReset"})
+    {
+        if (CBaseGui* button = FindGameGui(name))
+        {
+            button->StartSlide(enable, false);
+            button->SetEnabled(enable);
+        }
+    }
+}
+
+bool CGameControlCenter::AreMiniGameButtonsEnabled()
+{
+    if (!g_RightMenu)
+        return false;
+    CBaseGui* info = FindGameGui("MiniGameInfo");
+    CBaseGui* reset = FindGameGui("MiniGameReset");
+    return (info && info->IsEnabled()) || (reset && reset->IsEnabled());
+}
+
+void CGameControlCenter::ShowGameInfoDialog()
+{
+    CBaseGame* window = g_AddlyGame;
+    CXDialog* dialog = FindDialog("GameInfoDialog");
+    if (!window || !window->m_Desc || !dialog)
+        return;
+    std::string text = window->m_Desc->game_desc_local;
+    std::string picture;
+    if (const size_t bar = text.find('|'); bar != std::string::npos)
+    {
+        picture = text.substr(0, bar);
+        text = text.substr(bar + 1);
+    }
+    if (CBaseGui* label = dialog->FindChild("Text"))
+        label->SetText(g_LocalizationTable.GetText(text.c_str()));
+    if (CBaseGui* back = dialog->FindChild("MainBackGround"); back && m_LocationResources && !picture.empty())
+    {
+        if (CSprite* sprite = m_LocationResources->ObtainSprite(picture.c_str()))
+            back->SetSprite(sprite);
+    }
+    dialog->OpenDialog();
+}
+
+bool CGameControlCenter::IsGetObjectPanelShown()
+{
+    if (g_MainGame && !g_MainGame->FlightsEmpty())
+        return true;
+    return IsShown(FindGameGui("Get_Object")) || IsShown(FindGameGui("Get_Object_After_Level"));
+}
+
+// Buttons enabled by the game's state.
+
+void CGameControlCenter::UpdateShowMoveLocation()
+{
+    CBaseGui* button = FindGameGui("ShowMoveLocation");
+    if (!button)
+        return;
+    if (g_MiniWindowOpen || !g_MainGame || g_MainGame->HasFindList())
+    {
+        button->SetEnabled(false);
+        return;
+    }
+    bool enabled = false;
+    for (const TSubGameDesc& entry : g_MainGame->m_SubGames)
+    {
+        const TGame* target = g_CurrentSubLocation ? g_CurrentSubLocation->FindGame(entry.game) : nullptr;
+        if (!target || !target->Location)
+            continue;
+        CWorldObject* object = g_WorldObjectRegistry.FindObjectByType(entry.clk_object, g_MainGame);
+        if (!object || object->currentState != entry.state)
+            continue;
+        const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
+        if (state && IsInScrollWindow(state->arrow_hint_pos))
+        {
+            enabled = true;
+            break;
+        }
+    }
+    button->SetEnabled(enabled);
+}
+
+void CGameControlCenter::UpdateSearchListButton()
+{
+    // No tutorial steps exist today, so the step type that disables "SearchListBtn" never comes.
+}
+
+// The list of global-object finds.
+
+bool CGameControlCenter::LoadGlobalObjectFinds(const char* path)
+{
+    if (!path)
+        return false;
+    for (TGlobalObjectFind* find : m_GlobalObjectFinds)
+        delete find;
+    m_GlobalObjectFinds.clear();
+    TiXmlDocument doc;
+    if (!LoadXmlDocument(path, &doc))
+        return false;
+    const TiXmlElement* root = CheckedRoot(doc, "Global_Objects");
+    if (!root)
+        return false;
+    auto text = [](const TiXmlElement* parent, const char* name) -> std::string {
+        const TiXmlElement* child = parent->FirstChildElement(name);
+        const char* value = child ? child->GetText() : nullptr;
+        return value ? value : std::string();
+    };
+    bool complete = true;
+    for (const TiXmlElement* object = root->FirstChildElement("Object"); object; object = object->NextSiblingElement("Object"))
+    {
+        auto* find = new TGlobalObjectFind;
+        find->name = text(object, "name");
+        Utf8ToWide(text(object, "name_render"), &find->text);
+        const std::string font = text(object, "font");
+        if (!font.empty())
+            find->font = std::make_unique<CEngineFont>(font.c_str(), false);
+        find->x = static_cast<float>(std::atof(text(object, "pos_x").c_str()));
+        find->y = static_cast<float>(std::atof(text(object, "pos_y").c_str()));
+        if (find->name.empty() || find->text.empty() || !find->font)
+        {
+            delete find;
+            complete = false;
+            continue;
+        }
+        m_GlobalObjectFinds.push_back(find);
+    }
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+    {
+        const std::string& counts = profile->m_SaveLocation.m_TextC;
+        size_t begin = 0;
+        for (TGlobalObjectFind* find : m_GlobalObjectFinds)
+        {
+            const size_t bar = counts.find('|', begin);
+            if (bar == std::string::npos)
+                break;
+            find->count = std::atoi(counts.substr(begin, bar - begin).c_str());
+            begin = bar + 1;
+        }
+    }
+    return complete;
+}

@@ -1,0 +1,485 @@
+// The controller's render passes, the front pass with the skip-charge bar, the earthquake, the
+// movie-object record and the questions forwarded to the current game.
+#include "flow/CGameControlCenter.h"
+
+#include "flow/TGlobalObjectFind.h"
+#include "games/CBaseGame.h"
+#include "games/hidden/CFindObject.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "gui/CBaseGui.h"
+#include "gui/CButton.h"
+#include "gui/CGuiManager.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/IGuiGameLink.h"
+#include "media/CParticleManager.h"
+#include "media/CSceneEffectManager.h"
+#include "data/TGameParams.h"
+#include "data/TGame.h"
+#include "data/TSubGameDesc.h"
+#include "shell/CResourceManager.h"
+#include "shell/CSceneCamera.h"
+#include "shell/ShellFlags.h"
+#include "engine/CSprite.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDrawHelpers.h"
+#include "engine/engMotion.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kLeaveToMenu = 1;
+constexpr int kLeaveToNextLocation = 4;
+constexpr int kF5Key = 0x74;
+constexpr int kButtonDisabled = 4;
+constexpr int kPlayScreen = 2;
+
+// The skip-charge bar's sprites; they keep the last ones found.
+CSprite* g_SkipBarBack = nullptr;
+CSprite* g_SkipBarLine = nullptr;
+
+// Draws a control of the right-hand menu, whose place is relative to the menu.
+void RenderMovedByMenu(CBaseGui* control)
+{
+    if (!control || !g_RightMenu)
+        return;
+    const engVector own = control->GetPos();
+    const engVector menu = g_RightMenu->GetPos();
+    control->MoveTo(own.x + menu.x, own.y + menu.y);
+    control->Render();
+    control->MoveTo(own.x, own.y);
+}
+
+bool IsShown(CBaseGui* control)
+{
+    return control && control->IsVisible(false);
+}
+
+int MainGameType()
+{
+    return g_MainGame && g_MainGame->m_Desc ? g_MainGame->m_Desc->game_type : -1;
+}
+
+// One step of the shake on an axis: toward the target, or a new target.
+void ShakeAxis(float& offset, float& target, bool& moving, bool& direction, float strength, float speed)
+{
+    if (moving)
+    {
+        if (!MoveValueToward(offset, target, speed))
+        {
+            moving = false;
+            direction = !direction;
+        }
+        return;
+    }
+    EngineRef engine;
+    const float r = engine ? engine->Random_NextFloat(strength - 2.7f, strength + 2.7f) : strength;
+    if (direction)
+        target = r > 0.0f ? r : strength;
+    else
+        target = -r < 0.0f ? -r : -strength;
+    if (strength > 0.0f)
+        moving = true;
+}
+
+// The game's scale moved toward a target in hundredths (1 = 0.01 of scale).
+bool MoveScaleToward(CBaseGame* game, float target)
+{
+    float scaled = game->m_Scale * 100.0f;
+    const bool moving = MoveValueToward(scaled, target * 100.0f, 25.5f);
+    game->m_Scale = scaled / 100.0f;
+    return moving;
+}
+} // namespace
+
+void CGameControlCenter::RenderGames()
+{
+    const int currentAlpha = static_cast<int>(g_PreviousSceneAlpha);
+    const int previousAlpha = 255 - currentAlpha;
+    if (CBaseGame* previous = g_PreviousSceneGame)
+    {
+        previous->Render();
+        const float keptX = g_SceneCamera.offsetX;
+        const float keptY = g_SceneCamera.offsetY;
+        g_SceneCamera.offsetX = g_PreviousSceneOffsetX;
+        g_SceneCamera.offsetY = g_PreviousSceneOffsetY;
+        g_WorldObjectRegistry.RenderGameObjects(previous, &previousAlpha);
+        g_SceneCamera.offsetX = keptX;
+        g_SceneCamera.offsetY = keptY;
+    }
+    if (CBaseGame* game = g_MainGame)
+    {
+        if (game->UsesBoardLayout())
+        {
+            g_WorldObjectRegistry.RenderGameObjects(game, &currentAlpha);
+            game->Render();
+        }
+        else
+        {
+            game->Render();
+            g_WorldObjectRegistry.RenderGameObjects(game, &currentAlpha);
+        }
+    }
+    g_SceneEffectManager.RenderLayer(1);
+}
+
+void CGameControlCenter::RenderFront()
+{
+    CBaseGame* game = g_MainGame;
+    if (game)
+        game->RenderEffects();
+    if (CBaseGame* previous = g_PreviousSceneGame)
+    {
+        const float keptX = g_SceneCamera.offsetX;
+        const float keptY = g_SceneCamera.offsetY;
+        g_SceneCamera.offsetX = g_PreviousSceneOffsetX;
+        g_SceneCamera.offsetY = g_PreviousSceneOffsetY;
+        previous->RenderEffects();
+        previous->RenderExitArrow();
+        g_SceneCamera.offsetX = keptX;
+        g_SceneCamera.offsetY = keptY;
+    }
+    if (game)
+        game->RenderForeground();
+
+    // Counters of the right-hand menu.
+    CBaseGui* remaining = FindGameGui("remaining_obj");
+    CBaseGui* amount = FindGameGui("amount_obj");
+    const bool remainingZero = remaining && remaining->GetText() == L"0";
+    if (remaining && g_RightMenu && remaining->IsVisible(false) && !remainingZero)
+        RenderMovedByMenu(remaining);
+    if (remaining && amount)
+    {
+        if (!remainingZero)
+            amount->SetText(remaining->GetText());
+        else
+        {
+            remaining->SetText(std::wstring());
+            amount->SetText(std::wstring());
+        }
+    }
+    if (amount && MainGameType() != 4)
+        amount->SetText(std::wstring());
+    if (g_RightMenu)
+    {
+        if (amount && !amount->GetText().empty())
+            RenderMovedByMenu(amount);
+        if (game && game->m_Desc && !game->m_Desc->helper_game_number.empty() &&
+            (game->HasFindList() || MainGameType() == 43 || MainGameType() == 157))
+        {
+            for (const char* name : {"ButtonSwitchToHelperGame", "ButtonSwitchToHelperMatch3", "ButtonSwitchToHiddenGame"})
+            {
+                CBaseGui* button = FindGameGui(name);
+                if (IsShown(button))
+                    RenderMovedByMenu(button);
+            }
+        }
+        if (g_RightMenu->IsVisible(false))
+            g_RightMenu->Render();
+    }
+    if (CBaseGui* hack = g_GuiManager.FindControlOrChild(kPlayScreen, "Movie_hack_01"))
+        hack->Render();
+
+    if (!m_MovieObject && !g_HudLocked)
+    {
+        if (game)
+            game->RenderTopParticles();
+        if (g_AddlyGame)
+            g_AddlyGame->RenderTopParticles();
+    }
+    if (game)
+        game->RenderFlights();
+
+    if (!g_HudLocked)
+    {
+        g_ParticleManager.SetEmitterPosition(m_NotebookEmitter, g_GameParams.notebook_particle_pos, false);
+        g_ParticleManager.RenderEmitter(m_NotebookEmitter, nullptr, false);
+        g_ParticleManager.SetEmitterPosition(m_NotepadEmitter, g_GameParams.particle_menu_pos, false);
+        g_ParticleManager.SetEmitterPosition(m_HintReadyEmitter, g_GameParams.particle_get_hint_pos, false);
+        g_ParticleManager.SetEmitterPosition(m_HintChargingEmitter, g_GameParams.particle_get_hint_pos, false);
+        g_ParticleManager.RenderEmitter(m_NotepadEmitter, nullptr, false);
+    }
+    if (!m_HintButton || m_HintButton->GetState() == kButtonDisabled)
+        g_ParticleManager.RenderEmitter(m_HintChargingEmitter, nullptr, false);
+    else
+        g_ParticleManager.RenderEmitter(m_HintReadyEmitter, nullptr, false);
+    g_ParticleManager.RenderGroup(1);
+
+    // The close button of the top window may be drawn here unless the window grows or shrinks
+    // or its sub-game entry places the button into the window's layers.
+    bool show = !(m_WindowScaleEffect == 1 && (m_WindowScalePhase == 1 || m_WindowScalePhase == 2));
+    CBaseGame* window = g_AddlyGame;
+    if (window && window->m_Desc)
+    {
+        const TSubGameDesc* entry = FindSubGameDesc(window->m_Desc->n, g_CurrentSubLocationNumber);
+        if (entry && entry->sub_game_block.button_close_layer != -1)
+        {
+            const TGame* desc = window->m_Desc;
+            const int stage = GetGameState(desc->n);
+            const bool fieldView = (stage == 0 && !desc->path_top.empty()) || (stage == 2 && !desc->path_inside.empty());
+            show = !(fieldView || (desc->game_type == 14 && IsShowingMiniGameView(window)) || desc->game_type == 18);
+        }
+    }
+    CBaseGui* skip = FindGameGui("SkipMiniWindowBtn");
+    CBaseGui* close = FindGameGui("CloseMiniWindowBtn");
+    if (IsShown(skip) && !HideCloseButtonFlag)
+        skip->Render();
+    if (m_SkipReadyEmitter != -1 && g_ParticleManager.IsEmitterActive(m_SkipReadyEmitter) && !g_HudLocked)
+        g_ParticleManager.RenderEmitter(m_SkipReadyEmitter, nullptr, false);
+    // A state movie with "hide_button_close" raises the flag as every playing movie does.
+    const bool hidden = HideCloseButtonFlag;
+    if (show && IsShown(close) && !hidden)
+        close->Render();
+    RenderSkipChargeBar();
+
+    if (m_ScaleEmitterTime <= 0.0f && !g_PreviousSceneGame && g_ParticleManager.IsEmitterActive(g_ScaleEmitter))
+        g_ParticleManager.StopEmitter(g_ScaleEmitter, false);
+    g_ParticleManager.SetEmitterPosition(g_ScaleEmitter, engVector(0.0f, 0.0f), false);
+    g_ParticleManager.RenderEmitter(g_ScaleEmitter, nullptr, false);
+
+    if (CBaseGui* palette = FindGameGui("main_palette"))
+        palette->Render();
+    RenderGlobalObjectCounts();
+    if (g_ControlCenterState == kLeaveToMenu)
+        return;
+
+    if (game && g_ModalDialogs.empty() && !g_HudLocked &&
+        !(g_GameParams.trans_area_ignore_inventory != 0 && game->m_IsSubGame))
+        game->RenderExitArrow();
+
+    // The game cursor over the mini windows, the top window first.
+    if (!g_ActiveGameDesc || g_HudLocked)
+        return;
+    const float keptX = g_SceneCamera.offsetX;
+    const float keptY = g_SceneCamera.offsetY;
+    g_SceneCamera.offsetX = 0.0f;
+    g_SceneCamera.offsetY = 0.0f;
+    const std::vector<TGame*>& windows = g_ActiveGameDesc->runtimeWindowDescs;
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    {
+        CBaseGame* w = *it ? dynamic_cast<CBaseGame*>((*it)->runtimeGame) : nullptr;
+        if (!w || w->m_Alpha <= 0.0f)
+            break;
+        if (((*it)->game_type == 64 || (*it)->game_type == 65) || !g_ModalDialogs.empty())
+        {
+            w->RenderExitArrow();
+            break;
+        }
+        const engVector mouse = GetDesignMousePos();
+        const float width = static_cast<float>(g_GameParams.default_window_width);
+        const float height = static_cast<float>(g_GameParams.default_window_height);
+        if (mouse.x < 0.0f || mouse.y < 0.0f || mouse.x > width || mouse.y > height || w->IsCursorOverGame())
+        {
+            w->RenderExitArrow();
+            break;
+        }
+        CBaseGui* splash = FindGameGui("hint_splash");
+        if (IsShown(splash) && splash->HitTestRect(mouse.x, mouse.y))
+            continue;
+        CProfile* profile = g_ProfileManager.GetCurrentProfile();
+        const bool customCursor = profile ? profile->m_Settings.custom_cursor : TProfileSettings().custom_cursor;
+        GuiGameLink().HideCursor();
+        if (!customCursor)
+            GuiGameLink().SetCurrentCursorByName("spt_cursor_10");
+        w->RenderExitArrow();
+        break;
+    }
+    g_SceneCamera.offsetX = keptX;
+    g_SceneCamera.offsetY = keptY;
+}
+
+void CGameControlCenter::RenderSkipChargeBar()
+{
+    CBaseGui* skip = FindGameGui("SkipMiniWindowBtn");
+    if (!IsShown(skip))
+        return;
+    const std::string backName = skip->GetParam("fill_back_spt");
+    const std::string lineName = skip->GetParam("fill_line_spt");
+    CResourceManager* resources = m_LocationResources;
+    if (!backName.empty() && resources)
+        g_SkipBarBack = resources->ObtainSprite(backName.c_str());
+    if (!lineName.empty() && resources)
+        g_SkipBarLine = resources->ObtainSprite(lineName.c_str());
+    if (!g_SkipBarBack || !g_SkipBarLine || !skip->IsVisible(false))
+        return;
+
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    const float step = TimerZeroStep();
+    CBaseGui* notepad = FindGameGui("notepad_dialog");
+    // The window's focus is not known below app/: an inactive window gets no frames anyway.
+    const bool charging = !IsPauseDialogShown() && !(profile && profile->m_Settings.difficulty == 2) && !IsShown(notepad) &&
+                          !g_SavingDisabled;
+    if (charging)
+        g_SkipChargeRate -= step;
+    if (g_SkipCharge >= 100.0f && g_GameParams.inventory_type == 0)
+        return;
+    if ((profile && !profile->m_Settings.skip_puzzle) || !g_AddlyGame)
+        return;
+    const engVector at = skip->GetPos();
+    const uint32_t alpha = static_cast<uint32_t>(std::clamp(g_AddlyGame->m_Alpha, 0.0f, 255.0f));
+    const uint32_t tint = (alpha << 24) | 0xFFFFFFu;
+    DrawSpriteTinted(g_SkipBarBack, at.x, at.y, 0.0f, 1.0f, 1.0f, tint);
+    if (g_SkipChargeRate <= 0.0f && profile && charging)
+    {
+        if (profile->m_Settings.difficulty == 3)
+        {
+            if (profile->m_Settings.skip_recharge_time != 0.0f)
+                g_SkipCharge += step * 100.0f / profile->m_Settings.skip_recharge_time;
+        }
+        else
+        {
+            float d = g_GameParams.procent_line_int;
+            if (profile->m_Settings.difficulty == 1)
+                d *= g_GameParams.norm_level_skip_coeff;
+            if (d != 0.0f)
+                g_SkipCharge = std::min(100.0f, g_SkipCharge + step * 100.0f / d);
+        }
+    }
+    const float x = g_SkipBarLine->regionX;
+    const float y = g_SkipBarLine->regionY;
+    const float w = g_SkipBarLine->GetRegionWidth();
+    const float h = g_SkipBarLine->GetRegionHeight();
+    g_SkipBarLine->SetRegion(x, y, w / 100.0f * g_SkipCharge, h);
+    if (g_SkipCharge < 100.0f)
+        DrawSpriteTinted(g_SkipBarLine, at.x, at.y, 0.0f, 1.0f, 1.0f, tint);
+    g_SkipBarLine->SetRegion(x, y, w, h);
+}
+
+void CGameControlCenter::RenderOverlay()
+{
+    // Nothing of its own today: the scene draws the controller's blender in its last pass.
+}
+
+void CGameControlCenter::UpdateCursorOverGui()
+{
+    if (g_ControlCenterState == kLeaveToMenu || g_ControlCenterState == kLeaveToNextLocation)
+    {
+        // A conversation may have raised the level further; it is never lowered here.
+        const int level = static_cast<int>(alpha);
+        if (level > FrameBlackoutLevel)
+            FrameBlackoutLevel = level;
+    }
+    const engVector mouse = GetDesignMousePos();
+    CBaseGui* over = nullptr;
+    if (g_GuiManager.IsPointOverControl(mouse.x, mouse.y, g_GuiManager.currentScreen, -1, &over) || g_ButtonHovered)
+        GuiGameLink().SetCurrentCursorByName("spt_cursor_default");
+}
+
+void CGameControlCenter::StartEarthquake(float strength)
+{
+    if (g_EarthquakeActive)
+        return;
+    m_ShakeSavedOffsetX = g_SceneCamera.offsetX;
+    m_ShakeSavedOffsetY = g_SceneCamera.offsetY;
+    m_ShakeStrength = strength;
+    m_ShakeMovingX = false;
+    m_ShakeMovingY = false;
+    g_EarthquakeActive = true;
+}
+
+void CGameControlCenter::UpdateEarthquake(float)
+{
+    CBaseGame* game = g_MainGame;
+    if (m_ShakeRestoreScale && game)
+        m_ShakeRestoreScale = MoveScaleToward(game, 1.0f);
+    if (!g_EarthquakeActive)
+        return;
+    MoveValueToward(m_ShakeStrength, 0.0f, 0.7f);
+    if (m_ShakeStrength == 0.0f && !m_ShakeMovingX && !m_ShakeMovingY)
+    {
+        g_EarthquakeActive = false;
+        g_SceneCamera.offsetX = m_ShakeSavedOffsetX;
+        g_SceneCamera.offsetY = m_ShakeSavedOffsetY;
+        m_ShakeOffsetX = 0.0f;
+        m_ShakeOffsetY = 0.0f;
+        m_ShakeRestoreScale = true;
+        return;
+    }
+    const float base = std::max(m_ShakeStrength, 0.2f);
+    ShakeAxis(m_ShakeOffsetX, m_ShakeTargetX, m_ShakeMovingX, m_ShakeDirX, m_ShakeStrength, base * 85.0f);
+    ShakeAxis(m_ShakeOffsetY, m_ShakeTargetY, m_ShakeMovingY, m_ShakeDirY, m_ShakeStrength, base * 87.0f);
+    g_SceneCamera.offsetX = m_ShakeSavedOffsetX + m_ShakeOffsetX;
+    g_SceneCamera.offsetY = m_ShakeSavedOffsetY + m_ShakeOffsetY;
+    if (game)
+        MoveScaleToward(game, 1.01f);
+}
+
+bool CGameControlCenter::IsInScrollWindow(const engVector& point)
+{
+    if (!g_MainGame || !g_MainGame->m_Desc)
+        return false;
+    float window = g_MainGame->m_Desc->back_width;
+    if (static_cast<float>(g_GameParams.default_window_width) < window)
+        window /= 2.0f;
+    const float scroll = g_SceneCamera.offsetX;
+    return scroll <= point.x && point.x <= scroll + window;
+}
+
+void CGameControlCenter::SetObjectMovie(CWorldObject* object, bool playing)
+{
+    if (playing)
+        m_MovieObject = object;
+    else if (m_MovieObject == object)
+        m_MovieObject = nullptr;
+}
+
+bool CGameControlCenter::IsMoviePlaying() const
+{
+    if (m_MoviePlaying)
+        return true;
+    if (!m_MovieObject || !g_WorldObjectRegistry.IsRegistered(m_MovieObject))
+        return false;
+    return m_MovieObject->stateMovie && !m_MovieObject->stateMovie->IsFinished();
+}
+
+bool CGameControlCenter::IsAnyMoviePlaying() const
+{
+    if (TopMovie)
+        return true;
+    return IsMoviePlaying();
+}
+
+void CGameControlCenter::RenderCurrentGameUnderlay()
+{
+    if (g_MainGame)
+        g_MainGame->RenderUnderlay();
+}
+
+bool CGameControlCenter::IsObjectOnCurrentFindList(CWorldObject* object)
+{
+    auto* game = dynamic_cast<CFindObject*>(g_MainGame);
+    return game && game->FindListIndex(object) != -1;
+}
+
+bool CGameControlCenter::DoesCurrentGameConsumeClick()
+{
+    return g_MainGame && g_MainGame->ConsumesClick();
+}
+
+bool CGameControlCenter::GetCurrentGameScrollSnap(float* offset)
+{
+    return g_MainGame && g_MainGame->GetScrollSnap(offset);
+}
+
+bool CGameControlCenter::CurrentGameUsesBoardLayout()
+{
+    return g_MainGame && g_MainGame->UsesBoardLayout();
+}
+
+bool CGameControlCenter::CurrentGameHasNoBoardLayout()
+{
+    return !g_MainGame || !g_MainGame->UsesBoardLayout();
+}
+
+bool CGameControlCenter::IsCheatSolveKeyHeld()
+{
+    if (!IsCheatModeOn())
+        return false;
+    EngineRef engine;
+    return engine && engine->Input_IsKeyHeld(kF5Key);
+}
