@@ -1,5 +1,7 @@
 #include "app/UpperControlClasses.h"
 
+#include "app/CInventoryGameLink.h"
+
 #include "hud/CCustomDifficultyDialog.h"
 #include "hud/CNewProfileDialog.h"
 #include "hud/inventory/CInventory.h"
@@ -19,9 +21,11 @@ const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) 
 void InstallUpperControlClasses()
 {
     SetUpperControlClasses(UpperControlClasses, UpperControlClassCount);
+    CInventoryGameLink::Install();
 }
 
 void UninstallUpperControlClasses()
 {
     SetUpperControlClasses(nullptr, 0);
+    CInventoryGameLink::Uninstall();
 }

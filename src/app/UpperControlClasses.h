@@ -7,6 +7,7 @@
 extern const TGuiControlClass UpperControlClasses[];
 extern const int UpperControlClassCount;
 
-// SetUpperControlClasses with the table above; Uninstall puts gui/'s classes alone back.
+// SetUpperControlClasses with the table above and the HUD's game link (CInventoryGameLink);
+// Uninstall puts gui/'s classes alone back and removes the link.
 void InstallUpperControlClasses();
 void UninstallUpperControlClasses();

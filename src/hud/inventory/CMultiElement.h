@@ -225,5 +225,7 @@ private:
     static void OnRightClick(uintptr_t source, void* listener);
     static void OnObjectStateChanged(uintptr_t source, void* listener);
     void Subscribe();
-    bool m_Subscribed = false;
+    // The control's absolute place: while drawing, the screen has moved `pos` there.
+    engVector Origin();
+    bool m_InRender = false;
 };

@@ -9,6 +9,7 @@
 
 class CBaseGame;
 class CGameControlCenter;
+struct TGame;
 
 class IInventoryGame
 {
@@ -31,10 +32,8 @@ public:
     // The game keeps a find list or is a sub-game.
     virtual bool HasFindList(CBaseGame* /*game*/) { return false; }
     virtual std::string GetGameParam(CBaseGame* /*game*/, const std::string& /*name*/) { return std::string(); }
-    // The description's texts of the toolbar's description panel; empty when none.
-    virtual std::string GetDescriptionText(CBaseGame* /*game*/, const std::string& /*key*/) { return std::string(); }
-    // The description's "show_reset_info".
-    virtual bool ShowsResetInfo(CBaseGame* /*game*/) { return false; }
+    // The game's description; null without a game or description.
+    virtual TGame* GetDescription(CBaseGame* /*game*/) { return nullptr; }
     // The profile's recorded state of the game in the current sub-location; -1 when none.
     virtual int GetRecordedGameState(CBaseGame* /*game*/) { return -1; }
 
@@ -61,6 +60,8 @@ public:
     virtual std::string GetActiveTutorialCloseType() { return std::string(); }
     // The current step's close type name whether shown or not; empty when no step.
     virtual std::string GetCurrentTutorialCloseType() { return std::string(); }
+    // A tutorial step is current and the saved game state's tutorial-hints flag is set.
+    virtual bool IsTutorialGating() { return false; }
     // The current step's parameter (2 "param2", 5 "param5"); empty when none.
     virtual std::string GetTutorialStepParam(int /*index*/) { return std::string(); }
     // The "inventory_cast_obj" of the current state of the world object of that name, looked
@@ -76,6 +77,12 @@ public:
     virtual void NotifyInventoryOpened() {}
     // A live scripted movie that blocks play runs.
     virtual bool IsBlockingMovieRunning() { return false; }
+
+    // Queries of the application.
+    // The frame callback has finished loading and the game proper runs.
+    virtual bool IsGameStarted() { return false; }
+    // Asks for a cursor index for this frame (0 the default, -1 none).
+    virtual void RequestCursor(int /*index*/) {}
 
     // The installed link, or the base answers while none is; never null.
     static IInventoryGame& Current();

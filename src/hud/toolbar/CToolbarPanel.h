@@ -68,6 +68,10 @@ public:
     static CToolbarPanel* Find();
     // In board layout mode the top-level "inventory", else "inventory" of the toolbar.
     static CMultiElement* FindInventory();
+    // The current profile's flags of the first-inventory rule (kept with the saved game): the
+    // rule is on and neither introduced nor switched off; the first object has been handled.
+    static bool IsFirstInventoryRulePending();
+    static bool IsInventoryIntroduced();
 
     CGameControlCenter* controller = nullptr;
     CButton* inventoryHandle = nullptr;    // "InventoryBtn2"

@@ -1,0 +1,40 @@
+// The program's link from the HUD's inventory and toolbar to the running game and the game-flow
+// controller: game queries go to the CBaseGame given, controller queries to the hidden-object
+// scene's controller. Tutorial queries answer "no step" (the tutorial is not built). Installed
+// with the control classes of the layers above gui/.
+#pragma once
+
+#include "hud/inventory/IInventoryGame.h"
+
+class CInventoryGameLink final : public IInventoryGame
+{
+public:
+    int GetGameType(CBaseGame* game) override;
+    int GetInventoryKind(CBaseGame* game) override;
+    int GetGameNumber(CBaseGame* game) override;
+    bool UsesBoardLayout(CBaseGame* game) override;
+    bool ConsumesClick(CBaseGame* game) override;
+    int GetFlightCount(CBaseGame* game) override;
+    void StartSubGame(CBaseGame* game, int gameNumber) override;
+    bool HasActionForGame(CBaseGame* game, int gameNumber) override;
+    bool HasFindList(CBaseGame* game) override;
+    std::string GetGameParam(CBaseGame* game, const std::string& name) override;
+    TGame* GetDescription(CBaseGame* game) override;
+    int GetRecordedGameState(CBaseGame* game) override;
+
+    CGameControlCenter* GetController() override;
+    bool IsMiniWindowShown(CGameControlCenter* controller) override;
+    CBaseGame* GetMiniWindowGame(CGameControlCenter* controller) override;
+    bool IsPlayingObjectMovie(CGameControlCenter* controller) override;
+    bool AreMiniGameButtonsEnabled(CGameControlCenter* controller) override;
+    void EnableMiniGameButtons(CGameControlCenter* controller, bool enable) override;
+    bool IsGetObjectPanelShown(CGameControlCenter* controller) override;
+    bool IsPauseDialogShown(CGameControlCenter* controller) override;
+    int GetPlayedGameType(CGameControlCenter* controller) override;
+
+    bool IsGameStarted() override;
+    void RequestCursor(int index) override;
+
+    static void Install();
+    static void Uninstall();
+};
