@@ -63,16 +63,16 @@ public:
     // True when the point lies over a visible control of the hidden-object screen.
     bool IsCursorOverGui() override;
 
-    // Operations of the scene game that CBaseGame does not have yet.
-    virtual void RenderEffects();
-    virtual void RenderNextLocationCaption();
-    virtual void RenderTopParticles();
-    virtual bool IsInFinds(const THidingObjectDesc* desc) const;
-    virtual void RenderDeveloperPanel();
-    virtual void RenderDragged();
-    virtual bool CanOpenPanels();
-    virtual bool IsDragActive() const;
-    virtual void StartSubGame(const int* gameNumber);
+    void RenderEffects() override;
+    void RenderNextLocationCaption() override;
+    void RenderTopParticles() override;
+    bool IsComplete() override { return IsWon(); }
+    bool IsInFinds(THidingObjectDesc* desc) override;
+    void RenderDeveloperPanel() override;
+    void RenderDragged() override;
+    bool CanOpenPanels(int) override;
+    bool IsDragActive() override;
+    void StartSubGame(int* gameNumber) override;
 
     // The scene game's own virtual operations.
     // With now every arrow gets alpha 0 and is hidden; without, nothing.
@@ -194,8 +194,9 @@ public:
     CWorldObject* FindObjectByDescName(const std::string& name);
     bool AreObjectsBusy();
     bool HasObjectsNamed(const std::string& name);
-    // No find-list name is pending; with byPresence a pending name counts only while objects
-    // of that name remain. False for an empty list.
+    bool HasObjectsOfType(const std::string& type);
+    // No entry of the built find list (else of the scene's list of names) is pending; with
+    // byPresence a pending entry counts only while objects of it remain. False for no list.
     bool AreFindEntriesDone(bool byPresence);
     CWorldObject* FindCombinationTargetUnderDrag(const engVector& drop);
     bool FindDropTargetForInventoryItem(CWorldObject** out);

@@ -117,15 +117,35 @@ bool CFindObject::HasObjectsNamed(const std::string& name)
     return false;
 }
 
+bool CFindObject::HasObjectsOfType(const std::string& type)
+{
+    std::vector<CWorldObject*> objects;
+    return g_WorldObjectRegistry.CollectObjectsByType(type, objects, this);
+}
+
 bool CFindObject::AreFindEntriesDone(bool byPresence)
 {
+    // The built list of types with counts; the list of names of the scene without one.
+    const std::vector<TFindEntry>& entries = CBaseGame::m_FindList;
+    if (!entries.empty())
+    {
+        for (const TFindEntry& entry : entries)
+        {
+            const auto found = m_FoundCounts.find(entry.name);
+            if (found != m_FoundCounts.end() && found->second >= entry.count)
+                continue;
+            // A pending line counts only while objects of its type remain (found ones have left).
+            if (!byPresence || HasObjectsOfType(entry.name))
+                return false;
+        }
+        return true;
+    }
     if (m_FindList.empty())
         return false;
     for (const std::string& name : m_FindList)
     {
         if (IsFound(name))
             continue;
-        // A line still pending counts only while its objects remain (a found one has left).
         if (!byPresence || HasObjectsNamed(name))
             return false;
     }

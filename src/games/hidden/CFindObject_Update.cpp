@@ -47,7 +47,8 @@ CFindObject::TWinEmitter::~TWinEmitter()
 int CFindObject::Update(float dt)
 {
     EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(kLeftButton);
+    // A press released within the same frame still counts as held for this frame.
+    const bool held = engine && (engine->Input_IsKeyHeld(kLeftButton) || engine->Input_WasKeyPressed(kLeftButton));
     return UpdateFrame(dt, GetDesignMousePos(), held);
 }
 
