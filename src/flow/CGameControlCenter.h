@@ -33,6 +33,7 @@ class CWorldObject;
 class CWorldObjectHost;
 struct Msg;
 struct TGame;
+struct THidingObjectDesc;
 struct TGlobalObjectFind;
 struct TRenderTargetInfo;
 struct TPlayerBlockDesc;
@@ -58,6 +59,16 @@ public:
     void Release();
     // Runs one message addressed to "ENGINE"; 1 when it was acted on, else 0.
     int HandleMessage(const Msg& msg);
+    // Steps of Create and Release: the HUD links made first, the controls and emitters bound
+    // after the location is open, a click binding of a window button; the drain of pending
+    // movies, removals, moves and flights (an ended movie, game event 21, updates once more);
+    // what keeps Release from storing the state (a state movie, a conversation on screen).
+    void CreateHudLinks();
+    void BindControllerControls();
+    void BindWindowButton(const char* name, void (*callback)(uintptr_t, void*));
+    static void OnUpdateAgainEvent(uintptr_t source, void* listener);
+    void DrainPendingWork();
+    void KeepStateOnRelease();
 
     // Game lookup, game order and per-game stages (CGameControlCenter_Lookup.cpp). The static
     // ones read only the current location, the current numbers and the current profile.
@@ -87,6 +98,8 @@ public:
     // True when an object of the cached lists of that game has something left to do in its
     // effective state (the listed state changed by the profile's pending iterations).
     static bool HasPendingObjectInLists(const THOScene& lists, int game);
+    // The state test of the lookups: the state (past the end: the last one) names an action.
+    static bool IsStatePending(const THidingObjectDesc& desc, int state);
     // The one rule of an iterated object's state: {add_steps, set_count} stored by
     // AddIteratedObjectForGame; a positive set_count gives add_steps + set_count, otherwise
     // the listed state advances add_steps times.
@@ -208,6 +221,10 @@ private:
     void UpdateWon(float dt);
     void UpdateFinished(float dt);
     void UpdateNextLocation(float dt);
+    // The accepting of a finished mini-window game (true: the frame's flow work ends) and the
+    // wait of state 5 until its window closes.
+    bool UpdateWindowCompletion(float dt);
+    void UpdateWindowAccepted(float dt);
     // The end of the entered game (won, finished or lost) was taken up; Play clears it.
     bool m_GameEndHandled = false;
     // Set while Play enters a default starting game, which then does not redirect again.

@@ -1,0 +1,439 @@
+// Entering a game: Play stores and destroys the running game, builds the new one through the
+// factory, restores it from the save or starts it, sets up the scene for it, stores it and shows
+// its first screen. A game that cannot be built (no such game, a type the factory does not know)
+// logs "Can't find game with n=%d" and sends the player back to the main menu.
+#include "flow/CGameControlCenter.h"
+
+#include "games/CBaseGame.h"
+#include "games/GameFactory.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/LocationLoader.h"
+#include "scenes/SceneGlobals.h"
+#include "profiles/ActionLog.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "data/FlowNames.h"
+#include "data/TGameParams.h"
+#include "data/TLocation.h"
+#include "shell/CResourceManager.h"
+#include "shell/CSceneCamera.h"
+#include "engine/CSceneDrawQueue.h"
+#include "engine/EngineRef.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kFlowOpening = 0;
+constexpr int kFlowHeld = 3;
+constexpr int kFlowRunning = 2;
+
+void FlowLog(const char* format, int value)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, format, value);
+    EngineLog("%s", text);
+    AddActionLog(text);
+}
+
+int StartGameOf(int player)
+{
+    const TPlayerBlockDesc* block = CGameControlCenter::FindPlayerBlock(player);
+    if (block)
+        return block->start_game;
+    return player == 0 ? 0 : -1;
+}
+
+int& PlayerGame(TSaveLocation& save, int player)
+{
+    return player == 1 ? save.m_PlayerGame1 : save.m_PlayerGame0;
+}
+} // namespace
+
+int CGameControlCenter::ChooseGame(int subLocation, bool* held)
+{
+    const TSubLocation* sub = FindSubLocation(subLocation);
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    int game = StartGameOf(0);
+    if (profile)
+    {
+        TSaveLocation& save = profile->m_SaveLocation;
+        if (TSaveSubLocation* record = save.FindSubLocation(subLocation))
+        {
+            if (!g_GameParams.global_map && record->m_FlagD && held)
+                *held = true;
+            int player = save.m_CurrentPlayer == 1 ? 1 : 0;
+            if (save.GetCurrentLevel(subLocation) == -1)
+            {
+                record->m_CurrentLevel[player] = StartGameOf(0);
+                save.m_PlayerGame0 = record->m_CurrentLevel[player];
+                save.m_PlayerGame1 = StartGameOf(1);
+                player = 0;
+            }
+            else if (sub && sub->FindGame(PlayerGame(save, player)))
+            {
+                // The player's game counts only where it names a game of this sub-location.
+                record->m_CurrentLevel[player] = PlayerGame(save, player);
+            }
+            game = record->m_CurrentLevel[player];
+        }
+        else
+        {
+            save.m_PlayerGame0 = game;
+            save.m_PlayerGame1 = StartGameOf(1);
+        }
+    }
+    // A chosen game that the sub-location does not hold gives way to its first game.
+    if (sub && game != -1 && !sub->FindGame(game) && !sub->Games.empty())
+        game = sub->Games.front().n;
+    return game;
+}
+
+void CGameControlCenter::Play(int subLocation, int game, bool resume, bool replay, bool keepPrevious, bool returning)
+{
+    if (!g_ControllerActive)
+        return;
+    FlowLog("CGameControlCenter::Play game_n=%d", game);
+    g_ControlCenterState = 0;
+    m_StoredOnLeave = false;
+    m_GameEndHandled = false;
+
+    if (!keepPrevious && g_PreviousSceneGame)
+    {
+        CBaseGame* previous = g_PreviousSceneGame;
+        g_PreviousSceneGame = nullptr;
+        g_WorldObjectRegistry.ReleaseGameObjects(previous);
+        if (previous->m_Desc && previous->m_Desc->runtimeGame == previous)
+            previous->m_Desc->runtimeGame = nullptr;
+        delete previous;
+    }
+
+    // Every mini window closes (each close makes the next window the top one).
+    for (size_t open = g_ActiveGameDesc ? g_ActiveGameDesc->runtimeWindowDescs.size() : 0; open > 0; --open)
+        CloseMiniWindow();
+
+    // The running game is stored before it goes.
+    if (g_MainGame)
+    {
+        g_WorldObjectRegistry.FinishGameActions(g_MainGame);
+        g_MainGame->FinishProcessToInventory();
+        StoreRunningGame(false);
+    }
+    DestroyMainGame();
+    g_SceneCamera.offsetX = 0.0f;
+    g_SceneCamera.offsetY = 0.0f;
+
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (profile)
+    {
+        profile->LoadGame();
+        TSaveLocation& save = profile->m_SaveLocation;
+        if (!save.m_FlagE)
+        {
+            for (int page : g_GameParams.pages_notebook_first)
+            {
+                save.m_NotebookEntries[0].push_back(page);
+                save.m_NotebookEntries[1].push_back(page);
+            }
+            save.m_FlagE = true;
+        }
+    }
+    TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
+    if (resume && profile && block)
+        block->game_time = profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueB;
+    ClearSceneBackground();
+
+    g_CurrentSubLocationNumber = subLocation;
+    if (profile)
+        profile->m_SaveLocation.m_CurrentSubLocation = subLocation;
+    g_CurrentGameNumber = game;
+    TSubLocation* sub = FindSubLocation(subLocation);
+
+    bool held = false;
+    const bool fromSave = game == -1;
+    if (fromSave)
+    {
+        game = ChooseGame(subLocation, &held);
+        g_CurrentGameNumber = game;
+        if (game == -1)
+            return;
+    }
+    TGame* desc = sub ? sub->FindGame(game) : nullptr;
+    if (!desc)
+    {
+        FailPlay(game);
+        return;
+    }
+    FlowLog("CGameControlCenter::Play m_nCurrentGame=%d", game);
+    if (profile)
+        (g_CurrentPlayer == 1 ? profile->m_SaveLocation.m_PlayerGame1 : profile->m_SaveLocation.m_PlayerGame0) = game;
+
+    // A faded-out game of the same scene that this one is linked with hands its scene over.
+    if (CBaseGame* previous = g_PreviousSceneGame)
+    {
+        const TGame* old = previous->m_Desc;
+        const bool linked = old && (old->n == desc->starting_default_game_n || old->n == desc->return_to_game_n ||
+                                    desc->n == old->return_to_game_n);
+        if (old && linked && old->playPath == desc->playPath)
+        {
+            g_PreviousSceneGame = nullptr;
+            g_WorldObjectRegistry.ReleaseGameObjects(previous);
+            if (previous->m_Desc->runtimeGame == previous)
+                previous->m_Desc->runtimeGame = nullptr;
+            delete previous;
+            g_PreviousSceneAlpha = 255.0f;
+        }
+    }
+
+    std::string stateText;
+    if (profile)
+    {
+        int key = game;
+        if (g_GameParams.HACK_Grimhollow_1 && desc->return_to_game_n != -1)
+            key = desc->return_to_game_n;
+        profile->m_SaveLocation.GetGameState(subLocation, key, &stateText);
+    }
+
+    CBaseGame* created = CreateGameByType(desc->game_type);
+    if (!created)
+    {
+        FailPlay(game);
+        return;
+    }
+    g_MainGame = created;
+    created->SetDescription(desc);
+    created->m_Alpha = 0.0f;
+
+    TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(subLocation) : nullptr;
+    if (record)
+    {
+        created->m_WindowSkipCharges = record->m_IntMapB;
+        created->m_WindowSkipRates = record->m_IntMapC;
+    }
+    if (block)
+        created->SetPromptDescs(block->promts);
+    desc->runtimeGame = created;
+    const bool hiddenObject = created->IsHiddenObjectGame();
+    if ((hiddenObject || desc->sub_game) && record)
+        record->m_CurrentLevel[g_CurrentPlayer] = game;
+    g_ActiveGameDesc = desc;
+    g_CurrentSubLocation = sub;
+
+    bool restored = false;
+    bool fresh = false;
+    if (stateText.empty() && resume && (!hiddenObject || desc->alone_game))
+    {
+        created->Start(desc);
+        fresh = true;
+        g_CurrentGameDesc = nullptr;
+        created->m_ElapsedTime = 0.0f;
+        if (block)
+            block->game_time = 0;
+    }
+    else
+    {
+        TSaveSubLocation r;
+        if (record)
+        {
+            record->m_TextB = desc->path;
+            if (hiddenObject && !desc->alone_game)
+                record->m_SceneText1 = record->m_SceneText2;
+            if (desc->sub_game)
+                record->m_SceneText1 = record->m_SceneText3 = record->m_TextA;
+            if (hiddenObject || desc->sub_game || fromSave)
+                r = *record;
+        }
+        r.m_SceneText1 = r.m_SceneText2 = r.m_SceneText3 = r.m_TextA = stateText;
+        r.m_TextB = desc->path;
+        if (m_EnteringFromMap)
+        {
+            UpdatePreloadRequests(desc);
+            LoadRequestedGames();
+            m_EnteringFromMap = false;
+        }
+
+        const bool mayRestore = !g_SavingDisabled && !desc->free_play_game;
+        if (mayRestore && created->RestoreFromSave(r, replay))
+        {
+            restored = true;
+            const auto level = r.m_CurrentLevel.find(g_CurrentPlayer);
+            if (level != r.m_CurrentLevel.end() && level->second != -1)
+                g_CurrentGameNumber = level->second;
+            desc->game_time = r.m_GameTime;
+            desc->runtimeNoEnterGames = r.m_NumberSetB;
+            created->m_ObjectTable.clear();
+            for (const auto& [key, value] : r.m_GivenObjects)
+            {
+                if (key.second == g_CurrentGameNumber)
+                    created->m_ObjectTable[key.first] = value;
+            }
+            created->m_Value1 = r.m_GameValue1;
+            created->m_Value2 = r.m_GameValue2;
+            created->m_NameSet = r.m_NameSet;
+            if (!resume)
+                g_HintCharge = r.m_FloatValue;
+            const TGame* first = nullptr;
+            for (const TGame& other : sub->Games)
+            {
+                if (other.game_type <= 2)
+                {
+                    first = &other;
+                    break;
+                }
+            }
+            if (first && hiddenObject && !desc->alone_game && !desc->sub_game)
+                desc->path = first->path;
+        }
+        else
+        {
+            created->Start(desc);
+            fresh = true;
+            if (!resume)
+                g_HintCharge = r.m_FloatValue;
+        }
+        if (block && profile)
+            block->game_time = profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueB;
+        created->m_ElapsedTime = static_cast<float>(r.m_GameTime);
+        if (replay)
+        {
+            created->m_ObjectTable.clear();
+            if (block)
+                block->game_time += static_cast<int>(created->m_ElapsedTime);
+            created->m_ElapsedTime = 0.0f;
+        }
+        if (resume)
+            created->m_ElapsedTime = 0.0f;
+    }
+
+    if (record && game != -1)
+    {
+        if (m_SkipStoreGame)
+            m_SkipStoreGame = false;
+        else if (!g_PlayerChangePending)
+            profile->m_SaveLocation.SetCurrentGame(subLocation, game);
+    }
+    if (!g_CurrentGameDesc)
+        g_CurrentGameDesc = desc;
+
+    std::vector<CSprite*> backgrounds;
+    CollectGameBackgrounds(*desc, m_LocationResources, &backgrounds);
+    g_SceneDrawQueue.background.SetSprites(nullptr, nullptr, 0, &backgrounds);
+    g_SceneCamera.SetSceneSize(desc->back_width, desc->back_height);
+    created->SetParams(desc->game_params);
+    created->m_SubGames = desc->subgames;
+    if (block)
+        created->m_TimeLimit = block->game_time;
+    created->m_PlaceText = desc->game_desc_local;
+    created->m_IsSubGame = desc->sub_game;
+
+    g_CurrentGameDesc = desc;
+    created->Init();
+    created->SetSaveKey(block ? block->Name : std::string(), subLocation, game);
+    if (m_FlowState != kFlowHeld)
+        m_FlowState = kFlowOpening;
+    BuildScreenQueue(desc);
+    if (!replay && restored && (!resume || EnteringSubGame || ReturningFromSubGame || returning))
+        SkipSeenScreens();
+    // A description whose behaviour names no game screen is still played, after its screens.
+    if (std::find(m_ScreenQueue.begin(), m_ScreenQueue.end(), FLOW_STEP_GAME) == m_ScreenQueue.end())
+        m_ScreenQueue.push_back(FLOW_STEP_GAME);
+    g_CurrentGameDesc = desc;
+    g_CurrentSubLocation = sub;
+    if (!m_KeepFadeOnHelp)
+        m_FadeOnHelp = false;
+
+    PlayGameMusic();
+    m_KeepFadeOnHelp = false;
+    ShowNextScreen();
+    m_StartedFromMap = false;
+    if (held)
+        m_FlowState = kFlowHeld;
+    // A later step may have replaced the game (a screen that sends the player elsewhere).
+    if (g_MainGame != created)
+        return;
+
+    const bool hadState = record && record->m_GameStates.count(game);
+    if (profile && profile->m_SaveLocation.m_SubLocations.empty())
+    {
+        for (const std::string& item : g_GameParams.inventory_per_create)
+            profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_Items.AddItem(item, -1, -1, 0, 0);
+    }
+    if (fresh && g_GameParams.inventory_type == 2)
+    {
+        RemoveValuelessItems();
+        AddStartInventory();
+    }
+    if (record && !created->UsesBoardLayout())
+    {
+        const auto point = record->m_Positions.find(desc->n);
+        if (point != record->m_Positions.end())
+        {
+            g_SceneCamera.offsetX = point->second.x;
+            g_SceneCamera.offsetY = point->second.y;
+        }
+    }
+    if (!hadState && desc->starting_default_game_n != -1)
+        created->OnPlayStarted();
+
+    // The new game is stored at once, so that the save names the game that runs.
+    if (profile)
+    {
+        profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA = subLocation;
+        profile->StoreGameState(&g_CurrentLocation, sub, desc, replay);
+    }
+
+    if (!hadState && desc->starting_default_game_n != -1)
+    {
+        // The default starting game replaces this one once; the game it names is entered
+        // itself, so that descriptions naming each other cannot recurse.
+        if (!m_EnteringDefaultGame)
+        {
+            m_EnteringDefaultGame = true;
+            Play(subLocation, desc->starting_default_game_n, false, false, true, returning);
+            m_EnteringDefaultGame = false;
+            return;
+        }
+        FlowLog("CGameControlCenter::Play: game %d names a default starting game again; it is played itself", game);
+    }
+    else if (g_PreviousSceneGame && g_PreviousSceneGame->m_Desc &&
+             (g_PreviousSceneGame->m_Desc->return_to_game_n == desc->n ||
+              desc->return_to_game_n == g_PreviousSceneGame->m_Desc->n))
+    {
+        g_PreviousSceneAlpha = 255.0f;
+    }
+    g_SkipChargeRate = g_GameParams.wait_time_skip_line;
+    g_SkipCharge = 0.0f;
+    UpdatePreloadRequests(nullptr);
+    ShowPlayerButton(g_CurrentPlayer);
+    bool quiet = false;
+    for (const std::string& param : desc->game_params)
+        quiet = quiet || param.find("Disable_Back_Sound") != std::string::npos;
+    if ((!quiet || desc->Location) && m_BackSoundsGame != g_ActiveGameDesc)
+    {
+        StopBackSounds();
+        m_BackSoundsGame = g_ActiveGameDesc;
+    }
+    if (desc->disable_hint)
+    {
+        FillHintCharge();
+        g_HintAnimationDone = true;
+    }
+    ApplyGameGuiStates(desc->n);
+}
+
+void CGameControlCenter::FailPlay(int game)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "Can't find game with n=%d", game);
+    EngineLog("%s", text);
+    AddActionLog(text);
+    // Without a game the flow would wait for ever; the main menu is always there.
+    DestroyMainGame();
+    m_FlowState = kFlowOpening;
+    m_ScreenQueue.clear();
+    m_CurrentScreen = -1;
+    LeaveToMenu();
+}

@@ -1,0 +1,687 @@
+// The per-frame game flow: the world objects, the blender and the running games move; the main
+// game is watched for its win, its end, its loss and the game or sub-location it names next; the
+// winning pause, the closing screens and the way to the exit splash, the next location and the
+// hint charge run here. Escape (with no dialog open and no movie playing) leaves for the menu.
+#include "flow/CGameControlCenter.h"
+
+#include "games/CBaseGame.h"
+#include "scenes/CSceneManager.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
+#include "gui/CXDialog.h"
+#include "data/FlowNames.h"
+#include "data/TGameParams.h"
+#include "data/TLocation.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CSceneCamera.h"
+#include "shell/CSoundManager.h"
+#include "shell/TextRoutines.h"
+#include "engine/engMotion.h"
+#include "engine/EngineRef.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+constexpr int kEscapeKey = 27;
+constexpr int kLeftButton = 1;
+constexpr int kLeaveToMenu = 1;
+constexpr int kLeaveSwitch = 5;
+constexpr int kLeaveExitSplash = 6;
+constexpr int kMainMenuScene = 1;
+constexpr int kSplashScene = 4;
+
+constexpr int kFlowOpening = 0;
+constexpr int kFlowRunning = 2;
+constexpr int kFlowHeld = 3;
+constexpr int kFlowWon = 4;
+constexpr int kFlowWindowAccepted = 5;
+constexpr int kFlowFinished = 6;
+constexpr int kFlowLost = 7;
+constexpr int kFlowEnterNext = 10;
+constexpr int kFlowSubLocation = 11;
+constexpr int kFlowSubLocationStored = 12;
+constexpr int kFlowNextLocation = 14;
+constexpr int kFlowZoom = 15;
+
+constexpr int kEventFinished = 11;
+constexpr int kEventLeft = 12;
+constexpr int kEventLastLocation = 24;
+
+constexpr float kDimTarget = 128.0f;
+constexpr float kDimSpeed = 500.0f;
+constexpr float kCrossFadeSpeed = 80000.0f;
+constexpr float kCrossFadeSlowSpeed = 800.0f;
+constexpr float kNextLocationFadeSpeed = 500.0f;
+
+void PostFlowEvent(int id)
+{
+    g_EventDispatcher.Send(EVENT_KIND_GAME, id, static_cast<uintptr_t>(-1));
+}
+
+void MoveToward(float& value, float target, float step)
+{
+    if (value < target)
+        value = value + step < target ? value + step : target;
+    else if (value > target)
+        value = value - step > target ? value - step : target;
+}
+
+CBaseGui* FindGui(const char* name)
+{
+    return g_GuiManager.FindControlAnywhere(name);
+}
+
+void SetLabel(CBaseGui* control, const char* label, int value)
+{
+    if (!control)
+        return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s:%d", label, value);
+    control->SetText(std::string(text));
+}
+} // namespace
+
+void CGameControlCenter::Update(float dt)
+{
+    EngineRef engine;
+    const bool leftHeld = engine && engine->Input_IsKeyHeld(kLeftButton);
+    const bool leftPressed = leftHeld && !m_LeftButtonWasHeld;
+
+    if (g_GameParams.delay_play_persdialog && m_PendingDialogBefore && leftPressed && alpha == 0.0f)
+    {
+        if (auto* dialog = dynamic_cast<CXDialog*>(FindGui("dialog_dialogs")); dialog && g_ActiveGameDesc)
+            dialog->OpenWithText(g_ActiveGameDesc->dialog_before);
+        m_PendingDialogBefore = false;
+        m_LeftButtonWasHeld = leftHeld;
+        return;
+    }
+
+    UpdateBackSounds(dt);
+    UpdateEarthquake(dt);
+    g_WorldObjectRegistry.Update(dt);
+    CBlackBlender::Update();
+
+    if (m_ObjectAwaitingDialog)
+    {
+        CBaseGui* dialog = FindGui("dialog_dialogs_obj");
+        if (dialog && !dialog->IsEnabled())
+        {
+            CWorldObject* object = m_ObjectAwaitingDialog;
+            m_ObjectAwaitingDialog = nullptr;
+            if (g_MainGame)
+                g_MainGame->ActionForObjects(object);
+            object->IterateState(-1);
+        }
+    }
+    MoveToward(m_WindowDimAlpha, g_AddlyGame ? kDimTarget : 0.0f, kDimSpeed * dt);
+
+    UpdateFlowState(dt);
+
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+    {
+        SetLabel(m_TextEmotions, "Emotions", profile->m_SaveLocation.GetInventory(g_CurrentPlayer).Emotion());
+        SetLabel(m_TextMoney, "Money", profile->m_SaveLocation.m_Money);
+        if (g_MainGame && m_TextTimeLeft)
+        {
+            if (!profile->m_Settings.relax_mode && !g_SavingDisabled)
+                m_TextTimeLeft->SetText(L"Time: " + FormatTimeHms(g_MainGame->GetSecondsLeft()));
+            else
+                m_TextTimeLeft->SetText(std::wstring(L"Relax Mode"));
+        }
+    }
+
+    // Escape that closes a dialog (the frame callback does that) does not leave.
+    if (engine && engine->Input_WasKeyPressed(kEscapeKey) && g_ModalDialogs.empty() && !IsMoviePlaying())
+        LeaveToMenu();
+    m_LeftButtonWasHeld = leftHeld;
+}
+
+void CGameControlCenter::UpdateFlowState(float dt)
+{
+    CBaseGame* game = g_MainGame;
+    switch (m_FlowState)
+    {
+    case kFlowOpening:
+        if (m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE && game)
+        {
+            game->Update(dt);
+            game->m_Alpha = g_PreviousSceneAlpha;
+        }
+        break;
+    case kFlowRunning:
+    case kFlowHeld:
+        UpdateRunning(dt);
+        break;
+    case kFlowWon:
+        UpdateWon(dt);
+        break;
+    case kFlowWindowAccepted:
+        UpdateWindowAccepted(dt);
+        break;
+    case kFlowFinished:
+        UpdateFinished(dt);
+        break;
+    case kFlowEnterNext:
+        EnterNextGame(false);
+        break;
+    case kFlowSubLocation:
+    case kFlowSubLocationStored:
+        if (g_ProfileManager.GetCurrentProfile() && FindSubLocation(m_NextSubLocation) && g_CurrentGameDesc)
+        {
+            GoToSubLocation();
+            g_SoundManager.Play("subgame_click", false);
+        }
+        else if (g_MainGame && g_MainGame->m_NextSubLocation == m_NextSubLocation)
+        {
+            // A sub-location that cannot be entered is not asked for again.
+            g_MainGame->m_NextSubLocation = -1;
+        }
+        m_NextSubLocation = -1;
+        m_FlowState = kFlowRunning;
+        break;
+    case kFlowNextLocation:
+        UpdateNextLocation(dt);
+        break;
+    case kFlowZoom:
+        // No zoom: the switch follows at once.
+        m_FlowState = kFlowEnterNext;
+        break;
+    default:
+        break;
+    }
+}
+
+void CGameControlCenter::UpdateCrossFade(float dt)
+{
+    const float speed = g_GameParams.alpha_translate ? kCrossFadeSlowSpeed : kCrossFadeSpeed;
+    MoveToward(g_PreviousSceneAlpha, 255.0f, speed * dt);
+    if (g_PreviousSceneAlpha >= 255.0f && g_PreviousSceneGame)
+    {
+        CBaseGame* previous = g_PreviousSceneGame;
+        g_PreviousSceneGame = nullptr;
+        g_WorldObjectRegistry.ReleaseGameObjects(previous);
+        if (previous->m_Desc && previous->m_Desc->runtimeGame == previous)
+            previous->m_Desc->runtimeGame = nullptr;
+        delete previous;
+    }
+}
+
+void CGameControlCenter::UpdateMainGame(float dt)
+{
+    CBaseGame* game = g_MainGame;
+    if (!game)
+        return;
+    game->Update(dt);
+    game->m_Alpha = g_PreviousSceneAlpha;
+    if (g_PreviousSceneGame)
+    {
+        g_PreviousSceneGame->Update(dt);
+        g_PreviousSceneGame->m_Alpha = 255.0f - g_PreviousSceneAlpha;
+    }
+}
+
+void CGameControlCenter::UpdateRunning(float dt)
+{
+    CBaseGame* game = g_MainGame;
+    if (game)
+        game->UpdateAlways(dt);
+    UpdateCrossFade(dt);
+    // A mini window on top takes the frame's clicks; the main game waits.
+    if (g_AddlyGame)
+        TestOutsideClick(g_AddlyGame);
+    const bool dialogsAllowPlay = g_ModalDialogs.empty() || IsPauseDialogShown() || FindOpenSubSubLocationDialog();
+    if (game && dialogsAllowPlay && !g_GamePaused && !g_AddlyGame && g_ControlCenterState != kLeaveToMenu)
+        UpdateMainGame(dt);
+
+    if (CBaseGame* window = g_AddlyGame)
+    {
+        const float panX = g_SceneCamera.offsetX;
+        const float panY = g_SceneCamera.offsetY;
+        g_SceneCamera.offsetX = 0.0f;
+        g_SceneCamera.offsetY = 0.0f;
+        const int stage = GetGameState(window->GetGameNumber());
+        if (stage == 0 || stage == 2)
+            window->UpdateInactive(dt);
+        else if (!m_WindowFinishRequested)
+            window->Update(dt);
+        window->UpdateAlways(dt);
+        g_SceneCamera.offsetX = panX;
+        g_SceneCamera.offsetY = panY;
+    }
+
+    // The running game's own outcome.
+    if (g_ControlCenterState != kLeaveSwitch)
+    {
+        game = g_MainGame;
+        if (!game)
+        {
+            if (!g_SavingDisabled)
+            {
+                m_FlowState = kFlowOpening;
+                return;
+            }
+        }
+        else if (!m_GameEndHandled)
+        {
+            if (game->IsWon())
+                ApplyGameObjectLists(game);
+            if (game->IsFinished() && game->FlightsEmpty())
+            {
+                BeginGameEnd();
+                return;
+            }
+            if (game->IsLost())
+            {
+                m_FlowState = kFlowLost;
+                m_GameEndHandled = true;
+                g_SoundManager.Play("game_results", false);
+                return;
+            }
+            if (game->m_NextSubLocation != -1)
+            {
+                m_FlowState = kFlowSubLocation;
+                m_NextSubLocation = game->m_NextSubLocation;
+                return;
+            }
+            if (game->m_NextGame != -1)
+            {
+                if (game->HasFindList())
+                    PostFlowEvent(kEventLeft);
+                m_NextGame = game->m_NextGame;
+                m_FlowState = kFlowEnterNext;
+                return;
+            }
+        }
+    }
+
+    if (UpdateWindowCompletion(dt))
+        return;
+
+    // Hint charge, unless a pause dialog shows.
+    const float full = FullHintCharge();
+    const bool allowed = !g_HudLocked && !(g_ActiveGameDesc && g_ActiveGameDesc->disable_hint);
+    if (IsPauseDialogShown())
+        return;
+    const float before = g_HintCharge;
+    g_HintCharge += dt;
+    if (before < full && g_HintCharge >= full && allowed)
+        g_HintAnimationDone = true;
+    if (g_HintCharge >= full)
+        g_HintCharge = full;
+}
+
+void CGameControlCenter::BeginGameEnd()
+{
+    CBaseGame* game = g_MainGame;
+    TGame* desc = g_ActiveGameDesc;
+    m_GameEndHandled = true;
+    if (game->HasFindList())
+        PostFlowEvent(kEventFinished);
+    g_SoundManager.Play("level_end", false);
+    m_WinTimer = desc && desc->time_wait_end > 0.0f ? desc->time_wait_end : g_GameParams.wait_time_for_game_end;
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (desc && desc->sub_game && profile)
+        profile->m_SaveLocation.m_FreePlayOpen = true;
+    m_FlowState = kFlowWon;
+    EngineLog("CGameControlCenter::Update game_n=%d finished", game->GetGameNumber());
+}
+
+void CGameControlCenter::UpdateWon(float dt)
+{
+    if (CXDialog* splash = dynamic_cast<CXDialog*>(FindGui("exit_splash")))
+    {
+        CInterface* screen = splash->GetChildInterface();
+        const auto setButton = [screen](const char* name, bool shown) {
+            if (CBaseGui* button = screen ? screen->FindControl(name) : nullptr)
+            {
+                button->SetVisible(shown);
+                button->SetEnabled(shown);
+            }
+        };
+        setButton("button_ok", true);
+        if (g_ActiveGameDesc && g_ActiveGameDesc->no_active_continue)
+            if (CBaseGui* ok = screen ? screen->FindControl("button_ok") : nullptr)
+                ok->SetEnabled(false);
+        setButton("button_replay", false);
+        setButton("button_bonus", false);
+    }
+    UpdateCrossFade(dt);
+    CBaseGame* game = g_MainGame;
+    if (game)
+        game->UpdateAlways(dt);
+    if (g_ModalDialogs.empty())
+        UpdateMainGame(dt);
+    if (g_AddlyGame)
+    {
+        g_AddlyGame->Update(dt);
+        g_AddlyGame->UpdateAlways(dt);
+    }
+    m_WinTimer -= dt;
+    if (m_WinTimer > 0.0f)
+        return;
+    if (game && g_ActiveGameDesc && game->GetWinTime() < g_ActiveGameDesc->time_win)
+        return;
+    if (game)
+    {
+        if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+            profile->m_SaveLocation.m_Money += game->m_Money;
+    }
+    m_FlowState = kFlowOpening;
+    m_FadeOnHelp = false;
+    m_KeepFadeOnHelp = true;
+    g_SoundManager.Play("game_end", false);
+    g_SoundManager.Play("game_results", false);
+    OnScreenClosed();
+}
+
+void CGameControlCenter::UpdateFinished(float dt)
+{
+    CBaseGame* game = g_MainGame;
+    if (TSaveSubLocation* record = g_ProfileManager.GetCurrentProfile()
+                                       ? g_ProfileManager.GetCurrentProfile()->m_SaveLocation.FindSubLocation(
+                                             g_CurrentSubLocationNumber)
+                                       : nullptr)
+    {
+        if (g_ActiveGameDesc)
+            record->m_NumberSet.insert(g_ActiveGameDesc->n);
+    }
+    if (game && !game->FlightsEmpty())
+        game->UpdateAlways(dt);
+    CBaseGui* pickup = FindGui("Get_Object_After_Level");
+    const bool pickupOpen = pickup && pickup->IsEnabled() && pickup->IsVisible();
+    if (!g_ModalDialogs.empty() || (pickupOpen && !m_DialogAfterStarted) || (game && !game->FlightsEmpty()))
+        return;
+    if (g_ControlCenterState == kLeaveExitSplash)
+        return;
+    if (game && game->HasFindList())
+        PostFlowEvent(kEventLeft);
+    if (g_ControlCenterState == kLeaveToMenu)
+        return;
+    if (!m_DialogAfterStarted)
+    {
+        g_ControlCenterState = kLeaveExitSplash;
+        CBlackBlender::Start(false, false, false);
+        return;
+    }
+    m_DialogAfterStarted = false;
+    ShowExitSplash();
+}
+
+void CGameControlCenter::UpdateNextLocation(float dt)
+{
+    const bool hasNext = !m_NextLocationName.empty();
+    if (!hasNext || g_BlackLevelHeld)
+        alpha = 255.0f;
+    MoveToward(alpha, 255.0f, kNextLocationFadeSpeed * dt);
+    if (alpha < 255.0f)
+        return;
+    g_BlackLevelHeld = false;
+    ClearSceneBackground();
+    // The scene switch is asked for once.
+    m_FlowState = kFlowOpening;
+    if (hasNext)
+    {
+        g_ControlCenterState = 0;
+        g_SceneManager.SetScene(kSplashScene, false);
+        return;
+    }
+    const TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
+    if (block && !block->comics_end.empty())
+    {
+        m_FlowState = 16;
+        if (auto* comics = dynamic_cast<CXDialog*>(FindGui("comics_dialog")))
+        {
+            comics->OpenDialog();
+            return;
+        }
+        // Without the comics dialog the final comics end at once.
+        OnComicsClosed();
+        return;
+    }
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+    {
+        profile->m_SaveLocation.m_GameFinished = true;
+        PostFlowEvent(kEventLastLocation);
+        if (g_SaveOnRelease)
+            profile->SaveLoadGame(false);
+    }
+    else
+    {
+        PostFlowEvent(kEventLastLocation);
+    }
+    g_ControlCenterState = 3;
+    g_SceneManager.SetScene(kMainMenuScene, false);
+}
+
+namespace
+{
+CBaseGame* WindowGameOf(const TGame* desc)
+{
+    return desc ? dynamic_cast<CBaseGame*>(desc->runtimeGame) : nullptr;
+}
+
+void HideControl(const char* name)
+{
+    if (CBaseGui* control = FindGui(name))
+    {
+        control->SetVisible(false);
+        control->SetEnabled(false);
+    }
+}
+
+// Runs f with the scene pan at (0, 0): window games draw and play unpanned.
+template <typename F>
+auto WithoutPan(F f)
+{
+    const float panX = g_SceneCamera.offsetX;
+    const float panY = g_SceneCamera.offsetY;
+    g_SceneCamera.offsetX = 0.0f;
+    g_SceneCamera.offsetY = 0.0f;
+    auto result = f();
+    g_SceneCamera.offsetX = panX;
+    g_SceneCamera.offsetY = panY;
+    return result;
+}
+} // namespace
+
+bool CGameControlCenter::UpdateWindowCompletion(float dt)
+{
+    if (!g_ActiveGameDesc || g_ActiveGameDesc->runtimeWindowDescs.empty())
+        return false;
+    const std::vector<TGame*> windows(g_ActiveGameDesc->runtimeWindowDescs.rbegin(),
+                                      g_ActiveGameDesc->runtimeWindowDescs.rend());
+    return WithoutPan([&] {
+        for (TGame* w : windows)
+        {
+            CBaseGame* g = WindowGameOf(w);
+            if (!g)
+                continue;
+            if (m_WindowShowingSolved && w == windows.front())
+            {
+                FinishFieldGame(g);
+            }
+            else if (m_WindowFinishRequested)
+            {
+                g->SetFinished(true);
+                m_WindowEndWait = 0.0f;
+                g_WindowGameDone = true;
+                g->Update(dt);
+                g->UpdateAlways(dt);
+                g->SetFinished(true);
+            }
+            const int stage = GetGameState(w->n);
+            const bool stay = stage == 2 && m_WindowFinishRequested;
+            bool done = stage > 2 || stay;
+            if (!done)
+            {
+                done = !g->IsFieldShown() && g->IsFinished();
+                if (!done)
+                    done = m_WindowFinishRequested && w->path_inside.empty() && w->path_top.empty();
+            }
+            if (done && g_SavingDisabled)
+            {
+                ShowExitSplash();
+                alpha = 255.0f;
+                m_DialogAfterStarted = false;
+                return false;
+            }
+            if (!done)
+                continue;
+            if (stage == 1 && !w->path_inside.empty())
+            {
+                // The inside view follows; the window goes on.
+                FinishFieldGame(g);
+                continue;
+            }
+            if (!stay)
+            {
+                g_WindowGameDone = true;
+                m_WindowEndWait = g_GameParams.wait_time_for_game_end;
+                if (stage > 2)
+                    m_WindowFadeOutRequested = true;
+            }
+            g->m_WinTime += dt;
+            if (g->m_WinTime < w->time_win)
+            {
+                m_WindowSkipRequested = false;
+                continue;
+            }
+
+            // Accepting the window's game.
+            g->UpdateAlways(dt);
+            if (!stay && g->IsFieldShown() && stage < 3)
+                return true;
+            const std::string zeroAlpha = g->GetGameParam("minigame_finish_instant_zero_alpha");
+            if (!zeroAlpha.empty() && zeroAlpha != "0")
+                g->m_Alpha = 0.0f;
+            if (g->CanSkip() && w->path_inside.empty())
+                PostFlowEvent(17);
+            PostFlowEvent(18);
+            if (g_AddlyGame)
+            {
+                const int number = g_AddlyGame->GetGameNumber();
+                EngineLog("CGameControlCenter::Update MG accepted game_n=%d", number);
+                g_WorldObjectRegistry.SendObjectEvent(7, std::to_string(number), std::string());
+            }
+            if (m_WindowScaleEffect == 1)
+                m_WindowScalePhase = 2;
+            m_MiniWindowGame = g;
+            ApplyGameObjectLists(g);
+            m_WindowResultsApplied = true;
+            if (g_MainGame)
+                g_MainGame->ApplyInventoryAfterGame(w->n);
+            StoreMiniWindowStates(w->n);
+            m_FlowState = kFlowWindowAccepted;
+            if (g_MainGame && w->release_via_blackblender)
+            {
+                g_MainGame->Update(0.0f);
+                if (g_MainGame->m_NextGame == -1 && (m_WindowQueued || w->free_play_game))
+                {
+                    const float speed = 600.0f;
+                    CBlackBlender::Start(false, false, false, &speed);
+                }
+                else if (g_MainGame->m_NextGame != -1)
+                {
+                    m_FlowState = kFlowEnterNext;
+                    m_NextGame = g_MainGame->m_NextGame;
+                }
+            }
+            g_MiniWindowWait = w->mini_game_wait_time;
+            m_WindowEndWait = m_WindowFinishRequested ? 0.0f : g_GameParams.wait_time_for_game_end;
+            m_WindowFinishRequested = false;
+            g_MiniWindowOpen = false;
+            m_WindowCloseRequested = false;
+            PlayGameMusic();
+            return true;
+        }
+        return false;
+    });
+}
+
+void CGameControlCenter::UpdateWindowAccepted(float dt)
+{
+    CBaseGui* conversation = FindGui("dialog_dialogs");
+    CBaseGui* objectConversation = FindGui("dialog_dialogs_obj");
+    if ((conversation && conversation->IsEnabled() && conversation->IsVisible()) ||
+        (objectConversation && objectConversation->IsEnabled() && objectConversation->IsVisible()))
+        g_MiniWindowWait = 0.0f;
+    if (CBaseGui* skip = FindGui("SkipMiniWindowBtn"))
+        skip->SetEnabled(false);
+    m_WindowFinishRequested = true;
+    g_MiniWindowWait -= dt;
+    if (!m_WindowSkipRequested && !m_WindowCloseRequested)
+        m_WindowFadeOutRequested = true;
+    if (CBaseGame* game = g_MainGame)
+    {
+        game->Update(dt);
+        game->UpdateAlways(dt);
+    }
+    if (m_WindowEndWait > 0.0f && g_MiniWindowWait < 0.0f)
+    {
+        g_MiniWindowWait = m_WindowEndWait;
+        m_WindowEndWait = 0.0f;
+    }
+    if (m_WindowFinishRequested)
+        m_WindowEndWait = -1.0f;
+    m_WindowEndWait -= dt;
+    if (g_ActiveGameDesc)
+    {
+        const std::vector<TGame*>& windows = g_ActiveGameDesc->runtimeWindowDescs;
+        WithoutPan([&] {
+            for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            {
+                CBaseGame* g = WindowGameOf(*it);
+                if (!g)
+                    continue;
+                g->UpdateAlways(dt);
+                if (it == windows.rbegin())
+                {
+                    if (GetGameState((*it)->n) == 0)
+                        g->UpdateInactive(dt);
+                    else
+                        g->Update(dt);
+                }
+            }
+            return 0;
+        });
+    }
+    if (g_MiniWindowWait > 0.0f || (conversation && conversation->IsVisible()))
+        return;
+
+    CBaseGame* window = m_MiniWindowGame;
+    if (!window)
+    {
+        m_FlowState = kFlowRunning;
+    }
+    else if (window->m_Alpha <= 0.0f || (window->m_Desc && window->m_Desc->release_via_blackblender && alpha >= 255.0f))
+    {
+        g_WindowGameDone = false;
+        GiveItemsAfterGame(window->m_Desc, true);
+        g_WorldObjectRegistry.SendObjectEvent(8, std::to_string(window->GetGameNumber()), std::string());
+        HideControl("SkipMiniWindowBtn");
+        HideControl("CloseMiniWindowBtn");
+        RemoveMiniWindowGame(g_ActiveGameDesc);
+        m_WindowFinishRequested = false;
+        m_WindowFadeOutRequested = false;
+        if (g_MainGame)
+        {
+            g_MainGame->RebindObjects();
+            g_MainGame->RefreshFindList();
+        }
+        m_FlowState = kFlowRunning;
+        if (m_WindowQueued)
+        {
+            m_WindowQueued = false;
+            PlayAddlyGame(m_QueuedWindowGame, m_QueuedWindowDesc, m_QueuedWindowNoOutsideClose);
+        }
+    }
+    if (g_PlayerChangePending)
+        m_FlowState = kFlowEnterNext;
+}
