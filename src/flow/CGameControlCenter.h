@@ -428,8 +428,10 @@ public:
     // "exit_dialog", "menu_dialog", "setting_dialog" or "MinigameHexagonLoseDialog" of the
     // current screen is enabled.
     static bool IsPauseDialogShown();
-    // The hint button's after-render drawing of the recharge state.
+    // The hint button's after-render drawing of the recharge state; the callback finds the
+    // controller of the current scene.
     void DrawHintCharge();
+    static void DrawHintChargeCallback(CBaseGui* button);
     // g_HintCharge = the full charge; nothing without a profile.
     void FillHintCharge();
     // The profile's hint_recharge_time (without one "hint_charge_time") + "first_hint_charge_time".

@@ -571,8 +571,6 @@ void CGameControlCenter::SetHudLocked(bool locked)
             menu->SetVisible(!locked);
         }
     }
-    // Without hint-button modes today the hint-ready particle is what the lock takes away.
-    g_ParticleManager.StopEmitter(m_HintReadyEmitter, true);
     if (locked)
     {
         if (CBaseGui* skip = FindGameGui("SkipMiniWindowBtn"))

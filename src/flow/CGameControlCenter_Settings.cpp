@@ -280,6 +280,12 @@ void CGameControlCenter::FillHintCharge()
         g_HintCharge = FullHintCharge();
 }
 
+void CGameControlCenter::DrawHintChargeCallback(CBaseGui*)
+{
+    if (CGameControlCenter* controller = g_SceneManager.GetGameControlCenter())
+        controller->DrawHintCharge();
+}
+
 void CGameControlCenter::DrawHintCharge()
 {
     if (!g_MainGame || g_MainGame->CanSkip() || g_HudLocked || !m_HintButton || !m_HintSpriteGray || !m_HintSpriteGreen)
