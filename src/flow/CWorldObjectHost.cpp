@@ -131,6 +131,28 @@ bool CWorldObjectHost::IsObjectOnCurrentFindList(CWorldObject* object)
     return game && game->FindListIndex(object) != -1;
 }
 
+bool CWorldObjectHost::WantsObject(CBaseGame* game, CWorldObject* object)
+{
+    return game && object && game->IsInFinds(object->GetDesc());
+}
+
+bool CWorldObjectHost::IsShownOnFindList(CBaseGame* game, const THidingObjectDesc* desc)
+{
+    return game && desc && game->IsInListBox(const_cast<THidingObjectDesc*>(desc));
+}
+
+void CWorldObjectHost::DropDraggedObject()
+{
+    if (CBaseGame* game = g_AddlyGame ? g_AddlyGame : g_MainGame)
+        game->CancelPendingAction();
+}
+
+void CWorldObjectHost::RenderLayerRange(CBaseGame* game, int fromLayer, int toLayer)
+{
+    if (game)
+        game->RenderLayerRange(fromLayer, toLayer);
+}
+
 float CWorldObjectHost::GameAlpha(CBaseGame* game)
 {
     return game ? game->m_Alpha : 255.0f;

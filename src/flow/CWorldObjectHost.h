@@ -37,6 +37,11 @@ public:
     // The game's snap step goes into the x of the pan step.
     bool GetScrollSnap(CBaseGame* game, engVector* step) override;
     bool IsObjectOnCurrentFindList(CWorldObject* object) override;
+    bool WantsObject(CBaseGame* game, CWorldObject* object) override;
+    bool IsShownOnFindList(CBaseGame* game, const THidingObjectDesc* desc) override;
+    // The mini-window game first, else the current game.
+    void DropDraggedObject() override;
+    void RenderLayerRange(CBaseGame* game, int fromLayer, int toLayer) override;
     float GameAlpha(CBaseGame* game) override;
 
     void SetObjectMovie(CWorldObject* object, bool playing) override;

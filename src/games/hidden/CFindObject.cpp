@@ -1,73 +1,154 @@
+// CFindObject: construction, Init, start, save and restore of the scene, acceptance and scoring
+// of a found object, and the won, finished and lost tests.
 #include "games/hidden/CFindObject.h"
 
+#include "games/GamePanels.h"
+#include "games/IGameServices.h"
+#include "shell/CSceneCamera.h"
+#include "hud/inventory/CMultiElement.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
 #include "gui/CGuiManager.h"
+#include "media/CParticleManager.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
 #include "data/TGame.h"
+#include "data/TGameParams.h"
+#include "data/THidingObjectDesc.h"
 #include "data/TSaveSubLocation.h"
 #include "data/XmlDocuments.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
+#include "engine/engMotion.h"
+#include "shell/CEventDispatcher.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
 constexpr int kHiddenObjectScreen = 2;
+constexpr int kEventFound1 = 13;
+constexpr int kEventFound2 = 14;
+constexpr int kEventCompleted = 11;
+
+// The types named by a "finds" text: entries split at '|', each "type" or "type#count".
+std::vector<std::string> FindTypes(const std::string& finds)
+{
+    std::vector<std::string> types;
+    size_t start = 0;
+    while (start <= finds.size())
+    {
+        size_t end = finds.find('|', start);
+        if (end == std::string::npos)
+            end = finds.size();
+        std::string entry = finds.substr(start, end - start);
+        entry = entry.substr(0, entry.find('#'));
+        entry.erase(0, entry.find_first_not_of(" \t"));
+        entry.erase(entry.find_last_not_of(" \t") + 1);
+        if (!entry.empty())
+            types.push_back(entry);
+        start = end + 1;
+    }
+    return types;
+}
 } // namespace
 
-CFindObject::CFindObject() = default;
-CFindObject::~CFindObject() = default;
+CFindObject::CFindObject()
+{
+    m_ListVariant = 0;
+}
 
-void CFindObject::UpdateSceneSlide(float) {}
-void CFindObject::StartSceneSlide() {}
-bool CFindObject::OnObjectFound(CWorldObject*, bool, TSaveSubLocation*, bool) { return false; }
-void CFindObject::CountFoundType(const std::string&) {}
-void CFindObject::CountFoundObject(CWorldObject*) {}
-void CFindObject::RestoreFindListView() {}
-bool CFindObject::IsWon() { return m_Completed; }
-void CFindObject::Render() {}
-void CFindObject::SetSecondsLeft(int) {}
-void CFindObject::SaveState(TSaveSubLocation& record) { CBaseGame::SaveState(record); }
-void CFindObject::SaveReturnState(TSaveSubLocation&) {}
-void CFindObject::RebindObjects() {}
-std::string CFindObject::GetProgressText() const { return std::string(); }
-void CFindObject::FadeOutHints(float) {}
-void CFindObject::CancelPendingAction() {}
-bool CFindObject::IsInFinds(const THidingObjectDesc*) const { return false; }
-bool CFindObject::CanOpenPanels() { return true; }
-bool CFindObject::IsDragActive() const { return false; }
+CFindObject::~CFindObject()
+{
+    m_PressDraggedObject = nullptr;
+    g_DraggedWorldObject = nullptr;
+    g_ParticleManager.DestroyEmitter(&m_TopEmitter2);
+    for (auto& [key, handle] : m_ObjectEmitters)
+        g_ParticleManager.DestroyEmitter(&handle);
+    m_ObjectEmitters.clear();
+    for (auto& [object, handle] : m_FindOpenEmitters)
+        g_ParticleManager.DestroyEmitter(&handle);
+    m_FindOpenEmitters.clear();
+    g_ParticleManager.DestroyEmitter(&m_HintArrowEmitter);
+    g_EventDispatcher.RemoveListener(this);
+    g_WorldObjectRegistry.ReleaseGameObjects(this);
+}
 
 void CFindObject::Start(TGame* desc)
 {
     CBaseGame::Start(desc);
     m_FindList.clear();
     m_ObjectUnderCursor = nullptr;
-    if (m_Desc && !m_Desc->path.empty() && !LoadSceneFile(m_Desc->path.c_str(), nullptr, this))
+    if (!m_Desc)
+        return;
+    if (m_Desc->path.empty() || !LoadSceneFile(m_Desc->path.c_str(), nullptr, this))
         EngineLog("CFindObject: cannot read the scene %s", m_Desc->path.c_str());
+    OnSceneLoaded();
 }
 
-bool CFindObject::RestoreFromSave(TSaveSubLocation& record, bool)
+bool CFindObject::RestoreFromSave(TSaveSubLocation& record, bool asReturn)
 {
     if (!m_Desc)
         return false;
-    const auto saved = record.m_GameStates.find(m_Desc->n);
-    if (saved == record.m_GameStates.end() || saved->second.empty())
-        return false;
+    // The record's texts: 1 the main scene, 2 the return scene, 3 the alone-game scene.
+    const std::string* text = &record.m_SceneText1;
+    if ((asReturn && !m_IsSubGame) || m_Desc->alone_game)
+        text = m_Desc->alone_game ? &record.m_SceneText3 : &record.m_SceneText2;
+    if (text->empty())
+    {
+        const auto saved = record.m_GameStates.find(m_Desc->n);
+        if (saved == record.m_GameStates.end() || saved->second.empty())
+            return false;
+        text = &saved->second;
+    }
     g_WorldObjectRegistry.ReleaseGameObjects(this);
     m_ObjectUnderCursor = nullptr;
-    if (!LoadSceneFromText(saved->second.c_str(), this))
+    if (!LoadSceneFromText(text->c_str(), this))
     {
         EngineLog("CFindObject: the stored scene of game %d cannot be read; the game starts anew", m_Desc->n);
+        g_WorldObjectRegistry.ReleaseGameObjects(this);
         LoadSceneFile(m_Desc->path.c_str(), nullptr, this);
         return false;
     }
     return true;
 }
 
+void CFindObject::SaveState(TSaveSubLocation& record)
+{
+    char* text = nullptr;
+    if (SaveSceneToText(&text, this) && text && *text)
+    {
+        record.m_SceneText1 = text;
+        record.m_SceneText3 = text;
+    }
+    delete[] text;
+}
+
+void CFindObject::SaveReturnState(TSaveSubLocation& record)
+{
+    char* text = nullptr;
+    if (SaveSceneToText(&text, this) && text && *text)
+        record.m_SceneText2 = text;
+    delete[] text;
+}
+
 bool CFindObject::Init()
 {
+    CBaseGame::Init();
+    m_StarredFinds.clear();
+    m_PlainFinds.clear();
+    m_Finished = false;
+    m_TakeAwayTimeFalseClicks = static_cast<float>(GetGameParamInt("take_away_time_false_clicks"));
+    m_TimePerClick = static_cast<float>(GetGameParamInt("time_per_click"));
+    m_ClickScore = GetGameParamInt("click_score");
+    const std::string finds = GetGameParam("finds");
+    m_FoundCount = 0;
+
+    // The names to find: the ToInventory objects of the fields, of the types "finds" lists
+    // when it lists any.
+    const std::vector<std::string> types = FindTypes(finds);
     m_FindList.clear();
     for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
     {
@@ -75,42 +156,210 @@ bool CFindObject::Init()
             continue;
         for (CWorldObject* object : field.m_Objects)
         {
-            if (object->GetCurrentMode() != ACTION_TO_INVENTORY)
+            if (object->GetCurrentMode() != ACTION_TO_INVENTORY && (types.empty() || !object->GetDesc() || object->GetDesc()->states.size() < 2))
+                continue;
+            if (!types.empty() && std::find(types.begin(), types.end(), object->GetType()) == types.end())
                 continue;
             const std::string name = object->GetName();
             if (!name.empty() && std::find(m_FindList.begin(), m_FindList.end(), name) == m_FindList.end())
                 m_FindList.push_back(name);
         }
     }
+    if (!finds.empty() && (ShowsFindList() || ShowsFindList() != m_ListFlag))
+        ParseFindList(finds);
+
+    if (!m_RightMenu)
+        return false;
+    m_Player1Button = m_RightMenu->FindChild("ButtonPlayer1");
+    m_Player2Button = m_RightMenu->FindChild("ButtonPlayer2");
+    if (CBaseGui* placeDesc = m_RightMenu->FindChild("place_desc"))
+        placeDesc->SetVisible(false);
+    m_ElapsedTime = 0.0f;
+    m_ToolbarSwitched = -1;
+    RebindObjects();
+    StartFindOpenParticles();
+    EngineRef engine;
+    m_MouseHeldLatch = engine && engine->Input_IsKeyHeld(1);
+    if (m_HintArrowEmitter == -1 && !g_GameParams.hint_arrow_particle.empty())
+        m_HintArrowEmitter = g_ParticleManager.CreateEmitter(g_GameParams.hint_arrow_particle.c_str());
     return true;
 }
 
-void CFindObject::ActionForObjects(CWorldObject* object)
+bool CFindObject::IsWon()
 {
-    if (!object)
-        return;
-    switch (object->GetCurrentMode())
-    {
-    case ACTION_TO_INVENTORY:
-        m_NameSet.insert(object->GetName());
-        // Last: the release may end in the object's removal.
-        g_WorldObjectRegistry.ReleaseObject(object, false);
-        break;
-    case ACTION_MOVIE_PLAY:
-        object->StartModeMovie();
-        break;
-    default:
-        break;
-    }
+    if (m_Desc && m_Desc->Location && !g_SavingDisabled)
+        return false;
+    return m_Completed;
 }
 
 bool CFindObject::IsFinished()
 {
+    if (m_Desc && m_Desc->Location && !g_SavingDisabled)
+        return false;
     if (m_Finished)
         return true;
+    // A game with a find list of names is finished once every name is found.
     if (m_FindList.empty())
         return false;
     return std::all_of(m_FindList.begin(), m_FindList.end(), [this](const std::string& name) { return IsFound(name); });
+}
+
+void CFindObject::SetSecondsLeft(int seconds)
+{
+    m_ElapsedTime = static_cast<float>(m_TimeLimit - seconds);
+}
+
+std::string CFindObject::GetProgressText() const
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "(%d/%d)", m_FindCount - m_ListLines, m_FindCount);
+    return text;
+}
+
+// The registry keeps no set of collected objects per game, so there is nothing to forget.
+void CFindObject::RebindObjects() {}
+
+bool CFindObject::IsInFinds(THidingObjectDesc* desc)
+{
+    if (!desc)
+        return false;
+    return std::any_of(m_FindGroups.begin(), m_FindGroups.end(), [desc](const auto& group) { return group.first == desc->type; });
+}
+
+bool CFindObject::CanOpenPanels(int)
+{
+    if (CMultiElement* panel = FindInventoryPanel(); panel && panel->dragState == 1)
+        return false;
+    return m_ClickDraggedObject == nullptr;
+}
+
+bool CFindObject::IsDragActive()
+{
+    return m_ClickDraggedObject != nullptr || m_DragFlag != 0;
+}
+
+void CFindObject::Render()
+{
+    RenderMiniGameBackground();
+    CBaseGame::Render();
+    if (!m_ClickDraggedObject)
+        GameServices().SetCurrentCursor(m_CursorIndex);
+}
+
+void CFindObject::FadeOutHints(float seconds)
+{
+    m_HintedObject = nullptr;
+    CBaseGame::FadeOutHints(seconds);
+}
+
+void CFindObject::CancelPendingAction()
+{
+    if (!m_PressDraggedObject)
+        return;
+    SetPressDraggedObject(nullptr);
+    m_PressDragReturn = false;
+}
+
+void CFindObject::RestoreFindListView()
+{
+    m_ToolbarSwitched = -1;
+}
+
+void CFindObject::CountFoundObject(CWorldObject* object)
+{
+    if (!object || object->hideObjectMutex == -1)
+        return;
+    const std::string type = object->GetType();
+    ++m_FoundCounts[type];
+    if (THidingObjectDesc* desc = object->GetDesc(); desc && desc->money != 0)
+        if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+            profile->m_SaveLocation.m_Money += desc->money;
+    CheckGameAchievements(4);
+}
+
+void CFindObject::CountFoundType(const std::string& type)
+{
+    ++m_FoundCounts[type];
+    RefreshFindList();
+}
+
+bool CFindObject::OnObjectFound(CWorldObject* object, bool force, TSaveSubLocation*, bool byCheck)
+{
+    if (!object)
+        return false;
+    THidingObjectDesc* desc = object->GetDesc();
+    const TGlobalObject* global = g_WorldObjectRegistry.FindGlobalObjectOf(object);
+    const bool eligible = (desc && !desc->decor) || !g_SavingDisabled || g_GameParams.free_play_hiddens_like_normals;
+    const bool listed = desc && IsInListBox(desc) && object->inventoryObj.empty();
+    const bool accepted = force || (object->combiMutex <= 0 && eligible && (listed || global)) ||
+                          (object->hideObjectMutex == -1 && desc && !desc->decor);
+    if (!accepted)
+        return false;
+
+    if (auto it = m_FindOpenEmitters.find(object); it != m_FindOpenEmitters.end())
+    {
+        g_ParticleManager.StopEmitter(it->second, true);
+        g_ParticleManager.DestroyEmitter(&it->second);
+        m_FindOpenEmitters.erase(it);
+    }
+    const bool multiplied = global != nullptr;
+    if (multiplied)
+        m_ClickScore *= 5;
+    m_ClickDraggedObject = nullptr;
+    if (GetSecondsLeft() > 0 || m_TimeLimit == 0)
+        m_Score += object->hideObjectMutex == -1 ? object->bonusScore : m_Streak * m_ClickScore;
+    const std::string type = object->GetType();
+    CountFoundObject(object);
+    g_EventDispatcher.Send(EVENT_KIND_GAME, kEventFound1, EVENT_ANY_SOURCE);
+    g_EventDispatcher.Send(EVENT_KIND_GAME, kEventFound2, EVENT_ANY_SOURCE);
+    if (multiplied)
+        m_ClickScore /= 5;
+    OnFindPrompt(type);
+    if (m_PlayTime <= 20.0f)
+        ++(byCheck ? m_AssistedFinds : m_QuickFinds);
+    else if (byCheck)
+        ++m_AssistedFinds;
+    ++m_FoundCount;
+    OnCountPrompt(m_FoundCount);
+    m_StreakTimer = m_TimePerClick;
+    ++m_Streak;
+    m_NameSet.insert(object->GetName());
+    g_WorldObjectRegistry.ReleaseObject(object, desc && desc->accept_no_effect);
+    OnObjectCounted(object);
+    RefreshFindList();
+
+    const bool wasCompleted = m_Completed;
+    m_Completed = IsFinished();
+    if (m_Completed && !wasCompleted)
+    {
+        OnCompleted();
+        g_EventDispatcher.Send(EVENT_KIND_GAME, kEventCompleted, EVENT_ANY_SOURCE);
+        RebindObjects();
+    }
+    return true;
+}
+
+void CFindObject::StartSceneSlide()
+{
+    if (m_SlideState == 1)
+        return;
+    m_SlideState = 1;
+    const float width = m_Desc ? m_Desc->back_width : 0.0f;
+    m_SlideTarget = g_SceneCamera.offsetX == 0.0f ? engVector(width * 0.5f, 0.0f) : engVector();
+    m_SlideSpeed = g_GameParams.scroll_int_coeff;
+}
+
+void CFindObject::UpdateSceneSlide(float)
+{
+    if (m_SlideState != 1 || this == g_AddlyGame)
+        return;
+    engVector offset(g_SceneCamera.offsetX, g_SceneCamera.offsetY);
+    if (!MovePointToward(offset, m_SlideTarget, m_SlideSpeed / 1000.0f))
+        m_SlideState = 0;
+    g_SceneCamera.offsetX = offset.x;
+    g_SceneCamera.offsetY = offset.y;
+    if ((m_SlideTarget - offset).Length() < 350.0f)
+        MoveValueToward(m_SlideSpeed, g_GameParams.scroll_int_coeff * 0.25f, 7500.0f);
 }
 
 bool CFindObject::IsCursorOverGui()
