@@ -1,0 +1,550 @@
+// The controller's mini windows, helper games, preloading, pending tasks and music on a location
+// made in the test, with scripted games registered in the factory: windows nested two deep and
+// closed again, the exit mask of a window that opens again, what a refused window leaves, the
+// pictures preloaded for the games behind the main game's click objects, the level map's
+// questions and the choice of the game's music.
+#include "flow/CGameControlCenter.h"
+#include "games/CBaseGame.h"
+#include "games/GameFactory.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "gui/CBaseGui.h"
+#include "data/TGame.h"
+#include "data/TGameParams.h"
+#include "data/THidingObjectDesc.h"
+#include "data/TLocation.h"
+#include "data/TSaveSubLocation.h"
+#include "data/TStateHidingObjDesc.h"
+#include "data/TWorldField.h"
+#include "shell/CResourceManager.h"
+#include "shell/CSoundManager.h"
+#include "shell/CVfs.h"
+#include "engine/Engine_Impl.h"
+#include "platform/NullGfxDevice.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kScriptedType = 9101;
+constexpr int kUnknownType = 9199;
+
+// A game whose saved state is a counter and whose win the test decides; it records what it was
+// given back and the games whose results it received.
+class ScriptedGame : public CBaseGame
+{
+public:
+    void SaveState(TSaveSubLocation& record) override { record.m_TextA = "progress " + std::to_string(progress); }
+    bool RestoreFromSave(TSaveSubLocation& record, bool) override
+    {
+        restored = record.m_TextA;
+        return !restored.empty();
+    }
+    bool IsWon() override { return won; }
+    void ApplyInventoryAfterGame(int game) override { handedOver.push_back(game); }
+
+    int progress = 0;
+    bool won = false;
+    std::string restored;
+    std::vector<int> handedOver;
+};
+
+CBaseGame* MakeScripted()
+{
+    return new ScriptedGame();
+}
+
+ScriptedGame* Scripted(CBaseGame* game)
+{
+    return dynamic_cast<ScriptedGame*>(game);
+}
+
+class TestObject : public CWorldObject
+{
+public:
+    explicit TestObject(THidingObjectDesc* description) { desc = description; }
+    void Render() override {}
+    bool HitTest(float, float) override { return false; }
+};
+
+TGame MakeGame(int n, int type)
+{
+    TGame game;
+    game.n = n;
+    game.game_type = type;
+    return game;
+}
+
+TSubGameDesc WindowEntry(int game, const std::string& clickObject)
+{
+    TSubGameDesc entry;
+    entry.game = game;
+    entry.clk_object = clickObject;
+    entry.mini_window = true;
+    entry.sub_game_block.window_pos = engVector(100.0f, 50.0f);
+    entry.sub_game_block.window_offset = engVector(5.0f, 7.0f);
+    return entry;
+}
+
+class MiniWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(g_EngineImpl, nullptr) << "another engine is alive";
+        g_EngineImpl = &engine;
+        g_EngineRefCount = 1;
+        engine.System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+        engine.Gfx_SetDevice(&device);
+        savedParams = g_GameParams;
+        const char* old = std::getenv("XDG_DATA_HOME");
+        hadData = old != nullptr;
+        oldData = old ? old : "";
+        setenv("XDG_DATA_HOME", folder.File("user").c_str(), 1);
+        ResetGamePath();
+        g_GameParams.game_tech_name = "Demo";
+        ASSERT_TRUE(g_ProfileManager.Init());
+        ann = g_ProfileManager.AddProfile(L"Ann");
+        ASSERT_NE(ann, nullptr);
+        g_ProfileManager.SetCurrentProfile(L"Ann");
+        SetGameCreator(kScriptedType, &MakeScripted);
+
+        // Sub-location 0: the main game 0, window games 1 and 2, game 3 of a type no class has.
+        TSubLocation sub;
+        sub.n = 0;
+        sub.Games = {MakeGame(0, kScriptedType), MakeGame(1, kScriptedType), MakeGame(2, kScriptedType),
+                     MakeGame(3, kUnknownType)};
+        sub.Games[0].subgames = {WindowEntry(1, "box_type"), WindowEntry(2, "lid_type"), WindowEntry(3, "none")};
+        sub.Games[1].mask_exit_pos = engVector(10.0f, 20.0f);
+        g_CurrentLocation = TLocation();
+        g_CurrentLocation.Location = {sub};
+        g_CurrentSubLocation = &g_CurrentLocation.Location[0];
+        g_CurrentSubLocationNumber = 0;
+        ann->m_SaveLocation.m_SubLocations[0].m_Number = 0;
+
+        g_ActiveGameDesc = &Games()[0];
+        g_CurrentGameDesc = g_ActiveGameDesc;
+        g_MainGame = new ScriptedGame();
+        g_MainGame->SetDescription(g_ActiveGameDesc);
+        g_ActiveGameDesc->runtimeGame = g_MainGame;
+    }
+
+    void TearDown() override
+    {
+        while (g_ActiveGameDesc && !g_ActiveGameDesc->runtimeWindowDescs.empty())
+            controller.CloseMiniWindow();
+        controller.ReleaseGameSpriteCache();
+        g_WorldObjectRegistry.ReleaseAllFields();
+        g_WorldObjectRegistry.Update(0.0f);
+        g_WorldObjectRegistry.m_Descriptions.ClearDescriptions();
+        g_WorldObjectRegistry.m_LocationSprites.reset();
+        ClearSharedSprites();
+        delete g_MainGame;
+        g_MainGame = nullptr;
+        g_AddlyGame = nullptr;
+        g_MiniWindowOpen = false;
+        g_ActiveGameDesc = nullptr;
+        g_CurrentGameDesc = nullptr;
+        g_CurrentSubLocation = nullptr;
+        g_CurrentSubLocationNumber = -1;
+        g_CurrentLocation = TLocation();
+        g_MusicTrackList.clear();
+        g_LastGameMusic.clear();
+        g_SoundManager.Release();
+        SetGameCreator(kScriptedType, nullptr);
+        g_ProfileManager.m_Profiles.clear();
+        g_ProfileManager.m_CurrentName.clear();
+        if (hadData)
+            setenv("XDG_DATA_HOME", oldData.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        ResetGamePath();
+        g_GameParams = savedParams;
+        engine.System_SetText(ENGINE_LOG_FILE, nullptr);
+        g_EngineImpl = nullptr;
+        g_EngineRefCount = 0;
+    }
+
+    std::vector<TGame>& Games() { return g_CurrentLocation.Location[0].Games; }
+    TSubGameDesc& Entry(int index) { return Games()[0].subgames[static_cast<size_t>(index)]; }
+    std::vector<TGame*>& Windows() { return g_ActiveGameDesc->runtimeWindowDescs; }
+    TSaveSubLocation& Record() { return ann->m_SaveLocation.m_SubLocations[0]; }
+    std::string Log() const
+    {
+        std::ifstream in(folder.File("engine.log"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // A registered description with one state, named `name`, of type `name`_type.
+    THidingObjectDesc* AddDescription(const std::string& name, const std::string& sprite)
+    {
+        auto* entry = new TDescEntry();
+        entry->m_Desc = new THidingObjectDesc();
+        entry->m_Desc->name = name;
+        entry->m_Desc->type = name + "_type";
+        entry->m_Desc->sprite = sprite;
+        entry->m_Desc->states.resize(2);
+        g_WorldObjectRegistry.m_Descriptions.m_ByName.emplace(name, entry);
+        g_WorldObjectRegistry.m_Descriptions.m_ByType.emplace(entry->m_Desc->type, entry);
+        return entry->m_Desc;
+    }
+
+    // A live object of the description in the main game's field.
+    CWorldObject* AddMainObject(THidingObjectDesc* desc, int state)
+    {
+        TObjectField* field = g_WorldObjectRegistry.GetGameField(g_MainGame);
+        if (!field)
+            field = g_WorldObjectRegistry.AddField(TRECT{0, 0, 1024, 768}, g_MainGame);
+        auto* object = new TestObject(desc);
+        object->currentState = state;
+        EXPECT_TRUE(g_WorldObjectRegistry.AddObjectToField(field, object));
+        return object;
+    }
+
+    // A picture file of the scratch folder that the shared sprite cache can load.
+    std::string Picture(const std::string& name)
+    {
+        const std::string path = folder.File(name);
+        std::filesystem::copy_file("Data/Textures/check_clear.png", path);
+        return path;
+    }
+
+    Engine_Impl engine;
+    NullGfxDevice device;
+    ScratchFolder folder;
+    TGameParams savedParams;
+    bool hadData = false;
+    std::string oldData;
+    CProfile* ann = nullptr;
+    CGameControlCenter controller;
+};
+
+TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
+{
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    ScriptedGame* first = Scripted(g_AddlyGame);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetGameNumber(), 1);
+    EXPECT_EQ(controller.m_MiniWindowGame, first);
+    EXPECT_TRUE(g_MiniWindowOpen);
+    EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
+    EXPECT_EQ(Games()[1].runtimeGame, first);
+    EXPECT_EQ(first->m_Pos.x, 105.0f);
+    EXPECT_EQ(first->m_Alpha, 0.0f);
+    // Opened for the first time without a top view: the stored stage starts at playing.
+    EXPECT_EQ(Record().m_GameStages[1], 1);
+    EXPECT_EQ(g_LastOpenedWindowGame, 1);
+
+    first->progress = 3;
+    ASSERT_TRUE(controller.PlayAddlyGame(2, &Entry(1), false));
+    ScriptedGame* second = Scripted(g_AddlyGame);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Windows(), (std::vector<TGame*>{&Games()[1], &Games()[2]}));
+    // Opening the second stored the first one's progress.
+    EXPECT_EQ(Record().m_GameStates[1], "progress 3");
+    // A number already open is refused, also below the top.
+    EXPECT_FALSE(controller.PlayAddlyGame(1, &Entry(0), false));
+    EXPECT_EQ(Windows().size(), 2u);
+    EXPECT_EQ(g_AddlyGame, second);
+
+    second->progress = 7;
+    second->won = true;
+    controller.CloseMiniWindow();
+    EXPECT_EQ(g_AddlyGame, first);
+    EXPECT_EQ(controller.m_MiniWindowGame, first);
+    EXPECT_TRUE(g_MiniWindowOpen);
+    EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
+    EXPECT_EQ(Games()[2].runtimeGame, nullptr);
+    EXPECT_EQ(Record().m_GameStates[2], "progress 7");
+    EXPECT_EQ(g_LastClosedWindowGame, 2);
+    // The won window handed its results to the main game once.
+    EXPECT_EQ(Scripted(g_MainGame)->handedOver, std::vector<int>{2});
+
+    first->progress = 4;
+    controller.CloseMiniWindow();
+    EXPECT_EQ(g_AddlyGame, nullptr);
+    EXPECT_EQ(controller.m_MiniWindowGame, nullptr);
+    EXPECT_FALSE(g_MiniWindowOpen);
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_EQ(Record().m_GameStates[1], "progress 4");
+    EXPECT_EQ(Scripted(g_MainGame)->handedOver, std::vector<int>{2});
+
+    // Opening again goes on from the stored state.
+    ASSERT_TRUE(controller.PlayAddlyGame(2, &Entry(1), false));
+    EXPECT_EQ(Scripted(g_AddlyGame)->restored, "progress 7");
+}
+
+TEST_F(MiniWindowTest, TheExitMaskIsTheSameEachTimeTheWindowOpens)
+{
+    for (int opening = 0; opening < 3; ++opening)
+    {
+        ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+        EXPECT_EQ(Games()[1].mask_exit_pos.x, 15.0f) << "opening " << opening;
+        EXPECT_EQ(Games()[1].mask_exit_pos.y, 27.0f) << "opening " << opening;
+        controller.CloseMiniWindow();
+        EXPECT_EQ(Games()[1].mask_exit_pos.x, 10.0f);
+        EXPECT_EQ(Games()[1].mask_exit_pos.y, 20.0f);
+    }
+}
+
+TEST_F(MiniWindowTest, ARefusedWindowLogsAndLeavesNothingOpen)
+{
+    struct Case
+    {
+        const char* what;
+        int game;
+        int entry; // -1: no entry
+        bool record;
+    };
+    const Case cases[] = {
+        {"a number the sub-location lacks", 7, 0, true},
+        {"a type the factory does not make", 3, 2, true},
+        {"no window layout", 1, -1, true},
+        {"no saved record of the sub-location", 1, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        if (!c.record)
+        {
+            // Nothing to store first, so nothing makes the record on the way.
+            g_CurrentGameDesc = nullptr;
+            ann->m_SaveLocation.m_SubLocations.clear();
+        }
+        const size_t logSize = Log().size();
+        EXPECT_FALSE(controller.PlayAddlyGame(c.game, c.entry < 0 ? nullptr : &Entry(c.entry), false)) << c.what;
+        EXPECT_GT(Log().size(), logSize) << c.what;
+        EXPECT_TRUE(Windows().empty()) << c.what;
+        EXPECT_EQ(g_AddlyGame, nullptr) << c.what;
+        EXPECT_EQ(controller.m_MiniWindowGame, nullptr) << c.what;
+        EXPECT_FALSE(g_MiniWindowOpen) << c.what;
+        for (size_t i = 1; i < Games().size(); ++i)
+            EXPECT_EQ(Games()[i].runtimeGame, nullptr) << c.what;
+    }
+    // Closing with no window open only resets the window state.
+    controller.CloseMiniWindow();
+    EXPECT_FALSE(g_MiniWindowOpen);
+    EXPECT_EQ(Scripted(g_MainGame)->handedOver, std::vector<int>{});
+}
+
+TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
+{
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    CBaseGame* window = g_AddlyGame;
+    // A state movie holds the request back unless it is forced.
+    int movieTag = 0;
+    controller.m_MovieObject = reinterpret_cast<CWorldObject*>(&movieTag);
+    controller.RequestCloseMiniWindow(false);
+    EXPECT_FALSE(controller.m_WindowCloseRequested);
+    controller.RequestCloseMiniWindow(true);
+    controller.m_MovieObject = nullptr;
+    EXPECT_TRUE(controller.m_WindowCloseRequested);
+
+    // The fade waits while the window's wait runs; then the faded window closes.
+    window->m_Alpha = 0.5f;
+    g_MiniWindowWait = 1.0f;
+    controller.RenderMiniWindows();
+    EXPECT_EQ(g_AddlyGame, window);
+    g_MiniWindowWait = 0.0f;
+    controller.RenderMiniWindows();
+    EXPECT_EQ(g_AddlyGame, nullptr);
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_FALSE(controller.m_WindowCloseRequested);
+
+    // Closing a solved window whose inside view is complete counts as a skip.
+    Games()[1].path_inside = "inside.xml";
+    Record().m_GameStages[1] = 2;
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    THidingObjectDesc* box = AddDescription("box", std::string());
+    auto* object = new TestObject(box);
+    object->currentState = 1;
+    ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(g_WorldObjectRegistry.AddField(TRECT{0, 0, 10, 10}, g_AddlyGame), object));
+    controller.RequestCloseMiniWindow(false);
+    EXPECT_TRUE(controller.m_WindowSkipRequested);
+    EXPECT_FALSE(controller.m_WindowCloseRequested);
+}
+
+TEST_F(MiniWindowTest, StoringTheWindowStatesEmptiesTheTextsOfTheClearedGame)
+{
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    Scripted(g_AddlyGame)->progress = 5;
+    controller.StoreMiniWindowStates(-1);
+    EXPECT_EQ(Record().m_GameStates[1], "progress 5");
+    controller.StoreMiniWindowStates(1);
+    EXPECT_EQ(Record().m_GameStates[1], "");
+}
+
+TEST_F(MiniWindowTest, TheHelperSwitchOpensTheHelperWindowAndAsksItToCloseAgain)
+{
+    Games()[0].helper_game_number = "2";
+    controller.SwitchToHelperGame();
+    ASSERT_NE(g_AddlyGame, nullptr);
+    EXPECT_EQ(g_AddlyGame->GetGameNumber(), 2);
+    EXPECT_TRUE(g_AddlyGame->m_NoOutsideClose);
+    // Without "right_menu" the switch only asks the window to close.
+    controller.m_WindowScaleEffect = 1;
+    controller.m_WindowScalePhase = 0;
+    controller.OnSwitchToHiddenGame();
+    EXPECT_TRUE(controller.m_WindowCloseRequested);
+    EXPECT_EQ(controller.m_WindowScalePhase, 0);
+    // With it, for a game with a find list, the window also shrinks back into its point.
+    CBaseGui rightMenu;
+    g_RightMenu = &rightMenu;
+    Games()[0].sub_game = true;
+    controller.m_WindowCloseRequested = false;
+    controller.OnSwitchToHiddenGame();
+    g_RightMenu = nullptr;
+    EXPECT_TRUE(controller.m_WindowCloseRequested);
+    EXPECT_EQ(controller.m_WindowScalePhase, 2);
+
+    // A helper number that no entry opens does nothing.
+    controller.CloseMiniWindow();
+    controller.m_WindowCloseRequested = false;
+    Games()[0].helper_game_number = "9";
+    controller.SwitchToHelperGame();
+    EXPECT_TRUE(Windows().empty());
+}
+
+TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGivenBack)
+{
+    g_WorldObjectRegistry.m_LocationSprites = std::make_unique<CResourceManager>(nullptr);
+    const std::string lampPicture = Picture("lamp.png");
+    const std::string cupPicture = Picture("cup.png");
+    AddDescription("lamp", lampPicture);
+    AddDescription("cup", cupPicture);
+    THidingObjectDesc* box = AddDescription("box", std::string());
+    THidingObjectDesc* lid = AddDescription("lid", std::string());
+    // Game 1's scene holds the lamp, game 2's the cup, the main game's the lamp too.
+    auto scene = [](const char* object) {
+        THOScene lists;
+        lists.fields.resize(1);
+        lists.fields[0].objects.resize(1);
+        lists.fields[0].objects[0].name = object;
+        return lists;
+    };
+    controller.m_ObjectListsSubLocation = 0;
+    controller.m_GameObjectLists[0] = scene("lamp");
+    controller.m_GameObjectLists[1] = scene("lamp");
+    controller.m_GameObjectLists[2] = scene("cup");
+    Entry(0).mini_window = false; // game 1 behind the box opens as a game
+    CWorldObject* boxObject = AddMainObject(box, 0);
+    AddMainObject(lid, 0); // game 2 opens in a window: not preloaded by default
+
+    controller.UpdatePreloadRequests(nullptr);
+    controller.LoadRequestedGames();
+    controller.LoadRequestedGames();
+    EXPECT_EQ(controller.m_PreloadedGames, std::set<int>{1});
+    EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
+    EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
+
+    g_GameParams.minigames_threaded_load = true;
+    controller.UpdatePreloadRequests(nullptr);
+    controller.LoadRequestedGames();
+    EXPECT_EQ(controller.m_PreloadedGames, (std::set<int>{1, 2}));
+    EXPECT_EQ(SharedSpriteReferences(cupPicture), 1);
+
+    // The box leaves the scene: game 1 is no longer reachable and goes at the next update.
+    g_WorldObjectRegistry.DeleteObject(boxObject);
+    controller.UpdatePreloadRequests(nullptr);
+    EXPECT_EQ(controller.m_PreloadedGames, std::set<int>{2});
+    EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
+
+    // The game the map dialog enters is kept while it is the active one.
+    controller.UpdatePreloadRequests(&Games()[0]);
+    controller.LoadRequestedGames();
+    EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
+    g_GameParams.minigames_threaded_load = false;
+    controller.UpdatePreloadRequests(nullptr);
+    EXPECT_EQ(controller.m_PreloadedGames, std::set<int>{0});
+
+    // Another sub-location's games share the numbers: what was loaded goes with the lists.
+    g_CurrentSubLocationNumber = 4;
+    controller.UpdatePreloadRequests(nullptr);
+    EXPECT_TRUE(controller.m_PreloadedGames.empty());
+    EXPECT_TRUE(controller.m_GameObjectLists.empty());
+    EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
+    EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
+}
+
+TEST_F(MiniWindowTest, ASubGameOpensOnlyFromItsObjectInTheOpeningState)
+{
+    THidingObjectDesc* box = AddDescription("box", std::string());
+    Entry(0).state = 1;
+    CWorldObject* object = AddMainObject(box, 0);
+    EXPECT_FALSE(controller.IsSubGameOpenable(1, 0));
+    object->currentState = 1;
+    EXPECT_TRUE(controller.IsSubGameOpenable(1, 0));
+    EXPECT_FALSE(controller.IsSubGameOpenable(-1, 0));
+    EXPECT_FALSE(controller.IsSubGameOpenable(1, 1));
+    EXPECT_FALSE(controller.IsSubGameOpenable(1, -1));
+    EXPECT_FALSE(controller.HasPendingTasks(1, 5));
+}
+
+TEST_F(MiniWindowTest, TheMusicFollowsTheGameNumbersOfTheList)
+{
+    ScopedWorkingFolder inFolder{folder.Path()};
+    folder.Write("sounds.xml", "<Settings>"
+                               "<Item><Name>calm_mus</Name><Value>a.ogg</Value></Item>"
+                               "<Item><Name>storm_mus</Name><Value>b.ogg</Value></Item>"
+                               "<Item><Name>town_mus</Name><Value>c.ogg</Value></Item>"
+                               "</Settings>");
+    ASSERT_EQ(g_Vfs, nullptr);
+    g_Vfs = CreateVfs();
+    const bool loaded = g_SoundManager.LoadSettings("sounds.xml");
+    delete g_Vfs;
+    g_Vfs = nullptr;
+    ASSERT_TRUE(loaded);
+    Games()[0].n = 1;
+    struct Case
+    {
+        std::vector<std::string> list;
+        std::string last;
+        std::vector<std::string> allowed; // empty: no choice
+    };
+    const Case cases[] = {
+        {{"calm_mus|5"}, "", {"calm_mus"}},                        // the only entry, for another game
+        {{"calm_mus|5|2", "storm_mus|1", "town_mus"}, "", {"storm_mus", "town_mus"}},
+        {{"calm_mus|5", "storm_mus|"}, "", {"storm_mus"}},          // a bar with nothing after it
+        {{"storm_mus|1", "town_mus|0|1"}, "storm_mus", {"town_mus"}}, // not the last one again
+        {{"storm_mus|3", "town_mus|4"}, "", {}},
+        {{}, "", {}},
+    };
+    for (const Case& c : cases)
+    {
+        g_MusicTrackList = c.list;
+        for (int draw = 0; draw < 10; ++draw)
+        {
+            g_LastGameMusic = c.last;
+            std::string track = "none";
+            float pause = -1.0f;
+            const bool chosen = SelectGameMusic(track, pause);
+            ASSERT_EQ(chosen, !c.allowed.empty()) << c.list.size();
+            if (!chosen)
+                continue;
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), track), c.allowed.end()) << track;
+            EXPECT_EQ(g_LastGameMusic, track);
+            EXPECT_EQ(pause, g_GameParams.pause_between_sound);
+        }
+    }
+    g_ActiveGameDesc = nullptr;
+    std::string track;
+    float pause = 0.0f;
+    EXPECT_FALSE(SelectGameMusic(track, pause));
+}
+} // namespace
