@@ -170,7 +170,7 @@ bool CWorldObjectHost::IsAnyMoviePlaying()
 
 void CWorldObjectHost::StoreProgress()
 {
-    m_Controller.StoreRunningGame(false);
+    m_Controller.StoreProgress();
 }
 
 void CWorldObjectHost::SetBlackoutAlpha(int alpha)
