@@ -146,6 +146,7 @@ void CGameControlCenter::RenderFront()
     }
     if (game)
         game->RenderForeground();
+    RenderMiniWindows();
 
     // Counters of the right-hand menu.
     CBaseGui* remaining = FindGameGui("remaining_obj");
