@@ -34,12 +34,6 @@ constexpr uint32_t kBlendElement = 6;
 // One program-wide previous state of the screenshot key.
 bool s_SnapKeyWasDown = false;
 
-float FloatParam(const CBaseGui& gui, const char* name)
-{
-    const std::string text = gui.GetParam(name);
-    return text.empty() ? 0.0f : static_cast<float>(std::atof(text.c_str()));
-}
-
 int CreateAnimation(const std::string& animationName)
 {
     return animationName.empty() ? -1 : g_AnimationManager.Create(animationName.c_str());
@@ -101,11 +95,11 @@ void CInventory::Init()
     openAnim = CreateAnimation(GetParam("open_anim"));
     const std::string closed = GetParam("close_spt");
     closedSprite = closed.empty() || !g_MainResources ? nullptr : g_MainResources->ObtainSprite(closed.c_str());
-    animOffset = engVector(FloatParam(*this, "delta_x_anim"), FloatParam(*this, "delta_y_anim"));
+    animOffset = engVector(ParamFloat("delta_x_anim"), ParamFloat("delta_y_anim"));
     StartAnimation(closeAnim);
     StartAnimation(openAnim);
-    descOffset = engVector(FloatParam(*this, "delta_x_desc"), FloatParam(*this, "delta_y_desc"));
-    fxOffset = engVector(FloatParam(*this, "delta_x_fx"), FloatParam(*this, "delta_y_fx"));
+    descOffset = engVector(ParamFloat("delta_x_desc"), ParamFloat("delta_y_desc"));
+    fxOffset = engVector(ParamFloat("delta_x_fx"), ParamFloat("delta_y_fx"));
     g_ParticleManager.DestroyEmitter(&heldEmitter);
     const std::string particle = GetParam("particle_obj");
     if (!particle.empty())

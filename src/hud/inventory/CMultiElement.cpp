@@ -7,6 +7,8 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engHitTests.h"
+#include "engine/engParse.h"
+#include "platform/PathResolver.h"
 #include "gui/CGuiManager.h"
 #include "gui/CText.h"
 #include "hud/inventory/IInventoryGame.h"
@@ -23,24 +25,15 @@
 #include "shell/TextRoutines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
 constexpr int kClickEvent = 1;
 constexpr int kObjectStateChanged = 27;
-
-float FloatParam(const CBaseGui& gui, const char* name)
-{
-    const std::string text = gui.GetParam(name);
-    return text.empty() ? 0.0f : static_cast<float>(std::atof(text.c_str()));
-}
-
-int IntParam(const CBaseGui& gui, const char* name)
-{
-    const std::string text = gui.GetParam(name);
-    return text.empty() ? 0 : std::atoi(text.c_str());
-}
 
 // A hover picture beside the icon's texture file ("a.png" -> "a-hover.png"); null when none.
 CSprite* MakeHoverSprite(const std::string& iconName)
@@ -58,12 +51,29 @@ CSprite* MakeHoverSprite(const std::string& iconName)
     EngineRef engine;
     if (!engine)
         return nullptr;
+    // Most icons have no hover picture: only a file that exists is opened, so its absence is quiet.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(ResolvePath(path), error))
+        return nullptr;
     TEngineTexture* texture = engine->Texture_Open(path.c_str(), 0, false);
     if (!texture)
         return nullptr;
     const float w = static_cast<float>(engine->Texture_Width(&texture, true));
     const float h = static_cast<float>(engine->Texture_Height(&texture, true));
     return new CSprite(texture, 0.0f, 0.0f, w, h);
+}
+
+// The sprite drawn at the origin covers the offset with an opaque pixel of its own region
+// (an icon cut from a sheet hits only its cell).
+bool SpriteHit(const CSprite* sprite, const engVector& offset)
+{
+    float ax = 0.0f;
+    float ay = 0.0f;
+    sprite->GetAnchor(ax, ay);
+    const engVector local = offset + engVector(ax, ay);
+    if (local.x < 0.0f || local.y < 0.0f || local.x >= sprite->regionW || local.y >= sprite->regionH)
+        return false;
+    return IsSpritePixelOpaque(sprite, local + engVector(sprite->regionX, sprite->regionY), 0.5f);
 }
 
 void ReleaseHoverSprite(CSprite*& sprite)
@@ -86,6 +96,29 @@ void DropOwned(CMultiElement::TElementIcon& icon)
 } // namespace
 
 CMultiElement::CMultiElement() = default;
+
+float CMultiElement::ParamFloat(const char* paramName) const
+{
+    const std::string text = GetParam(paramName);
+    if (text.empty())
+        return 0.0f;
+    const TEngParsedFloat parsed = engParseFloat(text);
+    if (!parsed.ok)
+        EngineLog("%s %s: %s is not a number; read as 0", name.c_str(), paramName, text.c_str());
+    return parsed.ok ? parsed.value : 0.0f;
+}
+
+int CMultiElement::ParamInt(const char* paramName) const
+{
+    const std::string text = GetParam(paramName);
+    if (text.empty())
+        return 0;
+    const TEngParsedInt parsed = engParseInteger(text, 10, INT32_MIN, INT32_MAX);
+    if (!parsed.digits || parsed.overflowed)
+        EngineLog("%s %s: %s is not a number; read as %d", name.c_str(), paramName, text.c_str(),
+                  static_cast<int>(parsed.value));
+    return static_cast<int>(parsed.value);
+}
 
 CMultiElement::~CMultiElement()
 {
@@ -136,28 +169,28 @@ CBaseGui* CMultiElement::CreateCopy() const
 void CMultiElement::Init()
 {
     CBaseGui::Init();
-    segmentSize = engVector(FloatParam(*this, "width_segment"), FloatParam(*this, "height_segment"));
-    hotSpot = engVector(FloatParam(*this, "hos_spot_x"), FloatParam(*this, "hos_spot_y"));
-    hotSpotRenderTarget = engVector(FloatParam(*this, "hos_spot_rt_x"), FloatParam(*this, "hos_spot_rt_y"));
-    textOffset = engVector(FloatParam(*this, "text_delta_x"), FloatParam(*this, "text_delta_y"));
-    hintOffset = engVector(FloatParam(*this, "hint_delta_x"), FloatParam(*this, "hint_delta_y"));
-    minAlphaHint = FloatParam(*this, "min_alpha_hint");
-    maxAlphaHint = FloatParam(*this, "max_alpha_hint");
-    coeffAlphaHint = FloatParam(*this, "coeff_alpha_hint");
+    segmentSize = engVector(ParamFloat("width_segment"), ParamFloat("height_segment"));
+    hotSpot = engVector(ParamFloat("hos_spot_x"), ParamFloat("hos_spot_y"));
+    hotSpotRenderTarget = engVector(ParamFloat("hos_spot_rt_x"), ParamFloat("hos_spot_rt_y"));
+    textOffset = engVector(ParamFloat("text_delta_x"), ParamFloat("text_delta_y"));
+    hintOffset = engVector(ParamFloat("hint_delta_x"), ParamFloat("hint_delta_y"));
+    minAlphaHint = ParamFloat("min_alpha_hint");
+    maxAlphaHint = ParamFloat("max_alpha_hint");
+    coeffAlphaHint = ParamFloat("coeff_alpha_hint");
     const std::string templateName = GetParam("template_text_id");
     textTemplate = templateName.empty() ? nullptr : dynamic_cast<CText*>(FindChild(templateName));
-    const std::string leftId = GetParam("left_button_id");
-    const std::string rightId = GetParam("right_button_id");
-    leftButton = leftId.empty() ? nullptr : GetChildById(std::atoi(leftId.c_str()));
-    rightButton = rightId.empty() ? nullptr : GetChildById(std::atoi(rightId.c_str()));
-    draggable = IntParam(*this, "drugable") != 0;
-    horizontal = IntParam(*this, "horizontal") != 0;
-    maxVisible = IntParam(*this, "max_visible");
+    leftButton = GetParam("left_button_id").empty() ? nullptr : GetChildById(ParamInt("left_button_id"));
+    rightButton = GetParam("right_button_id").empty() ? nullptr : GetChildById(ParamInt("right_button_id"));
+    if (!leftButton || !rightButton)
+        EngineLog("CMultiElement::Init %s: a scroll button is missing; the row takes no mouse input", name.c_str());
+    draggable = ParamInt("drugable") != 0;
+    horizontal = ParamInt("horizontal") != 0;
+    maxVisible = ParamInt("max_visible");
     if (maxVisible <= 0)
     {
         // A negative count is as meaningless as 0.
         if (maxVisible < 0)
-            AddActionLog("CMultiElement::Init: max_visible below 1 in " + name);
+            EngineLog("CMultiElement::Init %s: max_visible %d read as 1", name.c_str(), maxVisible);
         maxVisible = 1;
     }
     clipSize = engVector();
@@ -167,10 +200,11 @@ void CMultiElement::Init()
         if (const TRenderTargetInfo* info = g_RenderTargetList.Find(target.c_str()))
             clipSize = engVector(static_cast<float>(std::max(info->width, 0)), static_cast<float>(std::max(info->height, 0)));
         else
-            AddActionLog("CMultiElement::Init: no render target " + target + " for " + name);
+            EngineLog("CMultiElement::Init %s: no render target %s; its elements take no clicks", name.c_str(),
+                      target.c_str());
     }
-    selectable = IntParam(*this, "selectable") != 0;
-    testPerFirstShift = IntParam(*this, "test_per_first_shift") != 0;
+    selectable = ParamInt("selectable") != 0;
+    testPerFirstShift = ParamInt("test_per_first_shift") != 0;
     scrollSound = GetParam("scroll_sound");
     takeSound = GetParam("take_sound");
     giveSound = GetParam("give_sound");
@@ -178,7 +212,7 @@ void CMultiElement::Init()
     hintParticle = GetParam("hint_particle");
     morphEnableName = GetParam("icon_morph_enable");
     morphDisableName = GetParam("icon_morph_disable");
-    morphOffset = engVector(FloatParam(*this, "delta_icon_morph_x"), FloatParam(*this, "delta_icon_morph_y"));
+    morphOffset = engVector(ParamFloat("delta_icon_morph_x"), ParamFloat("delta_icon_morph_y"));
     DestroyOwnEmitters();
     CreateOwnEmitters();
     Subscribe();
@@ -405,7 +439,11 @@ void CMultiElement::AddObjectElement(std::string objectName, int count, int inde
     TElementIcon icon;
     icon.sprite = g_WorldObjectRegistry.FindSprite(desc->sprite_icon);
     if (!icon.sprite)
+    {
+        EngineLog("CMultiElement::AddObjectElement %s: no icon sprite \"%s\"; not shown", objectName.c_str(),
+                  desc->sprite_icon.c_str());
         return;
+    }
     icon.highlightSprite = g_WorldObjectRegistry.FindSprite(desc->sprite_icon_add);
     icon.hoverSprite = MakeHoverSprite(desc->sprite_icon);
     icon.textOffset = textOffset;
@@ -644,10 +682,7 @@ int CMultiElement::GetElementAtCursor()
         {
             if (!icon.sprite)
                 continue;
-            float ax = 0.0f;
-            float ay = 0.0f;
-            icon.sprite->GetAnchor(ax, ay);
-            if (IsSpritePixelOpaque(icon.sprite, cursor - slot + engVector(ax, ay), 0.5f))
+            if (SpriteHit(icon.sprite, cursor - slot))
                 return i;
         }
     }

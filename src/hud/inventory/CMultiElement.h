@@ -206,6 +206,10 @@ public:
     std::string hintParticle;
 
 protected:
+    // A number parameter of the layout; absent reads as 0, a text that is not a number is
+    // logged and read as 0 (or as its leading number).
+    float ParamFloat(const char* paramName) const;
+    int ParamInt(const char* paramName) const;
     // Moves the fading alphas and ends the finished fades.
     void UpdateFadeOuts();
     // Hover and held alpha of an element draw, badges, counters; RenderOverlays after the clip.

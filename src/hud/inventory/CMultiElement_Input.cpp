@@ -223,6 +223,9 @@ void CMultiElement::UpdateInput(float dt)
     {
         if (!returnAnimated || heldIndex == -1)
         {
+            // Back in its slot at once: the icon shows its particle again.
+            if (heldIndex >= 0 && heldIndex < count && !elements[static_cast<size_t>(heldIndex)].icons.empty())
+                elements[static_cast<size_t>(heldIndex)].icons.front().inSlot = 1;
             heldIndex = -1;
             dragState = 0;
             SendElementBack(this);

@@ -3,6 +3,7 @@
 #include "data/TGame.h"
 #include "data/TGameParams.h"
 #include "engine/CSprite.h"
+#include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engHitTests.h"
 #include "gui/CButton.h"
@@ -78,8 +79,14 @@ bool PixelHit(CBaseGui* control, const engVector& point)
     const CSprite* sprite = control->GetCurrentSprite();
     if (!sprite)
         return false;
-    const engVector local = ToParentFrame(control, point) - control->GetPos();
-    return IsSpritePixelOpaqueFromAnchor(sprite, local);
+    float ax = 0.0f;
+    float ay = 0.0f;
+    sprite->GetAnchor(ax, ay);
+    const engVector local = ToParentFrame(control, point) - control->GetPos() + engVector(ax, ay);
+    // Only the pixels of the sprite's own region count.
+    if (local.x < 0.0f || local.y < 0.0f || local.x >= sprite->regionW || local.y >= sprite->regionH)
+        return false;
+    return IsSpritePixelOpaque(sprite, local + engVector(sprite->regionX, sprite->regionY));
 }
 
 bool ButtonHit(CButton* button, const engVector& point)
@@ -163,6 +170,13 @@ void CToolbarPanel::Init()
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kInventoryItemUsed, EVENT_ANY_SOURCE, this, OnItemUsedEvent, true);
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kTutorialSwitchedOff, EVENT_ANY_SOURCE, this,
                                 OnTutorialSwitchedOffEvent, true);
+    const char* const parts[] = {"inventory", "list_game", "desc_panel", "InventoryBtn2",
+                                 "InventoryBtn", "SearchListBtn", "LockBtn"};
+    for (const char* part : parts)
+    {
+        if (!FindDescendantByName(part) && (std::string(part) != "inventory" || !FindInventory()))
+            EngineLog("CToolbarPanel::Init %s: no control %s; the toolbar goes without it", name.c_str(), part);
+    }
     remainingText = nullptr;
     if (CBaseGui* rightMenu = g_GuiManager.FindControl(kPlayScreen, "right_menu"))
         remainingText = rightMenu->FindDescendantByName("remaining_obj");
