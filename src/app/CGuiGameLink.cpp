@@ -3,6 +3,7 @@
 #include "app/CCursorTable.h"
 #include "app/CDebugInfo.h"
 #include "app/CMovieGameLink.h"
+#include "flow/CGameControlCenter.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
 #include "data/CActionHolder.h"
@@ -117,6 +118,12 @@ bool CGuiGameLink::SendToWorldObject(const std::string& name, const Msg& message
         return false;
     object->HandleMessage(&message);
     return true;
+}
+
+bool CGuiGameLink::SendToGameFlow(const Msg& message)
+{
+    CGameControlCenter* controller = g_SceneManager.GetGameControlCenter();
+    return controller && controller->HandleMessage(message) != 0;
 }
 
 std::vector<Msg>* CGuiGameLink::CurrentStateMessages(CWorldObject* object)

@@ -2,7 +2,8 @@
 // lists that reach the movies. It finds the game's controls on the play screen and keeps,
 // per profile name, the record of the controls named in "save_gui_objects"; world objects are
 // reached through the world-object registry and the running games through the world-object
-// host; messages to "ENGINE" are dropped and the game-type rule never applies.
+// host; messages to "ENGINE" go to the controller of the current scene (none: dropped) and the
+// game-type rule never applies.
 // Installed by the game entry, together with the movie link, the scene transfer's view of the
 // registry (CSceneWorldLink) and the specific dialogs' object finder.
 #pragma once
@@ -34,6 +35,7 @@ public:
     // World objects: the registry's objects by name, their state and description, messages and
     // events; the running game's objects (mini-window game first) in registry order.
     bool SendToWorldObject(const std::string& name, const Msg& message) override;
+    bool SendToGameFlow(const Msg& message) override;
     std::vector<Msg>* CurrentStateMessages(CWorldObject* object) override;
     void SendObjectEvent(int kind, const std::string& name) override;
     bool IsObjectMoviePlaying() override;

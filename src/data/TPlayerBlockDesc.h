@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/XmlBindingFwd.h"
+#include "data/TGlobalRoomDesc.h"
 #include "data/TPersDialogs.h"
 #include "data/TPromt.h"
 
@@ -30,6 +31,7 @@ struct TPlayerBlockDesc
     std::vector<TPromt> promts;   // filled from the "Promts" document
     TPersDialogs dialogs1;
     TPersDialogs dialogs2;
+    TGlobalRoomDesc room;         // read from "global_map" when the location is opened
 };
 
 inline const char* XmlItemTag(const TPlayerBlockDesc*) { return "block"; }

@@ -24,3 +24,13 @@ TGame* TSubLocation::FindGame(int number)
 }
 
 const TGame* TSubLocation::FindGame(int number) const { return const_cast<TSubLocation*>(this)->FindGame(number); }
+
+TGame* TSubLocation::FindFirstHiddenObjectGame()
+{
+    for (TGame& game : Games)
+    {
+        if (game.game_type <= 2)
+            return &game;
+    }
+    return nullptr;
+}

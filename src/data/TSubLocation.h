@@ -22,6 +22,8 @@ struct TSubLocation
     // The game whose "n" equals `number`, searching "Games" in order; null when none.
     TGame* FindGame(int number);
     const TGame* FindGame(int number) const;
+    // The first game whose "game_type" is at most 2; null when none.
+    TGame* FindFirstHiddenObjectGame();
 };
 
 inline const char* XmlItemTag(const TSubLocation*) { return "SubLocation"; }

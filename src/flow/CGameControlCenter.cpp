@@ -1,6 +1,7 @@
 #include "flow/CGameControlCenter.h"
 
 #include "flow/CWorldObjectHost.h"
+#include "map/CLevelBonus.h"
 #include "map/LocationList.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
@@ -12,7 +13,22 @@
 #include "scenes/SceneGlobals.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "games/hidden/CFindObject.h"
+#include "hud/inventory/CMultiElement.h"
+#include "hud/toolbar/CToolbarPanel.h"
+#include "gui/CButton.h"
 #include "gui/CGuiManager.h"
+#include "gui/CMovieManager.h"
+#include "gui/MessageNames.h"
+#include "gui/CXDialog.h"
+#include "media/CAnimationManager.h"
+#include "media/CParticleManager.h"
+#include "media/CSceneEffectManager.h"
+#include "data/FlowNames.h"
+#include "data/TGameParams.h"
+#include "data/TSaveLocation.h"
+#include "shell/CRenderTargetList.h"
+#include "shell/CSoundManager.h"
 #include "gui/CLayeredMovie.h"
 #include "data/Msg.h"
 #include "data/TLocation.h"
@@ -20,8 +36,10 @@
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "engine/CSceneDrawQueue.h"
+#include "engine/CSpriteParticleSystem.h"
 #include "engine/EngineRef.h"
 
+#include <list>
 #include <vector>
 
 namespace
@@ -34,6 +52,19 @@ constexpr int kFlowOpening = 0;
 constexpr float kProgressGlobalObjects = 5.0f;
 constexpr float kProgressLocation = 5.0f;
 constexpr float kProgressGame = 5.0f;
+
+constexpr int kPlayScreen = 2;
+constexpr int kClickedEvent = 1;
+constexpr int kMovieEndedEvent = 21;
+constexpr int kDrainRounds = 64;
+constexpr int kMorphGameType = 1000;
+constexpr const char* kGlobalObjectFindPath = "Data/Scripts/Global_Object/GlobalObjectFind.xml";
+constexpr const char* kMiniFrameTargetName = "MiniFrameRT";
+
+int CreateNamedEmitter(const std::string& kind)
+{
+    return kind.empty() ? -1 : g_ParticleManager.CreateEmitter(kind.c_str());
+}
 
 void RaiseFlowProgress(float amount)
 {
@@ -65,6 +96,12 @@ void CGameControlCenter::Create()
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, &CGameControlCenter::OnBlackEvent, false);
 
+    // Without "right_menu" the scene plays without the controller's HUD.
+    g_RightMenu = g_GuiManager.FindControl(kPlayScreen, "right_menu");
+    if (g_RightMenu)
+        CreateHudLinks();
+    g_SaveOnRelease = true;
+
     g_WorldObjectRegistry.LoadGlobalObjects();
     RaiseFlowProgress(kProgressGlobalObjects);
 
@@ -72,7 +109,10 @@ void CGameControlCenter::Create()
     const bool loaded = profile && profile->LoadGame() && !profile->m_SaveLocation.m_LocationName.empty();
     g_CurrentPlayer = 0;
     if (loaded && profile->m_SaveLocation.m_LastPlayer == 1)
+    {
         g_CurrentPlayer = 1;
+        g_PlayerChangePending = true;
+    }
 
     std::string name;
     if (loaded)
@@ -94,13 +134,158 @@ void CGameControlCenter::Create()
     RaiseFlowProgress(kProgressLocation);
     if (!loaded && profile)
     {
+        for (int player = 0; player < 2; ++player)
+        {
+            if (const TPlayerBlockDesc* block = FindPlayerBlock(player))
+                profile->m_SaveLocation.GetInventory(player).m_ValueA = block->Default_SubLocation;
+        }
         profile->m_SaveLocation.m_LocationName = name;
         profile->SaveGame();
     }
 
-    if (!g_CurrentLocation.Location.empty())
-        Play(g_CurrentLocation.Location.front().n, -1, false, false, false, false);
+    SubscribeScreenHandlers();
+    // The flow starts on the global map (without one, in the location).
+    LeaveToMap();
+    if (g_RightMenu)
+        BindControllerControls();
     RaiseFlowProgress(kProgressGame);
+}
+
+void CGameControlCenter::CreateHudLinks()
+{
+    m_NotebookAnimator.Init();
+    m_HintButton = dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
+    g_HintAnimationDone = true;
+    g_ScaleEmitter = CreateNamedEmitter(g_GameParams.scale_particle);
+    if (m_HintButton)
+        m_HintButton->SetAfterRenderCallback(&DrawHintChargeCallback);
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+    {
+        const int difficulty = profile->m_Settings.difficulty;
+        if (difficulty == 0 || difficulty == 1)
+        {
+            g_AnimationManager.Destroy(&g_HintAnimation, false);
+            g_HintAnimation = g_AnimationManager.Create(difficulty == 0 ? "hint_anim" : "hint_anim_norm");
+        }
+    }
+}
+
+void CGameControlCenter::BindControllerControls()
+{
+    static const char* const kOverScene[] = {"exit_dialog", "menu_dialog", "return_to_menu_confirm_dialog", "setting_dialog"};
+    for (const char* dialog : kOverScene)
+    {
+        if (CBaseGui* control = FindGameGui(dialog))
+            control->SetRenderOverScene(true);
+    }
+    m_OfferDialog = FindGameGui("offer_dialog");
+    CopyDifficultyFromProfile();
+    BindHudControls();
+    BindWindowButton("CloseMiniWindowBtn", &CGameControlCenter::OnCloseMiniWindowClick);
+    BindWindowButton("ButtonSwitchToHelperGame", &CGameControlCenter::OnSwitchToHelperClick);
+    BindWindowButton("ButtonSwitchToHelperMatch3", &CGameControlCenter::OnSwitchToHelperClick);
+    BindWindowButton("ButtonSwitchToHiddenGame", &CGameControlCenter::OnSwitchToHiddenClick);
+
+    m_ToolbarPanel = CToolbarPanel::Find();
+    if (m_ToolbarPanel)
+    {
+        m_ToolbarPanel->LinkController(this);
+        m_ToolbarPanel->OpenPanel(CToolbarPanel::PanelInventory, true);
+    }
+    m_TextScores = FindGameGui("text_scores");
+    m_TextScores2 = FindGameGui("text_scores2");
+    m_TextTimeLeft = FindGameGui("text_time_left");
+    m_TextEmotions = FindGameGui("text_emotions");
+    m_TextMoney = FindGameGui("text_money");
+
+    m_HintSpriteGray = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_gray") : nullptr;
+    m_HintSpriteGreen = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_green") : nullptr;
+    m_HintSpriteText = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_text") : nullptr;
+    ShowPlayerButton(g_CurrentPlayer);
+
+    m_NotebookEmitter = CreateNamedEmitter(g_GameParams.add_to_notebook_particle);
+    m_NotepadEmitter = CreateNamedEmitter(g_GameParams.particle_menu);
+    if (m_NotepadEmitter != -1)
+        g_ParticleManager.StartEmitter(m_NotepadEmitter);
+    m_HintReadyEmitter = CreateNamedEmitter(g_GameParams.particle_get_hint_active);
+    m_HintChargingEmitter = CreateNamedEmitter(g_GameParams.particle_get_hint_no_active);
+    if (m_HintChargingEmitter != -1)
+        g_ParticleManager.StartEmitter(m_HintChargingEmitter);
+    m_SkipReadyEmitter = CreateNamedEmitter(g_GameParams.fx_skipminigame_loading_end);
+
+    // Entries 1 to 6 of the notepad animator come from the first six animations of the list.
+    const std::vector<CAnimation>& animations = g_GameParams.animation_notebook;
+    for (size_t i = 0; i < animations.size() && i < 6 && i + 1 < m_NotebookAnimator.entries.size(); ++i)
+    {
+        TNotebookAnimation& entry = m_NotebookAnimator.entries[i + 1];
+        g_AnimationManager.Destroy(&entry.instance, false);
+        entry.name = animations[i].anim_name;
+        entry.x = static_cast<int>(animations[i].anim_pos.x);
+        entry.y = static_cast<int>(animations[i].anim_pos.y);
+        entry.instance = g_AnimationManager.Create(entry.name.c_str());
+        entry.value = animations[i].anim_rotation;
+    }
+
+    LoadGlobalObjectFinds(kGlobalObjectFindPath);
+    SubscribeSoundEvents();
+    const float width = g_GameParams.DesignWidth > 0.0f ? g_GameParams.DesignWidth : 1024.0f;
+    const float height = g_GameParams.DesignHeight > 0.0f ? g_GameParams.DesignHeight : 768.0f;
+    m_MiniFrameTarget = g_RenderTargetList.Create(kMiniFrameTargetName, static_cast<int>(width), static_cast<int>(height), false);
+    g_RightMenu->StartSlide(true, false);
+}
+
+void CGameControlCenter::BindWindowButton(const char* name, void (*callback)(uintptr_t, void*))
+{
+    if (CBaseGui* control = FindGameGui(name))
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickedEvent, reinterpret_cast<uintptr_t>(control), this, callback,
+                                    false);
+}
+
+void CGameControlCenter::OnUpdateAgainEvent(uintptr_t, void* listener)
+{
+    static_cast<CGameControlCenter*>(listener)->m_UpdateAgain = true;
+}
+
+void CGameControlCenter::DrainPendingWork()
+{
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kMovieEndedEvent, EVENT_ANY_SOURCE, this,
+                                &CGameControlCenter::OnUpdateAgainEvent, false);
+    // Each round may start more work; the bound keeps a stuck object from holding the exit.
+    for (int round = 0; round < kDrainRounds; ++round)
+    {
+        for (int again = 0; m_UpdateAgain && again < kDrainRounds; ++again)
+        {
+            m_UpdateAgain = false;
+            Update(0.0f);
+            KeepStateOnRelease();
+        }
+        const bool movies = g_MovieManager.StopAllPlaying();
+        const bool removals = g_WorldObjectRegistry.FinishPendingRemovals();
+        bool handedOver = false;
+        if (CBaseGame* game = g_MainGame)
+        {
+            game->FinishPendingMoves();
+            if (auto* find = dynamic_cast<CFindObject*>(game))
+                find->CompletePendingPickup();
+            handedOver = !game->FlightsEmpty();
+            game->FinishProcessToInventory();
+        }
+        if (!handedOver && !movies && !removals && !m_UpdateAgain)
+            break;
+    }
+}
+
+void CGameControlCenter::KeepStateOnRelease()
+{
+    // A hidden-object sub-game keeps its state whatever plays over it.
+    const TGame* desc = g_MainGame ? g_MainGame->m_Desc : nullptr;
+    if (desc && desc->sub_game && (desc->game_type == 0 || desc->game_type == 2000))
+        return;
+    if (m_MovieObject)
+        g_SaveOnRelease = false;
+    CBaseGui* dialogs = FindGameGui("dialog_dialogs");
+    if (dialogs && dialogs->IsVisible(false))
+        g_SaveOnRelease = false;
 }
 
 void CGameControlCenter::Release()
@@ -108,20 +293,95 @@ void CGameControlCenter::Release()
     if (!m_Created)
         return;
     m_Created = false;
-    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+    EngineLog("CGameControlCenter::Release");
+    KeepStateOnRelease();
+    DrainPendingWork();
+
+    if (m_MiniWindowGame && m_MiniWindowGame->m_Desc && m_MiniWindowGame->m_Desc->game_type == kMorphGameType)
+        GiveItemsAfterGame(m_MiniWindowGame->m_Desc, false);
+    for (CBaseGame* game : {g_MainGame, g_AddlyGame})
+    {
+        if (!game)
+            continue;
+        if (auto* find = dynamic_cast<CFindObject*>(game))
+            find->CompletePendingPickup();
+        game->FinishProcessToInventory();
+    }
+    SetHudLocked(false);
+    StopBackSounds();
+
+    // Every modal dialog closes at once.
+    const std::list<CXDialog*> modal = g_ModalDialogs;
+    for (CXDialog* dialog : modal)
+    {
+        if (dialog)
+            dialog->CloseNow(0);
+    }
+    g_ModalDialogs.clear();
+
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (profile)
         profile->m_SaveLocation.m_LastPlayer = g_CurrentPlayer;
     if (g_MainGame)
     {
         g_WorldObjectRegistry.FinishGameActions(g_MainGame);
-        g_MainGame->FinishProcessToInventory();
-        if (!m_StoredOnLeave)
+        if (g_MainGame->IsWon())
+        {
+            // The items of the won game land at once: the game goes before any flight would.
+            OnAfterLevelDialogClosed();
+            if (g_MainGame)
+                g_MainGame->FinishProcessToInventory();
+            if (profile)
+            {
+                if (TSaveSubLocation* record = profile->m_SaveLocation.FindSubLocation(g_CurrentSubLocationNumber))
+                    record->m_FlagD = false;
+            }
+            if (g_MainGame)
+                g_MainGame->SetSecondsLeft(g_MainGame->GetSecondsLeft());
+        }
+        else
+            g_LevelBonus.Reset();
+    }
+    StoreMiniWindowStates(-1);
+    StoreGlobalObjectCounts();
+    if (g_SaveOnRelease && !m_StoredOnLeave)
+    {
+        if (m_CurrentScreen == FLOW_STEP_GLOBAL_MAP && !g_MainGame)
+        {
+            if (profile)
+                profile->SaveGame();
+        }
+        else
             StoreRunningGame(false);
     }
+
     ClearSceneBackground();
     DestroyGames();
     delete m_LocationResources;
     m_LocationResources = nullptr;
+
+    delete m_SpriteParticles;
+    m_SpriteParticles = nullptr;
     g_WorldObjectRegistry.ReleaseObjectData();
+    g_ParticleManager.DestroyEmitter(&g_ScaleEmitter);
+    g_ParticleManager.DestroyEmitter(&m_NotebookEmitter);
+    g_ParticleManager.DestroyEmitter(&m_NotepadEmitter);
+    g_ParticleManager.DestroyEmitter(&m_HintReadyEmitter);
+    g_ParticleManager.DestroyEmitter(&m_HintChargingEmitter);
+    g_ParticleManager.DestroyEmitter(&m_SkipReadyEmitter);
+    ReleaseGameSpriteCache();
+    ReleaseHud();
+    if (m_MiniFrameTarget)
+    {
+        g_RenderTargetList.Remove(m_MiniFrameTarget);
+        m_MiniFrameTarget = nullptr;
+    }
+    m_ToolbarPanel = nullptr;
+    m_HintButton = nullptr;
+    m_OfferDialog = nullptr;
+    m_TextScores = m_TextScores2 = m_TextTimeLeft = m_TextEmotions = m_TextMoney = nullptr;
+    g_RightMenu = nullptr;
+
     m_MovieObject = nullptr;
     m_MoviePlaying = false;
     g_EventDispatcher.RemoveListener(this);
@@ -131,8 +391,147 @@ void CGameControlCenter::Release()
     g_ControllerActive = false;
 }
 
-
-int CGameControlCenter::HandleMessage(const Msg&)
+namespace
 {
+// The inventory kind and owner of an item that a message about game `game` touches.
+void InventoryKindOfGame(int game, int* kind, int* owner)
+{
+    *kind = 0;
+    *owner = -1;
+    const TGame* desc = CGameControlCenter::FindGame(game);
+    if (!desc)
+        return;
+    if (desc->game_type == 14)
+        *kind = 1;
+    else if (desc->game_type == 43 || desc->game_type == 157)
+    {
+        *kind = 2;
+        *owner = game;
+    }
+}
+
+TInventoryList* PlayerInventory()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    return profile ? &profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_Items : nullptr;
+}
+
+// The code of a message name, looked up once.
+int Code(const char* name)
+{
+    return FindMessageCode(name);
+}
+} // namespace
+
+int CGameControlCenter::HandleMessage(const Msg& msg)
+{
+    static const int kMove = Code("GMB_MOVE");
+    static const int kSetGameParam = Code("GM_SETGAMEPARAM");
+    static const int kStartGame = Code("GM_STARTGAME");
+    static const int kStartParallelGame = Code("GM_STARTPARALLELGAME");
+    static const int kReplaceItem = Code("GM_REPLACEINVOBJ");
+    static const int kDeleteItem = Code("GM_DELINVOBJ");
+    static const int kAddItem = Code("GM_ADDTOINVENTORY");
+    static const int kHiddenObjectFound = Code("GM_HIDDEN_OBJECT_FOUND");
+    static const int kSceneEffect = Code("GM_ACTIVATE_SCENE_EFFECT");
+    const int code = msg.code;
+    if (code == 0)
+        return 0;
+
+    if (code == kMove)
+    {
+        // The cells of a move belong to games of the board kind; none exists, so only the sound.
+        if (!g_MainGame)
+            return 0;
+        if (g_MainGame->HasFindList())
+            g_SoundManager.Play("system_sound_xo_object_found", false);
+        return 1;
+    }
+    if (code == kSetGameParam)
+    {
+        CProfile* profile = g_ProfileManager.GetCurrentProfile();
+        if (msg.str1 != "MAP_IGNORE_GAME" || !profile)
+            return 0;
+        TSaveLocation& save = profile->m_SaveLocation;
+        const std::string& table = msg.str2.empty() ? save.m_LocationName : msg.str2;
+        save.m_TextTables[table][msg.int1][msg.str1] = std::to_string(msg.int2);
+        return 1;
+    }
+    if (code == kStartGame)
+    {
+        const int game = msg.int1;
+        const TGame* desc = FindGame(game);
+        if (!desc || !g_MainGame)
+            return 0;
+        if (!desc->Location && !desc->sub_game)
+        {
+            int number = game;
+            g_MainGame->OnGameStateChanged(&number);
+            return 1;
+        }
+        g_MainGame->m_NextGame = game;
+        if (msg.int2 != 0)
+            alpha = 255.0f;
+        else if (g_MiniWindowOpen || g_AddlyGame)
+            RequestCloseMiniWindow(false);
+        return 1;
+    }
+    if (code == kStartParallelGame)
+    {
+        if (msg.int1 != 0)
+            alpha = 255.0f;
+        StartParallelGame();
+        return 1;
+    }
+    if (code == kReplaceItem || code == kDeleteItem)
+    {
+        CMultiElement* panel = CToolbarPanel::FindInventory();
+        TInventoryList* items = PlayerInventory();
+        if (!panel || !items || panel->FindElementIndex(msg.str1) < 0)
+            return 0;
+        if (code == kReplaceItem)
+        {
+            const TInventoryItem* old = items->FindItem(msg.str1);
+            if (msg.str2.empty() || !old)
+                return 0;
+            int kind = 0;
+            int owner = -1;
+            InventoryKindOfGame(msg.int1, &kind, &owner);
+            if (!items->ReplaceItem(msg.str1, msg.str2, old->count, kind, owner))
+                return 0;
+        }
+        else
+            items->RemoveItem(msg.str1, false);
+        panel->RefreshState();
+        return 1;
+    }
+    if (code == kAddItem)
+    {
+        TInventoryList* items = PlayerInventory();
+        if (msg.str1.empty() || !items || !g_WorldObjectRegistry.FindDescByName(msg.str1))
+            return 0;
+        g_SoundManager.Play("to_inventory_obj", false);
+        int kind = 0;
+        int owner = -1;
+        InventoryKindOfGame(msg.int1, &kind, &owner);
+        items->AddItem(msg.str1, -1, -1, kind, owner);
+        if (CMultiElement* panel = CToolbarPanel::FindInventory())
+            panel->RefreshState();
+        return 1;
+    }
+    if (code == kHiddenObjectFound)
+    {
+        g_EventDispatcher.Send(EVENT_KIND_GAME, 13, EVENT_ANY_SOURCE);
+        g_EventDispatcher.Send(EVENT_KIND_GAME, 14, EVENT_ANY_SOURCE);
+        return 1;
+    }
+    if (code == kSceneEffect)
+    {
+        if (msg.int1 != 0)
+            g_SceneEffectManager.Activate(msg.str1);
+        else
+            g_SceneEffectManager.Deactivate(msg.str1);
+        return 1;
+    }
     return 0;
 }

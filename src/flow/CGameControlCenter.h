@@ -597,12 +597,8 @@ extern int g_LastClosedWindowGame;
 extern bool g_InventoryHeldAtWindowOpen;
 extern bool g_WindowGameDone;
 
-// Music of the running game (CGameControlCenter_Helpers.cpp). The music list is g_MusicTrackList:
-// "track|game|game..."; an entry without numbers serves every game. On entry `track` is the
-// music playing now; true with the chosen track and pause. False for an empty list, no main
-// game description, no candidate, or when the track playing now is a candidate still playing.
+// Music of the running game (CGameControlCenter_Helpers.cpp): the choice is the sound manager's
+// own, ChooseNextMusicTrack (scenes/SceneGlobals.h), with `track` the music playing now on entry.
 bool SelectGameMusic(std::string& track, float& pause);
 // Plays the choice for the main game, or fades the current music out when there is none.
 void PlayGameMusic();
-// The track SelectGameMusic chose last.
-extern std::string g_LastGameMusic;

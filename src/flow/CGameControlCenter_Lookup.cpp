@@ -1,7 +1,32 @@
 #include "flow/CGameControlCenter.h"
 
+#include "games/CBaseGame.h"
+#include "hud/toolbar/CToolbarPanel.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
+#include "scenes/TObjectField.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "data/THidingObjectDesc.h"
 #include "data/TLocation.h"
+#include "data/TSaveLocation.h"
+#include "engine/EngineRef.h"
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+namespace
+{
+// The profile's record of the current sub-location (its raw number); null without either.
+TSaveSubLocation* CurrentRecord()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    return profile ? profile->m_SaveLocation.FindSubLocation(g_CurrentSubLocationNumber) : nullptr;
+}
+} // namespace
 
 TSubLocation* CGameControlCenter::FindSubLocation(int number)
 {
@@ -21,4 +46,234 @@ TPlayerBlockDesc* CGameControlCenter::FindPlayerBlock(int player)
             return &block;
     }
     return nullptr;
+}
+
+TGame* CGameControlCenter::FindGame(int game)
+{
+    TSubLocation* sub = FindSubLocation(g_CurrentSubLocationNumber);
+    return sub ? sub->FindGame(game) : nullptr;
+}
+
+std::vector<TSubGameDesc>* CGameControlCenter::FindSubGames(int game)
+{
+    TGame* desc = FindGame(game);
+    return desc ? &desc->subgames : nullptr;
+}
+
+TSubGameDesc* CGameControlCenter::FindSubGameDesc(int game, int subLocationPosition)
+{
+    if (game == -1 || subLocationPosition < 0 ||
+        subLocationPosition >= static_cast<int>(g_CurrentLocation.Location.size()))
+        return nullptr;
+    for (TGame& desc : g_CurrentLocation.Location[static_cast<size_t>(subLocationPosition)].Games)
+    {
+        for (TSubGameDesc& entry : desc.subgames)
+        {
+            if (entry.game == game)
+                return &entry;
+        }
+    }
+    return nullptr;
+}
+
+int CGameControlCenter::GetGameState(int game)
+{
+    if (g_SavingDisabled)
+        return 1;
+    // The free-play test takes sub-location -1 as 0; the stored stage is looked up raw.
+    const int lookup = g_CurrentSubLocationNumber == -1 ? 0 : g_CurrentSubLocationNumber;
+    if (const TSubLocation* sub = FindSubLocation(lookup))
+    {
+        const TGame* desc = sub->FindGame(game);
+        if (desc && desc->free_play_game)
+            return 1;
+    }
+    TSaveSubLocation* record = CurrentRecord();
+    if (!record)
+        return -1;
+    const auto it = record->m_GameStages.find(game);
+    return it == record->m_GameStages.end() ? -1 : it->second;
+}
+
+void CGameControlCenter::AdvanceGameStage(int game)
+{
+    TSaveSubLocation* record = CurrentRecord();
+    if (!record)
+        return;
+    const auto it = record->m_GameStages.find(game);
+    if (it == record->m_GameStages.end())
+        return;
+    ++it->second;
+    if (CToolbarPanel* toolbar = CToolbarPanel::Find())
+        toolbar->SetupForGame(g_AddlyGame);
+}
+
+bool CGameControlCenter::IsShowingMiniGameView(CBaseGame* game)
+{
+    if (!game)
+        return false;
+    const TGame* desc = game->m_Desc;
+    const bool hasInside = desc && !desc->path_inside.empty();
+    const bool hasTop = desc && !desc->path_top.empty();
+    const int stage = GetGameState(game->GetGameNumber());
+    if (stage == 0 && hasTop)
+        return false;
+    if (stage == 2 && hasInside)
+        return false;
+    if (hasInside || hasTop)
+        return true;
+    return game->CanSkip();
+}
+
+void CGameControlCenter::SetTutorialStep(int step, int game)
+{
+    // The tutorial manager runs no script of a game today, so -1 stays the key.
+    TSaveSubLocation* record = CurrentRecord();
+    if (record)
+        record->m_TutorialSteps[game] = step;
+}
+
+bool CGameControlCenter::IsSubGameClickObject(CWorldObject* object)
+{
+    if (!object || !object->desc)
+        return false;
+    const std::vector<TSubGameDesc>* entries = FindSubGames(g_CurrentGameNumber);
+    if (!entries)
+        return false;
+    for (const TSubGameDesc& entry : *entries)
+    {
+        if (entry.clk_object == object->desc->name && entry.state == object->currentState)
+            return true;
+    }
+    return false;
+}
+
+bool CGameControlCenter::IsStatePending(const THidingObjectDesc& desc, int state)
+{
+    if (desc.states.empty() || state < 0)
+        return false;
+    // A state past the end is the last one, as an object's current state is.
+    const size_t index = std::min(static_cast<size_t>(state), desc.states.size() - 1);
+    return !desc.states[index].mode.empty();
+}
+
+bool CGameControlCenter::HasPendingObjectInGameField(CBaseGame* game)
+{
+    if (!game)
+        return false;
+    const TObjectField* field = g_WorldObjectRegistry.GetGameField(game);
+    if (!field)
+        return false;
+    for (CWorldObject* object : field->m_Objects)
+    {
+        if (object && object->desc && IsStatePending(*object->desc, object->currentState))
+            return true;
+    }
+    return false;
+}
+
+int CGameControlCenter::EffectiveIteratedState(int listedState, const std::pair<int32_t, int32_t>& iterations)
+{
+    const int64_t addSteps = iterations.first;
+    const int64_t setCount = iterations.second;
+    const int64_t state = setCount > 0 ? addSteps + setCount : listedState + addSteps;
+    // Counts from a save are outside input: keep the sum within int.
+    return static_cast<int>(std::clamp<int64_t>(state, INT32_MIN, INT32_MAX));
+}
+
+bool CGameControlCenter::HasPendingObjectInLists(const THOScene& lists, int game)
+{
+    const std::map<std::string, std::pair<int32_t, int32_t>>* iterated = nullptr;
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+    {
+        const auto& all = profile->m_SaveLocation.m_IteratedObjects;
+        const auto it = all.find(game);
+        if (it != all.end())
+            iterated = &it->second;
+    }
+    for (const TWorldField& field : lists.fields)
+    {
+        for (const THOObject& entry : field.objects)
+        {
+            const THidingObjectDesc* desc = g_WorldObjectRegistry.FindDescByName(entry.name);
+            if (!desc)
+                continue;
+            int state = entry.current_state;
+            if (iterated)
+            {
+                const auto it = iterated->find(entry.name);
+                if (it != iterated->end())
+                    state = EffectiveIteratedState(entry.current_state, it->second);
+            }
+            if (IsStatePending(*desc, state))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CGameControlCenter::StepToNextGame()
+{
+    std::vector<TSubLocation>& list = g_CurrentLocation.Location;
+    if (list.empty())
+        return false;
+    if (g_CurrentSubLocationNumber == -1)
+    {
+        g_CurrentSubLocationNumber = list.front().n;
+        return true;
+    }
+    // Sub-locations and games are numbered by their place in their lists.
+    if (g_CurrentSubLocationNumber < 0 || g_CurrentSubLocationNumber >= static_cast<int>(list.size()))
+    {
+        g_CurrentGameNumber = 0;
+        g_CurrentSubLocationNumber = -1;
+        return true;
+    }
+    TSubLocation& sub = list[static_cast<size_t>(g_CurrentSubLocationNumber)];
+    while (g_CurrentGameNumber < static_cast<int>(sub.Games.size()) - 1)
+    {
+        ++g_CurrentGameNumber;
+        const TGame* desc = sub.FindGame(g_CurrentGameNumber);
+        if (!desc)
+        {
+            char text[64];
+            std::snprintf(text, sizeof(text), "Can't find game with n=%d", g_CurrentGameNumber);
+            EngineLog("%s", text);
+            PlatformMessageBox(text, "Error", PLATFORM_MB_OK);
+            return false;
+        }
+        if (!desc->sub_game)
+            return true;
+    }
+    g_CurrentGameNumber = 0;
+    for (size_t i = 0; i + 1 < list.size(); ++i)
+    {
+        if (list[i].n == g_CurrentSubLocationNumber)
+        {
+            g_CurrentSubLocationNumber = list[i].n + 1;
+            return true;
+        }
+    }
+    g_CurrentSubLocationNumber = -1;
+    return true;
+}
+
+bool CGameControlCenter::CanGoToNextGame()
+{
+    const TSubLocation* sub = g_CurrentSubLocation;
+    const TGame* desc = g_CurrentGameDesc;
+    if (!sub || !desc || sub->Games.empty())
+        return true;
+    size_t position = sub->Games.size();
+    for (size_t i = 0; i < sub->Games.size(); ++i)
+    {
+        if (sub->Games[i].n == desc->n)
+        {
+            position = i;
+            break;
+        }
+    }
+    if (position == sub->Games.size() || position + 1 < sub->Games.size())
+        return true;
+    return CBaseGame::AreAllSubLocationsFinished();
 }

@@ -1,16 +1,47 @@
 #include "flow/CGameControlCenter.h"
 
 #include "games/CBaseGame.h"
+#include "hud/inventory/CMultiElement.h"
+#include "hud/toolbar/CToolbarPanel.h"
+#include "map/LocationList.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "gui/CCheckBox.h"
+#include "data/FlowNames.h"
+#include "data/TGlobalRoomDesc.h"
 #include "data/TLocation.h"
+#include "data/TSaveLocation.h"
 #include "shell/CResourceManager.h"
+#include "shell/CSoundManager.h"
 #include "engine/CSceneDrawQueue.h"
+#include "engine/EngineRef.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <vector>
+
+namespace
+{
+constexpr int kLeaveNextLocation = 4;
+constexpr int kFlowNextLocation = 14;
+
+CProfile* CurrentProfile() { return g_ProfileManager.GetCurrentProfile(); }
+
+// The name after `current` in the location list; empty when it is the last or not listed.
+std::string NextLocationName(const std::string& current)
+{
+    for (size_t i = 0; i + 1 < g_LevelList.size(); ++i)
+    {
+        if (g_LevelList[i].name == current)
+            return g_LevelList[i + 1].name;
+    }
+    return std::string();
+}
+} // namespace
 
 void CGameControlCenter::ClearSceneBackground()
 {
@@ -18,6 +49,67 @@ void CGameControlCenter::ClearSceneBackground()
     const std::vector<CSprite*> none;
     g_SceneDrawQueue.background.SetSprites(nullptr, nullptr, 0, &none);
     g_SceneDrawQueue.background.overlaySprite = nullptr;
+}
+
+void CGameControlCenter::BuildScreenQueue(const TGame* desc)
+{
+    m_ScreenQueue.clear();
+    if (g_SavingDisabled)
+    {
+        // A replay from the extras shows nothing but the game.
+        m_ScreenQueue.push_back(FLOW_STEP_GAME);
+        return;
+    }
+    if (!desc)
+        return;
+    bool gameSeen = false;
+    for (const std::string& name : desc->game_behavior)
+    {
+        const int kind = FindFlowStep(name);
+        if (kind < 0)
+            continue;
+        // The player who came from the map does not see it again before the game.
+        if (kind == FLOW_STEP_GLOBAL_MAP && !gameSeen && m_StartedFromMap)
+            continue;
+        m_ScreenQueue.push_back(kind);
+        if (kind == FLOW_STEP_GAME)
+            gameSeen = true;
+    }
+}
+
+namespace
+{
+// The opening conversation of the current game was shown before.
+bool DialogBeforeSeen()
+{
+    CProfile* profile = CurrentProfile();
+    if (!profile || !g_MainGame || !g_MainGame->m_Desc)
+        return false;
+    const auto& sets = profile->m_SaveLocation.m_LocationGameSets;
+    const auto location = sets.find(g_CurrentLocation.TechName);
+    if (location == sets.end())
+        return false;
+    const auto game = location->second.find(g_MainGame->m_Desc->n);
+    return game != location->second.end() && game->second.count(0) != 0;
+}
+} // namespace
+
+void CGameControlCenter::SkipSeenScreens()
+{
+    for (size_t i = 0; i < m_ScreenQueue.size();)
+    {
+        const int kind = m_ScreenQueue[i];
+        if (kind == FLOW_STEP_GAME)
+            return;
+        if (kind == FLOW_STEP_COMICS || kind == FLOW_STEP_DIALOG_AFTER ||
+            (kind == FLOW_STEP_DIALOG_BEFORE && DialogBeforeSeen()))
+        {
+            m_ScreenQueue.erase(m_ScreenQueue.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+            continue;
+        }
+        ++i;
+    }
 }
 
 bool CGameControlCenter::OpenLocation(const std::string& name)
@@ -33,12 +125,23 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
     if (!LoadLocation(3, name, "-1", 0, &g_CurrentLocation))
         return false;
     m_LocationResources = new CResourceManager(g_CurrentLocation.Resources.empty() ? nullptr : g_CurrentLocation.Resources.c_str());
+    for (int player = 0; player < 2; ++player)
+    {
+        TPlayerBlockDesc* block = FindPlayerBlock(player);
+        if (block && !block->global_map.empty())
+        {
+            block->room = TGlobalRoomDesc();
+            if (!block->room.LoadFromFile(block->global_map.c_str()))
+                EngineLog("CGameControlCenter::OpenLocation: cannot read the room of player %d (%s)", player,
+                          block->global_map.c_str());
+        }
+    }
     return true;
 }
 
 void CGameControlCenter::StoreRunningGame(bool returnState)
 {
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    CProfile* profile = CurrentProfile();
     if (!profile || !g_CurrentSubLocation || !g_CurrentGameDesc)
         return;
     if (g_MainGame)
@@ -47,6 +150,7 @@ void CGameControlCenter::StoreRunningGame(bool returnState)
         if (TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer))
             block->game_time = static_cast<int>(g_MainGame->GetSecondsLeft());
     }
+    g_CurrentGameDesc->runtimeTime = g_HintCharge;
     g_CurrentGameDesc->runtimeGame = g_MainGame;
     profile->StoreGameState(&g_CurrentLocation, g_CurrentSubLocation, g_CurrentGameDesc, returnState);
 }
@@ -56,11 +160,166 @@ void CGameControlCenter::DestroyGames()
     // The objects finish their actions while their game still exists.
     g_WorldObjectRegistry.ReleaseAllFields();
     if (g_ActiveGameDesc)
+    {
+        for (TGame* window : g_ActiveGameDesc->runtimeWindowDescs)
+        {
+            if (!window)
+                continue;
+            auto* game = static_cast<CBaseGame*>(window->runtimeGame);
+            window->runtimeGame = nullptr;
+            if (game != g_MainGame)
+                delete game;
+        }
+        g_ActiveGameDesc->runtimeWindowDescs.clear();
         g_ActiveGameDesc->runtimeGame = nullptr;
+    }
+    // A game still fading out after a switch goes with the others.
+    if (g_PreviousSceneGame != g_MainGame)
+        delete g_PreviousSceneGame;
+    g_PreviousSceneGame = nullptr;
     delete g_MainGame;
     g_MainGame = nullptr;
     g_AddlyGame = nullptr;
+    m_MiniWindowGame = nullptr;
     g_ActiveGameDesc = nullptr;
+    g_RightMenu = nullptr;
     g_CurrentGameDesc = nullptr;
+    g_MiniWindowOpen = false;
     m_MovieObject = nullptr;
+}
+
+std::string CGameControlCenter::GetGameKey() const
+{
+    const TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
+    if (!block)
+        return std::string();
+    char numbers[32];
+    std::snprintf(numbers, sizeof(numbers), "%d%d", g_CurrentSubLocationNumber, g_CurrentGameNumber);
+    return block->Name + numbers;
+}
+
+void CGameControlCenter::GiveItemsAfterGame(TGame* desc, bool)
+{
+    CProfile* profile = CurrentProfile();
+    if (!desc || g_SavingDisabled || !profile || desc->add_inventory_after_game.list.empty())
+        return;
+    TSaveLocation& save = profile->m_SaveLocation;
+    if (g_CurrentGameDesc && g_CurrentGameDesc->sub_game && g_ActiveGameDesc)
+    {
+        // After a sub-game the items are given once per record of the sub-location.
+        const TSaveSubLocation* record = save.FindSubLocation(g_CurrentSubLocationNumber);
+        if (record && record->m_NumberSet.count(g_ActiveGameDesc->n) != 0)
+            return;
+    }
+    g_SoundManager.Play("get_inventory_obj_after_hiden", false);
+    CMultiElement* panel = CToolbarPanel::FindInventory();
+    CToolbarPanel* toolbar = CToolbarPanel::Find();
+    if (panel && toolbar)
+    {
+        toolbar->hoverOpenAllowed = true;
+        if (!panel->IsVisible())
+        {
+            toolbar->SetPanelVisible(CToolbarPanel::PanelInventory, true, true);
+            toolbar->SetPanelVisible(CToolbarPanel::PanelFindList, false, true);
+            if (toolbar->inventoryButton)
+                toolbar->inventoryButton->SetChecked(true);
+        }
+        toolbar->ClosePanel(CToolbarPanel::PanelInventory, false);
+    }
+    TInventoryList& items = save.GetInventory(g_CurrentPlayer).m_Items;
+    for (const std::string& name : desc->add_inventory_after_game.list)
+        items.AddItem(name, -1, -1, 0, -1);
+    if (panel)
+        panel->RefreshState();
+}
+
+void CGameControlCenter::ApplyGameObjectLists(CBaseGame* game)
+{
+    if (!game || !game->m_Desc)
+        return;
+    TGame& desc = *game->m_Desc;
+    for (const TActivateObj& entry : desc.activated_objects)
+        AddActivatedObjectForGame(entry.game_n, entry.type);
+    for (const TActivateObj& entry : desc.iterated_objects)
+        AddIteratedObjectForGame(entry.game_n, entry.type, entry.special_iter);
+    for (const TActivateObj& entry : desc.accepted_objects)
+        AddAcceptedObjectForGame(entry.game_n, entry.type);
+    // They act once per run of the program.
+    desc.activated_objects.clear();
+    desc.iterated_objects.clear();
+    desc.accepted_objects.clear();
+}
+
+void CGameControlCenter::StoreBlockedGameNames(TGame* desc)
+{
+    CProfile* profile = CurrentProfile();
+    if (!desc || !profile)
+        return;
+    for (int number : desc->runtimeNoEnterGames)
+    {
+        const TGame* blocked = FindGame(number);
+        if (!blocked)
+            return;
+        profile->m_SaveLocation.m_NameSetF.insert(blocked->unique_name);
+    }
+}
+
+void CGameControlCenter::MergeNameCounters(const std::map<std::string, int32_t>& counters)
+{
+    CProfile* profile = CurrentProfile();
+    if (!profile)
+        return;
+    std::map<std::string, int32_t>& known = profile->m_SaveLocation.m_CountsByNameA;
+    for (const auto& [name, count] : counters)
+    {
+        const auto it = known.find(name);
+        if (it == known.end())
+            known.emplace(name, count);
+        else if (it->second < INT32_MAX)
+            ++it->second;
+    }
+}
+
+void CGameControlCenter::RecordLocationDone()
+{
+    CProfile* profile = CurrentProfile();
+    if (!profile)
+        return;
+    char player[16];
+    std::snprintf(player, sizeof(player), "%d", g_CurrentPlayer);
+    profile->m_SaveLocation.m_PlayerLocationKeys.insert(g_CurrentLocation.TechName + player);
+    profile->SaveGame();
+}
+
+void CGameControlCenter::RemoveValuelessItems()
+{
+    CProfile* profile = CurrentProfile();
+    if (!profile)
+        return;
+    std::vector<TInventoryItem>& items = profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_Items.items;
+    items.erase(std::remove_if(items.begin(), items.end(), [](const TInventoryItem& item) { return item.value == 0; }),
+                items.end());
+}
+
+void CGameControlCenter::AddStartInventory()
+{
+    CProfile* profile = CurrentProfile();
+    if (!profile || !g_ActiveGameDesc)
+        return;
+    TInventoryList& items = profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_Items;
+    for (const std::string& name : g_ActiveGameDesc->inventory_start)
+        items.AddItem(name, -1, -1, 0, -1);
+}
+
+void CGameControlCenter::BeginNextLocation(bool immediate)
+{
+    g_ControlCenterState = kLeaveNextLocation;
+    m_FlowState = kFlowNextLocation;
+    CProfile* profile = CurrentProfile();
+    m_NextLocationName = profile ? NextLocationName(profile->m_SaveLocation.m_LocationName) : std::string();
+    if (m_NextLocationName.empty() || immediate)
+    {
+        alpha = 255.0f;
+        FrameBlackoutLevel = 255;
+    }
 }

@@ -1,0 +1,263 @@
+// The screens queued around a game and the bookkeeping the controller writes into the profile:
+// the game key, the items after a game, the objects a game hands on, blocked games, name
+// counters, the start inventory and the destruction of every game the controller holds.
+#include "FlowLocationFixture.h"
+
+#include "map/LocationList.h"
+#include "data/FlowNames.h"
+#include "data/TSaveLocation.h"
+#include "media/CBlackBlender.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+using ScreenQueueTest = FlowLocationFixture;
+
+std::vector<std::string> Names(const std::vector<int32_t>& queue)
+{
+    std::vector<std::string> names;
+    for (int32_t kind : queue)
+        names.push_back(kind >= 0 && kind < FLOW_STEP_COUNT ? FlowStepNames[kind] : "?");
+    return names;
+}
+
+TEST_F(ScreenQueueTest, TheQueueFollowsTheBehaviourListByExactNames)
+{
+    struct Case
+    {
+        std::vector<std::string> behaviour;
+        bool fromMap;
+        std::vector<int32_t> queue;
+    };
+    const Case cases[] = {
+        {{"dialog_before", "global_map", "game", "global_map"}, true, {0, 4, 3}},
+        {{"dialog_before", "global_map", "game", "global_map"}, false, {0, 3, 4, 3}},
+        {{"comics", "Game", "gmae", "game ", "comics_global", "game", "dialog_after", "dialog_after_global"}, false,
+         {1, 2, 4, 5, 6}},
+        {{}, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        TGame desc;
+        desc.game_behavior = c.behaviour;
+        controller.m_StartedFromMap = c.fromMap;
+        controller.BuildScreenQueue(&desc);
+        EXPECT_EQ(Names(controller.m_ScreenQueue), Names(c.queue));
+    }
+    controller.BuildScreenQueue(nullptr);
+    EXPECT_TRUE(controller.m_ScreenQueue.empty());
+
+    g_SavingDisabled = true;
+    TGame replay;
+    replay.game_behavior = {"dialog_before", "comics", "game", "dialog_after"};
+    controller.BuildScreenQueue(&replay);
+    EXPECT_EQ(controller.m_ScreenQueue, (std::vector<int32_t>{4}));
+    controller.BuildScreenQueue(nullptr);
+    EXPECT_EQ(controller.m_ScreenQueue, (std::vector<int32_t>{4}));
+}
+
+TEST_F(ScreenQueueTest, EnteringAgainSkipsTheComicsAndASeenConversationBeforeTheGame)
+{
+    CountedGame* game = new CountedGame();
+    game->SetDescription(&Game(0, 4));
+    g_MainGame = game;
+    struct Case
+    {
+        std::vector<int32_t> queue;
+        bool seen;
+        std::vector<int32_t> left;
+    };
+    const Case cases[] = {
+        {{1, 0, 2, 4, 5}, true, {2, 4, 5}},
+        {{1, 0, 2, 4, 5}, false, {0, 2, 4, 5}},
+        {{5, 3, 1, 6, 4, 1}, false, {3, 6, 4, 1}},
+        {{0, 0, 1}, true, {}},
+    };
+    for (const Case& c : cases)
+    {
+        ann->m_SaveLocation.m_LocationGameSets.clear();
+        if (c.seen)
+            ann->m_SaveLocation.m_LocationGameSets["Harbour"][4] = {0};
+        controller.m_ScreenQueue = c.queue;
+        controller.SkipSeenScreens();
+        EXPECT_EQ(Names(controller.m_ScreenQueue), Names(c.left));
+    }
+    // The record of another game or location is not this game's.
+    ann->m_SaveLocation.m_LocationGameSets.clear();
+    ann->m_SaveLocation.m_LocationGameSets["Harbour"][3] = {0};
+    ann->m_SaveLocation.m_LocationGameSets["Other"][4] = {0};
+    ann->m_SaveLocation.m_LocationGameSets["Harbour"][4] = {1};
+    controller.m_ScreenQueue = {0, 4};
+    controller.SkipSeenScreens();
+    EXPECT_EQ(controller.m_ScreenQueue, (std::vector<int32_t>{0, 4}));
+}
+
+TEST_F(ScreenQueueTest, TheGameKeyJoinsTheBlockNameAndTheNumbers)
+{
+    g_CurrentSubLocationNumber = 3;
+    g_CurrentGameNumber = 7;
+    EXPECT_EQ(controller.GetGameKey(), "main37");
+    g_CurrentPlayer = 1;
+    EXPECT_EQ(controller.GetGameKey(), "") << "no block of player 1";
+    g_CurrentPlayer = 0;
+    g_CurrentLocation.Players_Desc_Blocks.clear();
+    EXPECT_EQ(controller.GetGameKey(), "");
+}
+
+TEST_F(ScreenQueueTest, ItemsAfterASubGameAreGivenOncePerRecordAfterOtherGamesEachTime)
+{
+    TGame window;
+    window.n = 4;
+    window.add_inventory_after_game.list = {"key", "coin", "key"};
+    const TInventoryList& items = ann->m_SaveLocation.GetInventory(0).m_Items;
+    auto count = [&](const char* name) {
+        const TInventoryItem* item = const_cast<TInventoryList&>(items).FindItem(name);
+        return item ? item->count : 0;
+    };
+
+    g_ActiveGameDesc = &Game(0, 0);
+    g_CurrentGameDesc = &Game(0, 0);
+    controller.GiveItemsAfterGame(&window, false);
+    controller.GiveItemsAfterGame(&window, false);
+    EXPECT_EQ(count("key"), 4) << "a normal game gives each time it is asked";
+    EXPECT_EQ(count("coin"), 2);
+    EXPECT_EQ(items.items.size(), 2u);
+
+    Game(0, 0).sub_game = true;
+    controller.GiveItemsAfterGame(&window, false);
+    EXPECT_EQ(count("coin"), 3) << "no record lists the game yet";
+    Record().m_NumberSet.insert(0);
+    controller.GiveItemsAfterGame(&window, false);
+    EXPECT_EQ(count("coin"), 3);
+
+    g_SavingDisabled = true;
+    Game(0, 0).sub_game = false;
+    controller.GiveItemsAfterGame(&window, false);
+    controller.GiveItemsAfterGame(nullptr, false);
+    EXPECT_EQ(count("coin"), 3);
+    g_ActiveGameDesc = g_CurrentGameDesc = nullptr;
+}
+
+TEST_F(ScreenQueueTest, AGameHandsItsObjectListsOnOnlyOnce)
+{
+    TGame& desc = Game(0, 0);
+    desc.activated_objects = {TActivateObj{"lamp", 3, -1}};
+    desc.iterated_objects = {TActivateObj{"lever", 4, -1}, TActivateObj{"lever", 4, -1}, TActivateObj{"wheel", 4, 5}};
+    desc.accepted_objects = {TActivateObj{"chest", 2, -1}};
+    CountedGame game;
+    game.SetDescription(&desc);
+    controller.ApplyGameObjectLists(&game);
+    controller.ApplyGameObjectLists(&game);
+    controller.ApplyGameObjectLists(nullptr);
+
+    const TSaveLocation& save = ann->m_SaveLocation;
+    EXPECT_EQ(save.m_IteratedObjects.at(4).at("lever"), (std::pair<int32_t, int32_t>{2, 0}));
+    EXPECT_EQ(save.m_IteratedObjects.at(4).at("wheel"), (std::pair<int32_t, int32_t>{0, 5}));
+    EXPECT_TRUE(desc.activated_objects.empty());
+    EXPECT_TRUE(desc.iterated_objects.empty());
+    EXPECT_TRUE(desc.accepted_objects.empty());
+}
+
+TEST_F(ScreenQueueTest, BlockedNamesStopAtAMissingGameAndCountersGrowByOne)
+{
+    Game(0, 1).unique_name = "cellar";
+    Game(0, 2).unique_name = "attic";
+    Game(0, 4).unique_name = "roof";
+    Game(0, 3).n = 8; // game 3 is missing
+    TGame desc;
+    desc.runtimeNoEnterGames = {4, 2, 1, 3};
+    controller.StoreBlockedGameNames(&desc);
+    EXPECT_EQ(ann->m_SaveLocation.m_NameSetF, (std::set<std::string>{"cellar", "attic"})) << "1 and 2, then 3 stops";
+
+    ann->m_SaveLocation.m_CountsByNameA = {{"coin", 2}, {"max", INT32_MAX}};
+    controller.MergeNameCounters({{"coin", 5}, {"pearl", 5}, {"max", 1}});
+    EXPECT_EQ(ann->m_SaveLocation.m_CountsByNameA,
+              (std::map<std::string, int32_t>{{"coin", 3}, {"max", INT32_MAX}, {"pearl", 5}}));
+}
+
+TEST_F(ScreenQueueTest, AFreshStartInventoryDropsItemsWithoutValueAndAddsTheStartItems)
+{
+    TInventoryList& items = ann->m_SaveLocation.GetInventory(0).m_Items;
+    items.AddItem("rope", -1, 1, 0, -1);
+    items.AddItem("map", -1, 1, 2, 7);
+    items.AddItem("stone", -1, 1, 0, -1);
+    items.AddItem("ring", -1, 1, 1, -1);
+    controller.RemoveValuelessItems();
+    ASSERT_EQ(items.items.size(), 2u);
+    EXPECT_EQ(items.items[0].name, "map");
+    EXPECT_EQ(items.items[1].name, "ring");
+
+    controller.AddStartInventory(); // no active game: nothing
+    EXPECT_EQ(items.items.size(), 2u);
+    Game(0, 0).inventory_start = {"ring", "torch"};
+    g_ActiveGameDesc = &Game(0, 0);
+    controller.AddStartInventory();
+    g_ActiveGameDesc = nullptr;
+    ASSERT_EQ(items.items.size(), 3u);
+    EXPECT_EQ(items.FindItem("ring")->count, 2);
+    EXPECT_EQ(items.items[2].name, "torch");
+}
+
+TEST_F(ScreenQueueTest, TheDoneLocationIsRecordedForThePlayerAndSaved)
+{
+    g_CurrentPlayer = 1;
+    controller.RecordLocationDone();
+    EXPECT_EQ(ann->m_SaveLocation.m_PlayerLocationKeys, (std::set<std::string>{"Harbour1"}));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(ann->SaveFilePath())));
+}
+
+TEST_F(ScreenQueueTest, LeavingForTheNextLocationGoesBlackAtOnceWhenThereIsNone)
+{
+    g_LevelList = {TLevelDesc{"Harbour", "a"}, TLevelDesc{"Tower", "b"}};
+    ann->m_SaveLocation.m_LocationName = "Harbour";
+    controller.alpha = 0.0f;
+    controller.BeginNextLocation(false);
+    EXPECT_EQ(g_ControlCenterState, 4);
+    EXPECT_EQ(controller.m_FlowState, 14);
+    EXPECT_EQ(controller.m_NextLocationName, "Tower");
+    EXPECT_EQ(controller.alpha, 0.0f);
+    controller.BeginNextLocation(true);
+    EXPECT_EQ(controller.alpha, 255.0f);
+
+    controller.alpha = 0.0f;
+    ann->m_SaveLocation.m_LocationName = "Tower";
+    controller.BeginNextLocation(false);
+    EXPECT_EQ(controller.m_NextLocationName, "");
+    EXPECT_EQ(controller.alpha, 255.0f);
+    EXPECT_EQ(FrameBlackoutLevel, 255);
+    FrameBlackoutLevel = 0;
+    g_LevelList.clear();
+}
+
+TEST_F(ScreenQueueTest, DestroyingTheGamesTakesTheWindowGamesAndTheFadingGameToo)
+{
+    auto* main = new CountedGame();
+    main->SetDescription(&Game(0, 0));
+    g_MainGame = main;
+    g_ActiveGameDesc = g_CurrentGameDesc = &Game(0, 0);
+    for (int n : {3, 4})
+    {
+        auto* window = new CountedGame();
+        window->SetDescription(&Game(0, n));
+        Game(0, n).runtimeGame = window;
+        Game(0, 0).runtimeWindowDescs.push_back(&Game(0, n));
+        g_AddlyGame = window;
+    }
+    g_PreviousSceneGame = new CountedGame();
+    g_MiniWindowOpen = true;
+    ASSERT_EQ(CountedGame::alive, 4);
+
+    controller.DestroyGames();
+    EXPECT_EQ(CountedGame::alive, 0);
+    EXPECT_EQ(g_MainGame, nullptr);
+    EXPECT_EQ(g_AddlyGame, nullptr);
+    EXPECT_EQ(g_PreviousSceneGame, nullptr);
+    EXPECT_EQ(g_ActiveGameDesc, nullptr);
+    EXPECT_EQ(g_CurrentGameDesc, nullptr);
+    EXPECT_FALSE(g_MiniWindowOpen);
+    EXPECT_TRUE(Game(0, 0).runtimeWindowDescs.empty());
+    EXPECT_EQ(Game(0, 3).runtimeGame, nullptr);
+}
+} // namespace
