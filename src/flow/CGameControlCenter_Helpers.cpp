@@ -11,7 +11,6 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CBaseGui.h"
-#include "gui/CGuiManager.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
@@ -19,23 +18,18 @@
 #include "data/TSubLocation.h"
 #include "data/TWorldField.h"
 #include "shell/CSoundManager.h"
-#include "engine/EngineRef.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-std::string g_LastGameMusic;
-
 namespace
 {
-constexpr int kHudScreen = 2;
 constexpr int kHelperPuzzleType = 64;
 constexpr int kHelperMatch3Type = 65;
 constexpr int kOwnInventoryTypeA = 43;
 constexpr int kOwnInventoryTypeB = 157;
-constexpr int kMusicTries = 100;
 
 const char* const kHelperButton = "ButtonSwitchToHelperGame";
 const char* const kHelperMatch3Button = "ButtonSwitchToHelperMatch3";
@@ -43,7 +37,7 @@ const char* const kHiddenButton = "ButtonSwitchToHiddenGame";
 
 void SetControlVisible(const char* name, bool visible)
 {
-    if (CBaseGui* control = g_GuiManager.FindControlOrChild(kHudScreen, name))
+    if (CBaseGui* control = CGameControlCenter::FindGameGui(name))
         control->SetVisible(visible);
 }
 
@@ -77,22 +71,6 @@ const std::pair<int32_t, int32_t>* StoredIterations(int game, const std::string&
     return entry == games->second.end() ? nullptr : &entry->second;
 }
 
-// A music list entry: its track name and the game numbers after its bars.
-void SplitMusicEntry(const std::string& entry, std::string* name, std::vector<int>* games)
-{
-    const size_t bar = entry.find('|');
-    *name = entry.substr(0, bar);
-    games->clear();
-    size_t start = bar;
-    while (start != std::string::npos)
-    {
-        const size_t next = entry.find('|', start + 1);
-        const std::string number = entry.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1);
-        if (!number.empty())
-            games->push_back(std::atoi(number.c_str()));
-        start = next;
-    }
-}
 } // namespace
 
 // Helper games.
@@ -387,39 +365,7 @@ bool CGameControlCenter::HasPendingTasks(int game, int subLocationPosition)
 
 bool SelectGameMusic(std::string& track, float& pause)
 {
-    if (g_MusicTrackList.empty() || !g_ActiveGameDesc)
-        return false;
-    const int game = g_ActiveGameDesc->n;
-    const bool single = g_MusicTrackList.size() == 1;
-    std::vector<std::string> candidates;
-    std::string name;
-    std::vector<int> games;
-    for (const std::string& entry : g_MusicTrackList)
-    {
-        SplitMusicEntry(entry, &name, &games);
-        const bool forGame = games.empty() || std::find(games.begin(), games.end(), game) != games.end();
-        if (!forGame && !single)
-            continue;
-        if (forGame && name == track && g_SoundManager.IsChannelPlaying(g_SoundManager.GetMusicChannel()))
-            return false;
-        candidates.push_back(name);
-    }
-    if (candidates.empty())
-        return false;
-    EngineRef engine;
-    const int last = static_cast<int>(candidates.size()) - 1;
-    std::string chosen;
-    for (int attempt = 0; attempt < kMusicTries; ++attempt)
-    {
-        const int index = engine ? engine->Random_NextInt(0, last) : attempt % (last + 1);
-        chosen = candidates[static_cast<size_t>(index)];
-        if (g_SoundManager.HasSound(chosen) && (chosen != g_LastGameMusic || candidates.size() == 1))
-            break;
-    }
-    track = chosen;
-    g_LastGameMusic = chosen;
-    pause = g_GameParams.pause_between_sound;
-    return true;
+    return ChooseNextMusicTrack(&track, &pause);
 }
 
 void PlayGameMusic()

@@ -8,6 +8,9 @@
 #include "data/TLocation.h"
 #include "engine/EngineRef.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 int g_ControlCenterState = 0;
@@ -51,37 +54,67 @@ int g_ReplayedLevel = -1;
 bool g_DebugSkipMovie = false;
 bool g_DebugFreePlay = false;
 std::vector<std::string> g_MusicTrackList;
+std::string g_LastGameMusic;
 
 bool HasNoBoardLayoutGame()
 {
     return g_MainGame == nullptr || !WorldObjectHost().UsesBoardLayout(g_MainGame);
 }
 
+namespace
+{
+// A music list entry: its track name and the game numbers after its bars.
+void SplitMusicEntry(const std::string& entry, std::string* name, std::vector<int>* games)
+{
+    const size_t bar = entry.find('|');
+    *name = entry.substr(0, bar);
+    games->clear();
+    size_t start = bar;
+    while (start != std::string::npos)
+    {
+        const size_t next = entry.find('|', start + 1);
+        const std::string number = entry.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1);
+        if (!number.empty())
+            games->push_back(std::atoi(number.c_str()));
+        start = next;
+    }
+}
+} // namespace
+
 bool ChooseNextMusicTrack(std::string* key, float* delay)
 {
-    static std::string s_last;
-    if (!key || !delay)
+    if (!key || !delay || g_MusicTrackList.empty() || !g_ActiveGameDesc)
         return false;
-    std::vector<std::string> known;
+    const int game = g_ActiveGameDesc->n;
+    const bool single = g_MusicTrackList.size() == 1;
+    std::vector<std::string> candidates;
+    std::string name;
+    std::vector<int> games;
     for (const std::string& entry : g_MusicTrackList)
     {
-        std::string name = entry.substr(0, entry.find('|'));
-        if (!name.empty() && g_SoundManager.HasSound(name))
-            known.push_back(name);
+        SplitMusicEntry(entry, &name, &games);
+        const bool forGame = games.empty() || std::find(games.begin(), games.end(), game) != games.end();
+        if (!forGame && !single)
+            continue;
+        // The music playing now already belongs to this game.
+        if (forGame && name == *key && g_SoundManager.IsChannelPlaying(g_SoundManager.GetMusicChannel()))
+            return false;
+        candidates.push_back(name);
     }
-    if (known.empty())
+    if (candidates.empty())
         return false;
     EngineRef engine;
-    std::string chosen = known.front();
+    const int last = static_cast<int>(candidates.size()) - 1;
+    std::string chosen;
     for (int draw = 0; draw < 100; ++draw)
     {
-        int index = engine ? engine->Random_NextInt(0, static_cast<int>(known.size()) - 1) : draw;
-        chosen = known[static_cast<size_t>(index) % known.size()];
-        if (chosen != s_last || known.size() == 1)
+        const int index = engine ? engine->Random_NextInt(0, last) : draw % (last + 1);
+        chosen = candidates[static_cast<size_t>(index < 0 || index > last ? 0 : index)];
+        if (g_SoundManager.HasSound(chosen) && (chosen != g_LastGameMusic || candidates.size() == 1))
             break;
     }
-    s_last = chosen;
     *key = chosen;
+    g_LastGameMusic = chosen;
     *delay = g_GameParams.pause_between_sound;
     return true;
 }

@@ -88,11 +88,16 @@ extern bool g_DebugFreePlay;
 bool HasNoBoardLayoutGame();
 // The frame callback's panning step: g_SceneScroller.Update (CSceneScroller.cpp).
 void UpdateScenePanning();
-// A background track key drawn from the current track list among the known sounds,
-// avoiding the last one, and the pause before it; false when there is nothing to choose.
+// The music of the running game, and the sound manager's choice of the next track. The list
+// entries are "track|game|game..." (an entry without numbers serves every game; with one entry
+// only, it serves every game). Among the entries for g_ActiveGameDesc's number a known track
+// other than g_LastGameMusic is drawn (up to 100 draws); *delay is "pause_between_sound". On
+// entry *key is the track playing now. False for null arguments, an empty list, no main game
+// description, no candidate, or when the track playing now is a candidate still playing.
 bool ChooseNextMusicTrack(std::string* key, float* delay);
-// The current track list (entries "name|levels"), set by the running game.
+// The current track list, set by the running game; the track chosen last.
 extern std::vector<std::string> g_MusicTrackList;
+extern std::string g_LastGameMusic;
 
 // HUD, front pass, earthquake and background sounds of the controller; the games, the HUD and
 // the world objects read some of them.
