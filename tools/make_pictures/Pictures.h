@@ -32,3 +32,10 @@ Canvas PaintLoadingCanvas();    // 528 x 56 wooden frame of the progress line
 Canvas PaintLoadingLine();      // 496 x 24 golden progress line
 Canvas PaintLoadingOver();      // 528 x 56 glass over the frame
 Canvas PaintLoadingCursor();    // 40 x 40 spark at the end of the line           // 256 x 24 highlight of the chosen list row
+// The hidden-object screen's toolbar (looks as PaintCheckBox: 0 normal, 1 hover, 2 pressed or
+// ticked, 3 ticked hovered, 4 disabled).
+Canvas PaintHudPanel();          // 720 x 140 wooden panel with five slot wells
+Canvas PaintHudArrow(bool right, int look); // 32 x 64 scroll arrow
+Canvas PaintHudHandle(int look); // 96 x 48 inventory handle with the bag
+Canvas PaintHudViewBox(bool list, int look); // 48 x 48 view box: the bag or the find list
+Canvas PaintHudLock(int look);   // 32 x 32 lock: closed padlock unticked, open ticked
