@@ -142,8 +142,8 @@ TEST_F(FindObjectTest, AClickMovesTheObjectOnByItsAction)
     };
     const Case cases[] = {
         {"Click", true, true, 1},
-        {"ActiveAny", true, true, 1},
-        {"", true, true, 1},          // no action: the state still moves on
+        {"ActiveAny", true, true, 0}, // released with its removal effect, in the state it had
+        {"", true, true, 0},          // no action: nothing happens
         {"MoviePlay", true, true, 0}, // the movie is started (none is declared here)
         {"Click", false, true, 0},    // disabled objects take no click
         {"Click", true, false, 0},    // hidden ones are not under the cursor

@@ -141,6 +141,8 @@ public:
     // latches are cleared first), else a hover with the button up.
     void UpdatePointer(const engVector& mouse, bool leftPressed);
     void RunHousekeeping();
+    // Subscribes OnInventoryElementsCombined to the inventory row's event 23 once per row.
+    void ListenToHeldItemRow();
     // Completed, finished and the win effect: finished only time_win seconds after completion.
     void UpdateCompletion(float dt);
     bool IsCursorOverHud(const engVector& mouse);
@@ -236,6 +238,8 @@ public:
         int handle = -1;
     };
     TWinEmitter m_WinEmitter;
+    // The row whose event 23 the game listens to; compared, never dereferenced.
+    const CMultiElement* m_ListenedRow = nullptr;
     // The position of the object's name on the find list; -1 for null or a name not on it.
     int FindListIndex(const CWorldObject* object) const;
     bool IsFound(const std::string& name) const { return m_NameSet.count(name) != 0; }

@@ -62,6 +62,18 @@ void CFindObject::UpdatePointer(const engVector& mouse, bool leftPressed)
     UpdateFrame(0.0f, mouse, leftPressed);
 }
 
+void CFindObject::ListenToHeldItemRow()
+{
+    // The row of the current screen may be made after Init; a second subscription of the same
+    // pair is ignored by the dispatcher.
+    CMultiElement* row = FindHeldItemRow();
+    if (!row || row == m_ListenedRow)
+        return;
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_INVENTORY_DROP, reinterpret_cast<uintptr_t>(row), this,
+                                OnInventoryElementsCombined, false);
+    m_ListenedRow = row;
+}
+
 void CFindObject::RunHousekeeping()
 {
     TestIterateObjects();
@@ -270,6 +282,7 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
 {
     const int result = CBaseGame::Update(dt);
     // 2. Housekeeping.
+    ListenToHeldItemRow();
     RunHousekeeping();
     RebuildRevealedList();
     if (m_WinEmitter.handle >= 0)
