@@ -32,6 +32,8 @@ constexpr int kHiddenObjectScreen = 2;
 constexpr int kEventFound1 = 13;
 constexpr int kEventFound2 = 14;
 constexpr int kEventCompleted = 11;
+constexpr int kMiniWindowClosingEvent = 18;
+constexpr int kDialogClosedEvent = 8;
 
 // The types named by a "finds" text: entries split at '|', each "type" or "type#count".
 std::vector<std::string> FindTypes(const std::string& finds)
@@ -174,6 +176,17 @@ bool CFindObject::Init()
     m_Player2Button = m_RightMenu->FindChild("ButtonPlayer2");
     if (CBaseGui* placeDesc = m_RightMenu->FindChild("place_desc"))
         placeDesc->SetVisible(false);
+    if (CBaseGui* dialog = g_GuiManager.FindControl(kHiddenObjectScreen, "Get_Object"))
+    {
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kDialogClosedEvent, reinterpret_cast<uintptr_t>(dialog), this,
+                                    [](uintptr_t, void* game) { static_cast<CFindObject*>(game)->OnGetObjectClosed(); }, false);
+        if (CBaseGui* image = dialog->FindChild("MainImage"))
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, g_GameParams.object_pickup_dialog_mask_test ? 3 : 2,
+                                        reinterpret_cast<uintptr_t>(image), this,
+                                        [](uintptr_t, void* game) { static_cast<CFindObject*>(game)->OnGetObjectImageClicked(); }, false);
+    }
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kMiniWindowClosingEvent, EVENT_ANY_SOURCE, this,
+                                [](uintptr_t, void* game) { static_cast<CFindObject*>(game)->m_SwitchCountdown = 0.0f; }, false);
     m_ElapsedTime = 0.0f;
     m_ToolbarSwitched = -1;
     RebindObjects();
@@ -196,12 +209,7 @@ bool CFindObject::IsFinished()
 {
     if (m_Desc && m_Desc->Location && !g_SavingDisabled)
         return false;
-    if (m_Finished)
-        return true;
-    // A game with a find list of names is finished once every name is found.
-    if (m_FindList.empty())
-        return false;
-    return std::all_of(m_FindList.begin(), m_FindList.end(), [this](const std::string& name) { return IsFound(name); });
+    return m_Finished;
 }
 
 void CFindObject::SetSecondsLeft(int seconds)

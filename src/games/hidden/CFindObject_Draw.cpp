@@ -165,7 +165,7 @@ void CFindObject::RenderEffects()
 {
     for (auto& [object, handle] : m_FindOpenEmitters)
     {
-        if (!g_WorldObjectRegistry.IsObjectAlive(object))
+        if (!g_WorldObjectRegistry.IsRegistered(object))
             continue;
         g_ParticleManager.SetEmitterPosition(handle, object->GetPos(), false);
         g_ParticleManager.RenderEmitter(handle, nullptr, true);

@@ -32,10 +32,10 @@ namespace
 // The state index of an inventory item is its `value`.
 // A pending iteration never takes an object further than this many steps in one pass; data that
 // keeps an object from reaching its goal cannot hold the frame.
-constexpr int kMaxIterationSteps = 1000;
+constexpr int kMaxIterationSteps = 256;
 // Passes over records that the applied actions add again; data whose action records its own
 // iteration again would otherwise repeat for ever.
-constexpr int kMaxIterationPasses = 100;
+constexpr int kMaxIterationPasses = 16;
 
 TSaveLocation* CurrentSave()
 {
@@ -152,7 +152,7 @@ void CFindObject::TestIterateObjects()
             const auto [steps, target] = record;
             for (CWorldObject* object : ObjectsOfType(this, name))
             {
-                if (!g_WorldObjectRegistry.IsObjectAlive(object))
+                if (!g_WorldObjectRegistry.IsRegistered(object))
                     continue;
                 AddActionLog("CFindObject::TestIterateObjects begin");
                 int goal = 0;
@@ -325,15 +325,15 @@ bool CFindObject::CheckFindList()
             continue;
         CWorldObject* object = objects.front();
         int guard = 0;
-        while (g_WorldObjectRegistry.IsObjectAlive(object) && !OnLastState(object) && ++guard < kMaxIterationSteps)
+        while (g_WorldObjectRegistry.IsRegistered(object) && !OnLastState(object) && ++guard < kMaxIterationSteps)
         {
             CompleteLinkedObjects(object, this);
-            if (!g_WorldObjectRegistry.IsObjectAlive(object))
+            if (!g_WorldObjectRegistry.IsRegistered(object))
                 break;
             TestIterateObjects();
             FinishPendingMoves();
         }
-        if (g_WorldObjectRegistry.IsObjectAlive(object))
+        if (g_WorldObjectRegistry.IsRegistered(object))
             OnObjectFound(object, false, nullptr, true);
         break;
     }

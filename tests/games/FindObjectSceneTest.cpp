@@ -1,0 +1,385 @@
+// The scene game's state consequences, its pending object changes and after-game consequences,
+// and the save and restore of its scene, on objects placed in a test field with a current
+// profile.
+#include "games/hidden/CFindObject.h"
+#include "games/hidden/FindObjectScenes.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "scenes/CSceneWorldLink.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
+#include "data/TGame.h"
+#include "data/TLocation.h"
+#include "data/THidingObjectDesc.h"
+#include "data/TSaveSubLocation.h"
+#include "data/TStateHidingObjDesc.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class BoxObject : public CWorldObject
+{
+public:
+    void Render() override {}
+    bool HitTest(float x, float y) override
+    {
+        return x >= position.x && x < position.x + 100.0f && y >= position.y && y < position.y + 100.0f;
+    }
+};
+
+TActivateObj Entry(const std::string& type, int game, int count = -1)
+{
+    TActivateObj entry;
+    entry.type = type;
+    entry.game_n = game;
+    entry.special_iter = count;
+    return entry;
+}
+
+class FindObjectSceneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CSceneWorldLink::Install();
+        g_ProfileManager.m_Profiles.clear();
+        g_ProfileManager.m_Profiles[L"Ann"];
+        g_ProfileManager.SetCurrentProfile(L"Ann");
+        desc.n = 5;
+        game = std::make_unique<CFindObject>();
+        game->SetDescription(&desc);
+        TRECT rect;
+        rect.right = 1024;
+        rect.bottom = 768;
+        field = g_WorldObjectRegistry.AddField(rect, game.get());
+        ASSERT_NE(field, nullptr);
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        g_WorldObjectRegistry.ReleaseAllFields();
+        g_WorldObjectRegistry.Update(0.0f);
+        g_ProfileManager.m_Profiles.clear();
+        g_ProfileManager.m_CurrentName.clear();
+        CSceneWorldLink::Uninstall();
+    }
+
+    TSaveLocation& Save() { return g_ProfileManager.GetCurrentProfile()->m_SaveLocation; }
+
+    THidingObjectDesc* MakeDesc(const std::string& name, const std::string& type, size_t states)
+    {
+        descs.push_back(std::make_unique<THidingObjectDesc>());
+        THidingObjectDesc* d = descs.back().get();
+        d->name = name;
+        d->type = type;
+        d->states.resize(states);
+        for (TStateHidingObjDesc& state : d->states)
+            state.mode = "Click";
+        return d;
+    }
+
+    BoxObject* Place(THidingObjectDesc* d, float x = 0.0f, float y = 0.0f)
+    {
+        auto* object = new BoxObject();
+        object->desc = d;
+        object->Init(d);
+        object->SetPos(x, y);
+        EXPECT_TRUE(g_WorldObjectRegistry.AddObjectToField(field, object));
+        object->EnterCurrentState();
+        return object;
+    }
+
+    TGame desc;
+    std::vector<std::unique_ptr<THidingObjectDesc>> descs;
+    std::unique_ptr<CFindObject> game;
+    TObjectField* field = nullptr;
+};
+
+// What carrying out a state leaves in the profile, one state field at a time.
+TEST_F(FindObjectSceneTest, StateConsequencesRecordTheirChangesForTheNamedGames)
+{
+    struct Case
+    {
+        const char* what;
+        void (*fill)(TStateHidingObjDesc&);
+        void (*check)(TSaveLocation&);
+    };
+    const Case cases[] = {
+        {"activated", [](TStateHidingObjDesc& s) { s.activated_objects = {Entry("lamp", 3), Entry("rope", 4)}; },
+         [](TSaveLocation& save) {
+             EXPECT_EQ(save.m_ActivatedObjects[3].count("lamp"), 1u);
+             EXPECT_EQ(save.m_ActivatedObjects[4].count("rope"), 1u);
+         }},
+        {"iterated by count", [](TStateHidingObjDesc& s) { s.iterated_objects = {Entry("gate", 2, 3)}; },
+         [](TSaveLocation& save) { EXPECT_EQ(save.m_IteratedObjects[2]["gate"], std::make_pair(0, 3)); }},
+        {"iterated one step", [](TStateHidingObjDesc& s) { s.iterated_objects = {Entry("gate", 2)}; },
+         [](TSaveLocation& save) { EXPECT_EQ(save.m_IteratedObjects[2]["gate"], std::make_pair(1, 0)); }},
+        {"accepted", [](TStateHidingObjDesc& s) { s.accepted_objects = {Entry("box", 7)}; },
+         [](TSaveLocation& save) { EXPECT_EQ(save.m_AcceptedObjects[7].count("box"), 1u); }},
+        {"notebook page", [](TStateHidingObjDesc& s) { s.iterate_notebook = 4; },
+         [](TSaveLocation& save) {
+             const auto& pages = save.m_NotebookEntries[save.m_CurrentPlayer];
+             EXPECT_NE(std::find(pages.begin(), pages.end(), 3), pages.end());
+         }},
+        {"kill inventory", [](TStateHidingObjDesc& s) { s.kill_inventory = {Entry("key", -1)}; },
+         [](TSaveLocation& save) { EXPECT_EQ(save.GetInventory(save.m_CurrentPlayer).m_Items.FindItem("key"), nullptr); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Save() = TSaveLocation();
+        Save().GetInventory(Save().m_CurrentPlayer).m_Items.AddItem("key", -1, 1, 0, -1);
+        THidingObjectDesc* d = MakeDesc("thing", "thing", 2);
+        c.fill(d->states[0]);
+        BoxObject* object = Place(d);
+        game->ActionForObjects(object);
+        c.check(Save());
+        g_WorldObjectRegistry.RemoveObject(object);
+        g_WorldObjectRegistry.Update(0.0f);
+    }
+}
+
+TEST_F(FindObjectSceneTest, StateConsequencesSkipMissingDescriptionsAndStatesOutOfRange)
+{
+    THidingObjectDesc* d = MakeDesc("thing", "thing", 1);
+    d->states[0].activated_objects = {Entry("lamp", 3)};
+    for (const int index : {-1, 1, 1000})
+        game->ApplyStateConsequences(d, index);
+    game->ApplyStateConsequences(nullptr, 0);
+    EXPECT_TRUE(Save().m_ActivatedObjects.empty());
+}
+
+// A get_object state names another object of the game; with no dialog to wait for, that object
+// runs its action and moves on at once.
+TEST_F(FindObjectSceneTest, GetObjectWithoutTheDialogAdvancesItsTargetAtOnce)
+{
+    THidingObjectDesc* lever = MakeDesc("lever", "lever", 2);
+    lever->states[0].get_object = "gate";
+    THidingObjectDesc* gateDesc = MakeDesc("gate", "gate", 3);
+    gateDesc->states[0].activated_objects = {Entry("lamp", 9)};
+    BoxObject* leverObject = Place(lever);
+    BoxObject* gate = Place(gateDesc, 200.0f, 0.0f);
+    game->ActionForObjects(leverObject);
+    EXPECT_EQ(gate->currentState, 1);
+    EXPECT_EQ(Save().m_ActivatedObjects[9].count("lamp"), 1u) << "the gate's own state ran";
+    EXPECT_EQ(game->m_GetObjectTarget, nullptr);
+}
+
+TEST_F(FindObjectSceneTest, PendingIterationsAdvanceObjectsOfTheGameByTheirSteps)
+{
+    BoxObject* gate = Place(MakeDesc("gate", "gate", 5));
+    BoxObject* door = Place(MakeDesc("door", "door", 2), 200.0f, 0.0f);
+    door->SetCurrentState(1);
+    Save().m_IteratedObjects[5]["gate"] = {2, 0};
+    Save().m_IteratedObjects[5]["door"] = {1, 0};
+    Save().m_IteratedObjects[8]["gate"] = {1, 0};
+    game->TestIterateObjects();
+    EXPECT_EQ(gate->currentState, 2);
+    EXPECT_EQ(door->currentState, 2) << "on its last state it still runs once and leaves it";
+    EXPECT_FALSE(Save().m_IteratedObjects.count(5));
+    EXPECT_TRUE(Save().m_IteratedObjects.count(8)) << "another game's records wait for that game";
+
+    // A record with a target takes the object to the state steps + target.
+    BoxObject* hatch = Place(MakeDesc("hatch", "hatch", 6), 400.0f, 0.0f);
+    Save().m_IteratedObjects[5]["hatch"] = {0, 3};
+    game->TestIterateObjects();
+    EXPECT_EQ(hatch->currentState, 3);
+}
+
+TEST_F(FindObjectSceneTest, PendingIterationsOfTheReturnGameApplyWhenTheGameHasNone)
+{
+    desc.return_to_game_n = 2;
+    BoxObject* gate = Place(MakeDesc("gate", "gate", 3));
+    Save().m_IteratedObjects[2]["gate"] = {1, 0};
+    game->TestIterateObjects();
+    EXPECT_EQ(gate->currentState, 1);
+}
+
+TEST_F(FindObjectSceneTest, RecordsAddedWhileIteratingApplyInTheSameCall)
+{
+    THidingObjectDesc* leverDesc = MakeDesc("lever", "lever", 3);
+    leverDesc->states[0].iterated_objects = {Entry("gate", 5)};
+    BoxObject* lever = Place(leverDesc);
+    BoxObject* gate = Place(MakeDesc("gate", "gate", 3), 200.0f, 0.0f);
+    Save().m_IteratedObjects[5]["lever"] = {1, 0};
+    game->TestIterateObjects();
+    EXPECT_EQ(lever->currentState, 1);
+    EXPECT_EQ(gate->currentState, 1);
+}
+
+// Two states that jump back to each other and record their own iteration again each time they
+// run: the object never reaches its goal, and the call must still end.
+TEST_F(FindObjectSceneTest, AnIterationThatRecordsItselfAgainEnds)
+{
+    THidingObjectDesc* loopDesc = MakeDesc("loop", "loop", 3);
+    for (TStateHidingObjDesc& state : loopDesc->states)
+        state.iterated_objects = {Entry("loop", 5)};
+    loopDesc->states[1].jump_to_state = 0;
+    Place(loopDesc);
+    Save().m_IteratedObjects[5]["loop"] = {1, 0};
+    game->TestIterateObjects();
+    EXPECT_FALSE(Save().m_IteratedObjects.count(5));
+}
+
+TEST_F(FindObjectSceneTest, InventoryIterationsOfGameMinusOneApplyOnce)
+{
+    TInventoryList& items = Save().GetInventory(Save().m_CurrentPlayer).m_Items;
+    items.AddItem("map", -1, 1, 0, -1);
+    Save().m_IteratedObjects[-1]["map"] = {2, 0};
+    game->TestIterateObjects();
+    game->TestIterateObjects();
+    ASSERT_NE(items.FindItem("map"), nullptr);
+    EXPECT_EQ(items.FindItem("map")->value, 2);
+}
+
+TEST_F(FindObjectSceneTest, ActivatedAndAcceptedSetsApplyToTheGameAndEmpty)
+{
+    BoxObject* lamp = Place(MakeDesc("lamp", "lamp", 1));
+    lamp->enabled = false;
+    Place(MakeDesc("box", "box", 1), 200.0f, 0.0f);
+    Save().m_ActivatedObjects[5] = {"lamp"};
+    Save().m_AcceptedObjects[5] = {"box"};
+    game->ApplyActivatedObjects();
+    game->ApplyAcceptedObjects();
+    EXPECT_TRUE(lamp->enabled);
+    EXPECT_FALSE(Save().m_ActivatedObjects.count(5));
+    EXPECT_FALSE(Save().m_AcceptedObjects.count(5));
+    EXPECT_EQ(g_WorldObjectRegistry.FindObjectByName("box", game.get()), nullptr);
+}
+
+// Linked objects that name each other complete each other once and the walk ends.
+TEST_F(FindObjectSceneTest, LinkedObjectsInACycleCompleteOnce)
+{
+    THidingObjectDesc* a = MakeDesc("a", "a", 3);
+    THidingObjectDesc* b = MakeDesc("b", "b", 3);
+    a->states[0].linked_objects = "b";
+    b->states[0].linked_objects = "a";
+    BoxObject* first = Place(a);
+    BoxObject* second = Place(b, 200.0f, 0.0f);
+    CompleteLinkedObjects(first, game.get());
+    EXPECT_EQ(first->currentState, 1);
+    EXPECT_EQ(second->currentState, 1);
+}
+
+TEST_F(FindObjectSceneTest, AfterAGameItsClickObjectAndEntriesAreRecordedForTheParent)
+{
+    TLocation location;
+    location.Location.resize(1);
+    location.Location[0].n = 0;
+    TGame parent;
+    parent.n = 1;
+    TSubGameDesc entry;
+    entry.game = 4;
+    entry.clk_object = "hatch";
+    entry.activated_objects = {Entry("lamp", 1)};
+    parent.subgames = {entry};
+    TGame played;
+    played.n = 4;
+    location.Location[0].Games = {parent, played};
+    g_CurrentLocation = location;
+    g_CurrentSubLocationNumber = 0;
+    game->ApplyInventoryAfterGame(4);
+    EXPECT_EQ(Save().m_IteratedObjects[1]["hatch"], std::make_pair(1, 0));
+    EXPECT_EQ(Save().m_ActivatedObjects[1].count("lamp"), 1u);
+    g_CurrentLocation = TLocation();
+    g_CurrentSubLocationNumber = -1;
+}
+
+// A scene of two described objects, one advanced and one disabled.
+std::string TwoObjectScene(const ScratchFolder& folder)
+{
+    const char* const gate = "<Object><name>gate</name><type>gate</type><states size=\"3\">"
+                             "<states><mode>Click</mode></states><states><mode>Click</mode></states><states/></states></Object>";
+    const char* const lamp = "<Object><name>lamp</name><type>lamp</type><states size=\"1\"><states/></states></Object>";
+    folder.Write("gate.xml", gate);
+    folder.Write("lamp.xml", lamp);
+    g_WorldObjectRegistry.AddObjectDesc("gate", "gate", "gate.xml");
+    g_WorldObjectRegistry.AddObjectDesc("lamp", "lamp", "lamp.xml");
+    return "<Scene><fields size=\"1\"><field><index>3</index><rect><left>0</left><top>0</top><right>1023</right>"
+           "<bottom>767</bottom></rect><objects size=\"2\">"
+           "<object><name>gate</name><position x=\"10\" y=\"20\"/><current_state>2</current_state></object>"
+           "<object><name>lamp</name><position x=\"300\" y=\"40\"/><disable>1</disable></object>"
+           "</objects></field></fields></Scene>";
+}
+
+TEST_F(FindObjectSceneTest, SavedSceneRestoresAndSavesTheSameText)
+{
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder(folder.Path());
+    TSaveSubLocation start;
+    start.m_SceneText1 = TwoObjectScene(folder);
+    CFindObject first;
+    first.SetDescription(&desc);
+    ASSERT_TRUE(first.RestoreFromSave(start, false));
+    CWorldObject* gate = g_WorldObjectRegistry.FindObjectByName("gate", &first);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->currentState, 2);
+    TSaveSubLocation saved;
+    first.SaveState(saved);
+    ASSERT_FALSE(saved.m_SceneText1.empty());
+    EXPECT_EQ(saved.m_SceneText3, saved.m_SceneText1);
+    g_WorldObjectRegistry.ReleaseGameObjects(&first);
+
+    CFindObject second;
+    second.SetDescription(&desc);
+    ASSERT_TRUE(second.RestoreFromSave(saved, false));
+    TSaveSubLocation again;
+    second.SaveState(again);
+    // The field's <index> is the registry's running field number, new at every load.
+    const auto withoutIndex = [](std::string text) {
+        const size_t open = text.find("<index>");
+        const size_t close = text.find("</index>");
+        if (open != std::string::npos && close != std::string::npos)
+            text.erase(open, close - open);
+        return text;
+    };
+    EXPECT_EQ(withoutIndex(again.m_SceneText1), withoutIndex(saved.m_SceneText1));
+    g_WorldObjectRegistry.ReleaseGameObjects(&second);
+    g_WorldObjectRegistry.ClearDescriptions();
+}
+
+TEST_F(FindObjectSceneTest, BrokenSavedSceneTextsRestoreNothing)
+{
+    for (const char* text : {"", "<Scene", "<Other/>", "\x01\x02", "<Scene><fields size=\"-5\"/></Scene>"})
+    {
+        SCOPED_TRACE(text);
+        TSaveSubLocation record;
+        record.m_SceneText1 = text;
+        CFindObject restored;
+        restored.SetDescription(&desc);
+        restored.RestoreFromSave(record, false);
+        g_WorldObjectRegistry.ReleaseGameObjects(&restored);
+    }
+}
+
+TEST_F(FindObjectSceneTest, ReturnTextIsReadOnlyForAGameThatIsNoSubGame)
+{
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder(folder.Path());
+    TSaveSubLocation record;
+    record.m_SceneText1 = TwoObjectScene(folder);
+    record.m_SceneText2 = "<Other/>";
+    desc.sub_game = true;
+    CFindObject subGame;
+    subGame.SetDescription(&desc);
+    EXPECT_TRUE(subGame.RestoreFromSave(record, true)) << "a sub_game reads the main text";
+    g_WorldObjectRegistry.ReleaseGameObjects(&subGame);
+    desc.sub_game = false;
+    CFindObject plain;
+    plain.SetDescription(&desc);
+    EXPECT_FALSE(plain.RestoreFromSave(record, true));
+    g_WorldObjectRegistry.ReleaseGameObjects(&plain);
+    g_WorldObjectRegistry.ClearDescriptions();
+}
+} // namespace
