@@ -282,9 +282,7 @@ void CGameControlCenter::PlayWithoutMap()
     }
     FlowLog("CGameControlCenter::ShowScreen: no global map; sub-location " + std::to_string(chosen->n) + " is played");
     m_StartedFromMap = true;
-    m_EnteringFromMap = true;
     Play(chosen->n, -1, false, false, false, false);
-    m_EnteringFromMap = false;
 }
 
 void CGameControlCenter::DestroyMainGame()

@@ -9,6 +9,7 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
+#include "hud/toolbar/CToolbarPanel.h"
 #include "profiles/ActionLog.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
@@ -97,6 +98,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     if (!g_ControllerActive)
         return;
     FlowLog("CGameControlCenter::Play game_n=%d", game);
+    m_ToolbarPanel = CToolbarPanel::Find();
     g_ControlCenterState = 0;
     m_StoredOnLeave = false;
     m_GameEndHandled = false;
@@ -384,6 +386,9 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
         profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA = subLocation;
         profile->StoreGameState(&g_CurrentLocation, sub, desc, replay);
     }
+
+    if (m_ToolbarPanel)
+        m_ToolbarPanel->SetupForGame(created);
 
     if (!hadState && desc->starting_default_game_n != -1)
     {

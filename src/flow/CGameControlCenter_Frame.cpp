@@ -9,6 +9,7 @@
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
+#include "hud/toolbar/CToolbarPanel.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CGuiManager.h"
@@ -296,6 +297,12 @@ void CGameControlCenter::UpdateRunning(float dt)
                     PostFlowEvent(kEventLeft);
                 m_NextGame = game->m_NextGame;
                 m_FlowState = kFlowEnterNext;
+                m_ToolbarPanel = CToolbarPanel::Find();
+                if (m_ToolbarPanel)
+                {
+                    m_ToolbarPanel->OpenPanel(1, false);
+                    m_ToolbarPanel->OpenPanel(0, false);
+                }
                 return;
             }
         }

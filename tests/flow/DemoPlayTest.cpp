@@ -57,7 +57,8 @@ TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
         }
         EXPECT_TRUE(game->IsFinished());
         controller.Update(0.016f);
-        EXPECT_EQ(controller.m_FlowState, 4);
+        // Won: the winning pause (state 4), which without a wait ends at once toward the exit splash (6).
+        EXPECT_TRUE(controller.m_FlowState == 4 || controller.m_FlowState == 6) << controller.m_FlowState;
         for (int frame = 0; frame < 600 && !game->FlightsEmpty(); ++frame)
             controller.Update(0.016f);
         controller.Release();

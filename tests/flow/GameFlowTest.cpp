@@ -1,0 +1,347 @@
+// The game flow through scripted games: entering a game with the screens around it, the win and
+// the way to the next game, leaving and resuming from the save, the order of the saves around a
+// switch, and what the flow does with a game, a screen or a save file that is not there or broken.
+#include "flow/CGameControlCenter.h"
+#include "games/CBaseGame.h"
+#include "games/GameFactory.h"
+#include "map/LocationList.h"
+#include "scenes/CSceneManager.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/LocationLoader.h"
+#include "scenes/SceneGlobals.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
+#include "data/TGame.h"
+#include "data/TGameParams.h"
+#include "data/TLocation.h"
+#include "data/TSaveSubLocation.h"
+#include "shell/CEventDispatcher.h"
+#include "engine/Engine.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kScriptedType = 9001;
+
+// What the scripted games did, in order: "start 1", "restore 1", "store 1".
+std::vector<std::string> g_Script;
+
+// A game that finishes when the test says so and keeps one line of state.
+class ScriptedGame : public CBaseGame
+{
+public:
+    void Start(TGame* desc) override
+    {
+        CBaseGame::Start(desc);
+        g_Script.push_back("start " + std::to_string(GetGameNumber()));
+    }
+    bool RestoreFromSave(TSaveSubLocation& record, bool) override
+    {
+        if (record.m_SceneText1.empty())
+            return false;
+        m_Restored = record.m_SceneText1;
+        g_Script.push_back("restore " + std::to_string(GetGameNumber()));
+        return true;
+    }
+    void SaveState(TSaveSubLocation& record) override
+    {
+        record.m_SceneText1 = "state of " + std::to_string(GetGameNumber());
+        g_Script.push_back("store " + std::to_string(GetGameNumber()));
+    }
+    bool IsHiddenObjectGame() const override { return true; }
+
+    std::string m_Restored;
+};
+
+CBaseGame* MakeScriptedGame()
+{
+    return new ScriptedGame;
+}
+
+// Sub-location 0: game 0 with a conversation before and after it, game 1 that only plays,
+// game 2 whose type no factory makes, game 3 that names game 4 as its default start and game 4
+// that names game 3, and game 5 that asks for the missing game 7.
+const char* const kLocation =
+    "<LocationDesc><Resources>data/Maps/Flow/main.res</Resources>"
+    "<Players_Desc_Blocks><block><Name>main</Name><start_game>0</start_game></block></Players_Desc_Blocks>"
+    "<Location><SubLocation><n>0</n><Games>"
+    "<Game><n>0</n><game_type>9001</game_type><dialog_before>before.xml</dialog_before>"
+    "<dialog_after>after.xml</dialog_after>"
+    "<game_behavior><item>dialog_before</item><item>game</item><item>dialog_after</item></game_behavior></Game>"
+    "<Game><n>1</n><game_type>9001</game_type><game_behavior><item>game</item></game_behavior></Game>"
+    "<Game><n>2</n><game_type>99</game_type><game_behavior><item>game</item></game_behavior></Game>"
+    "<Game><n>3</n><game_type>9001</game_type><starting_default_game_n>4</starting_default_game_n>"
+    "<game_behavior><item>game</item></game_behavior></Game>"
+    "<Game><n>4</n><game_type>9001</game_type><starting_default_game_n>3</starting_default_game_n>"
+    "<game_behavior><item>game</item></game_behavior></Game>"
+    "<Game><n>5</n><game_type>9001</game_type><game_behavior><item>comics</item><item>game</item></game_behavior></Game>"
+    "</Games></SubLocation></Location></LocationDesc>";
+
+class GameFlowTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        engine = AcquireEngine(ENGINE_VERSION);
+        ASSERT_NE(engine, nullptr);
+        engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+        savedParams = g_GameParams;
+        const char* old = std::getenv("XDG_DATA_HOME");
+        hadData = old != nullptr;
+        oldData = old ? old : "";
+        setenv("XDG_DATA_HOME", folder.File("user").c_str(), 1);
+        ResetGamePath();
+        g_GameParams.game_tech_name = "FlowTest";
+        g_GameParams.wait_time_for_game_end = 0.0f;
+        ASSERT_TRUE(g_ProfileManager.Init());
+        ann = g_ProfileManager.AddProfile(L"Ann");
+        ASSERT_NE(ann, nullptr);
+        g_ProfileManager.SetCurrentProfile(L"Ann");
+        SetGameCreator(kScriptedType, &MakeScriptedGame);
+        g_Script.clear();
+
+        folder.Write("data/Maps/Flow/main.xml", kLocation);
+        g_LevelList = {TLevelDesc{"Flow", "data/Maps/Flow"}};
+    }
+
+    void TearDown() override
+    {
+        controller.reset();
+        for (CXDialog* dialog : dialogs)
+        {
+            g_GuiManager.UnregisterControl(dialog->uniqueId);
+            delete dialog;
+        }
+        g_ModalDialogs.clear();
+        SetGameCreator(kScriptedType, nullptr);
+        ReleaseEditResources();
+        g_LevelList.clear();
+        g_CurrentLocation = TLocation();
+        g_CurrentSubLocation = nullptr;
+        g_ControlCenterState = 0;
+        g_SavingDisabled = false;
+        g_SceneManager.m_State = 0;
+        g_SceneManager.m_PendingType = 0;
+        g_ProfileManager.m_Profiles.clear();
+        g_ProfileManager.m_CurrentName.clear();
+        if (hadData)
+            setenv("XDG_DATA_HOME", oldData.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        ResetGamePath();
+        g_GameParams = savedParams;
+        engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+        engine->System_DropReference();
+    }
+
+    // A dialog of that name that the flow finds by name.
+    CXDialog* AddDialog(const char* name)
+    {
+        auto* dialog = new CXDialog;
+        dialog->name = name;
+        dialog->SetVisible(false);
+        dialog->SetEnabled(false);
+        g_GuiManager.RegisterControl(dialog);
+        dialogs.push_back(dialog);
+        return dialog;
+    }
+
+    bool IsOpen(const CXDialog* dialog) const
+    {
+        for (const CXDialog* open : g_ModalDialogs)
+            if (open == dialog)
+                return true;
+        return false;
+    }
+
+    ScriptedGame* Game() const { return dynamic_cast<ScriptedGame*>(g_MainGame); }
+    int GameNumber() const { return g_MainGame ? g_MainGame->GetGameNumber() : -1; }
+    bool MenuPending() const { return g_SceneManager.m_State != 0 && g_SceneManager.m_PendingType == 1; }
+    std::string Log() const { return ScratchFolder::Read(folder.File("engine.log")); }
+
+    // The controller's blender reports black.
+    void Black() { g_EventDispatcher.Send(EVENT_KIND_GAME, 0, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(controller.get()))); }
+
+    // The save as it stands on disk.
+    TSaveLocation SavedState() const
+    {
+        CProfile copy;
+        copy.m_Name = L"Ann";
+        EXPECT_TRUE(copy.LoadGame());
+        return copy.m_SaveLocation;
+    }
+
+    Engine* engine = nullptr;
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder{folder.Path()};
+    TGameParams savedParams;
+    bool hadData = false;
+    std::string oldData;
+    CProfile* ann = nullptr;
+    std::vector<CXDialog*> dialogs;
+    std::unique_ptr<CGameControlCenter> controller = std::make_unique<CGameControlCenter>();
+};
+
+TEST_F(GameFlowTest, AGameRunsBetweenItsConversationsAndTheNextGameFollowsItsWin)
+{
+    CXDialog* conversation = AddDialog("dialog_dialogs");
+    controller->Create();
+    ASSERT_EQ(GameNumber(), 0);
+    // The conversation before the game holds it back.
+    EXPECT_TRUE(IsOpen(conversation));
+    EXPECT_EQ(controller->m_CurrentScreen, 0);
+    EXPECT_EQ(controller->m_FlowState, 0);
+    conversation->CloseNow(1);
+    EXPECT_FALSE(IsOpen(conversation));
+    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(ann->m_SaveLocation.m_LocationGameSets["Flow"][0].count(0), 1u) << "the conversation ran to its end";
+
+    controller->Update(0.016f);
+    EXPECT_EQ(controller->m_FlowState, 2);
+    Game()->SetFinished(true);
+    controller->Update(0.016f);
+    EXPECT_EQ(controller->m_FlowState, 4) << "the winning pause";
+    controller->Update(0.016f);
+    // The conversation after the game.
+    EXPECT_TRUE(IsOpen(conversation));
+    EXPECT_EQ(controller->m_CurrentScreen, 5);
+    conversation->CloseNow(1);
+    EXPECT_EQ(controller->m_FlowState, 6);
+    controller->Update(0.016f);
+    EXPECT_EQ(g_ControlCenterState, 6) << "the fade toward the exit splash";
+    // No exit splash: the game is left as after its OK, for the next game.
+    Black();
+    EXPECT_EQ(GameNumber(), 1);
+    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(SavedState().GetCurrentGame(0), 1);
+    EXPECT_EQ(SavedState().FindSubLocation(0)->m_NumberSet.count(0), 1u) << "game 0 is recorded as finished";
+}
+
+TEST_F(GameFlowTest, ALeftGameIsResumedFromTheSave)
+{
+    controller->Create();
+    ASSERT_EQ(GameNumber(), 0);
+    controller->Play(0, 1, false, false, false, false);
+    ASSERT_EQ(GameNumber(), 1);
+    EXPECT_EQ(g_Script.back(), "store 1");
+    controller->LeaveToMenu();
+    Black();
+    EXPECT_TRUE(MenuPending());
+    controller.reset();
+
+    g_Script.clear();
+    g_SceneManager.m_State = 0;
+    controller = std::make_unique<CGameControlCenter>();
+    controller->Create();
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(GameNumber(), 1);
+    EXPECT_EQ(Game()->m_Restored, "state of 1");
+    EXPECT_EQ(g_Script.front(), "restore 1");
+    EXPECT_EQ(controller->m_FlowState, 2);
+}
+
+TEST_F(GameFlowTest, TheRunningGameIsStoredBeforeEachSwitchAndTheNewOneRightAfter)
+{
+    controller->Create();
+    ASSERT_EQ(GameNumber(), 0);
+    struct Case
+    {
+        const char* what;
+        void (*step)(GameFlowTest&);
+        std::vector<std::string> script;
+        int game;
+    };
+    const Case cases[] = {
+        {"advance", [](GameFlowTest& t) { t.controller->Advance(); },
+         {"store 0", "store 0", "start 1", "store 1", "store 1"}, 1},
+        {"replay", [](GameFlowTest& t) { t.controller->ReplayGame(); }, {"store 1", "restore 1", "store 1"}, 1},
+        {"play another game", [](GameFlowTest& t) { t.controller->Play(0, 5, false, false, false, false); },
+         {"store 1", "start 5", "store 5"}, 5},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        g_Script.clear();
+        c.step(*this);
+        EXPECT_EQ(g_Script, c.script);
+        EXPECT_EQ(GameNumber(), c.game);
+    }
+}
+
+TEST_F(GameFlowTest, AGameThatCannotBeMadeIsLoggedAndLeadsBackToTheMenu)
+{
+    controller->Create();
+    ASSERT_EQ(GameNumber(), 0);
+    for (int game : {2, 7})
+    {
+        SCOPED_TRACE(game);
+        g_SceneManager.m_State = 0;
+        controller->Play(0, game, false, false, false, false);
+        EXPECT_EQ(g_MainGame, nullptr);
+        EXPECT_NE(Log().find("Can't find game with n=" + std::to_string(game)), std::string::npos);
+        EXPECT_EQ(g_ControlCenterState, 1);
+        Black();
+        EXPECT_TRUE(MenuPending());
+    }
+    // Game 0 was stored before it went; the save names it still.
+    EXPECT_EQ(SavedState().FindSubLocation(0)->m_CurrentLevel[0], 0);
+}
+
+TEST_F(GameFlowTest, AMissingScreenIsSkippedAndAMissingNextGameKeepsTheGame)
+{
+    controller->Create();
+    controller->Play(0, 5, false, false, false, false);
+    ASSERT_EQ(GameNumber(), 5);
+    EXPECT_NE(Log().find("no comics_dialog"), std::string::npos);
+    EXPECT_EQ(controller->m_FlowState, 2);
+
+    Game()->m_NextGame = 7;
+    controller->Update(0.016f);
+    EXPECT_EQ(controller->m_FlowState, 10);
+    controller->Update(0.016f);
+    EXPECT_EQ(g_ControlCenterState, 5) << "the fade toward the switch";
+    Black();
+    EXPECT_EQ(GameNumber(), 5);
+    EXPECT_NE(Log().find("Can't find game with n=7"), std::string::npos);
+    controller->Update(0.016f);
+    EXPECT_EQ(controller->m_FlowState, 2) << "the game is not asked for again";
+    EXPECT_EQ(Game()->m_NextGame, -1);
+}
+
+TEST_F(GameFlowTest, DefaultStartingGamesThatNameEachOtherAreFollowedOneStep)
+{
+    controller->Create();
+    // Without a profile no game ever has a stored state, so each entry would redirect again.
+    g_ProfileManager.m_Profiles.clear();
+    ASSERT_EQ(g_ProfileManager.GetCurrentProfile(), nullptr);
+    controller->Play(0, 3, false, false, false, false);
+    EXPECT_EQ(GameNumber(), 4);
+    controller->Play(0, 4, false, false, false, false);
+    EXPECT_EQ(GameNumber(), 3);
+}
+
+TEST_F(GameFlowTest, ABrokenSaveFileIsReplacedByAWholeOne)
+{
+    std::filesystem::path save(ann->SaveFilePath());
+    std::filesystem::create_directories(save.parent_path());
+    std::ofstream(save) << "11.5 not a save at all";
+    controller->Create();
+    EXPECT_EQ(GameNumber(), 0);
+    const TSaveLocation saved = SavedState();
+    EXPECT_EQ(saved.m_LocationName, "Flow");
+    ASSERT_NE(saved.m_SubLocations.count(0), 0u);
+    EXPECT_EQ(saved.m_SubLocations.at(0).m_GameStates.count(0), 1u);
+}
+} // namespace
