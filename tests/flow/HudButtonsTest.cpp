@@ -1,0 +1,412 @@
+// The controller's HUD on a screen read from a layout: the HUD lock and what it gives back, the
+// mini-game buttons, the buttons that follow the game's state, the pause dialogs, the cached
+// control lookup, the player switch, the global-object finds, and the earthquake and game
+// questions of the drawing helpers.
+#include "flow/CGameControlCenter.h"
+#include "flow/TGlobalObjectFind.h"
+#include "games/CBaseGame.h"
+#include "profiles/CProfileManager.h"
+#include "scenes/SceneGlobals.h"
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CSceneCamera.h"
+#include "data/TGame.h"
+#include "data/TGameParams.h"
+#include "engine/Engine.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// A game with a description and nothing of its own.
+class ScriptedGame : public CBaseGame
+{
+};
+
+class HudButtonsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine = AcquireEngine(ENGINE_VERSION);
+        ASSERT_NE(engine, nullptr);
+        engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+        savedParams = g_GameParams;
+        resources = folder.Write("screen.res", "; nothing\n");
+        g_ProfileManager.m_Profiles.clear();
+        profile = &g_ProfileManager.m_Profiles[L"Ann"];
+        g_ProfileManager.m_CurrentName = L"Ann";
+        CGameControlCenter::ClearGameGuiCache();
+    }
+    void TearDown() override
+    {
+        g_MainGame = nullptr;
+        g_RightMenu = nullptr;
+        g_HudLocked = false;
+        g_StaticInventoryShown = true;
+        g_MiniWindowOpen = false;
+        g_PlayerChangePending = false;
+        g_CurrentPlayer = 0;
+        g_EarthquakeActive = false;
+        g_SceneCamera.offsetX = 0.0f;
+        g_SceneCamera.offsetY = 0.0f;
+        g_EventDispatcher.RemoveListener(this);
+        controller.ReleaseHud();
+        CGameControlCenter::ClearGameGuiCache();
+        g_GuiManager.ReleaseCurrentScreen();
+        g_GuiManager.currentScreen = -1;
+        g_ModalDialogs.clear();
+        g_ProfileManager.m_Profiles.clear();
+        g_ProfileManager.m_CurrentName.clear();
+        g_GameParams = savedParams;
+        if (engine->Timer_IsPaused(0))
+            engine->Timer_Unpause(0);
+        engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+        engine->System_DropReference();
+    }
+
+    std::string Head() const
+    {
+        return "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" + resources + "</Resources>\n<pos x=\"0\" y=\"0\"/>\n";
+    }
+    static std::string Control(const char* type, const char* name, const std::string& extra = std::string())
+    {
+        return std::string("<ctrl><type>") + type + "</type><name>" + name +
+               "</name><pos x=\"10\" y=\"10\"/><size x=\"40\" y=\"40\"/>" + extra + "</ctrl>\n";
+    }
+    // Screen 2 with the right-hand menu (its mini-game buttons inside), the top window's skip
+    // button, the state-enabled button and the four pause dialogs.
+    void Load(bool withRightMenu)
+    {
+        std::string controls = Control("Button", "SkipMiniWindowBtn") + Control("Button", "ShowMoveLocation") +
+                               Control("Dialog", "menu_dialog") + Control("Dialog", "setting_dialog") +
+                               Control("Dialog", "exit_dialog") + Control("Dialog", "offer_dialog") +
+                               Control("Button", "hint_splash");
+        if (withRightMenu)
+        {
+            const std::string menu = folder.Write(
+                "menu.xml", Head() + "<ctrls>" + Control("Button", "MiniGameInfo") + Control("Button", "MiniGameReset") +
+                                "</ctrls></gui>\n");
+            controls += Control("BackGround", "right_menu", "<ext_path>" + menu + "</ext_path>");
+        }
+        const std::string layout = folder.Write("layout.xml", Head() + "<ctrls>" + controls + "</ctrls></gui>\n");
+        ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(2, layout.c_str()));
+        g_GuiManager.currentScreen = 2;
+        g_RightMenu = g_GuiManager.FindControl(2, "right_menu");
+        for (const char* name : {"menu_dialog", "setting_dialog", "exit_dialog", "offer_dialog", "hint_splash"})
+        {
+            CBaseGui* dialog = g_GuiManager.FindControl(2, name);
+            ASSERT_NE(dialog, nullptr) << name;
+            dialog->SetVisible(false);
+            dialog->SetEnabled(false);
+        }
+    }
+    CBaseGui* Find(const char* name) { return CGameControlCenter::FindGameGui(name); }
+
+    template <int Id>
+    static void Record(uintptr_t, void* listener)
+    {
+        static_cast<HudButtonsTest*>(listener)->events.push_back(Id);
+    }
+
+    Engine* engine = nullptr;
+    ScratchFolder folder;
+    TGameParams savedParams;
+    std::string resources;
+    CProfile* profile = nullptr;
+    CGameControlCenter controller;
+    std::vector<int> events;
+};
+
+TEST_F(HudButtonsTest, LockingTheHudHidesItsPartsAndUnlockingGivesThemBack)
+{
+    Load(true);
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 26, reinterpret_cast<uintptr_t>(&controller), this, &Record<26>, false);
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 27, reinterpret_cast<uintptr_t>(&controller), this, &Record<27>, false);
+    CBaseGui* skip = Find("SkipMiniWindowBtn");
+    ASSERT_NE(skip, nullptr);
+
+    controller.SetHudLocked(true);
+    EXPECT_TRUE(g_HudLocked);
+    EXPECT_FALSE(g_StaticInventoryShown);
+    EXPECT_FALSE(g_RightMenu->IsVisible(false)) << "a menu without a slide offset is hidden";
+    EXPECT_FALSE(g_RightMenu->IsEnabled());
+    EXPECT_FALSE(skip->IsVisible(false));
+    EXPECT_FALSE(skip->IsEnabled());
+
+    controller.SetHudLocked(false);
+    EXPECT_FALSE(g_HudLocked);
+    EXPECT_TRUE(g_StaticInventoryShown);
+    EXPECT_TRUE(g_RightMenu->IsVisible(false));
+    EXPECT_TRUE(g_RightMenu->IsEnabled());
+    EXPECT_FALSE(skip->IsVisible(false)) << "the skip button comes back with its window, not with the HUD";
+    EXPECT_EQ(events, (std::vector<int>{26, 27}));
+}
+
+TEST_F(HudButtonsTest, MiniGameButtonsAreEnabledTogetherAndOnlyWithTheRightMenu)
+{
+    Load(true);
+    CBaseGui* info = Find("MiniGameInfo");
+    CBaseGui* reset = Find("MiniGameReset");
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(info->parent, g_RightMenu) << "found among the menu's children first";
+
+    CGameControlCenter::EnableMiniGameButtons(false);
+    EXPECT_FALSE(info->IsEnabled());
+    EXPECT_FALSE(reset->IsEnabled());
+    EXPECT_FALSE(CGameControlCenter::AreMiniGameButtonsEnabled());
+    reset->SetEnabled(true);
+    EXPECT_TRUE(CGameControlCenter::AreMiniGameButtonsEnabled()) << "one enabled button is enough";
+    CGameControlCenter::EnableMiniGameButtons(true);
+    EXPECT_TRUE(info->IsEnabled());
+
+    CBaseGui* menu = g_RightMenu;
+    g_RightMenu = nullptr;
+    EXPECT_FALSE(CGameControlCenter::AreMiniGameButtonsEnabled());
+    CGameControlCenter::EnableMiniGameButtons(false);
+    EXPECT_TRUE(info->IsEnabled()) << "nothing happens without the right-hand menu";
+    g_RightMenu = menu;
+}
+
+TEST_F(HudButtonsTest, ShowMoveLocationStaysDisabledWithoutAPassageToShow)
+{
+    Load(false);
+    CBaseGui* button = Find("ShowMoveLocation");
+    ASSERT_NE(button, nullptr);
+    ScriptedGame game;
+    TGame desc;
+    desc.game_type = 0; // a hidden-object game keeps a find list
+    game.SetDescription(&desc);
+    TGame location;
+    location.game_type = 77;
+    location.Location = true;
+    ScriptedGame plain;
+    plain.SetDescription(&location);
+    const struct
+    {
+        const char* what;
+        CBaseGame* main;
+        bool windowOpen;
+    } cases[] = {
+        {"no main game", nullptr, false},
+        {"a mini window is open", &plain, true},
+        {"the main game keeps a find list", &game, false},
+        {"no sub-game entry leads anywhere", &plain, false},
+    };
+    for (const auto& c : cases)
+    {
+        button->SetEnabled(true);
+        g_MainGame = c.main;
+        g_MiniWindowOpen = c.windowOpen;
+        controller.UpdateShowMoveLocation();
+        EXPECT_FALSE(button->IsEnabled()) << c.what;
+    }
+}
+
+TEST_F(HudButtonsTest, PauseLastsUntilTheLastPauseDialogCloses)
+{
+    Load(false);
+    CBaseGui* menu = Find("menu_dialog");
+    CBaseGui* settings = Find("setting_dialog");
+    EXPECT_FALSE(CGameControlCenter::IsPauseDialogShown());
+    menu->SetEnabled(true);
+    EXPECT_TRUE(CGameControlCenter::IsPauseDialogShown()) << "the enabled flag counts, not the visibility";
+    menu->SetEnabled(false);
+    Find("offer_dialog")->SetEnabled(true);
+    EXPECT_FALSE(CGameControlCenter::IsPauseDialogShown()) << "the offer pauses but is not asked for";
+
+    controller.OnPauseDialogOpened(menu);
+    EXPECT_TRUE(engine->Timer_IsPaused(0));
+    settings->SetVisible(true);
+    controller.OnPauseDialogClosed(menu);
+    EXPECT_TRUE(engine->Timer_IsPaused(0)) << "the settings opened from the menu still show";
+    settings->SetVisible(false);
+    controller.OnPauseDialogClosed(settings);
+    EXPECT_FALSE(engine->Timer_IsPaused(0));
+}
+
+TEST_F(HudButtonsTest, TheLookupRemembersMissesUntilTheCacheIsEmptied)
+{
+    Load(false);
+    EXPECT_EQ(Find(""), nullptr);
+    EXPECT_EQ(Find("later_control"), nullptr);
+    CBaseGui* skip = Find("SkipMiniWindowBtn");
+    ASSERT_NE(skip, nullptr);
+    const std::string name = skip->name;
+    skip->name = "later_control";
+    EXPECT_EQ(Find("later_control"), nullptr) << "a miss is kept";
+    CGameControlCenter::ClearGameGuiCache();
+    EXPECT_EQ(Find("later_control"), skip);
+    skip->name = name;
+}
+
+TEST_F(HudButtonsTest, TheHintButtonDoesNothingWhileTheHintSplashShows)
+{
+    Load(false);
+    g_HintCharge = 25.0f;
+    Find("hint_splash")->SetVisible(true);
+    controller.OnHintButton();
+    EXPECT_EQ(g_HintCharge, 25.0f);
+    Find("hint_splash")->SetVisible(false);
+    controller.OnHintButton();
+    EXPECT_EQ(g_HintCharge, 0.0f) << "the recharge starts over";
+    g_HintCharge = 0.0f;
+}
+
+TEST_F(HudButtonsTest, SwitchingPlayersEntersThePendingGameOnceAndSharesTheNotebook)
+{
+    ScriptedGame game;
+    g_MainGame = &game;
+    g_GameParams.common_notebook = true;
+    TSaveLocation& save = profile->m_SaveLocation;
+    save.m_CurrentPlayer = 0;
+    save.m_PlayerGame1 = 4;
+    save.m_PlayerValue1 = 9;
+    save.m_NotebookEntries[0] = {1, 2};
+    save.m_NotebookEntries[1] = {3, 1};
+
+    controller.SwitchPlayer(0);
+    EXPECT_FALSE(g_PlayerChangePending) << "the current player is no switch";
+
+    controller.SwitchPlayer(1);
+    EXPECT_EQ(controller.m_NextGame, 9);
+    EXPECT_EQ(save.m_PlayerValue1, -1) << "the pending game is entered once";
+    EXPECT_EQ(controller.m_FlowState, 10);
+    EXPECT_EQ(save.m_CurrentPlayer, 1);
+    EXPECT_EQ(save.m_LastPlayer, 1);
+    EXPECT_EQ(g_CurrentPlayer, 1);
+    EXPECT_TRUE(g_PlayerChangePending);
+    EXPECT_EQ(save.m_NotebookEntries[0], (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(save.m_NotebookEntries[1], (std::vector<int32_t>{3, 1, 2}));
+
+    controller.SwitchPlayer(0);
+    controller.SwitchPlayer(1);
+    EXPECT_EQ(controller.m_NextGame, 4) << "then the player's stored game";
+}
+
+TEST_F(HudButtonsTest, GlobalObjectFindsKeepTheCompleteObjectsAndTheirCounts)
+{
+    EXPECT_FALSE(controller.LoadGlobalObjectFinds(nullptr));
+    EXPECT_FALSE(controller.LoadGlobalObjectFinds(folder.File("missing.xml").c_str()));
+    EXPECT_FALSE(controller.LoadGlobalObjectFinds(folder.Write("other.xml", "<Other/>").c_str()));
+    profile->m_SaveLocation.m_TextC = "3|1";
+    const std::string path = folder.Write(
+        "finds.xml", "<Global_Objects>"
+                     "<Object><name>coin</name><name_render>Coins</name_render><font>f.fnt</font><pos_x>5.5</pos_x>"
+                     "<pos_y>7</pos_y></Object>"
+                     "<Object><name>gem</name><name_render>Gems</name_render></Object>"
+                     "<Object><name>key</name><name_render>Keys</name_render><font>f.fnt</font></Object>"
+                     "</Global_Objects>");
+    EXPECT_FALSE(controller.LoadGlobalObjectFinds(path.c_str())) << "an object without a font";
+    ASSERT_EQ(controller.m_GlobalObjectFinds.size(), 2u) << "the objects after it are still read";
+    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->name, "coin");
+    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->text, L"Coins");
+    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->x, 5.5f);
+    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->count, 3);
+    EXPECT_EQ(controller.m_GlobalObjectFinds[1]->name, "key");
+    EXPECT_EQ(controller.m_GlobalObjectFinds[1]->count, 0) << "text after the last bar is not read";
+
+    controller.CountGlobalObjectFind("key");
+    controller.CountGlobalObjectFind("ke");
+    EXPECT_TRUE(controller.StoreGlobalObjectCounts());
+    EXPECT_EQ(profile->m_SaveLocation.m_TextC, "3|1|");
+    controller.ReleaseHud();
+    EXPECT_TRUE(controller.StoreGlobalObjectCounts());
+    EXPECT_EQ(profile->m_SaveLocation.m_TextC, "");
+}
+
+TEST_F(HudButtonsTest, AnEarthquakeOfNoStrengthEndsAtTheNextUpdate)
+{
+    g_SceneCamera.offsetX = 12.0f;
+    g_SceneCamera.offsetY = -3.0f;
+    controller.StartEarthquake(0.0f);
+    EXPECT_TRUE(g_EarthquakeActive);
+    g_SceneCamera.offsetX = 40.0f;
+    controller.StartEarthquake(5.0f);
+    EXPECT_EQ(controller.m_ShakeStrength, 0.0f) << "a second start is ignored";
+    controller.UpdateEarthquake(0.0f);
+    EXPECT_FALSE(g_EarthquakeActive);
+    EXPECT_EQ(g_SceneCamera.offsetX, 12.0f) << "the offset saved at the start comes back";
+    EXPECT_EQ(g_SceneCamera.offsetY, -3.0f);
+    EXPECT_TRUE(controller.m_ShakeRestoreScale);
+}
+
+TEST_F(HudButtonsTest, AStrongEarthquakeSwingsTowardATargetOnTheSideOfItsDirection)
+{
+    controller.m_ShakeDirY = false;
+    controller.StartEarthquake(5.0f);
+    controller.UpdateEarthquake(0.0f);
+    EXPECT_TRUE(g_EarthquakeActive);
+    EXPECT_TRUE(controller.m_ShakeMovingX);
+    EXPECT_TRUE(controller.m_ShakeMovingY);
+    EXPECT_GE(controller.m_ShakeTargetX, 2.3f);
+    EXPECT_LE(controller.m_ShakeTargetX, 7.7f);
+    EXPECT_LE(controller.m_ShakeTargetY, -2.3f);
+    EXPECT_GE(controller.m_ShakeTargetY, -7.7f);
+}
+
+TEST_F(HudButtonsTest, ScrollWindowAndGameQuestions)
+{
+    EXPECT_TRUE(CGameControlCenter::CurrentGameHasNoBoardLayout());
+    EXPECT_FALSE(CGameControlCenter::CurrentGameUsesBoardLayout());
+    EXPECT_FALSE(CGameControlCenter::DoesCurrentGameConsumeClick());
+    float snap = 0.0f;
+    EXPECT_FALSE(CGameControlCenter::GetCurrentGameScrollSnap(&snap));
+    EXPECT_FALSE(CGameControlCenter::IsObjectOnCurrentFindList(nullptr));
+    EXPECT_FALSE(CGameControlCenter::IsInScrollWindow(engVector(0.0f, 0.0f)));
+
+    ScriptedGame game;
+    TGame desc;
+    desc.back_width = 1500.0f;
+    game.SetDescription(&desc);
+    g_MainGame = &game;
+    g_GameParams.default_window_width = 1024;
+    g_SceneCamera.offsetX = 100.0f;
+    // The window is half the back width when the screen is narrower: 100 .. 850.
+    const struct
+    {
+        float x;
+        bool inside;
+    } cases[] = {{99.9f, false}, {100.0f, true}, {850.0f, true}, {850.1f, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CGameControlCenter::IsInScrollWindow(engVector(c.x, 0.0f)), c.inside) << c.x;
+    g_GameParams.default_window_width = 1600;
+    EXPECT_TRUE(CGameControlCenter::IsInScrollWindow(engVector(1600.0f, 0.0f)));
+}
+} // namespace
+
+namespace
+{
+TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFrame)
+{
+    TGame desc;
+    controller.m_BackSoundsGame = &desc;
+    controller.UpdateBackSounds(0.1f);
+    EXPECT_EQ(controller.m_BackSoundIndex, -1) << "an empty list chooses nothing";
+
+    desc.SoundsBack.sounds.resize(1);
+    desc.SoundsBack.sounds[0].name = "no_such_sound";
+    g_BackSoundPause = 0.0f;
+    g_BackSoundPlaying = false;
+    controller.UpdateBackSounds(0.1f);
+    EXPECT_EQ(controller.m_BackSoundIndex, 0);
+    EXPECT_EQ(g_BackSoundPause, 0.0f) << "a pause between 0 and 0";
+    EXPECT_FALSE(g_BackSoundPlaying) << "not in the frame it was chosen in";
+    controller.UpdateBackSounds(0.1f);
+    EXPECT_TRUE(g_BackSoundPlaying);
+    EXPECT_TRUE(desc.SoundsBack.sounds[0].started);
+
+    controller.StopBackSounds();
+    EXPECT_EQ(controller.m_BackSoundsGame, nullptr);
+    EXPECT_EQ(controller.m_BackSoundIndex, -1);
+    g_BackSoundPlaying = false;
+    g_BackSoundPause = 0.0f;
+}
+} // namespace
