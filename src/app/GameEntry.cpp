@@ -2,6 +2,7 @@
 
 #include "app/CCursorTable.h"
 #include "app/CDebugInfo.h"
+#include "app/CGameServices.h"
 #include "app/CGuiGameLink.h"
 #include "flow/SceneTypes.h"
 #include "app/CSaveGameHost.h"
@@ -385,6 +386,7 @@ bool RunGame()
     SetSceneView(&g_SceneCamera);
     SetDesignMouseSource(&GetDesignMousePos);
     CGuiGameLink::Install();
+    CGameServices::Install();
     InstallUpperControlClasses();
     RegisterSceneTypes();
     InstallSceneSeams();
@@ -463,6 +465,7 @@ void ShutdownGame()
     g_SceneDrawQueue.registry = nullptr;
     SetSceneView(nullptr);
     SetDesignMouseSource(nullptr);
+    CGameServices::Uninstall();
     CGuiGameLink::Uninstall();
     UninstallSceneSeams();
     UninstallUpperControlClasses();

@@ -1,20 +1,48 @@
+// CBaseGame: construction, destruction, Init, description and parameters. The other topics:
+// _Frame.cpp (update steps, drawing, hit tests, move effects), _Inventory.cpp (hand-over),
+// _FindList.cpp, _Records.cpp (object records, collections, achievements), _Prompts.cpp,
+// _SubGames.cpp (sub-games and queries).
 #include "games/CBaseGame.h"
 
+#include "games/GamePanels.h"
+#include "games/TNineSliceBox.h"
 #include "games/hidden/CParticleHint.h"
+#include "hud/inventory/CMultiElement.h"
+#include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "gui/CBaseGui.h"
+#include "gui/CBaseListBox.h"
+#include "gui/CGuiManager.h"
+#include "gui/IGuiGameLink.h"
+#include "gui/MessageNames.h"
+#include "media/CAnimationManager.h"
+#include "media/CParticleManager.h"
+#include "media/CSpriteEffect.h"
+#include "data/Msg.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
 #include "data/TSaveSubLocation.h"
 #include "data/XmlDocuments.h"
+#include "shell/CSoundManager.h"
+#include "shell/ShellHelpers.h"
 #include "engine/CSprite.h"
-#include "media/CSpriteEffect.h"
+#include "engine/EngineRef.h"
+#include "engine/engParse.h"
 
-#include <cmath>
-#include <utility>
+#include <algorithm>
 
 namespace
 {
-constexpr int kObjectFlyEnd = 3;
+constexpr int kPlayScreen = 2;
+
+void SendToControl(const char* name, int code)
+{
+    if (CBaseGui* control = GuiGameLink().FindGameGui(name))
+    {
+        const Msg message(code);
+        control->HandleMessage(&message);
+    }
+}
 } // namespace
 
 CBaseGame::CBaseGame()
@@ -24,56 +52,119 @@ CBaseGame::CBaseGame()
     m_SceneHint->Create();
     m_InventoryHint = new CParticleHint(this, g_GameParams.particle_hint_inventory.c_str());
     m_InventoryHint->Create();
+    m_HintEmitters[0] = g_ParticleManager.CreateEmitter("Get_Hint");
+    m_HintEmitters[1] = g_ParticleManager.CreateEmitter("Get_Hint");
+    m_Blackout = new CSprite(nullptr, 0.0f, 0.0f, g_GameParams.DesignWidth, g_GameParams.DesignHeight);
+    m_Blackout->SetVertexColor(0u, -1);
 }
 
 CBaseGame::~CBaseGame()
 {
+    if (m_Initialised)
+    {
+        PauseListedSounds(false);
+        const std::string inventory = GetGameParam("inventory");
+        if (inventory == "on")
+            SendToControl("toolbar_panel", GBM_HIDE);
+        else if (inventory == "off")
+            SendToControl("toolbar_panel", GBM_VISIBLE);
+        if (GetGameParam("block_drag") == "on")
+        {
+            if (CMultiElement* panel = FindInventoryPanel())
+                panel->SetPickingBlocked(false);
+        }
+    }
     if (m_SceneHint)
         m_SceneHint->Release();
     if (m_InventoryHint)
         m_InventoryHint->Release();
     delete m_SceneHint;
     delete m_InventoryHint;
+    m_SceneHint = m_InventoryHint = nullptr;
+    m_BackSprite = m_ForeSprite = m_ViewForeSprite = m_ViewBackSprite = nullptr;
+    g_AnimationManager.Destroy(&m_ExitArrowAnim, false);
+    for (int& emitter : m_HintEmitters)
+        g_ParticleManager.DestroyEmitter(&emitter);
+    FinishPendingMoves();
     delete m_Blackout;
+    delete m_FrameObject;
+    // The flights still in the air are the game's own: they go with it.
     ClearFlights();
 }
 
 bool CBaseGame::Init()
 {
-    return true;
-}
+    if (m_ExitArrowAnim == -1 && m_Desc)
+        m_ExitArrowAnim = g_AnimationManager.Create(m_Desc->anim_translate_arrow.c_str());
+    g_AnimationManager.Play(m_ExitArrowAnim, false, false, false);
 
-int CBaseGame::Update(float dt)
-{
-    m_ElapsedTime += dt;
-    m_GameTime += dt;
-    return 0;
-}
-
-void CBaseGame::UpdateAlways(float dt)
-{
-    for (CSpriteEffect* flight : m_Flights)
-        flight->Update(dt);
-    for (;;)
+    PauseListedSounds(true);
+    m_FindCount = GetGameParamInt("find_count");
+    if (m_FindCount < 0)
     {
-        CSpriteEffect* finished = nullptr;
-        for (CSpriteEffect* flight : m_Flights)
+        EngineLog("CBaseGame::Init game_n=%d find_count %d read as 0", GetGameNumber(), m_FindCount);
+        m_FindCount = 0;
+    }
+    m_Money = GetGameParamInt("money");
+    ParsePromptTriggers(GetGameParam("promts"));
+    ParseAchievementConditions(GetGameParam("achievements"));
+
+    IGuiGameLink& link = GuiGameLink();
+    m_RightMenu = link.FindGameGui("right_menu");
+    m_RemainingLabel = m_RightMenu ? m_RightMenu->FindChild("remaining_obj") : nullptr;
+
+    m_ListBox = nullptr;
+    CBaseGui* toolbar = g_GuiManager.FindControl(kPlayScreen, "toolbar_panel");
+    if (!toolbar)
+    {
+        CBaseGui* topRightMenu = g_GuiManager.FindControl(kPlayScreen, "right_menu");
+        toolbar = topRightMenu ? topRightMenu->FindChild("toolbar_panel") : nullptr;
+    }
+    if (toolbar)
+        m_ListBox = dynamic_cast<CBaseListBox*>(toolbar->FindChild("list_game"));
+
+    for (const char* name : {"left_rotate_btn", "right_rotate_btn"})
+    {
+        if (CBaseGui* button = link.FindGameGui(name))
         {
-            if (flight->IsFinished())
+            button->SetVisible(false);
+            button->SetEnabled(false);
+        }
+    }
+    if (m_Desc && m_Desc->no_blackout)
+    {
+        delete m_Blackout;
+        m_Blackout = nullptr;
+    }
+    const std::string inventory = GetGameParam("inventory");
+    if (inventory == "on")
+        SendToControl("toolbar_panel", GBM_VISIBLE);
+    else if (inventory == "off")
+        SendToControl("toolbar_panel", GBM_HIDE);
+    if (GetGameParam("block_drag") == "on")
+    {
+        if (CMultiElement* panel = FindInventoryPanel())
+            panel->SetPickingBlocked(true);
+    }
+    const std::string invisible = GetGameParam("set_invisible");
+    if (!invisible.empty())
+    {
+        std::vector<std::string> names;
+        SplitString(names, invisible, "|");
+        for (auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+        {
+            if (field.m_OwnerGame != this)
+                continue;
+            for (CWorldObject* object : field.m_Objects)
             {
-                finished = flight;
-                break;
+                if (object && std::find(names.begin(), names.end(), object->GetName()) != names.end())
+                    object->SetVisible(false);
             }
         }
-        if (!finished || !FinishProcessToInventory(this, finished))
-            break;
     }
+    m_Initialised = true;
+    return true;
 }
-
-void CBaseGame::RenderLayerRange(int, int) {}
-void CBaseGame::Render() {}
-void CBaseGame::RenderForeground() {}
-void CBaseGame::RenderMiniGameBackground() {}
 
 void CBaseGame::Start(TGame* desc)
 {
@@ -84,21 +175,11 @@ void CBaseGame::Start(TGame* desc)
     m_ElapsedTime = 0.0f;
 }
 
-void CBaseGame::RenderExitArrow() { m_ExitArrowShown = false; }
-void CBaseGame::HideExitArrow(bool hide) { m_ExitArrowShown = !hide; }
-
 std::string CBaseGame::GetBackgroundName()
 {
     if (!m_Desc || m_Desc->Backgrounds.empty())
         return std::string();
     return m_Desc->Backgrounds.front();
-}
-
-int CBaseGame::GetSecondsLeft()
-{
-    const int elapsed = static_cast<int>(m_ElapsedTime);
-    const int left = m_TimeLimitOverride > 0.0f ? static_cast<int>(m_TimeLimitOverride) - elapsed : m_TimeLimit - elapsed;
-    return left < 0 ? 0 : left;
 }
 
 void CBaseGame::SaveState(TSaveSubLocation& record)
@@ -119,48 +200,11 @@ CWorldObject* CBaseGame::GetObjectAt(float x, float y, CBaseGame* game)
     return FindObjectAt(x, y, game, false);
 }
 
-bool CBaseGame::IsInListBox(THidingObjectDesc*) { return false; }
-bool CBaseGame::IsCursorOverGame() { return IsCursorOverGui(); }
-
 void CBaseGame::SetDescription(TGame* desc)
 {
     m_Desc = desc;
     m_IsSubGame = desc && desc->sub_game;
 }
-
-void CBaseGame::RenderDragged()
-{
-    for (CSpriteEffect* flight : m_Flights)
-    {
-        if (!flight->IsFinished())
-            flight->Render(flight->x, flight->y, 0.0f, nullptr, 1.0f, 255.0f);
-    }
-}
-
-int CBaseGame::GetDoneCount() { return 0; }
-
-void CBaseGame::FadeOutHints(float seconds)
-{
-    if (m_SceneHint)
-        m_SceneHint->FadeOut(seconds);
-    if (m_InventoryHint)
-        m_InventoryHint->FadeOut(seconds);
-}
-
-void CBaseGame::RemoveFromInventory(const std::string&) {}
-void CBaseGame::BuildFindList() {}
-bool CBaseGame::AddFindListEntry(const TFindEntry&) { return false; }
-void CBaseGame::AddListLine(THidingObjectDesc*, CBaseListBox*, int) {}
-
-bool CBaseGame::CountObjectsFor(THidingObjectDesc*, int* count, CBaseGame*)
-{
-    if (count)
-        *count = 0;
-    return false;
-}
-
-int CBaseGame::GetFoundCount(THidingObjectDesc*) { return 0; }
-bool CBaseGame::IsCursorOverGui() { return false; }
 
 int CBaseGame::GetGameNumber() const
 {
@@ -176,80 +220,40 @@ void CBaseGame::SetPromptKey(const std::string& location, int subLocation, int g
 
 std::string CBaseGame::GetGameParam(const std::string& name) const
 {
+    std::vector<std::string> pieces;
     for (const std::string& param : m_Params)
     {
-        const size_t colon = param.find(':');
-        if (colon != std::string::npos && param.compare(0, colon, name) == 0 && colon == name.size())
-            return param.substr(colon + 1);
+        pieces.clear();
+        SplitString(pieces, param, ":");
+        if (pieces.size() >= 2 && pieces[0] == name)
+            return pieces[1];
     }
     return std::string();
 }
 
-bool CBaseGame::FinishProcessToInventory(CBaseGame* game, CSpriteEffect* flight)
+int CBaseGame::GetGameParamInt(const std::string& name) const
 {
-    if (!game || !flight)
-        return false;
-    for (auto it = game->m_Flights.begin(); it != game->m_Flights.end(); ++it)
+    const std::string text = GetGameParam(name);
+    if (text.empty())
+        return 0;
+    const TEngParsedInt parsed = engParseInteger(text, 10, INT32_MIN, INT32_MAX);
+    if (!parsed.digits || parsed.overflowed)
+        EngineLog("CBaseGame::GetGameParamInt game_n=%d %s:%s is not a number; read as %d", GetGameNumber(),
+                  name.c_str(), text.c_str(), static_cast<int>(parsed.value));
+    return static_cast<int>(parsed.value);
+}
+
+void CBaseGame::PauseListedSounds(bool pause)
+{
+    std::vector<std::string> sounds;
+    SplitString(sounds, GetGameParam("pause_sounds"), ";");
+    for (const std::string& sound : sounds)
     {
-        if (*it == flight)
-        {
-            game->m_Flights.erase(it);
-            break;
-        }
-    }
-    const std::string name = flight->name;
-    delete flight;
-    g_WorldObjectRegistry.SendObjectEvent(kObjectFlyEnd, name, std::string());
-    return true;
-}
-
-void CBaseGame::FinishProcessToInventory()
-{
-    while (!m_Flights.empty())
-        FinishProcessToInventory(this, m_Flights.front());
-}
-
-void CBaseGame::ClearFlights()
-{
-    while (!m_Flights.empty())
-    {
-        CSpriteEffect* flight = m_Flights.back();
-        m_Flights.pop_back();
-        delete flight;
-    }
-}
-
-void CBaseGame::AddFlight(CSpriteEffect* flight)
-{
-    if (flight)
-        m_Flights.push_back(flight);
-}
-
-void CBaseGame::CompletePendingFlight(const std::string& name)
-{
-    for (CSpriteEffect* flight : m_Flights)
-    {
-        if (flight->name == name)
-        {
-            FinishProcessToInventory(this, flight);
-            return;
-        }
-    }
-}
-
-void CBaseGame::RefreshFindList() {}
-bool CBaseGame::GiveAchievement(const std::string&, int) { return false; }
-bool CBaseGame::HasFindList() const { return DescHasFindList(m_Desc); }
-
-bool DescHasFindList(const TGame* desc)
-{
-    if (!desc || desc->Location)
-        return false;
-    switch (desc->game_type)
-    {
-    case 0: case 3: case 4: case 6: case 8: case 43: case 157: case 2000:
-        return true;
-    default:
-        return desc->sub_game;
+        if (sound.empty())
+            continue;
+        if (pause)
+            g_SoundManager.PauseSound(sound);
+        else
+            g_SoundManager.ResumeSound(sound);
     }
 }

@@ -257,6 +257,8 @@ public:
     void ClearFlights();
     // 1 match-3, 2 the XO games (also while the main game is one), else 0.
     int GetInventoryKind() const;
+    // GetInventoryKind of the game; without a game 2 while the main game is an XO game, else 0.
+    static int InventoryKindOf(CBaseGame* game);
     // The flights: the game owns each flight handed to it.
     void AddFlight(CSpriteEffect* flight);
     bool FlightsEmpty() const { return m_Flights.empty(); }
@@ -403,6 +405,10 @@ private:
     // "inventory" / "block_drag" were applied by Init and are undone by the destructor.
     bool m_Initialised = false;
 };
+
+// The description type of the object found last; the hidden-object game sets it, a finished
+// find-list refresh clears it.
+extern std::string g_LastFoundType;
 
 // The sub-game and query helpers the controller, the toolbar and the hidden-object game share.
 // True when the description keeps a find list (not a Location; types 0, 3, 4, 6, 8, 43, 157,

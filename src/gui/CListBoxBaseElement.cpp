@@ -72,6 +72,8 @@ void CListBoxBaseElement::CopyFrom(const CListBoxBaseElement& other)
     number = other.number;
     value = other.value;
     description = other.description;
+    style = other.style;
+    done = other.done;
     children.clear();
     children.reserve(other.children.size());
     for (const auto& child : other.children)

@@ -68,6 +68,8 @@ public:
     float textOffsetY = 0.0f;
     bool active = true; // inactive rows take the "alpha_word" alpha and play their animation
     bool holdAnimationAtEnd = false;
+    std::string style;  // the row's style name (a find list's rows: "list_line")
+    bool done = false;  // the row's objects are all found; drawn as done
     float alpha = 255.0f;
     int emitter = -1;
     CEngineFont* engineFont = nullptr; // not owned; the stamp's override for this row

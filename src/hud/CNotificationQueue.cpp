@@ -18,3 +18,8 @@ void CNotificationQueue::PostResource(const std::string& name, int count)
 {
     m_Pending.push_back(TNotification{name, count});
 }
+
+void CNotificationQueue::PostAchievement(const std::string& name)
+{
+    m_Pending.push_back(TNotification{name, 0});
+}

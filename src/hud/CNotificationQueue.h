@@ -1,5 +1,5 @@
-// The notification queue: the notices posted (obtained resources), kept in order. Nothing
-// shows or removes them: there are no notice dialogs, so they wait in the queue.
+// The notification queue: the notices posted (obtained resources, achievements), kept in
+// order. Nothing shows or removes them: there are no notice dialogs, so they wait in the queue.
 #pragma once
 
 #include <deque>
@@ -22,6 +22,8 @@ public:
     // Does nothing; posted notices stay pending.
     void Update(float dt);
     void PostResource(const std::string& name, int count);
+    // An awarded achievement waits in the queue like the other notices (count 0).
+    void PostAchievement(const std::string& name);
 
     std::deque<TNotification> m_Pending;
     bool m_Started = false;

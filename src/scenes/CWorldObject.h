@@ -227,6 +227,9 @@ public:
     bool enabled = true;
     int currentState = 0;
     float waitTimer = 999999.0f;
+    int windowCategory = 0;  // matched against a sub-game window's category_mutex
+    int groupLink = 0;       // positive while the object belongs to an object group
+    bool linked = false;     // a sub-game entry of the running game opens from this object
     float autoSwapTimer = 0.0f;
     int previousState = -1;
     float alpha = 255.0f;

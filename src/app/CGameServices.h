@@ -1,0 +1,18 @@
+// CGameServices: the games' services of the program: the achievement table and the cursor
+// table. Install puts it in place at start-up, Uninstall takes it away.
+#pragma once
+
+#include "games/IGameServices.h"
+
+class CGameServices final : public IGameServices
+{
+public:
+    bool RegisterAchievement(const std::string& name) override;
+    int GetAchievementCount(const std::string& name) override;
+    bool HasAchievementEntry(const std::string& name) override;
+    int FindCursor(const std::string& name) override;
+    void SetCurrentCursor(int index) override;
+
+    static void Install();
+    static void Uninstall();
+};

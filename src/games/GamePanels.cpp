@@ -1,0 +1,27 @@
+#include "games/GamePanels.h"
+
+#include "games/CBaseGame.h"
+#include "gui/CGuiManager.h"
+#include "hud/inventory/CMultiElement.h"
+#include "scenes/SceneGlobals.h"
+
+namespace
+{
+constexpr int kPlayScreen = 2;
+} // namespace
+
+CBaseGui* FindToolbarPanel()
+{
+    if (CBaseGui* panel = g_GuiManager.FindControl(kPlayScreen, "toolbar_panel"))
+        return panel;
+    CBaseGui* rightMenu = g_GuiManager.FindControl(kPlayScreen, "right_menu");
+    return rightMenu ? rightMenu->FindChild("toolbar_panel") : nullptr;
+}
+
+CMultiElement* FindInventoryPanel()
+{
+    if (g_MainGame && g_MainGame->UsesBoardLayout())
+        return dynamic_cast<CMultiElement*>(g_GuiManager.FindControl(kPlayScreen, "inventory"));
+    CBaseGui* toolbar = FindToolbarPanel();
+    return toolbar ? dynamic_cast<CMultiElement*>(toolbar->FindChild("inventory")) : nullptr;
+}

@@ -1,0 +1,33 @@
+// What the games need from the layers beside and above them: the achievement table and the
+// score counter (extras/), the cursor table (app/). The program installs one at start-up;
+// until then nothing is there: no achievement is accepted, no cursor name is known, and the
+// requests do nothing.
+#pragma once
+
+#include <string>
+
+class IGameServices
+{
+public:
+    virtual ~IGameServices() = default;
+
+    // The achievement table counts one more award; true when it is new for the profile (or
+    // repeatable). False for a name the table does not hold.
+    virtual bool RegisterAchievement(const std::string&) { return false; }
+    virtual int GetAchievementCount(const std::string&) { return 0; }
+    // True when the table has a presentation record of that name.
+    virtual bool HasAchievementEntry(const std::string&) { return false; }
+    // The score counter keeps the bonus of a completed collection.
+    virtual void SetObjectBonus(int) {}
+
+    // Index of a cursor name in the cursor table; -1 when it is not there.
+    virtual int FindCursor(const std::string&) { return -1; }
+    virtual void SetCurrentCursor(int) {}
+    // The shell draws the system cursor (true) or the custom one.
+    virtual void SetCursorDrawing(bool) {}
+};
+
+// The installed services, or the empty ones; never null.
+IGameServices& GameServices();
+// Null installs the empty services again. The services are not owned.
+void SetGameServices(IGameServices* services);
