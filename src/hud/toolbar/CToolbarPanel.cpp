@@ -103,6 +103,21 @@ bool Shown(const CBaseGui* control)
 }
 } // namespace
 
+void CToolbarPanel::Slide(CBaseGui* panel, bool toClosed, bool instantly)
+{
+    if (!panel)
+        return;
+    panel->StartSlide(toClosed, instantly);
+    if (!instantly || panel->slideState == 0)
+        return;
+    // The base's instant move steps by the frame time, which is 0 before the first frame.
+    engVector target = panel->homePos;
+    if (toClosed)
+        target += engVector(panel->deltaSecond.x, panel->deltaSecond.y);
+    panel->SetPos(target);
+    panel->slideState = 0;
+}
+
 // ---- lifecycle ----------------------------------------------------------------------------
 
 CToolbarPanel::~CToolbarPanel()
@@ -263,7 +278,7 @@ void CToolbarPanel::ClosePanel(int which, bool instantly)
         return;
     if (!panel->IsAtShownPosition())
     {
-        panel->StartSlide(true, instantly);
+        Slide(panel, true, instantly);
         if (IInventoryGame::Current().IsGameStarted() && !instantly && panel->IsVisible() &&
             !g_SoundManager.IsPlaying("close_inventory"))
             g_SoundManager.Play("close_inventory", false);
@@ -279,10 +294,10 @@ void CToolbarPanel::OpenPanel(int which, bool instantly)
     if (locked)
     {
         if (which != PanelInventory)
-            panel->StartSlide(false, true);
+            Slide(panel, false, true);
         return;
     }
-    panel->StartSlide(false, instantly);
+    Slide(panel, false, instantly);
 }
 
 void CToolbarPanel::OpenPanelUnlocked(int which, bool instantly)

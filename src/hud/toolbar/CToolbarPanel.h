@@ -88,6 +88,8 @@ public:
     bool lockPending = false;
 
 private:
+    // StartSlide toward the closed (true) or open place; instantly lands there now.
+    static void Slide(CBaseGui* panel, bool toClosed, bool instantly);
     void UpdateHoverOpen();
     void ShowInventoryView();
     void ShowFindListView();
