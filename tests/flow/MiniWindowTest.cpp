@@ -105,11 +105,12 @@ class MiniWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(g_EngineImpl, nullptr) << "another engine is alive";
-        g_EngineImpl = &engine;
-        g_EngineRefCount = 1;
-        engine.System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
-        engine.Gfx_SetDevice(&device);
+        // An engine another test left alive is shared; it gets the null device for the test.
+        engine = AcquireEngine(ENGINE_VERSION);
+        ASSERT_NE(engine, nullptr);
+        engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+        previousDevice = engine->Gfx_GetDevice();
+        engine->Gfx_SetDevice(&device);
         savedParams = g_GameParams;
         const char* old = std::getenv("XDG_DATA_HOME");
         hadData = old != nullptr;
@@ -174,9 +175,9 @@ protected:
             unsetenv("XDG_DATA_HOME");
         ResetGamePath();
         g_GameParams = savedParams;
-        engine.System_SetText(ENGINE_LOG_FILE, nullptr);
-        g_EngineImpl = nullptr;
-        g_EngineRefCount = 0;
+        engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+        engine->Gfx_SetDevice(previousDevice);
+        engine->System_DropReference();
     }
 
     std::vector<TGame>& Games() { return g_CurrentLocation.Location[0].Games; }
@@ -225,7 +226,8 @@ protected:
         return path;
     }
 
-    Engine_Impl engine;
+    Engine* engine = nullptr;
+    EngineDeviceHandle previousDevice = nullptr;
     NullGfxDevice device;
     ScratchFolder folder;
     TGameParams savedParams;
