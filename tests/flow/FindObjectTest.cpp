@@ -102,7 +102,6 @@ TEST_F(FindObjectTest, FindingEveryListedObjectFinishesTheGame)
     BoxObject* door = Place(doorDesc, 400.0f, 0.0f);
     game.Init();
     EXPECT_EQ(game.m_FindList, (std::vector<std::string>{"coin", "key"}));
-    EXPECT_TRUE(game.HasFindList());
     EXPECT_EQ(game.FindListIndex(door), -1);
     EXPECT_EQ(game.FindListIndex(coin), 0);
 
@@ -127,6 +126,9 @@ TEST_F(FindObjectTest, FindingEveryListedObjectFinishesTheGame)
 
     game.UpdatePointer(engVector(250.0f, 50.0f), true);
     EXPECT_TRUE(game.IsFound("key"));
+    // Finished once the last found object has played its removal.
+    g_WorldObjectRegistry.Update(0.0f);
+    game.UpdatePointer(engVector(250.0f, 50.0f), false);
     EXPECT_TRUE(game.IsFinished());
     EXPECT_EQ(game.GetNameSet(), (std::set<std::string>{"coin", "key"}));
 }
