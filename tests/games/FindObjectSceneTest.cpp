@@ -383,3 +383,54 @@ TEST_F(FindObjectSceneTest, ReturnTextIsReadOnlyForAGameThatIsNoSubGame)
     g_WorldObjectRegistry.ClearDescriptions();
 }
 } // namespace
+
+namespace
+{
+// Scene files of other games read without creating objects: their fields, the cache that parses a
+// file once, the top scene of word games, and files that give nothing.
+TEST(GameSceneFilesTest, SceneFilesAreReadOnceAndBadFilesGiveNothing)
+{
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder(folder.Path());
+    ClearGameSceneCache();
+    const std::string scene = "<Scene><fields size=\"1\"><field><index>0</index><objects size=\"1\">"
+                              "<object><name>gate</name><current_state>1</current_state></object>"
+                              "</objects></field></fields></Scene>";
+    folder.Write("a.xml", scene);
+    folder.Write("top.xml", scene);
+    folder.Write("words.xml", "<TWordsDesc/>");
+    folder.Write("other.xml", "<Level/>");
+    folder.Write("broken.xml", "<Scene><fields");
+
+    TGame game;
+    game.path = "a.xml";
+    std::vector<TWorldField> fields;
+    ASSERT_TRUE(LoadGameScene(&game, &fields));
+    ASSERT_EQ(fields.size(), 1u);
+    ASSERT_EQ(fields[0].objects.size(), 1u);
+    EXPECT_EQ(fields[0].objects[0].current_state, 1);
+    // Changed on disk, the file is still described as first read.
+    folder.Write("a.xml", "<Scene/>");
+    fields.clear();
+    ASSERT_TRUE(LoadGameScene(&game, &fields));
+    EXPECT_EQ(fields.size(), 1u);
+
+    game.path = "words.xml";
+    game.path_top = "top.xml";
+    fields.clear();
+    EXPECT_TRUE(LoadGameScene(&game, &fields)) << "a word game is described by its top scene";
+    EXPECT_EQ(fields.size(), 1u);
+
+    for (const char* path : {"other.xml", "broken.xml", "missing.xml", ""})
+    {
+        SCOPED_TRACE(path);
+        game.path = path;
+        game.path_top.clear();
+        std::vector<TWorldField> untouched(2);
+        EXPECT_FALSE(LoadGameScene(&game, &untouched));
+        EXPECT_EQ(untouched.size(), 2u);
+    }
+    EXPECT_FALSE(LoadGameScene(nullptr, &fields));
+    ClearGameSceneCache();
+}
+} // namespace
