@@ -177,13 +177,17 @@ TEST_F(FindObjectTest, LandedFlightsLeaveTheListWithTheirLandingEvent)
     waiterDesc->states[0].event_parameters = "coin";
     BoxObject* waiter = Place(waiterDesc, 500.0f, 500.0f);
 
-    // Without a sprite a flight has landed from the start.
+    // Without a sprite a flight has landed from the start; without an inventory panel it waits
+    // in the list until the game is left, which lands it at once.
     auto* landed = new CSpriteEffectCurveFly(nullptr, engVector(), engVector(10.0f, 10.0f), 50.0f, nullptr);
     landed->name = "coin";
     game.AddFlight(landed);
     game.AddFlight(nullptr);
     EXPECT_FALSE(game.FlightsEmpty());
     game.UpdateAlways(0.0f);
+    EXPECT_FALSE(game.FlightsEmpty());
+    EXPECT_EQ(waiter->currentState, 0);
+    game.FinishProcessToInventory();
     EXPECT_TRUE(game.FlightsEmpty());
     EXPECT_EQ(waiter->currentState, 1);
 
