@@ -434,3 +434,43 @@ TEST(GameSceneFilesTest, SceneFilesAreReadOnceAndBadFilesGiveNothing)
     ClearGameSceneCache();
 }
 } // namespace
+
+namespace
+{
+// Each find of a streak scores click_score more than the one before; a bonus object (its
+// hide_object_mutex -1) scores its bonus_score; completion is reported once.
+TEST_F(FindObjectSceneTest, FindsOfAStreakScoreMoreAndCompletionIsReportedOnce)
+{
+    game->m_ClickScore = 10;
+    game->m_Streak = 1;
+    game->m_FindList = {"c1", "c2", "c3", "gem"};
+    int expected = 0;
+    for (const char* name : {"c1", "c2", "c3"})
+    {
+        SCOPED_TRACE(name);
+        BoxObject* coin = Place(MakeDesc(name, "coin", 1));
+        expected += game->m_Streak * 10;
+        EXPECT_TRUE(game->OnObjectFound(coin, true, nullptr, false));
+        EXPECT_EQ(game->m_Score, expected);
+    }
+    EXPECT_EQ(expected, 60);
+    EXPECT_EQ(game->m_FoundCounts["coin"], 3);
+    BoxObject* gem = Place(MakeDesc("gem", "gem", 1));
+    gem->hideObjectMutex = -1;
+    gem->bonusScore = 500;
+    gem->GetDesc()->decor = false;
+    EXPECT_TRUE(game->OnObjectFound(gem, false, nullptr, false));
+    EXPECT_EQ(game->m_Score, 560);
+    EXPECT_EQ(game->m_FoundCount, 4);
+    EXPECT_TRUE(game->IsWon());
+    EXPECT_FALSE(game->OnObjectFound(nullptr, true, nullptr, false));
+
+    // A Location container is never won while saving is on.
+    desc.Location = true;
+    EXPECT_FALSE(game->IsWon());
+    g_SavingDisabled = true;
+    EXPECT_TRUE(game->IsWon());
+    g_SavingDisabled = false;
+    desc.Location = false;
+}
+} // namespace

@@ -337,7 +337,7 @@ bool CFindObject::OnObjectFound(CWorldObject* object, bool force, TSaveSubLocati
     RefreshFindList();
 
     const bool wasCompleted = m_Completed;
-    m_Completed = IsFinished();
+    m_Completed = AreFindEntriesDone(false);
     if (m_Completed && !wasCompleted)
     {
         OnCompleted();
