@@ -4,6 +4,16 @@
 
 bool CSaveGameHost::SavingDisabled() { return g_SavingDisabled; }
 
+int32_t CSaveGameHost::CurrentPlayer() { return g_CurrentPlayer; }
+
+bool CSaveGameHost::FinishingStore() { return g_FinishingStore; }
+
+bool CSaveGameHost::NotLeavingFinishedGame() { return g_NotLeavingFinishedGame; }
+
+bool CSaveGameHost::ReturningFromSubGame() { return ::ReturningFromSubGame; }
+
+bool CSaveGameHost::EnteringSubGame() { return ::EnteringSubGame; }
+
 void InstallSaveGameHost()
 {
     static CSaveGameHost host;

@@ -1,5 +1,6 @@
 // CSaveGameHost: the program's answers to what saving the game state asks of the layers
-// above the profiles. Today only the switch of a run without saving is known; the other
+// above the profiles: the switch of a run without saving, the current player and the game
+// flow's switches around a change of game (all from the controller-wide state). The other
 // queries keep the neutral answers of ISaveGameHost.
 #pragma once
 
@@ -9,6 +10,11 @@ class CSaveGameHost final : public ISaveGameHost
 {
 public:
     bool SavingDisabled() override;
+    int32_t CurrentPlayer() override;
+    bool FinishingStore() override;
+    bool NotLeavingFinishedGame() override;
+    bool ReturningFromSubGame() override;
+    bool EnteringSubGame() override;
 };
 
 // Installs the one host of the process (start-up).

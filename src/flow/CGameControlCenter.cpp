@@ -27,6 +27,8 @@
 #include "data/FlowNames.h"
 #include "data/TGameParams.h"
 #include "data/TSaveLocation.h"
+#include "data/XmlBinding.h"
+#include "data/XmlDocuments.h"
 #include "shell/CRenderTargetList.h"
 #include "shell/CSoundManager.h"
 #include "gui/CLayeredMovie.h"
@@ -231,6 +233,11 @@ void CGameControlCenter::BindControllerControls()
     const float width = g_GameParams.DesignWidth > 0.0f ? g_GameParams.DesignWidth : 1024.0f;
     const float height = g_GameParams.DesignHeight > 0.0f ? g_GameParams.DesignHeight : 768.0f;
     m_MiniFrameTarget = g_RenderTargetList.Create(kMiniFrameTargetName, static_cast<int>(width), static_cast<int>(height), false);
+    // The per-game control states; a file that is missing or does not parse leaves none.
+    m_GameGuiStates.clear();
+    const std::string statesPath = g_RightMenu->GetParam("path_game_gui");
+    if (!statesPath.empty() && !LoadRecordFile(statesPath.c_str(), nullptr, &m_GameGuiStates))
+        m_GameGuiStates.clear();
     g_RightMenu->StartSlide(true, false);
 }
 
@@ -310,7 +317,9 @@ void CGameControlCenter::Release()
     SetHudLocked(false);
     StopBackSounds();
 
-    // Every modal dialog closes at once.
+    // Every modal dialog closes at once; no handler of the controller may start a screen or a
+    // game from their close events now.
+    g_EventDispatcher.RemoveListener(this);
     const std::list<CXDialog*> modal = g_ModalDialogs;
     for (CXDialog* dialog : modal)
     {
