@@ -671,13 +671,8 @@ void CGameControlCenter::OnBlackBlenderBlack()
     switch (g_ControlCenterState)
     {
     case kLeaveToMenu:
-        if (g_MainGame)
-        {
-            g_WorldObjectRegistry.FinishGameActions(g_MainGame);
-            g_MainGame->FinishProcessToInventory();
-            StoreRunningGame(false);
-            m_StoredOnLeave = true;
-        }
+        // The game stays on screen until the menu replaces the scene; the scene's Release
+        // finishes its objects' actions and stores it then.
         if (EngineRef engine; engine)
             engine->Input_SetEnabled(true);
         // The screen stays black until the menu replaces the scene.

@@ -120,10 +120,11 @@ TEST_F(GameControlCenterTest, CreatePlaysTheStartGameAndEscapeLeavesForTheMenuSt
     g_EventDispatcher.Send(EVENT_KIND_GAME, 0, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(&controller)));
     EXPECT_TRUE(MenuPending());
     EXPECT_EQ(controller.alpha, 255.0f);
+
+    // The scene's Release stores the game that was left.
+    controller.Release();
     EXPECT_EQ(ann->m_SaveLocation.FindSubLocation(3)->m_GameTime, 42);
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(ann->SaveFilePath())));
-
-    controller.Release();
     EXPECT_EQ(g_MainGame, nullptr);
     EXPECT_EQ(g_CurrentGameDesc, nullptr);
     EXPECT_FALSE(g_ControllerActive);
