@@ -145,6 +145,8 @@ public:
     void ListenToHeldItemRow();
     // Completed, finished and the win effect: finished only time_win seconds after completion.
     void UpdateCompletion(float dt);
+    // The point lies on an inventory element, the toolbar, the inventory button or a visible
+    // control of the screen that is no dialog (a background only where it draws).
     bool IsCursorOverHud(const engVector& mouse);
     bool IsModalDialogOpen() const;
     // The object is in a field or still waits in one of the registry's removal lists.

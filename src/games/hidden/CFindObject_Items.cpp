@@ -359,7 +359,7 @@ void CFindObject::RefuseItem(CWorldObject* target, const std::string& item)
             }
         }
     }
-    else if (!IsCursorOverGui())
+    else if (!IsCursorOverHud(m_LastMouse))
         target->OpenSpecificDialog(item);
     if (row)
     {
@@ -375,7 +375,7 @@ void CFindObject::UseItemInHand(CWorldObject* target, bool* forceFind, CWorldObj
     CWorldObject* dropTarget = nullptr;
     FindDropTargetForInventoryItem(&dropTarget);
     CWorldObject* user = nullptr;
-    if (!IsCursorOverGui() && !IsPointOverToolbar(m_LastMouse))
+    if (!IsCursorOverHud(m_LastMouse))
     {
         if (target && IsObjectInPlayerRange(target) && target->FindItemUse(item))
             user = target;

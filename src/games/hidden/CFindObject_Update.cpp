@@ -9,9 +9,12 @@
 #include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
 #include "hud/inventory/CMultiElement.h"
+#include "gui/CBackGround.h"
 #include "gui/CBaseGui.h"
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
+#include "hud/toolbar/CToolbarPanel.h"
 #include "gui/CXDialog.h"
 #include "media/CParticleManager.h"
 #include "profiles/ActionLog.h"
@@ -32,6 +35,8 @@ namespace
 constexpr int kLeftButton = 1;
 constexpr int kHiddenObjectScreen = 2;
 constexpr int kFalseClickEvent = 15;
+// The control kind of dialogs, which the HUD test leaves out.
+constexpr int kDialogKind = 2;
 // The sequence of automatic targets (AutoPlayGame, WaitTime, WaitTimeWithHint).
 constexpr int kTargetKindAutoPlayGame = 7;
 constexpr int kTargetKindWaitTime = 13;
@@ -127,13 +132,34 @@ void CFindObject::UpdateCompletion(float dt)
 
 bool CFindObject::IsCursorOverHud(const engVector& mouse)
 {
+    m_LastMouse = mouse;
     if (CMultiElement* row = FindHeldItemRow(); row && row->IsVisible(true) && row->GetElementAtCursor() != -1)
         return true;
     if (auto* button = dynamic_cast<CButton*>(g_GuiManager.FindControl(kHiddenObjectScreen, "InventoryBtn2"));
         button && button->IsVisible(true) && button->ContainsPoint(mouse.x, mouse.y, false))
         return true;
-    m_LastMouse = mouse;
-    return IsCursorOverGui();
+    if (IsPointOverToolbar(mouse))
+        return true;
+    const CInterface* screen = g_GuiManager.screens[kHiddenObjectScreen];
+    if (!screen)
+        return false;
+    for (CBaseGui* control : screen->controls)
+    {
+        if (!control || !control->visible || control->type == kDialogKind)
+            continue;
+        if (CBaseGui* menu = control->FindChild("ButtonMenu"); menu && menu->IsVisible(true))
+            if (auto* button = dynamic_cast<CButton*>(menu); button && button->ContainsPoint(mouse.x, mouse.y, false))
+                return true;
+        // A background counts only where it draws: the HUD strip is a screen-wide container.
+        if (auto* back = dynamic_cast<CBackGround*>(control))
+        {
+            if (back->HitTestMask(mouse.x, mouse.y, false, true))
+                return true;
+        }
+        else if (control->HitTestRect(mouse.x, mouse.y))
+            return true;
+    }
+    return false;
 }
 
 bool CFindObject::IsLive(const CWorldObject* object)
@@ -269,7 +295,7 @@ void CFindObject::CountDownRevealedObjects(float dt)
 
 bool CFindObject::IsFalseClickReported(bool pressCounts)
 {
-    if (!pressCounts || !HasFindList() || g_SavingDisabled || IsModalDialogOpen() || IsCursorOverGui())
+    if (!pressCounts || !HasFindList() || g_SavingDisabled || IsModalDialogOpen() || IsCursorOverHud(m_LastMouse))
         return false;
     if (m_ClickDraggedObject)
         return false;
