@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         game.m_QuickFinds = static_cast<int>(size % 13);
         game.m_GameTime = static_cast<float>(size % 97);
         for (const auto& entry : game.m_PlainFinds)
-            game.m_FoundCounts[entry.name] += entry.count;
+            game.m_FoundCounts[entry.name] = entry.count;
         game.RefreshFindList();
         game.GetDoneCount();
         for (int seconds : {0, 5, 60, 100000})

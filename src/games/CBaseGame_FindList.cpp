@@ -21,6 +21,7 @@
 #include "engine/engParse.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -158,7 +159,7 @@ void CBaseGame::BuildFindList()
             candidates.insert(candidates.begin(), entry);
 
         int skipped = 0;
-        int foundTotal = 0;
+        long long foundTotal = 0;
         for (const auto& [type, count] : m_FoundCounts)
             foundTotal += count;
         int walked = 0;
@@ -223,16 +224,18 @@ void CBaseGame::RefreshFindList()
     m_ListBox->Clear();
     if (m_ListBox->maxVisible == -1)
         m_ListBox->maxVisible = GetDefaultListLines();
+    long long foundSum = 0;
     for (const auto& [type, count] : m_FoundCounts)
     {
         if (IsParsedName(*this, type))
-            m_FoundSum += count;
+            foundSum += count;
     }
+    m_FoundSum = static_cast<int>(std::clamp<long long>(foundSum, INT_MIN, INT_MAX));
     if (m_FoundSum >= m_FindCount)
         return;
     for (const TFindEntry& entry : m_FindList)
     {
-        if (m_ListLines >= m_FindCount - m_FoundSum)
+        if (m_ListLines >= static_cast<long long>(m_FindCount) - m_FoundSum)
         {
             SortFindListLines();
             return;
@@ -259,9 +262,9 @@ void CBaseGame::AddListLine(THidingObjectDesc* desc, CBaseListBox* box, int coun
         int shown = std::min(count, present);
         if (shown >= 1)
         {
-            const int room = m_FindCount - m_FoundSum - m_ListLines;
+            const long long room = static_cast<long long>(m_FindCount) - m_FoundSum - m_ListLines;
             if (shown > room)
-                shown = room;
+                shown = static_cast<int>(room);
             m_ListLines += shown;
             if (shown > 1)
             {
