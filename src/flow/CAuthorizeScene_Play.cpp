@@ -1,6 +1,7 @@
 // The menu's play paths: continue, new game, extras content, play without saving, the
 // difficulty choice before a new game and the reactions to the profile dialogs.
 #include "flow/CAuthorizeScene.h"
+#include "flow/ChoiceControls.h"
 
 #include "data/TGameParams.h"
 #include "engine/EngineRef.h"
@@ -44,23 +45,6 @@ CXDialog* QueryOf(const char* confirmName)
 {
     CBaseGui* confirm = FindMenuControl(confirmName);
     return confirm ? FindMenuDialog(confirm->GetParam("dlg_query").c_str()) : nullptr;
-}
-
-// Check boxes and buttons that stay pressed only select; plain buttons apply at once.
-bool IsCheckStyle(CBaseGui* control)
-{
-    if (dynamic_cast<CCheckBox*>(control))
-        return true;
-    auto* button = dynamic_cast<CButton*>(control);
-    return button && button->GetParam("subsubtype") == "pressed";
-}
-
-void Check(CBaseGui* control)
-{
-    if (auto* box = dynamic_cast<CCheckBox*>(control))
-        box->SetChecked(true);
-    else if (auto* button = dynamic_cast<CButton*>(control))
-        button->SetState(CButton::Press);
 }
 
 bool ByteOf(int32_t word, int byteIndex)
@@ -220,13 +204,13 @@ void CAuthorizeScene::ShowDifficultyOffer()
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     if (!m_OfferDialog || !profile)
         return;
-    if (IsCheckStyle(m_OfferDialog->FindChild("button_easy")))
+    if (IsCheckStyleControl(m_OfferDialog->FindChild("button_easy")))
     {
         const int32_t difficulty = profile->m_Settings.difficulty;
         if (difficulty >= 0 && difficulty < 4)
-            Check(m_OfferDialog->FindChild(kDifficultyButtons[difficulty]));
+            CheckChoiceControl(m_OfferDialog->FindChild(kDifficultyButtons[difficulty]));
         if (CBaseGui* custom = m_OfferDialog->FindChild(kDifficultyButtons[3]); custom && m_DifficultyChoice == 3)
-            Check(custom);
+            CheckChoiceControl(custom);
     }
     if (auto* dialog = dynamic_cast<CXDialog*>(m_OfferDialog))
         dialog->OpenDialog();
@@ -275,9 +259,9 @@ void CAuthorizeScene::WriteDifficultyPreset(CProfile* profile, int32_t choice) c
 
 void CAuthorizeScene::OnDifficultyClicked(CBaseGui* clicked, int32_t choice)
 {
-    if (IsCheckStyle(clicked))
+    if (IsCheckStyleControl(clicked))
     {
-        Check(clicked);
+        CheckChoiceControl(clicked);
         m_DifficultyChoice = choice;
         return;
     }
@@ -291,7 +275,7 @@ void CAuthorizeScene::OnDifficultyClicked(CBaseGui* clicked, int32_t choice)
 
 void CAuthorizeScene::OnCustomDifficultyClicked(CBaseGui* clicked)
 {
-    if (IsCheckStyle(clicked))
+    if (IsCheckStyleControl(clicked))
     {
         m_DifficultyChoice = 3;
         CloseMenuDialog(m_OfferDialog, 1, false);

@@ -217,6 +217,8 @@ private:
     void UpdateRunning(float dt);
     void UpdateMainGame(float dt);
     void UpdateCrossFade(float dt);
+    // Releases the objects of the game that was fading out and deletes it; nothing when none.
+    void DeletePreviousSceneGame();
     void BeginGameEnd();
     void UpdateWon(float dt);
     void UpdateFinished(float dt);

@@ -103,15 +103,8 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     m_StoredOnLeave = false;
     m_GameEndHandled = false;
 
-    if (!keepPrevious && g_PreviousSceneGame)
-    {
-        CBaseGame* previous = g_PreviousSceneGame;
-        g_PreviousSceneGame = nullptr;
-        g_WorldObjectRegistry.ReleaseGameObjects(previous);
-        if (previous->m_Desc && previous->m_Desc->runtimeGame == previous)
-            previous->m_Desc->runtimeGame = nullptr;
-        delete previous;
-    }
+    if (!keepPrevious)
+        DeletePreviousSceneGame();
 
     // Every mini window closes (each close makes the next window the top one).
     for (size_t open = g_ActiveGameDesc ? g_ActiveGameDesc->runtimeWindowDescs.size() : 0; open > 0; --open)

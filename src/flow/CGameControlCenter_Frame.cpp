@@ -203,15 +203,20 @@ void CGameControlCenter::UpdateCrossFade(float dt)
 {
     const float speed = g_GameParams.alpha_translate ? kCrossFadeSlowSpeed : kCrossFadeSpeed;
     MoveToward(g_PreviousSceneAlpha, 255.0f, speed * dt);
-    if (g_PreviousSceneAlpha >= 255.0f && g_PreviousSceneGame)
-    {
-        CBaseGame* previous = g_PreviousSceneGame;
-        g_PreviousSceneGame = nullptr;
-        g_WorldObjectRegistry.ReleaseGameObjects(previous);
-        if (previous->m_Desc && previous->m_Desc->runtimeGame == previous)
-            previous->m_Desc->runtimeGame = nullptr;
-        delete previous;
-    }
+    if (g_PreviousSceneAlpha >= 255.0f)
+        DeletePreviousSceneGame();
+}
+
+void CGameControlCenter::DeletePreviousSceneGame()
+{
+    CBaseGame* previous = g_PreviousSceneGame;
+    if (!previous)
+        return;
+    g_PreviousSceneGame = nullptr;
+    g_WorldObjectRegistry.ReleaseGameObjects(previous);
+    if (previous->m_Desc && previous->m_Desc->runtimeGame == previous)
+        previous->m_Desc->runtimeGame = nullptr;
+    delete previous;
 }
 
 void CGameControlCenter::UpdateMainGame(float dt)

@@ -2,6 +2,7 @@
 // handlers; the notepad-button animator, the cached GUI lookup, per-game control states, the
 // mini-window button looks, the exit mask and the global-object counters.
 #include "flow/CGameControlCenter.h"
+#include "flow/ChoiceControls.h"
 
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
@@ -47,22 +48,6 @@ constexpr int kMapScreen = 3;
 
 // FindGameGui's cache: misses are kept too.
 std::map<std::string, CBaseGui*> g_GameGuiCache;
-
-bool IsCheckStyle(CBaseGui* control)
-{
-    if (dynamic_cast<CCheckBox*>(control))
-        return true;
-    auto* button = dynamic_cast<CButton*>(control);
-    return button && button->GetParam("subsubtype") == "pressed";
-}
-
-void Check(CBaseGui* control)
-{
-    if (auto* box = dynamic_cast<CCheckBox*>(control))
-        box->SetChecked(true);
-    else if (auto* button = dynamic_cast<CButton*>(control))
-        button->SetState(CButton::Press);
-}
 
 void CloseNow(CBaseGui* control, int result)
 {
@@ -200,9 +185,9 @@ void CGameControlCenter::SetDifficulty(int difficulty)
 
 void CGameControlCenter::OnOfferEasy(CBaseGui* clicked)
 {
-    if (IsCheckStyle(clicked))
+    if (IsCheckStyleControl(clicked))
     {
-        Check(clicked);
+        CheckChoiceControl(clicked);
         m_OfferedDifficulty = 0;
         return;
     }
@@ -212,9 +197,9 @@ void CGameControlCenter::OnOfferEasy(CBaseGui* clicked)
 
 void CGameControlCenter::OnOfferNormal(CBaseGui* clicked)
 {
-    if (IsCheckStyle(clicked))
+    if (IsCheckStyleControl(clicked))
     {
-        Check(clicked);
+        CheckChoiceControl(clicked);
         m_OfferedDifficulty = 1;
         return;
     }
@@ -224,9 +209,9 @@ void CGameControlCenter::OnOfferNormal(CBaseGui* clicked)
 
 void CGameControlCenter::OnOfferHard(CBaseGui* clicked)
 {
-    if (IsCheckStyle(clicked))
+    if (IsCheckStyleControl(clicked))
     {
-        Check(clicked);
+        CheckChoiceControl(clicked);
         m_OfferedDifficulty = 2;
         return;
     }
