@@ -1,6 +1,6 @@
 // The program's link from the HUD's inventory and toolbar to the running game and the game-flow
 // controller: game queries go to the CBaseGame given, controller queries to the hidden-object
-// scene's controller. Tutorial queries answer "no step" (the tutorial is not built). Installed
+// scene's controller. Tutorial queries answer "no step" (no tutorial block runs). Installed
 // with the control classes of the layers above gui/.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The least hidden-object game and the base game under it: the factory's table, a click on a
+// The hidden-object game and the base game under it: the factory's table, a click on a
 // world object (its action, then its state), the find list and the end of the game, and the
 // base game's flights landing with "OBJECT_FLY_END".
 #include "games/CBaseGame.h"
