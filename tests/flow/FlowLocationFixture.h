@@ -13,6 +13,7 @@
 #include "data/TLocation.h"
 #include "engine/Engine.h"
 
+#include "support/ProfileSandbox.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -37,20 +38,7 @@ class FlowLocationFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine = AcquireEngine(ENGINE_VERSION);
-        ASSERT_NE(engine, nullptr);
-        engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
-        savedParams = g_GameParams;
-        const char* old = std::getenv("XDG_DATA_HOME");
-        hadData = old != nullptr;
-        oldData = old ? old : "";
-        setenv("XDG_DATA_HOME", folder.File("user").c_str(), 1);
-        ResetGamePath();
-        g_GameParams.game_tech_name = "Demo";
-        ASSERT_TRUE(g_ProfileManager.Init());
-        ann = g_ProfileManager.AddProfile(L"Ann");
-        ASSERT_NE(ann, nullptr);
-        g_ProfileManager.SetCurrentProfile(L"Ann");
+        ASSERT_NO_FATAL_FAILURE(sandbox.Enter("Demo"));
 
         g_CurrentLocation = TLocation();
         g_CurrentLocation.TechName = "Harbour";
@@ -95,16 +83,7 @@ protected:
         g_CurrentPlayer = 0;
         g_SavingDisabled = false;
         g_ControlCenterState = 0;
-        g_ProfileManager.m_Profiles.clear();
-        g_ProfileManager.m_CurrentName.clear();
-        if (hadData)
-            setenv("XDG_DATA_HOME", oldData.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        ResetGamePath();
-        g_GameParams = savedParams;
-        engine->System_SetText(ENGINE_LOG_FILE, nullptr);
-        engine->System_DropReference();
+        sandbox.Leave();
     }
 
     TSubLocation& Sub(int position) { return g_CurrentLocation.Location.at(static_cast<size_t>(position)); }
@@ -115,12 +94,10 @@ protected:
     // The profiles move aside (ann stays valid) until TearDown.
     void NoProfile() { stash.swap(g_ProfileManager.m_Profiles); }
 
-    ScratchFolder folder;
-    Engine* engine = nullptr;
-    TGameParams savedParams;
-    bool hadData = false;
-    std::string oldData;
-    CProfile* ann = nullptr;
+    ProfileSandbox sandbox;
+    ScratchFolder& folder = sandbox.folder;
+    Engine*& engine = sandbox.engine;
+    CProfile*& ann = sandbox.ann;
     std::map<std::wstring, CProfile> stash;
     CGameControlCenter controller;
 };

@@ -19,6 +19,7 @@
 #include "shell/CEventDispatcher.h"
 #include "engine/Engine.h"
 
+#include "support/ProfileSandbox.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,19 +45,7 @@ class GameControlCenterTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine = AcquireEngine(ENGINE_VERSION);
-        ASSERT_NE(engine, nullptr);
-        savedParams = g_GameParams;
-        const char* old = std::getenv("XDG_DATA_HOME");
-        hadData = old != nullptr;
-        oldData = old ? old : "";
-        setenv("XDG_DATA_HOME", folder.File("user").c_str(), 1);
-        ResetGamePath();
-        g_GameParams.game_tech_name = "Demo";
-        ASSERT_TRUE(g_ProfileManager.Init());
-        ann = g_ProfileManager.AddProfile(L"Ann");
-        ASSERT_NE(ann, nullptr);
-        g_ProfileManager.SetCurrentProfile(L"Ann");
+        ASSERT_NO_FATAL_FAILURE(sandbox.Enter("Demo", false));
 
         folder.Write("data/Maps/Demo/main.xml", kMain);
         folder.Write("data/Maps/Demo/scene.xml", "<Scene/>");
@@ -73,26 +62,16 @@ protected:
         g_ControlCenterState = 0;
         g_SceneManager.m_State = 0;
         g_SceneManager.m_PendingType = 0;
-        g_ProfileManager.m_Profiles.clear();
-        g_ProfileManager.m_CurrentName.clear();
-        if (hadData)
-            setenv("XDG_DATA_HOME", oldData.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        ResetGamePath();
-        g_GameParams = savedParams;
-        engine->System_DropReference();
+        sandbox.Leave();
     }
 
     bool MenuPending() const { return g_SceneManager.m_State != 0 && g_SceneManager.m_PendingType == 1; }
 
-    Engine* engine = nullptr;
-    ScratchFolder folder;
+    ProfileSandbox sandbox;
+    ScratchFolder& folder = sandbox.folder;
+    Engine*& engine = sandbox.engine;
+    CProfile*& ann = sandbox.ann;
     ScopedWorkingFolder inFolder{folder.Path()};
-    TGameParams savedParams;
-    bool hadData = false;
-    std::string oldData;
-    CProfile* ann = nullptr;
     CGameControlCenter controller;
 };
 

@@ -20,6 +20,7 @@
 #include "shell/CEventDispatcher.h"
 #include "engine/Engine.h"
 
+#include "support/ProfileSandbox.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -94,21 +95,8 @@ class GameFlowTest : public ::testing::Test
 public:
     void SetUp() override
     {
-        engine = AcquireEngine(ENGINE_VERSION);
-        ASSERT_NE(engine, nullptr);
-        engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
-        savedParams = g_GameParams;
-        const char* old = std::getenv("XDG_DATA_HOME");
-        hadData = old != nullptr;
-        oldData = old ? old : "";
-        setenv("XDG_DATA_HOME", folder.File("user").c_str(), 1);
-        ResetGamePath();
-        g_GameParams.game_tech_name = "FlowTest";
+        ASSERT_NO_FATAL_FAILURE(sandbox.Enter("FlowTest"));
         g_GameParams.wait_time_for_game_end = 0.0f;
-        ASSERT_TRUE(g_ProfileManager.Init());
-        ann = g_ProfileManager.AddProfile(L"Ann");
-        ASSERT_NE(ann, nullptr);
-        g_ProfileManager.SetCurrentProfile(L"Ann");
         SetGameCreator(kScriptedType, &MakeScriptedGame);
         g_Script.clear();
 
@@ -134,16 +122,7 @@ public:
         g_SavingDisabled = false;
         g_SceneManager.m_State = 0;
         g_SceneManager.m_PendingType = 0;
-        g_ProfileManager.m_Profiles.clear();
-        g_ProfileManager.m_CurrentName.clear();
-        if (hadData)
-            setenv("XDG_DATA_HOME", oldData.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        ResetGamePath();
-        g_GameParams = savedParams;
-        engine->System_SetText(ENGINE_LOG_FILE, nullptr);
-        engine->System_DropReference();
+        sandbox.Leave();
     }
 
     // A dialog of that name that the flow finds by name.
@@ -183,13 +162,11 @@ public:
         return copy.m_SaveLocation;
     }
 
-    Engine* engine = nullptr;
-    ScratchFolder folder;
+    ProfileSandbox sandbox;
+    ScratchFolder& folder = sandbox.folder;
+    Engine*& engine = sandbox.engine;
+    CProfile*& ann = sandbox.ann;
     ScopedWorkingFolder inFolder{folder.Path()};
-    TGameParams savedParams;
-    bool hadData = false;
-    std::string oldData;
-    CProfile* ann = nullptr;
     std::vector<CXDialog*> dialogs;
     std::unique_ptr<CGameControlCenter> controller = std::make_unique<CGameControlCenter>();
 };

@@ -25,6 +25,7 @@
 #include "engine/Engine_Impl.h"
 #include "platform/NullGfxDevice.h"
 
+#include "support/ProfileSandbox.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -106,22 +107,9 @@ protected:
     void SetUp() override
     {
         // An engine another test left alive is shared; it gets the null device for the test.
-        engine = AcquireEngine(ENGINE_VERSION);
-        ASSERT_NE(engine, nullptr);
-        engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+        ASSERT_NO_FATAL_FAILURE(sandbox.Enter("Demo"));
         previousDevice = engine->Gfx_GetDevice();
         engine->Gfx_SetDevice(&device);
-        savedParams = g_GameParams;
-        const char* old = std::getenv("XDG_DATA_HOME");
-        hadData = old != nullptr;
-        oldData = old ? old : "";
-        setenv("XDG_DATA_HOME", folder.File("user").c_str(), 1);
-        ResetGamePath();
-        g_GameParams.game_tech_name = "Demo";
-        ASSERT_TRUE(g_ProfileManager.Init());
-        ann = g_ProfileManager.AddProfile(L"Ann");
-        ASSERT_NE(ann, nullptr);
-        g_ProfileManager.SetCurrentProfile(L"Ann");
         SetGameCreator(kScriptedType, &MakeScripted);
 
         // Sub-location 0: the main game 0, window games 1 and 2, game 3 of a type no class has.
@@ -167,17 +155,8 @@ protected:
         g_LastGameMusic.clear();
         g_SoundManager.Release();
         SetGameCreator(kScriptedType, nullptr);
-        g_ProfileManager.m_Profiles.clear();
-        g_ProfileManager.m_CurrentName.clear();
-        if (hadData)
-            setenv("XDG_DATA_HOME", oldData.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        ResetGamePath();
-        g_GameParams = savedParams;
-        engine->System_SetText(ENGINE_LOG_FILE, nullptr);
         engine->Gfx_SetDevice(previousDevice);
-        engine->System_DropReference();
+        sandbox.Leave();
     }
 
     std::vector<TGame>& Games() { return g_CurrentLocation.Location[0].Games; }
@@ -226,14 +205,12 @@ protected:
         return path;
     }
 
-    Engine* engine = nullptr;
+    ProfileSandbox sandbox;
+    ScratchFolder& folder = sandbox.folder;
+    Engine*& engine = sandbox.engine;
+    CProfile*& ann = sandbox.ann;
     EngineDeviceHandle previousDevice = nullptr;
     NullGfxDevice device;
-    ScratchFolder folder;
-    TGameParams savedParams;
-    bool hadData = false;
-    std::string oldData;
-    CProfile* ann = nullptr;
     CGameControlCenter controller;
 };
 
