@@ -6,6 +6,7 @@
 #include "app/CGuiGameLink.h"
 #include "flow/SceneTypes.h"
 #include "app/CSaveGameHost.h"
+#include "app/CSpriteEffectHost.h"
 #include "app/SceneSeams.h"
 #include "app/UpperControlClasses.h"
 #include "shell/CFontRegistry.h"
@@ -387,6 +388,7 @@ bool RunGame()
     SetDesignMouseSource(&GetDesignMousePos);
     CGuiGameLink::Install();
     CGameServices::Install();
+    CSpriteEffectHost::Install();
     InstallUpperControlClasses();
     RegisterSceneTypes();
     InstallSceneSeams();
@@ -466,6 +468,7 @@ void ShutdownGame()
     SetSceneView(nullptr);
     SetDesignMouseSource(nullptr);
     CGameServices::Uninstall();
+    CSpriteEffectHost::Uninstall();
     CGuiGameLink::Uninstall();
     UninstallSceneSeams();
     UninstallUpperControlClasses();
