@@ -7,6 +7,11 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "gui/CBaseGui.h"
+#include "gui/CButton.h"
+#include "gui/CCheckBox.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+#include "gui/MessageNames.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "profiles/ActionLog.h"
@@ -275,7 +280,7 @@ bool CFindObject::RunGuiCommand(const std::string& control, const std::string& c
     CBaseGui* gui = control.empty() ? nullptr : g_GuiManager.FindControl(kHiddenObjectScreen, control.c_str());
     const int code = GetCommandCode(command);
     if (!gui || command.empty() || code < 1 || code > 11)
-        return false;
+        return object ? DeliverStateMessages(object) : false;
     switch (code)
     {
     case 1: gui->SetVisible(true); break;
@@ -284,11 +289,40 @@ bool CFindObject::RunGuiCommand(const std::string& control, const std::string& c
     case 4: gui->SetVisible(false); break;
     case 5: gui->SetEnabled(false); break;
     case 6: gui->SetVisible(false); gui->SetEnabled(false); break;
+    case 7:
+        if (object)
+            CBaseGame::FlyToControl(gui, object, this, nullptr);
+        break;
+    case 8:
+        if (object)
+        {
+            if (CLayeredMovie* movie = g_MovieManager.FindMovie(object->GetModeParam3()))
+            {
+                CLayeredMovie::LoadLayers(movie, false);
+                movie->SetEnabled(true);
+            }
+        }
+        break;
+    case 9:
+    case 10:
+        if (auto* box = dynamic_cast<CCheckBox*>(gui))
+            box->SetChecked(code == 9);
+        break;
+    case 11:
+        if (gui->GetSkinCount() > 0)
+            gui->SetSkin((gui->GetCurrentSkin() + 1) % gui->GetSkinCount(), false);
+        break;
     default: break;
     }
     if ((code >= 1 && code <= 6) || code == 11)
         RecordGuiCommandState(control, code);
-    (void)object;
+    if (object && object->GetModeParam4() == "CLICK")
+    {
+        auto* button = dynamic_cast<CButton*>(gui); // check boxes are buttons too
+        if (button && (gui->type == 1 || gui->type == 3))
+            button->RequestClick();
+    }
+    gui->UpdateInput(0.0f);
     return true;
 }
 
