@@ -7,6 +7,7 @@
 #include "data/TGameParams.h"
 #include "platform/SaturateCast.h"
 #include "engine/engMotion.h"
+#include "engine/engSceneView.h"
 #include "gui/CXDialog.h"
 #include "profiles/CProfile.h"
 #include "scenes/CSceneManager.h"
@@ -20,6 +21,25 @@
 
 namespace
 {
+// The GUI draws in screen space: while it draws, the scene view has the camera's screen size but
+// no pan or zoom, so the HUD's texts stay put when the scene scrolls.
+class TScreenSpacePass
+{
+public:
+    TScreenSpacePass() : m_Saved(&CurrentSceneView())
+    {
+        m_Neutral.viewWidth = m_Saved->viewWidth;
+        m_Neutral.viewHeight = m_Saved->viewHeight;
+        SetSceneView(&m_Neutral);
+    }
+    ~TScreenSpacePass() { SetSceneView(m_Saved); }
+    TScreenSpacePass(const TScreenSpacePass&) = delete;
+    TScreenSpacePass& operator=(const TScreenSpacePass&) = delete;
+
+private:
+    engSceneView* m_Saved;
+    engSceneView m_Neutral;
+};
 constexpr int CURRENT = -1;
 constexpr DialogFlag V = DialogFlag::Visible;
 constexpr DialogFlag E = DialogFlag::Enabled;
@@ -543,9 +563,15 @@ bool OnRender()
     }
 
     s.SceneRenderAfterGui();
-    s.GuiRender();
+    {
+        TScreenSpacePass screen;
+        s.GuiRender();
+    }
     s.SceneRenderFront();
-    s.GuiRenderDialogs(false);
+    {
+        TScreenSpacePass screen;
+        s.GuiRenderDialogs(false);
+    }
     s.SceneRenderOverlay();
     if ((g_ThumbnailTarget || targetFailed) && ThumbnailWanted(s)) {
         g_ThumbnailRequested = false;
@@ -557,10 +583,16 @@ bool OnRender()
         if (!targetFailed)
             return false;
     }
-    s.PopupRender();
+    {
+        TScreenSpacePass screen;
+        s.PopupRender();
+    }
     s.SceneRenderLast();
     s.CursorWakeRender();
-    s.GuiRenderDialogs(true);
+    {
+        TScreenSpacePass screen;
+        s.GuiRenderDialogs(true);
+    }
 
     if (g_PendingCursor != 0)
         s.SetCurrentCursor(g_PendingCursor);

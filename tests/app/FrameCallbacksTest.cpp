@@ -1,3 +1,4 @@
+#include "engine/engSceneView.h"
 #include "app/FrameCallbacks.h"
 #include "app/GlobalObjects.h"
 #include "app/ShellServices.h"
@@ -39,6 +40,17 @@ class Recorder : public IShellServices
 {
 public:
     void Note(const char* what) override { calls.emplace_back(what); }
+    // The scene view's pan each pass draws with.
+    void GuiRender() override { Pan("GuiRender"); }
+    void SceneRenderFront() override { Pan("SceneRenderFront"); }
+    void GuiRenderDialogs(bool overScene) override { Pan(overScene ? "GuiRenderDialogsOver" : "GuiRenderDialogsUnder"); }
+    void PopupRender() override { Pan("PopupRender"); }
+    void Pan(const char* what)
+    {
+        Note(what);
+        pans[what] = CurrentSceneView().offsetX;
+    }
+    std::map<std::string, float> pans;
     CProfile* CurrentProfile() override
     {
         Note("CurrentProfile");
@@ -179,6 +191,20 @@ TEST_F(FrameCallbacksTest, RenderDrawsInItsOrder)
 {
     EXPECT_FALSE(OnRender());
     EXPECT_EQ(rec.calls, Join(Join({"BeginScene", "Clear"}, kRenderBody), kRenderEnd));
+}
+
+TEST_F(FrameCallbacksTest, TheGuiDrawsUnpannedWhileTheSceneFollowsItsCamera)
+{
+    engSceneView camera;
+    camera.viewWidth = 1024;
+    camera.viewHeight = 768;
+    camera.offsetX = 300.0f;
+    SetSceneView(&camera);
+    EXPECT_FALSE(OnRender());
+    SetSceneView(nullptr);
+    EXPECT_FLOAT_EQ(rec.pans["SceneRenderFront"], 300.0f);
+    for (const char* pass : {"GuiRender", "GuiRenderDialogsUnder", "PopupRender", "GuiRenderDialogsOver"})
+        EXPECT_FLOAT_EQ(rec.pans[pass], 0.0f) << pass;
 }
 
 TEST_F(FrameCallbacksTest, RenderWhileLoadingDrawsTheLoadingScreenAndBars)
