@@ -1,4 +1,3 @@
-#include "engine/engSceneView.h"
 #include "app/FrameCallbacks.h"
 #include "app/GlobalObjects.h"
 #include "app/ShellServices.h"
@@ -8,6 +7,7 @@
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "profiles/CProfile.h"
+#include "engine/engSceneView.h"
 
 #include <gtest/gtest.h>
 
