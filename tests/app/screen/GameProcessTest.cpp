@@ -4,73 +4,24 @@
 #include "shell/CTranslateTable.h"
 #include "shell/CVfs.h"
 
+#include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace
 {
 using namespace std::chrono_literals;
-
-class GameProcess
-{
-public:
-    GameProcess(const ScratchFolder& root, const std::string& log)
-    {
-        pid = fork();
-        if (pid == 0) {
-            if (chdir(GAME_SOURCE_DIR) != 0)
-                _exit(120);
-            UseOwnUserFolders(root);
-            // The GL driver is unloaded before the leak report, so its own lifetime
-            // allocations cannot be matched by the suppressions; the exit code is what
-            // this test reads, and the in-process tests keep leak checking on.
-            const char* asan = std::getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-            if (!freopen(log.c_str(), "w", stderr))
-                _exit(121);
-            const std::string program = std::string(GAME_BINARY_DIR) + "/src/game";
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(122);
-        }
-    }
-    ~GameProcess()
-    {
-        if (pid > 0 && !finished) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    // The exit code, or -1000 while it still runs after the wait.
-    int Wait(std::chrono::milliseconds limit)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                finished = true;
-                return WIFEXITED(status) ? static_cast<signed char>(WEXITSTATUS(status)) : -2000;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return -1000;
-    }
-    pid_t pid = -1;
-    bool finished = false;
-};
 
 std::string FindWindow(const std::string& title, std::chrono::milliseconds limit)
 {
@@ -148,15 +99,6 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
     EXPECT_EQ(game.Wait(20s), 0) << ScratchFolder::Read(root.File("first.log"));
 }
 
-// The screen number of the newest frame line in the program's log ("frame_work_us=N screen=S"),
-// -1 when there is none.
-int LastScreen(const std::string& log)
-{
-    const std::string text = ScratchFolder::Read(log);
-    const size_t at = text.rfind(" screen=");
-    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 8);
-}
-
 // Clicks a point of the design screen (1024 x 768) in the window, scaled to its size.
 void ClickDesign(const std::string& window, int x, int y)
 {
@@ -165,20 +107,6 @@ void ClickDesign(const std::string& window, int x, int y)
     const int h = std::atoi(size.c_str() + size.find('x') + 1);
     ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
                 std::to_string(y * h / 768) + " click 1 2>/dev/null");
-}
-
-// Repeats `step` every `every` until `done` holds, at most `limit`; true when it held.
-template <typename Done, typename Step>
-bool Until(Done done, Step step, std::chrono::milliseconds every, std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done())
-            return true;
-        step();
-        std::this_thread::sleep_for(every);
-    }
-    return done();
 }
 
 TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMenu)
@@ -190,9 +118,7 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
                                  std::filesystem::perm_options::replace);
     std::filesystem::create_directories(root.File("home/data"));
     const std::string log = root.File("play.log");
-    setenv("GAME_REPORT_FRAME_TIMES", "1", 1);
-    GameProcess game(root, log);
-    unsetenv("GAME_REPORT_FRAME_TIMES");
+    GameProcess game(root, log, true);
     std::string window;
     ASSERT_TRUE(Until([&] { return !window.empty(); },
                       [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },

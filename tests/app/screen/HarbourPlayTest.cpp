@@ -1,91 +1,22 @@
 // The real program on the demo data: a scripted player plays the harbour through. Two coins
 // on the pier, the key into the inventory, the key carried from its slot onto the locked door,
 // which opens on the third coin; the scene completes and the save holds it without any of them.
+#include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace
 {
 using namespace std::chrono_literals;
-
-class HarbourGame
-{
-public:
-    HarbourGame(const ScratchFolder& root, const std::string& log)
-    {
-        pid = fork();
-        if (pid == 0) {
-            if (chdir(GAME_SOURCE_DIR) != 0)
-                _exit(120);
-            UseOwnUserFolders(root);
-            // The GL driver's lifetime allocations cannot be matched by the suppressions.
-            const char* asan = std::getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-            setenv("GAME_REPORT_FRAME_TIMES", "1", 1);
-            if (!freopen(log.c_str(), "w", stderr))
-                _exit(121);
-            const std::string program = std::string(GAME_BINARY_DIR) + "/src/game";
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(122);
-        }
-    }
-    ~HarbourGame()
-    {
-        if (pid > 0 && !finished) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    // The exit code, or -1000 while it still runs after the wait.
-    int Wait(std::chrono::milliseconds limit)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                finished = true;
-                return WIFEXITED(status) ? static_cast<signed char>(WEXITSTATUS(status)) : -2000;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return -1000;
-    }
-    pid_t pid = -1;
-    bool finished = false;
-};
-
-// The screen number of the newest frame line of the log, -1 when there is none.
-int LastScreen(const std::string& log)
-{
-    const std::string text = ScratchFolder::Read(log);
-    const size_t at = text.rfind(" screen=");
-    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 8);
-}
-
-template <typename Done, typename Step>
-bool Until(Done done, Step step, std::chrono::milliseconds every, std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done())
-            return true;
-        step();
-        std::this_thread::sleep_for(every);
-    }
-    return done();
-}
 
 // Drives the mouse in design coordinates (1024 x 768) of the window, scaled to its size.
 class Mouse
@@ -151,7 +82,7 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
                                  std::filesystem::perm_options::replace);
     std::filesystem::create_directories(root.File("home/data"));
     const std::string log = root.File("play.log");
-    HarbourGame game(root, log);
+    GameProcess game(root, log, true);
     std::string window;
     ASSERT_TRUE(Until([&] { return !window.empty(); },
                       [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },

@@ -1,0 +1,44 @@
+// The real program started for a test: forked with its own user folders, its standard error
+// in a log file, leak checking off (the GL driver's lifetime allocations cannot be matched by
+// the suppressions; the in-process tests keep it on), killed when the test ends before it.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+
+class ScratchFolder;
+
+class GameProcess
+{
+public:
+    // With reportFrameTimes the program writes a frame line ("... screen=S") per frame.
+    GameProcess(const ScratchFolder& root, const std::string& log, bool reportFrameTimes = false);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // The exit code, or -1000 while it still runs after the wait.
+    int Wait(std::chrono::milliseconds limit);
+
+    pid_t pid = -1;
+    bool finished = false;
+};
+
+// The screen number of the newest frame line in the program's log, -1 when there is none.
+int LastScreen(const std::string& log);
+
+// Repeats `step` every `every` until `done` holds, at most `limit`; true when it held.
+template <typename Done, typename Step>
+bool Until(Done done, Step step, std::chrono::milliseconds every, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done())
+            return true;
+        step();
+        std::this_thread::sleep_for(every);
+    }
+    return done();
+}
