@@ -6,7 +6,7 @@
 
 #include "games/GamePanels.h"
 #include "games/TNineSliceBox.h"
-#include "games/hidden/CParticleHint.h"
+#include "games/hidden/hints/CParticleHint.h"
 #include "hud/inventory/CMultiElement.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"

@@ -6,7 +6,7 @@
 #include "games/IGameServices.h"
 #include "games/TNineSliceBox.h"
 #include "games/TObjectMove.h"
-#include "games/hidden/CParticleHint.h"
+#include "games/hidden/hints/CParticleHint.h"
 #include "hud/inventory/CMultiElement.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "profiles/CProfile.h"

@@ -74,6 +74,7 @@ CFindObject::~CFindObject()
         g_ParticleManager.DestroyEmitter(&handle);
     m_FindOpenEmitters.clear();
     g_ParticleManager.DestroyEmitter(&m_HintArrowEmitter);
+    FreeHintStandIns();
     g_EventDispatcher.RemoveListener(this);
     g_WorldObjectRegistry.ReleaseGameObjects(this);
 }

@@ -90,7 +90,6 @@ public:
     virtual void OnObjectCounted(CWorldObject*) {}
     virtual CWorldObject* FindTargetForInventoryItem() { return nullptr; }
     virtual int GetLanternAlpha() { return 255; }
-    virtual bool FindHintObject(CWorldObject** out, int mode);
 
     // Scoring and counting of one find; true when the object was accepted.
     bool OnObjectFound(CWorldObject* object, bool force, TSaveSubLocation* record, bool byCheck);
@@ -212,9 +211,37 @@ public:
     bool HasPendingSceneWork(std::vector<CWorldObject*>* list);
     std::string GetFindOpenText(const CWorldObject* object, bool* resolved, bool* premature, engVector* position);
 
+    // Hint search (hints/CFindObject_Hints.cpp).
+    // Shows a hint: the scene particle flies from "ButtonHint" to the object the player can act
+    // on (the inventory particle to a second target), an arrow points the way, the level map
+    // opens on a game with work, or "no_hint_bbt" says there is nothing.
+    void UseHint() override;
+    // The object to hint at in the fields of this game (null when none) and a second target
+    // through `second`; `game` is the game whose sub-game entries are examined (-1 this one).
+    // A playable game waiting in the inventory panel sets *waitingGame and answers null.
+    virtual CWorldObject* FindHintObject(CWorldObject** second, int game, bool* waitingGame = nullptr);
+    bool HasActionForGame(int game) override;
+    // The scene of game n (read from its description) holds something the player can do.
+    bool GameHasHintableWork(int game);
+    // Breadth-first over the Location sub-games: the first game with work; -1 when none.
+    int FindLocationWithWork(std::set<int> frontier, std::set<int>& visited);
+    // The object of this scene that leads toward the nearest game with work (setting the hint
+    // game number); *arrowAllowed stays as given. Null when none.
+    CWorldObject* FindPathToWork(bool* arrowAllowed);
+    // The objects that stand for HUD controls while a search runs; freed once the particles
+    // have aimed and after every search that is not shown.
+    void FreeHintStandIns();
+    // A sprite object owned by the search at the point (state index `state`).
+    CWorldObject* MakeHintStandIn(const engVector& position, int state);
+    std::vector<CWorldObject*> m_HintStandIns; // owned
+    // The games whose work is being tested now; a game met again is a cycle and has none.
+    std::set<int> m_HintGamesInTest;
+    // The game of the current sub-location where the last search found work; -1 none.
+    static int s_HintGameNumber;
+
     // Hint targets (CFindObject_HintTargets.cpp).
     bool IsHintableState(const TStateHidingObjDesc* state);
-    // False: no game is hinted into from this scene.
+    // HasActionForGame.
     bool HasActionForGameNumber(int game);
     bool FindCombinableInventoryPair();
     CWorldObject* FindRevealer(CWorldObject* object, bool byVisibilityList);
@@ -297,7 +324,8 @@ public:
     int m_Streak = 0;
     int m_FoundCount = 0;
     CWorldObject* m_HintedObject = nullptr;
-    int m_HintValue = 0;
+    // The second hinted object (a stand-in of m_HintStandIns when it is a HUD control).
+    CWorldObject* m_HintValue = nullptr;
     CWorldObject* m_ClickDraggedObject = nullptr;
     int m_DragFlag = 0;
     bool m_UpdateFlag3 = false;

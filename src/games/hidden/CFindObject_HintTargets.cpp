@@ -45,10 +45,9 @@ bool CFindObject::IsHintableState(const TStateHidingObjDesc* state)
     return false;
 }
 
-bool CFindObject::HasActionForGameNumber(int)
+bool CFindObject::HasActionForGameNumber(int game)
 {
-    // No game is hinted into here: hint search across games is not part of this game.
-    return false;
+    return HasActionForGame(game);
 }
 
 bool CFindObject::FindCombinableInventoryPair()

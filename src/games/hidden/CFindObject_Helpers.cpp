@@ -1,3 +1,0 @@
-#include "games/hidden/CFindObject.h"
-
-bool CFindObject::FindHintObject(CWorldObject**, int) { return false; }
