@@ -14,6 +14,7 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/hints/HintButton.h"
 #include "hud/inventory/CMultiElement.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "gui/CButton.h"
@@ -156,7 +157,8 @@ void CGameControlCenter::Create()
 void CGameControlCenter::CreateHudLinks()
 {
     m_NotebookAnimator.Init();
-    m_HintButton = dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
+    BindHintButton();
+    m_HintButton = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
     g_HintAnimationDone = true;
     g_ScaleEmitter = CreateNamedEmitter(g_GameParams.scale_particle);
     if (m_HintButton)
@@ -387,6 +389,7 @@ void CGameControlCenter::Release()
     }
     m_ToolbarPanel = nullptr;
     m_HintButton = nullptr;
+    UnbindHintButton();
     m_OfferDialog = nullptr;
     m_TextScores = m_TextScores2 = m_TextTimeLeft = m_TextEmotions = m_TextMoney = nullptr;
     g_RightMenu = nullptr;

@@ -5,6 +5,7 @@
 #include "flow/CGameControlCenter.h"
 
 #include "games/CBaseGame.h"
+#include "games/hidden/hints/HintButton.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -106,6 +107,7 @@ void CGameControlCenter::Update(float dt)
 
     UpdateBackSounds(dt);
     UpdateEarthquake(dt);
+    UpdateHintReadyParticle(dt);
     g_WorldObjectRegistry.Update(dt);
     CBlackBlender::Update();
 
@@ -324,7 +326,10 @@ void CGameControlCenter::UpdateRunning(float dt)
     const float before = g_HintCharge;
     g_HintCharge += dt;
     if (before < full && g_HintCharge >= full && allowed)
+    {
         g_HintAnimationDone = true;
+        StartHintReadyParticle();
+    }
     if (g_HintCharge >= full)
         g_HintCharge = full;
 }

@@ -6,6 +6,7 @@
 
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
+#include "games/hidden/hints/HintText.h"
 #include "hud/CCustomDifficultyDialog.h"
 #include "hud/inventory/CInventory.h"
 #include "hud/toolbar/CToolbarPanel.h"
@@ -442,7 +443,7 @@ void CGameControlCenter::OnHintButton()
         const int type = windowDesc->game_type;
         const bool ownHint = type == 19 || type == 29 || type == 145 || type == 146 || type == 153;
         if (!ownHint && IsShowingMiniGameView(window))
-            GuiGameLink().ShowHintText(windowDesc->hint_dialog);
+            ShowHintText(windowDesc->hint_dialog);
         else
             window->UseHint();
     }
