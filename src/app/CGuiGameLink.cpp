@@ -4,6 +4,7 @@
 #include "app/CDebugInfo.h"
 #include "app/CMovieGameLink.h"
 #include "flow/CGameControlCenter.h"
+#include "games/hidden/hints/HintText.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
 #include "data/CActionHolder.h"
@@ -33,6 +34,11 @@ void StopLiveMovie(const std::string& movieName)
         movie->MarkFinished();
 }
 } // namespace
+
+void CGuiGameLink::ShowHintText(const std::string& text)
+{
+    ::ShowHintText(text);
+}
 
 CBaseGui* CGuiGameLink::FindGameGui(const std::string& name)
 {

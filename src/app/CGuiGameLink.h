@@ -36,6 +36,8 @@ public:
     // events; the running game's objects (mini-window game first) in registry order.
     bool SendToWorldObject(const std::string& name, const Msg& message) override;
     bool SendToGameFlow(const Msg& message) override;
+    // The "BBTDialog" popup, or the hint-object dialog for a description (".xml").
+    void ShowHintText(const std::string& text) override;
     std::vector<Msg>* CurrentStateMessages(CWorldObject* object) override;
     void SendObjectEvent(int kind, const std::string& name) override;
     bool IsObjectMoviePlaying() override;
