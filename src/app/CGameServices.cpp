@@ -33,6 +33,11 @@ void CGameServices::SetCurrentCursor(int index)
     g_CursorTable.SetCurrentCursor(index);
 }
 
+CSprite* CGameServices::GetCurrentCursorSprite()
+{
+    return g_CursorTable.CurrentSprite();
+}
+
 void CGameServices::Install()
 {
     SetGameServices(&s_Services);

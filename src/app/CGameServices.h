@@ -12,6 +12,7 @@ public:
     bool HasAchievementEntry(const std::string& name) override;
     int FindCursor(const std::string& name) override;
     void SetCurrentCursor(int index) override;
+    CSprite* GetCurrentCursorSprite() override;
 
     static void Install();
     static void Uninstall();

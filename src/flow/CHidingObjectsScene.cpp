@@ -369,8 +369,9 @@ void CHidingObjectsScene::RenderFront()
 
 void CHidingObjectsScene::RenderAfterGui()
 {
-    // Games draw no board frame of their own: the controller's step is all there is.
     m_Control.UpdateCursorOverGui();
+    if (g_MainGame)
+        g_MainGame->RenderBoardFrame();
 }
 
 bool CHidingObjectsScene::HasMiniWindowGame()

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class CSprite;
+
 class IGameServices
 {
 public:
@@ -25,6 +27,8 @@ public:
     virtual void SetCurrentCursor(int) {}
     // The shell draws the system cursor (true) or the custom one.
     virtual void SetCursorDrawing(bool) {}
+    // The sprite of the current cursor; null when none.
+    virtual CSprite* GetCurrentCursorSprite() { return nullptr; }
 };
 
 // The installed services, or the empty ones; never null.
