@@ -1,6 +1,16 @@
 #include "games/GameFactory.h"
 
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/variants/CAllToInventoryGame.h"
+#include "games/hidden/variants/CCoincidenceObjects.h"
+#include "games/hidden/variants/CHiddenObject.h"
+#include "games/hidden/variants/CFindDistinction.h"
+#include "games/hidden/variants/CFindObjectLantern.h"
+#include "games/hidden/variants/CFindPairObject.h"
+#include "games/hidden/variants/CFindSilhouette.h"
+#include "games/hidden/variants/CFreePlayGame.h"
+#include "games/hidden/variants/CGlassFinding.h"
+#include "games/hidden/variants/CLupaFinding.h"
 #include "engine/EngineRef.h"
 
 #include <map>
