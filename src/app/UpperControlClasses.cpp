@@ -2,6 +2,7 @@
 
 #include "app/CInventoryGameLink.h"
 
+#include "games/hidden/hints/CBBTDialog.h"
 #include "hud/CCustomDifficultyDialog.h"
 #include "hud/CNewProfileDialog.h"
 #include "hud/inventory/CInventory.h"
@@ -15,6 +16,7 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CMultiElement", 9, []() -> CBaseGui* { return new CMultiElement(); }},
     {"CInventory", -1, []() -> CBaseGui* { return new CInventory(); }},
     {"CToolbarPanel", -1, []() -> CBaseGui* { return new CToolbarPanel(); }},
+    {"CBBTDialog", -1, []() -> CBaseGui* { return new CBBTDialog(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
