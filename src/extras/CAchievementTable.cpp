@@ -3,11 +3,134 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "shell/CResourceManager.h"
+#include "shell/CLocalizationTable.h"
 #include "data/XmlDocuments.h"
+#include "engine/EngineRef.h"
+#include "engine/engParse.h"
 
 #include <tinyxml.h>
 
+#include <cwchar>
+
 CAchievementTable g_AchievementTable;
+
+namespace
+{
+// ---- presentation fields -------------------------------------------------------------------
+
+std::string ChildText(const TiXmlElement* item, const char* name)
+{
+    const TiXmlElement* child = item->FirstChildElement(name);
+    return child && child->GetText() ? child->GetText() : "";
+}
+
+int ChildInt(const TiXmlElement* item, const char* name, int fallback)
+{
+    const TiXmlElement* child = item->FirstChildElement(name);
+    if (!child || !child->GetText())
+        return fallback;
+    return engParseInt<int>(child->GetText());
+}
+
+float FloatAttribute(const TiXmlElement* element, const char* name)
+{
+    const char* text = element->Attribute(name);
+    return text ? engParseFloat(text).value : 0.0f;
+}
+
+engVector ChildPoint(const TiXmlElement* item, const char* name)
+{
+    const TiXmlElement* child = item->FirstChildElement(name);
+    if (!child)
+        return engVector();
+    return engVector(FloatAttribute(child, "x"), FloatAttribute(child, "y"));
+}
+
+std::wstring LocalisedChild(const TiXmlElement* item, const char* name)
+{
+    const std::string token = ChildText(item, name);
+    return token.empty() ? std::wstring() : g_LocalizationTable.GetText(token.c_str());
+}
+
+void Log(const char* format, const char* a, const char* b)
+{
+    EngineRef engine;
+    if (engine)
+        engine->System_WriteLog(format, a, b);
+}
+
+void ReadPresentation(const TiXmlElement* item, TAchievementEntry* entry, const char* path)
+{
+    entry->spriteName = ChildText(item, "sprite");
+    entry->spriteDarkName = ChildText(item, "sprite_dark");
+    entry->spriteNotReceivedName = ChildText(item, "sprite_not_recieved");
+    entry->spriteIconName = ChildText(item, "sprite_icon");
+    entry->spriteIconNotReceivedName = ChildText(item, "sprite_icon_not_recieved");
+    entry->spriteMaskName = ChildText(item, "sprite_mask");
+    entry->group = ChildInt(item, "group", -1);
+    entry->degree = ChildInt(item, "degree", 0);
+    entry->position = ChildPoint(item, "position");
+    entry->positionOffset = ChildPoint(item, "position_offset");
+    entry->iconOffset = ChildPoint(item, "icon_offset");
+    entry->desc = LocalisedChild(item, "desc");
+    entry->descName = LocalisedChild(item, "desc_name");
+    entry->textParts = LocalisedChild(item, "text_parts");
+    if (!IsCountFormat(entry->textParts))
+    {
+        Log("%s: the text_parts of \"%s\" takes more than one integer; it is left out", path, entry->name.c_str());
+        entry->textParts.clear();
+    }
+    entry->deltaH = ChildInt(item, "delta_h", 0);
+    entry->hideCtrl = ChildText(item, "hide_ctrl");
+    entry->showInSceneType = ChildInt(item, "show_in_scene_type", 0);
+    entry->descNameLockedFont = ChildText(item, "desc_name_text_locked_font");
+    entry->descNameLockedFontColor = ChildText(item, "desc_name_text_locked_font_color");
+    entry->descNameUnlockedFont = ChildText(item, "desc_name_text_unlocked_font");
+    entry->descNameUnlockedFontColor = ChildText(item, "desc_name_text_unlocked_font_color");
+    entry->descLockedFont = ChildText(item, "desc_text_locked_font");
+    entry->descLockedFontColor = ChildText(item, "desc_text_locked_font_color");
+    entry->descUnlockedFont = ChildText(item, "desc_text_unlocked_font");
+    entry->descUnlockedFontColor = ChildText(item, "desc_text_unlocked_font_color");
+}
+} // namespace
+
+bool IsCountFormat(const std::wstring& format)
+{
+    int conversions = 0;
+    for (size_t i = 0; i < format.size(); ++i)
+    {
+        if (format[i] != L'%')
+            continue;
+        ++i;
+        if (i < format.size() && format[i] == L'%')
+            continue;
+        while (i < format.size() && std::wcschr(L"-+ #0", format[i]) && format[i] != L'\0')
+            ++i;
+        // Width and precision: at most two digits each, so the text stays short.
+        for (int digits = 0; i < format.size() && format[i] >= L'0' && format[i] <= L'9'; ++i)
+            if (++digits > 2)
+                return false;
+        if (i < format.size() && format[i] == L'.')
+        {
+            ++i;
+            for (int digits = 0; i < format.size() && format[i] >= L'0' && format[i] <= L'9'; ++i)
+                if (++digits > 2)
+                    return false;
+        }
+        if (i >= format.size() || (format[i] != L'd' && format[i] != L'i') || ++conversions > 1)
+            return false;
+    }
+    return true;
+}
+
+std::wstring FormatCount(const std::wstring& format, int count)
+{
+    if (format.empty() || !IsCountFormat(format))
+        return std::wstring();
+    wchar_t buffer[4096];
+    const int written = std::swprintf(buffer, sizeof buffer / sizeof buffer[0], format.c_str(), count);
+    return written < 0 ? std::wstring() : std::wstring(buffer, static_cast<size_t>(written));
+}
 
 bool CAchievementTable::LoadDefault()
 {
@@ -24,12 +147,18 @@ bool CAchievementTable::LoadFrom(const char* path)
         return false;
     m_Count = 0;
     m_Entries.clear();
+    m_ResourceScript.clear();
     for (const TiXmlElement* item = root->FirstChildElement(); item; item = item->NextSiblingElement())
     {
+        if (item->ValueStr() == "resources")
+        {
+            m_ResourceScript = item->GetText() ? item->GetText() : "";
+            continue;
+        }
         ++m_Count;
         TAchievementEntry entry;
-        if (const TiXmlElement* name = item->FirstChildElement("name"); name && name->GetText())
-            entry.name = name->GetText();
+        entry.name = ChildText(item, "name");
+        ReadPresentation(item, &entry, path);
         m_Entries.push_back(entry);
     }
     return true;
@@ -37,8 +166,44 @@ bool CAchievementTable::LoadFrom(const char* path)
 
 void CAchievementTable::GrantAll() {}
 
+void CAchievementTable::SyncCountsFromProfile()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return;
+    for (TAchievementEntry& entry : m_Entries)
+    {
+        const auto held = profile->m_SaveLocation.m_Achievements.find(entry.name);
+        if (held != profile->m_SaveLocation.m_Achievements.end())
+            entry.count = held->second;
+    }
+}
+
+void CAchievementTable::ResolveSprites()
+{
+    if (m_ResourceScript.empty())
+        return;
+    if (!m_Resources)
+        m_Resources = new CResourceManager(m_ResourceScript.c_str());
+    auto obtain = [this](const std::string& name) -> CSprite* {
+        return name.empty() ? nullptr : m_Resources->ObtainSprite(name.c_str());
+    };
+    for (TAchievementEntry& entry : m_Entries)
+    {
+        entry.sprite = obtain(entry.spriteName);
+        entry.spriteDark = obtain(entry.spriteDarkName);
+        entry.spriteNotReceived = obtain(entry.spriteNotReceivedName);
+        entry.spriteIcon = obtain(entry.spriteIconName);
+        entry.spriteIconNotReceived = obtain(entry.spriteIconNotReceivedName);
+        entry.spriteMask = obtain(entry.spriteMaskName);
+    }
+}
+
 void CAchievementTable::Release()
 {
+    for (TAchievementEntry& entry : m_Entries)
+        entry.sprite = entry.spriteDark = entry.spriteNotReceived = entry.spriteIcon = entry.spriteIconNotReceived =
+            entry.spriteMask = nullptr;
     delete m_Resources;
     m_Resources = nullptr;
 }

@@ -1,0 +1,27 @@
+// The items the achievements dialogs show in paged form: one representative of each group and
+// the achievements of no group, each with its earned flag, in the order of the achievement
+// table (never pointer order). Shared by both achievements dialogs.
+#pragma once
+
+#include <vector>
+
+struct TAchievementEntry;
+
+struct TAchievementItem
+{
+    TAchievementEntry* entry = nullptr;
+    bool earned = false;
+};
+
+// Every entry of `table` named in `earned`: a group shows its highest earned degree as earned,
+// or, while none is earned, its lowest degree as not earned; an entry of group -1 becomes one
+// page. A lower degree is tried first, so an earned member of lower degree than the lowest so
+// far only becomes the lowest (as matters for groups not listed in rising degree).
+void SelectAchievementItems(std::vector<TAchievementEntry>& table, const std::vector<TAchievementEntry*>& earned,
+                            std::vector<TAchievementItem>* groupItems, std::vector<TAchievementItem>* pageItems);
+// The entries of the current profile's achievement record found in the table, in record order
+// (by name), after the table's counts were taken from the profile; empty without a profile.
+std::vector<TAchievementEntry*> CollectEarnedAchievements();
+// True when the entry's mask sprite, or failing that its sprite, is opaque at the design point
+// (the sprite's top-left corner being the entry's position minus the sprite's anchor).
+bool AchievementUnderPoint(const TAchievementEntry& entry, float x, float y);
