@@ -15,7 +15,7 @@
 #include "gui/CMovieManager.h"
 #include "gui/CToolTip.h"
 #include "gui/CXDialog.h"
-#include "hud/CNewProfileDialog.h"
+#include "hud/dialogs/CNewProfileDialog.h"
 #include "platform/PathResolver.h"
 #include "platform/PlatformEvents.h"
 #include "profiles/ActionLog.h"

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "media/CBlackBlender.h"
+#include "hud/dialogs/TCustomDifficulty.h"
 #include "scenes/CBaseScene.h"
 
 #include <array>
@@ -121,7 +122,7 @@ public:
     float m_SkipDelay = 0.0f;
     bool m_SkipShown = false;
     int32_t m_DifficultyChoice = 0; // 0 easy, 1 normal, 2 hard, 3 custom
-    std::array<int32_t, 5> m_CustomDifficulty = {0x01010101, 1, 90, 1, 90};
+    TCustomDifficulty m_CustomDifficulty;
     bool m_NewGameExtra = false;
     int32_t m_Phase = 2;          // 0 slide show, 1 first movie, 2 menu
     int32_t m_PendingAction = -1; // what the blender's black event starts

@@ -9,8 +9,8 @@
 #include "gui/CCheckBox.h"
 #include "gui/CEditField.h"
 #include "gui/CXDialog.h"
-#include "hud/CCustomDifficultyDialog.h"
-#include "hud/CNewProfileDialog.h"
+#include "hud/dialogs/CCustomDifficultyDialog.h"
+#include "hud/dialogs/CNewProfileDialog.h"
 #include "profiles/ActionLog.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/SceneGlobals.h"
@@ -45,11 +45,6 @@ CXDialog* QueryOf(const char* confirmName)
 {
     CBaseGui* confirm = FindMenuControl(confirmName);
     return confirm ? FindMenuDialog(confirm->GetParam("dlg_query").c_str()) : nullptr;
-}
-
-bool ByteOf(int32_t word, int byteIndex)
-{
-    return CCustomDifficultyDialog::FlagOf(word, byteIndex);
 }
 } // namespace
 
@@ -242,18 +237,9 @@ void CAuthorizeScene::WriteDifficultyPreset(CProfile* profile, int32_t choice) c
         s.hints_on = s.skip_puzzle = false;
         s.task_indication = s.map_hint = false;
         break;
-    default: {
-        const auto& words = m_CustomDifficulty;
-        s.tutorial_on = ByteOf(words[0], 1);
-        s.task_indication = s.map_hint = ByteOf(words[0], 2);
-        s.sparkles_on_active_areas = ByteOf(words[0], 3);
-        s.sparkles_on_hidden_objects = ByteOf(words[0], 4);
-        s.hints_on = (words[1] & 0xFF) != 0;
-        s.hint_recharge_time = static_cast<float>(words[2]);
-        s.skip_puzzle = (words[3] & 0xFF) != 0;
-        s.skip_recharge_time = static_cast<float>(words[4]);
+    default:
+        CCustomDifficultyDialog::StoreInto(m_CustomDifficulty, &s);
         break;
-    }
     }
 }
 

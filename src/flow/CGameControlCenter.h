@@ -13,6 +13,7 @@
 #include "data/THOScene.h"
 #include "engine/engVector.h"
 #include "flow/TNotebookAnimator.h"
+#include "hud/dialogs/TCustomDifficulty.h"
 
 #include <array>
 #include <cstdint>
@@ -478,10 +479,10 @@ public:
     void ReleaseHud();
 
     TNotebookAnimator m_NotebookAnimator;
-    // The difficulty picked in "offer_dialog" and the custom values (the five words of
-    // CCustomDifficultyDialog); copied from the profile by CopyDifficultyFromProfile.
+    // The difficulty picked in "offer_dialog" and the custom values of
+    // CCustomDifficultyDialog; copied from the profile by CopyDifficultyFromProfile.
     int32_t m_OfferedDifficulty = 0;
-    std::array<int32_t, 5> m_CustomDifficulty{};
+    TCustomDifficulty m_CustomDifficulty;
     void CopyDifficultyFromProfile();
     // Seconds for which g_ScaleEmitter still runs.
     float m_ScaleEmitterTime = 0.0f;

@@ -7,7 +7,7 @@
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/hints/HintText.h"
-#include "hud/CCustomDifficultyDialog.h"
+#include "hud/dialogs/CCustomDifficultyDialog.h"
 #include "hud/inventory/CInventory.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "scenes/CSceneManager.h"

@@ -6,7 +6,7 @@
 
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
-#include "hud/CCustomDifficultyDialog.h"
+#include "hud/dialogs/CCustomDifficultyDialog.h"
 #include "hud/inventory/CInventory.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "scenes/CSceneManager.h"
@@ -117,13 +117,7 @@ void CGameControlCenter::CopyDifficultyFromProfile()
         return;
     const TProfileSettings& s = profile->m_Settings;
     m_OfferedDifficulty = s.difficulty;
-    int32_t flags = 0;
-    flags = CCustomDifficultyDialog::WithFlag(flags, 1, s.tutorial_on);
-    flags = CCustomDifficultyDialog::WithFlag(flags, 2, s.task_indication);
-    flags = CCustomDifficultyDialog::WithFlag(flags, 3, s.sparkles_on_active_areas);
-    flags = CCustomDifficultyDialog::WithFlag(flags, 4, s.sparkles_on_hidden_objects);
-    m_CustomDifficulty = {flags, s.hints_on ? 1 : 0, static_cast<int32_t>(s.hint_recharge_time), s.skip_puzzle ? 1 : 0,
-                          static_cast<int32_t>(s.skip_recharge_time)};
+    m_CustomDifficulty = CCustomDifficultyDialog::FromSettings(s);
 }
 
 float CGameControlCenter::FullHintCharge()
@@ -166,18 +160,9 @@ void CGameControlCenter::SetDifficulty(int difficulty)
         g_AnimationManager.Destroy(&g_HintAnimation, false);
         g_HintAnimationDone = true;
         break;
-    case 3: {
-        const auto& words = m_CustomDifficulty;
-        s.tutorial_on = CCustomDifficultyDialog::FlagOf(words[0], 1);
-        s.task_indication = s.map_hint = CCustomDifficultyDialog::FlagOf(words[0], 2);
-        s.sparkles_on_active_areas = CCustomDifficultyDialog::FlagOf(words[0], 3);
-        s.sparkles_on_hidden_objects = CCustomDifficultyDialog::FlagOf(words[0], 4);
-        s.hints_on = (words[1] & 0xFF) != 0;
-        s.hint_recharge_time = static_cast<float>(words[2]);
-        s.skip_puzzle = (words[3] & 0xFF) != 0;
-        s.skip_recharge_time = static_cast<float>(words[4]);
+    case 3:
+        CCustomDifficultyDialog::StoreInto(m_CustomDifficulty, &s);
         break;
-    }
     default:
         break;
     }

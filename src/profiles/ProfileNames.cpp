@@ -9,7 +9,7 @@ namespace
 // Empty when the name passes; else the sentence for the player.
 const wchar_t* RefusalOf(const std::wstring& name, std::string* utf8)
 {
-    if (name.empty())
+    if (!HasNameText(name))
         return L"Please enter a name for the profile.";
     for (wchar_t c : name)
     {
@@ -31,6 +31,17 @@ const wchar_t* RefusalOf(const std::wstring& name, std::string* utf8)
     return nullptr;
 }
 } // namespace
+
+std::wstring WithoutTrailingBlanks(const std::wstring& name)
+{
+    const size_t end = name.find_last_not_of(L' ');
+    return end == std::wstring::npos ? std::wstring() : name.substr(0, end + 1);
+}
+
+bool HasNameText(const std::wstring& name)
+{
+    return name.find_first_not_of(L' ') != std::wstring::npos;
+}
 
 bool CheckProfileName(const std::wstring& name, std::wstring* message)
 {

@@ -89,6 +89,8 @@ public:
     void RefreshChannelVolume(uint32_t channel);
     void PauseAll(int unused);
     void ResumeAll(int unused);
+    // 2 while PauseAll holds the sounds paused.
+    int32_t GetPauseState() const { return m_PauseState; }
     uint32_t GetMusicChannel();
     void PauseMusic();
     void SwitchMusicChannel(uint32_t channel);

@@ -15,8 +15,8 @@
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "gui/CXDialog.h"
-#include "hud/CCustomDifficultyDialog.h"
-#include "hud/CNewProfileDialog.h"
+#include "hud/dialogs/CCustomDifficultyDialog.h"
+#include "hud/dialogs/CNewProfileDialog.h"
 #include "media/CAnimationManager.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/CBaseScene.h"
@@ -462,10 +462,10 @@ TEST_F(MenuDifficultyTest, TheCustomDifficultyReturnsToTheOfferAndAppliesItsValu
     EXPECT_FALSE(Dialog("offer_dialog")->IsVisible() && Dialog("offer_dialog")->state == CXDialog::kOpen);
     EXPECT_EQ(menu->m_PendingAction, -1); // closing the offer with 1 starts nothing
 
-    ClickChild("CustomDifficlutyDialog", "check_hints");
+    ClickChild("CustomDifficlutyDialog", "button_hint");
     ClickChild("CustomDifficlutyDialog", "button_ok");
     ASSERT_TRUE(RunUntil([] { return IsOpen("offer_dialog"); }, 100));
-    EXPECT_EQ(menu->m_CustomDifficulty[1], 0);
+    EXPECT_EQ(menu->m_CustomDifficulty.hintEnabled, 0);
     EXPECT_EQ(menu->m_DifficultyChoice, 3);
     auto* custom = dynamic_cast<CCheckBox*>(menu->m_OfferDialog->FindChild("button_custom_difficulty"));
     EXPECT_TRUE(custom->IsChecked());
