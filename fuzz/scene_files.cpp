@@ -17,7 +17,7 @@
 #include "data/XmlDocuments.h"
 #include "scenes/CBaseScene.h"
 #include "scenes/CWorldObjectRegistry.h"
-#include "games/hidden/CTutorialManager.h"
+#include "games/hidden/tutorial/CTutorialManager.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "scenes/LocationLoader.h"
@@ -70,7 +70,7 @@ const TLoader kLoaders[] = {
     {"hint.xml",
      [](const char* path) {
          CTutorialManager manager;
-         manager.Load(path);
+         manager.LoadScript(path, std::string(), 0);
      }},
     {"words.xml",
      [](const char* path) {
