@@ -5,6 +5,7 @@
 // location's Objects.res, the background's size in its main.res and main.xml.
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
+#include "Variants.h"
 
 #include <cmath>
 #include <vector>
@@ -300,7 +301,15 @@ int main(int argc, char** argv)
     if (!content::WriteJpeg(folder / "harbour_back.jpg", back.Width(), back.Height(), back.ToBytes(), 85))
         return 1;
     struct Job { const char* file; Canvas (*paint)(); };
-    const Job jobs[] = {{"harbour_objects.png", PaintObjects}, {"harbour_gull.png", PaintGull}, {"harbour_beam.png", PaintBeam}};
+    // The differences and magnifier scenes' backgrounds.
+    for (const Job& j : {Job{"harbour_diff_back.jpg", PaintDiffBack}, Job{"harbour_lupa_back.jpg", PaintLupaBack}}) {
+        const Canvas c = j.paint();
+        if (!content::WriteJpeg(folder / j.file, c.Width(), c.Height(), c.ToBytes(), 85))
+            return 1;
+    }
+    const Job jobs[] = {{"harbour_objects.png", PaintObjects}, {"harbour_gull.png", PaintGull}, {"harbour_beam.png", PaintBeam},
+                        // The differences and magnifier scenes.
+                        {"harbour_diff_objects.png", PaintDiffObjects}, {"harbour_lupa_objects.png", PaintLupaObjects}};
     for (const Job& j : jobs) {
         const Canvas c = j.paint();
         if (!content::WritePng(folder / j.file, c.Width(), c.Height(), c.ToBytes()))
