@@ -321,7 +321,7 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
     UpdateCompletion(dt);
 
     // 5. The target under the cursor.
-    CWorldObject* target = g_WorldObjectRegistry.GetObjectAt(mouse.x, mouse.y, this);
+    CWorldObject* target = FindObjectAt(mouse.x, mouse.y, this, false);
     bool pressCounts = true;
     if (CBaseGui* dialogs = g_GuiManager.FindControl(kHiddenObjectScreen, "dialog_dialogs"); dialogs && dialogs->IsVisible())
         pressCounts = false;
