@@ -228,6 +228,11 @@ public:
     // The object of this scene that leads toward the nearest game with work (setting the hint
     // game number); *arrowAllowed stays as given. Null when none.
     CWorldObject* FindPathToWork(bool* arrowAllowed);
+    // While a hint runs: a fresh press outside "ButtonHint" fades the particles (and switches
+    // the toolbar back); both particles advance.
+    void UpdateHintParticles(float dt);
+    // Unless an arrow is shown instead: each active hint particle.
+    void RenderHintParticles();
     // The objects that stand for HUD controls while a search runs; freed once the particles
     // have aimed and after every search that is not shown.
     void FreeHintStandIns();

@@ -47,6 +47,7 @@ void CFindObject::UpdateAlways(float dt)
     if (!m_HintArrows.empty() && m_HintArrowEmitter != -1)
         g_ParticleManager.UpdateEmitter(dt, m_HintArrowEmitter);
     MoveValueToward(m_ExitArrowAlpha, m_ExitArrowShown ? 255.0f : 0.0f, 1500.0f);
+    UpdateHintParticles(dt);
 }
 
 void CFindObject::AddHintArrow(const engVector& position, float rotation, bool hideOthers, const engVector* particleOffset)
@@ -189,6 +190,7 @@ void CFindObject::RenderNextLocationCaption() {}
 void CFindObject::RenderDragged()
 {
     CBaseGame::RenderDragged();
+    RenderHintParticles();
 }
 
 void CFindObject::RenderDeveloperPanel() {}

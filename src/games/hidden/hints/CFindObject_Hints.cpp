@@ -37,6 +37,7 @@
 #include "data/TSubLocation.h"
 #include "shell/CSceneCamera.h"
 #include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
 
 #include <algorithm>
 #include <climits>
@@ -856,4 +857,42 @@ void CFindObject::UseHint()
     // The particles have aimed: the objects that stood for HUD controls are no longer needed.
     FreeHintStandIns();
     m_HintScanSubgames = false;
+}
+
+void CFindObject::UpdateHintParticles(float dt)
+{
+    bool pressed = false;
+    {
+        EngineRef engine;
+        pressed = engine && engine->Input_WasKeyPressed(1);
+    }
+    if (pressed && m_HintState == 1)
+    {
+        CBaseGui* menu = GuiGameLink().FindGameGui("right_menu");
+        CBaseGui* button = menu ? menu->FindChild("ButtonHint") : nullptr;
+        float x = 0.0f;
+        float y = 0.0f;
+        GetDesignMouse(&x, &y);
+        if (button && !button->HitTestRect(x, y))
+        {
+            FadeOutHints(0.0f);
+            RestoreFindListView();
+        }
+    }
+    if (m_HintState != 1)
+        return;
+    for (CParticleHint* hint : {m_SceneHint, m_InventoryHint})
+        if (hint)
+            hint->Update(dt);
+    if ((!m_SceneHint || m_SceneHint->GetMode() == 0) && (!m_InventoryHint || m_InventoryHint->GetMode() == 0))
+        m_HintState = 0;
+}
+
+void CFindObject::RenderHintParticles()
+{
+    if (m_HintParticlesHidden)
+        return;
+    for (CParticleHint* hint : {m_SceneHint, m_InventoryHint})
+        if (hint && hint->GetMode() != 0)
+            hint->Render();
 }

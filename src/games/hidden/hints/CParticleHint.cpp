@@ -94,9 +94,13 @@ void CParticleHint::SetTarget(CWorldObject* object, const engVector* from)
         sprite = NamedSprite(object->GetDesc()->sprite, object->GetDesc()->maskSprite);
     if (sprite)
     {
+        // The object stands at the sprite's hot spot: the middle lies half the size past it.
         const float scale = m_Game ? m_Game->m_Scale : 1.0f;
-        point.x += sprite->GetRegionWidth() * 0.5f * scale;
-        point.y += sprite->GetRegionHeight() * 0.5f * scale;
+        float anchorX = 0.0f;
+        float anchorY = 0.0f;
+        sprite->GetAnchor(anchorX, anchorY);
+        point.x += (sprite->GetRegionWidth() * 0.5f - anchorX) * scale;
+        point.y += (sprite->GetRegionHeight() * 0.5f - anchorY) * scale;
     }
     if (state)
         point = point + state->hint_delta;

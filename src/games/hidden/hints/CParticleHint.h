@@ -35,8 +35,8 @@ public:
     virtual void Render();
     // Aims at the point; `from` (plus the camera offset) becomes the start when given.
     virtual void FlyTo(const engVector& target, const engVector* from);
-    // Aims at the object's position plus half its sprite (unless "spt_f-empty") times the
-    // game's scale, plus the state's hint_delta.
+    // Aims at the middle of the object's sprite (unless "spt_f-empty"; the object stands at
+    // the sprite's hot spot) scaled by the game's scale, plus the state's hint_delta.
     virtual void SetTarget(CWorldObject* object, const engVector* from);
     virtual CWorldObject* GetTarget() { return m_TargetObject; }
     virtual void SetUserFlag(bool flag) { m_UserFlag = flag; }
