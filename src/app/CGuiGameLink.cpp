@@ -19,6 +19,10 @@
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/IWorldObjectHost.h"
+// tutorial
+#include "games/hidden/tutorial/CTutorialManager.h"
+#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "gui/CBaseGui.h"
 #include "shell/CResourceManager.h"
 
 namespace
@@ -141,6 +145,23 @@ std::vector<Msg>* CGuiGameLink::CurrentStateMessages(CWorldObject* object)
 void CGuiGameLink::SendObjectEvent(int kind, const std::string& name)
 {
     g_WorldObjectRegistry.SendObjectEvent(kind, name, std::string());
+}
+
+// tutorial
+bool CGuiGameLink::IsControlAllowed(CBaseGui* control)
+{
+    return g_TutorialManager.IsControlAllowed(control);
+}
+
+void CGuiGameLink::NotifyTutorialButtonClick(CBaseGui* control)
+{
+    if (!control)
+        return;
+    // Scripts name buttons by their layout name; a unique name is recorded as well.
+    if (!control->name.empty())
+        ::NotifyTutorialButtonClick(control->name);
+    if (!control->uniqueName.empty() && control->uniqueName != control->name)
+        ::NotifyTutorialButtonClick(control->uniqueName);
 }
 
 bool CGuiGameLink::IsObjectMoviePlaying()

@@ -40,6 +40,9 @@ public:
     void ShowHintText(const std::string& text) override;
     std::vector<Msg>* CurrentStateMessages(CWorldObject* object) override;
     void SendObjectEvent(int kind, const std::string& name) override;
+    // tutorial: the manager's button gate and click record.
+    bool IsControlAllowed(CBaseGui* control) override;
+    void NotifyTutorialButtonClick(CBaseGui* control) override;
     bool IsObjectMoviePlaying() override;
     CWorldObject* FindWorldObject(const std::string& objectName) override;
     std::string WorldObjectName(CWorldObject* object) override;

@@ -1,8 +1,13 @@
 #include "app/UpperControlClasses.h"
 
 #include "app/CInventoryGameLink.h"
+#include "app/CTutorialHostLink.h"
 
 #include "games/hidden/hints/CBBTDialog.h"
+// tutorial
+#include "games/hidden/tutorial/CHintDialog.h"
+#include "games/hidden/tutorial/CHintObjectDialog.h"
+#include "games/hidden/tutorial/CTutorialDialog.h"
 #include "hud/CCustomDifficultyDialog.h"
 #include "hud/CNewProfileDialog.h"
 #include "hud/inventory/CInventory.h"
@@ -17,6 +22,10 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CInventory", -1, []() -> CBaseGui* { return new CInventory(); }},
     {"CToolbarPanel", -1, []() -> CBaseGui* { return new CToolbarPanel(); }},
     {"CBBTDialog", -1, []() -> CBaseGui* { return new CBBTDialog(); }},
+    // tutorial
+    {"CHintDialog", -1, []() -> CBaseGui* { return new CHintDialog(); }},
+    {"CHintObjectDialog", -1, []() -> CBaseGui* { return new CHintObjectDialog(); }},
+    {"CTutorialDialog", -1, []() -> CBaseGui* { return new CTutorialDialog(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
@@ -24,10 +33,12 @@ void InstallUpperControlClasses()
 {
     SetUpperControlClasses(UpperControlClasses, UpperControlClassCount);
     CInventoryGameLink::Install();
+    CTutorialHostLink::Install();
 }
 
 void UninstallUpperControlClasses()
 {
     SetUpperControlClasses(nullptr, 0);
     CInventoryGameLink::Uninstall();
+    CTutorialHostLink::Uninstall();
 }

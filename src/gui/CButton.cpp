@@ -568,7 +568,7 @@ void CButton::UpdateInput(float dt)
         over = true;
         pressed = true;
     }
-    if (!GuiGameLink().IsControlAllowed(uniqueName))
+    if (!GuiGameLink().IsControlAllowed(this))
         over = pressed = released = false;
 
     const std::shared_ptr<bool> alive = m_alive;
@@ -599,7 +599,7 @@ void CButton::UpdateInput(float dt)
             SetState(Press);
             GuiGameLink().SendObjectEvent(kObjectEventButton, name);
             PlaySoundIfAny(pressSound);
-            GuiGameLink().NotifyTutorialButtonClick(uniqueName);
+            GuiGameLink().NotifyTutorialButtonClick(this);
             if (!SendEventAlive(0))
                 return;
             OpenLinks();

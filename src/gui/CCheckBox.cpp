@@ -74,7 +74,7 @@ bool CCheckBox::ReportToggle()
     if (!pressSound.empty())
         g_SoundManager.Play(pressSound, false);
     GuiGameLink().SendObjectEvent(kObjectEventButton, name);
-    GuiGameLink().NotifyTutorialButtonClick(uniqueName);
+    GuiGameLink().NotifyTutorialButtonClick(this);
     return SendEventAlive(1);
 }
 
@@ -95,7 +95,7 @@ void CCheckBox::UpdateInput(float dt)
         released = true;
         state = checked ? PressOver : Hover;
     }
-    if (!GuiGameLink().IsControlAllowed(uniqueName))
+    if (!GuiGameLink().IsControlAllowed(this))
         over = released = false;
 
     switch (state)

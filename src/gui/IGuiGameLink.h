@@ -48,9 +48,10 @@ public:
     // Buttons and check boxes: world-object registry, tutorial, cursor and play state.
     // The registry event of a kind (11 pressed or clicked) for the control name.
     virtual void SendObjectEvent(int /*kind*/, const std::string& /*name*/) {}
-    // False while the tutorial forbids input to the control of that unique name.
-    virtual bool IsControlAllowed(const std::string& /*uniqueName*/) { return true; }
-    virtual void NotifyTutorialButtonClick(const std::string& /*uniqueName*/) {}
+    // False while the tutorial forbids input to the control.
+    virtual bool IsControlAllowed(CBaseGui* /*control*/) { return true; }
+    // The tutorial records the click of the button or check box (its names).
+    virtual void NotifyTutorialButtonClick(CBaseGui* /*control*/) {}
     // Makes the named cursor current for this frame; nothing for an unknown name.
     virtual void SetCurrentCursorByName(const std::string& /*cursorName*/) {}
     // True while a world object's state movie plays in the hidden-object scene.

@@ -24,8 +24,8 @@ public:
     explicit RecordingGameLink(CGuiManager& gui) : manager(gui) {}
     CBaseGui* FindGameGui(const std::string& name) override { return manager.FindControl(manager.currentScreen, name.c_str()); }
     void SendObjectEvent(int kind, const std::string& name) override { objectEvents.emplace_back(kind, name); }
-    bool IsControlAllowed(const std::string& /*uniqueName*/) override { return allowed; }
-    void NotifyTutorialButtonClick(const std::string& uniqueName) override { tutorialClicks.push_back(uniqueName); }
+    bool IsControlAllowed(CBaseGui* /*control*/) override { return allowed; }
+    void NotifyTutorialButtonClick(CBaseGui* control) override { tutorialClicks.push_back(control ? control->uniqueName : std::string()); }
     void SetCurrentCursorByName(const std::string& cursorName) override { cursors.push_back(cursorName); }
     void ShowHintText(const std::string& text) override { hints.push_back(text); }
 
