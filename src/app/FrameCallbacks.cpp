@@ -2,6 +2,7 @@
 
 #include "shell/CRenderTargetList.h"
 #include "app/GlobalObjects.h"
+#include "app/HintReport.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "data/TGameParams.h"
@@ -483,6 +484,7 @@ bool OnFrame()
     s.SceneUpdate(dt);
     s.SoundUpdate(dt);
     s.SceneEffectsUpdate(dt);
+    ReportHints(dt);
     HandleEscape(s);
     const float dt1 = s.TimerStep(1);
     for (int id : g_GameParams.CursorAnimationIds)
