@@ -57,6 +57,7 @@
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
 #include "map/LocationList.h"
+#include "games/hidden/tutorial/TTutorialEvents.h"
 
 #include <cstdio>
 #include <cstring>
@@ -395,6 +396,8 @@ bool RunGame()
     TDialogHooks dialogHooks;
     dialogHooks.setCursor = &SetDialogCursor;
     dialogHooks.sceneReady = &DialogSceneReady;
+    dialogHooks.dialogOpened = &NotifyTutorialDialogOpened; // tutorial
+    dialogHooks.dialogClosed = &NotifyTutorialDialogClosed;
     CXDialog::SetHooks(dialogHooks);
     // The background follows the camera only outside board-layout games, at the flow's alpha.
     g_SceneDrawQueue.background.scrollsWithCamera = &HasNoBoardLayoutGame;

@@ -5,6 +5,7 @@
 #include "map/LocationList.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
+#include "games/hidden/tutorial/CTutorialManager.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -303,6 +304,7 @@ void CGameControlCenter::Release()
         return;
     m_Created = false;
     EngineLog("CGameControlCenter::Release");
+    g_TutorialManager.Load(nullptr, 0); // tutorial: the game's description goes
     KeepStateOnRelease();
     DrainPendingWork();
 

@@ -6,6 +6,7 @@
 
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
+#include "games/hidden/tutorial/CTutorialManager.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
@@ -382,6 +383,19 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
 
     if (m_ToolbarPanel)
         m_ToolbarPanel->SetupForGame(created);
+
+    // tutorial: the game's script, from the step saved for the game
+    {
+        int step = 0;
+        if (record)
+        {
+            const auto saved = record->m_TutorialSteps.find(game);
+            if (saved != record->m_TutorialSteps.end())
+                step = saved->second;
+        }
+        g_TutorialManager.Load(desc, step);
+        g_TutorialManager.BindHintSplashButtons();
+    }
 
     if (!hadState && desc->starting_default_game_n != -1)
     {

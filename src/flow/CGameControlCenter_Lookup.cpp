@@ -127,7 +127,7 @@ bool CGameControlCenter::IsShowingMiniGameView(CBaseGame* game)
 
 void CGameControlCenter::SetTutorialStep(int step, int game)
 {
-    // The tutorial manager runs no script of a game today, so -1 stays the key.
+    // The tutorial manager passes the game number of its script.
     TSaveSubLocation* record = CurrentRecord();
     if (record)
         record->m_TutorialSteps[game] = step;
