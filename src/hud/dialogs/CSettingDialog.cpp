@@ -272,8 +272,11 @@ std::wstring CSettingDialog::DifficultyName(int difficulty)
     static const wchar_t* const kFallbacks[4] = {L"easy", L"normal", L"hard", L"custom"};
     if (difficulty < 0 || difficulty > 3)
         return std::wstring();
+    // A missing word comes back as its token.
     std::wstring word = g_LocalizationTable.GetText(kWords[difficulty]);
-    return word.empty() ? std::wstring(kFallbacks[difficulty]) : word;
+    std::wstring token;
+    Utf8ToWide(kWords[difficulty], &token);
+    return word.empty() || word == token ? std::wstring(kFallbacks[difficulty]) : word;
 }
 
 void CSettingDialog::RefreshPlayModeText()
