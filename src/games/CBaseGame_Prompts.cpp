@@ -2,6 +2,7 @@
 // found object and by the number found, the queue and the once-per-profile record.
 #include "games/CBaseGame.h"
 
+#include "hud/notices/CPromtDialog.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CBaseGui.h"
@@ -9,8 +10,8 @@
 #include "gui/IGuiGameLink.h"
 #include "data/FlowNames.h"
 #include "data/TSaveLocation.h"
-#include "shell/CLocalizationTable.h"
 #include "shell/ShellHelpers.h"
+#include "engine/EngineRef.h"
 #include "engine/engParse.h"
 
 #include <cstdio>
@@ -34,14 +35,22 @@ void CBaseGame::ParsePromptTriggers(std::string text)
     m_PromptTriggers.clear();
     for (const std::string& item : items)
     {
+        if (item.empty())
+            continue;
         const size_t hash = item.find('#');
         const size_t percent = item.find('%');
-        if (hash == std::string::npos || percent == std::string::npos || hash > percent)
+        const int kind = hash == std::string::npos ? -1 : FindPromptCondition(item.substr(0, hash));
+        if (percent == std::string::npos || hash > percent || kind < 0)
+        {
+            EngineLog("CBaseGame::ParsePromptTriggers game_n=%d: the prompt \"%s\" is not kind#key%%token with "
+                      "kind time, find or count; it is left out", GetGameNumber(), item.c_str());
             continue;
-        const int kind = FindPromptCondition(item.substr(0, hash));
-        if (kind < 0)
-            continue;
-        m_PromptTriggers[kind][item.substr(hash + 1, percent - hash - 1)] = item.substr(percent + 1);
+        }
+        const std::string key = item.substr(hash + 1, percent - hash - 1);
+        if (kind == kPromptTime && !engParseFloat(key).ok)
+            EngineLog("CBaseGame::ParsePromptTriggers game_n=%d: the time of \"%s\" is no number; it never fires",
+                      GetGameNumber(), item.c_str());
+        m_PromptTriggers[kind][key] = item.substr(percent + 1);
     }
 }
 
@@ -109,14 +118,20 @@ void CBaseGame::ShowPrompt(const std::string& token)
             break;
         }
     }
-    CBaseGui* dialog = GuiGameLink().FindGameGui("promt_dialog");
-    if (!record || !dialog)
+    if (!record)
+    {
+        EngineLog("CBaseGame::ShowPrompt: no prompt record \"%s\" in the location's prompts; nothing is shown",
+                  token.c_str());
         return;
-    if (CBaseGui* text = dialog->FindChild("desc_text"))
-        text->SetText(g_LocalizationTable.GetText(record->text.c_str()));
-    if (CBaseGui* caption = dialog->FindChild("caption_text"))
-        caption->SetText(g_LocalizationTable.GetText(record->caption.c_str()));
-    dialog->SetPos(record->position.x, record->position.y);
+    }
+    CBaseGui* dialog = GuiGameLink().FindGameGui("promt_dialog");
+    if (!dialog)
+    {
+        EngineLog("CBaseGame::ShowPrompt: the screen has no promt_dialog; the prompt \"%s\" is not shown",
+                  token.c_str());
+        return;
+    }
+    CPromtDialog::ShowPromt(dialog, *record);
     if (auto* open = dynamic_cast<CXDialog*>(dialog))
         open->OpenDialog();
 }
