@@ -307,6 +307,9 @@ bool CFindObject::IsFalseClickReported(bool pressCounts)
 int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
 {
     const int result = CBaseGame::Update(dt);
+    // Time prompts count the seconds played: up to the time limit when there is one.
+    const int limit = m_TimeLimitOverride > 0.0f ? static_cast<int>(m_TimeLimitOverride) : m_TimeLimit;
+    OnTimePrompt(limit > 0 ? limit - GetSecondsLeft() : static_cast<int>(m_ElapsedTime));
     // 2. Housekeeping.
     ListenToHeldItemRow();
     RunHousekeeping();
