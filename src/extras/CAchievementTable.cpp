@@ -68,6 +68,8 @@ void ReadPresentation(const TiXmlElement* item, TAchievementEntry* entry, const 
     entry->spriteIconNotReceivedName = ChildText(item, "sprite_icon_not_recieved");
     entry->spriteMaskName = ChildText(item, "sprite_mask");
     entry->group = ChildInt(item, "group", -1);
+    if (entry->group < -1)
+        Log("%s: \"%s\" names an unknown group; the paged dialogs leave it out", path, entry->name.c_str());
     entry->degree = ChildInt(item, "degree", 0);
     entry->position = ChildPoint(item, "position");
     entry->positionOffset = ChildPoint(item, "position_offset");

@@ -25,6 +25,9 @@ void SelectAchievementItems(std::vector<TAchievementEntry>& table, const std::ve
     std::set<int> handled;
     for (TAchievementEntry& entry : table)
     {
+        // The table logged these when it read them.
+        if (entry.group < -1)
+            continue;
         if (entry.group == -1)
         {
             pageItems->push_back({&entry, Contains(earned, &entry)});
@@ -38,9 +41,11 @@ void SelectAchievementItems(std::vector<TAchievementEntry>& table, const std::ve
         {
             if (&other == &entry || other.group != entry.group)
                 continue;
+            // Both tests for every member: an earned member of a low degree still counts as
+            // earned.
             if (other.degree < lowest->degree)
                 lowest = &other;
-            else if (Contains(earned, &other) && (!best || best->degree < other.degree))
+            if (Contains(earned, &other) && (!best || best->degree < other.degree))
                 best = &other;
         }
         groupItems->push_back(best ? TAchievementItem{best, true} : TAchievementItem{lowest, false});

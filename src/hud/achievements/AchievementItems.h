@@ -13,10 +13,10 @@ struct TAchievementItem
     bool earned = false;
 };
 
-// Every entry of `table` named in `earned`: a group shows its highest earned degree as earned,
-// or, while none is earned, its lowest degree as not earned; an entry of group -1 becomes one
-// page. A lower degree is tried first, so an earned member of lower degree than the lowest so
-// far only becomes the lowest (as matters for groups not listed in rising degree).
+// The items of `table`, an entry counting as earned when `earned` holds it: a group shows its highest earned degree as earned,
+// or, while none is earned, its lowest degree as not earned, whatever order the group's members
+// are listed in; an entry of group -1 becomes one page; an entry of an unknown group (below -1)
+// is left out.
 void SelectAchievementItems(std::vector<TAchievementEntry>& table, const std::vector<TAchievementEntry*>& earned,
                             std::vector<TAchievementItem>* groupItems, std::vector<TAchievementItem>* pageItems);
 // The entries of the current profile's achievement record found in the table, in record order

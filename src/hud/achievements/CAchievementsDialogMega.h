@@ -14,6 +14,16 @@
 
 class CToolTip;
 
+// The single game a mini-game control starts: location, sub-location, parent game, game.
+struct TMiniGameRequest
+{
+    std::string location;
+    int subLocation = 0;
+    int parentGame = 0;
+    int game = 0;
+};
+using TMiniGameStarter = void (*)(const TMiniGameRequest& request);
+
 class CAchievementsDialogMega : public CXDialog
 {
 public:
@@ -21,6 +31,10 @@ public:
     ~CAchievementsDialogMega() override;
     CAchievementsDialogMega(const CAchievementsDialogMega& other);
     CAchievementsDialogMega& operator=(const CAchievementsDialogMega&) = delete;
+
+    // Starts the game of a mini-game control used in the main menu, without saving; until
+    // app/ installs one (none does today), such a control does nothing in the main menu.
+    static void SetMiniGameStarter(TMiniGameStarter starter);
 
     CBaseGui* CreateCopy() const override { return new CAchievementsDialogMega(*this); }
     void Init() override;

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CResourceManager;
+class TiXmlDocument;
 
 class CPetsDialog : public CXDialog, public CBlackBlender
 {
@@ -81,8 +82,15 @@ public:
     float randomSoundCountdown = 0.0f;
     int randomSoundChannel = -1;
     std::vector<std::pair<std::string, CBaseGui*>> resourceCounters;
+    // Set by OpenDialog, cleared once the states were written back: a dialog that was never
+    // opened writes nothing over the profile's records.
+    bool statesLoaded = false;
 
 private:
+    bool LoadPetsFromDocument(const TiXmlDocument& document, const char* sourceName);
+    // Writes each pet's index into the profile's existing record named after it (with
+    // storeNonZero only indexes above 0), when the dialog was opened since the last write.
+    void StoreStates(bool storeNonZero);
     void ReleasePets(bool storeNonZero);
     void UpdateRandomSounds(float dt);
     void RenderInventoryRow();
