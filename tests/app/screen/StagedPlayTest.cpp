@@ -1,0 +1,103 @@
+// The real program on the demo data: a scripted player opens the chest on the pier, which
+// starts the staged game; the bottle and the lantern of its first stage wait as pictures, the
+// buoy and the shell of its second as lines of the find list. Both stages played, the game ends
+// and play goes back to the pier, which keeps the chest open.
+#include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// Clicks in design coordinates (1024 x 768) of the window, scaled to its size.
+class Mouse
+{
+public:
+    explicit Mouse(std::string id) : window(std::move(id))
+    {
+        const std::string size = ShellOutput("xdotool getwindowgeometry " + window + " | awk '/Geometry/ {print $2}'");
+        w = std::atoi(size.c_str());
+        h = std::atoi(size.c_str() + size.find('x') + 1);
+    }
+    void Click(int x, int y) const
+    {
+        ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
+                    std::to_string(y * h / 768) + " 2>/dev/null");
+        std::this_thread::sleep_for(150ms);
+        ShellOutput("xdotool click 1 2>/dev/null");
+    }
+    std::string window;
+    int w = 1024;
+    int h = 768;
+};
+
+// The log after the first line holding `first`, from there on; "" when it holds none.
+std::string After(const std::string& log, const std::string& first)
+{
+    const size_t at = log.find(first);
+    return at == std::string::npos ? std::string() : log.substr(at + first.size());
+}
+} // namespace
+
+TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToThePier)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    ScratchFolder root;
+    std::filesystem::create_directories(root.File("run"));
+    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    std::filesystem::create_directories(root.File("home/data"));
+    const std::string log = root.File("play.log");
+    GameProcess game(root, log, true);
+    std::string window;
+    ASSERT_TRUE(Until([&] { return !window.empty(); },
+                      [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },
+                      200ms, 60s))
+        << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(500ms);
+    const Mouse mouse(window);
+    const auto skip = [&] { mouse.Click(927, 727); }; // "ButtonSkip" of movies and talks
+    ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 354); // the name field of the new profile
+    ShellOutput("xdotool key --delay 50 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace 2>/dev/null");
+    ShellOutput("xdotool type --delay 50 Tester 2>/dev/null");
+    mouse.Click(416, 460); // OK
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 252); // Play
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 466); // OK of the difficulty offer
+    ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(3s); // the scene fades in from black
+    mouse.Click(512, 476); // OK of the pier's title card
+    std::this_thread::sleep_for(1s);
+
+    mouse.Click(520, 494); // the chest
+    const auto staged = [&] { return After(ScratchFolder::Read(log), "CGameControlCenter::Play game_n=3"); };
+    ASSERT_TRUE(Until([&] { return !staged().empty(); }, [] {}, 250ms, 20s)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(3s); // the switch fades through black
+    mouse.Click(200, 430); // the bottle, first stage
+    std::this_thread::sleep_for(1s);
+    mouse.Click(520, 360); // the lantern
+    std::this_thread::sleep_for(3s); // the pictures leave the box, the find list opens
+    mouse.Click(800, 470); // the buoy, second stage
+    std::this_thread::sleep_for(1s);
+    mouse.Click(380, 520); // the shell
+
+    // One second after the last stage the game is finished, and the pier is played again.
+    EXPECT_TRUE(Until([&] { return After(staged(), "game_n=3 finished").find("Play game_n=0") != std::string::npos; },
+                      [] {}, 250ms, 30s))
+        << ScratchFolder::Read(log);
+
+    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+}
