@@ -28,6 +28,8 @@
 #include "shell/CVfs.h"
 #include "shell/XmlInputLimits.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -37,6 +39,7 @@ namespace
 {
 constexpr const char* kFilePath = "Data/Scripts/Game/Tiegel.xml";
 constexpr const char* kProfileFlag = "tiegel";
+constexpr int kClickEvent = 1;
 constexpr int kHoverEvent = 4;
 constexpr int kHudScreen = 2;
 constexpr float kCheckInterval = 0.1f;
@@ -50,12 +53,11 @@ CProfile* CurrentProfile()
     return g_ProfileManager.GetCurrentProfile();
 }
 
-CSprite* SpriteOf(const TiXmlElement* element)
+CSprite* SpriteOf(const std::string& name)
 {
-    const char* name = element ? element->GetText() : nullptr;
-    if (!name || !*name || !g_MainResources)
+    if (name.empty() || !g_MainResources)
         return nullptr;
-    return g_MainResources->ObtainSprite(name);
+    return g_MainResources->ObtainSprite(name.c_str());
 }
 
 // The "x", "y" attributes; a missing or broken one reads as 0.
@@ -181,9 +183,34 @@ std::vector<std::pair<std::string, int>> CTiegel::ParseIterateObjects(const std:
         const size_t next = stateText.find(',');
         if (next != std::string::npos)
             stateText.resize(next);
-        result.emplace_back(item.substr(0, comma), static_cast<int>(std::strtol(stateText.c_str(), nullptr, 10)));
+        const long state = std::strtol(stateText.c_str(), nullptr, 10);
+        result.emplace_back(item.substr(0, comma), static_cast<int>(std::clamp<long>(state, INT_MIN, INT_MAX)));
     }
     return result;
+}
+
+bool CTiegel::ParseFile(const char* text, size_t size, int skin, TFileData* out)
+{
+    TiXmlDocument document;
+    // A document with a parse error may still hold the elements read before it: it is refused.
+    const bool parsed = text && ParseXmlText(&document, text, size) && !document.Error();
+    const TiXmlElement* root = parsed ? document.RootElement() : nullptr;
+    if (!root || std::string(root->Value()) != "Tiegel")
+        return false;
+    auto read = [&](const std::string& tag, TPicture* picture) {
+        const TiXmlElement* element = root->FirstChildElement(tag.c_str());
+        if (!element)
+            return;
+        picture->present = true;
+        const char* spriteName = element->GetText();
+        picture->name = spriteName ? spriteName : "";
+        picture->offset = OffsetOf(element);
+    };
+    read("sprite_back", &out->back);
+    read("hover_anim", &out->hover);
+    read(SkinName("sprite_before", skin), &out->before);
+    read(SkinName("sprite_drag", skin), &out->drag);
+    return true;
 }
 
 bool CTiegel::ReadFile(int skin, bool initial)
@@ -195,38 +222,38 @@ bool CTiegel::ReadFile(int skin, bool initial)
         EngineLog("CTiegel: cannot read \"%s\"; no crucible", kFilePath);
         return false;
     }
-    TiXmlDocument document;
-    const bool parsed = ParseXmlText(&document, buffer, size);
+    TFileData data;
+    const bool parsed = ParseFile(buffer, size, skin, &data);
     g_Vfs->FreeFile(&buffer);
-    const TiXmlElement* root = parsed ? document.RootElement() : nullptr;
-    if (!root || std::string(root->Value()) != "Tiegel" || !g_MainResources)
+    if (!parsed)
     {
         EngineLog("CTiegel: \"%s\" has no root \"Tiegel\"; no crucible", kFilePath);
         return false;
     }
+    if (!g_MainResources)
+    {
+        EngineLog("CTiegel: no main resources for the pictures of \"%s\"; no crucible", kFilePath);
+        return false;
+    }
     if (initial)
     {
-        if (const TiXmlElement* back = root->FirstChildElement("sprite_back"))
+        if (data.back.present)
         {
-            m_BackSprite = SpriteOf(back);
-            m_BackOffset = OffsetOf(back);
+            m_BackSprite = SpriteOf(data.back.name);
+            m_BackOffset = data.back.offset;
         }
-        if (const TiXmlElement* hover = root->FirstChildElement("hover_anim"))
-        {
-            const char* movieName = hover->GetText();
-            if (movieName && *movieName && !m_HoverAnim)
-                m_HoverAnim = g_MovieManager.CreateMovie(movieName);
-            if (m_HoverAnim)
-                m_HoverAnim->Stop();
-        }
+        if (data.hover.present && !data.hover.name.empty() && !m_HoverAnim)
+            m_HoverAnim = g_MovieManager.CreateMovie(data.hover.name.c_str());
+        if (m_HoverAnim)
+            m_HoverAnim->Stop();
     }
-    if (const TiXmlElement* before = root->FirstChildElement(SkinName("sprite_before", skin).c_str()))
+    if (data.before.present)
     {
-        m_BeforeSprite = SpriteOf(before);
-        m_BeforeOffset = OffsetOf(before);
+        m_BeforeSprite = SpriteOf(data.before.name);
+        m_BeforeOffset = data.before.offset;
     }
-    if (const TiXmlElement* drag = root->FirstChildElement(SkinName("sprite_drag", skin).c_str()))
-        m_DragSprite = SpriteOf(drag);
+    if (data.drag.present)
+        m_DragSprite = SpriteOf(data.drag.name);
     return true;
 }
 
@@ -253,6 +280,9 @@ bool CTiegel::Load()
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kHoverEvent, reinterpret_cast<uintptr_t>(m_Button), this,
                                     OnHover, true);
     }
+    // The button's click picks the crucible up (the crucible, not the controller, listens).
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(m_Button), this, OnClick,
+                                false);
     m_CheckTimer = 0.0f;
     m_IterateObjects = ParseIterateObjects(m_Button->GetParam("iterate_objects"));
     CreateEmitter(m_Button->GetParam("activation_emitter"));
@@ -293,6 +323,12 @@ void CTiegel::OnHover(uintptr_t, void* listener)
         CLayeredMovie::LoadLayers(tiegel->m_HoverAnim, false);
         tiegel->m_HoverAnim->ClearStopped();
     }
+}
+
+void CTiegel::OnClick(uintptr_t, void* listener)
+{
+    if (auto* tiegel = static_cast<CTiegel*>(listener); tiegel && tiegel == s_Instance)
+        tiegel->StartDrag();
 }
 
 void CTiegel::StartDrag()

@@ -10,6 +10,7 @@
 
 #include "engine/engVector.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -86,6 +87,24 @@ public:
     // "name,state name2,state": items with fewer than two comma parts are skipped.
     static std::vector<std::pair<std::string, int>> ParseIterateObjects(const std::string& text);
 
+    // One element of the file: its text (a sprite or movie name) and its "x", "y".
+    struct TPicture
+    {
+        bool present = false;
+        std::string name;
+        engVector offset;
+    };
+    struct TFileData
+    {
+        TPicture back;
+        TPicture before; // "sprite_before" or "sprite_before_%d"
+        TPicture drag;   // "sprite_drag" or "sprite_drag_%d"
+        TPicture hover;  // "hover_anim"
+    };
+    // Parses the file's text for skin n (0: the plain names); false unless it is XML with the
+    // root "Tiegel". Missing elements stay absent.
+    static bool ParseFile(const char* text, size_t size, int skin, TFileData* out);
+
 private:
     CTiegel() = default;
     ~CTiegel();
@@ -97,6 +116,7 @@ private:
     // The drag position under the cursor (state 1).
     void FollowCursor();
     static void OnHover(uintptr_t source, void* listener);
+    static void OnClick(uintptr_t source, void* listener);
 
     CBaseGui* m_Button = nullptr;
     CSprite* m_BackSprite = nullptr;

@@ -39,7 +39,7 @@ public:
     static constexpr int kMaxSlots = 64;
 
 private:
-    // The count of uses an element needs: "inventory_need_cnt", or the running game's.
-    int RequiredCount(const std::string& name, int need);
+    // The count an element needs ("inventory_need_cnt"); a negative one reads as 0.
+    static int RequiredCount(int need);
     int m_Reserve = 0;
 };
