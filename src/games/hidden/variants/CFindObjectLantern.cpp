@@ -37,6 +37,7 @@ bool CFindObjectLantern::Init()
 int CFindObjectLantern::Update(float dt)
 {
     const int result = CFindObject::Update(dt);
+    UpdateLantern(dt);
     if (!g_WorldObjectRegistry.FindFieldAt(0.0f, 0.0f, this))
         GameServices().SetCurrentCursor(0);
     return result;

@@ -49,12 +49,13 @@ void CLupaFinding::RenderEffects()
     const engVector mouse = GetDesignMousePos();
     if (IsCursorOverHud(mouse) || IsModalDialogOpen() || !LupaTarget::IsOverField(this, mouse))
         return;
-    GameServices().SetCurrentCursor(-1);
     if (m_RenderingTarget)
         return;
     m_RenderingTarget = true;
     LupaTarget::DrawScene(m_Target);
     m_RenderingTarget = false;
+    // The scene's own pass inside DrawScene chose its cursor again.
+    GameServices().SetCurrentCursor(-1);
     RenderMagnified(mouse.x, mouse.y);
 }
 
