@@ -88,7 +88,7 @@ TEST_F(DifficultyTest, EachDifficultyDerivesTheProfileOptionsAndTheRechargeAnima
 {
     // The custom values: tutorial off, task indication on, sparkles on areas only, hints on,
     // 45 s hint recharge, skip off, 70 s skip recharge.
-    controller.m_CustomDifficulty = {0x00000100 | 0x00010000, 1, 45, 0, 70};
+    controller.m_CustomDifficulty = {0, 1, 1, 0, 1, 45, 0, 70};
     const struct
     {
         int difficulty;
@@ -198,11 +198,8 @@ TEST_F(DifficultyTest, TheOfferStartsFromTheProfilesDifficultyAndCustomValues)
     s.skip_recharge_time = 80.0f;
     controller.CopyDifficultyFromProfile();
     EXPECT_EQ(controller.m_OfferedDifficulty, 3);
-    EXPECT_EQ(controller.m_CustomDifficulty[0], 0x00000100 | 0x01000000);
-    EXPECT_EQ(controller.m_CustomDifficulty[1], 1);
-    EXPECT_EQ(controller.m_CustomDifficulty[2], 44) << "whole seconds, truncated";
-    EXPECT_EQ(controller.m_CustomDifficulty[3], 0);
-    EXPECT_EQ(controller.m_CustomDifficulty[4], 80);
+    EXPECT_EQ(controller.m_CustomDifficulty, (TCustomDifficulty{0, 1, 0, 1, 1, 44, 0, 80}))
+        << "whole seconds, truncated";
     // Applying them again gives the same settings.
     const TProfileSettings before = s;
     controller.SetDifficulty(3);

@@ -1,0 +1,108 @@
+// The real program on the demo data: the main menu's settings dialog writes the profile's
+// ".prf" file when it closes with OK and leaves it as it was when it is cancelled.
+#include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// Clicks in design coordinates (1024 x 768) of the window, scaled to its size.
+class Mouse
+{
+public:
+    explicit Mouse(std::string id) : window(std::move(id))
+    {
+        const std::string size = ShellOutput("xdotool getwindowgeometry " + window + " | awk '/Geometry/ {print $2}'");
+        w = std::atoi(size.c_str());
+        h = std::atoi(size.c_str() + size.find('x') + 1);
+    }
+    void Click(int x, int y) const
+    {
+        ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
+                    std::to_string(y * h / 768) + " 2>/dev/null");
+        std::this_thread::sleep_for(150ms);
+        ShellOutput("xdotool click 1 2>/dev/null");
+    }
+    std::string window;
+    int w = 1024;
+    int h = 768;
+};
+
+std::string ReadProfile(const ScratchFolder& root)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.File("home"), ec))
+        if (entry.path().filename() == "Tester.prf")
+            return ScratchFolder::Read(entry.path().string());
+    return std::string();
+}
+
+// The settings dialog lies at (192, 96) of the menu.
+constexpr int kSettingsX = 192, kSettingsY = 96;
+void ClickInSettings(const Mouse& mouse, int x, int y)
+{
+    mouse.Click(kSettingsX + x, kSettingsY + y);
+}
+} // namespace
+
+TEST(SettingsPlayTest, OkRewritesTheProfileFileAndCancelLeavesIt)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    ScratchFolder root;
+    std::filesystem::create_directories(root.File("run"));
+    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    std::filesystem::create_directories(root.File("home/data"));
+    const std::string log = root.File("play.log");
+    GameProcess game(root, log, true);
+    std::string window;
+    ASSERT_TRUE(Until([&] { return !window.empty(); },
+                      [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },
+                      200ms, 60s))
+        << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(500ms);
+    const Mouse mouse(window);
+    const auto skip = [&] { mouse.Click(927, 727); };
+    ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 354); // the name field of the new profile
+    ShellOutput("xdotool key --delay 50 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace 2>/dev/null");
+    ShellOutput("xdotool type --delay 50 Tester 2>/dev/null");
+    mouse.Click(416, 460); // OK
+    std::this_thread::sleep_for(3s); // the new profile is written and made current
+    const std::string before = ReadProfile(root);
+    ASSERT_FALSE(before.empty()) << ScratchFolder::Read(log);
+
+    // A play mode ticked, then Back: the file stays as it was.
+    mouse.Click(512, 332); // Settings
+    std::this_thread::sleep_for(2s);
+    ClickInSettings(mouse, 456, 280); // "ch_mode2"
+    std::this_thread::sleep_for(500ms);
+    ClickInSettings(mouse, 420, 524); // Back
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(ReadProfile(root), before) << "cancel wrote the profile";
+
+    // The same with OK: the file is written with the new play mode.
+    mouse.Click(512, 332);
+    std::this_thread::sleep_for(2s);
+    ClickInSettings(mouse, 456, 280);
+    std::this_thread::sleep_for(500ms);
+    ClickInSettings(mouse, 220, 524); // OK
+    std::string after;
+    EXPECT_TRUE(Until([&] { return after != before && !after.empty(); }, [&] { after = ReadProfile(root); }, 500ms,
+                      20s))
+        << "OK did not rewrite the profile\n" << ScratchFolder::Read(log);
+
+    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+}
