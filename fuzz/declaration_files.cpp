@@ -14,6 +14,14 @@
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
 #include "gui/CPopupDialogManager.h"
+#include "hud/notices/CPetObtainDialog.h"
+#include "hud/notices/CResourceObtainDialog.h"
+#include "hud/notices/CUniversalAchievementDialog.h"
+#include "hud/dialogs/CGameShopDialog.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +29,12 @@
 
 namespace
 {
+std::string ReadWhole(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 const TLoader kLoaders[] = {
     {"data/Scripts/Animations/Animations.xml",
      [](const char* path) {
@@ -102,6 +116,33 @@ const TLoader kLoaders[] = {
          manager.StopAllPlaying();
          manager.ReleaseMovie(movie);
          manager.DestroyAll();
+     }},
+    // notices: the parameter files of the universal, pet and resource notices.
+    {"Data/Gui/Dialogs/Universal_Dialog/dialog_params.xml",
+     [](const char* path) {
+         CUniversalAchievementDialog::ItemTable items;
+         CUniversalAchievementDialog::ParseItems(ReadWhole(path), &items);
+     }},
+    {"Data/Gui/Dialogs/Pet_Obtain_Dialog/dialog_params.xml",
+     [](const char* path) {
+         CPetObtainDialog::PetTable pets;
+         CPetObtainDialog::ParsePets(ReadWhole(path), &pets);
+     }},
+    {"Data/Gui/Dialogs/Resource_Obtain_Dialog/dialog_params.xml",
+     [](const char* path) {
+         CResourceObtainDialog::DescTable descs;
+         CResourceObtainDialog::ParseDescs(ReadWhole(path), engVector(), &descs);
+     }},
+    // shop: the shop file, read and every item looked up (no profile: nothing is bought).
+    {"Data/Scripts/Game/Shop.xml",
+     [](const char* path) {
+         CGameShopDialog shop;
+         shop.LoadShopText(ReadWhole(path), path);
+         for (const auto& group : shop.GetGroups())
+             for (const auto& item : group.items->items)
+                 shop.FindItem(item->uniqueId, nullptr, nullptr, nullptr);
+         shop.ApplyPurchases();
+         shop.ShowActiveOpenables(true);
      }},
 };
 } // namespace

@@ -2,30 +2,65 @@
 
 #include "app/CInventoryGameLink.h"
 #include "app/CTutorialHostLink.h"
+#include "flow/CAuthorizeScene.h"
 
 #include "games/hidden/hints/CBBTDialog.h"
 // tutorial
 #include "games/hidden/tutorial/CHintDialog.h"
 #include "games/hidden/tutorial/CHintObjectDialog.h"
 #include "games/hidden/tutorial/CTutorialDialog.h"
-#include "hud/CCustomDifficultyDialog.h"
-#include "hud/CNewProfileDialog.h"
+#include "hud/dialogs/CCustomDifficultyDialog.h"
+#include "hud/dialogs/CGameShopDialog.h"
+#include "hud/dialogs/CNewProfileDialog.h"
+#include "hud/dialogs/CProfileDialog.h"
+#include "hud/dialogs/CSettingDialog.h"
+#include "hud/dialogs/CPlayGameConfirmDialog.h"
+#include "hud/dialogs/CRecordsDialog.h"
+#include "hud/dialogs/CTitleGame.h"
+#include "hud/achievements/CAchievementsDialog.h"
+#include "hud/achievements/CAchievementsDialogMega.h"
 #include "hud/inventory/CInventory.h"
+#include "hud/inventory/CStaticInventory.h"
 #include "hud/inventory/CMultiElement.h"
+#include "hud/notices/CAchievementDialog.h"
+#include "hud/notices/CPetObtainDialog.h"
+#include "hud/notices/CPromtDialog.h"
+#include "hud/notices/CResourceObtainDialog.h"
+#include "hud/notices/CUniversalAchievementDialog.h"
+#include "hud/pets/CBuyPetsDialog.h"
+#include "hud/pets/CPetsDialog.h"
 #include "hud/toolbar/CToolbarPanel.h"
 
 // One line per class: its class name and its type index (-1: only the class name makes it).
 const TGuiControlClass UpperControlClasses[] = {
+    // achievements and pets
+    {"CAchievementsDialog", -1, []() -> CBaseGui* { return new CAchievementsDialog(); }},
+    {"CAchievementsDialogMega", -1, []() -> CBaseGui* { return new CAchievementsDialogMega(); }},
+    {"CPetsDialog", -1, []() -> CBaseGui* { return new CPetsDialog(); }},
+    {"CBuyPetsDialog", -1, []() -> CBaseGui* { return new CBuyPetsDialog(); }},
     {"CNewProfileDialog", -1, []() -> CBaseGui* { return new CNewProfileDialog(); }},
     {"CCustomDifficultyDialog", -1, []() -> CBaseGui* { return new CCustomDifficultyDialog(); }},
+    {"CGameShopDialog", -1, []() -> CBaseGui* { return new CGameShopDialog(); }},
+    {"CProfileDialog", -1, []() -> CBaseGui* { return new CProfileDialog(); }},
+    {"CSettingDialog", -1, []() -> CBaseGui* { return new CSettingDialog(); }},
     {"CMultiElement", 9, []() -> CBaseGui* { return new CMultiElement(); }},
     {"CInventory", -1, []() -> CBaseGui* { return new CInventory(); }},
     {"CToolbarPanel", -1, []() -> CBaseGui* { return new CToolbarPanel(); }},
+    {"CStaticInventory", -1, []() -> CBaseGui* { return new CStaticInventory(); }},
+    {"CRecordsDialog", -1, []() -> CBaseGui* { return new CRecordsDialog(); }},
+    {"CTitleGame", -1, []() -> CBaseGui* { return new CTitleGame(); }},
+    {"CPlayGameConfirmDialog", -1, []() -> CBaseGui* { return new CPlayGameConfirmDialog(); }},
     {"CBBTDialog", -1, []() -> CBaseGui* { return new CBBTDialog(); }},
     // tutorial
     {"CHintDialog", -1, []() -> CBaseGui* { return new CHintDialog(); }},
     {"CHintObjectDialog", -1, []() -> CBaseGui* { return new CHintObjectDialog(); }},
     {"CTutorialDialog", -1, []() -> CBaseGui* { return new CTutorialDialog(); }},
+    // notices
+    {"CAchievementDialog", -1, []() -> CBaseGui* { return new CAchievementDialog(); }},
+    {"CUniversalAchievementDialog", -1, []() -> CBaseGui* { return new CUniversalAchievementDialog(); }},
+    {"CPetObtainDialog", -1, []() -> CBaseGui* { return new CPetObtainDialog(); }},
+    {"CResourceObtainDialog", -1, []() -> CBaseGui* { return new CResourceObtainDialog(); }},
+    {"CPromtDialog", -1, []() -> CBaseGui* { return new CPromtDialog(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
@@ -34,6 +69,7 @@ void InstallUpperControlClasses()
     SetUpperControlClasses(UpperControlClasses, UpperControlClassCount);
     CInventoryGameLink::Install();
     CTutorialHostLink::Install();
+    CAchievementsDialog::SetMenuUnlock([] { LockMenuButtons(false); });
 }
 
 void UninstallUpperControlClasses()
@@ -41,4 +77,5 @@ void UninstallUpperControlClasses()
     SetUpperControlClasses(nullptr, 0);
     CInventoryGameLink::Uninstall();
     CTutorialHostLink::Uninstall();
+    CAchievementsDialog::SetMenuUnlock(nullptr);
 }

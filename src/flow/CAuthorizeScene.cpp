@@ -9,7 +9,6 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
-#include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
@@ -78,29 +77,8 @@ const char* const kProfileDialog = "profile_dialog";
 const char* const kMiniGamesDialog = "mini_games_dialog";
 const char* const kRecordsDialog = "records";
 
-// The settings dialog's list shows the profiles there are, the current one chosen.
-void FillProfileList()
-{
-    CBaseGui* dialog = FindMenuControl("setting_dialog");
-    auto* list = dialog ? dynamic_cast<CBaseListBox*>(dialog->FindChild("profiles_list")) : nullptr;
-    if (!list)
-        return;
-    list->Clear();
-    std::wstring current;
-    CurrentProfileName(&current);
-    int row = 0;
-    for (const auto& [name, profile] : g_ProfileManager.m_Profiles)
-    {
-        list->AddItem(name, row);
-        if (name == current)
-            list->selected = row;
-        ++row;
-    }
-}
-
 void OnSettingsClicked(uintptr_t, void*)
 {
-    FillProfileList();
     OpenMenuDialog("setting_dialog");
 }
 
@@ -217,6 +195,19 @@ bool CAuthorizeScene::Create(const char* resPath)
     Subscribe(FindMenuControl("new_profile_dialog"), kClosedWithFalseResult, this,
               [](uintptr_t, void* listener) { static_cast<CAuthorizeScene*>(listener)->m_PlayAfterNewProfile = false; });
     Subscribe(FindMenuControl("offer_dialog"), kClosedWithFalseResult, this, Call<&CAuthorizeScene::OnOfferClosed>);
+    // The settings dialog's difficulty button offers the difficulties without playing after;
+    // its authors button opens the help as the menu's Help does.
+    if (CBaseGui* settings = FindMenuControl("setting_dialog"))
+    {
+        Subscribe(settings->FindChild("button_play_mode"), kClickEvent, this, [](uintptr_t, void* listener) {
+            auto* scene = static_cast<CAuthorizeScene*>(listener);
+            if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+                scene->m_DifficultyChoice = profile->m_Settings.difficulty;
+            scene->m_DifficultyPending = false;
+            scene->ShowDifficultyOffer();
+        });
+        Subscribe(settings->FindChild("button_authors"), kClickEvent, this, Call<&CAuthorizeScene::OnHelpClicked>);
+    }
     Subscribe(FindMenuControl("CustomDifficlutyDialog"), kClosedWithTrueResult, this,
               Call<&CAuthorizeScene::OnCustomDifficultyClosed>);
     for (const char* name : {"help_global", "achievements_dialog", "History"})
@@ -280,6 +271,9 @@ bool CAuthorizeScene::Create(const char* resPath)
         if (CBaseGui* dialog = FindMenuControl(name))
         {
             Subscribe(dialog->FindChild("button_new_game"), kClickEvent, this, Call<&CAuthorizeScene::OnNewGameClicked>);
+            // A completed adventure starts anew through the same question.
+            Subscribe(dialog->FindChild("button_restart_ok"), kClickEvent, this,
+                      Call<&CAuthorizeScene::OnNewGameClicked>);
             Subscribe(dialog->FindChild("button_continue_game"), kClickEvent, this,
                       Call<&CAuthorizeScene::OnContinueClicked>);
             Subscribe(dialog->FindChild("button_cancel"), kClickEvent, this, Call<&CAuthorizeScene::OnCancelClicked>);

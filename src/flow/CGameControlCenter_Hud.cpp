@@ -7,6 +7,7 @@
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/hints/HintText.h"
+#include "hud/CTiegel.h"
 #include "hud/dialogs/CCustomDifficultyDialog.h"
 #include "hud/inventory/CInventory.h"
 #include "hud/toolbar/CToolbarPanel.h"
@@ -172,6 +173,22 @@ void CGameControlCenter::BindHudControls()
         {nullptr, "menu_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
         {nullptr, "setting_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
         {nullptr, "offer_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
+        // shop: the shop button opens the shop over the scene.
+        {"shop_corner", "Button_Shop", kClicked, [](uintptr_t, void*) {
+             if (CXDialog* shop = Dialog(FindGameGui("GameShopDialog")))
+             {
+                 shop->SetRenderOverScene(true);
+                 shop->OpenDialog();
+             }
+         }},
+        // pets: the pets button opens the pets dialog over the scene.
+        {"pets_corner", "Button_Pets", kClicked, [](uintptr_t, void*) {
+             if (CXDialog* pets = Dialog(FindGameGui("PetsDialog")))
+             {
+                 pets->SetRenderOverScene(true);
+                 pets->OpenDialog();
+             }
+         }},
         {nullptr, "ButtonMap", kClicked, [](uintptr_t, void* l) { Controller(l)->OpenLaboratory(); }},
         {nullptr, "ButtonMenu", kClicked, [](uintptr_t, void* l) { Controller(l)->OnMenuButton(); }},
         {nullptr, "ButtonPlayer1", kClicked, [](uintptr_t, void* l) { Controller(l)->SwitchPlayer(0); }},
@@ -560,6 +577,11 @@ void CGameControlCenter::SetHudLocked(bool locked)
 {
     g_EventDispatcher.Send(EVENT_KIND_CONTROL, locked ? kHudLockedEvent : kHudUnlockedEvent, reinterpret_cast<uintptr_t>(this));
     g_HudLocked = locked;
+    if (CTiegel* tiegel = CTiegel::Instance())
+    {
+        tiegel->SetButtonVisible(!locked);
+        tiegel->SetShown(!locked);
+    }
     bool slides = false;
     if (CBaseGui* menu = g_RightMenu)
     {
