@@ -16,6 +16,7 @@
 #include "profiles/CProfileManager.h"
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/hints/HintButton.h"
+#include "hud/CTiegel.h"
 #include "hud/inventory/CMultiElement.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "gui/CButton.h"
@@ -152,6 +153,17 @@ void CGameControlCenter::Create()
     LeaveToMap();
     if (g_RightMenu)
         BindControllerControls();
+    // A player who was given the crucible finds it again; without one its button stays hidden.
+    if (CBaseGui* button = g_RightMenu ? g_RightMenu->FindDescendantByName("TiegelButton") : nullptr)
+    {
+        button->SetVisible(false);
+        button->SetEnabled(false);
+    }
+    if (CTiegel::ProfileHasTiegel() && CTiegel::Create())
+    {
+        CTiegel::Instance()->SetButtonVisible(true);
+        CTiegel::Instance()->SetShown(true);
+    }
     RaiseFlowProgress(kProgressGame);
 }
 
@@ -394,6 +406,7 @@ void CGameControlCenter::Release()
     UnbindHintButton();
     m_OfferDialog = nullptr;
     m_TextScores = m_TextScores2 = m_TextTimeLeft = m_TextEmotions = m_TextMoney = nullptr;
+    CTiegel::Destroy();
     g_RightMenu = nullptr;
 
     m_MovieObject = nullptr;

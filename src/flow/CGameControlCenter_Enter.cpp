@@ -10,6 +10,7 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
+#include "hud/dialogs/CTitleGame.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "profiles/ActionLog.h"
 #include "profiles/CProfile.h"
@@ -350,6 +351,14 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     // A later step may have replaced the game (a screen that sends the player elsewhere).
     if (g_MainGame != created)
         return;
+    // A game with a title shows its title card as it starts.
+    if (!desc->title_game.empty())
+        if (auto* card = dynamic_cast<CTitleGame*>(FindGameGui("title_game_dialog")))
+        {
+            card->SetTitle(desc->title_game);
+            card->SetDescription(desc->declaration_game);
+            card->OpenDialog();
+        }
 
     const bool hadState = record && record->m_GameStates.count(game);
     if (profile && profile->m_SaveLocation.m_SubLocations.empty())

@@ -10,6 +10,7 @@
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
+#include "hud/CTiegel.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
@@ -110,6 +111,8 @@ void CGameControlCenter::Update(float dt)
     UpdateHintReadyParticle(dt);
     g_WorldObjectRegistry.Update(dt);
     CBlackBlender::Update();
+    if (CTiegel* tiegel = CTiegel::Instance())
+        tiegel->Update(dt);
 
     if (m_ObjectAwaitingDialog)
     {

@@ -11,6 +11,7 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CBaseGui.h"
+#include "hud/CTiegel.h"
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
@@ -193,6 +194,8 @@ void CGameControlCenter::RenderFront()
         if (g_AddlyGame)
             g_AddlyGame->RenderTopParticles();
     }
+    if (CTiegel* tiegel = CTiegel::Instance())
+        tiegel->Render();
     if (game)
         game->RenderFlights();
 
@@ -353,7 +356,10 @@ void CGameControlCenter::RenderSkipChargeBar()
 
 void CGameControlCenter::RenderOverlay()
 {
-    // Nothing of its own today: the scene draws the controller's blender in its last pass.
+    // The crucible's drag picture, over the GUI and the held inventory element; the scene draws
+    // the controller's blender in its last pass.
+    if (CTiegel* tiegel = CTiegel::Instance())
+        tiegel->RenderDrag();
 }
 
 void CGameControlCenter::UpdateCursorOverGui()

@@ -7,6 +7,7 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
+#include "hud/CTiegel.h"
 #include "hud/inventory/CMultiElement.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
@@ -238,10 +239,30 @@ bool CFindObject::ClickObject(CWorldObject* object)
             StartSubGame(&number);
         break;
     }
+    case ACTION_CREATE_TIEGEL:
+        // The crucible comes with its button and overlay; the profile remembers it.
+        if (CTiegel::Create() && CTiegel::Instance())
+        {
+            CTiegel::Instance()->SetButtonVisible(true);
+            CTiegel::Instance()->SetShown(true);
+            CTiegel::SetProfileHasTiegel(true);
+            object->IterateState(-1);
+        }
+        break;
+    case ACTION_DESTROY_TIEGEL:
+        if (CTiegel* tiegel = CTiegel::Instance())
+        {
+            tiegel->SetButtonVisible(false);
+            tiegel->SetShown(false);
+            CTiegel::Destroy();
+            CTiegel::SetProfileHasTiegel(false);
+            object->IterateState(-1);
+        }
+        break;
     default:
         // GroupObj, AutoPlayGame, CombineObjOnCreate, WaitTime(WithHint), Earthquake, ActionGUI,
-        // Action and Scaling act in the frame update or on entering a state; the palette, paint,
-        // crucible and next-location actions have no service here and do nothing.
+        // Action and Scaling act in the frame update or on entering a state; the palette, paint
+        // and next-location actions have no service here and do nothing.
         break;
     }
     return claimed;

@@ -8,6 +8,7 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
+#include "hud/CTiegel.h"
 #include "hud/inventory/CMultiElement.h"
 #include "gui/CBackGround.h"
 #include "gui/CBaseGui.h"
@@ -367,6 +368,25 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
     int targetKind = 0;
     bool waitFired = false;
     RunAutomaticObjects(dt, &target, &targetKind, &waitFired);
+
+    // The crucible in hand: a fresh press drops it on the game on top, and the press is its alone.
+    if (CTiegel* tiegel = CTiegel::Instance(); tiegel && fresh && tiegel->GetState() == CTiegel::StateDragging)
+    {
+        CBaseGame* game = g_AddlyGame ? g_AddlyGame : (g_MainGame ? g_MainGame : this);
+        CWorldObject* hit = nullptr;
+        if (game == this && tiegel->Drop(&hit, this) && hit)
+        {
+            ActionForObjects(hit);
+            hit->IterateState(-1);
+        }
+        if (game == this)
+        {
+            m_ObjectUnderCursor = target;
+            m_UpdateLatch = held;
+            m_MouseHeldLatch = held;
+            return result;
+        }
+    }
 
     // 16. The carried object: without a fresh press only the cursor follows it.
     if (m_PressDraggedObject)
