@@ -39,3 +39,7 @@ Canvas PaintHudArrow(bool right, int look); // 32 x 64 scroll arrow
 Canvas PaintHudHandle(int look); // 96 x 48 inventory handle with the bag
 Canvas PaintHudViewBox(bool list, int look); // 48 x 48 view box: the bag or the find list
 Canvas PaintHudLock(int look);   // 32 x 32 lock: closed padlock unticked, open ticked
+// The crucible (tools/make_pictures/Tiegel.cpp).
+Canvas PaintTiegelBack();           // 96 x 96 stone plate under the crucible's button
+Canvas PaintTiegelButton(int look); // 80 x 80; 0 normal, 1 hover, 2 pressed, 3 disabled
+Canvas PaintTiegel(bool drag);      // 64 x 64 crucible, glowing while dragged

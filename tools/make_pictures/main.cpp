@@ -73,7 +73,15 @@ int main(int argc, char** argv)
                         {"hud_lock_hover.png", [] { return PaintHudLock(1); }, 1},
                         {"hud_lock_ticked.png", [] { return PaintHudLock(2); }, 1},
                         {"hud_lock_ticked_hover.png", [] { return PaintHudLock(3); }, 1},
-                        {"hud_lock_disabled.png", [] { return PaintHudLock(4); }, 1}};
+                        {"hud_lock_disabled.png", [] { return PaintHudLock(4); }, 1},
+                        // crucible
+                        {"hud_tiegel_back.png", PaintTiegelBack, 1},
+                        {"hud_tiegel_button_normal.png", [] { return PaintTiegelButton(0); }, 1},
+                        {"hud_tiegel_button_hover.png", [] { return PaintTiegelButton(1); }, 1},
+                        {"hud_tiegel_button_press.png", [] { return PaintTiegelButton(2); }, 1},
+                        {"hud_tiegel_button_disabled.png", [] { return PaintTiegelButton(3); }, 1},
+                        {"hud_tiegel.png", [] { return PaintTiegel(false); }, 1},
+                        {"hud_tiegel_drag.png", [] { return PaintTiegel(true); }, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
