@@ -52,7 +52,7 @@
 #include "shell/ShellFlags.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
-#include "hud/CNotificationQueue.h"
+#include "hud/notices/CNotificationQueue.h"
 #include "extras/CAchievementManager.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"

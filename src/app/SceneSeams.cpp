@@ -5,7 +5,7 @@
 #include "app/ScreenLayout.h"
 #include "data/TGameParams.h"
 #include "engine/Engine.h"
-#include "hud/CNotificationQueue.h"
+#include "hud/notices/CNotificationQueue.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/LoadingProgress.h"
 #include "scenes/SceneScreen.h"

@@ -3,6 +3,8 @@
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
+#include "hud/notices/CNotificationQueue.h"
+#include "hud/notices/CUniversalAchievementDialog.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
@@ -176,4 +178,24 @@ void CWorldObjectHost::StoreProgress()
 void CWorldObjectHost::SetBlackoutAlpha(int alpha)
 {
     m_Controller.alpha = static_cast<float>(alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha));
+}
+
+void CWorldObjectHost::PostPetNotification(const std::string& name)
+{
+    g_NotificationQueue.PostPet(name);
+}
+
+void CWorldObjectHost::PostResourceNotification(const std::string& name, int count)
+{
+    g_NotificationQueue.PostResource(name, count);
+}
+
+bool CWorldObjectHost::IsUniversalNotificationItem(const std::string& name)
+{
+    return IsUniversalNotice(name);
+}
+
+void CWorldObjectHost::PostUniversalNotification(int kind, const std::string& name)
+{
+    g_NotificationQueue.PostUniversal(name, kind);
 }

@@ -49,6 +49,12 @@ public:
     void StoreProgress() override;
     void SetBlackoutAlpha(int alpha) override;
 
+    // The notices of what a state hands out go to the notification queue.
+    void PostPetNotification(const std::string& name) override;
+    void PostResourceNotification(const std::string& name, int count) override;
+    bool IsUniversalNotificationItem(const std::string& name) override;
+    void PostUniversalNotification(int kind, const std::string& name) override;
+
 private:
     CGameControlCenter& m_Controller;
 };

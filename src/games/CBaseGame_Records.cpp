@@ -3,7 +3,7 @@
 #include "games/CBaseGame.h"
 
 #include "games/IGameServices.h"
-#include "hud/CNotificationQueue.h"
+#include "hud/notices/CNotificationQueue.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CBaseGui.h"

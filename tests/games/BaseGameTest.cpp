@@ -1,13 +1,14 @@
 // The base game on its own: its parameters, Init, clocks and frame step, prompt triggers, the
 // "finds" and "achievements" grammars, the find-list budget and the sub-game queries, with a
 // current profile, registered object descriptions and objects placed in the game's field.
+#include "extras/CAchievementTable.h"
 #include "games/CBaseGame.h"
 #include "games/IGameServices.h"
 #include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
 #include "gui/CListBoxBaseElement.h"
 #include "gui/CXDialog.h"
-#include "hud/CNotificationQueue.h"
+#include "hud/notices/CNotificationQueue.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/CWorldObject.h"
@@ -100,7 +101,8 @@ protected:
         g_ProfileManager.m_Profiles.clear();
         g_ProfileManager.m_CurrentName.clear();
         g_ModalDialogs.clear();
-        g_NotificationQueue.m_Pending.clear();
+        g_NotificationQueue.m_MainQueue.clear();
+        g_AchievementTable.m_Entries.clear();
         g_GameParams = savedParams;
         SetGameServices(nullptr);
         driver->Engine().System_SetText(ENGINE_LOG_FILE, nullptr);
@@ -401,6 +403,8 @@ TEST_F(BaseGameTest, DoneCountsAndPendingFinds)
 TEST_F(BaseGameTest, AchievementsGrammarAndTheirAwards)
 {
     services.table = {"sharp", "sharper", "clean", "quick", "quicker", "all_coins", "zero"};
+    g_AchievementTable.m_Entries.resize(1);
+    g_AchievementTable.m_Entries[0].name = "sharp";
     game->ParseAchievementConditions("attentiveness$10#x%sharper|attentiveness$5#x%sharp|attentiveness$5#x%sharp|"
                                      "end#1%clean|speed$60#100%quick|speed$30#100%quicker|speed$90#0%zero|"
                                      "finds_all$3#coin%all_coins|false_clicks#1%fc|bogus#1%nothing|end%no_hash|"
@@ -413,7 +417,8 @@ TEST_F(BaseGameTest, AchievementsGrammarAndTheirAwards)
     EXPECT_TRUE(game->CheckGameAchievements(2));
     EXPECT_EQ(game->m_GivenAchievements, (std::set<std::string>{"sharp"}));
     EXPECT_EQ(profile->m_SaveLocation.m_Achievements["sharp"], 1);
-    EXPECT_EQ(g_NotificationQueue.m_Pending.size(), 1u);
+    // No screen holds the notice's template: it waits in the queue.
+    EXPECT_EQ(g_NotificationQueue.m_MainQueue.size(), 1u);
     EXPECT_FALSE(game->CheckGameAchievements(2)); // held already
 
     game->m_AssistedFinds = 1;

@@ -1,0 +1,119 @@
+#include "hud/notices/CPetObtainDialog.h"
+
+#include "data/XmlDocuments.h"
+#include "gui/CGuiManager.h"
+#include "hud/notices/CNotificationQueue.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CLocalizationTable.h"
+
+#include <tinyxml.h>
+
+namespace
+{
+constexpr int kClickedEvent = 1;
+constexpr int kPlayScreen = 2;
+const char* const kPetFile = "Data/Gui/Dialogs/Pet_Obtain_Dialog/dialog_params.xml";
+const char* const kButtonName = "BtnShowDialogPets";
+
+std::string ChildText(const TiXmlElement* element, const char* childName)
+{
+    const TiXmlElement* child = element->FirstChildElement(childName);
+    return child && child->GetText() ? child->GetText() : "";
+}
+
+bool ReadPets(const TiXmlDocument& doc, CPetObtainDialog::PetTable* out)
+{
+    const TiXmlElement* root = CheckedRoot(doc, "Dialog_params");
+    if (!root)
+        return false;
+    const TiXmlElement* pets = root->FirstChildElement("pets");
+    for (const TiXmlElement* pet = pets ? pets->FirstChildElement("pet") : nullptr; pet;
+         pet = pet->NextSiblingElement("pet"))
+    {
+        const std::string name = ChildText(pet, "pet_name");
+        if (!name.empty())
+            (*out)[name] = CPetObtainDialog::PetInfo{ChildText(pet, "localized_text"), ChildText(pet, "spt_image")};
+    }
+    return true;
+}
+} // namespace
+
+CPetObtainDialog::PetTable& CPetObtainDialog::Pets()
+{
+    static PetTable table;
+    return table;
+}
+
+bool CPetObtainDialog::ParsePets(const std::string& xml, PetTable* out)
+{
+    TiXmlDocument doc;
+    PetTable table;
+    if (!out || !ParseXmlText(xml.c_str(), xml.size(), &doc) || !ReadPets(doc, &table))
+        return false;
+    for (auto& [name, info] : table)
+        (*out)[name] = std::move(info);
+    return true;
+}
+
+CNoticePopup* CPetObtainDialog::CloneAs(const std::string& newName)
+{
+    return CloneFrom(*this, newName);
+}
+
+void CPetObtainDialog::Init()
+{
+    CNoticePopup::Init();
+    if (!Pets().empty())
+        return;
+    TiXmlDocument doc;
+    if (!LoadXmlDocument(kPetFile, &doc) || !ReadPets(doc, &Pets()))
+        Log("Notification: the pet notices \"%s\" cannot be read", kPetFile);
+}
+
+void CPetObtainDialog::OpenDialog()
+{
+    const PetTable& pets = Pets();
+    if (petName.empty() || pets.empty())
+        return;
+    elapsed = 0.0f;
+    const auto found = pets.find(petName);
+    if (found == pets.end())
+    {
+        Log("Notification: no pet notice for \"%s\"", petName.c_str());
+    }
+    else
+    {
+        if (CBaseGui* desc = FindChild("text_desc"))
+            desc->SetText(g_LocalizationTable.GetText(found->second.textToken.c_str()));
+        if (!found->second.icon.empty())
+            if (CBaseGui* icon = FindChild("icon"))
+                icon->SetSprite(OwnSprite(found->second.icon));
+    }
+    if (CBaseGui* button = FindChild(kButtonName))
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickedEvent, reinterpret_cast<uintptr_t>(button), this,
+                                    &OnShowPets, true);
+    CXDialog::OpenDialog();
+}
+
+void CPetObtainDialog::CloseNow(int result)
+{
+    CXDialog::CloseNow(result);
+    petName.clear();
+}
+
+bool CPetObtainDialog::IsButtonPress(float x, float y)
+{
+    CBaseGui* button = FindChild(kButtonName);
+    return button && button->IsVisible() && button->HitTestRect(x, y);
+}
+
+void CPetObtainDialog::OnShowPets(uintptr_t, void* listener)
+{
+    auto* popup = static_cast<CPetObtainDialog*>(listener);
+    if (!popup->IsVisible())
+        return;
+    if (popup->queue)
+        popup->queue->HideAll();
+    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kPlayScreen, "PetsDialog")))
+        dialog->OpenDialog();
+}

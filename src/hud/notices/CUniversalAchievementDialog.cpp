@@ -1,0 +1,262 @@
+#include "hud/notices/CUniversalAchievementDialog.h"
+
+#include "data/XmlDocuments.h"
+#include "gui/CXDialog.h"
+#include "gui/IGuiGameLink.h"
+#include "hud/notices/CNotificationQueue.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CLocalizationTable.h"
+#include "shell/TextConversion.h"
+
+#include <tinyxml.h>
+
+#include <cstdlib>
+
+namespace
+{
+constexpr int kClickedEvent = 1;
+
+// The layout parameter that names the button of numbers 1 to 8.
+const char* const kButtonParams[] = {"btn_notepad", "btn_dossier",     "btn_mechanism",    "btn_pet",
+                                     "btn_mosaica", "btn_collections", "btn_collections2", "btn_objects"};
+
+std::string ChildText(const TiXmlElement* element, const char* childName)
+{
+    const TiXmlElement* child = element->FirstChildElement(childName);
+    return child && child->GetText() ? child->GetText() : "";
+}
+
+std::wstring ReplaceAll(std::wstring text, const std::wstring& what, const std::wstring& with)
+{
+    for (size_t at = text.find(what); at != std::wstring::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The dialog that the button of a number opens; null for none.
+const char* DialogOfNumber(int number, const std::string& name)
+{
+    switch (number)
+    {
+    case 1:
+    case 2:
+    case 3:
+        return "notepad_dialog";
+    case 4:
+        return "PetsDialog";
+    case 5:
+        if (StartsWith(name, "extra_animals"))
+            return "CollectionDialog";
+        return StartsWith(name, "extra_statuette") ? "CollectionInfo_dialog" : nullptr;
+    case 6:
+        return "CollectionInfo_dialog";
+    case 7:
+        return "CollectionInfo_dialog2";
+    case 8:
+        return "CollectionDialog";
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+CUniversalAchievementDialog::CUniversalAchievementDialog(const CUniversalAchievementDialog& other)
+    : CNoticePopup(other), noticeName(other.noticeName), number(other.number)
+{
+    // The button is a child of the source; the copy finds its own when it opens.
+}
+
+// The button is a child: by now it may be gone with the children; the dispatcher entries go
+// with the popup.
+CUniversalAchievementDialog::~CUniversalAchievementDialog() = default;
+
+void CUniversalAchievementDialog::DestroyChildren()
+{
+    DropButton();
+    CNoticePopup::DestroyChildren();
+}
+
+CUniversalAchievementDialog::ItemTable& CUniversalAchievementDialog::Items()
+{
+    static ItemTable table;
+    return table;
+}
+
+bool IsUniversalNotice(const std::string& name)
+{
+    const auto& items = CUniversalAchievementDialog::Items();
+    const auto it = items.find(name);
+    return it != items.end() && it->second.universal;
+}
+
+namespace
+{
+bool ReadItems(const TiXmlDocument& doc, CUniversalAchievementDialog::ItemTable* out)
+{
+    const TiXmlElement* root = CheckedRoot(doc, "Dialog_params");
+    if (!root)
+        return false;
+    CUniversalAchievementDialog::ItemTable table;
+    const TiXmlElement* items = root->FirstChildElement("items");
+    for (const TiXmlElement* element = items ? items->FirstChildElement("item") : nullptr; element;
+         element = element->NextSiblingElement("item"))
+    {
+        const std::string name = ChildText(element, "name");
+        if (name.empty())
+            continue;
+        CUniversalAchievementDialog::Item item;
+        item.localizedText = ChildText(element, "localized_text");
+        item.localizedTextFont = ChildText(element, "localized_text_font");
+        if (element->FirstChildElement("text_pos"))
+            CNoticePopup::ParseTextPos(ChildText(element, "text_pos"), &item.textPos.x, &item.textPos.y);
+        item.image = ChildText(element, "spt_image");
+        item.type = ChildText(element, "type");
+        item.buttonName = ChildText(element, "button_name");
+        item.universal = std::atoi(ChildText(element, "universal").c_str()) == 1;
+        const TiXmlElement* texts = element->FirstChildElement("texts");
+        for (const TiXmlElement* text = texts ? texts->FirstChildElement("text") : nullptr; text;
+             text = text->NextSiblingElement("text"))
+            item.texts.emplace_back(ChildText(text, "ctrl_name"), ChildText(text, "localized_text"));
+        table[name] = std::move(item);
+    }
+    for (auto& [name, item] : table)
+        (*out)[name] = std::move(item);
+    return true;
+}
+} // namespace
+
+bool CUniversalAchievementDialog::ParseItems(const std::string& xml, ItemTable* out)
+{
+    TiXmlDocument doc;
+    return out && ParseXmlText(xml.c_str(), xml.size(), &doc) && ReadItems(doc, out);
+}
+
+CNoticePopup* CUniversalAchievementDialog::CloneAs(const std::string& newName)
+{
+    return CloneFrom(*this, newName);
+}
+
+void CUniversalAchievementDialog::Init()
+{
+    CNoticePopup::Init();
+    if (!Items().empty() || dataFile.empty())
+        return;
+    TiXmlDocument doc;
+    if (!LoadXmlDocument(dataFile.c_str(), &doc) || !ReadItems(doc, &Items()))
+        Log("Notification: the notice items \"%s\" cannot be read", dataFile.c_str());
+}
+
+void CUniversalAchievementDialog::SetContent(const std::string& itemName, int itemNumber)
+{
+    noticeName = itemName;
+    number = itemNumber;
+}
+
+std::wstring CUniversalAchievementDialog::CountText(const Item& item, bool always) const
+{
+    if (item.type.empty() || (!always && number != 5 && number != 6 && number != 9))
+        return std::wstring();
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return std::wstring();
+    return std::to_wstring(profile->m_SaveLocation.GetResourceCount(item.type));
+}
+
+void CUniversalAchievementDialog::OpenDialog()
+{
+    const ItemTable& items = Items();
+    if (noticeName.empty() || items.empty())
+        return;
+    elapsed = 0.0f;
+    const auto found = items.find(noticeName);
+    const Item* item = found == items.end() ? nullptr : &found->second;
+    if (!item)
+        Log("Notification: no notice item \"%s\"", noticeName.c_str());
+    if (item)
+    {
+        CBaseGui* desc = FindChild("text_desc");
+        if (desc && !item->localizedText.empty())
+        {
+            // Without either name the laid-out font stays.
+            const std::string font = item->localizedTextFont.empty() ? GetParam("default_font") : item->localizedTextFont;
+            if (!font.empty())
+                desc->SetFont(font);
+            desc->SetText(ReplaceAll(g_LocalizationTable.GetText(item->localizedText.c_str()), L"%CURRENT_NUM%",
+                                     CountText(*item, false)));
+            if (item->textPos.x != 9999.0f || item->textPos.y != 9999.0f)
+                desc->SetPos(item->textPos.x, item->textPos.y);
+        }
+        for (const auto& [controlName, token] : item->texts)
+            if (CBaseGui* text = FindChild(controlName))
+                text->SetText(ReplaceAll(g_LocalizationTable.GetText(token.c_str()), L"%CURRENT_NUM%", CountText(*item, true)));
+        if (!item->image.empty())
+            if (CBaseGui* icon = FindChild("icon"))
+                icon->SetSprite(OwnSprite(item->image));
+    }
+    if (number >= 1 && number <= 8)
+        button = FindChild(GetParam(kButtonParams[number - 1]));
+    else if (number == 9)
+        button = item ? FindChild(item->buttonName) : nullptr;
+    else if (number == 0)
+        button = nullptr;
+    if (button)
+    {
+        button->SetVisible(true);
+        button->SetEnabled(true);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickedEvent, reinterpret_cast<uintptr_t>(button), this,
+                                    &OnButtonClick, true);
+    }
+    CXDialog::OpenDialog();
+}
+
+void CUniversalAchievementDialog::OnButtonClick(uintptr_t, void* listener)
+{
+    auto* popup = static_cast<CUniversalAchievementDialog*>(listener);
+    if (!popup->IsVisible())
+        return;
+    const int number = popup->number;
+    const std::string name = popup->noticeName;
+    // HideAll may close the popup at once; what it opens is read before.
+    if (popup->queue)
+        popup->queue->HideAll();
+    if (const char* dialogName = DialogOfNumber(number, name))
+        if (auto* dialog = dynamic_cast<CXDialog*>(GuiGameLink().FindGameGui(dialogName)))
+            dialog->OpenDialog();
+}
+
+bool CUniversalAchievementDialog::IsButtonPress(float, float)
+{
+    return IsButtonEngaged(button);
+}
+
+void CUniversalAchievementDialog::DropButton()
+{
+    if (!button)
+        return;
+    g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, kClickedEvent, reinterpret_cast<uintptr_t>(button), this,
+                                  &OnButtonClick);
+    button->SetVisible(false);
+    button->SetEnabled(false);
+    button = nullptr;
+}
+
+void CUniversalAchievementDialog::CloseNow(int result)
+{
+    CXDialog::CloseNow(result);
+    noticeName.clear();
+    number = 0;
+    DropButton();
+}
+
+void CUniversalAchievementDialog::ReleaseResources()
+{
+    DropButton();
+    CNoticePopup::ReleaseResources();
+}
