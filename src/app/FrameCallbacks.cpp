@@ -3,6 +3,7 @@
 #include "shell/CRenderTargetList.h"
 #include "app/GlobalObjects.h"
 #include "app/HintReport.h"
+#include "app/InputTargetsReport.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "data/TGameParams.h"
@@ -485,6 +486,7 @@ bool OnFrame()
     s.SoundUpdate(dt);
     s.SceneEffectsUpdate(dt);
     ReportHints(dt);
+    ReportInputTargets(s.CurrentScreen(), dt);
     HandleEscape(s);
     const float dt1 = s.TimerStep(1);
     for (int id : g_GameParams.CursorAnimationIds)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Small X11 client for the end-to-end test: counts the non-black pixels of a window
-# ("pixels WID") or asks it to close the way a window manager does ("close WID").
+# ("pixels WID"), asks it to close the way a window manager does ("close WID") or takes the
+# keyboard focus away from every window ("unfocus WID").
 import ctypes
 import ctypes.util
 import sys
@@ -19,6 +20,7 @@ x11.XDestroyImage.argtypes = [ctypes.c_void_p]
 x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
 x11.XFlush.argtypes = [ctypes.c_void_p]
 x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
 
 
 class XWindowAttributes(ctypes.Structure):
@@ -63,6 +65,9 @@ def main():
         ev.format = 32
         ev.data[0] = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
         x11.XSendEvent(dpy, wid, 0, 0, ctypes.byref(ev))
+        x11.XFlush(dpy)
+    elif cmd == "unfocus":
+        x11.XSetInputFocus(dpy, 0, 0, 0)  # None, RevertToNone, CurrentTime
         x11.XFlush(dpy)
     x11.XCloseDisplay(dpy)
     return 0
