@@ -2,6 +2,9 @@
 
 #include "flow/CGameControlCenter.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace
 {
 CTutorialHostLink s_Link;
@@ -17,8 +20,15 @@ int CTutorialHostLink::GetGameState(int game)
     return CGameControlCenter::GetGameState(game);
 }
 
+void CTutorialHostLink::OnStepShown(const std::string& stepName, bool shown)
+{
+    if (reportSteps)
+        std::fprintf(stderr, "tutorial_report step=%s shown=%d\n", stepName.c_str(), shown ? 1 : 0);
+}
+
 void CTutorialHostLink::Install()
 {
+    s_Link.reportSteps = std::getenv("GAME_REPORT_TUTORIAL") != nullptr;
     SetTutorialHost(&s_Link);
 }
 

@@ -77,14 +77,31 @@ bool CHintDialog::HitTestRect(float, float)
 void CHintDialog::Init()
 {
     CXDialog::Init();
-    textBox = FindChild("text_desc");
+    textBox = nullptr;
+}
+
+CBaseGui* CHintDialog::TextBox()
+{
+    if (!textBox)
+        textBox = FindChild("text_desc");
+    return textBox;
 }
 
 void CHintDialog::SetText(const std::wstring& value)
 {
     CBaseGui::SetText(value);
-    if (textBox)
-        textBox->SetText(value);
+    if (CBaseGui* text = TextBox())
+        text->SetText(value);
+}
+
+void CHintDialog::PlaceKillTutorialBox(float x, float y)
+{
+    CBaseGui* box = FindChild("ch_kill_tutorial");
+    if (!box)
+        return;
+    if (CBaseGui* label = FindChild("ch_kill_tutorial_label"))
+        label->SetPos(label->pos.x - box->pos.x + x, label->pos.y - box->pos.y + y);
+    box->SetPos(x, y);
 }
 
 void CHintDialog::UpdateInput(float) {}
@@ -156,7 +173,8 @@ void CHintDialog::OpenDialog()
 {
     CXDialog::OpenDialog();
     framesDrawn = 0;
-    SetScale(0.0f);
+    // The window's own scale only: its buttons keep theirs and take clicks at once.
+    scale = 0.0f;
 }
 
 void CHintDialog::CloseNow(int result)

@@ -54,7 +54,11 @@ public:
     }
     void ShowButton(const std::string& name, bool show);
     void PlaceButton(const std::string& name, float x, float y);
-    void PlaceKillTutorialBox(float x, float y) { PlaceButton("ch_kill_tutorial", x, y); }
+    // The box, and its label "ch_kill_tutorial_label" when the layout has one, keeping their
+    // laid-out distance.
+    void PlaceKillTutorialBox(float x, float y);
+    // "text_desc"; null when the layout has none.
+    CBaseGui* TextBox();
     void SetArrow(CSprite* sprite, const engVector& position);
     void SetArrowAngle(float radians) { arrowAngle = radians; }
     void SetArrowSwing(float distance, float speed)
@@ -69,7 +73,7 @@ public:
     // The point where the window's content is drawn this frame (scene scroll included).
     engVector DrawOffset() const;
 
-    CBaseGui* textBox = nullptr; // "text_desc", a child
+    CBaseGui* textBox = nullptr; // "text_desc", a child; found on first use
     CSprite* backSprite = nullptr;    // the tutorial's resources'
     CSprite* pictureSprite = nullptr; // the tutorial's resources'
     engVector windowPos;

@@ -61,10 +61,15 @@ bool IsVisibleControl(const char* name)
 } // namespace
 
 CTutorialManager::CTutorialManager() = default;
-CTutorialManager::~CTutorialManager() = default;
+CTutorialManager::~CTutorialManager()
+{
+    g_EventDispatcher.RemoveListener(this);
+}
 
 void CTutorialManager::Clear()
 {
+    g_EventDispatcher.RemoveListener(this);
+    m_BoundButtons.clear();
     m_Game = nullptr;
     m_ScriptLoaded = false;
     m_Resources.reset();
@@ -424,7 +429,7 @@ void CTutorialManager::ShowStep(TStepHint& step, bool show)
         splash->SetWindowPos(position);
         splash->PlaceKillTutorialBox(window.check_positions.x, window.check_positions.y);
         splash->SetPicture(run.imageSprite, window.image_local_pos);
-        if (CBaseGui* text = splash->textBox)
+        if (CBaseGui* text = splash->TextBox())
         {
             text->SetPos(window.text_local_pos.x, window.text_local_pos.y);
             text->SetSize(static_cast<int>(window.text_width), static_cast<int>(window.text_height));
@@ -462,6 +467,7 @@ void CTutorialManager::ShowStep(TStepHint& step, bool show)
         splash->SetArrow(run.arrowSprite, window.array_pos);
         splash->SetArrowAngle(window.array_rotate);
         g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_OPEN_TUTORIAL_HINT, step.name_step, std::string());
+        TutorialHost().OnStepShown(step.name_step, true);
         return;
     }
     run.active = false;
@@ -477,6 +483,7 @@ void CTutorialManager::ShowStep(TStepHint& step, bool show)
     splash->CloseNow(0);
     SetNotepadButtonEnabled(true);
     g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_CLOSE_TUTORIAL_HINT, step.name_step, std::string());
+    TutorialHost().OnStepShown(step.name_step, false);
 }
 
 void CTutorialManager::Advance()
@@ -488,9 +495,13 @@ void CTutorialManager::Advance()
     if (index >= 0 && static_cast<size_t>(index) < steps.size())
     {
         TStepHint& step = steps[static_cast<size_t>(index)];
-        Run(step).active = false;
+        TStepRun& run = Run(step);
+        const bool wasShown = run.active;
+        run.active = false;
         m_Pending.erase(&step);
         g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_CLOSE_TUTORIAL_HINT, step.name_step, std::string());
+        if (wasShown)
+            TutorialHost().OnStepShown(step.name_step, false);
     }
     ++index;
 }
@@ -553,9 +564,11 @@ void CTutorialManager::BindHintSplashButtons()
         CBaseGui* button = splash->FindChild(name);
         if (!button)
             continue;
+        // A removal queued before a new subscription would take the new one with it, so each
+        // button is subscribed once; the callback tells the buttons of the window apart.
         const uintptr_t source = reinterpret_cast<uintptr_t>(button);
-        g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, kClickEvent, source, this, OnAnswerButton);
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, source, this, OnAnswerButton, true);
+        if (m_BoundButtons.insert(source).second)
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, source, this, OnAnswerButton, false);
     }
 }
 

@@ -46,6 +46,7 @@ class CTutorialManager
 {
 public:
     CTutorialManager();
+    // Leaves the event dispatcher.
     ~CTutorialManager();
     CTutorialManager(const CTutorialManager&) = delete;
     CTutorialManager& operator=(const CTutorialManager&) = delete;
@@ -57,7 +58,7 @@ public:
     bool Load(const TGame* game, int startStep);
     // Loads a script file directly (the resources script may be empty); the same failures.
     bool LoadScript(const std::string& path, const std::string& resourcesPath, int startStep);
-    // Forgets the game, the script and the pending steps.
+    // Forgets the game, the script, the pending steps and the answer buttons it listens to.
     void Clear();
 
     // The per-frame step machine (dt in seconds).
@@ -133,6 +134,7 @@ private:
     static void OnAnswerButton(uintptr_t source, void* listener);
 
     std::set<const TStepHint*> m_Pending;
+    std::set<uintptr_t> m_BoundButtons; // answer buttons subscribed to (their addresses)
     std::vector<std::vector<TStepRun>> m_Runs; // parallel to the blocks' steps
     bool m_AdvanceRequested = false;
     const TGame* m_Game = nullptr;

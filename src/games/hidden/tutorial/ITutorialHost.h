@@ -4,6 +4,8 @@
 // not ended or started.
 #pragma once
 
+#include <string>
+
 class ITutorialHost
 {
 public:
@@ -17,6 +19,8 @@ public:
     virtual bool IsEndOfGame() { return false; }
     // The main menu raised its play-start flag (ET_TIME_MOD steps close on it).
     virtual bool IsPlayStarted() { return false; }
+    // A step's window was shown (true) or closed.
+    virtual void OnStepShown(const std::string& /*stepName*/, bool /*shown*/) {}
 };
 
 // The installed host, or the empty one; never null.
