@@ -43,3 +43,6 @@ Canvas PaintHudLock(int look);   // 32 x 32 lock: closed padlock unticked, open 
 Canvas PaintTiegelBack();           // 96 x 96 stone plate under the crucible's button
 Canvas PaintTiegelButton(int look); // 80 x 80; 0 normal, 1 hover, 2 pressed, 3 disabled
 Canvas PaintTiegel(bool drag);      // 64 x 64 crucible, glowing while dragged
+// The notices: 64 x 64 icons of an obtained resource and of an earned achievement.
+Canvas PaintNoticeStar();
+Canvas PaintNoticeTrophy();

@@ -81,7 +81,11 @@ int main(int argc, char** argv)
                         {"hud_tiegel_button_press.png", [] { return PaintTiegelButton(2); }, 1},
                         {"hud_tiegel_button_disabled.png", [] { return PaintTiegelButton(3); }, 1},
                         {"hud_tiegel.png", [] { return PaintTiegel(false); }, 1},
-                        {"hud_tiegel_drag.png", [] { return PaintTiegel(true); }, 1}};
+                        {"hud_tiegel_drag.png", [] { return PaintTiegel(true); }, 1},
+                        // notices
+                        {"notice_panel.png", [] { return PaintDialogPanel(320, 96); }, 1},
+                        {"notice_star.png", PaintNoticeStar, 1},
+                        {"notice_trophy.png", PaintNoticeTrophy, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
