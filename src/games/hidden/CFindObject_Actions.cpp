@@ -2,6 +2,7 @@
 // inventory, the "Get_Object" dialog, the profile bookkeeping of a state, the message commands a
 // state sends to GUI controls, the start of a sub-game and the tutorial's click filter.
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/tutorial/TTutorialEvents.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -142,6 +143,8 @@ void CFindObject::PutObjToInventory()
     const std::string name = desc ? desc->name : object->GetName();
     AddToInventory(name, this, &start, object->currentState, windowSprite == nullptr, windowSprite, nullptr, true, true, 0);
     m_NameSet.insert(object->GetName());
+    if (desc)
+        SetTutorialFoundObject(desc->type); // the tutorial's steps that wait for a find
 
     TStateHidingObjDesc* state = object->GetCurrentStateDesc();
     const std::string target = state ? state->mode_param : std::string();
