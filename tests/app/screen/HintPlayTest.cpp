@@ -1,0 +1,187 @@
+// The real program on the demo data: a player who follows the hints through the harbour. The
+// first hints fly to the coins of the find list on the pier; then they lead to the things to
+// take, the key among them. The game reports its hint particles (mode, target on the screen,
+// hinted object) on standard error; every hint must arrive where it aims, and the player clicks
+// there.
+#include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+class Mouse
+{
+public:
+    explicit Mouse(std::string id) : window(std::move(id))
+    {
+        const std::string size = ShellOutput("xdotool getwindowgeometry " + window + " | awk '/Geometry/ {print $2}'");
+        w = std::atoi(size.c_str());
+        h = std::atoi(size.c_str() + size.find('x') + 1);
+    }
+    void MoveTo(int x, int y) const
+    {
+        ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
+                    std::to_string(y * h / 768) + " 2>/dev/null");
+    }
+    void Click(int x, int y) const
+    {
+        MoveTo(x, y);
+        std::this_thread::sleep_for(150ms);
+        ShellOutput("xdotool click 1 2>/dev/null");
+    }
+    std::string window;
+    int w = 1024;
+    int h = 768;
+};
+
+// One "hint_report" line of the game.
+struct HintReport
+{
+    bool valid = false;
+    int sceneMode = 0, sceneX = 0, sceneY = 0;
+    std::string object;
+    int inventoryMode = 0, inventoryX = 0, inventoryY = 0;
+};
+
+HintReport LastHintReport(const std::string& log)
+{
+    const std::string text = ScratchFolder::Read(log);
+    const size_t at = text.rfind("hint_report ");
+    HintReport report;
+    if (at == std::string::npos)
+        return report;
+    char object[128] = {};
+    report.valid = std::sscanf(text.c_str() + at, "hint_report scene=%d %d,%d %127s inventory=%d %d,%d", &report.sceneMode,
+                               &report.sceneX, &report.sceneY, object, &report.inventoryMode, &report.inventoryX,
+                               &report.inventoryY) == 7;
+    report.object = object;
+    return report;
+}
+
+std::string Describe(const HintReport& r)
+{
+    std::ostringstream out;
+    out << "scene mode " << r.sceneMode << " at " << r.sceneX << "," << r.sceneY << " on " << r.object
+        << ", inventory mode " << r.inventoryMode << " at " << r.inventoryX << "," << r.inventoryY;
+    return out.str();
+}
+
+constexpr int kHintX = 84; // the middle of "ButtonHint"
+constexpr int kHintY = 608;
+} // namespace
+
+TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    ScratchFolder root;
+    std::filesystem::create_directories(root.File("run"));
+    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    std::filesystem::create_directories(root.File("home/data"));
+    const std::string log = root.File("play.log");
+    setenv("GAME_REPORT_HINTS", "1", 1);
+    GameProcess game(root, log, true);
+    unsetenv("GAME_REPORT_HINTS");
+    std::string window;
+    ASSERT_TRUE(Until([&] { return !window.empty(); },
+                      [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },
+                      200ms, 60s))
+        << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(500ms);
+    const Mouse mouse(window);
+    const auto skip = [&] { mouse.Click(927, 727); };
+    ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 354); // the name field of the new profile
+    ShellOutput("xdotool key --delay 50 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace 2>/dev/null");
+    ShellOutput("xdotool type --delay 50 Tester 2>/dev/null");
+    mouse.Click(416, 460); // OK
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 252); // Play
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 466); // OK of the difficulty offer
+    ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(3s); // the scene fades in from black
+    mouse.Click(512, 476); // OK of the pier's title card
+    std::this_thread::sleep_for(1s);
+    mouse.Click(512, 419); // OK of the tutorial's welcome
+    std::this_thread::sleep_for(1s);
+
+    // Presses the hint button; the report of the hint once its particle came to its target
+    // (mode 3 is only reached by a live particle of the flight near the target).
+    const auto hint = [&](HintReport* out) {
+        mouse.Click(kHintX, kHintY);
+        bool arrived = false;
+        HintReport r;
+        Until([&] { return arrived; },
+              [&] {
+                  r = LastHintReport(log);
+                  arrived = r.valid && r.sceneMode == 3;
+              },
+              100ms, 6s);
+        *out = r;
+        return arrived;
+    };
+    // Pans the pier so that the screen point lies on the screen; the new point.
+    const auto bringIntoView = [&](HintReport* r) {
+        if (r->sceneX >= 40 && r->sceneX <= 984)
+            return;
+        mouse.MoveTo(r->sceneX > 984 ? 1020 : 3, 384);
+        std::this_thread::sleep_for(4500ms);
+        mouse.MoveTo(512, 300);
+        std::this_thread::sleep_for(500ms);
+        *r = LastHintReport(log);
+    };
+
+    HintReport r;
+    ASSERT_TRUE(hint(&r)) << Describe(r) << "\n" << ScratchFolder::Read(log).substr(0, 3000);
+    EXPECT_EQ(r.object.rfind("harbour_coin", 0), 0u) << "the first hint goes to the find list: " << Describe(r);
+    EXPECT_EQ(r.inventoryMode, 0) << Describe(r);
+
+    // Follow the hints: take what they point at until the key is taken. The find list comes
+    // first (the two coins on the pier; the third waits behind the locked door), then the
+    // things to take in the pier's order, the key among them.
+    std::set<std::string> taken;
+    for (int round = 0; round < 12 && !taken.count("harbour_key"); ++round)
+    {
+        SCOPED_TRACE(Describe(r));
+        if (round > 0)
+        {
+            ASSERT_TRUE(hint(&r)) << "the hint does not arrive: " << Describe(r);
+        }
+        ASSERT_EQ(taken.count(r.object), 0u) << "the hint points again at a taken object";
+        ASSERT_NE(r.object, "-");
+        if (taken.size() < 2)
+        {
+            EXPECT_EQ(r.object.rfind("harbour_coin", 0), 0u) << "the pier's coins come first";
+        }
+        bringIntoView(&r);
+        mouse.Click(r.sceneX, r.sceneY);
+        taken.insert(r.object);
+        std::this_thread::sleep_for(2500ms);
+    }
+    EXPECT_EQ(taken.count("harbour_coin") + taken.count("harbour_coin_2"), 2u);
+    ASSERT_EQ(taken.count("harbour_key"), 1u) << "the hints never led to the key";
+
+    // With the key in the open inventory the hints go on: a hint still arrives at its target.
+    mouse.Click(87, 695); // the toolbar's handle opens the inventory
+    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(hint(&r)) << Describe(r);
+    EXPECT_EQ(taken.count(r.object), 0u) << Describe(r);
+
+    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+}
