@@ -222,6 +222,9 @@ CWorldObject* CFindObject::FindHintObject(CWorldObject** second, int game, bool*
         return nullptr;
     const int own = GetGameNumber();
     const int examined = game == -1 ? own : game;
+    // The stand-ins of the last search are done with once a new search starts.
+    if (m_HintGamesInTest.empty())
+        FreeHintStandIns();
     // This game's own StartGame objects ask this search again; a nested ask finds nothing.
     if (!m_HintGamesInTest.insert(own).second)
         return nullptr;
