@@ -201,6 +201,12 @@ TEST_F(PetsDialogTest, InventoryRowCountsTheDialogPositionOnce)
     EXPECT_EQ(dialog->FindPetUnderMouse(125.0f + 70.0f + 10.0f, 136.0f + 10.0f), dialog->FindPet("gull"));
     // Outside the row's rectangle nothing is found, even over a picture.
     EXPECT_EQ(dialog->FindPetUnderMouse(125.0f + 10.0f, 136.0f + 64.0f + 1.0f), nullptr);
+    // A pet in the scene is found on its picture (dialog + state position), not past its edge
+    // where the texture goes on.
+    TPetObject* crab = dialog->FindPet("crab");
+    crab->SetState(3);
+    EXPECT_EQ(dialog->FindPetUnderMouse(400.0f + 10.0f, 300.0f + 10.0f), crab);
+    EXPECT_EQ(dialog->FindPetUnderMouse(400.0f + 10.0f, 300.0f + 70.0f), nullptr);
 }
 
 TEST_F(PetsDialogTest, BadDataFilesLeaveTheDialogWithoutWhatIsBad)

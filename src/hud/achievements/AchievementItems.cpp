@@ -73,5 +73,9 @@ bool AchievementUnderPoint(const TAchievementEntry& entry, float x, float y)
     float ax = 0.0f;
     float ay = 0.0f;
     sprite->GetAnchor(ax, ay);
-    return IsSpritePixelOpaque(sprite, engVector(x - (entry.position.x - ax), y - (entry.position.y - ay)));
+    const engVector local(x - (entry.position.x - ax), y - (entry.position.y - ay));
+    // The texture's mask reaches past the sprite's region; a point outside the picture misses.
+    if (local.x < 0.0f || local.y < 0.0f || local.x >= sprite->GetRegionWidth() || local.y >= sprite->GetRegionHeight())
+        return false;
+    return IsSpritePixelOpaque(sprite, local);
 }

@@ -137,7 +137,10 @@ bool TPetState::HitTest(float x, float y, const engVector& base)
     test->GetAnchor(ax, ay);
     const float left = base.x + position.x - ax;
     const float top = base.y + position.y - ay;
-    hovered = IsSpritePixelOpaque(test, engVector(x - left, y - top));
+    const engVector local(x - left, y - top);
+    // The texture's mask reaches past the sprite's region; a point outside the picture misses.
+    hovered = local.x >= 0.0f && local.y >= 0.0f && local.x < test->GetRegionWidth() && local.y < test->GetRegionHeight() &&
+              IsSpritePixelOpaque(test, local);
     return hovered;
 }
 
