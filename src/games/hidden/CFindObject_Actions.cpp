@@ -3,6 +3,7 @@
 // state sends to GUI controls, the start of a sub-game and the tutorial's click filter.
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/tutorial/TTutorialEvents.h"
+#include "games/hidden/tutorial/CTutorialManager.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -338,7 +339,10 @@ void CFindObject::StartSubGame(int* gameNumber)
 
 bool CFindObject::IsClickAllowedByTutorial(CWorldObject*)
 {
-    // ET_OK's rule holds with or without a step: no click while "hint_splash" is visible.
+    // No click while "hint_splash" shows a step that waits for its OK (or shows no step).
     CBaseGui* splash = FindGameControl("hint_splash");
-    return !(splash && splash->IsVisible());
+    if (!splash || !splash->IsVisible())
+        return true;
+    TStepHint* step = g_TutorialManager.GetCurrentStep();
+    return step && g_TutorialManager.IsActive(*step) && CTutorialManager::CloseType(*step) != ET_OK;
 }
