@@ -1,7 +1,7 @@
 // The real program on the demo data: a scripted player opens the chest on the pier, which
 // starts the staged game; the bottle and the lantern of its first stage wait as pictures, the
 // buoy and the shell of its second as lines of the find list. Both stages played, the game ends
-// and play goes back to the pier, which keeps the chest open.
+// and play goes back to the pier; the save shows each step.
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -40,11 +40,29 @@ public:
     int h = 768;
 };
 
-// The log after the first line holding `first`, from there on; "" when it holds none.
-std::string After(const std::string& log, const std::string& first)
+// The text of one object block of the saved scenes, "" when they hold no such object.
+std::string SavedObject(const std::string& save, const std::string& name)
 {
-    const size_t at = log.find(first);
-    return at == std::string::npos ? std::string() : log.substr(at + first.size());
+    const size_t at = save.find("<name>" + name + "</name>");
+    if (at == std::string::npos)
+        return std::string();
+    const size_t begin = save.rfind("<object>", at);
+    const size_t end = save.find("</object>", at);
+    return begin == std::string::npos || end == std::string::npos ? std::string() : save.substr(begin, end - begin);
+}
+
+std::string ReadSave(const ScratchFolder& root)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.File("home"), ec))
+        if (entry.path().filename() == "Tester.save")
+            return ScratchFolder::Read(entry.path().string());
+    return std::string();
+}
+
+bool InLastState(const std::string& object)
+{
+    return object.find("<current_state>1</current_state>") != std::string::npos;
 }
 } // namespace
 
@@ -81,9 +99,14 @@ TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToTh
     mouse.Click(512, 476); // OK of the pier's title card
     std::this_thread::sleep_for(1s);
 
+    mouse.Click(512, 420); // OK of the tutorial's step window, when it shows
+    std::this_thread::sleep_for(1s);
     mouse.Click(520, 494); // the chest
-    const auto staged = [&] { return After(ScratchFolder::Read(log), "CGameControlCenter::Play game_n=3"); };
-    ASSERT_TRUE(Until([&] { return !staged().empty(); }, [] {}, 250ms, 20s)) << ScratchFolder::Read(log);
+    // Leaving for the staged game stores the pier with the chest open.
+    std::string save;
+    ASSERT_TRUE(Until([&] { return InLastState(SavedObject(save, "harbour_chest")); }, [&] { save = ReadSave(root); },
+                      500ms, 20s))
+        << ScratchFolder::Read(log);
     std::this_thread::sleep_for(3s); // the switch fades through black
     mouse.Click(200, 430); // the bottle, first stage
     std::this_thread::sleep_for(1s);
@@ -93,10 +116,17 @@ TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToTh
     std::this_thread::sleep_for(1s);
     mouse.Click(380, 520); // the shell
 
-    // One second after the last stage the game is finished, and the pier is played again.
-    EXPECT_TRUE(Until([&] { return After(staged(), "game_n=3 finished").find("Play game_n=0") != std::string::npos; },
-                      [] {}, 250ms, 30s))
-        << ScratchFolder::Read(log);
+    // One second after the last stage the game is finished; going back to the pier stores its
+    // scene with the first stage in its last state and the second stage found and gone.
+    EXPECT_TRUE(Until(
+        [&] {
+            return InLastState(SavedObject(save, "harbour_staged_bottle")) &&
+                   InLastState(SavedObject(save, "harbour_staged_lantern")) &&
+                   SavedObject(save, "harbour_staged_buoy").empty() && SavedObject(save, "harbour_staged_shell").empty();
+        },
+        [&] { save = ReadSave(root); }, 500ms, 30s))
+        << save.substr(0, 4000);
+    EXPECT_EQ(LastScreen(log), 2);
 
     ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
