@@ -105,6 +105,8 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
     std::this_thread::sleep_for(3s); // the scene fades in from black
     mouse.Click(512, 476); // OK of the pier's title card
     std::this_thread::sleep_for(1s);
+    mouse.Click(512, 420); // OK of the tutorial's welcome
+    std::this_thread::sleep_for(1s);
 
     mouse.Click(660, 530); // the first coin, beside the chest
     std::this_thread::sleep_for(3s);

@@ -1,0 +1,114 @@
+// The real program on the demo data: the pier's tutorial. Its welcome shows two seconds into
+// the game (once the title card is gone) and closes on its OK; then the note on the key shows
+// and closes when the key is taken. The program reports each step window that shows or closes.
+#include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// Drives the mouse in design coordinates (1024 x 768) of the window, scaled to its size.
+class Mouse
+{
+public:
+    explicit Mouse(std::string id) : window(std::move(id))
+    {
+        const std::string size = ShellOutput("xdotool getwindowgeometry " + window + " | awk '/Geometry/ {print $2}'");
+        w = std::atoi(size.c_str());
+        h = std::atoi(size.c_str() + size.find('x') + 1);
+    }
+    void MoveTo(int x, int y) const
+    {
+        ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
+                    std::to_string(y * h / 768) + " 2>/dev/null");
+    }
+    void Click(int x, int y) const
+    {
+        MoveTo(x, y);
+        std::this_thread::sleep_for(150ms);
+        ShellOutput("xdotool click 1 2>/dev/null");
+    }
+    // Small steps, so that the held element follows the cursor on every frame.
+    void Glide(int fromX, int fromY, int toX, int toY) const
+    {
+        for (int step = 1; step <= 8; ++step) {
+            MoveTo(fromX + (toX - fromX) * step / 8, fromY + (toY - fromY) * step / 8);
+            std::this_thread::sleep_for(60ms);
+        }
+    }
+    std::string window;
+    int w = 1024;
+    int h = 768;
+};
+
+bool Reported(const std::string& log, const std::string& line)
+{
+    return ScratchFolder::Read(log).find("tutorial_report " + line + "\n") != std::string::npos;
+}
+} // namespace
+
+TEST(TutorialPlayTest, WelcomeClosesOnOkAndTheKeyNoteClosesWhenTheKeyIsTaken)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    setenv("GAME_REPORT_TUTORIAL", "1", 1);
+    ScratchFolder root;
+    std::filesystem::create_directories(root.File("run"));
+    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    std::filesystem::create_directories(root.File("home/data"));
+    const std::string log = root.File("play.log");
+    GameProcess game(root, log, true);
+    std::string window;
+    ASSERT_TRUE(Until([&] { return !window.empty(); },
+                      [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },
+                      200ms, 60s))
+        << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(500ms);
+    const Mouse mouse(window);
+    const auto skip = [&] { mouse.Click(927, 727); }; // "ButtonSkip" of movies and talks
+    const auto idle = [] {};
+    ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 354); // the name field of the new profile
+    ShellOutput("xdotool key --delay 50 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace 2>/dev/null");
+    ShellOutput("xdotool type --delay 50 Tester 2>/dev/null");
+    mouse.Click(416, 460); // OK
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 252); // Play
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 466); // OK of the difficulty offer
+    ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(3s); // the scene fades in from black
+    mouse.Click(512, 476); // OK of the pier's title card
+    EXPECT_FALSE(Reported(log, "step=tutorial_key shown=1")) << "the key note waits for the welcome";
+
+    ASSERT_TRUE(Until([&] { return Reported(log, "step=tutorial_welcome shown=1"); }, idle, 200ms, 20s))
+        << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(Reported(log, "step=tutorial_welcome shown=0")) << "the welcome stays until its OK";
+    mouse.Click(512, 420); // OK of the welcome
+    ASSERT_TRUE(Until([&] { return Reported(log, "step=tutorial_welcome shown=0"); }, idle, 200ms, 10s))
+        << ScratchFolder::Read(log);
+    ASSERT_TRUE(Until([&] { return Reported(log, "step=tutorial_key shown=1"); }, idle, 200ms, 10s))
+        << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(1s);
+    mouse.Click(660, 530); // a coin: the key note stays
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(Reported(log, "step=tutorial_key shown=0"));
+    mouse.Click(777, 568); // the key
+    EXPECT_TRUE(Until([&] { return Reported(log, "step=tutorial_key shown=0"); }, idle, 200ms, 10s))
+        << ScratchFolder::Read(log);
+
+    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+}
