@@ -168,11 +168,12 @@ void CGameShopDialog::Init()
     CResourceManager* resources = dynamic_cast<CResourceManager*>(GetResourceManager());
     if (!resources)
         resources = g_MainResources;
+    // Engine fonts are declared in the main resources; the dialog's own group may add one.
     const std::string font = GetParam("font_name");
-    if (!font.empty() && resources)
-        m_PriceFont = resources->ObtainFont(font.c_str());
-    if (!m_PriceFont && !font.empty() && g_MainResources)
+    if (!font.empty() && g_MainResources)
         m_PriceFont = g_MainResources->ObtainFont(font.c_str());
+    if (!m_PriceFont && !font.empty() && resources && resources != g_MainResources)
+        m_PriceFont = resources->ObtainFont(font.c_str());
     const std::string tick = GetParam("v_sign_spt");
     if (!tick.empty() && resources)
         m_TickSprite = resources->ObtainSprite(tick.c_str());

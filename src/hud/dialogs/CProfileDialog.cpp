@@ -38,14 +38,17 @@ void OnNewProfileMade(uintptr_t, void* listener)
     Dialog(listener)->UpdateNewButton();
 }
 
+// The dialogs it opens are the main menu's (screen 1), also while that screen loads.
+constexpr int kMenuScreen = 1;
+
 CXDialog* ScreenDialog(const char* name)
 {
-    return dynamic_cast<CXDialog*>(g_GuiManager.FindControl(g_GuiManager.currentScreen, name));
+    return dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kMenuScreen, name));
 }
 
 bool Shown(const char* name)
 {
-    CBaseGui* dialog = g_GuiManager.FindControl(g_GuiManager.currentScreen, name);
+    CBaseGui* dialog = g_GuiManager.FindControl(kMenuScreen, name);
     return dialog && dialog->IsVisible();
 }
 
