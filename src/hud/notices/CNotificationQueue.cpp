@@ -81,8 +81,7 @@ CNotificationQueue::~CNotificationQueue()
             popup->queue = nullptr;
     for (CNoticePopup* popup : m_Closing)
         popup->queue = nullptr;
-    if (m_Subscribed)
-        g_EventDispatcher.RemoveListener(this);
+    // The dispatcher is left alone: at exit it may be gone before the queue (Stop leaves it).
 }
 
 void CNotificationQueue::Start()
