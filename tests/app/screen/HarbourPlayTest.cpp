@@ -105,6 +105,7 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
     std::this_thread::sleep_for(3s); // the scene fades in from black
     mouse.Click(512, 476); // OK of the pier's title card
     std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(2s); // the welcome shows once the card has gone
     mouse.Click(512, 420); // OK of the tutorial's welcome
     std::this_thread::sleep_for(1s);
 
