@@ -61,10 +61,7 @@ bool IsVisibleControl(const char* name)
 } // namespace
 
 CTutorialManager::CTutorialManager() = default;
-CTutorialManager::~CTutorialManager()
-{
-    g_EventDispatcher.RemoveListener(this);
-}
+CTutorialManager::~CTutorialManager() = default;
 
 void CTutorialManager::Clear()
 {
@@ -429,16 +426,6 @@ void CTutorialManager::ShowStep(TStepHint& step, bool show)
         splash->SetWindowPos(position);
         splash->PlaceKillTutorialBox(window.check_positions.x, window.check_positions.y);
         splash->SetPicture(run.imageSprite, window.image_local_pos);
-        if (CBaseGui* text = splash->TextBox())
-        {
-            text->SetPos(window.text_local_pos.x, window.text_local_pos.y);
-            text->SetSize(static_cast<int>(window.text_width), static_cast<int>(window.text_height));
-            if (!window.text_align.empty())
-                text->ParseAlignFlags(window.text_align);
-            if (!window.font.empty())
-                text->SetFont(window.font);
-            text->SetText(g_LocalizationTable.GetText(window.text.c_str()));
-        }
         const bool flags[6] = {window.no_button,   window.yes_button,          window.ok_button,
                                window.skip_button, window.show_special_button, window.show_skip_hint_step_button};
         const engVector* places[6] = {&window.no_button_pos,   &window.yes_button_pos,
@@ -463,6 +450,17 @@ void CTutorialManager::ShowStep(TStepHint& step, bool show)
             }
         }
         splash->OpenDialog();
+        // After opening, which gives the children their content afresh.
+        if (CBaseGui* text = splash->TextBox())
+        {
+            text->SetPos(window.text_local_pos.x, window.text_local_pos.y);
+            text->SetSize(static_cast<int>(window.text_width), static_cast<int>(window.text_height));
+            if (!window.text_align.empty())
+                text->ParseAlignFlags(window.text_align);
+            if (!window.font.empty())
+                text->SetFont(window.font);
+            text->SetText(g_LocalizationTable.GetText(window.text.c_str()));
+        }
         g_SoundManager.Play("hint_activate", false);
         splash->SetArrow(run.arrowSprite, window.array_pos);
         splash->SetArrowAngle(window.array_rotate);

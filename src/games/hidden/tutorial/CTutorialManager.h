@@ -46,7 +46,7 @@ class CTutorialManager
 {
 public:
     CTutorialManager();
-    // Leaves the event dispatcher.
+    // The global instance outlives the event dispatcher: only Clear leaves it.
     ~CTutorialManager();
     CTutorialManager(const CTutorialManager&) = delete;
     CTutorialManager& operator=(const CTutorialManager&) = delete;
