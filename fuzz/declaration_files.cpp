@@ -18,6 +18,7 @@
 #include "hud/notices/CResourceObtainDialog.h"
 #include "hud/notices/CUniversalAchievementDialog.h"
 #include "hud/dialogs/CGameShopDialog.h"
+#include "hud/pets/CPetsDialog.h"
 
 #include <fstream>
 #include <iterator>
@@ -143,6 +144,22 @@ const TLoader kLoaders[] = {
                  shop.FindItem(item->uniqueId, nullptr, nullptr, nullptr);
          shop.ApplyPurchases();
          shop.ShowActiveOpenables(true);
+     }},
+    // pets: the pets dialog's data file, its pets set through every state and the row scrolled
+    // (no profile, no opening: nothing is drawn or stored).
+    {"Data/Scripts/Game/Pets/pets.xml",
+     [](const char* path) {
+         CPetsDialog pets;
+         pets.LoadPets(path);
+         for (const auto& pet : pets.pets)
+         {
+             for (int index = -1; index <= static_cast<int>(pet->states.size()); ++index)
+                 pets.SetPetState(pet->name, index);
+             pets.HasPet(pet->name);
+         }
+         pets.ScrollInventoryRight();
+         pets.ScrollInventoryLeft();
+         pets.FindPetUnderMouse(10.0f, 10.0f);
      }},
 };
 } // namespace
