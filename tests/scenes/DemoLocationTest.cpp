@@ -109,10 +109,10 @@ TEST_F(DemoLocationTest, LocationListOpensTheHarbourFirst)
     g_LevelList.clear();
 }
 
-TEST_F(DemoLocationTest, MainDescriptionHasOneWideHiddenObjectGameWithItsBackground)
+TEST_F(DemoLocationTest, MainDescriptionStartsWithAWideHiddenObjectGameWithItsBackground)
 {
     ASSERT_EQ(location.Location.size(), 1u);
-    ASSERT_EQ(location.Location[0].Games.size(), 1u);
+    ASSERT_GE(location.Location[0].Games.size(), 1u);
     const TGame& game = location.Location[0].Games[0];
     EXPECT_EQ(game.game_type, 0);
     EXPECT_GE(game.back_width, 1.5f * 1024.0f) << "the scene must be wider than the screen to pan";
@@ -205,6 +205,14 @@ TEST_F(DemoLocationTest, SceneFilePlacesKnownObjectsInsideItsField)
     g_AnimationManager.UnloadAll();
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 3})) << "sprites, an animated object and a movie";
     EXPECT_GE(placed.size(), 12u);
+    // The pier's sub-games place the rest.
+    for (size_t g = 1; g < location.Location.at(0).Games.size(); ++g) {
+        THOScene other;
+        if (LoadSceneFile(location.Location.at(0).Games[g].path.c_str(), &other, nullptr))
+            for (const TWorldField& otherField : other.fields)
+                for (const THOObject& object : otherField.objects)
+                    placed.insert(object.name);
+    }
     for (const std::string& name : ListedObjects())
         EXPECT_TRUE(placed.count(name)) << name << " is listed but not placed";
 }

@@ -18,6 +18,7 @@ GameProcess::GameProcess(const ScratchFolder& root, const std::string& log, bool
         UseOwnUserFolders(root);
         const char* asan = std::getenv("ASAN_OPTIONS");
         setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+        setenv("GAME_REPORT_TUTORIAL", "1", 1);
         if (reportFrameTimes)
             setenv("GAME_REPORT_FRAME_TIMES", "1", 1);
         if (!freopen(log.c_str(), "w", stderr))
@@ -55,4 +56,24 @@ int LastScreen(const std::string& log)
     const std::string text = ScratchFolder::Read(log);
     const size_t at = text.rfind(" screen=");
     return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 8);
+}
+
+bool TutorialReported(const std::string& log, const std::string& line)
+{
+    return ScratchFolder::Read(log).find("tutorial_report " + line + "\n") != std::string::npos;
+}
+
+bool PassPierIntro(const std::string& log, const std::function<void(int, int)>& click)
+{
+    using namespace std::chrono_literals;
+    const auto idle = [] {};
+    click(512, 476); // OK of the pier's title card
+    if (!Until([&] { return TutorialReported(log, "step=tutorial_welcome shown=1"); }, idle, 200ms, 30s))
+        return false;
+    std::this_thread::sleep_for(1s); // the window scales in
+    click(512, 420); // OK of the welcome
+    if (!Until([&] { return TutorialReported(log, "step=tutorial_welcome shown=0"); }, idle, 200ms, 10s))
+        return false;
+    std::this_thread::sleep_for(1s);
+    return true;
 }

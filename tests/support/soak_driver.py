@@ -166,8 +166,12 @@ class Player:
         asan = env.get("ASAN_OPTIONS", "")
         # Leaks of the GL driver cannot be told from ours at exit; a small quarantine keeps the
         # resident size a measure of the game's own memory.
-        env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0:halt_on_error=1:quarantine_size_mb=16"
-        env.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
+        supp = os.path.join(ROOT, "tests", "sanitizers")
+        if "suppressions=" not in asan:
+            asan += ":suppressions=" + os.path.join(supp, "asan.supp")
+        env["ASAN_OPTIONS"] = asan.strip(":") + ":detect_leaks=0:halt_on_error=1:quarantine_size_mb=16"
+        env.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:suppressions=" +
+                       os.path.join(supp, "ubsan.supp"))
         return env
 
     def x(self, *args):

@@ -142,6 +142,7 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     // The new-game movie is skipped too; then the location loads and plays on screen 2.
     ASSERT_TRUE(Until(play, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
     std::this_thread::sleep_for(3s); // the scene fades in from black
+    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { ClickDesign(window, x, y); })) << "the tutorial's welcome did not show and close";
     ClickDesign(window, 660, 530); // the coin on the pier
     std::this_thread::sleep_for(3s);
     ShellOutput("xdotool key --window " + window + " Escape 2>/dev/null");

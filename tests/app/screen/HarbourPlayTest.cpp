@@ -103,11 +103,7 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
     mouse.Click(512, 466); // OK of the difficulty offer
     ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
     std::this_thread::sleep_for(3s); // the scene fades in from black
-    mouse.Click(512, 476); // OK of the pier's title card
-    std::this_thread::sleep_for(1s);
-    std::this_thread::sleep_for(2s); // the welcome shows once the card has gone
-    mouse.Click(512, 420); // OK of the tutorial's welcome
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); })) << "the tutorial's welcome did not show and close";
 
     mouse.Click(660, 530); // the first coin, beside the chest
     std::this_thread::sleep_for(3s);

@@ -115,10 +115,7 @@ TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
     mouse.Click(512, 466); // OK of the difficulty offer
     ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
     std::this_thread::sleep_for(3s); // the scene fades in from black
-    mouse.Click(512, 476); // OK of the pier's title card
-    std::this_thread::sleep_for(1s);
-    mouse.Click(512, 419); // OK of the tutorial's welcome
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); })) << "the tutorial's welcome did not show and close";
 
     // Presses the hint button; the report of the hint once its particle came to its target
     // (mode 3 is only reached by a live particle of the flight near the target).

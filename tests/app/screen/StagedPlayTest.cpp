@@ -96,11 +96,7 @@ TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToTh
     mouse.Click(512, 466); // OK of the difficulty offer
     ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
     std::this_thread::sleep_for(3s); // the scene fades in from black
-    mouse.Click(512, 476); // OK of the pier's title card
-    std::this_thread::sleep_for(1s);
-
-    mouse.Click(512, 420); // OK of the tutorial's step window, when it shows
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); })) << "the tutorial's welcome did not show and close";
     mouse.Click(520, 494); // the chest
     // Leaving for the staged game stores the pier with the chest open.
     std::string save;
