@@ -423,7 +423,7 @@ TEST_F(NotificationQueueTest, ResourceTextsCountWhatIsHeldTotalAndLeft)
     for (const Case& c : cases)
         EXPECT_EQ(CResourceObtainDialog::ReplaceCounts(c.text, c.resource, 2), c.expected) << c.resource;
 
-    // Count 1 takes the token, other counts the token with "_multi"; buttons as described.
+    // Count 1 takes the token, other counts the token with "_multi"; a known resource shows the shop button.
     for (const auto& [count, token] : std::vector<std::pair<int, std::wstring>>{{1, L"shell_got"}, {2, L"shell_got_multi"}})
     {
         queue.PostResource("shell", count);
