@@ -3,6 +3,7 @@
 // take, the key among them. The game reports its hint particles (mode, target on the screen,
 // hinted object) on standard error; every hint must arrive where it aims, and the player clicks
 // there.
+#include "support/DesignMouse.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -21,31 +22,6 @@
 namespace
 {
 using namespace std::chrono_literals;
-
-class Mouse
-{
-public:
-    explicit Mouse(std::string id) : window(std::move(id))
-    {
-        const std::string size = ShellOutput("xdotool getwindowgeometry " + window + " | awk '/Geometry/ {print $2}'");
-        w = std::atoi(size.c_str());
-        h = std::atoi(size.c_str() + size.find('x') + 1);
-    }
-    void MoveTo(int x, int y) const
-    {
-        ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
-                    std::to_string(y * h / 768) + " 2>/dev/null");
-    }
-    void Click(int x, int y) const
-    {
-        MoveTo(x, y);
-        std::this_thread::sleep_for(150ms);
-        ShellOutput("xdotool click 1 2>/dev/null");
-    }
-    std::string window;
-    int w = 1024;
-    int h = 768;
-};
 
 // One "hint_report" line of the game.
 struct HintReport
@@ -102,7 +78,7 @@ TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
                       200ms, 60s))
         << ScratchFolder::Read(log);
     std::this_thread::sleep_for(500ms);
-    const Mouse mouse(window);
+    const DesignMouse mouse(window);
     const auto skip = [&] { mouse.Click(927, 727); };
     ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
     std::this_thread::sleep_for(2s);

@@ -1,5 +1,6 @@
 // The real program on the demo data: the main menu's settings dialog writes the profile's
 // ".prf" file when it closes with OK and leaves it as it was when it is cancelled.
+#include "support/DesignMouse.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -16,28 +17,6 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// Clicks in design coordinates (1024 x 768) of the window, scaled to its size.
-class Mouse
-{
-public:
-    explicit Mouse(std::string id) : window(std::move(id))
-    {
-        const std::string size = ShellOutput("xdotool getwindowgeometry " + window + " | awk '/Geometry/ {print $2}'");
-        w = std::atoi(size.c_str());
-        h = std::atoi(size.c_str() + size.find('x') + 1);
-    }
-    void Click(int x, int y) const
-    {
-        ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
-                    std::to_string(y * h / 768) + " 2>/dev/null");
-        std::this_thread::sleep_for(150ms);
-        ShellOutput("xdotool click 1 2>/dev/null");
-    }
-    std::string window;
-    int w = 1024;
-    int h = 768;
-};
-
 std::string ReadProfile(const ScratchFolder& root)
 {
     std::error_code ec;
@@ -49,7 +28,7 @@ std::string ReadProfile(const ScratchFolder& root)
 
 // The settings dialog lies at (192, 96) of the menu.
 constexpr int kSettingsX = 192, kSettingsY = 96;
-void ClickInSettings(const Mouse& mouse, int x, int y)
+void ClickInSettings(const DesignMouse& mouse, int x, int y)
 {
     mouse.Click(kSettingsX + x, kSettingsY + y);
 }
@@ -71,7 +50,7 @@ TEST(SettingsPlayTest, OkRewritesTheProfileFileAndCancelLeavesIt)
                       200ms, 60s))
         << ScratchFolder::Read(log);
     std::this_thread::sleep_for(500ms);
-    const Mouse mouse(window);
+    const DesignMouse mouse(window);
     const auto skip = [&] { mouse.Click(927, 727); };
     ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
     std::this_thread::sleep_for(2s);

@@ -2,6 +2,7 @@
 // starts the staged game; the bottle and the lantern of its first stage wait as pictures, the
 // buoy and the shell of its second as lines of the find list. Both stages played, the game ends
 // and play goes back to the pier; the save shows each step.
+#include "support/DesignMouse.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -17,28 +18,6 @@
 namespace
 {
 using namespace std::chrono_literals;
-
-// Clicks in design coordinates (1024 x 768) of the window, scaled to its size.
-class Mouse
-{
-public:
-    explicit Mouse(std::string id) : window(std::move(id))
-    {
-        const std::string size = ShellOutput("xdotool getwindowgeometry " + window + " | awk '/Geometry/ {print $2}'");
-        w = std::atoi(size.c_str());
-        h = std::atoi(size.c_str() + size.find('x') + 1);
-    }
-    void Click(int x, int y) const
-    {
-        ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
-                    std::to_string(y * h / 768) + " 2>/dev/null");
-        std::this_thread::sleep_for(150ms);
-        ShellOutput("xdotool click 1 2>/dev/null");
-    }
-    std::string window;
-    int w = 1024;
-    int h = 768;
-};
 
 // The text of one object block of the saved scenes, "" when they hold no such object.
 std::string SavedObject(const std::string& save, const std::string& name)
@@ -83,7 +62,7 @@ TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToTh
                       200ms, 60s))
         << ScratchFolder::Read(log);
     std::this_thread::sleep_for(500ms);
-    const Mouse mouse(window);
+    const DesignMouse mouse(window);
     const auto skip = [&] { mouse.Click(927, 727); }; // "ButtonSkip" of movies and talks
     ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
     std::this_thread::sleep_for(2s);

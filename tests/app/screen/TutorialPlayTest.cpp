@@ -1,6 +1,7 @@
 // The real program on the demo data: the pier's tutorial. Its welcome shows two seconds into
 // the game (once the title card is gone) and closes on its OK; then the note on the key shows
 // and closes when the key is taken. The program reports each step window that shows or closes.
+#include "support/DesignMouse.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -16,40 +17,6 @@
 namespace
 {
 using namespace std::chrono_literals;
-
-// Drives the mouse in design coordinates (1024 x 768) of the window, scaled to its size.
-class Mouse
-{
-public:
-    explicit Mouse(std::string id) : window(std::move(id))
-    {
-        const std::string size = ShellOutput("xdotool getwindowgeometry " + window + " | awk '/Geometry/ {print $2}'");
-        w = std::atoi(size.c_str());
-        h = std::atoi(size.c_str() + size.find('x') + 1);
-    }
-    void MoveTo(int x, int y) const
-    {
-        ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
-                    std::to_string(y * h / 768) + " 2>/dev/null");
-    }
-    void Click(int x, int y) const
-    {
-        MoveTo(x, y);
-        std::this_thread::sleep_for(150ms);
-        ShellOutput("xdotool click 1 2>/dev/null");
-    }
-    // Small steps, so that the held element follows the cursor on every frame.
-    void Glide(int fromX, int fromY, int toX, int toY) const
-    {
-        for (int step = 1; step <= 8; ++step) {
-            MoveTo(fromX + (toX - fromX) * step / 8, fromY + (toY - fromY) * step / 8);
-            std::this_thread::sleep_for(60ms);
-        }
-    }
-    std::string window;
-    int w = 1024;
-    int h = 768;
-};
 
 bool Reported(const std::string& log, const std::string& line)
 {
@@ -74,7 +41,7 @@ TEST(TutorialPlayTest, WelcomeClosesOnOkAndTheKeyNoteClosesWhenTheKeyIsTaken)
                       200ms, 60s))
         << ScratchFolder::Read(log);
     std::this_thread::sleep_for(500ms);
-    const Mouse mouse(window);
+    const DesignMouse mouse(window);
     const auto skip = [&] { mouse.Click(927, 727); }; // "ButtonSkip" of movies and talks
     const auto idle = [] {};
     ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
