@@ -1,0 +1,13 @@
+// What the notebook tells the layers above the journal; app/ installs them at start-up.
+// Until then, and for a null entry, nothing is told.
+#pragma once
+
+struct TNotebookHooks
+{
+    // The notebook closed: the tutorial's notebook-closed signal and the game flow's
+    // notepad button.
+    void (*notebookClosed)() = nullptr;
+};
+
+void SetNotebookHooks(const TNotebookHooks& hooks);
+const TNotebookHooks& NotebookHooks();
