@@ -8,6 +8,8 @@
 #include "data/XmlBindingFwd.h"
 
 #include <string>
+
+class CSprite;
 #include <vector>
 
 struct TGlobalMapDesc
@@ -19,6 +21,7 @@ struct TGlobalMapDesc
     std::vector<TGlobalMapSub> location; // location points
 
     int runtimeValue = 0;
+    CSprite* runtimeBackSprite = nullptr; // of back_sprite, not owned
 
     // Reads the document at `path` (disk first, then the virtual file system) into
     // this record when its root is "Room"; false otherwise, the record unchanged.

@@ -32,6 +32,12 @@ struct TGlobalMapSub
     std::string finish_text; // text key shown when finished
     TTransitionGlobalMap transition; // transition started from this point
     bool is_match3 = false; // the point opens the match-3 game
+
+    // Run-time part, computed by the map at every room load.
+    bool runtimeOpen = false;     // may be pressed
+    bool runtimePlayed = false;   // the match-3 start game was played
+    bool runtimeShown = true;     // drawn
+    bool runtimeFinished = false; // the sub-location's record is finished
 };
 
 inline const char* XmlItemTag(const TGlobalMapSub*) { return "sub"; }

@@ -8,12 +8,15 @@
 
 #include <string>
 
+class CSprite;
+
 struct TLevelSprite
 {
     std::string spt_name; // sprite name
     engVector coord; // position
 
     int runtimeValue = 0;
+    CSprite* runtimeSprite = nullptr; // of spt_name, not owned
 };
 
 inline const char* XmlItemTag(const TLevelSprite*) { return "level_sprite"; }

@@ -7,6 +7,8 @@
 
 #include <string>
 
+class CSprite;
+
 struct TStateGlobalSub
 {
     std::string sprite; // sprite of the state
@@ -14,6 +16,8 @@ struct TStateGlobalSub
 
     int runtimeValue1 = 0;
     int runtimeValue2 = 0;
+    // Run-time part: the sprite obtained from the room's resource group (not owned).
+    CSprite* runtimeSprite = nullptr;
 };
 
 void DeclareXmlMembers(MemberTiXmlBinding<TStateGlobalSub>& binding);

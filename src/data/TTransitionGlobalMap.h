@@ -8,6 +8,8 @@
 
 #include <string>
 
+class CSprite;
+
 struct TTransitionGlobalMap
 {
     std::string particle; // particle emitter shown at the transition
@@ -21,7 +23,8 @@ struct TTransitionGlobalMap
     std::string runtimeName;
     int runtimeValue1 = 0;
     int runtimeValue2 = 0;
-    bool runtimeFlag = true;
+    bool runtimeFlag = true; // enabled
+    CSprite* runtimeSprite = nullptr; // of sprite_select, not owned
 };
 
 inline const char* XmlItemTag(const TTransitionGlobalMap*) { return "tranisition"; }

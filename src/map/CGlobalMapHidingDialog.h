@@ -1,0 +1,109 @@
+// CGlobalMapHidingDialog: the map between games over the hidden-object screen
+// ("global_map_dialog" on screen 2). It shows the current room of the player's global map
+// (GlobalMapRoom.h) with its places in their looks and captions, the location's level
+// sprites, an indicator on the current place and the room's layered movie. A press on an
+// open place starts it: a match-3 place names its start game, an ordinary place becomes the
+// current player's sub-location; both close the panel with true, which the game flow answers
+// by playing that sub-location. A press on a finished place shows its finish text in
+// "help_dialog"; a release inside an enabled transition circle switches rooms. Every
+// departure fades to black first and completes in OnBlack. While open the panel hides the
+// HUD's list, journal, skip and map buttons. Game thread only.
+#pragma once
+
+#include "data/TLocation.h"
+#include "data/TMapLevelSprites.h"
+#include "gui/CXDialog.h"
+#include "media/CBlackBlender.h"
+
+#include <cstdint>
+#include <string>
+
+class CLayeredMovie;
+class CResourceManager;
+struct TGlobalMapSub;
+struct TStateGlobalSub;
+
+class CGlobalMapHidingDialog : public CXDialog, public CBlackBlender
+{
+public:
+    CGlobalMapHidingDialog();
+    // Destroys the indicator and arrow animations and the movie; empties the shared room.
+    ~CGlobalMapHidingDialog() override;
+    CGlobalMapHidingDialog(const CGlobalMapHidingDialog& other);
+    CGlobalMapHidingDialog& operator=(const CGlobalMapHidingDialog&) = delete;
+    CBaseGui* CreateCopy() const override { return new CGlobalMapHidingDialog(*this); }
+
+    void Init() override;
+    void OpenDialog() override;
+    void UpdateInput(float dt) override;
+    void Render() override;
+    // Starts the fade; the close with the result completes at black (OnBlack).
+    void CloseNow(int result) override;
+    // The current-place indicator is drawn unless this says otherwise.
+    virtual bool HidesCurrentPlaceIndicator() const { return false; }
+
+    // Reads the level-dependent decorations (root "Global_Map_Desc") into the shared
+    // record, disk first, then the virtual file system; false (decorations left empty) for
+    // no path, an unreadable file or another root.
+    static bool LoadGlobalMapDesc(const char* path);
+    // Reads a location's level sprites (root "map_level_sprites") and obtains their sprites;
+    // false (list empty) for no path, no resources, an unreadable file or another root.
+    bool LoadLevelSprites(const char* path, CResourceManager* resources);
+    // Loads the current player's current room of `location` into the shared room and
+    // computes each place's flags and each transition's enabled flag. Nothing without
+    // resources or a profile; a room index out of range shows room 0.
+    void LoadMapRoom(const TLocation& location, CResourceManager* resources);
+    // The first place of the shared room whose hit box holds the point; null when none.
+    static TGlobalMapSub* FindPlaceAt(float x, float y);
+    // Closed: state_inactive; open and finished: state_general; open and not finished:
+    // state_over while the mouse is in its hit box, else state_general.
+    static const TStateGlobalSub& GetPlaceState(const TGlobalMapSub& place);
+
+    // Play (false) or map (true) look of the HUD; nothing without a HUD.
+    void SetHudForMap(bool open);
+    void ShowEndComics();
+    void LeaveLocation();
+
+    // Set by the game flow before each opening.
+    void SetMapLocation(const TLocation& location) { m_MapLocation = location; }
+    void SetHud(CBaseGui* hud) { m_Hud = hud; }
+    const TLocation& GetMapLocation() const { return m_MapLocation; }
+    // The start game of the pressed match-3 place; -1 for an ordinary place or none.
+    int GetPendingStartGame() const { return m_PendingStartGame; }
+    // The sub-location of the place pressed last; -1 before any press in this opening.
+    int GetPendingPlace() const { return m_PendingPlace; }
+    const TMapLevelSprites& GetLevelSprites() const { return m_LevelSprites; }
+    CLayeredMovie* GetMovie() const { return m_Movie; }
+    bool IsLeaving() const { return m_Leaving; }
+    // The result the fade under way will close with.
+    bool GetCloseResult() const { return m_CloseResult; }
+
+protected:
+    static void OnBlack(uintptr_t source, void* listener);
+    static void OnEndLocationDialogClosed(uintptr_t source, void* listener);
+    static void OnComicsClosed(uintptr_t source, void* listener);
+    static void OnMenuButton(uintptr_t source, void* listener);
+    void HandleBlack();
+    // The mouse and the left button of this frame, in design coordinates.
+    static void ReadMouse(float* x, float* y, bool* held);
+    // Step 7 of the frame: a release inside an enabled transition circle.
+    void UpdateTransitions(float x, float y, bool held);
+    // Step 8: a press on an open place.
+    void UpdatePlacePress(float x, float y, bool held);
+    void DrawBlackOverlay();
+
+    TLocation m_MapLocation;
+    TMapLevelSprites m_LevelSprites;
+    int m_PendingStartGame = -1;
+    int m_CurrentIndicatorAnim = -1;
+    CBaseGui* m_Hud = nullptr;
+    CBaseGui* m_DescName = nullptr;
+    int m_PendingPlace = -1;
+    CXDialog* m_EndLocationDialog = nullptr;
+    bool m_ButtonWasDown = false;
+    bool m_Leaving = false;
+    bool m_CloseResult = false;
+    int m_ArrowAnim = -1;
+    CLayeredMovie* m_Movie = nullptr; // owned
+    int m_ComicsPhase = 0;
+};
