@@ -1,6 +1,7 @@
 #include "app/FrameCallbacks.h"
 
 #include "shell/CRenderTargetList.h"
+#include "shell/ScreenBlack.h"
 #include "app/GlobalObjects.h"
 #include "app/HintReport.h"
 #include "app/InputTargetsReport.h"
@@ -43,6 +44,7 @@ private:
     engSceneView m_Neutral;
 };
 constexpr int CURRENT = -1;
+constexpr float kScreenBlackFadeSpeed = 500.0f; // alpha per second
 constexpr DialogFlag V = DialogFlag::Visible;
 constexpr DialogFlag E = DialogFlag::Enabled;
 
@@ -500,6 +502,8 @@ bool OnFrame()
 bool OnRender()
 {
     IShellServices& s = ShellServices();
+    if (!g_ThumbnailTarget)
+        BlackAlphaDrawnThisFrame = 0;
     if (g_ScreenshotRequested) {
         s.SaveScreenshot();
         g_ScreenshotRequested = false;
@@ -596,6 +600,11 @@ bool OnRender()
     {
         TScreenSpacePass screen;
         s.GuiRenderDialogs(true);
+    }
+    // The black handed over between the steps of the game flow, over the whole frame.
+    if (!g_ThumbnailTarget) {
+        DrawScreenBlack(ScreenBlackAlpha);
+        FadeScreenBlack(s.TimerStep(1), kScreenBlackFadeSpeed);
     }
 
     if (g_PendingCursor != 0)

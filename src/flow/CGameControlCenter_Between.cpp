@@ -23,6 +23,7 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CSceneCamera.h"
+#include "shell/ScreenBlack.h"
 #include "shell/CSoundManager.h"
 #include "shell/TextConversion.h"
 #include "engine/EngineRef.h"
@@ -724,7 +725,7 @@ void CGameControlCenter::OnScreenClosed()
 
 void CGameControlCenter::OnDialogsScreenClosed()
 {
-    if (!g_BlackLevelHeld)
+    if (!ConversationEnded)
         CBlackBlender::Start(true, false, false);
     OnScreenClosed();
 }

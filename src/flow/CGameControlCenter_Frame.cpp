@@ -22,6 +22,7 @@
 #include "data/TLocation.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CSceneCamera.h"
+#include "shell/ScreenBlack.h"
 #include "shell/CSoundManager.h"
 #include "shell/TextRoutines.h"
 #include "engine/engMotion.h"
@@ -437,12 +438,12 @@ void CGameControlCenter::UpdateFinished(float dt)
 void CGameControlCenter::UpdateNextLocation(float dt)
 {
     const bool hasNext = !m_NextLocationName.empty();
-    if (!hasNext || g_BlackLevelHeld)
+    if (!hasNext || ConversationEnded)
         alpha = 255.0f;
     MoveToward(alpha, 255.0f, kNextLocationFadeSpeed * dt);
     if (alpha < 255.0f)
         return;
-    g_BlackLevelHeld = false;
+    ConversationEnded = false;
     ClearSceneBackground();
     // The scene switch is asked for once.
     m_FlowState = kFlowOpening;

@@ -368,8 +368,8 @@ void CGameControlCenter::UpdateCursorOverGui()
     {
         // A conversation may have raised the level further; it is never lowered here.
         const int level = static_cast<int>(alpha);
-        if (level > FrameBlackoutLevel)
-            FrameBlackoutLevel = level;
+        if (level > BlackAlphaDrawnThisFrame)
+            BlackAlphaDrawnThisFrame = level;
     }
     const engVector mouse = GetDesignMousePos();
     CBaseGui* over = nullptr;

@@ -2,14 +2,10 @@
 
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
-#include "shell/CSceneCamera.h"
-#include "engine/engDrawHelpers.h"
+#include "shell/ScreenBlack.h"
 #include "engine/engMotion.h"
-#include "engine/EngineRef.h"
 
 #include <cstdint>
-
-int FrameBlackoutLevel = 0;
 
 namespace
 {
@@ -81,35 +77,5 @@ void CBlackBlender::Reset()
 
 void CBlackBlender::Render()
 {
-    int level = static_cast<int>(alpha);
-    if (level > FrameBlackoutLevel)
-        FrameBlackoutLevel = level;
-    if (alpha == 0.0f)
-        return;
-    float width = 1024.0f;
-    {
-        EngineRef engine;
-        if (engine)
-        {
-            int configured = engine->System_GetNumber(ENGINE_SCREEN_WIDTH);
-            if (configured > 0)
-                width = static_cast<float>(configured);
-        }
-    }
-    const engVector corners[4] = {engVector(-512.0f, 0.0f), engVector(width + 512.0f, 0.0f),
-                                  engVector(width + 512.0f, 1024.0f), engVector(-512.0f, 1024.0f)};
-    TEngineQuad quad;
-    quad.tex = nullptr;
-    quad.blend = 2;
-    uint32_t color = static_cast<uint32_t>(level & 0xFF) << 24;
-    for (int i = 0; i < 4; ++i)
-    {
-        engVector scene;
-        g_SceneCamera.ScreenToScene(scene, corners[i]);
-        quad.v[i].x = scene.x;
-        quad.v[i].y = scene.y;
-        quad.v[i].z = 0.5f;
-        quad.v[i].col = color;
-    }
-    DrawQuadInScene(quad);
+    DrawScreenBlack(alpha);
 }

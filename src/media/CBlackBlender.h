@@ -4,6 +4,9 @@
 // and Render in its drawing.
 #pragma once
 
+// Render raises BlackAlphaDrawnThisFrame.
+#include "shell/ScreenBlack.h"
+
 class CBlackBlender
 {
 public:
@@ -25,5 +28,5 @@ public:
     float speed = 300.0f;
 };
 
-// The largest overlay alpha drawn in the current frame; the render callback zeroes it.
-extern int FrameBlackoutLevel;
+// The older name of BlackAlphaDrawnThisFrame, the same int.
+inline int& FrameBlackoutLevel = BlackAlphaDrawnThisFrame;

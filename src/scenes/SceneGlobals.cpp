@@ -133,6 +133,5 @@ float g_BackSoundPause = 0.0f;
 bool g_BackSoundPlaying = false;
 bool g_GamePaused = false;
 
-bool g_BlackLevelHeld = false;
 bool g_ComicsOpenedByMap = false;
 bool g_BlackOnLeaveRequest = false;

@@ -125,10 +125,9 @@ extern bool g_BackSoundPlaying;
 // The current game is not updated while set ("ButtonPause").
 extern bool g_GamePaused;
 
-// Per-frame flow and the screens between games. A conversation holds the render callback's black
-// level (set by the conversation dialog and by the closing of a conversation screen); the comics
-// dialog was opened by the global map, not as a queued screen; the next leaving fade starts black
-// (set when a closing conversation starts, by the games and the map; cleared by the switch).
-extern bool g_BlackLevelHeld;
+// Per-frame flow and the screens between games. The comics dialog was opened by the global
+// map, not as a queued screen; the next leaving fade starts black (set when a closing
+// conversation starts, by the games and the map; cleared by the switch). The screen black
+// that a conversation hands over is in shell/ScreenBlack.h.
 extern bool g_ComicsOpenedByMap;
 extern bool g_BlackOnLeaveRequest;

@@ -137,12 +137,12 @@ TEST_F(BlackBlenderTest, FadeOutContinuesFromAPartialOverlayAtTheGivenSpeed)
     EXPECT_EQ(reports.size(), before); // a reset fade reports nothing
 }
 
-TEST_F(BlackBlenderTest, OverlayCoversTheScreenAndRaisesTheFrameBlackoutLevel)
+TEST_F(BlackBlenderTest, OverlayCoversTheScreenAndRaisesTheDrawnBlackAlpha)
 {
-    FrameBlackoutLevel = 0;
+    BlackAlphaDrawnThisFrame = 0;
     blender.Render();
     EXPECT_TRUE(engine.quads.empty()); // alpha 0 draws nothing
-    EXPECT_EQ(FrameBlackoutLevel, 0);
+    EXPECT_EQ(BlackAlphaDrawnThisFrame, 0);
 
     const engSceneView saved = g_SceneCamera;
     g_SceneCamera.offsetX = 100.0f;
@@ -155,7 +155,7 @@ TEST_F(BlackBlenderTest, OverlayCoversTheScreenAndRaisesTheFrameBlackoutLevel)
     SetSceneView(nullptr);
     static_cast<engSceneView&>(g_SceneCamera) = saved;
 
-    EXPECT_EQ(FrameBlackoutLevel, 127);
+    EXPECT_EQ(BlackAlphaDrawnThisFrame, 127);
     ASSERT_EQ(engine.quads.size(), 2u);
     const TEngineQuad& quad = engine.quads[0];
     EXPECT_EQ(quad.tex, nullptr);
