@@ -1,0 +1,39 @@
+#include "journal/story/CFinalDialog.h"
+
+#include "engine/EngineRef.h"
+
+namespace
+{
+constexpr int kLeftButton = 1;
+constexpr int kEnterKey = 13;
+} // namespace
+
+void CFinalDialog::OpenDialog()
+{
+    if (m_Shown)
+        return;
+    CXDialog::OpenDialog();
+    m_Elapsed = 0.0f;
+    m_Shown = true;
+}
+
+void CFinalDialog::UpdateInput(float dt)
+{
+    CXDialog::UpdateInput(dt);
+    m_Elapsed += dt;
+    if (!m_Shown)
+        return;
+    bool pressed = false;
+    {
+        EngineRef engine;
+        pressed = engine && (engine->Input_WasKeyPressed(kLeftButton) || engine->Input_WasKeyPressed(kEnterKey));
+    }
+    if (m_Elapsed >= kClosingSeconds || pressed)
+        CloseNow(1);
+}
+
+void CFinalDialog::CloseNow(int result)
+{
+    CXDialog::CloseNow(result);
+    m_Shown = false;
+}
