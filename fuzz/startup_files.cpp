@@ -1,12 +1,14 @@
 // The files read at start-up from arbitrary bytes: the font registry, the render-target
-// list, the sound settings, the drawing parameters, the save points and the location list.
-// The first byte picks the loader ('0'..'5', seeds are named after it); the rest is served
+// list, the sound settings, the drawing parameters, the save points, the location list, the
+// level list and a level file. The first byte picks the loader ('0'..'7', seeds are named
+// after it); the rest is served
 // as "input.xml" in a folder of the target's own (the working folder stays, so that corpus
 // paths given relative to it still resolve). The engine runs on the null window backend,
 // so that render targets are made on the null device.
 #include "data/XmlDocuments.h"
 #include "engine/Engine.h"
-#include "map/LocationList.h"
+#include "map/CLevelList.h"
+#include "map/CLocationList.h"
 #include "platform/PlatformWindow.h"
 #include "profiles/SavePoints.h"
 #include "shell/CFontRegistry.h"
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -57,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fwrite(data + 1, 1, size - 1, file);
         std::fclose(file);
     }
-    switch (data[0] % 6)
+    switch (data[0] % 8)
     {
     case 0:
     {
@@ -92,11 +95,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g_SavePoints.clear();
         break;
     case 5:
-        (void)LoadLocationList(input);
-        g_LevelList.clear();
-        g_LevelMaps.clear();
-        g_GlobalMapLocations = TGlobalMapDesc();
+        (void)g_LocationList.LoadLocationList(input);
+        if (const TLocationListEntry* first = g_LocationList.GetFirstLocation())
+        {
+            (void)g_LocationList.GetNextLocationName(first->name);
+            (void)g_LocationList.GetPreviousLocationName(first->name);
+        }
+        g_LocationList.Clear();
         break;
+    case 6:
+    {
+        // A level list whose entries may name the input itself as their level file.
+        (void)g_Levels.LoadLevelList(input);
+        std::vector<TLevelDesc*> miniGames;
+        g_Levels.CollectMiniGameLevels(&miniGames);
+        for (TLevelDesc* level = g_Levels.GetFirstLevel(); level; level = g_Levels.FindNextLevel(level, -1))
+            (void)g_Levels.GetLevelIndex(level, true);
+        g_Levels.Clear();
+        break;
+    }
+    case 7:
+    {
+        TLevelDesc level;
+        (void)level.LoadLevelDesc(input);
+        break;
+    }
     }
     return 0;
 }

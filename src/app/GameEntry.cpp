@@ -56,7 +56,8 @@
 #include "extras/CAchievementManager.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
-#include "map/LocationList.h"
+#include "map/CLevelList.h"
+#include "map/CLocationList.h"
 #include "games/hidden/tutorial/TTutorialEvents.h"
 
 #include <cstdio>
@@ -439,7 +440,8 @@ bool RunGame()
     g_SceneScroller.SetEdgeMasks(g_EdgeMaskSprites[0], g_EdgeMaskSprites[1], g_EdgeMaskSprites[2], g_EdgeMaskSprites[3]);
     g_RenderTargetList.Load();
     g_CursorTable.SetCurrentCursor(0);
-    LoadLocationList("Data/Scripts/Game/Maps.xml");
+    g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml");
+    g_Levels.LoadLevelList("Data/Scripts/Game/Levels.xml");
     g_CursorTable.SetCurrentCursor(-1);
     g_CursorAnimId = g_AnimationManager.Create("cursor_anim");
     g_AnimationManager.Play(g_CursorAnimId, true, false, false);

@@ -52,5 +52,10 @@ struct TSaveSubLocation
     bool m_FlagC = false;
     bool m_FlagD = false;
 
+    // The two flags of the sub-location rules: finished (the one the map shows) and completed
+    // (set by hidden-object play when a game of the sub-location is completed).
+    bool Finished() const { return m_LocFlagA; }
+    bool Completed() const { return m_LocFlagB; }
+
     bool operator==(const TSaveSubLocation&) const = default;
 };

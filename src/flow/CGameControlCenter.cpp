@@ -2,7 +2,7 @@
 
 #include "flow/CWorldObjectHost.h"
 #include "map/CLevelBonus.h"
-#include "map/LocationList.h"
+#include "map/CLocationList.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
@@ -122,8 +122,8 @@ void CGameControlCenter::Create()
     std::string name;
     if (loaded)
         name = profile->m_SaveLocation.m_LocationName;
-    else if (!g_LevelList.empty())
-        name = g_LevelList.front().name;
+    else if (const TLocationListEntry* first = g_LocationList.GetFirstLocation())
+        name = first->name;
     if (name.empty())
     {
         EngineLog("CGameControlCenter::Create: no location to open");

@@ -3,7 +3,7 @@
 #include "games/CBaseGame.h"
 #include "hud/inventory/CMultiElement.h"
 #include "hud/toolbar/CToolbarPanel.h"
-#include "map/LocationList.h"
+#include "map/CLocationList.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
@@ -34,12 +34,7 @@ CProfile* CurrentProfile() { return g_ProfileManager.GetCurrentProfile(); }
 // The name after `current` in the location list; empty when it is the last or not listed.
 std::string NextLocationName(const std::string& current)
 {
-    for (size_t i = 0; i + 1 < g_LevelList.size(); ++i)
-    {
-        if (g_LevelList[i].name == current)
-            return g_LevelList[i + 1].name;
-    }
-    return std::string();
+    return current.empty() ? std::string() : g_LocationList.GetNextLocationName(current);
 }
 } // namespace
 

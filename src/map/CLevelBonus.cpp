@@ -1,6 +1,6 @@
 #include "map/CLevelBonus.h"
 
-#include "map/LocationList.h"
+#include "map/CLevelList.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/SceneGlobals.h"
@@ -42,14 +42,7 @@ int32_t CLevelBonus::GetBonus(int32_t levelIndex)
 
 int32_t CLevelBonus::GetLevelIndex(const TLevelDesc* level)
 {
-    if (!level)
-        return -1;
-    for (size_t i = 0; i < g_LevelList.size(); ++i)
-    {
-        if (&g_LevelList[i] == level)
-            return static_cast<int32_t>(i);
-    }
-    return -1;
+    return g_Levels.GetLevelIndex(level, false);
 }
 
 void CLevelBonus::AddToScore(const TLevelDesc* level)

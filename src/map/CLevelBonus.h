@@ -25,7 +25,7 @@ public:
     // Always 0.
     int32_t GetExtraPoints(const TLevelDesc* level) const;
 
-    // The position of the record in g_LevelList (compared by address), -1 for null or absent.
+    // The position of the record in g_Levels, mini-game levels counted; -1 for null or absent.
     static int32_t GetLevelIndex(const TLevelDesc* level);
 
     int32_t m_ExtraPoints = 0;

@@ -3,7 +3,7 @@
 // the game, and the release leaves no field behind.
 #include "flow/CGameControlCenter.h"
 #include "games/hidden/CFindObject.h"
-#include "map/LocationList.h"
+#include "map/CLocationList.h"
 #include "scenes/CSceneWorldLink.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -32,13 +32,13 @@ TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
     g_Vfs = CreateVfs();
     CSceneWorldLink::Install();
     g_ProfileManager.m_Profiles.clear();
-    ASSERT_TRUE(LoadLocationList("Data/Scripts/Game/Maps.xml"));
-    ASSERT_FALSE(g_LevelList.empty());
+    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    ASSERT_FALSE(g_LocationList.GetEntries().empty());
 
     {
         CGameControlCenter controller;
         controller.Create();
-        EXPECT_EQ(g_CurrentLocation.TechName, g_LevelList.front().name);
+        EXPECT_EQ(g_CurrentLocation.TechName, g_LocationList.GetEntries().front().name);
         auto* game = dynamic_cast<CFindObject*>(g_MainGame);
         ASSERT_NE(game, nullptr);
         ASSERT_FALSE(game->m_FindList.empty());
@@ -67,7 +67,7 @@ TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
     }
 
     ReleaseEditResources();
-    g_LevelList.clear();
+    g_LocationList.Clear();
     g_CurrentLocation = TLocation();
     CSceneWorldLink::Uninstall();
     delete g_Vfs;

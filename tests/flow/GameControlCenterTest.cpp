@@ -4,7 +4,7 @@
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
-#include "map/LocationList.h"
+#include "map/CLocationList.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CSceneWorldLink.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -49,14 +49,14 @@ protected:
 
         folder.Write("data/Maps/Demo/main.xml", kMain);
         folder.Write("data/Maps/Demo/scene.xml", "<Scene/>");
-        g_LevelList = {TLevelDesc{"Demo", "data/Maps/Demo"}};
+        g_LocationList.SetEntries({TLocationListEntry{"Demo", false}});
     }
 
     void TearDown() override
     {
         controller.Release();
         ReleaseEditResources();
-        g_LevelList.clear();
+        g_LocationList.Clear();
         g_CurrentLocation = TLocation();
         g_CurrentSubLocation = nullptr;
         g_ControlCenterState = 0;
@@ -167,7 +167,7 @@ TEST_F(GameControlCenterTest, CreateOpensTheSavedLocationOrGoesBackToTheMenu)
     // No location at all: nothing to play, and no way back either.
     g_SceneManager.m_State = 0;
     g_ProfileManager.m_Profiles.clear();
-    g_LevelList.clear();
+    g_LocationList.Clear();
     CGameControlCenter third;
     third.Create();
     EXPECT_EQ(g_MainGame, nullptr);

@@ -4,7 +4,7 @@
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
-#include "map/LocationList.h"
+#include "map/CLocationList.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
@@ -101,7 +101,7 @@ public:
         g_Script.clear();
 
         folder.Write("data/Maps/Flow/main.xml", kLocation);
-        g_LevelList = {TLevelDesc{"Flow", "data/Maps/Flow"}};
+        g_LocationList.SetEntries({TLocationListEntry{"Flow", false}});
     }
 
     void TearDown() override
@@ -115,7 +115,7 @@ public:
         g_ModalDialogs.clear();
         SetGameCreator(kScriptedType, nullptr);
         ReleaseEditResources();
-        g_LevelList.clear();
+        g_LocationList.Clear();
         g_CurrentLocation = TLocation();
         g_CurrentSubLocation = nullptr;
         g_ControlCenterState = 0;

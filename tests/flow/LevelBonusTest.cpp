@@ -1,7 +1,7 @@
 // The level-mode bonus: the table by level index (fixed first rows, then the formula, clamped
 // where 32 bits would wrap) and what a finished level adds to the current profile's score.
 #include "map/CLevelBonus.h"
-#include "map/LocationList.h"
+#include "map/CLevelList.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/SceneGlobals.h"
 
@@ -19,7 +19,7 @@ protected:
     {
         g_ProfileManager.m_Profiles.clear();
         g_ProfileManager.m_CurrentName.clear();
-        g_LevelList = {TLevelDesc{"a", "pa"}, TLevelDesc{"b", "pb"}, TLevelDesc{"c", "pc"}};
+        g_Levels.GetLevels().resize(3);
         g_ReplayedLevel = -1;
         bonus.Reset();
     }
@@ -27,7 +27,7 @@ protected:
     {
         g_ProfileManager.m_Profiles.clear();
         g_ProfileManager.m_CurrentName.clear();
-        g_LevelList.clear();
+        g_Levels.Clear();
         g_ReplayedLevel = -1;
     }
     CProfile& MakeProfile(int32_t score)
@@ -64,7 +64,7 @@ TEST_F(LevelBonusTest, FinishedLevelAddsItsBonusToTheScoreClamped)
         const char* what;
         int32_t score;
         int32_t extra;
-        int level;        // index into g_LevelList, -1 a record not in the list
+        int level;        // index into g_Levels, -1 a record not in the list
         int32_t replayed; // g_ReplayedLevel
         int32_t expected;
     } cases[] = {
@@ -75,13 +75,13 @@ TEST_F(LevelBonusTest, FinishedLevelAddsItsBonusToTheScoreClamped)
         {"sum above INT32_MAX stops there", INT32_MAX - 50, 0, 2, -1, INT32_MAX},
         {"negative extra below INT32_MIN stops there", INT32_MIN + 10, INT32_MIN, 0, -1, INT32_MIN},
     };
-    TLevelDesc stranger{"a", "pa"};
+    TLevelDesc stranger;
     for (const auto& c : cases)
     {
         CProfile& profile = MakeProfile(c.score);
         bonus.m_ExtraPoints = c.extra;
         g_ReplayedLevel = c.replayed;
-        bonus.AddToScore(c.level < 0 ? &stranger : &g_LevelList[c.level]);
+        bonus.AddToScore(c.level < 0 ? &stranger : &g_Levels.GetLevels()[c.level]);
         EXPECT_EQ(profile.m_Score, c.expected) << c.what;
         // The callers reset the extra points, not AddToScore.
         EXPECT_EQ(bonus.m_ExtraPoints, c.extra) << c.what;
@@ -90,7 +90,7 @@ TEST_F(LevelBonusTest, FinishedLevelAddsItsBonusToTheScoreClamped)
 
 TEST_F(LevelBonusTest, NoProfileOrNoLevelChangesNothing)
 {
-    bonus.AddToScore(&g_LevelList[0]);
+    bonus.AddToScore(&g_Levels.GetLevels()[0]);
     bonus.AddToScore(nullptr);
     EXPECT_TRUE(g_ProfileManager.m_Profiles.empty());
     CProfile& profile = MakeProfile(7);
@@ -100,12 +100,12 @@ TEST_F(LevelBonusTest, NoProfileOrNoLevelChangesNothing)
 
 TEST_F(LevelBonusTest, LevelBonusAndExtraPointsOfARecord)
 {
-    TLevelDesc stranger{"a", "pa"};
-    EXPECT_EQ(bonus.GetLevelBonus(&g_LevelList[1]), 400);
+    TLevelDesc stranger;
+    EXPECT_EQ(bonus.GetLevelBonus(&g_Levels.GetLevels()[1]), 400);
     EXPECT_EQ(bonus.GetLevelBonus(&stranger), -1);
     EXPECT_EQ(bonus.GetLevelBonus(nullptr), -1);
     bonus.m_ExtraPoints = 9;
-    EXPECT_EQ(bonus.GetExtraPoints(&g_LevelList[1]), 0);
+    EXPECT_EQ(bonus.GetExtraPoints(&g_Levels.GetLevels()[1]), 0);
     EXPECT_EQ(bonus.GetExtraPoints(nullptr), 0);
     bonus.Reset();
     EXPECT_EQ(bonus.m_ExtraPoints, 0);

@@ -3,7 +3,7 @@
 // counters, the start inventory and the destruction of every game the controller holds.
 #include "FlowLocationFixture.h"
 
-#include "map/LocationList.h"
+#include "map/CLocationList.h"
 #include "data/FlowNames.h"
 #include "data/TSaveLocation.h"
 #include "media/CBlackBlender.h"
@@ -210,7 +210,7 @@ TEST_F(ScreenQueueTest, TheDoneLocationIsRecordedForThePlayerAndSaved)
 
 TEST_F(ScreenQueueTest, LeavingForTheNextLocationGoesBlackAtOnceWhenThereIsNone)
 {
-    g_LevelList = {TLevelDesc{"Harbour", "a"}, TLevelDesc{"Tower", "b"}};
+    g_LocationList.SetEntries({TLocationListEntry{"Harbour", false}, TLocationListEntry{"Tower", false}});
     ann->m_SaveLocation.m_LocationName = "Harbour";
     controller.alpha = 0.0f;
     controller.BeginNextLocation(false);
@@ -228,7 +228,7 @@ TEST_F(ScreenQueueTest, LeavingForTheNextLocationGoesBlackAtOnceWhenThereIsNone)
     EXPECT_EQ(controller.alpha, 255.0f);
     EXPECT_EQ(FrameBlackoutLevel, 255);
     FrameBlackoutLevel = 0;
-    g_LevelList.clear();
+    g_LocationList.Clear();
 }
 
 TEST_F(ScreenQueueTest, DestroyingTheGamesTakesTheWindowGamesAndTheFadingGameToo)

@@ -6,7 +6,7 @@
 // objects come alive on a scene of the game's size; played by the controller, the view pans
 // along the pier with the mouse at the screen's edges.
 #include "flow/CGameControlCenter.h"
-#include "map/LocationList.h"
+#include "map/CLocationList.h"
 #include "scenes/CSceneScroller.h"
 #include "scenes/CSceneWorldLink.h"
 #include "scenes/SceneGlobals.h"
@@ -18,7 +18,7 @@
 #include "scenes/LocationLoader.h"
 #include "shell/CSceneCamera.h"
 #include "engine/CSceneDrawQueue.h"
-#include "map/LocationList.h"
+#include "map/CLocationList.h"
 #include "gui/CMovieManager.h"
 #include "media/CAnimationManager.h"
 #include "data/THOScene.h"
@@ -103,10 +103,10 @@ protected:
 
 TEST_F(DemoLocationTest, LocationListOpensTheHarbourFirst)
 {
-    ASSERT_TRUE(LoadLocationList("Data/Scripts/Game/Maps.xml"));
-    ASSERT_FALSE(g_LevelList.empty());
-    EXPECT_EQ(g_LevelList.front().name, "Harbour");
-    g_LevelList.clear();
+    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    ASSERT_FALSE(g_LocationList.GetEntries().empty());
+    EXPECT_EQ(g_LocationList.GetEntries().front().name, "Harbour");
+    g_LocationList.Clear();
 }
 
 TEST_F(DemoLocationTest, MainDescriptionStartsWithAWideHiddenObjectGameWithItsBackground)
@@ -305,7 +305,7 @@ TEST(DemoLocationPlay, PlayedDemoPansAlongThePierWithTheMouseAtTheEdges)
     g_ProfileManager.m_Profiles.clear();
     g_ProfileManager.m_Profiles[L"tester"] = CProfile();
     g_ProfileManager.m_CurrentName = L"tester";
-    ASSERT_TRUE(LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
     {
         CGameControlCenter controller;
         controller.Create();
@@ -326,7 +326,7 @@ TEST(DemoLocationPlay, PlayedDemoPansAlongThePierWithTheMouseAtTheEdges)
         controller.Release();
     }
     ReleaseEditResources();
-    g_LevelList.clear();
+    g_LocationList.Clear();
     g_CurrentLocation = TLocation();
     g_ProfileManager.m_Profiles.clear();
     g_ProfileManager.m_CurrentName.clear();

@@ -11,7 +11,7 @@
 #include "engine/Engine_Impl.h"
 #include "data/TGame.h"
 #include "data/TLocation.h"
-#include "map/LocationList.h"
+#include "map/CLocationList.h"
 #include "flow/CBaseGameInitializatorScene.h"
 #include "flow/CBaseGameScene.h"
 #include "flow/CHidingObjectsScene.h"
@@ -531,7 +531,7 @@ TEST(HiddenObjectSceneLoadTest, CreateDrawsLoadingFramesOnThisThreadAndLeavesThe
         folder.Write("data/Maps/Demo/Objects.xml", objects + "</Objects>");
         folder.Write("data/Maps/Demo/obj.xml", "<desc><states><states><mode>Click</mode></states></states></desc>");
         folder.Write("Data/main.res", "Sprite \"spt_canvas_loading_line\" { rect = 0, 0, 400, 8 }\n");
-        g_LevelList = {TLevelDesc{"Demo", "data/Maps/Demo"}};
+        g_LocationList.SetEntries({TLocationListEntry{"Demo", false}});
         g_MainResources = new CResourceManager(folder.File("Data/main.res").c_str());
         RegisterSceneTypes();
         int loaded = 19, created = 23;
@@ -599,7 +599,7 @@ TEST(HiddenObjectSceneLoadTest, CreateDrawsLoadingFramesOnThisThreadAndLeavesThe
         g_EventDispatcher.RemoveListener(&created);
         delete g_MainResources;
         g_MainResources = nullptr;
-        g_LevelList.clear();
+        g_LocationList.Clear();
         g_CurrentLocation = TLocation();
         g_CurrentSubLocation = nullptr;
         g_ControlCenterState = 0;
