@@ -1,6 +1,8 @@
 #include "app/CCursorTable.h"
 
 #include "shell/CResourceManager.h"
+#include "gui/CGuiManager.h"
+#include "journal/story/CDialogsDialog.h"
 #include "engine/CWidgetList.h"
 #include "profiles/CProfileManager.h"
 
@@ -26,11 +28,14 @@ bool CustomCursorOff()
     return profile && !profile->m_Settings.custom_cursor;
 }
 
-// True while the conversation dialog of the play screen is shown and idle; the GUI's
-// dialogs are not part of this build yet.
+constexpr int kPlayScreen = 2;
+
+// True while the conversation dialog of the play screen is shown and the pointer is over
+// none of its buttons.
 bool ConversationDialogIdle()
 {
-    return false;
+    auto* conversation = dynamic_cast<CDialogsDialog*>(g_GuiManager.FindControl(kPlayScreen, "dialog_dialogs"));
+    return conversation && conversation->IsVisible() && !conversation->IsPointerOverButton();
 }
 } // namespace
 
