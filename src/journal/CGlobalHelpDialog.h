@@ -20,6 +20,7 @@
 class CProfile;
 class CResourceManager;
 class TiXmlDocument;
+class TiXmlElement;
 
 class CGlobalHelpDialog : public CXDialog, public CBlackBlender
 {
@@ -106,11 +107,15 @@ public:
 
 private:
     bool LoadDocument(int which, const TiXmlDocument& document, const char* sourceName);
-    bool ReadPages(const TiXmlDocument& document);
-    bool ReadDossiers(const TiXmlDocument& document);
-    bool ReadMechanisms(const TiXmlDocument& document);
-    bool ReadObjects(const TiXmlDocument& document);
+    bool ReadPages(const TiXmlElement* root);
+    bool ReadDossiers(const TiXmlElement* root);
+    bool ReadMechanisms(const TiXmlElement* root);
+    bool ReadObjects(const TiXmlElement* root, const char* sourceName);
+    // "MainBackGround" lets go of a picture before its group goes.
+    void ClearBackground();
     void FreeContent();
+    // The page that the entry at the page position names; null when none.
+    TNotebookPage* CurrentPage();
     void RenderOffset(CBaseGui* child);
     void RecomputeActive(std::vector<TNotebookCard>& cards);
     int FirstActive(const std::vector<TNotebookCard>& cards) const;

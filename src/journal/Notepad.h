@@ -15,6 +15,7 @@
 #include <vector>
 
 class CResourceManager;
+class TiXmlDocument;
 class Viewer;
 struct TAttachedMovie;
 
@@ -61,5 +62,6 @@ public:
     Viewer* filledViewer = nullptr;
 
 private:
+    bool ReadDocument(const TiXmlDocument& document, const char* sourceName);
     void FreeContent();
 };

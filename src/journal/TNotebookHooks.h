@@ -7,6 +7,9 @@ struct TNotebookHooks
     // The notebook closed: the tutorial's notebook-closed signal and the game flow's
     // notepad button.
     void (*notebookClosed)() = nullptr;
+    // The notebook shows its content: the section, the page position and the page number the
+    // entry there names (-1 none).
+    void (*notebookShown)(int section, int pagePosition, int page) = nullptr;
 };
 
 void SetNotebookHooks(const TNotebookHooks& hooks);

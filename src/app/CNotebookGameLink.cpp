@@ -1,0 +1,35 @@
+#include "app/CNotebookGameLink.h"
+
+#include "flow/CGameControlCenter.h"
+#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "journal/TNotebookHooks.h"
+#include "scenes/CSceneManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+void OnNotebookClosed()
+{
+    g_TutorialEvents.notebookClosed = true;
+    if (CGameControlCenter* controller = g_SceneManager.GetGameControlCenter())
+        controller->OnNotepadClosed();
+}
+
+void ReportShown(int section, int pagePosition, int page)
+{
+    std::fprintf(stderr, "notebook_report shown section=%d position=%d page=%d\n", section, pagePosition, page);
+}
+} // namespace
+
+void CNotebookGameLink::Install()
+{
+    TNotebookHooks hooks;
+    hooks.notebookClosed = OnNotebookClosed;
+    if (std::getenv("GAME_REPORT_NOTEBOOK"))
+        hooks.notebookShown = ReportShown;
+    SetNotebookHooks(hooks);
+}
+
+void CNotebookGameLink::Uninstall() { SetNotebookHooks(TNotebookHooks()); }
