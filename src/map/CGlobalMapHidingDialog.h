@@ -91,6 +91,13 @@ protected:
     // Step 8: a press on an open place.
     void UpdatePlacePress(float x, float y, bool held);
     void DrawBlackOverlay();
+    // One "map_report" line of the room's places on standard error while GAME_REPORT_MAP is set.
+    static void ReportRoom();
+    // A press on an open place that is neither match-3 nor finished nor hidden: here the
+    // place becomes the current player's sub-location and the panel closes with true.
+    virtual void OnOrdinaryPlacePressed(const TGlobalMapSub& place);
+    // Any departure fade under way (clicks wait for it to end).
+    bool IsFadingOut() const { return blenderState == 1 || blackPending; }
 
     TLocation m_MapLocation;
     TMapLevelSprites m_LevelSprites;

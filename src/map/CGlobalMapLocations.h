@@ -30,6 +30,10 @@ public:
     int GetSelectedGame() const;
     std::string GetSelectedName() const;
 
+protected:
+    // Closes with false; the game flow enters the selection.
+    void OnOrdinaryPlacePressed(const TGlobalMapSub& place) override;
+
 private:
     std::string m_SelectedName;
     int m_SelectedSubLocation = -1;

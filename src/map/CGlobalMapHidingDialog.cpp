@@ -1,0 +1,383 @@
+#include "map/CGlobalMapHidingDialog.h"
+
+#include "data/TGameParams.h"
+#include "data/TGlobalMapSub.h"
+#include "data/TSaveLocation.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDrawHelpers.h"
+#include "gui/CGuiManager.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+#include "gui/IGuiGameLink.h"
+#include "map/CLocationList.h"
+#include "map/GlobalMapRoom.h"
+#include "media/CAnimationManager.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "scenes/CSceneManager.h"
+#include "scenes/SceneGlobals.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CSoundManager.h"
+#include "shell/ScreenBlack.h"
+#include "shell/TextConversion.h"
+
+namespace
+{
+constexpr int kClickEvent = 1;
+constexpr int kClosedTrue = 8;
+constexpr int kClosedFalse = 9;
+constexpr int kBlackEvent = 0;
+constexpr int kHidingScreen = 2;
+constexpr int kLeftButton = 1;
+constexpr int kSceneSplash = 4;
+constexpr int kSceneMenu = 1;
+constexpr int kFlowLeaving = 3;
+
+CGlobalMapHidingDialog* Panel(void* listener)
+{
+    return static_cast<CGlobalMapHidingDialog*>(listener);
+}
+
+void SetUtf8Text(CBaseGui* control, const std::string& utf8)
+{
+    if (!control)
+        return;
+    std::wstring wide;
+    if (!Utf8ToWide(utf8, &wide))
+        wide.clear();
+    control->SetText(wide);
+}
+
+CProfile* Profile()
+{
+    return g_ProfileManager.GetCurrentProfile();
+}
+
+bool MapShownWithHud()
+{
+    return g_GameParams.global_map || g_SavingDisabled;
+}
+} // namespace
+
+CGlobalMapHidingDialog::CGlobalMapHidingDialog() = default;
+
+CGlobalMapHidingDialog::CGlobalMapHidingDialog(const CGlobalMapHidingDialog& other)
+    : CXDialog(other), CBlackBlender(other), m_MapLocation(other.m_MapLocation), m_LevelSprites(other.m_LevelSprites)
+{
+    // A copy makes its own animations and movie in its Init.
+}
+
+CGlobalMapHidingDialog::~CGlobalMapHidingDialog()
+{
+    g_EventDispatcher.RemoveListener(this);
+    g_AnimationManager.Destroy(&m_CurrentIndicatorAnim, true);
+    g_AnimationManager.Destroy(&m_ArrowAnim, false);
+    if (m_Movie)
+        g_MovieManager.ReleaseMovie(m_Movie);
+    m_Movie = nullptr;
+    ResetGlobalMapRoom();
+}
+
+void CGlobalMapHidingDialog::Init()
+{
+    CBlackBlender::Init();
+    CXDialog::Init();
+    if (!g_GameParams.global_map)
+        CBlackBlender::Start(false, true, false);
+    if (m_CurrentIndicatorAnim == -1)
+    {
+        m_CurrentIndicatorAnim = g_AnimationManager.Create(g_GameParams.global_map_curent_anim.c_str());
+        g_AnimationManager.Play(m_CurrentIndicatorAnim, true, false, false);
+    }
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
+                                this, &OnBlack, false);
+    m_DescName = FindDescendantByName("desc_name");
+    m_EndLocationDialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHidingScreen, "end_location_dialog"));
+    if (m_EndLocationDialog)
+    {
+        const uintptr_t end = reinterpret_cast<uintptr_t>(m_EndLocationDialog);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedTrue, end, this, &OnEndLocationDialogClosed, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedFalse, end, this, &OnEndLocationDialogClosed, false);
+        if (CBaseGui* comics = g_GuiManager.FindControl(kHidingScreen, "comics_dialog"))
+        {
+            const uintptr_t source = reinterpret_cast<uintptr_t>(comics);
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedTrue, source, this, &OnComicsClosed, false);
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedFalse, source, this, &OnComicsClosed, false);
+        }
+    }
+    if (m_ArrowAnim == -1)
+    {
+        m_ArrowAnim = g_AnimationManager.Create("arrow_global_map");
+        g_AnimationManager.Play(m_ArrowAnim, true, false, false);
+    }
+    LoadGlobalMapDesc("Data/Scripts/Game/GlobalMap.xml");
+    if (CBaseGui* menu = FindDescendantByName("button_menu"))
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(menu), this,
+                                    &OnMenuButton, false);
+}
+
+void CGlobalMapHidingDialog::OpenDialog()
+{
+    CXDialog::OpenDialog();
+    m_Leaving = false;
+    CBlackBlender::Start(true, true, false);
+    g_GuiManager.CloseModalsExcept(this);
+    if (MapShownWithHud())
+    {
+        SetHudForMap(true);
+        if (m_Hud)
+            SetUtf8Text(m_Hud->FindDescendantByName("place_desc"), g_GlobalMapRoom.map_desc);
+    }
+    m_PendingPlace = -1;
+    // A button still held from what opened the panel is no press on it.
+    float x = 0.0f;
+    float y = 0.0f;
+    ReadMouse(&x, &y, &m_ButtonWasDown);
+}
+
+void CGlobalMapHidingDialog::ReadMouse(float* x, float* y, bool* held)
+{
+    const engVector mouse = GetDesignMousePos();
+    *x = mouse.x;
+    *y = mouse.y;
+    EngineRef engine;
+    *held = engine && engine->Input_IsKeyHeld(kLeftButton);
+}
+
+void CGlobalMapHidingDialog::UpdateInput(float dt)
+{
+    CXDialog::UpdateInput(dt);
+    g_AnimationManager.Update(m_CurrentIndicatorAnim, dt);
+    g_AnimationManager.Update(m_ArrowAnim, dt);
+    if (m_Movie)
+        CLayeredMovie::Update(m_Movie, dt);
+    if (g_DebugOpenAllPlaces)
+        for (TGlobalMapSub& place : g_GlobalMapRoom.location)
+            place.runtimeOpen = true;
+    if ((g_ReplayStage == 1 || g_ReplayStage == 2) && (state == kOpen || state == kOpening))
+    {
+        g_ReplayStage += 2;
+        CXDialog::CloseNow(0);
+        return;
+    }
+    // The scene calls this once on a closed panel; only an open one takes input.
+    if (state != kOpen && state != kOpening)
+        return;
+    if (!g_GameParams.global_map && !g_SavingDisabled)
+    {
+        CBlackBlender::Start(false, true, false);
+        if (m_Hud)
+        {
+            if (CBaseGui* place = m_Hud->FindDescendantByName("place_desc"))
+                place->SetText(std::wstring());
+            m_Hud->SetVisible(true);
+        }
+        CXDialog::CloseNow(1);
+        return;
+    }
+    CBlackBlender::Update();
+    float x = 0.0f;
+    float y = 0.0f;
+    bool held = false;
+    ReadMouse(&x, &y, &held);
+    if (!IsFadingOut())
+    {
+        UpdateTransitions(x, y, held);
+        UpdatePlacePress(x, y, held);
+    }
+    m_ButtonWasDown = held;
+}
+
+void CGlobalMapHidingDialog::UpdateTransitions(float x, float y, bool held)
+{
+    if (held || !m_ButtonWasDown)
+        return;
+    for (const TTransitionGlobalMap& transition : g_GlobalMapRoom.transitions)
+    {
+        const float dx = x - transition.position.x;
+        const float dy = y - transition.position.y;
+        if (!transition.runtimeFlag || dx * dx + dy * dy >= transition.click_radius * transition.click_radius)
+            continue;
+        g_GlobalMapRoomIndex = transition.dst_room;
+        SetPlayerRoomIndex(transition.dst_room);
+        // The room record is replaced below; nothing of it is used after this.
+        LoadMapRoom(g_CurrentLocation, g_GlobalMapRoomResources);
+        if (m_Hud && MapShownWithHud())
+            SetUtf8Text(m_Hud->FindDescendantByName("place_desc"), g_GlobalMapRoom.map_desc);
+        return;
+    }
+}
+
+void CGlobalMapHidingDialog::UpdatePlacePress(float x, float y, bool held)
+{
+    TGlobalMapSub* place = FindPlaceAt(x, y);
+    if (!place || !held || m_ButtonWasDown || !place->runtimeOpen)
+        return;
+    g_SoundManager.Play(place->runtimeFinished ? "location_end_click" : "location_click", false);
+    if (place->is_match3)
+    {
+        m_PendingStartGame = place->start_game;
+        m_PendingPlace = place->sub_location;
+        m_CloseResult = true;
+        CBlackBlender::Start(false, false, false);
+        if (place->runtimePlayed)
+        {
+            CProfile* profile = Profile();
+            TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(place->sub_location) : nullptr;
+            if (record)
+            {
+                record->m_NumberSetB.erase(place->start_game);
+                record->m_NumberSet.erase(place->start_game);
+                profile->SaveLoadGame(false);
+            }
+        }
+        return;
+    }
+    if (place->runtimeFinished)
+    {
+        CXDialog* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHidingScreen, "help_dialog"));
+        if (!help)
+            return;
+        SetUtf8Text(help->FindDescendantByName("rich_text"), place->finish_text);
+        SetUtf8Text(help->FindDescendantByName("rich_text_level"), place->finish_caption);
+        help->OpenDialog();
+        return;
+    }
+    if (place->runtimeShown)
+        OnOrdinaryPlacePressed(*place);
+}
+
+void CGlobalMapHidingDialog::OnOrdinaryPlacePressed(const TGlobalMapSub& place)
+{
+    m_PendingStartGame = -1;
+    m_PendingPlace = place.n;
+    m_CloseResult = true;
+    if (CProfile* profile = Profile())
+        profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA = place.n;
+    CBlackBlender::Start(false, false, false);
+}
+
+void CGlobalMapHidingDialog::CloseNow(int result)
+{
+    m_PendingStartGame = -1;
+    m_CloseResult = result != 0;
+    CBlackBlender::Start(false, false, false);
+}
+
+void CGlobalMapHidingDialog::OnBlack(uintptr_t, void* listener)
+{
+    Panel(listener)->HandleBlack();
+}
+
+void CGlobalMapHidingDialog::HandleBlack()
+{
+    if (m_Leaving)
+    {
+        m_Leaving = false;
+        const TPlayerBlockDesc* block = FindCurrentPlayerBlock(m_MapLocation);
+        const std::string next = block ? g_LocationList.GetNextLocationName(block->Name) : std::string();
+        if (!next.empty())
+        {
+            g_ControlCenterState = 0;
+            g_SceneManager.SetScene(kSceneSplash, false);
+            return;
+        }
+        if (CProfile* profile = Profile())
+        {
+            profile->m_SaveLocation.m_GameFinished = true;
+            profile->SaveLoadGame(false);
+        }
+        g_ControlCenterState = kFlowLeaving;
+        g_SceneManager.SetScene(kSceneMenu, false);
+        return;
+    }
+    CXDialog::CloseNow(m_CloseResult ? 1 : 0);
+    if (g_ControlCenterState != 1)
+        g_ControlCenterState = 0;
+    if (g_GameParams.global_map)
+        SetHudForMap(false);
+}
+
+void CGlobalMapHidingDialog::SetHudForMap(bool open)
+{
+    if (!m_Hud)
+        return;
+    auto child = [this](const char* name) { return m_Hud->FindDescendantByName(name); };
+    auto show = [](CBaseGui* control, bool visible, bool enable) {
+        if (!control)
+            return;
+        control->SetVisible(visible);
+        control->SetEnabled(enable);
+    };
+    if (MapShownWithHud())
+        m_Hud->SetVisible(true);
+    if (open)
+    {
+        if (CBaseGui* list = child("list_game"))
+            list->SetVisible(false);
+        show(child("ButtonHint"), false, false);
+        show(child("NotepadBtn"), false, false);
+        show(child("NotepadBtnReading"), false, false);
+        show(child("ButtonSkip"), false, false);
+    }
+    if (CBaseGui* pause = child("ButtonPause"))
+        pause->SetEnabled(!open);
+    const bool mapButton = g_GameParams.global_map && !g_SavingDisabled && !open;
+    show(child("ButtonMap"), mapButton, mapButton);
+    for (const char* name : {"place_desc"})
+        if (CBaseGui* control = child(name))
+            control->SetVisible(open);
+    for (const char* name : {"HidingBackGround_add_ex", "HidingBackGround_add_re", "remaining_obj"})
+        if (CBaseGui* control = child(name))
+            control->SetVisible(!open);
+}
+
+void CGlobalMapHidingDialog::ShowEndComics()
+{
+    if (!g_GlobalMapRoomResources || m_MapLocation.Players_Desc_Blocks.empty())
+        return;
+    const TPlayerBlockDesc* block = FindCurrentPlayerBlock(m_MapLocation);
+    CXDialog* comics = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHidingScreen, "comics_dialog"));
+    if (block && !block->comics_end.empty() && comics)
+    {
+        m_ComicsPhase = 2;
+        g_ComicsOpenedByMap = true;
+        comics->OpenDialog();
+        return;
+    }
+    LeaveLocation();
+}
+
+void CGlobalMapHidingDialog::LeaveLocation()
+{
+    CBlackBlender::Start(false, false, false);
+    m_Leaving = true;
+    if (CProfile* profile = Profile())
+    {
+        profile->m_SaveLocation.m_CurrentSubLocation = 0;
+        profile->SaveGame();
+    }
+}
+
+void CGlobalMapHidingDialog::OnComicsClosed(uintptr_t, void* listener)
+{
+    CGlobalMapHidingDialog* panel = Panel(listener);
+    if (panel->m_ComicsPhase != 2)
+        return;
+    panel->m_ComicsPhase = 0;
+    panel->LeaveLocation();
+    g_ControlCenterState = kFlowLeaving;
+}
+
+void CGlobalMapHidingDialog::OnEndLocationDialogClosed(uintptr_t, void* listener)
+{
+    Panel(listener)->ShowEndComics();
+}
+
+void CGlobalMapHidingDialog::OnMenuButton(uintptr_t, void* listener)
+{
+    Panel(listener)->CloseNow(1);
+    g_SceneManager.SetScene(kSceneMenu, false);
+    ScreenBlackAlpha = 255.0f;
+}

@@ -1,0 +1,266 @@
+#include "map/CGlobalMapHidingDialog.h"
+
+#include "data/TGameParams.h"
+#include "data/TGlobalMapSub.h"
+#include "data/TSaveLocation.h"
+#include "data/XmlDocuments.h"
+#include "engine/CSprite.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDrawHelpers.h"
+#include "gui/CGuiManager.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+#include "gui/IGuiGameLink.h"
+#include "map/GlobalMapRoom.h"
+#include "map/SubLocationRules.h"
+#include "media/CAnimationManager.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "scenes/SceneGlobals.h"
+#include "shell/CResourceManager.h"
+#include "shell/ScreenBlack.h"
+#include "shell/TextConversion.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+constexpr int kFlowLeaving = 3;
+
+void ObtainLook(TStateGlobalSub& look, CResourceManager* resources)
+{
+    look.runtimeSprite = look.sprite.empty() ? nullptr : resources->ObtainSprite(look.sprite.c_str());
+}
+
+bool TargetRoomOpen(const TGlobalRoomDesc& rooms, int room, const TLocation& location)
+{
+    if (room < 0 || room >= static_cast<int>(rooms.Rooms.size()))
+        return false;
+    for (const TGlobalMapSub& place : rooms.Rooms[static_cast<size_t>(room)].location)
+    {
+        bool shown = true;
+        if (!IsSubLocationEnabled(place.n, location, &shown))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool CGlobalMapHidingDialog::LoadGlobalMapDesc(const char* path)
+{
+    g_GlobalMapAdvanced = TGlobalMapAdvanced();
+    if (!path)
+        return false;
+    TGlobalMapAdvanced read;
+    if (!LoadRecordFile(path, "Global_Map_Desc", &read))
+    {
+        EngineLog("CGlobalMapHidingDialog::LoadGlobalMapDesc: cannot read %s; the map has no level decorations", path);
+        return false;
+    }
+    g_GlobalMapAdvanced = std::move(read);
+    return true;
+}
+
+bool CGlobalMapHidingDialog::LoadLevelSprites(const char* path, CResourceManager* resources)
+{
+    m_LevelSprites = TMapLevelSprites();
+    if (!path || !*path || !resources)
+        return false;
+    TMapLevelSprites read;
+    if (!LoadRecordFile(path, "map_level_sprites", &read))
+    {
+        EngineLog("CGlobalMapHidingDialog::LoadLevelSprites: cannot read %s; the map shows no level sprites", path);
+        return false;
+    }
+    for (TLevelSprite& sprite : read.map_level_sprites_array)
+    {
+        sprite.runtimeSprite = resources->ObtainSprite(sprite.spt_name.c_str());
+        if (!sprite.runtimeSprite)
+            EngineLog("CGlobalMapHidingDialog::LoadLevelSprites: %s names the undeclared sprite \"%s\"", path,
+                      sprite.spt_name.c_str());
+    }
+    m_LevelSprites = std::move(read);
+    return true;
+}
+
+void CGlobalMapHidingDialog::LoadMapRoom(const TLocation& location, CResourceManager* resources)
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!resources || !profile)
+        return;
+    // The location may be the panel's own copy or the current one; both outlive this call.
+    LoadLevelSprites(location.LevelSpritesPath.c_str(), resources);
+    const TPlayerBlockDesc* block = FindCurrentPlayerBlock(location);
+    const int roomCount = block ? static_cast<int>(block->room.Rooms.size()) : 0;
+    int index = GetPlayerRoomIndex();
+    if (index < 0 || index >= roomCount)
+        index = 0;
+    g_GlobalMapRoomIndex = index;
+    BuildSubLocationDependencies(location);
+    g_GlobalMapRoomResources = resources;
+    if (roomCount == 0)
+    {
+        EngineLog("CGlobalMapHidingDialog::LoadMapRoom: player %d of %s has no rooms; the map is empty", g_CurrentPlayer,
+                  location.TechName.c_str());
+        g_GlobalMapRoom = TGlobalMapDesc();
+    }
+    else
+    {
+        g_GlobalMapRoom = block->room.Rooms[static_cast<size_t>(index)];
+    }
+    g_GlobalMapRoom.runtimeBackSprite =
+        g_GlobalMapRoom.back_sprite.empty() ? nullptr : resources->ObtainSprite(g_GlobalMapRoom.back_sprite.c_str());
+    for (TTransitionGlobalMap& transition : g_GlobalMapRoom.transitions)
+    {
+        transition.runtimeFlag = block && TargetRoomOpen(block->room, transition.dst_room, location);
+        transition.runtimeSprite =
+            transition.sprite_select.empty() ? nullptr : resources->ObtainSprite(transition.sprite_select.c_str());
+    }
+    CBaseGui* background = FindDescendantByName("MainBackGround");
+    if (!background)
+        return;
+    background->ReleaseResources();
+    if (CSprite* sprite = GetMapBackgroundSprite())
+        background->SetSprite(sprite);
+    if (m_Movie)
+        g_MovieManager.ReleaseMovie(m_Movie);
+    m_Movie = nullptr;
+    const std::string movie = GetMapMovieName();
+    if (!movie.empty())
+        m_Movie = g_MovieManager.CreateMovie(movie.c_str());
+    if (m_Movie)
+        m_Movie->AddFlags(1);
+    if (CBaseGui* level = FindDescendantByName("level_name"))
+        level->SetText(GetMapLevelText());
+    TSaveLocation& save = profile->m_SaveLocation;
+    for (TGlobalMapSub& place : g_GlobalMapRoom.location)
+    {
+        if (const TSaveSubLocation* record = save.FindSubLocation(place.n))
+        {
+            place.runtimeFinished = record->m_LocFlagA;
+            if (!record->m_GameNameDesc.empty())
+                place.default_name_desc = record->m_GameNameDesc;
+        }
+        ObtainLook(place.state_general, resources);
+        ObtainLook(place.state_over, resources);
+        ObtainLook(place.state_inactive, resources);
+        ObtainLook(place.state_no_finished, resources);
+        place.transition.runtimeSprite =
+            place.transition.sprite_select.empty() ? nullptr : resources->ObtainSprite(place.transition.sprite_select.c_str());
+    }
+    for (TGlobalMapSub& place : g_GlobalMapRoom.location)
+    {
+        bool shown = true;
+        place.runtimeOpen = IsSubLocationEnabled(place.n, location, &shown);
+        place.runtimeShown = shown;
+        place.runtimePlayed = IsPlaceStartGamePlayed(place);
+        std::string saved;
+        if (place.is_match3 && save.GetGameState(place.sub_location, place.n, &saved))
+        {
+            place.runtimeOpen = true;
+            place.runtimeShown = true;
+        }
+    }
+    ReportRoom();
+}
+
+void CGlobalMapHidingDialog::ReportRoom()
+{
+    // End-to-end runs read the places of each room shown from standard error.
+    static const bool wanted = std::getenv("GAME_REPORT_MAP") != nullptr;
+    if (!wanted)
+        return;
+    std::string line = "map_report room=" + std::to_string(g_GlobalMapRoomIndex) + " places=";
+    for (size_t i = 0; i < g_GlobalMapRoom.location.size(); ++i)
+    {
+        const TGlobalMapSub& place = g_GlobalMapRoom.location[i];
+        line += (i ? "," : "") + std::to_string(place.n) + ":" +
+                (!place.runtimeShown ? "hidden" : place.runtimeOpen ? "open" : "closed");
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+TGlobalMapSub* CGlobalMapHidingDialog::FindPlaceAt(float x, float y)
+{
+    for (TGlobalMapSub& place : g_GlobalMapRoom.location)
+        if (PlaceContainsPoint(place, x, y))
+            return &place;
+    return nullptr;
+}
+
+const TStateGlobalSub& CGlobalMapHidingDialog::GetPlaceState(const TGlobalMapSub& place)
+{
+    if (!place.runtimeOpen)
+        return place.state_inactive;
+    if (place.runtimeFinished)
+        return place.state_general;
+    const engVector mouse = GetDesignMousePos();
+    return PlaceContainsPoint(place, mouse.x, mouse.y) ? place.state_over : place.state_general;
+}
+
+void CGlobalMapHidingDialog::Render()
+{
+    if (!g_GameParams.global_map && !g_SavingDisabled)
+        return;
+    CXDialog::Render();
+    const engVector mouse = GetDesignMousePos();
+    const TGlobalMapSub* hovered = FindPlaceAt(mouse.x, mouse.y);
+    engVector indicator(0.0f, 0.0f);
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    for (const TGlobalMapSub& place : g_GlobalMapRoom.location)
+    {
+        const TStateGlobalSub& look = GetPlaceState(place);
+        if (place.runtimeOpen && place.runtimeShown)
+            indicator = place.position;
+        if (look.runtimeSprite && place.runtimeShown)
+            DrawSpriteTinted(look.runtimeSprite, place.position.x, place.position.y, 0.0f, 1.0f, 1.0f);
+        if (m_DescName && place.runtimeShown && !place.runtimeFinished)
+        {
+            std::string caption = place.default_name_desc;
+            const TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(place.n) : nullptr;
+            if (record && !record->m_GameCaption.empty())
+                caption += " " + record->m_GameCaption;
+            std::wstring wide;
+            if (!Utf8ToWide(caption, &wide))
+                wide.clear();
+            if (!look.font.empty())
+                m_DescName->SetFont(look.font);
+            m_DescName->SetText(wide);
+            m_DescName->MoveTo(place.text_position.x, place.text_position.y);
+        }
+    }
+    int level = -1;
+    if (profile && profile->m_SaveLocation.m_CurrentSubLocation >= 0)
+        GetMapCurrentLevel(&level);
+    for (size_t i = 0; i < m_LevelSprites.map_level_sprites_array.size() && static_cast<int>(i) < level; ++i)
+    {
+        const TLevelSprite& sprite = m_LevelSprites.map_level_sprites_array[i];
+        if (sprite.runtimeSprite)
+            DrawSpriteTinted(sprite.runtimeSprite, sprite.coord.x, sprite.coord.y, 0.0f, 1.0f, 1.0f);
+    }
+    if (!HidesCurrentPlaceIndicator())
+        g_AnimationManager.Render(m_CurrentIndicatorAnim, indicator.x + g_GameParams.global_map_curent_anim_pos.x,
+                                  indicator.y + g_GameParams.global_map_curent_anim_pos.y, 0.0f, nullptr, nullptr);
+    if (m_Movie)
+    {
+        const engVector origin(0.0f, 0.0f);
+        CLayeredMovie::Render(m_Movie, &origin, nullptr);
+    }
+    if (hovered && !hovered->over_cursor_name.empty())
+        GuiGameLink().SetCurrentCursorByName(hovered->over_cursor_name);
+    CBlackBlender::Render();
+    DrawBlackOverlay();
+}
+
+void CGlobalMapHidingDialog::DrawBlackOverlay()
+{
+    if (g_ControlCenterState == kFlowLeaving)
+        ScreenBlackAlpha = 255.0f;
+    if (g_GuiManager.GetTopModalDialog() != this || g_ControlCenterState == kFlowLeaving)
+        DrawScreenBlack(ScreenBlackAlpha);
+    else
+        ScreenBlackAlpha = 0.0f;
+}
