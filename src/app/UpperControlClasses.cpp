@@ -30,6 +30,9 @@
 #include "hud/pets/CBuyPetsDialog.h"
 #include "hud/pets/CPetsDialog.h"
 #include "hud/toolbar/CToolbarPanel.h"
+// map panels
+#include "map/CGlobalMapHidingDialog.h"
+#include "map/CGlobalMapLocations.h"
 
 // One line per class: its class name and its type index (-1: only the class name makes it).
 const TGuiControlClass UpperControlClasses[] = {
@@ -61,6 +64,9 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CPetObtainDialog", -1, []() -> CBaseGui* { return new CPetObtainDialog(); }},
     {"CResourceObtainDialog", -1, []() -> CBaseGui* { return new CResourceObtainDialog(); }},
     {"CPromtDialog", -1, []() -> CBaseGui* { return new CPromtDialog(); }},
+    // map panels
+    {"CGlobalMapHidingDialog", -1, []() -> CBaseGui* { return new CGlobalMapHidingDialog(); }},
+    {"CGlobalMapLocations", -1, []() -> CBaseGui* { return new CGlobalMapLocations(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
