@@ -7,6 +7,10 @@
 
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
+#include "map/CGlobalMapHidingDialog.h"
+#include "map/CGlobalMapLocations.h"
+#include "map/CLocationList.h"
+#include "shell/CResourceManager.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
@@ -194,6 +198,16 @@ void CGameControlCenter::ShowScreen()
                 PlayWithoutMap();
             }
             return;
+        }
+        // The map panels show the player's room, or for replays the map of all locations.
+        if (auto* locations = dynamic_cast<CGlobalMapLocations*>(dialog))
+            locations->LoadLocationsMap(g_LocationList.GetGlobalMapDesc(), g_MainResources);
+        if (auto* map = dynamic_cast<CGlobalMapHidingDialog*>(dialog))
+        {
+            map->SetHud(g_RightMenu);
+            map->SetMapLocation(g_CurrentLocation);
+            if (!dynamic_cast<CGlobalMapLocations*>(dialog))
+                map->LoadMapRoom(g_CurrentLocation, m_LocationResources);
         }
         dialog->OpenDialog();
         if (m_MapRequested)
@@ -797,9 +811,11 @@ void OnHelpClosed(uintptr_t, void* listener)
     Controller(listener)->EndHelpScreen();
 }
 
-void OnMapClosed(uintptr_t, void* listener)
+void OnMapClosed(uintptr_t source, void* listener)
 {
-    Controller(listener)->OnGlobalMapClosed(-1);
+    // A pressed match-3 place names the game to start; -1 plays the sub-location's own.
+    auto* map = dynamic_cast<CGlobalMapHidingDialog*>(reinterpret_cast<CBaseGui*>(source));
+    Controller(listener)->OnGlobalMapClosed(map ? map->GetPendingStartGame() : -1);
 }
 
 void OnSkipClicked(uintptr_t, void* listener)
