@@ -14,6 +14,8 @@ bool CSaveGameHost::ReturningFromSubGame() { return ::ReturningFromSubGame; }
 
 bool CSaveGameHost::EnteringSubGame() { return ::EnteringSubGame; }
 
+int32_t CSaveGameHost::ReplayedLevel() { return g_ReplayedLevel; }
+
 void InstallSaveGameHost()
 {
     static CSaveGameHost host;

@@ -1,7 +1,7 @@
 // CSaveGameHost: the program's answers to what saving the game state asks of the layers
 // above the profiles: the switch of a run without saving, the current player and the game
-// flow's switches around a change of game (all from the controller-wide state). The other
-// queries keep the neutral answers of ISaveGameHost.
+// flow's switches around a change of game (all from the controller-wide state) and the level
+// mode's mini-game group. The other queries keep the neutral answers of ISaveGameHost.
 #pragma once
 
 #include "profiles/ISaveGameHost.h"
@@ -15,6 +15,8 @@ public:
     bool NotLeavingFinishedGame() override;
     bool ReturningFromSubGame() override;
     bool EnteringSubGame() override;
+    // The mini-game group the level mode was entered with (-1 none).
+    int32_t ReplayedLevel() override;
 };
 
 // Installs the one host of the process (start-up).

@@ -5,6 +5,7 @@
 #include "app/GlobalObjects.h"
 #include "app/HintReport.h"
 #include "app/InputTargetsReport.h"
+#include "app/LevelModeReport.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "data/TGameParams.h"
@@ -489,6 +490,7 @@ bool OnFrame()
     s.SceneEffectsUpdate(dt);
     ReportHints(dt);
     ReportInputTargets(s.CurrentScreen(), dt);
+    ReportLevelMode(dt);
     HandleEscape(s);
     const float dt1 = s.TimerStep(1);
     for (int id : g_GameParams.CursorAnimationIds)

@@ -30,6 +30,11 @@
 #include "hud/pets/CBuyPetsDialog.h"
 #include "hud/pets/CPetsDialog.h"
 #include "hud/toolbar/CToolbarPanel.h"
+// level mode
+#include "map/levelmode/CGlobalMapDialog.h"
+#include "map/levelmode/CLevelEndDialog.h"
+#include "map/levelmode/CMiniGameDialog.h"
+#include "map/levelmode/CSubSubLocationDialog.h"
 // map panels
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/CGlobalMapLocations.h"
@@ -64,6 +69,11 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CPetObtainDialog", -1, []() -> CBaseGui* { return new CPetObtainDialog(); }},
     {"CResourceObtainDialog", -1, []() -> CBaseGui* { return new CResourceObtainDialog(); }},
     {"CPromtDialog", -1, []() -> CBaseGui* { return new CPromtDialog(); }},
+    // level mode
+    {"CGlobalMapDialog", -1, []() -> CBaseGui* { return new CGlobalMapDialog(); }},
+    {"CLevelEndDialog", -1, []() -> CBaseGui* { return new CLevelEndDialog(); }},
+    {"CMiniGameDialog", -1, []() -> CBaseGui* { return new CMiniGameDialog(); }},
+    {"CSubSubLocationDialog", -1, []() -> CBaseGui* { return new CSubSubLocationDialog(); }},
     // map panels
     {"CGlobalMapHidingDialog", -1, []() -> CBaseGui* { return new CGlobalMapHidingDialog(); }},
     {"CGlobalMapLocations", -1, []() -> CBaseGui* { return new CGlobalMapLocations(); }},

@@ -1,6 +1,7 @@
 // The menu's play paths: continue, new game, extras content, play without saving, the
 // difficulty choice before a new game and the reactions to the profile dialogs.
 #include "flow/CAuthorizeScene.h"
+
 #include "flow/ChoiceControls.h"
 
 #include "data/TGameParams.h"
@@ -11,6 +12,7 @@
 #include "gui/CXDialog.h"
 #include "hud/dialogs/CCustomDifficultyDialog.h"
 #include "hud/dialogs/CNewProfileDialog.h"
+#include "map/levelmode/LevelModeGlobals.h"
 #include "profiles/ActionLog.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/SceneGlobals.h"
@@ -81,7 +83,7 @@ void CAuthorizeScene::OnPlayClicked()
 
 void CAuthorizeScene::CastPlay()
 {
-    g_ReplayedLevel = -1;
+    ResetMiniGameSelection();
     AddActionLog("CAuthorizeScene::CastPlay");
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     if (!profile)

@@ -6,6 +6,7 @@
 #include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
 #include "shell/CVfs.h"
+#include "shell/ShellFlags.h"
 #include "data/XmlDocuments.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/CSprite.h"
@@ -16,6 +17,7 @@
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
+#include "map/CLevelList.h"
 #include "scenes/CSceneManager.h"
 
 #include <algorithm>
@@ -26,6 +28,8 @@ namespace
 constexpr int kLevelScreen = 0;
 constexpr int kClickEvent = 1;
 constexpr int kHoverEvent = 4;
+constexpr int kKeySolve = 'W'; // cheat mode: the level counts as solved
+constexpr const char* kLevelListFile = "Data/Scripts/Game/Levels.xml";
 
 void OnMenuClicked(uintptr_t, void*)
 {
@@ -84,7 +88,10 @@ bool CBaseGameScene::Create(const char* resPath)
     SubscribeClick("ButtonMenu", kClickEvent, OnMenuClicked, this);
     SubscribeClick("ButtonMenu", kHoverEvent, OnMenuHovered, this);
     SubscribeClick("ButtonSettings", kClickEvent, OnSettingsClicked, this);
-    m_LevelController.Start();
+    if (g_Levels.GetLevels().empty())
+        g_Levels.LoadLevelList(kLevelListFile);
+    m_LevelController.BindButtons();
+    m_LevelController.InitHud();
     m_ShadeSprite = g_MainResources ? g_MainResources->ObtainSprite("spt_brown") : nullptr;
     return true;
 }
@@ -96,7 +103,11 @@ void CBaseGameScene::Update(float dt)
     if (g_Vfs)
         if (CBaseGui* edit = g_GuiManager.FindControl(kLevelScreen, "edit_mode"))
             edit->SetVisible(!g_Vfs->IsEnabled());
+    if (IsCheatModeOn())
+        if (EngineRef engine; engine && engine->Input_WasKeyPressed(kKeySolve))
+            m_LevelController.SkipToSolvedEnd();
     m_LevelController.Update(dt);
+    g_Levels.Update(dt);
 }
 
 void CBaseGameScene::RenderBack()
@@ -119,5 +130,6 @@ void CBaseGameScene::Release()
     ForgetBackgroundSprite(m_Background);
     m_Background = nullptr;
     CBaseScene::Release();
+    g_Levels.Release();
     m_LevelController.Release();
 }

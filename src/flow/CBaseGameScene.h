@@ -1,9 +1,11 @@
 // The level-mode scene (scene type 2): GUI screen 0 with the level map, driven by the
 // level-mode controller, under a brown shade that rises while the controller's state is 1.
-// "ButtonMenu" goes back to the main menu, "ButtonSettings" opens "setting_dialog".
+// "ButtonMenu" goes back to the main menu, "ButtonSettings" opens "setting_dialog". Its levels
+// come from the level list, which the scene reads from "Data/Scripts/Game/Levels.xml" when it
+// is empty. In cheat mode the key W makes the current level count as solved.
 #pragma once
 
-#include "map/CLevelModeController.h"
+#include "map/levelmode/CLevelModeController.h"
 #include "scenes/CBaseScene.h"
 
 class CSprite;

@@ -1,7 +1,7 @@
 #include "flow/CGameControlCenter.h"
 
 #include "flow/CWorldObjectHost.h"
-#include "map/CLevelBonus.h"
+#include "map/levelmode/CLevelBonus.h"
 #include "map/CLocationList.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"

@@ -37,6 +37,7 @@ constexpr int kKeyF10 = 121;
 constexpr int kKeyF12 = 123;
 constexpr int kKeyX = 88;
 constexpr int kKeyZ = 90;
+constexpr int kKeyLevelMode = 'L'; // the menu's way into the level mode in cheat mode
 
 void NotifySceneSwitch()
 {
@@ -156,6 +157,8 @@ void CSceneManager::HandleCheatKeys()
             SelectPreviousSavePoint();
         else if (engine->Input_WasKeyPressed(kKeyX))
             SelectNextSavePoint();
+        else if (engine->Input_WasKeyPressed(kKeyLevelMode))
+            SetScene(2, false);
     }
     if (IsCheatModeOn() && engine->Input_WasKeyPressed(kKeyF10))
         g_ShowObjectStates = !g_ShowObjectStates;

@@ -1,6 +1,6 @@
 // The level-mode bonus: the table by level index (fixed first rows, then the formula, clamped
 // where 32 bits would wrap) and what a finished level adds to the current profile's score.
-#include "map/CLevelBonus.h"
+#include "map/levelmode/CLevelBonus.h"
 #include "map/CLevelList.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/SceneGlobals.h"

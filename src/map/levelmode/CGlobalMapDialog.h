@@ -13,6 +13,7 @@
 #include <vector>
 
 class CSprite;
+class TiXmlElement;
 
 class CGlobalMapDialog : public CXDialog
 {
@@ -37,6 +38,7 @@ public:
     // "coords" or a coordinate are skipped with a log line.
     bool LoadLevelPoints(const char* path);
     bool LoadLevelPointsFromText(const char* text);
+    bool ReadPoints(const TiXmlElement* root, const char* source);
     // Shows part p (clamped to 0-4; out of range gives 0): the cloud and the path toward it,
     // animated when m_Animate is set. Returns the number of points of the path.
     int StartPart(int part);

@@ -75,6 +75,9 @@ public:
 
     int GetState() const { return m_State; }
     void SetSolved(bool solved) { m_Solved = solved; }
+    // The developer's skip: the current level counts as solved and its bonus count-up starts,
+    // which leads to the level end. Nothing without a current level or outside play (state 0).
+    void SkipToSolvedEnd();
 
     bool m_Running = false;
     CBaseGui* m_LeftTimeLabel = nullptr;

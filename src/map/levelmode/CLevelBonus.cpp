@@ -1,4 +1,4 @@
-#include "map/CLevelBonus.h"
+#include "map/levelmode/CLevelBonus.h"
 
 #include "map/CLevelList.h"
 #include "profiles/CProfile.h"

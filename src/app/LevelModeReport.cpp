@@ -1,0 +1,38 @@
+#include "app/LevelModeReport.h"
+
+#include "flow/CBaseGameScene.h"
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "map/CLevelList.h"
+#include "scenes/CSceneManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+constexpr float kPeriod = 0.25f;
+
+int Shown(const char* name)
+{
+    CBaseGui* control = g_GuiManager.FindControl(0, name);
+    return control && control->visible ? 1 : 0;
+}
+} // namespace
+
+void ReportLevelMode(float dt)
+{
+    static const bool wanted = std::getenv("GAME_REPORT_LEVEL_MODE") != nullptr;
+    static float waited = kPeriod;
+    if (!wanted)
+        return;
+    waited += dt;
+    if (waited < kPeriod)
+        return;
+    waited = 0.0f;
+    auto* scene = dynamic_cast<CBaseGameScene*>(g_SceneManager.GetScene());
+    if (!scene || g_SceneManager.GetSceneType() != 2)
+        return;
+    std::fprintf(stderr, "level_mode_report level=%d state=%d map=%d end=%d help=%d\n",
+                 g_Levels.GetLevelIndex(g_Levels.m_CurrentLevel, false), scene->m_LevelController.GetState(),
+                 Shown("global_map_dialog"), Shown("exit_splash"), Shown("help_dialog"));
+}
