@@ -46,3 +46,7 @@ Canvas PaintTiegel(bool drag);      // 64 x 64 crucible, glowing while dragged
 // The notices: 64 x 64 icons of an obtained resource and of an earned achievement.
 Canvas PaintNoticeStar();
 Canvas PaintNoticeTrophy();
+// The level mode (tools/make_pictures/LevelMode.cpp).
+Canvas PaintLevelMap();       // 1024 x 768 world map with the five areas of the global map
+Canvas PaintLevelMarker();    // 64 x 64 flag on a reached area
+Canvas PaintLevelModeAtlas(); // 512 x 512 cloud, path points, bar circles and bar back

@@ -85,7 +85,12 @@ int main(int argc, char** argv)
                         // notices
                         {"notice_panel.png", [] { return PaintDialogPanel(320, 96); }, 1},
                         {"notice_star.png", PaintNoticeStar, 1},
-                        {"notice_trophy.png", PaintNoticeTrophy, 1}};
+                        {"notice_trophy.png", PaintNoticeTrophy, 1},
+                        // level mode
+                        {"level_map.jpg", PaintLevelMap, 1},
+                        {"level_marker.png", PaintLevelMarker, 1},
+                        {"levelmode.png", PaintLevelModeAtlas, 1},
+                        {"level_end_panel.png", [] { return PaintDialogPanel(640, 320); }, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
