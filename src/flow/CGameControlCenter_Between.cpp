@@ -7,6 +7,8 @@
 
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
+#include "journal/story/CComicsDialog.h"
+#include "journal/story/CDialogsDialog.h"
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/CGlobalMapLocations.h"
 #include "map/CLocationList.h"
@@ -167,6 +169,13 @@ void CGameControlCenter::ShowScreen()
             OnScreenClosed();
             return;
         }
+        // The conversation before a game starts without first fading to black.
+        if (auto* conversation = dynamic_cast<CDialogsDialog*>(dialog))
+        {
+            conversation->SetDialogPath(desc->dialog_before);
+            conversation->StartDialog(true);
+            return;
+        }
         dialog->OpenWithText(desc->dialog_before);
         return;
     }
@@ -179,6 +188,15 @@ void CGameControlCenter::ShowScreen()
             FlowLog("CGameControlCenter::ShowScreen: no comics_dialog, the comics are skipped");
             OnScreenClosed();
             return;
+        }
+        if (auto* comics = dynamic_cast<CComicsDialog*>(dialog))
+        {
+            const TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
+            static const std::vector<std::string> none;
+            const std::vector<std::string>& pages =
+                m_CurrentScreen == FLOW_STEP_COMICS ? desc->comics : block ? block->comics : none;
+            CInterface* screen = comics->GetChildInterface();
+            comics->SetPages(pages, screen ? screen->resources : nullptr);
         }
         dialog->OpenDialog();
         return;
@@ -739,6 +757,14 @@ void CGameControlCenter::OnScreenClosed()
 
 void CGameControlCenter::OnDialogsScreenClosed()
 {
+    // A conversation whose last dialog has no black blender leaves the screen clear.
+    auto* conversation = dynamic_cast<CDialogsDialog*>(FindDialog("dialog_dialogs"));
+    const bool betweenGames = m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE || m_CurrentScreen == FLOW_STEP_DIALOG_AFTER;
+    if (betweenGames && conversation && conversation->LastDialogHasNoBlackBlender())
+    {
+        ConversationEnded = true;
+        ScreenBlackAlpha = 0.0f;
+    }
     if (!ConversationEnded)
         CBlackBlender::Start(true, false, false);
     OnScreenClosed();

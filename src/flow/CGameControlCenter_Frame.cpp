@@ -6,6 +6,7 @@
 
 #include "games/CBaseGame.h"
 #include "games/hidden/hints/HintButton.h"
+#include "journal/story/CComicsDialog.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -21,6 +22,7 @@
 #include "data/TGameParams.h"
 #include "data/TLocation.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "shell/ScreenBlack.h"
 #include "shell/CSoundManager.h"
@@ -338,6 +340,27 @@ void CGameControlCenter::UpdateRunning(float dt)
         g_HintCharge = full;
 }
 
+namespace
+{
+// Opens "FinalDialog" with the game's "final_image" (from the dialog's own resources, else the
+// location's) in its child "MainImage"; nothing without the dialog or the picture name.
+void ShowFinalPicture(const TGame* desc, CResourceManager* locationResources)
+{
+    auto* dialog = dynamic_cast<CXDialog*>(FindGui("FinalDialog"));
+    if (!dialog || !desc || desc->final_image.empty())
+        return;
+    CInterface* screen = dialog->GetChildInterface();
+    CSprite* picture = screen && screen->resources ? screen->resources->ObtainSprite(desc->final_image.c_str()) : nullptr;
+    if (!picture && locationResources)
+        picture = locationResources->ObtainSprite(desc->final_image.c_str());
+    if (!picture)
+        EngineLog("CGameControlCenter::ShowFinalPicture: sprite '%s' is not declared", desc->final_image.c_str());
+    if (CBaseGui* image = dialog->FindChild("MainImage"); image && picture)
+        image->SetSprite(picture);
+    dialog->OpenDialog();
+}
+} // namespace
+
 void CGameControlCenter::BeginGameEnd()
 {
     CBaseGame* game = g_MainGame;
@@ -352,6 +375,7 @@ void CGameControlCenter::BeginGameEnd()
         profile->m_SaveLocation.m_FreePlayOpen = true;
     m_FlowState = kFlowWon;
     EngineLog("CGameControlCenter::Update game_n=%d finished", game->GetGameNumber());
+    ShowFinalPicture(desc, m_LocationResources);
 }
 
 void CGameControlCenter::UpdateWon(float dt)
@@ -384,6 +408,9 @@ void CGameControlCenter::UpdateWon(float dt)
         g_AddlyGame->Update(dt);
         g_AddlyGame->UpdateAlways(dt);
     }
+    // The final picture of the game is looked at before the flow goes on.
+    if (CBaseGui* final = FindGui("FinalDialog"); final && final->IsVisible())
+        return;
     m_WinTimer -= dt;
     if (m_WinTimer > 0.0f)
         return;
@@ -459,6 +486,11 @@ void CGameControlCenter::UpdateNextLocation(float dt)
         m_FlowState = 16;
         if (auto* comics = dynamic_cast<CXDialog*>(FindGui("comics_dialog")))
         {
+            if (auto* pages = dynamic_cast<CComicsDialog*>(comics))
+            {
+                CInterface* screen = pages->GetChildInterface();
+                pages->SetPages(block->comics_end, screen ? screen->resources : nullptr);
+            }
             comics->OpenDialog();
             return;
         }

@@ -5,11 +5,22 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/EngineRef.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace
 {
 constexpr int kBlackEvent = 0;
 constexpr int kClickEvent = 1;
 constexpr float kFadeSpeed = 300.0f;
+
+// "comics_report" lines (opened with its page count, closed) on standard error, for the
+// end-to-end tests, while GAME_REPORT_STORY is set.
+bool ReportWanted()
+{
+    static const bool wanted = std::getenv("GAME_REPORT_STORY") != nullptr;
+    return wanted;
+}
 } // namespace
 
 float* (*CComicsDialog::controllerAlpha)() = nullptr;
@@ -63,6 +74,8 @@ void CComicsDialog::OpenDialog()
     CXDialog::OpenDialog();
     m_PageTimer = 0.0f;
     SetControllerAlpha(0.0f);
+    if (ReportWanted())
+        std::fprintf(stderr, "comics_report opened pages=%d\n", m_State == kComicPlaying ? PageCount() : 0);
     const float speed = kFadeSpeed;
     // Sends "black" at once: a comic without pages closes here.
     CBlackBlender::Start(true, false, false, &speed);
@@ -109,6 +122,8 @@ void CComicsDialog::OnBlenderBlack(uintptr_t, void* listener)
         return;
     comic->CXDialog::CloseNow(1);
     comic->SetControllerAlpha(255.0f);
+    if (ReportWanted())
+        std::fprintf(stderr, "comics_report closed\n");
 }
 
 void CComicsDialog::CloseNow(int)

@@ -22,6 +22,9 @@
 #include "engine/engMotion.h"
 #include "engine/EngineRef.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace
 {
 constexpr int kBlackEvent = 0;
@@ -58,6 +61,14 @@ void Show(CBaseGui* control, bool on)
         return;
     control->SetVisible(on);
     control->SetEnabled(on);
+}
+
+// One "conversation_report" line per shown line and per end on standard error, for the
+// end-to-end tests, while GAME_REPORT_STORY is set.
+bool ReportWanted()
+{
+    static const bool wanted = std::getenv("GAME_REPORT_STORY") != nullptr;
+    return wanted;
 }
 
 uint32_t WhiteWithAlpha(int alpha)
@@ -355,6 +366,9 @@ void CDialogsDialog::ShowCurrentLine()
         return;
     }
     const TConversation& line = dialog.Conversations[static_cast<size_t>(m_LineIndex)];
+    if (ReportWanted())
+        std::fprintf(stderr, "conversation_report file=%s dialog=%d line=%d\n", m_Path.c_str(), m_DialogIndex,
+                     m_LineIndex);
     // Every line lasts its time, with or without text controls.
     m_LineTimer = static_cast<float>(line.time);
     if (!m_AllText || !m_PersText)
@@ -710,6 +724,8 @@ void CDialogsDialog::EndConversation(int result)
     m_Resources.reset();
     StopChannels();
     ConversationEnded = true;
+    if (ReportWanted())
+        std::fprintf(stderr, "conversation_report file=%s ended\n", m_Path.c_str());
 }
 
 void CDialogsDialog::StopChannels()
