@@ -20,6 +20,7 @@ class CControl;
 class CFrameControl;
 class CResourceManager;
 class CSprite;
+class TiXmlDocument;
 class TiXmlElement;
 
 class CMapLevels : public CXDialog, public CBlackBlender
@@ -72,7 +73,8 @@ public:
     std::string GetTaskText(int game, int task) const;
     // The text of the first element of that game in the location's Levels; null when none.
     const std::wstring* GetGameText(const std::string& location, int game) const;
-    // The game (or its "parallel_game") is in the current sub-location's opened games.
+    // The game (or its "parallel_game") has been played in the current sub-location: it is
+    // among the record's finished games or has a stored state.
     bool IsGameOpen(int game) const;
     // Sets the game a hint points at (-1 none).
     void SetHintTarget(int game) { hintTarget = game; }
@@ -116,8 +118,19 @@ public:
     int hintEmitter = -1;
     int runningGame = -1;
     CBaseGui* locationTextBox = nullptr;
+    // Managers replaced by a later "resources" element of the same file: the sprites taken
+    // from them stay valid until the tables are cleared.
+    std::vector<CResourceManager*> retiredResources;
 
 private:
+    bool LoadMapDocument(const TiXmlDocument& document, const char* sourceName);
+    static void FreeTable(LevelTable& table);
+    // The game the map shows as running: for a sub-game the sub-location's current game.
+    int RunningGameForMap() const;
+    // The task lines of the hovered game's popup and their measured heights.
+    std::vector<std::pair<std::wstring, float>> taskLines;
+    // How deep frames nest while the file is read; deeper children are left out.
+    int readDepth = 0;
     void PlayPressSound() const;
     void RefreshCheckBoxes();
     void OnGameClicked(CControl* element);
