@@ -1,6 +1,7 @@
 #include "app/UpperControlClasses.h"
 
 #include "app/CInventoryGameLink.h"
+#include "app/CMapLevelsGameLink.h"
 #include "app/CTutorialHostLink.h"
 #include "flow/CAuthorizeScene.h"
 
@@ -30,6 +31,8 @@
 #include "hud/pets/CBuyPetsDialog.h"
 #include "hud/pets/CPetsDialog.h"
 #include "hud/toolbar/CToolbarPanel.h"
+// level map
+#include "map/levels/CMapLevels.h"
 // level mode
 #include "map/levelmode/CGlobalMapDialog.h"
 #include "map/levelmode/CLevelEndDialog.h"
@@ -69,6 +72,8 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CPetObtainDialog", -1, []() -> CBaseGui* { return new CPetObtainDialog(); }},
     {"CResourceObtainDialog", -1, []() -> CBaseGui* { return new CResourceObtainDialog(); }},
     {"CPromtDialog", -1, []() -> CBaseGui* { return new CPromtDialog(); }},
+    // level map
+    {"CMapLevels", -1, []() -> CBaseGui* { return new CMapLevels(); }},
     // level mode
     {"CGlobalMapDialog", -1, []() -> CBaseGui* { return new CGlobalMapDialog(); }},
     {"CLevelEndDialog", -1, []() -> CBaseGui* { return new CLevelEndDialog(); }},
@@ -85,6 +90,7 @@ void InstallUpperControlClasses()
     SetUpperControlClasses(UpperControlClasses, UpperControlClassCount);
     CInventoryGameLink::Install();
     CTutorialHostLink::Install();
+    CMapLevelsGameLink::Install();
     CAchievementsDialog::SetMenuUnlock([] { LockMenuButtons(false); });
 }
 
@@ -93,5 +99,6 @@ void UninstallUpperControlClasses()
     SetUpperControlClasses(nullptr, 0);
     CInventoryGameLink::Uninstall();
     CTutorialHostLink::Uninstall();
+    CMapLevelsGameLink::Uninstall();
     CAchievementsDialog::SetMenuUnlock(nullptr);
 }

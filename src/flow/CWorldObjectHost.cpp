@@ -5,6 +5,7 @@
 #include "games/hidden/CFindObject.h"
 #include "hud/notices/CNotificationQueue.h"
 #include "hud/notices/CUniversalAchievementDialog.h"
+#include "map/levels/GameTasks.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
@@ -198,4 +199,14 @@ bool CWorldObjectHost::IsUniversalNotificationItem(const std::string& name)
 void CWorldObjectHost::PostUniversalNotification(int kind, const std::string& name)
 {
     g_NotificationQueue.PostUniversal(name, kind);
+}
+
+void CWorldObjectHost::AddGameTask(const std::string& text)
+{
+    ::AddGameTask(text);
+}
+
+void CWorldObjectHost::DeleteGameTask(const std::string& text)
+{
+    ::DeleteGameTask(text);
 }

@@ -55,6 +55,10 @@ public:
     bool IsUniversalNotificationItem(const std::string& name) override;
     void PostUniversalNotification(int kind, const std::string& name) override;
 
+    // The game tasks of the current profile.
+    void AddGameTask(const std::string& text) override;
+    void DeleteGameTask(const std::string& text) override;
+
 private:
     CGameControlCenter& m_Controller;
 };
