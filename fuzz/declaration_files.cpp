@@ -19,6 +19,9 @@
 #include "hud/notices/CUniversalAchievementDialog.h"
 #include "hud/dialogs/CGameShopDialog.h"
 #include "hud/pets/CPetsDialog.h"
+#include "map/levels/CControl.h"
+#include "map/levels/CFrameControl.h"
+#include "map/levels/CMapLevels.h"
 
 #include <fstream>
 #include <iterator>
@@ -160,6 +163,37 @@ const TLoader kLoaders[] = {
          pets.ScrollInventoryRight();
          pets.ScrollInventoryLeft();
          pets.FindPetUnderMouse(10.0f, 10.0f);
+     }},
+    // level map: the map file of the level map, every Level refreshed with its frames opened
+    // and closed, the texts and tasks looked up (no profile: nothing is open or stored).
+    {"Data/Gui/Hiding/LevelMapData.xml",
+     [](const char* path) {
+         CMapLevels map;
+         map.LoadMapFile(path);
+         for (auto& [location, table] : map.levels)
+         {
+             map.currentLevels = &table;
+             for (auto& [index, list] : table)
+             {
+                 map.currentLevel = index;
+                 map.GetGameText(location, index);
+                 map.SelectLevel();
+                 for (CControl* element : list)
+                     if (element->type == CControl::kFrame)
+                     {
+                         auto* frame = static_cast<CFrameControl*>(element);
+                         frame->Open();
+                         frame->Update(0.1f);
+                         map.openFrames.push_back(frame);
+                         map.RefreshControls(frame->children);
+                     }
+                 map.CloseFrames(false);
+                 map.openFrames.clear();
+             }
+         }
+         map.currentLevels = nullptr;
+         map.GetTaskText(0, 0);
+         map.ReleaseResources();
      }},
 };
 } // namespace

@@ -50,3 +50,9 @@ Canvas PaintNoticeTrophy();
 Canvas PaintLevelMap();       // 1024 x 768 world map with the five areas of the global map
 Canvas PaintLevelMarker();    // 64 x 64 flag on a reached area
 Canvas PaintLevelModeAtlas(); // 512 x 512 cloud, path points, bar circles and bar back
+// The level map (tools/make_pictures/LevelMap.cpp).
+Canvas PaintLevelsPanel();     // 800 x 560 parchment chart of the harbour with its coast and paths
+Canvas PaintLevelsNodes();     // 960 x 96: the ten looks of a game's marker
+Canvas PaintLevelsArrows();    // 384 x 64: right arrow locked, open, hovered; the same leftwards
+Canvas PaintLevelsWarehouse(); // 384 x 352: the warehouse's three looks, its inside, the close button
+Canvas PaintLevelsPopup();     // 256 x 208: the popup's top, middle and bottom; four game pictures

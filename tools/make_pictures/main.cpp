@@ -90,7 +90,13 @@ int main(int argc, char** argv)
                         {"level_map.jpg", PaintLevelMap, 1},
                         {"level_marker.png", PaintLevelMarker, 1},
                         {"levelmode.png", PaintLevelModeAtlas, 1},
-                        {"level_end_panel.png", [] { return PaintDialogPanel(640, 320); }, 1}};
+                        {"level_end_panel.png", [] { return PaintDialogPanel(640, 320); }, 1},
+                        // level map
+                        {"levels_panel.png", PaintLevelsPanel, 1},
+                        {"levels_nodes.png", PaintLevelsNodes, 1},
+                        {"levels_arrows.png", PaintLevelsArrows, 1},
+                        {"levels_warehouse.png", PaintLevelsWarehouse, 1},
+                        {"levels_popup.png", PaintLevelsPopup, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
