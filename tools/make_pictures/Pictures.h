@@ -56,3 +56,7 @@ Canvas PaintLevelsNodes();     // 960 x 96: the ten looks of a game's marker
 Canvas PaintLevelsArrows();    // 384 x 64: right arrow locked, open, hovered; the same leftwards
 Canvas PaintLevelsWarehouse(); // 384 x 352: the warehouse's three looks, its inside, the close button
 Canvas PaintLevelsPopup();     // 256 x 208: the popup's top, middle and bottom; four game pictures
+// The map between games (tools/make_pictures/Map.cpp).
+Canvas PaintMapQuay();   // 1024 x 768 chart of the quay room
+Canvas PaintMapBay();    // 1024 x 768 chart of the bay room
+Canvas PaintMapPlaces(); // 384 x 128: place looks open, hovered, closed

@@ -96,7 +96,11 @@ int main(int argc, char** argv)
                         {"levels_nodes.png", PaintLevelsNodes, 1},
                         {"levels_arrows.png", PaintLevelsArrows, 1},
                         {"levels_warehouse.png", PaintLevelsWarehouse, 1},
-                        {"levels_popup.png", PaintLevelsPopup, 1}};
+                        {"levels_popup.png", PaintLevelsPopup, 1},
+                        // map between games
+                        {"map_quay.jpg", PaintMapQuay, 1},
+                        {"map_bay.jpg", PaintMapBay, 1},
+                        {"map_places.png", PaintMapPlaces, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
