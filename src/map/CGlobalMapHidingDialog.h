@@ -20,6 +20,7 @@
 
 class CLayeredMovie;
 class CResourceManager;
+class CSprite;
 struct TGlobalMapSub;
 struct TStateGlobalSub;
 
@@ -91,6 +92,8 @@ protected:
     // Step 8: a press on an open place.
     void UpdatePlacePress(float x, float y, bool held);
     void DrawBlackOverlay();
+    // The chart control shows the sprite alone (nothing for null).
+    static void ShowOnBackground(CBaseGui* background, CSprite* sprite);
     // One "map_report" line of the room's places on standard error while GAME_REPORT_MAP is set.
     static void ReportRoom();
     // A press on an open place that is neither match-3 nor finished nor hidden: here the

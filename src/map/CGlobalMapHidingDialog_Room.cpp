@@ -23,6 +23,7 @@
 #include "shell/TextConversion.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <cstdlib>
 #include <string>
 
@@ -33,6 +34,37 @@ constexpr int kFlowLeaving = 3;
 void ObtainLook(TStateGlobalSub& look, CResourceManager* resources)
 {
     look.runtimeSprite = look.sprite.empty() ? nullptr : resources->ObtainSprite(look.sprite.c_str());
+}
+
+// Reads `path` with root `rootName` into *record; the items of each list in `lists` that are
+// not `itemTag` elements are logged and left out. False when the file cannot be read or has
+// another root.
+template <class T>
+bool LoadListsFile(const char* path, const char* rootName, std::initializer_list<const char*> lists,
+                   const char* itemTag, T* record)
+{
+    TiXmlDocument doc;
+    if (!LoadXmlDocument(path, &doc) || !CheckedRoot(doc, rootName))
+        return false;
+    TiXmlElement* root = doc.RootElement();
+    for (const char* listName : lists)
+    {
+        TiXmlElement* list = root->FirstChildElement(listName);
+        if (!list)
+            continue;
+        for (TiXmlElement* item = list->FirstChildElement(); item;)
+        {
+            TiXmlElement* next = item->NextSiblingElement();
+            if (std::string(item->Value()) != itemTag)
+            {
+                EngineLog("%s: the element <%s> in %s is not a <%s>; it is left out", path, item->Value(), listName,
+                          itemTag);
+                list->RemoveChild(item);
+            }
+            item = next;
+        }
+    }
+    return LoadValueFromElement(root, record);
 }
 
 bool TargetRoomOpen(const TGlobalRoomDesc& rooms, int room, const TLocation& location)
@@ -55,7 +87,7 @@ bool CGlobalMapHidingDialog::LoadGlobalMapDesc(const char* path)
     if (!path)
         return false;
     TGlobalMapAdvanced read;
-    if (!LoadRecordFile(path, "Global_Map_Desc", &read))
+    if (!LoadListsFile(path, "Global_Map_Desc", {"BackGrounds", "Arrow_Pos", "Level_Text", "Movies"}, "element", &read))
     {
         EngineLog("CGlobalMapHidingDialog::LoadGlobalMapDesc: cannot read %s; the map has no level decorations", path);
         return false;
@@ -70,7 +102,7 @@ bool CGlobalMapHidingDialog::LoadLevelSprites(const char* path, CResourceManager
     if (!path || !*path || !resources)
         return false;
     TMapLevelSprites read;
-    if (!LoadRecordFile(path, "map_level_sprites", &read))
+    if (!LoadListsFile(path, "map_level_sprites", {"map_level_sprites_array"}, "level_sprite", &read))
     {
         EngineLog("CGlobalMapHidingDialog::LoadLevelSprites: cannot read %s; the map shows no level sprites", path);
         return false;
@@ -122,9 +154,7 @@ void CGlobalMapHidingDialog::LoadMapRoom(const TLocation& location, CResourceMan
     CBaseGui* background = FindDescendantByName("MainBackGround");
     if (!background)
         return;
-    background->ReleaseResources();
-    if (CSprite* sprite = GetMapBackgroundSprite())
-        background->SetSprite(sprite);
+    ShowOnBackground(background, GetMapBackgroundSprite());
     if (m_Movie)
         g_MovieManager.ReleaseMovie(m_Movie);
     m_Movie = nullptr;
@@ -181,6 +211,14 @@ void CGlobalMapHidingDialog::ReportRoom()
                 (!place.runtimeShown ? "hidden" : place.runtimeOpen ? "open" : "closed");
     }
     std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void CGlobalMapHidingDialog::ShowOnBackground(CBaseGui* background, CSprite* sprite)
+{
+    // Only the tracks go: the control's own release would also take it off the screen.
+    background->ClearAnimations();
+    if (sprite && background->AddAnimation(TAnimFrame(*sprite), nullptr) > 0)
+        background->SelectTrack(0);
 }
 
 TGlobalMapSub* CGlobalMapHidingDialog::FindPlaceAt(float x, float y)

@@ -67,9 +67,7 @@ void CGlobalMapLocations::LoadLocationsMap(const TGlobalMapDesc& room, CResource
     CBaseGui* background = FindDescendantByName("MainBackGround");
     if (!background)
         return;
-    background->ReleaseResources();
-    if (g_GlobalMapRoom.runtimeBackSprite)
-        background->SetSprite(g_GlobalMapRoom.runtimeBackSprite);
+    ShowOnBackground(background, g_GlobalMapRoom.runtimeBackSprite);
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     if (!profile)
         return;

@@ -1,0 +1,413 @@
+// The map between games on a small screen 2: the rooms of a location with places that the
+// sub-location rules open, close or hide, the transitions between rooms, the hit boxes, and
+// the presses and releases of the left button that start a place or change rooms; the
+// level-dependent captions and the files the map reads, whole, broken or missing.
+#include "app/UpperControlClasses.h"
+#include "data/TGlobalMapSub.h"
+#include "data/TLocation.h"
+#include "engine/Engine_Impl.h"
+#include "gui/CGuiManager.h"
+#include "map/CGlobalMapHidingDialog.h"
+#include "map/GlobalMapRoom.h"
+#include "map/SubLocationRules.h"
+#include "platform/NullGfxDevice.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "scenes/SceneGlobals.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CResourceManager.h"
+
+#include "gui/GuiFrameDriver.h"
+#include "support/ProfileSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A place of sub-location n with a 100 x 80 box at (x, y); its looks use the test's sprite.
+TGlobalMapSub Place(int n, float x, float y)
+{
+    TGlobalMapSub place;
+    place.n = n;
+    place.position = engVector(x, y);
+    place.rect.right = 100;
+    place.rect.bottom = 80;
+    place.state_general.sprite = "spt_place";
+    place.state_over.sprite = "spt_place_over";
+    place.state_inactive.sprite = "spt_place_closed";
+    return place;
+}
+
+TTransitionGlobalMap Way(float x, float y, int room)
+{
+    TTransitionGlobalMap way;
+    way.position = engVector(x, y);
+    way.click_radius = 40.0f;
+    way.dst_room = room;
+    return way;
+}
+
+TSubLocation Sub(int n, std::vector<std::string> rules = {})
+{
+    TSubLocation sub;
+    sub.n = n;
+    sub.enable_work_dependes = std::move(rules);
+    TGame game;
+    game.n = 0;
+    sub.Games.push_back(game);
+    return sub;
+}
+
+class GlobalMapPanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sandbox.Enter("map_panel");
+        driver = std::make_unique<GuiFrameDriver>(g_GuiManager);
+        driver->Engine().Gfx_SetDevice(&device);
+        InstallUpperControlClasses();
+        g_GameParams.global_map = true;
+        const std::string res = sandbox.folder.Write(
+            "map.res", "Texture \"tex_map\" { filename = \"Data/Textures/menu_back.jpg\" }\n"
+                       "Sprite \"spt_place\" { texture = \"tex_map\" rect = 0, 0, 100, 80 hotspot = 10, 20 }\n"
+                       "Sprite \"spt_place_over\" { texture = \"tex_map\" rect = 0, 0, 100, 80 }\n"
+                       "Sprite \"spt_place_closed\" { texture = \"tex_map\" rect = 0, 0, 100, 80 }\n"
+                       "Sprite \"spt_room\" { texture = \"tex_map\" rect = 0, 0, 1024, 768 }\n");
+        resources = std::make_unique<CResourceManager>(res.c_str());
+        // Sub-location 1 open, 2 closed until sub-location 1 is past level 1, 3 hidden below
+        // emotion 80 (the player has 70).
+        location.TechName = "Test";
+        location.Location = {Sub(0), Sub(1), Sub(2, {"game:1|1"}), Sub(3, {"min_emotion:80"})};
+        TPlayerBlockDesc block;
+        block.Name = "test";
+        TGlobalMapDesc first;
+        first.back_sprite = "spt_room";
+        first.map_desc = "First";
+        first.location = {Place(1, 100, 100), Place(2, 300, 100), Place(3, 500, 100)};
+        first.transitions = {Way(800, 600, 1), Way(100, 600, 2)};
+        TGlobalMapDesc second;
+        second.location = {Place(0, 100, 300), Place(1, 400, 300)};
+        second.transitions = {Way(100, 600, 0)};
+        TGlobalMapDesc empty;
+        block.room.Rooms = {first, second, empty};
+        location.Players_Desc_Blocks = {block};
+        g_CurrentLocation = location;
+    }
+    void TearDown() override
+    {
+        g_EventDispatcher.RemoveListener(this);
+        g_GuiManager.ReleaseCurrentScreen();
+        g_GuiManager.currentScreen = -1;
+        g_ModalDialogs.clear();
+        UninstallUpperControlClasses();
+        ResetGlobalMapRoom();
+        g_SubLocationDependencies.clear();
+        g_CurrentLocation = TLocation();
+        g_DebugOpenAllPlaces = false;
+        resources.reset();
+        driver.reset();
+        sandbox.Leave();
+    }
+    // Screen 2 with the panel under its GUI name; its child screen holds the chart.
+    CGlobalMapHidingDialog* Load()
+    {
+        const std::string head = "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" +
+                                 sandbox.folder.Write("none.res", "; nothing\n") + "</Resources>\n<pos x=\"0\" y=\"0\"/>\n";
+        const std::string inner = sandbox.folder.Write(
+            "inner.xml", head + "<ctrls><ctrl><type>BackGround</type><name>MainBackGround</name><id>1</id>"
+                                "<pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/></ctrl></ctrls></gui>\n");
+        const std::string layout = sandbox.folder.Write(
+            "screen.xml", head + "<ctrls><ctrl><class_name>CGlobalMapHidingDialog</class_name><type>Dialog</type>"
+                                 "<name>global_map_dialog</name><pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/>"
+                                 "<visible>0</visible><enable>0</enable><fade_to_blackscreen>0</fade_to_blackscreen>"
+                                 "<ext_path>" + inner + "</ext_path></ctrl></ctrls></gui>\n");
+        g_GuiManager.currentScreen = 2;
+        EXPECT_TRUE(g_GuiManager.LoadInterfaceFile(2, layout.c_str()));
+        auto* panel = dynamic_cast<CGlobalMapHidingDialog*>(g_GuiManager.FindControl(2, "global_map_dialog"));
+        if (panel)
+        {
+            const uintptr_t source = reinterpret_cast<uintptr_t>(static_cast<CBaseGui*>(panel));
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 8, source, this, &OnClosedTrue, false);
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 9, source, this, &OnClosedFalse, false);
+        }
+        return panel;
+    }
+    CGlobalMapHidingDialog* Open()
+    {
+        CGlobalMapHidingDialog* panel = Load();
+        if (!panel)
+            return nullptr;
+        panel->SetMapLocation(location);
+        panel->LoadMapRoom(location, resources.get());
+        panel->OpenDialog();
+        driver->Frames(30);
+        return panel;
+    }
+    static void OnClosedTrue(uintptr_t, void* listener) { static_cast<GlobalMapPanelTest*>(listener)->closes.push_back(1); }
+    static void OnClosedFalse(uintptr_t, void* listener) { static_cast<GlobalMapPanelTest*>(listener)->closes.push_back(0); }
+    TSaveLocation& Save() { return sandbox.ann->m_SaveLocation; }
+    TGlobalMapSub& PlaceOf(int n)
+    {
+        for (TGlobalMapSub& place : g_GlobalMapRoom.location)
+            if (place.n == n)
+                return place;
+        ADD_FAILURE() << "no place " << n;
+        static TGlobalMapSub none;
+        return none;
+    }
+    // The fade to black and the close behind it.
+    void Settle() { driver->Frames(120); }
+
+    ProfileSandbox sandbox;
+    NullGfxDevice device;
+    std::unique_ptr<GuiFrameDriver> driver;
+    std::unique_ptr<CResourceManager> resources;
+    TLocation location;
+    std::vector<int> closes;
+};
+
+TEST_F(GlobalMapPanelTest, PlacesAreOpenClosedOrHiddenByTheRulesAndTransitionsByTheirTargetRoom)
+{
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(g_GlobalMapRoomIndex, 0);
+    struct
+    {
+        int n;
+        bool open;
+        bool shown;
+    } const expected[] = {{1, true, true}, {2, false, true}, {3, false, false}};
+    for (const auto& e : expected)
+    {
+        SCOPED_TRACE(e.n);
+        EXPECT_EQ(PlaceOf(e.n).runtimeOpen, e.open);
+        EXPECT_EQ(PlaceOf(e.n).runtimeShown, e.shown);
+    }
+    EXPECT_NE(PlaceOf(1).state_general.runtimeSprite, nullptr);
+    // The chart shows the room's background and stays on its screen.
+    CGlobalMapHidingDialog* shown = dynamic_cast<CGlobalMapHidingDialog*>(g_GuiManager.FindControl(2, "global_map_dialog"));
+    CBaseGui* chart = shown->FindDescendantByName("MainBackGround");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NE(chart->GetCurrentSprite(), nullptr);
+    EXPECT_EQ(chart->GetAlpha(), 255);
+    EXPECT_EQ(g_GuiManager.FindControlByUniqueId(chart->uniqueId), chart);
+    ASSERT_EQ(g_GlobalMapRoom.transitions.size(), 2u);
+    EXPECT_TRUE(g_GlobalMapRoom.transitions[0].runtimeFlag) << "every place of room 1 is open";
+    EXPECT_TRUE(g_GlobalMapRoom.transitions[1].runtimeFlag) << "room 2 has no places";
+
+    // Sub-location 1 past level 1 opens 2; the hidden place stays hidden.
+    Save().m_SubLocations[1].m_CurrentLevel[0] = 2;
+    CGlobalMapHidingDialog* panel = dynamic_cast<CGlobalMapHidingDialog*>(g_GuiManager.FindControl(2, "global_map_dialog"));
+    panel->LoadMapRoom(location, resources.get());
+    EXPECT_TRUE(PlaceOf(2).runtimeOpen);
+    EXPECT_FALSE(PlaceOf(3).runtimeShown);
+
+    // From room 1 the way back is closed while room 0 holds a closed or hidden place.
+    Save().GetInventory(0).m_ValueC = 1;
+    panel->LoadMapRoom(location, resources.get());
+    ASSERT_EQ(g_GlobalMapRoom.transitions.size(), 1u);
+    EXPECT_FALSE(g_GlobalMapRoom.transitions[0].runtimeFlag);
+}
+
+TEST_F(GlobalMapPanelTest, ARoomIndexPastTheEndOrAPlayerWithoutRoomsFallsBack)
+{
+    CGlobalMapHidingDialog* panel = Load();
+    ASSERT_TRUE(panel);
+    Save().GetInventory(0).m_ValueC = 5;
+    panel->LoadMapRoom(location, resources.get());
+    EXPECT_EQ(g_GlobalMapRoomIndex, 0);
+    EXPECT_EQ(g_GlobalMapRoom.map_desc, "First");
+    EXPECT_EQ(Save().GetInventory(0).m_ValueC, 5) << "the saved index is kept";
+
+    TLocation roomless = location;
+    roomless.Players_Desc_Blocks[0].room.Rooms.clear();
+    panel->LoadMapRoom(roomless, resources.get());
+    EXPECT_TRUE(g_GlobalMapRoom.location.empty());
+    EXPECT_NE(sandbox.Log().find("has no rooms"), std::string::npos);
+    TLocation blockless = location;
+    blockless.Players_Desc_Blocks.clear();
+    panel->LoadMapRoom(blockless, resources.get());
+    EXPECT_TRUE(g_GlobalMapRoom.location.empty());
+}
+
+TEST_F(GlobalMapPanelTest, HitBoxesIncludeTheirEdgesFromTheSpriteAnchor)
+{
+    ASSERT_TRUE(Open());
+    // Place 1 at (100, 100), anchor (10, 20): box x 90..190, y 80..160.
+    struct
+    {
+        float x, y;
+        int place; // -1 none
+    } const points[] = {{90, 80, 1}, {190, 160, 1}, {190, 80, 1}, {89.5f, 100, -1},
+                        {190.5f, 100, -1}, {120, 160.5f, -1}, {140, 79.5f, -1}};
+    for (const auto& p : points)
+    {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        const TGlobalMapSub* found = CGlobalMapHidingDialog::FindPlaceAt(p.x, p.y);
+        EXPECT_EQ(found ? found->n : -1, p.place);
+    }
+    // Without a sprite the box starts at the position; overlapping places go to the first.
+    g_GlobalMapRoom.location.push_back(Place(7, 95, 95));
+    g_GlobalMapRoom.location.back().state_general.runtimeSprite = nullptr;
+    EXPECT_EQ(CGlobalMapHidingDialog::FindPlaceAt(150, 150)->n, 1);
+    EXPECT_EQ(CGlobalMapHidingDialog::FindPlaceAt(195, 175)->n, 7);
+}
+
+TEST_F(GlobalMapPanelTest, OnlyThePressEdgeOnAnOpenPlaceStartsItAndClosesWithTrue)
+{
+    CGlobalMapHidingDialog* panel = Open();
+    ASSERT_TRUE(panel);
+    // Held elsewhere and moved over the open place: no press.
+    driver->MoveMouse(700, 400);
+    driver->ButtonDown();
+    driver->Frame();
+    driver->MoveMouse(140, 120);
+    driver->Frames(3);
+    driver->ButtonUp();
+    driver->Frame();
+    EXPECT_EQ(panel->GetPendingPlace(), -1);
+    // A press on the closed and on the hidden place: nothing.
+    driver->Click(340, 120);
+    driver->Click(540, 120);
+    Settle();
+    EXPECT_TRUE(closes.empty());
+    EXPECT_EQ(panel->GetPendingPlace(), -1);
+    // The press on the open place.
+    driver->MoveMouse(140, 120);
+    driver->ButtonDown();
+    driver->Frame();
+    EXPECT_EQ(panel->GetPendingPlace(), 1);
+    EXPECT_EQ(Save().GetInventory(0).m_ValueA, 1) << "the place is the player's sub-location";
+    driver->ButtonUp();
+    Settle();
+    EXPECT_EQ(closes, std::vector<int>{1});
+    EXPECT_EQ(panel->GetPendingStartGame(), -1);
+    EXPECT_FALSE(panel->IsVisible());
+}
+
+TEST_F(GlobalMapPanelTest, AMatchThreePressNamesItsStartGameAndGivesItBackToTheRecord)
+{
+    location.Players_Desc_Blocks[0].room.Rooms[0].location[1].is_match3 = true;
+    location.Players_Desc_Blocks[0].room.Rooms[0].location[1].sub_location = 2;
+    location.Players_Desc_Blocks[0].room.Rooms[0].location[1].start_game = 4;
+    TSaveSubLocation& record = Save().m_SubLocations[2];
+    record.m_GameStates[2] = "<state/>"; // saved game text for (2, place n 2): open despite the rule
+    record.m_NumberSet = {4, 5};
+    record.m_NumberSetB = {4};
+    CGlobalMapHidingDialog* panel = Open();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(PlaceOf(2).runtimeOpen);
+    ASSERT_TRUE(PlaceOf(2).runtimePlayed);
+    driver->Click(340, 120);
+    EXPECT_EQ(Save().m_SubLocations[2].m_NumberSet, std::set<int32_t>{5});
+    EXPECT_TRUE(Save().m_SubLocations[2].m_NumberSetB.empty());
+    Settle();
+    EXPECT_EQ(closes, std::vector<int>{1});
+    EXPECT_EQ(panel->GetPendingStartGame(), 4);
+}
+
+TEST_F(GlobalMapPanelTest, OnlyAReleaseInsideAnEnabledCircleChangesRooms)
+{
+    CGlobalMapHidingDialog* panel = Open();
+    ASSERT_TRUE(panel);
+    // Pressed inside the circle and held: nothing yet.
+    driver->MoveMouse(810, 610);
+    driver->ButtonDown();
+    driver->Frames(3);
+    EXPECT_EQ(g_GlobalMapRoomIndex, 0);
+    // Released outside: nothing.
+    driver->MoveMouse(900, 700);
+    driver->ButtonUp();
+    driver->Frame();
+    EXPECT_EQ(g_GlobalMapRoomIndex, 0);
+    // Released inside (radius 40, the circle's edge is outside).
+    driver->MoveMouse(840, 600);
+    driver->Click(840, 600);
+    EXPECT_EQ(g_GlobalMapRoomIndex, 0);
+    driver->Click(830, 610);
+    EXPECT_EQ(g_GlobalMapRoomIndex, 1);
+    EXPECT_EQ(Save().GetInventory(0).m_ValueC, 1);
+    ASSERT_EQ(g_GlobalMapRoom.location.size(), 2u);
+    EXPECT_EQ(g_GlobalMapRoom.location[0].n, 0);
+    // The way back is disabled (room 0 holds a closed place): its release does nothing.
+    driver->Click(100, 600);
+    EXPECT_EQ(g_GlobalMapRoomIndex, 1);
+    EXPECT_TRUE(closes.empty());
+    EXPECT_TRUE(panel->IsVisible());
+}
+
+TEST_F(GlobalMapPanelTest, OpenAllToggleOpensEveryPlaceOfTheRoom)
+{
+    ASSERT_TRUE(Open());
+    g_DebugOpenAllPlaces = true;
+    driver->Frame();
+    for (const TGlobalMapSub& place : g_GlobalMapRoom.location)
+        EXPECT_TRUE(place.runtimeOpen) << place.n;
+}
+
+TEST_F(GlobalMapPanelTest, LevelCaptionsFollowTheCurrentLevelOfTheCurrentSubLocation)
+{
+    const std::string file = sandbox.folder.Write(
+        "levels.xml", "<Global_Map_Desc><Level_Text size=\"2\">"
+                      "<element><min_level>0</min_level><max_level>2</max_level><text>low</text></element>"
+                      "<element><min_level>3</min_level><max_level>9</max_level><text>high</text></element>"
+                      "</Level_Text><Arrow_Pos size=\"1\"><element><min_level>5</min_level><max_level>5</max_level>"
+                      "<pos x=\"7\" y=\"8\"/></element></Arrow_Pos></Global_Map_Desc>");
+    ASSERT_TRUE(CGlobalMapHidingDialog::LoadGlobalMapDesc(file.c_str()));
+    Save().m_CurrentSubLocation = 1;
+    EXPECT_EQ(GetMapLevelText(), L"low") << "no record: the first element";
+    Save().m_SubLocations[1].m_CurrentLevel[0] = 3;
+    EXPECT_EQ(GetMapLevelText(), L"high");
+    EXPECT_EQ(GetMapArrowPos().x, -1000.0f) << "no range holds level 3";
+    Save().m_SubLocations[1].m_CurrentLevel[0] = 10;
+    EXPECT_EQ(GetMapLevelText(), L"");
+}
+
+TEST_F(GlobalMapPanelTest, BrokenOrMissingFilesLeaveTheMapWithoutThemAndSayWhy)
+{
+    const struct
+    {
+        const char* name;
+        const char* text; // null: no file
+    } files[] = {{"missing.xml", nullptr},
+                 {"broken.xml", "<Global_Map_Desc><Level_Text size=\"1\"><element>"},
+                 {"other_root.xml", "<map_level_sprites/>"}};
+    for (const auto& f : files)
+    {
+        SCOPED_TRACE(f.name);
+        const std::string path = f.text ? sandbox.folder.Write(f.name, f.text) : sandbox.folder.File(f.name);
+        EXPECT_FALSE(CGlobalMapHidingDialog::LoadGlobalMapDesc(path.c_str()));
+        EXPECT_TRUE(g_GlobalMapAdvanced.Level_Text.empty());
+        EXPECT_NE(sandbox.Log().find(std::string("cannot read ") + path), std::string::npos);
+    }
+    // Level sprites: undeclared names are logged and drawn as nothing; bad numbers read as 0.
+    CGlobalMapHidingDialog* panel = Load();
+    ASSERT_TRUE(panel);
+    const std::string sprites = sandbox.folder.Write(
+        "sprites.xml", "<map_level_sprites><map_level_sprites_array size=\"2\">"
+                       "<level_sprite><spt_name>spt_place</spt_name><coord x=\"abc\" y=\"5\"/></level_sprite>"
+                       "<level_sprite><spt_name>spt_nowhere</spt_name></level_sprite>"
+                       "<odd_element/></map_level_sprites_array></map_level_sprites>");
+    EXPECT_TRUE(panel->LoadLevelSprites(sprites.c_str(), resources.get()));
+    ASSERT_EQ(panel->GetLevelSprites().map_level_sprites_array.size(), 2u);
+    EXPECT_NE(panel->GetLevelSprites().map_level_sprites_array[0].runtimeSprite, nullptr);
+    EXPECT_EQ(panel->GetLevelSprites().map_level_sprites_array[1].runtimeSprite, nullptr);
+    EXPECT_NE(sandbox.Log().find("spt_nowhere"), std::string::npos);
+    EXPECT_NE(sandbox.Log().find("the element <odd_element> in map_level_sprites_array is not a <level_sprite>"),
+              std::string::npos);
+    EXPECT_FALSE(panel->LoadLevelSprites(sandbox.folder.Write("bad.xml", "<<<").c_str(), resources.get()));
+    EXPECT_TRUE(panel->GetLevelSprites().map_level_sprites_array.empty());
+    // A room description with unknown sprites still loads and draws without them.
+    location.Players_Desc_Blocks[0].room.Rooms[0].location[0].state_general.sprite = "spt_unknown";
+    panel->LoadMapRoom(location, resources.get());
+    panel->OpenDialog();
+    driver->Frames(5);
+    EXPECT_EQ(PlaceOf(1).state_general.runtimeSprite, nullptr);
+    EXPECT_TRUE(PlaceOf(1).runtimeOpen);
+}
+} // namespace
