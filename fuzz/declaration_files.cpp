@@ -22,6 +22,7 @@
 #include "map/levels/CControl.h"
 #include "map/levels/CFrameControl.h"
 #include "map/levels/CMapLevels.h"
+#include "journal/story/CDialogsDialog.h"
 
 #include <fstream>
 #include <iterator>
@@ -194,6 +195,19 @@ const TLoader kLoaders[] = {
          map.currentLevels = nullptr;
          map.GetTaskText(0, 0);
          map.ReleaseResources();
+     }},
+    // story: a conversation file played line by line through a few frames, skips and the close.
+    {"Data/Scripts/Dialogs/fuzz_talk.xml",
+     [](const char* path) {
+         CDialogsDialog dialog;
+         dialog.SetDialogPath(path);
+         dialog.StartDialog(true);
+         for (int frame = 0; frame < 12; ++frame)
+         {
+             dialog.UpdateInput(0.7f);
+             dialog.RenderElements();
+         }
+         dialog.CloseNow(1);
      }},
 };
 } // namespace

@@ -15,6 +15,7 @@
 #include "profiles/ActionLog.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "gui/CGuiManager.h"
 #include "data/FlowNames.h"
 #include "data/TGameParams.h"
 #include "data/TLocation.h"
@@ -358,6 +359,14 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
             card->SetTitle(desc->title_game);
             card->SetDescription(desc->declaration_game);
             card->OpenDialog();
+            // The conversation before the game keeps the input; the card waits under it.
+            auto* talk = dynamic_cast<CXDialog*>(FindGameGui("dialog_dialogs"));
+            if (talk && talk->IsVisible() &&
+                std::find(g_ModalDialogs.begin(), g_ModalDialogs.end(), talk) != g_ModalDialogs.end())
+            {
+                g_ModalDialogs.remove(talk);
+                g_ModalDialogs.push_back(talk);
+            }
         }
 
     const bool hadState = record && record->m_GameStates.count(game);
