@@ -9,7 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-GameProcess::GameProcess(const ScratchFolder& root, const std::string& log, bool reportFrameTimes)
+GameProcess::GameProcess(const ScratchFolder& root, const std::string& log, bool reportFrameTimes,
+                         const std::string& commandLine)
 {
     pid = fork();
     if (pid == 0) {
@@ -24,7 +25,10 @@ GameProcess::GameProcess(const ScratchFolder& root, const std::string& log, bool
         if (!freopen(log.c_str(), "w", stderr))
             _exit(121);
         const std::string program = std::string(GAME_BINARY_DIR) + "/src/game";
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        if (commandLine.empty())
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(program.c_str(), program.c_str(), commandLine.c_str(), static_cast<char*>(nullptr));
         _exit(122);
     }
 }

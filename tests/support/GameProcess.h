@@ -14,8 +14,10 @@ class ScratchFolder;
 class GameProcess
 {
 public:
-    // With reportFrameTimes the program writes a frame line ("... screen=S") per frame.
-    GameProcess(const ScratchFolder& root, const std::string& log, bool reportFrameTimes = false);
+    // With reportFrameTimes the program writes a frame line ("... screen=S") per frame; a
+    // non-empty commandLine is its one argument (e.g. "cheats_on").
+    GameProcess(const ScratchFolder& root, const std::string& log, bool reportFrameTimes = false,
+                const std::string& commandLine = std::string());
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
