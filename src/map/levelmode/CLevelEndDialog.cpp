@@ -59,7 +59,8 @@ void CLevelEndDialog::UpdateInput(float dt)
 void CLevelEndDialog::Render()
 {
     CXDialog::Render();
-    if (!m_CircleSprite)
+    // The row is drawn at full size only: not while the dialog scales in or out.
+    if (!m_CircleSprite || !IsFullyOpen())
         return;
     for (int i = 0; i < m_Circles && i < 14; ++i)
         DrawSpriteTinted(m_CircleSprite, pos.x + 30.0f * static_cast<float>(i) + 148.0f, pos.y + 125.0f, 0.0f, 1.0f,
