@@ -52,7 +52,7 @@ bool CheckSubLocationDependency(int kind, const SubLocationCondition& condition,
 // True when sub-location `n` of `location` may be entered: all of its conditions hold, kind
 // by kind in table order, stopping at the first failure. False (shown untouched) when the
 // location has no such sub-location; true (shown untouched) when it has no conditions. After
-// a false result *shown is false exactly when an emotion condition failed.
+// a false result *shown is false exactly when an emotion condition failed. `shown` may be null.
 bool IsSubLocationEnabled(int n, const TLocation& location, bool* shown);
 // True when `record` is finished or completed and the current player's current level in it
 // is the number of the last game of sub-location `n` of the current location
