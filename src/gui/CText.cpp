@@ -409,6 +409,21 @@ void CText::DrawLine(const wchar_t* line, int32_t lineIndex, int32_t lineCount,
         return;
 
     color = (static_cast<uint32_t>(alpha & 0xFF) << 24) | (color & 0x00FFFFFFu);
+    // The fonts are shared: the scale of this text is put back when the line is drawn, since
+    // text boxes measure their lines with the font's scale.
+    struct ScaleRestore
+    {
+        CEngineFont* engineFont;
+        CBitmapFont* bitmap;
+        float saved;
+        ~ScaleRestore()
+        {
+            if (bitmap)
+                bitmap->SetScale(saved);
+            else
+                engineFont->SetScale(saved);
+        }
+    } restore{engineFont, bitmap, bitmap ? bitmap->GetScale() : engineFont->GetScale()};
     if (bitmap)
     {
         bitmap->SetColor(color);

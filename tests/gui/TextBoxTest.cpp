@@ -2,6 +2,7 @@
 // colour spans, the placement of the block by the alignment flags, the line height, the
 // spreading effect on a controlled clock, and copies that lay out lines of their own.
 #include "gui/CGuiManager.h"
+#include "gui/CText.h"
 #include "gui/CTextBox.h"
 #include "shell/CBitmapFont.h"
 #include "shell/CFontRegistry.h"
@@ -225,5 +226,30 @@ TEST_F(TextBoxTest, UnknownFontLeavesTheBoxEmpty)
     driver.Frame();
     box->SetFont("main");
     EXPECT_EQ(LineTexts(*box), (std::vector<std::wstring>{L"abc"}));
+}
+// The fonts are shared: a label in the box's font drawn at a third of its size (a dialog that
+// scales in) leaves the font as it was, so a text laid out after it is placed at full size.
+TEST_F(TextBoxTest, ATextDrawnSmallInTheSameFontDoesNotShiftLinesLaidOutAfterIt)
+{
+    const std::string layout = folder.Write(
+        "two.xml", "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" + folder.Write("two.res", "; nothing\n") +
+                       "</Resources>\n<pos x=\"0\" y=\"0\"/>\n<ctrls>"
+                       "<ctrl><type>Text</type><name>label</name><pos x=\"0\" y=\"0\"/><size x=\"200\" y=\"40\"/>"
+                       "<font_name>main</font_name></ctrl>"
+                       "<ctrl><type>TextBox</type><name>box</name><pos x=\"100\" y=\"50\"/><size x=\"300\" y=\"100\"/>"
+                       "<font>main</font><style>TS_ALIGNHCENTER</style></ctrl></ctrls></gui>\n");
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, layout.c_str()));
+    manager.currentScreen = 1;
+    auto* label = dynamic_cast<CText*>(manager.FindControl(1, "label"));
+    auto* box = dynamic_cast<CTextBox*>(manager.FindControl(1, "box"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(box, nullptr);
+    label->SetText(std::wstring(L"Label"));
+    label->SetScale(0.3f);
+    driver.Frame();
+    box->SetText(L"abc");
+    ASSERT_EQ(box->GetLines().size(), 1u);
+    EXPECT_FLOAT_EQ(font->GetScale(), 1.0f);
+    EXPECT_FLOAT_EQ(box->GetLines()[0].x, std::floor((300 - Width(L"abc") / 1.001f) * 0.5f));
 }
 } // namespace
