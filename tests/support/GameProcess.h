@@ -1,4 +1,4 @@
-// The real program started for a test: forked with its own user folders, its standard error
+// The real program started for a test: forked with its own user folders (made here), its standard error
 // in a log file (with the tutorial's report lines), leak checking off (the GL driver's lifetime allocations cannot be matched by
 // the suppressions; the in-process tests keep it on), killed when the test ends before it.
 #pragma once
@@ -9,6 +9,7 @@
 #include <sys/types.h>
 #include <thread>
 
+class DesignMouse;
 class ScratchFolder;
 
 class GameProcess
@@ -36,8 +37,37 @@ int LastScreen(const std::string& log);
 bool TutorialReported(const std::string& log, const std::string& line);
 
 // The first seconds on the pier: OK of its title card, then, once the tutorial's welcome shows,
-// its OK; true when the welcome showed and closed. `click` takes design coordinates.
-bool PassPierIntro(const std::string& log, const std::function<void(int, int)>& click);
+// its OK; true when the welcome showed and closed. `click` takes design coordinates. With
+// endTutorial, "No more tutorial" is ticked first, so that no later step holds the play.
+bool PassPierIntro(const std::string& log, const std::function<void(int, int)>& click, bool endTutorial = false);
+
+// The id of the game's visible window, waiting up to a minute; empty when none showed.
+std::string FindGameWindow();
+
+// From the start of a first run to the main menu: skips the movies (their "ButtonSkip") until
+// the menu shows, then names the new profile and confirms it. False when the menu never came.
+bool ReachMenuAsNewPlayer(const std::string& log, const DesignMouse& mouse, const std::string& name = "Tester");
+
+// The map between games over the hidden-object screen: once the program reported the room
+// ("map_report room=..."), a press on the pier's place, which starts its game. False when no
+// room was reported.
+bool PassMap(const std::string& log, const std::function<void(int, int)>& click);
+
+// The conversation before the pier game.
+inline const std::string kPierConversation = "Data/Scripts/Dialogs/pier_before.xml";
+
+// A conversation of that file: once the program reported its first line
+// ("conversation_report file=..."), its OK pressed until it reported its end, then its black
+// gone. False when it never started or never ended.
+bool PassConversation(const std::string& log, const std::function<void(int, int)>& click, const std::string& file);
+
+// From the main menu with a new profile: Play, OK of the difficulty offer, the talk skipped
+// until the hidden-object screen shows, its fade in from black, the map's pier pressed and the
+// pier's conversation passed with its OK. False when it never came.
+bool StartNewGame(const std::string& log, const DesignMouse& mouse);
+
+// Presses "ButtonSkip" of movies and talks until the log reports the screen; false on timeout.
+bool SkipUntilScreen(const std::string& log, const DesignMouse& mouse, int screen);
 
 // Repeats `step` every `every` until `done` holds, at most `limit`; true when it held.
 template <typename Done, typename Step>

@@ -57,10 +57,6 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
     ASSERT_FALSE(title.empty());
 
     ScratchFolder root;
-    std::filesystem::create_directories(root.File("run"));
-    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    std::filesystem::create_directories(root.File("home/data"));
     GameProcess game(root, root.File("first.log"));
 
     const std::string window = FindWindow(title, 30s);
@@ -113,10 +109,6 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    std::filesystem::create_directories(root.File("run"));
-    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    std::filesystem::create_directories(root.File("home/data"));
     const std::string log = root.File("play.log");
     GameProcess game(root, log, true);
     std::string window;
@@ -142,6 +134,7 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     // The new-game movie is skipped too; then the location loads and plays on screen 2.
     ASSERT_TRUE(Until(play, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
     std::this_thread::sleep_for(3s); // the scene fades in from black
+    ASSERT_TRUE(PassMap(log, [&](int x, int y) { ClickDesign(window, x, y); })) << ScratchFolder::Read(log);
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { ClickDesign(window, x, y); })) << "the tutorial's welcome did not show and close";
     ClickDesign(window, 660, 530); // the coin on the pier
     std::this_thread::sleep_for(3s);

@@ -42,40 +42,24 @@ std::string ReadSave(const ScratchFolder& root)
 
 TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
 {
-    GTEST_SKIP() << "with the pier's tutorial running, the scripted clicks after its welcome take no coin yet";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    std::filesystem::create_directories(root.File("run"));
-    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    std::filesystem::create_directories(root.File("home/data"));
     const std::string log = root.File("play.log");
     GameProcess game(root, log, true);
-    std::string window;
-    ASSERT_TRUE(Until([&] { return !window.empty(); },
-                      [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },
-                      200ms, 60s))
-        << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(500ms);
+    const std::string window = FindGameWindow();
+    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
     const DesignMouse mouse(window);
-    const auto skip = [&] { mouse.Click(927, 727); }; // "ButtonSkip" of movies and talks
-    ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 354); // the name field of the new profile
-    ShellOutput("xdotool key --delay 50 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace 2>/dev/null");
-    ShellOutput("xdotool type --delay 50 Tester 2>/dev/null");
-    mouse.Click(416, 460); // OK
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 252); // Play
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 466); // OK of the difficulty offer
-    ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(3s); // the scene fades in from black
+    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
+    ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); })) << "the tutorial's welcome did not show and close";
 
-    mouse.Click(660, 530); // the first coin, beside the chest
-    std::this_thread::sleep_for(3s);
+    // The tutorial's note on the key takes no other click: the key first, as it asks.
+    ASSERT_TRUE(Until([&] { return TutorialReported(log, "step=tutorial_key shown=1"); }, [] {}, 200ms, 10s));
     mouse.Click(777, 568); // the key; it flies to the inventory
+    EXPECT_TRUE(Until([&] { return TutorialReported(log, "step=tutorial_key shown=0"); }, [] {}, 200ms, 10s))
+        << "the note on the key stays after the key was taken";
+    std::this_thread::sleep_for(3s);
+    mouse.Click(660, 530); // the first coin, beside the chest
     std::this_thread::sleep_for(3s);
     mouse.Click(87, 695); // the toolbar's handle opens the inventory
     std::this_thread::sleep_for(2s);

@@ -61,38 +61,20 @@ constexpr int kHintY = 608;
 
 TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
 {
-    GTEST_SKIP() << "in the real window a press on the hint button starts no hint yet";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    std::filesystem::create_directories(root.File("run"));
-    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    std::filesystem::create_directories(root.File("home/data"));
     const std::string log = root.File("play.log");
     setenv("GAME_REPORT_HINTS", "1", 1);
     GameProcess game(root, log, true);
     unsetenv("GAME_REPORT_HINTS");
-    std::string window;
-    ASSERT_TRUE(Until([&] { return !window.empty(); },
-                      [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },
-                      200ms, 60s))
-        << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(500ms);
+    const std::string window = FindGameWindow();
+    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
     const DesignMouse mouse(window);
-    const auto skip = [&] { mouse.Click(927, 727); };
-    ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 354); // the name field of the new profile
-    ShellOutput("xdotool key --delay 50 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace 2>/dev/null");
-    ShellOutput("xdotool type --delay 50 Tester 2>/dev/null");
-    mouse.Click(416, 460); // OK
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 252); // Play
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 466); // OK of the difficulty offer
-    ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(3s); // the scene fades in from black
-    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); })) << "the tutorial's welcome did not show and close";
+    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
+    ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
+    // The tutorial off: its step on the key would hold the hint button until the key is taken.
+    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true))
+        << "the tutorial's welcome did not show and close";
 
     // Presses the hint button; the report of the hint once its particle came to its target
     // (mode 3 is only reached by a live particle of the flight near the target).

@@ -38,27 +38,13 @@ TEST(SettingsPlayTest, OkRewritesTheProfileFileAndCancelLeavesIt)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    std::filesystem::create_directories(root.File("run"));
-    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    std::filesystem::create_directories(root.File("home/data"));
     const std::string log = root.File("play.log");
     GameProcess game(root, log, true);
-    std::string window;
-    ASSERT_TRUE(Until([&] { return !window.empty(); },
-                      [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },
-                      200ms, 60s))
-        << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(500ms);
+    const std::string window = FindGameWindow();
+    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
     const DesignMouse mouse(window);
-    const auto skip = [&] { mouse.Click(927, 727); };
-    ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 354); // the name field of the new profile
-    ShellOutput("xdotool key --delay 50 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace 2>/dev/null");
-    ShellOutput("xdotool type --delay 50 Tester 2>/dev/null");
-    mouse.Click(416, 460); // OK
-    std::this_thread::sleep_for(3s); // the new profile is written and made current
+    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(1s); // the new profile is written and made current
     const std::string before = ReadProfile(root);
     ASSERT_FALSE(before.empty()) << ScratchFolder::Read(log);
 

@@ -29,33 +29,14 @@ TEST(TutorialPlayTest, WelcomeClosesOnOkAndTheKeyNoteClosesWhenTheKeyIsTaken)
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     setenv("GAME_REPORT_TUTORIAL", "1", 1);
     ScratchFolder root;
-    std::filesystem::create_directories(root.File("run"));
-    std::filesystem::permissions(root.File("run"), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    std::filesystem::create_directories(root.File("home/data"));
     const std::string log = root.File("play.log");
     GameProcess game(root, log, true);
-    std::string window;
-    ASSERT_TRUE(Until([&] { return !window.empty(); },
-                      [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },
-                      200ms, 60s))
-        << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(500ms);
+    const std::string window = FindGameWindow();
+    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
     const DesignMouse mouse(window);
-    const auto skip = [&] { mouse.Click(927, 727); }; // "ButtonSkip" of movies and talks
     const auto idle = [] {};
-    ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 354); // the name field of the new profile
-    ShellOutput("xdotool key --delay 50 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace 2>/dev/null");
-    ShellOutput("xdotool type --delay 50 Tester 2>/dev/null");
-    mouse.Click(416, 460); // OK
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 252); // Play
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 466); // OK of the difficulty offer
-    ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(3s); // the scene fades in from black
+    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
+    ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
     mouse.Click(512, 476); // OK of the pier's title card
     EXPECT_FALSE(Reported(log, "step=tutorial_key shown=1")) << "the key note waits for the welcome";
 
