@@ -15,6 +15,7 @@
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
 #include "journal/Viewer.h"
+#include "engine/CSprite.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 
@@ -361,8 +362,17 @@ void CGlobalHelpDialog::RefreshBackground()
     }
     if (!picture)
         return;
-    background->SetSprite(picture);
-    background->SetAnimation(0);
+    // Not SetSprite: its virtual release would unregister the child.
+    const int x = static_cast<int>(picture->regionX);
+    const int y = static_cast<int>(picture->regionY);
+    const int w = static_cast<int>(picture->regionW);
+    const int h = static_cast<int>(picture->regionH);
+    background->AddAnimation(TAnimFrame(*picture), nullptr);
+    background->SelectTrack(0);
+    background->frameX = x;
+    background->frameY = y;
+    background->SetSize(w, h);
+    background->SetFramesTextureRect(x, y, w, h);
 }
 
 void CGlobalHelpDialog::RefreshCaptions()

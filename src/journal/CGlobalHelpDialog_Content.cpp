@@ -275,7 +275,8 @@ void CGlobalHelpDialog::RefreshDossiers()
         return;
     RecomputeActive(dossiers);
     const auto active = std::count_if(dossiers.begin(), dossiers.end(), [](const auto& c) { return c.active; });
-    if (active < 2)
+    const bool placeholders = std::any_of(dossiers.begin(), dossiers.end(), [](const auto& c) { return c.blockPage; });
+    if (active < 2 || !placeholders)
         return;
     // Only placeholders before the current card move it.
     int removedBefore = 0;
@@ -293,8 +294,6 @@ void CGlobalHelpDialog::RefreshDossiers()
         else if (static_cast<int>(i) == currentDossier)
             currentRemoved = true;
     }
-    if (kept.size() == dossiers.size())
-        return;
     ClearBackground();
     dossiers = std::move(kept);
     if (currentDossier >= 0)

@@ -59,7 +59,7 @@ std::string FormatTwoNumbers(const std::string& format, int first, int second, s
         if (j < format.size() && (format[j] == 'd' || format[j] == 'i' || format[j] == 'u') && used < 2)
         {
             spec += format[j] == 'u' ? 'd' : format[j];
-            char buffer[64];
+            char buffer[128];
             std::snprintf(buffer, sizeof buffer, spec.c_str(), numbers[used++]);
             out += buffer;
         }
