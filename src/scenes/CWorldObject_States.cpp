@@ -387,6 +387,15 @@ void CWorldObject::IterateState(int next)
                     profile->m_SaveLocation.m_PlayerValue1 = left.set_player2_scene;
                 DeliverAddResource(*profile, left.add_resource);
                 DeliverExtraContentOpen(left.extra_content_open);
+                // A state's notebook page is given once (the entry list holds no duplicates).
+                if (left.iterate_notebook > 0) {
+                    TSaveLocation& save = profile->m_SaveLocation;
+                    if (save.GetNotebookEntries().size() <= g_GameParams.pages_notebook_first.size())
+                        host.SetTutorialNotebookFlag();
+                    save.AddNotebookEntry(left.iterate_notebook - 1);
+                    host.NotebookEntryAdded(left.iterate_notebook);
+                    left.iterate_notebook = 0;
+                }
                 if (!left.play_music.empty())
                     g_SoundManager.PlayMusic(left.play_music, g_GameParams.pause_between_sound, false, false);
                 DeliverStateMessages(this);
