@@ -210,3 +210,8 @@ void CWorldObjectHost::DeleteGameTask(const std::string& text)
 {
     ::DeleteGameTask(text);
 }
+
+void CWorldObjectHost::NotebookEntryAdded(int /*iterateNotebook*/)
+{
+    m_Controller.OnNotebookEntryAdded();
+}

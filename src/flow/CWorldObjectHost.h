@@ -59,6 +59,9 @@ public:
     void AddGameTask(const std::string& text) override;
     void DeleteGameTask(const std::string& text) override;
 
+    // A page came into the notebook: the controller's notepad-button animation.
+    void NotebookEntryAdded(int iterateNotebook) override;
+
 private:
     CGameControlCenter& m_Controller;
 };
