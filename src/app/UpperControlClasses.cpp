@@ -1,6 +1,7 @@
 #include "app/UpperControlClasses.h"
 
 #include "app/CInventoryGameLink.h"
+#include "app/CNotebookGameLink.h"
 #include "app/CMapLevelsGameLink.h"
 #include "app/CTutorialHostLink.h"
 #include "flow/CAuthorizeScene.h"
@@ -31,6 +32,10 @@
 #include "hud/pets/CBuyPetsDialog.h"
 #include "hud/pets/CPetsDialog.h"
 #include "hud/toolbar/CToolbarPanel.h"
+// notebook and journal
+#include "journal/CGlobalHelpDialog.h"
+#include "journal/Notepad.h"
+#include "journal/Viewer.h"
 // level map
 #include "map/levels/CMapLevels.h"
 // level mode
@@ -82,6 +87,10 @@ const TGuiControlClass UpperControlClasses[] = {
     // map panels
     {"CGlobalMapHidingDialog", -1, []() -> CBaseGui* { return new CGlobalMapHidingDialog(); }},
     {"CGlobalMapLocations", -1, []() -> CBaseGui* { return new CGlobalMapLocations(); }},
+    // notebook and journal
+    {"CGlobalHelpDialog", -1, []() -> CBaseGui* { return new CGlobalHelpDialog(); }},
+    {"Notepad", -1, []() -> CBaseGui* { return new Notepad(); }},
+    {"Viewer", -1, []() -> CBaseGui* { return new Viewer(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
@@ -90,6 +99,7 @@ void InstallUpperControlClasses()
     SetUpperControlClasses(UpperControlClasses, UpperControlClassCount);
     CInventoryGameLink::Install();
     CTutorialHostLink::Install();
+    CNotebookGameLink::Install();
     CMapLevelsGameLink::Install();
     CAchievementsDialog::SetMenuUnlock([] { LockMenuButtons(false); });
 }
@@ -99,6 +109,7 @@ void UninstallUpperControlClasses()
     SetUpperControlClasses(nullptr, 0);
     CInventoryGameLink::Uninstall();
     CTutorialHostLink::Uninstall();
+    CNotebookGameLink::Uninstall();
     CMapLevelsGameLink::Uninstall();
     CAchievementsDialog::SetMenuUnlock(nullptr);
 }

@@ -60,3 +60,7 @@ Canvas PaintLevelsPopup();     // 256 x 208: the popup's top, middle and bottom;
 Canvas PaintMapQuay();   // 1024 x 768 chart of the quay room
 Canvas PaintMapBay();    // 1024 x 768 chart of the bay room
 Canvas PaintMapPlaces(); // 384 x 128: place looks open, hovered, closed
+// The notebook and the journal (tools/make_pictures/Notebook.cpp).
+Canvas PaintNotebookPage(int sketch);  // 320 x 240 parchment: 0 a ship, 1 a bottle, 2 a lantern
+Canvas PaintJournalTag(int look);      // 128 x 64 bookmark; 0 not obtained, 1 normal, 2 hovered
+Canvas PaintNotebookButton(int look);  // 64 x 64 HUD button; looks as PaintButton (4 disabled)

@@ -100,7 +100,18 @@ int main(int argc, char** argv)
                         // map between games
                         {"map_quay.jpg", PaintMapQuay, 1},
                         {"map_bay.jpg", PaintMapBay, 1},
-                        {"map_places.png", PaintMapPlaces, 1}};
+                        {"map_places.png", PaintMapPlaces, 1},
+                        // notebook and journal
+                        {"notebook_page_ship.png", [] { return PaintNotebookPage(0); }, 1},
+                        {"notebook_page_bottle.png", [] { return PaintNotebookPage(1); }, 1},
+                        {"notebook_page_lantern.png", [] { return PaintNotebookPage(2); }, 1},
+                        {"journal_tag_locked.png", [] { return PaintJournalTag(0); }, 1},
+                        {"journal_tag_normal.png", [] { return PaintJournalTag(1); }, 1},
+                        {"journal_tag_hover.png", [] { return PaintJournalTag(2); }, 1},
+                        {"notebook_button_normal.png", [] { return PaintNotebookButton(0); }, 1},
+                        {"notebook_button_hover.png", [] { return PaintNotebookButton(1); }, 1},
+                        {"notebook_button_press.png", [] { return PaintNotebookButton(2); }, 1},
+                        {"notebook_button_disabled.png", [] { return PaintNotebookButton(4); }, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
