@@ -32,6 +32,12 @@
 #include "hud/pets/CBuyPetsDialog.h"
 #include "hud/pets/CPetsDialog.h"
 #include "hud/toolbar/CToolbarPanel.h"
+// story dialogs
+#include "journal/story/CComicsDialog.h"
+#include "journal/story/CDialogsDialog.h"
+#include "journal/story/CFinalDialog.h"
+#include "flow/CGameControlCenter.h"
+#include "scenes/CSceneManager.h"
 // notebook and journal
 #include "journal/CGlobalHelpDialog.h"
 #include "journal/Notepad.h"
@@ -77,6 +83,10 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CPetObtainDialog", -1, []() -> CBaseGui* { return new CPetObtainDialog(); }},
     {"CResourceObtainDialog", -1, []() -> CBaseGui* { return new CResourceObtainDialog(); }},
     {"CPromtDialog", -1, []() -> CBaseGui* { return new CPromtDialog(); }},
+    // story dialogs
+    {"CDialogsDialog", -1, []() -> CBaseGui* { return new CDialogsDialog(); }},
+    {"CComicsDialog", -1, []() -> CBaseGui* { return new CComicsDialog(); }},
+    {"CFinalDialog", -1, []() -> CBaseGui* { return new CFinalDialog(); }},
     // level map
     {"CMapLevels", -1, []() -> CBaseGui* { return new CMapLevels(); }},
     // level mode
@@ -94,11 +104,22 @@ const TGuiControlClass UpperControlClasses[] = {
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
+namespace
+{
+// The blender alpha of the hidden-object scene's game-flow controller; null in other scenes.
+float* ComicsControllerAlpha()
+{
+    CGameControlCenter* controller = g_SceneManager.GetGameControlCenter();
+    return controller ? &controller->alpha : nullptr;
+}
+} // namespace
+
 void InstallUpperControlClasses()
 {
     SetUpperControlClasses(UpperControlClasses, UpperControlClassCount);
     CInventoryGameLink::Install();
     CTutorialHostLink::Install();
+    CComicsDialog::controllerAlpha = &ComicsControllerAlpha;
     CNotebookGameLink::Install();
     CMapLevelsGameLink::Install();
     CAchievementsDialog::SetMenuUnlock([] { LockMenuButtons(false); });
@@ -109,6 +130,7 @@ void UninstallUpperControlClasses()
     SetUpperControlClasses(nullptr, 0);
     CInventoryGameLink::Uninstall();
     CTutorialHostLink::Uninstall();
+    CComicsDialog::controllerAlpha = nullptr;
     CNotebookGameLink::Uninstall();
     CMapLevelsGameLink::Uninstall();
     CAchievementsDialog::SetMenuUnlock(nullptr);
