@@ -426,7 +426,7 @@ TEST(ContentTree, GameParametersReadIntoTheirMembers)
     EXPECT_TRUE(p.xmlExtras.attributes.empty());
     EXPECT_EQ(p.default_window_width, 1024);
     EXPECT_EQ(p.default_window_height, 768);
-    EXPECT_FALSE(p.global_map);
+    EXPECT_TRUE(p.global_map) << "the map between games opens before each game";
     EXPECT_FLOAT_EQ(p.pause_between_sound, 5.0f);
     EXPECT_EQ(p.default_settings.music_volume, 60);
     EXPECT_EQ(p.default_settings.sound_voice_volume, 90);
