@@ -64,3 +64,8 @@ Canvas PaintMapPlaces(); // 384 x 128: place looks open, hovered, closed
 Canvas PaintNotebookPage(int sketch);  // 320 x 240 parchment: 0 a ship, 1 a bottle, 2 a lantern
 Canvas PaintJournalTag(int look);      // 128 x 64 bookmark; 0 not obtained, 1 normal, 2 hovered
 Canvas PaintNotebookButton(int look);  // 64 x 64 HUD button; looks as PaintButton (4 disabled)
+// The story dialogs (tools/make_pictures/Story.cpp).
+Canvas PaintStoryPortrait();          // 160 x 200 the harbour master
+Canvas PaintStoryGull();              // 128 x 64 a gull in flight
+Canvas PaintStoryComicPage(int page); // 1024 x 768; 0 the ship leaving, 1 the lantern at night
+Canvas PaintStoryFinal();             // 512 x 320 the coins back on the pier

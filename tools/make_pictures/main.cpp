@@ -111,7 +111,14 @@ int main(int argc, char** argv)
                         {"notebook_button_normal.png", [] { return PaintNotebookButton(0); }, 1},
                         {"notebook_button_hover.png", [] { return PaintNotebookButton(1); }, 1},
                         {"notebook_button_press.png", [] { return PaintNotebookButton(2); }, 1},
-                        {"notebook_button_disabled.png", [] { return PaintNotebookButton(4); }, 1}};
+                        {"notebook_button_disabled.png", [] { return PaintNotebookButton(4); }, 1},
+                        // story dialogs
+                        {"story_portrait.png", PaintStoryPortrait, 1},
+                        {"story_gull.png", PaintStoryGull, 1},
+                        {"story_comic_1.jpg", [] { return PaintStoryComicPage(0); }, 1},
+                        {"story_comic_2.jpg", [] { return PaintStoryComicPage(1); }, 1},
+                        {"story_final.png", PaintStoryFinal, 1},
+                        {"story_text_panel.png", [] { return PaintDialogPanel(640, 128); }, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
