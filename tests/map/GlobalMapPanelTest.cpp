@@ -8,6 +8,8 @@
 #include "engine/Engine_Impl.h"
 #include "gui/CGuiManager.h"
 #include "map/CGlobalMapHidingDialog.h"
+#include "map/CGlobalMapLocations.h"
+#include "map/CLocationList.h"
 #include "map/GlobalMapRoom.h"
 #include "map/SubLocationRules.h"
 #include "platform/NullGfxDevice.h"
@@ -115,7 +117,7 @@ protected:
         sandbox.Leave();
     }
     // Screen 2 with the panel under its GUI name; its child screen holds the chart.
-    CGlobalMapHidingDialog* Load()
+    CGlobalMapHidingDialog* Load(const std::string& className = "CGlobalMapHidingDialog")
     {
         const std::string head = "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" +
                                  sandbox.folder.Write("none.res", "; nothing\n") + "</Resources>\n<pos x=\"0\" y=\"0\"/>\n";
@@ -123,7 +125,7 @@ protected:
             "inner.xml", head + "<ctrls><ctrl><type>BackGround</type><name>MainBackGround</name><id>1</id>"
                                 "<pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/></ctrl></ctrls></gui>\n");
         const std::string layout = sandbox.folder.Write(
-            "screen.xml", head + "<ctrls><ctrl><class_name>CGlobalMapHidingDialog</class_name><type>Dialog</type>"
+            "screen.xml", head + "<ctrls><ctrl><class_name>" + className + "</class_name><type>Dialog</type>"
                                  "<name>global_map_dialog</name><pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/>"
                                  "<visible>0</visible><enable>0</enable><fade_to_blackscreen>0</fade_to_blackscreen>"
                                  "<ext_path>" + inner + "</ext_path></ctrl></ctrls></gui>\n");
@@ -409,5 +411,60 @@ TEST_F(GlobalMapPanelTest, BrokenOrMissingFilesLeaveTheMapWithoutThemAndSayWhy)
     driver->Frames(5);
     EXPECT_EQ(PlaceOf(1).state_general.runtimeSprite, nullptr);
     EXPECT_TRUE(PlaceOf(1).runtimeOpen);
+}
+} // namespace
+
+namespace
+{
+// The locations map of replays over five locations with the profile at the third.
+class GlobalMapLocationsTest : public GlobalMapPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        GlobalMapPanelTest::SetUp();
+        g_LocationList.SetEntries({{"A", false}, {"B", false}, {"C", false}, {"D", false}, {"E", false}});
+        for (const char* name : {"A", "B", "C", "D", "D", "E"})
+        {
+            TGlobalMapSub place = Place(static_cast<int>(room.location.size()), 0, 0);
+            place.name = name;
+            place.sub_location = 7;
+            place.start_game = room.location.size() == 4 ? 41 : 40;
+            room.location.push_back(place);
+        }
+        Save().m_LocationName = "C";
+        Save().m_SubLocations[7].m_NumberSetB = {40};
+        ASSERT_TRUE(sandbox.ann->SaveGame());
+        g_SavingDisabled = true;
+    }
+    void TearDown() override
+    {
+        g_SavingDisabled = false;
+        g_LocationList.Clear();
+        GlobalMapPanelTest::TearDown();
+    }
+    TGlobalMapDesc room;
+};
+
+TEST_F(GlobalMapLocationsTest, ReachedLocationsOpenLaterOnesByTheirStartGamesAndTheReplayStaysUnsaved)
+{
+    auto* panel = dynamic_cast<CGlobalMapLocations*>(Load("CGlobalMapLocations"));
+    ASSERT_TRUE(panel);
+    panel->LoadLocationsMap(room, resources.get());
+    // Places A B C (reached and before), D with start game 41 (not in the set), D and E with 40.
+    const bool open[] = {true, true, true, true, false, true};
+    ASSERT_EQ(g_GlobalMapRoom.location.size(), 6u);
+    for (size_t i = 0; i < 6; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(g_GlobalMapRoom.location[i].runtimeOpen, open[i]);
+        EXPECT_TRUE(g_GlobalMapRoom.location[i].runtimeShown);
+    }
+    EXPECT_TRUE(g_SavingDisabled);
+
+    g_DebugOpenAllPlaces = true;
+    panel->LoadLocationsMap(room, resources.get());
+    for (const TGlobalMapSub& place : g_GlobalMapRoom.location)
+        EXPECT_TRUE(place.runtimeOpen) << place.n;
 }
 } // namespace
