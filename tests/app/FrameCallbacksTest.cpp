@@ -184,8 +184,9 @@ const std::vector<std::string> kRenderBody = {
     "SceneRenderBase", "SceneRenderBack", "TimerStep", "SceneRenderAfterGui", "GuiRender", "SceneRenderFront",
     "GuiRenderDialogsUnder", "SceneRenderOverlay"};
 const std::vector<std::string> kRenderEnd = {
-    "PopupRender", "SceneRenderLast", "CursorWakeRender", "GuiRenderDialogsOver", "CurrentProfile",
-    "DebugInfoRender", "CloseScene"};
+    "PopupRender", "SceneRenderLast", "CursorWakeRender", "GuiRenderDialogsOver",
+    "TimerStep", // the screen black fades by the frame's time
+    "CurrentProfile", "DebugInfoRender", "CloseScene"};
 
 TEST_F(FrameCallbacksTest, RenderDrawsInItsOrder)
 {

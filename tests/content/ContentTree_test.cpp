@@ -115,7 +115,8 @@ TEST(ContentTree, TreeStaysSmall)
     std::uintmax_t bytes = 0;
     for (const std::string& f : ListFiles(".", kContentFolders))
         bytes += fs::file_size(f);
-    EXPECT_LT(bytes, 4u * 1024 * 1024) << "the demo tree has grown past 4 MiB";
+    // The map, the level mode and the journal brought their pictures: 6 MiB.
+    EXPECT_LT(bytes, 6u * 1024 * 1024) << "the demo tree has grown past 6 MiB";
 }
 
 TEST(ContentTree, XmlFilesNameOnlyExistingFiles)

@@ -111,7 +111,8 @@ TEST_F(DemoLocationTest, LocationListOpensTheHarbourFirst)
 
 TEST_F(DemoLocationTest, MainDescriptionStartsWithAWideHiddenObjectGameWithItsBackground)
 {
-    ASSERT_EQ(location.Location.size(), 1u);
+    // The pier's sub-location first; the map's places follow it.
+    ASSERT_GE(location.Location.size(), 1u);
     ASSERT_GE(location.Location[0].Games.size(), 1u);
     const TGame& game = location.Location[0].Games[0];
     EXPECT_EQ(game.game_type, 0);
