@@ -299,7 +299,16 @@ class Player:
     def check(self, elapsed, last_frames):
         self.game.read_log()
         if not self.game.alive():
-            raise Finding("the program ended by itself (exit %s)" % self.game.proc.returncode)
+            code = self.game.proc.returncode
+            if code != 0:
+                raise Finding("the program ended by itself (exit %s)" % code)
+            # A clean end is the player's choice (the menu's Exit): it starts again with the
+            # same profile, as after a closed window.
+            print("soak t=%d the program ended cleanly; started again" % elapsed, flush=True)
+            self.frames_before += self.game.frames
+            self.game.counted = True
+            self.game.stop()
+            self.start_game()
         frames = self.frames_before + self.game.frames
         rss = self.game.rss_mib()
         self.screens.add(self.game.screen)

@@ -4,6 +4,7 @@
 #include "shell/CTranslateTable.h"
 #include "shell/CVfs.h"
 
+#include "support/DesignMouse.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -95,48 +96,22 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
     EXPECT_EQ(game.Wait(20s), 0) << ScratchFolder::Read(root.File("first.log"));
 }
 
-// Clicks a point of the design screen (1024 x 768) in the window, scaled to its size.
-void ClickDesign(const std::string& window, int x, int y)
-{
-    const std::string size = ShellOutput("xdotool getwindowgeometry " + window + " | awk '/Geometry/ {print $2}'");
-    const int w = std::atoi(size.c_str());
-    const int h = std::atoi(size.c_str() + size.find('x') + 1);
-    ShellOutput("xdotool mousemove --window " + window + " " + std::to_string(x * w / 1024) + " " +
-                std::to_string(y * h / 768) + " click 1 2>/dev/null");
-}
-
 TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMenu)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");
     GameProcess game(root, log, true);
-    std::string window;
-    ASSERT_TRUE(Until([&] { return !window.empty(); },
-                      [&] { window = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null | head -1"); },
-                      200ms, 60s))
-        << ScratchFolder::Read(log);
-
+    const std::string window = FindGameWindow();
+    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
+    const DesignMouse mouse(window);
     const auto menu = [&] { return LastScreen(log) == 1; };
-    const auto play = [&] { return LastScreen(log) == 2; };
-    const auto skip = [&] { ClickDesign(window, 927, 727); }; // "ButtonSkip" of the menu's movies
-    // The first movie of the first start is skipped; the menu then asks for the first name.
-    ASSERT_TRUE(Until(menu, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(2s);
-    ClickDesign(window, 512, 354); // the name field
-    ShellOutput("xdotool key --delay 50 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace 2>/dev/null");
-    ShellOutput("xdotool type --delay 50 Tester 2>/dev/null");
-    ClickDesign(window, 416, 460); // OK
-    std::this_thread::sleep_for(2s);
-    ClickDesign(window, 512, 252); // Play
-    std::this_thread::sleep_for(2s);
-    ClickDesign(window, 512, 466); // OK of the difficulty offer
-    // The new-game movie is skipped too; then the location loads and plays on screen 2.
-    ASSERT_TRUE(Until(play, skip, 1500ms, 90s)) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(3s); // the scene fades in from black
-    ASSERT_TRUE(PassMap(log, [&](int x, int y) { ClickDesign(window, x, y); })) << ScratchFolder::Read(log);
-    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { ClickDesign(window, x, y); })) << "the tutorial's welcome did not show and close";
-    ClickDesign(window, 660, 530); // the coin on the pier
+    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
+    ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
+    // The tutorial off: its note on the key takes no other click.
+    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true))
+        << "the tutorial's welcome did not show and close";
+    mouse.Click(660, 530); // the coin on the pier
     std::this_thread::sleep_for(3s);
     ShellOutput("xdotool key --window " + window + " Escape 2>/dev/null");
     ASSERT_TRUE(Until(menu, [] {}, 200ms, 60s)) << ScratchFolder::Read(log);
