@@ -177,7 +177,8 @@ void CGameControlCenter::DestroyGames()
     g_AddlyGame = nullptr;
     m_MiniWindowGame = nullptr;
     g_ActiveGameDesc = nullptr;
-    g_RightMenu = nullptr;
+    // "right_menu" belongs to the screen, not to a game: opening a location destroys the games
+    // before the HUD is bound, and the HUD must still find it. Release lets it go.
     g_CurrentGameDesc = nullptr;
     g_MiniWindowOpen = false;
     m_MovieObject = nullptr;

@@ -2,6 +2,8 @@
 // its hidden-object game finds its objects in the registry, taking every listed object finishes
 // the game, and the release leaves no field behind.
 #include "flow/CGameControlCenter.h"
+#include "gui/CGuiManager.h"
+#include "shell/CEventDispatcher.h"
 #include "games/hidden/CFindObject.h"
 #include "map/CLocationList.h"
 #include "scenes/CSceneWorldLink.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace
@@ -66,6 +69,55 @@ TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
         EXPECT_EQ(g_MainGame, nullptr);
     }
 
+    ReleaseEditResources();
+    g_LocationList.Clear();
+    g_CurrentLocation = TLocation();
+    CSceneWorldLink::Uninstall();
+    delete g_Vfs;
+    g_Vfs = nullptr;
+    engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+    engine->System_DropReference();
+}
+// Opening the location destroys the games before the HUD is bound; "right_menu" belongs to the
+// screen and stays, so the HUD's buttons answer: a click on the hint button spends the charge.
+TEST(DemoPlayTest, TheHudIsBoundAfterTheLocationOpens)
+{
+    Engine* engine = AcquireEngine(ENGINE_VERSION);
+    ASSERT_NE(engine, nullptr);
+    ScratchFolder folder;
+    engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    g_Vfs = CreateVfs();
+    CSceneWorldLink::Install();
+    g_ProfileManager.m_Profiles.clear();
+    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    const std::string head = "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" +
+                             folder.Write("screen.res", "; nothing\n") + "</Resources>\n<pos x=\"0\" y=\"0\"/>\n";
+    const std::string menu = folder.Write("menu.xml", head + "<ctrls></ctrls></gui>\n");
+    const std::string layout = folder.Write(
+        "layout.xml", head + "<ctrls><ctrl><type>BackGround</type><name>right_menu</name><pos x=\"0\" y=\"0\"/>"
+                             "<size x=\"40\" y=\"40\"/><ext_path>" + menu + "</ext_path></ctrl>"
+                             "<ctrl><type>Button</type><name>ButtonHint</name><pos x=\"10\" y=\"600\"/>"
+                             "<size x=\"40\" y=\"40\"/></ctrl></ctrls></gui>\n");
+    ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(2, layout.c_str()));
+    g_GuiManager.currentScreen = 2;
+    CGameControlCenter::ClearGameGuiCache();
+
+    {
+        CGameControlCenter controller;
+        controller.Create();
+        EXPECT_EQ(g_RightMenu, g_GuiManager.FindControl(2, "right_menu"));
+        CBaseGui* hint = g_GuiManager.FindControl(2, "ButtonHint");
+        ASSERT_NE(hint, nullptr);
+        g_HintCharge = 5.0f;
+        g_EventDispatcher.Send(EVENT_KIND_CONTROL, 1, reinterpret_cast<uintptr_t>(hint));
+        EXPECT_EQ(g_HintCharge, 0.0f) << "the hint button is not bound";
+        controller.Release();
+    }
+
+    CGameControlCenter::ClearGameGuiCache();
+    g_GuiManager.ReleaseCurrentScreen();
+    g_GuiManager.currentScreen = -1;
+    g_HintCharge = 0.0f;
     ReleaseEditResources();
     g_LocationList.Clear();
     g_CurrentLocation = TLocation();
