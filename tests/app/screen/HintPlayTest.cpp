@@ -61,7 +61,7 @@ constexpr int kHintY = 608;
 
 TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
 {
-    GTEST_SKIP() << "in the real window a press on the hint button starts no hint yet (the shop and pets buttons of the HUD do not react either)";
+    GTEST_SKIP() << "in the real window a press on the hint button starts no hint yet";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");

@@ -30,7 +30,7 @@ std::array<int, 3> ButtonFace(const DesignMouse& window)
 
 TEST(ShopPlayTest, ABoughtLookStaysOnItsButtonInTheNextGame)
 {
-    GTEST_SKIP() << "in the real window the shop button does not open the shop yet";
+    GTEST_SKIP() << "in the real window the bought look does not show on every run yet";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     std::array<int, 3> plain{}, bought{};
@@ -80,6 +80,8 @@ TEST(ShopPlayTest, ABoughtLookStaysOnItsButtonInTheNextGame)
         std::this_thread::sleep_for(2s);
         window.Click(512, 352); // Continue of the play confirmation
         ASSERT_TRUE(SkipUntilScreen(log, window, 2)) << ScratchFolder::Read(log);
+        std::this_thread::sleep_for(3s); // the scene fades in from black
+        ASSERT_TRUE(PassMap(log, [&](int x, int y) { window.Click(x, y); })) << ScratchFolder::Read(log);
         std::this_thread::sleep_for(3s);
         window.MoveTo(512, 300);
         std::this_thread::sleep_for(500ms);
