@@ -336,6 +336,10 @@ void CGameControlCenter::UpdateRunning(float dt)
         g_HintAnimationDone = true;
         StartHintReadyParticle();
     }
+    // A full charge shows the button again (the map between games hides it).
+    const bool animationAllows = g_HintAnimation == -1 || g_HintAnimationDone;
+    if (g_HintCharge >= full && allowed && animationAllows && g_MainGame && !g_MainGame->CanSkip())
+        SetHintButtonEnabledVisible(true, true);
     if (g_HintCharge >= full)
         g_HintCharge = full;
 }

@@ -61,7 +61,7 @@ constexpr int kHintY = 608;
 
 TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
 {
-    GTEST_SKIP() << "in the real window a press on the hint button starts no hint yet";
+    GTEST_SKIP() << "in the real window the hint search after the map finds nothing on the pier yet (it shows no_hint_bbt)";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");
@@ -79,16 +79,21 @@ TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
 
     // Presses the hint button; the report of the hint once its particle came to its target
     // (mode 3 is only reached by a live particle of the flight near the target).
+    // The button shows once the hint is charged (the map between games hides it), so a press
+    // is repeated until a hint arrives, for up to a minute.
     const auto hint = [&](HintReport* out) {
-        mouse.Click(kHintX, kHintY);
         bool arrived = false;
         HintReport r;
-        Until([&] { return arrived; },
-              [&] {
-                  r = LastHintReport(log);
-                  arrived = r.valid && r.sceneMode == 3;
-              },
-              100ms, 6s);
+        for (int press = 0; press < 12 && !arrived; ++press)
+        {
+            mouse.Click(kHintX, kHintY);
+            Until([&] { return arrived; },
+                  [&] {
+                      r = LastHintReport(log);
+                      arrived = r.valid && r.sceneMode == 3;
+                  },
+                  100ms, 5s);
+        }
         *out = r;
         return arrived;
     };
