@@ -69,6 +69,12 @@ bool StartNewGame(const std::string& log, const DesignMouse& mouse);
 // Presses "ButtonSkip" of movies and talks until the log reports the screen; false on timeout.
 bool SkipUntilScreen(const std::string& log, const DesignMouse& mouse, int screen);
 
+// The newest save of the test's profile "Tester" under the user folders, "" when there is none.
+std::string ReadSave(const ScratchFolder& root);
+
+// The text of one object block of the saved scenes, "" when they hold no such object.
+std::string SavedObject(const std::string& save, const std::string& name);
+
 // Repeats `step` every `every` until `done` holds, at most `limit`; true when it held.
 template <typename Done, typename Step>
 bool Until(Done done, Step step, std::chrono::milliseconds every, std::chrono::milliseconds limit)

@@ -21,14 +21,6 @@ namespace
 {
 using namespace std::chrono_literals;
 
-std::string ReadSave(const ScratchFolder& root)
-{
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.File("home"), ec))
-        if (entry.path().filename() == "Tester.save")
-            return ScratchFolder::Read(entry.path().string());
-    return std::string();
-}
 
 // Where the notices show (Data/Game_Param.xml and Data/Gui/Hiding/main.xml), inside their panels.
 struct Area

@@ -19,25 +19,7 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// The text of one object block of the saved scenes, "" when they hold no such object.
-std::string SavedObject(const std::string& save, const std::string& name)
-{
-    const size_t at = save.find("<name>" + name + "</name>");
-    if (at == std::string::npos)
-        return std::string();
-    const size_t begin = save.rfind("<object>", at);
-    const size_t end = save.find("</object>", at);
-    return begin == std::string::npos || end == std::string::npos ? std::string() : save.substr(begin, end - begin);
-}
 
-std::string ReadSave(const ScratchFolder& root)
-{
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.File("home"), ec))
-        if (entry.path().filename() == "Tester.save")
-            return ScratchFolder::Read(entry.path().string());
-    return std::string();
-}
 
 bool InLastState(const std::string& object)
 {
