@@ -77,7 +77,7 @@ bool CLaboratoryDialog::ReadDocument(const TiXmlDocument* doc, const char* sourc
         return false;
     }
     DropBadObjects(&desc);
-    objects.resize(desc.Objects_Descs.size());
+    ObtainObjectResources();
     return true;
 }
 
@@ -178,7 +178,6 @@ void CLaboratoryDialog::Init()
     CXDialog::Init();
     m_ListId = FindChildId("shoping");
     LoadLaboratory(kLaboratoryPath);
-    ObtainObjectResources();
     if (CBaseGui* buy = FindChild("button_buy"))
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(buy),
                                     static_cast<CBaseGui*>(this), &CLaboratoryDialog::OnBuyClicked, true);

@@ -38,8 +38,8 @@ public:
     void CloseNow(int result) override { CXDialog::CloseNow(result); }
     void OpenDialog() override;
 
-    // Reads the file (disk first, then the virtual file system); false, no objects, when it
-    // cannot be read or is broken.
+    // Reads the file (disk first, then the virtual file system) and fetches the objects' sprites
+    // and emitters; false, no objects, when it cannot be read or is broken.
     bool LoadLaboratory(const std::string& path);
     // The same from a text in memory (tests and fuzzing).
     bool LoadLaboratoryText(const char* text, size_t length, const char* sourceName);
