@@ -42,6 +42,12 @@
 #include "journal/CGlobalHelpDialog.h"
 #include "journal/Notepad.h"
 #include "journal/Viewer.h"
+// laboratory, bonus-chapter confirmation, rename and palette
+#include "app/CJournalDialogsLink.h"
+#include "journal/dialogs/CEditProfileDialog.h"
+#include "journal/dialogs/CLaboratoryDialog.h"
+#include "journal/dialogs/CPlayGameConfirmDialogExtra.h"
+#include "journal/dialogs/CXPalette.h"
 // level map
 #include "map/levels/CMapLevels.h"
 // level mode
@@ -101,6 +107,11 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CGlobalHelpDialog", -1, []() -> CBaseGui* { return new CGlobalHelpDialog(); }},
     {"Notepad", -1, []() -> CBaseGui* { return new Notepad(); }},
     {"Viewer", -1, []() -> CBaseGui* { return new Viewer(); }},
+    // laboratory, bonus-chapter confirmation, rename and palette
+    {"CLaboratoryDialog", -1, []() -> CBaseGui* { return new CLaboratoryDialog(); }},
+    {"CPlayGameConfirmDialogExtra", -1, []() -> CBaseGui* { return new CPlayGameConfirmDialogExtra(); }},
+    {"CEditProfileDialog", -1, []() -> CBaseGui* { return new CEditProfileDialog(); }},
+    {"CXPalette", 10, []() -> CBaseGui* { return new CXPalette(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
@@ -123,6 +134,8 @@ void InstallUpperControlClasses()
     CNotebookGameLink::Install();
     CMapLevelsGameLink::Install();
     CAchievementsDialog::SetMenuUnlock([] { LockMenuButtons(false); });
+    // laboratory and palette
+    CJournalDialogsLink::Install();
 }
 
 void UninstallUpperControlClasses()
@@ -134,4 +147,6 @@ void UninstallUpperControlClasses()
     CNotebookGameLink::Uninstall();
     CMapLevelsGameLink::Uninstall();
     CAchievementsDialog::SetMenuUnlock(nullptr);
+    // laboratory and palette
+    CJournalDialogsLink::Uninstall();
 }

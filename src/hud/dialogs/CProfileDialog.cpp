@@ -10,11 +10,13 @@
 #include "profiles/CProfileManager.h"
 #include "profiles/ProfileNames.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/TextConversion.h"
 
 namespace
 {
 constexpr int kClickEvent = 1;
 constexpr int kClosedWithTrueResult = 8;
+constexpr int kClosedWithFalseResult = 9;
 constexpr int kDefaultProfileLimit = 5;
 const char* const kNewDialog = "new_profile_dialog";
 const char* const kEditDialog = "edit_profile_dialog";
@@ -96,6 +98,15 @@ void CProfileDialog::Init()
     subscribe(FindChild("button_delete"), kClickEvent, Call<&CProfileDialog::OnDelete>);
     subscribe(ScreenDialog(kConfirmDialog), kClosedWithTrueResult, Call<&CProfileDialog::DeleteSelected>);
     subscribe(ScreenDialog(kNewDialog), kClosedWithTrueResult, OnNewProfileMade);
+    subscribe(ScreenDialog(kEditDialog), kClosedWithTrueResult, Call<&CProfileDialog::OnRenameClosed>);
+    subscribe(ScreenDialog(kEditDialog), kClosedWithFalseResult, Call<&CProfileDialog::OnRenameClosed>);
+}
+
+void CProfileDialog::OnRenameClosed()
+{
+    // The list names the profiles anew; the current profile's row is selected.
+    RefreshList();
+    UpdateSelectedItem(g_ProfileManager.GetCurrentProfile());
 }
 
 void CProfileDialog::RefreshList()
@@ -166,7 +177,10 @@ void CProfileDialog::OnRename()
     if (CXDialog* edit = ScreenDialog(kEditDialog))
     {
         list->SetEnabled(false);
-        edit->OpenDialog();
+        // The rename dialog finds the profile by the name it is handed.
+        std::string name;
+        WideToUtf8(row->text, &name);
+        edit->OpenWithText(name);
         if (edit->IsEnabled())
             for (const char* name : {"button_new", "button_rename", "button_delete"})
                 SetEnabledChild(this, name, false);

@@ -42,6 +42,8 @@ public:
     void OnDelete();
     void OnNameEdited();
     void OnItemRemoved();
+    // The rename dialog closed: the list is refreshed.
+    void OnRenameClosed();
 
     CBaseListBox* GetList();
     bool m_RenameMode = false;
