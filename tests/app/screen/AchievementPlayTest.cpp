@@ -32,6 +32,7 @@ TEST(AchievementPlayTest, CoinsFoundWithoutAHintEarnTheSharpEyeWhoseNoticeShows)
     ASSERT_FALSE(id.empty()) << ScratchFolder::Read(log);
     const DesignMouse mouse(id);
     ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(3s); // the name dialog closes, the menu settles
     ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true))
         << "the tutorial's welcome did not show and close";
@@ -55,9 +56,9 @@ TEST(AchievementPlayTest, CoinsFoundWithoutAHintEarnTheSharpEyeWhoseNoticeShows)
     watch(3s);
     mouse.Click(87, 695); // the toolbar's handle opens the inventory
     watch(2s);
-    mouse.Click(382, 698); // the key's slot picks it up
+    mouse.Click(257, 698); // the key's slot (the first: the key came first) picks it up
     std::this_thread::sleep_for(400ms);
-    mouse.Glide(382, 698, 239, 474);
+    mouse.Glide(257, 698, 239, 474);
     mouse.Click(239, 474); // dropped on the locked door
     watch(3s);
     mouse.Click(240, 502); // the third coin in the open doorway
