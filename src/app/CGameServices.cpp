@@ -2,6 +2,7 @@
 
 #include "app/CCursorTable.h"
 #include "extras/CAchievementTable.h"
+#include "extras/CScoreCounter.h"
 
 namespace
 {
@@ -21,6 +22,11 @@ int CGameServices::GetAchievementCount(const std::string& name)
 bool CGameServices::HasAchievementEntry(const std::string& name)
 {
     return g_AchievementTable.FindAchievement(name) != nullptr;
+}
+
+void CGameServices::SetObjectBonus(int bonus)
+{
+    g_ScoreCounter.SetObjectBonus(bonus);
 }
 
 int CGameServices::FindCursor(const std::string& name)

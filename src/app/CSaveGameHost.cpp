@@ -1,5 +1,7 @@
 #include "app/CSaveGameHost.h"
 
+#include "extras/CAchievementTable.h"
+#include "extras/CScoreCounter.h"
 #include "scenes/SceneGlobals.h"
 
 bool CSaveGameHost::SavingDisabled() { return g_SavingDisabled; }
@@ -15,6 +17,11 @@ bool CSaveGameHost::ReturningFromSubGame() { return ::ReturningFromSubGame; }
 bool CSaveGameHost::EnteringSubGame() { return ::EnteringSubGame; }
 
 int32_t CSaveGameHost::ReplayedLevel() { return g_ReplayedLevel; }
+
+// Achievements and score.
+int32_t CSaveGameHost::ScoreCounterScore() { return g_ScoreCounter.GetScore(); }
+
+int32_t CSaveGameHost::AchievementCount(const std::string& name) { return g_AchievementTable.GetAchievementCount(name); }
 
 void InstallSaveGameHost()
 {

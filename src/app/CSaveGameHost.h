@@ -1,7 +1,7 @@
 // CSaveGameHost: the program's answers to what saving the game state asks of the layers
 // above the profiles: the switch of a run without saving, the current player and the game
-// flow's switches around a change of game (all from the controller-wide state) and the level
-// mode's mini-game group. The other queries keep the neutral answers of ISaveGameHost.
+// flow's switches around a change of game (all from the controller-wide state), the level
+// mode's mini-game group, the score and the achievement counts. The other queries keep the neutral answers of ISaveGameHost.
 #pragma once
 
 #include "profiles/ISaveGameHost.h"
@@ -17,6 +17,9 @@ public:
     bool EnteringSubGame() override;
     // The mini-game group the level mode was entered with (-1 none).
     int32_t ReplayedLevel() override;
+    // Achievements and score: the score counter's score, the table's count of a name.
+    int32_t ScoreCounterScore() override;
+    int32_t AchievementCount(const std::string& name) override;
 };
 
 // Installs the one host of the process (start-up).

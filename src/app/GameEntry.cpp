@@ -53,6 +53,7 @@
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
 #include "hud/notices/CNotificationQueue.h"
+#include "app/CAchievementHost.h"
 #include "extras/CAchievementManager.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
@@ -390,6 +391,7 @@ bool RunGame()
     SetDesignMouseSource(&GetDesignMousePos);
     CGuiGameLink::Install();
     CGameServices::Install();
+    CAchievementHost::Install();
     CSpriteEffectHost::Install();
     InstallUpperControlClasses();
     RegisterSceneTypes();
@@ -473,6 +475,7 @@ void ShutdownGame()
     SetSceneView(nullptr);
     SetDesignMouseSource(nullptr);
     CGameServices::Uninstall();
+    CAchievementHost::Uninstall();
     CSpriteEffectHost::Uninstall();
     CGuiGameLink::Uninstall();
     UninstallSceneSeams();

@@ -10,6 +10,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cwchar>
 
 CAchievementTable g_AchievementTable;
@@ -32,18 +33,15 @@ int ChildInt(const TiXmlElement* item, const char* name, int fallback)
     return engParseInt<int>(child->GetText());
 }
 
-float FloatAttribute(const TiXmlElement* element, const char* name)
-{
-    const char* text = element->Attribute(name);
-    return text ? engParseFloat(text).value : 0.0f;
-}
-
+// A point of child elements "x" and "y" (decimal texts); 0, 0 unless both are there.
 engVector ChildPoint(const TiXmlElement* item, const char* name)
 {
     const TiXmlElement* child = item->FirstChildElement(name);
-    if (!child)
+    const TiXmlElement* x = child ? child->FirstChildElement("x") : nullptr;
+    const TiXmlElement* y = child ? child->FirstChildElement("y") : nullptr;
+    if (!x || !y || !x->GetText() || !y->GetText())
         return engVector();
-    return engVector(FloatAttribute(child, "x"), FloatAttribute(child, "y"));
+    return engVector(engParseFloat(x->GetText()).value, engParseFloat(y->GetText()).value);
 }
 
 std::wstring LocalisedChild(const TiXmlElement* item, const char* name)
@@ -136,28 +134,49 @@ std::wstring FormatCount(const std::wstring& format, int count)
 
 bool CAchievementTable::LoadDefault()
 {
-    return LoadFrom("Data/Scripts/Game/Achievements/main.xml");
+    return Load("Data/Scripts/Game/Achievements/main.xml");
 }
 
-bool CAchievementTable::LoadFrom(const char* path)
+bool CAchievementTable::Load(const char* path)
 {
+    m_Entries.clear();
     TiXmlDocument doc;
     if (!path || !LoadXmlDocument(path, &doc))
-        return false;
-    const TiXmlElement* root = CheckedRoot(doc, "Achievements");
-    if (!root)
-        return false;
-    m_Count = 0;
-    m_Entries.clear();
-    m_ResourceScript.clear();
-    for (const TiXmlElement* item = root->FirstChildElement(); item; item = item->NextSiblingElement())
     {
-        if (item->ValueStr() == "resources")
-        {
-            m_ResourceScript = item->GetText() ? item->GetText() : "";
-            continue;
-        }
-        ++m_Count;
+        EngineLog("Achievements: the table \"%s\" cannot be read; no achievements", path ? path : "");
+        return false;
+    }
+    return ReadTable(doc, path);
+}
+
+bool CAchievementTable::LoadFromText(const char* text, size_t length, const char* name)
+{
+    m_Entries.clear();
+    TiXmlDocument doc;
+    if (!text || !ParseXmlText(text, length, &doc))
+    {
+        EngineLog("Achievements: the table \"%s\" cannot be read; no achievements", name);
+        return false;
+    }
+    return ReadTable(doc, name);
+}
+
+bool CAchievementTable::ReadTable(const TiXmlDocument& doc, const char* path)
+{
+    const TiXmlElement* root = CheckedRoot(doc, "Achievements");
+    const TiXmlElement* resources = root ? root->FirstChildElement("Resources") : nullptr;
+    if (!resources || !resources->GetText())
+    {
+        EngineLog("Achievements: the table \"%s\" has no root \"Achievements\" with its \"Resources\"; no achievements",
+                  path);
+        return false;
+    }
+    // A new script: its pictures are made again on the next ResolveSprites.
+    Release();
+    m_ResourceScript = resources->GetText();
+    for (const TiXmlElement* item = root->FirstChildElement("achievement"); item;
+         item = item->NextSiblingElement("achievement"))
+    {
         TAchievementEntry entry;
         entry.name = ChildText(item, "name");
         ReadPresentation(item, &entry, path);
@@ -166,7 +185,25 @@ bool CAchievementTable::LoadFrom(const char* path)
     return true;
 }
 
-void CAchievementTable::GrantAll() {}
+void CAchievementTable::GrantAll()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile || m_Entries.empty())
+        return;
+    std::vector<std::string> names;
+    for (const TAchievementEntry& entry : m_Entries)
+    {
+        // A second entry of a name is the first one again.
+        if (std::find(names.begin(), names.end(), entry.name) == names.end())
+            names.push_back(entry.name);
+    }
+    for (const std::string& name : names)
+    {
+        if (RegisterAchievement(name))
+            profile->m_SaveLocation.m_Achievements[name] = GetAchievementCount(name);
+    }
+}
+
 
 void CAchievementTable::SyncCountsFromProfile()
 {
@@ -227,14 +264,16 @@ bool CAchievementTable::RegisterAchievement(const std::string& name)
     TAchievementEntry* entry = FindAchievement(name);
     if (!entry)
         return false;
-    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-    {
-        const auto held = profile->m_SaveLocation.m_Achievements.find(name);
-        if (held != profile->m_SaveLocation.m_Achievements.end() && held->second > 0)
-            return false;
-    }
+    SyncCountsFromProfile();
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    const bool held = profile && profile->m_SaveLocation.m_Achievements.count(name);
+    // A profile's first grant counts from 0, whatever another profile left in the entry.
+    if (profile && !held)
+        entry->count = 0;
     ++entry->count;
-    return true;
+    if (!profile)
+        return false;
+    return !held || !entry->textParts.empty();
 }
 
 int CAchievementTable::GetAchievementCount(const std::string& name) const

@@ -4,6 +4,7 @@
 // logs "Can't find game with n=%d" and sends the player back to the main menu.
 #include "flow/CGameControlCenter.h"
 
+#include "extras/CScoreCounter.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
@@ -202,6 +203,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
         return;
     }
     g_MainGame = created;
+    g_ScoreCounter.Reset();
     created->SetDescription(desc);
     created->m_Alpha = 0.0f;
 

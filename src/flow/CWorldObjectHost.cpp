@@ -1,5 +1,6 @@
 #include "flow/CWorldObjectHost.h"
 
+#include "extras/CAchievementManager.h"
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
@@ -209,6 +210,11 @@ void CWorldObjectHost::AddGameTask(const std::string& text)
 void CWorldObjectHost::DeleteGameTask(const std::string& text)
 {
     ::DeleteGameTask(text);
+}
+
+void CWorldObjectHost::ReportResources(const std::string& text)
+{
+    g_AchievementManager.OnItemsHandedOver(text);
 }
 
 void CWorldObjectHost::NotebookEntryAdded(int /*iterateNotebook*/)

@@ -58,6 +58,8 @@ public:
     // The game tasks of the current profile.
     void AddGameTask(const std::string& text) override;
     void DeleteGameTask(const std::string& text) override;
+    // The achievement rules see the items a state handed over.
+    void ReportResources(const std::string& text) override;
 
     // A page came into the notebook: the controller's notepad-button animation.
     void NotebookEntryAdded(int iterateNotebook) override;

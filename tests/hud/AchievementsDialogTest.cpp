@@ -282,13 +282,14 @@ TEST(AchievementCountTest, CountLineTakesOneIntegerAndNothingElse)
 TEST_F(AchievementsDialogTest, TableFileDropsACountLineThatTakesMoreThanOneInteger)
 {
     const std::string path = sandbox.folder.Write(
-        "achievements.xml", "<Achievements><resources>none.res</resources>"
-                            "<a><name>ok</name><text_parts>%d found</text_parts><group>2</group><degree>1</degree>"
-                            "<position x=\"10\" y=\"20\"/></a>"
-                            "<a><name>bad</name><text_parts>%s%s%n</text_parts><group>-7</group></a></Achievements>");
+        "achievements.xml", "<Achievements><Resources>none.res</Resources>"
+                            "<achievement><name>ok</name><text_parts>%d found</text_parts><group>2</group>"
+                            "<degree>1</degree><position><x>10</x><y>20</y></position></achievement>"
+                            "<achievement><name>bad</name><text_parts>%s%s%n</text_parts><group>-7</group>"
+                            "</achievement></Achievements>");
     CAchievementTable table;
-    ASSERT_TRUE(table.LoadFrom(path.c_str()));
-    ASSERT_EQ(table.m_Count, 2);
+    ASSERT_TRUE(table.Load(path.c_str()));
+    ASSERT_EQ(table.m_Entries.size(), 2u);
     EXPECT_EQ(table.m_ResourceScript, "none.res");
     EXPECT_EQ(table.FindAchievement("ok")->textParts, L"%d found");
     EXPECT_EQ(table.FindAchievement("ok")->group, 2);

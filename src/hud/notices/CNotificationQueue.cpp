@@ -2,6 +2,7 @@
 
 #include "data/TGameParams.h"
 #include "engine/engMotion.h"
+#include "extras/CAchievementManager.h"
 #include "extras/CAchievementTable.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
@@ -250,6 +251,7 @@ CNoticePopup* CNotificationQueue::PostAchievement(const TAchievementEntry* recor
     CNoticePopup* shown = nullptr;
     if (AddAchievementPopup(record, &shown) == Result::kWait)
         m_MainQueue.push_back(QueueEntry{Kind::kAchievement, record->name, 0});
+    g_AchievementManager.OnAchievementPosted();
     return shown;
 }
 

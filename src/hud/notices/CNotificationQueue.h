@@ -70,7 +70,8 @@ public:
     void Update(float dt);
 
     // An achievement of the achievement table by name (nothing for a name the table lacks);
-    // shown now or queued. Returns the popup shown, or null.
+    // shown now or queued, then the achievement rules hear of it. Returns the popup shown, or
+    // null.
     CNoticePopup* PostAchievement(const std::string& name);
     CNoticePopup* PostAchievement(const TAchievementEntry* record);
     void PostPet(const std::string& name);

@@ -1,0 +1,78 @@
+// The real program on the demo data: a player who clears the pier without asking for a hint
+// earns the achievements of the demo rules; their notice shows at the top right over the scene,
+// and the save keeps them.
+#include "support/DesignMouse.h"
+#include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// The achievement notice's place (Data/Game_Param.xml and Data/Gui/Hiding/main.xml).
+constexpr int kNoticeX = 708, kNoticeY = 30, kNoticeWidth = 280, kNoticeHeight = 68;
+} // namespace
+
+TEST(AchievementPlayTest, CoinsFoundWithoutAHintEarnTheSharpEyeWhoseNoticeShows)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    ScratchFolder root;
+    const std::string log = root.File("play.log");
+    GameProcess game(root, log, true);
+    const std::string id = FindGameWindow();
+    ASSERT_FALSE(id.empty()) << ScratchFolder::Read(log);
+    const DesignMouse mouse(id);
+    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(3s); // the name dialog closes, the menu settles
+    ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
+    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true))
+        << "the tutorial's welcome did not show and close";
+    mouse.MoveTo(512, 300);
+    std::this_thread::sleep_for(500ms);
+    const std::array<int, 3> before = mouse.Mean(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight);
+    ASSERT_NE(before[0], -1) << "no screenshot of the notice's place";
+
+    // The notice may show while the player goes on: the place is watched between the clicks.
+    bool seen = false;
+    const auto watch = [&](std::chrono::milliseconds span) {
+        Until([&] { return false; },
+              [&] {
+                  seen = seen || Distance(mouse.Mean(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight), before) > 60;
+              },
+              250ms, span);
+    };
+    mouse.Click(777, 568); // the key; it flies to the inventory
+    watch(3s);
+    mouse.Click(660, 530); // the first coin, beside the chest
+    watch(3s);
+    mouse.Click(87, 695); // the toolbar's handle opens the inventory
+    watch(2s);
+    mouse.Click(257, 698); // the key's slot (the first: the key came first) picks it up
+    std::this_thread::sleep_for(400ms);
+    mouse.Glide(257, 698, 239, 474);
+    mouse.Click(239, 474); // dropped on the locked door
+    watch(3s);
+    mouse.Click(240, 502); // the third coin in the open doorway
+    watch(3s);
+    mouse.MoveTo(1020, 384); // the right edge pans the pier to its end
+    watch(4s);
+    mouse.MoveTo(700, 384);
+    mouse.Click(574, 566); // the second coin
+    watch(8s);
+    EXPECT_TRUE(seen) << "no achievement notice showed\n" << ScratchFolder::Read(log);
+
+    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
+    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+    const std::string save = ReadSave(root);
+    EXPECT_NE(save.find("sharp_eye"), std::string::npos) << "the scene without a hint is not rewarded";
+    EXPECT_NE(save.find("shell_collector"), std::string::npos) << "the finds are not rewarded";
+}
