@@ -2,6 +2,8 @@
 
 #include "scenes/SceneGlobals.h"
 
+#include "extras/CExtrasManager.h"
+
 bool CSaveGameHost::SavingDisabled() { return g_SavingDisabled; }
 
 int32_t CSaveGameHost::CurrentPlayer() { return g_CurrentPlayer; }
@@ -15,6 +17,12 @@ bool CSaveGameHost::ReturningFromSubGame() { return ::ReturningFromSubGame; }
 bool CSaveGameHost::EnteringSubGame() { return ::EnteringSubGame; }
 
 int32_t CSaveGameHost::ReplayedLevel() { return g_ReplayedLevel; }
+
+// ---- The bonus extras ----
+
+void CSaveGameHost::LoadExtrasProfileState(CProfile& profile) { g_ExtrasManager.ReadStateFromProfile(&profile); }
+
+void CSaveGameHost::InitExtrasProfileState(CProfile& profile) { g_ExtrasManager.InitProfileState(&profile); }
 
 void InstallSaveGameHost()
 {

@@ -17,6 +17,10 @@ public:
     bool EnteringSubGame() override;
     // The mini-game group the level mode was entered with (-1 none).
     int32_t ReplayedLevel() override;
+
+    // The bonus extras: a profile's state in the extras manager.
+    void LoadExtrasProfileState(CProfile& profile) override;
+    void InitExtrasProfileState(CProfile& profile) override;
 };
 
 // Installs the one host of the process (start-up).

@@ -1,5 +1,6 @@
 #include "flow/CWorldObjectHost.h"
 
+#include "extras/CExtrasManager.h"
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
@@ -214,4 +215,11 @@ void CWorldObjectHost::DeleteGameTask(const std::string& text)
 void CWorldObjectHost::NotebookEntryAdded(int /*iterateNotebook*/)
 {
     m_Controller.OnNotebookEntryAdded();
+}
+
+// ---- The bonus extras ----
+
+void CWorldObjectHost::OpenExtraContent(const std::string& kindName, int id)
+{
+    g_ExtrasManager.OpenElementByKindName(kindName, id);
 }
