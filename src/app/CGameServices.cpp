@@ -3,6 +3,7 @@
 #include "app/CCursorTable.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CScoreCounter.h"
+#include "extras/CExtrasManager.h"
 
 namespace
 {
@@ -52,4 +53,31 @@ void CGameServices::Install()
 void CGameServices::Uninstall()
 {
     SetGameServices(nullptr);
+}
+
+// ---- The bonus extras ----
+
+void CGameServices::OpenExtraElement(int kind, int id)
+{
+    g_ExtrasManager.OpenElement(kind, id);
+}
+
+bool CGameServices::OpenNextExtraElement(int kind)
+{
+    const TExtraGroup* group = g_ExtrasManager.GetGroup(kind, false);
+    if (!group)
+        return false;
+    for (const TExtraElement& element : group->elements)
+        if (!element.opened)
+        {
+            g_ExtrasManager.OpenElement(kind, element.id);
+            return true;
+        }
+    return false;
+}
+
+std::string CGameServices::GetExtraElementParam(int kind, int id, const std::string& name)
+{
+    const std::string* text = g_ExtrasManager.GetElementParam(kind, id, name);
+    return text ? *text : std::string();
 }

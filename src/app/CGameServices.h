@@ -15,6 +15,11 @@ public:
     void SetCurrentCursor(int index) override;
     CSprite* GetCurrentCursorSprite() override;
 
+    // The bonus extras of g_ExtrasManager.
+    void OpenExtraElement(int kind, int id) override;
+    bool OpenNextExtraElement(int kind) override;
+    std::string GetExtraElementParam(int kind, int id, const std::string& name) override;
+
     static void Install();
     static void Uninstall();
 };

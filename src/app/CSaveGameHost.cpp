@@ -1,6 +1,7 @@
 #include "app/CSaveGameHost.h"
 
 #include "extras/CAchievementTable.h"
+#include "extras/CExtrasManager.h"
 #include "extras/CScoreCounter.h"
 #include "scenes/SceneGlobals.h"
 
@@ -22,6 +23,12 @@ int32_t CSaveGameHost::ReplayedLevel() { return g_ReplayedLevel; }
 int32_t CSaveGameHost::ScoreCounterScore() { return g_ScoreCounter.GetScore(); }
 
 int32_t CSaveGameHost::AchievementCount(const std::string& name) { return g_AchievementTable.GetAchievementCount(name); }
+
+// The bonus extras.
+
+void CSaveGameHost::LoadExtrasProfileState(CProfile& profile) { g_ExtrasManager.ReadStateFromProfile(&profile); }
+
+void CSaveGameHost::InitExtrasProfileState(CProfile& profile) { g_ExtrasManager.InitProfileState(&profile); }
 
 void InstallSaveGameHost()
 {

@@ -20,6 +20,10 @@ public:
     // Achievements and score: the score counter's score, the table's count of a name.
     int32_t ScoreCounterScore() override;
     int32_t AchievementCount(const std::string& name) override;
+
+    // The bonus extras: a profile's state in the extras manager.
+    void LoadExtrasProfileState(CProfile& profile) override;
+    void InitExtrasProfileState(CProfile& profile) override;
 };
 
 // Installs the one host of the process (start-up).

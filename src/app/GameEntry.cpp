@@ -57,6 +57,7 @@
 #include "extras/CAchievementManager.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
+#include "flow/CExtrasPlayStarter.h"
 #include "map/CLevelList.h"
 #include "map/CLocationList.h"
 #include "games/hidden/tutorial/TTutorialEvents.h"
@@ -241,6 +242,7 @@ int GameMain(int, const char** commandLine)
     SetProfileNameSource(&CurrentProfileName);
     // Saves honour the switch of a run without saving.
     InstallSaveGameHost();
+    CExtrasPlayStarter::Install();
 
     if (!g_Vfs) {
         g_Vfs = CreateVfs();

@@ -1,6 +1,7 @@
 #include "flow/CWorldObjectHost.h"
 
 #include "extras/CAchievementManager.h"
+#include "extras/CExtrasManager.h"
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
@@ -220,4 +221,11 @@ void CWorldObjectHost::ReportResources(const std::string& text)
 void CWorldObjectHost::NotebookEntryAdded(int /*iterateNotebook*/)
 {
     m_Controller.OnNotebookEntryAdded();
+}
+
+// ---- The bonus extras ----
+
+void CWorldObjectHost::OpenExtraContent(const std::string& kindName, int id)
+{
+    g_ExtrasManager.OpenElementByKindName(kindName, id);
 }

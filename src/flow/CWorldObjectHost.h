@@ -64,6 +64,9 @@ public:
     // A page came into the notebook: the controller's notepad-button animation.
     void NotebookEntryAdded(int iterateNotebook) override;
 
+    // The bonus extras: a state's "extra_content_open" item opens an element.
+    void OpenExtraContent(const std::string& kindName, int id) override;
+
 private:
     CGameControlCenter& m_Controller;
 };

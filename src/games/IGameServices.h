@@ -29,6 +29,13 @@ public:
     virtual void SetCursorDrawing(bool) {}
     // The sprite of the current cursor; null when none.
     virtual CSprite* GetCurrentCursorSprite() { return nullptr; }
+
+    // The bonus extras (extras/): opens the element of that id of an extras kind, and the
+    // first element of the kind not opened yet (false when all are open or there is none).
+    virtual void OpenExtraElement(int /*kind*/, int /*id*/) {}
+    virtual bool OpenNextExtraElement(int /*kind*/) { return false; }
+    // The element's parameter text; empty when absent.
+    virtual std::string GetExtraElementParam(int /*kind*/, int /*id*/, const std::string&) { return {}; }
 };
 
 // The installed services, or the empty ones; never null.

@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/UserFolders.h"
 #include "profiles/CProfileSettingsFile.h"
+#include "profiles/ISaveGameHost.h"
 #include "profiles/ProfileNames.h"
 #include "profiles/SaveLoadTSaveLocation.h"
 #include "shell/ShellFlags.h"
@@ -328,6 +329,7 @@ void CProfileManager::SetCurrentProfile(std::wstring name)
     if (name.empty() || m_Profiles.find(name) == m_Profiles.end())
         return;
     m_CurrentName = std::move(name);
+    SaveGameHost().LoadExtrasProfileState(m_Profiles.find(m_CurrentName)->second);
     WriteOptions();
     UpdateCheatMode(m_CurrentName);
 }

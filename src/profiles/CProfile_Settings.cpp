@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/CProfileSettingsFile.h"
+#include "profiles/ISaveGameHost.h"
 #include "profiles/ProfileNames.h"
 
 #include <filesystem>
@@ -30,6 +31,7 @@ bool CProfile::Init(const wchar_t* name, const char* rankName)
     m_Name = name;
     m_RankName = rankName;
     m_Settings.hint_recharge_time = g_GameParams.hint_charge_time;
+    SaveGameHost().InitExtrasProfileState(*this);
     InheritSettings();
     if (!WriteProfileFile())
     {

@@ -36,8 +36,11 @@ public:
     virtual std::string PreviousLocationName(const std::string& techName) { return techName; }
     // The scene's current panning offset.
     virtual engVector PanningOffset() { return engVector(); }
-    // The extras service takes over the profile's extras records.
+    // The extras service takes over the profile's extras records (a profile became current,
+    // or the current profile's game was loaded).
     virtual void LoadExtrasProfileState(CProfile&) {}
+    // The extras service writes its definitions into a new profile's extras records.
+    virtual void InitExtrasProfileState(CProfile&) {}
     // The level being replayed alone, -1 for none; level-mode saves wait while one is.
     virtual int32_t ReplayedLevel() { return -1; }
 };

@@ -78,6 +78,12 @@ extern bool g_ResumeMenuMusic;
 // dialogs named in g_ReturnToDialogs (the extras controls fill it) and sets the stage to 0.
 extern int g_ReplayStage;
 extern std::vector<std::string> g_ReturnToDialogs;
+// The replay request of the extras: the location, sub-location, game and parent game (-1
+// none) that a replay started from the main menu plays.
+extern std::string g_ReplayLocation;
+extern int g_ReplaySubLocation;
+extern int g_ReplayGame;
+extern int g_ReplayParentGame;
 // The level replayed alone from the extras; -1 none.
 extern int g_ReplayedLevel;
 // Developer switches: end the movie that plays; enable the menu's "FreePlay".

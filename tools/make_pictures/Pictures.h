@@ -69,3 +69,11 @@ Canvas PaintStoryPortrait();          // 160 x 200 the harbour master
 Canvas PaintStoryGull();              // 128 x 64 a gull in flight
 Canvas PaintStoryComicPage(int page); // 1024 x 768; 0 the ship leaving, 1 the lantern at night
 Canvas PaintStoryFinal();             // 512 x 320 the coins back on the pier
+// The bonus extras (tools/make_pictures/Extras.cpp).
+Canvas PaintExtraWallpaper(int n); // 640 x 480; 0 the pier at dusk, 1 the lighthouse at night
+Canvas PaintExtraConcept(int n);   // 640 x 480 ink sketch on paper; 0 the warehouse, 1 the boat
+Canvas PaintExtraLocked();         // 320 x 240 padlock of an element not opened yet
+// 256 x 192 thumbnails: 0 the bonus chapter, 1 the scene replay, 2 the mini-game replay, 3 the
+// cut-scene, 4 the mosaic, 5 and 6 the two tracks, 7 the mosaic's reward game.
+Canvas PaintExtraThumb(int n);
+

@@ -8,6 +8,8 @@
 #include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
 #include "hud/CTiegel.h"
+#include "hud/notices/CNotificationQueue.h"
+#include "games/IGameServices.h"
 #include "hud/inventory/CMultiElement.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
@@ -27,6 +29,33 @@
 namespace
 {
 constexpr int kHiddenObjectScreen = 2;
+constexpr int kExtraMosaic = 6;
+
+// The extras kind that an "ExtraContentOpen" action opens.
+int ExtraKindOfAction(int mode)
+{
+    switch (mode)
+    {
+    case ACTION_EXTRA_CONTENT_OPEN_GAMEPLAY:
+        return 0;
+    case ACTION_EXTRA_CONTENT_OPEN_WALLPAPER:
+        return 1;
+    case ACTION_EXTRA_CONTENT_OPEN_CONCEPT_ART:
+        return 2;
+    case ACTION_EXTRA_CONTENT_OPEN_FREE_SEARCH:
+        return 4;
+    case ACTION_EXTRA_CONTENT_OPEN_PUZZLE:
+        return 5;
+    case ACTION_EXTRA_CONTENT_OPEN_MOSAIC_IMAGE_ELEMENT:
+        return kExtraMosaic;
+    case ACTION_EXTRA_CONTENT_OPEN_OBJECTS_ELEMENT:
+        return 7;
+    case ACTION_EXTRA_CONTENT_OPEN_CUTSCENE:
+        return 8;
+    default:
+        return -1;
+    }
+}
 
 void PlayUnlessPlaying(const std::string& key)
 {
@@ -191,13 +220,34 @@ bool CFindObject::ClickObject(CWorldObject* object)
     case ACTION_EXTRA_CONTENT_OPEN_CONCEPT_ART:
     case ACTION_EXTRA_CONTENT_OPEN_FREE_SEARCH:
     case ACTION_EXTRA_CONTENT_OPEN_PUZZLE:
-    case ACTION_EXTRA_CONTENT_OPEN_MOSAIC_IMAGE_ELEMENT:
     case ACTION_EXTRA_CONTENT_OPEN_OBJECTS_ELEMENT:
     case ACTION_EXTRA_CONTENT_OPEN_GAMEPLAY:
     case ACTION_EXTRA_CONTENT_OPEN_CUTSCENE:
+    {
+        // The state's parameter is read before the object moves on to its next state.
+        const int kind = ExtraKindOfAction(object->GetCurrentMode());
+        const int id = ParamInt(object->GetModeParam());
+        const bool objects = object->GetCurrentMode() == ACTION_EXTRA_CONTENT_OPEN_OBJECTS_ELEMENT;
         AdvanceObject(object);
         claimed = true;
+        GameServices().OpenExtraElement(kind, id);
+        if (objects)
+        {
+            const std::string name = GameServices().GetExtraElementParam(kind, id, "name");
+            if (!name.empty())
+                g_NotificationQueue.PostUniversal(name, 8);
+        }
         break;
+    }
+    case ACTION_EXTRA_CONTENT_OPEN_MOSAIC_IMAGE_ELEMENT:
+    {
+        const std::string notice = object->GetModeParam();
+        AdvanceObject(object);
+        claimed = true;
+        GameServices().OpenNextExtraElement(kExtraMosaic);
+        g_NotificationQueue.PostUniversal(notice, 5);
+        break;
+    }
     case ACTION_ADD_DOSSIER:
     case ACTION_ADD_MECHANISM:
     case ACTION_QUICKLY_CLOSE_FRAME:
