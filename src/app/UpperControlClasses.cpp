@@ -52,6 +52,16 @@
 // map panels
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/CGlobalMapLocations.h"
+// extras screen
+#include "extras/screen/CExtraConceptArtCtrl.h"
+#include "extras/screen/CExtraContentOpenedDialog.h"
+#include "extras/screen/CExtraCutscenesCtrl.h"
+#include "extras/screen/CExtraDialog.h"
+#include "extras/screen/CExtraHiddenObjectsCtrl.h"
+#include "extras/screen/CExtraMinigamesCtrl.h"
+#include "extras/screen/CExtraMosaicCtrl.h"
+#include "extras/screen/CExtraMusicCtrl.h"
+#include "extras/screen/CExtraWallpapersCtrl.h"
 
 // One line per class: its class name and its type index (-1: only the class name makes it).
 const TGuiControlClass UpperControlClasses[] = {
@@ -101,6 +111,16 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CGlobalHelpDialog", -1, []() -> CBaseGui* { return new CGlobalHelpDialog(); }},
     {"Notepad", -1, []() -> CBaseGui* { return new Notepad(); }},
     {"Viewer", -1, []() -> CBaseGui* { return new Viewer(); }},
+    // extras screen
+    {"CExtraDialog", -1, []() -> CBaseGui* { return new CExtraDialog(); }},
+    {"CExtraContentOpenedDialog", -1, []() -> CBaseGui* { return new CExtraContentOpenedDialog(); }},
+    {"CExtraConceptArtCtrl", -1, []() -> CBaseGui* { return new CExtraConceptArtCtrl(); }},
+    {"CExtraWallpapersCtrl", -1, []() -> CBaseGui* { return new CExtraWallpapersCtrl(); }},
+    {"CExtraCutscenesCtrl", -1, []() -> CBaseGui* { return new CExtraCutscenesCtrl(); }},
+    {"CExtraHiddenObjectsCtrl", -1, []() -> CBaseGui* { return new CExtraHiddenObjectsCtrl(); }},
+    {"CExtraMinigamesCtrl", -1, []() -> CBaseGui* { return new CExtraMinigamesCtrl(); }},
+    {"CExtraMusicCtrl", -1, []() -> CBaseGui* { return new CExtraMusicCtrl(); }},
+    {"CExtraMosaicCtrl", -1, []() -> CBaseGui* { return new CExtraMosaicCtrl(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
@@ -123,6 +143,7 @@ void InstallUpperControlClasses()
     CNotebookGameLink::Install();
     CMapLevelsGameLink::Install();
     CAchievementsDialog::SetMenuUnlock([] { LockMenuButtons(false); });
+    CExtraDialog::SetMenuUnlock([] { LockMenuButtons(false); });
 }
 
 void UninstallUpperControlClasses()
@@ -134,4 +155,5 @@ void UninstallUpperControlClasses()
     CNotebookGameLink::Uninstall();
     CMapLevelsGameLink::Uninstall();
     CAchievementsDialog::SetMenuUnlock(nullptr);
+    CExtraDialog::SetMenuUnlock(nullptr);
 }
