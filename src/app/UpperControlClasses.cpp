@@ -11,6 +11,8 @@
 #include "games/hidden/tutorial/CHintDialog.h"
 #include "games/hidden/tutorial/CHintObjectDialog.h"
 #include "games/hidden/tutorial/CTutorialDialog.h"
+// bonus extras: the bonus-chapter button
+#include "extras/screen/CExtraGameplayButton.h"
 #include "hud/dialogs/CCustomDifficultyDialog.h"
 #include "hud/dialogs/CGameShopDialog.h"
 #include "hud/dialogs/CNewProfileDialog.h"
@@ -83,6 +85,8 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CTitleGame", -1, []() -> CBaseGui* { return new CTitleGame(); }},
     {"CPlayGameConfirmDialog", -1, []() -> CBaseGui* { return new CPlayGameConfirmDialog(); }},
     {"CBBTDialog", -1, []() -> CBaseGui* { return new CBBTDialog(); }},
+    // bonus extras: the bonus-chapter button
+    {"CExtraGameplayButton", -1, []() -> CBaseGui* { return new CExtraGameplayButton(); }},
     // tutorial
     {"CHintDialog", -1, []() -> CBaseGui* { return new CHintDialog(); }},
     {"CHintObjectDialog", -1, []() -> CBaseGui* { return new CHintObjectDialog(); }},

@@ -132,8 +132,9 @@ bool CExtrasManager::LoadGroups(const char* path)
             EngineLog("Extras: %s has no \"Group\" of a known \"type\"; skipped", file);
             continue;
         }
-        // The screens and the music player address some groups by position, others by id.
-        for (int position = 0; position < group.GetElementCount(); ++position)
+        // The screens and the music player address some groups by position, others by id; the
+        // mosaic's reward game alone has an id of its own (999).
+        for (int position = 0; group.type != ET_MOSAIC_IMAGE && position < group.GetElementCount(); ++position)
             if (group.elements[static_cast<size_t>(position)].id != position)
             {
                 EngineLog("Extras: %s: element id %d stands at position %d; ids should be 0 to n-1 in order", file,

@@ -844,6 +844,15 @@ void OnMapClosed(uintptr_t source, void* listener)
     Controller(listener)->OnGlobalMapClosed(map ? map->GetPendingStartGame() : -1);
 }
 
+// The locations map of a replay closed: the replay's target, or the place the player chose.
+void OnLocationsPanelClosed(uintptr_t source, void* listener)
+{
+    auto* map = dynamic_cast<CGlobalMapLocations*>(reinterpret_cast<CBaseGui*>(source));
+    if (map)
+        Controller(listener)->OnLocationsMapClosed(map->GetSelectedName(), map->GetSelectedSubLocation(),
+                                                   map->GetSelectedGame());
+}
+
 void OnSkipClicked(uintptr_t, void* listener)
 {
     Controller(listener)->OnSkipButton();
@@ -875,6 +884,7 @@ void CGameControlCenter::SubscribeScreenHandlers()
         {"help_dialog", nullptr, 8, &OnHelpClosed},
         {"help_dialog", nullptr, 9, &OnHelpClosed},
         {"global_map_dialog", nullptr, 8, &OnMapClosed},
+        {"global_map_dialog_locations", nullptr, 9, &OnLocationsPanelClosed},
         {"ButtonSkip", nullptr, 1, &OnSkipClicked},
         {"ButtonGlobalMap", nullptr, 1, &OnMapButtonClicked},
     };

@@ -108,17 +108,26 @@ void CGlobalMapLocations::LoadLocationsMap(const TGlobalMapDesc& room, CResource
     profile->LoadGame();
 }
 
+namespace
+{
+// The replay of the extras is under way (its request taken by the panel).
+bool ReplayUnderWay()
+{
+    return g_ReplayStage == 3 || g_ReplayStage == 4;
+}
+}
+
 int CGlobalMapLocations::GetSelectedSubLocation() const
 {
-    return m_SelectedSubLocation;
+    return ReplayUnderWay() ? g_ReplaySubLocation : m_SelectedSubLocation;
 }
 
 int CGlobalMapLocations::GetSelectedGame() const
 {
-    return m_SelectedGame;
+    return ReplayUnderWay() ? g_ReplayGame : m_SelectedGame;
 }
 
 std::string CGlobalMapLocations::GetSelectedName() const
 {
-    return m_SelectedName;
+    return ReplayUnderWay() ? g_ReplayLocation : m_SelectedName;
 }

@@ -69,13 +69,16 @@ Canvas PaintStoryPortrait();          // 160 x 200 the harbour master
 Canvas PaintStoryGull();              // 128 x 64 a gull in flight
 Canvas PaintStoryComicPage(int page); // 1024 x 768; 0 the ship leaving, 1 the lantern at night
 Canvas PaintStoryFinal();             // 512 x 320 the coins back on the pier
-// The extras screen (tools/make_pictures/Extras.cpp).
+// The bonus extras (tools/make_pictures/Extras.cpp).
+Canvas PaintExtraWallpaper(int n); // 640 x 480; 0 the pier at dusk, 1 the lighthouse at night
+Canvas PaintExtraConcept(int n);   // 640 x 480 ink sketch on paper; 0 the warehouse, 1 the boat
+Canvas PaintExtraLocked();         // 320 x 240 padlock of an element not opened yet
+// 256 x 192 thumbnails: 0 the bonus chapter, 1 the scene replay, 2 the mini-game replay, 3 the
+// cut-scene, 4 the mosaic, 5 and 6 the two tracks, 7 the mosaic's reward game.
+Canvas PaintExtraThumb(int n);
+
+// The extras screen (tools/make_pictures/ExtrasScreen.cpp).
 Canvas PaintExtrasBack();               // 1024 x 768 gallery wall with the picture frame and the tab rail
 Canvas PaintExtrasTab(int look);        // 112 x 40; looks as PaintCheckBox
 Canvas PaintExtrasTrackPanel();         // 480 x 72 back of a music track's panel
 Canvas PaintExtrasIcon(int icon, int look); // 48 x 48; icon 0 play, 1 stop, 2 save; looks as PaintButton (4 disabled)
-Canvas PaintExtrasWallpaper(int which); // 1024 x 768; 0 the lighthouse by day, 1 by night
-Canvas PaintExtrasConcept(int which);   // 640 x 480 sketch; 0 a ship, 1 the harbour crane
-Canvas PaintExtrasCard(int which);      // 560 x 420; 0 scene replay, 1 mini-game, 2 bonus chapter, 3 mosaic, 4 coin
-Canvas PaintExtrasLocked();             // 560 x 420 card of content not opened yet
-Canvas PaintExtrasThumb(int which);     // 160 x 120 picture of the notice; 0 a wallpaper, 1 a concept sketch

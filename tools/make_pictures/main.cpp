@@ -86,6 +86,20 @@ int main(int argc, char** argv)
                         {"notice_panel.png", [] { return PaintDialogPanel(320, 96); }, 1},
                         {"notice_star.png", PaintNoticeStar, 1},
                         {"notice_trophy.png", PaintNoticeTrophy, 1},
+                        // bonus extras
+                        {"extras_wall_0.png", [] { return PaintExtraWallpaper(0); }, 1},
+                        {"extras_wall_1.png", [] { return PaintExtraWallpaper(1); }, 1},
+                        {"extras_concept_0.png", [] { return PaintExtraConcept(0); }, 1},
+                        {"extras_concept_1.png", [] { return PaintExtraConcept(1); }, 1},
+                        {"extras_locked.png", PaintExtraLocked, 1},
+                        {"extras_thumb_0.png", [] { return PaintExtraThumb(0); }, 1},
+                        {"extras_thumb_1.png", [] { return PaintExtraThumb(1); }, 1},
+                        {"extras_thumb_2.png", [] { return PaintExtraThumb(2); }, 1},
+                        {"extras_thumb_3.png", [] { return PaintExtraThumb(3); }, 1},
+                        {"extras_thumb_4.png", [] { return PaintExtraThumb(4); }, 1},
+                        {"extras_thumb_5.png", [] { return PaintExtraThumb(5); }, 1},
+                        {"extras_thumb_6.png", [] { return PaintExtraThumb(6); }, 1},
+                        {"extras_thumb_7.png", [] { return PaintExtraThumb(7); }, 1},
                         // level mode
                         {"level_map.jpg", PaintLevelMap, 1},
                         {"level_marker.png", PaintLevelMarker, 1},
@@ -138,20 +152,7 @@ int main(int argc, char** argv)
                         {"extras_save_normal.png", [] { return PaintExtrasIcon(2, 0); }, 1},
                         {"extras_save_hover.png", [] { return PaintExtrasIcon(2, 1); }, 1},
                         {"extras_save_press.png", [] { return PaintExtrasIcon(2, 2); }, 1},
-                        {"extras_save_disabled.png", [] { return PaintExtrasIcon(2, 4); }, 1},
-                        {"extras_wallpaper_day.jpg", [] { return PaintExtrasWallpaper(0); }, 1},
-                        {"extras_wallpaper_night.jpg", [] { return PaintExtrasWallpaper(1); }, 1},
-                        {"extras_concept_ship.png", [] { return PaintExtrasConcept(0); }, 1},
-                        {"extras_concept_crane.png", [] { return PaintExtrasConcept(1); }, 1},
-                        {"extras_card_scene.png", [] { return PaintExtrasCard(0); }, 1},
-                        {"extras_card_minigame.png", [] { return PaintExtrasCard(1); }, 1},
-                        {"extras_card_chapter.png", [] { return PaintExtrasCard(2); }, 1},
-                        {"extras_card_mosaic.png", [] { return PaintExtrasCard(3); }, 1},
-                        {"extras_card_coin.png", [] { return PaintExtrasCard(4); }, 1},
-                        {"extras_locked.png", PaintExtrasLocked, 1},
-                        {"extras_thumb_wallpaper.png", [] { return PaintExtrasThumb(0); }, 1},
-                        {"extras_thumb_concept.png", [] { return PaintExtrasThumb(1); }, 1},
-                        {"extras_notice_panel.png", [] { return PaintDialogPanel(448, 400); }, 1}};
+                        {"extras_save_disabled.png", [] { return PaintExtrasIcon(2, 4); }, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;

@@ -1,5 +1,6 @@
 // make_sounds OUT: synthesises the demo sounds into OUT/Data/Sounds/ as mono 16-bit WAV:
-// two interface clicks, a start chime, an ambient loop and a short music track.
+// two interface clicks, a start chime, an ambient loop, a short music track and the two
+// tracks of the extras.
 #include "../common/ContentIo.h"
 
 #include <cmath>
@@ -128,6 +129,27 @@ std::vector<float> Music()
     return s;
 }
 
+// The two tracks of the extras' music page: a short tune over plucked roots, in C major (0)
+// or D dorian (1), about six seconds each.
+std::vector<float> ExtrasTrack(int n)
+{
+    const float beat = 0.375f;
+    std::vector<float> s = Silence(16 * beat + 1.0f);
+    const float c[] = {261.63f, 293.66f, 329.63f, 349.23f, 392.0f, 440.0f, 493.88f, 523.25f};
+    const float d[] = {293.66f, 329.63f, 349.23f, 392.0f, 440.0f, 493.88f, 523.25f, 587.33f};
+    const float* scale = n == 0 ? c : d;
+    const int tunes[2][16] = {{0, 2, 4, 7, 4, 2, 4, 5, 4, 2, 0, 2, 1, 3, 2, 0}, {0, 4, 3, 2, 4, 6, 5, 4, 7, 6, 4, 2, 3, 1, 0, -1}};
+    for (int i = 0; i < 16; ++i)
+    {
+        if (i % 4 == 0)
+            Bell(s, i * beat, scale[0] * 0.5f, 0.3f, 0.8f, {1.0f, 2.0f});
+        if (tunes[n][i] >= 0)
+            Bell(s, i * beat, scale[tunes[n][i]], 0.25f, 0.3f);
+    }
+    content::Normalise(s, 0.7f);
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,7 +160,9 @@ int main(int argc, char** argv)
               content::WriteWav(dir / "ambient_loop.wav", g_rate, Ambient()) &&
               [&] {
                   g_rate = 16000;
-                  return content::WriteWav(dir / "menu_music.wav", g_rate, Music());
+                  return content::WriteWav(dir / "menu_music.wav", g_rate, Music()) &&
+                         content::WriteWav(dir / "extras_track_1.wav", g_rate, ExtrasTrack(0)) &&
+                         content::WriteWav(dir / "extras_track_2.wav", g_rate, ExtrasTrack(1));
               }();
     return ok ? 0 : 1;
 }
