@@ -2,8 +2,8 @@
 
 #include "app/CCursorTable.h"
 #include "extras/CAchievementTable.h"
-#include "extras/CScoreCounter.h"
 #include "extras/CExtrasManager.h"
+#include "extras/CScoreCounter.h"
 
 namespace
 {

@@ -60,6 +60,16 @@
 // map panels
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/CGlobalMapLocations.h"
+// extras screen
+#include "extras/screen/CExtraConceptArtCtrl.h"
+#include "extras/screen/CExtraContentOpenedDialog.h"
+#include "extras/screen/CExtraCutscenesCtrl.h"
+#include "extras/screen/CExtraDialog.h"
+#include "extras/screen/CExtraHiddenObjectsCtrl.h"
+#include "extras/screen/CExtraMinigamesCtrl.h"
+#include "extras/screen/CExtraMosaicCtrl.h"
+#include "extras/screen/CExtraMusicCtrl.h"
+#include "extras/screen/CExtraWallpapersCtrl.h"
 
 // One line per class: its class name and its type index (-1: only the class name makes it).
 const TGuiControlClass UpperControlClasses[] = {
@@ -116,6 +126,16 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CPlayGameConfirmDialogExtra", -1, []() -> CBaseGui* { return new CPlayGameConfirmDialogExtra(); }},
     {"CEditProfileDialog", -1, []() -> CBaseGui* { return new CEditProfileDialog(); }},
     {"CXPalette", 10, []() -> CBaseGui* { return new CXPalette(); }},
+    // extras screen
+    {"CExtraDialog", -1, []() -> CBaseGui* { return new CExtraDialog(); }},
+    {"CExtraContentOpenedDialog", -1, []() -> CBaseGui* { return new CExtraContentOpenedDialog(); }},
+    {"CExtraConceptArtCtrl", -1, []() -> CBaseGui* { return new CExtraConceptArtCtrl(); }},
+    {"CExtraWallpapersCtrl", -1, []() -> CBaseGui* { return new CExtraWallpapersCtrl(); }},
+    {"CExtraCutscenesCtrl", -1, []() -> CBaseGui* { return new CExtraCutscenesCtrl(); }},
+    {"CExtraHiddenObjectsCtrl", -1, []() -> CBaseGui* { return new CExtraHiddenObjectsCtrl(); }},
+    {"CExtraMinigamesCtrl", -1, []() -> CBaseGui* { return new CExtraMinigamesCtrl(); }},
+    {"CExtraMusicCtrl", -1, []() -> CBaseGui* { return new CExtraMusicCtrl(); }},
+    {"CExtraMosaicCtrl", -1, []() -> CBaseGui* { return new CExtraMosaicCtrl(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
@@ -140,6 +160,7 @@ void InstallUpperControlClasses()
     CAchievementsDialog::SetMenuUnlock([] { LockMenuButtons(false); });
     // laboratory and palette
     CJournalDialogsLink::Install();
+    CExtraDialog::SetMenuUnlock([] { LockMenuButtons(false); });
 }
 
 void UninstallUpperControlClasses()
@@ -153,4 +174,5 @@ void UninstallUpperControlClasses()
     CAchievementsDialog::SetMenuUnlock(nullptr);
     // laboratory and palette
     CJournalDialogsLink::Uninstall();
+    CExtraDialog::SetMenuUnlock(nullptr);
 }

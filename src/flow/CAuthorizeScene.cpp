@@ -210,7 +210,7 @@ bool CAuthorizeScene::Create(const char* resPath)
     }
     Subscribe(FindMenuControl("CustomDifficlutyDialog"), kClosedWithTrueResult, this,
               Call<&CAuthorizeScene::OnCustomDifficultyClosed>);
-    for (const char* name : {"help_global", "achievements_dialog", "History"})
+    for (const char* name : {"help_global", "achievements_dialog", "History", "extra_dialog"})
         for (int event : {kClosedWithTrueResult, kClosedWithFalseResult})
             Subscribe(FindMenuControl(name), event, this, FadeFromBlack);
 

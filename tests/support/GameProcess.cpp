@@ -28,6 +28,7 @@ GameProcess::GameProcess(const ScratchFolder& root, const std::string& log, bool
         setenv("GAME_REPORT_TUTORIAL", "1", 1);
         setenv("GAME_REPORT_MAP", "1", 1);
         setenv("GAME_REPORT_STORY", "1", 1);
+        setenv("GAME_REPORT_EXTRAS", "1", 1);
         if (reportFrameTimes)
             setenv("GAME_REPORT_FRAME_TIMES", "1", 1);
         if (!freopen(log.c_str(), "w", stderr))

@@ -77,3 +77,8 @@ Canvas PaintExtraLocked();         // 320 x 240 padlock of an element not opened
 // cut-scene, 4 the mosaic, 5 and 6 the two tracks, 7 the mosaic's reward game.
 Canvas PaintExtraThumb(int n);
 
+// The extras screen (tools/make_pictures/ExtrasScreen.cpp).
+Canvas PaintExtrasBack();               // 1024 x 768 gallery wall with the picture frame and the tab rail
+Canvas PaintExtrasTab(int look);        // 112 x 40; looks as PaintCheckBox
+Canvas PaintExtrasTrackPanel();         // 480 x 72 back of a music track's panel
+Canvas PaintExtrasIcon(int icon, int look); // 48 x 48; icon 0 play, 1 stop, 2 save; looks as PaintButton (4 disabled)

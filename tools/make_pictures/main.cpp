@@ -132,7 +132,27 @@ int main(int argc, char** argv)
                         {"story_comic_1.jpg", [] { return PaintStoryComicPage(0); }, 1},
                         {"story_comic_2.jpg", [] { return PaintStoryComicPage(1); }, 1},
                         {"story_final.png", PaintStoryFinal, 1},
-                        {"story_text_panel.png", [] { return PaintDialogPanel(640, 128); }, 1}};
+                        {"story_text_panel.png", [] { return PaintDialogPanel(640, 128); }, 1},
+                        // the extras screen
+                        {"extras_back.jpg", PaintExtrasBack, 1},
+                        {"extras_tab_normal.png", [] { return PaintExtrasTab(0); }, 1},
+                        {"extras_tab_hover.png", [] { return PaintExtrasTab(1); }, 1},
+                        {"extras_tab_ticked.png", [] { return PaintExtrasTab(2); }, 1},
+                        {"extras_tab_ticked_hover.png", [] { return PaintExtrasTab(3); }, 1},
+                        {"extras_tab_disabled.png", [] { return PaintExtrasTab(4); }, 1},
+                        {"extras_track_panel.png", PaintExtrasTrackPanel, 1},
+                        {"extras_play_normal.png", [] { return PaintExtrasIcon(0, 0); }, 1},
+                        {"extras_play_hover.png", [] { return PaintExtrasIcon(0, 1); }, 1},
+                        {"extras_play_press.png", [] { return PaintExtrasIcon(0, 2); }, 1},
+                        {"extras_play_disabled.png", [] { return PaintExtrasIcon(0, 4); }, 1},
+                        {"extras_stop_normal.png", [] { return PaintExtrasIcon(1, 0); }, 1},
+                        {"extras_stop_hover.png", [] { return PaintExtrasIcon(1, 1); }, 1},
+                        {"extras_stop_press.png", [] { return PaintExtrasIcon(1, 2); }, 1},
+                        {"extras_stop_disabled.png", [] { return PaintExtrasIcon(1, 4); }, 1},
+                        {"extras_save_normal.png", [] { return PaintExtrasIcon(2, 0); }, 1},
+                        {"extras_save_hover.png", [] { return PaintExtrasIcon(2, 1); }, 1},
+                        {"extras_save_press.png", [] { return PaintExtrasIcon(2, 2); }, 1},
+                        {"extras_save_disabled.png", [] { return PaintExtrasIcon(2, 4); }, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;

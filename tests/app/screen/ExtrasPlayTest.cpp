@@ -1,0 +1,88 @@
+// The real program on the demo data: the main menu's Extras opens the extras screen on its
+// wallpapers; the shown wallpaper is set after its confirmation (the copy lands in the
+// player's documents), the music tab plays a track, and the scenes tab replays the pier
+// without saving; the menu comes back when the replay is left.
+#include "support/DesignMouse.h"
+#include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+bool Reported(const std::string& log, const std::string& line)
+{
+    return ScratchFolder::Read(log).find("extras_report " + line + "\n") != std::string::npos;
+}
+
+bool WaitReported(const std::string& log, const std::string& line, std::chrono::milliseconds limit = 15s)
+{
+    return Until([&] { return Reported(log, line); }, [] {}, 200ms, limit);
+}
+
+// Places of Data/Gui/Extras/ExtraDialog.xml and the menu's confirmations.
+constexpr int kExtrasX = 192, kExtrasY = 412;    // the menu's "Extra"
+constexpr int kActionX = 512, kActionY = 660;    // the page's action button
+constexpr int kConfirmX = 416, kConfirmY = 464;  // OK of a confirmation
+constexpr int kCloseX = 912, kCloseY = 724;      // "Close"
+int TabX(int kind)
+{
+    return 24 + kind * 122 + 56;
+}
+constexpr int kTabY = 46;
+} // namespace
+
+TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSaving)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    ScratchFolder root;
+    const std::string log = root.File("play.log");
+    GameProcess game(root, log, true);
+    const std::string window = FindGameWindow();
+    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
+    const DesignMouse mouse(window);
+    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
+
+    mouse.Click(kExtrasX, kExtrasY);
+    ASSERT_TRUE(WaitReported(log, "page=1")) << "the extras screen did not open\n" << ScratchFolder::Read(log);
+    ASSERT_TRUE(WaitReported(log, "page=1 index=0 id=0 opened=1")) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(1500ms); // the menu fades back in over the screen
+
+    // The wallpaper, after its confirmation: a copy in the documents.
+    mouse.Click(kActionX, kActionY);
+    std::this_thread::sleep_for(1500ms);
+    mouse.Click(kConfirmX, kConfirmY);
+    const std::string folder = root.File("home/Documents/hidden_object_demo");
+    EXPECT_TRUE(Until([&] { return std::filesystem::exists(folder) && !std::filesystem::is_empty(folder); }, [] {}, 200ms,
+                      10s))
+        << "no wallpaper copy in " << folder << "\n" << ScratchFolder::Read(log);
+
+    // A track of the music page.
+    mouse.Click(TabX(3), kTabY);
+    ASSERT_TRUE(WaitReported(log, "page=3")) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(500ms);
+    mouse.Click(272 + 372, 160 + 36); // the first track's play button
+    EXPECT_TRUE(WaitReported(log, "track=0 playing", 5s)) << ScratchFolder::Read(log);
+
+    // The pier again, from the scenes page: the hidden-object screen comes, without saving.
+    mouse.Click(TabX(4), kTabY);
+    ASSERT_TRUE(WaitReported(log, "page=4 index=0 id=0 opened=1")) << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(500ms);
+    const std::string saveBefore = ReadSave(root);
+    mouse.Click(kActionX, kActionY);
+    EXPECT_TRUE(SkipUntilScreen(log, mouse, 2)) << "the replay did not start\n" << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(3s);
+    EXPECT_EQ(ReadSave(root), saveBefore) << "the replay saved the game";
+
+    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+}
