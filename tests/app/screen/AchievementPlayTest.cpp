@@ -1,6 +1,7 @@
 // The real program on the demo data: a player who clears the pier without asking for a hint
 // earns the achievements of the demo rules; their notice shows at the top right over the scene,
-// and the save keeps them.
+// and the save keeps them. A hint asked for on the way costs the achievement of a scene without
+// hints.
 #include "support/DesignMouse.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
@@ -20,9 +21,10 @@ using namespace std::chrono_literals;
 
 // The achievement notice's place (Data/Game_Param.xml and Data/Gui/Hiding/main.xml).
 constexpr int kNoticeX = 708, kNoticeY = 30, kNoticeWidth = 280, kNoticeHeight = 68;
-} // namespace
 
-TEST(AchievementPlayTest, CoinsFoundWithoutAHintEarnTheSharpEyeWhoseNoticeShows)
+// Plays the pier through (asking for a hint before the last coin when told to); the save
+// after the window closed and whether an achievement notice showed on the way.
+void PlayThePier(bool askForHint, std::string* save, bool* seen)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
@@ -42,11 +44,11 @@ TEST(AchievementPlayTest, CoinsFoundWithoutAHintEarnTheSharpEyeWhoseNoticeShows)
     ASSERT_NE(before[0], -1) << "no screenshot of the notice's place";
 
     // The notice may show while the player goes on: the place is watched between the clicks.
-    bool seen = false;
+    *seen = false;
     const auto watch = [&](std::chrono::milliseconds span) {
         Until([&] { return false; },
               [&] {
-                  seen = seen || Distance(mouse.Mean(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight), before) > 60;
+                  *seen = *seen || Distance(mouse.Mean(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight), before) > 60;
               },
               250ms, span);
     };
@@ -66,13 +68,37 @@ TEST(AchievementPlayTest, CoinsFoundWithoutAHintEarnTheSharpEyeWhoseNoticeShows)
     mouse.MoveTo(1020, 384); // the right edge pans the pier to its end
     watch(4s);
     mouse.MoveTo(700, 384);
+    if (askForHint)
+    {
+        mouse.Click(84, 608); // the hint button
+        watch(4s);
+    }
     mouse.Click(574, 566); // the second coin
     watch(8s);
-    EXPECT_TRUE(seen) << "no achievement notice showed\n" << ScratchFolder::Read(log);
 
     ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
-    const std::string save = ReadSave(root);
+    *save = ReadSave(root);
+}
+} // namespace
+
+TEST(AchievementPlayTest, CoinsFoundWithoutAHintEarnTheSharpEyeWhoseNoticeShows)
+{
+    std::string save;
+    bool seen = false;
+    PlayThePier(false, &save, &seen);
+    EXPECT_TRUE(seen) << "no achievement notice showed";
     EXPECT_NE(save.find("sharp_eye"), std::string::npos) << "the scene without a hint is not rewarded";
     EXPECT_NE(save.find("shell_collector"), std::string::npos) << "the finds are not rewarded";
+    EXPECT_NE(save.find("harbour_master"), std::string::npos) << "the scene did not complete";
+}
+
+TEST(AchievementPlayTest, AHintAskedForOnThePierEarnsNoSharpEye)
+{
+    std::string save;
+    bool seen = false;
+    PlayThePier(true, &save, &seen);
+    EXPECT_NE(save.find("shell_collector"), std::string::npos) << "the finds are not rewarded";
+    EXPECT_NE(save.find("harbour_master"), std::string::npos) << "the scene did not complete";
+    EXPECT_EQ(save.find("sharp_eye"), std::string::npos) << "the scene with a hint is rewarded";
 }
