@@ -154,13 +154,24 @@ bool PassConversation(const std::string& log, const std::function<void(int, int)
     return true;
 }
 
+bool PlayUntilHiddenObjectScreen(const std::string& log, const DesignMouse& mouse)
+{
+    using namespace std::chrono_literals;
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        mouse.Click(512, 252); // Play
+        std::this_thread::sleep_for(2s);
+        mouse.Click(512, 466); // OK of the difficulty offer
+        if (Until([&] { return LastScreen(log) == 2; }, [&] { mouse.Click(927, 727); }, 1500ms, 45s))
+            return true;
+    }
+    return false;
+}
+
 bool StartNewGame(const std::string& log, const DesignMouse& mouse)
 {
     using namespace std::chrono_literals;
-    mouse.Click(512, 252); // Play
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 466); // OK of the difficulty offer
-    if (!SkipUntilScreen(log, mouse, 2))
+    if (!PlayUntilHiddenObjectScreen(log, mouse))
         return false;
     std::this_thread::sleep_for(3s); // the scene fades in from black
     const auto click = [&](int x, int y) { mouse.Click(x, y); };

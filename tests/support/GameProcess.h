@@ -69,6 +69,11 @@ bool StartNewGame(const std::string& log, const DesignMouse& mouse);
 // Presses "ButtonSkip" of movies and talks until the log reports the screen; false on timeout.
 bool SkipUntilScreen(const std::string& log, const DesignMouse& mouse, int screen);
 
+// From the main menu: Play and OK of the difficulty offer, then the movie skipped until the
+// hidden-object screen shows. A Play press that a closing dialog swallowed (a busy machine) is
+// made again, three times at most. False when the screen never came.
+bool PlayUntilHiddenObjectScreen(const std::string& log, const DesignMouse& mouse);
+
 // The newest save of the test's profile "Tester" under the user folders, "" when there is none.
 std::string ReadSave(const ScratchFolder& root);
 

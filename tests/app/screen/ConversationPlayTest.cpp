@@ -36,10 +36,7 @@ bool ReachPierConversation(const std::string& log, const DesignMouse& mouse)
 {
     if (!ReachMenuAsNewPlayer(log, mouse))
         return false;
-    mouse.Click(512, 252); // Play
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 466); // OK of the difficulty offer
-    if (!SkipUntilScreen(log, mouse, 2))
+    if (!PlayUntilHiddenObjectScreen(log, mouse))
         return false;
     std::this_thread::sleep_for(3s);
     if (!PassMap(log, [&](int x, int y) { mouse.Click(x, y); }))
@@ -75,8 +72,6 @@ TEST(ConversationPlayTest, TheTalkBeforeThePierPlaysItsOkEndsItAndTheGameStarts)
 
 TEST(ConversationPlayTest, TheSkipButtonShowsTheNextLineAtOnce)
 {
-    GTEST_SKIP() << "in the real window the skip button's clicks do not move the conversation on yet (the fake-clock "
-                    "tests of the dialog pass)";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");
@@ -103,7 +98,8 @@ TEST(ConversationPlayTest, TheSkipButtonShowsTheNextLineAtOnce)
 
 TEST(ConversationPlayTest, AfterThePierItsTalkAndTheEndComicPlay)
 {
-    GTEST_SKIP() << "not yet run to its end in the real window";
+    GTEST_SKIP() << "the scripted clicks do not finish the pier yet (the harbour run is skipped for the same reason), "
+                    "so the talk after it never starts";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");

@@ -30,7 +30,6 @@ constexpr int kPageX = 192 + 160 + 40, kPageY = 80 + 72 + 40, kPageSize = 240 - 
 TEST(NotebookPlayTest, TheLanternWritesItsPageAndTheNotebookOpensOnIt)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
-    GTEST_SKIP() << "in the real window the notebook does not report its opening after the lantern's click yet";
     setenv("GAME_REPORT_NOTEBOOK", "1", 1);
     ScratchFolder root;
     const std::string log = root.File("play.log");
@@ -53,8 +52,10 @@ TEST(NotebookPlayTest, TheLanternWritesItsPageAndTheNotebookOpensOnIt)
                       [] {}, 250ms, 20s))
         << ScratchFolder::Read(log);
     window.MoveTo(512, 740);
-    std::this_thread::sleep_for(500ms);
-    EXPECT_GT(Distance(window.Mean(kPageX, kPageY, kPageSize, kPageSize), before), 30) << "no page picture";
+    // The notebook opens through its animation; on a busy machine that takes a while.
+    EXPECT_TRUE(Until([&] { return Distance(window.Mean(kPageX, kPageY, kPageSize, kPageSize), before) > 30; },
+                      [] {}, 250ms, 10s))
+        << "no page picture";
 
     window.Click(192 + 140 + 80, 80 + 500 + 24); // OK
     EXPECT_TRUE(Until([&] { return Distance(window.Mean(kPageX, kPageY, kPageSize, kPageSize), before) < 20; },
