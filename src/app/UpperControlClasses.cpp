@@ -42,6 +42,12 @@
 #include "journal/CGlobalHelpDialog.h"
 #include "journal/Notepad.h"
 #include "journal/Viewer.h"
+// quiz, strategy guide, help pages and slideshow
+#include "app/GlobalObjects.h"
+#include "journal/dialogs/CHelpDialog.h"
+#include "journal/dialogs/CRateGameDialog.h"
+#include "journal/dialogs/CStrategyGuide.h"
+#include "journal/dialogs/Quiz.h"
 // level map
 #include "map/levels/CMapLevels.h"
 // level mode
@@ -101,6 +107,11 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CGlobalHelpDialog", -1, []() -> CBaseGui* { return new CGlobalHelpDialog(); }},
     {"Notepad", -1, []() -> CBaseGui* { return new Notepad(); }},
     {"Viewer", -1, []() -> CBaseGui* { return new Viewer(); }},
+    // quiz, strategy guide, help pages and slideshow
+    {"Quiz", -1, []() -> CBaseGui* { return new Quiz(); }},
+    {"CStrategyGuide", -1, []() -> CBaseGui* { return new CStrategyGuide(); }},
+    {"CHelpDialog", -1, []() -> CBaseGui* { return new CHelpDialog(); }},
+    {"CRateGameDialog", -1, []() -> CBaseGui* { return new CRateGameDialog(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
@@ -123,6 +134,8 @@ void InstallUpperControlClasses()
     CNotebookGameLink::Install();
     CMapLevelsGameLink::Install();
     CAchievementsDialog::SetMenuUnlock([] { LockMenuButtons(false); });
+    // help pages: the window's focus flag
+    CHelpDialog::SetWindowActiveFlag(&g_WindowActive);
 }
 
 void UninstallUpperControlClasses()
@@ -134,4 +147,6 @@ void UninstallUpperControlClasses()
     CNotebookGameLink::Uninstall();
     CMapLevelsGameLink::Uninstall();
     CAchievementsDialog::SetMenuUnlock(nullptr);
+    // help pages
+    CHelpDialog::SetWindowActiveFlag(nullptr);
 }

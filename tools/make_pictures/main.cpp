@@ -118,7 +118,24 @@ int main(int argc, char** argv)
                         {"story_comic_1.jpg", [] { return PaintStoryComicPage(0); }, 1},
                         {"story_comic_2.jpg", [] { return PaintStoryComicPage(1); }, 1},
                         {"story_final.png", PaintStoryFinal, 1},
-                        {"story_text_panel.png", [] { return PaintDialogPanel(640, 128); }, 1}};
+                        {"story_text_panel.png", [] { return PaintDialogPanel(640, 128); }, 1},
+                        // help pages, strategy guide and slideshow
+                        {"help_page_1.jpg", [] { return PaintHelpPage(0); }, 1},
+                        {"help_page_2.jpg", [] { return PaintHelpPage(1); }, 1},
+                        {"help_page_3.jpg", [] { return PaintHelpPage(2); }, 1},
+                        {"guide_button_normal.png", [] { return PaintGuideButton(0); }, 1},
+                        {"guide_button_hover.png", [] { return PaintGuideButton(1); }, 1},
+                        {"guide_button_press.png", [] { return PaintGuideButton(2); }, 1},
+                        {"guide_button_disabled.png", [] { return PaintGuideButton(4); }, 1},
+                        {"guide_picture_coins.png", [] { return PaintGuidePicture(0); }, 1},
+                        {"guide_picture_door.png", [] { return PaintGuidePicture(1); }, 1},
+                        {"slide_lighthouse.jpg", [] { return PaintSlide(0, false); }, 1},
+                        {"slide_lighthouse_large.jpg", [] { return PaintSlide(0, true); }, 1},
+                        {"slide_schooner.jpg", [] { return PaintSlide(1, false); }, 1},
+                        {"slide_schooner_large.jpg", [] { return PaintSlide(1, true); }, 1},
+                        {"slide_gulls.jpg", [] { return PaintSlide(2, false); }, 1},
+                        {"slide_gulls_large.jpg", [] { return PaintSlide(2, true); }, 1},
+                        {"harbour_noticeboard.png", PaintNoticeBoard, 1}};
     for (const Job& j : jobs) {
         Canvas c = j.paint();
         const std::filesystem::path file = dir / j.file;
