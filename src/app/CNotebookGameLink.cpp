@@ -17,6 +17,8 @@ void OnNotebookClosed()
         controller->OnNotepadClosed();
 }
 
+void OnGuideClosed() { g_TutorialEvents.notebookClosed = true; }
+
 void ReportShown(int section, int pagePosition, int page)
 {
     std::fprintf(stderr, "notebook_report shown section=%d position=%d page=%d\n", section, pagePosition, page);
@@ -27,6 +29,7 @@ void CNotebookGameLink::Install()
 {
     TNotebookHooks hooks;
     hooks.notebookClosed = OnNotebookClosed;
+    hooks.guideClosed = OnGuideClosed;
     if (std::getenv("GAME_REPORT_NOTEBOOK"))
         hooks.notebookShown = ReportShown;
     SetNotebookHooks(hooks);

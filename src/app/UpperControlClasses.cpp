@@ -42,6 +42,12 @@
 #include "scenes/CSceneManager.h"
 // notebook and journal
 #include "journal/CGlobalHelpDialog.h"
+// quiz, strategy guide, help pages and slideshow
+#include "app/GlobalObjects.h"
+#include "journal/dialogs/CHelpDialog.h"
+#include "journal/dialogs/CRateGameDialog.h"
+#include "journal/dialogs/CStrategyGuide.h"
+#include "journal/dialogs/Quiz.h"
 #include "journal/Notepad.h"
 #include "journal/Viewer.h"
 // laboratory, bonus-chapter confirmation, rename and palette
@@ -136,6 +142,11 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CExtraMinigamesCtrl", -1, []() -> CBaseGui* { return new CExtraMinigamesCtrl(); }},
     {"CExtraMusicCtrl", -1, []() -> CBaseGui* { return new CExtraMusicCtrl(); }},
     {"CExtraMosaicCtrl", -1, []() -> CBaseGui* { return new CExtraMosaicCtrl(); }},
+    // quiz, strategy guide, help pages and slideshow
+    {"Quiz", -1, []() -> CBaseGui* { return new Quiz(); }},
+    {"CStrategyGuide", -1, []() -> CBaseGui* { return new CStrategyGuide(); }},
+    {"CHelpDialog", -1, []() -> CBaseGui* { return new CHelpDialog(); }},
+    {"CRateGameDialog", -1, []() -> CBaseGui* { return new CRateGameDialog(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
@@ -161,6 +172,8 @@ void InstallUpperControlClasses()
     // laboratory and palette
     CJournalDialogsLink::Install();
     CExtraDialog::SetMenuUnlock([] { LockMenuButtons(false); });
+    // help pages: the window's focus flag
+    CHelpDialog::SetWindowActiveFlag(&g_WindowActive);
 }
 
 void UninstallUpperControlClasses()
@@ -175,4 +188,5 @@ void UninstallUpperControlClasses()
     // laboratory and palette
     CJournalDialogsLink::Uninstall();
     CExtraDialog::SetMenuUnlock(nullptr);
+    CHelpDialog::SetWindowActiveFlag(nullptr);
 }

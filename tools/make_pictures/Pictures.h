@@ -69,6 +69,12 @@ Canvas PaintStoryPortrait();          // 160 x 200 the harbour master
 Canvas PaintStoryGull();              // 128 x 64 a gull in flight
 Canvas PaintStoryComicPage(int page); // 1024 x 768; 0 the ship leaving, 1 the lantern at night
 Canvas PaintStoryFinal();             // 512 x 320 the coins back on the pier
+// The help pages, the strategy guide and the slideshow (tools/make_pictures/Guide.cpp).
+Canvas PaintHelpPage(int page);        // 512 x 384: 0 finding, 1 the inventory, 2 hints
+Canvas PaintGuideButton(int look);     // 64 x 64 HUD button of the guide; looks as PaintButton (4 disabled)
+Canvas PaintGuidePicture(int picture); // 128 x 96 sketch: 0 the coins on the pier, 1 the key and the door
+Canvas PaintSlide(int slide, bool large); // 192 x 144 or 576 x 432: 0 lighthouse, 1 schooner, 2 gulls
+Canvas PaintNoticeBoard();             // 96 x 112 the pier's board whose pictures open the slideshow
 // The bonus extras (tools/make_pictures/Extras.cpp).
 Canvas PaintExtraWallpaper(int n); // 640 x 480; 0 the pier at dusk, 1 the lighthouse at night
 Canvas PaintExtraConcept(int n);   // 640 x 480 ink sketch on paper; 0 the warehouse, 1 the boat

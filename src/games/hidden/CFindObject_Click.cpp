@@ -13,6 +13,7 @@
 #include "hud/inventory/CMultiElement.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
 #include "profiles/ActionLog.h"
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
@@ -251,8 +252,13 @@ bool CFindObject::ClickObject(CWorldObject* object)
     case ACTION_ADD_DOSSIER:
     case ACTION_ADD_MECHANISM:
     case ACTION_QUICKLY_CLOSE_FRAME:
+        AdvanceObject(object);
+        break;
     case ACTION_RATE_GAME:
         AdvanceObject(object);
+        // No record of a rating is kept, so the slideshow opens on every such state.
+        if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHiddenObjectScreen, "ingame_rate_dialog")))
+            dialog->OpenDialog();
         break;
     case ACTION_SET_MAIN_ALPHA:
         g_BackgroundAlpha = static_cast<float>(ParamInt(object->GetModeParam()));

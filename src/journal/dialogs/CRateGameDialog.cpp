@@ -1,0 +1,123 @@
+#include "journal/dialogs/CRateGameDialog.h"
+
+#include "data/XmlDocuments.h"
+#include "shell/CEventDispatcher.h"
+#include "engine/EngineRef.h"
+
+#include <tinyxml.h>
+
+namespace
+{
+constexpr int kClicked = 1;
+constexpr int kRenderPriority = 80;
+
+CRateGameDialog* Self(void* listener) { return static_cast<CRateGameDialog*>(listener); }
+} // namespace
+
+CRateGameDialog::CRateGameDialog()
+{
+    renderBeforeBlackBlender = true;
+    fadeToBlackscreen = false;
+}
+
+CRateGameDialog::~CRateGameDialog() { g_EventDispatcher.RemoveListener(this); }
+
+CRateGameDialog::CRateGameDialog(const CRateGameDialog& other) : CXDialog(other) {}
+
+void CRateGameDialog::LoadParams(const std::string& path)
+{
+    slideshow.reset();
+    TiXmlDocument document;
+    if (path.empty())
+        return;
+    if (!LoadXmlDocument(path.c_str(), &document))
+    {
+        EngineLog("[slideshow] %s: the slideshow file cannot be read; the dialog has no slideshow", path.c_str());
+        return;
+    }
+    ReadParams(document, path.c_str());
+}
+
+void CRateGameDialog::LoadParamsFromText(const char* text, size_t length, const char* sourceName)
+{
+    slideshow.reset();
+    TiXmlDocument document;
+    if (!text || !ParseXmlText(text, length, &document))
+    {
+        EngineLog("[slideshow] %s: the slideshow file cannot be read; the dialog has no slideshow", sourceName);
+        return;
+    }
+    ReadParams(document, sourceName);
+}
+
+void CRateGameDialog::ReadParams(const TiXmlDocument& document, const char* sourceName)
+{
+    const TiXmlElement* root = document.FirstChildElement("params");
+    if (!root)
+    {
+        EngineLog("[slideshow] %s: no \"params\" element; the dialog has no slideshow", sourceName);
+        return;
+    }
+    for (const TiXmlElement* element = root->FirstChildElement("zoomable_image"); element;
+         element = element->NextSiblingElement("zoomable_image"))
+    {
+        auto next = std::make_unique<CZoomableImage>(GetChildInterface());
+        next->Load(element);
+        slideshow = std::move(next);
+    }
+}
+
+void CRateGameDialog::Init()
+{
+    CXDialog::Init();
+    LoadParams(GetParam("data_file"));
+    if (slideshow && slideshow->control)
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(slideshow->control),
+                                    this, [](uintptr_t, void* l) { Self(l)->OnImageClicked(); }, false);
+}
+
+void CRateGameDialog::OnImageClicked()
+{
+    if (slideshow && openTime > kClickDelay)
+        slideshow->StartZoom();
+}
+
+void CRateGameDialog::OpenDialog()
+{
+    CXDialog::OpenDialog();
+    SetRenderPriority(kRenderPriority);
+    if (slideshow)
+        slideshow->Reset();
+    openTime = 0.0f;
+}
+
+void CRateGameDialog::UpdateInput(float dt)
+{
+    openTime += dt;
+    // Without a slideshow the dialog still takes its input, so that it can be closed.
+    if (!slideshow || slideshow->state == CZoomableImage::kSlideshow)
+        CXDialog::UpdateInput(dt);
+    if (slideshow)
+        slideshow->Update(dt);
+}
+
+void CRateGameDialog::Render()
+{
+    CXDialog::Render();
+    if (slideshow)
+        slideshow->Render();
+}
+
+void CRateGameDialog::OnAnimationEnd(CBaseGui* child)
+{
+    CXDialog::OnAnimationEnd(child);
+    if (slideshow && child && child == slideshow->control)
+        slideshow->RenderNextImage();
+}
+
+void CRateGameDialog::ReleaseResources()
+{
+    slideshow.reset();
+    g_EventDispatcher.RemoveListener(this);
+    CBaseGui::ReleaseResources();
+}
