@@ -67,12 +67,13 @@ const TLoader kLoaders[] = {
     {"Data/Scripts/Extra/main.xml",
      [](const char* path) {
          CExtrasManager manager;
-         manager.LoadFrom(path);
+         manager.LoadGroups(path);
+         manager.Reset();
      }},
     {"Data/Scripts/Game/Achievements/main.xml",
      [](const char* path) {
          CAchievementTable table;
-         table.LoadFrom(path);
+         table.Load(path);
          table.Release();
      }},
     // Reads its fixed path only.
