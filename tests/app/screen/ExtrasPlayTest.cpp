@@ -61,16 +61,17 @@ TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSaving)
     mouse.Click(kActionX, kActionY);
     std::this_thread::sleep_for(1500ms);
     mouse.Click(kConfirmX, kConfirmY);
-    const std::string folder = root.File("home/Documents/hidden_object_demo");
-    EXPECT_TRUE(Until([&] { return std::filesystem::exists(folder) && !std::filesystem::is_empty(folder); }, [] {}, 200ms,
-                      10s))
-        << "no wallpaper copy in " << folder << "\n" << ScratchFolder::Read(log);
+    // The pier at dusk, open from the start (Data/Scripts/Extra/wallpapers.xml), copied byte for byte.
+    const std::string copy = root.File("home/Documents/hidden_object_demo/pier_at_dusk.png");
+    EXPECT_TRUE(Until([&] { return std::filesystem::exists(copy); }, [] {}, 200ms, 10s))
+        << "no wallpaper copy " << copy << "\n" << ScratchFolder::Read(log);
+    EXPECT_EQ(ScratchFolder::Read(copy), ScratchFolder::Read(GAME_SOURCE_DIR "/Data/Textures/extras_wall_0.png"));
 
     // A track of the music page.
     mouse.Click(TabX(3), kTabY);
     ASSERT_TRUE(WaitReported(log, "page=3")) << ScratchFolder::Read(log);
     std::this_thread::sleep_for(500ms);
-    mouse.Click(272 + 372, 160 + 36); // the first track's play button
+    mouse.Click(232 + 372, 260 + 36); // the first track's play button (its panel at 232, 260)
     EXPECT_TRUE(WaitReported(log, "track=0 playing", 5s)) << ScratchFolder::Read(log);
 
     // The pier again, from the scenes page: the hidden-object screen comes, without saving.
@@ -79,8 +80,14 @@ TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSaving)
     std::this_thread::sleep_for(500ms);
     const std::string saveBefore = ReadSave(root);
     mouse.Click(kActionX, kActionY);
-    EXPECT_TRUE(SkipUntilScreen(log, mouse, 2)) << "the replay did not start\n" << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, [] {}, 200ms, 30s))
+        << "the replay did not start\n" << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(4s);
+    // Escape leaves the replay for the menu; nothing was saved on the way.
+    EXPECT_TRUE(Until([&] { return LastScreen(log) == 1; },
+                      [&] { ShellOutput("xdotool key --window " + window + " Escape 2>/dev/null"); }, 2s, 40s))
+        << "the menu did not come back\n" << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(2s);
     EXPECT_EQ(ReadSave(root), saveBefore) << "the replay saved the game";
 
     ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
