@@ -485,6 +485,8 @@ void ShutdownGame()
     g_SoundManager.Release();
     g_AchievementManager.Shutdown();
     g_AchievementTable.Release();
+    // The extras' text boxes and subscriptions go while the fonts and the dispatcher still exist.
+    g_ExtrasManager.Reset();
     if (g_GameStarted)
         g_CursorTable.Release();
     delete g_MainResources;

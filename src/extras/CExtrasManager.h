@@ -27,7 +27,8 @@ public:
 
     // Empty, not loaded, the nine kind names registered.
     CExtrasManager();
-    // Frees the groups and the text boxes of the definitions; leaves the dispatcher.
+    // Frees the groups and the text boxes of the definitions; leaves the dispatcher. The
+    // program calls Reset at shut-down, before the fonts and the dispatcher go.
     ~CExtrasManager();
     CExtrasManager(const CExtrasManager&) = delete;
     CExtrasManager& operator=(const CExtrasManager&) = delete;
@@ -89,7 +90,8 @@ public:
     // closing it first when it is open; nothing without the element or the dialog.
     void ShowOpenedNotice(int kind, int id);
     // The frame step: the bonus chapter's closing dialogs and the pending notices whose
-    // scene has come; after a notice the profile (and its companion) is saved.
+    // scene has come (while the current screen has the notice dialog); after a notice the
+    // profile (and its companion) is saved.
     void ProcessPendingOpenings(float dt);
     // Queues the closing dialogs of the bonus-chapter elements of the companion's current
     // location; `profile` null for the current profile; nothing for a player profile.

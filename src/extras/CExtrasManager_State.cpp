@@ -231,6 +231,10 @@ bool CExtrasManager::ShowGameEndDialogs()
 
 bool CExtrasManager::ShowPendingNotices()
 {
+    // A screen without the notice (the menu's intro at start-up) keeps the notices waiting:
+    // shown now they would be lost.
+    if (m_PendingNotices.empty() || !FindCurrentDialog(kNoticeDialog))
+        return false;
     const int scene = CurrentSceneType();
     bool shown = false;
     for (auto it = m_PendingNotices.begin(); it != m_PendingNotices.end();)
