@@ -223,7 +223,7 @@ TEST_F(ViewerCtrlTest, ReplayGroupNotEnabledShowsItsPictureAndStillPagesById)
 TEST_F(ViewerCtrlTest, CutsceneGivesEachControlItsOwnEnabledStateBack)
 {
     const std::string movie = sandbox.folder.Write(
-        "clip.xml", "<Scene><life_time>0.3</life_time><Layers><Layer><life_time>0.3</life_time></Layer></Layers></Scene>");
+        "clip.xml", "<Scene><life_time>0.3</life_time><fast_stop>1</fast_stop><Layers><Layer><life_time>0.3</life_time></Layer></Layers></Scene>");
     const std::string declared = sandbox.folder.Write(
         "Declared.xml", "<Movies><Movies_array><Movie><Name>extras_clip</Name><Dir>" + movie + "</Dir></Movie></Movies_array></Movies>");
     ASSERT_TRUE(g_MovieManager.LoadDeclarationsFrom(declared.c_str()));

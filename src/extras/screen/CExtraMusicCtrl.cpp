@@ -88,6 +88,13 @@ void CExtraMusicCtrl::ClearContent(int)
     player.Destroy(Clicks(), GetChildInterface());
 }
 
+void CExtraMusicCtrl::ReleaseResources()
+{
+    player.StopPlaying();
+    player.Destroy(Clicks(), GetChildInterface());
+    CBaseGui::ReleaseResources();
+}
+
 void CExtraMusicCtrl::UpdateInput(float dt)
 {
     CBaseGui::UpdateInput(dt);

@@ -28,6 +28,8 @@ public:
     // Stops the track (background music back in) and destroys the panels.
     void ClearContent(int value) override;
     void UpdateInput(float dt) override;
+    // The panels go before the child screen that lists them.
+    void ReleaseResources() override;
 
     void PlayTrack(CBaseGui* button);
     void StopTrack(CBaseGui* button);

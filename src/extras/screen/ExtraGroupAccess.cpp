@@ -44,7 +44,10 @@ CSprite* ObtainExtraSprite(CResourceManager* resources, const std::string& sprit
 void LogExtraIdsUnlikePositions(int kind)
 {
     static std::set<int> logged;
+    // The definitions keep the file order; the state copy may be sorted.
     const TExtraGroup* group = g_ExtrasManager.GetGroup(kind, true);
+    if (!group)
+        group = g_ExtrasManager.GetGroup(kind, false);
     if (!group || logged.count(kind))
         return;
     for (size_t i = 0; i < group->elements.size(); ++i)

@@ -33,8 +33,8 @@ void ForgetExtraSpriteHandles(TExtraSprite& sprite);
 // Left as it is without the text, the element or its "music_name".
 void ShowMusicSavePath(CXDialog* dialog, CBaseGui* button);
 
-// Logs once per kind when an element of the kind's definitions has an id unlike its
-// position: the controls that step by id then miss elements.
+// Logs once per kind when an element of the kind's definitions (else of its state group) has
+// an id unlike its position: the controls that step by id then miss elements.
 void LogExtraIdsUnlikePositions(int kind);
 
 // For the end-to-end tests: with GAME_REPORT_EXTRAS set, one "extras_report ..." line on
