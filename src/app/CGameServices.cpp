@@ -1,5 +1,8 @@
 #include "app/CGameServices.h"
 
+#include "journal/CGlobalHelpDialog.h"
+#include "gui/IGuiGameLink.h"
+
 #include "app/CCursorTable.h"
 #include "extras/CAchievementTable.h"
 
@@ -46,4 +49,10 @@ void CGameServices::Install()
 void CGameServices::Uninstall()
 {
     SetGameServices(nullptr);
+}
+
+void CGameServices::NotebookObjectFound(const std::string& name)
+{
+    if (auto* notebook = dynamic_cast<CGlobalHelpDialog*>(GuiGameLink().FindGameGui("notepad_dialog")))
+        notebook->SetObjectFound(name);
 }

@@ -42,6 +42,16 @@
 #include "journal/CGlobalHelpDialog.h"
 #include "journal/Notepad.h"
 #include "journal/Viewer.h"
+// dossiers, collections, global objects and the all-games list
+#include "journal/CCollectionDialog.h"
+#include "journal/CCollectionInfoDialog.h"
+#include "journal/CDlgOpenPicture.h"
+#include "journal/CDossierDialog.h"
+#include "journal/CMechanismDialog.h"
+#include "journal/dialogs/CGlobalObjectDialog.h"
+#include "journal/dialogs/CGlobalObjectFindDialog.h"
+#include "journal/dialogs/CShowAllGameDialog.h"
+#include "app/CJournalGameLink.h"
 // level map
 #include "map/levels/CMapLevels.h"
 // level mode
@@ -101,6 +111,15 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CGlobalHelpDialog", -1, []() -> CBaseGui* { return new CGlobalHelpDialog(); }},
     {"Notepad", -1, []() -> CBaseGui* { return new Notepad(); }},
     {"Viewer", -1, []() -> CBaseGui* { return new Viewer(); }},
+    // dossiers, collections, global objects and the all-games list
+    {"CDossierDialog", -1, []() -> CBaseGui* { return new CDossierDialog(); }},
+    {"CMechanismDialog", -1, []() -> CBaseGui* { return new CMechanismDialog(); }},
+    {"CDlgOpenPicture", -1, []() -> CBaseGui* { return new CDlgOpenPicture(); }},
+    {"CCollectionDialog", -1, []() -> CBaseGui* { return new CCollectionDialog(); }},
+    {"CCollectionInfoDialog", -1, []() -> CBaseGui* { return new CCollectionInfoDialog(); }},
+    {"CGlobalObjectDialog", -1, []() -> CBaseGui* { return new CGlobalObjectDialog(); }},
+    {"CGlobalObjectFindDialog", -1, []() -> CBaseGui* { return new CGlobalObjectFindDialog(); }},
+    {"CShowAllGameDialog", -1, []() -> CBaseGui* { return new CShowAllGameDialog(); }},
 };
 const int UpperControlClassCount = static_cast<int>(sizeof(UpperControlClasses) / sizeof(UpperControlClasses[0]));
 
@@ -122,6 +141,7 @@ void InstallUpperControlClasses()
     CComicsDialog::controllerAlpha = &ComicsControllerAlpha;
     CNotebookGameLink::Install();
     CMapLevelsGameLink::Install();
+    CJournalGameLink::Install();
     CAchievementsDialog::SetMenuUnlock([] { LockMenuButtons(false); });
 }
 
@@ -133,5 +153,6 @@ void UninstallUpperControlClasses()
     CComicsDialog::controllerAlpha = nullptr;
     CNotebookGameLink::Uninstall();
     CMapLevelsGameLink::Uninstall();
+    CJournalGameLink::Uninstall();
     CAchievementsDialog::SetMenuUnlock(nullptr);
 }
