@@ -245,7 +245,11 @@ void CDossierDialog::CloseToNotebook()
 {
     SelectNotebookCard();
     closeEffect = kShrinkEffect;
-    if (CBaseGui* button = GuiGameLink().FindGameGui("NotepadBtn"))
+    CBaseGui* button = GuiGameLink().FindGameGui("NotepadBtn");
+    // The HUD keeps the button inside its corner control.
+    if (!button)
+        button = g_GuiManager.FindControlOrChild(kHiddenObjectScreen, "NotepadBtn");
+    if (button)
     {
         const engVector at = button->GetPosition(true);
         zoomOrigin = engVector(at.x + static_cast<float>(button->width) * 0.5f,

@@ -61,7 +61,9 @@ protected:
                                                      Ctrl("Button", "BTN_CLOSE", 4, 200, 300, 64, 32));
         dossierFile = sandbox.folder.Write("dossier.xml", dossiers);
         mechanismFile = sandbox.folder.Write("mechanism.xml", mechanisms);
-        LoadScreen(Ctrl("Button", "NotepadBtn", 1, 900, 700, 64, 64) +
+        const std::string corner = Inner("corner", Ctrl("Button", "NotepadBtn", 1, 0, 0, 64, 64));
+        LoadScreen("<ctrl><type>BackGround</type><name>notepad_corner</name><pos x=\"900\" y=\"700\"/><size x=\"0\" "
+                   "y=\"0\"/><ext_path>" + corner + "</ext_path></ctrl>" +
                    Dialog("CGlobalHelpDialog", "notepad_dialog", notebook,
                           "<path_dossier>" + notebookDossiers + "</path_dossier><path_mechanism>" + notebookMechanisms +
                               "</path_mechanism>") +
@@ -206,7 +208,7 @@ TEST_F(DossierDialogTest, CloseWithoutAHudButtonStillShrinksTowardThePreviousPoi
 {
     Load(Sheets("Dossiers", "Dossier"), Sheets("Data", "Mechanism"));
     ASSERT_NE(dossier, nullptr);
-    g_GuiManager.FindControl(2, "NotepadBtn")->name = "gone";
+    g_GuiManager.FindControlOrChild(2, "NotepadBtn")->name = "gone";
     dossier->ShowDossier("anna");
     driver->Frames(3);
     dossier->zoomOrigin = engVector(5.0f, 6.0f);
