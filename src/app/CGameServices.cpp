@@ -4,6 +4,8 @@
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
 #include "extras/CScoreCounter.h"
+#include "gui/IGuiGameLink.h"
+#include "journal/CGlobalHelpDialog.h"
 
 namespace
 {
@@ -80,4 +82,10 @@ std::string CGameServices::GetExtraElementParam(int kind, int id, const std::str
 {
     const std::string* text = g_ExtrasManager.GetElementParam(kind, id, name);
     return text ? *text : std::string();
+}
+
+void CGameServices::NotebookObjectFound(const std::string& name)
+{
+    if (auto* notebook = dynamic_cast<CGlobalHelpDialog*>(GuiGameLink().FindGameGui("notepad_dialog")))
+        notebook->SetObjectFound(name);
 }

@@ -1,5 +1,6 @@
 // CGameServices: the games' services of the program: the achievement table, the score
-// counter and the cursor table. Install puts it in place at start-up, Uninstall takes it away.
+// counter, the extras, the notebook of the hidden-object screen and the cursor table.
+// Install puts it in place at start-up, Uninstall takes it away.
 #pragma once
 
 #include "games/IGameServices.h"
@@ -10,6 +11,8 @@ public:
     bool RegisterAchievement(const std::string& name) override;
     int GetAchievementCount(const std::string& name) override;
     bool HasAchievementEntry(const std::string& name) override;
+    // "notepad_dialog" marks the sub-object found; nothing without a notebook.
+    void NotebookObjectFound(const std::string& name) override;
     void SetObjectBonus(int bonus) override;
     int FindCursor(const std::string& name) override;
     void SetCurrentCursor(int index) override;

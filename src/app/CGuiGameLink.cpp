@@ -44,6 +44,8 @@ void CGuiGameLink::ShowHintText(const std::string& text)
     ::ShowHintText(text);
 }
 
+void CGuiGameLink::CloseHintText(int result) { ::CloseHintText(result); }
+
 CBaseGui* CGuiGameLink::FindGameGui(const std::string& name)
 {
     return g_GuiManager.FindControl(kPlayScreen, name.c_str());

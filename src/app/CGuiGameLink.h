@@ -38,6 +38,7 @@ public:
     bool SendToGameFlow(const Msg& message) override;
     // The "BBTDialog" popup, or the hint-object dialog for a description (".xml").
     void ShowHintText(const std::string& text) override;
+    void CloseHintText(int result) override;
     std::vector<Msg>* CurrentStateMessages(CWorldObject* object) override;
     void SendObjectEvent(int kind, const std::string& name) override;
     // tutorial: the manager's button gate and click record.

@@ -42,6 +42,16 @@
 #include "scenes/CSceneManager.h"
 // notebook and journal
 #include "journal/CGlobalHelpDialog.h"
+// dossiers, collections, global objects and the all-games list
+#include "journal/CCollectionDialog.h"
+#include "journal/CCollectionInfoDialog.h"
+#include "journal/CDlgOpenPicture.h"
+#include "journal/CDossierDialog.h"
+#include "journal/CMechanismDialog.h"
+#include "journal/dialogs/CGlobalObjectDialog.h"
+#include "journal/dialogs/CGlobalObjectFindDialog.h"
+#include "journal/dialogs/CShowAllGameDialog.h"
+#include "app/CJournalGameLink.h"
 // quiz, strategy guide, help pages and slideshow
 #include "app/GlobalObjects.h"
 #include "journal/dialogs/CHelpDialog.h"
@@ -101,6 +111,15 @@ const TGuiControlClass UpperControlClasses[] = {
     {"CExtraGameplayButton", -1, []() -> CBaseGui* { return new CExtraGameplayButton(); }},
     // tutorial
     {"CHintDialog", -1, []() -> CBaseGui* { return new CHintDialog(); }},
+    // dossiers, collections, global objects and the all-games list
+    {"CDossierDialog", -1, []() -> CBaseGui* { return new CDossierDialog(); }},
+    {"CMechanismDialog", -1, []() -> CBaseGui* { return new CMechanismDialog(); }},
+    {"CDlgOpenPicture", -1, []() -> CBaseGui* { return new CDlgOpenPicture(); }},
+    {"CCollectionDialog", -1, []() -> CBaseGui* { return new CCollectionDialog(); }},
+    {"CCollectionInfoDialog", -1, []() -> CBaseGui* { return new CCollectionInfoDialog(); }},
+    {"CGlobalObjectDialog", -1, []() -> CBaseGui* { return new CGlobalObjectDialog(); }},
+    {"CGlobalObjectFindDialog", -1, []() -> CBaseGui* { return new CGlobalObjectFindDialog(); }},
+    {"CShowAllGameDialog", -1, []() -> CBaseGui* { return new CShowAllGameDialog(); }},
     {"CHintObjectDialog", -1, []() -> CBaseGui* { return new CHintObjectDialog(); }},
     {"CTutorialDialog", -1, []() -> CBaseGui* { return new CTutorialDialog(); }},
     // notices
@@ -168,6 +187,7 @@ void InstallUpperControlClasses()
     CComicsDialog::controllerAlpha = &ComicsControllerAlpha;
     CNotebookGameLink::Install();
     CMapLevelsGameLink::Install();
+    CJournalGameLink::Install();
     CAchievementsDialog::SetMenuUnlock([] { LockMenuButtons(false); });
     // laboratory and palette
     CJournalDialogsLink::Install();
@@ -184,6 +204,7 @@ void UninstallUpperControlClasses()
     CComicsDialog::controllerAlpha = nullptr;
     CNotebookGameLink::Uninstall();
     CMapLevelsGameLink::Uninstall();
+    CJournalGameLink::Uninstall();
     CAchievementsDialog::SetMenuUnlock(nullptr);
     // laboratory and palette
     CJournalDialogsLink::Uninstall();

@@ -19,6 +19,7 @@
 #include "hud/CTiegel.h"
 #include "hud/inventory/CMultiElement.h"
 #include "hud/toolbar/CToolbarPanel.h"
+#include "journal/dialogs/CShowAllGameDialog.h"
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CMovieManager.h"
@@ -244,6 +245,8 @@ void CGameControlCenter::BindControllerControls()
     }
 
     LoadGlobalObjectFinds(kGlobalObjectFindPath);
+    if (auto* allGames = dynamic_cast<CShowAllGameDialog*>(g_GuiManager.FindControl(kPlayScreen, "show_all_game_dialog")))
+        allGames->BuildGameList();
     SubscribeSoundEvents();
     const float width = g_GameParams.DesignWidth > 0.0f ? g_GameParams.DesignWidth : 1024.0f;
     const float height = g_GameParams.DesignHeight > 0.0f ? g_GameParams.DesignHeight : 768.0f;

@@ -27,6 +27,7 @@
 #include "shell/ScreenBlack.h"
 #include "shell/CSoundManager.h"
 #include "shell/TextRoutines.h"
+#include "shell/ShellFlags.h"
 #include "engine/engMotion.h"
 #include "engine/EngineRef.h"
 
@@ -36,6 +37,7 @@
 namespace
 {
 constexpr int kEscapeKey = 27;
+constexpr int kAllGamesKey = 'G';
 constexpr int kLeftButton = 1;
 constexpr int kLeaveToMenu = 1;
 constexpr int kLeaveSwitch = 5;
@@ -145,6 +147,11 @@ void CGameControlCenter::Update(float dt)
                 m_TextTimeLeft->SetText(std::wstring(L"Relax Mode"));
         }
     }
+
+    // The developer's list of all games.
+    if (engine && IsCheatModeOn() && engine->Input_WasKeyPressed(kAllGamesKey))
+        if (auto* allGames = dynamic_cast<CXDialog*>(FindGui("show_all_game_dialog")); allGames && !allGames->IsVisible())
+            allGames->OpenDialog();
 
     // Escape that closes a dialog (the frame callback does that) does not leave.
     if (engine && engine->Input_WasKeyPressed(kEscapeKey) && g_ModalDialogs.empty() && !IsMoviePlaying())

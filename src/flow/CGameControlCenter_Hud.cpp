@@ -11,6 +11,7 @@
 #include "hud/dialogs/CCustomDifficultyDialog.h"
 #include "hud/inventory/CInventory.h"
 #include "hud/toolbar/CToolbarPanel.h"
+#include "journal/story/CDialogsDialog.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -293,9 +294,9 @@ void CGameControlCenter::OpenGlobalHelp()
 
 void CGameControlCenter::OnGlobalObjectsButton()
 {
-    // No conversation dialog plays "glob_obj_dlg" today; it opens as a dialog of its own.
-    if (CXDialog* dialog = FindDialog("glob_obj_dlg"))
-        dialog->OpenDialog();
+    // "glob_obj_dlg" is a conversation, started without a new path.
+    if (auto* conversation = dynamic_cast<CDialogsDialog*>(FindDialog("glob_obj_dlg")))
+        conversation->StartDialog(false);
 }
 
 // The in-game menu.

@@ -7,6 +7,10 @@
 #include "games/hidden/CFindObject.h"
 #include "hud/notices/CNotificationQueue.h"
 #include "hud/notices/CUniversalAchievementDialog.h"
+#include "journal/CCollectionDialog.h"
+#include "journal/CCollectionInfoDialog.h"
+#include "journal/CGlobalHelpDialog.h"
+#include "journal/CMechanismDialog.h"
 #include "map/levels/GameTasks.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -228,4 +232,52 @@ void CWorldObjectHost::NotebookEntryAdded(int /*iterateNotebook*/)
 void CWorldObjectHost::OpenExtraContent(const std::string& kindName, int id)
 {
     g_ExtrasManager.OpenElementByKindName(kindName, id);
+}
+
+bool CWorldObjectHost::DialogHoldsEntry(CBaseGui* dialog, const std::string& name)
+{
+    // The mechanism dialog is a dossier dialog over another file.
+    if (auto* sheets = dynamic_cast<CDossierDialog*>(dialog))
+        return sheets->HasDossier(name);
+    if (auto* collections = dynamic_cast<CCollectionDialog*>(dialog))
+        return collections->HasCollection(name);
+    if (auto* board = dynamic_cast<CCollectionInfoDialog*>(dialog))
+        return board->HasObject(name);
+    return false;
+}
+
+void CWorldObjectHost::DialogShowEntry(CBaseGui* dialog, const std::string& name)
+{
+    if (auto* sheets = dynamic_cast<CDossierDialog*>(dialog))
+        sheets->ShowDossier(name);
+    else if (auto* collections = dynamic_cast<CCollectionDialog*>(dialog))
+        collections->ShowCollection(name.c_str());
+}
+
+bool CWorldObjectHost::DialogPresentsFoundItems(CBaseGui* dialog)
+{
+    auto* collections = dynamic_cast<CCollectionDialog*>(dialog);
+    return collections && collections->ShowsGetDialog();
+}
+
+int CWorldObjectHost::NotepadEntrySection(CBaseGui* notepad, const std::string& name)
+{
+    auto* notebook = dynamic_cast<CGlobalHelpDialog*>(notepad);
+    if (!notebook || name.empty())
+        return 0;
+    if (notebook->HasDossier(name))
+        return 1;
+    return notebook->HasMechanism(name) ? 3 : 0;
+}
+
+void CWorldObjectHost::NotepadSelectEntry(CBaseGui* notepad, int section, const std::string& name)
+{
+    auto* notebook = dynamic_cast<CGlobalHelpDialog*>(notepad);
+    if (!notebook)
+        return;
+    notebook->SelectSection(section);
+    if (section == 1)
+        notebook->SelectDossier(name);
+    else if (section == 3)
+        notebook->SelectMechanism(name);
 }

@@ -61,6 +61,14 @@ public:
     // The achievement rules see the items a state handed over.
     void ReportResources(const std::string& text) override;
 
+    // The journal's dialogs that present obtained items: the dossier, mechanism, collection and
+    // collection-info dialogs, and the notebook's dossier and mechanism cards.
+    bool DialogHoldsEntry(CBaseGui* dialog, const std::string& name) override;
+    void DialogShowEntry(CBaseGui* dialog, const std::string& name) override;
+    bool DialogPresentsFoundItems(CBaseGui* dialog) override;
+    int NotepadEntrySection(CBaseGui* notepad, const std::string& name) override;
+    void NotepadSelectEntry(CBaseGui* notepad, int section, const std::string& name) override;
+
     // A page came into the notebook: the controller's notepad-button animation.
     void NotebookEntryAdded(int iterateNotebook) override;
 

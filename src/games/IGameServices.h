@@ -1,5 +1,5 @@
 // What the games need from the layers beside and above them: the achievement table and the
-// score counter (extras/), the cursor table (app/). The program installs one at start-up;
+// score counter (extras/), the notebook (journal/), the cursor table (app/). The program installs one at start-up;
 // until then nothing is there: no achievement is accepted, no cursor name is known, and the
 // requests do nothing.
 #pragma once
@@ -21,6 +21,9 @@ public:
     virtual bool HasAchievementEntry(const std::string&) { return false; }
     // The score counter keeps the bonus of a completed collection.
     virtual void SetObjectBonus(int) {}
+
+    // The notebook marks the sub-object of that name found (a clicked scene object).
+    virtual void NotebookObjectFound(const std::string&) {}
 
     // Index of a cursor name in the cursor table; -1 when it is not there.
     virtual int FindCursor(const std::string&) { return -1; }

@@ -37,6 +37,8 @@ public:
     // True with the type when a game description is running.
     virtual bool RunningGameType(int* /*type*/) { return false; }
     virtual void ShowHintText(const std::string& /*text*/) {}
+    // Closes the hint popups ("BBTDialog", "hint_obj_dialog") with the result.
+    virtual void CloseHintText(int /*result*/) {}
     // The current profile's record of the control, found or inserted; null without one.
     virtual CPropertyGuiControl* GuiControlRecord(const std::string& /*controlName*/) { return nullptr; }
     virtual bool HasCurrentProfile() { return false; }

@@ -60,6 +60,11 @@ Canvas PaintLevelsPopup();     // 256 x 208: the popup's top, middle and bottom;
 Canvas PaintMapQuay();   // 1024 x 768 chart of the quay room
 Canvas PaintMapBay();    // 1024 x 768 chart of the bay room
 Canvas PaintMapPlaces(); // 384 x 128: place looks open, hovered, closed
+// The journal's close-ups and collections (tools/make_pictures/Journal.cpp).
+Canvas PaintDossierSheet(int who);    // 400 x 300 sheet: 0 the shell collector, 1 the harbour master
+Canvas PaintMechanismSheet();         // 400 x 300 sheet of the anchor's winch
+Canvas PaintCollectionCard(int which, bool open); // 240 x 240: 0 compass, 1 lantern, 2 spyglass; closed: a question
+Canvas PaintCoinHalf(bool right, bool found);      // 96 x 96 half of the pier's coin, found or a faint outline
 // The notebook and the journal (tools/make_pictures/Notebook.cpp).
 Canvas PaintNotebookPage(int sketch);  // 320 x 240 parchment: 0 a ship, 1 a bottle, 2 a lantern
 Canvas PaintJournalTag(int look);      // 128 x 64 bookmark; 0 not obtained, 1 normal, 2 hovered

@@ -2,6 +2,7 @@
 // the object's current state, and CompleteAllObjects, which drives a field to its end through
 // the same actions.
 #include "games/hidden/CFindObject.h"
+#include "games/IGameServices.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -67,12 +68,7 @@ void PlayUnlessPlaying(const std::string& key)
 // The game of that number in the current sub-location; null when none.
 TGame* FindGameOfSubLocation(int number)
 {
-    if (!g_CurrentSubLocation)
-        return nullptr;
-    for (TGame& game : g_CurrentSubLocation->Games)
-        if (game.n == number)
-            return &game;
-    return nullptr;
+    return g_CurrentSubLocation ? g_CurrentSubLocation->FindGame(number) : nullptr;
 }
 } // namespace
 
@@ -98,6 +94,7 @@ bool CFindObject::ClickObject(CWorldObject* object)
 {
     if (!object)
         return false;
+    GameServices().NotebookObjectFound(object->GetName());
     TStateHidingObjDesc* state = object->GetCurrentStateDesc();
     bool claimed = false;
     switch (object->GetCurrentMode())

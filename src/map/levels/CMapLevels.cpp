@@ -302,9 +302,8 @@ bool CMapLevels::IsGameOpen(int game) const
     if (played(game))
         return true;
     if (g_CurrentSubLocation)
-        for (const TGame& desc : g_CurrentSubLocation->Games)
-            if (desc.n == game)
-                return desc.parallel_game != -1 && played(desc.parallel_game);
+        if (const TGame* desc = g_CurrentSubLocation->FindGame(game))
+            return desc->parallel_game != -1 && played(desc->parallel_game);
     return false;
 }
 

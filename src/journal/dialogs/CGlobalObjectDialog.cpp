@@ -1,0 +1,125 @@
+#include "journal/dialogs/CGlobalObjectDialog.h"
+
+#include "data/TSaveLocation.h"
+#include "data/XmlDocuments.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "scenes/CSceneManager.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CResourceManager.h"
+#include "engine/EngineRef.h"
+#include "engine/engDrawHelpers.h"
+
+#include <set>
+
+namespace
+{
+constexpr int kClicked = 1;
+constexpr int kMainMenuScene = 1;
+constexpr const char* kRoot = "Global_Object";
+} // namespace
+
+CGlobalObjectDialog::~CGlobalObjectDialog() { g_EventDispatcher.RemoveListener(this); }
+
+void CGlobalObjectDialog::Init()
+{
+    CXDialog::Init();
+    if (CBaseGui* menu = FindChild("button_Menu"))
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(menu), this,
+                                    [](uintptr_t, void*) { g_SceneManager.SetScene(kMainMenuScene, false); }, true);
+    LoadImages(kImagesPath);
+}
+
+bool CGlobalObjectDialog::LoadImages(const char* path)
+{
+    if (!path)
+        return false;
+    images = TGlobalObjectStr();
+    sprites.clear();
+    shown.clear();
+    TiXmlDocument document;
+    if (!LoadXmlDocument(path, &document))
+    {
+        EngineLog("[global objects] %s: the file cannot be read; no pictures are shown", path);
+        return false;
+    }
+    const TiXmlElement* root = CheckedRoot(document, kRoot);
+    if (!root || !LoadValueFromElement(root, &images))
+    {
+        images = TGlobalObjectStr();
+        EngineLog("[global objects] %s: the root is not \"%s\"; no pictures are shown", path, kRoot);
+        return false;
+    }
+    sprites.assign(images.Images.size(), nullptr);
+    return true;
+}
+
+bool CGlobalObjectDialog::LoadImagesFromText(const char* text, size_t length, const char* sourceName)
+{
+    images = TGlobalObjectStr();
+    sprites.clear();
+    shown.clear();
+    const char* source = sourceName ? sourceName : "";
+    TiXmlDocument document;
+    const std::string copy = text ? std::string(text, length) : std::string();
+    const TiXmlElement* root =
+        text && ParseXmlText(copy.c_str(), copy.size(), &document) ? CheckedRoot(document, kRoot) : nullptr;
+    if (!root || !LoadValueFromElement(root, &images))
+    {
+        images = TGlobalObjectStr();
+        EngineLog("[global objects] %s: the file cannot be read or its root is not \"%s\"", source, kRoot);
+        return false;
+    }
+    sprites.assign(images.Images.size(), nullptr);
+    return true;
+}
+
+void CGlobalObjectDialog::OpenDialog()
+{
+    CXDialog::OpenDialog();
+    ChooseShownImages();
+}
+
+void CGlobalObjectDialog::ChooseShownImages()
+{
+    shown.clear();
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return;
+    // The profile keeps the found parts per global object; a part counts by its name.
+    std::set<std::string> found;
+    for (const auto& [object, parts] : profile->m_SaveLocation.m_FoundGlobalObjects)
+        found.insert(parts.begin(), parts.end());
+    for (size_t i = 0; i < images.Images.size(); ++i)
+    {
+        const TImage& image = images.Images[i];
+        if (!found.count(image.part_name))
+            continue;
+        if (!sprites[i] && g_MainResources && !image.sprite.empty())
+        {
+            sprites[i] = g_MainResources->ObtainSprite(image.sprite.c_str());
+            if (!sprites[i])
+                EngineLog("[global objects] the sprite \"%s\" is not declared; the part is not drawn",
+                          image.sprite.c_str());
+        }
+        shown.push_back(i);
+    }
+}
+
+void CGlobalObjectDialog::Render()
+{
+    CXDialog::Render();
+    const float s = GetScale();
+    const engVector at = GetPos();
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    for (const size_t i : shown)
+    {
+        CSprite* sprite = sprites[i];
+        if (!sprite)
+            continue;
+        const engVector& p = images.Images[i].pos;
+        DrawSpriteTinted(sprite, p.x * s + 0.5f * w * (1.0f - s) + at.x, p.y * s + 0.5f * h * (1.0f - s) + at.y, 0.0f,
+                         s, s);
+    }
+}

@@ -1,0 +1,65 @@
+// The real program on the demo data: the first click on the pier's buoy hands out the harbour
+// master's dossier, whose sheet shows over the pier; a click outside the sheet sends it shrinking
+// into the HUD's notebook button, and the pier shows again where the sheet was.
+#include "support/DesignMouse.h"
+#include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// "DossierDialog" at (312, 150) (Data/Gui/Hiding/main.xml): its sheet of 400 x 300 at the top.
+constexpr int kSheetX = 312 + 60, kSheetY = 150 + 40, kSheetSize = 200;
+// The buoy on the pier (Data/Maps/Harbour/harbour_pier.xml) while the pier is not panned, and the
+// notebook button's middle.
+constexpr int kBuoyX = 1010, kBuoyY = 676;
+constexpr int kNotebookX = 48, kNotebookY = 216;
+} // namespace
+
+TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    GTEST_SKIP() << "the pier's pan when play starts differs from run to run (0 or 330), so the buoy is not at "
+                    "a fixed place on the screen yet";
+    ScratchFolder root;
+    const std::string log = root.File("play.log");
+    GameProcess game(root, log, true);
+    const std::string id = FindGameWindow();
+    ASSERT_FALSE(id.empty()) << ScratchFolder::Read(log);
+    const DesignMouse window(id);
+    ASSERT_TRUE(ReachMenuAsNewPlayer(log, window)) << ScratchFolder::Read(log);
+    ASSERT_TRUE(StartNewGame(log, window)) << ScratchFolder::Read(log);
+    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { window.Click(x, y); }, true))
+        << "the tutorial's welcome did not show and close";
+    window.MoveTo(512, 300);
+    std::this_thread::sleep_for(500ms);
+    const std::array<int, 3> before = window.Mean(kSheetX, kSheetY, kSheetSize, kSheetSize);
+    const std::array<int, 3> buttonBefore = window.Mean(kNotebookX - 24, kNotebookY - 24, 48, 48);
+
+    window.Click(kBuoyX, kBuoyY);
+    window.MoveTo(900, 100);
+    EXPECT_TRUE(Until([&] { return Distance(window.Mean(kSheetX, kSheetY, kSheetSize, kSheetSize), before) > 30; },
+                      [] {}, 250ms, 10s))
+        << "no dossier sheet";
+    std::this_thread::sleep_for(1s);
+
+    window.Click(900, 100); // outside the sheet
+    EXPECT_TRUE(Until([&] { return Distance(window.Mean(kSheetX, kSheetY, kSheetSize, kSheetSize), before) < 20; },
+                      [] {}, 100ms, 10s))
+        << "the sheet stays";
+    // It went toward the button: the button's place is not left covered by the sheet.
+    EXPECT_LT(Distance(window.Mean(kNotebookX - 24, kNotebookY - 24, 48, 48), buttonBefore), 40);
+
+    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
+    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+}
