@@ -115,8 +115,9 @@ TEST(ContentTree, TreeStaysSmall)
     std::uintmax_t bytes = 0;
     for (const std::string& f : ListFiles(".", kContentFolders))
         bytes += fs::file_size(f);
-    // The map, the level mode and the journal brought their pictures: 6 MiB.
-    EXPECT_LT(bytes, 6u * 1024 * 1024) << "the demo tree has grown past 6 MiB";
+    // The map, the level mode, the journal and the extras (wallpapers, concept art, two
+    // tracks) brought their pictures and sounds: 8 MiB.
+    EXPECT_LT(bytes, 8u * 1024 * 1024) << "the demo tree has grown past 8 MiB";
 }
 
 TEST(ContentTree, XmlFilesNameOnlyExistingFiles)
