@@ -156,9 +156,15 @@ bool PassConversation(const std::string& log, const std::function<void(int, int)
 bool StartNewGame(const std::string& log, const DesignMouse& mouse)
 {
     using namespace std::chrono_literals;
-    mouse.Click(512, 252); // Play
-    std::this_thread::sleep_for(2s);
-    mouse.Click(512, 466); // OK of the difficulty offer
+    // Play, then OK of the difficulty offer; both again while the menu stays: under load the
+    // menu takes no press while the name dialog fades, and the offer scales in late.
+    const auto playAndConfirm = [&] {
+        mouse.Click(512, 252); // Play
+        std::this_thread::sleep_for(2s);
+        mouse.Click(512, 466); // OK of the difficulty offer
+    };
+    if (!Until([&] { return LastScreen(log) != 1; }, playAndConfirm, 2s, 60s))
+        return false;
     if (!SkipUntilScreen(log, mouse, 2))
         return false;
     std::this_thread::sleep_for(3s); // the scene fades in from black
