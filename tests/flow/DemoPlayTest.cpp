@@ -9,6 +9,7 @@
 #include "scenes/CSceneWorldLink.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "data/TStateHidingObjDesc.h"
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
 #include "profiles/CProfileManager.h"
@@ -46,6 +47,13 @@ TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
         ASSERT_NE(game, nullptr);
         ASSERT_FALSE(game->m_FindList.empty());
         EXPECT_NE(g_WorldObjectRegistry.GetGameField(game), nullptr);
+
+        // The fresh pier has work for a hint: its objects are not match-3 items, whose states
+        // take no hints.
+        CWorldObject* hinted = game->FindHintObject(nullptr, -1);
+        ASSERT_NE(hinted, nullptr) << "the hint search finds nothing on the fresh pier";
+        ASSERT_NE(hinted->GetCurrentStateDesc(), nullptr);
+        EXPECT_FALSE(hinted->GetCurrentStateDesc()->no_hint) << hinted->GetName();
 
         // Every listed object is in the game's field and waits to be taken.
         for (const std::string& name : game->m_FindList)

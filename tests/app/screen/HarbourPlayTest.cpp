@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 
 TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
 {
-    GTEST_SKIP() << "after the map and the talk, the pier's finds are not stored yet in the real window";
+    GTEST_SKIP() << "the three coins are stored as found, but no stored scene of the save lacks the taken things yet";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");
@@ -46,9 +46,9 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
     std::this_thread::sleep_for(3s);
     mouse.Click(87, 695); // the toolbar's handle opens the inventory
     std::this_thread::sleep_for(2s);
-    mouse.Click(382, 698); // the key's slot (the second) picks it up
+    mouse.Click(258, 698); // the key's slot (the first: it was taken first) picks it up
     std::this_thread::sleep_for(400ms);
-    mouse.Glide(382, 698, 239, 474);
+    mouse.Glide(258, 698, 239, 474);
     mouse.Click(239, 474); // dropped on the locked door
     std::this_thread::sleep_for(3s);
     mouse.Click(240, 502); // the third coin in the open doorway
@@ -67,12 +67,11 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
                       500ms, 30s))
         << "the scene is not stored as completed";
     ASSERT_FALSE(save.empty()) << ScratchFolder::Read(log);
-    // The pier's record is the one that counts the coins; its scene text follows the count
-    // (the records of the pier's sub-games hold scene texts of their own).
-    const size_t pier = save.find(coinsFound);
-    ASSERT_NE(pier, std::string::npos);
-    save = save.substr(pier);
-    EXPECT_NE(save.find("<objects size=\"14\">"), std::string::npos) << save.substr(0, 4000);
+    // The pier's stored scene is the one without the four taken things (18 objects less 4);
+    // the save also holds the scenes of the map's other places, which show the pier afresh.
+    const size_t cleared = save.find("<objects size=\"14\">");
+    ASSERT_NE(cleared, std::string::npos) << save.substr(0, 4000);
+    save = save.substr(save.rfind("<Scene>", cleared));
     for (const char* taken : {"harbour_coin", "harbour_coin_2", "harbour_coin_3", "harbour_key"})
         EXPECT_EQ(SavedObject(save, taken), "") << taken << " is still on the pier";
     const std::string door = SavedObject(save, "harbour_door");

@@ -61,7 +61,6 @@ constexpr int kHintY = 608;
 
 TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
 {
-    GTEST_SKIP() << "in the real window the hint search after the map finds nothing on the pier yet (it shows no_hint_bbt)";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");
@@ -105,7 +104,14 @@ TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
         std::this_thread::sleep_for(4500ms);
         mouse.MoveTo(512, 300);
         std::this_thread::sleep_for(500ms);
-        *r = LastHintReport(log);
+        // The particle has gone by now, and its report names no object: only the place on the
+        // screen is taken from it.
+        const HintReport panned = LastHintReport(log);
+        if (panned.valid)
+        {
+            r->sceneX = panned.sceneX;
+            r->sceneY = panned.sceneY;
+        }
     };
 
     HintReport r;

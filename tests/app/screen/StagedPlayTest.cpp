@@ -29,7 +29,6 @@ bool InLastState(const std::string& object)
 
 TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToThePier)
 {
-    GTEST_SKIP() << "not yet run through after the map and the talk were put before the pier";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");
@@ -53,7 +52,7 @@ TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToTh
     std::this_thread::sleep_for(1s);
     mouse.Click(520, 360); // the lantern
     std::this_thread::sleep_for(3s); // the pictures leave the box, the find list opens
-    mouse.Click(800, 470); // the buoy, second stage
+    mouse.Click(800, 440); // the buoy's ring (its middle is a hole), second stage
     std::this_thread::sleep_for(1s);
     mouse.Click(380, 520); // the shell
 
