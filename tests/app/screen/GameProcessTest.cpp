@@ -131,7 +131,7 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     ASSERT_FALSE(save.empty()) << "no save of the profile among\n" << files;
     EXPECT_NE(save.find("Harbour"), std::string::npos);
     EXPECT_NE(save.find("harbour_coin"), std::string::npos);
-    EXPECT_NE(save.find("<objects size=\"17\">"), std::string::npos);
+    EXPECT_NE(save.find("<objects size=\"18\">"), std::string::npos);
 
     ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);

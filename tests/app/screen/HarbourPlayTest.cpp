@@ -67,9 +67,9 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
                       500ms, 30s))
         << "the scene is not stored as completed";
     ASSERT_FALSE(save.empty()) << ScratchFolder::Read(log);
-    // The pier's stored scene is the one without the four taken things (18 objects less 4);
+    // The pier's stored scene is the one without the four taken things (19 objects less 4);
     // the save also holds the scenes of the map's other places, which show the pier afresh.
-    const size_t cleared = save.find("<objects size=\"14\">");
+    const size_t cleared = save.find("<objects size=\"15\">");
     ASSERT_NE(cleared, std::string::npos) << save.substr(0, 4000);
     save = save.substr(save.rfind("<Scene>", cleared));
     for (const char* taken : {"harbour_coin", "harbour_coin_2", "harbour_coin_3", "harbour_key"})

@@ -37,7 +37,7 @@ TEST(HelpPlayTest, HelpOpensFromTheMenuAndPagesUntilClosed)
     const DesignMouse mouse(window);
     ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
 
-    mouse.Click(192, 412); // Help
+    mouse.Click(192, 492); // Help
     ASSERT_TRUE(Reported(log, "help_report shown page=0")) << ScratchFolder::Read(log);
     std::this_thread::sleep_for(1500ms); // the menu's fade and the dialog's opening
     mouse.Click(kHelpX + 520, kHelpY + 520); // next
