@@ -106,6 +106,12 @@ std::string FindGameWindow()
     return window;
 }
 
+bool ConfirmDifficulty(const std::string& log, const DesignMouse& mouse)
+{
+    using namespace std::chrono_literals;
+    return Until([&] { return LastScreen(log) != 1; }, [&] { mouse.Click(512, 466); }, 2s, 30s);
+}
+
 bool SkipUntilScreen(const std::string& log, const DesignMouse& mouse, int screen)
 {
     using namespace std::chrono_literals;
@@ -158,8 +164,7 @@ bool StartNewGame(const std::string& log, const DesignMouse& mouse)
     using namespace std::chrono_literals;
     mouse.Click(512, 252); // Play
     std::this_thread::sleep_for(2s);
-    mouse.Click(512, 466); // OK of the difficulty offer
-    if (!SkipUntilScreen(log, mouse, 2))
+    if (!ConfirmDifficulty(log, mouse) || !SkipUntilScreen(log, mouse, 2))
         return false;
     std::this_thread::sleep_for(3s); // the scene fades in from black
     const auto click = [&](int x, int y) { mouse.Click(x, y); };
