@@ -2,6 +2,9 @@
 
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
+#include "gui/CInterface.h"
+#include "journal/story/CComicsDialog.h"
+#include "map/GlobalMapRoom.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
 #include "gui/CMovieManager.h"
@@ -12,6 +15,18 @@
 namespace
 {
 CMapLevelsGameLink s_Link;
+
+// The pages from the map's group; where it declares none of them, from the comics' own screen.
+void SetMapComicsPages(CBaseGui* dialog, const std::vector<std::string>& pages, CResourceManager* resources)
+{
+    auto* comics = dynamic_cast<CComicsDialog*>(dialog);
+    if (!comics)
+        return;
+    comics->SetPages(pages, resources);
+    CInterface* screen = comics->GetChildInterface();
+    if (comics->PageCount() == 0 && screen && screen->resources)
+        comics->SetPages(pages, screen->resources);
+}
 // More windows than the controller ever stacks; the loop ends even if one will not close.
 constexpr int kMaxMiniWindows = 16;
 } // namespace
@@ -44,9 +59,11 @@ void CMapLevelsGameLink::Install()
 {
     s_Link.reportRequests = std::getenv("GAME_REPORT_LEVEL_MAP") != nullptr;
     SetMapLevelsGame(&s_Link);
+    g_MapComicsPagesSetter = &SetMapComicsPages;
 }
 
 void CMapLevelsGameLink::Uninstall()
 {
     SetMapLevelsGame(nullptr);
+    g_MapComicsPagesSetter = nullptr;
 }

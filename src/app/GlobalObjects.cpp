@@ -1,5 +1,7 @@
 #include "app/GlobalObjects.h"
 
+#include "map/GlobalMapRoom.h"
+
 Engine* g_Engine = nullptr;
 CMutex* g_ProcessLock = nullptr;
 CSprite* g_FullScreenSprite = nullptr;
@@ -27,7 +29,8 @@ bool g_ShowFps = false;
 
 bool g_CheatKeyLatch = false, g_FpsKeyLatch = false;
 bool g_CheatF2 = false, g_CheatF4 = false, g_CheatF5 = false, g_CheatL = false, g_CheatM = false;
-bool g_CheatTab = false, g_CheatF7 = false, g_CheatF8 = false, g_CheatF = false, g_CheatA = false;
+bool g_CheatTab = false, g_CheatF7 = false, g_CheatF8 = false, g_CheatA = false;
+bool& g_CheatF = g_DebugOpenAllPlaces;
 
 void ResetShellGlobals()
 {

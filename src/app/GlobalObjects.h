@@ -49,6 +49,8 @@ extern bool g_ShowFps;
 // Cheat keys.
 extern bool g_CheatKeyLatch, g_FpsKeyLatch;
 extern bool g_CheatF2, g_CheatF4, g_CheatF5, g_CheatL, g_CheatM;
-extern bool g_CheatTab, g_CheatF7, g_CheatF8, g_CheatF, g_CheatA;
+extern bool g_CheatTab, g_CheatF7, g_CheatF8, g_CheatA;
+// F: the map panels' open-all toggle (map/GlobalMapRoom.h), under the cheat keys' name.
+extern bool& g_CheatF;
 
 void ResetShellGlobals();

@@ -12,6 +12,7 @@
 #include "gui/IGuiGameLink.h"
 #include "map/CLocationList.h"
 #include "map/GlobalMapRoom.h"
+#include "map/SubLocationRules.h"
 #include "media/CAnimationManager.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
@@ -19,8 +20,10 @@
 #include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CSoundManager.h"
+#include "shell/CTranslateTable.h"
 #include "shell/ScreenBlack.h"
 #include "shell/TextConversion.h"
+#include "shell/TextRoutines.h"
 
 namespace
 {
@@ -33,6 +36,8 @@ constexpr int kLeftButton = 1;
 constexpr int kSceneSplash = 4;
 constexpr int kSceneMenu = 1;
 constexpr int kFlowLeaving = 3;
+// Sub-location numbers from here on are not places of the map.
+constexpr int kFirstNonMapSubLocation = 1000;
 
 CGlobalMapHidingDialog* Panel(void* listener)
 {
@@ -121,6 +126,7 @@ void CGlobalMapHidingDialog::OpenDialog()
 {
     CXDialog::OpenDialog();
     m_Leaving = false;
+    m_EndOfLocation = false;
     CBlackBlender::Start(true, true, false);
     g_GuiManager.CloseModalsExcept(this);
     if (MapShownWithHud())
@@ -134,6 +140,60 @@ void CGlobalMapHidingDialog::OpenDialog()
     float x = 0.0f;
     float y = 0.0f;
     ReadMouse(&x, &y, &m_ButtonWasDown);
+    if (IsLocationDone())
+        EnterEndOfLocation();
+}
+
+bool CGlobalMapHidingDialog::IsLocationDone() const
+{
+    CProfile* profile = Profile();
+    if (!profile || profile->m_SaveLocation.m_SubLocations.empty())
+        return false;
+    BuildSubLocationDependencies(m_MapLocation);
+    const auto& records = profile->m_SaveLocation.m_SubLocations;
+    size_t counted = 0;
+    for (const auto& [n, record] : records)
+    {
+        if (n >= kFirstNonMapSubLocation)
+            continue;
+        bool shown = true;
+        IsSubLocationEnabled(n, m_MapLocation, &shown);
+        if (!shown)
+            continue;
+        const bool done = g_GameParams.global_map ? record.Finished() : IsAtLastGameOfSubLocation(n, record);
+        if (!done)
+            return false;
+        ++counted;
+    }
+    for (const TSubLocation& sub : m_MapLocation.Location)
+    {
+        if (records.count(sub.n))
+            continue;
+        bool shown = true;
+        IsSubLocationEnabled(sub.n, m_MapLocation, &shown);
+        if (!shown)
+            ++counted;
+    }
+    return counted == m_MapLocation.Location.size();
+}
+
+void CGlobalMapHidingDialog::EnterEndOfLocation()
+{
+    m_EndOfLocation = true;
+    CBlackBlender::Reset();
+    if (!m_EndLocationDialog)
+    {
+        ShowEndComics();
+        return;
+    }
+    if (CProfile* profile = Profile())
+    {
+        if (CBaseGui* score = m_EndLocationDialog->FindDescendantByName("game_score"))
+            score->SetText(FormatGroupedNumber(profile->m_Score));
+        SetUtf8Text(m_EndLocationDialog->FindDescendantByName("rank"), profile->m_RankName);
+    }
+    // Its close (either result) brings the end comics.
+    m_EndLocationDialog->OpenDialog();
 }
 
 void CGlobalMapHidingDialog::ReadMouse(float* x, float* y, bool* held)
@@ -164,7 +224,7 @@ void CGlobalMapHidingDialog::UpdateInput(float dt)
     // The scene calls this once on a closed panel; only an open one takes input.
     if (state != kOpen && state != kOpening)
         return;
-    if (!g_GameParams.global_map && !g_SavingDisabled)
+    if (!g_GameParams.global_map && !g_SavingDisabled && !m_EndOfLocation)
     {
         CBlackBlender::Start(false, true, false);
         if (m_Hud)
@@ -181,7 +241,8 @@ void CGlobalMapHidingDialog::UpdateInput(float dt)
     float y = 0.0f;
     bool held = false;
     ReadMouse(&x, &y, &held);
-    if (!IsFadingOut())
+    // At the end of the location the end dialog and the comics lead on.
+    if (!IsFadingOut() && !m_EndOfLocation)
     {
         UpdateTransitions(x, y, held);
         UpdatePlacePress(x, y, held);
@@ -212,8 +273,16 @@ void CGlobalMapHidingDialog::UpdateTransitions(float x, float y, bool held)
 void CGlobalMapHidingDialog::UpdatePlacePress(float x, float y, bool held)
 {
     TGlobalMapSub* place = FindPlaceAt(x, y);
-    if (!place || !held || m_ButtonWasDown || !place->runtimeOpen)
+    if (!place || !held || m_ButtonWasDown)
         return;
+    if (!place->runtimeOpen)
+    {
+        // A closed place says why, where the map is the game's own.
+        if (place->runtimeShown && g_GameParams.global_map &&
+            (!place->disable_text.empty() || !place->disable_caption.empty()))
+            ShowPlaceHelp(place->disable_text, place->disable_caption);
+        return;
+    }
     g_SoundManager.Play(place->runtimeFinished ? "location_end_click" : "location_click", false);
     if (place->is_match3)
     {
@@ -236,16 +305,22 @@ void CGlobalMapHidingDialog::UpdatePlacePress(float x, float y, bool held)
     }
     if (place->runtimeFinished)
     {
-        CXDialog* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHidingScreen, "help_dialog"));
-        if (!help)
-            return;
-        SetUtf8Text(help->FindDescendantByName("rich_text"), place->finish_text);
-        SetUtf8Text(help->FindDescendantByName("rich_text_level"), place->finish_caption);
-        help->OpenDialog();
+        ShowPlaceHelp(place->finish_text, place->finish_caption);
         return;
     }
     if (place->runtimeShown)
         OnOrdinaryPlacePressed(*place);
+}
+
+bool CGlobalMapHidingDialog::ShowPlaceHelp(const std::string& text, const std::string& caption)
+{
+    CXDialog* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHidingScreen, "help_dialog"));
+    if (!help)
+        return false;
+    SetUtf8Text(help->FindDescendantByName("rich_text"), text);
+    SetUtf8Text(help->FindDescendantByName("rich_text_level"), caption);
+    help->OpenDialog();
+    return true;
 }
 
 void CGlobalMapHidingDialog::OnOrdinaryPlacePressed(const TGlobalMapSub& place)
@@ -331,18 +406,36 @@ void CGlobalMapHidingDialog::SetHudForMap(bool open)
     for (const char* name : {"HidingBackGround_add_ex", "HidingBackGround_add_re", "remaining_obj"})
         if (CBaseGui* control = child(name))
             control->SetVisible(!open);
+    CProfile* profile = Profile();
+    if (CBaseGui* time = child("text_time_left"))
+    {
+        const std::wstring word = g_TranslateTable.GetText("Time");
+        if (profile && profile->m_Settings.relax_mode)
+            time->SetText(g_TranslateTable.GetText("Relax Mode"));
+        else
+            time->SetText(word + L": " +
+                          FormatTimeHms(profile ? profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueB : 0));
+    }
+    if (CBaseGui* scores = child("text_scores"))
+        scores->SetText(g_TranslateTable.GetText("Score") + L": " + std::to_wstring(profile ? profile->m_Score : 0));
 }
 
 void CGlobalMapHidingDialog::ShowEndComics()
 {
     if (!g_GlobalMapRoomResources || m_MapLocation.Players_Desc_Blocks.empty())
+    {
+        // Nothing leads on from here: the map takes presses again.
+        m_EndOfLocation = false;
         return;
+    }
     const TPlayerBlockDesc* block = FindCurrentPlayerBlock(m_MapLocation);
     CXDialog* comics = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHidingScreen, "comics_dialog"));
     if (block && !block->comics_end.empty() && comics)
     {
         m_ComicsPhase = 2;
         g_ComicsOpenedByMap = true;
+        if (g_MapComicsPagesSetter)
+            g_MapComicsPagesSetter(comics, block->comics_end, g_GlobalMapRoomResources);
         comics->OpenDialog();
         return;
     }

@@ -5,7 +5,9 @@
 // open place starts it: a match-3 place names its start game, an ordinary place becomes the
 // current player's sub-location; both close the panel with true, which the game flow answers
 // by playing that sub-location. A press on a finished place shows its finish text in
-// "help_dialog"; a release inside an enabled transition circle switches rooms. Every
+// "help_dialog", a press on a shown closed place its disable text; a release inside an
+// enabled transition circle switches rooms. Opened on a location that is done, the panel
+// stays up for "end_location_dialog" and the end comics, then leaves the location. Every
 // departure fades to black first and completes in OnBlack. While open the panel hides the
 // HUD's list, journal, skip and map buttons. Game thread only.
 #pragma once
@@ -64,6 +66,12 @@ public:
     void SetHudForMap(bool open);
     void ShowEndComics();
     void LeaveLocation();
+    // Every sub-location of the panel's location with a record below 1000 and not hidden is
+    // finished (with the global map; else it stands on its last game), each sub-location has a
+    // record or is hidden, and there is at least one record. False without a profile.
+    bool IsLocationDone() const;
+    // Set by an opening on a location that is done; cleared by the next opening.
+    bool IsAtEndOfLocation() const { return m_EndOfLocation; }
 
     // Set by the game flow before each opening.
     void SetMapLocation(const TLocation& location) { m_MapLocation = location; }
@@ -89,8 +97,13 @@ protected:
     static void ReadMouse(float* x, float* y, bool* held);
     // Step 7 of the frame: a release inside an enabled transition circle.
     void UpdateTransitions(float x, float y, bool held);
-    // Step 8: a press on an open place.
+    // Step 8: a press on an open place, or on a shown closed one (its help).
     void UpdatePlacePress(float x, float y, bool held);
+    // "help_dialog" of the play screen with the two texts; false when it is missing.
+    static bool ShowPlaceHelp(const std::string& text, const std::string& caption);
+    // The panel stays up without its fade, fills "end_location_dialog" with the score and the
+    // rank and opens it; without that dialog the end comics follow at once.
+    void EnterEndOfLocation();
     void DrawBlackOverlay();
     // The chart control shows the sprite alone (nothing for null).
     static void ShowOnBackground(CBaseGui* background, CSprite* sprite);
@@ -116,4 +129,5 @@ protected:
     int m_ArrowAnim = -1;
     CLayeredMovie* m_Movie = nullptr; // owned
     int m_ComicsPhase = 0;
+    bool m_EndOfLocation = false;
 };

@@ -241,7 +241,7 @@ const TStateGlobalSub& CGlobalMapHidingDialog::GetPlaceState(const TGlobalMapSub
 
 void CGlobalMapHidingDialog::Render()
 {
-    if (!g_GameParams.global_map && !g_SavingDisabled)
+    if (!g_GameParams.global_map && !g_SavingDisabled && !m_EndOfLocation)
         return;
     CXDialog::Render();
     const engVector mouse = GetDesignMousePos();
@@ -279,6 +279,9 @@ void CGlobalMapHidingDialog::Render()
         if (sprite.runtimeSprite)
             DrawSpriteTinted(sprite.runtimeSprite, sprite.coord.x, sprite.coord.y, 0.0f, 1.0f, 1.0f);
     }
+    // Where the current level sends the player; without a range the default lies off screen.
+    const engVector arrow = GetMapArrowPos();
+    g_AnimationManager.Render(m_ArrowAnim, arrow.x, arrow.y, 0.0f, nullptr, nullptr);
     if (!HidesCurrentPlaceIndicator())
         g_AnimationManager.Render(m_CurrentIndicatorAnim, indicator.x + g_GameParams.global_map_curent_anim_pos.x,
                                   indicator.y + g_GameParams.global_map_curent_anim_pos.y, 0.0f, nullptr, nullptr);

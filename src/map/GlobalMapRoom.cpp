@@ -18,6 +18,7 @@ int g_GlobalMapRoomIndex = -1;
 CResourceManager* g_GlobalMapRoomResources = nullptr;
 TGlobalMapAdvanced g_GlobalMapAdvanced;
 bool g_DebugOpenAllPlaces = false;
+MapComicsPagesSetter g_MapComicsPagesSetter = nullptr;
 
 namespace
 {

@@ -10,7 +10,9 @@
 #include "engine/engVector.h"
 
 #include <string>
+#include <vector>
 
+class CBaseGui;
 class CResourceManager;
 class CSprite;
 struct TGlobalMapSub;
@@ -25,6 +27,12 @@ extern CResourceManager* g_GlobalMapRoomResources;
 extern TGlobalMapAdvanced g_GlobalMapAdvanced;
 // The developer toggle that opens every place of the map panels.
 extern bool g_DebugOpenAllPlaces;
+
+// Gives "comics_dialog" the pages named, as sprites of `resources`; installed by app/ (the
+// comics dialog is the journal's). Null: the dialog keeps the pages it has.
+using MapComicsPagesSetter = void (*)(CBaseGui* comics, const std::vector<std::string>& pages,
+                                      CResourceManager* resources);
+extern MapComicsPagesSetter g_MapComicsPagesSetter;
 
 // Empties the room, its index (-1) and its resource group.
 void ResetGlobalMapRoom();

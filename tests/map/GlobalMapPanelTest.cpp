@@ -1,7 +1,8 @@
 // The map between games on a small screen 2: the rooms of a location with places that the
 // sub-location rules open, close or hide, the transitions between rooms, the hit boxes, and
-// the presses and releases of the left button that start a place or change rooms; the
-// level-dependent captions and the files the map reads, whole, broken or missing.
+// the presses and releases of the left button that start a place or change rooms, the help of
+// a closed place, the end of a location; the level-dependent captions and the files the map
+// reads, whole, broken or missing.
 #include "app/UpperControlClasses.h"
 #include "data/TGlobalMapSub.h"
 #include "data/TLocation.h"
@@ -116,8 +117,10 @@ protected:
         driver.reset();
         sandbox.Leave();
     }
-    // Screen 2 with the panel under its GUI name; its child screen holds the chart.
-    CGlobalMapHidingDialog* Load(const std::string& className = "CGlobalMapHidingDialog")
+    // Screen 2 with the panel under its GUI name; its child screen holds the chart. `dialogs`
+    // are more controls of screen 2, made before the panel.
+    CGlobalMapHidingDialog* Load(const std::string& className = "CGlobalMapHidingDialog",
+                                 const std::string& dialogs = std::string())
     {
         const std::string head = "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" +
                                  sandbox.folder.Write("none.res", "; nothing\n") + "</Resources>\n<pos x=\"0\" y=\"0\"/>\n";
@@ -125,7 +128,7 @@ protected:
             "inner.xml", head + "<ctrls><ctrl><type>BackGround</type><name>MainBackGround</name><id>1</id>"
                                 "<pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/></ctrl></ctrls></gui>\n");
         const std::string layout = sandbox.folder.Write(
-            "screen.xml", head + "<ctrls><ctrl><class_name>" + className + "</class_name><type>Dialog</type>"
+            "screen.xml", head + "<ctrls>" + dialogs + "<ctrl><class_name>" + className + "</class_name><type>Dialog</type>"
                                  "<name>global_map_dialog</name><pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/>"
                                  "<visible>0</visible><enable>0</enable><fade_to_blackscreen>0</fade_to_blackscreen>"
                                  "<ext_path>" + inner + "</ext_path></ctrl></ctrls></gui>\n");
@@ -140,9 +143,35 @@ protected:
         }
         return panel;
     }
-    CGlobalMapHidingDialog* Open()
+    // A plain dialog of screen 2 whose child screen holds text boxes of those names.
+    std::string TextDialog(const std::string& name, const std::vector<std::string>& texts)
     {
-        CGlobalMapHidingDialog* panel = Load();
+        std::string ctrls;
+        for (size_t i = 0; i < texts.size(); ++i)
+            ctrls += "<ctrl><type>TextBox</type><name>" + texts[i] + "</name><id>" + std::to_string(i + 1) +
+                     "</id><pos x=\"0\" y=\"" + std::to_string(40 * i) + "\"/><size x=\"300\" y=\"30\"/></ctrl>";
+        const std::string inner = sandbox.folder.Write(
+            name + ".xml", "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" +
+                               sandbox.folder.Write("none.res", "; nothing\n") +
+                               "</Resources>\n<pos x=\"0\" y=\"0\"/>\n<ctrls>" + ctrls + "</ctrls></gui>\n");
+        return "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>" + name +
+               "</name><pos x=\"200\" y=\"100\"/><size x=\"400\" y=\"300\"/><visible>0</visible><enable>0</enable>"
+               "<fade_to_blackscreen>0</fade_to_blackscreen><ext_path>" + inner + "</ext_path></ctrl>";
+    }
+    std::wstring TextOf(const char* dialog, const char* child)
+    {
+        CBaseGui* control = g_GuiManager.FindControl(2, dialog);
+        CBaseGui* text = control ? control->FindDescendantByName(child) : nullptr;
+        return text ? text->GetText() : L"<none>";
+    }
+    bool IsShown(const char* dialog)
+    {
+        CBaseGui* control = g_GuiManager.FindControl(2, dialog);
+        return control && control->IsVisible();
+    }
+    CGlobalMapHidingDialog* Open(const std::string& dialogs = std::string())
+    {
+        CGlobalMapHidingDialog* panel = Load("CGlobalMapHidingDialog", dialogs);
         if (!panel)
             return nullptr;
         panel->SetMapLocation(location);
@@ -341,6 +370,109 @@ TEST_F(GlobalMapPanelTest, OnlyAReleaseInsideAnEnabledCircleChangesRooms)
     EXPECT_EQ(g_GlobalMapRoomIndex, 1);
     EXPECT_TRUE(closes.empty());
     EXPECT_TRUE(panel->IsVisible());
+}
+
+TEST_F(GlobalMapPanelTest, APressOnAShownClosedPlaceSaysWhyAndOnAFinishedOneWhatWasDone)
+{
+    std::vector<TGlobalMapSub>& places = location.Players_Desc_Blocks[0].room.Rooms[0].location;
+    for (TGlobalMapSub& place : places)
+    {
+        place.disable_text = "Search the bay first.";
+        place.disable_caption = "Closed";
+        place.finish_text = "All found.";
+        place.finish_caption = "Done";
+    }
+    Save().m_SubLocations[1].m_LocFlagA = true; // place 1 is finished
+    CGlobalMapHidingDialog* panel = Open(TextDialog("help_dialog", {"rich_text", "rich_text_level"}));
+    ASSERT_TRUE(panel);
+    auto* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(2, "help_dialog"));
+    ASSERT_TRUE(help);
+    const struct
+    {
+        float x, y;
+        const wchar_t* text; // null: no help
+        const wchar_t* caption;
+    } presses[] = {{340, 120, L"Search the bay first.", L"Closed"}, // closed and shown
+                   {540, 120, nullptr, nullptr},                    // hidden
+                   {140, 120, L"All found.", L"Done"}};             // finished
+    for (const auto& p : presses)
+    {
+        SCOPED_TRACE(testing::Message() << p.x);
+        driver->Click(p.x, p.y);
+        driver->Frames(30);
+        EXPECT_EQ(IsShown("help_dialog"), p.text != nullptr);
+        if (p.text)
+        {
+            EXPECT_EQ(TextOf("help_dialog", "rich_text"), p.text);
+            EXPECT_EQ(TextOf("help_dialog", "rich_text_level"), p.caption);
+        }
+        help->CloseNow(0);
+        driver->Frames(60);
+        ASSERT_FALSE(IsShown("help_dialog"));
+    }
+    EXPECT_TRUE(closes.empty()) << "help closes nothing of the map";
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_FALSE(panel->IsAtEndOfLocation());
+}
+
+TEST_F(GlobalMapPanelTest, ALocationIsDoneWhenEveryShownSubLocationIsFinishedAndTheRestHidden)
+{
+    // Sub-locations 0 to 3; 3 is hidden (emotion 70 below 80).
+    const struct
+    {
+        const char* name;
+        std::vector<int> finished;
+        std::vector<int> unfinished;
+        bool done;
+    } cases[] = {{"0 1 2 finished, 3 hidden", {0, 1, 2}, {}, true},
+                 {"one still open", {0, 1}, {2}, false},
+                 {"a shown one without a record", {0, 1}, {}, false},
+                 {"no records", {}, {}, false},
+                 {"numbers from 1000 are no places", {0, 1, 2}, {1000}, true}};
+    CGlobalMapHidingDialog* panel = Load();
+    ASSERT_TRUE(panel);
+    panel->SetMapLocation(location);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Save().m_SubLocations.clear();
+        for (int n : c.finished)
+            Save().m_SubLocations[n].m_LocFlagA = true;
+        for (int n : c.unfinished)
+            Save().m_SubLocations[n].m_LocFlagA = false;
+        EXPECT_EQ(panel->IsLocationDone(), c.done);
+    }
+}
+
+TEST_F(GlobalMapPanelTest, OpenedOnADoneLocationTheMapStaysForTheEndDialogThenLeavesTheLocation)
+{
+    for (int n : {0, 1, 2})
+        Save().m_SubLocations[n].m_LocFlagA = true;
+    Save().m_CurrentSubLocation = 2;
+    sandbox.ann->m_Score = 1234567;
+    sandbox.ann->m_RankName = "Captain";
+    CGlobalMapHidingDialog* panel = Open(TextDialog("end_location_dialog", {"game_score", "rank"}));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsAtEndOfLocation());
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_TRUE(IsShown("end_location_dialog"));
+    EXPECT_EQ(TextOf("end_location_dialog", "game_score"), L"1,234,567");
+    EXPECT_EQ(TextOf("end_location_dialog", "rank"), L"Captain");
+    driver->Click(140, 120); // presses wait for the end dialog
+    Settle();
+    EXPECT_TRUE(closes.empty());
+    EXPECT_FALSE(Save().m_GameFinished);
+
+    // Its close: no end comics in this block, so the location is left; it was the last one.
+    dynamic_cast<CXDialog*>(g_GuiManager.FindControl(2, "end_location_dialog"))->CloseNow(1);
+    Settle();
+    EXPECT_TRUE(panel->IsLeaving() || Save().m_GameFinished);
+    Settle();
+    EXPECT_TRUE(Save().m_GameFinished);
+    EXPECT_EQ(Save().m_CurrentSubLocation, 0);
+    EXPECT_EQ(g_ControlCenterState, 3);
+    EXPECT_TRUE(closes.empty()) << "leaving changes the scene instead of closing";
+    g_ControlCenterState = 0;
 }
 
 TEST_F(GlobalMapPanelTest, OpenAllToggleOpensEveryPlaceOfTheRoom)

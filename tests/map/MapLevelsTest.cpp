@@ -411,7 +411,6 @@ TEST_F(MapLevelsTest, ClicksOnGamesCloseTheMapOrAskTheRunningGameForAnother)
 
 TEST_F(MapLevelsTest, FramesZoomOutOfTheMousePoint)
 {
-    GTEST_SKIP() << "in the full suite's build the frame is open before the hover; not found yet why";
     OpenGames({3});
     CMapLevels* map = Load("<Location name=\"Harbour\"><Level><ctrl><type>Frame</type><sprites x=\"200\" y=\"100\">" +
                            Names(3) + "</sprites><child_ctrls>" + GameCtrl(3, 300, 200) +

@@ -107,6 +107,12 @@ std::string FindGameWindow()
     return window;
 }
 
+bool ConfirmDifficulty(const std::string& log, const DesignMouse& mouse)
+{
+    using namespace std::chrono_literals;
+    return Until([&] { return LastScreen(log) != 1; }, [&] { mouse.Click(512, 466); }, 2s, 30s);
+}
+
 bool SkipUntilScreen(const std::string& log, const DesignMouse& mouse, int screen)
 {
     using namespace std::chrono_literals;

@@ -66,6 +66,11 @@ bool PassConversation(const std::string& log, const std::function<void(int, int)
 // pier's conversation passed with its OK. False when it never came.
 bool StartNewGame(const std::string& log, const DesignMouse& mouse);
 
+// After Play on the menu: OK of the difficulty offer, pressed again every two seconds until the
+// menu has gone (the offer can come later than any fixed wait under load; where OK lies the bare
+// menu shows only the player's name). False when the menu stayed.
+bool ConfirmDifficulty(const std::string& log, const DesignMouse& mouse);
+
 // Presses "ButtonSkip" of movies and talks until the log reports the screen; false on timeout.
 bool SkipUntilScreen(const std::string& log, const DesignMouse& mouse, int screen);
 

@@ -99,6 +99,8 @@ public:
     float closedOffsetX = 0.0f;
     float closedOffsetY = 0.0f;
     std::wstring text;
+    // The token of `text`, localised again at each opening of the map.
+    std::string textTokenOfText;
     bool extra = false;
     CSprite* extraSprite = nullptr;
     float extraOffsetX = 0.0f;

@@ -11,7 +11,9 @@
 #include "gui/CInterface.h"
 #include "gui/IGuiGameLink.h"
 #include "media/CParticleManager.h"
+#include "gui/CTextBox.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
 #include "data/TGame.h"
@@ -28,6 +30,21 @@ constexpr int kPlayScreen = 2;
 CMapLevels* Self(void* listener)
 {
     return static_cast<CMapLevels*>(listener);
+}
+
+// The location's own texts load after the map file was read: the captions take them at each
+// opening.
+void LocaliseTexts(const std::vector<CControl*>& elements)
+{
+    for (CControl* element : elements)
+    {
+        if (!element->textTokenOfText.empty())
+            element->text = g_LocalizationTable.GetText(element->textTokenOfText.c_str());
+        if (element->textBox && !element->textToken.empty())
+            element->textBox->SetText(g_LocalizationTable.GetText(element->textToken.c_str()));
+        if (element->type == CControl::kFrame)
+            LocaliseTexts(static_cast<CFrameControl*>(element)->children);
+    }
 }
 
 void OpenPlayScreenDialog(const char* name)
@@ -129,6 +146,9 @@ void CMapLevels::OpenDialog()
         if (found != levels.end())
             currentLevels = &found->second;
     }
+    if (currentLevels)
+        for (const auto& [index, list] : *currentLevels)
+            LocaliseTexts(list);
     // The hint of a hidden-object game names its target through this parameter.
     if (const std::string hinted = GetParam("hint_game"); !hinted.empty())
     {

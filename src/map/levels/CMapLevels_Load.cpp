@@ -274,7 +274,10 @@ CControl* CMapLevels::CreateControl(const TiXmlElement* ctrl)
     control->game = reader.WholeChild(ctrl, "game", control->game);
     control->layer = reader.WholeChild(ctrl, "layer", control->layer);
     if (const TiXmlElement* textElement = ctrl->FirstChildElement("text"))
-        control->text = g_LocalizationTable.GetText(TextOf(textElement));
+    {
+        control->textTokenOfText = TextOf(textElement);
+        control->text = g_LocalizationTable.GetText(control->textTokenOfText.c_str());
+    }
 
     const auto obtain = [&](const std::string& name, const char* what) -> CSprite* {
         if (!resources || name.empty())

@@ -35,7 +35,6 @@ constexpr int kPierX = 112 + 180 + 48, kPierY = 80 + 250 + 48;
 
 TEST(LevelMapPlayTest, TheMapOverTheMagnifierGameTakesThePlayerBackToThePier)
 {
-    GTEST_SKIP() << "the run does not reach the level map yet in the real window";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");
@@ -52,10 +51,17 @@ TEST(LevelMapPlayTest, TheMapOverTheMagnifierGameTakesThePlayerBackToThePier)
 
     mouse.Click(420, 360); // the spyglass: the magnifier game
     std::this_thread::sleep_for(4s); // the switch fades through black
-    EXPECT_GT(Distance(mouse.Mean(kPanelX, kPanelY, kPanelW, kPanelH), kParchment), 60) << "no map yet";
-    mouse.Click(kMapButtonX, kMapButtonY);
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_LT(Distance(mouse.Mean(kPanelX, kPanelY, kPanelW, kPanelH), kParchment), 60) << "the map is open";
+    // The beach's sand looks like the map's parchment: the map shows by the parchment and by the
+    // dim it lays over the scene beside it. It dims, then scales in; under load that takes
+    // seconds, and a click in the first slow frames of the new game can be lost, so the button
+    // is pressed again.
+    const std::array<int, 3> beach = mouse.Mean(940, 300, 40, 40);
+    const auto parchment = [&] {
+        return Distance(mouse.Mean(kPanelX, kPanelY, kPanelW, kPanelH), kParchment) < 60 &&
+               Distance(mouse.Mean(940, 300, 40, 40), beach) > 60;
+    };
+    ASSERT_TRUE(Until(parchment, [&] { mouse.Click(kMapButtonX, kMapButtonY); }, 4s, 20s)) << "the map did not open";
+    std::this_thread::sleep_for(500ms);
 
     mouse.Click(kPierX, kPierY);
     EXPECT_TRUE(Until([&] { return Reported(log, "level_map_report request game=0 from=2"); }, [] {}, 200ms, 10s))

@@ -27,7 +27,6 @@ bool Reported(const std::string& log, const std::string& line)
 
 TEST(MapPlayTest, PlayOpensTheMapWhoseArrowChangesRoomsAndWhosePierStartsTheGame)
 {
-    GTEST_SKIP() << "the run has not yet reached the hidden-object screen from the menu in the shared display";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");
@@ -38,7 +37,7 @@ TEST(MapPlayTest, PlayOpensTheMapWhoseArrowChangesRoomsAndWhosePierStartsTheGame
     ASSERT_TRUE(ReachMenuAsNewPlayer(log, window)) << ScratchFolder::Read(log);
     window.Click(512, 252); // Play
     std::this_thread::sleep_for(2s);
-    window.Click(512, 466); // OK of the difficulty offer
+    ASSERT_TRUE(ConfirmDifficulty(log, window)) << ScratchFolder::Read(log);
     ASSERT_TRUE(SkipUntilScreen(log, window, 2)) << ScratchFolder::Read(log);
 
     const std::string quay = "map_report room=0 places=0:open,2:closed,3:hidden";
