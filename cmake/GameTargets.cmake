@@ -28,9 +28,12 @@ function(game_add_test_folder dir)
     # One display at a time: every new window takes the focus, and some tests move the
     # pointer, so screen programs running side by side would steal each other's input.
     set_tests_properties(${rel} PROPERTIES FIXTURES_REQUIRED xvfb RESOURCE_LOCK display_input)
+    # The end-to-end runs of one folder play the real game one after another.
+    set(timeout 1800)
   else()
     add_test(NAME ${rel} COMMAND ${name} --gtest_brief=1)
+    set(timeout 600)
   endif()
-  set_tests_properties(${rel} PROPERTIES ENVIRONMENT "${GAME_TEST_ENV}" TIMEOUT 600
+  set_tests_properties(${rel} PROPERTIES ENVIRONMENT "${GAME_TEST_ENV}" TIMEOUT ${timeout}
                        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()

@@ -1,6 +1,7 @@
 #include "extras/screen/CExtraViewerCtrl.h"
 
 #include "extras/CExtrasManager.h"
+#include "extras/ExtrasReplay.h"
 #include "extras/screen/ExtraGroupAccess.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
@@ -165,4 +166,26 @@ void CExtraViewerCtrl::RenderTextBoxes()
             box->SetAlpha(static_cast<int>(GetAlpha()));
             box->Render();
         }
+}
+
+void CExtraViewerCtrl::FillReplayContent(int value, int lastReplayId)
+{
+    CExtraViewerCtrl::FillContent(value);
+    if (lastReplayId != -1)
+        ShowElement(lastReplayId);
+    const TExtraGroup* group = Group();
+    const int count = group ? static_cast<int>(group->elements.size()) : 0;
+    if (left)
+        left->SetEnabled(current > 0);
+    if (right)
+        right->SetEnabled(current < count - 1);
+}
+
+void CExtraViewerCtrl::ReplayCurrent(int mode, bool withParentGame, int& lastReplayId)
+{
+    TExtraElement* element = ExtraElementById(Group(), current);
+    if (!element)
+        return;
+    if (StartExtraReplay(*element, mode, withParentGame, GetParam("return_to_dialogs")))
+        lastReplayId = current;
 }

@@ -63,6 +63,11 @@ protected:
     // The current element's text boxes with the control's alpha, when the group is enabled.
     void RenderTextBoxes();
     TExtraGroup* Group() const;
+    // The replay viewers: the filling, then the element last replayed (`lastReplayId`, -1
+    // none), the arrows by the current id.
+    void FillReplayContent(int value, int lastReplayId);
+    // Replays the current element in `mode`; on a start `lastReplayId` takes its id.
+    void ReplayCurrent(int mode, bool withParentGame, int& lastReplayId);
 
 private:
     TViewerKind m_Settings;

@@ -284,7 +284,8 @@ void CShowAllGameDialog::Render()
     }
     if (font)
     {
-        const auto [hoverColumn, hoverRow] = HitTest();
+        const auto hover = HitTest();
+        const int hoverColumn = hover.first, hoverRow = hover.second;
         const float lineHeight = lineRect.y2;
         const float baseScale = font->GetScale();
         auto drawColumn = [&](const std::map<int, TRow>& rows, int column, float x) {
