@@ -121,6 +121,14 @@ void CExtrasManager::ReadStateFromProfile(CProfile* profile)
         const int kind = group.type;
         m_State[kind] = std::move(group);
     }
+    // A kind whose text is missing or broken starts from its definitions, as in a new
+    // profile, so that the player never goes without it and the next write keeps it.
+    for (const auto& [kind, definition] : m_Definitions)
+        if (m_State.find(kind) == m_State.end())
+        {
+            EngineLog("Extras: the profile %s has no extras text of kind %d; its definitions are used", name.c_str(), kind);
+            m_State[kind] = definition;
+        }
 }
 
 void CExtrasManager::InitProfileState(CProfile* profile)

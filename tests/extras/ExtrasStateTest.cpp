@@ -76,6 +76,28 @@ TEST_F(ExtrasStateTest, ANewProfileGetsTheDefinitionsWithoutNotices)
     EXPECT_NE(g_ExtrasManager.GetGroup(ET_MUSIC, false), nullptr);
 }
 
+TEST_F(ExtrasStateTest, AMissingOrBrokenTextGivesThatKindItsDefinitionsAndWritingKeepsIt)
+{
+    ASSERT_TRUE(LoadStandardGroups());
+    std::vector<std::string>& texts = sandbox.ann->m_SaveLocation.m_ExtrasRecords;
+    g_ExtrasManager.ReadStateFromProfile(sandbox.ann);
+    const size_t kinds = g_ExtrasManager.GetStateGroups().size();
+    ASSERT_GT(kinds, 1u);
+    for (const std::vector<std::string>& stored : {std::vector<std::string>{""},
+                                                   std::vector<std::string>{"<Group", texts[0]}})
+    {
+        texts = stored;
+        g_ExtrasManager.ReadStateFromProfile(sandbox.ann);
+        EXPECT_EQ(g_ExtrasManager.GetStateGroups().size(), kinds);
+        g_ExtrasManager.WriteStateToProfile(sandbox.ann, g_ExtrasManager.GetStateGroups());
+        const std::vector<std::string> once = texts;
+        EXPECT_EQ(once.size(), kinds);
+        g_ExtrasManager.ReadStateFromProfile(sandbox.ann);
+        g_ExtrasManager.WriteStateToProfile(sandbox.ann, g_ExtrasManager.GetStateGroups());
+        EXPECT_EQ(texts, once);
+    }
+}
+
 TEST_F(ExtrasStateTest, AProfilesTextSetsOnlyIdsFlagsAndTheGroupsPictures)
 {
     ASSERT_TRUE(LoadStandardGroups());
@@ -107,8 +129,10 @@ TEST_F(ExtrasStateTest, AProfilesTextSetsOnlyIdsFlagsAndTheGroupsPictures)
     EXPECT_TRUE(element.sprites.empty());
     EXPECT_TRUE(element.gui_ctrl.empty());
     EXPECT_EQ(g_ExtrasManager.GetPendingNotices().at(ET_WALLPAPERS), (std::vector<int>{4, 7}));
-    // The unknown kind and the broken text are skipped, each with a line.
-    EXPECT_EQ(g_ExtrasManager.GetGroup(ET_MUSIC, false), nullptr);
+    // The unknown kind and the broken text are skipped, each with a line; the broken
+    // kind starts from its definitions.
+    EXPECT_NE(g_ExtrasManager.GetGroup(ET_MUSIC, false), nullptr);
+    EXPECT_NE(Log().find("has no extras text of kind"), std::string::npos);
     EXPECT_NE(Log().find("pending notice id \"x\""), std::string::npos);
     EXPECT_NE(Log().find("an extras text of the profile Ann is not a group of a known kind"), std::string::npos);
     // No profile is lost: the state is written whole and the game saves and loads.
