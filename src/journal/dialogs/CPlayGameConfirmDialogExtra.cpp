@@ -4,36 +4,15 @@
 #include "engine/EngineRef.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "profiles/ProfileThumbnail.h"
 #include "shell/CResourceManager.h"
 #include "shell/TextConversion.h"
 
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace
 {
 const char* const kImageNames[2] = {"screen_image", "screen_image_extra"};
-// A thumbnail larger than this is not a thumbnail.
-constexpr std::uintmax_t kMaxThumbnailBytes = 16u * 1024u * 1024u;
-
-// The whole regular file (links not followed); false when missing, empty or too large.
-bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes)
-{
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(path, error);
-    if (error || status.type() != std::filesystem::file_type::regular)
-        return false;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size == 0 || size > kMaxThumbnailBytes)
-        return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    bytes->assign(static_cast<size_t>(size), '\0');
-    file.read(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    return static_cast<size_t>(file.gcount()) == bytes->size();
-}
 
 bool HasSubLocationRecord(const CProfile* profile)
 {
@@ -71,7 +50,7 @@ TEngineTexture* CPlayGameConfirmDialogExtra::LoadThumbnail(const std::wstring& p
     std::string folder;
     WideToUtf8(profileFolder, &folder);
     std::string bytes;
-    if (!ReadWholeFile(std::filesystem::path(folder) / "screen", &bytes))
+    if (!ReadProfileThumbnail(std::filesystem::path(folder) / "screen", &bytes))
         return nullptr;
     return engine->Texture_Open(bytes.data(), static_cast<uint32_t>(bytes.size()), false);
 }
