@@ -18,6 +18,10 @@ struct TSubLocation
     std::vector<std::string> enable_work_dependes; // enabling conditions ( reads them)
     std::vector<TGame> Games; // the games
     std::string game_data; // game data value
+    // Run-time flags that the saved record copies (not read from XML): the sub-location was
+    // finished (the one the map shows) and a game of it was completed.
+    bool runtimeFinished = false;
+    bool runtimeCompleted = false;
 
     // The game whose "n" equals `number`, searching "Games" in order; null when none.
     TGame* FindGame(int number);

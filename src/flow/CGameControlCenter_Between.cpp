@@ -613,7 +613,8 @@ void CGameControlCenter::Advance()
     m_ScreenQueue.clear();
     if (profile && g_CurrentSubLocation && g_CurrentGameDesc)
     {
-        g_CurrentSubLocation->enable_default = true;
+        g_CurrentSubLocation->runtimeFinished = true;
+        g_CurrentSubLocation->runtimeCompleted = true;
         profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA = -1;
         profile->StoreGameState(&g_CurrentLocation, g_CurrentSubLocation, g_CurrentGameDesc, true);
     }

@@ -137,8 +137,9 @@ bool CProfile::StoreGameState(const TLocation* location, const TSubLocation* sub
     TSaveSubLocation r;
     r.m_CurrentLevel[player] = game->n;
     r.m_Number = subLocation->n;
-    r.m_LocFlagA = subLocation->enable_default;
-    r.m_LocFlagB = false; // the sub-location description has no second flag
+    // Once set, a flag stays set: the description is read anew at each start.
+    r.m_LocFlagA = subLocation->runtimeFinished || (previous && previous->m_LocFlagA);
+    r.m_LocFlagB = subLocation->runtimeCompleted || (previous && previous->m_LocFlagB);
     r.m_GameTime = game->game_time;
     r.m_ValueA = host.ScoreCounterScore();
     r.m_GameCaption = game->game_capiton;

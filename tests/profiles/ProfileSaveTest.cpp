@@ -211,6 +211,39 @@ TEST_F(ProfileSaveTest, LevelModeSaveLiesBesideTheAdventureSave)
     EXPECT_FALSE(std::filesystem::exists(FileOf(ann->LevelSaveFilePath())));
 }
 
+// An open place (the description's default) is not a finished one: the map shows a finished
+// place's closing text and no longer starts its game. Finishing sticks across a fresh read of
+// the description, as after the program is started again.
+TEST_F(ProfileSaveTest, OnlyAFinishedSubLocationIsStoredAsFinished)
+{
+    g_ProfileManager.SetCurrentProfile(L"Ann");
+    TLocation location;
+    location.TechName = "Castle";
+    TSubLocation sub;
+    sub.n = 0;
+    ASSERT_TRUE(sub.enable_default);
+    TGame game;
+    game.n = 1;
+    FakeGame running;
+    game.runtimeGame = &running;
+    const auto flags = [&] {
+        const TSaveSubLocation& r = ann->m_SaveLocation.m_SubLocations[0];
+        return std::make_pair(r.Finished(), r.Completed());
+    };
+
+    ASSERT_TRUE(ann->StoreGameState(&location, &sub, &game, false));
+    EXPECT_EQ(flags(), std::make_pair(false, false));
+
+    sub.runtimeFinished = sub.runtimeCompleted = true;
+    ASSERT_TRUE(ann->StoreGameState(&location, &sub, &game, false));
+    EXPECT_EQ(flags(), std::make_pair(true, true));
+
+    TSubLocation readAgain;
+    readAgain.n = 0;
+    ASSERT_TRUE(ann->StoreGameState(&location, &readAgain, &game, false));
+    EXPECT_EQ(flags(), std::make_pair(true, true));
+}
+
 TEST_F(ProfileSaveTest, StoringAGameFillsItsSubLocationRecord)
 {
     g_ProfileManager.SetCurrentProfile(L"Ann");

@@ -33,11 +33,14 @@ Canvas PaintSmallButton(int look)
     const float W = 160;
     Canvas c(160, 48);
     struct Look { Rgba face; Rgba rim; float dy; };
-    const Look looks[4] = {{Hex(0x7a4a26), Hex(0xd0a040), 0.0f},
+    // Normal, hover, pressed, disabled; then the shop's gold and slate skins.
+    const Look looks[6] = {{Hex(0x7a4a26), Hex(0xd0a040), 0.0f},
                            {Hex(0x9a6032), Hex(0xffd060), 0.0f},
                            {Hex(0x5a3418), Hex(0xb08030), 2.0f},
-                           {Hex(0x5c5650), Hex(0x8c8680), 0.0f}};
-    const Look& l = looks[std::clamp(look, 0, 3)];
+                           {Hex(0x5c5650), Hex(0x8c8680), 0.0f},
+                           {Hex(0xc8961e), Hex(0xfff0a0), 0.0f},
+                           {Hex(0x3c4a58), Hex(0xa0b0c0), 0.0f}};
+    const Look& l = looks[std::clamp(look, 0, 5)];
     const float y0 = 5 + l.dy, y1 = 43 + l.dy;
     c.Fill(4, y0, W - 4, y1, [=](float x, float y) { return SdRoundBox(x, y, 4, y0, W - 4, y1, 16); },
            [=](float, float y) { return Mix(Shade(l.face, 1.3f), Shade(l.face, 0.75f), (y - y0) / (y1 - y0)); });

@@ -17,7 +17,7 @@ Canvas PaintParticle();         // 32 x 32 soft white dot
 Canvas PaintButton(int look);   // 256 x 64; 0 normal, 1 hover, 2 pressed, 3 disabled
 Canvas PaintSparkleStrip();     // 512 x 64, 8 frames of a twinkling star
 Canvas PaintDialogPanel(int width, int height); // wooden panel of the menu's dialogs
-Canvas PaintSmallButton(int look); // 160 x 48; looks as PaintButton
+Canvas PaintSmallButton(int look); // 160 x 48; looks as PaintButton, then 4 gold and 5 slate
 Canvas PaintPopupFrame();       // 64 x 64, nine parts with 16 x 16 corners
 Canvas PaintToolTipPart(int part); // 256 wide: 0 top (24), 1 middle (160), 2 bottom (24)
 Canvas PaintLanternStrip();     // 512 x 64, 8 frames of a glow that swells and shrinks

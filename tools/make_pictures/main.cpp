@@ -23,6 +23,8 @@ int main(int argc, char** argv)
                         {"button_small_hover.png", [] { return PaintSmallButton(1); }, 1},
                         {"button_small_press.png", [] { return PaintSmallButton(2); }, 1},
                         {"button_small_disabled.png", [] { return PaintSmallButton(3); }, 1},
+                        {"button_small_gold.png", [] { return PaintSmallButton(4); }, 1},
+                        {"button_small_slate.png", [] { return PaintSmallButton(5); }, 1},
                         {"popup_frame.png", PaintPopupFrame, 1},
                         {"tooltip_up.png", [] { return PaintToolTipPart(0); }, 1},
                         {"tooltip_middle.png", [] { return PaintToolTipPart(1); }, 1},

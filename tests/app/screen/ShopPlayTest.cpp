@@ -30,7 +30,6 @@ std::array<int, 3> ButtonFace(const DesignMouse& window)
 
 TEST(ShopPlayTest, ABoughtLookStaysOnItsButtonInTheNextGame)
 {
-    GTEST_SKIP() << "in the real window the bought look does not show on every run yet";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     std::array<int, 3> plain{}, bought{};
@@ -55,7 +54,7 @@ TEST(ShopPlayTest, ABoughtLookStaysOnItsButtonInTheNextGame)
         std::this_thread::sleep_for(2s);
         window.Click(96, 40); // the shop button
         std::this_thread::sleep_for(2s);
-        window.Click(392, 324); // the gold look (two pearls)
+        window.Click(392, 308); // the gold look (two pearls)
         std::this_thread::sleep_for(2s);
         window.Click(408, 436); // Buy
         std::this_thread::sleep_for(2s);
