@@ -20,17 +20,15 @@ using namespace std::chrono_literals;
 
 // "DossierDialog" at (312, 150) (Data/Gui/Hiding/main.xml): its sheet of 400 x 300 at the top.
 constexpr int kSheetX = 312 + 60, kSheetY = 150 + 40, kSheetSize = 200;
-// The buoy on the pier (Data/Maps/Harbour/harbour_pier.xml) while the pier is not panned, and the
-// notebook button's middle.
-constexpr int kBuoyX = 1010, kBuoyY = 676;
+// The buoy on the pier (Data/Maps/Harbour/harbour_pier.xml) once the pier is panned to its end,
+// and the notebook button's middle.
+constexpr int kBuoyX = 366, kBuoyY = 676; // on the ring, not in its hole
 constexpr int kNotebookX = 48, kNotebookY = 216;
 } // namespace
 
 TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
-    GTEST_SKIP() << "the pier's pan when play starts differs from run to run (0 or 330), so the buoy is not at "
-                    "a fixed place on the screen yet";
     ScratchFolder root;
     const std::string log = root.File("play.log");
     GameProcess game(root, log, true);
@@ -41,6 +39,10 @@ TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
     ASSERT_TRUE(StartNewGame(log, window)) << ScratchFolder::Read(log);
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { window.Click(x, y); }, true))
         << "the tutorial's welcome did not show and close";
+    // Where the pier stands depends on where the last click left the mouse: the right edge
+    // pans it to its end.
+    window.MoveTo(1020, 384);
+    std::this_thread::sleep_for(4s);
     window.MoveTo(512, 300);
     std::this_thread::sleep_for(500ms);
     const std::array<int, 3> before = window.Mean(kSheetX, kSheetY, kSheetSize, kSheetSize);
