@@ -208,7 +208,10 @@ void CGlobalMapHidingDialog::ReportRoom()
     {
         const TGlobalMapSub& place = g_GlobalMapRoom.location[i];
         line += (i ? "," : "") + std::to_string(place.n) + ":" +
-                (!place.runtimeShown ? "hidden" : place.runtimeOpen ? "open" : "closed");
+                (!place.runtimeShown       ? "hidden"
+                 : !place.runtimeOpen      ? "closed"
+                 : place.runtimeFinished   ? "finished"
+                                           : "open");
     }
     std::fprintf(stderr, "%s\n", line.c_str());
 }

@@ -98,8 +98,6 @@ TEST(ConversationPlayTest, TheSkipButtonShowsTheNextLineAtOnce)
 
 TEST(ConversationPlayTest, AfterThePierItsTalkAndTheEndComicPlay)
 {
-    GTEST_SKIP() << "the scripted clicks do not finish the pier yet (the harbour run is skipped for the same reason), "
-                    "so the talk after it never starts";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
     const std::string log = root.File("play.log");
@@ -111,16 +109,19 @@ TEST(ConversationPlayTest, AfterThePierItsTalkAndTheEndComicPlay)
     ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true)) << ScratchFolder::Read(log);
 
-    // The pier as the harbour test plays it: the key, two coins, the door, the last coin.
+    // The pier as the harbour test plays it, from the pier's start: the key, two coins, the door,
+    // the last coin.
+    mouse.MoveTo(2, 384);
+    std::this_thread::sleep_for(4s);
     mouse.Click(777, 568);
     std::this_thread::sleep_for(3s);
     mouse.Click(660, 530);
     std::this_thread::sleep_for(3s);
     mouse.Click(87, 695);
     std::this_thread::sleep_for(2s);
-    mouse.Click(382, 698);
+    mouse.Click(258, 698); // the key's slot, the first: it was taken first
     std::this_thread::sleep_for(400ms);
-    mouse.Glide(382, 698, 239, 474);
+    mouse.Glide(258, 698, 239, 474);
     mouse.Click(239, 474);
     std::this_thread::sleep_for(3s);
     mouse.Click(240, 502);
