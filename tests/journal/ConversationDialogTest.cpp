@@ -97,6 +97,9 @@ TEST_F(ConversationDialogTest, LinesFollowOneAnotherThroughTheBlackAndTheEndLeav
     RunUntil([&] { return Ended(); }, 4.0f);
     EXPECT_EQ(Closes(conversationDialog), 1);
     EXPECT_TRUE(ConversationEnded);
+    // Played to its end, through the closing fade: the flow counts it as seen and does not
+    // play it again when the player comes back to the game.
+    EXPECT_TRUE(conversationDialog->closeResult);
     EXPECT_EQ(ScreenBlackAlpha, 255.0f);
     EXPECT_EQ(conversationDialog->CurrentDialog(), -1);
     EXPECT_FALSE(conversationDialog->IsVisible());

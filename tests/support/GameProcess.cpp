@@ -95,6 +95,15 @@ bool PassPierIntro(const std::string& log, const std::function<void(int, int)>& 
     return true;
 }
 
+void PanPier(const DesignMouse& mouse, bool toEnd)
+{
+    using namespace std::chrono_literals;
+    mouse.MoveTo(toEnd ? 1020 : 2, 384);
+    std::this_thread::sleep_for(4s);
+    mouse.MoveTo(512, 300);
+    std::this_thread::sleep_for(500ms);
+}
+
 std::string FindGameWindow()
 {
     using namespace std::chrono_literals;

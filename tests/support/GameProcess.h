@@ -41,6 +41,11 @@ bool TutorialReported(const std::string& log, const std::string& line);
 // endTutorial, "No more tutorial" is ticked first, so that no later step holds the play.
 bool PassPierIntro(const std::string& log, const std::function<void(int, int)>& click, bool endTutorial = false);
 
+// The pier pans while the mouse rests at a screen edge, so where it stands after the intro
+// depends on where the last clicks left the mouse: this rests it at the left edge (or, with
+// toEnd, the right edge) until the pier stands at its start (end), then moves it to the middle.
+void PanPier(const DesignMouse& mouse, bool toEnd = false);
+
 // The id of the game's visible window, waiting up to a minute; empty when none showed.
 std::string FindGameWindow();
 

@@ -116,8 +116,10 @@ void CDialogsDialog::OnBlenderBlack(uintptr_t, void* listener)
 {
     auto* dialog = static_cast<CDialogsDialog*>(listener);
     // The fade-in of a start sends "black" at once too; only a waiting start or a close acts.
-    if (dialog->m_WaitingForBlack || dialog->m_State == kClosingConversation)
+    if (dialog->m_WaitingForBlack)
         dialog->EndConversation(0);
+    else if (dialog->m_State == kClosingConversation)
+        dialog->EndConversation(dialog->m_ClosingResult);
 }
 
 void CDialogsDialog::OnSkipClicked(uintptr_t, void* listener)
@@ -686,6 +688,7 @@ void CDialogsDialog::CloseNow(int result)
         return;
     }
     const float speed = kFadeSpeed;
+    m_ClosingResult = result;
     CBlackBlender::Start(false, false, false, &speed);
     m_State = kClosingConversation;
 }

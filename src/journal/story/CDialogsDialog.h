@@ -130,6 +130,7 @@ private:
     int m_State = kIdle;
     int m_StartCount = 0;
     bool m_WaitingForBlack = false;
+    int m_ClosingResult = 0; // the result of a close that fades to black first
     TPersDialogs m_Record;
     std::string m_Path;
     CBaseGui* m_AllText = nullptr;

@@ -38,8 +38,7 @@ void PlayThePier(bool askForHint, std::string* save, bool* seen)
     ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true))
         << "the tutorial's welcome did not show and close";
-    mouse.MoveTo(512, 300);
-    std::this_thread::sleep_for(500ms);
+    PanPier(mouse);
     const std::array<int, 3> before = mouse.Mean(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight);
     ASSERT_NE(before[0], -1) << "no screenshot of the notice's place";
 

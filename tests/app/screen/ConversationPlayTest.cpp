@@ -111,8 +111,7 @@ TEST(ConversationPlayTest, AfterThePierItsTalkAndTheEndComicPlay)
 
     // The pier as the harbour test plays it, from the pier's start: the key, two coins, the door,
     // the last coin.
-    mouse.MoveTo(2, 384);
-    std::this_thread::sleep_for(4s);
+    PanPier(mouse);
     mouse.Click(777, 568);
     std::this_thread::sleep_for(3s);
     mouse.Click(660, 530);

@@ -39,12 +39,7 @@ TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
     ASSERT_TRUE(StartNewGame(log, window)) << ScratchFolder::Read(log);
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { window.Click(x, y); }, true))
         << "the tutorial's welcome did not show and close";
-    // Where the pier stands depends on where the last click left the mouse: the right edge
-    // pans it to its end.
-    window.MoveTo(1020, 384);
-    std::this_thread::sleep_for(4s);
-    window.MoveTo(512, 300);
-    std::this_thread::sleep_for(500ms);
+    PanPier(window, true);
     const std::array<int, 3> before = window.Mean(kSheetX, kSheetY, kSheetSize, kSheetSize);
     const std::array<int, 3> buttonBefore = window.Mean(kNotebookX - 24, kNotebookY - 24, 48, 48);
 

@@ -40,10 +40,7 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
     ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
     ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); })) << "the tutorial's welcome did not show and close";
-    // The last clicks may have left the mouse at the right edge, which pans the pier: back to its start.
-    mouse.MoveTo(2, 384);
-    std::this_thread::sleep_for(4s);
-    mouse.MoveTo(512, 300);
+    PanPier(mouse);
 
     // The tutorial's note on the key takes no other click: the key first, as it asks.
     ASSERT_TRUE(Until([&] { return TutorialReported(log, "step=tutorial_key shown=1"); }, [] {}, 200ms, 10s));

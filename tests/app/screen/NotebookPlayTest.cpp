@@ -41,8 +41,7 @@ TEST(NotebookPlayTest, TheLanternWritesItsPageAndTheNotebookOpensOnIt)
     ASSERT_TRUE(StartNewGame(log, window)) << ScratchFolder::Read(log);
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { window.Click(x, y); }, true))
         << "the tutorial's welcome did not show and close";
-    window.MoveTo(512, 300);
-    std::this_thread::sleep_for(500ms);
+    PanPier(window);
     const std::array<int, 3> before = window.Mean(kPageX, kPageY, kPageSize, kPageSize);
 
     window.Click(118, 420); // the lantern, at the left edge of the pier

@@ -46,8 +46,7 @@ TEST(NoticePlayTest, TheCompassHandsOutAStarAndAnAchievementWhoseNoticesShowAndG
     // "No more tutorial" ticked on the welcome, so that its steps let every object be clicked.
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { window.Click(x, y); }, true))
         << "the tutorial's welcome did not show and close";
-    window.MoveTo(512, 300);
-    std::this_thread::sleep_for(500ms);
+    PanPier(window);
 
     const Area areas[] = {kResourceNotice, kAchievementNotice};
     std::array<int, 3> before[2];

@@ -41,6 +41,7 @@ TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToTh
     // The tutorial off: its step on the key refuses clicks on every other object.
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true))
         << "the tutorial's welcome did not show and close";
+    PanPier(mouse);
     mouse.Click(520, 494); // the chest
     // Leaving for the staged game stores the pier with the chest open.
     std::string save;
@@ -67,6 +68,14 @@ TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToTh
         [&] { save = ReadSave(root); }, 500ms, 30s))
         << save.substr(0, 4000);
     EXPECT_EQ(LastScreen(log), 2);
+    // Back on the pier the harbour master's talk, seen to its end before, does not start again.
+    std::this_thread::sleep_for(4s);
+    const std::string talk = ScratchFolder::Read(log);
+    const std::string firstLine = "conversation_report file=" + kPierConversation + " dialog=0 line=0";
+    size_t starts = 0;
+    for (size_t at = talk.find(firstLine); at != std::string::npos; at = talk.find(firstLine, at + 1))
+        ++starts;
+    EXPECT_EQ(starts, 1u) << talk;
 
     ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
