@@ -1,4 +1,5 @@
 #include "app/GlobalObjects.h"
+#include "shell/ScreenBlack.h"
 
 #include "map/GlobalMapRoom.h"
 
@@ -19,7 +20,6 @@ bool g_CursorVisible = true;
 int32_t g_PendingCursor = 0;
 CBaseGui* g_DebugSelectedControl = nullptr;
 bool g_ScreenshotRequested = false;
-bool g_ThumbnailRequested = false;
 TRenderTargetInfo* g_ThumbnailTarget = nullptr;
 float g_DimAlpha = 0.0f;
 int32_t g_SystemCursorShown = 1;

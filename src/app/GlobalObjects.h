@@ -38,7 +38,6 @@ extern bool g_CursorVisible;
 extern int32_t g_PendingCursor;
 extern CBaseGui* g_DebugSelectedControl;
 extern bool g_ScreenshotRequested;
-extern bool g_ThumbnailRequested;
 extern TRenderTargetInfo* g_ThumbnailTarget;
 extern float g_DimAlpha;
 extern int32_t g_SystemCursorShown;

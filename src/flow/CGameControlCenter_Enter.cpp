@@ -22,6 +22,7 @@
 #include "data/TLocation.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
+#include "shell/ScreenBlack.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/EngineRef.h"
 
@@ -102,6 +103,9 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     if (!g_ControllerActive)
         return;
     FlowLog("CGameControlCenter::Play game_n=%d", game);
+    // A replay without saving asks for none: its request would wait and catch the menu.
+    if (!g_SavingDisabled)
+        g_ThumbnailRequested = true;
     m_ToolbarPanel = CToolbarPanel::Find();
     g_ControlCenterState = 0;
     m_StoredOnLeave = false;

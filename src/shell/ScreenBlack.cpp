@@ -7,6 +7,7 @@
 #include <cstdint>
 
 float ScreenBlackAlpha = 0.0f;
+bool g_ThumbnailRequested = false;
 bool ConversationEnded = false;
 int BlackAlphaDrawnThisFrame = 0;
 

@@ -11,6 +11,10 @@ extern float ScreenBlackAlpha;
 extern bool ConversationEnded;
 // The largest black-overlay alpha drawn in the current frame.
 extern int BlackAlphaDrawnThisFrame;
+// Set by the game flow (a game starts, the player leaves for the menu): the render callback
+// takes the save-game thumbnail on its next frame and clears it; conversations draw nothing
+// while it is set, so that they do not appear in the thumbnail.
+extern bool g_ThumbnailRequested;
 
 // Draws the black over the whole screen (and beyond its sides, for wide windows) with the
 // alpha 0..255 through the scene camera, and raises BlackAlphaDrawnThisFrame to it. Nothing

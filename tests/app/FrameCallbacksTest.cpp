@@ -2,6 +2,7 @@
 #include "app/GlobalObjects.h"
 #include "app/ShellServices.h"
 #include "shell/CRenderTargetList.h"
+#include "shell/ScreenBlack.h"
 #include "data/TGameParams.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"

@@ -4,6 +4,7 @@
 #include "flow/CGameControlCenter.h"
 #include "gui/CGuiManager.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/ScreenBlack.h"
 #include "games/hidden/CFindObject.h"
 #include "map/CLocationList.h"
 #include "scenes/CSceneWorldLink.h"
@@ -40,9 +41,13 @@ TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
     ASSERT_FALSE(g_LocationList.GetEntries().empty());
 
     {
+        g_ThumbnailRequested = false;
         CGameControlCenter controller;
         controller.Create();
         EXPECT_EQ(g_CurrentLocation.TechName, g_LocationList.GetEntries().front().name);
+        // A game that starts asks for the save thumbnail (the Continue dialog shows it).
+        EXPECT_TRUE(g_ThumbnailRequested);
+        g_ThumbnailRequested = false;
         auto* game = dynamic_cast<CFindObject*>(g_MainGame);
         ASSERT_NE(game, nullptr);
         ASSERT_FALSE(game->m_FindList.empty());

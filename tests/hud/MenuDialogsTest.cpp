@@ -7,6 +7,7 @@
 #include "data/TSaveSubLocation.h"
 #include "engine/Engine_Impl.h"
 #include "platform/NullGfxDevice.h"
+#include "engine/CSprite.h"
 #include "gui/CGuiManager.h"
 #include "hud/dialogs/CPlayGameConfirmDialog.h"
 #include "hud/dialogs/CRecordsDialog.h"
@@ -247,9 +248,14 @@ TEST_F(MenuDialogsTest, TheConfirmationOffersRestartForACompletedAdventureAndSho
     std::filesystem::copy_file(GAME_SOURCE_DIR "/Data/Textures/particle.png", utf8 + "screen");
     confirm->OpenDialog();
     EXPECT_TRUE(confirm->HasThumbnail());
+    // Drawn whole (the control's frame rectangle is the picture), scaled into the place; a
+    // control cut to the place would draw only the picture's corner.
     CBaseGui* image = confirm->FindChild("screen_image");
-    EXPECT_EQ(image->width, 100);
-    EXPECT_EQ(image->height, 40);
+    const CSprite* picture = image->GetCurrentSprite();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(image->width, static_cast<int>(picture->GetRegionWidth()));
+    EXPECT_FLOAT_EQ(picture->GetRegionWidth() * picture->scaleX, 100.0f);
+    EXPECT_FLOAT_EQ(picture->GetRegionHeight() * picture->scaleY, 40.0f);
     confirm->OpenDialog(); // opening again replaces the picture
     EXPECT_TRUE(confirm->HasThumbnail());
     confirm->CloseNow(1);

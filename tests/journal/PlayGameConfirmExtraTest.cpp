@@ -4,6 +4,7 @@
 #include "MenuShopFixture.h"
 
 #include "data/TSaveSubLocation.h"
+#include "engine/CSprite.h"
 #include "journal/dialogs/CPlayGameConfirmDialogExtra.h"
 #include "shell/TextConversion.h"
 
@@ -80,6 +81,14 @@ TEST_F(PlayGameConfirmExtraTest, ButtonsFollowTheSavedStates)
     }
 }
 
+// The width the picture is drawn at: the whole picture (the control's frame rectangle) times
+// the sprite's scale, which fits it into the laid-out place.
+float DrawnWidth(CBaseGui* image)
+{
+    const CSprite* sprite = image ? image->GetCurrentSprite() : nullptr;
+    return sprite ? sprite->GetRegionWidth() * sprite->scaleX : 0.0f;
+}
+
 TEST_F(PlayGameConfirmExtraTest, ThumbnailsShowTheSavedPictureOrAFixedSprite)
 {
     // The main game is finished with a "spt_game_finished" sprite: that sprite. The chapter has
@@ -89,7 +98,7 @@ TEST_F(PlayGameConfirmExtraTest, ThumbnailsShowTheSavedPictureOrAFixedSprite)
     Frames(1);
     EXPECT_EQ(dialog->ThumbnailKind(0), 2);
     EXPECT_EQ(dialog->ThumbnailKind(1), 2);
-    EXPECT_EQ(dialog->FindChild("screen_image")->width, 200);
+    EXPECT_FLOAT_EQ(DrawnWidth(dialog->FindChild("screen_image")), 200.0f);
     dialog->CloseNow(0);
     Frames(1);
     EXPECT_EQ(dialog->FindChild("screen_image")->GetTrackCount(), 0);
@@ -102,7 +111,7 @@ TEST_F(PlayGameConfirmExtraTest, ThumbnailsShowTheSavedPictureOrAFixedSprite)
     dialog->OpenDialog();
     Frames(1);
     EXPECT_EQ(dialog->ThumbnailKind(1), 1);
-    EXPECT_EQ(dialog->FindChild("screen_image_extra")->width, 200);
+    EXPECT_FLOAT_EQ(DrawnWidth(dialog->FindChild("screen_image_extra")), 200.0f);
     dialog->CloseNow(0);
     Frames(1);
     WriteScreen(g_ProfileManager.FindExtraProfile(L"Ann"), "not a picture");

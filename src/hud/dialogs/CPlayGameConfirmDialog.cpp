@@ -72,8 +72,9 @@ void CPlayGameConfirmDialog::LoadThumbnail()
     m_Sprite->scaleX = static_cast<float>(m_ImageWidth) / w;
     m_Sprite->scaleY = static_cast<float>(m_ImageHeight) / h;
     image->SetSprite(m_Sprite);
-    // The control keeps its laid-out place; only the picture is scaled into it.
-    image->SetSize(m_ImageWidth, m_ImageHeight);
+    // The control's size is the frame's texture rectangle: it stays the whole picture, which
+    // the sprite's scale fits into the laid-out place.
+    image->SelectTrack(0);
 }
 
 void CPlayGameConfirmDialog::ArrangeButtons()

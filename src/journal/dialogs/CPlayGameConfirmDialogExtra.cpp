@@ -68,9 +68,9 @@ void CPlayGameConfirmDialogExtra::FitSprite(CBaseGui* control, CSprite* sprite)
     const int height = m_Thumbs[which].height > 0 ? m_Thumbs[which].height : control->height;
     sprite->scaleX = static_cast<float>(width) / w;
     sprite->scaleY = static_cast<float>(height) / h;
+    // The control's size is the frame's texture rectangle: it stays the whole picture, which
+    // the sprite's scale fits into the laid-out place.
     control->SetSprite(sprite);
-    // The control keeps its laid-out place; only the picture is scaled into it.
-    control->SetSize(width, height);
     control->currentTrack = 0;
     control->currentFrame = 0;
 }

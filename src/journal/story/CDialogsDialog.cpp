@@ -664,6 +664,9 @@ void CDialogsDialog::RenderChildAgain(CBaseGui* child)
 
 void CDialogsDialog::Render()
 {
+    // The save thumbnail shows the game, not the talk over it.
+    if (g_ThumbnailRequested)
+        return;
     RenderElements();
     CXDialog::Render();
     const int black = static_cast<int>(m_BlackAlpha);
