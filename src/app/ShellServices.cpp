@@ -63,7 +63,18 @@ public:
     }
     bool MouseInWindow() override { return g_Engine && g_Engine->Input_MouseInWindow(); }
     void DesignMouse(float* x, float* y) override { GetDesignMousePos(x, y); }
-    bool BeginScene(TEngineRenderTarget* target) override { return g_Engine && g_Engine->Gfx_BeginScene(target); }
+    bool BeginScene(TEngineRenderTarget* target) override
+    {
+        if (!g_Engine || !g_Engine->Gfx_BeginScene(target))
+            return false;
+        // A change of target leaves the engine's view at identity: the screen after a target
+        // pass (the save thumbnail) takes its layout's view again, or the frame is drawn at
+        // the design size, too large for a smaller window.
+        if (!target && m_LastSceneTarget)
+            UpdateScreenLayout();
+        m_LastSceneTarget = target;
+        return true;
+    }
     void ClearScreen() override { g_Engine->Gfx_Clear(0); }
     void CloseScene() override { g_Engine->Gfx_CloseScene(); }
     void FlushBatch() override
@@ -242,6 +253,9 @@ public:
     void NotificationQueueUpdate(float dt) override { g_NotificationQueue.Update(dt); }
     void AchievementsUpdate(float dt) override { g_AchievementManager.Update(dt); }
     void GrantAllAchievements() override { g_AchievementTable.GrantAll(); }
+
+private:
+    TEngineRenderTarget* m_LastSceneTarget = nullptr; // the target of the last scene begun
 };
 
 CShellServices s_RealServices;

@@ -122,6 +122,18 @@ bool ConfirmDifficulty(const std::string& log, const DesignMouse& mouse)
     return Until([&] { return LastScreen(log) != 1; }, [&] { mouse.Click(512, 466); }, 2s, 30s);
 }
 
+bool ContinueSavedGame(const std::string& log, const DesignMouse& mouse)
+{
+    using namespace std::chrono_literals;
+    if (!SkipUntilScreen(log, mouse, 1))
+        return false;
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 252); // Play
+    std::this_thread::sleep_for(2s);
+    mouse.Click(512, 352); // Continue of the play confirmation
+    return true;
+}
+
 bool SkipUntilScreen(const std::string& log, const DesignMouse& mouse, int screen)
 {
     using namespace std::chrono_literals;

@@ -76,6 +76,10 @@ bool StartNewGame(const std::string& log, const DesignMouse& mouse);
 // menu shows only the player's name). False when the menu stayed.
 bool ConfirmDifficulty(const std::string& log, const DesignMouse& mouse);
 
+// A later start with a saved game: the movies skipped until the menu shows, then Play and
+// Continue of the play confirmation. False when the menu never came.
+bool ContinueSavedGame(const std::string& log, const DesignMouse& mouse);
+
 // Presses "ButtonSkip" of movies and talks until the log reports the screen; false on timeout.
 bool SkipUntilScreen(const std::string& log, const DesignMouse& mouse, int screen);
 

@@ -87,11 +87,7 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
     const std::string window2 = FindGameWindow();
     ASSERT_FALSE(window2.empty()) << ScratchFolder::Read(again);
     const DesignMouse mouse2(window2);
-    ASSERT_TRUE(SkipUntilScreen(again, mouse2, 1)) << ScratchFolder::Read(again);
-    std::this_thread::sleep_for(2s);
-    mouse2.Click(512, 252); // Play
-    std::this_thread::sleep_for(2s);
-    mouse2.Click(512, 352); // Continue of the play confirmation
+    ASSERT_TRUE(ContinueSavedGame(again, mouse2)) << ScratchFolder::Read(again);
     EXPECT_TRUE(Until([&] { return Reported(again, kPierFinished); }, [] {}, 500ms, 60s)) << ScratchFolder::Read(again);
     ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window2);
     EXPECT_EQ(second.Wait(30s), 0) << ScratchFolder::Read(again);

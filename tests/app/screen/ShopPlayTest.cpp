@@ -73,11 +73,7 @@ TEST(ShopPlayTest, ABoughtLookStaysOnItsButtonInTheNextGame)
         const std::string id = FindGameWindow();
         ASSERT_FALSE(id.empty()) << ScratchFolder::Read(log);
         const DesignMouse window(id);
-        ASSERT_TRUE(SkipUntilScreen(log, window, 1)) << ScratchFolder::Read(log);
-        std::this_thread::sleep_for(2s);
-        window.Click(512, 252); // Play
-        std::this_thread::sleep_for(2s);
-        window.Click(512, 352); // Continue of the play confirmation
+        ASSERT_TRUE(ContinueSavedGame(log, window)) << ScratchFolder::Read(log);
         ASSERT_TRUE(SkipUntilScreen(log, window, 2)) << ScratchFolder::Read(log);
         std::this_thread::sleep_for(3s); // the scene fades in from black
         ASSERT_TRUE(PassMap(log, [&](int x, int y) { window.Click(x, y); })) << ScratchFolder::Read(log);
