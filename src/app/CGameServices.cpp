@@ -32,6 +32,11 @@ void CGameServices::SetObjectBonus(int bonus)
     g_ScoreCounter.SetObjectBonus(bonus);
 }
 
+void CGameServices::AddScore(int points, bool forced)
+{
+    g_ScoreCounter.AddScore(points, forced);
+}
+
 int CGameServices::FindCursor(const std::string& name)
 {
     return g_CursorTable.FindCursor(name);

@@ -14,6 +14,7 @@ public:
     // "notepad_dialog" marks the sub-object found; nothing without a notebook.
     void NotebookObjectFound(const std::string& name) override;
     void SetObjectBonus(int bonus) override;
+    void AddScore(int points, bool forced) override;
     int FindCursor(const std::string& name) override;
     void SetCurrentCursor(int index) override;
     CSprite* GetCurrentCursorSprite() override;

@@ -4,13 +4,20 @@
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "data/TGameParams.h"
+#include "data/TSaveLocation.h"
 #include "engine/Engine.h"
+#include "extras/CExtrasManager.h"
+#include "gui/CGuiManager.h"
 #include "hud/notices/CNotificationQueue.h"
+#include "hud/pets/CPetsDialog.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/LoadingProgress.h"
 #include "scenes/SceneScreen.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -35,7 +42,48 @@ void PostResourceNotice(const std::string& name, int count)
 {
     g_NotificationQueue.PostResource(name, count);
 }
+
+// One of each pet of the pets dialog, when there are a profile and the dialog.
+void GiveEveryPet()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    auto* dialog = dynamic_cast<CPetsDialog*>(g_GuiManager.FindControlAnywhere("PetsDialog"));
+    if (!profile || !dialog)
+        return;
+    for (const auto& pet : dialog->pets)
+    {
+        if (!pet)
+            continue;
+        if (TResourceCount* owned = profile->m_SaveLocation.FindResource(pet->name))
+            owned->m_Count = 1;
+        else
+            profile->m_SaveLocation.AddResources(pet->name + ":1");
+    }
+}
 } // namespace
+
+void OpenExtrasByCheatKey(int key)
+{
+    if (key == 'Y')
+    {
+        GiveEveryPet();
+        g_ExtrasManager.OpenAll();
+    }
+    else if (key == 'U')
+    {
+        const TExtraGroup* group = g_ExtrasManager.GetGroup(ET_EXTRA_GAMEPLAY, false);
+        if (!group)
+            return;
+        std::vector<int> ids;
+        for (const TExtraElement& element : group->elements)
+            ids.push_back(element.id);
+        for (const int id : ids)
+            g_ExtrasManager.OpenElement(ET_EXTRA_GAMEPLAY, id);
+    }
+    else
+        return;
+    g_ExtrasManager.PrepareBonusChapterProfile();
+}
 
 void InstallSceneSeams()
 {
@@ -43,6 +91,7 @@ void InstallSceneSeams()
     SetScreenTransformSource(&FillScreenTransform);
     SetSceneSwitchListener(&ForgetDebugSelection);
     SetResourceNoticeSink(&PostResourceNotice);
+    SetExtrasCheatKeys(&OpenExtrasByCheatKey);
 }
 
 void UninstallSceneSeams()
@@ -51,4 +100,5 @@ void UninstallSceneSeams()
     SetScreenTransformSource(nullptr);
     SetSceneSwitchListener(nullptr);
     SetResourceNoticeSink(nullptr);
+    SetExtrasCheatKeys(nullptr);
 }

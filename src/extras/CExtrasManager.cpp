@@ -39,6 +39,14 @@ int ReadNumber(const char* text, const char* what)
     return result;
 }
 
+// True when the C library's conversion finds digits (after blanks and a sign).
+bool HasLeadingNumber(const char* text)
+{
+    char* end = nullptr;
+    std::strtol(text, &end, 10);
+    return end != text;
+}
+
 float ReadPosition(const TiXmlElement& entry, const char* name)
 {
     const char* text = entry.Attribute(name);
@@ -184,8 +192,8 @@ bool CExtrasManager::LoadGroup(const TiXmlDocument& doc, TExtraGroup* group, boo
         if (tag == "element")
         {
             TExtraElement element;
-            ReadElement(*entry, group->type, fromProfile, &element);
-            group->elements.push_back(std::move(element));
+            if (ReadElement(*entry, group->type, fromProfile, &element))
+                group->elements.push_back(std::move(element));
         }
         else if (tag == "pending_opening_ids")
             ReadPendingIds(*entry, group->type);
@@ -193,8 +201,14 @@ bool CExtrasManager::LoadGroup(const TiXmlDocument& doc, TExtraGroup* group, boo
     return true;
 }
 
-void CExtrasManager::ReadElement(const TiXmlElement& entry, int kind, bool fromProfile, TExtraElement* element)
+bool CExtrasManager::ReadElement(const TiXmlElement& entry, int kind, bool fromProfile, TExtraElement* element)
 {
+    if (const char* text = entry.Attribute("id"); fromProfile && text && !HasLeadingNumber(text))
+    {
+        EngineLog("Extras: a profile's element of %s has the id \"%s\", not a number; left out", GetKindName(kind),
+                  text);
+        return false;
+    }
     int id = 0;
     if (entry.QueryIntAttribute("id", &id) == TIXML_SUCCESS)
         if (const TExtraGroup* known = GetGroup(kind, true))
@@ -223,7 +237,7 @@ void CExtrasManager::ReadElement(const TiXmlElement& entry, int kind, bool fromP
             element->params[name] = value;
     }
     if (fromProfile)
-        return;
+        return true;
 
     for (const TiXmlElement* child = entry.FirstChildElement(); child; child = child->NextSiblingElement())
     {
@@ -272,6 +286,7 @@ void CExtrasManager::ReadElement(const TiXmlElement& entry, int kind, bool fromP
                     element->gui_ctrl.push_back(item->GetText());
         }
     }
+    return true;
 }
 
 CTextBox* CExtrasManager::MakeTextBox(const TiXmlElement& entry)

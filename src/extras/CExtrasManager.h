@@ -115,7 +115,9 @@ public:
     void Reset();
 
 private:
-    void ReadElement(const class TiXmlElement& entry, int kind, bool fromProfile, TExtraElement* element);
+    // False for an element of a profile's text whose id is not a number (it would pass for
+    // element 0); the caller leaves it out.
+    bool ReadElement(const class TiXmlElement& entry, int kind, bool fromProfile, TExtraElement* element);
     CTextBox* MakeTextBox(const class TiXmlElement& entry);
     void ReadPendingIds(const class TiXmlElement& entry, int kind);
     bool ShowGameEndDialogs();

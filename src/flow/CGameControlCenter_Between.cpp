@@ -12,6 +12,8 @@
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/CGlobalMapLocations.h"
 #include "map/CLocationList.h"
+#include "map/levelmode/CLevelEndDialog.h"
+#include "extras/CScoreCounter.h"
 #include "shell/CResourceManager.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -35,6 +37,7 @@
 #include "engine/EngineRef.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -113,6 +116,13 @@ bool IsSubLocationDone(const TSubLocation& sub)
             return false;
     }
     return true;
+}
+
+// The sum, held at the limits of int32.
+int32_t SaturatingAdd(int32_t a, int32_t b)
+{
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
 }
 
 void MissingGameMessage(int game)
@@ -643,6 +653,22 @@ int CGameControlCenter::ShowExitSplash()
         OnExitSplashClosed(true);
         return 0;
     }
+    if (g_MainGame)
+    {
+        // The seconds left are the bonus: points only while a second is left.
+        const float limit = g_MainGame->m_TimeLimitOverride > 0.0f ? g_MainGame->m_TimeLimitOverride
+                                                                  : static_cast<float>(g_MainGame->m_TimeLimit);
+        const float left = limit - g_MainGame->m_ElapsedTime;
+        const int bonus = left < 1.0f ? 0 : static_cast<int>(left);
+        g_ScoreCounter.AddTimeBonus(bonus);
+        g_ScoreCounter.AddScore(bonus, false);
+        if (auto* summary = dynamic_cast<CLevelEndDialog*>(splash))
+        {
+            summary->m_Bonus = bonus;
+            summary->m_LevelScore = g_ScoreCounter.GetScore();
+            summary->m_Time = g_MainGame->m_ElapsedTime;
+        }
+    }
     splash->OpenDialog();
     return 1;
 }
@@ -654,6 +680,10 @@ void CGameControlCenter::OnExitSplashClosed(bool ok)
     PlaySound("end_level_dlg_activate");
     if (ok)
     {
+        // A replay plays without saving: its points leave the profile as it was.
+        CProfile* profile = CurrentProfile();
+        if (profile && !g_SavingDisabled)
+            profile->m_Score = SaturatingAdd(profile->m_Score, g_ScoreCounter.GetScore());
         if (CanGoToNextGame() || g_GameParams.global_map)
         {
             Advance();

@@ -21,6 +21,9 @@ public:
     virtual bool HasAchievementEntry(const std::string&) { return false; }
     // The score counter keeps the bonus of a completed collection.
     virtual void SetObjectBonus(int) {}
+    // The score counter adds the points; unless forced, only while the running game has a
+    // second of its time left.
+    virtual void AddScore(int /*points*/, bool /*forced*/) {}
 
     // The notebook marks the sub-object of that name found (a clicked scene object).
     virtual void NotebookObjectFound(const std::string&) {}

@@ -5,6 +5,7 @@
 #include "shell/CEventDispatcher.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/engMotion.h"
+#include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "engine/EngineRef.h"
 #include "shell/ShellFlags.h"
@@ -32,10 +33,13 @@ constexpr int kSceneTypes = 5;
 SceneMakerFn s_Makers[kSceneTypes] = {};
 SceneSwitchFn s_SwitchListener = nullptr;
 ResourceNoticeFn s_ResourceNotice = nullptr;
+ExtrasCheatKeyFn s_ExtrasCheatKeys = nullptr;
 
 constexpr int kKeyF10 = 121;
 constexpr int kKeyF12 = 123;
+constexpr int kKeyU = 85;
 constexpr int kKeyX = 88;
+constexpr int kKeyY = 89;
 constexpr int kKeyZ = 90;
 constexpr int kKeyLevelMode = 'L'; // the menu's way into the level mode in cheat mode
 
@@ -43,6 +47,15 @@ void NotifySceneSwitch()
 {
     if (s_SwitchListener)
         s_SwitchListener();
+}
+
+// True while the dialog of a new profile or of a profile's new name shows.
+bool ProfileDialogShown()
+{
+    for (const char* name : {"new_profile_dialog", "edit_profile_dialog"})
+        if (const CBaseGui* dialog = g_GuiManager.FindControlAnywhere(name); dialog && dialog->IsVisible())
+            return true;
+    return false;
 }
 
 // F12: every resource of the game parameters' list goes to the profile 100 times.
@@ -76,6 +89,11 @@ void SetSceneSwitchListener(SceneSwitchFn listener)
 void SetResourceNoticeSink(ResourceNoticeFn sink)
 {
     s_ResourceNotice = sink;
+}
+
+void SetExtrasCheatKeys(ExtrasCheatKeyFn keys)
+{
+    s_ExtrasCheatKeys = keys;
 }
 
 const TSceneScripts* GetSceneScripts(int type)
@@ -150,7 +168,10 @@ void CSceneManager::HandleCheatKeys()
         return;
     if (IsCheatModeOn() && engine->Input_WasKeyPressed(kKeyF12))
         GrantAllResources();
-    // The pets dialog and the extras groups that Y and U unlock do not exist: the keys do nothing.
+    if (s_ExtrasCheatKeys && !ProfileDialogShown())
+        for (const int key : {kKeyY, kKeyU})
+            if (IsCheatModeOn() && engine->Input_WasKeyPressed(key))
+                s_ExtrasCheatKeys(key);
     if (IsCheatModeOn() && m_SceneType == 1 && g_ModalDialogs.empty())
     {
         if (engine->Input_WasKeyPressed(kKeyZ))

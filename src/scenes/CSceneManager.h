@@ -21,6 +21,10 @@ void SetSceneSwitchListener(SceneSwitchFn listener);
 // Posts the notice of an obtained resource (the developer key F12). Null (the default): none.
 using ResourceNoticeFn = void (*)(const std::string& name, int count);
 void SetResourceNoticeSink(ResourceNoticeFn sink);
+// The developer keys Y (89) and U (85) of the cheat mode, which open the extras: called with
+// the key pressed while neither profile dialog shows. Null (the default): the keys do nothing.
+using ExtrasCheatKeyFn = void (*)(int key);
+void SetExtrasCheatKeys(ExtrasCheatKeyFn keys);
 
 // The scripts of a scene type: resource script and element lists ("" for none); null for a
 // type the manager does not know.

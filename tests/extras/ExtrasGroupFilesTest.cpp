@@ -1,12 +1,18 @@
 // The extras definitions: the group list and the group files, element by element, the
 // look-ups and the order of SortOpenedFirst; broken or missing files and unknown kinds
-// leave the extras without them, with a line in the log.
+// leave the extras without them, with a line in the log. The demo's notice pictures fit
+// their place.
 #include "extras/CExtrasManager.h"
 
+#include "engine/CSprite.h"
+#include "extras/EExtraType.h"
 #include "extras/ExtrasFixture.h"
 #include "gui/CTextBox.h"
+#include "shell/CResourceManager.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <string>
 #include <vector>
@@ -179,5 +185,51 @@ TEST_F(ExtrasGroupFilesTest, ElementParametersAreFoundByIdInTheState)
     EXPECT_EQ(*game, "3");
     EXPECT_EQ(g_ExtrasManager.GetElementParam(ET_FREE_SEARCH, 7, "game_n"), nullptr);
     EXPECT_EQ(g_ExtrasManager.GetElementParam(ET_CUTSCENES, 0, "game_n"), nullptr);
+}
+} // namespace
+
+namespace
+{
+// The demo's notices: every picture that an element gives the notice fits the place of the
+// notice's "screen_image", which keeps its centre and takes the picture's size.
+TEST_F(ExtrasGroupFilesTest, TheDemosNoticePicturesFitTheNoticesPicturePlace)
+{
+    ScopedWorkingFolder inSource{GAME_SOURCE_DIR};
+    TiXmlDocument layout;
+    ASSERT_TRUE(layout.LoadFile("Data/Gui/Authorize/ExtraContentOpened.xml"));
+    int width = 0, height = 0;
+    for (const TiXmlElement* ctrl = TiXmlHandle(&layout).FirstChild("gui").FirstChild("ctrls").FirstChild("ctrl").ToElement();
+         ctrl; ctrl = ctrl->NextSiblingElement("ctrl"))
+    {
+        const TiXmlElement* name = ctrl->FirstChildElement("name");
+        const TiXmlElement* size = ctrl->FirstChildElement("size");
+        if (name && size && name->GetText() && std::string(name->GetText()) == "screen_image")
+        {
+            size->QueryIntAttribute("x", &width);
+            size->QueryIntAttribute("y", &height);
+        }
+    }
+    ASSERT_GT(width, 0);
+    ASSERT_GT(height, 0);
+
+    ASSERT_TRUE(g_ExtrasManager.LoadGroups("Data/Scripts/Extra/main.xml"));
+    CResourceManager resources("Data/Gui/Authorize/Extras.res");
+    int pictures = 0;
+    for (int kind = 0; kind < kExtraTypeCount; ++kind)
+    {
+        const TExtraGroup* group = g_ExtrasManager.GetGroup(kind, true);
+        for (const TExtraElement& element : group ? group->elements : std::vector<TExtraElement>())
+        {
+            if (element.image_spt_name.empty())
+                continue;
+            SCOPED_TRACE(element.image_spt_name);
+            CSprite* sprite = resources.ObtainSprite(element.image_spt_name.c_str());
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_LE(sprite->GetRegionWidth(), static_cast<float>(width));
+            EXPECT_LE(sprite->GetRegionHeight(), static_cast<float>(height));
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(pictures, 3); // the bonus chapter, the lighthouse wallpaper, the warehouse sketch
 }
 } // namespace

@@ -4,12 +4,16 @@
 // flags and pictures: names, files and parameters stay the data files'.
 #include "extras/CExtrasManager.h"
 
+#include "app/SceneSeams.h"
 #include "data/TGameParams.h"
 #include "extras/ExtrasFixture.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
+#include "gui/GuiFrameDriver.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/SaveLoadTSaveLocation.h"
+#include "scenes/CSceneManager.h"
+#include "shell/ShellFlags.h"
 #include "shell/CEventDispatcher.h"
 #include "support/ScratchFolder.h"
 
@@ -144,6 +148,36 @@ TEST_F(ExtrasStateTest, AProfilesTextSetsOnlyIdsFlagsAndTheGroupsPictures)
     EXPECT_EQ(sandbox.ann->m_SaveLocation.m_ExtrasRecords, written);
 }
 
+// An id that is not a number would pass for element 0 without its data; it is left out with
+// a line, the elements beside it are read, and writing and reading again keep the texts.
+TEST_F(ExtrasStateTest, AnElementWhoseIdIsNotANumberIsLeftOutAndTheRestRead)
+{
+    ASSERT_TRUE(LoadStandardGroups());
+    for (const char* id : {"+", "x", ""})
+    {
+        SCOPED_TRACE(id);
+        sandbox.ann->m_SaveLocation.m_ExtrasRecords = {std::string(R"(<Group type="ET_WALLPAPERS" enabled="1">)") +
+                                                       R"(<element id="0" enabled="0"/><element id=")" + id +
+                                                       R"(" enabled="1"/><element id="1" enabled="1"/></Group>)"};
+        g_ExtrasManager.ReadStateFromProfile(sandbox.ann);
+        const TExtraGroup* walls = g_ExtrasManager.GetGroup(ET_WALLPAPERS, false);
+        ASSERT_NE(walls, nullptr);
+        ASSERT_EQ(walls->elements.size(), 2u);
+        EXPECT_EQ(walls->elements[0].id, 0);
+        EXPECT_FALSE(walls->elements[0].opened);
+        EXPECT_EQ(walls->elements[0].save_filename, "wall0.png");
+        EXPECT_EQ(walls->elements[1].id, 1);
+        EXPECT_TRUE(walls->elements[1].opened);
+        EXPECT_NE(Log().find("has the id \"" + std::string(id) + "\", not a number; left out"), std::string::npos);
+
+        g_ExtrasManager.WriteStateToProfile(sandbox.ann, g_ExtrasManager.GetStateGroups());
+        const std::vector<std::string> once = sandbox.ann->m_SaveLocation.m_ExtrasRecords;
+        g_ExtrasManager.ReadStateFromProfile(sandbox.ann);
+        g_ExtrasManager.WriteStateToProfile(sandbox.ann, g_ExtrasManager.GetStateGroups());
+        EXPECT_EQ(sandbox.ann->m_SaveLocation.m_ExtrasRecords, once);
+    }
+}
+
 TEST_F(ExtrasStateTest, ANoticeForTheMainMenuWaitsAndIsSavedWhenShown)
 {
     ASSERT_TRUE(LoadStandardGroups());
@@ -209,6 +243,44 @@ TEST_F(ExtrasStateTest, OpenAllOpensEveryElementOnce)
         EXPECT_EQ(group.CountOpened(), group.GetElementCount()) << kind;
     EXPECT_EQ(noticesFilled.size(), 1u); // the concept art; the wallpaper's waits
     EXPECT_EQ(g_ExtrasManager.GetPendingNotices().at(ET_WALLPAPERS), (std::vector<int>{1}));
+}
+
+// The cheat mode's keys, pressed as the game gets them: U opens the bonus chapter and makes its
+// companion, Y opens every element; neither without the cheat mode or while a profile's
+// dialog shows.
+TEST_F(ExtrasStateTest, TheCheatKeysOpenTheChapterOrEveryElement)
+{
+    ASSERT_TRUE(LoadStandardGroups());
+    g_ExtrasManager.ReadStateFromProfile(sandbox.ann);
+    GuiFrameDriver driver(g_GuiManager);
+    driver.afterGuiUpdate = [](float dt) { g_SceneManager.Update(dt); };
+    SetExtrasCheatKeys(&OpenExtrasByCheatKey);
+    CXDialog naming;
+    naming.name = "new_profile_dialog";
+    g_GuiManager.RegisterControl(&naming);
+    const auto press = [&](int key) {
+        driver.PressKey(key);
+        driver.Frame();
+    };
+    const auto opened = [](int kind) { return g_ExtrasManager.GetGroup(kind, false)->CountOpened(); };
+
+    press('U');
+    EXPECT_EQ(opened(ET_EXTRA_GAMEPLAY), 0) << "without the cheat mode";
+    SetCheatMode(true);
+    press('U');
+    EXPECT_EQ(opened(ET_EXTRA_GAMEPLAY), 0) << "while the new profile's dialog shows";
+    naming.SetVisible(false);
+    press('U');
+    EXPECT_EQ(opened(ET_EXTRA_GAMEPLAY), 1);
+    EXPECT_EQ(opened(ET_WALLPAPERS), 0);
+    EXPECT_NE(g_ProfileManager.FindProfile(L"Ann.extra"), nullptr);
+    press('Y');
+    for (const auto& [kind, group] : g_ExtrasManager.GetStateGroups())
+        EXPECT_EQ(group.CountOpened(), group.GetElementCount()) << kind;
+
+    SetCheatMode(false);
+    SetExtrasCheatKeys(nullptr);
+    g_GuiManager.UnregisterControl(naming.uniqueId);
 }
 
 class ExtrasCompanionTest : public ExtrasFixture

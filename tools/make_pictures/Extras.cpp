@@ -1,5 +1,6 @@
-// The bonus extras' pictures: two wallpapers, two concept-art sheets, the locked picture
-// and the thumbnails of the bonus chapter, the replays, the mosaic and the cut-scene.
+// The bonus extras' pictures: two wallpapers, two concept-art sheets, the locked picture,
+// the thumbnails of the bonus chapter, the replays, the mosaic and the cut-scene, and the
+// small pictures of the notice that an element opened.
 #include "Pictures.h"
 #include "TextPaint.h"
 
@@ -143,4 +144,44 @@ Canvas PaintExtraThumb(int n)
     };
     const Look& look = looks[n % 8];
     return Thumb(Hex(look.top), Hex(look.bottom), look.label);
+}
+
+namespace
+{
+// The source scaled to w x h: each pixel the mean of the source pixels whose centres fall in it
+// (colours weighted by their alpha).
+Canvas Downscaled(const Canvas& source, int w, int h)
+{
+    Canvas out(w, h);
+    const float sx = static_cast<float>(source.Width()) / w, sy = static_cast<float>(source.Height()) / h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const int x0 = static_cast<int>(x * sx), x1 = std::max(x0 + 1, static_cast<int>((x + 1) * sx));
+            const int y0 = static_cast<int>(y * sy), y1 = std::max(y0 + 1, static_cast<int>((y + 1) * sy));
+            float r = 0, g = 0, b = 0, a = 0;
+            int n = 0;
+            for (int v = y0; v < y1 && v < source.Height(); ++v)
+                for (int u = x0; u < x1 && u < source.Width(); ++u)
+                {
+                    const Rgba& c = source.At(u, v);
+                    r += c.r * c.a;
+                    g += c.g * c.a;
+                    b += c.b * c.a;
+                    a += c.a;
+                    ++n;
+                }
+            out.At(x, y) = a > 0.0f ? Rgba{r / a, g / a, b / a, a / n} : Rgba{0, 0, 0, 0};
+        }
+    return out;
+}
+}
+
+Canvas PaintExtraNotice(int n)
+{
+    if (n == 1)
+        return Downscaled(PaintExtraWallpaper(1), 160, 120);
+    if (n == 2)
+        return Downscaled(PaintExtraConcept(0), 160, 120);
+    return Downscaled(PaintExtraThumb(0), 160, 120);
 }

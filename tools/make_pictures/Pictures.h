@@ -87,6 +87,9 @@ Canvas PaintExtraLocked();         // 320 x 240 padlock of an element not opened
 // 256 x 192 thumbnails: 0 the bonus chapter, 1 the scene replay, 2 the mini-game replay, 3 the
 // cut-scene, 4 the mosaic, 5 and 6 the two tracks, 7 the mosaic's reward game.
 Canvas PaintExtraThumb(int n);
+// 160 x 120 pictures of the notice that an element opened: 0 the bonus chapter, 1 the lighthouse
+// wallpaper, 2 the warehouse sketch (each its picture above, scaled down).
+Canvas PaintExtraNotice(int n);
 
 // The extras screen (tools/make_pictures/ExtrasScreen.cpp).
 Canvas PaintExtrasBack();               // 1024 x 768 gallery wall with the picture frame and the tab rail

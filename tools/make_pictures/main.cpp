@@ -102,6 +102,9 @@ int main(int argc, char** argv)
                         {"extras_thumb_5.png", [] { return PaintExtraThumb(5); }, 1},
                         {"extras_thumb_6.png", [] { return PaintExtraThumb(6); }, 1},
                         {"extras_thumb_7.png", [] { return PaintExtraThumb(7); }, 1},
+                        {"extras_notice_0.png", [] { return PaintExtraNotice(0); }, 1},
+                        {"extras_notice_1.png", [] { return PaintExtraNotice(1); }, 1},
+                        {"extras_notice_2.png", [] { return PaintExtraNotice(2); }, 1},
                         // level mode
                         {"level_map.jpg", PaintLevelMap, 1},
                         {"level_marker.png", PaintLevelMarker, 1},

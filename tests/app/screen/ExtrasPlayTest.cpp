@@ -1,7 +1,7 @@
 // The real program on the demo data: the main menu's Extras opens the extras screen on its
 // wallpapers; the shown wallpaper is set after its confirmation (the copy lands in the
 // player's documents), the music tab plays a track and then the other, and the scenes tab
-// replays the pier without saving.
+// replays the pier without saving; Escape leaves the replay for the menu, the save unchanged.
 #include "support/DesignMouse.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
@@ -41,7 +41,7 @@ int TabX(int kind)
 constexpr int kTabY = 46;
 } // namespace
 
-TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSaving)
+TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSavingThenComeBack)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
@@ -88,7 +88,27 @@ TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSaving)
     std::this_thread::sleep_for(4s);
     EXPECT_EQ(ReadSave(root), saveBefore) << "the replay saved the game";
 
-    // The way back from the replay to the menu is the game flow's; the window is closed here.
+    // OK of the pier's title card, then the replay is left with Escape: the game flow brings the
+    // menu back, the save is as it was, and the extras open again.
+    mouse.Click(512, 476);
+    std::this_thread::sleep_for(2s);
+    const std::string escape = "xdotool key Escape 2>/dev/null";
+    ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, [&] { mouse.MoveTo(512, 300); ShellOutput(escape); }, 3s, 40s))
+        << "the replay did not come back to the menu\n" << ScratchFolder::Read(log);
+    std::this_thread::sleep_for(3s); // the menu fades in
+    EXPECT_EQ(ReadSave(root), saveBefore) << "coming back from the replay saved the game";
+    const auto pagesShown = [&] {
+        const std::string text = ScratchFolder::Read(log);
+        size_t count = 0;
+        for (size_t at = text.find("extras_report page=1\n"); at != std::string::npos;
+             at = text.find("extras_report page=1\n", at + 1))
+            ++count;
+        return count;
+    };
+    const size_t pagesBefore = pagesShown();
+    EXPECT_TRUE(Until([&] { return pagesShown() > pagesBefore; }, [&] { mouse.Click(kExtrasX, kExtrasY); }, 4s, 20s))
+        << "the extras did not open after the replay\n" << ScratchFolder::Read(log);
+
     // The exit code is not checked: the extras model's dispatcher subscriptions outlive the
     // dispatcher at exit today.
     ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
