@@ -1,5 +1,6 @@
 #include "app/CJournalGameLink.h"
 
+#include "flow/CExtrasPlayStarter.h"
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
 #include "journal/CCollectionDialog.h"
@@ -13,6 +14,11 @@ void ReplayInGame(int game)
 {
     if (g_MainGame)
         g_MainGame->OnGameStateChanged(&game);
+}
+
+void PlayReplayFromMenu()
+{
+    CExtrasPlayStarter::Instance().PlayWithoutSaving();
 }
 
 bool RequestGame(int game)
@@ -33,6 +39,7 @@ bool PlayMiniGame(int game, TSubGameDesc* subGame)
 void CJournalGameLink::Install()
 {
     CCollectionDialog::replayInGame = ReplayInGame;
+    CCollectionDialog::playWithoutSaving = PlayReplayFromMenu;
     CShowAllGameDialog::THooks hooks;
     hooks.requestGame = RequestGame;
     hooks.playMiniGame = PlayMiniGame;
@@ -42,5 +49,6 @@ void CJournalGameLink::Install()
 void CJournalGameLink::Uninstall()
 {
     CCollectionDialog::replayInGame = nullptr;
+    CCollectionDialog::playWithoutSaving = nullptr;
     CShowAllGameDialog::SetHooks(CShowAllGameDialog::THooks());
 }

@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+// The key in m_FlagsByName that records that the player has been through the rate-the-game
+// slideshow; the RateGame state action then opens it no more.
+inline constexpr const char* kGameRatedFlag = "game_rated";
+
 // Selects a section of the journal dialog, when there is one; called with section 0 after a
 // new notebook entry. Nothing in the program installs it today; while null nothing happens.
 using NotebookSelectSectionFn = void (*)(int section);

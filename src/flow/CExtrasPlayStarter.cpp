@@ -21,8 +21,13 @@ void CExtrasPlayStarter::PlayBonusChapter()
     CastPlayExtraContentFromScene(MainMenu());
 }
 
-void CExtrasPlayStarter::Install()
+CExtrasPlayStarter& CExtrasPlayStarter::Instance()
 {
     static CExtrasPlayStarter starter;
-    SetExtrasPlayStarter(&starter);
+    return starter;
+}
+
+void CExtrasPlayStarter::Install()
+{
+    SetExtrasPlayStarter(&Instance());
 }

@@ -13,4 +13,6 @@ public:
 
     // Installs the one instance (start-up).
     static void Install();
+    // That instance; the collections of the main menu start their replays through it too.
+    static CExtrasPlayStarter& Instance();
 };

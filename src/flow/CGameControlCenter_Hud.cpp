@@ -40,6 +40,7 @@
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
+#include "shell/ScreenBlack.h"
 #include "shell/CSoundManager.h"
 #include "shell/TextConversion.h"
 #include "engine/CSprite.h"
@@ -258,8 +259,12 @@ void CGameControlCenter::OnNotepadButton()
 
 void CGameControlCenter::OnStrategyGuideButton()
 {
-    if (CXDialog* dialog = FindDialog("strategy_guide"))
-        dialog->OpenDialog();
+    CXDialog* dialog = FindDialog("strategy_guide");
+    if (!dialog)
+        return;
+    // The guide opens over a clear screen: a hint popup left open would cover it.
+    CloseHintText(1);
+    dialog->OpenDialog();
 }
 
 void CGameControlCenter::OnMapLevelsButton()
@@ -390,6 +395,7 @@ void CGameControlCenter::ReturnToMenu()
     if (g_MainGame && g_MainGame->HasFindList())
         g_EventDispatcher.Send(EVENT_KIND_GAME, kReturnToMenuEvent, EVENT_ANY_SOURCE);
     LeaveToMenu();
+    g_ThumbnailRequested = true;
 }
 
 // The difficulty choice.

@@ -277,7 +277,9 @@ public:
     void RestoreListLayout();
 
     // Records, collections, achievements.
-    void FoundCollectionPart(TGlobalObject* global, THidingObjectDesc* part);
+    // Records a found part of a global object in the profile and shows the find notice
+    // ("find_global_obj_dialog"); a part found before changes nothing.
+    void FoundCollectionPart(const TGlobalObject* global, const THidingObjectDesc* part);
     void ParseAchievementConditions(std::string text);
     // Evaluates the conditions of one kind (0 end, 2 attentiveness, 4 finds_all, 5 speed).
     bool CheckGameAchievements(int kind);

@@ -6,6 +6,7 @@
 #include "hud/notices/CNotificationQueue.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "scenes/CWorldObjectRegistry.h"
 #include "gui/CBaseGui.h"
 #include "gui/CXDialog.h"
 #include "gui/IGuiGameLink.h"
@@ -37,6 +38,20 @@ TSaveLocation* CurrentSave()
 {
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     return profile ? &profile->m_SaveLocation : nullptr;
+}
+
+// The find notice's picture: a control that takes sprites by name (a text box) does so; any
+// other gets the sprite of that name from the scene's object sprites.
+void ShowPicture(CBaseGui* picture, const std::string& spriteName)
+{
+    if (!picture || picture->SetSpriteByName(spriteName))
+        return;
+    if (CSprite* sprite = spriteName.empty() ? nullptr : g_WorldObjectRegistry.FindSprite(spriteName))
+    {
+        // A control laid out without a picture has no frame selected yet.
+        picture->SetSprite(sprite);
+        picture->SelectTrack(0);
+    }
 }
 
 int ReadInt(const std::string& text)
@@ -75,7 +90,7 @@ void AddIteratedObjectForGame(int game, const std::string& objectName, int count
         it->second.second = count;
 }
 
-void CBaseGame::FoundCollectionPart(TGlobalObject* global, THidingObjectDesc* part)
+void CBaseGame::FoundCollectionPart(const TGlobalObject* global, const THidingObjectDesc* part)
 {
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     if (!profile || !global || !part)
@@ -98,8 +113,7 @@ void CBaseGame::FoundCollectionPart(TGlobalObject* global, THidingObjectDesc* pa
             Utf8ToWide(part->global_desc, &wide);
             if (CBaseGui* text = dialog->FindChild("rich_text_desc"))
                 text->SetText(wide);
-            if (CBaseGui* picture = dialog->FindChild("Data_Spt"))
-                picture->SetSpriteByName(part->sprite_desc);
+            ShowPicture(dialog->FindChild("Data_Spt"), part->sprite_desc);
             if (auto* open = dynamic_cast<CXDialog*>(dialog))
                 open->OpenDialog();
         }
@@ -111,8 +125,7 @@ void CBaseGame::FoundCollectionPart(TGlobalObject* global, THidingObjectDesc* pa
         {
             if (CBaseGui* text = dialog->FindChild("rich_text_desc"))
                 text->SetText(g_LocalizationTable.GetText(global->desc.c_str()));
-            if (CBaseGui* picture = dialog->FindChild("Data_Spt"))
-                picture->SetSpriteByName(global->sprite);
+            ShowPicture(dialog->FindChild("Data_Spt"), global->sprite);
             profile->m_SaveLocation.m_Score += global->scores;
             profile->m_Score += global->scores;
             GameServices().SetObjectBonus(global->scores);

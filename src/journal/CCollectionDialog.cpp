@@ -6,6 +6,7 @@
 #include "gui/CInterface.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
@@ -22,8 +23,11 @@ namespace
 {
 constexpr int kClicked = 1;
 constexpr int kMainMenuScene = 1;
+// The replay mode of a collection's game started from the main menu.
+constexpr int kMenuReplayMode = 2;
 
 void (*g_NoReplay)(int) = nullptr;
+void (*g_NoMenuPlay)() = nullptr;
 
 CCollectionDialog* Self(void* listener) { return static_cast<CCollectionDialog*>(listener); }
 
@@ -61,6 +65,7 @@ std::vector<std::string> ResourceNames(const std::string& value)
 } // namespace
 
 void (*CCollectionDialog::replayInGame)(int game) = g_NoReplay;
+void (*CCollectionDialog::playWithoutSaving)() = g_NoMenuPlay;
 
 CCollectionDialog::~CCollectionDialog()
 {
@@ -303,8 +308,20 @@ void CCollectionDialog::OnReplayButtonClicked(CBaseGui* button)
     const int game = ReadLeadingInt(button->GetParam("game").c_str());
     if (g_SceneManager.GetSceneType() == kMainMenuScene)
     {
-        // The replay request of the main menu belongs to the extras, which are not there yet.
-        EngineLog("[collections] a replay of game %d from the main menu is not available", game);
+        g_ReplayLocation = button->GetParam("location");
+        g_ReplaySubLocation = 0;
+        g_ReplayGame = game;
+        // A button without "parent_game" replays a game of its own (-1: no parent game).
+        const std::string parent = button->GetParam("parent_game");
+        g_ReplayParentGame = parent.empty() ? -1 : ReadLeadingInt(parent.c_str());
+        g_ReplayStage = kMenuReplayMode;
+        // The dialogs an earlier replay of the extras returned to are not reopened after this one.
+        g_ReturnToDialogs.clear();
+        EngineLog("[collections] replay of game %d of %s from the main menu", game, g_ReplayLocation.c_str());
+        if (playWithoutSaving)
+            playWithoutSaving();
+        else
+            EngineLog("[collections] no main menu to start the replay of game %d", game);
         return;
     }
     while (CXDialog* top = g_GuiManager.GetTopModalDialog())

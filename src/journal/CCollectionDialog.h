@@ -51,6 +51,9 @@ public:
     // The in-game replay of a collection's game: hands the game number to the running game.
     // Installed by app/; null does nothing.
     static void (*replayInGame)(int game);
+    // The main menu's play without saving of the replay request (the extras' starter), which a
+    // replay button fills first. Installed by app/; null starts nothing.
+    static void (*playWithoutSaving)();
 
 private:
     void FreeCollections();

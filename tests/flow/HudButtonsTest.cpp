@@ -9,6 +9,7 @@
 #include "scenes/SceneGlobals.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CSceneCamera.h"
 #include "data/TGame.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,26 @@ TEST_F(HudButtonsTest, TheHintButtonDoesNothingWhileTheHintSplashShows)
     controller.OnHintButton();
     EXPECT_EQ(g_HintCharge, 0.0f) << "the recharge starts over";
     g_HintCharge = 0.0f;
+}
+
+TEST_F(HudButtonsTest, TheStrategyGuideButtonClosesTheHintPopupFirst)
+{
+    const std::string layout = folder.Write("guide.xml", Head() + "<ctrls>" + Control("Dialog", "hint_obj_dialog") +
+                                                           Control("Dialog", "strategy_guide") + "</ctrls></gui>\n");
+    ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(2, layout.c_str()));
+    g_GuiManager.currentScreen = 2;
+    auto* hint = dynamic_cast<CXDialog*>(Find("hint_obj_dialog"));
+    auto* guide = dynamic_cast<CXDialog*>(Find("strategy_guide"));
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(guide, nullptr);
+    for (CXDialog* dialog : {hint, guide})
+        dialog->CloseNow(0);
+    g_ModalDialogs.clear();
+    hint->OpenDialog();
+    ASSERT_EQ(g_GuiManager.GetTopModalDialog(), hint);
+    controller.OnStrategyGuideButton();
+    EXPECT_EQ(g_GuiManager.GetTopModalDialog(), guide);
+    EXPECT_EQ(std::count(g_ModalDialogs.begin(), g_ModalDialogs.end(), hint), 0) << "the hint popup stays open under the guide";
 }
 
 TEST_F(HudButtonsTest, SwitchingPlayersEntersThePendingGameOnceAndSharesTheNotebook)

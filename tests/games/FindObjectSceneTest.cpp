@@ -474,3 +474,38 @@ TEST_F(FindObjectSceneTest, FindsOfAStreakScoreMoreAndCompletionIsReportedOnce)
     desc.Location = false;
 }
 } // namespace
+
+namespace
+{
+// The palette's state actions: a brush and a paint are owned once each, the palette is switched
+// on, and the palette and a paint leave the scene while a brush's object moves on.
+TEST_F(FindObjectSceneTest, PaletteActionsRecordThePaletteInTheProfile)
+{
+    struct Case
+    {
+        const char* mode;
+        const char* param;
+        bool leaves;
+    };
+    const Case cases[] = {{"ToBrush", "1", false}, {"ToBrush", "1", false}, {"ToPaint", "2", true}, {"CreatePalette", "", true}};
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.mode);
+        THidingObjectDesc* d = MakeDesc("palette_" + std::to_string(index++), "thing", 2);
+        d->states[0].mode = c.mode;
+        d->states[0].mode_param = c.param;
+        BoxObject* object = Place(d);
+        game->ClickObject(object);
+        g_WorldObjectRegistry.Update(0.0f);
+        EXPECT_EQ(g_WorldObjectRegistry.IsRegistered(object), !c.leaves);
+        if (!c.leaves)
+        {
+            EXPECT_EQ(object->currentState, 1);
+        }
+    }
+    EXPECT_EQ(Save().m_PaletteItems, std::vector<int32_t>{1});
+    EXPECT_EQ(Save().m_PaletteItemsB, std::vector<int32_t>{2});
+    EXPECT_TRUE(Save().m_PaletteOn);
+}
+} // namespace

@@ -5,6 +5,8 @@
 
 #include "journal/CCollectionDialog.h"
 #include "journal/CCollectionInfoDialog.h"
+#include "scenes/CSceneManager.h"
+#include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
 
 #include <string>
@@ -159,6 +161,88 @@ TEST_F(CollectionDialogTest, AClosedCollectionWithoutAPictureLeavesThePageAsItWa
     dialog->ShowPage(1);
     EXPECT_EQ(dialog->CurrentPage(), 0);
     EXPECT_EQ(dialog->FindChild("title_desc")->GetText(), L"1/2");
+}
+
+// The replay buttons: from the main menu they fill the replay request and start the menu's play
+// without saving; in play they close the open dialogs and hand the game to the running game.
+class CollectionReplayTest : public CollectionDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        CollectionDialogTest::SetUp();
+        menuPlays = 0;
+        replayed.clear();
+        CCollectionDialog::playWithoutSaving = [] { ++menuPlays; };
+        CCollectionDialog::replayInGame = [](int game) { replayed.push_back(game); };
+        g_ReturnToDialogs = {"extra_dialog"};
+    }
+    void TearDown() override
+    {
+        CCollectionDialog::playWithoutSaving = nullptr;
+        CCollectionDialog::replayInGame = nullptr;
+        g_SceneManager.m_SceneType = 0;
+        g_ReplayLocation.clear();
+        g_ReplayGame = g_ReplaySubLocation = g_ReplayStage = 0;
+        g_ReplayParentGame = -1;
+        g_ReturnToDialogs.clear();
+        CollectionDialogTest::TearDown();
+    }
+    CCollectionDialog* LoadWithReplayButtons()
+    {
+        return Load("", Ctrl("Button", "button_minigame", 6, 200, 300, 32, 32,
+                             "<location>Harbour</location><game>7</game><parent_game>3</parent_game>") +
+                            Ctrl("Button", "button_bubbles", 7, 300, 300, 32, 32, "<location>Harbour</location><game>2x</game>"));
+    }
+    static inline int menuPlays = 0;
+    static inline std::vector<int> replayed;
+};
+
+TEST_F(CollectionReplayTest, FromTheMainMenuTheButtonFillsTheReplayRequestAndStartsPlay)
+{
+    CCollectionDialog* dialog = LoadWithReplayButtons();
+    ASSERT_NE(dialog, nullptr);
+    g_SceneManager.m_SceneType = 1;
+    struct Case
+    {
+        const char* button;
+        int game;
+        int parent;
+    };
+    // A button without "parent_game" replays its game alone; numbers read as their leading digits.
+    for (const Case& c : {Case{"button_minigame", 7, 3}, Case{"button_bubbles", 2, -1}})
+    {
+        SCOPED_TRACE(c.button);
+        const int before = menuPlays;
+        g_ReturnToDialogs = {"extra_dialog"};
+        dialog->OnReplayButtonClicked(dialog->FindChild(c.button));
+        EXPECT_EQ(menuPlays, before + 1);
+        EXPECT_EQ(g_ReplayLocation, "Harbour");
+        EXPECT_EQ(g_ReplaySubLocation, 0);
+        EXPECT_EQ(g_ReplayGame, c.game);
+        EXPECT_EQ(g_ReplayParentGame, c.parent);
+        EXPECT_EQ(g_ReplayStage, 2);
+        EXPECT_TRUE(g_ReturnToDialogs.empty()) << "an earlier replay's dialogs would reopen";
+    }
+    EXPECT_TRUE(replayed.empty());
+    dialog->OnReplayButtonClicked(nullptr);
+    EXPECT_EQ(menuPlays, 2);
+}
+
+TEST_F(CollectionReplayTest, InPlayTheButtonClosesTheOpenDialogsAndReplaysInTheRunningGame)
+{
+    CCollectionDialog* dialog = LoadWithReplayButtons();
+    ASSERT_NE(dialog, nullptr);
+    SetCount("c1", 1);
+    dialog->ShowCollection(nullptr);
+    ASSERT_TRUE(dialog->IsVisible());
+    ASSERT_EQ(g_GuiManager.GetTopModalDialog(), dialog);
+    dialog->OnReplayButtonClicked(dialog->FindChild("button_minigame"));
+    EXPECT_EQ(g_GuiManager.GetTopModalDialog(), nullptr);
+    EXPECT_EQ(replayed, std::vector<int>{7});
+    EXPECT_EQ(menuPlays, 0);
+    EXPECT_EQ(g_ReplayStage, 0);
+    EXPECT_EQ(g_ReturnToDialogs, std::vector<std::string>{"extra_dialog"});
 }
 
 class CollectionInfoTest : public JournalTest

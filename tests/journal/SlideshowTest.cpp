@@ -5,12 +5,27 @@
 #include "JournalFixture.h"
 
 #include "journal/dialogs/CRateGameDialog.h"
+#include "games/hidden/CFindObject.h"
+#include "scenes/CSceneWorldLink.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "data/TGame.h"
+#include "data/THidingObjectDesc.h"
+#include "data/TSaveLocation.h"
+#include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
 
 #include <string>
 
 namespace
 {
+class BoardObject : public CWorldObject
+{
+public:
+    void Render() override {}
+    bool HitTest(float, float) override { return false; }
+};
+
 std::string Image(char small, const char* big, int x, int y)
 {
     return std::string("<image><spt_name>spt_") + small + "</spt_name><zoomed_spt_name>" + big +
@@ -193,4 +208,53 @@ TEST_F(SlideshowTest, BrokenFilesGiveALogLineAndADialogThatStillCloses)
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->slideshow, nullptr);
     EXPECT_FLOAT_EQ(dialog->slideshow->zoomSpeed, 100.0f);
+}
+
+// The notice board's state action opens the slideshow until the profile records that the game
+// was rated, which closing the slideshow does; the record is kept in the saved game.
+TEST_F(SlideshowTest, TheBoardOpensTheSlideshowUntilClosingItRecordsTheRating)
+{
+    CRateGameDialog* dialog = Load(Show(Image('a', "spt_big", 0, 0)));
+    ASSERT_NE(dialog, nullptr);
+    CSceneWorldLink::Install();
+    TGame desc;
+    CFindObject game;
+    game.SetDescription(&desc);
+    TObjectField* field = g_WorldObjectRegistry.AddField(TRECT{0, 0, 1024, 768}, &game);
+    ASSERT_NE(field, nullptr);
+    THidingObjectDesc board;
+    board.name = board.type = "board";
+    board.states.resize(1);
+    board.states[0].mode = "RateGame";
+    board.states[0].jump_to_state = 0;
+    auto* object = new BoardObject();
+    object->desc = &board;
+    object->Init(&board);
+    ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(field, object));
+    object->EnterCurrentState();
+    const auto rated = [&] { return profile->m_SaveLocation.m_FlagsByName[kGameRatedFlag]; };
+
+    // Closing a dialog that never opened records nothing.
+    dialog->CloseNow(1);
+    EXPECT_FALSE(rated());
+    game.ClickObject(object);
+    driver->Frames(3);
+    ASSERT_TRUE(dialog->IsVisible());
+    EXPECT_FALSE(rated()) << "only closing the slideshow records the rating";
+    dialog->CloseNow(0);
+    driver->Frames(3);
+    EXPECT_FALSE(dialog->IsVisible());
+    EXPECT_TRUE(rated());
+    game.ClickObject(object);
+    driver->Frames(3);
+    EXPECT_FALSE(dialog->IsVisible()) << "a rated game's board opens nothing";
+
+    ASSERT_TRUE(profile->SaveGame());
+    profile->m_SaveLocation = TSaveLocation();
+    ASSERT_TRUE(profile->LoadGame());
+    EXPECT_TRUE(rated());
+
+    g_WorldObjectRegistry.ReleaseAllFields();
+    g_WorldObjectRegistry.Update(0.0f);
+    CSceneWorldLink::Uninstall();
 }

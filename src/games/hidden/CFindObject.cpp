@@ -140,6 +140,9 @@ void CFindObject::SaveReturnState(TSaveSubLocation& record)
 bool CFindObject::Init()
 {
     CBaseGame::Init();
+    // Parts of global objects found before do not show again.
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+        g_WorldObjectRegistry.QueueObjectsNamedIn(profile->m_SaveLocation.m_FoundGlobalObjects);
     m_StarredFinds.clear();
     m_PlainFinds.clear();
     m_Finished = false;
@@ -316,7 +319,12 @@ bool CFindObject::OnObjectFound(CWorldObject* object, bool force, TSaveSubLocati
         m_ClickScore *= 5;
     m_ClickDraggedObject = nullptr;
     if (GetSecondsLeft() > 0 || m_TimeLimit == 0)
-        m_Score += object->hideObjectMutex == -1 ? object->bonusScore : m_Streak * m_ClickScore;
+    {
+        // The time test is made here, so an untimed game scores too: the points are forced.
+        const int points = object->hideObjectMutex == -1 ? object->bonusScore : m_Streak * m_ClickScore;
+        m_Score += points;
+        GameServices().AddScore(points, true);
+    }
     const std::string type = object->GetType();
     CountFoundObject(object);
     g_EventDispatcher.Send(EVENT_KIND_GAME, kEventFound1, EVENT_ANY_SOURCE);
@@ -343,8 +351,12 @@ bool CFindObject::OnObjectFound(CWorldObject* object, bool force, TSaveSubLocati
     {
         OnCompleted();
         g_EventDispatcher.Send(EVENT_KIND_GAME, kEventCompleted, EVENT_ANY_SOURCE);
-        RebindObjects();
     }
+    // A part of a global object is recorded in the profile, with its notice.
+    if (global && desc)
+        FoundCollectionPart(global, desc);
+    if (m_Completed && !wasCompleted)
+        RebindObjects();
     return true;
 }
 

@@ -16,14 +16,18 @@
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "profiles/ActionLog.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TInventoryList.h"
+#include "data/TSaveLocation.h"
 #include "data/TStateHidingObjDesc.h"
 #include "data/TSubLocation.h"
 #include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -208,8 +212,35 @@ bool CFindObject::ClickObject(CWorldObject* object)
         object->StartModeVideo(ParamInt(object->GetModeParam2()) != 0);
         break;
     case ACTION_TO_BRUSH:
+    case ACTION_TO_PAINT:
+    case ACTION_CREATE_PALETTE:
+    {
+        // The palette's profile records: switched on, a brush or a paint owned (each type once).
+        const int mode = object->GetCurrentMode();
+        const int type = ParamInt(object->GetModeParam());
+        if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+        {
+            TSaveLocation& save = profile->m_SaveLocation;
+            if (mode == ACTION_CREATE_PALETTE)
+                save.m_PaletteOn = true;
+            else
+            {
+                std::vector<int32_t>& owned = mode == ACTION_TO_BRUSH ? save.m_PaletteItems : save.m_PaletteItemsB;
+                if (std::find(owned.begin(), owned.end(), type) == owned.end())
+                    owned.push_back(type);
+            }
+        }
         AdvanceObject(object);
+        if (mode == ACTION_TO_BRUSH)
+            break;
+        // The palette itself and a paint leave the scene for the palette.
+        claimed = true;
+        object->SetVisible(false);
+        if (object == m_ObjectUnderCursor)
+            m_ObjectUnderCursor = nullptr;
+        g_WorldObjectRegistry.RemoveObject(object);
         break;
+    }
     case ACTION_ADD_TO_NOTEPAD:
         claimed = true;
         AdvanceObject(object);
@@ -252,11 +283,19 @@ bool CFindObject::ClickObject(CWorldObject* object)
         AdvanceObject(object);
         break;
     case ACTION_RATE_GAME:
+    {
         AdvanceObject(object);
-        // No record of a rating is kept, so the slideshow opens on every such state.
+        // Once the profile records that the game was rated, the slideshow opens no more.
+        if (const CProfile* profile = g_ProfileManager.GetCurrentProfile())
+        {
+            const auto& flags = profile->m_SaveLocation.m_FlagsByName;
+            if (const auto rated = flags.find(kGameRatedFlag); rated != flags.end() && rated->second)
+                break;
+        }
         if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHiddenObjectScreen, "ingame_rate_dialog")))
             dialog->OpenDialog();
         break;
+    }
     case ACTION_SET_MAIN_ALPHA:
         g_BackgroundAlpha = static_cast<float>(ParamInt(object->GetModeParam()));
         AdvanceObject(object);

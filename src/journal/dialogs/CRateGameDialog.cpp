@@ -1,6 +1,9 @@
 #include "journal/dialogs/CRateGameDialog.h"
 
+#include "data/TSaveLocation.h"
 #include "data/XmlDocuments.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
 #include "shell/CEventDispatcher.h"
 #include "engine/EngineRef.h"
 
@@ -89,6 +92,16 @@ void CRateGameDialog::OpenDialog()
     if (slideshow)
         slideshow->Reset();
     openTime = 0.0f;
+}
+
+void CRateGameDialog::CloseNow(int result)
+{
+    const bool open = IsVisible() || IsEnabled();
+    CXDialog::CloseNow(result);
+    if (!open)
+        return;
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+        profile->m_SaveLocation.m_FlagsByName[kGameRatedFlag] = true;
 }
 
 void CRateGameDialog::UpdateInput(float dt)

@@ -34,6 +34,9 @@ public:
     void OnAnimationEnd(CBaseGui* child) override;
     // Unzoomed, with the open time from 0; the current picture stays.
     void OpenDialog() override;
+    // Closing an open dialog records in the current profile's game state that the game was rated
+    // (kGameRatedFlag), whatever the result.
+    void CloseNow(int result) override;
     void ReleaseResources() override;
 
     // Reads the file; the last "zoomable_image" element is the slideshow. An empty path or a file

@@ -111,12 +111,13 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     // The tutorial off: its note on the key takes no other click.
     ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true))
         << "the tutorial's welcome did not show and close";
+    PanPier(mouse);
     mouse.Click(660, 530); // the coin on the pier
     std::this_thread::sleep_for(3s);
     ShellOutput("xdotool key --window " + window + " Escape 2>/dev/null");
     ASSERT_TRUE(Until(menu, [] {}, 200ms, 60s)) << ScratchFolder::Read(log);
 
-    // Leaving stored the game: the coin is found and the pier keeps its other 17 objects.
+    // Leaving stored the game: the coin is found and the pier keeps its other 21 objects.
     std::string save;
     std::string files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
@@ -131,7 +132,7 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     ASSERT_FALSE(save.empty()) << "no save of the profile among\n" << files;
     EXPECT_NE(save.find("Harbour"), std::string::npos);
     EXPECT_NE(save.find("harbour_coin"), std::string::npos);
-    EXPECT_NE(save.find("<objects size=\"18\">"), std::string::npos);
+    EXPECT_NE(save.find("<objects size=\"21\">"), std::string::npos);
 
     ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);

@@ -77,7 +77,11 @@ TEST(ShopPlayTest, ABoughtLookStaysOnItsButtonInTheNextGame)
         ASSERT_TRUE(SkipUntilScreen(log, window, 2)) << ScratchFolder::Read(log);
         std::this_thread::sleep_for(3s); // the scene fades in from black
         ASSERT_TRUE(PassMap(log, [&](int x, int y) { window.Click(x, y); })) << ScratchFolder::Read(log);
+        // The talk before the pier was seen to its end; the title card comes again, dimming
+        // the screen until its OK.
         std::this_thread::sleep_for(3s);
+        window.Click(512, 476);
+        std::this_thread::sleep_for(2s);
         window.MoveTo(512, 300);
         std::this_thread::sleep_for(500ms);
         const std::array<int, 3> again = ButtonFace(window);
