@@ -1,6 +1,7 @@
 // The base game on its own: its parameters, Init, clocks and frame step, prompt triggers, the
 // "finds" and "achievements" grammars, the find-list budget and the sub-game queries, with a
 // current profile, registered object descriptions and objects placed in the game's field.
+#include "ScreenField.h"
 #include "extras/CAchievementTable.h"
 #include "games/CBaseGame.h"
 #include "games/IGameServices.h"
@@ -85,10 +86,7 @@ protected:
         desc.n = 7;
         game = std::make_unique<CBaseGame>();
         game->SetDescription(&desc);
-        TRECT rect;
-        rect.right = 1024;
-        rect.bottom = 768;
-        field = g_WorldObjectRegistry.AddField(rect, game.get());
+        field = AddScreenField(game.get());
         ASSERT_NE(field, nullptr);
     }
 

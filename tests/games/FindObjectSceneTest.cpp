@@ -1,6 +1,7 @@
 // The scene game's state consequences, its pending object changes and after-game consequences,
 // and the save and restore of its scene, on objects placed in a test field with a current
 // profile.
+#include "ScreenField.h"
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/FindObjectScenes.h"
 #include "profiles/CProfile.h"
@@ -58,10 +59,7 @@ protected:
         desc.n = 5;
         game = std::make_unique<CFindObject>();
         game->SetDescription(&desc);
-        TRECT rect;
-        rect.right = 1024;
-        rect.bottom = 768;
-        field = g_WorldObjectRegistry.AddField(rect, game.get());
+        field = AddScreenField(game.get());
         ASSERT_NE(field, nullptr);
     }
 

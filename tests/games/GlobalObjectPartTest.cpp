@@ -1,6 +1,7 @@
 // Parts of global objects found in a scene game: the first find of a part is recorded in the
 // profile and shown in the find notice, a part found again changes nothing, the last part
 // completes the object with its score, and parts found before leave the scene when a game starts.
+#include "ScreenField.h"
 #include "games/hidden/CFindObject.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
@@ -75,10 +76,7 @@ protected:
         desc.n = 1;
         game = std::make_unique<CFindObject>();
         game->SetDescription(&desc);
-        TRECT rect;
-        rect.right = 1024;
-        rect.bottom = 768;
-        field = g_WorldObjectRegistry.AddField(rect, game.get());
+        field = AddScreenField(game.get());
         ASSERT_NE(field, nullptr);
     }
 
