@@ -114,8 +114,9 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     PanPier(mouse);
     mouse.Click(660, 530); // the coin on the pier
     std::this_thread::sleep_for(3s);
-    ShellOutput("xdotool key --window " + window + " Escape 2>/dev/null");
-    ASSERT_TRUE(Until(menu, [] {}, 200ms, 60s)) << ScratchFolder::Read(log);
+    // Escape closes the top dialog first (the prompt the first find brings), then leaves.
+    ASSERT_TRUE(Until(menu, [&] { ShellOutput("xdotool key --window " + window + " Escape 2>/dev/null"); }, 4s, 60s))
+        << ScratchFolder::Read(log);
 
     // Leaving stored the game: the coin is found and the pier keeps its other 21 objects.
     std::string save;
