@@ -69,6 +69,8 @@ void PlayThePier(bool askForHint, std::string* save, bool* seen)
     mouse.MoveTo(700, 384);
     if (askForHint)
     {
+        mouse.Click(300, 100); // the sky: closes the prompt the second coin brought, which takes the next click
+        watch(1s);
         mouse.Click(84, 608); // the hint button
         watch(4s);
     }
