@@ -170,6 +170,9 @@ public:
     void Update(float dt);
     // Starts the fade to black that ends in the main menu; the running game is stored on the way.
     void LeaveToMenu();
+    // Asks the render callback for the save thumbnail; a run without saving asks for none:
+    // its request would wait and catch the menu after it.
+    static void RequestSaveThumbnail();
     // The blender's "black": carries out the leave mode (g_ControlCenterState).
     void OnBlackBlenderBlack();
     static void OnBlackEvent(uintptr_t source, void* listener);

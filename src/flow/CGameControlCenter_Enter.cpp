@@ -98,14 +98,18 @@ int CGameControlCenter::ChooseGame(int subLocation, bool* held)
     return game;
 }
 
+void CGameControlCenter::RequestSaveThumbnail()
+{
+    if (!g_SavingDisabled)
+        g_ThumbnailRequested = true;
+}
+
 void CGameControlCenter::Play(int subLocation, int game, bool resume, bool replay, bool keepPrevious, bool returning)
 {
     if (!g_ControllerActive)
         return;
     FlowLog("CGameControlCenter::Play game_n=%d", game);
-    // A replay without saving asks for none: its request would wait and catch the menu.
-    if (!g_SavingDisabled)
-        g_ThumbnailRequested = true;
+    RequestSaveThumbnail();
     m_ToolbarPanel = CToolbarPanel::Find();
     g_ControlCenterState = 0;
     m_StoredOnLeave = false;

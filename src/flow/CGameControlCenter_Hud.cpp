@@ -40,7 +40,6 @@
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
-#include "shell/ScreenBlack.h"
 #include "shell/CSoundManager.h"
 #include "shell/TextConversion.h"
 #include "engine/CSprite.h"
@@ -395,7 +394,7 @@ void CGameControlCenter::ReturnToMenu()
     if (g_MainGame && g_MainGame->HasFindList())
         g_EventDispatcher.Send(EVENT_KIND_GAME, kReturnToMenuEvent, EVENT_ANY_SOURCE);
     LeaveToMenu();
-    g_ThumbnailRequested = true;
+    RequestSaveThumbnail();
 }
 
 // The difficulty choice.
