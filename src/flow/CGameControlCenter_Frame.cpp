@@ -432,6 +432,10 @@ void CGameControlCenter::UpdateWon(float dt)
         if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
             profile->m_SaveLocation.m_Money += game->m_Money;
     }
+    // A prompt of the play that ended closes: left open under the closing screens, it would hold
+    // the end of the game (state 6 waits for every modal dialog) after them.
+    if (auto* prompt = dynamic_cast<CXDialog*>(FindGui("promt_dialog")); prompt && prompt->IsVisible())
+        prompt->CloseNow(0);
     m_FlowState = kFlowOpening;
     m_FadeOnHelp = false;
     m_KeepFadeOnHelp = true;

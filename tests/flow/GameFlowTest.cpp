@@ -206,6 +206,32 @@ TEST_F(GameFlowTest, AGameRunsBetweenItsConversationsAndTheNextGameFollowsItsWin
     EXPECT_EQ(SavedState().FindSubLocation(0)->m_NumberSet.count(0), 1u) << "game 0 is recorded as finished";
 }
 
+// A prompt that the last find brought is still open when the winning pause ends: it closes, so the
+// closing conversation is not drawn over it and the end of the game is not held by it after.
+TEST_F(GameFlowTest, APromptOpenAtTheWinClosesBeforeTheClosingScreens)
+{
+    CXDialog* conversation = AddDialog("dialog_dialogs");
+    CXDialog* prompt = AddDialog("promt_dialog");
+    controller->Create();
+    conversation->CloseNow(1);
+    ASSERT_EQ(controller->m_FlowState, 2);
+    prompt->OpenDialog();
+    ASSERT_TRUE(IsOpen(prompt));
+    Game()->SetFinished(true);
+    controller->Update(0.016f);
+    ASSERT_EQ(controller->m_FlowState, 4);
+    EXPECT_TRUE(IsOpen(prompt)) << "the prompt shows through the winning pause";
+    controller->Update(0.016f);
+    EXPECT_FALSE(IsOpen(prompt));
+    EXPECT_TRUE(IsOpen(conversation));
+    conversation->CloseNow(1);
+    EXPECT_EQ(controller->m_FlowState, 6);
+    controller->Update(0.016f);
+    EXPECT_EQ(g_ControlCenterState, 6) << "the end of the game goes on toward the exit splash";
+    Black();
+    EXPECT_EQ(GameNumber(), 1);
+}
+
 TEST_F(GameFlowTest, ALeftGameIsResumedFromTheSave)
 {
     controller->Create();
