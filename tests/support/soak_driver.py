@@ -4,7 +4,10 @@
     soak_driver.py --game BIN --seconds N [--seed S] [--keep DIR]
 
 Prints the seed first, a sample line every 10 seconds and a summary line last:
-"soak minutes= seed= frames= screens= rss_start_mib= rss_end_mib= result=". Exit code 0 when
+"soak minutes= seed= frames= screens= rss_start_mib= rss_end_mib= result=". The two resident
+sizes are medians: of the minute up to the end of the first five minutes and of the last minute,
+each of the samples taken while the program ran settled (not in its first seconds, not while it
+was ending by itself). Exit code 0 when
 nothing was found, 1 on a finding (its logs are copied to --keep), 2 when the run could not
 start. The input goes through X, so it takes the game's real event path.
 """
@@ -26,6 +29,8 @@ DESIGN_W, DESIGN_H = 1024.0, 768.0
 SAMPLE_EVERY = 10.0
 STALL_LIMIT = 10.0
 RSS_BASELINE_AT = 300.0
+RSS_WINDOW = 60.0
+RSS_SETTLE = 15.0
 RSS_GROWTH_LIMIT = 0.10
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "AddressSanitizer:DEADLYSIGNAL", "runtime error:",
                    "ERROR: LeakSanitizer", "SUMMARY: UndefinedBehaviorSanitizer")
@@ -35,6 +40,34 @@ TEXT_ALPHABET = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 
 
 class Finding(Exception):
     pass
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2.0
+
+
+def rss_pair(samples, seconds):
+    """The resident sizes (MiB) at the start and at the end of a run, from its samples
+    (elapsed seconds, MiB, settled): the medians of the settled samples of the window before
+    the baseline time (five minutes, or half a shorter run) and of the last window. Where a
+    window has no settled sample, the first settled one from its start on (or the last one)
+    stands for it, and without any settled sample the unsettled ones are read the same way."""
+    if not samples:
+        return 0.0, 0.0
+    at = min(RSS_BASELINE_AT, seconds / 2)
+    pool = [s for s in samples if s[2]] or samples
+    end_at = pool[-1][0]
+    start = [rss for t, rss, _ in pool if at - RSS_WINDOW <= t <= at]
+    if not start:
+        start = [next((rss for t, rss, _ in pool if t >= at), pool[-1][1])]
+    end = [rss for t, rss, _ in pool if t >= end_at - RSS_WINDOW]
+    return median(start), median(end)
+
+
+def memory_grew(start, end):
+    return start > 0 and end > start * (1 + RSS_GROWTH_LIMIT)
 
 
 def run(args, env, timeout=10):
@@ -91,6 +124,7 @@ class Game:
         self.geometry = (0, 0, 1024, 768)
         self.closing = False
         self.counted = False
+        self.started = time.time()
 
     def read_log(self):
         self.pending += self.reader.read()
@@ -305,6 +339,9 @@ class Player:
             # A clean end is the player's choice (the menu's Exit): it starts again with the
             # same profile, as after a closed window.
             print("soak t=%d the program ended cleanly; started again" % elapsed, flush=True)
+            # Its last sample may have been taken while it was releasing its memory.
+            if self.samples and self.samples[-1][3] == self.starts:
+                self.samples[-1][2] = False
             self.frames_before += self.game.frames
             self.game.counted = True
             self.game.stop()
@@ -312,7 +349,8 @@ class Player:
         frames = self.frames_before + self.game.frames
         rss = self.game.rss_mib()
         self.screens.add(self.game.screen)
-        self.samples.append((elapsed, rss))
+        settled = time.time() - self.game.started >= RSS_SETTLE
+        self.samples.append([elapsed, rss, settled, self.starts])
         print("soak t=%d rss_mib=%.1f frames=%d screen=%d" % (elapsed, rss, frames, self.game.screen), flush=True)
         if frames == last_frames:
             raise Finding("no frame for %d s" % STALL_LIMIT)
@@ -337,21 +375,14 @@ class Player:
         last_frames = self.check(time.time() - begin, last_frames)
         self.close_game()
 
-    def rss_pair(self):
-        if not self.samples:
-            return 0.0, 0.0
-        at = min(RSS_BASELINE_AT, self.args.seconds / 2)
-        start = next((rss for t, rss in self.samples if t >= at), self.samples[-1][1])
-        return start, self.samples[-1][1]
-
     def finish(self, result):
         if self.game:
             self.game.stop(30.0 if result.startswith("fail: sanitizer") else 0.0)
         if self.display:
             self.display.stop()
         frames = self.frames_before + (self.game.frames if self.game and not self.game.counted else 0)
-        rss_start, rss_end = self.rss_pair()
-        if result == "ok" and rss_start > 0 and rss_end > rss_start * (1 + RSS_GROWTH_LIMIT):
+        rss_start, rss_end = rss_pair([(t, rss, settled) for t, rss, settled, _ in self.samples], self.args.seconds)
+        if result == "ok" and memory_grew(rss_start, rss_end):
             result = "fail: resident memory grew from %.1f to %.1f MiB" % (rss_start, rss_end)
         if result != "ok" and self.args.keep:
             os.makedirs(self.args.keep, exist_ok=True)
