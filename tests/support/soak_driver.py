@@ -416,6 +416,10 @@ def main():
         print("soak cannot run: %s" % error, file=sys.stderr)
         player.finish("fail: %s" % error)
         return 2
+    except (KeyboardInterrupt, SystemExit):
+        # Stopped from outside: the program and the display go with the run.
+        player.finish("fail: stopped")
+        raise
     return player.finish(result)
 
 
