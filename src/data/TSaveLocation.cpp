@@ -1,6 +1,7 @@
 #include "data/TSaveLocation.h"
 
 #include "engine/engParse.h"
+#include "platform/SaturateCast.h"
 #include "shell/CEventDispatcher.h"
 
 #include <algorithm>
@@ -45,12 +46,6 @@ int LeadingDigits(const std::string& text)
         return 0;
     const TEngParsedInt r = engParseInteger(text, 10, 0, INT32_MAX);
     return r.overflowed ? 0 : static_cast<int>(r.value);
-}
-
-// Counts read from texts are at most INT32_MAX each; their sums stop there.
-int32_t SaturatingAdd(int32_t total, int32_t amount)
-{
-    return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(total) + amount, INT32_MAX));
 }
 } // namespace
 

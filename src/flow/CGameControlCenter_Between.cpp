@@ -35,6 +35,7 @@
 #include "shell/CSoundManager.h"
 #include "shell/TextConversion.h"
 #include "engine/EngineRef.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -116,13 +117,6 @@ bool IsSubLocationDone(const TSubLocation& sub)
             return false;
     }
     return true;
-}
-
-// The sum, held at the limits of int32.
-int32_t SaturatingAdd(int32_t a, int32_t b)
-{
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
 }
 
 void MissingGameMessage(int game)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <limits>
 
 template <std::integral To, std::floating_point From>
@@ -21,4 +22,11 @@ constexpr To SaturateCast(From value)
     if (value >= pastMax)
         return Limits::max();
     return static_cast<To>(value);
+}
+
+// The sum of two 32-bit integers, held at the limits of int32 (counts, scores and totals).
+constexpr int32_t SaturatingAdd(int32_t a, int32_t b)
+{
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
 }

@@ -8,6 +8,7 @@
 #include "profiles/CProfileManager.h"
 #include "shell/TextConversion.h"
 #include "shell/TextRoutines.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 #include <limits>
@@ -24,15 +25,6 @@ int WholeSeconds(float seconds)
     return static_cast<int>(seconds);
 }
 
-int SaturatingAdd(int a, int b)
-{
-    const long long sum = static_cast<long long>(a) + b;
-    if (sum > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (sum < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(sum);
-}
 
 // Line height times lines of the control's text, else the control's own height.
 float TextHeight(CBaseGui* column)
