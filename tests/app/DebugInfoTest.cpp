@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+namespace debug_info_test {
+
 namespace
 {
 const TiXmlElement* Parse(TiXmlDocument& doc, const char* xml)
@@ -68,3 +70,5 @@ TEST(DebugInfoTest, LinesLiveFiveSecondsOfFrameTime)
     EXPECT_EQ(info.lines[0].text, L"second");
 }
 } // namespace
+
+} // namespace debug_info_test

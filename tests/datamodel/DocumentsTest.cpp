@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+namespace documents_test {
+
 namespace
 {
 // Serves files from memory and counts reads.
@@ -258,3 +260,5 @@ TEST_F(XmlDocuments, ChecksumCoversTheTailAndKeepsThePosition)
     std::fclose(file);
     EXPECT_EQ(ChecksumFileTail(nullptr, 0), 0u);
 }
+
+} // namespace documents_test

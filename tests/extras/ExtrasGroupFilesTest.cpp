@@ -3,6 +3,7 @@
 // leave the extras without them, with a line in the log. The demo's notice pictures fit
 // their place.
 #include "extras/CExtrasManager.h"
+#include "support/TestPaths.h"
 
 #include "engine/CSprite.h"
 #include "extras/EExtraType.h"
@@ -16,6 +17,8 @@
 
 #include <string>
 #include <vector>
+
+namespace extras_group_files_test {
 
 namespace
 {
@@ -194,7 +197,7 @@ namespace
 // notice's "screen_image", which keeps its centre and takes the picture's size.
 TEST_F(ExtrasGroupFilesTest, TheDemosNoticePicturesFitTheNoticesPicturePlace)
 {
-    ScopedWorkingFolder inSource{GAME_SOURCE_DIR};
+    ScopedWorkingFolder inSource{TestSourceDir()};
     TiXmlDocument layout;
     ASSERT_TRUE(layout.LoadFile("Data/Gui/Authorize/ExtraContentOpened.xml"));
     int width = 0, height = 0;
@@ -233,3 +236,5 @@ TEST_F(ExtrasGroupFilesTest, TheDemosNoticePicturesFitTheNoticesPicturePlace)
     EXPECT_EQ(pictures, 3); // the bonus chapter, the lighthouse wallpaper, the warehouse sketch
 }
 } // namespace
+
+} // namespace extras_group_files_test

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace hud_buttons_test {
+
 namespace
 {
 // A game with a description and nothing of its own.
@@ -432,3 +434,5 @@ TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFram
     g_BackSoundPause = 0.0f;
 }
 } // namespace
+
+} // namespace hud_buttons_test

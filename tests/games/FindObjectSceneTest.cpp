@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace find_object_scene_test {
+
 namespace
 {
 class BoxObject : public CWorldObject
@@ -507,3 +509,5 @@ TEST_F(FindObjectSceneTest, PaletteActionsRecordThePaletteInTheProfile)
     EXPECT_TRUE(Save().m_PaletteOn);
 }
 } // namespace
+
+} // namespace find_object_scene_test

@@ -8,13 +8,15 @@
 #include "gui/CXDialog.h"
 #include "gui/ControlFactory.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+namespace layout_test {
 
 namespace
 {
@@ -645,7 +647,11 @@ TEST_F(LayoutTest, ClassesOfUpperLayersJoinThroughTheInstalledTable)
 }
 } // namespace
 
+} // namespace layout_test
+
 #include "data/StaticText.h"
+
+namespace layout_test {
 
 namespace
 {
@@ -659,3 +665,5 @@ TEST(StaticTextBox, StaticTextsGetTextBoxControls)
     delete control;
 }
 } // namespace
+
+} // namespace layout_test

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace level_mode_test {
+
 namespace
 {
 Engine_Impl* SharedEngine()
@@ -460,3 +462,5 @@ TEST_F(LevelModeScreenTest, TheLevelModeSavesToItsLevelFileAndNeverToTheGame)
     EXPECT_FALSE(std::filesystem::exists(save));
 }
 } // namespace
+
+} // namespace level_mode_test

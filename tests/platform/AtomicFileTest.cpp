@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace atomic_file_test {
+
 namespace
 {
 size_t EntriesIn(const std::filesystem::path& folder)
@@ -92,3 +94,5 @@ TEST(AtomicFile, AFolderThatCannotBeWrittenKeepsTheOldFile)
     EXPECT_EQ(EntriesIn(dir.Path() / "ro"), 1u);
 }
 } // namespace
+
+} // namespace atomic_file_test

@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace profile_kill_test {
+
 namespace
 {
 constexpr int kKills = 200;
@@ -137,3 +139,5 @@ TEST(ProfileKill, EveryKilledSaveLeavesALoadableProfile)
     if (root == memory)
         std::filesystem::remove_all(memory, error);
 }
+
+} // namespace profile_kill_test

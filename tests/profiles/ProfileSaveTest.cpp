@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace profile_save_test {
+
 namespace
 {
 struct TestHost final : ISaveGameHost
@@ -322,3 +324,5 @@ TEST_F(ProfileSaveTest, StoringAGameFillsItsSubLocationRecord)
     ASSERT_TRUE(copy.LoadGame());
     EXPECT_TRUE(copy.m_SaveLocation.m_SubLocations == state.m_SubLocations);
 }
+
+} // namespace profile_save_test

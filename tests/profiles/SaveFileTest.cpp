@@ -16,6 +16,8 @@
 #include <cstring>
 #include <filesystem>
 
+namespace save_file_test {
+
 namespace
 {
 using Bytes = std::vector<uint8_t>;
@@ -405,3 +407,5 @@ TEST(SaveFile, RemoveExtensionAndActionRecords)
     when.tm_sec = 33;
     EXPECT_EQ(FormatActionLogRecord(when, "abc"), "2014-05-06.21:07:33 abc#");
 }
+
+} // namespace save_file_test

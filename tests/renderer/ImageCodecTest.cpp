@@ -1,4 +1,5 @@
 #include "renderer/RendererFixture.h"
+#include "support/TestPaths.h"
 
 #include "platform/DdsReader.h"
 #include "platform/ImageCodec.h"
@@ -7,6 +8,8 @@
 
 #include <cstdlib>
 #include <zlib.h>
+
+namespace image_codec_test {
 
 namespace {
 
@@ -255,7 +258,7 @@ TEST(ImageCodec, FuzzFindingsFailCleanly)
     for (const char* name :
          {"jpeg-huffman-overflow-1.jpg", "jpeg-huffman-overflow-2.jpg", "jpeg-huffman-overflow-3.jpg"}) {
         SCOPED_TRACE(name);
-        const std::string data = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/renderer/data/" + name);
+        const std::string data = ReadText(TestSourceDir() + "/tests/renderer/data/" + name);
         ASSERT_FALSE(data.empty());
         DecodedImage img;
         EXPECT_FALSE(ImageDecode(data.data(), data.size(), &img));
@@ -287,3 +290,5 @@ TEST(ImageCodec, JpegWritingRoundTrips)
 }
 
 } // namespace
+
+} // namespace image_codec_test

@@ -1,4 +1,5 @@
 #include "support/GameProcess.h"
+#include "support/TestPaths.h"
 
 #include "support/DesignMouse.h"
 #include "support/ScratchFolder.h"
@@ -20,7 +21,7 @@ GameProcess::GameProcess(const ScratchFolder& root, const std::string& log, bool
     std::filesystem::create_directories(root.File("home/data"));
     pid = fork();
     if (pid == 0) {
-        if (chdir(GAME_SOURCE_DIR) != 0)
+        if (chdir(TestSourceDir().c_str()) != 0)
             _exit(120);
         UseOwnUserFolders(root);
         const char* asan = std::getenv("ASAN_OPTIONS");
@@ -33,7 +34,7 @@ GameProcess::GameProcess(const ScratchFolder& root, const std::string& log, bool
             setenv("GAME_REPORT_FRAME_TIMES", "1", 1);
         if (!freopen(log.c_str(), "w", stderr))
             _exit(121);
-        const std::string program = std::string(GAME_BINARY_DIR) + "/src/game";
+        const std::string program = TestBinaryDir() + "/src/game";
         if (commandLine.empty())
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         else

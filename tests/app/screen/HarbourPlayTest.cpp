@@ -3,6 +3,7 @@
 // which opens on the third coin; the scene completes, the harbour master's closing talk and the
 // comic play, and the map shows the pier finished, again after the program is started anew.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -15,6 +16,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+namespace harbour_play_test {
 
 namespace
 {
@@ -78,7 +81,7 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
     EXPECT_TRUE(PassConversation(log, [&](int x, int y) { mouse.Click(x, y); }, "Data/Scripts/Dialogs/pier_after.xml"))
         << ScratchFolder::Read(log);
     EXPECT_TRUE(Until([&] { return Reported(log, kPierFinished); }, [] {}, 500ms, 60s)) << ScratchFolder::Read(log);
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 
     // Continued: the map still knows the pier is done (the open place by default is not a done one).
@@ -89,6 +92,8 @@ TEST(HarbourPlayTest, PlayerFindsTheCoinsOpensTheDoorWithTheKeyAndClearsThePier)
     const DesignMouse mouse2(window2);
     ASSERT_TRUE(ContinueSavedGame(again, mouse2)) << ScratchFolder::Read(again);
     EXPECT_TRUE(Until([&] { return Reported(again, kPierFinished); }, [] {}, 500ms, 60s)) << ScratchFolder::Read(again);
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window2);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window2);
     EXPECT_EQ(second.Wait(30s), 0) << ScratchFolder::Read(again);
 }
+
+} // namespace harbour_play_test
