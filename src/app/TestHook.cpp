@@ -8,6 +8,8 @@
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "hud/inventory/CMultiElement.h"
+#include "map/CGlobalMapHidingDialog.h"
+#include "map/GlobalMapRoom.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 
@@ -196,11 +198,57 @@ std::string AnswerItem(const std::string& name)
     const int first = row->GetFirstVisible();
     const bool shown = row->IsVisible(true) && index >= first && index < first + row->GetMaxVisible();
     const engVector middle = row->GetSlotPosition(index, true) + row->GetSegmentSize() / 2.0f;
-    const bool hit = shown && TakesInput(row);
+    const bool onScreen = middle.x >= 0.0f && middle.y >= 0.0f && middle.x < kDesignW && middle.y < kDesignH;
+    const bool hit = shown && onScreen && TakesInput(row);
     const TWindowPoint point = ToWindow(middle.x, middle.y);
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, "found=1 row=%s visible=%d px=%d py=%d hit=%d", row->name.c_str(), shown ? 1 : 0,
                   point.x, point.y, hit ? 1 : 0);
+    return buffer;
+}
+
+// Where a press reaches the place of that number on the map between games: the middle of the
+// points of the design screen that fall in its hit box.
+std::string AnswerPlace(const std::string& number)
+{
+    const TGlobalMapSub* place = nullptr;
+    for (const TGlobalMapSub& p : g_GlobalMapRoom.location)
+        if (std::to_string(p.n) == number)
+            place = &p;
+    if (!place)
+        return "found=0";
+    CGlobalMapHidingDialog* map = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (auto* dialog = dynamic_cast<CGlobalMapHidingDialog*>(entry.second); dialog && dialog->IsVisible(true))
+            map = dialog;
+    constexpr float kStep = 8.0f;
+    float sumX = 0.0f;
+    float sumY = 0.0f;
+    int points = 0;
+    for (float y = kStep / 2.0f; y < kDesignH; y += kStep)
+        for (float x = kStep / 2.0f; x < kDesignW; x += kStep)
+            if (CGlobalMapHidingDialog::FindPlaceAt(x, y) == place) {
+                sumX += x;
+                sumY += y;
+                ++points;
+            }
+    float x = points ? sumX / static_cast<float>(points) : 0.0f;
+    float y = points ? sumY / static_cast<float>(points) : 0.0f;
+    // The middle of a ring may miss it: then the hit point nearest the middle.
+    if (points && CGlobalMapHidingDialog::FindPlaceAt(x, y) != place) {
+        float best = 1e30f;
+        for (float py = kStep / 2.0f; py < kDesignH; py += kStep)
+            for (float px = kStep / 2.0f; px < kDesignW; px += kStep)
+                if (CGlobalMapHidingDialog::FindPlaceAt(px, py) == place && std::hypot(px - x, py - y) < best) {
+                    best = std::hypot(px - x, py - y);
+                    x = px;
+                    y = py;
+                }
+    }
+    const bool hit = points > 0 && map && TakesInput(map);
+    const TWindowPoint point = ToWindow(x, y);
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d px=%d py=%d hit=%d", map ? 1 : 0, point.x, point.y, hit ? 1 : 0);
     return buffer;
 }
 
@@ -213,7 +261,8 @@ std::string AnswerState()
             modals += (modals.empty() ? "" : ",") + dialog->name;
     CXDialog* top = g_GuiManager.GetTopModalDialog();
     return "screen=" + std::to_string(s.CurrentScreen()) + " scene=" + std::to_string(s.SceneType()) +
-           " top=" + (top ? top->name : std::string("-")) + " modals=" + (modals.empty() ? "-" : modals);
+           " top=" + (top ? top->name : std::string("-")) + " modals=" + (modals.empty() ? "-" : modals) +
+           " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX)));
 }
 
 std::string Answer(const std::string& kind, const std::string& argument)
@@ -224,6 +273,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerObject(argument);
     if (kind == "item")
         return AnswerItem(argument);
+    if (kind == "place")
+        return AnswerPlace(argument);
     if (kind == "state")
         return AnswerState();
     return "error=unknown_kind";

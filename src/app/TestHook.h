@@ -13,7 +13,11 @@
 //   item NAME                   where the element of that name lies in an element row (the
 //                               inventory): found, its row, visible, a window point px py of
 //                               its slot, hit=1 when a click there reaches the row
-//   state                       screen, scene type, top modal dialog, open modal dialogs
+//   place N                     where a press reaches the place numbered N of the map between
+//                               games: found, shown (the map is open), px py, hit=1 when the
+//                               map takes the press
+//   state                       screen, scene type, top modal dialog, open modal dialogs, and
+//                               how far the scene is panned (design pixels)
 // Names hold no spaces. Nothing happens while the variable is unset.
 #pragma once
 

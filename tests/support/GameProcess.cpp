@@ -205,22 +205,3 @@ bool StartNewGame(const std::string& log, const DesignMouse& mouse)
     const auto click = [&](int x, int y) { mouse.Click(x, y); };
     return PassMap(log, click) && PassConversation(log, click, kPierConversation);
 }
-
-std::string ReadSave(const ScratchFolder& root)
-{
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.File("home"), ec))
-        if (entry.path().filename() == "Tester.save")
-            return ScratchFolder::Read(entry.path().string());
-    return std::string();
-}
-
-std::string SavedObject(const std::string& save, const std::string& name)
-{
-    const size_t at = save.find("<name>" + name + "</name>");
-    if (at == std::string::npos)
-        return std::string();
-    const size_t begin = save.rfind("<object>", at);
-    const size_t end = save.find("</object>", at);
-    return begin == std::string::npos || end == std::string::npos ? std::string() : save.substr(begin, end - begin);
-}

@@ -21,6 +21,14 @@ namespace {
 // A hook answer comes within a few frames; a busy machine may take a second or two.
 constexpr auto kAnswerLimit = 10s;
 
+std::string Describe(const THookAnswer& answer)
+{
+    std::string text;
+    for (const auto& [key, value] : answer.values)
+        text += (text.empty() ? "" : " ") + key + "=" + value;
+    return text.empty() ? "none" : text;
+}
+
 bool IsReportLine(const std::string& line)
 {
     return !line.empty() && line.rfind("hook_answer ", 0) != 0 && line.rfind("frame_work_us=", 0) != 0;
@@ -40,6 +48,15 @@ std::string THookAnswer::Text(const std::string& key) const
 }
 
 GameSession::GameSession(const ScratchFolder& root) : GameSession(root, Options()) {}
+
+GameSession::GameSession(const ScratchFolder& root, const std::string& log)
+    : GameSession(root, [&] {
+          Options options;
+          options.log = log;
+          return options;
+      }())
+{
+}
 
 GameSession::GameSession(const ScratchFolder& root, const Options& options)
     : logPath(root.File(options.log)), hookFolder(root.File("hook-" + options.log)),
@@ -142,7 +159,8 @@ std::chrono::milliseconds GameSession::Left() const
 testing::AssertionResult GameSession::TimedOut(const std::string& step)
 {
     return testing::AssertionFailure() << "gave up waiting for " << step << " (the run's time is up); the game's last report line: \""
-                                       << LastReportLine() << "\"" << (finished ? ", and the game has ended" : "");
+                                       << LastReportLine() << "\"" << (finished ? ", and the game has ended" : "")
+                                       << "; its state: " << Describe(Ask("state"));
 }
 
 testing::AssertionResult GameSession::WaitUntil(const std::string& step, const std::function<bool()>& done,
@@ -224,6 +242,8 @@ testing::AssertionResult GameSession::WaitForControl(const std::string& name, TH
         return last.Int("visible") == 1 && last.Int("enabled") == 1 && last.Int("hit") == 1;
     };
     testing::AssertionResult result = WaitUntil("the control " + name + " to be shown and free to click", ready);
+    if (!result)
+        result << "; the hook's last answer on it: " << Describe(last);
     if (answer)
         *answer = last;
     return result;
@@ -254,6 +274,8 @@ testing::AssertionResult GameSession::WaitForObject(const std::string& name, THo
         last = Ask("object", name);
         return last.Int("hit") == 1;
     });
+    if (!result)
+        result << "; the hook's last answer on it: " << Describe(last);
     if (answer)
         *answer = last;
     return result;
@@ -276,6 +298,8 @@ testing::AssertionResult GameSession::WaitForItem(const std::string& name, THook
         last = Ask("item", name);
         return last.Int("hit") == 1;
     });
+    if (!result)
+        result << "; the hook's last answer on it: " << Describe(last);
     if (answer)
         *answer = last;
     return result;

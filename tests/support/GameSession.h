@@ -40,6 +40,8 @@ public:
 
     // Starts the program and waits for its window; Started() tells whether it came.
     explicit GameSession(const ScratchFolder& root);
+    // A later start beside an earlier one: its log under another name.
+    GameSession(const ScratchFolder& root, const std::string& log);
     GameSession(const ScratchFolder& root, const Options& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
