@@ -1,7 +1,7 @@
 # Shared set-up of the scripts: installs what is missing and builds one configuration.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # Installs every package of the named lists that is not installed yet. Another
 # install running at the same time holds the package manager's lock: wait for it.
