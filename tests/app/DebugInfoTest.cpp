@@ -1,7 +1,10 @@
 #include "app/CDebugInfo.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
+
+#include <string>
 
 namespace debug_info_test {
 
@@ -47,6 +50,28 @@ TEST(DebugInfoTest, MissingElementsLeaveItEmpty)
         EXPECT_TRUE(info.modes.empty()) << xml;
         EXPECT_EQ(info.modeFlags, 0u) << xml;
     }
+}
+
+// The game's own file, read through the size and depth guard: one nested 60,000 deep is refused
+// (no stack overflow in the parser) and nothing of it is read.
+TEST(DebugInfoTest, LoadReadsTheGameParametersFileThroughTheGuard)
+{
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder(folder.Path());
+    const std::string head = "<Game_Params><debug_info><mode type=\"hint_target\"/></debug_info>";
+    folder.Write("Data/Game_Param.xml", head + "</Game_Params>");
+    CDebugInfo read;
+    read.Load();
+    EXPECT_EQ(read.modeFlags, 8u);
+
+    std::string deep = head;
+    for (int i = 0; i < 60000; ++i)
+        deep += "<a>";
+    folder.Write("Data/Game_Param.xml", deep);
+    CDebugInfo refused;
+    refused.Load();
+    EXPECT_TRUE(refused.modes.empty());
+    EXPECT_EQ(refused.modeFlags, 0u);
 }
 
 TEST(DebugInfoTest, BorderLinesStandAroundTheFourByThreeArea)

@@ -13,6 +13,8 @@
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <tinyxml.h>
 
 #include <string>
@@ -22,6 +24,8 @@ namespace extras_group_files_test {
 
 namespace
 {
+CExtrasManager g_EarlyExtrasManager;
+
 using ExtrasGroupFilesTest = ExtrasFixture;
 
 std::vector<int> Ids(const TExtraGroup& group)
@@ -151,6 +155,22 @@ TEST_F(ExtrasGroupFilesTest, BadNumbersReadAsTheirLeadingDigitsWithALogLine)
     EXPECT_FALSE(group->enabled);
     EXPECT_EQ(group->elements[0].id, 3);
     EXPECT_NE(Log().find("\"3x\" is not a whole number; read as 3"), std::string::npos);
+}
+
+// A program may end without the shut-down's Reset (a quit from an unknown screen exits at once,
+// as does every test program). This manager is a global of a file linked before the library, so
+// it is made before the library's globals and destroyed after them: at exit it leaves the
+// dispatcher, which must still exist then. Under ASan a freed dispatcher fails the exit code.
+TEST_F(ExtrasGroupFilesTest, AnExitWithTheExtrasLoadedReachesNoFreedDispatcher)
+{
+    ASSERT_TRUE(LoadStandardGroups());
+    const std::string list = sandbox.folder.File("main.xml");
+    EXPECT_EXIT(
+        {
+            g_EarlyExtrasManager.LoadDefault(list.c_str());
+            std::exit(g_EarlyExtrasManager.IsLoaded() ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ExtrasGroupFilesTest, KindNamesAreExact)

@@ -32,6 +32,29 @@ bool Near(uint32_t a, uint32_t b, int tolerance)
     return true;
 }
 
+// A TGA header: true colour (2) or its run-length form (10), 32 bits, top row first.
+std::string TgaHeader(int type, int w, int h)
+{
+    std::string t(18, '\0');
+    t[2] = char(type);
+    t[12] = char(w & 255);
+    t[13] = char(w >> 8);
+    t[14] = char(h & 255);
+    t[15] = char(h >> 8);
+    t[16] = 32;
+    t[17] = 0x28;
+    return t;
+}
+
+// Run-length packets of 128 pixels each, B, G, R, A.
+std::string TgaRuns(int packets, const char* bgra)
+{
+    std::string data;
+    for (int i = 0; i < packets; ++i)
+        data += '\xFF' + std::string(bgra, 4);
+    return data;
+}
+
 uint32_t At(const DecodedImage& img, int x, int y)
 {
     return reinterpret_cast<const uint32_t*>(img.pixels.data())[y * img.width + x];
@@ -235,6 +258,10 @@ TEST(ImageCodec, DamagedFilesFailCleanly)
         {"dds cube map", cube},
         {"dds zero width", zeroWide},
         {"dds rgb cut", DdsHeaderBytes(4, 4, nullptr, 32) + std::string(63, '\x7f')},
+        // TGA data shorter than its pixels: refused before stb_image fills them from nothing.
+        {"tga raw pixels cut", TgaHeader(2, 16, 16) + std::string(16 * 16 * 4 - 1, '\x40')},
+        {"tga run-length packets too few", TgaHeader(10, 256, 2) + TgaRuns(3, "\x01\x02\x03\xFF")},
+        {"tga of 8192x8192 in 38 bytes", TgaHeader(10, 8192, 8192) + TgaRuns(4, "\x01\x02\x03\xFF")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,6 +277,17 @@ TEST(ImageCodec, DamagedFilesFailCleanly)
     EXPECT_FALSE(ImageProbeSize(huge.data(), huge.size(), &w, &h));
     EXPECT_FALSE(ImageProbeSize(nullptr, 10, &w, &h));
     EXPECT_FALSE(ImageProbeSize(bigHuffman.data(), bigHuffman.size(), &w, &h));
+}
+
+TEST(ImageCodec, ARunLengthTgaDecodesAsManyPixelsAsItsPacketsHold)
+{
+    const std::string tga = TgaHeader(10, 256, 2) + TgaRuns(4, "\x30\x20\x10\xFF");
+    DecodedImage img;
+    std::string error;
+    ASSERT_TRUE(ImageDecode(tga.data(), tga.size(), &img, &error)) << error;
+    EXPECT_EQ(img.width, 256);
+    EXPECT_EQ(img.height, 2);
+    EXPECT_EQ(At(img, 255, 1), 0xFF102030u);
 }
 
 // Inputs the fuzzer found; each once made stb_image write past its tables.

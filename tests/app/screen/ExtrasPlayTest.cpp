@@ -112,10 +112,8 @@ TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSavingT
     EXPECT_TRUE(Until([&] { return pagesShown() > pagesBefore; }, [&] { mouse.Click(kExtrasX, kExtrasY); }, 4s, 20s))
         << "the extras did not open after the replay\n" << ScratchFolder::Read(log);
 
-    // The exit code is not checked: the extras model's dispatcher subscriptions outlive the
-    // dispatcher at exit today.
     ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
-    EXPECT_NE(game.Wait(30s), -1000) << ScratchFolder::Read(log);
+    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
 
 } // namespace extras_play_test
