@@ -242,9 +242,11 @@ testing::AssertionResult UseItemOn(GameSession& game, const std::string& item, c
         [&] {
             if (ClosePrompt(game))
                 return;
-            // A closed inventory opens by the toolbar's handle.
+            // A closed inventory slides open while the mouse rests on the toolbar's handle.
             if (game.Ask("item", item).Int("hit") != 1) {
-                ClickIfShown(game, "InventoryBtn2");
+                const THookAnswer handle = game.Ask("control", "InventoryBtn2");
+                if (handle.Int("visible") == 1)
+                    game.MoveTo(handle.Int("px"), handle.Int("py"));
                 return;
             }
             if (game.Ask("object", object).Int("hit") != 1 && !ShowObject(game, object))
