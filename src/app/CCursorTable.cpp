@@ -5,6 +5,7 @@
 #include "journal/story/CDialogsDialog.h"
 #include "engine/CWidgetList.h"
 #include "profiles/CProfileManager.h"
+#include "gui/GuiIds.h"
 
 CCursorTable g_CursorTable;
 
@@ -28,13 +29,11 @@ bool CustomCursorOff()
     return profile && !profile->m_Settings.custom_cursor;
 }
 
-constexpr int kPlayScreen = 2;
-
 // True while the conversation dialog of the play screen is shown and the pointer is over
 // none of its buttons.
 bool ConversationDialogIdle()
 {
-    auto* conversation = dynamic_cast<CDialogsDialog*>(g_GuiManager.FindControl(kPlayScreen, "dialog_dialogs"));
+    auto* conversation = dynamic_cast<CDialogsDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "dialog_dialogs"));
     return conversation && conversation->IsVisible() && !conversation->IsPointerOverButton();
 }
 } // namespace

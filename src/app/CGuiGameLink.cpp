@@ -19,6 +19,7 @@
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/IWorldObjectHost.h"
+#include "gui/GuiIds.h"
 // tutorial
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "games/hidden/tutorial/TTutorialEvents.h"
@@ -48,7 +49,7 @@ void CGuiGameLink::CloseHintText(int result) { ::CloseHintText(result); }
 
 CBaseGui* CGuiGameLink::FindGameGui(const std::string& name)
 {
-    return g_GuiManager.FindControl(kPlayScreen, name.c_str());
+    return g_GuiManager.FindControl(GUI_SCREEN_PLAY, name.c_str());
 }
 
 CPropertyGuiControl* CGuiGameLink::GuiControlRecord(const std::string& controlName)

@@ -2,11 +2,7 @@
 
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
-
-namespace
-{
-constexpr int kLeavingToMenu = 3;
-} // namespace
+#include "scenes/SceneIds.h"
 
 void CMovieGameLink::SendObjectEvent(int kind, const std::string& movieName)
 {
@@ -15,5 +11,5 @@ void CMovieGameLink::SendObjectEvent(int kind, const std::string& movieName)
 
 bool CMovieGameLink::IsLeavingWithSave()
 {
-    return g_ControlCenterState == kLeavingToMenu && !g_SavingDisabled;
+    return g_ControlCenterState == LEAVE_FINISHED && !g_SavingDisabled;
 }

@@ -11,12 +11,14 @@
 #include "app/ShellServices.h"
 #include "data/TGameParams.h"
 #include "platform/SaturateCast.h"
+#include "engine/EngineKeys.h"
 #include "engine/engMotion.h"
 #include "engine/engSceneView.h"
 #include "gui/CXDialog.h"
 #include "profiles/CProfile.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/LoadingProgress.h"
+#include "shell/GameEvents.h"
 
 #include <chrono>
 #include <climits>
@@ -49,10 +51,6 @@ constexpr int CURRENT = -1;
 constexpr float kScreenBlackFadeSpeed = 500.0f; // alpha per second
 constexpr DialogFlag V = DialogFlag::Visible;
 constexpr DialogFlag E = DialogFlag::Enabled;
-
-constexpr int VK_RBUTTON = 2, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18;
-constexpr int VK_ESCAPE = 27, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40;
-constexpr int VK_F1 = 112;
 
 int Screen(int screen, IShellServices& s) { return screen == CURRENT ? s.CurrentScreen() : screen; }
 
@@ -664,7 +662,7 @@ bool OnFocusLost()
             OpenOnTop(menu, top ? top->GetRenderPriority() + 10 : 100);
         }
     }
-    s.SendGameEvent(8);
+    s.SendGameEvent(GAME_EVENT_FOCUS_LOST);
     return true;
 }
 
@@ -679,7 +677,7 @@ bool OnFocusGained()
         s.TimerUnpause(0);
         s.SoundResumeAll();
     }
-    s.SendGameEvent(9);
+    s.SendGameEvent(GAME_EVENT_FOCUS_GAINED);
     return true;
 }
 

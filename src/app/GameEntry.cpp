@@ -61,6 +61,7 @@
 #include "map/CLevelList.h"
 #include "map/CLocationList.h"
 #include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/SceneIds.h"
 
 #include <cstdio>
 #include <cstring>
@@ -449,7 +450,7 @@ bool RunGame()
     g_CursorTable.SetCurrentCursor(-1);
     g_CursorAnimId = g_AnimationManager.Create("cursor_anim");
     g_AnimationManager.Play(g_CursorAnimId, true, false, false);
-    if (!g_SceneManager.SetScene(1, true)) {
+    if (!g_SceneManager.SetScene(SCENE_MAIN_MENU, true)) {
         Log("RunGame: the main menu scene cannot be created");
         return false;
     }

@@ -1,5 +1,6 @@
 #include "app/InputTargetsReport.h"
 
+#include "engine/engDesignToWindow.h"
 #include "engine/engSceneView.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
@@ -18,7 +19,7 @@ constexpr size_t kMaxPoints = 200;
 
 bool OnScreen(const engVector& p)
 {
-    return p.x >= 0.0f && p.y >= 0.0f && p.x < kDesignW && p.y < kDesignH;
+    return p.x >= 0.0f && p.y >= 0.0f && p.x < DESIGN_SCREEN_WIDTH && p.y < DESIGN_SCREEN_HEIGHT;
 }
 
 void Append(std::string& line, char kind, const engVector& p)

@@ -3,8 +3,10 @@
 #include "flow/CBaseGameScene.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "map/CLevelList.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/SceneIds.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,7 @@ constexpr float kPeriod = 0.25f;
 
 int Shown(const char* name)
 {
-    CBaseGui* control = g_GuiManager.FindControl(0, name);
+    CBaseGui* control = g_GuiManager.FindControl(GUI_SCREEN_LEVEL_MODE, name);
     return control && control->visible ? 1 : 0;
 }
 } // namespace
@@ -30,7 +32,7 @@ void ReportLevelMode(float dt)
         return;
     waited = 0.0f;
     auto* scene = dynamic_cast<CBaseGameScene*>(g_SceneManager.GetScene());
-    if (!scene || g_SceneManager.GetSceneType() != 2)
+    if (!scene || g_SceneManager.GetSceneType() != SCENE_LEVEL_MODE)
         return;
     std::fprintf(stderr, "level_mode_report level=%d state=%d map=%d end=%d help=%d\n",
                  g_Levels.GetLevelIndex(g_Levels.m_CurrentLevel, false), scene->m_LevelController.GetState(),

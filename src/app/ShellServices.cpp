@@ -152,7 +152,7 @@ public:
     }
 
     void EventDispatcherUpdate(float dt) override { g_EventDispatcher.Update(dt); }
-    void SendGameEvent(int id) override { g_EventDispatcher.Send(1, id, EVENT_ANY_SOURCE); }
+    void SendGameEvent(int id) override { g_EventDispatcher.Send(EVENT_KIND_GAME, id, EVENT_ANY_SOURCE); }
     void SetCurrentCursor(int i) override { g_CursorTable.SetCurrentCursor(i); }
     int CurrentCursorIndex() override { return g_CursorTable.CurrentIndex(); }
     void CursorWidgetsUpdate(float dt) override

@@ -3,6 +3,7 @@
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "engine/CSprite.h"
+#include "engine/engDesignToWindow.h"
 #include "engine/engSceneView.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
@@ -23,8 +24,6 @@
 #include <system_error>
 
 namespace {
-constexpr float kDesignW = 1024.0f;
-constexpr float kDesignH = 768.0f;
 // Points tried across an object, per axis.
 constexpr int kGrid = 15;
 
@@ -105,7 +104,7 @@ std::string AnswerControl(const std::string& path)
     const float h = static_cast<float>(control->height);
     const float mx = at.x + w / 2.0f;
     const float my = at.y + h / 2.0f;
-    const bool onScreen = mx >= 0.0f && my >= 0.0f && mx < kDesignW && my < kDesignH;
+    const bool onScreen = mx >= 0.0f && my >= 0.0f && mx < DESIGN_SCREEN_WIDTH && my < DESIGN_SCREEN_HEIGHT;
     const bool hit = onScreen && TakesInput(control);
     const TWindowPoint topLeft = ToWindow(at.x, at.y);
     const TWindowPoint bottomRight = ToWindow(at.x + w, at.y + h);
@@ -160,7 +159,7 @@ std::string AnswerObject(const std::string& name)
                                                            h * (static_cast<float>(j) + 0.5f) / kGrid);
                 engVector screen;
                 CurrentSceneView().SceneToScreen(screen, scene);
-                if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= kDesignW || screen.y >= kDesignH)
+                if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= DESIGN_SCREEN_WIDTH || screen.y >= DESIGN_SCREEN_HEIGHT)
                     continue;
                 if (!object->HitTest(scene.x, scene.y))
                     continue;
@@ -198,7 +197,7 @@ std::string AnswerItem(const std::string& name)
     const int first = row->GetFirstVisible();
     const bool shown = row->IsVisible(true) && index >= first && index < first + row->GetMaxVisible();
     const engVector middle = row->GetSlotPosition(index, true) + row->GetSegmentSize() / 2.0f;
-    const bool onScreen = middle.x >= 0.0f && middle.y >= 0.0f && middle.x < kDesignW && middle.y < kDesignH;
+    const bool onScreen = middle.x >= 0.0f && middle.y >= 0.0f && middle.x < DESIGN_SCREEN_WIDTH && middle.y < DESIGN_SCREEN_HEIGHT;
     const bool hit = shown && onScreen && TakesInput(row);
     const TWindowPoint point = ToWindow(middle.x, middle.y);
     char buffer[160];
@@ -225,8 +224,8 @@ std::string AnswerPlace(const std::string& number)
     float sumX = 0.0f;
     float sumY = 0.0f;
     int points = 0;
-    for (float y = kStep / 2.0f; y < kDesignH; y += kStep)
-        for (float x = kStep / 2.0f; x < kDesignW; x += kStep)
+    for (float y = kStep / 2.0f; y < DESIGN_SCREEN_HEIGHT; y += kStep)
+        for (float x = kStep / 2.0f; x < DESIGN_SCREEN_WIDTH; x += kStep)
             if (CGlobalMapHidingDialog::FindPlaceAt(x, y) == place) {
                 sumX += x;
                 sumY += y;
@@ -237,8 +236,8 @@ std::string AnswerPlace(const std::string& number)
     // The middle of a ring may miss it: then the hit point nearest the middle.
     if (points && CGlobalMapHidingDialog::FindPlaceAt(x, y) != place) {
         float best = 1e30f;
-        for (float py = kStep / 2.0f; py < kDesignH; py += kStep)
-            for (float px = kStep / 2.0f; px < kDesignW; px += kStep)
+        for (float py = kStep / 2.0f; py < DESIGN_SCREEN_HEIGHT; py += kStep)
+            for (float px = kStep / 2.0f; px < DESIGN_SCREEN_WIDTH; px += kStep)
                 if (CGlobalMapHidingDialog::FindPlaceAt(px, py) == place && std::hypot(px - x, py - y) < best) {
                     best = std::hypot(px - x, py - y);
                     x = px;

@@ -14,8 +14,6 @@ namespace
 {
 TActionServices s_Services;
 
-constexpr int kPlayMovieCode = 35;
-
 void FillTables()
 {
     if (EventNameTable.empty())
@@ -163,7 +161,7 @@ void CActionHolder::DoPlayMovie(const TAction& action)
     }
     x += static_cast<float>(action.xmlExtras.GetElementInt("movie_pos_offset_x"));
     y += static_cast<float>(action.xmlExtras.GetElementInt("movie_pos_offset_y"));
-    Msg message(kPlayMovieCode, ElementText(action, "before_draw") == "1" ? 1 : 0, 0, x, y, movieName,
+    Msg message(GBM_PLAYMOVIE, ElementText(action, "before_draw") == "1" ? 1 : 0, 0, x, y, movieName,
                 ElementText(action, "hide_other_movies"));
     if (m_kind == 1)
         ActionHandleMessage(message);

@@ -8,6 +8,31 @@
 #include <string>
 #include <utility>
 
+// The message codes that code acts on by number (the message-name table maps every name).
+enum : int
+{
+    GBM_VISIBLE = 13,
+    GBM_HIDE = 14,
+    GBM_ENABLE = 15,
+    GBM_DISABLE = 16,
+    GBM_SETSKIN = 29,
+    GBM_SETNEXTSKIN = 30,
+    GBM_SETTEXT = 33,
+    GBM_SETLAYER = 34,
+    GBM_PLAYMOVIE = 35,
+    GBM_PLAY_PARTICLE_MANUAL = 36,
+    GBM_STOP_PARTICLE_MANUAL = 37,
+    GBM_ENDFLY = 38,
+    GMB_MOVE = 39,
+    BXM_OPEN = 52,
+    BXM_CLOSE = 53,
+    IM_SHOWINVENTORY = 54,
+    IM_SHOWLISTITEMS = 55,
+    IM_SHOWDESCRIPTION = 56,
+    GM_SETNEXTSTATE = 57,
+    GM_SET_OBJECT_STATE = 58,
+};
+
 struct Msg
 {
     Msg() = default;

@@ -1,16 +1,14 @@
 #include "data/TInventoryList.h"
 
 #include "shell/CEventDispatcher.h"
+#include "shell/GameEvents.h"
 
 namespace
 {
-constexpr int kGameEvent = 1;
-constexpr int kInventoryItemGone = 28;
-
 void SendItemGone(const void* sender, const std::string& name)
 {
     g_EventDispatcher.PushArgument(name);
-    g_EventDispatcher.Send(kGameEvent, kInventoryItemGone, reinterpret_cast<uintptr_t>(sender));
+    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_INVENTORY_ITEM_GONE, reinterpret_cast<uintptr_t>(sender));
 }
 
 TInventoryItem MakeItem(const std::string& name, int count, int value, int extraValue)

@@ -3,6 +3,7 @@
 #include "engine/engParse.h"
 #include "platform/SaturateCast.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,9 +14,6 @@ NotebookSelectSectionFn g_NotebookSelectSection = nullptr;
 
 namespace
 {
-constexpr int kGameEvent = 1;
-constexpr int kResourceSpent = 20;
-
 // Pieces between separators, empty ones skipped.
 std::vector<std::string> SplitSkippingEmpty(const std::string& text, char separator)
 {
@@ -172,7 +170,7 @@ bool TSaveLocation::SpendResource(const std::string& name, int32_t amount)
         return false;
     resource->m_Count -= amount;
     g_EventDispatcher.PushArgument(name);
-    g_EventDispatcher.Send(kGameEvent, kResourceSpent, reinterpret_cast<uintptr_t>(this));
+    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_RESOURCE_SPENT, reinterpret_cast<uintptr_t>(this));
     return true;
 }
 

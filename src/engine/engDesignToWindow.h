@@ -3,6 +3,11 @@
 // clipping. Pure computations, plus the one call that clips the engine's drawing.
 #pragma once
 
+// The design screen the game's layouts are made for; the game parameters name it again
+// (DesignWidth, DesignHeight).
+constexpr float DESIGN_SCREEN_WIDTH = 1024.0f;
+constexpr float DESIGN_SCREEN_HEIGHT = 768.0f;
+
 struct TDesignToWindow
 {
     float scaleX = 1.0f;

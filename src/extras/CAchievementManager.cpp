@@ -13,6 +13,8 @@
 #include "gui/CXDialog.h"
 #include "engine/EngineRef.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
 
 #include <tinyxml.h>
 
@@ -147,15 +149,15 @@ void CAchievementManager::Init()
         EventCallback callback;
     };
     const TSubscription subscriptions[] = {
-        {kHiddenStarted, &Deliver<&CAchievementManager::OnHiddenStarted>},
-        {kHiddenFinished, &Deliver<&CAchievementManager::OnHiddenFinished>},
-        {kHiddenLeft, &Deliver<&CAchievementManager::OnHiddenLeft>},
-        {kObjectFound, &Deliver<&CAchievementManager::OnObjectFound>},
-        {kMissClick, &Deliver<&CAchievementManager::OnMissClick>},
-        {kMiniGameStarted, &Deliver<&CAchievementManager::OnMiniGameStarted>},
-        {kMiniGameFinished, &Deliver<&CAchievementManager::OnMiniGameFinished>},
-        {kMiniGameClosed, &Deliver<&CAchievementManager::OnMiniGameClosed>},
-        {kResourceSpent, &Deliver<&CAchievementManager::OnResourceSpent>},
+        {GAME_EVENT_HIDDEN_STARTED, &Deliver<&CAchievementManager::OnHiddenStarted>},
+        {GAME_EVENT_HIDDEN_FINISHED, &Deliver<&CAchievementManager::OnHiddenFinished>},
+        {GAME_EVENT_HIDDEN_LEFT, &Deliver<&CAchievementManager::OnHiddenLeft>},
+        {GAME_EVENT_OBJECT_FOUND, &Deliver<&CAchievementManager::OnObjectFound>},
+        {GAME_EVENT_MISS_CLICK, &Deliver<&CAchievementManager::OnMissClick>},
+        {GAME_EVENT_MINI_GAME_STARTED, &Deliver<&CAchievementManager::OnMiniGameStarted>},
+        {GAME_EVENT_MINI_GAME_FINISHED, &Deliver<&CAchievementManager::OnMiniGameFinished>},
+        {GAME_EVENT_MINI_WINDOW_CLOSING, &Deliver<&CAchievementManager::OnMiniGameClosed>},
+        {GAME_EVENT_RESOURCE_SPENT, &Deliver<&CAchievementManager::OnResourceSpent>},
     };
     for (const TSubscription& s : subscriptions)
         g_EventDispatcher.Subscribe(EVENT_KIND_GAME, s.id, EVENT_ANY_SOURCE, this, s.callback, false);
@@ -560,9 +562,9 @@ void CAchievementManager::SubscribeHintButton(bool on)
         return;
     const auto source = reinterpret_cast<uintptr_t>(button);
     if (on)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClick, source, this, &OnHintClicked, true);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, source, this, &OnHintClicked, true);
     else
-        g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, kClick, source, this, &OnHintClicked);
+        g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, source, this, &OnHintClicked);
 }
 
 void CAchievementManager::SubscribeMiniGameButtons(bool on)
@@ -577,9 +579,9 @@ void CAchievementManager::SubscribeMiniGameButtons(bool on)
             continue;
         const auto source = reinterpret_cast<uintptr_t>(control);
         if (on)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClick, source, this, callback, true);
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, source, this, callback, true);
         else
-            g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, kClick, source, this, callback);
+            g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, source, this, callback);
     }
 }
 

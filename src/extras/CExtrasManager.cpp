@@ -6,6 +6,7 @@
 #include "gui/CTextBox.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,9 +17,6 @@ CExtrasManager g_ExtrasManager;
 
 namespace
 {
-constexpr int kSceneCreatedEvent = 23;
-constexpr int kLastLocationEvent = 24;
-
 const char* const kKindNames[kExtraTypeCount] = {
     "ET_EXTRA_GAMEPLAY", "ET_WALLPAPERS",   "ET_CONCEPT_ART", "ET_MUSIC",     "ET_FREE_SEARCH",
     "ET_PUZZLES",        "ET_MOSAIC_IMAGE", "ET_OBJECTS",     "ET_CUTSCENES",
@@ -94,8 +92,8 @@ bool CExtrasManager::LoadDefault(const char* path)
         EngineLog("Extras: %s gives no extras group; the extras stay empty", path ? path : "(no path)");
     if (!m_Subscribed)
     {
-        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kSceneCreatedEvent, EVENT_ANY_SOURCE, this, &OnSceneCreated, false);
-        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kLastLocationEvent, EVENT_ANY_SOURCE, this, &OnLocationFinished,
+        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_SCENE_CREATED, EVENT_ANY_SOURCE, this, &OnSceneCreated, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_LAST_LOCATION_DONE, EVENT_ANY_SOURCE, this, &OnLocationFinished,
                                     false);
         m_Subscribed = true;
     }

@@ -15,6 +15,7 @@
 #include "shell/TextConversion.h"
 #include "shell/XmlPrint.h"
 #include "engine/engParse.h"
+#include "scenes/SceneIds.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,8 +23,6 @@
 
 namespace
 {
-constexpr int kMainMenuScene = 1;
-constexpr int kHidingScene = 3;
 constexpr const char* kNoticeDialog = "ExtraContentOpenedDialog";
 
 int CurrentSceneType()
@@ -218,8 +217,8 @@ bool CExtrasManager::ShowGameEndDialogs()
             continue;
         }
         const std::string* where = element->GetParam("game_end_dlg_in_scene");
-        const int needed = !where ? 0 : *where == "escAuthorizeScene" ? kMainMenuScene
-                                      : *where == "escHidingObjectsScene" ? kHidingScene
+        const int needed = !where ? 0 : *where == "escAuthorizeScene" ? SCENE_MAIN_MENU
+                                      : *where == "escHidingObjectsScene" ? SCENE_HIDDEN_OBJECTS
                                                                           : 0;
         if (needed != 0 && needed != scene)
         {
@@ -327,7 +326,7 @@ void CExtrasManager::OnSceneCreated(uintptr_t, void* listener)
 {
     auto* self = static_cast<CExtrasManager*>(listener);
     const char* type = g_EventDispatcher.GetArgument(0);
-    if (self->m_Loaded && type && engParseInt<int>(type) == kMainMenuScene)
+    if (self->m_Loaded && type && engParseInt<int>(type) == SCENE_MAIN_MENU)
         self->PrepareBonusChapterProfile();
 }
 

@@ -6,6 +6,7 @@
 #include "profiles/CProfileManager.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
+#include "scenes/SceneIds.h"
 
 #include <cctype>
 
@@ -14,12 +15,11 @@ int LastPuzzleReplayId = -1;
 
 namespace
 {
-constexpr int kMainMenuScene = 1;
 IExtrasPlayStarter* s_Starter = nullptr;
 
 bool InMainMenu()
 {
-    return g_SceneManager.GetScene() && g_SceneManager.GetSceneType() == kMainMenuScene;
+    return g_SceneManager.GetScene() && g_SceneManager.GetSceneType() == SCENE_MAIN_MENU;
 }
 
 // The leading number (0 without digits, held within int); a text that is not a whole number is

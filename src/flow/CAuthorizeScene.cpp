@@ -5,6 +5,7 @@
 #include "data/XmlDocuments.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/CSprite.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -14,6 +15,7 @@
 #include "gui/CMovieManager.h"
 #include "gui/CToolTip.h"
 #include "gui/CXDialog.h"
+#include "gui/GuiIds.h"
 #include "hud/dialogs/CNewProfileDialog.h"
 #include "platform/PathResolver.h"
 #include "platform/PlatformEvents.h"
@@ -22,11 +24,13 @@
 #include "profiles/SaveLoadTSaveLocation.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
+#include "scenes/SceneIds.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
+#include "shell/GameEvents.h"
 #include "shell/ShellFlags.h"
 
 #include <algorithm>
@@ -38,14 +42,6 @@ const char* const MenuButtonNames[12] = {"Play", "Exit",     "Settings",    "ch_
 
 namespace
 {
-constexpr int kMenuScreen = 1;
-constexpr int kIntroScreen = 4;
-constexpr int kClickEvent = 1;
-constexpr int kBlackEvent = 0;
-constexpr int kClosedWithTrueResult = 8;
-constexpr int kClosedWithFalseResult = 9;
-constexpr int kMenuShownEvent = 25;
-constexpr int kLeftButton = 1;
 constexpr float kSlideFadeSpeed = 500.0f;
 constexpr float kSlideHoldSeconds = 4.0f;
 
@@ -108,7 +104,7 @@ float DesignSizeOr(float value, float fallback)
 bool LeftButtonReleased()
 {
     EngineRef engine;
-    return engine && engine->Input_WasKeyReleased(kLeftButton);
+    return engine && engine->Input_WasKeyReleased(VK_LBUTTON);
 }
 
 // The current profile, when it is an extras companion whose owner is gone, gives way to
@@ -128,7 +124,7 @@ void LeaveOwnerlessCompanion(CProfile* companion)
 
 CBaseGui* FindMenuControl(const char* name)
 {
-    return g_GuiManager.FindControl(kMenuScreen, name);
+    return g_GuiManager.FindControl(GUI_SCREEN_MENU, name);
 }
 
 void LockMenuButtons(bool lock)
@@ -179,66 +175,66 @@ bool CAuthorizeScene::Create(const char* resPath)
         m_BlackQuad = new CSprite(nullptr, 0.0f, 0.0f, DesignSizeOr(g_GameParams.DesignWidth, 1024.0f),
                                   DesignSizeOr(g_GameParams.DesignHeight, 768.0f));
     g_ResumeMenuMusic = true;
-    g_GuiManager.LoadInterface(kMenuScreen);
+    g_GuiManager.LoadInterface(GUI_SCREEN_MENU);
     LockMenuButtons(false);
     ShowProfileWelcome();
     LoadHistory();
 
-    Subscribe(FindMenuControl("screen_resolution"), kClosedWithTrueResult, this, PostQuit);
-    Subscribe(FindMenuControl("exit_dialog"), kClosedWithTrueResult, this, PostQuit);
+    Subscribe(FindMenuControl("screen_resolution"), GUI_EVENT_CLOSED_WITH_RESULT, this, PostQuit);
+    Subscribe(FindMenuControl("exit_dialog"), GUI_EVENT_CLOSED_WITH_RESULT, this, PostQuit);
     CBaseGui* profileDialog = FindMenuControl("profile_dialog");
-    Subscribe(profileDialog, kClosedWithTrueResult, this, Call<&CAuthorizeScene::OnProfileDialogClosed>);
-    Subscribe(profileDialog, kClosedWithFalseResult, this, Call<&CAuthorizeScene::OnProfileDialogClosed>);
+    Subscribe(profileDialog, GUI_EVENT_CLOSED_WITH_RESULT, this, Call<&CAuthorizeScene::OnProfileDialogClosed>);
+    Subscribe(profileDialog, GUI_EVENT_CLOSED_WITHOUT_RESULT, this, Call<&CAuthorizeScene::OnProfileDialogClosed>);
     for (const char* name : {"new_profile_dialog", "edit_profile_dialog"})
-        Subscribe(FindMenuControl(name), kClosedWithTrueResult, this, Call<&CAuthorizeScene::OnProfileDialogClosed>);
+        Subscribe(FindMenuControl(name), GUI_EVENT_CLOSED_WITH_RESULT, this, Call<&CAuthorizeScene::OnProfileDialogClosed>);
     // A new-profile dialog that Play opened and that was cancelled plays nothing later.
-    Subscribe(FindMenuControl("new_profile_dialog"), kClosedWithFalseResult, this,
+    Subscribe(FindMenuControl("new_profile_dialog"), GUI_EVENT_CLOSED_WITHOUT_RESULT, this,
               [](uintptr_t, void* listener) { static_cast<CAuthorizeScene*>(listener)->m_PlayAfterNewProfile = false; });
-    Subscribe(FindMenuControl("offer_dialog"), kClosedWithFalseResult, this, Call<&CAuthorizeScene::OnOfferClosed>);
+    Subscribe(FindMenuControl("offer_dialog"), GUI_EVENT_CLOSED_WITHOUT_RESULT, this, Call<&CAuthorizeScene::OnOfferClosed>);
     // The settings dialog's difficulty button offers the difficulties without playing after;
     // its authors button opens the help as the menu's Help does.
     if (CBaseGui* settings = FindMenuControl("setting_dialog"))
     {
-        Subscribe(settings->FindChild("button_play_mode"), kClickEvent, this, [](uintptr_t, void* listener) {
+        Subscribe(settings->FindChild("button_play_mode"), GUI_EVENT_CLICKED, this, [](uintptr_t, void* listener) {
             auto* scene = static_cast<CAuthorizeScene*>(listener);
             if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
                 scene->m_DifficultyChoice = profile->m_Settings.difficulty;
             scene->m_DifficultyPending = false;
             scene->ShowDifficultyOffer();
         });
-        Subscribe(settings->FindChild("button_authors"), kClickEvent, this, Call<&CAuthorizeScene::OnHelpClicked>);
+        Subscribe(settings->FindChild("button_authors"), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnHelpClicked>);
     }
-    Subscribe(FindMenuControl("CustomDifficlutyDialog"), kClosedWithTrueResult, this,
+    Subscribe(FindMenuControl("CustomDifficlutyDialog"), GUI_EVENT_CLOSED_WITH_RESULT, this,
               Call<&CAuthorizeScene::OnCustomDifficultyClosed>);
     for (const char* name : {"help_global", "achievements_dialog", "History", "extra_dialog"})
-        for (int event : {kClosedWithTrueResult, kClosedWithFalseResult})
+        for (int event : {GUI_EVENT_CLOSED_WITH_RESULT, GUI_EVENT_CLOSED_WITHOUT_RESULT})
             Subscribe(FindMenuControl(name), event, this, FadeFromBlack);
 
     m_OfferDialog = FindMenuControl("offer_dialog");
     if (m_OfferDialog)
     {
-        Subscribe(m_OfferDialog->FindChild("button_easy"), kClickEvent, this, [](uintptr_t source, void* listener) {
+        Subscribe(m_OfferDialog->FindChild("button_easy"), GUI_EVENT_CLICKED, this, [](uintptr_t source, void* listener) {
             static_cast<CAuthorizeScene*>(listener)->OnDifficultyClicked(reinterpret_cast<CBaseGui*>(source), 0);
         });
-        Subscribe(m_OfferDialog->FindChild("button_norm"), kClickEvent, this, [](uintptr_t source, void* listener) {
+        Subscribe(m_OfferDialog->FindChild("button_norm"), GUI_EVENT_CLICKED, this, [](uintptr_t source, void* listener) {
             static_cast<CAuthorizeScene*>(listener)->OnDifficultyClicked(reinterpret_cast<CBaseGui*>(source), 1);
         });
-        Subscribe(m_OfferDialog->FindChild("button_hard"), kClickEvent, this, [](uintptr_t source, void* listener) {
+        Subscribe(m_OfferDialog->FindChild("button_hard"), GUI_EVENT_CLICKED, this, [](uintptr_t source, void* listener) {
             static_cast<CAuthorizeScene*>(listener)->OnDifficultyClicked(reinterpret_cast<CBaseGui*>(source), 2);
         });
-        Subscribe(m_OfferDialog->FindChild("button_custom_difficulty"), kClickEvent, this,
+        Subscribe(m_OfferDialog->FindChild("button_custom_difficulty"), GUI_EVENT_CLICKED, this,
                   [](uintptr_t source, void* listener) {
                       static_cast<CAuthorizeScene*>(listener)->OnCustomDifficultyClicked(
                           reinterpret_cast<CBaseGui*>(source));
                   });
-        Subscribe(m_OfferDialog->FindChild("button_ok"), kClickEvent, this, Call<&CAuthorizeScene::OnOfferOk>);
+        Subscribe(m_OfferDialog->FindChild("button_ok"), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnOfferOk>);
     }
     const int advertiser = g_ShellFlags.advertiserType ? *g_ShellFlags.advertiserType : g_GameParams.advertiser_type;
     if (CBaseGui* newProfile = FindMenuControl("new_profile_dialog"); newProfile && advertiser == 1)
-        Subscribe(newProfile->FindChild("button_ok"), kClickEvent, this, Call<&CAuthorizeScene::OnNewProfileOk>);
+        Subscribe(newProfile->FindChild("button_ok"), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnNewProfileOk>);
     if (CBaseGui* confirm = FindMenuControl("play_game_confirm_dialog"))
         if (auto* query = dynamic_cast<CXDialog*>(FindMenuControl(confirm->GetParam("dlg_query").c_str())))
-            Subscribe(query->GetOkControl(), kClickEvent, this, Call<&CAuthorizeScene::OnQueryConfirmed>);
+            Subscribe(query->GetOkControl(), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnQueryConfirmed>);
 
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
     {
@@ -249,16 +245,16 @@ bool CAuthorizeScene::Create(const char* resPath)
             freePlay->SetEnabled(profile->m_SaveLocation.m_GameFinished || g_GameParams.inventory_type == 2 ||
                                  profile->m_SaveLocation.m_FreePlayOpen);
     }
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, Call<&CAuthorizeScene::RunPendingAction>, true);
     m_SkipButton = FindMenuControl("ButtonSkip");
-    Subscribe(m_SkipButton, kClickEvent, this, Call<&CAuthorizeScene::OnSkipClicked>);
+    Subscribe(m_SkipButton, GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnSkipClicked>);
     m_SkipToContinueButton = FindMenuControl("ButtonSkipToContinue");
-    Subscribe(m_SkipToContinueButton, kClickEvent, this, Call<&CAuthorizeScene::OnSkipToContinueClicked>);
-    Subscribe(FindMenuControl("corrupted_profile_dialog"), kClosedWithTrueResult, this,
+    Subscribe(m_SkipToContinueButton, GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnSkipToContinueClicked>);
+    Subscribe(FindMenuControl("corrupted_profile_dialog"), GUI_EVENT_CLOSED_WITH_RESULT, this,
               Call<&CAuthorizeScene::OnCorruptedProfileClosed>);
     ShowSkipButtons(false);
-    g_ControlCenterState = 0;
+    g_ControlCenterState = LEAVE_NONE;
 
     CBaseGui* confirm = FindMenuControl("play_game_confirm_dialog");
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
@@ -270,19 +266,19 @@ bool CAuthorizeScene::Create(const char* resPath)
     for (const char* name : {"play_game_confirm_dialog", "play_game_confirm_dialog_extra"})
         if (CBaseGui* dialog = FindMenuControl(name))
         {
-            Subscribe(dialog->FindChild("button_new_game"), kClickEvent, this, Call<&CAuthorizeScene::OnNewGameClicked>);
+            Subscribe(dialog->FindChild("button_new_game"), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnNewGameClicked>);
             // A completed adventure starts anew through the same question.
-            Subscribe(dialog->FindChild("button_restart_ok"), kClickEvent, this,
+            Subscribe(dialog->FindChild("button_restart_ok"), GUI_EVENT_CLICKED, this,
                       Call<&CAuthorizeScene::OnNewGameClicked>);
-            Subscribe(dialog->FindChild("button_continue_game"), kClickEvent, this,
+            Subscribe(dialog->FindChild("button_continue_game"), GUI_EVENT_CLICKED, this,
                       Call<&CAuthorizeScene::OnContinueClicked>);
-            Subscribe(dialog->FindChild("button_cancel"), kClickEvent, this, Call<&CAuthorizeScene::OnCancelClicked>);
+            Subscribe(dialog->FindChild("button_cancel"), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnCancelClicked>);
         }
     if (CBaseGui* extra = FindMenuControl("play_game_confirm_dialog_extra"))
     {
-        Subscribe(extra->FindChild("button_new_game_extra"), kClickEvent, this,
+        Subscribe(extra->FindChild("button_new_game_extra"), GUI_EVENT_CLICKED, this,
                   Call<&CAuthorizeScene::OnNewGameExtraButton>);
-        Subscribe(extra->FindChild("button_continue_game_extra"), kClickEvent, this,
+        Subscribe(extra->FindChild("button_continue_game_extra"), GUI_EVENT_CLICKED, this,
                   Call<&CAuthorizeScene::OnContinueExtraClicked>);
     }
 
@@ -307,7 +303,7 @@ bool CAuthorizeScene::Create(const char* resPath)
     {
         m_Phase = 2;
         BindMenuButtons();
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kMenuShownEvent, EVENT_ANY_SOURCE);
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MENU_SHOWN, EVENT_ANY_SOURCE);
         StartMenuMusic();
         if (g_NewProfileNeeded || g_FirstProfileNeeded)
             OpenNewProfileDialog();
@@ -322,7 +318,7 @@ bool CAuthorizeScene::Create(const char* resPath)
             if (engine && engine->System_GetFlag(ENGINE_NO_SOUND_DEVICE))
                 OpenMenuDialog("dlg_no_soundcard");
         }
-        g_GuiManager.currentScreen = kIntroScreen;
+        g_GuiManager.currentScreen = GUI_SCREEN_INTRO;
         if (m_Slides.empty())
         {
             m_Phase = 1;
@@ -341,7 +337,7 @@ bool CAuthorizeScene::Create(const char* resPath)
     if (profile && !profile->m_SaveLocation.m_ControlStates.empty())
         for (const std::string& name : g_GameParams.save_gui_objects)
         {
-            CBaseGui* control = g_GuiManager.FindControlOrChild(kMenuScreen, name.c_str());
+            CBaseGui* control = g_GuiManager.FindControlOrChild(GUI_SCREEN_MENU, name.c_str());
             auto saved = profile->m_SaveLocation.m_ControlStates.find(name);
             if (!control || saved == profile->m_SaveLocation.m_ControlStates.end())
                 continue;
@@ -357,17 +353,17 @@ void CAuthorizeScene::BindMenuButtons()
     static constexpr const char* const* kProfile = &kProfileDialog;
     static constexpr const char* const* kMiniGames = &kMiniGamesDialog;
     static constexpr const char* const* kRecords = &kRecordsDialog;
-    Subscribe(FindMenuControl("Play"), kClickEvent, this, Call<&CAuthorizeScene::OnPlayClicked>);
-    Subscribe(FindMenuControl("Exit"), kClickEvent, this, OpenDialogOf<kExit>);
-    Subscribe(FindMenuControl("Settings"), kClickEvent, this, OnSettingsClicked);
-    Subscribe(FindMenuControl("ch_profile"), kClickEvent, this, OpenDialogOf<kProfile>);
-    Subscribe(FindMenuControl("MGames"), kClickEvent, this, OpenDialogOf<kMiniGames>);
-    Subscribe(FindMenuControl("Rating"), kClickEvent, this, OpenDialogOf<kRecords>);
-    Subscribe(FindMenuControl("Help"), kClickEvent, this, Call<&CAuthorizeScene::OnHelpClicked>);
-    Subscribe(FindMenuControl("Extra"), kClickEvent, this, Call<&CAuthorizeScene::OnExtraClicked>);
-    Subscribe(FindMenuControl("FreePlay"), kClickEvent, this, OnFreePlayClicked);
-    Subscribe(FindMenuControl("Achievments"), kClickEvent, this, Call<&CAuthorizeScene::OnAchievementsClicked>);
-    Subscribe(FindMenuControl("History"), kClickEvent, this, Call<&CAuthorizeScene::OnHistoryClicked>);
+    Subscribe(FindMenuControl("Play"), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnPlayClicked>);
+    Subscribe(FindMenuControl("Exit"), GUI_EVENT_CLICKED, this, OpenDialogOf<kExit>);
+    Subscribe(FindMenuControl("Settings"), GUI_EVENT_CLICKED, this, OnSettingsClicked);
+    Subscribe(FindMenuControl("ch_profile"), GUI_EVENT_CLICKED, this, OpenDialogOf<kProfile>);
+    Subscribe(FindMenuControl("MGames"), GUI_EVENT_CLICKED, this, OpenDialogOf<kMiniGames>);
+    Subscribe(FindMenuControl("Rating"), GUI_EVENT_CLICKED, this, OpenDialogOf<kRecords>);
+    Subscribe(FindMenuControl("Help"), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnHelpClicked>);
+    Subscribe(FindMenuControl("Extra"), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnExtraClicked>);
+    Subscribe(FindMenuControl("FreePlay"), GUI_EVENT_CLICKED, this, OnFreePlayClicked);
+    Subscribe(FindMenuControl("Achievments"), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnAchievementsClicked>);
+    Subscribe(FindMenuControl("History"), GUI_EVENT_CLICKED, this, Call<&CAuthorizeScene::OnHistoryClicked>);
 }
 
 void CAuthorizeScene::StartPendingAction(int32_t action, bool lockButtons)
@@ -416,12 +412,12 @@ void CAuthorizeScene::StartMenuMusic()
 
 void CAuthorizeScene::FinishNewGameMovie()
 {
-    g_GuiManager.currentScreen = kMenuScreen;
+    g_GuiManager.currentScreen = GUI_SCREEN_MENU;
     m_MoviePlaying = false;
     g_MovieManager.ReleaseMovie(m_Movie);
     m_Movie = nullptr;
     m_HideMenu = true;
-    g_SceneManager.SetScene(3, false);
+    g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, false);
     ShowSkipButtons(false);
     StartMenuMusic();
 }
@@ -446,10 +442,10 @@ void CAuthorizeScene::RunPendingAction()
             g_SoundManager.PlayMusic(g_GameParams.music_movie_name, 0.0f, false, false);
             SilenceParticleSounds();
             g_GuiManager.StopControlSounds();
-            g_GuiManager.currentScreen = 5;
+            g_GuiManager.currentScreen = GUI_SCREEN_BLANK;
             return;
         }
-        g_SceneManager.SetScene(3, false);
+        g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, false);
         break;
     }
     case 1:
@@ -474,7 +470,7 @@ void CAuthorizeScene::RunPendingAction()
             extra->SetSettings(profile->m_Settings);
             g_ProfileManager.SetCurrentProfile(extra->m_Name);
         }
-        g_SceneManager.SetScene(3, false);
+        g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, false);
         break;
     }
     default:
@@ -638,8 +634,8 @@ void CAuthorizeScene::EndFirstMovie()
     m_SkipDelay = g_GameParams.delay_skip;
     m_HideMenu = false;
     m_SkipShown = false;
-    g_GuiManager.currentScreen = kMenuScreen;
-    g_EventDispatcher.Send(EVENT_KIND_GAME, kMenuShownEvent, EVENT_ANY_SOURCE);
+    g_GuiManager.currentScreen = GUI_SCREEN_MENU;
+    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MENU_SHOWN, EVENT_ANY_SOURCE);
     if (!g_ProfileManager.m_BrokenProfiles.empty())
     {
         g_ProfileManager.m_BrokenProfiles.clear();
@@ -779,7 +775,7 @@ void CAuthorizeScene::Release()
         m_MoviePlaying = false;
     }
     // The base releases the current screen: the menu's, also while a movie's screen shows.
-    g_GuiManager.currentScreen = kMenuScreen;
+    g_GuiManager.currentScreen = GUI_SCREEN_MENU;
     CBaseScene::Release();
     ReleaseSlides();
 }

@@ -19,21 +19,20 @@
 #include "gui/CXDialog.h"
 #include "map/CLevelList.h"
 #include "scenes/CSceneManager.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr int kLevelScreen = 0;
-constexpr int kClickEvent = 1;
-constexpr int kHoverEvent = 4;
 constexpr int kKeySolve = 'W'; // cheat mode: the level counts as solved
 constexpr const char* kLevelListFile = "Data/Scripts/Game/Levels.xml";
 
 void OnMenuClicked(uintptr_t, void*)
 {
-    g_SceneManager.SetScene(1, false);
+    g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
     g_SoundManager.Play("menu_btn_press", false);
 }
 
@@ -44,13 +43,13 @@ void OnMenuHovered(uintptr_t, void*)
 
 void OnSettingsClicked(uintptr_t, void*)
 {
-    if (CXDialog* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kLevelScreen, "setting_dialog")))
+    if (CXDialog* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_LEVEL_MODE, "setting_dialog")))
         dialog->OpenDialog();
 }
 
 void SubscribeClick(const char* control, int event, EventCallback callback, void* listener)
 {
-    CBaseGui* gui = g_GuiManager.FindControl(kLevelScreen, control);
+    CBaseGui* gui = g_GuiManager.FindControl(GUI_SCREEN_LEVEL_MODE, control);
     if (!gui)
         return;
     g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, event, reinterpret_cast<uintptr_t>(gui), listener, callback, true);
@@ -71,23 +70,23 @@ bool CBaseGameScene::Create(const char* resPath)
         }
     }
     g_SceneCamera.Init(width, height);
-    g_GuiManager.LoadInterface(kLevelScreen);
+    g_GuiManager.LoadInterface(GUI_SCREEN_LEVEL_MODE);
     ForgetBackgroundSprite(m_Background);
     m_Background = m_Resources->ObtainSprite("spt_back_default");
     g_SceneDrawQueue.background.SetSprites(m_Background, nullptr, 0, nullptr);
     g_SceneDrawQueue.background.SetTileTexture(m_Resources->ObtainTexture("GrayBG"));
     m_LevelController.SetResources(m_Resources);
     LoadSceneFile("Data/Maps/World.xml", nullptr, nullptr);
-    if (CButton* pause = dynamic_cast<CButton*>(g_GuiManager.FindControl(kLevelScreen, "ButtonPause")))
+    if (CButton* pause = dynamic_cast<CButton*>(g_GuiManager.FindControl(GUI_SCREEN_LEVEL_MODE, "ButtonPause")))
     {
         pause->SetEnabled(false);
         pause->SetState(2);
     }
-    if (CBaseListBox* list = dynamic_cast<CBaseListBox*>(g_GuiManager.FindControl(kLevelScreen, "list_comp")))
+    if (CBaseListBox* list = dynamic_cast<CBaseListBox*>(g_GuiManager.FindControl(GUI_SCREEN_LEVEL_MODE, "list_comp")))
         list->SetEnabledLinked(true);
-    SubscribeClick("ButtonMenu", kClickEvent, OnMenuClicked, this);
-    SubscribeClick("ButtonMenu", kHoverEvent, OnMenuHovered, this);
-    SubscribeClick("ButtonSettings", kClickEvent, OnSettingsClicked, this);
+    SubscribeClick("ButtonMenu", GUI_EVENT_CLICKED, OnMenuClicked, this);
+    SubscribeClick("ButtonMenu", GUI_EVENT_HOVERED, OnMenuHovered, this);
+    SubscribeClick("ButtonSettings", GUI_EVENT_CLICKED, OnSettingsClicked, this);
     if (g_Levels.GetLevels().empty())
         g_Levels.LoadLevelList(kLevelListFile);
     m_LevelController.BindButtons();
@@ -101,7 +100,7 @@ void CBaseGameScene::Update(float dt)
     if (!g_ModalDialogs.empty())
         return;
     if (g_Vfs)
-        if (CBaseGui* edit = g_GuiManager.FindControl(kLevelScreen, "edit_mode"))
+        if (CBaseGui* edit = g_GuiManager.FindControl(GUI_SCREEN_LEVEL_MODE, "edit_mode"))
             edit->SetVisible(!g_Vfs->IsEnabled());
     if (IsCheatModeOn())
         if (EngineRef engine; engine && engine->Input_WasKeyPressed(kKeySolve))

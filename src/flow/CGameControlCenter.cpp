@@ -44,24 +44,21 @@
 #include "engine/CSceneDrawQueue.h"
 #include "engine/CSpriteParticleSystem.h"
 #include "engine/EngineRef.h"
+#include "flow/FlowStates.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
+#include "shell/GameEvents.h"
 
 #include <list>
 #include <vector>
 
 namespace
 {
-constexpr int kBlackEvent = 0;
-constexpr int kMainMenuScene = 1;
-constexpr int kFlowOpening = 0;
-
 // Parts of the loading bar that the controller's own steps fill.
 constexpr float kProgressGlobalObjects = 5.0f;
 constexpr float kProgressLocation = 5.0f;
 constexpr float kProgressGame = 5.0f;
 
-constexpr int kPlayScreen = 2;
-constexpr int kClickedEvent = 1;
-constexpr int kMovieEndedEvent = 21;
 constexpr int kDrainRounds = 64;
 constexpr int kMorphGameType = 1000;
 constexpr const char* kGlobalObjectFindPath = "Data/Scripts/Global_Object/GlobalObjectFind.xml";
@@ -93,17 +90,17 @@ void CGameControlCenter::Create()
 {
     m_Created = true;
     g_ControllerActive = true;
-    g_ControlCenterState = 0;
-    m_FlowState = kFlowOpening;
+    g_ControlCenterState = LEAVE_NONE;
+    m_FlowState = FLOW_STATE_OPENING;
     m_StoredOnLeave = false;
     // The blender keeps the fade the scene gave it.
     m_Host = new CWorldObjectHost(*this);
     SetWorldObjectHost(m_Host);
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, &CGameControlCenter::OnBlackEvent, false);
 
     // Without "right_menu" the scene plays without the controller's HUD.
-    g_RightMenu = g_GuiManager.FindControl(kPlayScreen, "right_menu");
+    g_RightMenu = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "right_menu");
     if (g_RightMenu)
         CreateHudLinks();
     g_SaveOnRelease = true;
@@ -134,7 +131,7 @@ void CGameControlCenter::Create()
     {
         EngineLog("CGameControlCenter::Create: cannot open the location %s", name.c_str());
         DestroyGames();
-        g_SceneManager.SetScene(kMainMenuScene, false);
+        g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
         return;
     }
     RaiseFlowProgress(kProgressLocation);
@@ -245,7 +242,7 @@ void CGameControlCenter::BindControllerControls()
     }
 
     LoadGlobalObjectFinds(kGlobalObjectFindPath);
-    if (auto* allGames = dynamic_cast<CShowAllGameDialog*>(g_GuiManager.FindControl(kPlayScreen, "show_all_game_dialog")))
+    if (auto* allGames = dynamic_cast<CShowAllGameDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "show_all_game_dialog")))
         allGames->BuildGameList();
     SubscribeSoundEvents();
     const float width = g_GameParams.DesignWidth > 0.0f ? g_GameParams.DesignWidth : 1024.0f;
@@ -262,7 +259,7 @@ void CGameControlCenter::BindControllerControls()
 void CGameControlCenter::BindWindowButton(const char* name, void (*callback)(uintptr_t, void*))
 {
     if (CBaseGui* control = FindGameGui(name))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickedEvent, reinterpret_cast<uintptr_t>(control), this, callback,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this, callback,
                                     false);
 }
 
@@ -273,7 +270,7 @@ void CGameControlCenter::OnUpdateAgainEvent(uintptr_t, void* listener)
 
 void CGameControlCenter::DrainPendingWork()
 {
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kMovieEndedEvent, EVENT_ANY_SOURCE, this,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_MOVIE_STARTED, EVENT_ANY_SOURCE, this,
                                 &CGameControlCenter::OnUpdateAgainEvent, false);
     // Each round may start more work; the bound keeps a stuck object from holding the exit.
     for (int round = 0; round < kDrainRounds; ++round)
@@ -550,8 +547,8 @@ int CGameControlCenter::HandleMessage(const Msg& msg)
     }
     if (code == kHiddenObjectFound)
     {
-        g_EventDispatcher.Send(EVENT_KIND_GAME, 13, EVENT_ANY_SOURCE);
-        g_EventDispatcher.Send(EVENT_KIND_GAME, 14, EVENT_ANY_SOURCE);
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_OBJECT_FOUND, EVENT_ANY_SOURCE);
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_OBJECT_FOUND_AFTER, EVENT_ANY_SOURCE);
         return 1;
     }
     if (code == kSceneEffect)

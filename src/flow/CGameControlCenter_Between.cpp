@@ -37,6 +37,9 @@
 #include "engine/EngineRef.h"
 #include "platform/SaturateCast.h"
 
+#include "flow/FlowStates.h"
+#include "scenes/SceneIds.h"
+#include "shell/GameEvents.h"
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -44,20 +47,6 @@
 
 namespace
 {
-constexpr int kLeaveNone = 0;
-constexpr int kLeaveToMenu = 1;
-constexpr int kLeaveSwitch = 5;
-constexpr int kLeaveExitSplash = 6;
-constexpr int kLeaveFinalComics = 3;
-constexpr int kMainMenuScene = 1;
-
-constexpr int kFlowOpening = 0;
-constexpr int kFlowRunning = 2;
-constexpr int kFlowHeld = 3;
-constexpr int kFlowFinished = 6;
-constexpr int kFlowFinalComics = 16;
-
-constexpr int kEventHelpShown = 10;
 constexpr int kMatchGameType = 18;
 constexpr float kSwitchFadeSpeed = 1500.0f;
 
@@ -143,12 +132,12 @@ void CGameControlCenter::ShowNextScreen()
 void CGameControlCenter::CheckQueueFinished()
 {
     CBaseGame* game = g_MainGame;
-    if (!game || m_FlowState == kFlowHeld)
+    if (!game || m_FlowState == FLOW_STATE_HELD)
         return;
     const bool typeFinishes = !game->m_Desc || game->m_Desc->game_type != kMatchGameType;
     if ((typeFinishes && game->IsFinished()) || m_FinishRequested)
     {
-        m_FlowState = kFlowFinished;
+        m_FlowState = FLOW_STATE_FINISHED;
         m_FinishRequested = false;
     }
 }
@@ -248,7 +237,7 @@ void CGameControlCenter::ShowScreen()
             {
                 const TSaveSubLocation* record = SaveRecord(g_CurrentSubLocationNumber);
                 if ((record && record->m_GameStates.count(desc->n)) || desc->starting_default_game_n == -1)
-                    PostFlowEvent(kEventHelpShown);
+                    PostFlowEvent(GAME_EVENT_HIDDEN_STARTED);
             }
             const std::string key = GetGameKey();
             if (profile->m_SaveLocation.m_ShownHelpGames.insert(key).second && help &&
@@ -339,7 +328,7 @@ void CGameControlCenter::LeaveToMap()
     DestroyMainGame();
     g_CurrentSubLocationNumber = -1;
     g_CurrentGameNumber = -1;
-    m_FlowState = kFlowOpening;
+    m_FlowState = FLOW_STATE_OPENING;
     m_ScreenQueue.insert(m_ScreenQueue.begin(), FLOW_STEP_GAME);
     m_CurrentScreen = FLOW_STEP_GLOBAL_MAP;
     ShowScreen();
@@ -386,7 +375,7 @@ void CGameControlCenter::OnLocationsMapClosed(const std::string& location, int s
 
 void CGameControlCenter::EnterNextGame(bool instant)
 {
-    m_FlowState = kFlowRunning;
+    m_FlowState = FLOW_STATE_RUNNING;
     if (g_CurrentGameDesc && g_CurrentGameDesc->runtimeNoEnterGames.count(m_NextGame))
     {
         // The click is dropped, so that the game does not name it again.
@@ -408,7 +397,7 @@ void CGameControlCenter::BeginSwitchGame(bool instant)
         SwitchGame();
         return;
     }
-    g_ControlCenterState = kLeaveSwitch;
+    g_ControlCenterState = LEAVE_SWITCH_GAME;
     if (g_GameParams.alpha_translate)
     {
         SwitchGame();
@@ -445,13 +434,13 @@ void CGameControlCenter::SwitchGame()
             if (game->m_NextGame == m_NextGame)
                 game->m_NextGame = -1;
             m_NextGame = -1;
-            g_ControlCenterState = kLeaveNone;
+            g_ControlCenterState = LEAVE_NONE;
             return;
         }
         g_MovieManager.StopAllPlaying();
         StoreRunningGame(false);
         EnteringSubGame = true;
-        g_ControlCenterState = kLeaveNone;
+        g_ControlCenterState = LEAVE_NONE;
         Play(g_CurrentSubLocationNumber, m_NextGame, false, false, false, false);
         EnteringSubGame = false;
         m_NextGame = -1;
@@ -461,7 +450,7 @@ void CGameControlCenter::SwitchGame()
     // Back to the parent game.
     if (CProfile* profile = CurrentProfile())
     {
-        if (g_ControlCenterState == kLeaveToMenu)
+        if (g_ControlCenterState == LEAVE_TO_MENU)
             game->ApplyInventoryAfterGame(game->GetGameNumber());
         if (TSaveSubLocation* record = SaveRecord(g_CurrentSubLocationNumber))
             record->m_IsSubGame = false;
@@ -474,14 +463,14 @@ void CGameControlCenter::SwitchGame()
     const int mode = g_ControlCenterState;
     ReturningFromSubGame = true;
     Play(g_CurrentSubLocationNumber, m_NextGame, true, false, false, true);
-    if ((mode == kLeaveNone || mode == kLeaveExitSplash) && g_MainGame)
+    if ((mode == LEAVE_NONE || mode == LEAVE_EXIT_SPLASH) && g_MainGame)
         g_MainGame->ApplyInventoryAfterGame(from);
     ReturningFromSubGame = false;
 }
 
 void CGameControlCenter::GoToSubLocation()
 {
-    if (m_FlowState != 12)
+    if (m_FlowState != FLOW_STATE_SUB_LOCATION_STORED)
         StoreRunningGame(false);
     CProfile* profile = CurrentProfile();
     if (!profile)
@@ -519,8 +508,8 @@ void CGameControlCenter::Advance()
         DestroyMainGame();
         g_CurrentSubLocationNumber = -1;
         g_CurrentGameNumber = -1;
-        m_FlowState = kFlowOpening;
-        g_ControlCenterState = kLeaveToMenu;
+        m_FlowState = FLOW_STATE_OPENING;
+        g_ControlCenterState = LEAVE_TO_MENU;
         CBlackBlender::Start(false, false, false);
         return;
     }
@@ -547,7 +536,7 @@ void CGameControlCenter::Advance()
     const int mode = g_ControlCenterState;
     const int from = desc ? desc->n : -1;
     const auto applyAfter = [&] {
-        if ((mode == kLeaveNone || mode == kLeaveExitSplash) && g_MainGame)
+        if ((mode == LEAVE_NONE || mode == LEAVE_EXIT_SPLASH) && g_MainGame)
             g_MainGame->ApplyInventoryAfterGame(from);
     };
 
@@ -684,8 +673,8 @@ void CGameControlCenter::OnExitSplashClosed(bool ok)
             return;
         }
         // The player stays in the finished game: nothing is left to fade.
-        m_FlowState = kFlowHeld;
-        g_ControlCenterState = kLeaveNone;
+        m_FlowState = FLOW_STATE_HELD;
+        g_ControlCenterState = LEAVE_NONE;
         g_FinishingStore = true;
         StoreRunningGame(false);
         g_FinishingStore = false;
@@ -700,7 +689,7 @@ void CGameControlCenter::OnExitSplashClosed(bool ok)
     g_WorldObjectRegistry.ReleaseAllFields();
     Play(g_CurrentSubLocationNumber, translated, true, false, false, false);
     EnteringSubGame = false;
-    m_FlowState = kFlowRunning;
+    m_FlowState = FLOW_STATE_RUNNING;
     CProfile* profile = CurrentProfile();
     if (profile && !profile->m_SaveLocation.m_FlagG && g_ActiveGameDesc && g_ActiveGameDesc->in_lab)
     {
@@ -728,7 +717,7 @@ void CGameControlCenter::OnBlackBlenderBlack()
 {
     switch (g_ControlCenterState)
     {
-    case kLeaveToMenu:
+    case LEAVE_TO_MENU:
         // The game stays on screen until the menu replaces the scene; the scene's Release
         // finishes its objects' actions and stores it then.
         if (EngineRef engine; engine)
@@ -736,12 +725,12 @@ void CGameControlCenter::OnBlackBlenderBlack()
         // The screen stays black until the menu replaces the scene.
         blenderState = 0;
         alpha = 255.0f;
-        g_SceneManager.SetScene(kMainMenuScene, false);
+        g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
         break;
-    case kLeaveSwitch:
+    case LEAVE_SWITCH_GAME:
         SwitchGame();
         break;
-    case kLeaveExitSplash:
+    case LEAVE_EXIT_SPLASH:
         ShowExitSplash();
         m_DialogAfterStarted = false;
         break;
@@ -752,9 +741,9 @@ void CGameControlCenter::OnBlackBlenderBlack()
 
 void CGameControlCenter::LeaveToMenu()
 {
-    if (g_ControlCenterState == kLeaveToMenu)
+    if (g_ControlCenterState == LEAVE_TO_MENU)
         return;
-    g_ControlCenterState = kLeaveToMenu;
+    g_ControlCenterState = LEAVE_TO_MENU;
     CBlackBlender::Start(false, false, false);
 }
 
@@ -797,15 +786,15 @@ void CGameControlCenter::OnDialogsScreenClosed()
 
 void CGameControlCenter::OnComicsClosed()
 {
-    if (m_FlowState == kFlowFinalComics)
+    if (m_FlowState == FLOW_STATE_FINAL_COMICS)
     {
         if (CProfile* profile = CurrentProfile())
         {
             profile->m_SaveLocation.m_GameFinished = true;
             profile->SaveLoadGame(false);
         }
-        g_ControlCenterState = kLeaveFinalComics;
-        g_SceneManager.SetScene(kMainMenuScene, false);
+        g_ControlCenterState = LEAVE_FINISHED;
+        g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
         StoreGlobalObjectCounts();
         return;
     }
@@ -821,8 +810,8 @@ void CGameControlCenter::EndHelpScreen()
         return;
     }
     g_GamePaused = false;
-    if (m_FlowState != kFlowHeld)
-        m_FlowState = kFlowRunning;
+    if (m_FlowState != FLOW_STATE_HELD)
+        m_FlowState = FLOW_STATE_RUNNING;
 }
 
 namespace

@@ -25,6 +25,8 @@
 #include "shell/ScreenBlack.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/EngineRef.h"
+#include "flow/FlowStates.h"
+#include "scenes/SceneIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,10 +35,6 @@
 
 namespace
 {
-constexpr int kFlowOpening = 0;
-constexpr int kFlowHeld = 3;
-constexpr int kFlowRunning = 2;
-
 void FlowLog(const char* format, int value)
 {
     char text[128];
@@ -111,7 +109,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     FlowLog("CGameControlCenter::Play game_n=%d", game);
     RequestSaveThumbnail();
     m_ToolbarPanel = CToolbarPanel::Find();
-    g_ControlCenterState = 0;
+    g_ControlCenterState = LEAVE_NONE;
     m_StoredOnLeave = false;
     m_GameEndHandled = false;
 
@@ -340,8 +338,8 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     g_CurrentGameDesc = desc;
     created->Init();
     created->SetSaveKey(block ? block->Name : std::string(), subLocation, game);
-    if (m_FlowState != kFlowHeld)
-        m_FlowState = kFlowOpening;
+    if (m_FlowState != FLOW_STATE_HELD)
+        m_FlowState = FLOW_STATE_OPENING;
     BuildScreenQueue(desc);
     if (!replay && restored && (!resume || EnteringSubGame || ReturningFromSubGame || returning))
         SkipSeenScreens();
@@ -358,7 +356,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     ShowNextScreen();
     m_StartedFromMap = false;
     if (held)
-        m_FlowState = kFlowHeld;
+        m_FlowState = FLOW_STATE_HELD;
     // A later step may have replaced the game (a screen that sends the player elsewhere).
     if (g_MainGame != created)
         return;
@@ -472,7 +470,7 @@ void CGameControlCenter::FailPlay(int game)
     AddActionLog(text);
     // Without a game the flow would wait for ever; the main menu is always there.
     DestroyMainGame();
-    m_FlowState = kFlowOpening;
+    m_FlowState = FLOW_STATE_OPENING;
     m_ScreenQueue.clear();
     m_CurrentScreen = -1;
     LeaveToMenu();

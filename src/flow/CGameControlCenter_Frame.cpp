@@ -31,36 +31,17 @@
 #include "engine/engMotion.h"
 #include "engine/EngineRef.h"
 
+#include "engine/EngineKeys.h"
+#include "flow/FlowStates.h"
+#include "scenes/SceneIds.h"
+#include "shell/GameEvents.h"
+#include "data/ObjectEventKinds.h"
 #include <cstdio>
 #include <string>
 
 namespace
 {
-constexpr int kEscapeKey = 27;
 constexpr int kAllGamesKey = 'G';
-constexpr int kLeftButton = 1;
-constexpr int kLeaveToMenu = 1;
-constexpr int kLeaveSwitch = 5;
-constexpr int kLeaveExitSplash = 6;
-constexpr int kMainMenuScene = 1;
-constexpr int kSplashScene = 4;
-
-constexpr int kFlowOpening = 0;
-constexpr int kFlowRunning = 2;
-constexpr int kFlowHeld = 3;
-constexpr int kFlowWon = 4;
-constexpr int kFlowWindowAccepted = 5;
-constexpr int kFlowFinished = 6;
-constexpr int kFlowLost = 7;
-constexpr int kFlowEnterNext = 10;
-constexpr int kFlowSubLocation = 11;
-constexpr int kFlowSubLocationStored = 12;
-constexpr int kFlowNextLocation = 14;
-constexpr int kFlowZoom = 15;
-
-constexpr int kEventFinished = 11;
-constexpr int kEventLeft = 12;
-constexpr int kEventLastLocation = 24;
 
 constexpr float kDimTarget = 128.0f;
 constexpr float kDimSpeed = 500.0f;
@@ -99,7 +80,7 @@ void SetLabel(CBaseGui* control, const char* label, int value)
 void CGameControlCenter::Update(float dt)
 {
     EngineRef engine;
-    const bool leftHeld = engine && engine->Input_IsKeyHeld(kLeftButton);
+    const bool leftHeld = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     const bool leftPressed = leftHeld && !m_LeftButtonWasHeld;
 
     if (g_GameParams.delay_play_persdialog && m_PendingDialogBefore && leftPressed && alpha == 0.0f)
@@ -154,7 +135,7 @@ void CGameControlCenter::Update(float dt)
             allGames->OpenDialog();
 
     // Escape that closes a dialog (the frame callback does that) does not leave.
-    if (engine && engine->Input_WasKeyPressed(kEscapeKey) && g_ModalDialogs.empty() && !IsMoviePlaying())
+    if (engine && engine->Input_WasKeyPressed(VK_ESCAPE) && g_ModalDialogs.empty() && !IsMoviePlaying())
         LeaveToMenu();
     m_LeftButtonWasHeld = leftHeld;
 }
@@ -164,31 +145,31 @@ void CGameControlCenter::UpdateFlowState(float dt)
     CBaseGame* game = g_MainGame;
     switch (m_FlowState)
     {
-    case kFlowOpening:
+    case FLOW_STATE_OPENING:
         if (m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE && game)
         {
             game->Update(dt);
             game->m_Alpha = g_PreviousSceneAlpha;
         }
         break;
-    case kFlowRunning:
-    case kFlowHeld:
+    case FLOW_STATE_RUNNING:
+    case FLOW_STATE_HELD:
         UpdateRunning(dt);
         break;
-    case kFlowWon:
+    case FLOW_STATE_WON:
         UpdateWon(dt);
         break;
-    case kFlowWindowAccepted:
+    case FLOW_STATE_WINDOW_ACCEPTED:
         UpdateWindowAccepted(dt);
         break;
-    case kFlowFinished:
+    case FLOW_STATE_FINISHED:
         UpdateFinished(dt);
         break;
-    case kFlowEnterNext:
+    case FLOW_STATE_ENTER_NEXT_GAME:
         EnterNextGame(false);
         break;
-    case kFlowSubLocation:
-    case kFlowSubLocationStored:
+    case FLOW_STATE_SUB_LOCATION:
+    case FLOW_STATE_SUB_LOCATION_STORED:
         if (g_ProfileManager.GetCurrentProfile() && FindSubLocation(m_NextSubLocation) && g_CurrentGameDesc)
         {
             GoToSubLocation();
@@ -200,14 +181,14 @@ void CGameControlCenter::UpdateFlowState(float dt)
             g_MainGame->m_NextSubLocation = -1;
         }
         m_NextSubLocation = -1;
-        m_FlowState = kFlowRunning;
+        m_FlowState = FLOW_STATE_RUNNING;
         break;
-    case kFlowNextLocation:
+    case FLOW_STATE_NEXT_LOCATION:
         UpdateNextLocation(dt);
         break;
-    case kFlowZoom:
+    case FLOW_STATE_ZOOM:
         // No zoom: the switch follows at once.
-        m_FlowState = kFlowEnterNext;
+        m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
         break;
     default:
         break;
@@ -258,7 +239,7 @@ void CGameControlCenter::UpdateRunning(float dt)
     if (g_AddlyGame)
         TestOutsideClick(g_AddlyGame);
     const bool dialogsAllowPlay = g_ModalDialogs.empty() || IsPauseDialogShown() || FindOpenSubSubLocationDialog();
-    if (game && dialogsAllowPlay && !g_GamePaused && !g_AddlyGame && g_ControlCenterState != kLeaveToMenu)
+    if (game && dialogsAllowPlay && !g_GamePaused && !g_AddlyGame && g_ControlCenterState != LEAVE_TO_MENU)
         UpdateMainGame(dt);
 
     if (CBaseGame* window = g_AddlyGame)
@@ -278,14 +259,14 @@ void CGameControlCenter::UpdateRunning(float dt)
     }
 
     // The running game's own outcome.
-    if (g_ControlCenterState != kLeaveSwitch)
+    if (g_ControlCenterState != LEAVE_SWITCH_GAME)
     {
         game = g_MainGame;
         if (!game)
         {
             if (!g_SavingDisabled)
             {
-                m_FlowState = kFlowOpening;
+                m_FlowState = FLOW_STATE_OPENING;
                 return;
             }
         }
@@ -300,23 +281,23 @@ void CGameControlCenter::UpdateRunning(float dt)
             }
             if (game->IsLost())
             {
-                m_FlowState = kFlowLost;
+                m_FlowState = FLOW_STATE_LOST;
                 m_GameEndHandled = true;
                 g_SoundManager.Play("game_results", false);
                 return;
             }
             if (game->m_NextSubLocation != -1)
             {
-                m_FlowState = kFlowSubLocation;
+                m_FlowState = FLOW_STATE_SUB_LOCATION;
                 m_NextSubLocation = game->m_NextSubLocation;
                 return;
             }
             if (game->m_NextGame != -1)
             {
                 if (game->HasFindList())
-                    PostFlowEvent(kEventLeft);
+                    PostFlowEvent(GAME_EVENT_HIDDEN_LEFT);
                 m_NextGame = game->m_NextGame;
-                m_FlowState = kFlowEnterNext;
+                m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
                 m_ToolbarPanel = CToolbarPanel::Find();
                 if (m_ToolbarPanel)
                 {
@@ -378,13 +359,13 @@ void CGameControlCenter::BeginGameEnd()
     TGame* desc = g_ActiveGameDesc;
     m_GameEndHandled = true;
     if (game->HasFindList())
-        PostFlowEvent(kEventFinished);
+        PostFlowEvent(GAME_EVENT_HIDDEN_FINISHED);
     g_SoundManager.Play("level_end", false);
     m_WinTimer = desc && desc->time_wait_end > 0.0f ? desc->time_wait_end : g_GameParams.wait_time_for_game_end;
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     if (desc && desc->sub_game && profile)
         profile->m_SaveLocation.m_FreePlayOpen = true;
-    m_FlowState = kFlowWon;
+    m_FlowState = FLOW_STATE_WON;
     EngineLog("CGameControlCenter::Update game_n=%d finished", game->GetGameNumber());
     ShowFinalPicture(desc, m_LocationResources);
 }
@@ -436,7 +417,7 @@ void CGameControlCenter::UpdateWon(float dt)
     // the end of the game (state 6 waits for every modal dialog) after them.
     if (auto* prompt = dynamic_cast<CXDialog*>(FindGui("promt_dialog")); prompt && prompt->IsVisible())
         prompt->CloseNow(0);
-    m_FlowState = kFlowOpening;
+    m_FlowState = FLOW_STATE_OPENING;
     m_FadeOnHelp = false;
     m_KeepFadeOnHelp = true;
     g_SoundManager.Play("game_end", false);
@@ -461,15 +442,15 @@ void CGameControlCenter::UpdateFinished(float dt)
     const bool pickupOpen = pickup && pickup->IsEnabled() && pickup->IsVisible();
     if (!g_ModalDialogs.empty() || (pickupOpen && !m_DialogAfterStarted) || (game && !game->FlightsEmpty()))
         return;
-    if (g_ControlCenterState == kLeaveExitSplash)
+    if (g_ControlCenterState == LEAVE_EXIT_SPLASH)
         return;
     if (game && game->HasFindList())
-        PostFlowEvent(kEventLeft);
-    if (g_ControlCenterState == kLeaveToMenu)
+        PostFlowEvent(GAME_EVENT_HIDDEN_LEFT);
+    if (g_ControlCenterState == LEAVE_TO_MENU)
         return;
     if (!m_DialogAfterStarted)
     {
-        g_ControlCenterState = kLeaveExitSplash;
+        g_ControlCenterState = LEAVE_EXIT_SPLASH;
         CBlackBlender::Start(false, false, false);
         return;
     }
@@ -488,17 +469,17 @@ void CGameControlCenter::UpdateNextLocation(float dt)
     ConversationEnded = false;
     ClearSceneBackground();
     // The scene switch is asked for once.
-    m_FlowState = kFlowOpening;
+    m_FlowState = FLOW_STATE_OPENING;
     if (hasNext)
     {
-        g_ControlCenterState = 0;
-        g_SceneManager.SetScene(kSplashScene, false);
+        g_ControlCenterState = LEAVE_NONE;
+        g_SceneManager.SetScene(SCENE_SPLASH, false);
         return;
     }
     const TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
     if (block && !block->comics_end.empty())
     {
-        m_FlowState = 16;
+        m_FlowState = FLOW_STATE_FINAL_COMICS;
         if (auto* comics = dynamic_cast<CXDialog*>(FindGui("comics_dialog")))
         {
             if (auto* pages = dynamic_cast<CComicsDialog*>(comics))
@@ -516,16 +497,16 @@ void CGameControlCenter::UpdateNextLocation(float dt)
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
     {
         profile->m_SaveLocation.m_GameFinished = true;
-        PostFlowEvent(kEventLastLocation);
+        PostFlowEvent(GAME_EVENT_LAST_LOCATION_DONE);
         if (g_SaveOnRelease)
             profile->SaveLoadGame(false);
     }
     else
     {
-        PostFlowEvent(kEventLastLocation);
+        PostFlowEvent(GAME_EVENT_LAST_LOCATION_DONE);
     }
-    g_ControlCenterState = 3;
-    g_SceneManager.SetScene(kMainMenuScene, false);
+    g_ControlCenterState = LEAVE_FINISHED;
+    g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
 }
 
 namespace
@@ -636,7 +617,7 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             {
                 const int number = g_AddlyGame->GetGameNumber();
                 EngineLog("CGameControlCenter::Update MG accepted game_n=%d", number);
-                g_WorldObjectRegistry.SendObjectEvent(7, std::to_string(number), std::string());
+                g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_START_CLOSE_FRAME, std::to_string(number), std::string());
             }
             if (m_WindowScaleEffect == 1)
                 m_WindowScalePhase = 2;
@@ -646,7 +627,7 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             if (g_MainGame)
                 g_MainGame->ApplyInventoryAfterGame(w->n);
             StoreMiniWindowStates(w->n);
-            m_FlowState = kFlowWindowAccepted;
+            m_FlowState = FLOW_STATE_WINDOW_ACCEPTED;
             if (g_MainGame && w->release_via_blackblender)
             {
                 g_MainGame->Update(0.0f);
@@ -657,7 +638,7 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
                 }
                 else if (g_MainGame->m_NextGame != -1)
                 {
-                    m_FlowState = kFlowEnterNext;
+                    m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
                     m_NextGame = g_MainGame->m_NextGame;
                 }
             }
@@ -726,13 +707,13 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
     CBaseGame* window = m_MiniWindowGame;
     if (!window)
     {
-        m_FlowState = kFlowRunning;
+        m_FlowState = FLOW_STATE_RUNNING;
     }
     else if (window->m_Alpha <= 0.0f || (window->m_Desc && window->m_Desc->release_via_blackblender && alpha >= 255.0f))
     {
         g_WindowGameDone = false;
         GiveItemsAfterGame(window->m_Desc, true);
-        g_WorldObjectRegistry.SendObjectEvent(8, std::to_string(window->GetGameNumber()), std::string());
+        g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_CLOSE_FRAME, std::to_string(window->GetGameNumber()), std::string());
         HideControl("SkipMiniWindowBtn");
         HideControl("CloseMiniWindowBtn");
         RemoveMiniWindowGame(g_ActiveGameDesc);
@@ -743,7 +724,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
             g_MainGame->RebindObjects();
             g_MainGame->RefreshFindList();
         }
-        m_FlowState = kFlowRunning;
+        m_FlowState = FLOW_STATE_RUNNING;
         if (m_WindowQueued)
         {
             m_WindowQueued = false;
@@ -751,5 +732,5 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         }
     }
     if (g_PlayerChangePending)
-        m_FlowState = kFlowEnterNext;
+        m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
 }

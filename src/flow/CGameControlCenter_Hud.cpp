@@ -45,6 +45,10 @@
 #include "engine/CSprite.h"
 #include "engine/engParse.h"
 
+#include "flow/FlowStates.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
+#include "shell/GameEvents.h"
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -175,7 +179,7 @@ void CGameControlCenter::BindHudControls()
         {nullptr, "setting_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
         {nullptr, "offer_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
         // shop: the shop button opens the shop over the scene.
-        {"shop_corner", "Button_Shop", kClicked, [](uintptr_t, void*) {
+        {"shop_corner", "Button_Shop", GUI_EVENT_CLICKED, [](uintptr_t, void*) {
              if (CXDialog* shop = Dialog(FindGameGui("GameShopDialog")))
              {
                  shop->SetRenderOverScene(true);
@@ -183,7 +187,7 @@ void CGameControlCenter::BindHudControls()
              }
          }},
         // pets: the pets button opens the pets dialog over the scene.
-        {"pets_corner", "Button_Pets", kClicked, [](uintptr_t, void*) {
+        {"pets_corner", "Button_Pets", GUI_EVENT_CLICKED, [](uintptr_t, void*) {
              if (CXDialog* pets = Dialog(FindGameGui("PetsDialog")))
              {
                  pets->SetRenderOverScene(true);
@@ -229,12 +233,12 @@ void CGameControlCenter::BindHudControls()
                                                "button_scenes", "button_active", "button_next_location",
                                                "button_finish_hidden", "button_finish_minigame"};
     for (const char* name : kMenuButtons)
-        Subscribe(ChildOf("menu_dialog", name), kClicked, this,
+        Subscribe(ChildOf("menu_dialog", name), GUI_EVENT_CLICKED, this,
                   [](uintptr_t s, void* l) { Controller(l)->OnMenuDialogButton(Source(s)->name); });
     CBaseGui* hint = m_HintButton ? static_cast<CBaseGui*>(m_HintButton) : FindGameGui("ButtonHint");
     Subscribe(hint, kClicked, this, [](uintptr_t, void* l) { Controller(l)->OnHintButton(); });
     if (CBaseGui* image = ChildOf("Get_Object_After_Level", "MainImage"))
-        Subscribe(image, g_GameParams.object_pickup_dialog_mask_test ? kImageReleased : kImagePressed, this,
+        Subscribe(image, g_GameParams.object_pickup_dialog_mask_test ? GUI_EVENT_MASK_CLICKED : GUI_EVENT_SPRITE_CLICKED, this,
                   [](uintptr_t, void* l) { Controller(l)->OnAfterLevelImageClicked(); });
 }
 
@@ -322,7 +326,7 @@ void CGameControlCenter::OnMenuButton()
         return;
     }
     g_SoundManager.Play("menu_btn_press", false);
-    g_SceneManager.SetScene(kMainMenuScene, false);
+    g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
 }
 
 void CGameControlCenter::OnMenuDialogButton(const std::string& button)
@@ -359,8 +363,8 @@ void CGameControlCenter::OnMenuDialogButton(const std::string& button)
         g_DevShowActiveObjects = !g_DevShowActiveObjects;
     else if (button == "button_next_location")
     {
-        g_ControlCenterState = kLeaveToNextLocation;
-        m_FlowState = kFlowNextLocation;
+        g_ControlCenterState = LEAVE_NEXT_LOCATION;
+        m_FlowState = FLOW_STATE_NEXT_LOCATION;
     }
     else if (button == "button_finish_minigame")
         OnFinishMiniGameButton();
@@ -392,7 +396,7 @@ void CGameControlCenter::ReturnToMenu()
     if (IsShown(locations))
         locations->CloseNow(1);
     if (g_MainGame && g_MainGame->HasFindList())
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kReturnToMenuEvent, EVENT_ANY_SOURCE);
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_HIDDEN_LEFT, EVENT_ANY_SOURCE);
     LeaveToMenu();
     RequestSaveThumbnail();
 }
@@ -522,7 +526,7 @@ void CGameControlCenter::SwitchPlayer(int player)
     if (g_AddlyGame)
         g_AddlyGame->FinishProcessToInventory();
     m_NextGame = game;
-    m_FlowState = kFlowEnterNextGame;
+    m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
     g_PreviousSceneOffsetX = g_SceneCamera.offsetX;
     g_PreviousSceneOffsetY = g_SceneCamera.offsetY;
     g_CurrentPlayer = player;
@@ -581,7 +585,7 @@ void CGameControlCenter::StartParallelGame()
 
 void CGameControlCenter::SetHudLocked(bool locked)
 {
-    g_EventDispatcher.Send(EVENT_KIND_CONTROL, locked ? kHudLockedEvent : kHudUnlockedEvent, reinterpret_cast<uintptr_t>(this));
+    g_EventDispatcher.Send(EVENT_KIND_CONTROL, locked ? GUI_EVENT_HUD_LOCKED : GUI_EVENT_HUD_UNLOCKED, reinterpret_cast<uintptr_t>(this));
     g_HudLocked = locked;
     if (CTiegel* tiegel = CTiegel::Instance())
     {

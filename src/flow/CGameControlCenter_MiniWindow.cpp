@@ -35,6 +35,9 @@
 #include "engine/engDrawHelpers.h"
 #include "shell/CRenderTargetList.h"
 #include "media/CParticleManager.h"
+#include "engine/EngineKeys.h"
+#include "scenes/SceneIds.h"
+#include "shell/GameEvents.h"
 
 #include <map>
 #include <string>
@@ -49,8 +52,6 @@ bool g_WindowGameDone = false;
 
 namespace
 {
-constexpr int kLeftButton = 1;
-constexpr int kHiddenObjectSceneType = 3;
 constexpr int kSingleWindowType = 1000;
 constexpr int kMatch3MainType = 14;
 constexpr int kWordGameType = 3000;
@@ -63,9 +64,6 @@ constexpr int kPhaseShrinking = 2;
 constexpr int kStageTopView = 0;
 constexpr int kStagePlaying = 1;
 constexpr int kStageSolved = 2;
-constexpr int kEventWindowOpened = 16;
-constexpr int kEventSkipDone = 17;
-constexpr int kEventWindowClosing = 18;
 constexpr int kOpaque = 255;
 
 const char* const kCloseButton = "CloseMiniWindowBtn";
@@ -166,7 +164,7 @@ TSaveSubLocation MakeRestoreRecord(const std::string& text, const std::string& p
 
 CHidingObjectsScene* HiddenObjectScene()
 {
-    if (g_SceneManager.GetSceneType() != kHiddenObjectSceneType)
+    if (g_SceneManager.GetSceneType() != SCENE_HIDDEN_OBJECTS)
         return nullptr;
     return dynamic_cast<CHidingObjectsScene*>(g_SceneManager.GetScene());
 }
@@ -439,7 +437,7 @@ bool CGameControlCenter::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noO
     created->UpdateInactive(0.0f);
     stage = GetGameState(game);
     if (stage == kStagePlaying && created->CanSkip())
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kEventWindowOpened, static_cast<uintptr_t>(-1));
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MINI_GAME_STARTED, static_cast<uintptr_t>(-1));
 
     if (m_ToolbarPanel)
         m_ToolbarPanel->SetupForGame(created);
@@ -604,7 +602,7 @@ void CGameControlCenter::RequestCloseMiniWindow(bool forced)
             }
         }
     }
-    g_EventDispatcher.Send(EVENT_KIND_GAME, kEventWindowClosing, static_cast<uintptr_t>(-1));
+    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MINI_WINDOW_CLOSING, static_cast<uintptr_t>(-1));
     if (g_AddlyGame)
         g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_START_CLOSE_FRAME, GameNumberText(g_AddlyGame));
     if (m_WindowScaleEffect == 1)
@@ -635,7 +633,7 @@ bool CGameControlCenter::TestOutsideClick(CBaseGame* game)
         return false;
     const bool onExit = TestExitMask(game, true);
     EngineRef engine;
-    if (!engine || !engine->Input_WasKeyPressed(kLeftButton))
+    if (!engine || !engine->Input_WasKeyPressed(VK_LBUTTON))
         return false;
     const engVector mouse = GetDesignMousePos();
     if (mouse.x < 0.0f || mouse.y < 0.0f || mouse.x > static_cast<float>(g_GameParams.default_window_width) ||
@@ -854,7 +852,7 @@ void CGameControlCenter::FinishFieldGame(CBaseGame* game)
     if (!game)
         return;
     if (game->CanSkip())
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kEventSkipDone, static_cast<uintptr_t>(-1));
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MINI_GAME_FINISHED, static_cast<uintptr_t>(-1));
     game->SetFinished(true);
     AdvanceGameStage(game->GetGameNumber());
     m_WindowShowingSolved = false;

@@ -18,6 +18,8 @@
 #include "shell/CSoundManager.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/EngineRef.h"
+#include "flow/FlowStates.h"
+#include "scenes/SceneIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -308,8 +310,8 @@ void CGameControlCenter::AddStartInventory()
 
 void CGameControlCenter::BeginNextLocation(bool immediate)
 {
-    g_ControlCenterState = kLeaveNextLocation;
-    m_FlowState = kFlowNextLocation;
+    g_ControlCenterState = LEAVE_NEXT_LOCATION;
+    m_FlowState = FLOW_STATE_NEXT_LOCATION;
     CProfile* profile = CurrentProfile();
     m_NextLocationName = profile ? NextLocationName(profile->m_SaveLocation.m_LocationName) : std::string();
     if (m_NextLocationName.empty() || immediate)

@@ -29,17 +29,15 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kLeaveToMenu = 1;
-constexpr int kLeaveToNextLocation = 4;
-constexpr int kF5Key = 0x74;
 constexpr int kButtonDisabled = 4;
-constexpr int kPlayScreen = 2;
-
 
 // Draws a control of the right-hand menu, whose place is relative to the menu.
 void RenderMovedByMenu(CBaseGui* control)
@@ -181,7 +179,7 @@ void CGameControlCenter::RenderFront()
         if (g_RightMenu->IsVisible(false))
             g_RightMenu->Render();
     }
-    if (CBaseGui* hack = g_GuiManager.FindControlOrChild(kPlayScreen, "Movie_hack_01"))
+    if (CBaseGui* hack = g_GuiManager.FindControlOrChild(GUI_SCREEN_PLAY, "Movie_hack_01"))
         hack->Render();
 
     if (!m_MovieObject && !g_HudLocked)
@@ -246,7 +244,7 @@ void CGameControlCenter::RenderFront()
     if (CBaseGui* palette = FindGameGui("main_palette"))
         palette->Render();
     RenderGlobalObjectCounts();
-    if (g_ControlCenterState == kLeaveToMenu)
+    if (g_ControlCenterState == LEAVE_TO_MENU)
         return;
 
     if (game && g_ModalDialogs.empty() && !g_HudLocked &&
@@ -369,7 +367,7 @@ void CGameControlCenter::RenderOverlay()
 
 void CGameControlCenter::UpdateCursorOverGui()
 {
-    if (g_ControlCenterState == kLeaveToMenu || g_ControlCenterState == kLeaveToNextLocation)
+    if (g_ControlCenterState == LEAVE_TO_MENU || g_ControlCenterState == LEAVE_NEXT_LOCATION)
     {
         // A conversation may have raised the level further; it is never lowered here.
         const int level = static_cast<int>(alpha);
@@ -493,5 +491,5 @@ bool CGameControlCenter::IsCheatSolveKeyHeld()
     if (!IsCheatModeOn())
         return false;
     EngineRef engine;
-    return engine && engine->Input_IsKeyHeld(kF5Key);
+    return engine && engine->Input_IsKeyHeld(VK_F5);
 }

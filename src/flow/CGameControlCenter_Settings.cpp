@@ -1,8 +1,11 @@
 // Difficulty, pause dialogs and the hint charge display; background sounds and the small
 // handlers; the notepad-button animator, the cached GUI lookup, per-game control states, the
 // mini-window button looks, the exit mask and the global-object counters.
+#include "data/FlowNames.h"
 #include "flow/CGameControlCenter.h"
 #include "flow/ChoiceControls.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
 
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
@@ -41,11 +44,6 @@
 
 namespace
 {
-constexpr int kPlayScreen = 2;
-constexpr int kHiddenObjectsDoneEvent = 11;
-constexpr int kHiddenObjectFoundEvent = 14;
-constexpr int kMapScreen = 3;
-
 // FindGameGui's cache: misses are kept too, while the GUI manager's controls stay as they were
 // when it was filled (a screen released or loaded since empties it).
 std::map<std::string, CBaseGui*> g_GameGuiCache;
@@ -266,7 +264,7 @@ void CGameControlCenter::DrawHintCharge()
     const bool animated = g_HintAnimation != -1;
     if (g_HintCharge >= full && (!animated || g_HintAnimationDone))
         return;
-    if (m_CurrentScreen == kMapScreen)
+    if (m_CurrentScreen == FLOW_STEP_GLOBAL_MAP)
         return;
     engVector at = m_HintButton->GetPos();
     if (animated)
@@ -367,9 +365,9 @@ void CGameControlCenter::SubscribeSoundEvents()
     if (g_GameParams.finish_hidden_with_time_for_gold == 0.0f && g_GameParams.finish_hidden_with_time_for_silver == 0.0f &&
         g_GameParams.finish_hidden_with_time_for_bronze == 0.0f)
         return;
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kHiddenObjectsDoneEvent, EVENT_ANY_SOURCE, this, &OnHiddenObjectsDoneEvent,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_HIDDEN_FINISHED, EVENT_ANY_SOURCE, this, &OnHiddenObjectsDoneEvent,
                                 false);
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kHiddenObjectFoundEvent, EVENT_ANY_SOURCE, this, &OnHiddenObjectFoundEvent,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_OBJECT_FOUND_AFTER, EVENT_ANY_SOURCE, this, &OnHiddenObjectFoundEvent,
                                 false);
 }
 
@@ -524,7 +522,7 @@ CBaseGui* CGameControlCenter::FindGameGui(const std::string& name)
             found = description->FindChild(name);
     }
     if (!found)
-        found = g_GuiManager.FindControlOrChild(kPlayScreen, name.c_str());
+        found = g_GuiManager.FindControlOrChild(GUI_SCREEN_PLAY, name.c_str());
     g_GameGuiCache[name] = found;
     return found;
 }

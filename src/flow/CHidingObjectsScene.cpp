@@ -22,16 +22,14 @@
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
 #include "scenes/SceneScreen.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
+#include "flow/FlowStates.h"
 
 std::string g_SceneScriptPath;
 
 namespace
 {
-constexpr int kPlayScreen = 2;
-constexpr int kBlackEvent = 0;
-constexpr int kSceneLoadedEvent = 19;
-constexpr int kClosedWithResult = 8;
-
 // The scene whose loading screen StepLoadingScreen draws; one at a time.
 CHidingObjectsScene* s_LoadingScene = nullptr;
 
@@ -87,7 +85,7 @@ bool CHidingObjectsScene::Create(const char* resPath)
 
     CBlackBlender::Init();
     CBlackBlender::Start(true, true, false);
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, OnSceneBlack, true);
 
     if (!background.mainSprite)
@@ -116,9 +114,9 @@ bool CHidingObjectsScene::Create(const char* resPath)
     BeginLoadingScreen();
     StepLoadingScreen();
 
-    g_GuiManager.LoadInterface(kPlayScreen);
-    if (CBaseGui* exitDialog = g_GuiManager.FindControl(kPlayScreen, "exit_dialog"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedWithResult, reinterpret_cast<uintptr_t>(exitDialog), this,
+    g_GuiManager.LoadInterface(GUI_SCREEN_PLAY);
+    if (CBaseGui* exitDialog = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "exit_dialog"))
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, reinterpret_cast<uintptr_t>(exitDialog), this,
                                     PostQuit, true);
     StepLoadingScreen();
     CBaseGameInitializatorScene::Create(g_SceneScriptPath.c_str());
@@ -131,8 +129,8 @@ bool CHidingObjectsScene::Create(const char* resPath)
     EndLoadingScreen();
 
     g_ControllerActive = true;
-    g_EventDispatcher.Send(EVENT_KIND_GAME, kSceneLoadedEvent, EVENT_ANY_SOURCE);
-    if (CBaseGui* locations = g_GuiManager.FindControl(kPlayScreen, "global_map_dialog_locations"))
+    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_PLAY_SCENE_READY, EVENT_ANY_SOURCE);
+    if (CBaseGui* locations = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "global_map_dialog_locations"))
         locations->UpdateInput(0.0f);
     CBlackBlender::Start(false, false, false);
     return true;
@@ -384,7 +382,7 @@ bool CHidingObjectsScene::IsSubGameWinOver()
     const TGame* desc = g_MainGame ? g_MainGame->m_Desc : nullptr;
     if (!desc || !desc->sub_game)
         return false;
-    if (m_Control.m_FlowState != 4 || !g_ModalDialogs.empty())
+    if (m_Control.m_FlowState != FLOW_STATE_WON || !g_ModalDialogs.empty())
         return false;
     return g_MainGame->GetWinTime() >= desc->time_win;
 }

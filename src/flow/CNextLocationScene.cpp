@@ -5,6 +5,7 @@
 #include "profiles/CProfileManager.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneIds.h"
 
 bool CNextLocationScene::Create(const char*)
 {
@@ -22,7 +23,7 @@ void CNextLocationScene::Update(float)
 {
     CBlackBlender::Update();
     if (!MoveValueTowardWithStep(m_Timer, 1.0f, 1.0f))
-        g_SceneManager.SetScene(3, false);
+        g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, false);
 }
 
 void CNextLocationScene::RenderBack()

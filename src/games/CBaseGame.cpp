@@ -28,13 +28,12 @@
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kPlayScreen = 2;
-
 void SendToControl(const char* name, int code)
 {
     if (CBaseGui* control = GuiGameLink().FindGameGui(name))
@@ -114,10 +113,10 @@ bool CBaseGame::Init()
     m_RemainingLabel = m_RightMenu ? m_RightMenu->FindChild("remaining_obj") : nullptr;
 
     m_ListBox = nullptr;
-    CBaseGui* toolbar = g_GuiManager.FindControl(kPlayScreen, "toolbar_panel");
+    CBaseGui* toolbar = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "toolbar_panel");
     if (!toolbar)
     {
-        CBaseGui* topRightMenu = g_GuiManager.FindControl(kPlayScreen, "right_menu");
+        CBaseGui* topRightMenu = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "right_menu");
         toolbar = topRightMenu ? topRightMenu->FindChild("toolbar_panel") : nullptr;
     }
     if (toolbar)

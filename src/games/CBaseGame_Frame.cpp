@@ -26,12 +26,12 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
+#include "gui/GuiIds.h"
 
 #include <cstdint>
 
 namespace
 {
-constexpr int kPlayScreen = 2;
 constexpr int kExitArrowCursor = 20;
 constexpr float kPi = 3.14159274f;
 
@@ -282,8 +282,8 @@ bool CBaseGame::IsPointOverGui(float x, float y)
         return true;
     if (m_RightMenu && (m_RightMenu->IsMouseOver(false) || m_RightMenu->HitTestRect(x, y)))
         return true;
-    if (g_GuiManager.IsPointOverControl(x, y, kPlayScreen, 0, nullptr) &&
-        !g_GuiManager.IsPointOverControl(x, y, kPlayScreen, 2, nullptr))
+    if (g_GuiManager.IsPointOverControl(x, y, GUI_SCREEN_PLAY, 0, nullptr) &&
+        !g_GuiManager.IsPointOverControl(x, y, GUI_SCREEN_PLAY, 2, nullptr))
         return true;
     IGuiGameLink& link = GuiGameLink();
     for (const char* name :

@@ -24,14 +24,12 @@
 #include "shell/CEventDispatcher.h"
 #include "engine/CSprite.h"
 #include "engine/engParse.h"
+#include "data/ObjectEventKinds.h"
+#include "shell/GameEvents.h"
 
 
 namespace
 {
-constexpr int kObjectEventArrived = 3;
-constexpr int kGameEventKind = 1;
-constexpr int kGameEventLanded = 3;
-
 bool IsXoGameType(int type)
 {
     return type == 43 || type == 157;
@@ -308,7 +306,7 @@ bool CBaseGame::FinishProcessToInventory(CBaseGame* game, CSpriteEffect* flight)
         return false;
     const std::string item = flight->name;
     AddActionLog("CBaseGame::FinishProcessToInventory obj_name:" + item);
-    g_WorldObjectRegistry.SendObjectEvent(kObjectEventArrived, item, std::string());
+    g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_OBJECT_FLY_END, item, std::string());
     CMultiElement* panel = FindInventoryPanel();
     if (!panel)
         return false;
@@ -356,7 +354,7 @@ bool CBaseGame::FinishProcessToInventory(CBaseGame* game, CSpriteEffect* flight)
     delete flight;
     if (game->m_Flights.empty())
         panel->RefreshState();
-    g_EventDispatcher.Send(kGameEventKind, kGameEventLanded, reinterpret_cast<uintptr_t>(&game->m_Flights));
+    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_INVENTORY_LANDED, reinterpret_cast<uintptr_t>(&game->m_Flights));
     return true;
 }
 

@@ -9,14 +9,14 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 #include "engine/engParse.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
 
 
 CBackGround* g_SelectedBackGround = nullptr;
 
 namespace
 {
-constexpr int kLeftButton = 1;
-
 bool PixelAt(const CSprite* sprite, const engVector& origin, float x, float y, bool flag)
 {
     return IsSpritePixelOpaqueFromAnchor(sprite, engVector(x - origin.x, y - origin.y), flag);
@@ -86,25 +86,25 @@ void CBackGround::UpdateInput(float dt)
     CBaseGui::UpdateInput(dt);
     EngineRef engine;
     const engVector mouse = GetDesignMousePos();
-    if (engine && engine->Input_WasKeyReleased(kLeftButton))
+    if (engine && engine->Input_WasKeyReleased(VK_LBUTTON))
     {
         const uintptr_t self = reinterpret_cast<uintptr_t>(this);
         bool overSprite = false;
-        if (g_EventDispatcher.HasListener(EVENT_KIND_CONTROL, 2, self) ||
-            g_EventDispatcher.HasListener(EVENT_KIND_CONTROL, 3, self))
+        if (g_EventDispatcher.HasListener(EVENT_KIND_CONTROL, GUI_EVENT_SPRITE_CLICKED, self) ||
+            g_EventDispatcher.HasListener(EVENT_KIND_CONTROL, GUI_EVENT_MASK_CLICKED, self))
         {
             overSprite = HitTestSprite(mouse.x, mouse.y);
             if (overSprite)
-                SendEvent(2);
+                SendEvent(GUI_EVENT_SPRITE_CLICKED);
         }
         const bool overMask = HitTestMask(mouse.x, mouse.y, false, false);
         if (overSprite && overMask)
         {
-            SendEvent(3);
+            SendEvent(GUI_EVENT_MASK_CLICKED);
             if (selectable)
             {
                 g_SelectedBackGround = this;
-                SendEvent(1);
+                SendEvent(GUI_EVENT_CLICKED);
             }
         }
         if (overMask)

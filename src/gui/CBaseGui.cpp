@@ -20,6 +20,7 @@
 #include "media/CParticleManager.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
+#include "engine/EngineKeys.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,7 +29,6 @@
 
 namespace
 {
-constexpr int kLeftButton = 1;
 constexpr float kNoClip = 9999.0f;
 
 // The leading number of a text; 0 without a finite one.
@@ -904,7 +904,7 @@ void CBaseGui::UpdateInput(float dt)
         Init();
         initialised = true;
     }
-    if (engine && visible && engine->Input_WasKeyReleased(kLeftButton))
+    if (engine && visible && engine->Input_WasKeyReleased(VK_LBUTTON))
     {
         const std::string wrong = GetParam("bbt_wrong_text");
         if (!wrong.empty() && IsMouseOver(false))

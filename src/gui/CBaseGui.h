@@ -10,6 +10,7 @@
 #include "data/TMagicParticleDescStruct.h"
 #include "data/TSoundDesc.h"
 #include "gui/CAnimObject.h"
+#include "gui/GuiIds.h"
 
 #include <cstdint>
 #include <list>
@@ -33,13 +34,6 @@ struct TFloatPair
 {
     float x = 0.0f;
     float y = 0.0f;
-};
-
-// Control events (kind 0) that the base sends itself.
-enum : int
-{
-    GUI_EVENT_SLIDE_HOME_ARRIVED = 24,
-    GUI_EVENT_SLIDE_SHOWN_ARRIVED = 25,
 };
 
 class CBaseGui : public CAnimObject

@@ -11,13 +11,13 @@
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "gui/IGuiGameLink.h"
+#include "engine/EngineKeys.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr int kLeftButton = 1;
 constexpr float kDoubleClickTime = 0.35f;
 constexpr float kDoubleClickDistance = 4.0f;
 constexpr float kDragStartDistance = 5.0f;
@@ -647,8 +647,8 @@ void CBaseListBox::UpdateInput(float dt)
         BeginEdit();
 
     const engVector mouse = GetDesignMousePos();
-    const bool pressedNow = engine && engine->Input_WasKeyPressed(kLeftButton);
-    const bool held = engine && engine->Input_IsKeyHeld(kLeftButton);
+    const bool pressedNow = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
+    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     const float now = engine ? engine->Timer_GetElapsed(0) : 0.0f;
     const bool near = Distance(mouse, lastClickPoint) < kDoubleClickDistance;
     bool doubleClick = false;
@@ -804,7 +804,7 @@ void CBaseListBox::DrawItems()
 {
     hovered = -1;
     EngineRef engine;
-    const bool released = engine && engine->Input_WasKeyReleased(kLeftButton);
+    const bool released = engine && engine->Input_WasKeyReleased(VK_LBUTTON);
     CText* stamp = GetStamp();
     if (stamp)
     {

@@ -12,6 +12,8 @@
 #include "shell/CResourceManager.h"
 #include "shell/ShellHelpers.h"
 #include "engine/engParse.h"
+#include "data/Msg.h"
+#include "gui/GuiIds.h"
 
 #include <tinyxml.h>
 
@@ -21,9 +23,6 @@
 namespace
 {
 constexpr int kHoverStyleBit = 2; // BXS_OPENINTERSECTMOUSE
-constexpr int kClickedEvent = 1;
-constexpr int kMessageOpen = 52;  // BXM_OPEN
-constexpr int kMessageClose = 53; // BXM_CLOSE
 
 // The movie record of one direction takes a new name: the earlier reference goes back.
 void SetBoxMovie(TBoxMovie& record, const std::string& movieName, bool under)
@@ -124,7 +123,7 @@ void CBox::Init()
     const std::string button = GetParam("button");
     if (!button.empty() && parent)
         if (CBaseGui* found = parent->FindChild(button))
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickedEvent, reinterpret_cast<uintptr_t>(found),
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(found),
                                         static_cast<CBaseGui*>(this), &CBox::OnButtonClicked, true);
     ParseStyleFlags(GetParam("style"));
     const std::string pauseText = GetParam("pause_action");
@@ -202,12 +201,12 @@ int CBox::HandleMessage(const Msg* message)
     const int result = CBaseGui::HandleMessage(message);
     if (!message)
         return result;
-    if (message->code == kMessageOpen && state == kClosed)
+    if (message->code == BXM_OPEN && state == kClosed)
     {
         Open(kOpenedByCommand, nullptr);
         return 1;
     }
-    if (message->code == kMessageClose && state == kOpen)
+    if (message->code == BXM_CLOSE && state == kOpen)
     {
         Close();
         return 1;

@@ -15,6 +15,9 @@
 #include "engine/engHitTests.h"
 #include "engine/engParse.h"
 #include "platform/LinkOpener.h"
+#include "data/ObjectEventKinds.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
 
 #include <cmath>
 #include <cstring>
@@ -24,9 +27,6 @@ bool g_ButtonHovered = false;
 
 namespace
 {
-constexpr int kLeftButton = 1;
-constexpr int kMenuScreen = 1;
-constexpr int kObjectEventButton = 11;
 constexpr const char* kHandCursor = "spt_cursor_hand-finger";
 constexpr const char* kClickSound = "button_click";
 
@@ -471,7 +471,7 @@ bool CButton::ContainsPoint(float px, float py, bool useMask)
     if (frameInTrack)
         frameSprite = track->frames[static_cast<size_t>(currentFrame)].sprite();
 
-    bool rectangleMode = standard || !frameInTrack || CurrentScreen() != kMenuScreen;
+    bool rectangleMode = standard || !frameInTrack || CurrentScreen() != GUI_SCREEN_MENU;
     if (special)
         rectangleMode = false;
 
@@ -532,21 +532,21 @@ void CButton::Click()
         if (!openDialogName.empty())
             if (auto* dialog = dynamic_cast<CXDialog*>(Manager().FindControl(CurrentScreen(), openDialogName.c_str())))
                 dialog->OpenDialog();
-        if (!SendEventAlive(1))
+        if (!SendEventAlive(GUI_EVENT_CLICKED))
             return;
     }
     else if (disabledDialog)
     {
         disabledDialog->OpenDialog();
     }
-    else if (!SendEventAlive(1))
+    else if (!SendEventAlive(GUI_EVENT_CLICKED))
     {
         return;
     }
     if (!FireEventAlive(ACTION_EVENT_CLICK))
         return;
     Manager().clickedButtons.insert(uniqueName);
-    GuiGameLink().SendObjectEvent(kObjectEventButton, name);
+    GuiGameLink().SendObjectEvent(OBJECT_EVENT_CLICK_BUTTON, name);
 }
 
 void CButton::UpdateInput(float dt)
@@ -558,9 +558,9 @@ void CButton::UpdateInput(float dt)
     if (!engine)
         return;
     bool over = IsMouseOverRect();
-    bool pressed = engine->Input_WasKeyPressed(kLeftButton);
-    const bool held = engine->Input_IsKeyHeld(kLeftButton);
-    bool released = engine->Input_WasKeyReleased(kLeftButton);
+    bool pressed = engine->Input_WasKeyPressed(VK_LBUTTON);
+    const bool held = engine->Input_IsKeyHeld(VK_LBUTTON);
+    bool released = engine->Input_WasKeyReleased(VK_LBUTTON);
     if (clickRequested)
     {
         clickRequested = false;
@@ -577,7 +577,7 @@ void CButton::UpdateInput(float dt)
     case Normal:
         if (!over)
             break;
-        if (!FireEventAlive(ACTION_EVENT_MOUSE_INTERSECT) || !SendEventAlive(4))
+        if (!FireEventAlive(ACTION_EVENT_MOUSE_INTERSECT) || !SendEventAlive(GUI_EVENT_HOVERED))
             return;
         SetState(Hover);
         PlaySoundIfAny(overSound);
@@ -597,10 +597,10 @@ void CButton::UpdateInput(float dt)
         {
             pressStarted = true;
             SetState(Press);
-            GuiGameLink().SendObjectEvent(kObjectEventButton, name);
+            GuiGameLink().SendObjectEvent(OBJECT_EVENT_CLICK_BUTTON, name);
             PlaySoundIfAny(pressSound);
             GuiGameLink().NotifyTutorialButtonClick(this);
-            if (!SendEventAlive(0))
+            if (!SendEventAlive(GUI_EVENT_PRESSED))
                 return;
             OpenLinks();
         }
@@ -646,7 +646,7 @@ void CButton::Update(float dt)
     if (!first && name != "ButtonPlayer2")
         return;
     EngineRef engine;
-    if (!engine || !engine->Input_WasKeyReleased(kLeftButton))
+    if (!engine || !engine->Input_WasKeyReleased(VK_LBUTTON))
         return;
     IGuiGameLink& link = GuiGameLink();
     if (link.IsObjectMoviePlaying())

@@ -9,12 +9,12 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engParse.h"
+#include "data/ObjectEventKinds.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
 
 namespace
 {
-constexpr int kLeftButton = 1;
-constexpr int kObjectEventButton = 11;
-
 int ParamInt(const std::string& text)
 {
     return engParseInt<int>(text.c_str());
@@ -73,9 +73,9 @@ bool CCheckBox::ReportToggle()
 {
     if (!pressSound.empty())
         g_SoundManager.Play(pressSound, false);
-    GuiGameLink().SendObjectEvent(kObjectEventButton, name);
+    GuiGameLink().SendObjectEvent(OBJECT_EVENT_CLICK_BUTTON, name);
     GuiGameLink().NotifyTutorialButtonClick(this);
-    return SendEventAlive(1);
+    return SendEventAlive(GUI_EVENT_CLICKED);
 }
 
 void CCheckBox::UpdateInput(float dt)
@@ -87,7 +87,7 @@ void CCheckBox::UpdateInput(float dt)
     if (!engine)
         return;
     bool over = IsMouseOverRect();
-    bool released = engine->Input_WasKeyReleased(kLeftButton);
+    bool released = engine->Input_WasKeyReleased(VK_LBUTTON);
     if (clickRequested)
     {
         clickRequested = false;
@@ -103,7 +103,7 @@ void CCheckBox::UpdateInput(float dt)
     case Normal:
         if (over)
         {
-            if (!SendEventAlive(4))
+            if (!SendEventAlive(GUI_EVENT_HOVERED))
                 return;
             SetState(Hover);
             if (!overSound.empty())
@@ -132,7 +132,7 @@ void CCheckBox::UpdateInput(float dt)
     case Press:
         if (over)
         {
-            if (!SendEventAlive(4))
+            if (!SendEventAlive(GUI_EVENT_HOVERED))
                 return;
             SetState(PressOver);
             if (!overSound.empty())

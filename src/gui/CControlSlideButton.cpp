@@ -5,15 +5,14 @@
 #include "gui/IGuiGameLink.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "engine/EngineKeys.h"
+#include "shell/GameEvents.h"
 
 #include <cstring>
 #include <tinyxml.h>
 
 namespace
 {
-constexpr int kLeftButton = 1;
-constexpr int kSceneCreatedEvent = 23;
-
 void OnSceneCreated(uintptr_t /*source*/, void* listener)
 {
     static_cast<CControlSlideButton*>(static_cast<CBaseGui*>(listener))->ApplyDefaultPositions();
@@ -48,7 +47,7 @@ CControlSlideButton::~CControlSlideButton()
 void CControlSlideButton::Init()
 {
     CButton::Init();
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kSceneCreatedEvent, EVENT_ANY_SOURCE, static_cast<CBaseGui*>(this),
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_SCENE_CREATED, EVENT_ANY_SOURCE, static_cast<CBaseGui*>(this),
                                 &OnSceneCreated, true);
 }
 
@@ -128,7 +127,7 @@ void CControlSlideButton::UpdateInput(float dt)
     if (!*alive)
         return;
     EngineRef engine;
-    if (!engine || !engine->Input_WasKeyPressed(kLeftButton))
+    if (!engine || !engine->Input_WasKeyPressed(VK_LBUTTON))
         return;
     const engVector mouse = GetDesignMousePos();
     if (HitTestRect(mouse.x, mouse.y))

@@ -4,21 +4,16 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engParse.h"
+#include "engine/EngineKeys.h"
 
 #include <algorithm>
 
 namespace
 {
 constexpr wchar_t kCaret = L'|';
-constexpr int kLeftButton = 1;
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 constexpr int kBackspace = 8;
-constexpr int kKeyEnd = 0x23;
-constexpr int kKeyHome = 0x24;
-constexpr int kKeyLeft = 0x25;
-constexpr int kKeyRight = 0x27;
-constexpr int kKeyDelete = 0x2E;
 
 void LogEdit(const char* format, const char* a, const char* b)
 {
@@ -151,7 +146,7 @@ void CEditField::OnKeyPressed(int key)
     const size_t caret = static_cast<size_t>(caretIndex);
     switch (key)
     {
-    case kKeyEnd:
+    case VK_END:
         if (length >= 2 && caretIndex != length - 1)
         {
             displayText.erase(caret, 1);
@@ -160,7 +155,7 @@ void CEditField::OnKeyPressed(int key)
             SendEvent(GUI_EVENT_EDIT_CARET_MOVED);
         }
         break;
-    case kKeyHome:
+    case VK_HOME:
         if (length >= 2 && caretIndex != 0)
         {
             displayText.erase(caret, 1);
@@ -169,7 +164,7 @@ void CEditField::OnKeyPressed(int key)
             SendEvent(GUI_EVENT_EDIT_CARET_MOVED);
         }
         break;
-    case kKeyLeft:
+    case VK_LEFT:
         if (caretIndex >= 1)
         {
             std::swap(displayText[caret], displayText[caret - 1]);
@@ -177,7 +172,7 @@ void CEditField::OnKeyPressed(int key)
             SendEvent(GUI_EVENT_EDIT_CARET_MOVED);
         }
         break;
-    case kKeyRight:
+    case VK_RIGHT:
         if (caretIndex < length - 1)
         {
             std::swap(displayText[caret], displayText[caret + 1]);
@@ -185,7 +180,7 @@ void CEditField::OnKeyPressed(int key)
             SendEvent(GUI_EVENT_EDIT_CARET_MOVED);
         }
         break;
-    case kKeyDelete:
+    case VK_DELETE:
         if (caretIndex < length - 1)
             displayText.erase(caret + 1, 1);
         break;
@@ -198,7 +193,7 @@ void CEditField::UpdateInput(float dt)
 {
     CBaseGui::UpdateInput(dt);
     EngineRef engine;
-    if (engine && engine->Input_IsKeyHeld(kLeftButton))
+    if (engine && engine->Input_IsKeyHeld(VK_LBUTTON))
     {
         float mx = 0.0f;
         float my = 0.0f;

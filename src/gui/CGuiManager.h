@@ -5,6 +5,8 @@
 // Game thread only.
 #pragma once
 
+#include "gui/GuiIds.h"
+
 #include <cstdint>
 #include <list>
 #include <map>
@@ -17,8 +19,6 @@ class CInterface;
 class CResourceManager;
 class CXDialog;
 class TiXmlElement;
-
-constexpr int GUI_SCREEN_COUNT = 6;
 
 // At most this many layout files are read into one another at once, the screen's own
 // file included; a deeper child layout is refused.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "gui/CBaseGui.h"
+#include "shell/GameEvents.h"
 
 #include <list>
 #include <string>
@@ -18,12 +19,6 @@ class CLayeredMovie;
 class CSprite;
 class CTextBox;
 class CWorldObject;
-
-enum : int
-{
-    // Game event (kind 1) of a world object that advanced its state; argument 0 its name.
-    GAME_EVENT_OBJECT_STATE_CHANGED = 27,
-};
 
 // One entry of the box. The box owns it with its text box, its movie reference and its
 // emitter; the picture is the location's.

@@ -14,6 +14,10 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/ShellHelpers.h"
 #include "engine/engParse.h"
+#include "data/Msg.h"
+#include "data/ObjectEventKinds.h"
+#include "engine/EngineKeys.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,10 +25,6 @@
 
 namespace
 {
-constexpr int kLeftButton = 1;
-constexpr int kMovieStoppedEvent = 22;
-constexpr int kMessageEndFly = 38; // GBM_ENDFLY
-constexpr int kObjectEventHome = 3;
 constexpr float kCheckPeriod = 0.5f;
 
 float ParamNumber(const std::string& text)
@@ -72,7 +72,7 @@ CIterateGuiObject::CIterateGuiObject(const CIterateGuiObject& other)
     if (other.fakeAnim)
         fakeAnim = g_MovieManager.CreateMovie(other.fakeAnim->GetName().c_str());
     if (other.initialisedIterate)
-        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kMovieStoppedEvent, EVENT_ANY_SOURCE,
+        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_MOVIE_STOPPED, EVENT_ANY_SOURCE,
                                     static_cast<CBaseGui*>(this), &CIterateGuiObject::OnMovieStoppedEvent, false);
     initialisedIterate = other.initialisedIterate;
 }
@@ -129,7 +129,7 @@ void CIterateGuiObject::Init()
     if (!offsetY.empty())
         emitterOffset.y = static_cast<float>(engParseInt<int>(offsetY.c_str()));
     LoadAnimations();
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kMovieStoppedEvent, EVENT_ANY_SOURCE, static_cast<CBaseGui*>(this),
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_MOVIE_STOPPED, EVENT_ANY_SOURCE, static_cast<CBaseGui*>(this),
                                 &CIterateGuiObject::OnMovieStoppedEvent, false);
     initialisedIterate = true;
 }
@@ -281,7 +281,7 @@ void CIterateGuiObject::UpdateInput(float dt)
         bool dropped = false;
         {
             EngineRef engine;
-            dropped = engine && engine->Input_WasKeyPressed(kLeftButton);
+            dropped = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
         }
         if (dropped)
         {
@@ -398,7 +398,7 @@ void CIterateGuiObject::Update(float dt)
     if (mode == AtRest && !visible)
     {
         EngineRef engine;
-        if (engine && engine->Input_WasKeyReleased(kLeftButton))
+        if (engine && engine->Input_WasKeyReleased(VK_LBUTTON))
         {
             const engVector mouse = GetDesignMousePos();
             const std::string wrong = GetParam("bbt_wrong_text");
@@ -433,7 +433,7 @@ void CIterateGuiObject::FlyHomeStep()
         activeAnim->ResumeSounds();
     SetState(Normal);
     mode = AtRest;
-    GuiGameLink().SendObjectEvent(kObjectEventHome, name);
+    GuiGameLink().SendObjectEvent(OBJECT_EVENT_OBJECT_FLY_END, name);
     ClearActivationAfterFlight(target);
 }
 
@@ -451,7 +451,7 @@ void CIterateGuiObject::ClearActivationAfterFlight(bool target)
 int CIterateGuiObject::HandleMessage(const Msg* message)
 {
     const int result = CButton::HandleMessage(message);
-    if (!message || message->code != kMessageEndFly || mode != Returning)
+    if (!message || message->code != GBM_ENDFLY || mode != Returning)
         return result;
     MoveTo(homePosition.x, homePosition.y);
     SetState(Normal);

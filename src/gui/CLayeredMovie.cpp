@@ -24,6 +24,9 @@
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
 #include "engine/engParse.h"
+#include "data/ObjectEventKinds.h"
+#include "shell/GameEvents.h"
+#include "gui/GuiIds.h"
 
 #include <filesystem>
 #include <system_error>
@@ -361,9 +364,9 @@ void CLayeredMovie::Stop()
         if (!m_stopped)
         {
             m_stopped = true;
-            MovieGameLink().SendObjectEvent(1, m_name);
+            MovieGameLink().SendObjectEvent(OBJECT_EVENT_END_MOVIE, m_name);
             g_EventDispatcher.PushArgument(m_name);
-            g_EventDispatcher.Send(EVENT_KIND_GAME, 22, EVENT_ANY_SOURCE);
+            g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MOVIE_STOPPED, EVENT_ANY_SOURCE);
         }
         const TArdwynMovie* desc = m_description;
         if (desc && desc->cut_scene)
@@ -557,7 +560,7 @@ void CLayeredMovie::CreateClickButton()
                 button->AddAnimation(TAnimFrame(*sprite), nullptr);
         button->SetAnimation(0);
         button->hitShape = 0;
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 1, reinterpret_cast<uintptr_t>(button.get()), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button.get()), this,
                                     &CLayeredMovie::OnClickToContinue, true);
     }
     button->ApplyTextParams(m_description->btn_click_to_continue);

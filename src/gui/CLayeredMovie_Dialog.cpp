@@ -8,15 +8,11 @@
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CMovieManager.h"
+#include "gui/GuiIds.h"
 #include "gui/TMovieAnswer.h"
 #include "gui/TMovieLayer.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
-
-namespace
-{
-constexpr int kPlayScreen = 2;
-} // namespace
 
 bool CLayeredMovie::AdvanceToNextStep(const std::string* textKey)
 {
@@ -98,7 +94,7 @@ void CLayeredMovie::ChooseAnswer(TMovieAnswer* answer)
     if (!sub)
         return;
     m_chosenAnswer = answer;
-    if (CBaseGui* skip = g_GuiManager.FindControl(kPlayScreen, "ButtonSkip"))
+    if (CBaseGui* skip = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "ButtonSkip"))
         answer->savedSkipVisibility = skip->visible;
     if (sub->IsEnabled())
         Update(sub, 0.0f);
@@ -113,7 +109,7 @@ void CLayeredMovie::OnAnswerMovieFinished()
     if (!answer)
         return;
     answer->available = false;
-    if (CBaseGui* skip = g_GuiManager.FindControl(kPlayScreen, "ButtonSkip"))
+    if (CBaseGui* skip = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "ButtonSkip"))
         skip->SetVisible(answer->savedSkipVisibility);
     for (auto& layer : m_layers)
     {

@@ -3,6 +3,7 @@
 // procedure in which behaviours move at a speed, one after the other.
 #include "gui/CLayeredMovie.h"
 
+#include "data/ObjectEventKinds.h"
 #include "data/TArdwynMovie.h"
 #include "data/TGameParams.h"
 #include "engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CMovieManager.h"
+#include "gui/GuiIds.h"
 #include "gui/IGuiGameLink.h"
 #include "gui/IMovieGameLink.h"
 #include "gui/TMovieLayer.h"
@@ -18,14 +20,13 @@
 #include "media/CParticleManager.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CSoundManager.h"
+#include "shell/GameEvents.h"
 
 namespace
 {
-constexpr int kPlayScreen = 2;
-
 CBaseGui* SkipButton()
 {
-    return g_GuiManager.FindControl(kPlayScreen, "ButtonSkip");
+    return g_GuiManager.FindControl(GUI_SCREEN_PLAY, "ButtonSkip");
 }
 
 // The alpha (0-255) moved toward the target as a point ten times its size, at the speed.
@@ -102,9 +103,9 @@ void CLayeredMovie::StartEffects()
     }
     m_disableGameObjectTest = desc.disable_game_object_test;
 
-    link.SendObjectEvent(0, m_name);
+    link.SendObjectEvent(OBJECT_EVENT_BEGIN_MOVIE, m_name);
     g_EventDispatcher.PushArgument(m_name);
-    g_EventDispatcher.Send(EVENT_KIND_GAME, 21, EVENT_ANY_SOURCE);
+    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MOVIE_STARTED, EVENT_ANY_SOURCE);
 
     if (desc.top_video)
     {

@@ -1,6 +1,7 @@
 #include "gui/CStatusCheck.h"
 
 #include "engine/CSprite.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -15,8 +16,6 @@
 
 namespace
 {
-constexpr int kLeftButton = 1;
-
 bool IsPressedState(int state)
 {
     return state == CButton::Press || state == CButton::PressOver;
@@ -132,7 +131,7 @@ void CStatusCheck::UpdateInput(float dt)
     if (!knob)
         return;
     EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(kLeftButton);
+    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     const engVector cursor = GetDesignMousePos();
     const int state = GetKnobState();
     const bool pressedNow = IsPressedState(state);

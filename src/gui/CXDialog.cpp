@@ -14,6 +14,8 @@
 #include "media/CAnimationManager.h"
 #include "media/CParticleManager.h"
 #include "platform/SaturateCast.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,9 +24,6 @@
 
 namespace
 {
-constexpr int kClickEvent = 1;
-constexpr int kLeftButton = 1;
-
 TDialogHooks s_Hooks;
 
 void SetCursor(int index)
@@ -197,11 +196,11 @@ void CXDialog::Init()
     void* listener = static_cast<CBaseGui*>(this);
     if (okId != -1)
         if (CBaseGui* ok = GetChildById(okId))
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(ok), listener,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(ok), listener,
                                         OnOkClickedEvent, true);
     if (cancelId != -1)
         if (CBaseGui* cancel = GetChildById(cancelId))
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(cancel),
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(cancel),
                                         listener, OnCancelClickedEvent, true);
 
     openEffect = ParamInt(*this, "effect_active");
@@ -297,7 +296,7 @@ void CXDialog::OpenDialog()
     emitterTimer = emitterRunTime;
     if (UsesOpenSound() && SceneReady())
         g_SoundManager.Play("splash_apear", false);
-    SendEvent(7);
+    SendEvent(GUI_EVENT_DIALOG_OPENED);
     ObjectEvent(9, name);
     if (!openSound.empty())
         g_SoundManager.Play(openSound, false);
@@ -396,12 +395,12 @@ void CXDialog::FinishClose()
     Manager().RemoveModal(this);
     emitterAlpha = 0.0f;
     state = kClosed;
-    SendEvent(closeResult ? 8 : 9);
+    SendEvent(closeResult ? GUI_EVENT_CLOSED_WITH_RESULT : GUI_EVENT_CLOSED_WITHOUT_RESULT);
     if (s_Hooks.dialogClosed)
         s_Hooks.dialogClosed(uniqueName);
     if (!ClosesSilently(name))
         g_SoundManager.Play("splash_disapear", false);
-    SendEvent(10);
+    SendEvent(GUI_EVENT_CLOSED);
     ObjectEvent(10, name);
 }
 
@@ -503,7 +502,7 @@ void CXDialog::UpdateInput(float dt)
     bool pressed = false;
     {
         EngineRef engine;
-        pressed = engine && engine->Input_WasKeyPressed(kLeftButton);
+        pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
     }
     if (pressed)
     {

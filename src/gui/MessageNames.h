@@ -5,28 +5,14 @@
 // at start-up; game thread only.
 #pragma once
 
+#include "data/Msg.h"
+
 #include <map>
 #include <string>
 #include <vector>
 
 class CBaseGui;
 class CWorldObject;
-struct Msg;
-
-// The codes that the controls act on.
-enum : int
-{
-    GBM_VISIBLE = 13,
-    GBM_HIDE = 14,
-    GBM_ENABLE = 15,
-    GBM_DISABLE = 16,
-    GBM_SETSKIN = 29,
-    GBM_SETNEXTSKIN = 30,
-    GBM_SETTEXT = 33,
-    GBM_PLAYMOVIE = 35,
-    GBM_PLAY_PARTICLE_MANUAL = 36,
-    GBM_STOP_PARTICLE_MANUAL = 37,
-};
 
 // Fills the table while it is empty.
 void RegisterMessageNames();

@@ -7,6 +7,7 @@
 #include "gui/CButton.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CTextBox.h"
+#include "gui/GuiIds.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
@@ -70,7 +71,7 @@ void TMovieAnswer::Build(const TLayerMovieDialogAnswer& described)
         }
         button->SetAnimation(0);
         button->hitShape = 0;
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, 1, reinterpret_cast<uintptr_t>(button.get()), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button.get()), this,
                                     &TMovieAnswer::OnClicked, true);
     }
     icon = Obtain(described.icon_spt_name);

@@ -15,6 +15,7 @@
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
+#include "gui/GuiIds.h"
 #include "hud/inventory/IInventoryGame.h"
 #include "media/CParticleManager.h"
 #include "profiles/CProfile.h"
@@ -37,9 +38,6 @@ namespace
 {
 constexpr const char* kFilePath = "Data/Scripts/Game/Tiegel.xml";
 constexpr const char* kProfileFlag = "tiegel";
-constexpr int kClickEvent = 1;
-constexpr int kHoverEvent = 4;
-constexpr int kHudScreen = 2;
 constexpr float kCheckInterval = 0.1f;
 constexpr float kFadeInSpeed = 300.0f; // alpha per second
 constexpr float kMaskTolerance = 20.0f;
@@ -98,7 +96,7 @@ CBaseGui* RightMenu()
 {
     if (g_RightMenu)
         return g_RightMenu;
-    return g_GuiManager.FindControl(kHudScreen, "right_menu");
+    return g_GuiManager.FindControl(GUI_SCREEN_PLAY, "right_menu");
 }
 } // namespace
 
@@ -270,11 +268,11 @@ bool CTiegel::Load()
     const bool loaded = ReadFile(0, true);
     if (m_HoverAnim)
     {
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kHoverEvent, reinterpret_cast<uintptr_t>(m_Button), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_HOVERED, reinterpret_cast<uintptr_t>(m_Button), this,
                                     OnHover, true);
     }
     // The button's click picks the crucible up (the crucible, not the controller, listens).
-    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(m_Button), this, OnClick,
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(m_Button), this, OnClick,
                                 false);
     m_CheckTimer = 0.0f;
     m_IterateObjects = ParseIterateObjects(m_Button->GetParam("iterate_objects"));
@@ -415,7 +413,7 @@ void CTiegel::Update(float dt)
     const bool hudHidden = link.IsHudHiddenForMovie(controller);
     if (controller && !hudHidden && m_Button)
     {
-        if (CBaseGui* map = g_GuiManager.FindControl(kHudScreen, "map_levels_dialog"))
+        if (CBaseGui* map = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "map_levels_dialog"))
             SetButtonVisible(!map->IsVisible());
     }
     m_SleepTimer -= dt;

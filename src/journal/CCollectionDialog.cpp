@@ -12,6 +12,8 @@
 #include "shell/CResourceManager.h"
 #include "shell/TextRoutines.h"
 #include "engine/EngineRef.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
 
 #include <tinyxml.h>
 
@@ -21,8 +23,6 @@
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kMainMenuScene = 1;
 // The replay mode of a collection's game started from the main menu.
 constexpr int kMenuReplayMode = 2;
 
@@ -91,7 +91,7 @@ void CCollectionDialog::Init()
     buttonBubbles = FindChild("button_bubbles");
     auto subscribe = [this](CBaseGui* control, EventCallback callback) {
         if (control)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(control), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, true);
     };
     subscribe(buttonLeft, [](uintptr_t, void* l) { Self(l)->ShowPage(Self(l)->CurrentPage() - 1); });
@@ -306,7 +306,7 @@ void CCollectionDialog::OnReplayButtonClicked(CBaseGui* button)
     if (!button)
         return;
     const int game = ReadLeadingInt(button->GetParam("game").c_str());
-    if (g_SceneManager.GetSceneType() == kMainMenuScene)
+    if (g_SceneManager.GetSceneType() == SCENE_MAIN_MENU)
     {
         g_ReplayLocation = button->GetParam("location");
         g_ReplaySubLocation = 0;

@@ -13,6 +13,9 @@
 #include "shell/TextRoutines.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
 
 #include <tinyxml.h>
 
@@ -79,7 +82,7 @@ void CCollectionInfoDialog::Init()
     if (CInterface* screen = GetChildInterface())
         SetResourceManager(screen->resources);
     LoadObjects();
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kMovieEnded, EVENT_ANY_SOURCE, this, [](uintptr_t, void* l) {
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_MOVIE_STOPPED, EVENT_ANY_SOURCE, this, [](uintptr_t, void* l) {
         if (const char* movie = g_EventDispatcher.GetArgument(0))
             Self(l)->RearmIdleMovie(movie);
     }, true);
@@ -208,7 +211,7 @@ void CCollectionInfoDialog::UpdateInput(float dt)
         float y = 0.0f;
         GetDesignMouse(&x, &y);
         EngineRef engine;
-        HandleClicks(x, y, engine && engine->Input_WasKeyPressed(kLeftButton));
+        HandleClicks(x, y, engine && engine->Input_WasKeyPressed(VK_LBUTTON));
     }
     UpdateIdleMovies(dt);
 }

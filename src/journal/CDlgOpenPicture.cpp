@@ -5,14 +5,10 @@
 #include "media/CAnimationManager.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "engine/EngineKeys.h"
 
 #include <algorithm>
 #include <numbers>
-
-namespace
-{
-constexpr int kLeftButton = 1;
-} // namespace
 
 CDlgOpenPicture::~CDlgOpenPicture() { g_AnimationManager.Destroy(&arrow, false); }
 
@@ -41,10 +37,10 @@ void CDlgOpenPicture::UpdateInput(float dt)
     EngineRef engine;
     if (!engine)
         return;
-    if (framesShown > 0 && engine->Input_WasKeyPressed(kLeftButton))
+    if (framesShown > 0 && engine->Input_WasKeyPressed(VK_LBUTTON))
         pressSeen = true;
     ++framesShown;
-    if (pressSeen && engine->Input_WasKeyReleased(kLeftButton))
+    if (pressSeen && engine->Input_WasKeyReleased(VK_LBUTTON))
         CloseNow(1);
 }
 

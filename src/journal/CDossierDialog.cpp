@@ -11,6 +11,8 @@
 #include "shell/CResourceManager.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
 
 #include <tinyxml.h>
 
@@ -18,9 +20,6 @@
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kLeftButton = 1;
-constexpr int kHiddenObjectScreen = 2;
 constexpr int kDossierSection = 1;
 constexpr int kShrinkEffect = 2;
 
@@ -69,7 +68,7 @@ void CDossierDialog::Init()
     configuredCloseEffect = closeEffect;
     auto subscribe = [this](CBaseGui* control, EventCallback callback) {
         if (control)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(control), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, true);
     };
     subscribe(FindChild(kind.notebookButton), [](uintptr_t, void* l) { Self(l)->OpenNotebookPage(); });
@@ -166,14 +165,14 @@ void CDossierDialog::UpdateInput(float dt)
     pointerOutside = !IsPointerOverSheet();
     EngineRef engine;
     // The first pass after showing may still see the press of the click that showed it.
-    if (engine && framesShown > 0 && engine->Input_WasKeyPressed(kLeftButton))
+    if (engine && framesShown > 0 && engine->Input_WasKeyPressed(VK_LBUTTON))
         pressSeen = true;
     ++framesShown;
     if (!pointerOutside)
         return;
     if (arrow != -1)
         g_AnimationManager.Update(arrow, dt);
-    if (engine && pressSeen && engine->Input_WasKeyReleased(kLeftButton))
+    if (engine && pressSeen && engine->Input_WasKeyReleased(VK_LBUTTON))
         CloseToNotebook();
 }
 
@@ -220,7 +219,7 @@ bool CDossierDialog::IsPointerOverSheet()
 
 CGlobalHelpDialog* CDossierDialog::SelectNotebookCard()
 {
-    auto* notebook = dynamic_cast<CGlobalHelpDialog*>(g_GuiManager.FindControl(kHiddenObjectScreen, "notepad_dialog"));
+    auto* notebook = dynamic_cast<CGlobalHelpDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "notepad_dialog"));
     if (!notebook)
         return nullptr;
     if (kind.notebookSection == kDossierSection)
@@ -232,7 +231,7 @@ CGlobalHelpDialog* CDossierDialog::SelectNotebookCard()
 
 void CDossierDialog::OpenNotebookPage()
 {
-    if (auto* notebook = dynamic_cast<CGlobalHelpDialog*>(g_GuiManager.FindControl(kHiddenObjectScreen, "notepad_dialog")))
+    if (auto* notebook = dynamic_cast<CGlobalHelpDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "notepad_dialog")))
     {
         notebook->SelectSection(kind.notebookSection);
         SelectNotebookCard();
@@ -248,7 +247,7 @@ void CDossierDialog::CloseToNotebook()
     CBaseGui* button = GuiGameLink().FindGameGui("NotepadBtn");
     // The HUD keeps the button inside its corner control.
     if (!button)
-        button = g_GuiManager.FindControlOrChild(kHiddenObjectScreen, "NotepadBtn");
+        button = g_GuiManager.FindControlOrChild(GUI_SCREEN_PLAY, "NotepadBtn");
     if (button)
     {
         const engVector at = button->GetPosition(true);

@@ -18,13 +18,12 @@
 #include "engine/CSprite.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "gui/GuiIds.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kHiddenObjectScreen = 2;
 constexpr float kTurnLock = 255.0f;
 constexpr float kTurnLockSpeed = 500.0f;
 constexpr size_t kCounterBuffer = 1024;
@@ -59,7 +58,7 @@ void SetTurnButton(CBaseGui* control, bool enabled)
 
 void OpenScreenDialog(const char* dialogName, bool withText)
 {
-    auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHiddenObjectScreen, dialogName));
+    auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, dialogName));
     if (!dialog)
         return;
     if (withText)
@@ -72,7 +71,7 @@ void OpenScreenDialog(const char* dialogName, bool withText)
 void NotebookSelectSection(int value)
 {
     if (auto* notebook =
-            dynamic_cast<CGlobalHelpDialog*>(g_GuiManager.FindControl(kHiddenObjectScreen, "notepad_dialog")))
+            dynamic_cast<CGlobalHelpDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "notepad_dialog")))
         notebook->SelectSection(value);
 }
 
@@ -155,7 +154,7 @@ void CGlobalHelpDialog::Init()
 
     auto subscribe = [this](CBaseGui* control, EventCallback callback) {
         if (control)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(control), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
     subscribe(FindChild("button_next"), [](uintptr_t, void* l) { Self(l)->OnNextClicked(); });

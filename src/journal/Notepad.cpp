@@ -13,6 +13,8 @@
 #include "shell/CSoundManager.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
 
 #include <tinyxml.h>
 
@@ -266,7 +268,7 @@ void Notepad::UpdateInput(float dt)
     if (mouse.x != lastMouseX || mouse.y != lastMouseY)
         root->UpdateHover(mouse.x, mouse.y);
     EngineRef engine;
-    if (engine && engine->Input_WasKeyReleased(kLeftButton))
+    if (engine && engine->Input_WasKeyReleased(VK_LBUTTON))
         ClickWidget(root->FindHovered(), mouse.x, mouse.y);
     root->UpdateCursor();
     lastMouseX = mouse.x;

@@ -3,12 +3,14 @@
 #include "data/TGameParams.h"
 #include "data/TGlobalMapSub.h"
 #include "data/TSaveLocation.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
+#include "gui/GuiIds.h"
 #include "gui/IGuiGameLink.h"
 #include "map/CLocationList.h"
 #include "map/GlobalMapRoom.h"
@@ -18,24 +20,17 @@
 #include "profiles/CProfileManager.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
+#include "scenes/SceneIds.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CSoundManager.h"
 #include "shell/CTranslateTable.h"
+#include "shell/GameEvents.h"
 #include "shell/ScreenBlack.h"
 #include "shell/TextConversion.h"
 #include "shell/TextRoutines.h"
 
 namespace
 {
-constexpr int kClickEvent = 1;
-constexpr int kClosedTrue = 8;
-constexpr int kClosedFalse = 9;
-constexpr int kBlackEvent = 0;
-constexpr int kHidingScreen = 2;
-constexpr int kLeftButton = 1;
-constexpr int kSceneSplash = 4;
-constexpr int kSceneMenu = 1;
-constexpr int kFlowLeaving = 3;
 // Sub-location numbers from here on are not places of the map.
 constexpr int kFirstNonMapSubLocation = 1000;
 
@@ -95,20 +90,20 @@ void CGlobalMapHidingDialog::Init()
         m_CurrentIndicatorAnim = g_AnimationManager.Create(g_GameParams.global_map_curent_anim.c_str());
         g_AnimationManager.Play(m_CurrentIndicatorAnim, true, false, false);
     }
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, &OnBlack, false);
     m_DescName = FindDescendantByName("desc_name");
-    m_EndLocationDialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHidingScreen, "end_location_dialog"));
+    m_EndLocationDialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "end_location_dialog"));
     if (m_EndLocationDialog)
     {
         const uintptr_t end = reinterpret_cast<uintptr_t>(m_EndLocationDialog);
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedTrue, end, this, &OnEndLocationDialogClosed, false);
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedFalse, end, this, &OnEndLocationDialogClosed, false);
-        if (CBaseGui* comics = g_GuiManager.FindControl(kHidingScreen, "comics_dialog"))
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, end, this, &OnEndLocationDialogClosed, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITHOUT_RESULT, end, this, &OnEndLocationDialogClosed, false);
+        if (CBaseGui* comics = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "comics_dialog"))
         {
             const uintptr_t source = reinterpret_cast<uintptr_t>(comics);
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedTrue, source, this, &OnComicsClosed, false);
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedFalse, source, this, &OnComicsClosed, false);
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, source, this, &OnComicsClosed, false);
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITHOUT_RESULT, source, this, &OnComicsClosed, false);
         }
     }
     if (m_ArrowAnim == -1)
@@ -118,7 +113,7 @@ void CGlobalMapHidingDialog::Init()
     }
     LoadGlobalMapDesc("Data/Scripts/Game/GlobalMap.xml");
     if (CBaseGui* menu = FindDescendantByName("button_menu"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(menu), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(menu), this,
                                     &OnMenuButton, false);
 }
 
@@ -202,7 +197,7 @@ void CGlobalMapHidingDialog::ReadMouse(float* x, float* y, bool* held)
     *x = mouse.x;
     *y = mouse.y;
     EngineRef engine;
-    *held = engine && engine->Input_IsKeyHeld(kLeftButton);
+    *held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
 }
 
 void CGlobalMapHidingDialog::UpdateInput(float dt)
@@ -314,7 +309,7 @@ void CGlobalMapHidingDialog::UpdatePlacePress(float x, float y, bool held)
 
 bool CGlobalMapHidingDialog::ShowPlaceHelp(const std::string& text, const std::string& caption)
 {
-    CXDialog* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHidingScreen, "help_dialog"));
+    CXDialog* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "help_dialog"));
     if (!help)
         return false;
     SetUtf8Text(help->FindDescendantByName("rich_text"), text);
@@ -354,8 +349,8 @@ void CGlobalMapHidingDialog::HandleBlack()
         const std::string next = block ? g_LocationList.GetNextLocationName(block->Name) : std::string();
         if (!next.empty())
         {
-            g_ControlCenterState = 0;
-            g_SceneManager.SetScene(kSceneSplash, false);
+            g_ControlCenterState = LEAVE_NONE;
+            g_SceneManager.SetScene(SCENE_SPLASH, false);
             return;
         }
         if (CProfile* profile = Profile())
@@ -363,13 +358,13 @@ void CGlobalMapHidingDialog::HandleBlack()
             profile->m_SaveLocation.m_GameFinished = true;
             profile->SaveLoadGame(false);
         }
-        g_ControlCenterState = kFlowLeaving;
-        g_SceneManager.SetScene(kSceneMenu, false);
+        g_ControlCenterState = LEAVE_FINISHED;
+        g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
         return;
     }
     CXDialog::CloseNow(m_CloseResult ? 1 : 0);
-    if (g_ControlCenterState != 1)
-        g_ControlCenterState = 0;
+    if (g_ControlCenterState != LEAVE_TO_MENU)
+        g_ControlCenterState = LEAVE_NONE;
     if (g_GameParams.global_map)
         SetHudForMap(false);
 }
@@ -429,7 +424,7 @@ void CGlobalMapHidingDialog::ShowEndComics()
         return;
     }
     const TPlayerBlockDesc* block = FindCurrentPlayerBlock(m_MapLocation);
-    CXDialog* comics = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHidingScreen, "comics_dialog"));
+    CXDialog* comics = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "comics_dialog"));
     if (block && !block->comics_end.empty() && comics)
     {
         m_ComicsPhase = 2;
@@ -460,7 +455,7 @@ void CGlobalMapHidingDialog::OnComicsClosed(uintptr_t, void* listener)
         return;
     panel->m_ComicsPhase = 0;
     panel->LeaveLocation();
-    g_ControlCenterState = kFlowLeaving;
+    g_ControlCenterState = LEAVE_FINISHED;
 }
 
 void CGlobalMapHidingDialog::OnEndLocationDialogClosed(uintptr_t, void* listener)
@@ -471,6 +466,6 @@ void CGlobalMapHidingDialog::OnEndLocationDialogClosed(uintptr_t, void* listener
 void CGlobalMapHidingDialog::OnMenuButton(uintptr_t, void* listener)
 {
     Panel(listener)->CloseNow(1);
-    g_SceneManager.SetScene(kSceneMenu, false);
+    g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
     ScreenBlackAlpha = 255.0f;
 }

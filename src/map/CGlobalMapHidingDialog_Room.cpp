@@ -18,6 +18,7 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/SceneGlobals.h"
+#include "scenes/SceneIds.h"
 #include "shell/CResourceManager.h"
 #include "shell/ScreenBlack.h"
 #include "shell/TextConversion.h"
@@ -29,8 +30,6 @@
 
 namespace
 {
-constexpr int kFlowLeaving = 3;
-
 void ObtainLook(TStateGlobalSub& look, CResourceManager* resources)
 {
     look.runtimeSprite = look.sprite.empty() ? nullptr : resources->ObtainSprite(look.sprite.c_str());
@@ -301,9 +300,9 @@ void CGlobalMapHidingDialog::Render()
 
 void CGlobalMapHidingDialog::DrawBlackOverlay()
 {
-    if (g_ControlCenterState == kFlowLeaving)
+    if (g_ControlCenterState == LEAVE_FINISHED)
         ScreenBlackAlpha = 255.0f;
-    if (g_GuiManager.GetTopModalDialog() != this || g_ControlCenterState == kFlowLeaving)
+    if (g_GuiManager.GetTopModalDialog() != this || g_ControlCenterState == LEAVE_FINISHED)
         DrawScreenBlack(ScreenBlackAlpha);
     else
         ScreenBlackAlpha = 0.0f;

@@ -4,12 +4,12 @@
 #include "shell/CResourceManager.h"
 #include "shell/ScreenBlack.h"
 #include "engine/engMotion.h"
+#include "shell/GameEvents.h"
 
 #include <cstdint>
 
 namespace
 {
-constexpr int kBlackEvent = 0;
 constexpr int kFinishedEvent = 1;
 } // namespace
 
@@ -31,7 +31,7 @@ void CBlackBlender::Start(bool fromBlack, bool silent, bool keepAlpha, const flo
             alpha = 255.0f;
         blenderState = 2;
         if (!silent)
-            g_EventDispatcher.Send(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(this));
+            g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(this));
     }
     else
     {
@@ -54,7 +54,7 @@ void CBlackBlender::Update()
         if (blackPending)
         {
             blackPending = false;
-            g_EventDispatcher.Send(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(this));
+            g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(this));
         }
         if (!MoveValueTowardWithStep(alpha, 0.0f, speed))
             blenderState = 3;

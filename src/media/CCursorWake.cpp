@@ -3,6 +3,7 @@
 #include "engine/engDesignMouse.h"
 #include "media/CParticleManager.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@ CCursorWake g_CursorWake;
 
 namespace
 {
-constexpr int kFocusGainedEvent = 9;
 constexpr float kDecayPerSecond = 100.0f;
 constexpr int kPushChance = 60; // percent of the particles pushed each frame
 
@@ -31,7 +31,7 @@ void CCursorWake::RemoveEmitter(int handle)
 
 void CCursorWake::Subscribe()
 {
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kFocusGainedEvent, EVENT_ANY_SOURCE, this, OnFocusGained, false);
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_FOCUS_GAINED, EVENT_ANY_SOURCE, this, OnFocusGained, false);
 }
 
 void CCursorWake::DecaySegments(float dt)

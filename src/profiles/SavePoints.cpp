@@ -3,6 +3,7 @@
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
+#include "gui/GuiIds.h"
 #include "platform/AtomicFile.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/ProfileNames.h"
@@ -111,7 +112,7 @@ void ShowSavePointChangedDialog(int32_t index)
 {
     if (index < 0 || static_cast<size_t>(index) >= g_SavePoints.size())
         return;
-    auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(1, "SavePointChangedDialog"));
+    auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_MENU, "SavePointChangedDialog"));
     if (!dialog)
         return;
     if (CBaseGui* text = dialog->FindChild("text_ctrl"))

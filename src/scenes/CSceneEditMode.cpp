@@ -14,6 +14,7 @@
 #include "engine/engDesignMouse.h"
 #include "platform/SaturateCast.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
 
 #include <cwchar>
 #include <string>
@@ -21,9 +22,7 @@
 namespace
 {
 // The in-game interface.
-constexpr int32_t kEditScreen = 2;
 // Control events: a dialog closed by its accepting action, a row dropped out of a list.
-constexpr int32_t kDialogAcceptedEvent = 8;
 constexpr int32_t kListDropEvent = LISTBOX_EVENT_DROP;
 // IsPointOverControl tests every control whose type differs from this one.
 constexpr int32_t kNoExcludedType = -1;
@@ -46,7 +45,7 @@ CBaseListBox* EditList(CBaseGui* rightMenu)
 {
     CBaseGui* list = rightMenu ? rightMenu->FindChild("list_comp") : nullptr;
     if (!list)
-        list = g_GuiManager.FindControlOrChild(kEditScreen, "list_comp");
+        list = g_GuiManager.FindControlOrChild(GUI_SCREEN_PLAY, "list_comp");
     return dynamic_cast<CBaseListBox*>(list);
 }
 } // namespace
@@ -58,13 +57,13 @@ CSceneEditMode::~CSceneEditMode()
 
 void CSceneEditMode::Init()
 {
-    right_menu = g_GuiManager.FindControl(kEditScreen, "right_menu");
+    right_menu = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "right_menu");
     if (!right_menu)
         return;
     ShowEditControls(false);
-    status_text = g_GuiManager.FindControl(kEditScreen, "intersect_obj");
-    save_dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kEditScreen, "save_scene_dialog"));
-    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kDialogAcceptedEvent, SourceOf(save_dialog), this,
+    status_text = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "intersect_obj");
+    save_dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "save_scene_dialog"));
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, SourceOf(save_dialog), this,
                                 &CSceneEditMode::OnSaveAccepted, true);
     g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kListDropEvent, SourceOf(EditList(right_menu)), this,
                                 &CSceneEditMode::OnListItemClicked, true);
@@ -72,8 +71,8 @@ void CSceneEditMode::Init()
 
 void CSceneEditMode::ShowEditControls(bool)
 {
-    Show(g_GuiManager.FindControl(kEditScreen, "MainBackGround"), false);
-    Show(g_GuiManager.FindControl(kEditScreen, "list_comp"), false);
+    Show(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "MainBackGround"), false);
+    Show(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "list_comp"), false);
     Show(right_menu, true);
     CBaseListBox* list = EditList(right_menu);
     if (!list)
@@ -134,7 +133,7 @@ void CSceneEditMode::OnListItemClicked(uintptr_t source, void* listener)
 {
     auto* self = static_cast<CSceneEditMode*>(listener);
     const engVector mouse = GetDesignMousePos();
-    if (!self || g_GuiManager.IsPointOverControl(mouse.x, mouse.y, kEditScreen, kNoExcludedType, nullptr))
+    if (!self || g_GuiManager.IsPointOverControl(mouse.x, mouse.y, GUI_SCREEN_PLAY, kNoExcludedType, nullptr))
         return;
     CBaseListBox* list = EditList(self->right_menu);
     const CListBoxBaseElement* item = list && SourceOf(list) == source ? list->eventElement : nullptr;

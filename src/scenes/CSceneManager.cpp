@@ -1,6 +1,9 @@
 #include "scenes/CSceneManager.h"
 
+#include "engine/EngineKeys.h"
 #include "scenes/CBaseScene.h"
+#include "scenes/SceneIds.h"
+#include "shell/GameEvents.h"
 
 #include "shell/CEventDispatcher.h"
 #include "engine/CSceneDrawQueue.h"
@@ -29,14 +32,11 @@ const TSceneScripts kSceneScripts[] = {
     {"Data/Scripts/Scenes/SplashScene.res", "", "", ""},
 };
 
-constexpr int kSceneTypes = 5;
-SceneMakerFn s_Makers[kSceneTypes] = {};
+SceneMakerFn s_Makers[SCENE_TYPE_COUNT] = {};
 SceneSwitchFn s_SwitchListener = nullptr;
 ResourceNoticeFn s_ResourceNotice = nullptr;
 ExtrasCheatKeyFn s_ExtrasCheatKeys = nullptr;
 
-constexpr int kKeyF10 = 121;
-constexpr int kKeyF12 = 123;
 constexpr int kKeyU = 85;
 constexpr int kKeyX = 88;
 constexpr int kKeyY = 89;
@@ -77,7 +77,7 @@ void GrantAllResources()
 
 void SetSceneMaker(int type, SceneMakerFn maker)
 {
-    if (type > 0 && type < kSceneTypes)
+    if (type > 0 && type < SCENE_TYPE_COUNT)
         s_Makers[type] = maker;
 }
 
@@ -98,7 +98,7 @@ void SetExtrasCheatKeys(ExtrasCheatKeyFn keys)
 
 const TSceneScripts* GetSceneScripts(int type)
 {
-    if (type < 1 || type >= kSceneTypes)
+    if (type < 1 || type >= SCENE_TYPE_COUNT)
         return nullptr;
     return &kSceneScripts[type - 1];
 }
@@ -157,7 +157,7 @@ void CSceneManager::CreateScene()
         char text[16];
         std::snprintf(text, sizeof(text), "%d", m_PendingType);
         g_EventDispatcher.PushArgument(text);
-        g_EventDispatcher.Send(EVENT_KIND_GAME, 23, EVENT_ANY_SOURCE);
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_SCENE_CREATED, EVENT_ANY_SOURCE);
     }
 }
 
@@ -166,7 +166,7 @@ void CSceneManager::HandleCheatKeys()
     EngineRef engine;
     if (!engine)
         return;
-    if (IsCheatModeOn() && engine->Input_WasKeyPressed(kKeyF12))
+    if (IsCheatModeOn() && engine->Input_WasKeyPressed(VK_F12))
         GrantAllResources();
     if (s_ExtrasCheatKeys && !ProfileDialogShown())
         for (const int key : {kKeyY, kKeyU})
@@ -179,9 +179,9 @@ void CSceneManager::HandleCheatKeys()
         else if (engine->Input_WasKeyPressed(kKeyX))
             SelectNextSavePoint();
         else if (engine->Input_WasKeyPressed(kKeyLevelMode))
-            SetScene(2, false);
+            SetScene(SCENE_LEVEL_MODE, false);
     }
-    if (IsCheatModeOn() && engine->Input_WasKeyPressed(kKeyF10))
+    if (IsCheatModeOn() && engine->Input_WasKeyPressed(VK_F10))
         g_ShowObjectStates = !g_ShowObjectStates;
 }
 

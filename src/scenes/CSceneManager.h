@@ -4,6 +4,8 @@
 // 2 level mode, 3 hidden-object play, 4 splash. Game thread only.
 #pragma once
 
+#include "scenes/SceneIds.h"
+
 #include <string>
 
 class CBaseScene;

@@ -1,3 +1,4 @@
+#include "engine/EngineKeys.h"
 #include "scenes/CSpriteWorldObject.h"
 #include "scenes/WorldObjectNames.h"
 
@@ -37,7 +38,6 @@
 namespace
 {
 
-constexpr int kLeftButton = 1;
 constexpr uint32_t kBlendAdditive = 0;
 constexpr float kDefaultHoverSpeed = 400.0f;
 
@@ -188,7 +188,7 @@ void CSpriteWorldObject::UpdateClickSound()
     if (!state || state->click_sprite_sound.empty())
         return;
     EngineRef engine;
-    if (!engine || !engine->Input_WasKeyPressed(kLeftButton))
+    if (!engine || !engine->Input_WasKeyPressed(VK_LBUTTON))
         return;
     const engVector mouse = ToScene(GetDesignMousePos());
     if (HitTest(mouse.x, mouse.y) && g_WorldObjectRegistry.IsInNewestField(this) && NoModalDialog())

@@ -2,6 +2,7 @@
 // pending actions, destruction and the queries of the current state.
 #include "scenes/CWorldObject.h"
 
+#include "gui/GuiIds.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/IWorldObjectHost.h"
 #include "scenes/WorldObjectNames.h"
@@ -91,8 +92,8 @@ bool CWorldObject::Init(THidingObjectDesc* description)
             entry.waitTimer = RandomBetween(entry.particle_wait_min_limit, entry.particle_wait_max_limit);
     }
 
-    skipButton = g_GuiManager.FindControl(2, "ButtonSkip");
-    skipToContinueButton = g_GuiManager.FindControl(2, "ButtonSkipToContinue");
+    skipButton = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "ButtonSkip");
+    skipToContinueButton = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "ButtonSkipToContinue");
     for (CBaseGui* button : {skipButton, skipToContinueButton})
         if (button)
         {
@@ -137,7 +138,7 @@ int CWorldObject::HandleMessage(const Msg* msg)
     case GBM_DISABLE:
         enabled = false;
         return 1;
-    case kMsgSetLayer:
+    case GBM_SETLAYER:
         layer = baseLayer = msg->int1;
         return 1;
     case GBM_PLAYMOVIE:
@@ -151,7 +152,7 @@ int CWorldObject::HandleMessage(const Msg* msg)
         attachedMovies.push_back(attached);
         return 1;
     }
-    case kMsgMove:
+    case GMB_MOVE:
     {
         if (msg->str1.empty())
             moveTarget = engVector(static_cast<float>(msg->int1), static_cast<float>(msg->int2));
@@ -168,11 +169,11 @@ int CWorldObject::HandleMessage(const Msg* msg)
         moving = true;
         return 1;
     }
-    case kMsgSetNextState:
+    case GM_SETNEXTSTATE:
         WorldObjectHost().ActionForObjects(RunningGame(), this);
         IterateState(-1);
         return 0;
-    case kMsgSetObjectState:
+    case GM_SET_OBJECT_STATE:
         WorldObjectHost().ActionForObjects(RunningGame(), this);
         IterateState(msg->int1);
         return 0;

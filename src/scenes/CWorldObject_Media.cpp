@@ -182,10 +182,10 @@ void CWorldObject::SubscribeSkipButtons()
         return;
     const TArdwynMovie* script = stateMovie->GetDescription();
     if (skipButton && (skipButton->IsVisible(true) || (script && script->button_skip_action == 2)))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kEventClicked, reinterpret_cast<uintptr_t>(skipButton), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(skipButton), this,
                                     &CWorldObject::OnSkipButtonClick, false);
     if (skipToContinueButton)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kEventClicked,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED,
                                     reinterpret_cast<uintptr_t>(skipToContinueButton), this,
                                     &CWorldObject::OnSkipToContinueClick, false);
 }

@@ -7,6 +7,7 @@
 #include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
 #include "engine/engParse.h"
+#include "shell/GameEvents.h"
 
 #include "profiles/ActionLog.h"
 #include "profiles/CProfileManager.h"
@@ -44,7 +45,6 @@ namespace
 // The GUI layer on which the reward rules look their dialogs up.
 constexpr int kDialogLayer = 2;
 // Event-bus id sent after every iteration, with the description's name as argument.
-constexpr int32_t kObjectIteratedEvent = 27;
 // Universal-notification kinds of the reward rules.
 constexpr int kNoteFound = 2;
 constexpr int kClueFound = 3;
@@ -426,7 +426,7 @@ void CWorldObject::IterateState(int next)
     if (desc) {
         g_WorldObjectRegistry.SendObjectEventNumbered(OBJECT_EVENT_ITERATE_OBJECT, desc->name, currentState);
         g_EventDispatcher.PushArgument(desc->name);
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kObjectIteratedEvent, EVENT_ANY_SOURCE);
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_OBJECT_STATE_CHANGED, EVENT_ANY_SOURCE);
     }
     if (desc && entered) {
         PreloadStateMedia(*desc, *entered, true);

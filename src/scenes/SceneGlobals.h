@@ -3,6 +3,8 @@
 // and black-fade requests, the current games, and the panning and board-layout queries.
 #pragma once
 
+#include "scenes/SceneIds.h"
+
 #include <string>
 #include <vector>
 
@@ -12,8 +14,8 @@ struct TGame;
 struct TLocation;
 struct TSubLocation;
 
-// The controller's leave mode: what its next "black" does (1 back to the main menu, 0 nothing);
-// the shell ignores Escape in modes 1, 5 and 6.
+// The controller's leave mode (LEAVE_*): what its next "black" does; the shell ignores Escape
+// in modes 1, 5 and 6.
 extern int g_ControlCenterState;
 // Set for a run played without saving (replays from the extras).
 extern bool g_SavingDisabled;

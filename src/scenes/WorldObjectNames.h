@@ -3,29 +3,11 @@
 // (case-sensitive, whole string). Constant data; safe from any thread.
 #pragma once
 
+#include "data/ObjectEventKinds.h"
+
 #include <string>
 
-constexpr int kObjectEventCount = 14;
 constexpr int kActionTypeCount = 48;
-
-// Object-event kinds by number.
-enum : int
-{
-    OBJECT_EVENT_BEGIN_MOVIE = 0,
-    OBJECT_EVENT_END_MOVIE = 1,
-    OBJECT_EVENT_ITERATE_OBJECT = 2,
-    OBJECT_EVENT_OBJECT_FLY_END = 3,
-    OBJECT_EVENT_OPEN_TUTORIAL_HINT = 4,
-    OBJECT_EVENT_CLOSE_TUTORIAL_HINT = 5,
-    OBJECT_EVENT_OPEN_FRAME = 6,
-    OBJECT_EVENT_START_CLOSE_FRAME = 7,
-    OBJECT_EVENT_CLOSE_FRAME = 8,
-    OBJECT_EVENT_OPEN_DIALOG = 9,
-    OBJECT_EVENT_CLOSE_DIALOG = 10,
-    OBJECT_EVENT_CLICK_BUTTON = 11,
-    OBJECT_EVENT_KILL_OBJECT = 12,
-    OBJECT_EVENT_DRAG_OBJECT = 13,
-};
 
 // The action types by number, in the order of the name table (33 and 38 are unused).
 enum : int

@@ -7,6 +7,7 @@
 #include "gui/CMovieManager.h"
 #include "shell/CEventDispatcher.h"
 #include "engine/EngineRef.h"
+#include "gui/GuiIds.h"
 
 #include <algorithm>
 
@@ -17,8 +18,6 @@ CInterface* CExtraCutscenesCtrl::s_SavedScreen = nullptr;
 
 namespace
 {
-constexpr int kClickEvent = 1;
-
 void DrawPlayingMovie(CBaseGui*)
 {
     if (CLayeredMovie* movie = CExtraCutscenesCtrl::PlayingMovie())
@@ -49,7 +48,7 @@ void CExtraCutscenesCtrl::Init()
     if (CBaseGui* skip = ParentScreenControl(GetParam("video_skip_ctrl_name")))
     {
         s_SkipControl = skip;
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(skip), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(skip), this,
                                     [](uintptr_t, void* l) { static_cast<CExtraCutscenesCtrl*>(l)->StopCutscene(); },
                                     false);
     }

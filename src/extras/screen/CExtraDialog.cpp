@@ -7,8 +7,11 @@
 #include "gui/CInterface.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
+#include "gui/GuiIds.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/SceneIds.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/GameEvents.h"
 
 #include <cstdint>
 #include <string>
@@ -16,12 +19,6 @@
 
 namespace
 {
-constexpr int kClickEvent = 1;
-constexpr int kConfirmedEvent = 8;
-constexpr int kBlackEvent = 0;
-constexpr int kMenuScreen = 1;
-constexpr int kMainMenuScene = 1;
-
 void (*g_MenuUnlock)() = nullptr;
 
 CExtraDialog* Self(void* listener)
@@ -43,7 +40,7 @@ void SwitchTo(uintptr_t, void* listener)
 template <const char* const* Name>
 void OpenMenuDialog(uintptr_t, void*)
 {
-    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kMenuScreen, *Name)))
+    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_MENU, *Name)))
         dialog->OpenDialog();
 }
 
@@ -127,7 +124,7 @@ void CExtraDialog::Init()
 
     auto onClick = [this](CBaseGui* control, EventCallback callback) {
         if (control)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(control), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
     const std::pair<const char*, EventCallback> tabs[] = {
@@ -148,13 +145,13 @@ void CExtraDialog::Init()
     onClick(FindChild("Button_Shop"), OpenMenuDialog<&kShop>);
     onClick(FindChild("Button_achievements"), OpenMenuDialog<&kAchievements>);
     onClick(FindChild("Button_collection"), [](uintptr_t, void*) {
-        if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kMenuScreen, "CollectionDialog")))
+        if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_MENU, "CollectionDialog")))
             dialog->OpenWithText("");
     });
 
     auto onConfirmed = [this](CBaseGui* dialog, EventCallback callback) {
         if (dialog)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kConfirmedEvent, reinterpret_cast<uintptr_t>(dialog), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, reinterpret_cast<uintptr_t>(dialog), this,
                                         callback, false);
     };
     const int screen = g_GuiManager.currentScreen;
@@ -164,10 +161,10 @@ void CExtraDialog::Init()
                 [](uintptr_t, void* l) { Self(l)->SaveCurrentConcept(); });
     onConfirmed(g_GuiManager.FindControl(screen, "save_music_confirm_dialog"),
                 [](uintptr_t, void* l) { SaveExtraMusicToDocuments(GetTrackElement(Self(l)->music.saveButton)); });
-    onConfirmed(g_GuiManager.FindControl(kMenuScreen, "restart_game_confirm_dialog_extra"),
+    onConfirmed(g_GuiManager.FindControl(GUI_SCREEN_MENU, "restart_game_confirm_dialog_extra"),
                 [](uintptr_t, void* l) { Self(l)->RestartBonusChapter(); });
 
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK,
                                 reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)), this,
                                 [](uintptr_t, void* l) { Self(l)->CXDialog::CloseNow(1); }, false);
 }
@@ -185,7 +182,7 @@ void CExtraDialog::CloseNow(int)
 {
     SwitchPage(-1);
     CXDialog::CloseNow(1);
-    if (g_MenuUnlock && g_SceneManager.GetScene() && g_SceneManager.GetSceneType() == kMainMenuScene)
+    if (g_MenuUnlock && g_SceneManager.GetScene() && g_SceneManager.GetSceneType() == SCENE_MAIN_MENU)
         g_MenuUnlock();
     ReleasePageMovie();
 }

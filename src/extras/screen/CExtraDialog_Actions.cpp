@@ -7,12 +7,12 @@
 #include "extras/ExtrasSaving.h"
 #include "extras/screen/ExtraGroupAccess.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 
 namespace
 {
-constexpr int kMenuScreen = 1;
 constexpr int kMosaicGameId = 999;
 
 // The current profile's ".extra" companion; null without either.
@@ -78,7 +78,7 @@ void CExtraDialog::PlayCurrent()
         if (IsBonusChapterFinished())
         {
             if (auto* restart =
-                    dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kMenuScreen, "restart_game_confirm_dialog_extra")))
+                    dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_MENU, "restart_game_confirm_dialog_extra")))
                 restart->OpenDialog();
         }
         else

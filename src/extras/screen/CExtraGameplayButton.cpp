@@ -4,13 +4,12 @@
 #include "extras/ExtrasReplay.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
+#include "gui/GuiIds.h"
 #include "profiles/CProfileManager.h"
 #include "shell/CEventDispatcher.h"
 
 namespace
 {
-constexpr int kDialogConfirmed = 8;
-
 CXDialog* FindDialog(const std::string& name)
 {
     if (name.empty())
@@ -38,7 +37,7 @@ void CExtraGameplayButton::Init()
     {
         m_RestartDialog = FindDialog(GetParam("extraGameplay_restart_dialog"));
         if (m_RestartDialog)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kDialogConfirmed,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT,
                                         reinterpret_cast<uintptr_t>(static_cast<CBaseGui*>(m_RestartDialog)), this,
                                         &OnRestartConfirmed, true);
     }

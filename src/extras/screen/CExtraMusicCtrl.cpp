@@ -6,6 +6,7 @@
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
+#include "gui/GuiIds.h"
 #include "shell/CEventDispatcher.h"
 
 namespace

@@ -11,13 +11,13 @@
 #include "shell/CSoundManager.h"
 #include "engine/EngineRef.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
 
 #include <algorithm>
 #include <string>
 
 namespace
 {
-constexpr int kClickEvent = 1;
 constexpr const char* kIdParam = "extra_element_id_param";
 
 CBaseGui* Child(CBaseGui* panel, const char* childName)
@@ -40,14 +40,14 @@ void SetProgress(CBaseGui* panel, float percent)
 void SubscribeClick(CBaseGui* button, void* listener, EventCallback callback)
 {
     if (button && listener && callback)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(button), listener,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), listener,
                                     callback, false);
 }
 
 void UnsubscribeClick(CBaseGui* button, void* listener, EventCallback callback)
 {
     if (button && listener && callback)
-        g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(button), listener,
+        g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), listener,
                                       callback);
 }
 

@@ -7,6 +7,7 @@
 #include "gui/CInterface.h"
 #include "gui/CTextBox.h"
 #include "gui/CXDialog.h"
+#include "gui/GuiIds.h"
 #include "shell/CEventDispatcher.h"
 
 #include <cstdio>
@@ -48,7 +49,7 @@ void CExtraViewerCtrl::Init()
     };
     auto onClick = [this](CBaseGui* control, EventCallback callback) {
         if (control)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(control), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
     picture = childOf("main_image_ctrl_name");

@@ -22,19 +22,14 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "shell/CEventDispatcher.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace
 {
-constexpr int kHiddenObjectScreen = 2;
-constexpr int kEventFound1 = 13;
-constexpr int kEventFound2 = 14;
-constexpr int kEventCompleted = 11;
-constexpr int kMiniWindowClosingEvent = 18;
-constexpr int kDialogClosedEvent = 8;
-
 // The types named by a "finds" text: entries split at '|', each "type" or "type#count".
 std::vector<std::string> FindTypes(const std::string& finds)
 {
@@ -180,16 +175,16 @@ bool CFindObject::Init()
     m_Player2Button = m_RightMenu->FindChild("ButtonPlayer2");
     if (CBaseGui* placeDesc = m_RightMenu->FindChild("place_desc"))
         placeDesc->SetVisible(false);
-    if (CBaseGui* dialog = g_GuiManager.FindControl(kHiddenObjectScreen, "Get_Object"))
+    if (CBaseGui* dialog = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "Get_Object"))
     {
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kDialogClosedEvent, reinterpret_cast<uintptr_t>(dialog), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, reinterpret_cast<uintptr_t>(dialog), this,
                                     [](uintptr_t, void* game) { static_cast<CFindObject*>(game)->OnGetObjectClosed(); }, false);
         if (CBaseGui* image = dialog->FindChild("MainImage"))
             g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, g_GameParams.object_pickup_dialog_mask_test ? 3 : 2,
                                         reinterpret_cast<uintptr_t>(image), this,
                                         [](uintptr_t, void* game) { static_cast<CFindObject*>(game)->OnGetObjectImageClicked(); }, false);
     }
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kMiniWindowClosingEvent, EVENT_ANY_SOURCE, this,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_MINI_WINDOW_CLOSING, EVENT_ANY_SOURCE, this,
                                 [](uintptr_t, void* game) { static_cast<CFindObject*>(game)->m_SwitchCountdown = 0.0f; }, false);
     m_ElapsedTime = 0.0f;
     m_ToolbarSwitched = -1;
@@ -327,8 +322,8 @@ bool CFindObject::OnObjectFound(CWorldObject* object, bool force, TSaveSubLocati
     }
     const std::string type = object->GetType();
     CountFoundObject(object);
-    g_EventDispatcher.Send(EVENT_KIND_GAME, kEventFound1, EVENT_ANY_SOURCE);
-    g_EventDispatcher.Send(EVENT_KIND_GAME, kEventFound2, EVENT_ANY_SOURCE);
+    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_OBJECT_FOUND, EVENT_ANY_SOURCE);
+    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_OBJECT_FOUND_AFTER, EVENT_ANY_SOURCE);
     if (multiplied)
         m_ClickScore /= 5;
     OnFindPrompt(type);
@@ -350,7 +345,7 @@ bool CFindObject::OnObjectFound(CWorldObject* object, bool force, TSaveSubLocati
     if (m_Completed && !wasCompleted)
     {
         OnCompleted();
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kEventCompleted, EVENT_ANY_SOURCE);
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_HIDDEN_FINISHED, EVENT_ANY_SOURCE);
     }
     // A part of a global object is recorded in the profile, with its notice.
     if (global && desc)
@@ -385,7 +380,7 @@ void CFindObject::UpdateSceneSlide(float)
 
 bool CFindObject::IsCursorOverGui()
 {
-    return g_GuiManager.IsPointOverControl(m_LastMouse.x, m_LastMouse.y, kHiddenObjectScreen, -1, nullptr);
+    return g_GuiManager.IsPointOverControl(m_LastMouse.x, m_LastMouse.y, GUI_SCREEN_PLAY, -1, nullptr);
 }
 
 int CFindObject::FindListIndex(const CWorldObject* object) const

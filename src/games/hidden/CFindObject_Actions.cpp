@@ -5,6 +5,7 @@
 #include "engine/engParse.h"
 #include "games/hidden/tutorial/TTutorialEvents.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
+#include "gui/GuiIds.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -33,8 +34,6 @@
 
 namespace
 {
-constexpr int kHiddenObjectScreen = 2;
-
 // The description waiting behind the "Get_Object" dialog and the centre of its picture (scene
 // coordinates); one at a time for the whole program.
 THidingObjectDesc* s_PendingGlobalDesc = nullptr;
@@ -47,7 +46,7 @@ CSprite* FindSpriteNamed(const std::string& name)
 
 CBaseGui* FindGameControl(const char* name)
 {
-    return g_GuiManager.FindControl(kHiddenObjectScreen, name);
+    return g_GuiManager.FindControl(GUI_SCREEN_PLAY, name);
 }
 
 int ParseNumber(const std::string& text)
@@ -264,7 +263,7 @@ int CFindObject::GetCommandCode(const std::string& text)
 void CFindObject::RecordGuiCommandState(const std::string& control, int code)
 {
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    CBaseGui* gui = g_GuiManager.FindControl(kHiddenObjectScreen, control.c_str());
+    CBaseGui* gui = g_GuiManager.FindControl(GUI_SCREEN_PLAY, control.c_str());
     if (!profile || !gui || code < 1)
         return;
     const auto& listed = g_GameParams.save_gui_objects;
@@ -277,7 +276,7 @@ void CFindObject::RecordGuiCommandState(const std::string& control, int code)
 
 bool CFindObject::RunGuiCommand(const std::string& control, const std::string& command, CWorldObject* object)
 {
-    CBaseGui* gui = control.empty() ? nullptr : g_GuiManager.FindControl(kHiddenObjectScreen, control.c_str());
+    CBaseGui* gui = control.empty() ? nullptr : g_GuiManager.FindControl(GUI_SCREEN_PLAY, control.c_str());
     const int code = GetCommandCode(command);
     if (!gui || command.empty() || code < 1 || code > 11)
         return object ? DeliverStateMessages(object) : false;

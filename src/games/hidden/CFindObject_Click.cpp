@@ -4,6 +4,7 @@
 #include "games/hidden/CFindObject.h"
 #include "engine/engParse.h"
 #include "games/IGameServices.h"
+#include "gui/GuiIds.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -34,7 +35,6 @@
 
 namespace
 {
-constexpr int kHiddenObjectScreen = 2;
 constexpr int kExtraMosaic = 6;
 
 // The extras kind that an "ExtraContentOpen" action opens.
@@ -109,7 +109,7 @@ bool CFindObject::ClickObject(CWorldObject* object)
         AddActionLog("CFindObject::eaomToInventory obj_name:" + object->GetName());
         g_SoundManager.Play("to_inventory_obj", false);
         claimed = true;
-        if (CBaseGui* getObject = g_GuiManager.FindControl(kHiddenObjectScreen, "Get_Object"); getObject && getObject->IsEnabled())
+        if (CBaseGui* getObject = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "Get_Object"); getObject && getObject->IsEnabled())
             getObject->SetVisible(false);
         if (!state)
             break;
@@ -170,7 +170,7 @@ bool CFindObject::ClickObject(CWorldObject* object)
     }
     case ACTION_PERS_DIALOG:
     {
-        CBaseGui* conversation = g_GuiManager.FindControl(kHiddenObjectScreen, "dialog_dialogs_obj");
+        CBaseGui* conversation = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "dialog_dialogs_obj");
         if (!conversation || conversation->IsVisible())
             break;
         g_SoundManager.Play("active_obj_click_dialog", false);
@@ -292,7 +292,7 @@ bool CFindObject::ClickObject(CWorldObject* object)
             if (const auto rated = flags.find(kGameRatedFlag); rated != flags.end() && rated->second)
                 break;
         }
-        if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kHiddenObjectScreen, "ingame_rate_dialog")))
+        if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "ingame_rate_dialog")))
             dialog->OpenDialog();
         break;
     }

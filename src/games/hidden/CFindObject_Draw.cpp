@@ -14,18 +14,17 @@
 #include "data/TSubLocation.h"
 #include "engine/engMotion.h"
 #include "shell/CSceneCamera.h"
+#include "engine/engDesignToWindow.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr float kDesignWidth = 1024.0f;
-
 // The scroll window: the scene x range shown now.
 bool IsInsideScrollWindow(const engVector& point)
 {
     const float left = g_SceneCamera.offsetX;
-    return point.x >= left && point.x <= left + kDesignWidth;
+    return point.x >= left && point.x <= left + DESIGN_SCREEN_WIDTH;
 }
 } // namespace
 

@@ -24,6 +24,8 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 
@@ -31,7 +33,6 @@ std::string CFindObject::s_ItemInHand;
 
 namespace
 {
-constexpr int kHiddenObjectScreen = 2;
 constexpr float kMaskTolerance = 20.0f;
 constexpr float kAlphaThreshold = 0.2f;
 constexpr int kGameTypeWithoutWrongSound = 1000;
@@ -71,13 +72,13 @@ int& CFindObject::ItemUses(TInventoryItem& item)
 
 CMultiElement* CFindObject::FindHeldItemRow()
 {
-    CBaseGui* toolbar = g_GuiManager.FindControl(kHiddenObjectScreen, "toolbar_panel");
+    CBaseGui* toolbar = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "toolbar_panel");
     if (!toolbar)
-        if (CBaseGui* menu = g_GuiManager.FindControl(kHiddenObjectScreen, "right_menu"))
+        if (CBaseGui* menu = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "right_menu"))
             toolbar = menu->FindChild("toolbar_panel");
     CBaseGui* inventory = toolbar ? toolbar->FindChild("inventory") : nullptr;
     if (!inventory)
-        inventory = g_GuiManager.FindControl(kHiddenObjectScreen, "inventory");
+        inventory = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "inventory");
     return dynamic_cast<CMultiElement*>(inventory);
 }
 
@@ -276,8 +277,8 @@ void CFindObject::UseItemOnObject(CWorldObject* object, const std::string& item,
                     row->dragState = 0;
                     row->SetHeldIndex(-1);
                 }
-                g_EventDispatcher.Send(EVENT_KIND_GAME, 4, reinterpret_cast<uintptr_t>(this));
-                g_EventDispatcher.Send(EVENT_KIND_GAME, 5, reinterpret_cast<uintptr_t>(this));
+                g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_INVENTORY_ELEMENT_BACK, reinterpret_cast<uintptr_t>(this));
+                g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_INVENTORY_ITEM_USED, reinterpret_cast<uintptr_t>(this));
                 inventory->RemoveItem(item, true);
                 gone = true;
             }

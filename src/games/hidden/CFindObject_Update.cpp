@@ -27,15 +27,15 @@
 #include "engine/engMotion.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CSoundManager.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace
 {
-constexpr int kLeftButton = 1;
-constexpr int kHiddenObjectScreen = 2;
-constexpr int kFalseClickEvent = 15;
 // The control kind of dialogs, which the HUD test leaves out.
 constexpr int kDialogKind = 2;
 // The sequence of automatic targets (AutoPlayGame, WaitTime, WaitTimeWithHint).
@@ -54,7 +54,7 @@ int CFindObject::Update(float dt)
 {
     EngineRef engine;
     // A press released within the same frame still counts as held for this frame.
-    const bool held = engine && (engine->Input_IsKeyHeld(kLeftButton) || engine->Input_WasKeyPressed(kLeftButton));
+    const bool held = engine && (engine->Input_IsKeyHeld(VK_LBUTTON) || engine->Input_WasKeyPressed(VK_LBUTTON));
     return UpdateFrame(dt, GetDesignMousePos(), held);
 }
 
@@ -136,12 +136,12 @@ bool CFindObject::IsCursorOverHud(const engVector& mouse)
     m_LastMouse = mouse;
     if (CMultiElement* row = FindHeldItemRow(); row && row->IsVisible(true) && row->GetElementAtCursor() != -1)
         return true;
-    if (auto* button = dynamic_cast<CButton*>(g_GuiManager.FindControl(kHiddenObjectScreen, "InventoryBtn2"));
+    if (auto* button = dynamic_cast<CButton*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "InventoryBtn2"));
         button && button->IsVisible(true) && button->ContainsPoint(mouse.x, mouse.y, false))
         return true;
     if (IsPointOverToolbar(mouse))
         return true;
-    const CInterface* screen = g_GuiManager.screens[kHiddenObjectScreen];
+    const CInterface* screen = g_GuiManager.screens[GUI_SCREEN_PLAY];
     if (!screen)
         return false;
     for (CBaseGui* control : screen->controls)
@@ -327,7 +327,7 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
     // 5. The target under the cursor.
     CWorldObject* target = FindObjectAt(mouse.x, mouse.y, this, false);
     bool pressCounts = true;
-    if (CBaseGui* dialogs = g_GuiManager.FindControl(kHiddenObjectScreen, "dialog_dialogs"); dialogs && dialogs->IsVisible())
+    if (CBaseGui* dialogs = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "dialog_dialogs"); dialogs && dialogs->IsVisible())
         pressCounts = false;
 
     // 6. Filters.
@@ -475,7 +475,7 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
         CWorldObject* candidate = IsLive(findTarget) ? findTarget : nullptr;
         const bool accepted = candidate && OnObjectFound(candidate, forceFind, nullptr, false);
         if (!accepted && IsFalseClickReported(pressCounts) && !forceFind)
-            g_EventDispatcher.Send(EVENT_KIND_GAME, kFalseClickEvent, EVENT_ANY_SOURCE);
+            g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MISS_CLICK, EVENT_ANY_SOURCE);
     }
     EndFrame(dt, held, target);
     return result;

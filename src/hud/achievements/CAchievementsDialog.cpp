@@ -12,15 +12,15 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kBlackEvent = 0;
 constexpr float kScrollSpeed = 1000.0f;
-constexpr int kMainMenuScene = 1;
 
 CAchievementsDialog* Self(void* listener)
 {
@@ -92,11 +92,11 @@ void CAchievementsDialog::Init()
     CXDialog::Init();
     CBlackBlender::Init();
     toolTip = dynamic_cast<CToolTip*>(FindChild("tool_tip"));
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, [](uintptr_t, void* l) { Self(l)->OnBlack(); }, false);
     auto subscribe = [this](const char* childName, EventCallback callback) {
         if (CBaseGui* child = FindChild(childName))
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(child), this, callback,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(child), this, callback,
                                         false);
     };
     subscribe("btn_arrow_prev_achievement", [](uintptr_t, void* l) { Self(l)->PreviousPage(); });
@@ -144,7 +144,7 @@ void CAchievementsDialog::CloseNow(int)
 void CAchievementsDialog::OnBlack()
 {
     CXDialog::CloseNow(1);
-    if (g_MenuUnlock && g_SceneManager.GetSceneType() == kMainMenuScene)
+    if (g_MenuUnlock && g_SceneManager.GetSceneType() == SCENE_MAIN_MENU)
         g_MenuUnlock();
 }
 

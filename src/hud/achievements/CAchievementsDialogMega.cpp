@@ -15,6 +15,8 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -97,7 +99,7 @@ void CAchievementsDialogMega::Init()
     toolTip = dynamic_cast<CToolTip*>(FindChild("tool_tip"));
     auto subscribe = [this](CBaseGui* control, EventCallback callback) {
         if (control)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(control), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
     if (CInterface* screen = GetChildInterface())
@@ -215,7 +217,7 @@ void CAchievementsDialogMega::OnStartMiniGame(CBaseGui* control)
         return;
     const TMiniGameRequest request{pieces[0], engParseInt<int>(pieces[1].c_str()), engParseInt<int>(pieces[2].c_str()),
                                    engParseInt<int>(pieces[3].c_str())};
-    if (g_SceneManager.GetSceneType() == kMainMenuScene)
+    if (g_SceneManager.GetSceneType() == SCENE_MAIN_MENU)
     {
         if (g_MiniGameStarter)
             g_MiniGameStarter(request);

@@ -2,6 +2,7 @@
 
 #include "gui/CCheckBox.h"
 #include "gui/CStatusCheck.h"
+#include "gui/GuiIds.h"
 #include "profiles/CProfile.h"
 #include "shell/CEventDispatcher.h"
 
@@ -11,9 +12,6 @@
 
 namespace
 {
-constexpr int kClickEvent = 1;
-constexpr int kValueChangedEvent = 18;
-
 const char* const kBoxNames[6] = {"button_tutorial",
                                   "button_active_task_indication",
                                   "button_sparkles_on_active_areas",
@@ -101,7 +99,7 @@ void CCustomDifficultyDialog::Init()
     {
         m_Boxes[i] = dynamic_cast<CCheckBox*>(FindChild(kBoxNames[i]));
         if (m_Boxes[i])
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(m_Boxes[i]),
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(m_Boxes[i]),
                                         static_cast<CBaseGui*>(this), kBoxHandlers[i], false);
     }
     for (int i = 0; i < 2; ++i)
@@ -109,7 +107,7 @@ void CCustomDifficultyDialog::Init()
         m_Sliders[i] = dynamic_cast<CStatusCheck*>(FindChild(kSliderNames[i]));
         m_TimeTexts[i] = FindChild(kTimeTextNames[i]);
         if (m_Sliders[i])
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kValueChangedEvent,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_STATUS_VALUE_CHANGED,
                                         reinterpret_cast<uintptr_t>(m_Sliders[i]), static_cast<CBaseGui*>(this),
                                         kSliderHandlers[i], false);
     }

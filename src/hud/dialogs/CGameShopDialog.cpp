@@ -13,17 +13,14 @@
 #include "shell/CSoundManager.h"
 #include "shell/CVfs.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
 
 #include <tinyxml.h>
 
 
 namespace
 {
-constexpr int kClickEvent = 1;
-constexpr int kClosedWithTrueResult = 8;
 constexpr int kSceneCreatedEvent = 19;
-constexpr int kMiniWindowOpened = 26;
-constexpr int kMiniWindowClosed = 27;
 constexpr int kCentred = 2;
 const char* const kBuyDialog = "GameShopBuyDialog";
 const char* const kNoMoneyDialog = "GameShopNoMoneyDialog";
@@ -180,9 +177,9 @@ void CGameShopDialog::Init()
     m_MoneyCounter = FindDescendantByName("MoneyCount");
     void* self = static_cast<CBaseGui*>(this);
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kSceneCreatedEvent, EVENT_ANY_SOURCE, self, OnSceneCreated, false);
-    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kMiniWindowOpened, EVENT_ANY_SOURCE, self, OnMiniWindowOpened,
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_HUD_LOCKED, EVENT_ANY_SOURCE, self, OnMiniWindowOpened,
                                 false);
-    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kMiniWindowClosed, EVENT_ANY_SOURCE, self, OnMiniWindowClosed,
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_HUD_UNLOCKED, EVENT_ANY_SOURCE, self, OnMiniWindowClosed,
                                 false);
 }
 
@@ -338,7 +335,7 @@ void CGameShopDialog::OnItemClick(CBaseGui* control)
         if (!buy)
             return;
         m_PendingItem = id;
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClosedWithTrueResult, reinterpret_cast<uintptr_t>(buy),
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, reinterpret_cast<uintptr_t>(buy),
                                     static_cast<CBaseGui*>(this), OnBuyClosed, false);
         if (CBaseGui* image = buy->FindDescendantByName("IconImage"))
         {
@@ -439,7 +436,7 @@ void CGameShopDialog::SubscribeItems(bool subscribe)
 {
     void* self = static_cast<CBaseGui*>(this);
     for (CBaseGui* item : m_SubscribedItems)
-        g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(item), self,
+        g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(item), self,
                                       OnItemClicked);
     m_SubscribedItems.clear();
     CInterface* children = GetChildInterface();
@@ -448,7 +445,7 @@ void CGameShopDialog::SubscribeItems(bool subscribe)
     for (CBaseGui* child : children->controls)
         if (child && !child->GetParam(kItemParam).empty())
         {
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(child), self,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(child), self,
                                         OnItemClicked, false);
             m_SubscribedItems.push_back(child);
         }

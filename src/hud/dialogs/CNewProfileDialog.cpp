@@ -3,6 +3,7 @@
 #include "data/TGameParams.h"
 #include "gui/CEditField.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/ProfileNames.h"
 #include "shell/CEventDispatcher.h"
@@ -64,7 +65,7 @@ void CNewProfileDialog::Init()
     CXDialog::Init();
     void* self = static_cast<CBaseGui*>(this);
     if (CBaseGui* ok = FindChild("button_ok"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(ok), self, OnOkButton,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(ok), self, OnOkButton,
                                     false);
     if (CEditField* field = GetNameField())
     {

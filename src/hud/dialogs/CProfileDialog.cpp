@@ -5,6 +5,7 @@
 #include "gui/CBaseListBox.h"
 #include "gui/CEditField.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "hud/dialogs/CNewProfileDialog.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
@@ -14,9 +15,6 @@
 
 namespace
 {
-constexpr int kClickEvent = 1;
-constexpr int kClosedWithTrueResult = 8;
-constexpr int kClosedWithFalseResult = 9;
 constexpr int kDefaultProfileLimit = 5;
 const char* const kNewDialog = "new_profile_dialog";
 const char* const kEditDialog = "edit_profile_dialog";
@@ -41,16 +39,15 @@ void OnNewProfileMade(uintptr_t, void* listener)
 }
 
 // The dialogs it opens are the main menu's (screen 1), also while that screen loads.
-constexpr int kMenuScreen = 1;
 
 CXDialog* ScreenDialog(const char* name)
 {
-    return dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kMenuScreen, name));
+    return dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_MENU, name));
 }
 
 bool Shown(const char* name)
 {
-    CBaseGui* dialog = g_GuiManager.FindControl(kMenuScreen, name);
+    CBaseGui* dialog = g_GuiManager.FindControl(GUI_SCREEN_MENU, name);
     return dialog && dialog->IsVisible();
 }
 
@@ -93,13 +90,13 @@ void CProfileDialog::Init()
     };
     subscribe(GetList(), LISTBOX_EVENT_EDIT_CONFIRMED, Call<&CProfileDialog::OnNameEdited>);
     subscribe(GetList(), LISTBOX_EVENT_REMOVING, Call<&CProfileDialog::OnItemRemoved>);
-    subscribe(FindChild("button_rename"), kClickEvent, Call<&CProfileDialog::OnRename>);
-    subscribe(FindChild("button_new"), kClickEvent, Call<&CProfileDialog::OnNew>);
-    subscribe(FindChild("button_delete"), kClickEvent, Call<&CProfileDialog::OnDelete>);
-    subscribe(ScreenDialog(kConfirmDialog), kClosedWithTrueResult, Call<&CProfileDialog::DeleteSelected>);
-    subscribe(ScreenDialog(kNewDialog), kClosedWithTrueResult, OnNewProfileMade);
-    subscribe(ScreenDialog(kEditDialog), kClosedWithTrueResult, Call<&CProfileDialog::OnRenameClosed>);
-    subscribe(ScreenDialog(kEditDialog), kClosedWithFalseResult, Call<&CProfileDialog::OnRenameClosed>);
+    subscribe(FindChild("button_rename"), GUI_EVENT_CLICKED, Call<&CProfileDialog::OnRename>);
+    subscribe(FindChild("button_new"), GUI_EVENT_CLICKED, Call<&CProfileDialog::OnNew>);
+    subscribe(FindChild("button_delete"), GUI_EVENT_CLICKED, Call<&CProfileDialog::OnDelete>);
+    subscribe(ScreenDialog(kConfirmDialog), GUI_EVENT_CLOSED_WITH_RESULT, Call<&CProfileDialog::DeleteSelected>);
+    subscribe(ScreenDialog(kNewDialog), GUI_EVENT_CLOSED_WITH_RESULT, OnNewProfileMade);
+    subscribe(ScreenDialog(kEditDialog), GUI_EVENT_CLOSED_WITH_RESULT, Call<&CProfileDialog::OnRenameClosed>);
+    subscribe(ScreenDialog(kEditDialog), GUI_EVENT_CLOSED_WITHOUT_RESULT, Call<&CProfileDialog::OnRenameClosed>);
 }
 
 void CProfileDialog::OnRenameClosed()

@@ -1,13 +1,16 @@
 #include "hud/dialogs/CSettingDialog.h"
 
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
 #include "gui/CStatusCheck.h"
+#include "gui/GuiIds.h"
 #include "platform/GfxDevice.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/SceneIds.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CSoundManager.h"
@@ -17,15 +20,6 @@
 
 namespace
 {
-constexpr int kClickEvent = 1;
-constexpr int kClosedEvent = 10;
-constexpr int kDragStarted = 17;
-constexpr int kValueChanged = 18;
-constexpr int kDragEnded = 19;
-constexpr int kMenuScreen = 1;
-constexpr int kMenuScene = 1;
-constexpr int kAltKey = 18;
-constexpr int kEnterKey = 13;
 constexpr int kSoundsPaused = 2;
 
 // The five volume sliders, in the order of OnVolumeChanged.
@@ -78,7 +72,7 @@ CProfile* CurrentProfile()
 
 bool OnMainMenu()
 {
-    return g_SceneManager.GetSceneType() == kMenuScene;
+    return g_SceneManager.GetSceneType() == SCENE_MAIN_MENU;
 }
 
 bool Windowed()
@@ -140,7 +134,7 @@ void CSettingDialog::Init()
                                         false);
     };
     for (int i = 0; i < 5; ++i)
-        subscribe(FindChild(kVolumeSliders[i]), kValueChanged, kVolumeHandlers[i]);
+        subscribe(FindChild(kVolumeSliders[i]), GUI_EVENT_STATUS_VALUE_CHANGED, kVolumeHandlers[i]);
     for (int slot = 0; slot < kSlotCount; ++slot)
     {
         CBaseGui* slider = FindChild(kVolumeSliders[kSlotSliders[slot]]);
@@ -148,12 +142,12 @@ void CSettingDialog::Init()
         m_TestSounds[slot].sound = slider ? slider->GetParam("on_change_sound") : std::string();
         if (m_TestSounds[slot].sound.empty())
             continue;
-        subscribe(slider, kDragStarted, kDragStartHandlers[slot]);
-        subscribe(slider, kDragEnded, kDragEndHandlers[slot]);
+        subscribe(slider, GUI_EVENT_STATUS_DRAG_STARTED, kDragStartHandlers[slot]);
+        subscribe(slider, GUI_EVENT_STATUS_DRAG_ENDED, kDragEndHandlers[slot]);
     }
     for (int i = 0; i < 6; ++i)
-        subscribe(FindChild(kClickBoxes[i]), kClickEvent, kClickHandlers[i]);
-    subscribe(g_GuiManager.FindControl(kMenuScreen, "offer_dialog"), kClosedEvent, OnOfferClosed);
+        subscribe(FindChild(kClickBoxes[i]), GUI_EVENT_CLICKED, kClickHandlers[i]);
+    subscribe(g_GuiManager.FindControl(GUI_SCREEN_MENU, "offer_dialog"), GUI_EVENT_CLOSED, OnOfferClosed);
 }
 
 void CSettingDialog::OpenDialog()
@@ -200,7 +194,7 @@ void CSettingDialog::UpdateInput(float dt)
             full->SetChecked(profile->m_Settings.full_screen);
         }
         EngineRef engine;
-        if (engine && engine->Input_IsKeyHeld(kAltKey) && engine->Input_WasKeyReleased(kEnterKey))
+        if (engine && engine->Input_IsKeyHeld(VK_MENU) && engine->Input_WasKeyReleased(VK_RETURN))
             full->SetChecked(profile->m_Settings.full_screen);
     }
     if (CCheckBox* wide = Box("ch_widescreen"))
@@ -377,7 +371,7 @@ void CSettingDialog::OnBoxClicked(const std::string& name)
 void CSettingDialog::OnAuthorsClicked()
 {
     // On the main menu the menu scene fades out first and opens it (its own subscription).
-    if (g_GuiManager.currentScreen == kMenuScreen)
+    if (g_GuiManager.currentScreen == GUI_SCREEN_MENU)
         return;
     if (auto* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(g_GuiManager.currentScreen, "help_global")))
     {

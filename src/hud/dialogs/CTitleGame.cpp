@@ -1,12 +1,12 @@
 #include "hud/dialogs/CTitleGame.h"
 
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/TextConversion.h"
 
 namespace
 {
-constexpr int kClickEvent = 1;
 constexpr int kRenderPriority = 50;
 
 void SetUtf8Text(CBaseGui* control, const std::string& utf8)
@@ -29,7 +29,7 @@ void CTitleGame::Init()
     CXDialog::Init();
     CBlackBlender::Init();
     if (CBaseGui* close = FindChild("button_close"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(close), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(close), this,
                                     OnCloseClicked, false);
     m_Title = FindChild("title");
     m_Text = FindChild("text");

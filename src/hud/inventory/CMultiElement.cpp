@@ -23,6 +23,8 @@
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
 #include "shell/TextRoutines.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,9 +34,6 @@
 
 namespace
 {
-constexpr int kClickEvent = 1;
-constexpr int kObjectStateChanged = 27;
-
 // A hover picture beside the icon's texture file ("a.png" -> "a-hover.png"); null when none.
 CSprite* MakeHoverSprite(const std::string& iconName)
 {
@@ -242,12 +241,12 @@ void CMultiElement::Subscribe()
 {
     g_EventDispatcher.RemoveListener(this);
     if (leftButton)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(leftButton), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(leftButton), this,
                                     OnLeftClick, true);
     if (rightButton)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(rightButton), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(rightButton), this,
                                     OnRightClick, true);
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kObjectStateChanged, EVENT_ANY_SOURCE, this, OnObjectStateChanged,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_OBJECT_STATE_CHANGED, EVENT_ANY_SOURCE, this, OnObjectStateChanged,
                                 true);
 }
 

@@ -5,6 +5,7 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TInventoryList.h"
 #include "engine/CSprite.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
@@ -15,17 +16,15 @@
 #include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CSoundManager.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kLeftButton = 1;
-constexpr int kElementBack = 4;
-
 void SendElementBack(CMultiElement* row)
 {
-    g_EventDispatcher.Send(EVENT_KIND_GAME, kElementBack, reinterpret_cast<uintptr_t>(row));
+    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_INVENTORY_ELEMENT_BACK, reinterpret_cast<uintptr_t>(row));
 }
 
 engVector SpriteSize(const CSprite* sprite)
@@ -160,7 +159,7 @@ void CMultiElement::UpdateInput(float dt)
     bool held = false;
     {
         EngineRef engine;
-        held = engine && engine->Input_IsKeyHeld(kLeftButton);
+        held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     }
     link.RequestCursor(0);
     const engVector cursor = GetDesignMousePos();

@@ -5,6 +5,7 @@
 #include "data/TInventoryList.h"
 #include "engine/EngineRef.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "hud/inventory/IInventoryGame.h"
 #include "media/CParticleManager.h"
 #include "scenes/CWorldObject.h"
@@ -18,8 +19,6 @@
 
 namespace
 {
-constexpr int kHudScreen = 2;
-
 const TInventoryItem* FindEntry(TInventoryList* inventory, const std::string& name)
 {
     return inventory ? inventory->FindItem(name) : nullptr;
@@ -253,7 +252,7 @@ void CStaticInventory::ShowElementInfo(int index, const engVector& at)
 {
     if (index < 0 || index >= static_cast<int>(elements.size()))
         return;
-    CBaseGui* panel = g_GuiManager.FindControl(kHudScreen, "inventory");
+    CBaseGui* panel = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "inventory");
     CBaseGui* counter = (panel ? panel : this)->FindChild("template_desc_text");
     if (!counter)
         return;

@@ -4,12 +4,12 @@
 #include "extras/CAchievementTable.h"
 #include "gui/CGuiManager.h"
 #include "gui/CText.h"
+#include "gui/GuiIds.h"
 #include "hud/notices/CNotificationQueue.h"
 #include "shell/CEventDispatcher.h"
 
 namespace
 {
-constexpr int kClickedEvent = 1;
 const char* const kButtonName = "ShowAchievementsDialogBtn";
 
 void OnShowAchievements(uintptr_t, void* listener)
@@ -40,7 +40,7 @@ void CAchievementDialog::OpenDialog()
 {
     elapsed = 0.0f;
     if (CBaseGui* button = FindChild(kButtonName))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickedEvent, reinterpret_cast<uintptr_t>(button), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), this,
                                     &OnShowAchievements, true);
     CXDialog::OpenDialog();
 }

@@ -9,15 +9,11 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 #include "engine/engParse.h"
+#include "engine/EngineKeys.h"
 
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
-
-namespace
-{
-constexpr int kLeftButton = 1;
-} // namespace
 
 CNoticePopup::CNoticePopup()
 {
@@ -46,7 +42,7 @@ void CNoticePopup::Update(float dt)
     if (!IsVisible() || hiding)
         return;
     EngineRef engine;
-    if (engine && engine->Input_WasKeyPressed(kLeftButton))
+    if (engine && engine->Input_WasKeyPressed(VK_LBUTTON))
     {
         const engVector mouse = GetDesignMousePos();
         if (HitTestRect(mouse.x, mouse.y) && !IsButtonPress(mouse.x, mouse.y))

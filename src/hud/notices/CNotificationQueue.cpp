@@ -14,6 +14,8 @@
 #include "scenes/CSceneManager.h"
 #include "shell/CEventDispatcher.h"
 #include "engine/engParse.h"
+#include "scenes/SceneIds.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,8 +26,6 @@ namespace
 {
 constexpr int kMainSlot = 0;
 constexpr int kResourceSlot = 1;
-constexpr int kSceneCreatedEvent = 23;
-constexpr int kMainMenuScene = 1;
 
 int CurrentSceneType()
 {
@@ -91,7 +91,7 @@ void CNotificationQueue::Start()
     m_Slots[kResourceSlot].cap = 1;
     if (m_Subscribed)
         return;
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kSceneCreatedEvent, EVENT_ANY_SOURCE, this, &OnSceneCreatedEvent, false);
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_SCENE_CREATED, EVENT_ANY_SOURCE, this, &OnSceneCreatedEvent, false);
     m_Subscribed = true;
 }
 
@@ -452,7 +452,7 @@ bool CNotificationQueue::IsMouseOverPopup()
 
 void CNotificationQueue::OnSceneCreated(int sceneType)
 {
-    if (sceneType != kMainMenuScene)
+    if (sceneType != SCENE_MAIN_MENU)
         return;
     m_ResourceQueue.clear();
     std::erase_if(m_MainQueue, [](const QueueEntry& entry) {

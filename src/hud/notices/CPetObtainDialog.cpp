@@ -2,6 +2,7 @@
 
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "hud/notices/CNotificationQueue.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
@@ -10,8 +11,6 @@
 
 namespace
 {
-constexpr int kClickedEvent = 1;
-constexpr int kPlayScreen = 2;
 const char* const kPetFile = "Data/Gui/Dialogs/Pet_Obtain_Dialog/dialog_params.xml";
 const char* const kButtonName = "BtnShowDialogPets";
 
@@ -90,7 +89,7 @@ void CPetObtainDialog::OpenDialog()
                 icon->SetSprite(OwnSprite(found->second.icon));
     }
     if (CBaseGui* button = FindChild(kButtonName))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickedEvent, reinterpret_cast<uintptr_t>(button), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), this,
                                     &OnShowPets, true);
     CXDialog::OpenDialog();
 }
@@ -114,6 +113,6 @@ void CPetObtainDialog::OnShowPets(uintptr_t, void* listener)
         return;
     if (popup->queue)
         popup->queue->HideAll();
-    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kPlayScreen, "PetsDialog")))
+    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "PetsDialog")))
         dialog->OpenDialog();
 }

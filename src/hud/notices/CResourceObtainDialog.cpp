@@ -3,6 +3,7 @@
 #include "data/TGameParams.h"
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "hud/notices/CNotificationQueue.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
@@ -13,8 +14,6 @@
 
 namespace
 {
-constexpr int kPressedEvent = 0;
-constexpr int kPlayScreen = 2;
 const char* const kDescFile = "Data/Gui/Dialogs/Resource_Obtain_Dialog/dialog_params.xml";
 const char* const kButtons[] = {"BtnShowDialogShop", "BtnShowDialogPets"};
 
@@ -167,7 +166,7 @@ void CResourceObtainDialog::OpenDialog()
         const bool shown = desc && desc->showButton == buttonName;
         button->SetVisible(shown);
         if (shown)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kPressedEvent, reinterpret_cast<uintptr_t>(button), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_PRESSED, reinterpret_cast<uintptr_t>(button), this,
                                         &OnShowButtonPressed, true);
     }
     CXDialog::OpenDialog();
@@ -182,6 +181,6 @@ void CResourceObtainDialog::OnShowButtonPressed(uintptr_t, void* listener)
     const std::string dialogName = found == Descs().end() ? std::string() : found->second.openDialog;
     if (popup->queue)
         popup->queue->HideAll();
-    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kPlayScreen, dialogName.c_str())))
+    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, dialogName.c_str())))
         dialog->OpenDialog();
 }

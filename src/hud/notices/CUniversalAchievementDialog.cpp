@@ -10,14 +10,13 @@
 #include "shell/CLocalizationTable.h"
 #include "shell/TextConversion.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
 
 #include <tinyxml.h>
 
 
 namespace
 {
-constexpr int kClickedEvent = 1;
-
 // The layout parameter that names the button of numbers 1 to 8.
 const char* const kButtonParams[] = {"btn_notepad", "btn_dossier",     "btn_mechanism",    "btn_pet",
                                      "btn_mosaica", "btn_collections", "btn_collections2", "btn_objects"};
@@ -210,7 +209,7 @@ void CUniversalAchievementDialog::OpenDialog()
     {
         button->SetVisible(true);
         button->SetEnabled(true);
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickedEvent, reinterpret_cast<uintptr_t>(button), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), this,
                                     &OnButtonClick, true);
     }
     CXDialog::OpenDialog();
@@ -240,7 +239,7 @@ void CUniversalAchievementDialog::DropButton()
 {
     if (!button)
         return;
-    g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, kClickedEvent, reinterpret_cast<uintptr_t>(button), this,
+    g_EventDispatcher.Unsubscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), this,
                                   &OnButtonClick);
     button->SetVisible(false);
     button->SetEnabled(false);

@@ -25,10 +25,6 @@
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kOffered = 1;
-constexpr int kArrival = 2;
-constexpr int kActive = 3;
 constexpr float kRowSpeed = 500.0f;
 // Cursor 8 of the cursor table.
 constexpr char kNoActivePetCursor[] = "spt_cursor_hand-finger";
@@ -102,7 +98,7 @@ void CPetsDialog::Init()
     LoadPets(dataFile.empty() ? GetParam("data_file") : dataFile);
     auto subscribe = [this](CBaseGui* control, EventCallback callback) {
         if (control)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(control), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
     subscribe(FindChild("Button_Close"), [](uintptr_t, void* l) { Self(l)->CloseNow(1); });
@@ -187,7 +183,7 @@ void CPetsDialog::OpenDialog()
     {
         int stored = profile ? profile->m_SaveLocation.GetResourceCount(pet->name) : 0;
         if (stored == 4 || stored == 5)
-            stored = kActive;
+            stored = TPetObject::kActive;
         if (pet->IsValidIndex(stored))
             pet->SetState(stored);
         pet->Resolve(resources);
@@ -204,7 +200,7 @@ void CPetsDialog::OpenDialog()
     }
     if (showAnimationButton)
         showAnimationButton->SetEnabled(
-            std::any_of(pets.begin(), pets.end(), [](auto& pet) { return pet->currentState > kOffered; }));
+            std::any_of(pets.begin(), pets.end(), [](auto& pet) { return pet->currentState > TPetObject::kOffered; }));
     RefreshInventoryArrows();
 }
 
@@ -269,7 +265,7 @@ void CPetsDialog::OnBuyConfirmed()
 void CPetsDialog::OnShowAnimation()
 {
     for (auto& pet : pets)
-        if (pet->currentState == kActive)
+        if (pet->currentState == TPetObject::kActive)
             pet->OnClick();
 }
 
@@ -342,7 +338,7 @@ void CPetsDialog::UpdateInput(float dt)
     else
         clickedPet = nullptr;
     const bool noActivePet =
-        std::none_of(pets.begin(), pets.end(), [](auto& pet) { return pet->currentState > kOffered; });
+        std::none_of(pets.begin(), pets.end(), [](auto& pet) { return pet->currentState > TPetObject::kOffered; });
     if (showAnimationButton && noActivePet && showAnimationButton->IsMouseOver(false))
     {
         if (clicked)
@@ -384,14 +380,14 @@ void CPetsDialog::UpdateRandomSounds(float dt)
             return;
         std::vector<TPetObject*> candidates;
         for (auto& pet : pets)
-            if (pet->currentState == kActive && !pet->states[kActive]->randomSound.empty())
+            if (pet->currentState == TPetObject::kActive && !pet->states[TPetObject::kActive]->randomSound.empty())
                 candidates.push_back(pet.get());
         if (!candidates.empty())
         {
             EngineRef engine;
             const int pick = engine ? engine->Random_NextInt(0, static_cast<int>(candidates.size()) - 1) : 0;
             const size_t index = static_cast<size_t>(std::clamp(pick, 0, static_cast<int>(candidates.size()) - 1));
-            randomSoundChannel = g_SoundManager.Play(candidates[index]->states[kActive]->randomSound, false);
+            randomSoundChannel = g_SoundManager.Play(candidates[index]->states[TPetObject::kActive]->randomSound, false);
             return;
         }
     }
@@ -415,7 +411,7 @@ void CPetsDialog::Render()
         state->Render(base, dialogAlpha);
         if (pet->buyParticle >= 0 && g_ParticleManager.IsEmitterActive(pet->buyParticle))
             g_ParticleManager.RenderEmitter(pet->buyParticle, nullptr, false);
-        if (pet->currentState == kArrival && pet->renderTopRevive)
+        if (pet->currentState == TPetObject::kArrival && pet->renderTopRevive)
             topPet = pet.get();
     }
     if (CInterface* screen = GetChildInterface())

@@ -12,19 +12,14 @@
 
 namespace
 {
-constexpr int kOffered = 1;
-constexpr int kArrival = 2;
-constexpr int kActive = 3;
-constexpr int kReactionA = 4;
-constexpr int kReactionB = 5;
 constexpr float kFadeSpeed = 400.0f;
+} // namespace
 
 void PlaySound(const std::string& name)
 {
     if (!name.empty())
         g_SoundManager.Play(name, false);
 }
-} // namespace
 
 TPetObject::~TPetObject()
 {

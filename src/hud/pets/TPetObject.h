@@ -15,6 +15,16 @@ class CResourceManager;
 
 struct TPetObject
 {
+    // The state indexes with fixed meanings.
+    static constexpr unsigned kOffered = 1;
+    static constexpr unsigned kArrival = 2;
+    static constexpr unsigned kActive = 3;
+    static constexpr unsigned kReactionA = 4;
+    static constexpr unsigned kReactionB = 5;
+
+    // Plays the named sound once; nothing for an empty name.
+    static void PlaySound(const std::string& name);
+
     TPetObject() = default;
     TPetObject(const TPetObject&) = delete;
     TPetObject& operator=(const TPetObject&) = delete;

@@ -9,6 +9,7 @@
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "hud/inventory/CInventory.h"
 #include "hud/inventory/IInventoryGame.h"
 #include "profiles/CProfile.h"
@@ -16,15 +17,10 @@
 #include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CSoundManager.h"
+#include "shell/GameEvents.h"
 
 namespace
 {
-constexpr int kPlayScreen = 2;
-constexpr int kClickEvent = 1;
-constexpr int kObjectInInventory = 3;
-constexpr int kInventoryItemUsed = 5;
-constexpr int kTutorialSwitchedOff = 7;
-
 // The profile flags of the toolbar, kept with the saved game.
 constexpr const char* kLockedKey = "inventory_locked";
 constexpr const char* kIntroducedKey = "inventory_introduced";
@@ -162,7 +158,7 @@ void CToolbarPanel::Init()
     lockButton = dynamic_cast<CCheckBox*>(FindDescendantByName("LockBtn"));
     auto subscribeClick = [this](CBaseGui* button, EventCallback callback) {
         if (button)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(button), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), this,
                                         callback, true);
     };
     subscribeClick(inventoryHandle, OnToggleClick);
@@ -180,10 +176,10 @@ void CToolbarPanel::Init()
         lockButton->SetChecked(!known || !storedLock);
         OnLockClick();
     }
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kObjectInInventory, EVENT_ANY_SOURCE, this, OnObjectInInventoryEvent,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_INVENTORY_LANDED, EVENT_ANY_SOURCE, this, OnObjectInInventoryEvent,
                                 true);
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kInventoryItemUsed, EVENT_ANY_SOURCE, this, OnItemUsedEvent, true);
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kTutorialSwitchedOff, EVENT_ANY_SOURCE, this,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_INVENTORY_ITEM_USED, EVENT_ANY_SOURCE, this, OnItemUsedEvent, true);
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_TUTORIAL_OFF, EVENT_ANY_SOURCE, this,
                                 OnTutorialSwitchedOffEvent, true);
     const char* const parts[] = {"inventory", "list_game", "desc_panel", "InventoryBtn2",
                                  "InventoryBtn", "SearchListBtn", "LockBtn"};
@@ -193,7 +189,7 @@ void CToolbarPanel::Init()
             EngineLog("CToolbarPanel::Init %s: no control %s; the toolbar goes without it", name.c_str(), part);
     }
     remainingText = nullptr;
-    if (CBaseGui* rightMenu = g_GuiManager.FindControl(kPlayScreen, "right_menu"))
+    if (CBaseGui* rightMenu = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "right_menu"))
         remainingText = rightMenu->FindDescendantByName("remaining_obj");
 }
 
@@ -208,9 +204,9 @@ void CToolbarPanel::LinkController(CGameControlCenter* value)
 
 CToolbarPanel* CToolbarPanel::Find()
 {
-    if (auto* toolbar = dynamic_cast<CToolbarPanel*>(g_GuiManager.FindControl(kPlayScreen, "toolbar_panel")))
+    if (auto* toolbar = dynamic_cast<CToolbarPanel*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "toolbar_panel")))
         return toolbar;
-    if (CBaseGui* rightMenu = g_GuiManager.FindControl(kPlayScreen, "right_menu"))
+    if (CBaseGui* rightMenu = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "right_menu"))
         return dynamic_cast<CToolbarPanel*>(rightMenu->FindDescendantByName("toolbar_panel"));
     return nullptr;
 }
@@ -218,7 +214,7 @@ CToolbarPanel* CToolbarPanel::Find()
 CMultiElement* CToolbarPanel::FindInventory()
 {
     if (!HasNoBoardLayoutGame())
-        return dynamic_cast<CMultiElement*>(g_GuiManager.FindControl(kPlayScreen, "inventory"));
+        return dynamic_cast<CMultiElement*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "inventory"));
     CToolbarPanel* toolbar = Find();
     return toolbar ? dynamic_cast<CMultiElement*>(toolbar->FindDescendantByName("inventory")) : nullptr;
 }

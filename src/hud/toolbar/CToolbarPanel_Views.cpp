@@ -19,16 +19,13 @@
 #include "shell/CSoundManager.h"
 #include "shell/ShellHelpers.h"
 #include "engine/engParse.h"
+#include "data/Msg.h"
+#include "shell/GameEvents.h"
 
 #include <vector>
 
 namespace
 {
-constexpr int kMsgShowInventory = 54;
-constexpr int kMsgShowListItems = 55;
-constexpr int kMsgShowDescription = 56;
-constexpr int kTutorialFinished = 6;
-constexpr int kTutorialSwitchedOff = 7;
 constexpr int kBoardGameType = 1000;
 constexpr int kStagedGameType = 2000;
 
@@ -71,7 +68,7 @@ int CToolbarPanel::HandleMessage(const Msg* message)
     const bool instantly = message->int1 != 0;
     switch (message->code)
     {
-    case kMsgShowInventory:
+    case IM_SHOWINVENTORY:
         ClosePanel(PanelFindList, instantly);
         SetPanelVisible(PanelFindList, false, false);
         ClosePanel(PanelDescription, instantly);
@@ -79,7 +76,7 @@ int CToolbarPanel::HandleMessage(const Msg* message)
         OpenPanel(PanelInventory, instantly);
         SetPanelVisible(PanelInventory, true, false);
         return 1;
-    case kMsgShowListItems:
+    case IM_SHOWLISTITEMS:
         ClosePanel(PanelInventory, instantly);
         SetPanelVisible(PanelInventory, false, false);
         ClosePanel(PanelDescription, instantly);
@@ -87,7 +84,7 @@ int CToolbarPanel::HandleMessage(const Msg* message)
         OpenPanel(PanelFindList, instantly);
         SetPanelVisible(PanelFindList, true, false);
         return 1;
-    case kMsgShowDescription:
+    case IM_SHOWDESCRIPTION:
     {
         ClosePanel(PanelInventory, instantly);
         SetPanelVisible(PanelInventory, false, false);
@@ -145,10 +142,10 @@ void CToolbarPanel::ArrangeForGame(CBaseGame* forGame)
         }
         if (disabled)
         {
-            g_EventDispatcher.Unsubscribe(EVENT_KIND_GAME, kTutorialFinished, EVENT_ANY_SOURCE, this,
+            g_EventDispatcher.Unsubscribe(EVENT_KIND_GAME, GAME_EVENT_TUTORIAL_BLOCK_DONE, EVENT_ANY_SOURCE, this,
                                           OnTutorialFinishedEvent);
             g_EventDispatcher.ApplyPendingRemovals();
-            g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kTutorialFinished, EVENT_ANY_SOURCE, this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_TUTORIAL_BLOCK_DONE, EVENT_ANY_SOURCE, this,
                                         OnTutorialFinishedEvent, true);
         }
     }
@@ -495,7 +492,7 @@ void CToolbarPanel::OnTutorialFinished()
         if (Shown(GetPanel(PanelFindList)))
             searchListButton->SetChecked(true);
     }
-    g_EventDispatcher.Unsubscribe(EVENT_KIND_GAME, kTutorialFinished, EVENT_ANY_SOURCE, this, OnTutorialFinishedEvent);
+    g_EventDispatcher.Unsubscribe(EVENT_KIND_GAME, GAME_EVENT_TUTORIAL_BLOCK_DONE, EVENT_ANY_SOURCE, this, OnTutorialFinishedEvent);
 }
 
 void CToolbarPanel::OnTutorialSwitchedOff()
@@ -508,7 +505,7 @@ void CToolbarPanel::OnTutorialSwitchedOff()
         box->SetEnabled(true);
         SetBoxState(box, Shown(GetPanel(which)));
     }
-    g_EventDispatcher.Unsubscribe(EVENT_KIND_GAME, kTutorialSwitchedOff, EVENT_ANY_SOURCE, this,
+    g_EventDispatcher.Unsubscribe(EVENT_KIND_GAME, GAME_EVENT_TUTORIAL_OFF, EVENT_ANY_SOURCE, this,
                                   OnTutorialSwitchedOffEvent);
 }
 

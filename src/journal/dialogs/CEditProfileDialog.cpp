@@ -3,6 +3,7 @@
 #include "engine/EngineRef.h"
 #include "gui/CEditField.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/ProfileNames.h"
@@ -13,7 +14,6 @@
 
 namespace
 {
-constexpr int kMenuScreen = 1;
 const char* const kTakenDialog = "profile_already_exist_dialog";
 const wchar_t kCompanionEnding[] = L".extra";
 
@@ -144,7 +144,7 @@ void CEditProfileDialog::CloseNow(int result)
             m_Refusal = L"A profile of that name exists already.";
             if (CEditField* field = Field())
                 field->BeginEdit();
-            if (auto* taken = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kMenuScreen, kTakenDialog)))
+            if (auto* taken = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_MENU, kTakenDialog)))
                 taken->OpenDialog();
             return;
         }

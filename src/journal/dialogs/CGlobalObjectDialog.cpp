@@ -9,13 +9,13 @@
 #include "shell/CResourceManager.h"
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
 
 #include <set>
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kMainMenuScene = 1;
 constexpr const char* kRoot = "Global_Object";
 } // namespace
 
@@ -25,8 +25,8 @@ void CGlobalObjectDialog::Init()
 {
     CXDialog::Init();
     if (CBaseGui* menu = FindChild("button_Menu"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(menu), this,
-                                    [](uintptr_t, void*) { g_SceneManager.SetScene(kMainMenuScene, false); }, true);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(menu), this,
+                                    [](uintptr_t, void*) { g_SceneManager.SetScene(SCENE_MAIN_MENU, false); }, true);
     LoadImages(kImagesPath);
 }
 

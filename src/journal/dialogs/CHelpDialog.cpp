@@ -10,6 +10,8 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
 
 #include <tinyxml.h>
 
@@ -18,8 +20,6 @@
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kBlackReached = 0;
 constexpr int kStepTimer = 1;
 
 const bool* s_WindowActive = nullptr;
@@ -133,12 +133,12 @@ void CHelpDialog::Init()
     m_Main = FindChild("MainBackGround");
     LoadPages(kPagesFile);
     if (CBaseGui* next = FindChild("button_next"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(next), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(next), this,
                                     [](uintptr_t, void* l) { Self(l)->TurnPage(true); }, false);
     if (CBaseGui* previous = FindChild("button_prev"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(previous), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(previous), this,
                                     [](uintptr_t, void* l) { Self(l)->TurnPage(false); }, false);
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackReached,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK,
                                 reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)), this,
                                 [](uintptr_t, void* l) { Self(l)->CloseNow(1); }, false);
 }

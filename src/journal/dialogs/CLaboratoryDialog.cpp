@@ -4,6 +4,7 @@
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
+#include "gui/GuiIds.h"
 #include "journal/dialogs/IJournalDialogLink.h"
 #include "media/CParticleManager.h"
 #include "media/CScaleFadeEffect.h"
@@ -18,7 +19,6 @@
 
 namespace
 {
-constexpr int kClickEvent = 1;
 // Where an artefact flies: toward the inventory at the bottom of the screen.
 const engVector kArtefactTarget(1124.0f, 868.0f);
 // The flight: start scales, grow speed and the flight speed of 500 pixels a second (the
@@ -179,7 +179,7 @@ void CLaboratoryDialog::Init()
     m_ListId = FindChildId("shoping");
     LoadLaboratory(kLaboratoryPath);
     if (CBaseGui* buy = FindChild("button_buy"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(buy),
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(buy),
                                     static_cast<CBaseGui*>(this), &CLaboratoryDialog::OnBuyClicked, true);
     background = g_MainResources ? g_MainResources->ObtainSprite("spt_back_lab") : nullptr;
     if (!background)

@@ -6,12 +6,12 @@
 #include "profiles/CProfileManager.h"
 #include "shell/CEventDispatcher.h"
 #include "engine/EngineRef.h"
+#include "gui/GuiIds.h"
 
 #include <tinyxml.h>
 
 namespace
 {
-constexpr int kClicked = 1;
 constexpr int kRenderPriority = 80;
 
 CRateGameDialog* Self(void* listener) { return static_cast<CRateGameDialog*>(listener); }
@@ -75,7 +75,7 @@ void CRateGameDialog::Init()
     CXDialog::Init();
     LoadParams(GetParam("data_file"));
     if (slideshow && slideshow->control)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(slideshow->control),
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(slideshow->control),
                                     this, [](uintptr_t, void* l) { Self(l)->OnImageClicked(); }, false);
 }
 

@@ -15,13 +15,13 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "platform/MessageBox.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
 
 #include <cstdio>
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kLeftButton = 1;
 constexpr float kLineWidth = 495.0f;
 constexpr float kHoverScale = 0.1f;
 constexpr const char* kFontName = "fnt_zm_objectslist-active";
@@ -78,7 +78,7 @@ void CShowAllGameDialog::Init()
     CXDialog::Init();
     CBlackBlender::Init();
     if (CBaseGui* ok = FindChild("button_ok"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(ok), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(ok), this,
                                     [](uintptr_t, void* l) { Self(l)->CloseFromList(); }, true);
     font = g_MainResources ? g_MainResources->ObtainFont(kFontName) : nullptr;
     if (!font)
@@ -192,7 +192,7 @@ void CShowAllGameDialog::UpdateInput(float dt)
     CXDialog::UpdateInput(dt);
     CBlackBlender::Update();
     EngineRef engine;
-    if (!engine || !engine->Input_WasKeyPressed(kLeftButton))
+    if (!engine || !engine->Input_WasKeyPressed(VK_LBUTTON))
         return;
     float x = 0.0f;
     float y = 0.0f;

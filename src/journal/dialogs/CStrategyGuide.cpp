@@ -18,6 +18,8 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engParse.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
 
 #include <tinyxml.h>
 
@@ -25,12 +27,6 @@
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kLeftButton = 1;
-constexpr int kKeyEnd = 35;
-constexpr int kKeyHome = 36;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyRight = 39;
 constexpr int kButtonLooks = 3;
 // The cursor table's entry 8, shown over a contents link.
 constexpr const char* kLinkCursor = "spt_cursor_hand-finger";
@@ -188,7 +184,7 @@ void CStrategyGuide::Init()
 
     auto subscribe = [this](CBaseGui* control, EventCallback callback) {
         if (control)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(control), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
     subscribe(FindChild(GetParam("btn_next")), [](uintptr_t, void* l) { Self(l)->OnNextClicked(); });
@@ -351,13 +347,13 @@ void CStrategyGuide::UpdateInput(float dt)
     EngineRef engine;
     if (engine)
     {
-        if (engine->Input_WasKeyPressed(kKeyRight))
+        if (engine->Input_WasKeyPressed(VK_RIGHT))
             OnNextClicked();
-        if (engine->Input_WasKeyPressed(kKeyLeft))
+        if (engine->Input_WasKeyPressed(VK_LEFT))
             OnPrevClicked();
-        if (engine->Input_WasKeyPressed(kKeyHome))
+        if (engine->Input_WasKeyPressed(VK_HOME))
             OnReturnBeginClicked();
-        if (engine->Input_WasKeyPressed(kKeyEnd))
+        if (engine->Input_WasKeyPressed(VK_END))
             OnLastClicked();
     }
     const engVector mouse = GetDesignMousePos();
@@ -368,7 +364,7 @@ void CStrategyGuide::UpdateInput(float dt)
         if (hit.is_link)
         {
             GuiGameLink().SetCurrentCursorByName(kLinkCursor);
-            if (engine && engine->Input_WasKeyPressed(kLeftButton))
+            if (engine && engine->Input_WasKeyPressed(VK_LBUTTON))
                 for (size_t i = 0; i < pages.size(); ++i)
                     if (pages[i] && pages[i]->title == hit.text)
                     {

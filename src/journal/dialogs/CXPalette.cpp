@@ -4,6 +4,7 @@
 #include "data/TSaveLocation.h"
 #include "data/XmlDocuments.h"
 #include "engine/CSprite.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -18,7 +19,6 @@
 
 namespace
 {
-constexpr int kLeftButton = 1;
 constexpr float kFadeDelay = 2.0f; // seconds before a fade starts rising
 constexpr float kFadeStep = 4.0f;  // alpha per frame (per element for the shared fade)
 const engVector kTipOffset(20.0f, 15.0f);
@@ -256,8 +256,8 @@ void CXPalette::UpdateInput(float dt)
     if (!save || save->m_PaletteItemsB.empty())
         return;
     EngineRef engine;
-    const bool heldNow = engine && engine->Input_IsKeyHeld(kLeftButton);
-    const bool pressed = engine && engine->Input_WasKeyPressed(kLeftButton);
+    const bool heldNow = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
+    const bool pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
     const engVector mouse = GetDesignMousePos();
     if (smallMode)
         dragState = kIdle;

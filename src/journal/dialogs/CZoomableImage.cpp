@@ -9,13 +9,12 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "engine/EngineKeys.h"
 
 #include <tinyxml.h>
 
 namespace
 {
-constexpr int kLeftButton = 1;
-
 CSprite* ScreenSprite(CInterface* screen, const std::string& spriteName)
 {
     if (!screen || !screen->resources || spriteName.empty())
@@ -160,7 +159,7 @@ void CZoomableImage::Update(float step)
     {
         EngineRef engine;
         const engVector mouse = GetDesignMousePos();
-        if (zoomedSprite && engine && engine->Input_WasKeyPressed(kLeftButton) && mouse.x >= position.x &&
+        if (zoomedSprite && engine && engine->Input_WasKeyPressed(VK_LBUTTON) && mouse.x >= position.x &&
             mouse.y >= position.y && mouse.x <= position.x + zoomedSprite->regionW &&
             mouse.y <= position.y + zoomedSprite->regionH)
             StartZoomOut();

@@ -9,6 +9,7 @@
 #include "shell/CLocalizationTable.h"
 #include "engine/EngineRef.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
 
 #include <tinyxml.h>
 
@@ -16,7 +17,6 @@
 
 namespace
 {
-constexpr int kClicked = 1;
 constexpr int kQuestionPriority = 81;
 constexpr int kResultPriority = 82;
 const std::string kSelectedPrefix = "selected_";
@@ -173,7 +173,7 @@ void Quiz::Init()
     LoadQuiz(GetParam("data_file"));
     for (const std::string& answerName : controls.answers)
         if (CBaseGui* answer = FindChild(answerName))
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(answer), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(answer), this,
                                         AnswerClicked, false);
     // Only the first question's texts: a quiz without questions opens no result at load time.
     if (currentIndex < questions.size())
@@ -258,7 +258,7 @@ void Quiz::ShowResult()
 void Quiz::OpenResultDialog(CXDialog* dialog)
 {
     if (CBaseGui* reset = dialog->FindChild("Reset"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(reset), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(reset), this,
                                     ResetClicked, false);
     dialog->SetRenderBeforeBlackBlender(true);
     dialog->SetRenderPriority(kResultPriority);

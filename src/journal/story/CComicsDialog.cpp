@@ -4,14 +4,14 @@
 #include "shell/CResourceManager.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/EngineRef.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace
 {
-constexpr int kBlackEvent = 0;
-constexpr int kClickEvent = 1;
 constexpr float kFadeSpeed = 300.0f;
 
 // "comics_report" lines (opened with its page count, closed) on standard error, for the
@@ -36,12 +36,12 @@ void CComicsDialog::Init()
 {
     CXDialog::Init();
     CBlackBlender::Init();
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK,
                                 reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)), this, OnBlenderBlack,
                                 false);
     m_OkButton = FindChild("button_ok");
     if (m_OkButton)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(m_OkButton), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(m_OkButton), this,
                                     OnOkClicked, false);
 }
 

@@ -21,16 +21,15 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/EngineRef.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
+#include "shell/GameEvents.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace
 {
-constexpr int kBlackEvent = 0;
-constexpr int kClickEvent = 1;
-constexpr int kLeftButton = 1;
-constexpr int kSkipCheatKey = 116; // F5
 constexpr float kFadeSpeed = 300.0f;
 constexpr float kQuickFadeSpeed = 10000.0f;
 constexpr float kButtonsShown = 10000.0f;
@@ -96,11 +95,11 @@ void CDialogsDialog::Init()
     m_PersText = FindChild("pers_text");
     m_OkButton = dynamic_cast<CButton*>(FindChild("button_ok"));
     m_SkipButton = dynamic_cast<CButton*>(FindChild("button_skip_to_next"));
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK,
                                 reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)), this, OnBlenderBlack,
                                 false);
     if (m_SkipButton)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED,
                                     reinterpret_cast<uintptr_t>(static_cast<CBaseGui*>(m_SkipButton)), this,
                                     OnSkipClicked, false);
 }
@@ -459,7 +458,7 @@ bool CDialogsDialog::SkipClickedOutsideButton()
     if (!m_ClickAnywhere || !m_SkipButton || !m_SkipButton->IsVisible(true))
         return false;
     EngineRef engine;
-    if (!engine || !engine->Input_WasKeyPressed(kLeftButton))
+    if (!engine || !engine->Input_WasKeyPressed(VK_LBUTTON))
         return false;
     const engVector mouse = GetDesignMousePos();
     const engVector at = m_SkipButton->GetPosition(true);
@@ -488,7 +487,7 @@ void CDialogsDialog::UpdateInput(float dt)
     const bool skip = SkipClickedOutsideButton();
     {
         EngineRef engine;
-        if (engine && IsCheatModeOn() && engine->Input_IsKeyHeld(kSkipCheatKey) && m_State != kIdle &&
+        if (engine && IsCheatModeOn() && engine->Input_IsKeyHeld(VK_F5) && m_State != kIdle &&
             m_State != kClosingConversation)
             m_State = kAllLinesDone;
     }

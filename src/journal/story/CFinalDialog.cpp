@@ -1,12 +1,7 @@
 #include "journal/story/CFinalDialog.h"
 
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
-
-namespace
-{
-constexpr int kLeftButton = 1;
-constexpr int kEnterKey = 13;
-} // namespace
 
 void CFinalDialog::OpenDialog()
 {
@@ -26,7 +21,7 @@ void CFinalDialog::UpdateInput(float dt)
     bool pressed = false;
     {
         EngineRef engine;
-        pressed = engine && (engine->Input_WasKeyPressed(kLeftButton) || engine->Input_WasKeyPressed(kEnterKey));
+        pressed = engine && (engine->Input_WasKeyPressed(VK_LBUTTON) || engine->Input_WasKeyPressed(VK_RETURN));
     }
     if (m_Elapsed >= kClosingSeconds || pressed)
         CloseNow(1);

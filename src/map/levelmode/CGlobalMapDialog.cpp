@@ -18,6 +18,8 @@
 #include "shell/TextConversion.h"
 #include "shell/TextRoutines.h"
 #include "shell/XmlInputLimits.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
 
 #include <cmath>
 #include <tinyxml.h>
@@ -26,8 +28,6 @@ std::string CGlobalMapDialog::s_ScoresLabel;
 
 namespace
 {
-constexpr int kLevelScreen = 0;
-constexpr int kClickEvent = 1;
 constexpr const char* kPointsFile = "Data/Gui/Dialogs/Global_Map_Dialog/MainMapLevels.xml";
 
 struct TPartAnchor
@@ -47,19 +47,19 @@ int ClampPart(int part)
 
 void OnHelpClicked(uintptr_t, void*)
 {
-    if (CXDialog* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kLevelScreen, "help_global")))
+    if (CXDialog* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_LEVEL_MODE, "help_global")))
         help->OpenDialog();
 }
 
 void OnMenuClicked(uintptr_t, void*)
 {
-    g_SceneManager.SetScene(1, false);
+    g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
 }
 
 void SubscribeChild(CBaseGui* dialog, const char* name, EventCallback callback)
 {
     if (CBaseGui* child = dialog->FindChild(name))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(child), dialog,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(child), dialog,
                                     callback, true);
 }
 

@@ -26,6 +26,8 @@
 #include "shell/CTranslateTable.h"
 #include "shell/TextConversion.h"
 #include "shell/TextRoutines.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,15 +37,11 @@
 
 namespace
 {
-constexpr int kLevelScreen = 0;
-constexpr int kClickEvent = 1;
-constexpr int kClosedTrue = 8;
-constexpr int kClosedFalse = 9;
 constexpr const char* kWorldScene = "Data/Maps/World.xml";
 
 CBaseGui* Find(const char* name)
 {
-    return g_GuiManager.FindControl(kLevelScreen, name);
+    return g_GuiManager.FindControl(GUI_SCREEN_LEVEL_MODE, name);
 }
 
 CBaseGui* FindHelpChild(const char* name)
@@ -160,12 +158,12 @@ void CLevelModeController::BindButtons()
     if (CBaseGui* prompt = FindHelpChild("button_promting"))
     {
         Show(prompt, false);
-        Subscribe(prompt, kClickEvent, this, Call<&CLevelModeController::OnPromptButton>);
+        Subscribe(prompt, GUI_EVENT_CLICKED, this, Call<&CLevelModeController::OnPromptButton>);
     }
-    Subscribe(Find("ButtonHelp"), kClickEvent, this, Call<&CLevelModeController::OnHelp>);
-    Subscribe(Find("ButtonRefresh"), kClickEvent, this, Call<&CLevelModeController::OnRestart>);
-    Subscribe(Find("ButtonGo"), kClickEvent, this, Call<&CLevelModeController::OnGo>);
-    Subscribe(Find("ButtonStop"), kClickEvent, this, Call<&CLevelModeController::OnStop>);
+    Subscribe(Find("ButtonHelp"), GUI_EVENT_CLICKED, this, Call<&CLevelModeController::OnHelp>);
+    Subscribe(Find("ButtonRefresh"), GUI_EVENT_CLICKED, this, Call<&CLevelModeController::OnRestart>);
+    Subscribe(Find("ButtonGo"), GUI_EVENT_CLICKED, this, Call<&CLevelModeController::OnGo>);
+    Subscribe(Find("ButtonStop"), GUI_EVENT_CLICKED, this, Call<&CLevelModeController::OnStop>);
 }
 
 void CLevelModeController::InitHud()
@@ -176,8 +174,8 @@ void CLevelModeController::InitHud()
     StartLevel(g_Levels.GetFirstLevel(), true, false, true);
     g_Levels.CollectMiniGameLevels(&m_MiniGameLevels);
     CBaseGui* splash = Find("exit_splash");
-    Subscribe(splash, kClosedTrue, this, OnLevelEndOk);
-    Subscribe(splash, kClosedFalse, this, [](uintptr_t, void*) {});
+    Subscribe(splash, GUI_EVENT_CLOSED_WITH_RESULT, this, OnLevelEndOk);
+    Subscribe(splash, GUI_EVENT_CLOSED_WITHOUT_RESULT, this, [](uintptr_t, void*) {});
 }
 
 std::string CLevelModeController::ArrangementPath(const TLevelDesc* level)
@@ -464,7 +462,7 @@ void CLevelModeController::GoToNextLevel(bool confirmed)
             profile->SaveLevelGame(&next->Map);
         return;
     }
-    g_SceneManager.SetScene(1, false);
+    g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
     ForgetLevelSprites(current);
     g_Levels.ReleaseLevelResources(current);
     g_Levels.m_CurrentLevel = nullptr;
@@ -497,7 +495,7 @@ void CLevelModeController::OnPromptButton()
 {
     CBaseGui* prompt = FindHelpChild("button_promting");
     Show(prompt, false);
-    Subscribe(prompt, kClickEvent, this, Call<&CLevelModeController::OnPromptButton>);
+    Subscribe(prompt, GUI_EVENT_CLICKED, this, Call<&CLevelModeController::OnPromptButton>);
     SetHelpPage(0);
 }
 

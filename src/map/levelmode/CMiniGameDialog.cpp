@@ -9,12 +9,13 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/TextConversion.h"
 #include "shell/TextRoutines.h"
+#include "gui/GuiIds.h"
+#include "scenes/SceneIds.h"
 
 #include <cstring>
 
 namespace
 {
-constexpr int kClickEvent = 1;
 constexpr int kGroupCount = 6;
 
 int CountGroupLevels(int group)
@@ -32,7 +33,7 @@ void CMiniGameDialog::Init()
     CXDialog::Init();
     for (int b = 1; b <= kGroupCount; ++b)
         if (CBaseGui* button = FindChild(FormatText("G%d", b)))
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, reinterpret_cast<uintptr_t>(button), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), this,
                                         &CMiniGameDialog::OnGroupClickedEvent, true);
 }
 
@@ -96,7 +97,7 @@ void CMiniGameDialog::OnGroupClicked(CBaseGui* sender)
     TLevelDesc* record = m_Groups[group];
     if (!record)
         return;
-    g_SceneManager.SetScene(2, false);
+    g_SceneManager.SetScene(SCENE_LEVEL_MODE, false);
     SelectedMiniGameGroup = group;
     SelectedMiniGameLevel = record;
     CloseNow(1);

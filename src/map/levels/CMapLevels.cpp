@@ -20,6 +20,7 @@
 #include "data/TGame.h"
 #include "data/TSubLocation.h"
 #include "engine/engVector.h"
+#include "gui/GuiIds.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ void LocaliseTexts(const std::vector<CControl*>& elements)
 
 void OpenPlayScreenDialog(const char* name)
 {
-    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kPlayScreen, name)))
+    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, name)))
         dialog->OpenDialog();
 }
 } // namespace
@@ -104,7 +105,7 @@ void CMapLevels::Init()
     LoadMapFile(dataFile.empty() ? GetParam("data_file") : dataFile);
     const auto subscribe = [this](const char* child, EventCallback callback) {
         if (CBaseGui* control = FindChild(child))
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(control), this,
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
     subscribe("button_ok", [](uintptr_t, void* l) { Self(l)->CloseNow(1); });
@@ -114,7 +115,7 @@ void CMapLevels::Init()
     subscribe("CB_HideHint", [](uintptr_t, void* l) { Self(l)->SelectLevel(); });
     subscribe("CB_HideExtra", [](uintptr_t, void* l) { Self(l)->SelectLevel(); });
     subscribe("Button_collection", [](uintptr_t, void*) {
-        if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kPlayScreen, "CollectionDialog")))
+        if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "CollectionDialog")))
             dialog->OpenWithText(std::string());
     });
     strategyGuideButton = FindChild("button_strategy_guide");

@@ -23,13 +23,13 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engVector.h"
+#include "engine/EngineKeys.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace
 {
-constexpr int kLeftMouse = 1;
 constexpr float kPopupSpeed = 400.0f; // percent per second
 constexpr float kTaskLineGap = 5.0f;
 constexpr char kHandCursor[] = "spt_cursor_hand-finger";
@@ -209,7 +209,7 @@ void CMapLevels::UpdateControls(float dt)
         return;
     const engVector mouse = GetDesignMousePos();
     EngineRef engine;
-    const bool released = engine && engine->Input_WasKeyReleased(kLeftMouse);
+    const bool released = engine && engine->Input_WasKeyReleased(VK_LBUTTON);
     if (released && effectAlpha >= 255.0f)
         g_ParticleManager.DestroyEmitter(&hintEmitter);
     ElementList* elements = list;

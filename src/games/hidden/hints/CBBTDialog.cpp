@@ -5,10 +5,10 @@
 #include "shell/CSoundManager.h"
 #include "data/TGameParams.h"
 #include "engine/EngineRef.h"
+#include "engine/EngineKeys.h"
 
 namespace
 {
-constexpr int kLeftButton = 1;
 constexpr float kDefaultSecondsPerCharacter = 0.1f;
 } // namespace
 
@@ -40,7 +40,7 @@ void CBBTDialog::Update(float dt)
     bool pressed = false;
     {
         EngineRef engine;
-        pressed = engine && engine->Input_WasKeyPressed(kLeftButton);
+        pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
     }
     if (pressed || m_ReadingTime <= 0.0f)
     {

@@ -38,6 +38,8 @@
 #include "shell/CSceneCamera.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "gui/GuiIds.h"
+#include "engine/engDesignToWindow.h"
 
 #include <algorithm>
 #include <climits>
@@ -47,8 +49,6 @@ int CFindObject::s_HintGameNumber = -1;
 namespace
 {
 constexpr const char* kEmptySprite = "spt_f-empty";
-constexpr float kDesignWidth = 1024.0f;
-constexpr int kHudScreen = 2;
 
 // Rank of the best actions; lower is better, INT_MAX none.
 constexpr int kNoRank = INT_MAX;
@@ -56,7 +56,7 @@ constexpr int kNoRank = INT_MAX;
 bool IsInsideScrollWindow(const engVector& point)
 {
     const float left = g_SceneCamera.offsetX;
-    return point.x >= left && point.x <= left + kDesignWidth;
+    return point.x >= left && point.x <= left + DESIGN_SCREEN_WIDTH;
 }
 
 const TStateHidingObjDesc* StateAt(const THidingObjectDesc* desc, int index)
@@ -167,7 +167,7 @@ engVector ControlCentre(CBaseGui* control)
 // The HUD's clickable controls by name: kinds 11 (visible and enabled) and 12 (visible).
 void CollectHudItems(std::map<std::string, CBaseGui*>& out)
 {
-    CInterface* screen = g_GuiManager.screens[kHudScreen];
+    CInterface* screen = g_GuiManager.screens[GUI_SCREEN_PLAY];
     if (!screen)
         return;
     for (CBaseGui* control : screen->controls)

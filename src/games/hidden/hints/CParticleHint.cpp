@@ -9,12 +9,12 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CSceneCamera.h"
 #include "engine/CSprite.h"
+#include "shell/GameEvents.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr int kFadeHintsEvent = 8;
 constexpr float kRadiansToDegrees = 57.295776f;
 constexpr float kGoneCoordinate = 100000.0f;
 constexpr const char* kEmptySprite = "spt_f-empty";
@@ -45,7 +45,7 @@ void CParticleHint::Create()
         m_MoveEmitter = g_ParticleManager.CreateEmitter(kMoveEmitterName);
     if (!m_Subscribed)
     {
-        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kFadeHintsEvent, EVENT_ANY_SOURCE, this, &OnFadeEvent, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_FOCUS_LOST, EVENT_ANY_SOURCE, this, &OnFadeEvent, false);
         m_Subscribed = true;
     }
 }

@@ -5,11 +5,7 @@
 #include "gui/CXDialog.h"
 #include "gui/IGuiGameLink.h"
 #include "engine/EngineRef.h"
-
-namespace
-{
-constexpr int kPlayScreen = 2;
-} // namespace
+#include "gui/GuiIds.h"
 
 CXDialog* ShowHintText(const std::string& text)
 {
@@ -17,7 +13,7 @@ CXDialog* ShowHintText(const std::string& text)
         return nullptr;
     if (text.find(".xml") != std::string::npos)
     {
-        auto* dialog = dynamic_cast<CHintObjectDialog*>(g_GuiManager.FindControl(kPlayScreen, "hint_obj_dialog"));
+        auto* dialog = dynamic_cast<CHintObjectDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "hint_obj_dialog"));
         if (!dialog)
             return nullptr;
         if (!dialog->LoadDescription(text))
@@ -38,6 +34,6 @@ void CloseHintText(int how)
 {
     if (auto* popup = dynamic_cast<CXDialog*>(GuiGameLink().FindGameGui("BBTDialog")))
         popup->CloseNow(how);
-    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(kPlayScreen, "hint_obj_dialog")))
+    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "hint_obj_dialog")))
         dialog->CloseNow(how);
 }

@@ -6,23 +6,23 @@
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "media/CAnimationManager.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CSceneCamera.h"
+#include "shell/GameEvents.h"
 
 namespace
 {
-constexpr int kPlayScreen = 2;
-constexpr int kTutorialOffEvent = 7;
 constexpr int kRenderPriority = 60;
 
 bool IsConversationShown()
 {
     for (const char* name : {"dialog_dialogs", "dialog_dialogs_obj"})
     {
-        CBaseGui* control = g_GuiManager.FindControl(kPlayScreen, name);
+        CBaseGui* control = g_GuiManager.FindControl(GUI_SCREEN_PLAY, name);
         if (control && control->IsVisible())
             return true;
     }
@@ -188,7 +188,7 @@ void CHintDialog::CloseNow(int result)
     if ((check && check->IsChecked()) || (!check && box && box->IsPressed()))
     {
         profile->m_SaveLocation.m_TutorialOn = false;
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kTutorialOffEvent, reinterpret_cast<uintptr_t>(this));
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_TUTORIAL_OFF, reinterpret_cast<uintptr_t>(this));
     }
     ClearAnimations();
 }

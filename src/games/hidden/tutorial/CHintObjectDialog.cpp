@@ -7,6 +7,7 @@
 #include "engine/engMotion.h"
 #include "gui/CGuiManager.h"
 #include "engine/engParse.h"
+#include "engine/EngineKeys.h"
 
 #include "hud/notices/CNotificationQueue.h"
 #include "shell/CLocalizationTable.h"
@@ -15,7 +16,6 @@
 
 namespace
 {
-constexpr int kLeftButton = 1;
 constexpr float kDefaultTimeCoeff = 0.1f;
 } // namespace
 
@@ -116,7 +116,7 @@ void CHintObjectDialog::OpenDialog()
 void CHintObjectDialog::Update(float dt)
 {
     EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(kLeftButton);
+    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     const bool freshPress = held && !heldBefore;
     const bool pressHides = freshPress && g_GameParams.allow_hide_object_dialog_by_lbm;
     CXDialog::Update(dt);

@@ -2,6 +2,7 @@
 
 #include "data/TGame.h"
 #include "data/XmlDocuments.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "games/GamePanels.h"
@@ -12,6 +13,7 @@
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
+#include "gui/GuiIds.h"
 #include "hud/inventory/CMultiElement.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "profiles/CProfile.h"
@@ -24,16 +26,12 @@
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
+#include "shell/GameEvents.h"
 
 CTutorialManager g_TutorialManager;
 
 namespace
 {
-constexpr int kPlayScreen = 2;
-constexpr int kLeftButton = 1;
-constexpr int kBlockFinishedEvent = 6;
-constexpr int kTutorialOffEvent = 7;
-constexpr int kClickEvent = 1;
 constexpr int kHardDifficulty = 2;
 
 // The answer buttons of "hint_splash", in the order of AnswerStep's answers; the last
@@ -43,7 +41,7 @@ const char* const kAnswerButtons[6] = {"button_ok",  "button_yes",          "but
 
 CBaseGui* PlayControl(const char* name)
 {
-    return g_GuiManager.FindControl(kPlayScreen, name);
+    return g_GuiManager.FindControl(GUI_SCREEN_PLAY, name);
 }
 
 bool IsShown(const char* name)
@@ -294,7 +292,7 @@ void CTutorialManager::UpdateBlock(size_t block, float dt)
                 EngineRef engine;
                 CHintDialog* splash = FindHintSplash();
                 const engVector mouse = GetDesignMousePos();
-                if (engine && engine->Input_IsKeyHeld(kLeftButton) && !(splash && splash->HitTest(mouse.x, mouse.y)))
+                if (engine && engine->Input_IsKeyHeld(VK_LBUTTON) && !(splash && splash->HitTest(mouse.x, mouse.y)))
                 {
                     close = true;
                     if (CloseType(step) != ET_CHOICE_BTNS)
@@ -335,7 +333,7 @@ void CTutorialManager::UpdateBlock(size_t block, float dt)
         break;
     }
     if (waitingBranch && static_cast<size_t>(index) >= steps.size())
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kBlockFinishedEvent, reinterpret_cast<uintptr_t>(this));
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_TUTORIAL_BLOCK_DONE, reinterpret_cast<uintptr_t>(this));
     SaveStep(index, -1);
 }
 
@@ -526,7 +524,7 @@ void CTutorialManager::AnswerStep(int answer)
                 save.m_TutorialFlag = false;
             else if (answer == 4)
                 save.m_TutorialFlag = true;
-            g_EventDispatcher.Send(EVENT_KIND_GAME, kTutorialOffEvent, reinterpret_cast<uintptr_t>(this));
+            g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_TUTORIAL_OFF, reinterpret_cast<uintptr_t>(this));
             if (answer == 2)
                 SetNotepadButtonEnabled(true);
         }
@@ -566,7 +564,7 @@ void CTutorialManager::BindHintSplashButtons()
         // button is subscribed once; the callback tells the buttons of the window apart.
         const uintptr_t source = reinterpret_cast<uintptr_t>(button);
         if (m_BoundButtons.insert(source).second)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClickEvent, source, this, OnAnswerButton, false);
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, source, this, OnAnswerButton, false);
     }
 }
 

@@ -19,13 +19,12 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "engine/engParse.h"
+#include "engine/EngineKeys.h"
+#include "gui/GuiIds.h"
 
 
 namespace
 {
-constexpr int kPlayScreen = 2;
-constexpr int kLeftButton = 1;
-
 const char* const kStepTypeNames[TUTORIAL_STEP_TYPE_COUNT] = {
     "ET_ACTIVE_DLG", "ET_CLOSE_DIALOG", "ET_TIME", "ET_CHOICE_BTNS", "ET_CREATE_OBJ", "ET_OBJ_IN_RADIUS",
     "ET_BUTTON_CLICK", "ET_ACCEPT_LEVEL", "ET_OBJ_ROTATE", "ET_OK", "ET_TIME_MOD", "DRAG_COMBI_OBJ",
@@ -51,7 +50,7 @@ float Float(const std::string& text)
 
 bool IsShown(const char* name)
 {
-    CBaseGui* control = g_GuiManager.FindControl(kPlayScreen, name);
+    CBaseGui* control = g_GuiManager.FindControl(GUI_SCREEN_PLAY, name);
     return control && control->IsVisible() && control->IsEnabled();
 }
 
@@ -250,12 +249,12 @@ bool CTutorialManager::TestType(TStepHint& step, int type, const std::string& a,
     case ET_GIVE_INVENTORY_OBJECT:
         if (a.empty() || a != events.givenInventoryObject)
             return false;
-        if (CBaseGui* list = g_GuiManager.FindControl(kPlayScreen, "SearchListBtn"))
+        if (CBaseGui* list = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "SearchListBtn"))
             list->SetEnabled(true);
         return true;
     case ET_ON_SCREEN_CLICK: {
         EngineRef engine;
-        return engine && engine->Input_WasKeyReleased(kLeftButton);
+        return engine && engine->Input_WasKeyReleased(VK_LBUTTON);
     }
     case ET_INVENTORY_OPEN:
         return events.inventoryOpened;

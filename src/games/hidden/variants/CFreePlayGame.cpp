@@ -11,6 +11,7 @@
 #include "engine/engDrawHelpers.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/CWorldObject.h"
@@ -23,7 +24,6 @@
 
 namespace
 {
-constexpr int kHiddenObjectScreen = 2;
 constexpr int kMedalKinds = 3;
 const char* const kTextNames[4] = {"gold_medal_count_text", "silver_medal_count_text", "bronze_medal_count_text",
                                    "free_game_score_text"};
@@ -57,7 +57,7 @@ bool CFreePlayGame::Init()
             EngineLog("CFreePlayGame: no medal sprite %s", name.c_str());
     }
     for (int i = 0; i < 4; ++i)
-        m_Texts[i] = g_GuiManager.FindControlOrChild(kHiddenObjectScreen, kTextNames[i]);
+        m_Texts[i] = g_GuiManager.FindControlOrChild(GUI_SCREEN_PLAY, kTextNames[i]);
 
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     const std::map<int32_t, int32_t> noMedals;

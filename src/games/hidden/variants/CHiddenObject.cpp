@@ -17,17 +17,13 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/ShellHelpers.h"
+#include "shell/GameEvents.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace
 {
-constexpr int kMsgShowListItems = 55;
-constexpr int kMsgShowDescription = 56;
-constexpr int kEventCompleted = 11;
-constexpr int kEventFound1 = 13;
-constexpr int kEventFound2 = 14;
 // Game time between the end of the last stage and the win.
 constexpr float kWinDelaySeconds = 1.0f;
 // Each object is played at most this many states onwards by ForceComplete.
@@ -189,7 +185,7 @@ bool CHiddenObject::Init()
     }
     else if (!GetGameParam("imagebox").empty())
         EngineLog("CHiddenObject: no image box \"%s\"; the stages show no pictures", GetGameParam("imagebox").c_str());
-    SendToToolbar(kMsgShowDescription);
+    SendToToolbar(IM_SHOWDESCRIPTION);
     m_Phase = PhasePlaying;
     m_StagesLoaded = 0;
     m_DoneTime = 0.0f;
@@ -198,7 +194,7 @@ bool CHiddenObject::Init()
     {
         // Only this game's own (1, 11) ends it: the scene game sends one whenever a stage's
         // objects are all gone.
-        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kEventCompleted, reinterpret_cast<uintptr_t>(this), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_HIDDEN_FINISHED, reinterpret_cast<uintptr_t>(this), this,
                                     [](uintptr_t, void* game) { static_cast<CHiddenObject*>(game)->OnGameCompleted(); },
                                     false);
         m_Subscribed = true;
@@ -227,7 +223,7 @@ void CHiddenObject::LoadStage(const char* parameter)
 
     if (m_ListMode == ModeFindList)
     {
-        SendToToolbar(kMsgShowListItems);
+        SendToToolbar(IM_SHOWLISTITEMS);
         ApplyListLayout();
         ParseFindList(value);
     }
@@ -239,7 +235,7 @@ void CHiddenObject::LoadStage(const char* parameter)
         m_StarredFinds.clear();
         m_ListLines = 0;
         RefreshFindList();
-        SendToToolbar(kMsgShowDescription);
+        SendToToolbar(IM_SHOWDESCRIPTION);
         if (m_ImageBox)
         {
             m_ImageBox->SetVisible(true);
@@ -296,8 +292,8 @@ int CHiddenObject::Update(float dt)
     const int after = m_ImageBox ? m_ImageBox->SumItemCounts() : 0;
     for (int unit = after; unit < before; ++unit)
     {
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kEventFound1, EVENT_ANY_SOURCE);
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kEventFound2, EVENT_ANY_SOURCE);
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_OBJECT_FOUND, EVENT_ANY_SOURCE);
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_OBJECT_FOUND_AFTER, EVENT_ANY_SOURCE);
     }
     // The scene game's own completion rules never end this game.
     if (m_Phase != PhaseDone || m_DoneTime <= kWinDelaySeconds)
@@ -330,13 +326,13 @@ void CHiddenObject::WalkPendingNames()
             if (item)
             {
                 for (int unit = item->GetCount(); unit > 0; --unit)
-                    g_EventDispatcher.Send(EVENT_KIND_GAME, kEventFound1, EVENT_ANY_SOURCE);
+                    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_OBJECT_FOUND, EVENT_ANY_SOURCE);
                 m_ImageBox->RemoveObject(name, false);
             }
             else
             {
-                g_EventDispatcher.Send(EVENT_KIND_GAME, kEventFound1, EVENT_ANY_SOURCE);
-                g_EventDispatcher.Send(EVENT_KIND_GAME, kEventFound2, EVENT_ANY_SOURCE);
+                g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_OBJECT_FOUND, EVENT_ANY_SOURCE);
+                g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_OBJECT_FOUND_AFTER, EVENT_ANY_SOURCE);
             }
             if (place)
                 place->SetText(std::wstring());
@@ -393,7 +389,7 @@ void CHiddenObject::UpdateAlways(float dt)
     if (!m_CompletionSent)
     {
         m_CompletionSent = true;
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kEventCompleted, reinterpret_cast<uintptr_t>(this));
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_HIDDEN_FINISHED, reinterpret_cast<uintptr_t>(this));
     }
 }
 
