@@ -3,6 +3,7 @@
 #include "shell/CSoundManager.h"
 #include "data/XmlBinding.h"
 #include "engine/EngineRef.h"
+#include "shell/TextRoutines.h"
 
 void DeclareXmlMembers(MemberTiXmlBinding<TSoundDesc>& binding)
 {
@@ -17,12 +18,6 @@ void DeclareXmlMembers(MemberTiXmlBinding<TSoundDesc>& binding)
 
 namespace
 {
-float RandomDelay(float low, float high)
-{
-    EngineRef engine;
-    return engine ? engine->Random_NextFloat(low, high) : low;
-}
-
 void StopChannel(int* channel, int mode, bool releaseWithFade)
 {
     if (*channel == 0)
@@ -52,7 +47,7 @@ void TSoundDesc::Start()
             loopChannel = g_SoundManager.Play(name, true);
         return;
     }
-    shotTimer = RandomDelay(period_min, period_max);
+    shotTimer = RandomFloatBetween(period_min, period_max);
     armed = true;
 }
 
@@ -64,7 +59,7 @@ void TSoundDesc::Update(float seconds)
     if (shotTimer <= 0.0f && !name.empty() && armed)
     {
         shotChannel = g_SoundManager.Play(name, false);
-        shotTimer = RandomDelay(period_min, period_max);
+        shotTimer = RandomFloatBetween(period_min, period_max);
         if (!period)
             armed = false;
     }

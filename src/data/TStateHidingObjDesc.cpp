@@ -143,12 +143,6 @@ std::vector<std::string> Split(const std::string& text, char separator)
     SplitString(pieces, text, std::string(1, separator));
     return pieces;
 }
-
-// Optional sign and leading digits; 0 without digits, saturating on overflow.
-int LeadingInt(const std::string& text)
-{
-    return engParseInt<int>(text.c_str());
-}
 } // namespace
 
 std::vector<TItemUse> ParseItemUseText(const std::string& text)
@@ -171,7 +165,7 @@ std::vector<TItemUse> ParseItemUseText(const std::string& text)
         {
             const std::vector<std::string> parts = Split(pieces[i], ';');
             if (parts.size() >= 2)
-                use.pairs.emplace_back(parts[0], LeadingInt(parts[1]));
+                use.pairs.emplace_back(parts[0], engLeadingInt(parts[1]));
         }
         uses.push_back(std::move(use));
     }

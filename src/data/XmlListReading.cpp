@@ -26,18 +26,10 @@ bool ReadChildText(const TiXmlElement* parent, const char* name, std::string* ou
     return true;
 }
 
-namespace
-{
-bool IsBlank(char c)
-{
-    return c != '\0' && std::strchr(" \t\r\n\v\f", c) != nullptr;
-}
-} // namespace
-
 bool ReadWholeNumber(const std::string& text, const char* source, const char* what, int* out)
 {
     size_t start = 0;
-    while (start < text.size() && IsBlank(text[start]))
+    while (start < text.size() && engIsBlank(text[start]))
         ++start;
     if (start == text.size())
     {
@@ -47,7 +39,7 @@ bool ReadWholeNumber(const std::string& text, const char* source, const char* wh
     const std::string_view view(text);
     const TEngParsedInt parsed = engParseInteger(view, 10, INT_MIN, INT_MAX);
     size_t end = parsed.used;
-    while (end < view.size() && IsBlank(view[end]))
+    while (end < view.size() && engIsBlank(view[end]))
         ++end;
     if (!parsed.digits || parsed.overflowed || end != view.size())
     {

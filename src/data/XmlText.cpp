@@ -10,11 +10,6 @@
 
 namespace
 {
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 template <class I>
@@ -34,7 +29,7 @@ void ReadFloat(const char* text, F* value)
     if (!text)
         return;
     const char* p = text;
-    while (IsBlank(*p))
+    while (engIsBlank(*p))
         ++p;
     bool negative = false;
     if (*p == '+' || *p == '-')

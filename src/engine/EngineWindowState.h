@@ -46,6 +46,9 @@ inline PlatformWindow* EnginePlatformWindow(EngineWindowHandle handle)
     return reinterpret_cast<PlatformWindow*>(handle);
 }
 
+// The engine's platform window; null while it has none.
+PlatformWindow* EngineWindowOf(Engine_Impl& engine);
+
 // Places the window at the current mode's style and rectangle; nothing without one.
 void EnginePlaceWindow(Engine_Impl& engine);
 

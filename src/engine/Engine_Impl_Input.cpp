@@ -56,11 +56,6 @@ bool ValidKey(int key)
 {
     return key >= 0 && key <= 255;
 }
-
-PlatformWindow* WindowOf(Engine_Impl& engine)
-{
-    return engine.m_windowState->window.get();
-}
 }
 
 void EngineQueueInputEvent(Engine_Impl& engine, int type, int key, int, int flags, int x, int y, uint32_t character)
@@ -68,7 +63,7 @@ void EngineQueueInputEvent(Engine_Impl& engine, int type, int key, int, int flag
     if (!engine.m_active)
         return;
     EngineInputState& in = *engine.m_inputState;
-    PlatformWindow* window = WindowOf(engine);
+    PlatformWindow* window = EngineWindowOf(engine);
 
     TEngineInputEvent event;
     event.type = type;
@@ -157,7 +152,7 @@ void Engine_Impl::Input_GetMouseXY(float* x, float* y)
 
 void Engine_Impl::Input_MoveMouse(float x, float y)
 {
-    PlatformWindow* window = WindowOf(*this);
+    PlatformWindow* window = EngineWindowOf(*this);
     if (!window || !std::isfinite(x) || !std::isfinite(y))
         return;
     // Whole pixels; far-off values stay within what a position can be.
@@ -192,7 +187,7 @@ bool Engine_Impl::Input_WasKeyReleased(int key)
 
 bool Engine_Impl::Input_IsKeyHeld(int key)
 {
-    PlatformWindow* window = WindowOf(*this);
+    PlatformWindow* window = EngineWindowOf(*this);
     return m_active && m_keyInputEnabled && window && ValidKey(key) && window->IsKeyHeld(key);
 }
 
@@ -240,7 +235,7 @@ bool Engine_Impl::Input_IsEnabled()
 
 void Engine_Impl::StartInput()
 {
-    if (PlatformWindow* window = WindowOf(*this))
+    if (PlatformWindow* window = EngineWindowOf(*this))
     {
         int x = 0, y = 0;
         window->GetCursorPos(x, y);
@@ -262,7 +257,7 @@ void Engine_Impl::ClearInputQueue()
 
 void Engine_Impl::UpdateMouseOverWindow()
 {
-    PlatformWindow* window = WindowOf(*this);
+    PlatformWindow* window = EngineWindowOf(*this);
     m_inputState->mouseOverWindow = m_inputState->mouseCaptured || (window && window->MouseOverClient());
 }
 

@@ -25,11 +25,6 @@ std::string Utf8Of(const std::wstring& text)
     return out;
 }
 
-PlatformWindow* WindowOf(Engine_Impl& engine)
-{
-    return engine.m_windowState->window.get();
-}
-
 // The windowed rectangle, centred on the desktop (client area: the window
 // manager adds the frame and caption around it).
 void CentreWindowedRect(Engine_Impl& engine)
@@ -91,9 +86,14 @@ void FocusChange(Engine_Impl& engine, bool activating)
 }
 }
 
+PlatformWindow* EngineWindowOf(Engine_Impl& engine)
+{
+    return engine.m_windowState->window.get();
+}
+
 bool EngineHandleWindowEvent(Engine_Impl& engine, const PlatformEvent& event)
 {
-    PlatformWindow* window = WindowOf(engine);
+    PlatformWindow* window = EngineWindowOf(engine);
     switch (event.type)
     {
     case PlatformEventType::Quit:
@@ -164,7 +164,7 @@ bool EngineHandleWindowEvent(Engine_Impl& engine, const PlatformEvent& event)
 
 void EnginePlaceWindow(Engine_Impl& engine)
 {
-    PlatformWindow* window = WindowOf(engine);
+    PlatformWindow* window = EngineWindowOf(engine);
     if (!window)
         return;
     const EngineWindowState& ws = *engine.m_windowState;
@@ -177,7 +177,7 @@ bool Engine_Impl::System_PumpMessage()
     // Inside a host's window the host pumps.
     if (m_parentWindow)
         return true;
-    PlatformWindow* window = WindowOf(*this);
+    PlatformWindow* window = EngineWindowOf(*this);
     if (!window)
         return !m_quitRequested;
     PlatformEvent event;

@@ -11,11 +11,6 @@ namespace {
 
 constexpr float kHalfPi = 1.5707964f;
 
-Engine* SharedEngine()
-{
-    return g_EngineImpl;
-}
-
 engVector ToScreen(float x, float y)
 {
     engVector out;
@@ -24,7 +19,7 @@ engVector ToScreen(float x, float y)
 
 void Line(const engVector& a, const engVector& b, uint32_t color)
 {
-    if (Engine* e = SharedEngine())
+    if (Engine* e = g_EngineImpl)
         e->Gfx_DrawLine(a.x, a.y, b.x, b.y, color, 0.5f);
 }
 
@@ -85,7 +80,7 @@ void DrawQuadInScene(TEngineQuad quad)
         v.x = p.x;
         v.y = p.y;
     }
-    if (Engine* e = SharedEngine())
+    if (Engine* e = g_EngineImpl)
         e->Gfx_DrawTexturedQuad(&quad);
 }
 
@@ -152,7 +147,7 @@ void DrawSpriteAcrossSceneSegment(CSprite* sprite, float x1, float y1, float x2,
 
 void DrawSceneDisc(float sceneX, float sceneY, float radius, uint32_t color)
 {
-    Engine* e = SharedEngine();
+    Engine* e = g_EngineImpl;
     if (!e)
         return;
     const engVector c = ToScreen(sceneX, sceneY);
@@ -213,7 +208,7 @@ void DrawScenePointDiamond(float sceneX, float sceneY, uint32_t color)
 
 void DrawFullScreenQuad()
 {
-    Engine* e = SharedEngine();
+    Engine* e = g_EngineImpl;
     if (!e)
         return;
     // The screen size last given to the engine.

@@ -9,11 +9,6 @@
 
 namespace {
 
-Engine* SharedEngine()
-{
-    return g_EngineImpl;
-}
-
 uint8_t EncodeChannel(float v)
 {
     if (v >= 1.0f)
@@ -47,7 +42,7 @@ VMPolygon Outline(float x, float y, float w, float h)
 
 bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float, float, bool rectOnly)
 {
-    Engine* e = SharedEngine();
+    Engine* e = g_EngineImpl;
     if (!sprite || !sprite->GetTexture() || !e)
         return false;
     return e->Texture_IsPixelOpaque(sprite->GetTexture(), SaturateCast<int>(point.x), SaturateCast<int>(point.y),
@@ -67,7 +62,7 @@ bool IsSpritePixelOpaqueFromAnchor(const CSprite* sprite, const engVector& offse
 bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float, float,
                           float, bool rectOnly)
 {
-    Engine* e = SharedEngine();
+    Engine* e = g_EngineImpl;
     if (!a || !b || !e)
         return false;
     return e->Texture_MasksOverlap(a->GetTexture(), SaturateCast<int>(ax), SaturateCast<int>(ay), b->GetTexture(),
@@ -77,7 +72,7 @@ bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b
 bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float,
                            float threshold)
 {
-    Engine* e = SharedEngine();
+    Engine* e = g_EngineImpl;
     if (!a || !b || !e)
         return false;
     TEngineTexture* ta = a->GetTexture();
@@ -165,7 +160,7 @@ void BrightenPixel(uint32_t* pixel, float amount, float)
 
 void MakeColorKeyTransparent(TEngineTexture** handle, float red, float green, float blue)
 {
-    Engine* e = SharedEngine();
+    Engine* e = g_EngineImpl;
     if (!handle || !*handle || !e)
         return;
     const int w = e->Texture_Width(handle, false);
@@ -187,7 +182,7 @@ void MakeColorKeyTransparent(TEngineTexture** handle, float red, float green, fl
 TEngineTexture* LoadTextureFromMemory(const void* data, uint32_t size, TEngineImageInfo* info, const char* name)
 {
     std::fputs("GetEngTextureFromMemory_TODO\n", stdout);
-    Engine* e = SharedEngine();
+    Engine* e = g_EngineImpl;
     if (!data || !e)
         return nullptr;
     return e->Texture_FromMemoryNamed(data, size, info, name);

@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 
-namespace
-{
-bool IsBlank(char c)
+bool engIsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+namespace
+{
 int DigitValue(char c, int base)
 {
     if (c >= '0' && c <= '9')
@@ -34,7 +34,7 @@ TEngParsedInt engParseInteger(std::string_view text, int base, int64_t min, int6
     TEngParsedInt r;
     size_t i = 0;
     const size_t n = text.size();
-    while (i < n && IsBlank(text[i]))
+    while (i < n && engIsBlank(text[i]))
         ++i;
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-'))

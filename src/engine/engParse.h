@@ -10,6 +10,9 @@
 #include <string_view>
 #include <type_traits>
 
+// The blanks that the parsers skip: space, \t \n \v \f \r.
+bool engIsBlank(char c);
+
 struct TEngParsedInt
 {
     int64_t value = 0;       // 0 when no digit was read
@@ -38,6 +41,12 @@ T engParseInt(const char* text, int base = 10)
     return static_cast<T>(r.value);
 }
 
+// A text read as one int (a parameter, a field): engParseInt<int> of it.
+inline int engLeadingInt(const std::string& text)
+{
+    return engParseInt<int>(text.c_str());
+}
+
 // Leading blanks (space, \t \n \v \f \r), one optional '+', then a number in the "C" form,
 // up to the first other character. 0 without digits, or for a value that is not finite or
 // lies outside the range of float; `ok` tells those apart from a real 0.
@@ -48,3 +57,9 @@ struct TEngParsedFloat
     size_t used = 0; // characters taken (blanks and sign included) when `ok`; 0 otherwise
 };
 TEngParsedFloat engParseFloat(std::string_view text);
+
+// A text read as one float: the value of engParseFloat (0 without a finite number).
+inline float engLeadingFloat(std::string_view text)
+{
+    return engParseFloat(text).value;
+}

@@ -55,22 +55,6 @@ constexpr TTypeName kTypeNames[] = {
 // Parameters a rule of the type needs (index: type); fewer and it is never granted.
 constexpr int kNeededParams[] = {0, 1, 2, 2, 2, 1, 1, 1, 2, 1, 1, 0, 1, 1, 0, 1};
 
-constexpr int kHiddenStarted = 10;
-constexpr int kHiddenFinished = 11;
-constexpr int kHiddenLeft = 12;
-constexpr int kObjectFound = 13;
-constexpr int kMissClick = 15;
-constexpr int kMiniGameStarted = 16;
-constexpr int kMiniGameFinished = 17;
-constexpr int kMiniGameClosed = 18;
-constexpr int kResourceSpent = 20;
-constexpr int kClick = 1;
-
-int ToInt(const std::string& text)
-{
-    return engParseInt<int>(text.c_str());
-}
-
 // True when the parameter of a numeric rule reads as a number (else it counts as 0).
 bool IsNumber(const std::string& text)
 {
@@ -91,11 +75,6 @@ template <class... Args>
 void Log(const char* format, Args... args)
 {
     EngineLog(format, args...);
-}
-
-CProfile* CurrentProfile()
-{
-    return g_ProfileManager.GetCurrentProfile();
 }
 
 void OnHintClicked(uintptr_t, void* listener)
@@ -239,7 +218,7 @@ void CAchievementManager::ReadDescriptions(const TiXmlDocument& doc, const char*
              item = item->NextSiblingElement("minigame_group"))
         {
             const TiXmlElement* id = item->FirstChildElement("group_id");
-            const int groupId = id && id->GetText() ? ToInt(id->GetText()) : 0;
+            const int groupId = id && id->GetText() ? engLeadingInt(id->GetText()) : 0;
             if (groupId == 0)
             {
                 Log("Achievements: a mini-game group of \"%s\" (line %d) has no group_id; it is skipped", path,
@@ -252,7 +231,7 @@ void CAchievementManager::ReadDescriptions(const TiXmlDocument& doc, const char*
                  member = member->NextSiblingElement("minigame_n"))
             {
                 if (member->GetText())
-                    group.members.push_back(ToInt(member->GetText()));
+                    group.members.push_back(engLeadingInt(member->GetText()));
             }
             groups.push_back(std::move(group));
         }
@@ -351,8 +330,8 @@ bool CAchievementManager::IsRuleMet(const TAchievementRule& rule, const TSaveLoc
         static_cast<int>(rule.params.size()) < kNeededParams[rule.type])
         return false;
     IAchievementHost& host = AchievementHost();
-    const int n = rule.params.empty() ? 0 : ToInt(rule.params[0]);
-    const float t = rule.params.size() > 1 ? static_cast<float>(ToInt(rule.params[1])) : 0.0f;
+    const int n = rule.params.empty() ? 0 : engLeadingInt(rule.params[0]);
+    const float t = rule.params.size() > 1 ? static_cast<float>(engLeadingInt(rule.params[1])) : 0.0f;
     const auto countRecord = [&]() -> const TAchievementGameCount* {
         const int game = host.RunningGame();
         if (game < 0)
@@ -450,7 +429,7 @@ bool CAchievementManager::IsRuleMet(const TAchievementRule& rule, const TSaveLoc
     case EAT_GET_RESOURCE:
         if (host.RunningGame() < 0 || received_resource.empty() || received_resource != rule.params[0])
             return false;
-        return rule.params.size() < 2 || save.GetResourceTotal(received_resource) >= ToInt(rule.params[1]);
+        return rule.params.size() < 2 || save.GetResourceTotal(received_resource) >= engLeadingInt(rule.params[1]);
     case EAT_FOUND_OBJECTS_COUNT_IN_HIDDEN:
     {
         if (host.RunningGame() < 0)

@@ -15,11 +15,6 @@
 
 namespace
 {
-CProfile* CurrentProfile()
-{
-    return g_ProfileManager.GetCurrentProfile();
-}
-
 // No game in the mini window, or one that shows its reset information.
 bool MiniWindowCounts(int game)
 {

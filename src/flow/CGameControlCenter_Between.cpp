@@ -4,6 +4,7 @@
 // the flow plays on in the location (or goes back to the main menu when nothing is left), so that
 // it never waits for a screen that cannot come.
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameControlCenter_internal.h"
 
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
@@ -36,10 +37,10 @@
 #include "shell/TextConversion.h"
 #include "engine/EngineRef.h"
 #include "platform/SaturateCast.h"
-
 #include "flow/FlowStates.h"
 #include "scenes/SceneIds.h"
 #include "shell/GameEvents.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -50,20 +51,10 @@ namespace
 constexpr int kMatchGameType = 18;
 constexpr float kSwitchFadeSpeed = 1500.0f;
 
-CProfile* CurrentProfile()
-{
-    return g_ProfileManager.GetCurrentProfile();
-}
-
 TSaveSubLocation* SaveRecord(int subLocation)
 {
     CProfile* profile = CurrentProfile();
     return profile ? profile->m_SaveLocation.FindSubLocation(subLocation) : nullptr;
-}
-
-CBaseGui* FindGui(const char* name)
-{
-    return g_GuiManager.FindControlAnywhere(name);
 }
 
 CXDialog* FindDialog(const char* name)
@@ -86,11 +77,6 @@ void FlowLog(const std::string& text)
 void PlaySound(const char* key)
 {
     g_SoundManager.Play(key, false);
-}
-
-void PostFlowEvent(int id)
-{
-    g_EventDispatcher.Send(EVENT_KIND_GAME, id, static_cast<uintptr_t>(-1));
 }
 
 // The description's "n" is in the record's set of finished games for each game of the
@@ -816,11 +802,6 @@ void CGameControlCenter::EndHelpScreen()
 
 namespace
 {
-CGameControlCenter* Controller(void* listener)
-{
-    return static_cast<CGameControlCenter*>(listener);
-}
-
 void OnExitSplashOk(uintptr_t, void* listener)
 {
     Controller(listener)->OnExitSplashClosed(true);

@@ -3,6 +3,7 @@
 // winning pause, the closing screens and the way to the exit splash, the next location and the
 // hint charge run here. Escape (with no dialog open and no movie playing) leaves for the menu.
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameControlCenter_internal.h"
 
 #include "games/CBaseGame.h"
 #include "games/hidden/hints/HintButton.h"
@@ -30,12 +31,12 @@
 #include "shell/ShellFlags.h"
 #include "engine/engMotion.h"
 #include "engine/EngineRef.h"
-
 #include "engine/EngineKeys.h"
 #include "flow/FlowStates.h"
 #include "scenes/SceneIds.h"
 #include "shell/GameEvents.h"
 #include "data/ObjectEventKinds.h"
+
 #include <cstdio>
 #include <string>
 
@@ -49,22 +50,12 @@ constexpr float kCrossFadeSpeed = 80000.0f;
 constexpr float kCrossFadeSlowSpeed = 800.0f;
 constexpr float kNextLocationFadeSpeed = 500.0f;
 
-void PostFlowEvent(int id)
-{
-    g_EventDispatcher.Send(EVENT_KIND_GAME, id, static_cast<uintptr_t>(-1));
-}
-
 void MoveToward(float& value, float target, float step)
 {
     if (value < target)
         value = value + step < target ? value + step : target;
     else if (value > target)
         value = value - step > target ? value - step : target;
-}
-
-CBaseGui* FindGui(const char* name)
-{
-    return g_GuiManager.FindControlAnywhere(name);
 }
 
 void SetLabel(CBaseGui* control, const char* label, int value)

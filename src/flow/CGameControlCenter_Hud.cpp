@@ -3,6 +3,7 @@
 // a level, the mini-game buttons, the buttons enabled by the game's state and the list of
 // global-object finds.
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameControlCenter_internal.h"
 
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
@@ -44,38 +45,17 @@
 #include "shell/TextConversion.h"
 #include "engine/CSprite.h"
 #include "engine/engParse.h"
-
 #include "flow/FlowStates.h"
 #include "gui/GuiIds.h"
 #include "scenes/SceneIds.h"
 #include "shell/GameEvents.h"
+
 #include <tinyxml.h>
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kPlayScreen = 2;
-constexpr int kClicked = 1;
-constexpr int kImagePressed = 2;
-constexpr int kImageReleased = 3;
-constexpr int kOpened = 7;
-constexpr int kClosedWithResult = 8;
-constexpr int kClosedWithoutResult = 9;
-constexpr int kClosed = 10;
-constexpr int kHudLockedEvent = 26;
-constexpr int kHudUnlockedEvent = 27;
-constexpr int kReturnToMenuEvent = 12;
-constexpr int kMainMenuScene = 1;
-constexpr int kFlowEnterNextGame = 10;
-constexpr int kFlowNextLocation = 14;
-constexpr int kLeaveToNextLocation = 4;
-
-CGameControlCenter* Controller(void* listener)
-{
-    return static_cast<CGameControlCenter*>(listener);
-}
-
 CBaseGui* Source(uintptr_t source)
 {
     return reinterpret_cast<CBaseGui*>(source);
@@ -86,14 +66,14 @@ CXDialog* Dialog(CBaseGui* control)
     return dynamic_cast<CXDialog*>(control);
 }
 
-CXDialog* FindDialog(const char* name)
+CXDialog* FindGameDialog(const char* name)
 {
     return Dialog(CGameControlCenter::FindGameGui(name));
 }
 
 void CloseNow(const char* name, int result)
 {
-    if (CXDialog* dialog = FindDialog(name))
+    if (CXDialog* dialog = FindGameDialog(name))
         dialog->CloseNow(result);
 }
 
@@ -168,16 +148,16 @@ void CGameControlCenter::BindHudControls()
         EventCallback callback;
     };
     static const Binding kBindings[] = {
-        {"setting_dialog", "button_play_mode", kClicked, [](uintptr_t, void* l) { Controller(l)->OpenDifficultyChoice(); }},
-        {nullptr, "CustomDifficlutyDialog", kClosedWithResult, [](uintptr_t, void* l) { Controller(l)->OnCustomDifficultyClosed(); }},
-        {nullptr, "exit_dialog", kOpened, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
-        {nullptr, "menu_dialog", kOpened, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
-        {nullptr, "setting_dialog", kOpened, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
-        {nullptr, "offer_dialog", kOpened, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
-        {nullptr, "exit_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
-        {nullptr, "menu_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
-        {nullptr, "setting_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
-        {nullptr, "offer_dialog", kClosed, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
+        {"setting_dialog", "button_play_mode", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OpenDifficultyChoice(); }},
+        {nullptr, "CustomDifficlutyDialog", GUI_EVENT_CLOSED_WITH_RESULT, [](uintptr_t, void* l) { Controller(l)->OnCustomDifficultyClosed(); }},
+        {nullptr, "exit_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "menu_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "setting_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "offer_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "exit_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
+        {nullptr, "menu_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
+        {nullptr, "setting_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
+        {nullptr, "offer_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
         // shop: the shop button opens the shop over the scene.
         {"shop_corner", "Button_Shop", GUI_EVENT_CLICKED, [](uintptr_t, void*) {
              if (CXDialog* shop = Dialog(FindGameGui("GameShopDialog")))
@@ -194,35 +174,35 @@ void CGameControlCenter::BindHudControls()
                  pets->OpenDialog();
              }
          }},
-        {nullptr, "ButtonMap", kClicked, [](uintptr_t, void* l) { Controller(l)->OpenLaboratory(); }},
-        {nullptr, "ButtonMenu", kClicked, [](uintptr_t, void* l) { Controller(l)->OnMenuButton(); }},
-        {nullptr, "ButtonPlayer1", kClicked, [](uintptr_t, void* l) { Controller(l)->SwitchPlayer(0); }},
-        {nullptr, "ButtonPlayer2", kClicked, [](uintptr_t, void* l) { Controller(l)->SwitchPlayer(1); }},
-        {nullptr, "NotepadBtn", kClicked, [](uintptr_t, void* l) { Controller(l)->OnNotepadButton(); }},
-        {nullptr, "NotepadBtnReading", kClicked, [](uintptr_t, void* l) { Controller(l)->OnNotepadButton(); }},
-        {nullptr, "StrategyGuide", kClicked, [](uintptr_t, void* l) { Controller(l)->OnStrategyGuideButton(); }},
-        {nullptr, "MapLevelsBtn", kClicked, [](uintptr_t, void* l) { Controller(l)->OnMapLevelsButton(); }},
-        {nullptr, "MiniGameInfo", kClicked, [](uintptr_t, void* l) { Controller(l)->ShowGameInfoDialog(); }},
-        {nullptr, "ParallelGame", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnParallelGameButton(Source(s)); }},
-        {nullptr, "ButtonPause", kClicked, [](uintptr_t, void* l) { Controller(l)->OnPauseButton(); }},
-        {nullptr, "MiniGameReset", kClicked, [](uintptr_t, void* l) { Controller(l)->OnMiniGameReset(); }},
-        {nullptr, "Get_Object_After_Level", kClosedWithResult, [](uintptr_t, void* l) { Controller(l)->OnAfterLevelDialogClosed(); }},
-        {nullptr, "skip_minigame_confirm_dialog", kClosedWithResult, [](uintptr_t, void* l) { Controller(l)->OnSkipMiniGameConfirm(); }},
-        {nullptr, "global_obj_btn", kClicked, [](uintptr_t, void* l) { Controller(l)->OnGlobalObjectsButton(); }},
-        {nullptr, "button_close_match3", kClicked, [](uintptr_t, void* l) { Controller(l)->OnFinishMiniGameButton(); }},
-        {nullptr, "left_rotate_btn", kClicked, [](uintptr_t, void* l) { Controller(l)->OnRotateLeft(); }},
-        {nullptr, "right_rotate_btn", kClicked, [](uintptr_t, void* l) { Controller(l)->OnRotateRight(); }},
-        {nullptr, "ShowMoveLocation", kClicked, [](uintptr_t, void* l) { Controller(l)->OnShowMoveLocation(); }},
-        {nullptr, "global_map_dialog", kClosedWithoutResult, [](uintptr_t, void* l) { Controller(l)->OnMenuButton(); }},
-        {nullptr, "restart_splash", kClosedWithoutResult, [](uintptr_t, void* l) { Controller(l)->OnRestartSplashClosed(); }},
-        {"global_map_dialog_locations", "button_menu", kClicked, [](uintptr_t, void* l) { Controller(l)->OnToMenuButton(); }},
-        {"menu_dialog", "button_menu", kClicked, [](uintptr_t, void* l) { Controller(l)->OnToMenuButton(); }},
-        {nullptr, "return_to_menu_confirm_dialog", kClosedWithResult, [](uintptr_t, void* l) { Controller(l)->ReturnToMenu(); }},
-        {"offer_dialog", "button_easy", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnOfferEasy(Source(s)); }},
-        {"offer_dialog", "button_norm", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnOfferNormal(Source(s)); }},
-        {"offer_dialog", "button_hard", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnOfferHard(Source(s)); }},
-        {"offer_dialog", "button_ok", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnOfferOk(Source(s)); }},
-        {"offer_dialog", "button_custom_difficulty", kClicked, [](uintptr_t s, void* l) { Controller(l)->OnCustomDifficultyButton(Source(s)); }},
+        {nullptr, "ButtonMap", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OpenLaboratory(); }},
+        {nullptr, "ButtonMenu", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnMenuButton(); }},
+        {nullptr, "ButtonPlayer1", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->SwitchPlayer(0); }},
+        {nullptr, "ButtonPlayer2", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->SwitchPlayer(1); }},
+        {nullptr, "NotepadBtn", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnNotepadButton(); }},
+        {nullptr, "NotepadBtnReading", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnNotepadButton(); }},
+        {nullptr, "StrategyGuide", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnStrategyGuideButton(); }},
+        {nullptr, "MapLevelsBtn", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnMapLevelsButton(); }},
+        {nullptr, "MiniGameInfo", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->ShowGameInfoDialog(); }},
+        {nullptr, "ParallelGame", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnParallelGameButton(Source(s)); }},
+        {nullptr, "ButtonPause", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnPauseButton(); }},
+        {nullptr, "MiniGameReset", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnMiniGameReset(); }},
+        {nullptr, "Get_Object_After_Level", GUI_EVENT_CLOSED_WITH_RESULT, [](uintptr_t, void* l) { Controller(l)->OnAfterLevelDialogClosed(); }},
+        {nullptr, "skip_minigame_confirm_dialog", GUI_EVENT_CLOSED_WITH_RESULT, [](uintptr_t, void* l) { Controller(l)->OnSkipMiniGameConfirm(); }},
+        {nullptr, "global_obj_btn", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnGlobalObjectsButton(); }},
+        {nullptr, "button_close_match3", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnFinishMiniGameButton(); }},
+        {nullptr, "left_rotate_btn", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnRotateLeft(); }},
+        {nullptr, "right_rotate_btn", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnRotateRight(); }},
+        {nullptr, "ShowMoveLocation", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnShowMoveLocation(); }},
+        {nullptr, "global_map_dialog", GUI_EVENT_CLOSED_WITHOUT_RESULT, [](uintptr_t, void* l) { Controller(l)->OnMenuButton(); }},
+        {nullptr, "restart_splash", GUI_EVENT_CLOSED_WITHOUT_RESULT, [](uintptr_t, void* l) { Controller(l)->OnRestartSplashClosed(); }},
+        {"global_map_dialog_locations", "button_menu", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnToMenuButton(); }},
+        {"menu_dialog", "button_menu", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnToMenuButton(); }},
+        {nullptr, "return_to_menu_confirm_dialog", GUI_EVENT_CLOSED_WITH_RESULT, [](uintptr_t, void* l) { Controller(l)->ReturnToMenu(); }},
+        {"offer_dialog", "button_easy", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnOfferEasy(Source(s)); }},
+        {"offer_dialog", "button_norm", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnOfferNormal(Source(s)); }},
+        {"offer_dialog", "button_hard", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnOfferHard(Source(s)); }},
+        {"offer_dialog", "button_ok", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnOfferOk(Source(s)); }},
+        {"offer_dialog", "button_custom_difficulty", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnCustomDifficultyButton(Source(s)); }},
     };
     for (const Binding& binding : kBindings)
     {
@@ -236,7 +216,7 @@ void CGameControlCenter::BindHudControls()
         Subscribe(ChildOf("menu_dialog", name), GUI_EVENT_CLICKED, this,
                   [](uintptr_t s, void* l) { Controller(l)->OnMenuDialogButton(Source(s)->name); });
     CBaseGui* hint = m_HintButton ? static_cast<CBaseGui*>(m_HintButton) : FindGameGui("ButtonHint");
-    Subscribe(hint, kClicked, this, [](uintptr_t, void* l) { Controller(l)->OnHintButton(); });
+    Subscribe(hint, GUI_EVENT_CLICKED, this, [](uintptr_t, void* l) { Controller(l)->OnHintButton(); });
     if (CBaseGui* image = ChildOf("Get_Object_After_Level", "MainImage"))
         Subscribe(image, g_GameParams.object_pickup_dialog_mask_test ? GUI_EVENT_MASK_CLICKED : GUI_EVENT_SPRITE_CLICKED, this,
                   [](uintptr_t, void* l) { Controller(l)->OnAfterLevelImageClicked(); });
@@ -253,7 +233,7 @@ void CGameControlCenter::OnDossierEntryAdded()
 
 void CGameControlCenter::OnNotepadButton()
 {
-    CXDialog* dialog = FindDialog("notepad_dialog");
+    CXDialog* dialog = FindGameDialog("notepad_dialog");
     if (!dialog)
         return;
     OnNotepadOpened();
@@ -262,7 +242,7 @@ void CGameControlCenter::OnNotepadButton()
 
 void CGameControlCenter::OnStrategyGuideButton()
 {
-    CXDialog* dialog = FindDialog("strategy_guide");
+    CXDialog* dialog = FindGameDialog("strategy_guide");
     if (!dialog)
         return;
     // The guide opens over a clear screen: a hint popup left open would cover it.
@@ -274,26 +254,26 @@ void CGameControlCenter::OnMapLevelsButton()
 {
     if (g_PlayerChangePending)
         return;
-    if (CXDialog* dialog = FindDialog("map_levels_dialog"))
+    if (CXDialog* dialog = FindGameDialog("map_levels_dialog"))
         dialog->OpenDialog();
 }
 
 void CGameControlCenter::CloseMapLevelsDialog()
 {
-    CXDialog* dialog = FindDialog("map_levels_dialog");
+    CXDialog* dialog = FindGameDialog("map_levels_dialog");
     if (IsShown(dialog))
         dialog->CloseNow(1);
 }
 
 void CGameControlCenter::OpenLaboratory()
 {
-    if (CXDialog* dialog = FindDialog("laboratory_dialog"))
+    if (CXDialog* dialog = FindGameDialog("laboratory_dialog"))
         dialog->OpenDialog();
 }
 
 void CGameControlCenter::OpenGlobalHelp()
 {
-    if (CXDialog* dialog = FindDialog("help_global"))
+    if (CXDialog* dialog = FindGameDialog("help_global"))
     {
         dialog->SetRenderOverScene(true);
         dialog->OpenDialog();
@@ -303,7 +283,7 @@ void CGameControlCenter::OpenGlobalHelp()
 void CGameControlCenter::OnGlobalObjectsButton()
 {
     // "glob_obj_dlg" is a conversation, started without a new path.
-    if (auto* conversation = dynamic_cast<CDialogsDialog*>(FindDialog("glob_obj_dlg")))
+    if (auto* conversation = dynamic_cast<CDialogsDialog*>(FindGameDialog("glob_obj_dlg")))
         conversation->StartDialog(false);
 }
 
@@ -319,7 +299,7 @@ void CGameControlCenter::OnMenuButton()
         return;
     if (g_SceneManager.GetGameControlCenter() && (TopMovie || IsMoviePlaying()))
         return;
-    if (CXDialog* menu = FindDialog("menu_dialog"))
+    if (CXDialog* menu = FindGameDialog("menu_dialog"))
     {
         menu->SetRenderPriority(100);
         menu->OpenDialog();
@@ -338,7 +318,7 @@ void CGameControlCenter::OnMenuDialogButton(const std::string& button)
     }
     if (button == "button_settings")
     {
-        if (CXDialog* settings = FindDialog("setting_dialog"))
+        if (CXDialog* settings = FindGameDialog("setting_dialog"))
             settings->OpenDialog();
         CloseNow("menu_dialog", 1);
         return;
@@ -379,7 +359,7 @@ void CGameControlCenter::OnFinishMiniGameButton()
 
 void CGameControlCenter::OnToMenuButton()
 {
-    CXDialog* confirm = FindDialog("return_to_menu_confirm_dialog");
+    CXDialog* confirm = FindGameDialog("return_to_menu_confirm_dialog");
     if (g_GameParams.ios_test && confirm)
     {
         if (!confirm->IsVisible(false))
@@ -392,7 +372,7 @@ void CGameControlCenter::OnToMenuButton()
 void CGameControlCenter::ReturnToMenu()
 {
     CloseNow("menu_dialog", 1);
-    CXDialog* locations = FindDialog("global_map_dialog_locations");
+    CXDialog* locations = FindGameDialog("global_map_dialog_locations");
     if (IsShown(locations))
         locations->CloseNow(1);
     if (g_MainGame && g_MainGame->HasFindList())
@@ -520,7 +500,7 @@ void CGameControlCenter::SwitchPlayer(int player)
         save.m_PlayerValue1 = -1;
     }
     g_MovieManager.StopAllPlaying();
-    if (CXDialog* getObject = FindDialog("Get_Object"); getObject && getObject->IsEnabled())
+    if (CXDialog* getObject = FindGameDialog("Get_Object"); getObject && getObject->IsEnabled())
         getObject->CloseNow(1);
     g_MainGame->FinishProcessToInventory();
     if (g_AddlyGame)
@@ -722,7 +702,7 @@ bool CGameControlCenter::AreMiniGameButtonsEnabled()
 void CGameControlCenter::ShowGameInfoDialog()
 {
     CBaseGame* window = g_AddlyGame;
-    CXDialog* dialog = FindDialog("GameInfoDialog");
+    CXDialog* dialog = FindGameDialog("GameInfoDialog");
     if (!window || !window->m_Desc || !dialog)
         return;
     std::string text = window->m_Desc->game_desc_local;

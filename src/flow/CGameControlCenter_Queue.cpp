@@ -28,11 +28,6 @@
 
 namespace
 {
-constexpr int kLeaveNextLocation = 4;
-constexpr int kFlowNextLocation = 14;
-
-CProfile* CurrentProfile() { return g_ProfileManager.GetCurrentProfile(); }
-
 // The name after `current` in the location list; empty when it is the last or not listed.
 std::string NextLocationName(const std::string& current)
 {

@@ -35,12 +35,6 @@ bool IsXoGameType(int type)
     return type == 43 || type == 157;
 }
 
-TSaveLocation* CurrentSave()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    return profile ? &profile->m_SaveLocation : nullptr;
-}
-
 THidingObjectDesc* FindItemDesc(const std::string& name)
 {
     if (THidingObjectDesc* desc = g_WorldObjectRegistry.FindDescByType(name))
@@ -91,7 +85,7 @@ THidingObjectDesc* RecordItem(const char* operation, const std::string& name, CB
             inventory->SetOpenState(CInventory::OpenOpeningForFlight);
     }
     const int kind = CBaseGame::InventoryKindOf(game);
-    if (TSaveLocation* save = CurrentSave())
+    if (TSaveLocation* save = CurrentSaveLocation())
     {
         TInventoryList& list = save->GetInventory(g_CurrentPlayer).m_Items;
         if (TInventoryItem* entry = list.FindItem(item))
@@ -229,7 +223,7 @@ void CBaseGame::AddToPalette(const std::string& name, CBaseGame* game, const eng
         return;
     if (isNew && sprite && pending && countIt)
     {
-        if (TSaveLocation* save = CurrentSave())
+        if (TSaveLocation* save = CurrentSaveLocation())
         {
             if (TInventoryItem* entry = save->GetInventory(g_CurrentPlayer).m_Items.FindItem(desc->type))
                 ++entry->extraCount;
@@ -331,7 +325,7 @@ bool CBaseGame::FinishProcessToInventory(CBaseGame* game, CSpriteEffect* flight)
         {
             panel->UpdateObjectElement(item, 1, others, true);
         }
-        if (TSaveLocation* save = CurrentSave())
+        if (TSaveLocation* save = CurrentSaveLocation())
         {
             if (TInventoryItem* entry = save->GetInventory(g_CurrentPlayer).m_Items.FindItem(item))
             {
@@ -414,7 +408,7 @@ void CBaseGame::CompletePendingFlight(const std::string& name)
 
 void CBaseGame::RemoveFromInventory(const std::string& name)
 {
-    if (TSaveLocation* save = CurrentSave())
+    if (TSaveLocation* save = CurrentSaveLocation())
         save->GetInventory(g_CurrentPlayer).m_Items.RemoveItem(name, true);
     if (CMultiElement* panel = FindInventoryPanel())
         panel->RemoveElement(name);

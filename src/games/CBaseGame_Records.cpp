@@ -34,12 +34,6 @@ enum : int
     kAchievementSpeed = 5,
 };
 
-TSaveLocation* CurrentSave()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    return profile ? &profile->m_SaveLocation : nullptr;
-}
-
 // The find notice's picture: a control that takes sprites by name (a text box) does so; any
 // other gets the sprite of that name from the scene's object sprites.
 void ShowPicture(CBaseGui* picture, const std::string& spriteName)
@@ -62,19 +56,19 @@ int ReadInt(const std::string& text)
 
 void AddActivatedObjectForGame(int game, const std::string& objectName)
 {
-    if (TSaveLocation* save = CurrentSave())
+    if (TSaveLocation* save = CurrentSaveLocation())
         save->m_ActivatedObjects[game].insert(objectName);
 }
 
 void AddAcceptedObjectForGame(int game, const std::string& objectName)
 {
-    if (TSaveLocation* save = CurrentSave())
+    if (TSaveLocation* save = CurrentSaveLocation())
         save->m_AcceptedObjects[game].insert(objectName);
 }
 
 void AddIteratedObjectForGame(int game, const std::string& objectName, int count)
 {
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     if (!save)
         return;
     auto& objects = save->m_IteratedObjects[game];
@@ -189,7 +183,7 @@ bool CBaseGame::CheckGameAchievements(int kind)
     }
     case kAchievementFindsAll:
     {
-        TSaveLocation* save = CurrentSave();
+        TSaveLocation* save = CurrentSaveLocation();
         std::set<std::string> awardedGroups;
         bool any = false;
         for (const auto& [key, name] : conditions->second)

@@ -27,12 +27,6 @@ namespace
 // Passes of AutoPlayObjects before it gives up on objects that keep changing.
 constexpr int kMaxAutoPlayPasses = 64;
 
-TSaveLocation* CurrentSave()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    return profile ? &profile->m_SaveLocation : nullptr;
-}
-
 const std::string& TypeOf(CWorldObject* object)
 {
     static const std::string none;
@@ -86,7 +80,7 @@ int CBaseGame::FindSubGameForObject(CWorldObject* object, TSubGameBlock** block,
         int game = entry.game;
         if (game == -1)
         {
-            if (TSaveLocation* save = CurrentSave())
+            if (TSaveLocation* save = CurrentSaveLocation())
                 game = save->GetCurrentGame(g_CurrentSubLocationNumber);
         }
         return game;
@@ -171,7 +165,7 @@ bool IsObjectInPlayerRange(CWorldObject* object)
     THidingObjectDesc* desc = object ? object->GetDesc() : nullptr;
     if (!desc)
         return false;
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     // Without a profile the player's emotion is the record's default.
     const int emotion = save ? save->GetInventory(g_CurrentPlayer).Emotion() : TInventoryRecord().m_ValueD;
     return desc->min_emotion <= emotion && emotion <= desc->max_emotion;
@@ -237,7 +231,7 @@ void AutoPlayObjects(std::map<int, TObjectField>& fields, CBaseGame* game)
 
 bool CBaseGame::AreAllSubLocationsDone()
 {
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     if (!save)
         return false;
     int counted = 0;

@@ -32,11 +32,6 @@ namespace
 constexpr float kNoClip = 9999.0f;
 
 // The leading number of a text; 0 without a finite one.
-float ParamFloat(const std::string& text)
-{
-    return engParseFloat(text).value;
-}
-
 // The particle lists of a control. `updateFlag` marks an emitter asked to stop: once it
 // has finished it is destroyed and the entry can be started again.
 void AdvanceParticles(std::vector<TMagicParticleDescStruct>& list, float dt)
@@ -298,7 +293,7 @@ void CBaseGui::Init()
         homePos += child->GetAbsoluteOffset();
     const std::string speed = GetParam("coeff_visible_speed");
     if (!speed.empty())
-        fadeSpeed = ParamFloat(speed);
+        fadeSpeed = engLeadingFloat(speed);
     const std::string anim = GetParam("gui_anim");
     if (!anim.empty() && guiAnim == -1)
     {
@@ -306,8 +301,8 @@ void CBaseGui::Init()
         if (guiAnim != -1)
             g_AnimationManager.Play(guiAnim, true, false, false);
     }
-    guiAnimOffset.x = ParamFloat(GetParam("anim_delta_x"));
-    guiAnimOffset.y = ParamFloat(GetParam("anim_delta_y"));
+    guiAnimOffset.x = engLeadingFloat(GetParam("anim_delta_x"));
+    guiAnimOffset.y = engLeadingFloat(GetParam("anim_delta_y"));
     const std::string movie = GetParam("intersect_movie");
     if (!movie.empty() && !intersectMovie)
         intersectMovie = g_MovieManager.CreateMovie(movie.c_str());

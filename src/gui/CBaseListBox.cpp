@@ -32,22 +32,12 @@ float Distance(const engVector& a, const engVector& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-int ParamInt(const std::string& text)
-{
-    return engParseInt<int>(text.c_str());
-}
-
-float ParamFloat(const std::string& text)
-{
-    return engParseFloat(text).value;
-}
-
 // Steps and offsets of a layout beyond this many units are data faults: logged and cut back.
 constexpr float kMaxLayoutUnits = 100000.0f;
 
 float LayoutUnits(const std::string& text, const std::string& listName, const char* key)
 {
-    const float value = ParamFloat(text);
+    const float value = engLeadingFloat(text);
     if (std::fabs(value) <= kMaxLayoutUnits)
         return value;
     EngineRef engine;
@@ -152,13 +142,13 @@ void CBaseListBox::Init()
     CBaseGui::Init();
     std::string value = GetParam("text_id");
     if (!value.empty())
-        textId = ParamInt(value);
+        textId = engLeadingInt(value);
     value = GetParam("edit_id");
     if (!value.empty())
-        editId = ParamInt(value);
+        editId = engLeadingInt(value);
     value = GetParam("tool_tip_id");
     if (!value.empty())
-        tooltipId = ParamInt(value);
+        tooltipId = engLeadingInt(value);
     tooltipControl = tooltipId == -1 ? nullptr : GetChildById(tooltipId);
     CResourceManager* resources = GetResourceManager();
     value = GetParam("open_factor_spt");
@@ -175,13 +165,13 @@ void CBaseListBox::Init()
         indicatorOffset.y = LayoutUnits(value, name, "oc_factor_dy");
     value = GetParam("button1");
     if (!value.empty())
-        button1Id = ParamInt(value);
+        button1Id = engLeadingInt(value);
     value = GetParam("button2");
     if (!value.empty())
-        button2Id = ParamInt(value);
+        button2Id = engLeadingInt(value);
     value = GetParam("listbox_id");
     if (!value.empty())
-        childListId = ParamInt(value);
+        childListId = engLeadingInt(value);
     if (CBaseListBox* child = GetChildList())
     {
         // Shown only while this list draws it under an expanded row.
@@ -195,10 +185,10 @@ void CBaseListBox::Init()
         heightStep = LayoutUnits(value, name, "height_step");
     value = GetParam("max_in_column");
     if (!value.empty())
-        maxInColumn = ParamInt(value);
+        maxInColumn = engLeadingInt(value);
     value = GetParam("max_visible");
     if (!value.empty())
-        maxVisible = ParamInt(value);
+        maxVisible = engLeadingInt(value);
     widthStep = LayoutUnits(GetParam("width_step"), name, "width_step");
     // The list draws these itself: the edit field only while editing, the tooltip at the cursor.
     if (CEditField* edit = GetEditField())

@@ -30,11 +30,6 @@ namespace
 constexpr const char* kHandCursor = "spt_cursor_hand-finger";
 constexpr const char* kClickSound = "button_click";
 
-int ParamInt(const std::string& text)
-{
-    return engParseInt<int>(text.c_str());
-}
-
 std::string TrimLeft(const std::string& text)
 {
     const size_t start = text.find_first_not_of(" \t\r\n");
@@ -184,13 +179,13 @@ void CButton::Init()
     if (GetParam("subsubtype") == "pressed")
         stayPressed = 1;
     if (params.count("client_width"))
-        hitWidth = ParamInt(GetParam("client_width"));
+        hitWidth = engLeadingInt(GetParam("client_width"));
     if (params.count("client_height"))
-        hitHeight = ParamInt(GetParam("client_height"));
+        hitHeight = engLeadingInt(GetParam("client_height"));
     if (params.count("standart"))
-        standard = ParamInt(GetParam("standart")) != 0;
+        standard = engLeadingInt(GetParam("standart")) != 0;
     if (params.count("special"))
-        special = ParamInt(GetParam("special")) != 0;
+        special = engLeadingInt(GetParam("special")) != 0;
     for (const char* key : {"mask_sprite", "mask_sprite2"})
     {
         const std::string maskName = GetParam(key);
@@ -200,7 +195,7 @@ void CButton::Init()
         if (!maskSprite)
             EngineLog("Button \"%s\": mask sprite \"%s\" not found", name.c_str(), maskName.c_str());
     }
-    firstFrameTest = ParamInt(GetParam("first_frame_test")) != 0;
+    firstFrameTest = engLeadingInt(GetParam("first_frame_test")) != 0;
     overSound = GetParam("over_sound");
     pressSound = GetParam("press_sound");
 
@@ -210,7 +205,7 @@ void CButton::Init()
     if (!enabled)
         SetState(Disabled);
     if (params.count("state"))
-        SetState(ParamInt(GetParam("state")));
+        SetState(engLeadingInt(GetParam("state")));
     if (params.count("btn_disabled_dialog"))
     {
         const std::string dialogName = GetParam("btn_disabled_dialog");
@@ -355,7 +350,7 @@ void CButton::SetTextFromParams(const std::vector<CParams>& list)
         {
             const std::vector<std::string> pieces = Split(TrimLeft(entry.value), ';');
             if (pieces.size() >= 4)
-                ApplySpacing(ParamInt(pieces[0]), ParamInt(pieces[1]), ParamInt(pieces[2]), ParamInt(pieces[3]));
+                ApplySpacing(engLeadingInt(pieces[0]), engLeadingInt(pieces[1]), engLeadingInt(pieces[2]), engLeadingInt(pieces[3]));
         }
     }
     textTokenName = token;

@@ -13,21 +13,13 @@
 #include "engine/EngineKeys.h"
 #include "gui/GuiIds.h"
 
-namespace
-{
-int ParamInt(const std::string& text)
-{
-    return engParseInt<int>(text.c_str());
-}
-} // namespace
-
 void CCheckBox::Init()
 {
     CButton::Init();
     hitShape = 0;
     stayPressed = 1;
-    mutex = ParamInt(GetParam("mutex"));
-    disableCheckOff = ParamInt(GetParam("disable_check_off")) != 0;
+    mutex = engLeadingInt(GetParam("mutex"));
+    disableCheckOff = engLeadingInt(GetParam("disable_check_off")) != 0;
     if (state == Press || state == PressOver)
     {
         SetState(Press);

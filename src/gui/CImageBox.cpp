@@ -31,11 +31,6 @@ void OnStateChanged(uintptr_t /*source*/, void* listener)
     static_cast<CImageBox*>(static_cast<CBaseGui*>(listener))->OnObjectStateChanged();
 }
 
-int LeadingInt(const std::string& text)
-{
-    return engParseInt<int>(text.c_str());
-}
-
 // Leading white space removed, then split at "|".
 std::vector<std::string> SplitPopupText(const std::string& text)
 {
@@ -121,7 +116,7 @@ void CImageBox::Init()
     const std::string mask = GetParam("mask_sprite");
     if (!mask.empty() && resourceManager)
         boxMaskSprite = resourceManager->ObtainSprite(mask.c_str());
-    const int most = LeadingInt(GetParam("max_image"));
+    const int most = engLeadingInt(GetParam("max_image"));
     if (most != 0)
         maxItems = most;
 }
@@ -161,7 +156,7 @@ void CImageBox::BuildItem(TImageBoxItem& item, CWorldObject* object)
             item.text = new CTextBox();
             item.text->SetFont(GetParam("text_ctrl_font"));
             item.text->ParseStyleFlags(GetParam("text_ctrl_font_style"));
-            item.text->SetSize(LeadingInt(GetParam("text_ctrl_width")), LeadingInt(GetParam("text_ctrl_height")));
+            item.text->SetSize(engLeadingInt(GetParam("text_ctrl_width")), engLeadingInt(GetParam("text_ctrl_height")));
             item.text->Init();
             item.text->SetText(g_LocalizationTable.GetText(state->sprite_inventory_text.c_str()));
             item.textOffset = state->sprite_inventory_text_offset;

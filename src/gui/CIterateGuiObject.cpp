@@ -27,11 +27,6 @@ namespace
 {
 constexpr float kCheckPeriod = 0.5f;
 
-float ParamNumber(const std::string& text)
-{
-    return engParseFloat(text).value;
-}
-
 // "x|y" after leading white space; false with fewer than two pieces.
 bool ParseOffset(std::string text, float* x, float* y)
 {
@@ -109,11 +104,11 @@ void CIterateGuiObject::ReleaseFake()
 void CIterateGuiObject::Init()
 {
     CButton::Init();
-    idleDelay = ParamNumber(GetParam("idle_anim_deley"));
+    idleDelay = engLeadingFloat(GetParam("idle_anim_deley"));
     homePosition = pos;
     const std::string fly = GetParam("coef_fly");
     if (!fly.empty())
-        flySpeed = ParamNumber(fly);
+        flySpeed = engLeadingFloat(fly);
     const std::string emitter = GetParam("activation_emitter");
     if (!emitter.empty())
     {
@@ -308,8 +303,8 @@ void CIterateGuiObject::UpdateInput(float dt)
                     fakeAnim = g_MovieManager.CreateMovie(fake.c_str());
                     if (fakeAnim)
                     {
-                        fakeAnim->SetDrawOffset(engVector(ParamNumber(GetParam("fake_animation_x")),
-                                                          ParamNumber(GetParam("fake_animation_y"))));
+                        fakeAnim->SetDrawOffset(engVector(engLeadingFloat(GetParam("fake_animation_x")),
+                                                          engLeadingFloat(GetParam("fake_animation_y"))));
                         CLayeredMovie::LoadLayers(fakeAnim, false);
                         CLayeredMovie::Update(fakeAnim, 0.0f);
                     }
@@ -383,7 +378,7 @@ void CIterateGuiObject::TargetCheck(float dt)
             idleAnim = it->second.movie;
             CLayeredMovie::LoadLayers(idleAnim, false);
             idleAnimOffset = engVector(it->second.offsetX, it->second.offsetY);
-            idleDelay = ParamNumber(GetParam("idle_anim_deley"));
+            idleDelay = engLeadingFloat(GetParam("idle_anim_deley"));
         }
     }
     StopEmitterNow();

@@ -45,18 +45,12 @@ void ObjectEvent(int kind, const std::string& name)
 
 int ParamInt(const CBaseGui& control, const char* key)
 {
-    return engParseInt<int>(control.GetParam(key).c_str());
-}
-
-// The leading number of a text; 0 without a finite one.
-float LeadingFloat(const std::string& text)
-{
-    return engParseFloat(text).value;
+    return engLeadingInt(control.GetParam(key));
 }
 
 float ParamFloat(const CBaseGui& control, const char* key)
 {
-    return LeadingFloat(control.GetParam(key));
+    return engLeadingFloat(control.GetParam(key));
 }
 
 bool Present(const CBaseGui& control, const char* key)
@@ -364,7 +358,7 @@ void CXDialog::CloseDialog(int result, bool usePause)
     {
         const std::string pause = GetParam("pause_before_closing");
         if (!pause.empty())
-            pauseBeforeClosing = LeadingFloat(pause);
+            pauseBeforeClosing = engLeadingFloat(pause);
     }
     CloseNow(result);
 }

@@ -44,11 +44,6 @@ constexpr float kMaskTolerance = 20.0f;
 
 CTiegel* s_Instance = nullptr;
 
-CProfile* CurrentProfile()
-{
-    return g_ProfileManager.GetCurrentProfile();
-}
-
 CSprite* SpriteOf(const std::string& name)
 {
     if (name.empty() || !g_MainResources)

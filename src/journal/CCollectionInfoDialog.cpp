@@ -41,12 +41,6 @@ float Seconds(const TiXmlElement* element, const char* name)
     return value ? ReadLeadingFloat(value) : 0.0f;
 }
 
-float RandomDelay(float low, float high)
-{
-    EngineRef engine;
-    return engine ? engine->Random_NextFloat(low, high) : low;
-}
-
 bool IsOwnChild(CBaseGui* dialog, CBaseGui* control)
 {
     CInterface* screen = dialog->GetChildInterface();
@@ -164,7 +158,7 @@ bool CCollectionInfoDialog::ReadObjects(const TiXmlElement* root, const char* so
                 object.idleMovie = movieName;
             object.startDelayMin = Seconds(movie, "start_delay_min");
             object.startDelayMax = Seconds(movie, "start_delay_max");
-            object.delayLeft = RandomDelay(object.startDelayMin, object.startDelayMax);
+            object.delayLeft = RandomFloatBetween(object.startDelayMin, object.startDelayMax);
         }
         if (object.popup && IsOwnChild(this, object.popup))
             g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_SLIDE_HOME_ARRIVED,
@@ -318,7 +312,7 @@ void CCollectionInfoDialog::RearmIdleMovie(const std::string& movieName)
         if (object.played && object.idleMovie == movieName)
         {
             object.played = false;
-            object.delayLeft = RandomDelay(object.startDelayMin, object.startDelayMax);
+            object.delayLeft = RandomFloatBetween(object.startDelayMin, object.startDelayMax);
         }
 }
 

@@ -118,7 +118,7 @@ void CGlobalHelpDialog::FreeContent()
 
 std::vector<int>* CGlobalHelpDialog::Entries()
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     return profile ? &profile->m_SaveLocation.GetNotebookEntries() : nullptr;
 }
 
@@ -141,7 +141,7 @@ void CGlobalHelpDialog::Init()
     LoadDossiers(dossierPath.empty() ? "Data/Scripts/Notepad/dossier.xml" : dossierPath);
     LoadMechanisms(mechanismPath.empty() ? "Data/Scripts/Notepad/mechanism.xml" : mechanismPath);
     LoadObjects("Data/Scripts/Notepad/object.xml");
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
     {
         LoadPages(PagesFileForKey(profile->m_SaveLocation.m_CurrentPlayer));
         if (!profile->m_SaveLocation.m_TextA.empty())
@@ -214,7 +214,7 @@ void CGlobalHelpDialog::PruneFirstPages(std::vector<int>& entries, const std::ve
 void CGlobalHelpDialog::OpenDialog()
 {
     CXDialog::OpenDialog();
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (!profile)
         return;
     RefreshDossiers();

@@ -50,8 +50,6 @@ CResourceManager* GroupOf(const TiXmlElement* root)
     return script && script->GetText() ? new CResourceManager(script->GetText()) : nullptr;
 }
 
-CProfile* Profile() { return g_ProfileManager.GetCurrentProfile(); }
-
 TNotebookCard ReadCard(const TiXmlElement* element, CResourceManager* resources, bool dossier)
 {
     TNotebookCard card;
@@ -254,7 +252,7 @@ bool CGlobalHelpDialog::ReadObjects(const TiXmlElement* root, const char* source
 
 void CGlobalHelpDialog::RecomputeActive(std::vector<TNotebookCard>& cards)
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (!profile)
         return;
     for (TNotebookCard& card : cards)
@@ -271,7 +269,7 @@ int CGlobalHelpDialog::FirstActive(const std::vector<TNotebookCard>& cards) cons
 
 void CGlobalHelpDialog::RefreshDossiers()
 {
-    if (!Profile())
+    if (!CurrentProfile())
         return;
     RecomputeActive(dossiers);
     const auto active = std::count_if(dossiers.begin(), dossiers.end(), [](const auto& c) { return c.active; });
@@ -320,7 +318,7 @@ void CGlobalHelpDialog::ApplyObjectStates(const std::string& states)
 
 void CGlobalHelpDialog::SaveObjectStates()
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (!profile)
         return;
     std::string text;

@@ -81,10 +81,10 @@ void Viewer::Init()
     nextButton = dynamic_cast<CButton*>(FindChild(GetParam("btn_next")));
     numberText = FindChild(GetParam("tb_number"));
     if (prevButton)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(prevButton), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(prevButton), this,
                                     [](uintptr_t, void* l) { Self(l)->PrevPage(); }, false);
     if (nextButton)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(nextButton), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(nextButton), this,
                                     [](uintptr_t, void* l) { Self(l)->NextPage(); }, false);
     loop = ParseBool(GetParam("loop").c_str()) && !GetParam("loop").empty();
 }

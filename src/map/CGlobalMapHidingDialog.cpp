@@ -49,11 +49,6 @@ void SetUtf8Text(CBaseGui* control, const std::string& utf8)
     control->SetText(wide);
 }
 
-CProfile* Profile()
-{
-    return g_ProfileManager.GetCurrentProfile();
-}
-
 bool MapShownWithHud()
 {
     return g_GameParams.global_map || g_SavingDisabled;
@@ -141,7 +136,7 @@ void CGlobalMapHidingDialog::OpenDialog()
 
 bool CGlobalMapHidingDialog::IsLocationDone() const
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (!profile || profile->m_SaveLocation.m_SubLocations.empty())
         return false;
     BuildSubLocationDependencies(m_MapLocation);
@@ -181,7 +176,7 @@ void CGlobalMapHidingDialog::EnterEndOfLocation()
         ShowEndComics();
         return;
     }
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
     {
         if (CBaseGui* score = m_EndLocationDialog->FindDescendantByName("game_score"))
             score->SetText(FormatGroupedNumber(profile->m_Score));
@@ -287,7 +282,7 @@ void CGlobalMapHidingDialog::UpdatePlacePress(float x, float y, bool held)
         CBlackBlender::Start(false, false, false);
         if (place->runtimePlayed)
         {
-            CProfile* profile = Profile();
+            CProfile* profile = CurrentProfile();
             TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(place->sub_location) : nullptr;
             if (record)
             {
@@ -323,7 +318,7 @@ void CGlobalMapHidingDialog::OnOrdinaryPlacePressed(const TGlobalMapSub& place)
     m_PendingStartGame = -1;
     m_PendingPlace = place.n;
     m_CloseResult = true;
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
         profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA = place.n;
     CBlackBlender::Start(false, false, false);
 }
@@ -353,7 +348,7 @@ void CGlobalMapHidingDialog::HandleBlack()
             g_SceneManager.SetScene(SCENE_SPLASH, false);
             return;
         }
-        if (CProfile* profile = Profile())
+        if (CProfile* profile = CurrentProfile())
         {
             profile->m_SaveLocation.m_GameFinished = true;
             profile->SaveLoadGame(false);
@@ -401,7 +396,7 @@ void CGlobalMapHidingDialog::SetHudForMap(bool open)
     for (const char* name : {"HidingBackGround_add_ex", "HidingBackGround_add_re", "remaining_obj"})
         if (CBaseGui* control = child(name))
             control->SetVisible(!open);
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (CBaseGui* time = child("text_time_left"))
     {
         const std::wstring word = g_TranslateTable.GetText("Time");
@@ -441,7 +436,7 @@ void CGlobalMapHidingDialog::LeaveLocation()
 {
     CBlackBlender::Start(false, false, false);
     m_Leaving = true;
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
     {
         profile->m_SaveLocation.m_CurrentSubLocation = 0;
         profile->SaveGame();

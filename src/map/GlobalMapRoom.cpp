@@ -22,15 +22,10 @@ MapComicsPagesSetter g_MapComicsPagesSetter = nullptr;
 
 namespace
 {
-CProfile* Profile()
-{
-    return g_ProfileManager.GetCurrentProfile();
-}
-
 // The element for the current level, or null for the lookup's default.
 const TElementGlobalMap* LevelElement(const std::vector<TElementGlobalMap>& list)
 {
-    if (!Profile() || list.empty())
+    if (!CurrentProfile() || list.empty())
         return nullptr;
     int level = 0;
     if (!GetMapCurrentLevel(&level))
@@ -59,19 +54,19 @@ const TPlayerBlockDesc* FindCurrentPlayerBlock(const TLocation& location)
 
 int GetPlayerRoomIndex()
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     return profile ? profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueC : 0;
 }
 
 void SetPlayerRoomIndex(int index)
 {
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
         profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueC = index;
 }
 
 bool GetMapCurrentLevel(int* level)
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (!profile || !level)
         return false;
     TSaveLocation& save = profile->m_SaveLocation;
@@ -114,7 +109,7 @@ std::string GetMapMovieName()
 
 bool IsPlaceStartGamePlayed(const TGlobalMapSub& place)
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (!profile)
         return false;
     const TSaveSubLocation* record = profile->m_SaveLocation.FindSubLocation(place.sub_location);

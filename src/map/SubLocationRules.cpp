@@ -15,12 +15,6 @@ namespace
 const char* const kKeywords[kConditionKindCount] = {"subloc", "game", "sub", "window",
                                                     "finish_window", "min_emotion", "max_emotion"};
 
-// The decimal reading: leading blanks and a sign, 0 without digits, held within int.
-int Number(const std::string& text)
-{
-    return engParseInt<int>(text.c_str());
-}
-
 // The current player's level in a record; a missing entry reads as 0.
 int CurrentLevelOf(const TSaveSubLocation& record)
 {
@@ -105,21 +99,21 @@ bool CheckSubLocationDependency(int kind, const SubLocationCondition& condition,
     {
     case kConditionSubLoc:
     {
-        const auto it = save.m_SubLocations.find(Number(condition.first));
+        const auto it = save.m_SubLocations.find(engLeadingInt(condition.first));
         return it != save.m_SubLocations.end() && it->second.Completed();
     }
     case kConditionGame:
     {
-        const auto it = save.m_SubLocations.find(Number(condition.first));
+        const auto it = save.m_SubLocations.find(engLeadingInt(condition.first));
         if (it == save.m_SubLocations.end())
             return false;
-        return CurrentLevelOf(it->second) > Number(condition.second) || it->second.Completed();
+        return CurrentLevelOf(it->second) > engLeadingInt(condition.second) || it->second.Completed();
     }
     case kConditionSub:
     {
         if (!condition.second.empty())
         {
-            const int x = Number(condition.second);
+            const int x = engLeadingInt(condition.second);
             for (const auto& [number, record] : save.m_SubLocations)
             {
                 if (record.m_NumberSet.count(x) != 0)
@@ -139,7 +133,7 @@ bool CheckSubLocationDependency(int kind, const SubLocationCondition& condition,
     case kConditionMaxEmotion:
     {
         const int emotion = CurrentEmotion(save);
-        const int bound = Number(condition.first);
+        const int bound = engLeadingInt(condition.first);
         const bool holds = kind == kConditionMinEmotion ? emotion >= bound : emotion <= bound;
         if (!holds && shown)
             *shown = false;

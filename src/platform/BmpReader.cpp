@@ -1,6 +1,7 @@
 #include "platform/BmpReader.h"
 
 #include "platform/ImageCodec.h"
+#include "platform/ImageCodec_internal.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,13 +10,6 @@ namespace {
 
 constexpr uint32_t kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitfields = 3, kBiAlphaBitfields = 6;
 constexpr uint32_t kPaletteMiss = 0xFF000000u;
-
-bool Fail(std::string* error, const char* text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
 
 uint32_t U16(const uint8_t* p)
 {
@@ -42,14 +36,14 @@ struct BmpInfo
 bool ReadInfo(const uint8_t* p, size_t n, BmpInfo* info, std::string* error)
 {
     if (n < 18 || p[0] != 'B' || p[1] != 'M')
-        return Fail(error, "BMP header truncated");
+        return FailImageRead(error, "BMP header truncated");
     const uint32_t offBits = U32(p + 10);
     const uint32_t hsz = U32(p + 14);
     const bool core = hsz == 12;
     if (!core && hsz != 40 && hsz != 52 && hsz != 56 && hsz != 64 && hsz != 108 && hsz != 124)
-        return Fail(error, "BMP info header of unknown size");
+        return FailImageRead(error, "BMP info header of unknown size");
     if (n < 14 + size_t(hsz))
-        return Fail(error, "BMP header truncated");
+        return FailImageRead(error, "BMP header truncated");
     const uint8_t* h = p + 14;
     int64_t width = 0, height = 0;
     size_t paletteStart = 14 + hsz;
@@ -68,7 +62,7 @@ bool ReadInfo(const uint8_t* p, size_t n, BmpInfo* info, std::string* error)
         info->compression = U32(h + 16);
         const uint32_t used = U32(h + 32);
         if (hsz == 64 && info->compression > kBiRle4)
-            return Fail(error, "BMP compression not supported");
+            return FailImageRead(error, "BMP compression not supported");
         if (info->compression == kBiBitfields || info->compression == kBiAlphaBitfields) {
             // The 40-byte header is followed by the masks; longer headers hold them.
             const uint8_t* m = h + 40;
@@ -76,7 +70,7 @@ bool ReadInfo(const uint8_t* p, size_t n, BmpInfo* info, std::string* error)
             if (hsz == 40) {
                 maskCount = info->compression == kBiAlphaBitfields ? 4 : 3;
                 if (n < paletteStart + 4 * maskCount)
-                    return Fail(error, "BMP header truncated");
+                    return FailImageRead(error, "BMP header truncated");
                 paletteStart += 4 * maskCount;
             }
             for (size_t i = 0; i < maskCount; ++i)
@@ -91,7 +85,7 @@ bool ReadInfo(const uint8_t* p, size_t n, BmpInfo* info, std::string* error)
     }
     if (width <= 0 || height <= 0 || width > kImageMaxSide || height > kImageMaxSide ||
         width * height > kImageMaxPixels)
-        return Fail(error, "BMP image size out of range");
+        return FailImageRead(error, "BMP image size out of range");
     info->width = int(width);
     info->height = int(height);
 
@@ -102,9 +96,9 @@ bool ReadInfo(const uint8_t* p, size_t n, BmpInfo* info, std::string* error)
     const bool fields = (c == kBiBitfields || c == kBiAlphaBitfields) && (bpp == 16 || bpp == 32) && !core;
     const bool rle = ((c == kBiRle8 && bpp == 8) || (c == kBiRle4 && bpp == 4)) && !core;
     if (!plain && !fields && !rle)
-        return Fail(error, "BMP pixel format not supported");
+        return FailImageRead(error, "BMP pixel format not supported");
     if (rle && info->topDown)
-        return Fail(error, "BMP compressed image stored top-down");
+        return FailImageRead(error, "BMP compressed image stored top-down");
     if (c == kBiRgb && bpp == 16) {
         info->masks[0] = 0x7C00, info->masks[1] = 0x03E0, info->masks[2] = 0x001F, info->masks[3] = 0;
     } else if (c == kBiRgb && bpp == 32) {
@@ -114,7 +108,7 @@ bool ReadInfo(const uint8_t* p, size_t n, BmpInfo* info, std::string* error)
     // Pixels start where the file says, which may leave a gap after the header
     // or the palette; never inside the header.
     if (offBits < paletteStart || offBits >= n)
-        return Fail(error, "BMP pixel offset out of range");
+        return FailImageRead(error, "BMP pixel offset out of range");
     info->pixelOffset = offBits;
     // Palette entries that lie between the header and the pixels; missing ones stay black.
     const size_t stored = std::min<size_t>(colours, (offBits - paletteStart) / entryBytes);
@@ -275,7 +269,7 @@ bool BmpDecode(const void* data, size_t size, int* width, int* height, bool* has
         return false;
     const bool rle = info.compression == kBiRle8 || info.compression == kBiRle4;
     if (!rle && !RowsFit(size, info))
-        return Fail(error, "BMP pixel data truncated");
+        return FailImageRead(error, "BMP pixel data truncated");
     PixelBytes argb(size_t(info.width) * info.height * 4);
     auto* out = reinterpret_cast<uint32_t*>(argb.data());
     bool alpha = false;

@@ -1,6 +1,7 @@
 #include "platform/DdsReader.h"
 
 #include "platform/ImageCodec.h"
+#include "platform/ImageCodec_internal.h"
 
 #include <squish.h>
 
@@ -30,13 +31,6 @@ constexpr uint32_t kDxgiBc3 = 77, kDxgiBc3Srgb = 78;
 uint32_t ReadU32(const uint8_t* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-bool Fail(std::string* error, const char* text)
-{
-    if (error)
-        *error = text;
-    return false;
 }
 
 // Shift and width of a channel mask, for scaling its bits to 8.
@@ -132,9 +126,9 @@ bool DdsHasMagic(const void* data, size_t size)
 bool DdsReadHeader(const void* data, size_t size, DdsHeader* h, std::string* error)
 {
     if (!DdsHasMagic(data, size))
-        return Fail(error, "not a DDS file");
+        return FailImageRead(error, "not a DDS file");
     if (size < kDdsHeaderBytes)
-        return Fail(error, "DDS header truncated");
+        return FailImageRead(error, "DDS header truncated");
     const uint8_t* p = static_cast<const uint8_t*>(data) + 4;
     h->size = ReadU32(p + 0);
     h->flags = ReadU32(p + 4);
@@ -156,17 +150,17 @@ bool DdsReadHeader(const void* data, size_t size, DdsHeader* h, std::string* err
     h->caps = ReadU32(p + 104);
     h->caps2 = ReadU32(p + 108);
     if (h->size != 124 || h->pixelFormat.size != 32)
-        return Fail(error, "DDS header has wrong sizes");
+        return FailImageRead(error, "DDS header has wrong sizes");
     if (h->width == 0 || h->height == 0 || h->width > uint32_t(kImageMaxSide) || h->height > uint32_t(kImageMaxSide) ||
         int64_t(h->width) * h->height > kImageMaxPixels)
-        return Fail(error, "DDS image size out of range");
+        return FailImageRead(error, "DDS image size out of range");
     if (h->caps2 & (kCaps2Cubemap | kCaps2Volume))
-        return Fail(error, "DDS cube maps and volumes are not supported");
+        return FailImageRead(error, "DDS cube maps and volumes are not supported");
     h->hasDx10 = (h->pixelFormat.flags & kPfFourCC) && h->pixelFormat.fourCC == FourCC('D', 'X', '1', '0');
     h->dataOffset = kDdsHeaderBytes;
     if (h->hasDx10) {
         if (size - kDdsHeaderBytes < kDdsDx10HeaderBytes)
-            return Fail(error, "DDS DX10 header truncated");
+            return FailImageRead(error, "DDS DX10 header truncated");
         const uint8_t* x = static_cast<const uint8_t*>(data) + kDdsHeaderBytes;
         h->dxgiFormat = ReadU32(x + 0);
         h->resourceDimension = ReadU32(x + 4);
@@ -176,7 +170,7 @@ bool DdsReadHeader(const void* data, size_t size, DdsHeader* h, std::string* err
         h->dataOffset += kDdsDx10HeaderBytes;
         // Arrays give their first element; volumes and cubes have no plain level 0.
         if (h->resourceDimension == kDx10Texture3D || (h->miscFlag & kDx10TextureCube))
-            return Fail(error, "DDS cube maps and volumes are not supported");
+            return FailImageRead(error, "DDS cube maps and volumes are not supported");
     }
     return true;
 }
@@ -211,7 +205,7 @@ bool DdsDecode(const void* data, size_t size, bool keepCompressed, int* width, i
             return false;
         const size_t need = GfxTextureBytes(w, ht, f);
         if (bodySize < need)
-            return Fail(error, "DDS pixel data truncated");
+            return FailImageRead(error, "DDS pixel data truncated");
         *width = w;
         *height = ht;
         *hasAlpha = true; // DXT1 may carry 1-bit alpha
@@ -227,12 +221,12 @@ bool DdsDecode(const void* data, size_t size, bool keepCompressed, int* width, i
     }
 
     if (!(pf.flags & kPfRgb) || (pf.rgbBitCount != 32 && pf.rgbBitCount != 24))
-        return Fail(error, "DDS pixel format not supported");
+        return FailImageRead(error, "DDS pixel format not supported");
     const size_t bpp = pf.rgbBitCount / 8;
     // Rows of uncompressed files are tightly packed, except that writers pad to bytes.
     const size_t rowBytes = size_t(w) * bpp;
     if (bodySize / rowBytes < size_t(ht))
-        return Fail(error, "DDS pixel data truncated");
+        return FailImageRead(error, "DDS pixel data truncated");
     const bool alpha = (pf.flags & kPfAlphaPixels) && pf.alphaMask;
     int rs, rb, gs, gb, bs, bb, as, ab;
     MaskShape(pf.redMask, &rs, &rb);

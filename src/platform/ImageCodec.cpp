@@ -2,6 +2,7 @@
 
 #include "platform/BmpReader.h"
 #include "platform/DdsReader.h"
+#include "platform/ImageCodec_internal.h"
 
 #include <algorithm>
 #include <climits>
@@ -112,13 +113,6 @@ bool TgaDataCanHold(const uint8_t* p, size_t n, int w, int h)
     return pixels <= most;
 }
 
-bool Fail(std::string* error, const std::string& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
-
 bool IsPng(const uint8_t* p, size_t n)
 {
     return n >= 8 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0;
@@ -146,7 +140,7 @@ bool PngChecksumsMatch(const uint8_t* p, size_t n, bool headerOnly, std::string*
                 const char c = char(p[i + k]);
                 name += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? c : '?';
             }
-            return Fail(error, "PNG chunk " + name + " has a bad checksum");
+            return FailImageRead(error, "PNG chunk " + name + " has a bad checksum");
         }
         if (headerOnly || std::memcmp(p + i + 4, "IEND", 4) == 0)
             return true;
@@ -159,7 +153,7 @@ bool Decode(const void* data, size_t size, bool keepCompressed, DecodedImage* ou
 {
     *out = DecodedImage{};
     if (!data || size == 0)
-        return Fail(error, "no image data");
+        return FailImageRead(error, "no image data");
     if (DdsHasMagic(data, size)) {
         DecodedImage img;
         if (!DdsDecode(data, size, keepCompressed, &img.width, &img.height, &img.format, &img.hasAlpha, &img.pixels,
@@ -176,27 +170,27 @@ bool Decode(const void* data, size_t size, bool keepCompressed, DecodedImage* ou
         return true;
     }
     if (size > size_t(INT_MAX))
-        return Fail(error, "image data too large");
+        return FailImageRead(error, "image data too large");
     const auto* bytes = static_cast<const stbi_uc*>(data);
     const int len = int(size);
     if (IsPng(bytes, size) && !PngChecksumsMatch(bytes, size, false, error))
         return false;
     if (!JpegHuffmanTablesFit(bytes, size))
-        return Fail(error, "corrupt JPEG Huffman table");
+        return FailImageRead(error, "corrupt JPEG Huffman table");
     int w = 0, h = 0, channels = 0;
     // The header decides whether the pixels are worth decoding at all.
     if (!stbi_info_from_memory(bytes, len, &w, &h, &channels))
-        return Fail(error, std::string("unreadable image header: ") + stbi_failure_reason());
+        return FailImageRead(error, std::string("unreadable image header: ") + stbi_failure_reason());
     if (!SizeAllowed(w, h))
-        return Fail(error, "image size out of range");
+        return FailImageRead(error, "image size out of range");
     if (!TgaDataCanHold(bytes, size, w, h))
-        return Fail(error, "TGA data too short for its " + std::to_string(w) + "x" + std::to_string(h) + " pixels");
+        return FailImageRead(error, "TGA data too short for its " + std::to_string(w) + "x" + std::to_string(h) + " pixels");
     stbi_uc* rgba = stbi_load_from_memory(bytes, len, &w, &h, &channels, 4);
     if (!rgba)
-        return Fail(error, std::string("image not decodable: ") + stbi_failure_reason());
+        return FailImageRead(error, std::string("image not decodable: ") + stbi_failure_reason());
     if (!SizeAllowed(w, h)) {
         stbi_image_free(rgba);
-        return Fail(error, "image size out of range");
+        return FailImageRead(error, "image size out of range");
     }
     out->width = w;
     out->height = h;

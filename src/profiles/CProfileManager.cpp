@@ -662,6 +662,17 @@ bool CurrentProfileName(std::wstring* name)
     return true;
 }
 
+CProfile* CurrentProfile()
+{
+    return g_ProfileManager.GetCurrentProfile();
+}
+
+TSaveLocation* CurrentSaveLocation()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    return profile ? &profile->m_SaveLocation : nullptr;
+}
+
 bool CurrentProfileSoundVolumes(TSoundVolumes* out)
 {
     const CProfile* profile = g_ProfileManager.GetCurrentProfile();

@@ -134,6 +134,11 @@ void ResetGamePath();
 // The one profile manager of the process.
 extern CProfileManager g_ProfileManager;
 
+// The current profile of g_ProfileManager (GetCurrentProfile); null when there is none.
+CProfile* CurrentProfile();
+// The saved game of that profile; null when there is none.
+TSaveLocation* CurrentSaveLocation();
+
 // The current profile's name of g_ProfileManager; false while no profile is current.
 bool CurrentProfileName(std::wstring* name);
 // The current profile's volumes by sound category (the sound manager's profile source);

@@ -36,16 +36,6 @@
 namespace
 {
 // Message codes an object takes besides those of the shared message-name enum.
-constexpr int kMsgSetLayer = 34;       // "GBM_SETLAYER"
-constexpr int kMsgMove = 39;           // "GMB_MOVE"
-constexpr int kMsgSetNextState = 57;   // "GM_SETNEXTSTATE"
-constexpr int kMsgSetObjectState = 58; // "GM_SET_OBJECT_STATE"
-
-float RandomBetween(float low, float high)
-{
-    EngineRef engine;
-    return engine ? engine->Random_NextFloat(low, high) : low;
-}
 
 // The game that state-script messages act for: the mini-window game when one exists.
 CBaseGame* RunningGame()
@@ -87,9 +77,9 @@ bool CWorldObject::Init(THidingObjectDesc* description)
     if (desc && currentState >= 0 && currentState < static_cast<int>(desc->states.size()))
     {
         TStateHidingObjDesc& state = desc->states[static_cast<size_t>(currentState)];
-        particleWaitTimer = RandomBetween(state.particle_wait_min_limit, state.particle_wait_max_limit);
+        particleWaitTimer = RandomFloatBetween(state.particle_wait_min_limit, state.particle_wait_max_limit);
         for (TObjectParticles& entry : state.particles_array)
-            entry.waitTimer = RandomBetween(entry.particle_wait_min_limit, entry.particle_wait_max_limit);
+            entry.waitTimer = RandomFloatBetween(entry.particle_wait_min_limit, entry.particle_wait_max_limit);
     }
 
     skipButton = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "ButtonSkip");

@@ -8,6 +8,8 @@
 #include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
 #include "engine/engParse.h"
+#include "gui/GuiIds.h"
+#include "shell/TextRoutines.h"
 
 #include "gui/CAnimObject.h"
 #include "gui/CBaseGui.h"
@@ -38,14 +40,6 @@ bool g_ClickTextShown = false;
 
 namespace
 {
-constexpr int32_t kEventClicked = 1;
-
-float RandomBetween(float low, float high)
-{
-    EngineRef engine;
-    return engine ? engine->Random_NextFloat(low, high) : low;
-}
-
 void HideAndDisable(CBaseGui* control)
 {
     if (!control)
@@ -82,7 +76,7 @@ void RunParticleCycle(int handle, bool enabled, float& waitTimer, float& fireTim
         if (enabled && waitTimer <= 0.0f)
         {
             g_ParticleManager.StartEmitter(handle);
-            fireTimer = RandomBetween(fireMin, fireMax);
+            fireTimer = RandomFloatBetween(fireMin, fireMax);
         }
     }
     else if (!enabled)
@@ -93,7 +87,7 @@ void RunParticleCycle(int handle, bool enabled, float& waitTimer, float& fireTim
         fireTimer -= dt;
         if (fireTimer <= 0.0f)
         {
-            waitTimer = RandomBetween(waitMin, waitMax);
+            waitTimer = RandomFloatBetween(waitMin, waitMax);
             if (waitTimer > 0.0f)
                 g_ParticleManager.StopEmitter(handle, false);
         }
@@ -421,7 +415,7 @@ void CWorldObject::UpdateStateParticles(TStateHidingObjDesc* state, float dt)
                 state->particleHideOnActiveHint = kind->hideOnActiveHint;
                 state->particleEmitter = g_ParticleManager.CreateEmitter(state->particle.c_str());
                 g_ParticleManager.StopEmitter(state->particleEmitter, true);
-                particleWaitTimer = RandomBetween(state->particle_wait_min_limit, state->particle_wait_max_limit);
+                particleWaitTimer = RandomFloatBetween(state->particle_wait_min_limit, state->particle_wait_max_limit);
             }
         }
     }
@@ -527,7 +521,7 @@ void CWorldObject::RenderStateEffects(engVector drawPos, const int* alphaIn)
                 {
                     entry.emitter = g_ParticleManager.CreateEmitter(entry.particle.c_str());
                     g_ParticleManager.StopEmitter(entry.emitter, true);
-                    entry.waitTimer = RandomBetween(entry.particle_wait_min_limit, entry.particle_wait_max_limit);
+                    entry.waitTimer = RandomFloatBetween(entry.particle_wait_min_limit, entry.particle_wait_max_limit);
                 }
                 else
                     DrawEmitter(entry.emitter, drawPos + entry.particle_pos * renderScale, renderScale, &alpha);

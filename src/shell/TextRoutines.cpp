@@ -189,6 +189,12 @@ int RandomIntBetween(int a, int b)
     return engine->Random_NextInt(a, b);
 }
 
+float RandomFloatBetween(float low, float high)
+{
+    EngineRef engine;
+    return engine ? engine->Random_NextFloat(low, high) : low;
+}
+
 int RandomIntFromCrt(int a, int b, bool reseed)
 {
     if (reseed)

@@ -40,6 +40,8 @@ bool Utf8ToAnsi(const std::string& text, std::string* out);
 
 // a when b <= a, else the engine's Random_NextInt(a, b).
 int RandomIntBetween(int a, int b);
+// low without an engine, else the engine's Random_NextFloat(low, high).
+float RandomFloatBetween(float low, float high);
 // From the run-time library's generator (0..32767 per draw); reseed from the millisecond
 // clock when asked. The top value b comes slightly less often than the others.
 int RandomIntFromCrt(int a, int b, bool reseed);

@@ -161,7 +161,7 @@ void CExtraDialog::Init()
                 [](uintptr_t, void* l) { Self(l)->SaveCurrentConcept(); });
     onConfirmed(g_GuiManager.FindControl(screen, "save_music_confirm_dialog"),
                 [](uintptr_t, void* l) { SaveExtraMusicToDocuments(GetTrackElement(Self(l)->music.saveButton)); });
-    onConfirmed(g_GuiManager.FindControl(GUI_SCREEN_MENU, "restart_game_confirm_dialog_extra"),
+    onConfirmed(g_GuiManager.FindControl(kMenuScreen, "restart_game_confirm_dialog_extra"),
                 [](uintptr_t, void* l) { Self(l)->RestartBonusChapter(); });
 
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK,

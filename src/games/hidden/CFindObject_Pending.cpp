@@ -37,12 +37,6 @@ constexpr int kMaxIterationSteps = 256;
 // iteration again would otherwise repeat for ever.
 constexpr int kMaxIterationPasses = 16;
 
-TSaveLocation* CurrentSave()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    return profile ? &profile->m_SaveLocation : nullptr;
-}
-
 // The objects of the game's fields whose description type is `type`.
 std::vector<CWorldObject*> ObjectsOfType(CBaseGame* game, const std::string& type)
 {
@@ -110,7 +104,7 @@ void CompleteLinkedObjects(CWorldObject* object, CBaseGame* game)
 
 bool LoadSavedGameScene(const TGame* game, THOScene* out)
 {
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     if (!game || !out || !save)
         return false;
     const auto read = [out](const std::string& text) {
@@ -130,7 +124,7 @@ bool LoadSavedGameScene(const TGame* game, THOScene* out)
 
 void CFindObject::TestIterateObjects()
 {
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     if (!save || !m_Desc)
         return;
     auto& iterated = save->m_IteratedObjects;
@@ -189,7 +183,7 @@ void CFindObject::TestIterateObjects()
 
 void CFindObject::ApplyActivatedObjects()
 {
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     if (!save || !m_Desc)
         return;
     auto& activated = save->m_ActivatedObjects;
@@ -213,7 +207,7 @@ void CFindObject::ApplyActivatedObjects()
 
 void CFindObject::ApplyAcceptedObjects()
 {
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     if (!save || !m_Desc)
         return;
     auto& accepted = save->m_AcceptedObjects;
@@ -234,7 +228,7 @@ void CFindObject::ApplyAcceptedObjects()
 
 void CFindObject::ApplyInventoryAfterGame(int gameNumber)
 {
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     if (!save)
         return;
     const auto recordEntry = [](const TSubGameDesc& entry) {

@@ -92,7 +92,7 @@ void CAchievementsDialog::Init()
     CXDialog::Init();
     CBlackBlender::Init();
     toolTip = dynamic_cast<CToolTip*>(FindChild("tool_tip"));
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, [](uintptr_t, void* l) { Self(l)->OnBlack(); }, false);
     auto subscribe = [this](const char* childName, EventCallback callback) {
         if (CBaseGui* child = FindChild(childName))

@@ -115,11 +115,6 @@ std::unique_ptr<CGameShopDialog::sShopItems> ReadOpenables(const TiXmlElement* g
     return openables;
 }
 
-CProfile* CurrentProfile()
-{
-    return g_ProfileManager.GetCurrentProfile();
-}
-
 CBaseGui* CurrentScreenControl(const char* name)
 {
     return g_GuiManager.FindControl(g_GuiManager.currentScreen, name);

@@ -65,11 +65,6 @@ const EventCallback kDragStartHandlers[4] = {OnDragStart<0>, OnDragStart<1>, OnD
 const EventCallback kDragEndHandlers[4] = {OnDragEnd<0>, OnDragEnd<1>, OnDragEnd<2>, OnDragEnd<3>};
 const EventCallback kClickHandlers[6] = {OnClick<0>, OnClick<1>, OnClick<2>, OnClick<3>, OnClick<4>, OnClick<5>};
 
-CProfile* CurrentProfile()
-{
-    return g_ProfileManager.GetCurrentProfile();
-}
-
 bool OnMainMenu()
 {
     return g_SceneManager.GetSceneType() == SCENE_MAIN_MENU;

@@ -19,6 +19,8 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engRect.h"
+#include "gui/GuiIds.h"
+#include "shell/TextRoutines.h"
 
 #include <algorithm>
 #include <string>
@@ -32,23 +34,6 @@ constexpr char kNoActivePetCursor[] = "spt_cursor_hand-finger";
 CPetsDialog* Self(void* listener)
 {
     return static_cast<CPetsDialog*>(listener);
-}
-
-CProfile* Profile()
-{
-    return g_ProfileManager.GetCurrentProfile();
-}
-
-float RandomBetween(float low, float high)
-{
-    EngineRef engine;
-    return engine ? engine->Random_NextFloat(low, high) : low;
-}
-
-void PlaySound(const std::string& name)
-{
-    if (!name.empty())
-        g_SoundManager.Play(name, false);
 }
 
 void EnableArrow(CBaseGui* arrow, bool enabled)
@@ -116,7 +101,7 @@ void CPetsDialog::Init()
         for (CBaseGui* control : screen->controls)
             if (control && control->name == "TextResource" && !control->GetParam("type_resource").empty())
                 resourceCounters.emplace_back(control->GetParam("type_resource"), control);
-    randomSoundCountdown = RandomBetween(randomSoundWaitMin, randomSoundWaitMax);
+    randomSoundCountdown = RandomFloatBetween(randomSoundWaitMin, randomSoundWaitMax);
 }
 
 // ---- pets ----------------------------------------------------------------------------------
@@ -150,7 +135,7 @@ int CPetsDialog::InventoryPetCount()
 
 void CPetsDialog::StoreStates(bool storeNonZero)
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (!statesLoaded || !profile)
         return;
     for (auto& pet : pets)
@@ -178,7 +163,7 @@ void CPetsDialog::OpenDialog()
     CXDialog::OpenDialog();
     if (!resources && !resourceScript.empty())
         resources = new CResourceManager(resourceScript.c_str());
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     for (auto& pet : pets)
     {
         int stored = profile ? profile->m_SaveLocation.GetResourceCount(pet->name) : 0;
@@ -213,7 +198,7 @@ void CPetsDialog::CloseNow(int)
     statesLoaded = false;
     delete resources;
     resources = nullptr;
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
         profile->SaveGame();
 }
 
@@ -229,13 +214,13 @@ void CPetsDialog::ReleaseResources()
 
 void CPetsDialog::OnBuyConfirmed()
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (!clickedPet || !profile)
         return;
     TPetObject* pet = clickedPet;
     if (pet->cost >= 0 && profile->m_SaveLocation.SpendResource(pet->buyResource, pet->cost))
     {
-        PlaySound(buyPetSound);
+        TPetObject::PlaySound(buyPetSound);
         pet->Advance();
         if (CXDialog* buy = FindScreenDialog("dlg_buy_pet"))
             buy->CloseNow(1);
@@ -254,7 +239,7 @@ void CPetsDialog::OnBuyConfirmed()
         }
         return;
     }
-    PlaySound(noMoneySound);
+    TPetObject::PlaySound(noMoneySound);
     if (CXDialog* noResource = FindScreenDialog("dlg_no_resource"))
     {
         noResource->SetRenderPriority(110);
@@ -363,7 +348,7 @@ void CPetsDialog::UpdateInput(float dt)
                                     originY - base.y);
         ++placed;
     }
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
         for (auto& [resource, control] : resourceCounters)
             control->SetText(std::to_wstring(profile->m_SaveLocation.GetResourceCount(resource)));
     UpdateRandomSounds(dt);
@@ -392,7 +377,7 @@ void CPetsDialog::UpdateRandomSounds(float dt)
         }
     }
     randomSoundChannel = -1;
-    randomSoundCountdown = RandomBetween(randomSoundWaitMin, randomSoundWaitMax);
+    randomSoundCountdown = RandomFloatBetween(randomSoundWaitMin, randomSoundWaitMax);
 }
 
 // ---- drawing -------------------------------------------------------------------------------
@@ -432,7 +417,7 @@ void CPetsDialog::Render()
 
 void CPetsDialog::RenderInventoryRow()
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     ClipToDesignRect(originX, originY, inventoryWidth, inventoryHeight, g_GameParams.DesignWidth,
                      g_GameParams.DesignHeight, profile && profile->m_Settings.wide_screen);
     const engVector base = GetPosition(true);

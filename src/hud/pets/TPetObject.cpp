@@ -15,7 +15,7 @@ namespace
 constexpr float kFadeSpeed = 400.0f;
 } // namespace
 
-void PlaySound(const std::string& name)
+void TPetObject::PlaySound(const std::string& name)
 {
     if (!name.empty())
         g_SoundManager.Play(name, false);

@@ -9,17 +9,12 @@
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
+#include "shell/TextRoutines.h"
 
 #include <algorithm>
 
 namespace
 {
-float RandomBetween(float low, float high)
-{
-    EngineRef engine;
-    return engine ? engine->Random_NextFloat(low, high) : low;
-}
-
 CSprite* Obtain(CResourceManager* resources, const std::string& name)
 {
     return resources && !name.empty() ? resources->ObtainSprite(name.c_str()) : nullptr;
@@ -72,7 +67,7 @@ void TPetState::Resolve(CResourceManager* resources)
         randomMovie = CreateMovie(randomMovieName);
     if (particle < 0)
         particle = CreateEmitter(particleName);
-    randomMovieCountdown = RandomBetween(randomMovieWaitMin, randomMovieWaitMax);
+    randomMovieCountdown = RandomFloatBetween(randomMovieWaitMin, randomMovieWaitMax);
 }
 
 void TPetState::Start()
@@ -179,7 +174,7 @@ void TPetState::Render(const engVector& base, int alphaCap)
 
 void TPetState::ResetRandomMovie()
 {
-    randomMovieCountdown = RandomBetween(randomMovieWaitMin, randomMovieWaitMax);
+    randomMovieCountdown = RandomFloatBetween(randomMovieWaitMin, randomMovieWaitMax);
     if (randomMovie)
         CLayeredMovie::LoadLayers(randomMovie, false);
 }

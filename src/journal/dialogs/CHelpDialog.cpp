@@ -133,12 +133,12 @@ void CHelpDialog::Init()
     m_Main = FindChild("MainBackGround");
     LoadPages(kPagesFile);
     if (CBaseGui* next = FindChild("button_next"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(next), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(next), this,
                                     [](uintptr_t, void* l) { Self(l)->TurnPage(true); }, false);
     if (CBaseGui* previous = FindChild("button_prev"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(previous), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(previous), this,
                                     [](uintptr_t, void* l) { Self(l)->TurnPage(false); }, false);
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK,
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackReached,
                                 reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)), this,
                                 [](uintptr_t, void* l) { Self(l)->CloseNow(1); }, false);
 }

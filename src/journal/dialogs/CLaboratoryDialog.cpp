@@ -35,12 +35,6 @@ void Log(const char* format, const char* text, long value = 0)
         engine->System_WriteLog(format, text, value);
 }
 
-TSaveLocation* CurrentSave()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    return profile ? &profile->m_SaveLocation : nullptr;
-}
-
 // Objects with a price below 0 would give money; they are dropped with a log line.
 void DropBadObjects(TLaboratoryDesc* desc)
 {
@@ -105,13 +99,13 @@ TLabDesc* CLaboratoryDialog::FindItem(const std::string& name)
 
 bool CLaboratoryDialog::CanAfford(const TLabDesc& object)
 {
-    const TSaveLocation* save = CurrentSave();
+    const TSaveLocation* save = CurrentSaveLocation();
     return save && object.money >= 0 && save->m_Money >= object.money;
 }
 
 bool CLaboratoryDialog::DependenciesMet(const TLabDesc& object)
 {
-    const TSaveLocation* save = CurrentSave();
+    const TSaveLocation* save = CurrentSaveLocation();
     if (!save)
         return false;
     for (const std::string& name : object.dependes_objects)
@@ -201,7 +195,7 @@ void CLaboratoryDialog::OpenDialog()
 void CLaboratoryDialog::RebuildList()
 {
     CBaseGui* list = List();
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     if (!list || !save)
         return;
     IJournalDialogLink& link = JournalDialogLink();
@@ -230,7 +224,7 @@ void CLaboratoryDialog::RebuildList()
 void CLaboratoryDialog::UpdateInput(float dt)
 {
     CXDialog::UpdateInput(dt);
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     if (save)
     {
         if (CBaseGui* money = FindChild("money_text"))
@@ -284,7 +278,7 @@ void CLaboratoryDialog::StartFlight(size_t index)
 
 void CLaboratoryDialog::BuyItem()
 {
-    TSaveLocation* save = CurrentSave();
+    TSaveLocation* save = CurrentSaveLocation();
     if (!chosen || !save)
         return;
     TLabDesc* object = chosen;

@@ -75,7 +75,7 @@ void CRateGameDialog::Init()
     CXDialog::Init();
     LoadParams(GetParam("data_file"));
     if (slideshow && slideshow->control)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(slideshow->control),
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(slideshow->control),
                                     this, [](uintptr_t, void* l) { Self(l)->OnImageClicked(); }, false);
 }
 

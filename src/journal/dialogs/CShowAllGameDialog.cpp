@@ -78,7 +78,7 @@ void CShowAllGameDialog::Init()
     CXDialog::Init();
     CBlackBlender::Init();
     if (CBaseGui* ok = FindChild("button_ok"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(ok), this,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(ok), this,
                                     [](uintptr_t, void* l) { Self(l)->CloseFromList(); }, true);
     font = g_MainResources ? g_MainResources->ObtainFont(kFontName) : nullptr;
     if (!font)

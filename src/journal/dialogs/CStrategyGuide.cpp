@@ -34,8 +34,6 @@ constexpr const char* kLinkCursor = "spt_cursor_hand-finger";
 CStrategyGuide* Self(void* listener) { return static_cast<CStrategyGuide*>(listener); }
 CBaseGui* Source(uintptr_t source) { return reinterpret_cast<CBaseGui*>(source); }
 
-CProfile* Profile() { return g_ProfileManager.GetCurrentProfile(); }
-
 std::wstring Localised(const TiXmlElement* element)
 {
     return element && element->GetText() ? g_LocalizationTable.GetText(element->GetText()) : std::wstring();
@@ -198,7 +196,7 @@ void CStrategyGuide::Init()
     if (const std::string scaleText = GetParam("scale_image"); !scaleText.empty())
         imageScale = engParseFloat(scaleText).value;
     // Loading the screen keeps the page the profile holds.
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
         currentPage = static_cast<unsigned>(std::max(0, StoredPage(profile->m_SaveLocation)));
     ShowPage();
 }
@@ -235,7 +233,7 @@ void CStrategyGuide::OnLastClicked()
 
 void CStrategyGuide::ShowPage()
 {
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
         StoredPage(profile->m_SaveLocation) = static_cast<int32_t>(currentPage);
     if (currentPage >= pages.size() || !pages[currentPage])
         return;
@@ -396,7 +394,7 @@ void CStrategyGuide::OpenDialog()
     if (CBaseGui* back = FindChild("BgBackGround"))
         back->SetAlpha(0);
     ShowControl(m_NotepadButton, notepadShown);
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
         currentPage = static_cast<unsigned>(std::max(0, StoredPage(profile->m_SaveLocation)));
     ShowPage();
 }
@@ -407,7 +405,7 @@ void CStrategyGuide::CloseNow(int /*result*/)
     if (NotebookHooks().guideClosed)
         NotebookHooks().guideClosed();
     notepadShown = false;
-    if (CProfile* profile = Profile())
+    if (CProfile* profile = CurrentProfile())
         profile->SaveGame();
 }
 
@@ -430,6 +428,6 @@ void CStrategyGuide::ReleaseResources()
     resources = nullptr;
     g_EventDispatcher.RemoveListener(this);
     if (shown)
-        if (CProfile* profile = Profile())
+        if (CProfile* profile = CurrentProfile())
             profile->SaveGame();
 }

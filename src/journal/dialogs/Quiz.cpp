@@ -217,7 +217,7 @@ void Quiz::OnAnswerClicked(CBaseGui* source)
             chosen = static_cast<int>(i);
             break;
         }
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (profile && chosen >= 0 && static_cast<size_t>(chosen) < question.results.size())
         AddOne(profile->m_SaveLocation, kSelectedPrefix + question.results[static_cast<size_t>(chosen)]);
     ++currentIndex;
@@ -231,7 +231,7 @@ void Quiz::OnAnswerClicked(CBaseGui* source)
 
 void Quiz::ShowResult()
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (!profile)
         return;
     std::string best;
@@ -269,7 +269,7 @@ void Quiz::OpenResultDialog(CXDialog* dialog)
 
 void Quiz::OpenDialog()
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (profile)
         currentIndex = StoredProgress(profile->m_SaveLocation, name);
     if (currentIndex < questions.size())
@@ -298,7 +298,7 @@ void Quiz::OpenDialog()
 
 void Quiz::OnResetClicked(CBaseGui* source)
 {
-    CProfile* profile = Profile();
+    CProfile* profile = CurrentProfile();
     if (!profile)
         return;
     TSaveLocation& save = profile->m_SaveLocation;

@@ -36,12 +36,6 @@ bool ReadNumber(const std::string& text, size_t* at, int* out)
     *at = i;
     return true;
 }
-
-TSaveLocation* CurrentSave()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    return profile ? &profile->m_SaveLocation : nullptr;
-}
 } // namespace
 
 bool ParseGameTask(const std::string& text, int* game, int* task)
@@ -83,12 +77,12 @@ void DeleteGameTask(TSaveLocation& save, const std::string& text)
 
 void AddGameTask(const std::string& text)
 {
-    if (TSaveLocation* save = CurrentSave())
+    if (TSaveLocation* save = CurrentSaveLocation())
         AddGameTask(*save, text);
 }
 
 void DeleteGameTask(const std::string& text)
 {
-    if (TSaveLocation* save = CurrentSave())
+    if (TSaveLocation* save = CurrentSaveLocation())
         DeleteGameTask(*save, text);
 }

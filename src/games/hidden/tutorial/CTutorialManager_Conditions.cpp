@@ -38,16 +38,6 @@ const char* const kStepTypeNames[TUTORIAL_STEP_TYPE_COUNT] = {
     "ET_CREATE_TIEGEL", "ET_TIEGEL_DRAG", "ET_HACK_01",
 };
 
-int Int(const std::string& text)
-{
-    return engParseInt<int>(text.c_str());
-}
-
-float Float(const std::string& text)
-{
-    return engParseFloat(text).value;
-}
-
 bool IsShown(const char* name)
 {
     CBaseGui* control = g_GuiManager.FindControl(GUI_SCREEN_PLAY, name);
@@ -154,7 +144,7 @@ const char* TutorialStepTypeName(int type)
 
 bool CTutorialManager::WaitSeconds(TStepRun& run, const std::string& seconds)
 {
-    if (run.timer < Float(seconds))
+    if (run.timer < engLeadingFloat(seconds))
     {
         run.timer += m_FrameTime;
         return false;
@@ -261,17 +251,17 @@ bool CTutorialManager::TestType(TStepHint& step, int type, const std::string& a,
     case ET_CLICK_ACTIVE_OBJ:
         return !a.empty() && a == events.clickedActiveObject;
     case ET_START_GAME:
-        return IsSubGameReady(Int(a), Int(b)) || (events.startedGame != -1 && events.startedGame == Int(a));
+        return IsSubGameReady(engLeadingInt(a), engLeadingInt(b)) || (events.startedGame != -1 && events.startedGame == engLeadingInt(a));
     case ET_ITERATE_OBJECT:
-        return IsObjectPastState(a, Int(b)) || (!a.empty() && a == events.iteratedObject);
+        return IsObjectPastState(a, engLeadingInt(b)) || (!a.empty() && a == events.iteratedObject);
     case ET_CREATE_PALETTE:
         return events.paletteCreated;
     case ET_COMBINE_DRAG_OBJ:
         return !a.empty() && a == events.combinedDragObject;
     case ET_OBJ_STATE_CHANGED:
-        return DidObjectChangeState(a, Int(b), Int(c));
+        return DidObjectChangeState(a, engLeadingInt(b), engLeadingInt(c));
     case ET_OBJECT_IN_STATE:
-        return IsObjectInState(a, Int(b));
+        return IsObjectInState(a, engLeadingInt(b));
     case ET_ON_PALETTE_BRUSH_PAINTED:
         return events.paletteBrushPainted;
     case ET_ON_PALETTE_FIRST_PAINT:
@@ -281,16 +271,16 @@ bool CTutorialManager::TestType(TStepHint& step, int type, const std::string& a,
             return false;
         return IsObjectInInventory(a) && (b.empty() || IsObjectInInventory(b));
     case ET_ON_MINIGAME_CLOSED:
-        return events.closedMiniGame == Int(a);
+        return events.closedMiniGame == engLeadingInt(a);
     case ET_ON_NOTEBOOK_CLOSED:
         return events.notebookClosed;
     case ET_ON_CLICK_DRAG_OBJ:
-        return (!a.empty() && a == events.clickedDragObject) || events.playedGame == Int(a);
+        return (!a.empty() && a == events.clickedDragObject) || events.playedGame == engLeadingInt(a);
     case ET_ON_PLAY_GAME:
-        return events.playedGame == Int(a);
+        return events.playedGame == engLeadingInt(a);
     case ET_ON_GAME_IN_STATE:
-        return g_ControllerActive && g_AddlyGame && RunningGameNumber(g_AddlyGame) == Int(a) &&
-               TutorialHost().GetGameState(Int(a)) == Int(b);
+        return g_ControllerActive && g_AddlyGame && RunningGameNumber(g_AddlyGame) == engLeadingInt(a) &&
+               TutorialHost().GetGameState(engLeadingInt(a)) == engLeadingInt(b);
     case ET_CLICK_OBJECT:
         if (!a.empty() && a == events.clickedObject)
             return true;
@@ -308,7 +298,7 @@ bool CTutorialManager::TestType(TStepHint& step, int type, const std::string& a,
         TSaveSubLocation* record = profile->m_SaveLocation.FindSubLocation(g_CurrentSubLocationNumber);
         if (!record)
             return false;
-        if (record->m_GameStates.count(Int(b)) != 0)
+        if (record->m_GameStates.count(engLeadingInt(b)) != 0)
         {
             if (!m_CurrentIndexes.empty())
                 ++m_CurrentIndexes[0];
@@ -331,8 +321,8 @@ bool CTutorialManager::IsGoalAlreadyReached(const TStepHint& step)
     case ET_GIVE_INVENTORY_OBJECT:
         return !a.empty() && a == g_TutorialEvents.givenInventoryObject;
     case ET_START_GAME:
-        return (g_MainGame && RunningGameNumber(g_MainGame) == Int(a)) ||
-               (g_AddlyGame && RunningGameNumber(g_AddlyGame) == Int(a));
+        return (g_MainGame && RunningGameNumber(g_MainGame) == engLeadingInt(a)) ||
+               (g_AddlyGame && RunningGameNumber(g_AddlyGame) == engLeadingInt(a));
     case ET_TEST_INVENTORY_OBJECT_ICON:
         return !IsObjectInFlight(a) && IsObjectInInventory(a);
     default:

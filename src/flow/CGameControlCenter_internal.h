@@ -1,0 +1,26 @@
+// What the game-flow controller's own files (CGameControlCenter*.cpp) share.
+#pragma once
+
+#include "flow/CGameControlCenter.h"
+#include "gui/CGuiManager.h"
+#include "shell/CEventDispatcher.h"
+
+#include <cstdint>
+
+// The controller that an event subscription was made for.
+inline CGameControlCenter* Controller(void* listener)
+{
+    return static_cast<CGameControlCenter*>(listener);
+}
+
+// The control of that name on any screen or in any open dialog; null when none.
+inline CBaseGui* FindGui(const char* name)
+{
+    return g_GuiManager.FindControlAnywhere(name);
+}
+
+// Posts one of the flow's game events (source -1).
+inline void PostFlowEvent(int id)
+{
+    g_EventDispatcher.Send(EVENT_KIND_GAME, id, static_cast<uintptr_t>(-1));
+}
