@@ -7,7 +7,7 @@
 
 namespace
 {
-CAchievementHost s_Host;
+CAchievementHost s_AchievementHost;
 } // namespace
 
 int CAchievementHost::RunningGame()
@@ -62,7 +62,7 @@ CBaseGui* CAchievementHost::FindGameGui(const std::string& name)
 
 void CAchievementHost::Install()
 {
-    SetAchievementHost(&s_Host);
+    SetAchievementHost(&s_AchievementHost);
 }
 
 void CAchievementHost::Uninstall()

@@ -28,9 +28,7 @@
 
 namespace
 {
-constexpr int kPlayScreen = 2;
-
-CGuiGameLink s_Link;
+CGuiGameLink s_GuiGameLink;
 CMovieGameLink s_MovieLink;
 
 void StopLiveMovie(const std::string& movieName)
@@ -249,7 +247,7 @@ void CGuiGameLink::OpenSpecificDialog(CWorldObject* object, const std::string& n
 
 void CGuiGameLink::Install()
 {
-    SetGuiGameLink(&s_Link);
+    SetGuiGameLink(&s_GuiGameLink);
     SetMovieGameLink(&s_MovieLink);
     CSceneWorldLink::Install();
     TActionServices services;

@@ -10,7 +10,7 @@
 
 namespace
 {
-CInventoryGameLink s_Link;
+CInventoryGameLink s_InventoryGameLink;
 } // namespace
 
 int CInventoryGameLink::GetGameType(CBaseGame* game)
@@ -134,7 +134,7 @@ void CInventoryGameLink::RequestCursor(int index)
 
 void CInventoryGameLink::Install()
 {
-    IInventoryGame::Install(&s_Link);
+    IInventoryGame::Install(&s_InventoryGameLink);
 }
 
 void CInventoryGameLink::Uninstall()

@@ -14,7 +14,7 @@
 
 namespace
 {
-CMapLevelsGameLink s_Link;
+CMapLevelsGameLink s_MapLevelsGameLink;
 
 // The pages from the map's group; where it declares none of them, from the comics' own screen.
 void SetMapComicsPages(CBaseGui* dialog, const std::vector<std::string>& pages, CResourceManager* resources)
@@ -57,8 +57,8 @@ void CMapLevelsGameLink::RequestGame(int game)
 
 void CMapLevelsGameLink::Install()
 {
-    s_Link.reportRequests = std::getenv("GAME_REPORT_LEVEL_MAP") != nullptr;
-    SetMapLevelsGame(&s_Link);
+    s_MapLevelsGameLink.reportRequests = std::getenv("GAME_REPORT_LEVEL_MAP") != nullptr;
+    SetMapLevelsGame(&s_MapLevelsGameLink);
     g_MapComicsPagesSetter = &SetMapComicsPages;
 }
 

@@ -10,7 +10,7 @@
 
 namespace
 {
-CSpriteEffectHost s_Host;
+CSpriteEffectHost s_SpriteEffectHost;
 } // namespace
 
 bool CSpriteEffectHost::GetControlCentre(const CBaseGui* control, engVector& centre)
@@ -73,7 +73,7 @@ bool CSpriteEffectHost::IsCutSceneMode()
 
 void CSpriteEffectHost::Install()
 {
-    ISpriteEffectHost::Install(&s_Host);
+    ISpriteEffectHost::Install(&s_SpriteEffectHost);
 }
 
 void CSpriteEffectHost::Uninstall()

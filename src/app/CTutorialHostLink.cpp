@@ -7,7 +7,7 @@
 
 namespace
 {
-CTutorialHostLink s_Link;
+CTutorialHostLink s_TutorialHostLink;
 } // namespace
 
 void CTutorialHostLink::SaveTutorialStep(int step, int game)
@@ -28,8 +28,8 @@ void CTutorialHostLink::OnStepShown(const std::string& stepName, bool shown)
 
 void CTutorialHostLink::Install()
 {
-    s_Link.reportSteps = std::getenv("GAME_REPORT_TUTORIAL") != nullptr;
-    SetTutorialHost(&s_Link);
+    s_TutorialHostLink.reportSteps = std::getenv("GAME_REPORT_TUTORIAL") != nullptr;
+    SetTutorialHost(&s_TutorialHostLink);
 }
 
 void CTutorialHostLink::Uninstall()

@@ -12,7 +12,7 @@
 #include <string>
 
 namespace {
-constexpr float kPeriod = 0.2f;
+constexpr float kHintReportPeriod = 0.2f;
 
 std::string Describe(CParticleHint* hint)
 {
@@ -29,11 +29,11 @@ std::string Describe(CParticleHint* hint)
 void ReportHints(float dt)
 {
     static const bool wanted = std::getenv("GAME_REPORT_HINTS") != nullptr;
-    static float waited = kPeriod;
+    static float waited = kHintReportPeriod;
     if (!wanted || !g_MainGame)
         return;
     waited += dt;
-    if (waited < kPeriod)
+    if (waited < kHintReportPeriod)
         return;
     waited = 0.0f;
     CBaseGame* game = g_MainGame;

@@ -12,9 +12,7 @@
 #include <string>
 
 namespace {
-constexpr float kPeriod = 0.5f;
-constexpr float kDesignW = 1024.0f;
-constexpr float kDesignH = 768.0f;
+constexpr float kInputTargetsReportPeriod = 0.5f;
 constexpr size_t kMaxPoints = 200;
 
 bool OnScreen(const engVector& p)
@@ -33,11 +31,11 @@ void Append(std::string& line, char kind, const engVector& p)
 void ReportInputTargets(int screen, float dt)
 {
     static const bool wanted = std::getenv("GAME_REPORT_INPUT_TARGETS") != nullptr;
-    static float waited = kPeriod;
+    static float waited = kInputTargetsReportPeriod;
     if (!wanted)
         return;
     waited += dt;
-    if (waited < kPeriod)
+    if (waited < kInputTargetsReportPeriod)
         return;
     waited = 0.0f;
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 namespace {
-constexpr float kPeriod = 0.25f;
+constexpr float kLevelModeReportPeriod = 0.25f;
 
 int Shown(const char* name)
 {
@@ -24,11 +24,11 @@ int Shown(const char* name)
 void ReportLevelMode(float dt)
 {
     static const bool wanted = std::getenv("GAME_REPORT_LEVEL_MODE") != nullptr;
-    static float waited = kPeriod;
+    static float waited = kLevelModeReportPeriod;
     if (!wanted)
         return;
     waited += dt;
-    if (waited < kPeriod)
+    if (waited < kLevelModeReportPeriod)
         return;
     waited = 0.0f;
     auto* scene = dynamic_cast<CBaseGameScene*>(g_SceneManager.GetScene());

@@ -8,16 +8,16 @@
 
 namespace
 {
-bool IsBlank(char c)
+bool IsBlankInLine(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
 std::string_view Trim(std::string_view s)
 {
-    while (!s.empty() && IsBlank(s.front()))
+    while (!s.empty() && IsBlankInLine(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
+    while (!s.empty() && IsBlankInLine(s.back()))
         s.remove_suffix(1);
     return s;
 }

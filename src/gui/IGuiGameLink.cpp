@@ -2,16 +2,16 @@
 
 namespace
 {
-IGuiGameLink s_EmptyLink;
-IGuiGameLink* s_Link = &s_EmptyLink;
+IGuiGameLink s_EmptyGuiLink;
+IGuiGameLink* s_GuiLink = &s_EmptyGuiLink;
 } // namespace
 
 void SetGuiGameLink(IGuiGameLink* link)
 {
-    s_Link = link ? link : &s_EmptyLink;
+    s_GuiLink = link ? link : &s_EmptyGuiLink;
 }
 
 IGuiGameLink& GuiGameLink()
 {
-    return *s_Link;
+    return *s_GuiLink;
 }

@@ -2,16 +2,16 @@
 
 namespace
 {
-IMovieGameLink s_EmptyLink;
-IMovieGameLink* s_Link = &s_EmptyLink;
+IMovieGameLink s_EmptyMovieLink;
+IMovieGameLink* s_MovieLink = &s_EmptyMovieLink;
 } // namespace
 
 void SetMovieGameLink(IMovieGameLink* link)
 {
-    s_Link = link ? link : &s_EmptyLink;
+    s_MovieLink = link ? link : &s_EmptyMovieLink;
 }
 
 IMovieGameLink& MovieGameLink()
 {
-    return *s_Link;
+    return *s_MovieLink;
 }

@@ -29,7 +29,7 @@ constexpr int kMenuReplayMode = 2;
 void (*g_NoReplay)(int) = nullptr;
 void (*g_NoMenuPlay)() = nullptr;
 
-CCollectionDialog* Self(void* listener) { return static_cast<CCollectionDialog*>(listener); }
+CCollectionDialog* AsCollectionDialog(void* listener) { return static_cast<CCollectionDialog*>(listener); }
 
 std::string Text(const TiXmlElement* parent, const char* tag)
 {
@@ -94,12 +94,12 @@ void CCollectionDialog::Init()
             g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, true);
     };
-    subscribe(buttonLeft, [](uintptr_t, void* l) { Self(l)->ShowPage(Self(l)->CurrentPage() - 1); });
-    subscribe(buttonRight, [](uintptr_t, void* l) { Self(l)->ShowPage(Self(l)->CurrentPage() + 1); });
+    subscribe(buttonLeft, [](uintptr_t, void* l) { AsCollectionDialog(l)->ShowPage(AsCollectionDialog(l)->CurrentPage() - 1); });
+    subscribe(buttonRight, [](uintptr_t, void* l) { AsCollectionDialog(l)->ShowPage(AsCollectionDialog(l)->CurrentPage() + 1); });
     subscribe(buttonMinigame,
-              [](uintptr_t source, void* l) { Self(l)->OnReplayButtonClicked(reinterpret_cast<CBaseGui*>(source)); });
+              [](uintptr_t source, void* l) { AsCollectionDialog(l)->OnReplayButtonClicked(reinterpret_cast<CBaseGui*>(source)); });
     subscribe(buttonBubbles,
-              [](uintptr_t source, void* l) { Self(l)->OnReplayButtonClicked(reinterpret_cast<CBaseGui*>(source)); });
+              [](uintptr_t source, void* l) { AsCollectionDialog(l)->OnReplayButtonClicked(reinterpret_cast<CBaseGui*>(source)); });
 }
 
 bool CCollectionDialog::LoadCollections()

@@ -23,11 +23,7 @@
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kLeftButton = 1;
-constexpr int kMovieEnded = 22;
-
-CCollectionInfoDialog* Self(void* listener) { return static_cast<CCollectionInfoDialog*>(listener); }
+CCollectionInfoDialog* AsCollectionInfoDialog(void* listener) { return static_cast<CCollectionInfoDialog*>(listener); }
 
 std::string Text(const TiXmlElement* parent, const char* tag)
 {
@@ -62,8 +58,8 @@ void CCollectionInfoDialog::BindOkControl()
     if (params.find("ok_id") == params.end())
         return;
     if (CBaseGui* ok = GetChildById(ReadLeadingInt(GetParam("ok_id").c_str())))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(ok), this,
-                                    [](uintptr_t, void* l) { Self(l)->ClosePopup(); }, true);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(ok), this,
+                                    [](uintptr_t, void* l) { AsCollectionInfoDialog(l)->ClosePopup(); }, true);
     // The base would bind it to closing the dialog at once.
     params.erase("ok_id");
     okId = -1;
@@ -78,7 +74,7 @@ void CCollectionInfoDialog::Init()
     LoadObjects();
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_MOVIE_STOPPED, EVENT_ANY_SOURCE, this, [](uintptr_t, void* l) {
         if (const char* movie = g_EventDispatcher.GetArgument(0))
-            Self(l)->RearmIdleMovie(movie);
+            AsCollectionInfoDialog(l)->RearmIdleMovie(movie);
     }, true);
 }
 

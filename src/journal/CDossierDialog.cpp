@@ -23,7 +23,7 @@ namespace
 constexpr int kDossierSection = 1;
 constexpr int kShrinkEffect = 2;
 
-CDossierDialog* Self(void* listener) { return static_cast<CDossierDialog*>(listener); }
+CDossierDialog* AsDossierDialog(void* listener) { return static_cast<CDossierDialog*>(listener); }
 
 std::string Text(const TiXmlElement* parent, const char* tag)
 {
@@ -71,8 +71,8 @@ void CDossierDialog::Init()
             g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, true);
     };
-    subscribe(FindChild(kind.notebookButton), [](uintptr_t, void* l) { Self(l)->OpenNotebookPage(); });
-    subscribe(FindChild("BTN_CLOSE"), [](uintptr_t, void* l) { Self(l)->CloseToNotebook(); });
+    subscribe(FindChild(kind.notebookButton), [](uintptr_t, void* l) { AsDossierDialog(l)->OpenNotebookPage(); });
+    subscribe(FindChild("BTN_CLOSE"), [](uintptr_t, void* l) { AsDossierDialog(l)->CloseToNotebook(); });
     if (arrow == -1)
         arrow = g_AnimationManager.Create("translate_arrow");
     g_AnimationManager.Play(arrow, true, false, false);

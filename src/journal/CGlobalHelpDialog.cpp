@@ -28,9 +28,7 @@ constexpr float kTurnLock = 255.0f;
 constexpr float kTurnLockSpeed = 500.0f;
 constexpr size_t kCounterBuffer = 1024;
 
-CGlobalHelpDialog* Self(void* listener) { return static_cast<CGlobalHelpDialog*>(listener); }
-
-CProfile* Profile() { return g_ProfileManager.GetCurrentProfile(); }
+CGlobalHelpDialog* AsGlobalHelpDialog(void* listener) { return static_cast<CGlobalHelpDialog*>(listener); }
 
 void ShowControl(CBaseGui* control, bool shown)
 {
@@ -157,16 +155,16 @@ void CGlobalHelpDialog::Init()
             g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
-    subscribe(FindChild("button_next"), [](uintptr_t, void* l) { Self(l)->OnNextClicked(); });
-    subscribe(FindChild("button_prev"), [](uintptr_t, void* l) { Self(l)->OnPrevClicked(); });
-    subscribe(FindChild("button_ok"), [](uintptr_t, void* l) { Self(l)->StartClosing(); });
-    subscribe(FindChild("button_notepad"), [](uintptr_t, void* l) { Self(l)->StartClosing(); });
+    subscribe(FindChild("button_next"), [](uintptr_t, void* l) { AsGlobalHelpDialog(l)->OnNextClicked(); });
+    subscribe(FindChild("button_prev"), [](uintptr_t, void* l) { AsGlobalHelpDialog(l)->OnPrevClicked(); });
+    subscribe(FindChild("button_ok"), [](uintptr_t, void* l) { AsGlobalHelpDialog(l)->StartClosing(); });
+    subscribe(FindChild("button_notepad"), [](uintptr_t, void* l) { AsGlobalHelpDialog(l)->StartClosing(); });
     if (!tabNames[0].empty())
-        subscribe(FindChild(tabNames[0]), [](uintptr_t, void* l) { Self(l)->OnTabClicked(0); });
+        subscribe(FindChild(tabNames[0]), [](uintptr_t, void* l) { AsGlobalHelpDialog(l)->OnTabClicked(0); });
     if (!tabNames[1].empty())
-        subscribe(FindChild(tabNames[1]), [](uintptr_t, void* l) { Self(l)->OnTabClicked(1); });
+        subscribe(FindChild(tabNames[1]), [](uintptr_t, void* l) { AsGlobalHelpDialog(l)->OnTabClicked(1); });
     if (!tabNames[3].empty())
-        subscribe(FindChild(tabNames[3]), [](uintptr_t, void* l) { Self(l)->OnTabClicked(3); });
+        subscribe(FindChild(tabNames[3]), [](uintptr_t, void* l) { AsGlobalHelpDialog(l)->OnTabClicked(3); });
     subscribe(FindChild("Button_Pets"), [](uintptr_t, void*) { OpenScreenDialog("PetsDialog", false); });
     subscribe(FindChild("Button_Shop"), [](uintptr_t, void*) { OpenScreenDialog("GameShopDialog", false); });
     subscribe(FindChild("Button_Achievements"),

@@ -20,10 +20,7 @@
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kLeftButton = 1;
-
-Notepad* Self(void* listener) { return static_cast<Notepad*>(listener); }
+Notepad* AsNotepad(void* listener) { return static_cast<Notepad*>(listener); }
 
 void Log(const char* format, const char* a = "", const char* b = "")
 {
@@ -78,12 +75,12 @@ void Notepad::Init()
     CXDialog::Init();
     LoadFile(dataFile.empty() ? GetParam("data_file") : dataFile);
     if (CBaseGui* check = FindChild(GetParam("check_layer")))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(check), this,
-                                    [](uintptr_t, void* l) { Self(l)->OnCheckLayer(); }, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(check), this,
+                                    [](uintptr_t, void* l) { AsNotepad(l)->OnCheckLayer(); }, false);
     skipControl = FindChild(GetParam("skip_movie"));
     if (skipControl)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(skipControl), this,
-                                    [](uintptr_t, void* l) { Self(l)->OnSkipMovie(); }, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(skipControl), this,
+                                    [](uintptr_t, void* l) { AsNotepad(l)->OnSkipMovie(); }, false);
 }
 
 bool Notepad::LoadFile(const std::string& path)

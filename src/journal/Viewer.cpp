@@ -12,7 +12,7 @@ namespace
 {
 constexpr size_t kNumberBuffer = 128;
 
-Viewer* Self(void* listener) { return static_cast<Viewer*>(listener); }
+Viewer* AsViewer(void* listener) { return static_cast<Viewer*>(listener); }
 
 void SetButton(CButton* button, bool enabled)
 {
@@ -81,11 +81,11 @@ void Viewer::Init()
     nextButton = dynamic_cast<CButton*>(FindChild(GetParam("btn_next")));
     numberText = FindChild(GetParam("tb_number"));
     if (prevButton)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(prevButton), this,
-                                    [](uintptr_t, void* l) { Self(l)->PrevPage(); }, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(prevButton), this,
+                                    [](uintptr_t, void* l) { AsViewer(l)->PrevPage(); }, false);
     if (nextButton)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(nextButton), this,
-                                    [](uintptr_t, void* l) { Self(l)->NextPage(); }, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(nextButton), this,
+                                    [](uintptr_t, void* l) { AsViewer(l)->NextPage(); }, false);
     loop = ParseBool(GetParam("loop").c_str()) && !GetParam("loop").empty();
 }
 

@@ -21,7 +21,7 @@ namespace
 {
 void (*g_MenuUnlock)() = nullptr;
 
-CExtraDialog* Self(void* listener)
+CExtraDialog* AsExtraDialog(void* listener)
 {
     return static_cast<CExtraDialog*>(listener);
 }
@@ -34,7 +34,7 @@ CBaseGui* Source(uintptr_t source)
 template <int Kind>
 void SwitchTo(uintptr_t, void* listener)
 {
-    Self(listener)->SwitchPage(Kind);
+    AsExtraDialog(listener)->SwitchPage(Kind);
 }
 
 template <const char* const* Name>
@@ -89,9 +89,9 @@ CExtraTrackPlayer::TClicks CExtraDialog::MusicClicks()
 {
     CExtraTrackPlayer::TClicks clicks;
     clicks.listener = this;
-    clicks.play = [](uintptr_t source, void* l) { Self(l)->PlayTrack(Source(source)); };
-    clicks.stop = [](uintptr_t source, void* l) { Self(l)->StopTrack(Source(source)); };
-    clicks.save = [](uintptr_t source, void* l) { Self(l)->OnSaveTrackClicked(Source(source)); };
+    clicks.play = [](uintptr_t source, void* l) { AsExtraDialog(l)->PlayTrack(Source(source)); };
+    clicks.stop = [](uintptr_t source, void* l) { AsExtraDialog(l)->StopTrack(Source(source)); };
+    clicks.save = [](uintptr_t source, void* l) { AsExtraDialog(l)->OnSaveTrackClicked(Source(source)); };
     return clicks;
 }
 
@@ -134,13 +134,13 @@ void CExtraDialog::Init()
     };
     for (const auto& [tab, callback] : tabs)
         onClick(FindChild(tab), callback);
-    onClick(btnPlayGameplay2, [](uintptr_t, void* l) { Self(l)->StartBonusChapter(); });
-    onClick(btnLeft, [](uintptr_t, void* l) { Self(l)->ShowPrevious(); });
-    onClick(btnRight, [](uintptr_t, void* l) { Self(l)->ShowNext(); });
+    onClick(btnPlayGameplay2, [](uintptr_t, void* l) { AsExtraDialog(l)->StartBonusChapter(); });
+    onClick(btnLeft, [](uintptr_t, void* l) { AsExtraDialog(l)->ShowPrevious(); });
+    onClick(btnRight, [](uintptr_t, void* l) { AsExtraDialog(l)->ShowNext(); });
     for (CBaseGui* play : {btnPlayGameplay, btnPlayFreeSearch, btnPlayPuzzle, btnPlayMosaic})
-        onClick(play, [](uintptr_t, void* l) { Self(l)->PlayCurrent(); });
-    onClick(btnSet, [](uintptr_t, void* l) { Self(l)->OnSetClicked(); });
-    onClick(btnSave, [](uintptr_t, void* l) { Self(l)->OnSaveClicked(); });
+        onClick(play, [](uintptr_t, void* l) { AsExtraDialog(l)->PlayCurrent(); });
+    onClick(btnSet, [](uintptr_t, void* l) { AsExtraDialog(l)->OnSetClicked(); });
+    onClick(btnSave, [](uintptr_t, void* l) { AsExtraDialog(l)->OnSaveClicked(); });
     onClick(FindChild("Button_Pets"), OpenMenuDialog<&kPets>);
     onClick(FindChild("Button_Shop"), OpenMenuDialog<&kShop>);
     onClick(FindChild("Button_achievements"), OpenMenuDialog<&kAchievements>);
@@ -156,17 +156,17 @@ void CExtraDialog::Init()
     };
     const int screen = g_GuiManager.currentScreen;
     onConfirmed(g_GuiManager.FindControl(screen, "set_wallpaper_confirm_dialog"),
-                [](uintptr_t, void* l) { Self(l)->SetCurrentAsWallpaper(); });
+                [](uintptr_t, void* l) { AsExtraDialog(l)->SetCurrentAsWallpaper(); });
     onConfirmed(g_GuiManager.FindControl(screen, "save_concept_confirm_dialog"),
-                [](uintptr_t, void* l) { Self(l)->SaveCurrentConcept(); });
+                [](uintptr_t, void* l) { AsExtraDialog(l)->SaveCurrentConcept(); });
     onConfirmed(g_GuiManager.FindControl(screen, "save_music_confirm_dialog"),
-                [](uintptr_t, void* l) { SaveExtraMusicToDocuments(GetTrackElement(Self(l)->music.saveButton)); });
-    onConfirmed(g_GuiManager.FindControl(kMenuScreen, "restart_game_confirm_dialog_extra"),
-                [](uintptr_t, void* l) { Self(l)->RestartBonusChapter(); });
+                [](uintptr_t, void* l) { SaveExtraMusicToDocuments(GetTrackElement(AsExtraDialog(l)->music.saveButton)); });
+    onConfirmed(g_GuiManager.FindControl(GUI_SCREEN_MENU, "restart_game_confirm_dialog_extra"),
+                [](uintptr_t, void* l) { AsExtraDialog(l)->RestartBonusChapter(); });
 
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK,
                                 reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)), this,
-                                [](uintptr_t, void* l) { Self(l)->CXDialog::CloseNow(1); }, false);
+                                [](uintptr_t, void* l) { AsExtraDialog(l)->CXDialog::CloseNow(1); }, false);
 }
 
 void CExtraDialog::OpenDialog()

@@ -11,9 +11,7 @@
 
 namespace
 {
-constexpr int kConfirmedEvent = 8;
-
-CExtraMusicCtrl* Self(void* listener)
+CExtraMusicCtrl* AsExtraMusicCtrl(void* listener)
 {
     return static_cast<CExtraMusicCtrl*>(listener);
 }
@@ -37,9 +35,9 @@ CExtraTrackPlayer::TClicks CExtraMusicCtrl::Clicks()
 {
     CExtraTrackPlayer::TClicks clicks;
     clicks.listener = this;
-    clicks.play = [](uintptr_t source, void* l) { Self(l)->PlayTrack(Source(source)); };
-    clicks.stop = [](uintptr_t source, void* l) { Self(l)->StopTrack(Source(source)); };
-    clicks.save = [](uintptr_t source, void* l) { Self(l)->OnSaveClicked(Source(source)); };
+    clicks.play = [](uintptr_t source, void* l) { AsExtraMusicCtrl(l)->PlayTrack(Source(source)); };
+    clicks.stop = [](uintptr_t source, void* l) { AsExtraMusicCtrl(l)->StopTrack(Source(source)); };
+    clicks.save = [](uintptr_t source, void* l) { AsExtraMusicCtrl(l)->OnSaveClicked(Source(source)); };
     return clicks;
 }
 
@@ -57,8 +55,8 @@ void CExtraMusicCtrl::Init()
         dynamic_cast<CXDialog*>(g_GuiManager.FindControl(g_GuiManager.currentScreen, "save_music_confirm_dialog"));
     if (confirmDialog)
         g_EventDispatcher.Subscribe(
-            EVENT_KIND_CONTROL, kConfirmedEvent, reinterpret_cast<uintptr_t>(confirmDialog), this,
-            [](uintptr_t, void* l) { SaveExtraMusicToDocuments(GetTrackElement(Self(l)->player.saveButton)); }, false);
+            EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, reinterpret_cast<uintptr_t>(confirmDialog), this,
+            [](uintptr_t, void* l) { SaveExtraMusicToDocuments(GetTrackElement(AsExtraMusicCtrl(l)->player.saveButton)); }, false);
 }
 
 void CExtraMusicCtrl::FillContent(int)

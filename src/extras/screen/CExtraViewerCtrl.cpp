@@ -14,10 +14,7 @@
 
 namespace
 {
-constexpr int kClickEvent = 1;
-constexpr int kConfirmedEvent = 8;
-
-CExtraViewerCtrl* Self(void* listener)
+CExtraViewerCtrl* AsExtraViewerCtrl(void* listener)
 {
     return static_cast<CExtraViewerCtrl*>(listener);
 }
@@ -57,13 +54,13 @@ void CExtraViewerCtrl::Init()
         frame = TExtraFrame{picture->homePos.x, picture->homePos.y, static_cast<float>(picture->width),
                             static_cast<float>(picture->height)};
     left = childOf("btn_scroll_left_name");
-    onClick(left, [](uintptr_t, void* l) { Self(l)->ShowPrevious(); });
+    onClick(left, [](uintptr_t, void* l) { AsExtraViewerCtrl(l)->ShowPrevious(); });
     right = childOf("btn_scroll_right_name");
-    onClick(right, [](uintptr_t, void* l) { Self(l)->ShowNext(); });
+    onClick(right, [](uintptr_t, void* l) { AsExtraViewerCtrl(l)->ShowNext(); });
     if (!m_Settings.byId)
         counter = childOf("text_counter_name");
     actionButton = childOf(m_Settings.actionParam);
-    onClick(actionButton, [](uintptr_t, void* l) { Self(l)->OnAction(); });
+    onClick(actionButton, [](uintptr_t, void* l) { AsExtraViewerCtrl(l)->OnAction(); });
     if (m_Settings.byId)
         LogExtraIdsUnlikePositions(m_Settings.kind);
 }
@@ -75,8 +72,8 @@ void CExtraViewerCtrl::FindConfirmDialog(const char* param)
         return;
     confirmDialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(g_GuiManager.currentScreen, dialogName.c_str()));
     if (confirmDialog)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kConfirmedEvent, reinterpret_cast<uintptr_t>(confirmDialog),
-                                    this, [](uintptr_t, void* l) { Self(l)->OnConfirmed(); }, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, reinterpret_cast<uintptr_t>(confirmDialog),
+                                    this, [](uintptr_t, void* l) { AsExtraViewerCtrl(l)->OnConfirmed(); }, false);
 }
 
 void CExtraViewerCtrl::FillContent(int)

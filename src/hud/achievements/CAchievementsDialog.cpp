@@ -22,7 +22,7 @@ namespace
 {
 constexpr float kScrollSpeed = 1000.0f;
 
-CAchievementsDialog* Self(void* listener)
+CAchievementsDialog* AsAchievementsDialog(void* listener)
 {
     return static_cast<CAchievementsDialog*>(listener);
 }
@@ -92,20 +92,20 @@ void CAchievementsDialog::Init()
     CXDialog::Init();
     CBlackBlender::Init();
     toolTip = dynamic_cast<CToolTip*>(FindChild("tool_tip"));
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackEvent, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
-                                this, [](uintptr_t, void* l) { Self(l)->OnBlack(); }, false);
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
+                                this, [](uintptr_t, void* l) { AsAchievementsDialog(l)->OnBlack(); }, false);
     auto subscribe = [this](const char* childName, EventCallback callback) {
         if (CBaseGui* child = FindChild(childName))
             g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(child), this, callback,
                                         false);
     };
-    subscribe("btn_arrow_prev_achievement", [](uintptr_t, void* l) { Self(l)->PreviousPage(); });
-    subscribe("btn_arrow_next_achievement", [](uintptr_t, void* l) { Self(l)->NextPage(); });
+    subscribe("btn_arrow_prev_achievement", [](uintptr_t, void* l) { AsAchievementsDialog(l)->PreviousPage(); });
+    subscribe("btn_arrow_next_achievement", [](uintptr_t, void* l) { AsAchievementsDialog(l)->NextPage(); });
     if (FindChild("btn_arrow_up") && FindChild("btn_arrow_down"))
     {
         listMode = true;
-        subscribe("btn_arrow_up", [](uintptr_t, void* l) { Self(l)->ScrollUp(); });
-        subscribe("btn_arrow_down", [](uintptr_t, void* l) { Self(l)->ScrollDown(); });
+        subscribe("btn_arrow_up", [](uintptr_t, void* l) { AsAchievementsDialog(l)->ScrollUp(); });
+        subscribe("btn_arrow_down", [](uintptr_t, void* l) { AsAchievementsDialog(l)->ScrollDown(); });
         auto number = [this](const char* param) { return static_cast<float>(engParseInt<int>(GetParam(param).c_str())); };
         listX = number("achievements_list_pos_x");
         listY = number("achievements_list_pos_y");

@@ -23,10 +23,7 @@
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kMainMenuScene = 1;
-
-CAchievementsDialogMega* Self(void* listener)
+CAchievementsDialogMega* AsAchievementsDialogMega(void* listener)
 {
     return static_cast<CAchievementsDialogMega*>(listener);
 }
@@ -108,13 +105,13 @@ void CAchievementsDialogMega::Init()
             if (!control)
                 continue;
             if (!control->GetParam("switch_skin").empty())
-                subscribe(control, [](uintptr_t s, void* l) { Self(l)->ApplySwitchSkin(Source(s)); });
+                subscribe(control, [](uintptr_t s, void* l) { AsAchievementsDialogMega(l)->ApplySwitchSkin(Source(s)); });
             if (!control->GetParam("start_minigame").empty())
-                subscribe(control, [](uintptr_t s, void* l) { Self(l)->OnStartMiniGame(Source(s)); });
+                subscribe(control, [](uintptr_t s, void* l) { AsAchievementsDialogMega(l)->OnStartMiniGame(Source(s)); });
         }
-    subscribe(FindChild(GetParam("quiz")), [](uintptr_t s, void* l) { Self(l)->OnQuizClick(Source(s)); });
-    subscribe(FindChild("btn_arrow_prev_achievement"), [](uintptr_t, void* l) { Self(l)->PreviousPage(); });
-    subscribe(FindChild("btn_arrow_next_achievement"), [](uintptr_t, void* l) { Self(l)->NextPage(); });
+    subscribe(FindChild(GetParam("quiz")), [](uintptr_t s, void* l) { AsAchievementsDialogMega(l)->OnQuizClick(Source(s)); });
+    subscribe(FindChild("btn_arrow_prev_achievement"), [](uintptr_t, void* l) { AsAchievementsDialogMega(l)->PreviousPage(); });
+    subscribe(FindChild("btn_arrow_next_achievement"), [](uintptr_t, void* l) { AsAchievementsDialogMega(l)->NextPage(); });
 }
 
 void CAchievementsDialogMega::OpenDialog()

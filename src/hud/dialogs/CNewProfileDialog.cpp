@@ -12,32 +12,30 @@
 
 namespace
 {
-constexpr int kClickEvent = 1;
-
-CNewProfileDialog* Dialog(void* listener)
+CNewProfileDialog* AsNewProfileDialog(void* listener)
 {
     return static_cast<CNewProfileDialog*>(static_cast<CBaseGui*>(listener));
 }
 
 void OnOkButton(uintptr_t, void* listener)
 {
-    Dialog(listener)->CloseNow(1);
+    AsNewProfileDialog(listener)->CloseNow(1);
 }
 
 void OnEnterKey(uintptr_t, void* listener)
 {
-    Dialog(listener)->OnEnter();
+    AsNewProfileDialog(listener)->OnEnter();
 }
 
 void OnEscapeKey(uintptr_t, void* listener)
 {
-    Dialog(listener)->OnEscape();
+    AsNewProfileDialog(listener)->OnEscape();
 }
 
 template <int Kind>
 void OnEdit(uintptr_t, void* listener)
 {
-    Dialog(listener)->OnFirstEdit(Kind);
+    AsNewProfileDialog(listener)->OnFirstEdit(Kind);
 }
 
 const int kFirstEditEvents[3] = {GUI_EVENT_EDIT_INSERTED, GUI_EVENT_EDIT_DELETED, GUI_EVENT_EDIT_CARET_MOVED};

@@ -21,7 +21,7 @@ const char* const kEditDialog = "edit_profile_dialog";
 const char* const kConfirmDialog = "delete_profile_confirm_dialog";
 const char* const kTakenDialog = "profile_already_exist_dialog";
 
-CProfileDialog* Dialog(void* listener)
+CProfileDialog* AsProfileDialog(void* listener)
 {
     return static_cast<CProfileDialog*>(static_cast<CBaseGui*>(listener));
 }
@@ -29,13 +29,13 @@ CProfileDialog* Dialog(void* listener)
 template <void (CProfileDialog::*Method)()>
 void Call(uintptr_t, void* listener)
 {
-    (Dialog(listener)->*Method)();
+    (AsProfileDialog(listener)->*Method)();
 }
 
 void OnNewProfileMade(uintptr_t, void* listener)
 {
-    Dialog(listener)->RefreshList();
-    Dialog(listener)->UpdateNewButton();
+    AsProfileDialog(listener)->RefreshList();
+    AsProfileDialog(listener)->UpdateNewButton();
 }
 
 // The dialogs it opens are the main menu's (screen 1), also while that screen loads.

@@ -30,7 +30,7 @@ const int kSlotSliders[CSettingDialog::kSlotCount] = {0, 2, 3, 4};
 const char* const kClickBoxes[6] = {"ch_custom_cur", "ch_fullscreen", "ch_widescreen", "ch_special_effects",
                                     "button_authors", "button_play_mode"};
 
-CSettingDialog* Dialog(void* listener)
+CSettingDialog* AsSettingDialog(void* listener)
 {
     return static_cast<CSettingDialog*>(static_cast<CBaseGui*>(listener));
 }
@@ -38,26 +38,26 @@ CSettingDialog* Dialog(void* listener)
 template <int Volume>
 void OnVolume(uintptr_t, void* listener)
 {
-    Dialog(listener)->OnVolumeChanged(Volume);
+    AsSettingDialog(listener)->OnVolumeChanged(Volume);
 }
 template <int Slot>
 void OnDragStart(uintptr_t, void* listener)
 {
-    Dialog(listener)->OnDragStarted(Slot);
+    AsSettingDialog(listener)->OnDragStarted(Slot);
 }
 template <int Slot>
 void OnDragEnd(uintptr_t, void* listener)
 {
-    Dialog(listener)->OnDragEnded(Slot);
+    AsSettingDialog(listener)->OnDragEnded(Slot);
 }
 template <int Box>
 void OnClick(uintptr_t, void* listener)
 {
-    Dialog(listener)->OnBoxClicked(kClickBoxes[Box]);
+    AsSettingDialog(listener)->OnBoxClicked(kClickBoxes[Box]);
 }
 void OnOfferClosed(uintptr_t, void* listener)
 {
-    Dialog(listener)->RefreshPlayModeText();
+    AsSettingDialog(listener)->RefreshPlayModeText();
 }
 
 const EventCallback kVolumeHandlers[5] = {OnVolume<0>, OnVolume<1>, OnVolume<2>, OnVolume<3>, OnVolume<4>};

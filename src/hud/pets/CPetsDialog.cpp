@@ -31,7 +31,7 @@ constexpr float kRowSpeed = 500.0f;
 // Cursor 8 of the cursor table.
 constexpr char kNoActivePetCursor[] = "spt_cursor_hand-finger";
 
-CPetsDialog* Self(void* listener)
+CPetsDialog* AsPetsDialog(void* listener)
 {
     return static_cast<CPetsDialog*>(listener);
 }
@@ -86,15 +86,15 @@ void CPetsDialog::Init()
             g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
-    subscribe(FindChild("Button_Close"), [](uintptr_t, void* l) { Self(l)->CloseNow(1); });
-    subscribe(FindChild("Arrow_Left"), [](uintptr_t, void* l) { Self(l)->ScrollInventoryLeft(); });
-    subscribe(FindChild("Arrow_Right"), [](uintptr_t, void* l) { Self(l)->ScrollInventoryRight(); });
+    subscribe(FindChild("Button_Close"), [](uintptr_t, void* l) { AsPetsDialog(l)->CloseNow(1); });
+    subscribe(FindChild("Arrow_Left"), [](uintptr_t, void* l) { AsPetsDialog(l)->ScrollInventoryLeft(); });
+    subscribe(FindChild("Arrow_Right"), [](uintptr_t, void* l) { AsPetsDialog(l)->ScrollInventoryRight(); });
     showAnimationButton = FindChild("BtnShowAnimation");
-    subscribe(showAnimationButton, [](uintptr_t, void* l) { Self(l)->OnShowAnimation(); });
+    subscribe(showAnimationButton, [](uintptr_t, void* l) { AsPetsDialog(l)->OnShowAnimation(); });
     if (CXDialog* buy = FindScreenDialog("dlg_buy_pet"))
     {
         buy->SetRenderPriority(100);
-        subscribe(buy->FindChild("Button_Buy"), [](uintptr_t, void* l) { Self(l)->OnBuyConfirmed(); });
+        subscribe(buy->FindChild("Button_Buy"), [](uintptr_t, void* l) { AsPetsDialog(l)->OnBuyConfirmed(); });
     }
     resourceCounters.clear();
     if (CInterface* screen = GetChildInterface())

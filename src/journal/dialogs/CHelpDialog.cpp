@@ -24,7 +24,7 @@ constexpr int kStepTimer = 1;
 
 const bool* s_WindowActive = nullptr;
 
-CHelpDialog* Self(void* listener) { return static_cast<CHelpDialog*>(listener); }
+CHelpDialog* AsHelpDialog(void* listener) { return static_cast<CHelpDialog*>(listener); }
 
 bool WindowActive() { return !s_WindowActive || *s_WindowActive; }
 
@@ -133,14 +133,14 @@ void CHelpDialog::Init()
     m_Main = FindChild("MainBackGround");
     LoadPages(kPagesFile);
     if (CBaseGui* next = FindChild("button_next"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(next), this,
-                                    [](uintptr_t, void* l) { Self(l)->TurnPage(true); }, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(next), this,
+                                    [](uintptr_t, void* l) { AsHelpDialog(l)->TurnPage(true); }, false);
     if (CBaseGui* previous = FindChild("button_prev"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(previous), this,
-                                    [](uintptr_t, void* l) { Self(l)->TurnPage(false); }, false);
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kBlackReached,
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(previous), this,
+                                    [](uintptr_t, void* l) { AsHelpDialog(l)->TurnPage(false); }, false);
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK,
                                 reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)), this,
-                                [](uintptr_t, void* l) { Self(l)->CloseNow(1); }, false);
+                                [](uintptr_t, void* l) { AsHelpDialog(l)->CloseNow(1); }, false);
 }
 
 void CHelpDialog::OpenDialog()

@@ -14,7 +14,7 @@ namespace
 {
 constexpr int kRenderPriority = 80;
 
-CRateGameDialog* Self(void* listener) { return static_cast<CRateGameDialog*>(listener); }
+CRateGameDialog* AsRateGameDialog(void* listener) { return static_cast<CRateGameDialog*>(listener); }
 } // namespace
 
 CRateGameDialog::CRateGameDialog()
@@ -75,8 +75,8 @@ void CRateGameDialog::Init()
     CXDialog::Init();
     LoadParams(GetParam("data_file"));
     if (slideshow && slideshow->control)
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(slideshow->control),
-                                    this, [](uintptr_t, void* l) { Self(l)->OnImageClicked(); }, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(slideshow->control),
+                                    this, [](uintptr_t, void* l) { AsRateGameDialog(l)->OnImageClicked(); }, false);
 }
 
 void CRateGameDialog::OnImageClicked()

@@ -28,7 +28,7 @@ constexpr const char* kFontName = "fnt_zm_objectslist-active";
 
 CShowAllGameDialog::THooks g_Hooks;
 
-CShowAllGameDialog* Self(void* listener) { return static_cast<CShowAllGameDialog*>(listener); }
+CShowAllGameDialog* AsShowAllGameDialog(void* listener) { return static_cast<CShowAllGameDialog*>(listener); }
 
 std::wstring Widen(const std::string& text)
 {
@@ -78,8 +78,8 @@ void CShowAllGameDialog::Init()
     CXDialog::Init();
     CBlackBlender::Init();
     if (CBaseGui* ok = FindChild("button_ok"))
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, kClicked, reinterpret_cast<uintptr_t>(ok), this,
-                                    [](uintptr_t, void* l) { Self(l)->CloseFromList(); }, true);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(ok), this,
+                                    [](uintptr_t, void* l) { AsShowAllGameDialog(l)->CloseFromList(); }, true);
     font = g_MainResources ? g_MainResources->ObtainFont(kFontName) : nullptr;
     if (!font)
         EngineLog("[all games] the font \"%s\" is not declared; the list is not drawn", kFontName);

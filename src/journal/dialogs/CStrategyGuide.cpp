@@ -31,7 +31,7 @@ constexpr int kButtonLooks = 3;
 // The cursor table's entry 8, shown over a contents link.
 constexpr const char* kLinkCursor = "spt_cursor_hand-finger";
 
-CStrategyGuide* Self(void* listener) { return static_cast<CStrategyGuide*>(listener); }
+CStrategyGuide* AsStrategyGuide(void* listener) { return static_cast<CStrategyGuide*>(listener); }
 CBaseGui* Source(uintptr_t source) { return reinterpret_cast<CBaseGui*>(source); }
 
 std::wstring Localised(const TiXmlElement* element)
@@ -185,13 +185,13 @@ void CStrategyGuide::Init()
             g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
-    subscribe(FindChild(GetParam("btn_next")), [](uintptr_t, void* l) { Self(l)->OnNextClicked(); });
-    subscribe(FindChild(GetParam("btn_prev")), [](uintptr_t, void* l) { Self(l)->OnPrevClicked(); });
-    subscribe(FindChild("button_close"), [](uintptr_t, void* l) { Self(l)->CloseNow(1); });
-    subscribe(FindChild("button_notepad"), [](uintptr_t, void* l) { Self(l)->CloseNow(1); });
+    subscribe(FindChild(GetParam("btn_next")), [](uintptr_t, void* l) { AsStrategyGuide(l)->OnNextClicked(); });
+    subscribe(FindChild(GetParam("btn_prev")), [](uintptr_t, void* l) { AsStrategyGuide(l)->OnPrevClicked(); });
+    subscribe(FindChild("button_close"), [](uintptr_t, void* l) { AsStrategyGuide(l)->CloseNow(1); });
+    subscribe(FindChild("button_notepad"), [](uintptr_t, void* l) { AsStrategyGuide(l)->CloseNow(1); });
     for (int slot = 0; slot < kImageSlots; ++slot)
-        subscribe(ImageButton(slot), [](uintptr_t s, void* l) { Self(l)->OnImageClicked(Source(s)); });
-    subscribe(FindChild(GetParam("btn_return_begin")), [](uintptr_t, void* l) { Self(l)->OnReturnBeginClicked(); });
+        subscribe(ImageButton(slot), [](uintptr_t s, void* l) { AsStrategyGuide(l)->OnImageClicked(Source(s)); });
+    subscribe(FindChild(GetParam("btn_return_begin")), [](uintptr_t, void* l) { AsStrategyGuide(l)->OnReturnBeginClicked(); });
 
     if (const std::string scaleText = GetParam("scale_image"); !scaleText.empty())
         imageScale = engParseFloat(scaleText).value;

@@ -21,13 +21,11 @@ constexpr int kQuestionPriority = 81;
 constexpr int kResultPriority = 82;
 const std::string kSelectedPrefix = "selected_";
 
-Quiz* Self(void* listener) { return static_cast<Quiz*>(listener); }
+Quiz* AsQuiz(void* listener) { return static_cast<Quiz*>(listener); }
 CBaseGui* Source(uintptr_t source) { return reinterpret_cast<CBaseGui*>(source); }
 
-void AnswerClicked(uintptr_t source, void* listener) { Self(listener)->OnAnswerClicked(Source(source)); }
-void ResetClicked(uintptr_t source, void* listener) { Self(listener)->OnResetClicked(Source(source)); }
-
-CProfile* Profile() { return g_ProfileManager.GetCurrentProfile(); }
+void AnswerClicked(uintptr_t source, void* listener) { AsQuiz(listener)->OnAnswerClicked(Source(source)); }
+void ResetClicked(uintptr_t source, void* listener) { AsQuiz(listener)->OnResetClicked(Source(source)); }
 
 const char* Text(const TiXmlElement* parent, const char* tag)
 {

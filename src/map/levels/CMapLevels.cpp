@@ -26,10 +26,7 @@
 
 namespace
 {
-constexpr int kClicked = 1;
-constexpr int kPlayScreen = 2;
-
-CMapLevels* Self(void* listener)
+CMapLevels* AsMapLevels(void* listener)
 {
     return static_cast<CMapLevels*>(listener);
 }
@@ -108,12 +105,12 @@ void CMapLevels::Init()
             g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this,
                                         callback, false);
     };
-    subscribe("button_ok", [](uintptr_t, void* l) { Self(l)->CloseNow(1); });
+    subscribe("button_ok", [](uintptr_t, void* l) { AsMapLevels(l)->CloseNow(1); });
     subscribe("Button_Pets", [](uintptr_t, void*) { OpenPlayScreenDialog("PetsDialog"); });
     subscribe("Button_Shop", [](uintptr_t, void*) { OpenPlayScreenDialog("GameShopDialog"); });
     subscribe("Button_Achievements", [](uintptr_t, void*) { OpenPlayScreenDialog("achievements_dialog"); });
-    subscribe("CB_HideHint", [](uintptr_t, void* l) { Self(l)->SelectLevel(); });
-    subscribe("CB_HideExtra", [](uintptr_t, void* l) { Self(l)->SelectLevel(); });
+    subscribe("CB_HideHint", [](uintptr_t, void* l) { AsMapLevels(l)->SelectLevel(); });
+    subscribe("CB_HideExtra", [](uintptr_t, void* l) { AsMapLevels(l)->SelectLevel(); });
     subscribe("Button_collection", [](uintptr_t, void*) {
         if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "CollectionDialog")))
             dialog->OpenWithText(std::string());
