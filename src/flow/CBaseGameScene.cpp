@@ -41,7 +41,7 @@ void OnMenuHovered(uintptr_t, void*)
     g_SoundManager.Play("menu_btn_rollover", false);
 }
 
-void OnSettingsClicked(uintptr_t, void*)
+void OnLevelModeSettingsClicked(uintptr_t, void*)
 {
     if (CXDialog* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_LEVEL_MODE, "setting_dialog")))
         dialog->OpenDialog();
@@ -86,7 +86,7 @@ bool CBaseGameScene::Create(const char* resPath)
         list->SetEnabledLinked(true);
     SubscribeClick("ButtonMenu", GUI_EVENT_CLICKED, OnMenuClicked, this);
     SubscribeClick("ButtonMenu", GUI_EVENT_HOVERED, OnMenuHovered, this);
-    SubscribeClick("ButtonSettings", GUI_EVENT_CLICKED, OnSettingsClicked, this);
+    SubscribeClick("ButtonSettings", GUI_EVENT_CLICKED, OnLevelModeSettingsClicked, this);
     if (g_Levels.GetLevels().empty())
         g_Levels.LoadLevelList(kLevelListFile);
     m_LevelController.BindButtons();

@@ -1221,3 +1221,11 @@ uint32_t ParseAlignFlags(const std::string& value)
         v = TS_ALIGNBOTTOM;
     return h | v;
 }
+
+void ShowControl(CBaseGui* control, bool shown)
+{
+    if (!control)
+        return;
+    control->SetVisible(shown);
+    control->SetEnabled(shown);
+}

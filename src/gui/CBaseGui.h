@@ -297,3 +297,6 @@ enum : uint32_t
 };
 // The alignment names of a text as TS_ALIGN bits, later names winning per axis.
 uint32_t ParseAlignFlags(const std::string& text);
+
+// Shows and enables the control, or hides and disables it; nothing for null.
+void ShowControl(CBaseGui* control, bool shown);

@@ -1,5 +1,6 @@
 #include "journal/CCollectionDialog.h"
 
+#include "data/XmlChildText.h"
 #include "journal/SheetPicture.h"
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
@@ -30,12 +31,6 @@ void (*g_NoReplay)(int) = nullptr;
 void (*g_NoMenuPlay)() = nullptr;
 
 CCollectionDialog* AsCollectionDialog(void* listener) { return static_cast<CCollectionDialog*>(listener); }
-
-std::string Text(const TiXmlElement* parent, const char* tag)
-{
-    const TiXmlElement* child = parent->FirstChildElement(tag);
-    return child && child->GetText() ? child->GetText() : "";
-}
 
 float Attribute(const TiXmlElement* element, const char* name)
 {
@@ -145,7 +140,7 @@ bool CCollectionDialog::ReadCollections(const TiXmlElement* root, const char* so
     CInterface* screen = GetChildInterface();
     CResourceManager* group = screen ? screen->resources : nullptr;
     auto sprite = [&](const TiXmlElement* e, const char* tag) -> CSprite* {
-        const std::string spriteName = Text(e, tag);
+        const std::string spriteName = ChildElementText(e, tag);
         if (spriteName.empty())
             return nullptr;
         CSprite* found = group ? group->ObtainSprite(spriteName.c_str()) : nullptr;
@@ -172,13 +167,13 @@ bool CCollectionDialog::ReadCollections(const TiXmlElement* root, const char* so
 TCollectionTextBox CCollectionDialog::ReadTextbox(const TiXmlElement* element)
 {
     TCollectionTextBox box;
-    const std::string control = Text(element, "ctrl");
+    const std::string control = ChildElementText(element, "ctrl");
     box.control = control.empty() ? nullptr : FindChild(control);
-    box.open = ReadLeadingInt(Text(element, "open").c_str()) != 0;
-    box.text = Text(element, "text");
-    box.font = Text(element, "font");
-    box.style = Text(element, "style");
-    box.angle = ReadLeadingFloat(Text(element, "angle").c_str()) * std::numbers::pi_v<float> / 180.0f;
+    box.open = ReadLeadingInt(ChildElementText(element, "open").c_str()) != 0;
+    box.text = ChildElementText(element, "text");
+    box.font = ChildElementText(element, "font");
+    box.style = ChildElementText(element, "style");
+    box.angle = ReadLeadingFloat(ChildElementText(element, "angle").c_str()) * std::numbers::pi_v<float> / 180.0f;
     const TiXmlElement* at = element->FirstChildElement("pos");
     box.x = Attribute(at, "x");
     box.y = Attribute(at, "y");

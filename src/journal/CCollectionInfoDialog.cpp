@@ -1,5 +1,6 @@
 #include "journal/CCollectionInfoDialog.h"
 
+#include "data/XmlChildText.h"
 #include "journal/SheetPicture.h"
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
@@ -24,12 +25,6 @@
 namespace
 {
 CCollectionInfoDialog* AsCollectionInfoDialog(void* listener) { return static_cast<CCollectionInfoDialog*>(listener); }
-
-std::string Text(const TiXmlElement* parent, const char* tag)
-{
-    const TiXmlElement* child = parent ? parent->FirstChildElement(tag) : nullptr;
-    return child && child->GetText() ? child->GetText() : "";
-}
 
 float Seconds(const TiXmlElement* element, const char* name)
 {
@@ -126,11 +121,11 @@ bool CCollectionInfoDialog::ReadObjects(const TiXmlElement* root, const char* so
             continue;
         TCollectionInfoObject object;
         object.name = objectName;
-        object.parentButtonName = Text(e, "parent_button_name");
+        object.parentButtonName = ChildElementText(e, "parent_button_name");
         object.parentButton = object.parentButtonName.empty() ? nullptr : FindChild(object.parentButtonName);
         if (const TiXmlElement* click = e->FirstChildElement("open_dialog_on_click"))
         {
-            const std::string popupName = Text(click, "dialog_name");
+            const std::string popupName = ChildElementText(click, "dialog_name");
             if (!popupName.empty())
             {
                 object.popup = FindChild(popupName);
@@ -139,14 +134,14 @@ bool CCollectionInfoDialog::ReadObjects(const TiXmlElement* root, const char* so
             }
             if (object.popup)
             {
-                object.textControl = object.popup->FindDescendantByName(Text(click, "text_ctrl"));
-                object.textControl2 = object.popup->FindDescendantByName(Text(click, "text_ctrl2"));
-                object.imageControl = object.popup->FindDescendantByName(Text(click, "image_ctrl"));
+                object.textControl = object.popup->FindDescendantByName(ChildElementText(click, "text_ctrl"));
+                object.textControl2 = object.popup->FindDescendantByName(ChildElementText(click, "text_ctrl2"));
+                object.imageControl = object.popup->FindDescendantByName(ChildElementText(click, "image_ctrl"));
             }
-            object.textToken = Text(click, "text_token");
-            object.textToken2 = Text(click, "text_token2");
-            object.imageName = Text(click, "image_name");
-            object.tooltip = Text(click, "tooltip");
+            object.textToken = ChildElementText(click, "text_token");
+            object.textToken2 = ChildElementText(click, "text_token2");
+            object.imageName = ChildElementText(click, "image_name");
+            object.tooltip = ChildElementText(click, "tooltip");
         }
         if (const TiXmlElement* movie = e->FirstChildElement("idle_movie"))
         {

@@ -30,14 +30,6 @@ constexpr size_t kCounterBuffer = 1024;
 
 CGlobalHelpDialog* AsGlobalHelpDialog(void* listener) { return static_cast<CGlobalHelpDialog*>(listener); }
 
-void ShowControl(CBaseGui* control, bool shown)
-{
-    if (!control)
-        return;
-    control->SetVisible(shown);
-    control->SetEnabled(shown);
-}
-
 void SetCaption(CBaseGui* control, const std::string& token)
 {
     if (control)

@@ -2,6 +2,7 @@
 // the profile and the found sub-objects kept in the profile's object state text.
 #include "journal/CGlobalHelpDialog.h"
 
+#include "data/XmlChildText.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "data/XmlBinding.h"
@@ -17,20 +18,7 @@
 
 namespace
 {
-void Log(const char* format, const char* a = "", const char* b = "")
-{
-    EngineRef engine;
-    if (engine)
-        engine->System_WriteLog(format, a, b);
-}
-
 const char* const kRoots[4] = {"pages", "Dossiers", "objects", "Data"};
-
-std::string Text(const TiXmlElement* parent, const char* tag)
-{
-    const TiXmlElement* child = parent->FirstChildElement(tag);
-    return child && child->GetText() ? child->GetText() : "";
-}
 
 CSprite* SpriteOf(CResourceManager* resources, const TiXmlElement* parent, const char* tag)
 {
@@ -39,7 +27,7 @@ CSprite* SpriteOf(CResourceManager* resources, const TiXmlElement* parent, const
         return nullptr;
     CSprite* sprite = resources->ObtainSprite(child->GetText());
     if (!sprite)
-        Log("[notebook] the sprite \"%s\" is not declared; the picture is left out", child->GetText());
+        EngineLog("[notebook] the sprite \"%s\" is not declared; the picture is left out", child->GetText());
     return sprite;
 }
 
@@ -53,13 +41,13 @@ CResourceManager* GroupOf(const TiXmlElement* root)
 TNotebookCard ReadCard(const TiXmlElement* element, CResourceManager* resources, bool dossier)
 {
     TNotebookCard card;
-    card.name = Text(element, "name");
+    card.name = ChildElementText(element, "name");
     card.blockedPicture = SpriteOf(resources, element, "sprite_block");
     card.activePicture = SpriteOf(resources, element, "sprite_active");
     if (dossier)
     {
-        card.title = Text(element, "title");
-        card.text = Text(element, "text");
+        card.title = ChildElementText(element, "title");
+        card.text = ChildElementText(element, "text");
         if (const TiXmlElement* block = element->FirstChildElement("block_page"))
             card.blockPage = ReadLeadingInt(block->GetText()) != 0;
     }
@@ -81,7 +69,7 @@ bool CGlobalHelpDialog::LoadDossiers(const std::string& path)
     TiXmlDocument document;
     if (path.empty() || !LoadXmlDocument(path.c_str(), &document))
     {
-        Log("[notebook] %s: the dossier file cannot be read", path.c_str());
+        EngineLog("[notebook] %s: the dossier file cannot be read", path.c_str());
         return false;
     }
     return LoadDocument(1, document, path.c_str());
@@ -92,7 +80,7 @@ bool CGlobalHelpDialog::LoadMechanisms(const std::string& path)
     TiXmlDocument document;
     if (path.empty() || !LoadXmlDocument(path.c_str(), &document))
     {
-        Log("[notebook] %s: the mechanism file cannot be read", path.c_str());
+        EngineLog("[notebook] %s: the mechanism file cannot be read", path.c_str());
         return false;
     }
     return LoadDocument(3, document, path.c_str());
@@ -104,7 +92,7 @@ bool CGlobalHelpDialog::LoadObjects(const std::string& path)
     TiXmlDocument document;
     if (path.empty() || !LoadXmlDocument(path.c_str(), &document))
     {
-        Log("[notebook] %s: the object file cannot be read", path.c_str());
+        EngineLog("[notebook] %s: the object file cannot be read", path.c_str());
         return false;
     }
     return LoadDocument(2, document, path.c_str());
@@ -119,7 +107,7 @@ bool CGlobalHelpDialog::LoadPages(const std::string& path)
     TiXmlDocument document;
     if (!LoadXmlDocument(path.c_str(), &document))
     {
-        Log("[notebook] %s: the pages file cannot be read", path.c_str());
+        EngineLog("[notebook] %s: the pages file cannot be read", path.c_str());
         return false;
     }
     return LoadDocument(0, document, path.c_str());
@@ -140,7 +128,7 @@ bool CGlobalHelpDialog::LoadContentFromText(int which, const char* text, size_t 
     const std::string copy = text ? std::string(text, length) : std::string();
     if (!text || !ParseXmlText(copy.c_str(), copy.size(), &document))
     {
-        Log("[notebook] %s: the file cannot be read", sourceName ? sourceName : "");
+        EngineLog("[notebook] %s: the file cannot be read", sourceName ? sourceName : "");
         return false;
     }
     return LoadDocument(which, document, sourceName ? sourceName : "");
@@ -151,7 +139,7 @@ bool CGlobalHelpDialog::LoadDocument(int which, const TiXmlDocument& document, c
     const TiXmlElement* root = document.RootElement();
     if (!root || std::string(root->Value()) != kRoots[which])
     {
-        Log("[notebook] %s: the root is not \"%s\"; nothing is read", sourceName, kRoots[which]);
+        EngineLog("[notebook] %s: the root is not \"%s\"; nothing is read", sourceName, kRoots[which]);
         return false;
     }
     switch (which)
@@ -171,7 +159,7 @@ bool CGlobalHelpDialog::ReadPages(const TiXmlElement* root)
 {
     delete pagesResources;
     pagesResources = GroupOf(root);
-    tabNames[0] = Text(root, "name_button_mark");
+    tabNames[0] = ChildElementText(root, "name_button_mark");
     for (const TiXmlElement* e = root->FirstChildElement("page"); e; e = e->NextSiblingElement("page"))
     {
         TNotebookPage page;
@@ -184,8 +172,8 @@ bool CGlobalHelpDialog::ReadPages(const TiXmlElement* root)
                 page.staticText.PrepareText(pagesResources);
             }
         }
-        page.title = Text(e, "title");
-        page.text = Text(e, "text");
+        page.title = ChildElementText(e, "title");
+        page.text = ChildElementText(e, "text");
         pages.push_back(std::move(page));
     }
     return true;
@@ -197,7 +185,7 @@ bool CGlobalHelpDialog::ReadDossiers(const TiXmlElement* root)
     dossiers.clear();
     delete dossierResources;
     dossierResources = GroupOf(root);
-    tabNames[1] = Text(root, "name_button_mark");
+    tabNames[1] = ChildElementText(root, "name_button_mark");
     for (const TiXmlElement* e = root->FirstChildElement("Dossier"); e; e = e->NextSiblingElement("Dossier"))
         dossiers.push_back(ReadCard(e, dossierResources, true));
     currentDossier = std::min(currentDossier, static_cast<int>(dossiers.size()) - 1);
@@ -211,7 +199,7 @@ bool CGlobalHelpDialog::ReadMechanisms(const TiXmlElement* root)
     mechanisms.clear();
     delete mechanismResources;
     mechanismResources = GroupOf(root);
-    tabNames[3] = Text(root, "name_button_mark");
+    tabNames[3] = ChildElementText(root, "name_button_mark");
     for (const TiXmlElement* e = root->FirstChildElement("Mechanism"); e; e = e->NextSiblingElement("Mechanism"))
         mechanisms.push_back(ReadCard(e, mechanismResources, false));
     currentMechanism = std::min(currentMechanism, static_cast<int>(mechanisms.size()) - 1);
@@ -222,7 +210,7 @@ bool CGlobalHelpDialog::ReadObjects(const TiXmlElement* root, const char* source
 {
     if (!root->FirstChildElement("resources"))
     {
-        Log("[notebook] %s: the object file has no \"resources\"; no objects are read", sourceName);
+        EngineLog("[notebook] %s: the object file has no \"resources\"; no objects are read", sourceName);
         return false;
     }
     // The objects keep a group of their own: the pages file replaces the pages' group later.
@@ -236,11 +224,11 @@ bool CGlobalHelpDialog::ReadObjects(const TiXmlElement* root, const char* source
         for (const TiXmlElement* s = o->FirstChildElement("subobject"); s; s = s->NextSiblingElement("subobject"))
         {
             TNotebookSubObject part;
-            part.name = Text(s, "name");
+            part.name = ChildElementText(s, "name");
             part.visiblePicture = SpriteOf(objectResources, s, "sprite_visible");
             part.invisiblePicture = SpriteOf(objectResources, s, "sprite_invisible");
-            part.x = engParseFloat(Text(s, "x")).value;
-            part.y = engParseFloat(Text(s, "y")).value;
+            part.x = engParseFloat(ChildElementText(s, "x")).value;
+            part.y = engParseFloat(ChildElementText(s, "y")).value;
             parts.push_back(std::move(part));
         }
     }

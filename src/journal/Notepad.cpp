@@ -22,13 +22,6 @@ namespace
 {
 Notepad* AsNotepad(void* listener) { return static_cast<Notepad*>(listener); }
 
-void Log(const char* format, const char* a = "", const char* b = "")
-{
-    EngineRef engine;
-    if (engine)
-        engine->System_WriteLog(format, a, b);
-}
-
 bool MovieRunning(const TAttachedMovie* attached)
 {
     return attached && attached->movie && !attached->movie->IsFinished();
@@ -91,7 +84,7 @@ bool Notepad::LoadFile(const std::string& path)
     TiXmlDocument document;
     if (!LoadXmlDocument(path.c_str(), &document))
     {
-        Log("[journal] %s: the journal file cannot be read", path.c_str());
+        EngineLog("[journal] %s: the journal file cannot be read", path.c_str());
         return false;
     }
     return ReadDocument(document, path.c_str());
@@ -104,7 +97,7 @@ bool Notepad::LoadFromText(const char* text, size_t length, const char* sourceNa
     const std::string copy = text ? std::string(text, length) : std::string();
     if (!text || !ParseXmlText(copy.c_str(), copy.size(), &document))
     {
-        Log("[journal] %s: the journal file cannot be read", sourceName ? sourceName : "");
+        EngineLog("[journal] %s: the journal file cannot be read", sourceName ? sourceName : "");
         return false;
     }
     return ReadDocument(document, sourceName ? sourceName : "");
@@ -115,7 +108,7 @@ bool Notepad::ReadDocument(const TiXmlDocument& document, const char* sourceName
     const TiXmlElement* root = document.RootElement();
     if (!root || std::string(root->Value()) != "notepad")
     {
-        Log("[journal] %s: the journal file has no root \"notepad\"", sourceName);
+        EngineLog("[journal] %s: the journal file has no root \"notepad\"", sourceName);
         return false;
     }
     delete resources;

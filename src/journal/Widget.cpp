@@ -1,5 +1,6 @@
 #include "journal/Widget.h"
 
+#include "data/XmlChildText.h"
 #include "data/XmlBinding.h"
 #include "gui/CTextBox.h"
 #include "gui/IGuiGameLink.h"
@@ -25,15 +26,9 @@ std::set<Widget*>& LiveWidgets()
 
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 
-const char* ChildText(const TiXmlElement* parent, const char* tag)
-{
-    const TiXmlElement* child = parent ? parent->FirstChildElement(tag) : nullptr;
-    return child && child->GetText() ? child->GetText() : nullptr;
-}
-
 float NumberOf(const char* text) { return text ? engParseFloat(text).value : 0.0f; }
 
-float Attribute(const TiXmlElement* element, const char* attribute)
+float NumberAttribute(const TiXmlElement* element, const char* attribute)
 {
     return element ? NumberOf(element->Attribute(attribute)) : 0.0f;
 }
@@ -73,12 +68,12 @@ void Widget::Load(const TiXmlElement* element, CResourceManager* resources, Widg
     if (const TiXmlElement* nameElement = element->FirstChildElement("name"))
         name = nameElement->GetText() ? nameElement->GetText() : "";
     const TiXmlElement* pos = element->FirstChildElement("pos");
-    x = Attribute(pos, "x");
-    y = Attribute(pos, "y");
-    angle = NumberOf(ChildText(element, "angle")) * kRadiansPerDegree;
-    if (const char* styleText = ChildText(element, "style"))
+    x = NumberAttribute(pos, "x");
+    y = NumberAttribute(pos, "y");
+    angle = NumberOf(ChildElementTextOrNull(element, "angle")) * kRadiansPerDegree;
+    if (const char* styleText = ChildElementTextOrNull(element, "style"))
         style = ParseWidgetStyle(styleText);
-    if (const char* cursorText = ChildText(element, "cursor"))
+    if (const char* cursorText = ChildElementTextOrNull(element, "cursor"))
         cursor = cursorText;
     if (const TiXmlElement* list = element->FirstChildElement("sprites"))
         for (const TiXmlElement* s = list->FirstChildElement("sprite"); s; s = s->NextSiblingElement("sprite"))
@@ -86,14 +81,14 @@ void Widget::Load(const TiXmlElement* element, CResourceManager* resources, Widg
                 sprites.push_back(sprite);
     if (const TiXmlElement* textElement = element->FirstChildElement("text"))
     {
-        const char* font = ChildText(textElement, "font");
-        const char* styleText = ChildText(textElement, "style");
-        const char* defaultText = ChildText(textElement, "default_text");
+        const char* font = ChildElementTextOrNull(textElement, "font");
+        const char* styleText = ChildElementTextOrNull(textElement, "style");
+        const char* defaultText = ChildElementTextOrNull(textElement, "default_text");
         const TiXmlElement* size = textElement->FirstChildElement("size");
         const TiXmlElement* offset = textElement->FirstChildElement("pos_offset");
-        SetupText(font ? font : "", styleText ? styleText : "", static_cast<int>(Attribute(size, "x")),
-                  static_cast<int>(Attribute(size, "y")), defaultText ? defaultText : "", Attribute(offset, "x"),
-                  Attribute(offset, "y"), NumberOf(ChildText(textElement, "rotate")) * kRadiansPerDegree);
+        SetupText(font ? font : "", styleText ? styleText : "", static_cast<int>(NumberAttribute(size, "x")),
+                  static_cast<int>(NumberAttribute(size, "y")), defaultText ? defaultText : "", NumberAttribute(offset, "x"),
+                  NumberAttribute(offset, "y"), NumberOf(ChildElementTextOrNull(textElement, "rotate")) * kRadiansPerDegree);
     }
     if (const TiXmlElement* list = element->FirstChildElement("parameters"))
         for (const TiXmlElement* p = list->FirstChildElement("param"); p; p = p->NextSiblingElement("param"))

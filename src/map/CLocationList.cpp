@@ -10,8 +10,8 @@ CLocationList g_LocationList;
 namespace
 {
 const char* const kGlobalMapLocations = "Data/Maps/Global_Map_Locations.xml";
-const char* const kListElements[] = {"Level", nullptr};
-const char* const kEntryElements[] = {"name", "mini_game", nullptr};
+const char* const kLocationListElements[] = {"Level", nullptr};
+const char* const kLocationEntryElements[] = {"name", "mini_game", nullptr};
 } // namespace
 
 bool CLocationList::LoadLocationList(const char* path)
@@ -38,10 +38,10 @@ void CLocationList::ReadEntries(const TiXmlElement* root, const char* source)
 {
     if (!root)
         return;
-    LogUnknownChildren(root, kListElements, source);
+    LogUnknownChildren(root, kLocationListElements, source);
     for (const TiXmlElement* item = root->FirstChildElement("Level"); item; item = item->NextSiblingElement("Level"))
     {
-        LogUnknownChildren(item, kEntryElements, source);
+        LogUnknownChildren(item, kLocationEntryElements, source);
         TLocationListEntry entry;
         if (!ReadChildText(item, "name", &entry.name) || entry.name.empty())
         {

@@ -1,5 +1,6 @@
 #include "media/CAnimationManager.h"
 
+#include "data/XmlChildText.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "data/XmlDocuments.h"
@@ -19,13 +20,6 @@ namespace
 const char* const kDeclarationsPath = "data/Scripts/Animations/Animations.xml";
 
 
-std::string ChildText(const TiXmlElement* element, const char* name)
-{
-    const TiXmlElement* child = element ? element->FirstChildElement(name) : nullptr;
-    const char* text = child ? child->GetText() : nullptr;
-    return text ? text : "";
-}
-
 // The description file: a "Resource" with a "path" and its named parts.
 bool ReadDescription(const std::string& path, TAnimationDecl* decl)
 {
@@ -41,7 +35,7 @@ bool ReadDescription(const std::string& path, TAnimationDecl* decl)
     for (const TiXmlElement* part = resource->FirstChildElement("part"); part;
          part = part->NextSiblingElement("part"))
     {
-        std::string name = ChildText(part, "name");
+        std::string name = ChildElementText(part, "name");
         if (!name.empty())
             decl->parts.push_back(name);
     }
@@ -98,12 +92,12 @@ bool CAnimationManager::LoadDeclarationsFrom(const char* path)
     for (const TiXmlElement* item = root->FirstChildElement("Animation"); item;
          item = item->NextSiblingElement("Animation"))
     {
-        std::string name = ChildText(item, "name");
+        std::string name = ChildElementText(item, "name");
         if (m_declarations.count(name))
             continue;
         TAnimationDecl decl;
         decl.name = name;
-        const std::string description = ChildText(item, "path");
+        const std::string description = ChildElementText(item, "path");
         if (ReadDescription(description, &decl))
             m_declarations.emplace(name, decl);
         else

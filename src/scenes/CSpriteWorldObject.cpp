@@ -1,5 +1,6 @@
 #include "engine/EngineKeys.h"
 #include "scenes/CSpriteWorldObject.h"
+#include "scenes/CSpriteWorldObject_internal.h"
 #include "scenes/WorldObjectNames.h"
 
 #include "data/StaticText.h"
@@ -41,12 +42,6 @@ namespace
 constexpr uint32_t kBlendAdditive = 0;
 constexpr float kDefaultHoverSpeed = 400.0f;
 
-uint32_t White(float alpha)
-{
-    const float a = std::clamp(alpha, 0.0f, 255.0f);
-    return (static_cast<uint32_t>(a) << 24) | 0x00FFFFFFu;
-}
-
 engVector ToScene(const engVector& screen)
 {
     engVector scene;
@@ -54,7 +49,7 @@ engVector ToScene(const engVector& screen)
     return scene;
 }
 
-engVector ToScreen(const engVector& scene)
+engVector SceneViewToScreen(const engVector& scene)
 {
     engVector screen;
     CurrentSceneView().SceneToScreen(screen, scene);
@@ -487,7 +482,7 @@ void CSpriteWorldObject::Render()
         }
         // 14: the flip animation in screen coordinates.
         if (currentAnim != -1) {
-            const engVector at = ToScreen(d);
+            const engVector at = SceneViewToScreen(d);
             const float animScale = renderScale;
             g_AnimationManager.Render(currentAnim, at.x, at.y, 0.0f, &animScale, nullptr);
         }
@@ -570,7 +565,7 @@ void CSpriteWorldObject::DrawComboHighlight(CSprite* sprite, const engVector& d,
     sprite->GetAnchor(ax, ay);
     // The centre is mapped to the screen and then drawn in the scene: the same with the camera
     // at zoom 1 and no offset.
-    engVector centre = ToScreen(d) - engVector(ax, ay) * s + engVector(w * 0.5f, h * 0.5f) * s;
+    engVector centre = SceneViewToScreen(d) - engVector(ax, ay) * s + engVector(w * 0.5f, h * 0.5f) * s;
     if (TStateHidingObjDesc* state = GetCurrentStateDesc())
         centre = centre + state->combi_highlight_delta;
     DrawSpriteInScene(comboHighlightSprite, centre.x, centre.y, rotation, 2.0f * k, 2.0f * k, colour);

@@ -2,6 +2,7 @@
 // the group rule of the pairs games, the lists shown and hidden by a swap, and the visibility
 // lists of "SetSpriteVisibility" states.
 #include "scenes/CSpriteWorldObject.h"
+#include "scenes/CSpriteWorldObject_internal.h"
 #include "scenes/WorldObjectNames.h"
 #include "engine/engParse.h"
 
@@ -28,12 +29,6 @@
 namespace
 {
 
-
-uint32_t White(float alpha)
-{
-    const float a = std::clamp(alpha, 0.0f, 255.0f);
-    return (static_cast<uint32_t>(a) << 24) | 0x00FFFFFFu;
-}
 
 bool IsPairsObject(CWorldObject* object)
 {

@@ -15,6 +15,7 @@
 
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "gui/IGuiGameLink.h"
@@ -43,7 +44,6 @@
 namespace
 {
 // The GUI layer on which the reward rules look their dialogs up.
-constexpr int kDialogLayer = 2;
 // Event-bus id sent after every iteration, with the description's name as argument.
 // Universal-notification kinds of the reward rules.
 constexpr int kNoteFound = 2;
@@ -85,7 +85,7 @@ bool ParseRewardItem(const std::string& item, std::string* name, int* count)
 
 CBaseGui* FindDialog(const char* name)
 {
-    return g_GuiManager.FindControl(kDialogLayer, name);
+    return g_GuiManager.FindControl(GUI_SCREEN_PLAY, name);
 }
 
 bool DialogHolds(const char* dialogName, const std::string& item)

@@ -9,6 +9,9 @@
 
 constexpr int kActionTypeCount = 48;
 
+// The sprite name of an object state that shows nothing.
+constexpr const char* kEmptyStateSprite = "spt_f-empty";
+
 // The action types by number, in the order of the name table (33 and 38 are unused).
 enum : int
 {

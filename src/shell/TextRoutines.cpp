@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <limits>
 #include <tinyxml.h>
 
 namespace
@@ -121,6 +122,13 @@ std::wstring FormatTimeMs(int32_t seconds)
     return FormatWideText(L"%ls:%ls", m.c_str(), s.c_str());
 }
 
+int WholeSeconds(float seconds)
+{
+    if (!(seconds >= 0.0f) || seconds >= static_cast<float>(std::numeric_limits<int>::max()))
+        return 0;
+    return static_cast<int>(seconds);
+}
+
 std::string ToLowerString(std::string text)
 {
     for (char& c : text)
@@ -138,6 +146,15 @@ std::wstring ToLowerWide(std::wstring text)
         if (c >= L'A' && c <= L'Z')
             c = static_cast<wchar_t>(c - L'A' + L'a');
     }
+    return text;
+}
+
+std::wstring ReplaceAllText(std::wstring text, const std::wstring& what, const std::wstring& with)
+{
+    if (what.empty())
+        return text;
+    for (size_t at = text.find(what); at != std::wstring::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
     return text;
 }
 

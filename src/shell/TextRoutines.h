@@ -29,10 +29,15 @@ std::wstring FormatTwoDigits(int32_t n);
 std::wstring FormatTimeHms(int32_t seconds);
 // "mm:ss" within the current hour (whole hours are dropped).
 std::wstring FormatTimeMs(int32_t seconds);
+// Whole seconds of a time; a broken value (negative, not a number, too large) is 0.
+int WholeSeconds(float seconds);
 
 // Only A to Z change; accented and other letters stay as they are.
 std::string ToLowerString(std::string text);
 std::wstring ToLowerWide(std::wstring text);
+// Every occurrence of `what` replaced by `with`, left to right, the replacements not searched
+// again; an empty `what` leaves the text as it is.
+std::wstring ReplaceAllText(std::wstring text, const std::wstring& what, const std::wstring& with);
 // Byte-wise; an empty suffix gives true.
 bool EndsWith(const std::string& text, const std::string& suffix);
 // UTF-8 to the system code page (UTF-8 here), cut at 4095 units. Always true.

@@ -2,6 +2,7 @@
 // the object's current state, and CompleteAllObjects, which drives a field to its end through
 // the same actions.
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/CFindObject_internal.h"
 #include "engine/engParse.h"
 #include "games/IGameServices.h"
 #include "gui/GuiIds.h"
@@ -61,12 +62,6 @@ int ExtraKindOfAction(int mode)
     default:
         return -1;
     }
-}
-
-void PlayUnlessPlaying(const std::string& key)
-{
-    if (!key.empty() && !g_SoundManager.IsPlaying(key))
-        g_SoundManager.Play(key, false);
 }
 
 // The game of that number in the current sub-location; null when none.

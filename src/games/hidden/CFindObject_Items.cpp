@@ -4,6 +4,7 @@
 // dialog). The row's release reaches the game through GUI event 23 in the GUI pass; the frame
 // update of the same frame sees the item in hand.
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/CFindObject_internal.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -33,23 +34,7 @@ std::string CFindObject::s_ItemInHand;
 
 namespace
 {
-constexpr float kMaskTolerance = 20.0f;
-constexpr float kAlphaThreshold = 0.2f;
 constexpr int kGameTypeWithoutWrongSound = 1000;
-
-void PlayUnlessPlaying(const std::string& key)
-{
-    if (!key.empty() && !g_SoundManager.IsPlaying(key))
-        g_SoundManager.Play(key, false);
-}
-
-engVector TopLeft(const CSprite* sprite, const engVector& at)
-{
-    float ax = 0.0f;
-    float ay = 0.0f;
-    sprite->GetAnchor(ax, ay);
-    return engVector(at.x - ax, at.y - ay);
-}
 
 const THidingObjectDesc* FindItemDesc(const std::string& name)
 {

@@ -2,6 +2,7 @@
 // partners, busy objects, find-list progress, pending scene work, find-open texts), the drop
 // tests of dragged objects and inventory items, and the object carried by press.
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/CFindObject_internal.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -23,18 +24,6 @@
 
 namespace
 {
-constexpr float kMaskTolerance = 20.0f;
-constexpr float kAlphaThreshold = 0.2f;
-
-// The sprite's top-left corner when its hot spot stands at the point.
-engVector TopLeft(const CSprite* sprite, const engVector& at)
-{
-    float ax = 0.0f;
-    float ay = 0.0f;
-    sprite->GetAnchor(ax, ay);
-    return engVector(at.x - ax, at.y - ay);
-}
-
 bool MaskOverlap(const CSprite* a, const engVector& aAt, const CSprite* b, const engVector& bAt)
 {
     if (!a || !b)

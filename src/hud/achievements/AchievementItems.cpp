@@ -79,3 +79,9 @@ bool AchievementUnderPoint(const TAchievementEntry& entry, float x, float y)
         return false;
     return IsSpritePixelOpaque(sprite, local);
 }
+
+void DrawAchievementSprite(CSprite* sprite, const engVector& at, OptionalColor color)
+{
+    if (sprite)
+        DrawSpriteTinted(sprite, at.x, at.y, 0.0f, 1.0f, 0.0f, color);
+}

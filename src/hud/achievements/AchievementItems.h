@@ -3,9 +3,13 @@
 // table (never pointer order). Shared by both achievements dialogs.
 #pragma once
 
+#include "engine/engDrawHelpers.h"
+
 #include <vector>
 
+class CSprite;
 struct TAchievementEntry;
+struct engVector;
 
 struct TAchievementItem
 {
@@ -25,3 +29,6 @@ std::vector<TAchievementEntry*> CollectEarnedAchievements();
 // True when the entry's mask sprite, or failing that its sprite, is opaque at the design point
 // (the sprite's top-left corner being the entry's position minus the sprite's anchor).
 bool AchievementUnderPoint(const TAchievementEntry& entry, float x, float y);
+// Draws the sprite at the design point (DrawSpriteTinted, unrotated, unscaled), in that colour
+// when one is given; nothing without a sprite.
+void DrawAchievementSprite(CSprite* sprite, const engVector& at, OptionalColor color = std::nullopt);

@@ -39,12 +39,6 @@ float ShownHeight(const TAchievementEntry& entry, bool earned)
     return sprite ? sprite->GetRegionHeight() : 0.0f;
 }
 
-void DrawAt(CSprite* sprite, const engVector& at, OptionalColor color = std::nullopt)
-{
-    if (sprite)
-        DrawSpriteTinted(sprite, at.x, at.y, 0.0f, 1.0f, 0.0f, color);
-}
-
 void EnableControl(CBaseGui* control, bool enabled)
 {
     if (control)
@@ -315,11 +309,11 @@ void CAchievementsDialog::Render()
 void CAchievementsDialog::RenderPaged()
 {
     for (const TAchievementItem& item : groupItems)
-        DrawAt(item.earned ? item.entry->sprite : item.entry->spriteNotReceived, item.entry->position);
+        DrawAchievementSprite(item.earned ? item.entry->sprite : item.entry->spriteNotReceived, item.entry->position);
     if (currentPage >= 0 && currentPage < static_cast<int>(pageItems.size()))
     {
         const TAchievementItem& item = pageItems[static_cast<size_t>(currentPage)];
-        DrawAt(item.earned ? item.entry->sprite : item.entry->spriteNotReceived, item.entry->position);
+        DrawAchievementSprite(item.earned ? item.entry->sprite : item.entry->spriteNotReceived, item.entry->position);
     }
     if (toolTip && toolTip->IsVisible(false))
         toolTip->Render();
@@ -358,13 +352,13 @@ void CAchievementsDialog::RenderList()
     for (const auto& [earned, entry] : listEntries)
     {
         if (earned)
-            DrawAt(entry->sprite, entry->position);
+            DrawAchievementSprite(entry->sprite, entry->position);
         else if (entry->spriteNotReceived)
-            DrawAt(entry->spriteNotReceived, entry->position);
+            DrawAchievementSprite(entry->spriteNotReceived, entry->position);
         else if (entry->sprite)
-            DrawAt(entry->sprite, entry->position, (entry->sprite->GetColor() & 0x00FFFFFFu) | 0x80000000u);
+            DrawAchievementSprite(entry->sprite, entry->position, (entry->sprite->GetColor() & 0x00FFFFFFu) | 0x80000000u);
         CSprite* icon = earned ? entry->spriteIcon : entry->spriteIconNotReceived;
-        DrawAt(icon, engVector(entry->position.x + entry->iconOffset.x, entry->position.y + entry->iconOffset.y));
+        DrawAchievementSprite(icon, engVector(entry->position.x + entry->iconOffset.x, entry->position.y + entry->iconOffset.y));
         DrawEntryText(nameText, *entry, earned ? entry->descNameUnlockedFont : entry->descNameLockedFont,
                       earned ? entry->descNameUnlockedFontColor : entry->descNameLockedFontColor, entry->descName);
         DrawEntryText(descText, *entry, earned ? entry->descUnlockedFont : entry->descLockedFont,

@@ -60,12 +60,6 @@ bool IsTicked(CBaseGui* control)
     return button && button->IsPressed();
 }
 
-void DrawAt(CSprite* sprite, const engVector& at)
-{
-    if (sprite)
-        DrawSpriteTinted(sprite, at.x, at.y, 0.0f, 1.0f, 0.0f);
-}
-
 TMiniGameStarter g_MiniGameStarter = nullptr;
 } // namespace
 
@@ -271,16 +265,16 @@ void CAchievementsDialogMega::Render()
         const TAchievementEntry& entry = *item.entry;
         if (!item.earned)
         {
-            DrawAt(entry.spriteNotReceived, entry.position);
+            DrawAchievementSprite(entry.spriteNotReceived, entry.position);
             continue;
         }
         const auto dark = switchStates.find(entry.name);
-        DrawAt(dark != switchStates.end() && dark->second == 1 ? entry.spriteDark : entry.sprite, entry.position);
+        DrawAchievementSprite(dark != switchStates.end() && dark->second == 1 ? entry.spriteDark : entry.sprite, entry.position);
     }
     if (currentPage >= 0 && currentPage < static_cast<int>(pageItems.size()))
     {
         const TAchievementItem& item = pageItems[static_cast<size_t>(currentPage)];
-        DrawAt(item.earned ? item.entry->sprite : item.entry->spriteNotReceived, item.entry->position);
+        DrawAchievementSprite(item.earned ? item.entry->sprite : item.entry->spriteNotReceived, item.entry->position);
     }
     if (toolTip && toolTip->IsVisible(false))
         toolTip->Render();

@@ -17,14 +17,6 @@ namespace
 {
 const char* const kColumnNames[5] = {"num", "name", "rank", "score", "left_time"};
 
-// Seconds of a play time, truncated; a broken value (negative, not a number, too large) is 0.
-int WholeSeconds(float seconds)
-{
-    if (!(seconds >= 0.0f) || seconds >= static_cast<float>(std::numeric_limits<int>::max()))
-        return 0;
-    return static_cast<int>(seconds);
-}
-
 
 // Line height times lines of the control's text, else the control's own height.
 float TextHeight(CBaseGui* column)

@@ -29,7 +29,6 @@
 namespace
 {
 constexpr int kKeyP = 0x50;
-constexpr uint32_t kBlendElement = 6;
 
 // One program-wide previous state of the screenshot key.
 bool s_SnapKeyWasDown = false;
@@ -278,7 +277,7 @@ void CInventory::RenderHeldElement()
     }
     returnPos = at;
     const uint32_t blend = sprite->quad.blend;
-    sprite->SetBlendMode(kBlendElement);
+    sprite->SetBlendMode(BLEND_ALPHABLEND | BLEND_ZWRITE);
     DrawSpriteTinted(sprite, at.x, at.y, 0.0f, smooth ? heldScale.x : 1.0f, smooth ? heldScale.y : 1.0f,
                      0xFFFFFFFFu);
     sprite->SetBlendMode(blend);

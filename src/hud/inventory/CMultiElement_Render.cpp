@@ -20,8 +20,6 @@
 
 namespace
 {
-constexpr uint32_t kBlendElement = 6;
-
 CSprite* FindNamedSprite(const std::string& spriteName)
 {
     if (spriteName.empty())
@@ -41,7 +39,7 @@ uint32_t White(float alpha)
 void DrawFilled(CSprite* sprite, float x, float y, uint32_t color, float fill)
 {
     const uint32_t blend = sprite->quad.blend;
-    sprite->SetBlendMode(kBlendElement);
+    sprite->SetBlendMode(BLEND_ALPHABLEND | BLEND_ZWRITE);
     if (fill >= 100.0f)
     {
         DrawSpriteTinted(sprite, x, y, 0.0f, 1.0f, 1.0f, color);

@@ -1,5 +1,6 @@
 #include "hud/notices/CPetObtainDialog.h"
 
+#include "data/XmlChildText.h"
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiIds.h"
@@ -12,13 +13,7 @@
 namespace
 {
 const char* const kPetFile = "Data/Gui/Dialogs/Pet_Obtain_Dialog/dialog_params.xml";
-const char* const kButtonName = "BtnShowDialogPets";
-
-std::string ChildText(const TiXmlElement* element, const char* childName)
-{
-    const TiXmlElement* child = element->FirstChildElement(childName);
-    return child && child->GetText() ? child->GetText() : "";
-}
+const char* const kPetsButtonName = "BtnShowDialogPets";
 
 bool ReadPets(const TiXmlDocument& doc, CPetObtainDialog::PetTable* out)
 {
@@ -29,9 +24,9 @@ bool ReadPets(const TiXmlDocument& doc, CPetObtainDialog::PetTable* out)
     for (const TiXmlElement* pet = pets ? pets->FirstChildElement("pet") : nullptr; pet;
          pet = pet->NextSiblingElement("pet"))
     {
-        const std::string name = ChildText(pet, "pet_name");
+        const std::string name = ChildElementText(pet, "pet_name");
         if (!name.empty())
-            (*out)[name] = CPetObtainDialog::PetInfo{ChildText(pet, "localized_text"), ChildText(pet, "spt_image")};
+            (*out)[name] = CPetObtainDialog::PetInfo{ChildElementText(pet, "localized_text"), ChildElementText(pet, "spt_image")};
     }
     return true;
 }
@@ -88,7 +83,7 @@ void CPetObtainDialog::OpenDialog()
             if (CBaseGui* icon = FindChild("icon"))
                 icon->SetSprite(OwnSprite(found->second.icon));
     }
-    if (CBaseGui* button = FindChild(kButtonName))
+    if (CBaseGui* button = FindChild(kPetsButtonName))
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), this,
                                     &OnShowPets, true);
     CXDialog::OpenDialog();
@@ -102,7 +97,7 @@ void CPetObtainDialog::CloseNow(int result)
 
 bool CPetObtainDialog::IsButtonPress(float x, float y)
 {
-    CBaseGui* button = FindChild(kButtonName);
+    CBaseGui* button = FindChild(kPetsButtonName);
     return button && button->IsVisible() && button->HitTestRect(x, y);
 }
 

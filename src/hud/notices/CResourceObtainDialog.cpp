@@ -1,5 +1,6 @@
 #include "hud/notices/CResourceObtainDialog.h"
 
+#include "data/XmlChildText.h"
 #include "data/TGameParams.h"
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
@@ -9,6 +10,7 @@
 #include "profiles/CProfileManager.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
+#include "shell/TextRoutines.h"
 
 #include <tinyxml.h>
 
@@ -16,19 +18,6 @@ namespace
 {
 const char* const kDescFile = "Data/Gui/Dialogs/Resource_Obtain_Dialog/dialog_params.xml";
 const char* const kButtons[] = {"BtnShowDialogShop", "BtnShowDialogPets"};
-
-std::string ChildText(const TiXmlElement* element, const char* childName)
-{
-    const TiXmlElement* child = element->FirstChildElement(childName);
-    return child && child->GetText() ? child->GetText() : "";
-}
-
-std::wstring ReplaceAll(std::wstring text, const std::wstring& what, const std::wstring& with)
-{
-    for (size_t at = text.find(what); at != std::wstring::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
 
 bool ReadDescs(const TiXmlDocument& doc, const engVector& defaultTextPos, CResourceObtainDialog::DescTable* out)
 {
@@ -39,18 +28,18 @@ bool ReadDescs(const TiXmlDocument& doc, const engVector& defaultTextPos, CResou
     for (const TiXmlElement* element = resources ? resources->FirstChildElement("resource") : nullptr; element;
          element = element->NextSiblingElement("resource"))
     {
-        const std::string name = ChildText(element, "resource_name");
+        const std::string name = ChildElementText(element, "resource_name");
         if (name.empty())
             continue;
         TResourceObtainDesc desc;
-        desc.textToken = ChildText(element, "localized_text");
-        desc.font = ChildText(element, "localized_text_font");
-        desc.icon = ChildText(element, "spt_image");
-        desc.showButton = ChildText(element, "show_button");
-        desc.openDialog = ChildText(element, "open_dialog_by_click");
+        desc.textToken = ChildElementText(element, "localized_text");
+        desc.font = ChildElementText(element, "localized_text_font");
+        desc.icon = ChildElementText(element, "spt_image");
+        desc.showButton = ChildElementText(element, "show_button");
+        desc.openDialog = ChildElementText(element, "open_dialog_by_click");
         desc.textPos = defaultTextPos;
-        CNoticePopup::ParseTextPos(ChildText(element, "text_pos"), &desc.textPos.x, &desc.textPos.y);
-        desc.countTextToken = ChildText(element, "ctrl_resource_count_text");
+        CNoticePopup::ParseTextPos(ChildElementText(element, "text_pos"), &desc.textPos.x, &desc.textPos.y);
+        desc.countTextToken = ChildElementText(element, "ctrl_resource_count_text");
         (*out)[name] = std::move(desc);
     }
     return true;
@@ -117,10 +106,10 @@ std::wstring CResourceObtainDialog::ReplaceCounts(std::wstring text, const std::
         profile ? std::to_wstring(static_cast<long long>(totalCount) - profile->m_SaveLocation.GetResourceTotal(name))
                 : std::wstring();
     const std::wstring currentText = std::to_wstring(profile ? profile->m_SaveLocation.GetResourceCount(name) : 0);
-    text = ReplaceAll(std::move(text), L"%NUM%", std::to_wstring(resourceCount));
-    text = ReplaceAll(std::move(text), L"%TOTAL%", totalText);
-    text = ReplaceAll(std::move(text), L"%LEFT%", leftText);
-    return ReplaceAll(std::move(text), L"%CURRENT_NUM%", currentText);
+    text = ReplaceAllText(std::move(text), L"%NUM%", std::to_wstring(resourceCount));
+    text = ReplaceAllText(std::move(text), L"%TOTAL%", totalText);
+    text = ReplaceAllText(std::move(text), L"%LEFT%", leftText);
+    return ReplaceAllText(std::move(text), L"%CURRENT_NUM%", currentText);
 }
 
 void CResourceObtainDialog::OpenDialog()

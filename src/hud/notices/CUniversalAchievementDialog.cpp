@@ -1,5 +1,6 @@
 #include "hud/notices/CUniversalAchievementDialog.h"
 
+#include "data/XmlChildText.h"
 #include "data/XmlDocuments.h"
 #include "gui/CXDialog.h"
 #include "gui/IGuiGameLink.h"
@@ -8,6 +9,7 @@
 #include "profiles/CProfileManager.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
+#include "shell/TextRoutines.h"
 #include "shell/TextConversion.h"
 #include "engine/engParse.h"
 #include "gui/GuiIds.h"
@@ -20,19 +22,6 @@ namespace
 // The layout parameter that names the button of numbers 1 to 8.
 const char* const kButtonParams[] = {"btn_notepad", "btn_dossier",     "btn_mechanism",    "btn_pet",
                                      "btn_mosaica", "btn_collections", "btn_collections2", "btn_objects"};
-
-std::string ChildText(const TiXmlElement* element, const char* childName)
-{
-    const TiXmlElement* child = element->FirstChildElement(childName);
-    return child && child->GetText() ? child->GetText() : "";
-}
-
-std::wstring ReplaceAll(std::wstring text, const std::wstring& what, const std::wstring& with)
-{
-    for (size_t at = text.find(what); at != std::wstring::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
 
 bool StartsWith(const std::string& text, const char* prefix)
 {
@@ -107,22 +96,22 @@ bool ReadItems(const TiXmlDocument& doc, CUniversalAchievementDialog::ItemTable*
     for (const TiXmlElement* element = items ? items->FirstChildElement("item") : nullptr; element;
          element = element->NextSiblingElement("item"))
     {
-        const std::string name = ChildText(element, "name");
+        const std::string name = ChildElementText(element, "name");
         if (name.empty())
             continue;
         CUniversalAchievementDialog::Item item;
-        item.localizedText = ChildText(element, "localized_text");
-        item.localizedTextFont = ChildText(element, "localized_text_font");
+        item.localizedText = ChildElementText(element, "localized_text");
+        item.localizedTextFont = ChildElementText(element, "localized_text_font");
         if (element->FirstChildElement("text_pos"))
-            CNoticePopup::ParseTextPos(ChildText(element, "text_pos"), &item.textPos.x, &item.textPos.y);
-        item.image = ChildText(element, "spt_image");
-        item.type = ChildText(element, "type");
-        item.buttonName = ChildText(element, "button_name");
-        item.universal = engParseInt<int>(ChildText(element, "universal").c_str()) == 1;
+            CNoticePopup::ParseTextPos(ChildElementText(element, "text_pos"), &item.textPos.x, &item.textPos.y);
+        item.image = ChildElementText(element, "spt_image");
+        item.type = ChildElementText(element, "type");
+        item.buttonName = ChildElementText(element, "button_name");
+        item.universal = engParseInt<int>(ChildElementText(element, "universal").c_str()) == 1;
         const TiXmlElement* texts = element->FirstChildElement("texts");
         for (const TiXmlElement* text = texts ? texts->FirstChildElement("text") : nullptr; text;
              text = text->NextSiblingElement("text"))
-            item.texts.emplace_back(ChildText(text, "ctrl_name"), ChildText(text, "localized_text"));
+            item.texts.emplace_back(ChildElementText(text, "ctrl_name"), ChildElementText(text, "localized_text"));
         table[name] = std::move(item);
     }
     for (auto& [name, item] : table)
@@ -187,14 +176,14 @@ void CUniversalAchievementDialog::OpenDialog()
             const std::string font = item->localizedTextFont.empty() ? GetParam("default_font") : item->localizedTextFont;
             if (!font.empty())
                 desc->SetFont(font);
-            desc->SetText(ReplaceAll(g_LocalizationTable.GetText(item->localizedText.c_str()), L"%CURRENT_NUM%",
+            desc->SetText(ReplaceAllText(g_LocalizationTable.GetText(item->localizedText.c_str()), L"%CURRENT_NUM%",
                                      CountText(*item, false)));
             if (item->textPos.x != 9999.0f || item->textPos.y != 9999.0f)
                 desc->SetPos(item->textPos.x, item->textPos.y);
         }
         for (const auto& [controlName, token] : item->texts)
             if (CBaseGui* text = FindChild(controlName))
-                text->SetText(ReplaceAll(g_LocalizationTable.GetText(token.c_str()), L"%CURRENT_NUM%", CountText(*item, true)));
+                text->SetText(ReplaceAllText(g_LocalizationTable.GetText(token.c_str()), L"%CURRENT_NUM%", CountText(*item, true)));
         if (!item->image.empty())
             if (CBaseGui* icon = FindChild("icon"))
                 icon->SetSprite(OwnSprite(item->image));

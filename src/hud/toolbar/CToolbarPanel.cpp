@@ -1,4 +1,5 @@
 #include "hud/toolbar/CToolbarPanel.h"
+#include "hud/toolbar/CToolbarPanel_internal.h"
 
 #include "data/TGame.h"
 #include "data/TGameParams.h"
@@ -23,7 +24,6 @@ namespace
 {
 // The profile flags of the toolbar, kept with the saved game.
 constexpr const char* kLockedKey = "inventory_locked";
-constexpr const char* kIntroducedKey = "inventory_introduced";
 constexpr const char* kRuleOffKey = "inventory_first_rule_off";
 
 bool ProfileFlag(const char* key, bool* known = nullptr)
@@ -42,11 +42,6 @@ void SetProfileFlag(const char* key, bool value)
 {
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
         profile->m_SaveLocation.m_FlagsByName[key] = value;
-}
-
-bool IsDescriptionGameType(int type)
-{
-    return type == 3 || type == 4 || type == 8;
 }
 
 bool IsXoGameType(int type)
@@ -91,11 +86,6 @@ bool ButtonHit(CButton* button, const engVector& point)
         return false;
     const engVector local = ToParentFrame(button, point);
     return button->ContainsPoint(local.x, local.y, true);
-}
-
-bool Shown(const CBaseGui* control)
-{
-    return control && control->IsVisible();
 }
 } // namespace
 

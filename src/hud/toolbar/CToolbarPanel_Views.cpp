@@ -1,6 +1,7 @@
 // The toolbar's views for the running game (find list, description, plain inventory), its
 // messages and its handlers of inventory and tutorial events.
 #include "hud/toolbar/CToolbarPanel.h"
+#include "hud/toolbar/CToolbarPanel_internal.h"
 
 #include "data/TGame.h"
 #include "data/TGameParams.h"
@@ -28,18 +29,6 @@ namespace
 {
 constexpr int kBoardGameType = 1000;
 constexpr int kStagedGameType = 2000;
-
-const char* const kIntroducedKey = "inventory_introduced";
-
-bool IsDescriptionGameType(int type)
-{
-    return type == 3 || type == 4 || type == 8;
-}
-
-bool Shown(const CBaseGui* control)
-{
-    return control && control->IsVisible();
-}
 
 // Lines of the list box or of the list linked under it.
 bool HasLines(CBaseGui* list)

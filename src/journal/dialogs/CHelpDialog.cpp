@@ -1,5 +1,6 @@
 #include "journal/dialogs/CHelpDialog.h"
 
+#include "data/XmlChildText.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "data/XmlDocuments.h"
@@ -37,20 +38,6 @@ void Report(const char* what, int page)
         std::fprintf(stderr, "help_report %s page=%d\n", what, page);
 }
 
-// An element's text; null for a missing element or one without text.
-const char* Text(const TiXmlElement* parent, const char* tag)
-{
-    const TiXmlElement* child = parent->FirstChildElement(tag);
-    return child ? child->GetText() : nullptr;
-}
-
-void ShowControl(CBaseGui* control, bool shown)
-{
-    if (!control)
-        return;
-    control->SetVisible(shown);
-    control->SetEnabled(shown);
-}
 } // namespace
 
 void CHelpDialog::SetWindowActiveFlag(const bool* active) { s_WindowActive = active; }
@@ -94,7 +81,7 @@ bool CHelpDialog::LoadPagesFromText(const char* text, size_t length, const char*
 bool CHelpDialog::ReadPages(const TiXmlDocument& document, const char* sourceName)
 {
     const TiXmlElement* root = document.FirstChildElement("pages");
-    const char* script = root ? Text(root, "resources") : nullptr;
+    const char* script = root ? ChildElementTextOrNull(root, "resources") : nullptr;
     if (!script)
     {
         EngineLog("[help] %s: no \"pages\" with \"resources\"; the help has no pages", sourceName);
@@ -102,11 +89,11 @@ bool CHelpDialog::ReadPages(const TiXmlDocument& document, const char* sourceNam
     }
     if (!resources)
         resources = new CResourceManager(script);
-    if (const char* seconds = Text(root, "time_update"))
+    if (const char* seconds = ChildElementTextOrNull(root, "time_update"))
         pageTime = engParseFloat(seconds).value;
-    if (Text(root, "alpha"))
+    if (ChildElementTextOrNull(root, "alpha"))
         crossFade = true;
-    if (const char* speed = Text(root, "coef_alpha"))
+    if (const char* speed = ChildElementTextOrNull(root, "coef_alpha"))
     {
         // 0, unreadable or negative would never end a fade: the default stays.
         const float value = engParseFloat(speed).value;
@@ -115,7 +102,7 @@ bool CHelpDialog::ReadPages(const TiXmlDocument& document, const char* sourceNam
     }
     for (const TiXmlElement* page = root->FirstChildElement("page"); page; page = page->NextSiblingElement("page"))
     {
-        const char* spriteName = Text(page, "name");
+        const char* spriteName = ChildElementTextOrNull(page, "name");
         if (!spriteName)
             continue;
         if (CSprite* sprite = resources->ObtainSprite(spriteName))

@@ -39,14 +39,6 @@ std::wstring Localised(const TiXmlElement* element)
     return element && element->GetText() ? g_LocalizationTable.GetText(element->GetText()) : std::wstring();
 }
 
-void ShowControl(CBaseGui* control, bool shown)
-{
-    if (!control)
-        return;
-    control->SetVisible(shown);
-    control->SetEnabled(shown);
-}
-
 // The list's first "li" and every element after it, whatever its name.
 void ReadLines(const TiXmlElement* list, bool links, TGuidePage& page)
 {

@@ -1,5 +1,6 @@
 #include "journal/dialogs/Quiz.h"
 
+#include "data/XmlChildText.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CGuiManager.h"
@@ -26,12 +27,6 @@ CBaseGui* Source(uintptr_t source) { return reinterpret_cast<CBaseGui*>(source);
 
 void AnswerClicked(uintptr_t source, void* listener) { AsQuiz(listener)->OnAnswerClicked(Source(source)); }
 void ResetClicked(uintptr_t source, void* listener) { AsQuiz(listener)->OnResetClicked(Source(source)); }
-
-const char* Text(const TiXmlElement* parent, const char* tag)
-{
-    const TiXmlElement* child = parent ? parent->FirstChildElement(tag) : nullptr;
-    return child ? child->GetText() : nullptr;
-}
 
 // An attribute up to its first white space; empty when missing.
 std::string FirstWord(const TiXmlElement* element, const char* attribute)
@@ -131,7 +126,7 @@ bool Quiz::ReadQuiz(const TiXmlDocument& document, const char* sourceName)
     if (const TiXmlElement* names = root->FirstChildElement("controls"))
     {
         controls = TQuizQuestion();
-        if (const char* text = Text(names, "text"))
+        if (const char* text = ChildElementTextOrNull(names, "text"))
             controls.text = text;
         if (const TiXmlElement* answers = names->FirstChildElement("answers"))
             for (const TiXmlElement* answer = answers->FirstChildElement("answer"); answer;
@@ -143,9 +138,9 @@ bool Quiz::ReadQuiz(const TiXmlDocument& document, const char* sourceName)
          element = element->NextSiblingElement("question"))
     {
         auto question = std::make_unique<TQuizQuestion>();
-        if (const char* text = Text(element, "text"))
+        if (const char* text = ChildElementTextOrNull(element, "text"))
             question->text = text;
-        if (const char* correct = Text(element, "correct_answer"))
+        if (const char* correct = ChildElementTextOrNull(element, "correct_answer"))
             question->correct_answer = correct;
         if (const TiXmlElement* answers = element->FirstChildElement("answers"))
             for (const TiXmlElement* answer = answers->FirstChildElement("answer"); answer;

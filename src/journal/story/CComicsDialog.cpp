@@ -1,4 +1,5 @@
 #include "journal/story/CComicsDialog.h"
+#include "journal/story/StoryReport.h"
 
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
@@ -12,15 +13,8 @@
 
 namespace
 {
-constexpr float kFadeSpeed = 300.0f;
+constexpr float kComicsFadeSpeed = 300.0f;
 
-// "comics_report" lines (opened with its page count, closed) on standard error, for the
-// end-to-end tests, while GAME_REPORT_STORY is set.
-bool ReportWanted()
-{
-    static const bool wanted = std::getenv("GAME_REPORT_STORY") != nullptr;
-    return wanted;
-}
 } // namespace
 
 float* (*CComicsDialog::controllerAlpha)() = nullptr;
@@ -74,9 +68,9 @@ void CComicsDialog::OpenDialog()
     CXDialog::OpenDialog();
     m_PageTimer = 0.0f;
     SetControllerAlpha(0.0f);
-    if (ReportWanted())
+    if (StoryReportWanted())
         std::fprintf(stderr, "comics_report opened pages=%d\n", m_State == kComicPlaying ? PageCount() : 0);
-    const float speed = kFadeSpeed;
+    const float speed = kComicsFadeSpeed;
     // Sends "black" at once: a comic without pages closes here.
     CBlackBlender::Start(true, false, false, &speed);
 }
@@ -93,7 +87,7 @@ void CComicsDialog::UpdateInput(float dt)
     }
     else if (m_State == kComicFinishing)
     {
-        const float speed = kFadeSpeed;
+        const float speed = kComicsFadeSpeed;
         CBlackBlender::Start(false, false, false, &speed);
         m_State = kComicIdle;
     }
@@ -122,7 +116,7 @@ void CComicsDialog::OnBlenderBlack(uintptr_t, void* listener)
         return;
     comic->CXDialog::CloseNow(1);
     comic->SetControllerAlpha(255.0f);
-    if (ReportWanted())
+    if (StoryReportWanted())
         std::fprintf(stderr, "comics_report closed\n");
 }
 
@@ -130,7 +124,7 @@ void CComicsDialog::CloseNow(int)
 {
     if (m_State == kComicIdle)
         return;
-    const float speed = kFadeSpeed;
+    const float speed = kComicsFadeSpeed;
     CBlackBlender::Start(false, false, false, &speed);
     m_State = kComicIdle;
 }

@@ -1,4 +1,5 @@
 #include "journal/story/CDialogsDialog.h"
+#include "journal/story/StoryReport.h"
 
 #include "scenes/IWorldObjectHost.h"
 #include "profiles/CProfileManager.h"
@@ -60,14 +61,6 @@ void Show(CBaseGui* control, bool on)
         return;
     control->SetVisible(on);
     control->SetEnabled(on);
-}
-
-// One "conversation_report" line per shown line and per end on standard error, for the
-// end-to-end tests, while GAME_REPORT_STORY is set.
-bool ReportWanted()
-{
-    static const bool wanted = std::getenv("GAME_REPORT_STORY") != nullptr;
-    return wanted;
 }
 
 uint32_t WhiteWithAlpha(int alpha)
@@ -367,7 +360,7 @@ void CDialogsDialog::ShowCurrentLine()
         return;
     }
     const TConversation& line = dialog.Conversations[static_cast<size_t>(m_LineIndex)];
-    if (ReportWanted())
+    if (StoryReportWanted())
         std::fprintf(stderr, "conversation_report file=%s dialog=%d line=%d\n", m_Path.c_str(), m_DialogIndex,
                      m_LineIndex);
     // Every line lasts its time, with or without text controls.
@@ -729,7 +722,7 @@ void CDialogsDialog::EndConversation(int result)
     m_Resources.reset();
     StopChannels();
     ConversationEnded = true;
-    if (ReportWanted())
+    if (StoryReportWanted())
         std::fprintf(stderr, "conversation_report file=%s ended\n", m_Path.c_str());
 }
 

@@ -25,14 +25,6 @@ int SaturatingSum(long long a, long long b, long long c)
     return static_cast<int>(sum);
 }
 
-// Whole seconds of a time; a broken value (negative, not a number, too large) is 0.
-int WholeSeconds(float seconds)
-{
-    if (!(seconds >= 0.0f) || seconds >= static_cast<float>(std::numeric_limits<int>::max()))
-        return 0;
-    return static_cast<int>(seconds);
-}
-
 void SetChildText(CBaseGui* dialog, const char* name, const std::wstring& text)
 {
     if (CBaseGui* child = dialog->FindChild(name))

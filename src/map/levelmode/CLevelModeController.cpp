@@ -81,14 +81,6 @@ std::wstring Wide(const std::string& utf8)
     return out;
 }
 
-// Whole seconds of a time; a broken value (negative, not a number, too large) is 0.
-int WholeSeconds(float seconds)
-{
-    if (!(seconds >= 0.0f) || seconds >= static_cast<float>(std::numeric_limits<int>::max()))
-        return 0;
-    return static_cast<int>(seconds);
-}
-
 std::wstring TimeText(const TLevelDesc* level)
 {
     return g_TranslateTable.GetText("Time") + L" " + FormatTimeHms(level ? WholeSeconds(level->time_left) : 0);

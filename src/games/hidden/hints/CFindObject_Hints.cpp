@@ -48,8 +48,6 @@ int CFindObject::s_HintGameNumber = -1;
 
 namespace
 {
-constexpr const char* kEmptySprite = "spt_f-empty";
-
 // Rank of the best actions; lower is better, INT_MAX none.
 constexpr int kNoRank = INT_MAX;
 
@@ -70,7 +68,7 @@ const TStateHidingObjDesc* StateAt(const THidingObjectDesc* desc, int index)
 bool IsEmptyObject(CWorldObject* object)
 {
     const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
-    if (state && state->sprite == kEmptySprite)
+    if (state && state->sprite == kEmptyStateSprite)
         return true;
     return object->GetCurrentSprite() == nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "games/CBaseGame.h"
 #include "scenes/CWorldObject.h"
+#include "scenes/WorldObjectNames.h"
 #include "media/CParticleManager.h"
 #include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
@@ -17,12 +18,11 @@ namespace
 {
 constexpr float kRadiansToDegrees = 57.295776f;
 constexpr float kGoneCoordinate = 100000.0f;
-constexpr const char* kEmptySprite = "spt_f-empty";
 
 // The sprite when its name is set and not "spt_f-empty".
 CSprite* NamedSprite(const std::string& name, CSprite* loaded)
 {
-    return name.empty() || name == kEmptySprite ? nullptr : loaded;
+    return name.empty() || name == kEmptyStateSprite ? nullptr : loaded;
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "games/hidden/tutorial/CTutorialManager.h"
+#include "games/hidden/tutorial/CTutorialManager_internal.h"
 
 #include "data/TGame.h"
 #include "data/XmlDocuments.h"
@@ -42,12 +43,6 @@ const char* const kAnswerButtons[6] = {"button_ok",  "button_yes",          "but
 CBaseGui* PlayControl(const char* name)
 {
     return g_GuiManager.FindControl(GUI_SCREEN_PLAY, name);
-}
-
-bool IsShown(const char* name)
-{
-    CBaseGui* control = PlayControl(name);
-    return control && control->IsVisible() && control->IsEnabled();
 }
 
 bool IsVisibleControl(const char* name)
@@ -206,9 +201,9 @@ void CTutorialManager::Update(float dt)
     events.evaluatedParamB.clear();
     events.evaluatedParam5.clear();
 
-    if (g_SavingDisabled || IsShown("tutorial_splash") || IsShown("tutorial_hint_splash"))
+    if (g_SavingDisabled || IsPlayControlShown("tutorial_splash") || IsPlayControlShown("tutorial_hint_splash"))
         return;
-    if (TutorialHost().IsEndOfGame() && !IsShown("exit_splash"))
+    if (TutorialHost().IsEndOfGame() && !IsPlayControlShown("exit_splash"))
         return;
     if (IsVisibleControl("comics_dialog") || IsVisibleControl("dialog_dialogs") ||
         IsVisibleControl("dialog_dialogs_obj"))

@@ -1,5 +1,6 @@
 // The step-type table and the step conditions of the tutorial manager.
 #include "games/hidden/tutorial/CTutorialManager.h"
+#include "games/hidden/tutorial/CTutorialManager_internal.h"
 
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
@@ -37,12 +38,6 @@ const char* const kStepTypeNames[TUTORIAL_STEP_TYPE_COUNT] = {
     "ET_ON_PLAY_GAME", "ET_ON_GAME_IN_STATE", "ET_ZOOM_IN", "ET_ZOOM_OUT", "ET_ZOOM_MOVE", "ET_CLICK_OBJECT",
     "ET_CREATE_TIEGEL", "ET_TIEGEL_DRAG", "ET_HACK_01",
 };
-
-bool IsShown(const char* name)
-{
-    CBaseGui* control = g_GuiManager.FindControl(GUI_SCREEN_PLAY, name);
-    return control && control->IsVisible() && control->IsEnabled();
-}
 
 CWorldObject* FirstByName(const std::string& name)
 {
@@ -167,9 +162,9 @@ bool CTutorialManager::IsStepConditionMet(TStepHint& step)
     events.evaluatedParamB = b;
     events.evaluatedParam5 = step.param5;
 
-    if (IsShown("exit_splash") && type != ET_ACCEPT_LEVEL)
+    if (IsPlayControlShown("exit_splash") && type != ET_ACCEPT_LEVEL)
         return false;
-    if (IsShown("laboratory_dialog") && !step.hint_desc.upper_gui)
+    if (IsPlayControlShown("laboratory_dialog") && !step.hint_desc.upper_gui)
         return false;
     if (active && step.hint_desc.time_close > 0.0f)
     {
