@@ -67,10 +67,10 @@ function(game_unity_sources target base batch)
   target_sources(${target} PRIVATE ${units} ${files})
 endfunction()
 
-# Adds every .cpp below DIR to the game library.
+# Adds every .cpp below DIR to the game library, a folder's files compiled together.
 function(game_add_sources dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  target_sources(game PRIVATE ${srcs})
+  game_unity_sources(game ${CMAKE_SOURCE_DIR}/src ${GAME_UNITY_BATCH} ${srcs})
 endfunction()
 
 # One GoogleTest executable per test folder. Folders named "screen" drive the real program in
