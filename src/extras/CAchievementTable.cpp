@@ -1,6 +1,6 @@
 #include "extras/CAchievementTable.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "shell/CResourceManager.h"
@@ -41,7 +41,7 @@ engVector ChildPoint(const TiXmlElement* item, const char* name)
 
 std::wstring LocalisedChild(const TiXmlElement* item, const char* name)
 {
-    const std::string token = ChildElementText(item, name);
+    const std::string token = XmlGetChildText(item, name);
     return token.empty() ? std::wstring() : g_LocalizationTable.GetText(token.c_str());
 }
 
@@ -54,12 +54,12 @@ void Log(const char* format, const char* a, const char* b)
 
 void ReadPresentation(const TiXmlElement* item, TAchievementEntry* entry, const char* path)
 {
-    entry->spriteName = ChildElementText(item, "sprite");
-    entry->spriteDarkName = ChildElementText(item, "sprite_dark");
-    entry->spriteNotReceivedName = ChildElementText(item, "sprite_not_recieved");
-    entry->spriteIconName = ChildElementText(item, "sprite_icon");
-    entry->spriteIconNotReceivedName = ChildElementText(item, "sprite_icon_not_recieved");
-    entry->spriteMaskName = ChildElementText(item, "sprite_mask");
+    entry->spriteName = XmlGetChildText(item, "sprite");
+    entry->spriteDarkName = XmlGetChildText(item, "sprite_dark");
+    entry->spriteNotReceivedName = XmlGetChildText(item, "sprite_not_recieved");
+    entry->spriteIconName = XmlGetChildText(item, "sprite_icon");
+    entry->spriteIconNotReceivedName = XmlGetChildText(item, "sprite_icon_not_recieved");
+    entry->spriteMaskName = XmlGetChildText(item, "sprite_mask");
     entry->group = ChildInt(item, "group", -1);
     if (entry->group < -1)
         Log("%s: \"%s\" names an unknown group; the paged dialogs leave it out", path, entry->name.c_str());
@@ -76,16 +76,16 @@ void ReadPresentation(const TiXmlElement* item, TAchievementEntry* entry, const 
         entry->textParts.clear();
     }
     entry->deltaH = ChildInt(item, "delta_h", 0);
-    entry->hideCtrl = ChildElementText(item, "hide_ctrl");
+    entry->hideCtrl = XmlGetChildText(item, "hide_ctrl");
     entry->showInSceneType = ChildInt(item, "show_in_scene_type", 0);
-    entry->descNameLockedFont = ChildElementText(item, "desc_name_text_locked_font");
-    entry->descNameLockedFontColor = ChildElementText(item, "desc_name_text_locked_font_color");
-    entry->descNameUnlockedFont = ChildElementText(item, "desc_name_text_unlocked_font");
-    entry->descNameUnlockedFontColor = ChildElementText(item, "desc_name_text_unlocked_font_color");
-    entry->descLockedFont = ChildElementText(item, "desc_text_locked_font");
-    entry->descLockedFontColor = ChildElementText(item, "desc_text_locked_font_color");
-    entry->descUnlockedFont = ChildElementText(item, "desc_text_unlocked_font");
-    entry->descUnlockedFontColor = ChildElementText(item, "desc_text_unlocked_font_color");
+    entry->descNameLockedFont = XmlGetChildText(item, "desc_name_text_locked_font");
+    entry->descNameLockedFontColor = XmlGetChildText(item, "desc_name_text_locked_font_color");
+    entry->descNameUnlockedFont = XmlGetChildText(item, "desc_name_text_unlocked_font");
+    entry->descNameUnlockedFontColor = XmlGetChildText(item, "desc_name_text_unlocked_font_color");
+    entry->descLockedFont = XmlGetChildText(item, "desc_text_locked_font");
+    entry->descLockedFontColor = XmlGetChildText(item, "desc_text_locked_font_color");
+    entry->descUnlockedFont = XmlGetChildText(item, "desc_text_unlocked_font");
+    entry->descUnlockedFontColor = XmlGetChildText(item, "desc_text_unlocked_font_color");
 }
 } // namespace
 
@@ -173,7 +173,7 @@ bool CAchievementTable::ReadTable(const TiXmlDocument& doc, const char* path)
          item = item->NextSiblingElement("achievement"))
     {
         TAchievementEntry entry;
-        entry.name = ChildElementText(item, "name");
+        entry.name = XmlGetChildText(item, "name");
         ReadPresentation(item, &entry, path);
         m_Entries.push_back(entry);
     }

@@ -1,4 +1,5 @@
 #include "gui/CControlSlideButton.h"
+#include "shell/ShellHelpers.h"
 
 #include "shell/CEventDispatcher.h"
 #include "gui/CStatusCheck.h"
@@ -22,13 +23,6 @@ void OnSlideArrivedEvent(uintptr_t source, void* listener)
 {
     static_cast<CControlSlideButton*>(static_cast<CBaseGui*>(listener))
         ->OnSlideArrived(reinterpret_cast<CBaseGui*>(source));
-}
-
-const char* ChildText(const TiXmlElement* element, const char* tag)
-{
-    const TiXmlElement* child = element->FirstChildElement(tag);
-    const char* text = child ? child->GetText() : nullptr;
-    return text ? text : "";
 }
 
 // A status check answers the state of its knob button; every other control counts as 0.
@@ -65,10 +59,10 @@ bool CControlSlideButton::ReadElement(const TiXmlElement* element)
          child = child->NextSiblingElement("control"))
     {
         SlideControl entry;
-        entry.name = ChildText(child, "name");
-        const std::string firstOnly = ChildText(child, "enabled_on_first_pos_only");
+        entry.name = XmlGetChildText(child, "name");
+        const std::string firstOnly = XmlGetChildText(child, "enabled_on_first_pos_only");
         entry.enabledOnFirstPosOnly = !firstOnly.empty() && firstOnly != "0";
-        entry.defaultPos = std::string(ChildText(child, "default_pos")) == "second" ? 1 : 0;
+        entry.defaultPos = XmlGetChildText(child, "default_pos") == "second" ? 1 : 0;
         slideControls.push_back(entry);
     }
     return true;

@@ -1,6 +1,6 @@
 #include "journal/CCollectionDialog.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "journal/SheetPicture.h"
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
@@ -140,7 +140,7 @@ bool CCollectionDialog::ReadCollections(const TiXmlElement* root, const char* so
     CInterface* screen = GetChildInterface();
     CResourceManager* group = screen ? screen->resources : nullptr;
     auto sprite = [&](const TiXmlElement* e, const char* tag) -> CSprite* {
-        const std::string spriteName = ChildElementText(e, tag);
+        const std::string spriteName = XmlGetChildText(e, tag);
         if (spriteName.empty())
             return nullptr;
         CSprite* found = group ? group->ObtainSprite(spriteName.c_str()) : nullptr;
@@ -167,13 +167,13 @@ bool CCollectionDialog::ReadCollections(const TiXmlElement* root, const char* so
 TCollectionTextBox CCollectionDialog::ReadTextbox(const TiXmlElement* element)
 {
     TCollectionTextBox box;
-    const std::string control = ChildElementText(element, "ctrl");
+    const std::string control = XmlGetChildText(element, "ctrl");
     box.control = control.empty() ? nullptr : FindChild(control);
-    box.open = ReadLeadingInt(ChildElementText(element, "open").c_str()) != 0;
-    box.text = ChildElementText(element, "text");
-    box.font = ChildElementText(element, "font");
-    box.style = ChildElementText(element, "style");
-    box.angle = ReadLeadingFloat(ChildElementText(element, "angle").c_str()) * std::numbers::pi_v<float> / 180.0f;
+    box.open = ReadLeadingInt(XmlGetChildText(element, "open").c_str()) != 0;
+    box.text = XmlGetChildText(element, "text");
+    box.font = XmlGetChildText(element, "font");
+    box.style = XmlGetChildText(element, "style");
+    box.angle = ReadLeadingFloat(XmlGetChildText(element, "angle").c_str()) * std::numbers::pi_v<float> / 180.0f;
     const TiXmlElement* at = element->FirstChildElement("pos");
     box.x = Attribute(at, "x");
     box.y = Attribute(at, "y");

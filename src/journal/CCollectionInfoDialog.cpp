@@ -1,6 +1,6 @@
 #include "journal/CCollectionInfoDialog.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "journal/SheetPicture.h"
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
@@ -121,11 +121,11 @@ bool CCollectionInfoDialog::ReadObjects(const TiXmlElement* root, const char* so
             continue;
         TCollectionInfoObject object;
         object.name = objectName;
-        object.parentButtonName = ChildElementText(e, "parent_button_name");
+        object.parentButtonName = XmlGetChildText(e, "parent_button_name");
         object.parentButton = object.parentButtonName.empty() ? nullptr : FindChild(object.parentButtonName);
         if (const TiXmlElement* click = e->FirstChildElement("open_dialog_on_click"))
         {
-            const std::string popupName = ChildElementText(click, "dialog_name");
+            const std::string popupName = XmlGetChildText(click, "dialog_name");
             if (!popupName.empty())
             {
                 object.popup = FindChild(popupName);
@@ -134,14 +134,14 @@ bool CCollectionInfoDialog::ReadObjects(const TiXmlElement* root, const char* so
             }
             if (object.popup)
             {
-                object.textControl = object.popup->FindDescendantByName(ChildElementText(click, "text_ctrl"));
-                object.textControl2 = object.popup->FindDescendantByName(ChildElementText(click, "text_ctrl2"));
-                object.imageControl = object.popup->FindDescendantByName(ChildElementText(click, "image_ctrl"));
+                object.textControl = object.popup->FindDescendantByName(XmlGetChildText(click, "text_ctrl"));
+                object.textControl2 = object.popup->FindDescendantByName(XmlGetChildText(click, "text_ctrl2"));
+                object.imageControl = object.popup->FindDescendantByName(XmlGetChildText(click, "image_ctrl"));
             }
-            object.textToken = ChildElementText(click, "text_token");
-            object.textToken2 = ChildElementText(click, "text_token2");
-            object.imageName = ChildElementText(click, "image_name");
-            object.tooltip = ChildElementText(click, "tooltip");
+            object.textToken = XmlGetChildText(click, "text_token");
+            object.textToken2 = XmlGetChildText(click, "text_token2");
+            object.imageName = XmlGetChildText(click, "image_name");
+            object.tooltip = XmlGetChildText(click, "tooltip");
         }
         if (const TiXmlElement* movie = e->FirstChildElement("idle_movie"))
         {

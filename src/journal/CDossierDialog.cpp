@@ -1,6 +1,6 @@
 #include "journal/CDossierDialog.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "journal/CGlobalHelpDialog.h"
 #include "journal/SheetPicture.h"
 #include "data/XmlDocuments.h"
@@ -113,12 +113,12 @@ bool CDossierDialog::ReadSheets(const TiXmlElement* root, const char* sourceName
         resources = new CResourceManager(script->GetText());
     for (const TiXmlElement* e = root->FirstChildElement(kind.item); e; e = e->NextSiblingElement(kind.item))
     {
-        const std::string spriteName = ChildElementText(e, "sprite_dialog");
+        const std::string spriteName = XmlGetChildText(e, "sprite_dialog");
         CSprite* sprite = resources && !spriteName.empty() ? resources->ObtainSprite(spriteName.c_str()) : nullptr;
         if (!sprite && !spriteName.empty())
             EngineLog("%s %s: the sprite \"%s\" is not declared; the sheet has no picture", kind.logTag, sourceName,
                       spriteName.c_str());
-        sheets[ChildElementText(e, "name")] = sprite;
+        sheets[XmlGetChildText(e, "name")] = sprite;
     }
     return true;
 }

@@ -2,7 +2,7 @@
 // the profile and the found sub-objects kept in the profile's object state text.
 #include "journal/CGlobalHelpDialog.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "data/XmlBinding.h"
@@ -41,13 +41,13 @@ CResourceManager* GroupOf(const TiXmlElement* root)
 TNotebookCard ReadCard(const TiXmlElement* element, CResourceManager* resources, bool dossier)
 {
     TNotebookCard card;
-    card.name = ChildElementText(element, "name");
+    card.name = XmlGetChildText(element, "name");
     card.blockedPicture = SpriteOf(resources, element, "sprite_block");
     card.activePicture = SpriteOf(resources, element, "sprite_active");
     if (dossier)
     {
-        card.title = ChildElementText(element, "title");
-        card.text = ChildElementText(element, "text");
+        card.title = XmlGetChildText(element, "title");
+        card.text = XmlGetChildText(element, "text");
         if (const TiXmlElement* block = element->FirstChildElement("block_page"))
             card.blockPage = ReadLeadingInt(block->GetText()) != 0;
     }
@@ -159,7 +159,7 @@ bool CGlobalHelpDialog::ReadPages(const TiXmlElement* root)
 {
     delete pagesResources;
     pagesResources = GroupOf(root);
-    tabNames[0] = ChildElementText(root, "name_button_mark");
+    tabNames[0] = XmlGetChildText(root, "name_button_mark");
     for (const TiXmlElement* e = root->FirstChildElement("page"); e; e = e->NextSiblingElement("page"))
     {
         TNotebookPage page;
@@ -172,8 +172,8 @@ bool CGlobalHelpDialog::ReadPages(const TiXmlElement* root)
                 page.staticText.PrepareText(pagesResources);
             }
         }
-        page.title = ChildElementText(e, "title");
-        page.text = ChildElementText(e, "text");
+        page.title = XmlGetChildText(e, "title");
+        page.text = XmlGetChildText(e, "text");
         pages.push_back(std::move(page));
     }
     return true;
@@ -185,7 +185,7 @@ bool CGlobalHelpDialog::ReadDossiers(const TiXmlElement* root)
     dossiers.clear();
     delete dossierResources;
     dossierResources = GroupOf(root);
-    tabNames[1] = ChildElementText(root, "name_button_mark");
+    tabNames[1] = XmlGetChildText(root, "name_button_mark");
     for (const TiXmlElement* e = root->FirstChildElement("Dossier"); e; e = e->NextSiblingElement("Dossier"))
         dossiers.push_back(ReadCard(e, dossierResources, true));
     currentDossier = std::min(currentDossier, static_cast<int>(dossiers.size()) - 1);
@@ -199,7 +199,7 @@ bool CGlobalHelpDialog::ReadMechanisms(const TiXmlElement* root)
     mechanisms.clear();
     delete mechanismResources;
     mechanismResources = GroupOf(root);
-    tabNames[3] = ChildElementText(root, "name_button_mark");
+    tabNames[3] = XmlGetChildText(root, "name_button_mark");
     for (const TiXmlElement* e = root->FirstChildElement("Mechanism"); e; e = e->NextSiblingElement("Mechanism"))
         mechanisms.push_back(ReadCard(e, mechanismResources, false));
     currentMechanism = std::min(currentMechanism, static_cast<int>(mechanisms.size()) - 1);
@@ -224,11 +224,11 @@ bool CGlobalHelpDialog::ReadObjects(const TiXmlElement* root, const char* source
         for (const TiXmlElement* s = o->FirstChildElement("subobject"); s; s = s->NextSiblingElement("subobject"))
         {
             TNotebookSubObject part;
-            part.name = ChildElementText(s, "name");
+            part.name = XmlGetChildText(s, "name");
             part.visiblePicture = SpriteOf(objectResources, s, "sprite_visible");
             part.invisiblePicture = SpriteOf(objectResources, s, "sprite_invisible");
-            part.x = engParseFloat(ChildElementText(s, "x")).value;
-            part.y = engParseFloat(ChildElementText(s, "y")).value;
+            part.x = engParseFloat(XmlGetChildText(s, "x")).value;
+            part.y = engParseFloat(XmlGetChildText(s, "y")).value;
             parts.push_back(std::move(part));
         }
     }

@@ -1,6 +1,6 @@
 #include "journal/Widget.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "data/XmlBinding.h"
 #include "gui/CTextBox.h"
 #include "gui/IGuiGameLink.h"
@@ -70,10 +70,10 @@ void Widget::Load(const TiXmlElement* element, CResourceManager* resources, Widg
     const TiXmlElement* pos = element->FirstChildElement("pos");
     x = NumberAttribute(pos, "x");
     y = NumberAttribute(pos, "y");
-    angle = NumberOf(ChildElementTextOrNull(element, "angle")) * kRadiansPerDegree;
-    if (const char* styleText = ChildElementTextOrNull(element, "style"))
+    angle = NumberOf(XmlGetChildTextOrNull(element, "angle")) * kRadiansPerDegree;
+    if (const char* styleText = XmlGetChildTextOrNull(element, "style"))
         style = ParseWidgetStyle(styleText);
-    if (const char* cursorText = ChildElementTextOrNull(element, "cursor"))
+    if (const char* cursorText = XmlGetChildTextOrNull(element, "cursor"))
         cursor = cursorText;
     if (const TiXmlElement* list = element->FirstChildElement("sprites"))
         for (const TiXmlElement* s = list->FirstChildElement("sprite"); s; s = s->NextSiblingElement("sprite"))
@@ -81,14 +81,14 @@ void Widget::Load(const TiXmlElement* element, CResourceManager* resources, Widg
                 sprites.push_back(sprite);
     if (const TiXmlElement* textElement = element->FirstChildElement("text"))
     {
-        const char* font = ChildElementTextOrNull(textElement, "font");
-        const char* styleText = ChildElementTextOrNull(textElement, "style");
-        const char* defaultText = ChildElementTextOrNull(textElement, "default_text");
+        const char* font = XmlGetChildTextOrNull(textElement, "font");
+        const char* styleText = XmlGetChildTextOrNull(textElement, "style");
+        const char* defaultText = XmlGetChildTextOrNull(textElement, "default_text");
         const TiXmlElement* size = textElement->FirstChildElement("size");
         const TiXmlElement* offset = textElement->FirstChildElement("pos_offset");
         SetupText(font ? font : "", styleText ? styleText : "", static_cast<int>(NumberAttribute(size, "x")),
                   static_cast<int>(NumberAttribute(size, "y")), defaultText ? defaultText : "", NumberAttribute(offset, "x"),
-                  NumberAttribute(offset, "y"), NumberOf(ChildElementTextOrNull(textElement, "rotate")) * kRadiansPerDegree);
+                  NumberAttribute(offset, "y"), NumberOf(XmlGetChildTextOrNull(textElement, "rotate")) * kRadiansPerDegree);
     }
     if (const TiXmlElement* list = element->FirstChildElement("parameters"))
         for (const TiXmlElement* p = list->FirstChildElement("param"); p; p = p->NextSiblingElement("param"))

@@ -1,6 +1,6 @@
 #include "media/CAnimationManager.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "data/XmlDocuments.h"
@@ -35,7 +35,7 @@ bool ReadDescription(const std::string& path, TAnimationDecl* decl)
     for (const TiXmlElement* part = resource->FirstChildElement("part"); part;
          part = part->NextSiblingElement("part"))
     {
-        std::string name = ChildElementText(part, "name");
+        std::string name = XmlGetChildText(part, "name");
         if (!name.empty())
             decl->parts.push_back(name);
     }
@@ -92,12 +92,12 @@ bool CAnimationManager::LoadDeclarationsFrom(const char* path)
     for (const TiXmlElement* item = root->FirstChildElement("Animation"); item;
          item = item->NextSiblingElement("Animation"))
     {
-        std::string name = ChildElementText(item, "name");
+        std::string name = XmlGetChildText(item, "name");
         if (m_declarations.count(name))
             continue;
         TAnimationDecl decl;
         decl.name = name;
-        const std::string description = ChildElementText(item, "path");
+        const std::string description = XmlGetChildText(item, "path");
         if (ReadDescription(description, &decl))
             m_declarations.emplace(name, decl);
         else

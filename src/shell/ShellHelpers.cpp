@@ -33,6 +33,14 @@ std::string XmlGetChildText(const TiXmlElement* element, const char* childName)
     return text ? std::string(text) : std::string();
 }
 
+const char* XmlGetChildTextOrNull(const TiXmlElement* element, const char* childName)
+{
+    if (!element || !childName)
+        return nullptr;
+    const TiXmlElement* child = element->FirstChildElement(childName);
+    return child ? child->GetText() : nullptr;
+}
+
 bool XmlReadBool(const TiXmlElement* element, const char* childName, bool defaultValue)
 {
     const std::string t = XmlGetChildText(element, childName);

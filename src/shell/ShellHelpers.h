@@ -13,6 +13,8 @@ class TiXmlElement;
 
 // The text of the first child element of that name; empty when anything is missing.
 std::string XmlGetChildText(const TiXmlElement* element, const char* childName);
+// The same text inside the document (valid while it lives); null when anything is missing.
+const char* XmlGetChildTextOrNull(const TiXmlElement* element, const char* childName);
 // Empty text: the default; exactly "0": false; any other text (also "false"): true.
 bool XmlReadBool(const TiXmlElement* element, const char* childName, bool defaultValue);
 // Empty text: the default; otherwise the leading decimal number (0 when there is none).

@@ -1,6 +1,6 @@
 #include "hud/notices/CPetObtainDialog.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiIds.h"
@@ -24,9 +24,9 @@ bool ReadPets(const TiXmlDocument& doc, CPetObtainDialog::PetTable* out)
     for (const TiXmlElement* pet = pets ? pets->FirstChildElement("pet") : nullptr; pet;
          pet = pet->NextSiblingElement("pet"))
     {
-        const std::string name = ChildElementText(pet, "pet_name");
+        const std::string name = XmlGetChildText(pet, "pet_name");
         if (!name.empty())
-            (*out)[name] = CPetObtainDialog::PetInfo{ChildElementText(pet, "localized_text"), ChildElementText(pet, "spt_image")};
+            (*out)[name] = CPetObtainDialog::PetInfo{XmlGetChildText(pet, "localized_text"), XmlGetChildText(pet, "spt_image")};
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #include "hud/notices/CResourceObtainDialog.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "data/TGameParams.h"
 #include "data/XmlDocuments.h"
 #include "gui/CGuiManager.h"
@@ -28,18 +28,18 @@ bool ReadDescs(const TiXmlDocument& doc, const engVector& defaultTextPos, CResou
     for (const TiXmlElement* element = resources ? resources->FirstChildElement("resource") : nullptr; element;
          element = element->NextSiblingElement("resource"))
     {
-        const std::string name = ChildElementText(element, "resource_name");
+        const std::string name = XmlGetChildText(element, "resource_name");
         if (name.empty())
             continue;
         TResourceObtainDesc desc;
-        desc.textToken = ChildElementText(element, "localized_text");
-        desc.font = ChildElementText(element, "localized_text_font");
-        desc.icon = ChildElementText(element, "spt_image");
-        desc.showButton = ChildElementText(element, "show_button");
-        desc.openDialog = ChildElementText(element, "open_dialog_by_click");
+        desc.textToken = XmlGetChildText(element, "localized_text");
+        desc.font = XmlGetChildText(element, "localized_text_font");
+        desc.icon = XmlGetChildText(element, "spt_image");
+        desc.showButton = XmlGetChildText(element, "show_button");
+        desc.openDialog = XmlGetChildText(element, "open_dialog_by_click");
         desc.textPos = defaultTextPos;
-        CNoticePopup::ParseTextPos(ChildElementText(element, "text_pos"), &desc.textPos.x, &desc.textPos.y);
-        desc.countTextToken = ChildElementText(element, "ctrl_resource_count_text");
+        CNoticePopup::ParseTextPos(XmlGetChildText(element, "text_pos"), &desc.textPos.x, &desc.textPos.y);
+        desc.countTextToken = XmlGetChildText(element, "ctrl_resource_count_text");
         (*out)[name] = std::move(desc);
     }
     return true;

@@ -1,6 +1,6 @@
 #include "hud/notices/CUniversalAchievementDialog.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "data/XmlDocuments.h"
 #include "gui/CXDialog.h"
 #include "gui/IGuiGameLink.h"
@@ -96,22 +96,22 @@ bool ReadItems(const TiXmlDocument& doc, CUniversalAchievementDialog::ItemTable*
     for (const TiXmlElement* element = items ? items->FirstChildElement("item") : nullptr; element;
          element = element->NextSiblingElement("item"))
     {
-        const std::string name = ChildElementText(element, "name");
+        const std::string name = XmlGetChildText(element, "name");
         if (name.empty())
             continue;
         CUniversalAchievementDialog::Item item;
-        item.localizedText = ChildElementText(element, "localized_text");
-        item.localizedTextFont = ChildElementText(element, "localized_text_font");
+        item.localizedText = XmlGetChildText(element, "localized_text");
+        item.localizedTextFont = XmlGetChildText(element, "localized_text_font");
         if (element->FirstChildElement("text_pos"))
-            CNoticePopup::ParseTextPos(ChildElementText(element, "text_pos"), &item.textPos.x, &item.textPos.y);
-        item.image = ChildElementText(element, "spt_image");
-        item.type = ChildElementText(element, "type");
-        item.buttonName = ChildElementText(element, "button_name");
-        item.universal = engParseInt<int>(ChildElementText(element, "universal").c_str()) == 1;
+            CNoticePopup::ParseTextPos(XmlGetChildText(element, "text_pos"), &item.textPos.x, &item.textPos.y);
+        item.image = XmlGetChildText(element, "spt_image");
+        item.type = XmlGetChildText(element, "type");
+        item.buttonName = XmlGetChildText(element, "button_name");
+        item.universal = engParseInt<int>(XmlGetChildText(element, "universal").c_str()) == 1;
         const TiXmlElement* texts = element->FirstChildElement("texts");
         for (const TiXmlElement* text = texts ? texts->FirstChildElement("text") : nullptr; text;
              text = text->NextSiblingElement("text"))
-            item.texts.emplace_back(ChildElementText(text, "ctrl_name"), ChildElementText(text, "localized_text"));
+            item.texts.emplace_back(XmlGetChildText(text, "ctrl_name"), XmlGetChildText(text, "localized_text"));
         table[name] = std::move(item);
     }
     for (auto& [name, item] : table)

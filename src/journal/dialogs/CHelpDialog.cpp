@@ -1,6 +1,6 @@
 #include "journal/dialogs/CHelpDialog.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "data/XmlDocuments.h"
@@ -81,7 +81,7 @@ bool CHelpDialog::LoadPagesFromText(const char* text, size_t length, const char*
 bool CHelpDialog::ReadPages(const TiXmlDocument& document, const char* sourceName)
 {
     const TiXmlElement* root = document.FirstChildElement("pages");
-    const char* script = root ? ChildElementTextOrNull(root, "resources") : nullptr;
+    const char* script = root ? XmlGetChildTextOrNull(root, "resources") : nullptr;
     if (!script)
     {
         EngineLog("[help] %s: no \"pages\" with \"resources\"; the help has no pages", sourceName);
@@ -89,11 +89,11 @@ bool CHelpDialog::ReadPages(const TiXmlDocument& document, const char* sourceNam
     }
     if (!resources)
         resources = new CResourceManager(script);
-    if (const char* seconds = ChildElementTextOrNull(root, "time_update"))
+    if (const char* seconds = XmlGetChildTextOrNull(root, "time_update"))
         pageTime = engParseFloat(seconds).value;
-    if (ChildElementTextOrNull(root, "alpha"))
+    if (XmlGetChildTextOrNull(root, "alpha"))
         crossFade = true;
-    if (const char* speed = ChildElementTextOrNull(root, "coef_alpha"))
+    if (const char* speed = XmlGetChildTextOrNull(root, "coef_alpha"))
     {
         // 0, unreadable or negative would never end a fade: the default stays.
         const float value = engParseFloat(speed).value;
@@ -102,7 +102,7 @@ bool CHelpDialog::ReadPages(const TiXmlDocument& document, const char* sourceNam
     }
     for (const TiXmlElement* page = root->FirstChildElement("page"); page; page = page->NextSiblingElement("page"))
     {
-        const char* spriteName = ChildElementTextOrNull(page, "name");
+        const char* spriteName = XmlGetChildTextOrNull(page, "name");
         if (!spriteName)
             continue;
         if (CSprite* sprite = resources->ObtainSprite(spriteName))

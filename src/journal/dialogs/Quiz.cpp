@@ -1,6 +1,6 @@
 #include "journal/dialogs/Quiz.h"
 
-#include "data/XmlChildText.h"
+#include "shell/ShellHelpers.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CGuiManager.h"
@@ -126,7 +126,7 @@ bool Quiz::ReadQuiz(const TiXmlDocument& document, const char* sourceName)
     if (const TiXmlElement* names = root->FirstChildElement("controls"))
     {
         controls = TQuizQuestion();
-        if (const char* text = ChildElementTextOrNull(names, "text"))
+        if (const char* text = XmlGetChildTextOrNull(names, "text"))
             controls.text = text;
         if (const TiXmlElement* answers = names->FirstChildElement("answers"))
             for (const TiXmlElement* answer = answers->FirstChildElement("answer"); answer;
@@ -138,9 +138,9 @@ bool Quiz::ReadQuiz(const TiXmlDocument& document, const char* sourceName)
          element = element->NextSiblingElement("question"))
     {
         auto question = std::make_unique<TQuizQuestion>();
-        if (const char* text = ChildElementTextOrNull(element, "text"))
+        if (const char* text = XmlGetChildTextOrNull(element, "text"))
             question->text = text;
-        if (const char* correct = ChildElementTextOrNull(element, "correct_answer"))
+        if (const char* correct = XmlGetChildTextOrNull(element, "correct_answer"))
             question->correct_answer = correct;
         if (const TiXmlElement* answers = element->FirstChildElement("answers"))
             for (const TiXmlElement* answer = answers->FirstChildElement("answer"); answer;
