@@ -1,6 +1,7 @@
 // CFindObject: scene descriptions of the other games of the current sub-location and the
 // sub-games of a game that lead to Location containers and can be entered now.
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/CFindObject_internal.h"
 
 #include "games/hidden/FindObjectScenes.h"
 #include "scenes/CWorldObject.h"
@@ -57,7 +58,15 @@ int ReadSceneFile(const std::string& path, std::vector<TWorldField>* out)
     return 1;
 }
 
-// The profile's stage of the game in the current sub-location; -1 when none is recorded.
+TSubLocation* CurrentSubLocationRecord()
+{
+    for (TSubLocation& sub : g_CurrentLocation.Location)
+        if (sub.n == g_CurrentSubLocationNumber)
+            return &sub;
+    return nullptr;
+}
+} // namespace
+
 int RecordedGameStage(int game)
 {
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
@@ -70,15 +79,6 @@ int RecordedGameStage(int game)
     const auto stage = sub->second.m_GameStages.find(game);
     return stage == sub->second.m_GameStages.end() ? -1 : stage->second;
 }
-
-TSubLocation* CurrentSubLocationRecord()
-{
-    for (TSubLocation& sub : g_CurrentLocation.Location)
-        if (sub.n == g_CurrentSubLocationNumber)
-            return &sub;
-    return nullptr;
-}
-} // namespace
 
 void ClearGameSceneCache()
 {

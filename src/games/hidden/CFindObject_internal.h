@@ -27,3 +27,7 @@ inline void PlayUnlessPlaying(const std::string& key)
     if (!key.empty() && !g_SoundManager.IsPlaying(key))
         g_SoundManager.Play(key, false);
 }
+
+// The current profile's stage of the game in the current sub-location; -1 when none is
+// recorded or there is no profile.
+int RecordedGameStage(int game);

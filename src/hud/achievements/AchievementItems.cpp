@@ -5,6 +5,7 @@
 #include "profiles/CProfileManager.h"
 #include "engine/CSprite.h"
 #include "engine/engHitTests.h"
+#include "gui/CToolTip.h"
 
 #include <algorithm>
 #include <set>
@@ -84,4 +85,19 @@ void DrawAchievementSprite(CSprite* sprite, const engVector& at, OptionalColor c
 {
     if (sprite)
         DrawSpriteTinted(sprite, at.x, at.y, 0.0f, 1.0f, 0.0f, color);
+}
+
+void ShowAchievementToolTip(CToolTip* toolTip, const TAchievementEntry* entry, const engVector& mouse)
+{
+    if (!toolTip)
+        return;
+    toolTip->SetVisible(false);
+    if (!entry)
+        return;
+    toolTip->SetVisible(true);
+    toolTip->SetDeltaH(entry->deltaH);
+    toolTip->MoveTo(mouse.x + 40.0f, mouse.y + 40.0f);
+    toolTip->SetTitleText(entry->descName);
+    toolTip->SetDescText(entry->desc);
+    toolTip->SetExtraText(FormatCount(entry->textParts, entry->count));
 }

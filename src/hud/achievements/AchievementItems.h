@@ -8,6 +8,7 @@
 #include <vector>
 
 class CSprite;
+class CToolTip;
 struct TAchievementEntry;
 struct engVector;
 
@@ -32,3 +33,6 @@ bool AchievementUnderPoint(const TAchievementEntry& entry, float x, float y);
 // Draws the sprite at the design point (DrawSpriteTinted, unrotated, unscaled), in that colour
 // when one is given; nothing without a sprite.
 void DrawAchievementSprite(CSprite* sprite, const engVector& at, OptionalColor color = std::nullopt);
+// The dialogs' tool tip: hidden, or, with an entry under the pointer, shown beside it with the
+// entry's name, text and count.
+void ShowAchievementToolTip(CToolTip* toolTip, const TAchievementEntry* entry, const engVector& mouse);

@@ -272,17 +272,8 @@ void CAchievementsDialog::UpdateToolTip()
 {
     if (!toolTip)
         return;
-    toolTip->SetVisible(false);
     const engVector mouse = GetDesignMousePos();
-    const TAchievementEntry* entry = HitTest(mouse.x, mouse.y);
-    if (!entry)
-        return;
-    toolTip->SetVisible(true);
-    toolTip->SetDeltaH(entry->deltaH);
-    toolTip->MoveTo(mouse.x + 40.0f, mouse.y + 40.0f);
-    toolTip->SetTitleText(entry->descName);
-    toolTip->SetDescText(entry->desc);
-    toolTip->SetExtraText(FormatCount(entry->textParts, entry->count));
+    ShowAchievementToolTip(toolTip, HitTest(mouse.x, mouse.y), mouse);
 }
 
 void CAchievementsDialog::UpdateInput(float dt)

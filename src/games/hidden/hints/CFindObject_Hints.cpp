@@ -5,6 +5,7 @@
 // controls are owned by the search and freed once the particles have aimed. Links between
 // games are walked with a set of the games under test, so cyclic links end the walk.
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/CFindObject_internal.h"
 
 #include "games/hidden/FindObjectScenes.h"
 #include "games/hidden/hints/CParticleHint.h"
@@ -77,20 +78,6 @@ bool IsHintSkipped(CWorldObject* object)
 {
     const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
     return !state || state->no_hint || !object->enabled;
-}
-
-// The profile's stage of the game in the current sub-location; -1 when none is recorded.
-int ProfileGameStage(int game)
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile)
-        return -1;
-    const auto& subs = profile->m_SaveLocation.m_SubLocations;
-    const auto sub = subs.find(g_CurrentSubLocationNumber);
-    if (sub == subs.end())
-        return -1;
-    const auto stage = sub->second.m_GameStages.find(game);
-    return stage == sub->second.m_GameStages.end() ? -1 : stage->second;
 }
 
 TSubLocation* CurrentSubLocation()
@@ -383,7 +370,7 @@ CWorldObject* CFindObject::FindHintObject(CWorldObject** second, int game, bool*
             int target = entry.game;
             const TGame* targetDesc = FindGameDesc(target);
             if (targetDesc && targetDesc->Location && targetDesc->starting_default_game_n != -1 &&
-                ProfileGameStage(targetDesc->starting_default_game_n) < 3)
+                RecordedGameStage(targetDesc->starting_default_game_n) < 3)
             {
                 target = targetDesc->starting_default_game_n;
                 targetDesc = FindGameDesc(target);
@@ -462,7 +449,7 @@ CWorldObject* CFindObject::FindHintObject(CWorldObject** second, int game, bool*
                 EngineLog("hint: sub-game %d of game %d is missing", entry.game, examined);
                 continue;
             }
-            const int stage = ProfileGameStage(entry.game);
+            const int stage = RecordedGameStage(entry.game);
             bool candidateGame = windowGame->game_type != 29 && windowGame->game_type != 18 && stage == 1;
             if (!candidateGame)
                 candidateGame = GameHasHintableWork(entry.game);
@@ -475,7 +462,7 @@ CWorldObject* CFindObject::FindHintObject(CWorldObject** second, int game, bool*
         }
 
     // 10. A playable game waiting in the inventory panel.
-    if (examinedDesc && ProfileGameStage(examined) == 1 && examinedDesc->game_type != 29 &&
+    if (examinedDesc && RecordedGameStage(examined) == 1 && examinedDesc->game_type != 29 &&
         examinedDesc->game_type != 18 && !examinedDesc->path_top.empty())
         if (CMultiElement* row = FindInventoryPanel())
             for (int i = 0; i < row->GetElementCount(); ++i)
