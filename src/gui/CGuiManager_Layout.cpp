@@ -412,201 +412,223 @@ CBaseGui* CGuiManager::CreateControl(const TiXmlElement* ctrl, CInterface* scree
     return control;
 }
 
+namespace
+{
+// One property of a control's layout element, read into the control. The screen is the
+// layout's, null for an override (which loads no child layout).
+struct TControlProperty
+{
+    const char* tag;
+    void (*read)(CGuiManager& manager, const TiXmlElement* element, CBaseGui* control, CInterface* screen);
+};
+
+void ReadPosition(CGuiManager&, const TiXmlElement* element, CBaseGui* control, CInterface*)
+{
+    TFloatPair pair = PairOf(element);
+    control->MoveTo(pair.x, pair.y);
+    control->basePos = engVector(pair.x, pair.y);
+}
+
+void ReadFont(CGuiManager&, const TiXmlElement* element, CBaseGui* control, CInterface*)
+{
+    const char* text = TextOf(element);
+    if (!*text)
+        return;
+    if (!FindFont(text))
+        LogLayout("GUI layout: font \"%s\" of control \"%s\" not found", text, control->name.c_str());
+    control->SetFont(text);
+    control->SetParam("default_font", text);
+}
+
+void ReadSprites(CGuiManager&, const TiXmlElement* element, CBaseGui* control, CInterface*)
+{
+    control->ClearTracks();
+    control->spriteNames.clear();
+    CResourceManager* resources = control->GetResourceManager();
+    for (const TiXmlElement* spt = element->FirstChildElement("spt"); spt; spt = spt->NextSiblingElement("spt"))
+    {
+        std::string spriteName = TextOf(spt);
+        control->spriteNames.push_back(spriteName);
+        CSprite* sprite = resources ? resources->ObtainSprite(spriteName.c_str()) : nullptr;
+        if (!sprite)
+        {
+            LogLayout("GUI layout: sprite \"%s\" of control \"%s\" not found", spriteName.c_str(),
+                      control->name.c_str());
+            continue;
+        }
+        CSprite copy(*sprite);
+        copy.SetEdgeInset(true, 0.5f);
+        copy.SetRegion(0.0f, 0.0f, control->width, control->height);
+        control->AddTrack(copy);
+    }
+    control->SelectTrack(0);
+}
+
+void ReadMaskSprite(CGuiManager&, const TiXmlElement* element, CBaseGui* control, CInterface*)
+{
+    const char* text = TextOf(element);
+    if (!*text)
+        return;
+    control->maskSpriteName = text;
+    control->SetMaskSprite(text);
+}
+
+void ReadSounds(CGuiManager&, const TiXmlElement* element, CBaseGui* control, CInterface*)
+{
+    for (TSoundDesc& sound : control->sounds)
+        sound.StopLoop(0);
+    control->sounds.clear();
+    for (const TiXmlElement* item = element->FirstChildElement("sound"); item; item = item->NextSiblingElement("sound"))
+    {
+        TSoundDesc sound;
+        sound.name = XmlGetChildText(item, "name");
+        sound.loop = XmlReadInt(item, "loop", 0) != 0;
+        sound.period_min = XmlReadFloat(item, "period_min", 0.0f);
+        sound.period_max = XmlReadFloat(item, "period_max", 0.0f);
+        sound.catch_sound = XmlReadInt(item, "catch_sound", 0) != 0;
+        control->sounds.push_back(sound);
+    }
+}
+
+void ReadParticles(CGuiManager&, const TiXmlElement* element, CBaseGui* control, CInterface*)
+{
+    FreeParticles(control->particles);
+    FreeParticles(control->particlesManual);
+    for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
+    {
+        TMagicParticleDescStruct desc;
+        desc.ReadFromElements(item);
+        if (Is(item, "instance"))
+            control->particles.push_back(desc);
+        else if (Is(item, "instance_manual"))
+            control->particlesManual.push_back(desc);
+    }
+    StartParticles(control->particles);
+}
+
+void ReadParticlesUnder(CGuiManager&, const TiXmlElement* element, CBaseGui* control, CInterface*)
+{
+    FreeParticles(control->particlesUnder);
+    for (const TiXmlElement* item = element->FirstChildElement("instance"); item;
+         item = item->NextSiblingElement("instance"))
+    {
+        TMagicParticleDescStruct desc;
+        desc.ReadFromElements(item);
+        control->particlesUnder.push_back(desc);
+    }
+    StartParticles(control->particlesUnder);
+}
+
+void ReadMovies(CGuiManager&, const TiXmlElement* element, CBaseGui* control, CInterface*)
+{
+    control->ClearMovieLists();
+    control->movieNames.clear();
+    for (const TiXmlElement* item = element->FirstChildElement("instance"); item;
+         item = item->NextSiblingElement("instance"))
+    {
+        std::string movieName = XmlGetChildText(item, "movie");
+        if (movieName.empty())
+            continue;
+        CLayeredMovie* movie = g_MovieManager.CreateMovie(movieName.c_str());
+        if (!movie)
+        {
+            LogLayout("Can't load movie: %s", movieName.c_str());
+            continue;
+        }
+        if (const TiXmlElement* enabled = item->FirstChildElement("enabled"))
+            if (enabled->GetText())
+                movie->SetEnabled(enabled->GetText()[0] != '0');
+        const TiXmlElement* beforeDraw = item->FirstChildElement("before_draw");
+        control->AddAttachedMovie(movie, beforeDraw && ParseBool(beforeDraw->GetText()));
+        control->movieNames.push_back(movieName);
+    }
+}
+
+void ReadMessages(CGuiManager&, const TiXmlElement* element, CBaseGui* control, CInterface*)
+{
+    control->messages.clear();
+    for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
+    {
+        Msg message;
+        if (LoadValueFromElement(item, &message))
+            control->messages.push_back(message);
+    }
+}
+
+// The properties by element name (compared exactly); any other element is a parameter or
+// the control's own.
+const TControlProperty kControlProperties[] = {
+    {"name", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->name = TextOf(e); }},
+    {"id", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->id = IntOf(e); }},
+    {"ext_path",
+     [](CGuiManager& manager, const TiXmlElement* e, CBaseGui* c, CInterface* screen) {
+         if (screen)
+             manager.LoadChildInterface(c, TextOf(e), screen);
+     }},
+    {"type",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->type = FindControlTypeIndex(TextOf(e)); }},
+    {"pos", ReadPosition},
+    {"size",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) {
+         c->SetSize(LeadingInt(e->Attribute("x"), e->Value()), LeadingInt(e->Attribute("y"), e->Value()));
+     }},
+    {"width", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->SetWidth(IntOf(e)); }},
+    {"height", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->SetHeight(IntOf(e)); }},
+    {"delta_second",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->SetDeltaSecond(PairOf(e)); }},
+    {"coeff_int_second",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->coeffIntSecond = FloatOf(e); }},
+    {"lock_delta", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->SetLockDelta(PairOf(e)); }},
+    {"render_clip_pos",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->SetRenderClipPos(PairOf(e)); }},
+    {"render_clip_size",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->SetRenderClipSize(PairOf(e)); }},
+    {"mouse_move_parallax_factor",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->parallaxFactor = FloatOf(e); }},
+    {"enable", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->SetEnabled(FlagOf(e)); }},
+    {"visible", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->SetVisible(FlagOf(e)); }},
+    {"manual_render",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->manualRender = FlagOf(e); }},
+    {"manual_update",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->manualUpdate = FlagOf(e); }},
+    {"tutorial_ignore",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->tutorialIgnore = FlagOf(e); }},
+    {"unique_name", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->uniqueName = TextOf(e); }},
+    {"timer_update_id",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->timerUpdateId = IntOf(e); }},
+    {"rotation", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->SetRotation(FloatOf(e)); }},
+    {"font", ReadFont},
+    {"style", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->ParseStyleFlags(TextOf(e)); }},
+    {"text",
+     [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) {
+         c->SetText(g_LocalizationTable.GetText(TextOf(e)));
+     }},
+    {"sprites", ReadSprites},
+    {"sprite_maska", ReadMaskSprite},
+    {"mask_sprite", ReadMaskSprite},
+    {"tooltip", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->tooltip = TextOf(e); }},
+    {"sounds", ReadSounds},
+    {"particles", ReadParticles},
+    {"particles_under", ReadParticlesUnder},
+    {"game_type", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->gameType = IntOf(e); }},
+    {"cursor", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->cursor = TextOf(e); }},
+    {"movies", ReadMovies},
+    {"actions", [](CGuiManager&, const TiXmlElement* e, CBaseGui* c, CInterface*) { c->ReadActions(e); }},
+    {"messages", ReadMessages},
+};
+} // namespace
+
 bool CGuiManager::ReadControlProperty(const TiXmlElement* element, CBaseGui* control, CInterface* screen)
 {
     if (!element || !control)
         return false;
-    const char* tag = element->Value();
-    const char* text = TextOf(element);
-    if (Is(element, "name"))
-        control->name = text;
-    else if (Is(element, "id"))
-        control->id = IntOf(element);
-    else if (Is(element, "ext_path"))
-    {
-        if (screen)
-            LoadChildInterface(control, text, screen);
-    }
-    else if (Is(element, "type"))
-        control->type = FindControlTypeIndex(text);
-    else if (Is(element, "pos"))
-    {
-        TFloatPair pair = PairOf(element);
-        control->MoveTo(pair.x, pair.y);
-        control->basePos = engVector(pair.x, pair.y);
-    }
-    else if (Is(element, "size"))
-    {
-        control->SetSize(LeadingInt(element->Attribute("x"), tag), LeadingInt(element->Attribute("y"), tag));
-    }
-    else if (Is(element, "width"))
-        control->SetWidth(IntOf(element));
-    else if (Is(element, "height"))
-        control->SetHeight(IntOf(element));
-    else if (Is(element, "delta_second"))
-        control->SetDeltaSecond(PairOf(element));
-    else if (Is(element, "coeff_int_second"))
-        control->coeffIntSecond = FloatOf(element);
-    else if (Is(element, "lock_delta"))
-        control->SetLockDelta(PairOf(element));
-    else if (Is(element, "render_clip_pos"))
-        control->SetRenderClipPos(PairOf(element));
-    else if (Is(element, "render_clip_size"))
-        control->SetRenderClipSize(PairOf(element));
-    else if (Is(element, "mouse_move_parallax_factor"))
-        control->parallaxFactor = FloatOf(element);
-    else if (Is(element, "enable"))
-        control->SetEnabled(FlagOf(element));
-    else if (Is(element, "visible"))
-        control->SetVisible(FlagOf(element));
-    else if (Is(element, "manual_render"))
-        control->manualRender = FlagOf(element);
-    else if (Is(element, "manual_update"))
-        control->manualUpdate = FlagOf(element);
-    else if (Is(element, "tutorial_ignore"))
-        control->tutorialIgnore = FlagOf(element);
-    else if (Is(element, "unique_name"))
-        control->uniqueName = text;
-    else if (Is(element, "timer_update_id"))
-        control->timerUpdateId = IntOf(element);
-    else if (Is(element, "rotation"))
-        control->SetRotation(FloatOf(element));
-    else if (Is(element, "font"))
-    {
-        if (*text)
+    for (const TControlProperty& property : kControlProperties)
+        if (Is(element, property.tag))
         {
-            if (!FindFont(text))
-                LogLayout("GUI layout: font \"%s\" of control \"%s\" not found", text, control->name.c_str());
-            control->SetFont(text);
-            control->SetParam("default_font", text);
+            property.read(*this, element, control, screen);
+            return true;
         }
-    }
-    else if (Is(element, "style"))
-        control->ParseStyleFlags(text);
-    else if (Is(element, "text"))
-        control->SetText(g_LocalizationTable.GetText(text));
-    else if (Is(element, "sprites"))
-    {
-        control->ClearTracks();
-        control->spriteNames.clear();
-        CResourceManager* resources = control->GetResourceManager();
-        for (const TiXmlElement* spt = element->FirstChildElement("spt"); spt; spt = spt->NextSiblingElement("spt"))
-        {
-            std::string spriteName = TextOf(spt);
-            control->spriteNames.push_back(spriteName);
-            CSprite* sprite = resources ? resources->ObtainSprite(spriteName.c_str()) : nullptr;
-            if (!sprite)
-            {
-                LogLayout("GUI layout: sprite \"%s\" of control \"%s\" not found", spriteName.c_str(),
-                          control->name.c_str());
-                continue;
-            }
-            CSprite copy(*sprite);
-            copy.SetEdgeInset(true, 0.5f);
-            copy.SetRegion(0.0f, 0.0f, control->width, control->height);
-            control->AddTrack(copy);
-        }
-        control->SelectTrack(0);
-    }
-    else if (Is(element, "sprite_maska") || Is(element, "mask_sprite"))
-    {
-        if (*text)
-        {
-            control->maskSpriteName = text;
-            control->SetMaskSprite(text);
-        }
-    }
-    else if (Is(element, "tooltip"))
-        control->tooltip = text;
-    else if (Is(element, "sounds"))
-    {
-        for (TSoundDesc& sound : control->sounds)
-            sound.StopLoop(0);
-        control->sounds.clear();
-        for (const TiXmlElement* item = element->FirstChildElement("sound"); item;
-             item = item->NextSiblingElement("sound"))
-        {
-            TSoundDesc sound;
-            sound.name = XmlGetChildText(item, "name");
-            sound.loop = XmlReadInt(item, "loop", 0) != 0;
-            sound.period_min = XmlReadFloat(item, "period_min", 0.0f);
-            sound.period_max = XmlReadFloat(item, "period_max", 0.0f);
-            sound.catch_sound = XmlReadInt(item, "catch_sound", 0) != 0;
-            control->sounds.push_back(sound);
-        }
-    }
-    else if (Is(element, "particles"))
-    {
-        FreeParticles(control->particles);
-        FreeParticles(control->particlesManual);
-        for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
-        {
-            TMagicParticleDescStruct desc;
-            desc.ReadFromElements(item);
-            if (Is(item, "instance"))
-                control->particles.push_back(desc);
-            else if (Is(item, "instance_manual"))
-                control->particlesManual.push_back(desc);
-        }
-        StartParticles(control->particles);
-    }
-    else if (Is(element, "particles_under"))
-    {
-        FreeParticles(control->particlesUnder);
-        for (const TiXmlElement* item = element->FirstChildElement("instance"); item;
-             item = item->NextSiblingElement("instance"))
-        {
-            TMagicParticleDescStruct desc;
-            desc.ReadFromElements(item);
-            control->particlesUnder.push_back(desc);
-        }
-        StartParticles(control->particlesUnder);
-    }
-    else if (Is(element, "game_type"))
-        control->gameType = IntOf(element);
-    else if (Is(element, "cursor"))
-        control->cursor = text;
-    else if (Is(element, "movies"))
-    {
-        control->ClearMovieLists();
-        control->movieNames.clear();
-        for (const TiXmlElement* item = element->FirstChildElement("instance"); item;
-             item = item->NextSiblingElement("instance"))
-        {
-            std::string movieName = XmlGetChildText(item, "movie");
-            if (movieName.empty())
-                continue;
-            CLayeredMovie* movie = g_MovieManager.CreateMovie(movieName.c_str());
-            if (!movie)
-            {
-                LogLayout("Can't load movie: %s", movieName.c_str());
-                continue;
-            }
-            if (const TiXmlElement* enabled = item->FirstChildElement("enabled"))
-                if (enabled->GetText())
-                    movie->SetEnabled(enabled->GetText()[0] != '0');
-            const TiXmlElement* beforeDraw = item->FirstChildElement("before_draw");
-            control->AddAttachedMovie(movie, beforeDraw && ParseBool(beforeDraw->GetText()));
-            control->movieNames.push_back(movieName);
-        }
-    }
-    else if (Is(element, "actions"))
-        control->ReadActions(element);
-    else if (Is(element, "messages"))
-    {
-        control->messages.clear();
-        for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
-        {
-            Msg message;
-            if (LoadValueFromElement(item, &message))
-                control->messages.push_back(message);
-        }
-    }
-    else
-    {
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool CGuiManager::ReadSkins(const TiXmlElement* skinsElement, CBaseGui* control)

@@ -11,6 +11,7 @@
 #include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <cmath>
@@ -625,6 +626,31 @@ TEST_F(LayoutTest, ControlsSlideOnAnOffsetScreen)
     EXPECT_EQ(still->pos.x, stillPos.x);
     EXPECT_EQ(still->pos.y, stillPos.y);
     manager.ReleaseCurrentScreen();
+}
+
+// Each property of the manager's table is taken from a control's element (an empty one reads
+// as nothing); any other element is left to the control, as a parameter or its own.
+TEST_F(LayoutTest, EveryControlPropertyIsTakenAndNoOtherElement)
+{
+    const char* const properties[] = {
+        "name", "id", "ext_path", "type", "pos", "size", "width", "height", "delta_second", "coeff_int_second",
+        "lock_delta", "render_clip_pos", "render_clip_size", "mouse_move_parallax_factor", "enable", "visible",
+        "manual_render", "manual_update", "tutorial_ignore", "unique_name", "timer_update_id", "rotation", "font",
+        "style", "text", "sprites", "sprite_maska", "mask_sprite", "tooltip", "sounds", "particles",
+        "particles_under", "game_type", "cursor", "movies", "actions", "messages"};
+    CGuiManager manager;
+    for (const char* tag : properties)
+    {
+        CBaseGui control;
+        TiXmlElement element(tag);
+        EXPECT_TRUE(manager.ReadControlProperty(&element, &control, nullptr)) << tag;
+    }
+    for (const char* tag : {"subtype", "Name", "skins", "sprite_mask", "class_name"})
+    {
+        CBaseGui control;
+        TiXmlElement element(tag);
+        EXPECT_FALSE(manager.ReadControlProperty(&element, &control, nullptr)) << tag;
+    }
 }
 
 TEST(ControlFactory, TypeNamesIgnoreCaseClassNamesDoNot)
