@@ -12,6 +12,7 @@
 #include "map/GlobalMapRoom.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/ObjectClickPoint.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,8 +26,6 @@
 namespace {
 constexpr float kDesignW = 1024.0f;
 constexpr float kDesignH = 768.0f;
-// Points tried across an object, per axis.
-constexpr int kGrid = 15;
 
 struct TWindowPoint
 {
@@ -133,46 +132,11 @@ std::string AnswerObject(const std::string& name)
     CWorldObject* object = FindNamedObject(name);
     if (!object)
         return "found=0";
-    // The object's box in scene coordinates: its sprite's region from the anchor, or a small
-    // square at its position.
-    engVector origin = object->GetPos();
-    float w = 64.0f;
-    float h = 64.0f;
-    if (CSprite* sprite = object->GetCurrentSprite()) {
-        float ax = 0.0f;
-        float ay = 0.0f;
-        sprite->GetAnchor(ax, ay);
-        origin = origin - engVector(ax, ay);
-        w = sprite->GetRegionWidth();
-        h = sprite->GetRegionHeight();
-    } else {
-        origin = origin - engVector(w / 2.0f, h / 2.0f);
-    }
-    const engVector middle = origin + engVector(w / 2.0f, h / 2.0f);
-    bool hit = false;
     engVector best;
-    float bestDistance = 1e30f;
     // Scene clicks reach the newest field's objects while no modal dialog is open.
-    if (object->IsVisible() && !g_GuiManager.GetTopModalDialog() && g_WorldObjectRegistry.IsInNewestField(object))
-        for (int i = 0; i < kGrid; ++i)
-            for (int j = 0; j < kGrid; ++j) {
-                const engVector scene = origin + engVector(w * (static_cast<float>(i) + 0.5f) / kGrid,
-                                                           h * (static_cast<float>(j) + 0.5f) / kGrid);
-                engVector screen;
-                CurrentSceneView().SceneToScreen(screen, scene);
-                if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= kDesignW || screen.y >= kDesignH)
-                    continue;
-                if (!object->HitTest(scene.x, scene.y))
-                    continue;
-                const float d = std::hypot(scene.x - middle.x, scene.y - middle.y);
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = screen;
-                    hit = true;
-                }
-            }
-    if (!hit)
-        CurrentSceneView().SceneToScreen(best, middle);
+    const bool reachable =
+        object->IsVisible() && !g_GuiManager.GetTopModalDialog() && g_WorldObjectRegistry.IsInNewestField(object);
+    bool hit = FindObjectClickPoint(object, kDesignW, kDesignH, &best) && reachable;
     const TWindowPoint point = ToWindow(best.x, best.y);
     char buffer[192];
     std::snprintf(buffer, sizeof buffer, "found=1 visible=%d state=%d px=%d py=%d hit=%d", object->IsVisible() ? 1 : 0,
