@@ -44,6 +44,40 @@ std::map<std::string, uintmax_t>& KnownSizes()
     return sizes;
 }
 
+// zlib's compress2 at the default level, with one deflate state kept for every entry:
+// setting up a fresh one costs more than packing a save's records. The same bytes.
+class CEntryPacker
+{
+public:
+    ~CEntryPacker()
+    {
+        if (m_Ready)
+            deflateEnd(&m_Stream);
+    }
+    bool Pack(const std::string& text, std::string* packed)
+    {
+        if (!m_Ready)
+            m_Ready = deflateInit(&m_Stream, Z_DEFAULT_COMPRESSION) == Z_OK;
+        else if (deflateReset(&m_Stream) != Z_OK)
+            return false;
+        if (!m_Ready)
+            return false;
+        packed->resize(deflateBound(&m_Stream, static_cast<uLong>(text.size())));
+        m_Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+        m_Stream.avail_in = static_cast<uInt>(text.size());
+        m_Stream.next_out = reinterpret_cast<Bytef*>(packed->data());
+        m_Stream.avail_out = static_cast<uInt>(packed->size());
+        if (deflate(&m_Stream, Z_FINISH) != Z_STREAM_END)
+            return false;
+        packed->resize(m_Stream.total_out);
+        return true;
+    }
+
+private:
+    z_stream m_Stream{};
+    bool m_Ready = false;
+};
+
 // One entry's bytes.
 std::string Entry(const std::string& packed, size_t plainSize)
 {
@@ -131,12 +165,10 @@ bool AppendActionLogFile(const std::string& path, const std::string& text)
 {
     if (text.size() > kMaxPendingActionLogBytes)
         return false;
-    uLongf packedSize = compressBound(static_cast<uLong>(text.size()));
-    std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(text.data()),
-                  static_cast<uLong>(text.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    static CEntryPacker packer;
+    std::string packed;
+    if (!packer.Pack(text, &packed))
         return false;
-    packed.resize(packedSize);
     const std::string entry = Entry(packed, text.size());
 
     std::error_code error;

@@ -62,8 +62,9 @@ public:
     // MinScores the score reaches; unchanged when none does or the table is empty.
     void UpdateRank();
     // Writes "<game path>/Profiles/<name>/<name>.prf" through the atomic writer, making the
-    // folder when missing; false (old file whole) when the name is unsafe, the folder is a
-    // link or no folder, or the write fails.
+    // folder when missing (a file that holds the same bytes already is left as it is);
+    // false (old file whole) when the name is unsafe, the folder is a link or no folder, or
+    // the write fails.
     bool WriteProfileFile() const;
     // Reads a ".prf" (UTF-8 path) into this profile; sets g_ProfileManager.SaveStatus to 0,
     // or 1 (missing, short, oversized, lying sizes, an unsafe name, or the name of another

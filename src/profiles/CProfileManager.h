@@ -127,7 +127,8 @@ public:
     std::map<std::wstring, std::string> m_ProfileFiles; // folder name to its ".prf" path
     std::map<std::wstring, CProfile> m_Profiles;
     std::wstring m_CurrentName;
-    // Profiles that failed to load at start: file name to status (1 to 5).
+    // Profiles that failed to load, or whose saved game was damaged: file name without its
+    // extension to the status (1 to 5); the main menu tells the player.
     std::map<std::wstring, int32_t> m_BrokenProfiles;
 
 private:

@@ -78,7 +78,9 @@ bool Save(const std::string& path, const std::string& actionsPath, TSaveLocation
         g_ProfileManager.SaveStatus = kSaveStatusCannotOpen;
         return false;
     }
-    const std::vector<uint8_t> bytes = CSaveFileWriter::BuildFile(record);
+    // One buffer for every save: a fresh one of this size costs more than filling it.
+    static std::vector<uint8_t> bytes;
+    CSaveFileWriter::BuildFile(record, bytes);
     const bool keep = InPlaceIsSound(path);
     if (!WriteFileAtomicallyKeepingPrevious(path, keep ? path + kPreviousSuffix : std::string(), bytes.data(),
                                             bytes.size()))
