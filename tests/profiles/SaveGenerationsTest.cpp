@@ -206,7 +206,6 @@ TEST_F(ActionLogFileTest, TheOldestEntriesGoPastTheLimit)
     TrimPendingActionLog(pending, 30);
     EXPECT_LE(pending.size(), 30u);
     EXPECT_EQ(pending.substr(pending.size() - 9), "record 9#");
-    EXPECT_EQ(pending.find('#'), pending.size() - pending.substr(pending.find('#') + 1).size() - 1);
     EXPECT_EQ(pending.rfind("record", 0), 0u); // starts at a whole record
 }
 } // namespace
