@@ -1,6 +1,8 @@
 // The debug overlay's settings from arbitrary bytes: parsed as a game parameters document
-// and read into a fresh overlay, whose lines are then aged.
+// (through the guarded parse, as the game reads the file) and read into a fresh overlay, whose
+// lines are then aged.
 #include "app/CDebugInfo.h"
+#include "data/XmlDocuments.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     TiXmlDocument doc;
-    doc.Parse(text.c_str());
+    ParseXmlText(text.c_str(), text.size(), &doc);
     CDebugInfo info;
     info.LoadFrom(doc.FirstChildElement("Game_Params"));
     info.AddMessage(text.c_str());

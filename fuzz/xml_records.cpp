@@ -56,8 +56,7 @@ void CheckStable(const TiXmlElement* element)
     if (!IsValidUtf8(reinterpret_cast<const uint8_t*>(once.data()), once.size()))
         return;
     TiXmlDocument doc;
-    doc.Parse(once.c_str());
-    if (doc.Error() || !doc.RootElement())
+    if (!ParseXmlText(once.c_str(), once.size(), &doc) || !doc.RootElement())
         std::abort();
     T second{};
     LoadValueFromElement(doc.RootElement(), &second);

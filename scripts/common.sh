@@ -1,7 +1,8 @@
 # Shared set-up of the scripts: installs what is missing and builds one configuration.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-JOBS=$(nproc 2>/dev/null || echo 2)
+# JOBS sets how many compilers and tests run at once; all cores by default.
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # Installs every package of the named lists that is not installed yet. Another
 # install running at the same time holds the package manager's lock: wait for it.
@@ -22,8 +23,9 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build DIR [--target NAME]... [cmake options...]: configures (the options apply
-# also to a folder configured before), then builds the named targets, or all.
+# build DIR [--target NAME]... [cmake options...]: configures when the folder is new or its
+# options changed (a folder configured before keeps them), then builds the named targets, or
+# all. Nothing is compiled or linked again when no source changed.
 build() {
   local dir=$1; shift
   local targets=() options=()
@@ -34,8 +36,10 @@ build() {
       options+=("$1"); shift
     fi
   done
-  if [ ! -f "$dir/build.ninja" ] || [ ${#options[@]} -gt 0 ]; then
+  local stamp="$dir/.configured-with"
+  if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${options[*]:-}" ]; then
     cmake -S "$ROOT" -B "$dir" -G Ninja "${options[@]}" >&2
+    printf '%s' "${options[*]:-}" >"$stamp"
   fi
   cmake --build "$dir" -j "$JOBS" "${targets[@]}" >&2
 }

@@ -1,8 +1,8 @@
 #include "app/CDebugInfo.h"
 
+#include "data/XmlDocuments.h"
 #include "shell/CBitmapFont.h"
 #include "shell/CFontRegistry.h"
-#include "shell/CVfs.h"
 #include "shell/ShellHelpers.h"
 #include "shell/TextConversion.h"
 #include "data/TGameParams.h"
@@ -22,14 +22,11 @@ CDebugInfo::~CDebugInfo()
 
 void CDebugInfo::Load()
 {
-    uint32_t size = 0;
-    char* buffer = VfsLoadFile("Data/Game_Param.xml", &size);
-    if (!buffer)
-        return;
+    // The guarded parse: a file past the size or nesting limits is refused (and logged), not
+    // handed to the recursive parser.
     TiXmlDocument doc;
-    doc.Parse(buffer);
-    g_Vfs->FreeFile(&buffer);
-    LoadFrom(doc.FirstChildElement("Game_Params"));
+    if (LoadXmlDocument("Data/Game_Param.xml", &doc))
+        LoadFrom(doc.FirstChildElement("Game_Params"));
 }
 
 void CDebugInfo::LoadFrom(const TiXmlElement* gameParams)

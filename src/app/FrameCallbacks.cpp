@@ -5,6 +5,7 @@
 #include "app/GlobalObjects.h"
 #include "app/HintReport.h"
 #include "app/InputTargetsReport.h"
+#include "app/TestHook.h"
 #include "app/LevelModeReport.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
@@ -491,6 +492,7 @@ bool OnFrame()
     ReportHints(dt);
     ReportInputTargets(s.CurrentScreen(), dt);
     ReportLevelMode(dt);
+    AnswerTestHook();
     HandleEscape(s);
     const float dt1 = s.TimerStep(1);
     for (int id : g_GameParams.CursorAnimationIds)

@@ -221,11 +221,17 @@ void GetDesignMousePos(float* x, float* y)
     ScreenToDesignPoint(x, y, FullScreenWithProfile(), CurrentLayout(), WindowScale());
 }
 
+void DesignToWindowPoint(float* x, float* y)
+{
+    if (x && y)
+        DesignToScreenPoint(x, y, FullScreenWithProfile(), CurrentLayout(), WindowScale());
+}
+
 void SetDesignMousePos(float* x, float* y)
 {
     if (!x || !y)
         return;
-    DesignToScreenPoint(x, y, FullScreenWithProfile(), CurrentLayout(), WindowScale());
+    DesignToWindowPoint(x, y);
     if (g_Engine)
         g_Engine->Input_MoveMouse(*x, *y);
 }

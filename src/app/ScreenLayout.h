@@ -40,6 +40,8 @@ void UpdateScreenLayout();
 void GetDesignResolution(int* width, int* height);
 void GetDesignMousePos(float* x, float* y);
 void SetDesignMousePos(float* x, float* y);
+// A design point in the window's pixels, as SetDesignMousePos would move the mouse there.
+void DesignToWindowPoint(float* x, float* y);
 void DrawBlackRect(float x1, float y1, float x2, float y2);
 
 // Back to the values before the first layout (tests).

@@ -1,5 +1,6 @@
 #include "data/XmlDocuments.h"
 
+#include "engine/engParse.h"
 #include "shell/CVfs.h"
 #include "shell/PathHash.h"
 #include "shell/XmlInputLimits.h"
@@ -49,6 +50,16 @@ bool ReadDiskFile(const char* path, std::string* bytes)
     return !in.bad();
 }
 
+// The attribute's leading number; the value stays as it was when the attribute is missing or
+// does not start with one.
+void ReadIntAttribute(const TiXmlElement& element, const char* name, int* value)
+{
+    const char* text = element.Attribute(name);
+    const TEngParsedInt parsed = engParseInteger(text ? text : "", 10, INT32_MIN, INT32_MAX);
+    if (parsed.digits)
+        *value = static_cast<int>(parsed.value);
+}
+
 // The one place where documents fall back to the virtual file system.
 bool ReadVfsFile(const char* path, std::string* bytes)
 {
@@ -85,7 +96,8 @@ bool LoadXmlDocument(const char* path, TiXmlDocument* doc)
         return true;
     // A file that exists but does not parse is broken data the player must hear of.
     if (onDisk || inVfs)
-        PlatformLogError("%s: %s (line %d)", path, doc->Error() ? doc->ErrorDesc() : "not a readable XML document",
+        PlatformLogError("%s: %s (line %d)", path,
+                         doc->Error() ? doc->ErrorDesc() : "beyond the size or depth limits of XML data",
                          doc->Error() ? doc->ErrorRow() : 0);
     return false;
 }
@@ -137,10 +149,10 @@ bool LoadDrawingParams(const char* path, TWindowSettings* settings)
     for (const TiXmlElement* window = outer->FirstChildElement("Window"); window;
          window = window->NextSiblingElement("Window"))
     {
-        window->QueryIntAttribute("fullscreen", &scratch);
+        ReadIntAttribute(*window, "fullscreen", &scratch);
         settings->windowed = scratch != 1;
-        window->QueryIntAttribute("antialiasing", &settings->antialiasing);
-        window->QueryIntAttribute("hardware_vertex", &scratch);
+        ReadIntAttribute(*window, "antialiasing", &settings->antialiasing);
+        ReadIntAttribute(*window, "hardware_vertex", &scratch);
         settings->hardwareVertexProcessing = scratch == 1;
     }
     return true;

@@ -102,6 +102,7 @@ TEngParsedFloat engParseFloat(std::string_view text)
     {
         r.value = value;
         r.ok = true;
+        r.used = static_cast<size_t>(parsed.ptr - text.data());
     }
     return r;
 }

@@ -44,5 +44,6 @@ struct TEngParsedFloat
 {
     float value = 0.0f;
     bool ok = false;
+    size_t used = 0; // characters taken (blanks and sign included) when `ok`; 0 otherwise
 };
 TEngParsedFloat engParseFloat(std::string_view text);

@@ -1,5 +1,6 @@
 #include "extras/CExtrasManager.h"
 
+#include "engine/engParse.h"
 #include "data/XmlDocuments.h"
 #include "engine/EngineRef.h"
 #include "gui/CTextBox.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <tinyxml.h>
 
@@ -24,27 +24,24 @@ const char* const kKindNames[kExtraTypeCount] = {
     "ET_PUZZLES",        "ET_MOSAIC_IMAGE", "ET_OBJECTS",     "ET_CUTSCENES",
 };
 
-// The C library's conversion (sign and leading digits, 0 for none); a text that is not a
-// whole number is logged, with what it reads as.
+// The leading number (blanks, sign and digits; 0 for none, held within int); a text that is
+// not a whole number is logged, with what it reads as.
 int ReadNumber(const char* text, const char* what)
 {
     if (!text)
         return 0;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    const bool whole = end != text && *end == '\0';
-    const int result = static_cast<int>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
-    if (!whole || value != result)
+    const std::string_view whole(text);
+    const TEngParsedInt parsed = engParseInteger(whole, 10, INT32_MIN, INT32_MAX);
+    const int result = static_cast<int>(parsed.value);
+    if (!parsed.digits || parsed.used != whole.size() || parsed.overflowed)
         EngineLog("Extras: %s \"%s\" is not a whole number; read as %d", what, text, result);
     return result;
 }
 
-// True when the C library's conversion finds digits (after blanks and a sign).
+// True when the text starts with a number (after blanks and a sign).
 bool HasLeadingNumber(const char* text)
 {
-    char* end = nullptr;
-    std::strtol(text, &end, 10);
-    return end != text;
+    return engParseInteger(text, 10, INT32_MIN, INT32_MAX).digits;
 }
 
 float ReadPosition(const TiXmlElement& entry, const char* name)
@@ -209,10 +206,9 @@ bool CExtrasManager::ReadElement(const TiXmlElement& entry, int kind, bool fromP
                   text);
         return false;
     }
-    int id = 0;
-    if (entry.QueryIntAttribute("id", &id) == TIXML_SUCCESS)
+    if (const char* text = entry.Attribute("id"); text && HasLeadingNumber(text))
         if (const TExtraGroup* known = GetGroup(kind, true))
-            if (const TExtraElement* definition = known->FindElement(id))
+            if (const TExtraElement* definition = known->FindElement(engParseInt<int>(text)))
                 *element = *definition;
 
     for (const TiXmlAttribute* attribute = entry.FirstAttribute(); attribute; attribute = attribute->Next())
@@ -332,16 +328,15 @@ void CExtrasManager::ReadPendingIds(const TiXmlElement& entry, int kind)
         start = end + 1;
         if (piece.empty())
             continue;
-        char* stop = nullptr;
-        const long id = std::strtol(piece.c_str(), &stop, 10);
+        const TEngParsedInt id = engParseInteger(piece, 10, INT32_MIN, INT32_MAX);
         // A notice for an id the text does not name would show the wrong element.
-        if (stop == piece.c_str() || *stop != '\0' || id < INT32_MIN || id > INT32_MAX)
+        if (!id.digits || id.used != piece.size() || id.overflowed)
         {
             EngineLog("Extras: pending notice id \"%s\" of %s is not a number; dropped", piece.c_str(),
                       GetKindName(kind) ? GetKindName(kind) : "?");
             continue;
         }
-        m_PendingNotices[kind].push_back(static_cast<int>(id));
+        m_PendingNotices[kind].push_back(static_cast<int>(id.value));
     }
 }
 

@@ -27,8 +27,8 @@ public:
 
     // Empty, not loaded, the nine kind names registered.
     CExtrasManager();
-    // Frees the groups and the text boxes of the definitions; leaves the dispatcher. The
-    // program calls Reset at shut-down, before the fonts and the dispatcher go.
+    // Frees the groups and the text boxes of the definitions; leaves the dispatcher (which
+    // outlives every global object). The program calls Reset at shut-down, before the fonts go.
     ~CExtrasManager();
     CExtrasManager(const CExtrasManager&) = delete;
     CExtrasManager& operator=(const CExtrasManager&) = delete;

@@ -14,9 +14,9 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/TextConversion.h"
 #include "shell/XmlPrint.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <tinyxml.h>
 
@@ -327,7 +327,7 @@ void CExtrasManager::OnSceneCreated(uintptr_t, void* listener)
 {
     auto* self = static_cast<CExtrasManager*>(listener);
     const char* type = g_EventDispatcher.GetArgument(0);
-    if (self->m_Loaded && type && std::atoi(type) == kMainMenuScene)
+    if (self->m_Loaded && type && engParseInt<int>(type) == kMainMenuScene)
         self->PrepareBonusChapterProfile();
 }
 

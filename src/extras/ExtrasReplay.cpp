@@ -1,5 +1,6 @@
 #include "extras/ExtrasReplay.h"
 
+#include "engine/engParse.h"
 #include "engine/EngineRef.h"
 #include "extras/TExtraElement.h"
 #include "profiles/CProfileManager.h"
@@ -7,7 +8,6 @@
 #include "scenes/SceneGlobals.h"
 
 #include <cctype>
-#include <cstdlib>
 
 int LastFreeSearchReplayId = -1;
 int LastPuzzleReplayId = -1;
@@ -22,13 +22,13 @@ bool InMainMenu()
     return g_SceneManager.GetScene() && g_SceneManager.GetSceneType() == kMainMenuScene;
 }
 
-// The C library's conversion; a text that is not a whole number is logged.
+// The leading number (0 without digits, held within int); a text that is not a whole number is
+// logged.
 int ReadReplayNumber(const std::string& text, const char* what)
 {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    const int result = value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : static_cast<int>(value);
-    if (end == text.c_str() || *end != '\0' || value != result)
+    const TEngParsedInt parsed = engParseInteger(text, 10, INT32_MIN, INT32_MAX);
+    const int result = static_cast<int>(parsed.value);
+    if (!parsed.digits || parsed.used != text.size() || parsed.overflowed)
         EngineLog("Extras: replay %s \"%s\" is not a whole number; read as %d", what, text.c_str(), result);
     return result;
 }

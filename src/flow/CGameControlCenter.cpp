@@ -385,8 +385,7 @@ void CGameControlCenter::Release()
 
     ClearSceneBackground();
     DestroyGames();
-    delete m_LocationResources;
-    m_LocationResources = nullptr;
+    ReleaseLocationResources();
 
     delete m_SpriteParticles;
     m_SpriteParticles = nullptr;

@@ -337,6 +337,8 @@ public:
     void UpdateCursorOverGui();
     // The skip-charge bar over "SkipMiniWindowBtn"; advances g_SkipChargeRate and g_SkipCharge.
     void RenderSkipChargeBar();
+    // Deletes the location's resource manager and forgets the sprites taken from it.
+    void ReleaseLocationResources();
     // Starts a shake of the scene offset unless one runs; UpdateEarthquake advances it (dt not
     // used: the moves take timer 0's step) and brings the game's scale back afterwards.
     void StartEarthquake(float strength);
@@ -464,8 +466,9 @@ public:
     void OnNotepadOpened();
     void OnNotepadClosed();
     // The HUD control of that name (children of "right_menu", of the inventory, toolbar and
-    // description panels, then screen 2), cached with misses until ClearGameGuiCache; null for
-    // the empty name (not cached).
+    // description panels, then screen 2), cached with misses until ClearGameGuiCache or until
+    // the GUI manager registers or releases a control (a screen loaded, reloaded or released);
+    // null for the empty name (not cached).
     static CBaseGui* FindGameGui(const std::string& name);
     static void ClearGameGuiCache();
     // The first record of m_GameGuiStates for the profile's location and the game; controls
@@ -584,6 +587,10 @@ public:
     bool m_MoviePlaying = false;
     // The location's own resource manager (its "Resources" script); null when none is open.
     CResourceManager* m_LocationResources = nullptr;
+    // The skip-charge bar's sprites, the last ones found in the location's resources; forgotten
+    // with them (ReleaseLocationResources).
+    CSprite* m_SkipBarBack = nullptr;
+    CSprite* m_SkipBarLine = nullptr;
 
 private:
     CWorldObjectHost* m_Host = nullptr;

@@ -18,9 +18,9 @@
 #include "data/TSubLocation.h"
 #include "data/TWorldField.h"
 #include "shell/CSoundManager.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,7 +79,7 @@ void CGameControlCenter::SwitchToHelperGame()
 {
     if (!g_MainGame || !g_MainGame->m_Desc || g_MainGame->m_Desc->helper_game_number.empty())
         return;
-    const int helper = std::atoi(g_MainGame->m_Desc->helper_game_number.c_str());
+    const int helper = engParseInt<int>(g_MainGame->m_Desc->helper_game_number.c_str());
     std::vector<TSubGameDesc>& entries = g_MainGame->m_Desc->subgames;
     for (size_t i = 0; i < entries.size(); ++i)
     {
@@ -100,7 +100,7 @@ void CGameControlCenter::OnSwitchToHiddenGame()
     SetControlVisible(kHiddenButton, false);
     const TGame* helper = nullptr;
     if (HelperSwitchApplies())
-        helper = FindGame(std::atoi(g_MainGame->m_Desc->helper_game_number.c_str()));
+        helper = FindGame(engParseInt<int>(g_MainGame->m_Desc->helper_game_number.c_str()));
     if (helper)
     {
         if (helper->game_type == kHelperPuzzleType)

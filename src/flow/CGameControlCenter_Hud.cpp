@@ -43,11 +43,11 @@
 #include "shell/CSoundManager.h"
 #include "shell/TextConversion.h"
 #include "engine/CSprite.h"
+#include "engine/engParse.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -810,8 +810,8 @@ bool CGameControlCenter::LoadGlobalObjectFinds(const char* path)
         const std::string font = text(object, "font");
         if (!font.empty())
             find->font = std::make_unique<CEngineFont>(font.c_str(), false);
-        find->x = static_cast<float>(std::atof(text(object, "pos_x").c_str()));
-        find->y = static_cast<float>(std::atof(text(object, "pos_y").c_str()));
+        find->x = engParseFloat(text(object, "pos_x")).value;
+        find->y = engParseFloat(text(object, "pos_y")).value;
         if (find->name.empty() || find->text.empty() || !find->font)
         {
             delete find;
@@ -829,7 +829,7 @@ bool CGameControlCenter::LoadGlobalObjectFinds(const char* path)
             const size_t bar = counts.find('|', begin);
             if (bar == std::string::npos)
                 break;
-            find->count = std::atoi(counts.substr(begin, bar - begin).c_str());
+            find->count = engParseInt<int>(counts.substr(begin, bar - begin).c_str());
             begin = bar + 1;
         }
     }

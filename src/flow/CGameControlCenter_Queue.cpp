@@ -115,8 +115,7 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
     ClearSceneBackground();
     DestroyGames();
     g_CurrentSubLocation = nullptr;
-    delete m_LocationResources;
-    m_LocationResources = nullptr;
+    ReleaseLocationResources();
     if (!LoadLocation(3, name, "-1", 0, &g_CurrentLocation))
         return false;
     m_LocationResources = new CResourceManager(g_CurrentLocation.Resources.empty() ? nullptr : g_CurrentLocation.Resources.c_str());

@@ -40,9 +40,6 @@ constexpr int kF5Key = 0x74;
 constexpr int kButtonDisabled = 4;
 constexpr int kPlayScreen = 2;
 
-// The skip-charge bar's sprites; they keep the last ones found.
-CSprite* g_SkipBarBack = nullptr;
-CSprite* g_SkipBarLine = nullptr;
 
 // Draws a control of the right-hand menu, whose place is relative to the menu.
 void RenderMovedByMenu(CBaseGui* control)
@@ -297,6 +294,14 @@ void CGameControlCenter::RenderFront()
     g_SceneCamera.offsetY = keptY;
 }
 
+void CGameControlCenter::ReleaseLocationResources()
+{
+    m_SkipBarBack = nullptr;
+    m_SkipBarLine = nullptr;
+    delete m_LocationResources;
+    m_LocationResources = nullptr;
+}
+
 void CGameControlCenter::RenderSkipChargeBar()
 {
     CBaseGui* skip = FindGameGui("SkipMiniWindowBtn");
@@ -306,10 +311,10 @@ void CGameControlCenter::RenderSkipChargeBar()
     const std::string lineName = skip->GetParam("fill_line_spt");
     CResourceManager* resources = m_LocationResources;
     if (!backName.empty() && resources)
-        g_SkipBarBack = resources->ObtainSprite(backName.c_str());
+        m_SkipBarBack = resources->ObtainSprite(backName.c_str());
     if (!lineName.empty() && resources)
-        g_SkipBarLine = resources->ObtainSprite(lineName.c_str());
-    if (!g_SkipBarBack || !g_SkipBarLine || !skip->IsVisible(false))
+        m_SkipBarLine = resources->ObtainSprite(lineName.c_str());
+    if (!m_SkipBarBack || !m_SkipBarLine || !skip->IsVisible(false))
         return;
 
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
@@ -327,7 +332,7 @@ void CGameControlCenter::RenderSkipChargeBar()
     const engVector at = skip->GetPos();
     const uint32_t alpha = static_cast<uint32_t>(std::clamp(g_AddlyGame->m_Alpha, 0.0f, 255.0f));
     const uint32_t tint = (alpha << 24) | 0xFFFFFFu;
-    DrawSpriteTinted(g_SkipBarBack, at.x, at.y, 0.0f, 1.0f, 1.0f, tint);
+    DrawSpriteTinted(m_SkipBarBack, at.x, at.y, 0.0f, 1.0f, 1.0f, tint);
     if (g_SkipChargeRate <= 0.0f && profile && charging)
     {
         if (profile->m_Settings.difficulty == 3)
@@ -344,14 +349,14 @@ void CGameControlCenter::RenderSkipChargeBar()
                 g_SkipCharge = std::min(100.0f, g_SkipCharge + step * 100.0f / d);
         }
     }
-    const float x = g_SkipBarLine->regionX;
-    const float y = g_SkipBarLine->regionY;
-    const float w = g_SkipBarLine->GetRegionWidth();
-    const float h = g_SkipBarLine->GetRegionHeight();
-    g_SkipBarLine->SetRegion(x, y, w / 100.0f * g_SkipCharge, h);
+    const float x = m_SkipBarLine->regionX;
+    const float y = m_SkipBarLine->regionY;
+    const float w = m_SkipBarLine->GetRegionWidth();
+    const float h = m_SkipBarLine->GetRegionHeight();
+    m_SkipBarLine->SetRegion(x, y, w / 100.0f * g_SkipCharge, h);
     if (g_SkipCharge < 100.0f)
-        DrawSpriteTinted(g_SkipBarLine, at.x, at.y, 0.0f, 1.0f, 1.0f, tint);
-    g_SkipBarLine->SetRegion(x, y, w, h);
+        DrawSpriteTinted(m_SkipBarLine, at.x, at.y, 0.0f, 1.0f, 1.0f, tint);
+    m_SkipBarLine->SetRegion(x, y, w, h);
 }
 
 void CGameControlCenter::RenderOverlay()

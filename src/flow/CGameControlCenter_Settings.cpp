@@ -46,8 +46,10 @@ constexpr int kHiddenObjectsDoneEvent = 11;
 constexpr int kHiddenObjectFoundEvent = 14;
 constexpr int kMapScreen = 3;
 
-// FindGameGui's cache: misses are kept too.
+// FindGameGui's cache: misses are kept too, while the GUI manager's controls stay as they were
+// when it was filled (a screen released or loaded since empties it).
 std::map<std::string, CBaseGui*> g_GameGuiCache;
+uint64_t g_GameGuiCacheGeneration = 0;
 
 void CloseNow(CBaseGui* control, int result)
 {
@@ -500,6 +502,11 @@ CBaseGui* CGameControlCenter::FindGameGui(const std::string& name)
 {
     if (name.empty())
         return nullptr;
+    if (g_GameGuiCacheGeneration != g_GuiManager.ControlsGeneration())
+    {
+        g_GameGuiCache.clear();
+        g_GameGuiCacheGeneration = g_GuiManager.ControlsGeneration();
+    }
     if (auto it = g_GameGuiCache.find(name); it != g_GameGuiCache.end())
         return it->second;
     CBaseGui* found = g_RightMenu ? g_RightMenu->FindChild(name) : nullptr;

@@ -23,8 +23,8 @@
 #include "data/TStateHidingObjDesc.h"
 #include "shell/CEventDispatcher.h"
 #include "engine/CSprite.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 
 namespace
 {
@@ -286,7 +286,7 @@ void CBaseGame::FlyToControl(CBaseGui* control, CWorldObject* object, CBaseGame*
     }
     float grow = 1.35f;
     if (state && !state->mode_param2.empty())
-        grow = static_cast<float>(std::atof(state->mode_param2.c_str()));
+        grow = engParseFloat(state->mode_param2).value;
     const std::string trail = desc->accept_particle.empty() ? std::string("get_note") : desc->accept_particle;
     auto* effect = new CScaleFadeEffect(sprite, grow, duration ? *duration : 1.4f, trail.c_str(), game, &target,
                                         10.0f, 255.0f, 0.0f, 0.0f, true, 50.0f, 1.35f, true);

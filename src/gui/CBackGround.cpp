@@ -8,8 +8,8 @@
 #include "gui/CPopupDialogManager.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 
 CBackGround* g_SelectedBackGround = nullptr;
 
@@ -34,7 +34,7 @@ void CBackGround::Init()
     CBaseGui::Init();
     const std::string selected = GetParam("selected");
     if (!selected.empty())
-        selectable = std::atoi(selected.c_str()) != 0;
+        selectable = engParseInt<int>(selected.c_str()) != 0;
     const std::string spriteName = GetParam("select_spt");
     if (!spriteName.empty() && g_MainResources)
         selectionSprite = g_MainResources->ObtainSprite(spriteName.c_str());

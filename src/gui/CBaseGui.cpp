@@ -626,7 +626,9 @@ CBaseGui* CBaseGui::FindChild(const std::string& childName)
 {
     if (childName.empty())
         return nullptr;
-    return GetChildById(FindChildId(childName.c_str()));
+    // By the name itself: a child without "id", or one sharing its id with another, is found too.
+    CInterface* child = GetChildInterface();
+    return child ? child->FindControl(childName) : nullptr;
 }
 
 CBaseGui* CBaseGui::FindDescendantByName(const std::string& childName)

@@ -136,7 +136,8 @@ public:
     CInterface* GetChildInterface();
     int FindChildId(const char* childName);
     CBaseGui* GetChildById(int childId);
-    // The child with that name and an id; null for a child without "id".
+    // The first child of the child screen with that name (exact); null for the empty name or
+    // none. Grandchildren are not searched.
     CBaseGui* FindChild(const std::string& childName);
     // The first control of that name in the child screen or below it, ids or not.
     CBaseGui* FindDescendantByName(const std::string& childName);

@@ -11,12 +11,12 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 #include "shell/ShellHelpers.h"
+#include "engine/engParse.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 namespace
 {
@@ -111,7 +111,7 @@ void CBox::Init()
         boxMaskSprite = resourceManager->ObtainSprite(mask.c_str());
     const std::string shown = GetParam("state");
     if (!shown.empty())
-        SetAnimation(std::atoi(shown.c_str()));
+        SetAnimation(engParseInt<int>(shown.c_str()));
     objects.clear();
     for (const std::string& objectName : objectNames)
     {
@@ -129,7 +129,7 @@ void CBox::Init()
     ParseStyleFlags(GetParam("style"));
     const std::string pauseText = GetParam("pause_action");
     if (!pauseText.empty())
-        pause = static_cast<float>(std::atof(pauseText.c_str()));
+        pause = engParseFloat(pauseText).value;
 }
 
 void CBox::OnButtonClicked(uintptr_t, void* listener)
@@ -321,8 +321,8 @@ void CBox::StartHintParticle(CBaseGui* target)
     SplitString(pieces, offset, "|");
     if (pieces.size() >= 2)
     {
-        at.x += static_cast<float>(std::atoi(pieces[0].c_str()));
-        at.y += static_cast<float>(std::atoi(pieces[1].c_str()));
+        at.x += static_cast<float>(engParseInt<int>(pieces[0].c_str()));
+        at.y += static_cast<float>(engParseInt<int>(pieces[1].c_str()));
     }
     g_ParticleManager.SetEmitterPosition(handle, at, true);
     g_ParticleManager.StartEmitter(handle);

@@ -2,8 +2,8 @@
 
 #include "gui/IGuiGameLink.h"
 #include "shell/ShellHelpers.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 
 namespace
 {
@@ -23,7 +23,7 @@ void CClickIterateGuiObject::Init()
         SplitString(pieces, item, ",");
         if (pieces.size() < 2 || pieces[0].empty())
             continue;
-        targets.push_back(TIterateTarget{pieces[0], std::atoi(pieces[1].c_str())});
+        targets.push_back(TIterateTarget{pieces[0], engParseInt<int>(pieces[1].c_str())});
     }
 }
 

@@ -618,9 +618,11 @@ bool CGuiManager::ReadSkins(const TiXmlElement* skinsElement, CBaseGui* control)
     for (const TiXmlElement* skin = skinsElement->FirstChildElement("skin"); skin;
          skin = skin->NextSiblingElement("skin"))
     {
-        int skinId = 0;
-        if (skin->QueryIntAttribute("id", &skinId) != TIXML_SUCCESS)
+        const char* idText = skin->Attribute("id");
+        const TEngParsedInt parsed = engParseInteger(idText ? idText : "", 10, INT32_MIN, INT32_MAX);
+        if (!parsed.digits)
             break;
+        const int skinId = static_cast<int>(parsed.value);
         TGuiSkin record;
         record.id = skinId;
         if (const TiXmlElement* sprites = skin->FirstChildElement("sprites"))

@@ -13,11 +13,11 @@
 #include "media/CParticleManager.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/ShellHelpers.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 namespace
 {
@@ -29,7 +29,7 @@ constexpr float kCheckPeriod = 0.5f;
 
 float ParamNumber(const std::string& text)
 {
-    return static_cast<float>(std::atof(text.c_str()));
+    return engParseFloat(text).value;
 }
 
 // "x|y" after leading white space; false with fewer than two pieces.
@@ -43,8 +43,8 @@ bool ParseOffset(std::string text, float* x, float* y)
     SplitString(pieces, text, "|");
     if (pieces.size() < 2)
         return false;
-    *x = static_cast<float>(std::atoi(pieces[0].c_str()));
-    *y = static_cast<float>(std::atoi(pieces[1].c_str()));
+    *x = static_cast<float>(engParseInt<int>(pieces[0].c_str()));
+    *y = static_cast<float>(engParseInt<int>(pieces[1].c_str()));
     return true;
 }
 
@@ -124,10 +124,10 @@ void CIterateGuiObject::Init()
     emitterUnder = GetParam("activation_emitter_render_under") == "1";
     const std::string offsetX = GetParam("activation_emitter_offset_x");
     if (!offsetX.empty())
-        emitterOffset.x = static_cast<float>(std::atoi(offsetX.c_str()));
+        emitterOffset.x = static_cast<float>(engParseInt<int>(offsetX.c_str()));
     const std::string offsetY = GetParam("activation_emitter_offset_y");
     if (!offsetY.empty())
-        emitterOffset.y = static_cast<float>(std::atoi(offsetY.c_str()));
+        emitterOffset.y = static_cast<float>(engParseInt<int>(offsetY.c_str()));
     LoadAnimations();
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kMovieStoppedEvent, EVENT_ANY_SOURCE, static_cast<CBaseGui*>(this),
                                 &CIterateGuiObject::OnMovieStoppedEvent, false);

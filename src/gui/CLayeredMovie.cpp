@@ -23,8 +23,8 @@
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -469,9 +469,9 @@ void CLayeredMovie::CreateTextBox(TMovieLayer& L, const TLayerMovie& d)
     for (const CParams& option : d.textbox)
     {
         if (option.parameter == "width")
-            box->hitWidth = box->width = std::atoi(option.value.c_str());
+            box->hitWidth = box->width = engParseInt<int>(option.value.c_str());
         else if (option.parameter == "height")
-            box->hitHeight = box->height = std::atoi(option.value.c_str());
+            box->hitHeight = box->height = engParseInt<int>(option.value.c_str());
         else
             box->SetParam(option.parameter, option.value.c_str());
     }
@@ -531,13 +531,13 @@ void CLayeredMovie::CreateClickButton()
             sprites.push_back(sprite);
         }
         else if (p == "x")
-            x = static_cast<float>(std::atof(option.value.c_str()));
+            x = engParseFloat(option.value).value;
         else if (p == "y")
-            y = static_cast<float>(std::atof(option.value.c_str()));
+            y = engParseFloat(option.value).value;
         else if (p == "width")
-            button->hitWidth = button->width = std::atoi(option.value.c_str());
+            button->hitWidth = button->width = engParseInt<int>(option.value.c_str());
         else if (p == "height")
-            button->hitHeight = button->height = std::atoi(option.value.c_str());
+            button->hitHeight = button->height = engParseInt<int>(option.value.c_str());
         else
             button->SetParam(p, option.value.c_str());
     }

@@ -29,9 +29,7 @@
 #include "shell/XmlInputLimits.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <tinyxml.h>
 
@@ -63,13 +61,9 @@ CSprite* SpriteOf(const std::string& name)
 // The "x", "y" attributes; a missing or broken one reads as 0.
 engVector OffsetOf(const TiXmlElement* element)
 {
-    double x = 0.0;
-    double y = 0.0;
-    if (element->QueryDoubleAttribute("x", &x) != TIXML_SUCCESS)
-        x = 0.0;
-    if (element->QueryDoubleAttribute("y", &y) != TIXML_SUCCESS)
-        y = 0.0;
-    return engVector(static_cast<float>(x), static_cast<float>(y));
+    const char* x = element->Attribute("x");
+    const char* y = element->Attribute("y");
+    return engVector(x ? engParseFloat(x).value : 0.0f, y ? engParseFloat(y).value : 0.0f);
 }
 
 std::string SkinName(const char* base, int skin)
@@ -183,8 +177,7 @@ std::vector<std::pair<std::string, int>> CTiegel::ParseIterateObjects(const std:
         const size_t next = stateText.find(',');
         if (next != std::string::npos)
             stateText.resize(next);
-        const long state = std::strtol(stateText.c_str(), nullptr, 10);
-        result.emplace_back(item.substr(0, comma), static_cast<int>(std::clamp<long>(state, INT_MIN, INT_MAX)));
+        result.emplace_back(item.substr(0, comma), engParseInt<int>(stateText.c_str()));
     }
     return result;
 }

@@ -39,7 +39,7 @@ public:
     void NextPage();
     void PrevPage();
     // The number text, and without loop the buttons, for the current page.
-    void Refresh();
+    void Refresh() override;
     void RenderPage(const engVector& position);
 
     std::vector<CSprite*> pages;

@@ -1,12 +1,12 @@
 #include "map/SubLocationRules.h"
 
+#include "engine/engParse.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/SceneGlobals.h"
 #include "data/TLocation.h"
 #include "data/TSaveLocation.h"
 
-#include <cstdlib>
 
 SubLocationConditionTable g_SubLocationDependencies;
 
@@ -15,10 +15,10 @@ namespace
 const char* const kKeywords[kConditionKindCount] = {"subloc", "game", "sub", "window",
                                                     "finish_window", "min_emotion", "max_emotion"};
 
-// The C library's decimal reading: leading blanks and a sign, 0 without digits.
+// The decimal reading: leading blanks and a sign, 0 without digits, held within int.
 int Number(const std::string& text)
 {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    return engParseInt<int>(text.c_str());
 }
 
 // The current player's level in a record; a missing entry reads as 0.

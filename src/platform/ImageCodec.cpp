@@ -89,6 +89,29 @@ bool JpegHuffmanTablesFit(const uint8_t* p, size_t n)
     return true;
 }
 
+// stb_image fills every pixel that a TGA header declares, reading zeros once the data ends, so a
+// few hundred bytes could ask for the largest picture allowed. True unless the bytes are a TGA
+// whose data cannot hold that many pixels: raw pixels take their bytes each, and a run-length
+// packet (a count byte and one pixel) gives at most 128 of them.
+bool TgaDataCanHold(const uint8_t* p, size_t n, int w, int h)
+{
+    if (n < 18 || p[1] > 1)
+        return true;
+    const uint8_t type = p[2];
+    const bool rle = type == 9 || type == 10 || type == 11;
+    if (!rle && type != 1 && type != 2 && type != 3)
+        return true; // no TGA: PNG and JPEG headers never look like one
+    const size_t mapLength = size_t(p[5]) | size_t(p[6]) << 8;
+    const size_t mapEntryBytes = (size_t(p[7]) + 7) / 8;
+    const size_t start = 18 + size_t(p[0]) + (p[1] == 1 ? mapLength * mapEntryBytes : 0);
+    const size_t data = n > start ? n - start : 0;
+    const size_t pixelBytes = std::max<size_t>(1, (size_t(p[16]) + 7) / 8);
+    const uint64_t pixels = uint64_t(w) * uint64_t(h);
+    const uint64_t packets = (uint64_t(data) + pixelBytes) / (1 + pixelBytes); // a cut last one counts
+    const uint64_t most = rle ? packets * 128 : uint64_t(data) / pixelBytes;
+    return pixels <= most;
+}
+
 bool Fail(std::string* error, const std::string& text)
 {
     if (error)
@@ -166,6 +189,8 @@ bool Decode(const void* data, size_t size, bool keepCompressed, DecodedImage* ou
         return Fail(error, std::string("unreadable image header: ") + stbi_failure_reason());
     if (!SizeAllowed(w, h))
         return Fail(error, "image size out of range");
+    if (!TgaDataCanHold(bytes, size, w, h))
+        return Fail(error, "TGA data too short for its " + std::to_string(w) + "x" + std::to_string(h) + " pixels");
     stbi_uc* rgba = stbi_load_from_memory(bytes, len, &w, &h, &channels, 4);
     if (!rgba)
         return Fail(error, std::string("image not decodable: ") + stbi_failure_reason());

@@ -13,11 +13,11 @@
 #include "profiles/SaveLoadTSaveLocation.h"
 #include "shell/ShellFlags.h"
 #include "shell/TextConversion.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <set>
@@ -253,7 +253,7 @@ bool CProfileManager::LoadRankTable(const char* path)
             continue;
         TRank entry;
         entry.name = name->GetText() ? name->GetText() : "";
-        entry.MinScores = min->GetText() ? std::atoi(min->GetText()) : 0;
+        entry.MinScores = min->GetText() ? engParseInt<int>(min->GetText()) : 0;
         m_Ranks.push_back(entry);
     }
     std::stable_sort(m_Ranks.begin(), m_Ranks.end(),

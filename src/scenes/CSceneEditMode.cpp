@@ -13,8 +13,8 @@
 #include "shell/TextConversion.h"
 #include "engine/engDesignMouse.h"
 #include "platform/SaturateCast.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 #include <cwchar>
 #include <string>
 
@@ -160,5 +160,5 @@ void CSceneEditMode::OnSaveAccepted(uintptr_t source, void* listener)
     }
     if (texts[0].empty() || texts[1].empty() || texts[2].empty())
         return;
-    LoadLocation(0, texts[0], texts[1], std::atoi(texts[2].c_str()), nullptr);
+    LoadLocation(0, texts[0], texts[1], engParseInt<int>(texts[2].c_str()), nullptr);
 }

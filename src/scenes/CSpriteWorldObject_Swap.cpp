@@ -3,6 +3,7 @@
 // lists of "SetSpriteVisibility" states.
 #include "scenes/CSpriteWorldObject.h"
 #include "scenes/WorldObjectNames.h"
+#include "engine/engParse.h"
 
 #include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
@@ -22,7 +23,6 @@
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -37,7 +37,7 @@ uint32_t White(float alpha)
 
 bool IsPairsObject(CWorldObject* object)
 {
-    return object && object->GetCurrentMode() == ACTION_SWAP_SPRITE_STATES && std::atoi(object->GetModeParam2().c_str()) == 1;
+    return object && object->GetCurrentMode() == ACTION_SWAP_SPRITE_STATES && engParseInt<int>(object->GetModeParam2().c_str()) == 1;
 }
 
 void PlayOnce(const std::string& sound)
@@ -151,7 +151,7 @@ void CSpriteWorldObject::UpdateCrossFade(float dt)
 void CSpriteWorldObject::AdvanceSwapGroup()
 {
     TStateHidingObjDesc* state = GetCurrentStateDesc();
-    if (!state || std::atoi(state->mode_param2.c_str()) != 1 || firstSpriteShown)
+    if (!state || engParseInt<int>(state->mode_param2.c_str()) != 1 || firstSpriteShown)
         return;
     TObjectField* field = g_WorldObjectRegistry.FindFieldOfObject(this);
     CBaseGame* game = field ? field->m_OwnerGame : nullptr;
@@ -205,7 +205,7 @@ void CSpriteWorldObject::ApplyVisibilityLists()
         return;
     PlayOnce(state->sound_set_visibility_object);
     CBaseGame* game = WorldObjectHost().CurrentGame();
-    const bool fade = std::atoi(state->mode_param.c_str()) == 1;
+    const bool fade = engParseInt<int>(state->mode_param.c_str()) == 1;
     for (const std::string& name : state->set_visibility_object.first) {
         if (CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(name, game)) {
             object->SetVisible(true);

@@ -7,6 +7,7 @@
 #include "scenes/IWorldObjectHost.h"
 #include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
+#include "engine/engParse.h"
 
 #include "gui/CAnimObject.h"
 #include "gui/CBaseGui.h"
@@ -32,7 +33,6 @@
 #include "engine/engDesignMouse.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 bool g_ClickTextShown = false;
 
@@ -223,7 +223,7 @@ bool CWorldObject::StartModeMovie()
     }
     if (state->modeMovie && state->modeMovie->IsFinished())
     {
-        if (state->modeNumber == ACTION_MOVIE_PLAY && std::atoi(state->mode_param2.c_str()) == 1)
+        if (state->modeNumber == ACTION_MOVIE_PLAY && engParseInt<int>(state->mode_param2.c_str()) == 1)
             return true;
         CLayeredMovie::LoadLayers(state->modeMovie, false);
         CLayeredMovie::Update(state->modeMovie, 0.0f);

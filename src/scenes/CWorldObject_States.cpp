@@ -6,6 +6,7 @@
 #include "scenes/IWorldObjectHost.h"
 #include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
+#include "engine/engParse.h"
 
 #include "profiles/ActionLog.h"
 #include "profiles/CProfileManager.h"
@@ -34,11 +35,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
 namespace
 {
@@ -79,8 +78,8 @@ bool ParseRewardItem(const std::string& item, std::string* name, int* count)
     if (parts.empty() || parts[0].empty())
         return false;
     *name = parts[0];
-    // atoi's reading, held within int (atoi itself has no defined result past it).
-    *count = parts.size() >= 2 ? static_cast<int>(std::clamp<long>(std::strtol(parts[1].c_str(), nullptr, 10), INT_MIN, INT_MAX)) : 1;
+    // The leading number, held within int.
+    *count = parts.size() >= 2 ? engParseInt<int>(parts[1].c_str()) : 1;
     return true;
 }
 
@@ -312,7 +311,7 @@ void CWorldObject::SetCurrentState(int index)
     // Only a state inside the list quakes: the clamped last state past the end would quake and
     // iterate again on every further index.
     if (entered && GetActionObjectMode(entered->mode) == ACTION_EARTHQUAKE) {
-        host.StartEarthquake(static_cast<float>(std::atof(entered->mode_param.c_str())));
+        host.StartEarthquake(engParseFloat(entered->mode_param).value);
         IterateState(-1);
     }
     if (ownerGame)
@@ -434,8 +433,8 @@ void CWorldObject::IterateState(int next)
         g_WorldObjectRegistry.ListenForObjectEvent(entered->event, entered->event_parameters, this);
         const int mode = GetActionObjectMode(entered->mode);
         if (mode == ACTION_SCALING) {
-            scaleTarget = static_cast<float>(std::atof(entered->mode_param.c_str()));
-            scaleSpeed = entered->mode_param2.empty() ? 1.0f : static_cast<float>(std::atof(entered->mode_param2.c_str()));
+            scaleTarget = engParseFloat(entered->mode_param).value;
+            scaleSpeed = entered->mode_param2.empty() ? 1.0f : engParseFloat(entered->mode_param2).value;
         } else if (mode == ACTION_SWAP_SPRITE_STATES_AUTO) {
             PickAutoSwapDelay();
         }
@@ -465,8 +464,8 @@ bool CWorldObject::EnterCurrentState()
             layer = baseLayer = state->layer;
         const int mode = GetActionObjectMode(state->mode);
         if (mode == ACTION_SCALING) {
-            scaleTarget = static_cast<float>(std::atof(state->mode_param.c_str()));
-            scaleSpeed = state->mode_param2.empty() ? 1.0f : static_cast<float>(std::atof(state->mode_param2.c_str()));
+            scaleTarget = engParseFloat(state->mode_param).value;
+            scaleSpeed = state->mode_param2.empty() ? 1.0f : engParseFloat(state->mode_param2).value;
         } else if (mode == ACTION_SWAP_SPRITE_STATES_AUTO) {
             PickAutoSwapDelay();
         }
@@ -486,8 +485,8 @@ void CWorldObject::PickAutoSwapDelay()
     SplitTrimmed(range.c_str(), "|", parts, true);
     if (parts.size() < 2)
         return;
-    const float low = static_cast<float>(std::atof(parts[0].c_str()));
-    const float high = static_cast<float>(std::atof(parts[1].c_str()));
+    const float low = engParseFloat(parts[0]).value;
+    const float high = engParseFloat(parts[1]).value;
     EngineRef engine;
     autoSwapTimer = engine ? engine->Random_NextFloat(low, high) : low;
 }

@@ -10,8 +10,8 @@
 #include "engine/CSceneDrawQueue.h"
 #include "engine/EngineRef.h"
 #include "platform/UserFolders.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 #include <memory>
 
 namespace
@@ -101,7 +101,7 @@ bool LoadLocation(int mode, const std::string& name, const std::string& subLocat
     }
     location.TechName = name;
 
-    const int subNumber = std::atoi(subLocation.c_str());
+    const int subNumber = engParseInt<int>(subLocation.c_str());
     TSubLocation* selected = nullptr;
     for (TSubLocation& sub : location.Location)
     {

@@ -13,8 +13,9 @@ struct TGame;
 struct TLocation;
 
 // mode 3 (play): every game's playPath copies its "path". With the sub-location whose "n" is
-// atoi(subLocation): the edit resources are rebuilt from "Resources", the game numbered
-// `gameNumber` gets its backgrounds, scene size and scene file; false when it has no such game.
+// the leading number of subLocation: the edit resources are rebuilt from "Resources", the game
+// numbered `gameNumber` gets its backgrounds, scene size and scene file; false when it has no
+// such game.
 // Without one: the registry loads "Objects.xml"/"Objects.res" and the localisation table
 // "Localization.xml"; true (and the record given to `out`) only for the text "-1".
 // Other modes: "Resources" becomes the folder's "main.res"; the record goes to `out`; true.

@@ -1,6 +1,7 @@
 #include "scenes/SceneGlobals.h"
 
 #include "scenes/IWorldObjectHost.h"
+#include "engine/engParse.h"
 
 #include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
@@ -9,7 +10,6 @@
 #include "engine/EngineRef.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,7 +79,7 @@ void SplitMusicEntry(const std::string& entry, std::string* name, std::vector<in
         const size_t next = entry.find('|', start + 1);
         const std::string number = entry.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1);
         if (!number.empty())
-            games->push_back(std::atoi(number.c_str()));
+            games->push_back(engParseInt<int>(number.c_str()));
         start = next;
     }
 }

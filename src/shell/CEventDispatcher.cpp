@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-CEventDispatcher g_EventDispatcher;
+// Made before every other global object of the program and so destroyed after all of them:
+// listeners that are global objects themselves (the extras and achievement managers, controls
+// kept by global owners) leave it in their destructors at exit, whatever order the linker gives
+// their files, also when the program ends without its shut-down (a quit that exits at once).
+[[gnu::init_priority(101)]] CEventDispatcher g_EventDispatcher;
 
 void CEventDispatcher::Subscribe(int32_t kind, int32_t id, uintptr_t source, void* listener, EventCallback callback, bool sceneScoped)
 {

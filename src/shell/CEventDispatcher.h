@@ -108,5 +108,6 @@ private:
     bool m_hasMarkedEntries = false;
 };
 
-// The program's dispatcher.
+// The program's dispatcher: the first global object made and the last destroyed, so that any
+// global listener may leave it in its destructor.
 extern CEventDispatcher g_EventDispatcher;

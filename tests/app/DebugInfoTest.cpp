@@ -1,7 +1,12 @@
 #include "app/CDebugInfo.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
+
+#include <string>
+
+namespace debug_info_test {
 
 namespace
 {
@@ -47,6 +52,28 @@ TEST(DebugInfoTest, MissingElementsLeaveItEmpty)
     }
 }
 
+// The game's own file, read through the size and depth guard: one nested 60,000 deep is refused
+// (no stack overflow in the parser) and nothing of it is read.
+TEST(DebugInfoTest, LoadReadsTheGameParametersFileThroughTheGuard)
+{
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder(folder.Path());
+    const std::string head = "<Game_Params><debug_info><mode type=\"hint_target\"/></debug_info>";
+    folder.Write("Data/Game_Param.xml", head + "</Game_Params>");
+    CDebugInfo read;
+    read.Load();
+    EXPECT_EQ(read.modeFlags, 8u);
+
+    std::string deep = head;
+    for (int i = 0; i < 60000; ++i)
+        deep += "<a>";
+    folder.Write("Data/Game_Param.xml", deep);
+    CDebugInfo refused;
+    refused.Load();
+    EXPECT_TRUE(refused.modes.empty());
+    EXPECT_EQ(refused.modeFlags, 0u);
+}
+
 TEST(DebugInfoTest, BorderLinesStandAroundTheFourByThreeArea)
 {
     EXPECT_FLOAT_EQ(CDebugInfo::BorderInset(1024, 768), 0.0f);
@@ -68,3 +95,5 @@ TEST(DebugInfoTest, LinesLiveFiveSecondsOfFrameTime)
     EXPECT_EQ(info.lines[0].text, L"second");
 }
 } // namespace
+
+} // namespace debug_info_test

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace frame_callbacks_test {
+
 namespace
 {
 class TestDialog : public CXDialog
@@ -435,3 +437,5 @@ TEST_F(FrameCallbacksTest, ControlsUsedEveryFrameAreLookedUpOnceUntilTheGuiChang
     EXPECT_EQ(rec.lookups["hint_splash"], 2);
 }
 } // namespace
+
+} // namespace frame_callbacks_test

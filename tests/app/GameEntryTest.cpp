@@ -1,4 +1,5 @@
 #include "app/GameEntry.h"
+#include "support/TestPaths.h"
 
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -11,6 +12,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace game_entry_test {
 
 namespace fs = std::filesystem;
 
@@ -114,7 +117,7 @@ int RunGameProgram(const ScratchFolder& root, const std::string& folder, std::st
         unsetenv("WAYLAND_DISPLAY");
         if (!freopen(errFile.c_str(), "w", stderr))
             _exit(121);
-        const std::string program = std::string(GAME_BINARY_DIR) + "/src/game";
+        const std::string program = TestBinaryDir() + "/src/game";
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(122);
     }
@@ -135,10 +138,12 @@ TEST(GameEntryTest, AStartWithoutTheGameDataFailsAndMakesNoUserFolders)
     const int code = RunGameProgram(root, root.File("empty"), &errors);
     EXPECT_NE(code, 0) << errors;
     EXPECT_NE(code, 120) << "the test could not enter the folder";
-    EXPECT_NE(code, 122) << "the game program is missing: " << GAME_BINARY_DIR "/src/game";
+    EXPECT_NE(code, 122) << "the game program is missing: " << TestBinaryDir() + "/src/game";
     EXPECT_NE(errors.find("Data/main.res"), std::string::npos) << "what failed is said: " << errors;
     EXPECT_FALSE(fs::exists(root.File("home/data/Profiles")));
     EXPECT_TRUE(fs::is_empty(root.File("home/data"))) << "nothing is made before the game parameters are read";
     EXPECT_TRUE(fs::is_empty(root.File("empty")));
 }
 } // namespace
+
+} // namespace game_entry_test

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace screen_layout_test {
+
 namespace
 {
 struct FitCase
@@ -97,3 +99,5 @@ TEST(ScreenLayoutTest, MouseMapsBetweenScreenAndDesign)
     EXPECT_FLOAT_EQ(x, 453.0f);
 }
 } // namespace
+
+} // namespace screen_layout_test

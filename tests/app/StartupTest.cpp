@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+namespace startup_test {
+
 namespace
 {
 TEST(StartupTest, GameParametersWithoutAWindowSizeGiveTheStandardDesignScreen)
@@ -70,3 +72,5 @@ TEST(StartupTest, WithoutTheGameDataTheFrameLoopIsNeverEntered)
     unsetenv("XDG_DATA_HOME");
 }
 } // namespace
+
+} // namespace startup_test

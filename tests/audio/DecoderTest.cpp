@@ -16,6 +16,8 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 
+namespace decoder_test {
+
 using namespace audiotest;
 
 namespace {
@@ -264,3 +266,5 @@ TEST(Decoder, LengthClaimedByTheHeaderIsNotTrusted)
     EXPECT_EQ(out, Ramp(3000));
     EXPECT_LT(out.capacity(), 1000000u) << "no room reserved for the claimed length";
 }
+
+} // namespace decoder_test

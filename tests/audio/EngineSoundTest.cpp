@@ -20,6 +20,8 @@
 #include <sstream>
 #include <thread>
 
+namespace engine_sound_test {
+
 using namespace audiotest;
 
 namespace {
@@ -436,3 +438,5 @@ TEST_F(EngineSound, SdlDeviceThreadMixesWhileTheGameCalls)
     engine.Sound_FreeEffect(effect);
     EXPECT_FALSE(engine.Sound_IsChannelPlaying(channels[0]));
 }
+
+} // namespace engine_sound_test

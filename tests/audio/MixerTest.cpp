@@ -12,6 +12,8 @@
 #include <set>
 #include <thread>
 
+namespace mixer_test {
+
 using namespace audiotest;
 
 namespace {
@@ -505,3 +507,5 @@ TEST(Mixer, SampleLoadTakesOnlySampleFormats)
     EXPECT_EQ(mixer.LoadSample(au.data(), au.size(), 1, 0), 0u);
     EXPECT_NE(mixer.CreateStream(au.data(), au.size(), 0), 0u);
 }
+
+} // namespace mixer_test

@@ -19,6 +19,8 @@
 #include <limits>
 #include <thread>
 
+namespace sound_manager_test {
+
 using namespace audiotest;
 
 namespace {
@@ -458,3 +460,5 @@ TEST_F(SoundManagerTest, FadeLevelsThatNoVolumeHoldsSaturate)
         EXPECT_EQ(Volume(static_cast<uint32_t>(wind)), c.volume) << c.level;
     }
 }
+
+} // namespace sound_manager_test

@@ -26,6 +26,8 @@
 
 #include <tinyxml.h>
 
+namespace content_tree_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -441,3 +443,5 @@ TEST(ContentTree, GameParametersReadIntoTheirMembers)
     EXPECT_EQ(window.antialiasing, 0);
     EXPECT_TRUE(window.hardwareVertexProcessing);
 }
+
+} // namespace content_tree_test

@@ -2,6 +2,7 @@
 // committed tree, and loads each result through the game's own readers: images, engine
 // and bitmap fonts, sounds and engine particle descriptions.
 #include "ContentCheck.h"
+#include "support/TestPaths.h"
 #include "support/ScratchFolder.h"
 
 #include "shell/CBitmapFont.h"
@@ -20,6 +21,8 @@
 #include <memory>
 #include <set>
 #include <sstream>
+
+namespace regenerate_test {
 
 namespace fs = std::filesystem;
 
@@ -61,7 +64,7 @@ class RegeneratedContent : public ContentEngineTest
 protected:
     static void SetUpTestSuite()
     {
-        const fs::path tools = fs::path(GAME_BINARY_DIR) / "tools";
+        const fs::path tools = fs::path(TestBinaryDir()) / "tools";
         if (!fs::is_directory(tools))
             return; // configured without the generators
         s_out = std::make_unique<ScratchFolder>();
@@ -286,3 +289,5 @@ TEST_F(RegeneratedContent, ParticleDescriptionsLoadAndEmit)
         EXPECT_GT(system.particleCount, 0) << "nothing emitted in half a second";
     }
 }
+
+} // namespace regenerate_test

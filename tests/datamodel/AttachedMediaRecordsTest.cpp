@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace attached_media_records_test {
+
 namespace
 {
 std::vector<std::string> g_shownObjects;
@@ -192,3 +194,5 @@ TEST(GlobalObjectLabel, StartsEmptyAndIsKeptOnlyWhenComplete)
     label.displayName = L"Key";
     EXPECT_FALSE(label.IsComplete());
 }
+
+} // namespace attached_media_records_test

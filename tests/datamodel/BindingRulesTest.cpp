@@ -8,6 +8,8 @@
 #include <locale>
 #include <string>
 
+namespace binding_rules_test {
+
 namespace
 {
 TiXmlDocument Parse(const char* text)
@@ -274,3 +276,5 @@ TEST(XmlBindingRules, RegistrationUnderAnExistingTagReplacesTheHolder)
     EXPECT_EQ(GetRecordBinding<THidingObjectDesc>().ElementMembers().size(), 84u);
     EXPECT_EQ(GetRecordBinding<engVector>().AttributeMembers().size(), 2u);
 }
+
+} // namespace binding_rules_test

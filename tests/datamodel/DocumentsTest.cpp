@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 
+namespace documents_test {
+
 namespace
 {
 // Serves files from memory and counts reads.
@@ -279,3 +281,5 @@ TEST_F(XmlDocuments, ASavedDocumentReplacesItsFileWhole)
     EXPECT_EQ(ScratchFolder::Read(path), written);
     EXPECT_FALSE(SaveLocationDescFile(m_folder.File("no/such/folder.xml").c_str(), location));
 }
+
+} // namespace documents_test

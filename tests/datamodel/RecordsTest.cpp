@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+namespace records_test {
+
 namespace
 {
 template <class T>
@@ -542,3 +544,5 @@ TEST(SharedRecords, OneShotSoundsPlayOnceUnlessPeriodic)
     EXPECT_EQ(loop.shotTimer, 0.0f);
     EXPECT_FALSE(loop.IsShotPlaying());
 }
+
+} // namespace records_test

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+namespace round_trip_sweep_test {
+
 namespace
 {
 std::string Print(const TiXmlElement& element)
@@ -110,3 +112,5 @@ TEST(XmlRoundTrip, EveryBoundTypeWritesReadsAndWritesTheSameText)
 #undef CHECK_TYPE
     EXPECT_EQ(count, 113);
 }
+
+} // namespace round_trip_sweep_test

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace animation_test {
+
 namespace {
 
 // A texture-less animation: coordinates read in texels, the grid width set by hand (without a
@@ -120,3 +122,5 @@ TEST_F(AnimationTest, LoopedFlagAndStartDelay)
     EXPECT_EQ(a.currentFrame, 0);
     EXPECT_TRUE(a.looped);
 }
+
+} // namespace animation_test

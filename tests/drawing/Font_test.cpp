@@ -7,6 +7,8 @@
 #include "shell/CFontRegistry.h"
 #include "shell/CVfs.h"
 
+namespace font_test {
+
 using FontTest = DrawingTest;
 
 namespace {
@@ -242,3 +244,5 @@ TEST_F(FontTest, RegistryRemembersAMissingFontUntilItsListIsRead)
     EXPECT_EQ(registry.Find("late"), font);
     EXPECT_EQ(registry.Entries().size(), 1u);
 }
+
+} // namespace font_test

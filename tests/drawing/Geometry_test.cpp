@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace geometry_test {
+
 namespace {
 
 VMPolygon Poly(std::initializer_list<engVector> pts)
@@ -193,3 +195,5 @@ TEST(PolygonOverlap, TooFewPointsHaveNoEdges)
     EXPECT_FALSE(one.Overlaps(Box(-1, -1, 1, 1), out, true));
     EXPECT_FALSE(VMPolygon().Overlaps(Box(-1, -1, 1, 1), out, true));
 }
+
+} // namespace geometry_test

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace helpers_test {
+
 namespace {
 
 class HelpersTest : public DrawingTest
@@ -193,3 +195,5 @@ TEST_F(HelpersTest, MovesWithTheTimerStep)
     EXPECT_TRUE(MoveAngleToward(b, 3.0f, 1.0f)); // under pi: the direct way
     EXPECT_FLOAT_EQ(b, 0.1f);
 }
+
+} // namespace helpers_test

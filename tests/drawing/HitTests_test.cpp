@@ -5,6 +5,8 @@
 #include "engine/CSprite.h"
 #include "engine/engHitTests.h"
 
+namespace hit_tests_test {
+
 using HitTest = DrawingTest;
 
 TEST_F(HitTest, AlphaOverlapOfOpaqueSquares)
@@ -133,3 +135,5 @@ TEST_F(HitTest, StateHitMask)
     EXPECT_FALSE(IsStateMaskPixelSet(&state, {3, 3}));
     EXPECT_FALSE(IsStateMaskPixelSet(nullptr, {0, 0}));
 }
+
+} // namespace hit_tests_test

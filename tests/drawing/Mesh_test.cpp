@@ -3,6 +3,8 @@
 
 #include "engine/CWarpMesh.h"
 
+namespace mesh_test {
+
 using MeshTest = DrawingTest;
 
 TEST_F(MeshTest, SourceRectLaysTheGrid)
@@ -119,3 +121,5 @@ TEST_F(MeshTest, RenderDrawsOneQuadPerCell)
     EXPECT_FLOAT_EQ(engine.quads[1].v[2].ty, 0.5f);
     EXPECT_EQ(engine.quads[1].v[3].col, 0x11223344u);
 }
+
+} // namespace mesh_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace motion_test {
+
 TEST(MoveValueTowardWithStep, StepsSnapsAndPasses)
 {
     struct Case { float from, to, speed, step; float after; bool moving; } cases[] = {
@@ -69,3 +71,5 @@ TEST(WrapAngle, NegativeAnglesGetAFullTurn)
     EXPECT_EQ(WrapAngle(0.0f), 0.0f);
     EXPECT_EQ(WrapAngle(7.0f), 7.0f);
 }
+
+} // namespace motion_test

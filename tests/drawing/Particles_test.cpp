@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 
+namespace particles_test {
+
 namespace {
 
 // A description file laid out field by field, little-endian.
@@ -259,3 +261,5 @@ TEST_F(ParticleTest, DrawColoursEachParticle)
     EXPECT_EQ(engine.quads[0].v[0].col, 0xFF123456u);
     EXPECT_EQ(sprite.GetColor(), 0xFF123456u);
 }
+
+} // namespace particles_test

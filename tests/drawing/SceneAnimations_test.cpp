@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace scene_animations_test {
+
 namespace {
 
 // One declared animation "door" with two parts of different widths; its own queued draws
@@ -123,3 +125,5 @@ TEST_F(SceneAnimationTest, WithoutRegistryTheAnimationQueuesStayEmpty)
     EXPECT_TRUE(queue.animations.empty());
     EXPECT_TRUE(engine.quads.empty());
 }
+
+} // namespace scene_animations_test

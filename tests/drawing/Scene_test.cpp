@@ -1,5 +1,6 @@
 // Scene background, scene draw queue, looping strip and the particle-system pool.
 #include "DrawingFixture.h"
+#include "support/TestPaths.h"
 
 #include "engine/CEngineParticlePool.h"
 #include "engine/CLoopingStrip.h"
@@ -11,6 +12,8 @@
 
 #include <memory>
 #include <string>
+
+namespace scene_test {
 
 namespace {
 
@@ -202,7 +205,7 @@ TEST_F(SceneTest, PoolHandsOutCopiesAndCachesByKey)
     MemoryFiles()["data/Scripts/Particles/main.res"] =
         "Sprite \"spt\" { rect = 0, 0, 8, 8 }\n"
         "Particle \"psi_dust\" { filename = \"dust.psi\" sprite = \"spt\" }\n";
-    MemoryFiles()["dust.psi"] = ScratchFolder::Read(GAME_SOURCE_DIR "/Data/Scripts/Particles/dust.psi");
+    MemoryFiles()["dust.psi"] = ScratchFolder::Read(TestSourceDir() + "/Data/Scripts/Particles/dust.psi");
     ASSERT_EQ(MemoryFiles()["dust.psi"].size(), 128u);
     CEngineParticlePool pool;
     pool.Init(std::make_unique<CResourceManager>(CEngineParticlePool::kScriptPath));
@@ -235,3 +238,5 @@ TEST_F(SceneTest, PoolHandsOutCopiesAndCachesByKey)
     pool.Destroy();
     EXPECT_EQ(pool.CacheSize(), 0u);
 }
+
+} // namespace scene_test

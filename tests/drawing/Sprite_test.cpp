@@ -4,6 +4,8 @@
 
 #include "engine/CFrameAnimation.h"
 
+namespace sprite_test {
+
 namespace {
 
 struct Corners
@@ -181,3 +183,5 @@ TEST_F(SpriteTest, VertexColourAndDepth)
     for (const TEngineVertex& v : s.quad.v)
         EXPECT_EQ(v.z, 0.25f);
 }
+
+} // namespace sprite_test

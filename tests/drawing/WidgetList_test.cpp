@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace widget_list_test {
+
 namespace {
 
 std::vector<std::string>* g_events = nullptr;
@@ -190,3 +192,5 @@ TEST_F(WidgetListTest, TransitionsHoldEventsUntilDone)
     Frame(105, 105, {1});
     EXPECT_EQ(list.Update(0), 0);
 }
+
+} // namespace widget_list_test

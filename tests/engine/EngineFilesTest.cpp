@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace engine_files_test {
+
 namespace
 {
 std::vector<std::string> ListAll(Engine& e, const std::string& mask, bool folders)
@@ -333,3 +335,5 @@ TEST(EngineRandom, RangesAtTheEdges)
     EXPECT_EQ(e.Random_NextInt(0, 1 << 30), static_cast<int>(((seed >> 15) ^ seed) % ((1u << 30) + 1u)));
 }
 }
+
+} // namespace engine_files_test

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace engine_real_start_test {
+
 namespace
 {
 Engine* g_engine = nullptr;
@@ -56,3 +58,5 @@ TEST(EngineRealStart, RunsFramesOnTheNullBackendsAndTheLastDropShutsDown)
     PlatformUseNullBackend(false);
 }
 }
+
+} // namespace engine_real_start_test

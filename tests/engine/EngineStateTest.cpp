@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+namespace engine_state_test {
+
 namespace
 {
 bool NoFrame()
@@ -504,3 +506,5 @@ TEST(EngineStartUp, ShellOpenRefusesWhatIsNotAWebOrMailAddress)
     EXPECT_FALSE(e.System_ShellOpen(nullptr));
 }
 }
+
+} // namespace engine_state_test

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace engine_vector_test {
+
 namespace
 {
 constexpr float kPi = 3.14159265358979f;
@@ -68,3 +70,5 @@ TEST(EngineVector, AnglesAndRotation)
     EXPECT_EQ(w.y, std::sin(a) * 2.0f + std::cos(a) * -1.0f);
 }
 }
+
+} // namespace engine_vector_test

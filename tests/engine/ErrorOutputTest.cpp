@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace error_output_test {
+
 namespace
 {
 // Standard error of this process, written into a file while the object lives.
@@ -67,3 +69,5 @@ TEST(ErrorOutput, MissingFilesAndTexturesReachStandardErrorWithoutALogFile)
     EXPECT_EQ(err.find("Engine version"), std::string::npos) << "trace lines stay in the log";
 }
 } // namespace
+
+} // namespace error_output_test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace frame_loop_test {
+
 namespace
 {
 // Plain function pointers reach the test through these.
@@ -381,3 +383,5 @@ TEST_F(FrameLoopTest, StartRefusesWithoutStartUpOrFrameFunction)
     EXPECT_EQ(engine.System_GetErrorText(), "System_Start: No frame function defined");
 }
 }
+
+} // namespace frame_loop_test

@@ -10,6 +10,8 @@
 #include <memory>
 #include <thread>
 
+namespace threads_test {
+
 namespace
 {
 using namespace std::chrono_literals;
@@ -189,3 +191,5 @@ TEST(EngineSignal, EachSignalReleasesOneWaiter)
     EXPECT_GE(std::chrono::steady_clock::now() - start, 14ms);
 }
 }
+
+} // namespace threads_test

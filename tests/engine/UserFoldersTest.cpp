@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace user_folders_test {
+
 namespace
 {
 // Sets (or unsets) an environment variable for the scope of a test.
@@ -80,3 +82,5 @@ TEST(UserFolders, OnlyPlainNamesPassTheCheck)
         EXPECT_FALSE(IsSafeFileName(bad)) << bad;
 }
 }
+
+} // namespace user_folders_test

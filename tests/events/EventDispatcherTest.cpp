@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace event_dispatcher_test {
+
 namespace
 {
 struct Listener
@@ -272,3 +274,5 @@ TEST_F(EventDispatcherTest, UnsubscribeEventRemovesEveryCallbackFromEverySource)
     d.Send(0, 2, 0x1);
     EXPECT_EQ(log, (std::vector<std::string>{"keep@2", "a@1"}));
 }
+
+} // namespace event_dispatcher_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace achievement_rules_test {
+
 namespace
 {
 class AchievementRulesTest : public ::testing::Test
@@ -479,3 +481,5 @@ TEST_F(AchievementRulesTest, TheDemoRulesLoadWithoutComplaintAndNameEntriesOfThe
     EXPECT_EQ(repeatable, 1);
 }
 } // namespace
+
+} // namespace achievement_rules_test

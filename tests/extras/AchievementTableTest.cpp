@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace achievement_table_test {
+
 namespace
 {
 class AchievementTableTest : public ::testing::Test
@@ -169,3 +171,5 @@ TEST_F(AchievementTableTest, TableFilesReadWhatTheyHoldAndLogWhatTheyLack)
     EXPECT_EQ(entry->descLockedFont, "small");
 }
 } // namespace
+
+} // namespace achievement_table_test

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace extra_picture_fit_test {
+
 namespace
 {
 TEST(ExtraPictureFitTest, SpriteFitsTheFramesShorterSideCentred)
@@ -92,3 +94,5 @@ TEST(ExtraPictureFitTest, ClipRectangleFollowsTheLetterbox)
     }
 }
 } // namespace
+
+} // namespace extra_picture_fit_test

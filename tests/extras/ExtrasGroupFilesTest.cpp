@@ -3,6 +3,7 @@
 // leave the extras without them, with a line in the log. The demo's notice pictures fit
 // their place.
 #include "extras/CExtrasManager.h"
+#include "support/TestPaths.h"
 
 #include "engine/CSprite.h"
 #include "extras/EExtraType.h"
@@ -12,13 +13,19 @@
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <tinyxml.h>
 
 #include <string>
 #include <vector>
 
+namespace extras_group_files_test {
+
 namespace
 {
+CExtrasManager g_EarlyExtrasManager;
+
 using ExtrasGroupFilesTest = ExtrasFixture;
 
 std::vector<int> Ids(const TExtraGroup& group)
@@ -150,6 +157,22 @@ TEST_F(ExtrasGroupFilesTest, BadNumbersReadAsTheirLeadingDigitsWithALogLine)
     EXPECT_NE(Log().find("\"3x\" is not a whole number; read as 3"), std::string::npos);
 }
 
+// A program may end without the shut-down's Reset (a quit from an unknown screen exits at once,
+// as does every test program). This manager is a global of a file linked before the library, so
+// it is made before the library's globals and destroyed after them: at exit it leaves the
+// dispatcher, which must still exist then. Under ASan a freed dispatcher fails the exit code.
+TEST_F(ExtrasGroupFilesTest, AnExitWithTheExtrasLoadedReachesNoFreedDispatcher)
+{
+    ASSERT_TRUE(LoadStandardGroups());
+    const std::string list = sandbox.folder.File("main.xml");
+    EXPECT_EXIT(
+        {
+            g_EarlyExtrasManager.LoadDefault(list.c_str());
+            std::exit(g_EarlyExtrasManager.IsLoaded() ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ExtrasGroupFilesTest, KindNamesAreExact)
 {
     EXPECT_EQ(g_ExtrasManager.GetKindByName("ET_MUSIC"), 3);
@@ -194,7 +217,7 @@ namespace
 // notice's "screen_image", which keeps its centre and takes the picture's size.
 TEST_F(ExtrasGroupFilesTest, TheDemosNoticePicturesFitTheNoticesPicturePlace)
 {
-    ScopedWorkingFolder inSource{GAME_SOURCE_DIR};
+    ScopedWorkingFolder inSource{TestSourceDir()};
     TiXmlDocument layout;
     ASSERT_TRUE(layout.LoadFile("Data/Gui/Authorize/ExtraContentOpened.xml"));
     int width = 0, height = 0;
@@ -233,3 +256,5 @@ TEST_F(ExtrasGroupFilesTest, TheDemosNoticePicturesFitTheNoticesPicturePlace)
     EXPECT_EQ(pictures, 3); // the bonus chapter, the lighthouse wallpaper, the warehouse sketch
 }
 } // namespace
+
+} // namespace extras_group_files_test

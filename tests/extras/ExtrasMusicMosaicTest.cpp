@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace extras_music_mosaic_test {
+
 namespace
 {
 // The engine's sound start-up, reached on the shared engine of the frame driver.
@@ -221,3 +223,5 @@ TEST_F(MosaicTest, CompletionByAResourceCountHidesShowsAndClosesTheHoldingDialog
     }
 }
 } // namespace
+
+} // namespace extras_music_mosaic_test

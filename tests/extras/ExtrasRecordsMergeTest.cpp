@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace extras_records_merge_test {
+
 namespace
 {
 std::string Group(const std::string& type, const std::string& enabled, const std::string& body)
@@ -98,3 +100,5 @@ TEST(ExtrasRecordsMerge, OtherGroupsNoticesAndBrokenTextsOfThePlayerStay)
     EXPECT_NE(mine[2].find("<pending_opening_ids ids=\"7 | 0 | 9\" />\n</Group>"), std::string::npos) << mine[2];
 }
 } // namespace
+
+} // namespace extras_records_merge_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace extras_replay_test {
+
 namespace
 {
 class RecordingStarter final : public IExtrasPlayStarter
@@ -159,3 +161,5 @@ TEST_F(ExtrasReplayTest, TheChapterButtonOpensItsClosedDialogThenStartsThenAsksT
     EXPECT_FALSE(IsBonusChapterFinished()); // made anew from its snapshot
 }
 } // namespace
+
+} // namespace extras_replay_test

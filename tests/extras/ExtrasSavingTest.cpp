@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace extras_saving_test {
+
 namespace fs = std::filesystem;
 
 namespace
@@ -226,3 +228,5 @@ TEST(DesktopWallpaperTest, TheCommandsFollowTheDesktop)
     EXPECT_TRUE(PlatformWallpaperCommands("GNOME", "relative.png").empty());
 }
 } // namespace
+
+} // namespace extras_saving_test

@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace extras_screen_test {
+
 namespace
 {
 std::string TextOf(CBaseGui* control)
@@ -282,3 +284,5 @@ TEST_F(ViewerCtrlTest, CutsceneGivesEachControlItsOwnEnabledStateBack)
     g_MovieManager.LoadDeclarationsFrom(nullptr);
 }
 } // namespace
+
+} // namespace extras_screen_test

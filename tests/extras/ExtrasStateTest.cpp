@@ -3,13 +3,14 @@
 // companion profile. A profile's text sets only ids, opened flags and the group's own
 // flags and pictures: names, files and parameters stay the data files'.
 #include "extras/CExtrasManager.h"
+#include "support/TestPaths.h"
 
 #include "app/SceneSeams.h"
 #include "data/TGameParams.h"
 #include "extras/ExtrasFixture.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/SaveLoadTSaveLocation.h"
 #include "scenes/CSceneManager.h"
@@ -23,13 +24,15 @@
 #include <string>
 #include <vector>
 
+namespace extras_state_test {
+
 namespace
 {
 using ExtrasStateTest = ExtrasFixture;
 
 std::string Golden(const char* name)
 {
-    return ScratchFolder::Read(std::string(GAME_SOURCE_DIR) + "/tests/extras/data/" + name);
+    return ScratchFolder::Read(TestSourceDir() + "/tests/extras/data/" + name);
 }
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -401,3 +404,5 @@ TEST_F(ExtrasCompanionTest, AShownNoticeLeavesTheCompanionsTextsToo)
     EXPECT_EQ(g_ProfileManager.GetCurrentProfile(), sandbox.ann);
 }
 } // namespace
+
+} // namespace extras_state_test

@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+namespace score_counter_test {
+
 namespace
 {
 TEST(ScoreCounterTest, PointsCountWhileAGameRunsWithTimeLeftAndForcedPointsAlways)
@@ -250,3 +252,5 @@ TEST_F(ScoreFlowTest, AReplayWithoutSavingLeavesTheProfilesScore)
     EXPECT_EQ(ann->m_Score, 100);
 }
 } // namespace
+
+} // namespace score_counter_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <tinyxml.h>
 
+namespace text_conversion_test {
+
 namespace
 {
 TEST(TextConversion, Utf8ToWideDecodesAndRepairs)
@@ -186,3 +188,5 @@ TEST(XmlPrint, PrintsWithFourBlanksAndEndsWithOneZero)
     EXPECT_FALSE(PrintXmlToBuffer(empty, nullptr));
 }
 }
+
+} // namespace text_conversion_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vfs_path_resolver_test {
+
 namespace
 {
 TEST(PathResolver, MatchesEachComponentWithoutRegardToCase)
@@ -49,3 +51,5 @@ TEST(PathResolver, NameComparisonFoldsOnlyAsciiLetters)
     EXPECT_FALSE(NamesEqualNoCase("[", "{"));
 }
 }
+
+} // namespace vfs_path_resolver_test

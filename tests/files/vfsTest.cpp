@@ -12,6 +12,8 @@
 #include <vector>
 #include <zip.h>
 
+namespace vfs_test {
+
 namespace
 {
 // Writes a ZIP archive with the given entries; `store` keeps the data uncompressed.
@@ -310,3 +312,5 @@ TEST(PackKeys, AreThePathHashOfTheNormalisedName)
     EXPECT_EQ(CPackIndex::KeyOfEntryName("Data\\main.res"), state.value);
 }
 }
+
+} // namespace vfs_test

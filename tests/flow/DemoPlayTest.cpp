@@ -26,6 +26,8 @@
 #include <cstdint>
 #include <string>
 
+namespace demo_play_test {
+
 namespace
 {
 TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
@@ -141,3 +143,5 @@ TEST(DemoPlayTest, TheHudIsBoundAfterTheLocationOpens)
     engine->System_DropReference();
 }
 } // namespace
+
+} // namespace demo_play_test

@@ -17,6 +17,8 @@
 
 #include <string>
 
+namespace difficulty_test {
+
 namespace
 {
 class DifficultyTest : public ::testing::Test
@@ -208,3 +210,5 @@ TEST_F(DifficultyTest, TheOfferStartsFromTheProfilesDifficultyAndCustomValues)
     EXPECT_EQ(s.hint_recharge_time, 44.0f);
 }
 } // namespace
+
+} // namespace difficulty_test

@@ -5,6 +5,8 @@
 #include "data/Msg.h"
 #include "data/TSaveLocation.h"
 
+namespace engine_message_test {
+
 namespace
 {
 using EngineMessageTest = FlowLocationFixture;
@@ -59,3 +61,5 @@ TEST_F(EngineMessageTest, StartingAGameNeedsTheGameInTheSubLocationAndARunningGa
     EXPECT_EQ(controller.HandleMessage(Msg()), 0);
 }
 } // namespace
+
+} // namespace engine_message_test

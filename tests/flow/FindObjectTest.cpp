@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace find_object_test {
+
 namespace
 {
 // A 100 x 100 square at its position.
@@ -217,3 +219,5 @@ TEST(BaseGameTest, GameParametersAreLookedUpByTheirWholeName)
     EXPECT_EQ(game.GetGameParam("empty"), "");
 }
 } // namespace
+
+} // namespace find_object_test

@@ -28,6 +28,8 @@
 #include <filesystem>
 #include <string>
 
+namespace game_control_center_test {
+
 namespace
 {
 // Sub-location 3 with a hidden-object game 0, a game 1 of a type no factory entry makes and a
@@ -192,3 +194,5 @@ TEST_F(GameControlCenterTest, EnteringAStoredGameAgainRestoresItsStoredScene)
     CSceneWorldLink::Uninstall();
 }
 } // namespace
+
+} // namespace game_control_center_test

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+namespace game_factory_test {
+
 namespace
 {
 class ScriptedGame : public CBaseGame
@@ -80,3 +82,5 @@ TEST_F(GameFactoryTableTest, AnAddedCreatorServesItsTypeUntilItIsRemoved)
     EXPECT_EQ(CreateGameByType(900), nullptr);
 }
 } // namespace
+
+} // namespace game_factory_test

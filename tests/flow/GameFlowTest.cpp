@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+namespace game_flow_test {
+
 namespace
 {
 constexpr int kScriptedType = 9001;
@@ -348,3 +350,5 @@ TEST_F(GameFlowTest, ABrokenSaveFileIsReplacedByAWholeOne)
     EXPECT_EQ(saved.m_SubLocations.at(0).m_GameStates.count(0), 1u);
 }
 } // namespace
+
+} // namespace game_flow_test

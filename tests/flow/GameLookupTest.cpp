@@ -8,6 +8,8 @@
 #include <climits>
 #include <utility>
 
+namespace game_lookup_test {
+
 namespace
 {
 using GameLookupTest = FlowLocationFixture;
@@ -240,3 +242,5 @@ TEST_F(GameLookupTest, ListedObjectsHaveWorkLeftInTheirEffectiveState)
     g_WorldObjectRegistry.ClearDescriptions();
 }
 } // namespace
+
+} // namespace game_lookup_test

@@ -11,6 +11,7 @@
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
@@ -23,6 +24,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+namespace hud_buttons_test {
 
 namespace
 {
@@ -249,6 +252,57 @@ TEST_F(HudButtonsTest, TheLookupRemembersMissesUntilTheCacheIsEmptied)
     skip->name = name;
 }
 
+TEST_F(HudButtonsTest, TheLookupForgetsControlsOfAReleasedOrReloadedScreen)
+{
+    EXPECT_EQ(Find("SkipMiniWindowBtn"), nullptr) << "no screen yet";
+    Load(false);
+    ASSERT_NE(Find("SkipMiniWindowBtn"), nullptr) << "a miss while the screen was empty is looked up again";
+    EXPECT_EQ(Find("SkipMiniWindowBtn"), g_GuiManager.FindControl(2, "SkipMiniWindowBtn"));
+
+    // Loaded over itself: the old controls are gone, the lookup gives the new ones.
+    Load(false);
+    CBaseGui* reloaded = Find("SkipMiniWindowBtn");
+    ASSERT_EQ(reloaded, g_GuiManager.FindControl(2, "SkipMiniWindowBtn"));
+    EXPECT_EQ(reloaded->name, "SkipMiniWindowBtn");
+
+    // Released: nothing of it is handed out (under ASan a freed control would be read here).
+    g_GuiManager.ReleaseCurrentScreen();
+    CBaseGui* released = Find("SkipMiniWindowBtn");
+    EXPECT_EQ(released, nullptr);
+    if (released)
+    {
+        EXPECT_EQ(released->name, "SkipMiniWindowBtn");
+    }
+}
+
+TEST_F(HudButtonsTest, TheSkipBarForgetsItsSpritesWithTheLocationResources)
+{
+    Load(false);
+    CBaseGui* skip = Find("SkipMiniWindowBtn");
+    ASSERT_NE(skip, nullptr);
+    skip->SetParam("fill_back_spt", "bar_back");
+    skip->SetParam("fill_line_spt", "bar_line");
+    const std::string script = folder.Write("location.res", "Sprite \"bar_back\" { texture = \"bar\" rect = 0, 0, 40, 8 }\n"
+                                                            "Sprite \"bar_line\" { texture = \"bar\" rect = 0, 8, 40, 8 }\n");
+    controller.m_LocationResources = new CResourceManager(script.c_str());
+    ASSERT_NE(controller.m_LocationResources->ObtainSprite("bar_line"), nullptr);
+    ScriptedGame window;
+    g_AddlyGame = &window;
+    const float charge = g_SkipCharge;
+    g_SkipCharge = 50.0f;
+
+    controller.RenderSkipChargeBar();
+    // Another location is asked for (a name that is refused): the old resources go, and a bar
+    // drawn now from the sprites found before would read freed memory (ASan).
+    EXPECT_FALSE(controller.OpenLocation("../outside"));
+    EXPECT_EQ(controller.m_LocationResources, nullptr);
+    skip->params.clear();
+    g_AddlyGame = &window;
+    controller.RenderSkipChargeBar();
+    g_AddlyGame = nullptr;
+    g_SkipCharge = charge;
+}
+
 TEST_F(HudButtonsTest, TheHintButtonDoesNothingWhileTheHintSplashShows)
 {
     Load(false);
@@ -432,3 +486,5 @@ TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFram
     g_BackSoundPause = 0.0f;
 }
 } // namespace
+
+} // namespace hud_buttons_test

@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdint>
 
+namespace level_bonus_test {
+
 namespace
 {
 class LevelBonusTest : public ::testing::Test
@@ -111,3 +113,5 @@ TEST_F(LevelBonusTest, LevelBonusAndExtraPointsOfARecord)
     EXPECT_EQ(bonus.m_ExtraPoints, 0);
 }
 } // namespace
+
+} // namespace level_bonus_test

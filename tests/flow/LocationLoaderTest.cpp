@@ -17,6 +17,8 @@
 
 #include <string>
 
+namespace location_loader_test {
+
 namespace
 {
 const char* const kMain =
@@ -249,3 +251,5 @@ TEST_F(LocationLoaderTest, NamesThatAreNotOneSafeFolderNameReadNothing)
     }
 }
 } // namespace
+
+} // namespace location_loader_test

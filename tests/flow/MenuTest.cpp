@@ -26,7 +26,7 @@
 #include "shell/CResourceManager.h"
 #include "shell/CVfs.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+namespace menu_test {
 
 namespace
 {
@@ -582,3 +584,5 @@ TEST_F(MenuTest, PlayingWithoutSavingAsksNoDifficultyAndShowsNoMovie)
     EXPECT_TRUE(HidingSceneRequested()); // no new-game movie first
 }
 } // namespace
+
+} // namespace menu_test

@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+namespace mini_window_test {
+
 namespace
 {
 constexpr int kScriptedType = 9101;
@@ -527,3 +529,5 @@ TEST_F(MiniWindowTest, TheMusicFollowsTheGameNumbersOfTheList)
     EXPECT_FALSE(SelectGameMusic(track, pause));
 }
 } // namespace
+
+} // namespace mini_window_test

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace screen_queue_test {
+
 namespace
 {
 using ScreenQueueTest = FlowLocationFixture;
@@ -261,3 +263,5 @@ TEST_F(ScreenQueueTest, DestroyingTheGamesTakesTheWindowGamesAndTheFadingGameToo
     EXPECT_EQ(Game(0, 3).runtimeGame, nullptr);
 }
 } // namespace
+
+} // namespace screen_queue_test

@@ -17,13 +17,15 @@
 #include "data/TInventoryList.h"
 #include "engine/CSprite.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+namespace base_game_hand_over_test {
 
 namespace
 {
@@ -208,3 +210,5 @@ TEST_F(BaseGameHandOverTest, RemovalTakesPendingUnitsFirstAndNeverCountsBelowZer
     EXPECT_EQ(Item("coin"), nullptr);
 }
 } // namespace
+
+} // namespace base_game_hand_over_test

@@ -22,7 +22,7 @@
 #include "data/TStateHidingObjDesc.h"
 #include "engine/Engine_Impl.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace base_game_test {
 
 namespace
 {
@@ -535,3 +537,5 @@ TEST_F(BaseGameTest, CrossGameRecordsNeverCountBelowTheirStart)
     EXPECT_EQ(profile->m_SaveLocation.m_AcceptedObjects[2].count("box"), 1u);
 }
 } // namespace
+
+} // namespace base_game_test

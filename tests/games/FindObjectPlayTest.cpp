@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace find_object_play_test {
+
 namespace
 {
 // A 100 x 100 square at its position.
@@ -445,3 +447,5 @@ TEST_F(FindObjectPlayTest, HintableStatesByTheirMode)
     EXPECT_FALSE(game.IsHintableState(nullptr));
 }
 } // namespace
+
+} // namespace find_object_play_test

@@ -15,6 +15,7 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TSaveSubLocation.h"
 #include "data/TStateHidingObjDesc.h"
+#include "shell/XmlInputLimits.h"
 
 #include "support/ScratchFolder.h"
 
@@ -25,6 +26,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace find_object_scene_test {
 
 namespace
 {
@@ -349,16 +352,41 @@ TEST_F(FindObjectSceneTest, SavedSceneRestoresAndSavesTheSameText)
 
 TEST_F(FindObjectSceneTest, BrokenSavedSceneTextsRestoreNothing)
 {
-    for (const char* text : {"", "<Scene", "<Other/>", "\x01\x02", "<Scene><fields size=\"-5\"/></Scene>"})
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder(folder.Path());
+    // The objects of a good scene text, in texts that must not be read.
+    const std::string scene = TwoObjectScene(folder);
+    std::string otherRoot = scene;
+    otherRoot.replace(otherRoot.find("<Scene>"), 7, "<Other>");
+    otherRoot.replace(otherRoot.rfind("</Scene>"), 8, "</Other>");
+    std::string tooDeep = scene;
+    for (int i = 0; i <= XML_MAX_DEPTH; ++i)
+        tooDeep.insert(tooDeep.rfind("</Scene>"), "<a>");
+    const struct
     {
-        SCOPED_TRACE(text);
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"cut after its first object", scene.substr(0, scene.find("<object><name>lamp"))},
+        {"another root", otherRoot},
+        {"not XML", "\x01\x02"},
+        {"nested deeper than the guard allows", tooDeep},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
         TSaveSubLocation record;
-        record.m_SceneText1 = text;
+        record.m_SceneText1 = c.text;
         CFindObject restored;
         restored.SetDescription(&desc);
-        restored.RestoreFromSave(record, false);
+        EXPECT_FALSE(restored.RestoreFromSave(record, false));
+        EXPECT_EQ(g_WorldObjectRegistry.FindObjectByName("gate", &restored), nullptr);
+        EXPECT_EQ(g_WorldObjectRegistry.FindObjectByName("lamp", &restored), nullptr);
+        EXPECT_EQ(record.m_SceneText1, c.text) << "the saved text is kept";
         g_WorldObjectRegistry.ReleaseGameObjects(&restored);
     }
+    g_WorldObjectRegistry.ClearDescriptions();
 }
 
 TEST_F(FindObjectSceneTest, ReturnTextIsReadOnlyForAGameThatIsNoSubGame)
@@ -507,3 +535,5 @@ TEST_F(FindObjectSceneTest, PaletteActionsRecordThePaletteInTheProfile)
     EXPECT_TRUE(Save().m_PaletteOn);
 }
 } // namespace
+
+} // namespace find_object_scene_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace find_variants_test {
+
 namespace
 {
 // A 100 x 100 square at its position.
@@ -331,3 +333,5 @@ TEST_F(FindVariantsTest, ASilhouetteEntryNamesADescriptionInUse)
     g_WorldObjectRegistry.m_Descriptions.ClearDescriptions();
 }
 } // namespace
+
+} // namespace find_variants_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace game_prompts_test {
+
 namespace
 {
 class StillObject : public CWorldObject
@@ -235,3 +237,5 @@ TEST_F(GamePromptsTest, APromptShownStaysShownAfterTheProfileIsReadBack)
     EXPECT_EQ(shown, std::vector<std::string>{"one"});
 }
 } // namespace
+
+} // namespace game_prompts_test

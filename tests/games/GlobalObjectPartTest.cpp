@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace global_object_part_test {
+
 namespace
 {
 class StillObject : public CWorldObject
@@ -197,3 +199,5 @@ TEST_F(GlobalObjectPartTest, PartsFoundBeforeLeaveTheSceneWhenTheGameStarts)
     EXPECT_TRUE(g_WorldObjectRegistry.IsRegistered(other));
 }
 } // namespace
+
+} // namespace global_object_part_test

@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace gui_command_test {
+
 namespace
 {
 class GuiCommandTest : public ::testing::Test
@@ -94,3 +96,5 @@ TEST_F(GuiCommandTest, AnEmptyTextAMissingControlOrAnUnknownCommandDoNothing)
     EXPECT_EQ(button->IsVisible(), visible);
 }
 } // namespace
+
+} // namespace gui_command_test

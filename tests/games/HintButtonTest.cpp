@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace hint_button_test {
+
 namespace
 {
 // The HUD as the GUI link shows it: "right_menu" holding "ButtonHint", and a "BBTDialog"
@@ -204,3 +206,5 @@ TEST_F(BBTDialogTest, PopupWithoutTextChildRefusesToOpenAndLetsClicksThrough)
     EXPECT_TRUE(popup.IsPopupDialog());
 }
 } // namespace
+
+} // namespace hint_button_test

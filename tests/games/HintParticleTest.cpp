@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+namespace hint_particle_test {
+
 namespace
 {
 class BoxObject : public CWorldObject
@@ -190,3 +192,5 @@ TEST_F(HintParticleTest, AimAtAnObjectTakesTheSpriteCentreUnlessTheSpriteIsEmpty
     }
 }
 } // namespace
+
+} // namespace hint_particle_test

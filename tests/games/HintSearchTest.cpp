@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+namespace hint_search_test {
+
 namespace
 {
 constexpr int kPlayScreen = 2;
@@ -387,3 +389,5 @@ TEST_F(HintSearchTest, CyclicGameLinksEndTheSearch)
     EXPECT_TRUE(game.m_HintGamesInTest.empty());
 }
 } // namespace
+
+} // namespace hint_search_test

@@ -15,13 +15,15 @@
 #include "engine/CSprite.h"
 #include "engine/TEngineTexture.h"
 #include "shell/CEventDispatcher.h"
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace inventory_item_use_test {
 
 namespace
 {
@@ -205,3 +207,5 @@ TEST_F(InventoryItemUseTest, AnItemReleasedOverAnObjectIsUsedInTheSameFrame)
     g_WorldObjectRegistry.Update(0.0f);
 }
 } // namespace
+
+} // namespace inventory_item_use_test

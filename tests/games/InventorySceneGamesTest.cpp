@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace inventory_scene_games_test {
+
 namespace
 {
 class StillObject : public CWorldObject
@@ -99,3 +101,5 @@ TEST_F(InventorySceneGamesTest, TheCoincidenceGameReportsAStartWithoutHud)
     EXPECT_EQ(coincidence.GetPlaceDescControl(), nullptr);
 }
 } // namespace
+
+} // namespace inventory_scene_games_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace nine_slice_box_test {
+
 namespace
 {
 class NineSliceBoxTest : public ::testing::Test
@@ -102,3 +104,5 @@ TEST_F(NineSliceBoxTest, ATextureWithoutSizeOrNoneCutsNothing)
     EXPECT_EQ(plain.texture, nullptr);
 }
 } // namespace
+
+} // namespace nine_slice_box_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace object_move_test {
+
 namespace
 {
 TObjectMove MakeMove(int mode, const engVector& from, const engVector& to)
@@ -88,3 +90,5 @@ TEST(ObjectMoveTest, BezierControlPointsLieBesideTheTargetTowardTheMiddle)
     EXPECT_FALSE(IsNearlyEqual(1.0f, 1.00001f));
 }
 } // namespace
+
+} // namespace object_move_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace staged_game_test {
+
 namespace
 {
 class StillObject : public CWorldObject
@@ -223,3 +225,5 @@ TEST_F(StagedGameTest, ForcedCompletionPlaysEveryRemainingStage)
     EXPECT_TRUE(game->GetNextObjectName().empty());
 }
 } // namespace
+
+} // namespace staged_game_test

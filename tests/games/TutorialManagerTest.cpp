@@ -24,7 +24,7 @@
 #include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace tutorial_manager_test {
 
 namespace
 {
@@ -493,3 +495,5 @@ TEST(TutorialDialogTest, PagesFileResolvesWhateverTheCaseOfItsPath)
     EXPECT_EQ(dialog.selected, -1);
 }
 } // namespace
+
+} // namespace tutorial_manager_test

@@ -15,7 +15,7 @@
 #include "gui/IGuiGameLink.h"
 #include "media/CParticleManager.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace box_test {
 
 namespace
 {
@@ -447,3 +449,5 @@ TEST_F(BoxTest, TheHintParticleShowsAtTheTargetAndFollowsItToAnotherControl)
     g_ParticleManager.DestroyAll();
 }
 } // namespace
+
+} // namespace box_test

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace button_test {
+
 namespace
 {
 std::vector<int> g_Games;
@@ -491,3 +493,5 @@ TEST_F(ButtonTest, AClickListenerMayDestroyTheButton)
     EXPECT_EQ(g_GuiManager.clickedButtons.count(""), 0u); // the click stopped with the button
 }
 } // namespace
+
+} // namespace button_test

@@ -9,7 +9,7 @@
 #include "shell/CEventDispatcher.h"
 #include "engine/Engine_Impl.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 

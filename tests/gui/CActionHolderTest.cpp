@@ -6,13 +6,15 @@
 #include "gui/CGuiManager.h"
 #include "gui/MessageNames.h"
 #include "data/TAttachedMovie.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <string>
 #include <vector>
+
+namespace c_action_holder_test {
 
 namespace
 {
@@ -128,3 +130,5 @@ TEST(Actions, AMovieAtTheMouseAppearsAtTheMouseWhereverTheControlIs)
     EXPECT_TRUE(control.oneShotMovies.empty());
 }
 } // namespace
+
+} // namespace c_action_holder_test

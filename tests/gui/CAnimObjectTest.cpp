@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace c_anim_object_test {
+
 namespace
 {
 TEST(AnimObject, RectangleTestsHoldBothEdgesOfTheFrameRectangle)
@@ -110,3 +112,5 @@ TEST(AnimObject, DrawingUnderAlphaLeavesTheSpriteColour)
     EXPECT_EQ(object.GetCurrentSprite()->GetColor(), 0xFF336699u);
 }
 } // namespace
+
+} // namespace c_anim_object_test

@@ -8,12 +8,14 @@
 #include "gui/CInterface.h"
 #include "gui/MessageNames.h"
 #include "shell/CEventDispatcher.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <vector>
+
+namespace c_back_ground_test {
 
 namespace
 {
@@ -101,3 +103,5 @@ TEST_F(BackGroundTest, ASelectableBackgroundIsSelectedOnlyWhileItsSpriteEventsAr
     EXPECT_EQ(g_SelectedBackGround, nullptr);
 }
 } // namespace
+
+} // namespace c_back_ground_test

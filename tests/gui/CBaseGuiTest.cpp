@@ -10,13 +10,15 @@
 #include "gui/MessageNames.h"
 #include "media/CParticleManager.h"
 #include "shell/CEventDispatcher.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <vector>
+
+namespace c_base_gui_test {
 
 namespace
 {
@@ -249,3 +251,5 @@ TEST_F(ControlTest, HandledMessagesAreRecordedForTheSavedControls)
     SetGuiGameLink(nullptr);
 }
 } // namespace
+
+} // namespace c_base_gui_test

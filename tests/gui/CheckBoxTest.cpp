@@ -5,6 +5,8 @@
 #include "data/CActionHolder.h"
 #include "ButtonTestSupport.h"
 
+namespace check_box_test {
+
 namespace
 {
 int g_ActionsRun = 0;
@@ -204,3 +206,5 @@ TEST_F(CheckBoxTest, DisabledBoxIgnoresTheMouseAndComesBackUnchecked)
     EXPECT_EQ(box->mutex, a->mutex);
 }
 } // namespace
+
+} // namespace check_box_test

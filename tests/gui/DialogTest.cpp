@@ -12,12 +12,14 @@
 #include "platform/AudioDevice.h"
 #include "data/TGameParams.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace dialog_test {
 
 namespace
 {
@@ -328,3 +330,5 @@ TEST_F(DialogTest, CloseOnClickClosesOnlyAFullyShownDialog)
     EXPECT_EQ(g_Events, (std::vector<int>{7, 8, 10}));
 }
 } // namespace
+
+} // namespace dialog_test

@@ -8,13 +8,15 @@
 #include "shell/CFontRegistry.h"
 #include "shell/CVfs.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace edit_field_test {
 
 namespace
 {
@@ -265,3 +267,5 @@ TEST_F(EditFieldTest, CopyKeepsTheRulesAndEditsApart)
     EXPECT_EQ(GetFocusedControl(), nullptr); // the destroyed copy leaves no focus behind
 }
 } // namespace
+
+} // namespace edit_field_test

@@ -6,7 +6,7 @@
 #include "gui/CXDialog.h"
 #include "gui/ControlFactory.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace hit_test_test {
 
 namespace
 {
@@ -355,3 +357,5 @@ TEST(GuiHitTest, FieldAccessorsStoreTheirField)
     EXPECT_EQ(control.GetResourceManager(), nullptr);
 }
 } // namespace
+
+} // namespace hit_test_test

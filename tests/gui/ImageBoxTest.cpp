@@ -12,7 +12,7 @@
 #include "media/CParticleManager.h"
 #include "shell/CEventDispatcher.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace image_box_test {
 
 namespace
 {
@@ -318,3 +320,5 @@ TEST_F(ImageBoxTest, CountsRefreshesAndMovieReferences)
 }
 
 } // namespace
+
+} // namespace image_box_test

@@ -21,7 +21,7 @@
 #include "media/CParticleManager.h"
 #include "shell/CEventDispatcher.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,8 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+namespace iterate_gui_object_test {
 
 namespace
 {
@@ -567,3 +569,5 @@ TEST(IterateGuiObjectFactory, TheFactoryMakesTheItemsByTypeAndTheBoxesByTypeOrCl
     }
 }
 } // namespace
+
+} // namespace iterate_gui_object_test

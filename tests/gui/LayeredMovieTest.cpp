@@ -2,7 +2,7 @@
 // both update procedures, the start and stop events, dialog steps, answers with their
 // sub-movies and last phrases, the click to continue, missing media and the release of
 // what a rebuilt movie's old layers held.
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include "data/TArdwynMovie.h"
 #include "data/TGameParams.h"
@@ -29,6 +29,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace layered_movie_test {
 
 namespace
 {
@@ -638,3 +640,5 @@ TEST_F(LayeredMovieTest, HotSpotAnchorsTheSpriteAtItsCentreOrAtTheGivenPoint)
     EXPECT_EQ(x, 10.0f);
     EXPECT_EQ(y, 20.0f);
 }
+
+} // namespace layered_movie_test

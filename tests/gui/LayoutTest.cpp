@@ -8,13 +8,15 @@
 #include "gui/CXDialog.h"
 #include "gui/ControlFactory.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+namespace layout_test {
 
 namespace
 {
@@ -110,6 +112,40 @@ TEST_F(LayoutTest, ReadsControlsTypesAndProperties)
     manager.ReleaseCurrentScreen();
     EXPECT_EQ(manager.FindControlAnywhere("inner"), nullptr);
     EXPECT_EQ(manager.FindControl(1, "back"), nullptr);
+}
+
+TEST_F(LayoutTest, ChildrenAreFoundByTheirNameWhateverTheirIds)
+{
+    const std::string grandchild = folder.Write("grandchild.xml", Layout(
+        "<ctrls><ctrl><type>Text</type><name>deep</name><id>5</id></ctrl></ctrls>", false));
+    const std::string child = folder.Write("child.xml", Layout(
+        "<ctrls>"
+        "<ctrl><type>Text</type><name>no_id</name></ctrl>"
+        "<ctrl><type>Text</type><name>first</name><id>3</id></ctrl>"
+        "<ctrl><type>Text</type><name>second</name><id>3</id></ctrl>"
+        "<ctrl><type>Button</type><name>inner_holder</name><ext_path>" + grandchild + "</ext_path></ctrl>"
+        "</ctrls>", false));
+    const std::string path = folder.Write("layout.xml", Layout(
+        "<ctrls><ctrl><type>Button</type><name>holder</name><ext_path>" + child + "</ext_path></ctrl></ctrls>"));
+    CGuiManager manager;
+    ASSERT_TRUE(manager.LoadInterfaceFile(1, path.c_str()));
+    CBaseGui* holder = manager.FindControl(1, "holder");
+    ASSERT_NE(holder, nullptr);
+    CInterface* screen = holder->GetChildInterface();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->controls.size(), 4u);
+
+    CBaseGui* noId = holder->FindChild("no_id");
+    ASSERT_NE(noId, nullptr) << "a child without an id";
+    EXPECT_EQ(noId, screen->controls[0]);
+    EXPECT_EQ(noId->id, -1);
+    EXPECT_EQ(holder->FindChild("second"), screen->controls[2]) << "not the first child of the same id";
+    EXPECT_EQ(holder->FindChild("first"), screen->controls[1]);
+    EXPECT_EQ(holder->FindChild("deep"), nullptr) << "grandchildren are not children";
+    EXPECT_NE(holder->FindChild("inner_holder")->FindChild("deep"), nullptr);
+    EXPECT_EQ(holder->FindChild(""), nullptr);
+    EXPECT_EQ(holder->FindChild("No_id"), nullptr);
+    EXPECT_EQ(noId->FindChild("no_id"), nullptr) << "a control without a child screen";
 }
 
 TEST_F(LayoutTest, RefusedFilesLeaveTheSlotAsItWas)
@@ -645,7 +681,11 @@ TEST_F(LayoutTest, ClassesOfUpperLayersJoinThroughTheInstalledTable)
 }
 } // namespace
 
+} // namespace layout_test
+
 #include "data/StaticText.h"
+
+namespace layout_test {
 
 namespace
 {
@@ -659,3 +699,5 @@ TEST(StaticTextBox, StaticTextsGetTextBoxControls)
     delete control;
 }
 } // namespace
+
+} // namespace layout_test

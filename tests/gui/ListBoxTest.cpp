@@ -17,7 +17,7 @@
 #include "media/CParticleManager.h"
 #include "platform/PlatformNullWindow.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,8 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+namespace list_box_test {
 
 namespace
 {
@@ -791,3 +793,5 @@ TEST_F(ListRowEffects, ACopiedListStartsEmptyAndKeepsItsClass)
     }
 }
 } // namespace
+
+} // namespace list_box_test

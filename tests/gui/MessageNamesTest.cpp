@@ -13,11 +13,14 @@
 #include <utility>
 #include <vector>
 
+// The link hands the messages of a world object; this test's stand-in is all it needs of one.
 class CWorldObject
 {
 public:
     std::vector<Msg> stateMessages;
 };
+
+namespace message_names_test {
 
 namespace
 {
@@ -126,3 +129,5 @@ TEST(MessageNames, SendGuiMessageSkipsANullControl)
     EXPECT_EQ(control.received, std::vector<int>{14});
 }
 } // namespace
+
+} // namespace message_names_test

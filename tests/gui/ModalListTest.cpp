@@ -8,7 +8,7 @@
 #include "gui/ControlFactory.h"
 #include "shell/CEventDispatcher.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace modal_list_test {
 
 namespace
 {
@@ -315,3 +317,5 @@ TEST_F(ModalFrames, KeysReachTheTopDialogOrEveryEnabledControl)
     manager.screens[1]->controls.pop_back();
 }
 } // namespace
+
+} // namespace modal_list_test

@@ -11,11 +11,13 @@
 #include "shell/CVfs.h"
 #include "data/TGameParams.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+namespace popup_test {
 
 namespace
 {
@@ -246,3 +248,5 @@ TEST_F(ToolTipTest, StacksItsPartsAndOpensWithoutTheModalList)
     manager.ReleaseCurrentScreen();
 }
 } // namespace
+
+} // namespace popup_test

@@ -9,13 +9,15 @@
 #include "gui/IGuiGameLink.h"
 #include "platform/PlatformNullWindow.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace rich_text_test {
 
 namespace
 {
@@ -284,3 +286,5 @@ TEST_F(RichTextTest, ALocationSpriteStandsInForTheTextAndAnUnknownNameClearsIt)
     SetGuiGameLink(nullptr);
 }
 } // namespace
+
+} // namespace rich_text_test

@@ -5,6 +5,8 @@
 #include "gui/CControlSlideButton.h"
 #include "ButtonTestSupport.h"
 
+namespace slide_button_test {
+
 namespace
 {
 constexpr int kSceneCreated = 23;
@@ -127,3 +129,5 @@ TEST_F(SlideButtonTest, FirstPositionOnlyControlsFollowTheirArrivals)
     EXPECT_FALSE(left->IsEnabled());
 }
 } // namespace
+
+} // namespace slide_button_test

@@ -13,13 +13,15 @@
 #include "platform/PlatformNullWindow.h"
 #include "shell/CEventDispatcher.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace status_check_test {
 
 namespace
 {
@@ -312,3 +314,5 @@ TEST_F(StatusCheckTest, ParticleControllersSetTheDiagramFactorOfAttachedEmitters
 }
 
 } // namespace
+
+} // namespace status_check_test

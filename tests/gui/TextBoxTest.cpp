@@ -10,7 +10,7 @@
 #include "shell/CVfs.h"
 #include "data/TGameParams.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace text_box_test {
 
 namespace
 {
@@ -253,3 +255,5 @@ TEST_F(TextBoxTest, ATextDrawnSmallInTheSameFontDoesNotShiftLinesLaidOutAfterIt)
     EXPECT_FLOAT_EQ(box->GetLines()[0].x, std::floor((300 - Width(L"abc") / 1.001f) * 0.5f));
 }
 } // namespace
+
+} // namespace text_box_test

@@ -11,7 +11,7 @@
 #include "media/CParticleManager.h"
 #include "engine/CEngineFont.h"
 #include "support/ScratchFolder.h"
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+namespace text_test {
 
 namespace
 {
@@ -317,3 +319,5 @@ TEST_F(TextTest, EngineFontDrawsTheEffectWithItsEmitterAfterTheTypedGlyph)
     g_MainResources = savedResources;
 }
 } // namespace
+
+} // namespace text_test

@@ -13,7 +13,7 @@
 #include "engine/Engine_Impl.h"
 #include "engine/engDesignToWindow.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ProfileSandbox.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace achievements_dialog_test {
 
 namespace
 {
@@ -300,3 +302,5 @@ TEST_F(AchievementsDialogTest, TableFileDropsACountLineThatTakesMoreThanOneInteg
     EXPECT_NE(log.find("unknown group"), std::string::npos);
 }
 } // namespace
+
+} // namespace achievements_dialog_test

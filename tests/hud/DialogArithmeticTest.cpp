@@ -11,6 +11,8 @@
 #include <string>
 #include <type_traits>
 
+namespace dialog_arithmetic_test {
+
 TEST(DialogArithmeticTest, RechargeSecondsFollowTheSliderRoundedToTheNearestSecond)
 {
     const struct
@@ -84,3 +86,5 @@ TEST(DialogArithmeticTest, CustomDifficultyIsFiveWordsCopiedByAssignment)
     EXPECT_FALSE(settings.map_hint);
     EXPECT_EQ(CCustomDifficultyDialog::FromSettings(settings), chosen);
 }
+
+} // namespace dialog_arithmetic_test

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace element_row_test {
+
 namespace
 {
 int g_Drops = 0;
@@ -300,3 +302,5 @@ TEST_F(ElementRowTest, ScrollingSlidesOneStepAtATimeAndLocatesElements)
     EXPECT_FALSE(right.IsEnabled());
 }
 } // namespace
+
+} // namespace element_row_test

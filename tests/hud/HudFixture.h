@@ -18,7 +18,7 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

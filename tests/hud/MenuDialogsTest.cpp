@@ -4,6 +4,7 @@
 // card's close that always reports 1; the confirmation's buttons for a completed adventure and
 // its thumbnail from the profile's folder.
 #include "app/UpperControlClasses.h"
+#include "support/TestPaths.h"
 #include "data/TSaveSubLocation.h"
 #include "engine/Engine_Impl.h"
 #include "platform/NullGfxDevice.h"
@@ -23,6 +24,8 @@
 
 #include <filesystem>
 #include <limits>
+
+namespace menu_dialogs_test {
 
 namespace
 {
@@ -245,7 +248,7 @@ TEST_F(MenuDialogsTest, TheConfirmationOffersRestartForACompletedAdventureAndSho
     std::string utf8;
     WideToUtf8(GetProfileFolder(sandbox.ann), &utf8);
     std::filesystem::create_directories(utf8);
-    std::filesystem::copy_file(GAME_SOURCE_DIR "/Data/Textures/particle.png", utf8 + "screen");
+    std::filesystem::copy_file(TestSourceDir() + "/Data/Textures/particle.png", utf8 + "screen");
     confirm->OpenDialog();
     EXPECT_TRUE(confirm->HasThumbnail());
     // Drawn whole (the control's frame rectangle is the picture), scaled into the place; a
@@ -268,3 +271,5 @@ TEST_F(MenuDialogsTest, TheConfirmationOffersRestartForACompletedAdventureAndSho
     confirm->CloseNow(1);
 }
 } // namespace
+
+} // namespace menu_dialogs_test

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace notification_queue_test {
+
 namespace
 {
 int g_TestSceneType = 3;
@@ -475,3 +477,5 @@ TEST_F(NotificationQueueTest, ParameterFilesReadWhatTheyCanAndRefuseTheRest)
     EXPECT_EQ(TextOf(Shown()[0], "text_desc"), L"Leaf 5");
 }
 } // namespace
+
+} // namespace notification_queue_test

@@ -12,7 +12,7 @@
 #include "engine/Engine_Impl.h"
 #include "platform/NullGfxDevice.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ProfileSandbox.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace pets_dialog_test {
 
 namespace
 {
@@ -246,3 +248,5 @@ TEST_F(PetsDialogTest, BadDataFilesLeaveTheDialogWithoutWhatIsBad)
 }
 
 } // namespace
+
+} // namespace pets_dialog_test

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace profile_names_test {
+
 TEST(ProfileNamesTest, NamesAreCheckedByOneRule)
 {
     const struct
@@ -37,3 +39,5 @@ TEST(ProfileNamesTest, NamesAreCheckedByOneRule)
     EXPECT_EQ(WithoutTrailingBlanks(L" Ann  "), L" Ann");
     EXPECT_EQ(WithoutTrailingBlanks(L"   "), L"");
 }
+
+} // namespace profile_names_test

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace shop_dialog_test {
+
 namespace
 {
 // The masks differ in width; the looks in their number of tracks (own 2, gold 3, slate 1).
@@ -235,3 +237,5 @@ TEST_F(ShopDialogTest, OpenablesShowWhileActiveAndHideUnderAMiniWindow)
     EXPECT_TRUE(Find("flag")->IsVisible());
     EXPECT_FALSE(Find("lantern")->IsVisible()); // bought but inactive stays hidden
 }
+
+} // namespace shop_dialog_test

@@ -9,6 +9,8 @@
 #include "scenes/CWorldObject.h"
 #include "scenes/TObjectField.h"
 
+namespace static_inventory_test {
+
 namespace
 {
 class Square final : public CWorldObject
@@ -220,3 +222,5 @@ TEST_F(StaticInventoryTest, AnObjectOfASlotOutsideTheRowIsNotShownAndKept)
     EXPECT_EQ(CountOf("undescribed"), 1);
 }
 } // namespace
+
+} // namespace static_inventory_test

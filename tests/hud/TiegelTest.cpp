@@ -16,6 +16,8 @@
 #include <cstring>
 #include <map>
 
+namespace tiegel_test {
+
 namespace
 {
 constexpr const char* kTiegelFile = "Data/Scripts/Game/Tiegel.xml";
@@ -366,3 +368,5 @@ TEST_F(TiegelTest, TheProfileRemembersThePlayerHasIt)
     EXPECT_FALSE(CTiegel::ProfileHasTiegel()) << "without a profile there is nothing to remember";
 }
 } // namespace
+
+} // namespace tiegel_test

@@ -12,6 +12,8 @@
 #include "hud/toolbar/CToolbarPanel.h"
 #include "shell/CRenderTargetList.h"
 
+namespace toolbar_test {
+
 namespace
 {
 constexpr int kClick = 1;
@@ -290,3 +292,5 @@ TEST_F(ToolbarTest, ABrokenLayoutIsLoggedAndTheToolbarGoesWithoutItsParts)
     EXPECT_EQ(inventory->GetElementCount(), 1);
 }
 } // namespace
+
+} // namespace toolbar_test

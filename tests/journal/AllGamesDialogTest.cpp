@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace all_games_dialog_test {
+
 namespace
 {
 std::vector<int> s_Requested;
@@ -172,3 +174,5 @@ TEST_F(AllGamesDialogTest, AChoiceJumpsToAGameOrRestartsAMiniGame)
     driver->Frames(30);
     EXPECT_FALSE(dialog->IsVisible());
 }
+
+} // namespace all_games_dialog_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace collection_dialog_test {
+
 class CollectionDialogTest : public JournalTest
 {
 protected:
@@ -347,3 +349,5 @@ TEST_F(CollectionInfoTest, ABrokenFileLeavesAnEmptyBoard)
     EXPECT_EQ(board->OpenPopup(), nullptr);
     EXPECT_NE(sandbox.Log().find("[collection info] other.xml"), std::string::npos);
 }
+
+} // namespace collection_dialog_test

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace comics_dialog_test {
+
 class ComicsDialogTest : public StoryTest
 {
 protected:
@@ -103,3 +105,5 @@ TEST_F(ComicsDialogTest, TheFinalDialogOpensOnceAndClosesAtThreeSecondsOrAtAClic
     driver->Click(500, 300, kFrame);
     EXPECT_EQ(Closes(finalDialog), 2);
 }
+
+} // namespace comics_dialog_test

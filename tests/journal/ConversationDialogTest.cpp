@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace conversation_dialog_test {
+
 namespace
 {
 struct TLine
@@ -324,3 +326,5 @@ TEST_F(ConversationDialogTest, TheCursorTableTreatsTheShownConversationAsIdleAwa
     driver->Frame(kFrame);
     EXPECT_TRUE(conversationDialog->IsPointerOverButton());
 }
+
+} // namespace conversation_dialog_test

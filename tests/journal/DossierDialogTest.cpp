@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace dossier_dialog_test {
+
 namespace
 {
 class ScreenLink : public IGuiGameLink
@@ -256,3 +258,5 @@ TEST_F(DossierDialogTest, ThePictureClosesOnAnyClickButNotOnTheOneThatOpenedIt)
     driver->Frames(30);
     EXPECT_FALSE(picture->IsVisible());
 }
+
+} // namespace dossier_dialog_test

@@ -6,6 +6,8 @@
 #include "journal/dialogs/CEditProfileDialog.h"
 #include "profiles/ProfileNames.h"
 
+namespace edit_profile_dialog_test {
+
 class EditProfileTest : public MenuShopTest
 {
 protected:
@@ -145,3 +147,5 @@ TEST_F(EditProfileTest, OpeningWithoutAProfileRenamesNothing)
     EXPECT_NE(g_ProfileManager.FindProfile(L"Ann"), nullptr);
     EXPECT_NE(g_ProfileManager.FindProfile(L"Bob"), nullptr);
 }
+
+} // namespace edit_profile_dialog_test

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace global_object_dialog_test {
+
 namespace
 {
 const char* const kImages = "<Global_Object><Images size=\"3\">"
@@ -82,3 +84,5 @@ TEST_F(GlobalObjectDialogTest, TheNoticeDrawsItsPictureAtItsPlaceOnTheDialog)
     EXPECT_EQ(notice->FindChild("Data_Spt")->GetPos().x, 30.0f);
     EXPECT_EQ(notice->FindChild("Data_Spt")->GetPos().y, 40.0f);
 }
+
+} // namespace global_object_dialog_test

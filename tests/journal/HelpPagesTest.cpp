@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace help_pages_test {
+
 namespace
 {
 int s_ClosedTrue = 0;
@@ -243,3 +245,5 @@ TEST_F(HelpPagesTest, BrokenPageFilesLeaveADialogWithoutPages)
     EXPECT_NE(sandbox.Log().find("spt_x"), std::string::npos);
     EXPECT_FALSE(help->LoadPages(""));
 }
+
+} // namespace help_pages_test

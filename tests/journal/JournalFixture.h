@@ -12,7 +12,7 @@
 #include "engine/Engine_Impl.h"
 #include "platform/NullGfxDevice.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ProfileSandbox.h"
 
 #include <gtest/gtest.h>

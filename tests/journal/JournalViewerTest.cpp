@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace journal_viewer_test {
+
 namespace
 {
 std::string Sprites(const std::string& names)
@@ -293,3 +295,5 @@ TEST_F(ViewerTest, TheNumberFormatTakesTwoIntegersAndNothingElse)
     EXPECT_EQ(FormatTwoNumbers("%99999999d", 2, 5, 128).size(), 99u);
     EXPECT_EQ(FormatTwoNumbers(std::string(300, 'x') + "%d", 2, 5, 128).size(), 127u);
 }
+
+} // namespace journal_viewer_test

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace laboratory_dialog_test {
+
 namespace
 {
 std::string Object(const char* name, int price, const std::string& extra = "")
@@ -165,3 +167,5 @@ TEST_F(LaboratoryTest, ANegativePriceIsDroppedAndGivesNoMoney)
     EXPECT_NE(sandbox.Log().find("dropped (no name or a negative price)"), std::string::npos);
     EXPECT_EQ(Save().m_Money, 10);
 }
+
+} // namespace laboratory_dialog_test

@@ -14,7 +14,7 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ProfileSandbox.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace notebook_test {
+
 namespace
 {
 // The play screen's controls by name, as the game flow finds them.
@@ -341,3 +343,5 @@ TEST_F(NotebookTest, BrokenFilesAndUnknownSpritesLeaveTheNotebookWithoutThem)
     for (const Key k : {Key{0, "Data/Scripts/Notepad/pages.xml"}, Key{1, "Data/Scripts/Notepad2/pages.xml"}, Key{2, ""}})
         EXPECT_EQ(CGlobalHelpDialog::PagesFileForKey(k.key), k.file);
 }
+
+} // namespace notebook_test

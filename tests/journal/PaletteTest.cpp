@@ -9,6 +9,8 @@
 #include "journal/dialogs/IJournalDialogLink.h"
 #include "scenes/SceneGlobals.h"
 
+namespace palette_test {
+
 namespace
 {
 // The palette at (100, 100); a star brush of type 1 at (20, 20) of the big mode with its painted
@@ -172,3 +174,5 @@ TEST_F(PaletteTest, AFileThatIsNoPaletteLeavesNothingToHit)
     EXPECT_NE(sandbox.Log().find("Palette: bad.xml is not a palette file"), std::string::npos);
     EXPECT_FALSE(palette->LoadPalette(sandbox.folder.File("absent.xml")));
 }
+
+} // namespace palette_test

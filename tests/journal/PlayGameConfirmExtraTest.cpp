@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace play_game_confirm_extra_test {
+
 class PlayGameConfirmExtraTest : public MenuShopTest
 {
 protected:
@@ -129,3 +131,5 @@ TEST_F(PlayGameConfirmExtraTest, WithoutACompanionTheDialogStaysClosed)
     EXPECT_FALSE(dialog->IsVisible());
     EXPECT_NE(Ann(), nullptr);
 }
+
+} // namespace play_game_confirm_extra_test

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace quiz_test {
+
 namespace
 {
 const char* const kQuizFile =
@@ -198,3 +200,5 @@ TEST_F(QuizTest, MissingOrBrokenFilesLeaveAQuizWithoutQuestionsThatOpensNothing)
     EXPECT_FALSE(quiz->LoadQuiz(sandbox.folder.File("absent.xml")));
     EXPECT_FALSE(quiz->LoadQuiz(""));
 }
+
+} // namespace quiz_test

@@ -17,6 +17,8 @@
 
 #include <string>
 
+namespace slideshow_test {
+
 namespace
 {
 class BoardObject : public CWorldObject
@@ -258,3 +260,5 @@ TEST_F(SlideshowTest, TheBoardOpensTheSlideshowUntilClosingItRecordsTheRating)
     g_WorldObjectRegistry.Update(0.0f);
     CSceneWorldLink::Uninstall();
 }
+
+} // namespace slideshow_test

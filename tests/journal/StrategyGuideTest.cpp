@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace strategy_guide_test {
+
 namespace
 {
 int s_GuideClosed = 0;
@@ -321,3 +323,5 @@ TEST_F(StrategyGuideTest, MissingBrokenOrPictureLessFilesGiveALogLineAndAGuideWi
     EXPECT_FALSE(guide.LoadGuide(""));
     EXPECT_FALSE(guide.LoadGuide(sandbox.folder.File("absent.xml")));
 }
+
+} // namespace strategy_guide_test

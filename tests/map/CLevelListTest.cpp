@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace c_level_list_test {
+
 namespace
 {
 // The resources pointer of a level is owned by the list's element alone.
@@ -269,3 +271,5 @@ TEST_F(CLevelListTest, TheDemoLevelsHaveTheirFilesAndPictures)
     EXPECT_EQ(Log().find("[lists]"), std::string::npos) << Log();
 }
 } // namespace
+
+} // namespace c_level_list_test

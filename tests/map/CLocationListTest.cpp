@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace c_location_list_test {
+
 namespace
 {
 std::vector<TLocationListEntry> Entries(std::vector<std::string> names)
@@ -140,3 +142,5 @@ TEST_F(CLocationListTest, TheDemoListOpensTheHarbour)
     EXPECT_EQ(Log().find("[lists]"), std::string::npos) << Log();
 }
 } // namespace
+
+} // namespace c_location_list_test

@@ -20,7 +20,7 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ProfileSandbox.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace global_map_panel_test {
 
 namespace
 {
@@ -600,3 +602,5 @@ TEST_F(GlobalMapLocationsTest, ReachedLocationsOpenLaterOnesByTheirStartGamesAnd
         EXPECT_TRUE(place.runtimeOpen) << place.n;
 }
 } // namespace
+
+} // namespace global_map_panel_test

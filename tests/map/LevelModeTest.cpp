@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+namespace level_mode_test {
+
 namespace
 {
 Engine_Impl* SharedEngine()
@@ -461,3 +463,5 @@ TEST_F(LevelModeScreenTest, TheLevelModeNeverWritesASavedGame)
     EXPECT_EQ(files(), (std::vector<std::string>{"Tess.prf"}));
 }
 } // namespace
+
+} // namespace level_mode_test

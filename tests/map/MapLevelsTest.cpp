@@ -24,7 +24,7 @@
 #include "engine/engVector.h"
 #include "platform/NullGfxDevice.h"
 
-#include "gui/GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 #include "support/ProfileSandbox.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace map_levels_test {
 
 namespace
 {
@@ -577,3 +579,5 @@ TEST_F(MapLevelsTest, BrokenPartsOfTheMapFileAreLoggedAndLeftOut)
     EXPECT_FALSE(map.LoadMapFile(sandbox.folder.File("absent.xml")));
 }
 } // namespace
+
+} // namespace map_levels_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace sub_location_rules_test {
+
 namespace
 {
 TSubLocation MakeSub(int n, std::vector<std::string> rules, std::vector<int> games = {})
@@ -270,3 +272,5 @@ TEST_F(SubLocationRulesTest, LastGameOfASubLocation)
     EXPECT_TRUE(record.m_CurrentLevel.empty());
 }
 } // namespace
+
+} // namespace sub_location_rules_test

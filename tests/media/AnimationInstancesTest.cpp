@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace animation_instances_test {
+
 namespace
 {
 class AnimationInstanceTest : public ::testing::Test
@@ -104,3 +106,5 @@ TEST_F(AnimationInstanceTest, DrawQueuedLeavesTheSharedPartAsItWas)
     manager.UnloadAll();
     EXPECT_TRUE(manager.drawQueue.empty());
 }
+
+} // namespace animation_instances_test

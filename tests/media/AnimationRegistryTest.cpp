@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace animation_registry_test {
+
 namespace
 {
 using Step = std::pair<int, int>; // part, frame
@@ -325,3 +327,5 @@ TEST_F(AnimationRegistryTest, LastUserUnloadsAndTheNextCreateLoadsAgain)
     manager.Destroy(&d, true);
     EXPECT_EQ(d, -1);
 }
+
+} // namespace animation_registry_test

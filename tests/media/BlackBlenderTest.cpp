@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace black_blender_test {
+
 namespace
 {
 struct Report
@@ -185,3 +187,5 @@ TEST_F(BlackBlenderTest, InitNeedsTheMainResources)
     EXPECT_EQ(blender.alpha, 0.0f);
     g_MainResources = saved;
 }
+
+} // namespace black_blender_test

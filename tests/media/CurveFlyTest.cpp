@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace curve_fly_test {
+
 namespace
 {
 // An inventory panel with slots 50 pixels apart on a row at y 700, and an optional game.
@@ -335,3 +337,5 @@ TEST_F(CurveFlyTest, TrailIsFedForThreeSecondsThenHandedToTheParticleLayer)
     g_ParticleManager.DestroyAll();
     g_ParticleManager.ReadDeclarationsFile(scratch.File("none.xml").c_str());
 }
+
+} // namespace curve_fly_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace declarations_test {
+
 namespace
 {
 class MediaTest : public ::testing::Test
@@ -206,3 +208,5 @@ TEST_F(MediaTest, OncePlayedSequenceReportsItsEndAndKeepsReportingIt)
     manager.Destroy(&id, true);
 }
 } // namespace
+
+} // namespace declarations_test

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace movie_manager_test {
+
 namespace
 {
 class MovieManagerTest : public ::testing::Test
@@ -592,3 +594,5 @@ TEST_F(MovieManagerTest, DemoMoviesReadAndNameOnlyWhatExists)
         for (const std::string& name : {layout.btn_sprite, layout.btn_sprite_over, layout.btn_sprite_pressed})
             EXPECT_TRUE(name.empty() || sprites.count(name)) << name;
 }
+
+} // namespace movie_manager_test

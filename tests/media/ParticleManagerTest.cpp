@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <string>
 
+namespace particle_manager_test {
+
 namespace
 {
 TParticleProfileSettings g_Profile;
@@ -454,3 +456,5 @@ TEST(CursorWake, SnowEmittersArePushedUntilTheyAreDestroyed)
     EXPECT_TRUE(wake.Emitters().empty());
 }
 } // namespace
+
+} // namespace particle_manager_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace particle_runtime_test {
+
 namespace
 {
 // Atlases that record what the run time asks of them.
@@ -316,3 +318,5 @@ TEST(ParticleRuntime, AtlasesGetTheFramesAndEachTypeAsOneListWithItsIntenseFlag)
     rt.SetDevice(nullptr);
 }
 } // namespace
+
+} // namespace particle_runtime_test

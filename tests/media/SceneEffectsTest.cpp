@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace scene_effects_test {
+
 namespace
 {
 std::string Effect(const std::string& name, const std::string& type, const std::string& layer,
@@ -123,3 +125,5 @@ TEST(SceneEffects, FlashlightQuadsSurroundTheSpriteInAPannedScene)
     EXPECT_NEAR(screen(quads[2].v[2]).x, left + w + 1280.0f, 0.01f);
 }
 } // namespace
+
+} // namespace scene_effects_test

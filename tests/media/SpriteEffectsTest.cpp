@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace sprite_effects_test {
+
 namespace
 {
 class SpriteEffectTest : public DrawingTest
@@ -314,3 +316,5 @@ TEST_F(SpriteEffectTest, CollectTrailLingersThreeSecondsAfterTheArrival)
     g_ParticleManager.DestroyAll();
     g_ParticleManager.ReadDeclarationsFile(scratch.File("none.xml").c_str());
 }
+
+} // namespace sprite_effects_test

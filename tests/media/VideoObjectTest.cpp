@@ -20,6 +20,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace video_object_test {
+
 namespace {
 
 class VideoObjectTest : public ::testing::Test
@@ -348,3 +350,5 @@ TEST(FfmpegLockManagerTest, CreatesTakesGivesBackAndDestroysOneLock)
     EXPECT_EQ(lock, nullptr);
     EXPECT_EQ(FfmpegLockManager(&lock, static_cast<FfmpegLockOp>(7)), 1);
 }
+
+} // namespace video_object_test

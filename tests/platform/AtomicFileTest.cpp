@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace atomic_file_test {
+
 namespace
 {
 size_t EntriesIn(const std::filesystem::path& folder)
@@ -160,3 +162,5 @@ TEST(WholeFileRead, TellsAMissingOrWrongFileFromAReadThatFailed)
     EXPECT_EQ(ReadWholeFile(file, 4, false, &out), EWholeFileRead::kRead);
 }
 } // namespace
+
+} // namespace atomic_file_test

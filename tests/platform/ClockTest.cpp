@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace clock_test {
+
 TEST(PlatformClock, DifferencesStayRightAcrossTheWrap)
 {
     struct Case
@@ -28,3 +30,5 @@ TEST(PlatformClock, SleepLetsTheClockMoveForward)
     PlatformSleepMs(0);  // yields, never blocks for long
     EXPECT_GE(PlatformTicksSince(PlatformTicksMs(), after), 0u);
 }
+
+} // namespace clock_test

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+namespace codec_library_test {
+
 // This program links neither FFmpeg nor libopenmpt: what works here was loaded at run time.
 TEST(CodecLibrary, LoadsEveryFunctionOfBothGroups)
 {
@@ -43,3 +45,5 @@ TEST(CodecLibrary, ConcurrentFirstUsersAndPreloadShareOneTable)
     EXPECT_NE(*distinct.begin(), nullptr);
     EXPECT_EQ(*distinct.begin(), CodecLibrary::Ffmpeg());
 }
+
+} // namespace codec_library_test

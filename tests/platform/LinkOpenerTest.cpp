@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace link_opener_test {
+
 TEST(LinkOpener, OnlyPlainWebAndMailAddressesPass)
 {
     struct Case
@@ -93,3 +95,5 @@ TEST_F(LinkOpenerRun, MissingOpenerIsAFailure)
     std::filesystem::remove(m_Folder.path / "xdg-open");
     EXPECT_FALSE(PlatformOpenLink("https://example.com/"));
 }
+
+} // namespace link_opener_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace null_window_test {
+
 TEST(PlatformNullWindow, ReportsFedEventsInOrderAndTracksHeldKeys)
 {
     PlatformWindowDesc desc;
@@ -61,3 +63,5 @@ TEST(PlatformNullWindow, WarpMovesTheCursorWithAMoveEvent)
     EXPECT_EQ(e.x, 100);
     EXPECT_EQ(e.y, 200);
 }
+
+} // namespace null_window_test

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace pixel_allocator_test {
+
 TEST(PixelAllocator, BlocksOfEverySizeHoldTheirBytes)
 {
     for (size_t bytes : {size_t(0), size_t(1), size_t(4095), kLargeBlockBytes - 1, kLargeBlockBytes,
@@ -82,3 +84,5 @@ TEST(PixelAllocatorDeathTest, WritingPastALargeBlockFaults)
     p[bytes - 1] = 1;
     PixelMemoryFree(const_cast<uint8_t*>(p), bytes);
 }
+
+} // namespace pixel_allocator_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace platform_services_test {
+
 namespace
 {
 std::vector<std::string> g_Lines;
@@ -88,3 +90,5 @@ TEST(PlatformCursor, DisplayCounterAndCursorDecideVisibility)
     EXPECT_TRUE(PlatformCursorVisible());
     PlatformSetCursor(PLATFORM_CURSOR_ARROW);
 }
+
+} // namespace platform_services_test

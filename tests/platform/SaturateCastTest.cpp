@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace saturate_cast_test {
+
 namespace {
 
 template <class To, class From>
@@ -98,3 +100,5 @@ TEST(SaturateCast, ClampsAtTheLimitsOfEachWidth)
     EXPECT_EQ(SaturateCast<int>(2147483520.0f), 2147483520);
     EXPECT_EQ(SaturateCast<int>(3e9f), INT32_MAX);
 }
+
+} // namespace saturate_cast_test

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+namespace single_instance_test {
+
 namespace
 {
 const char kClass[] = "ENGINE__WNDCLASS";
@@ -130,3 +132,5 @@ TEST(SingleInstance, TemporaryFolderFallbackIsPrivate)
     else
         unsetenv("TMPDIR");
 }
+
+} // namespace single_instance_test

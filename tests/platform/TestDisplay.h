@@ -1,27 +1,16 @@
-// Screen tests draw on the display that the Xvfb fixture started. The wrapper
-// that exports it is not always in front of the test program, so the program
-// also reads the fixture's file itself when DISPLAY is missing.
+// Screen tests draw on the Xvfb display that tests/support/with-display.sh starts for their
+// run; drawing goes through Mesa's software OpenGL also when the program is started by hand.
 #pragma once
 
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
 namespace testdisplay
 {
-inline bool UseFixtureDisplay()
+inline bool UseSoftwareGl()
 {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-    {
-        std::ifstream file(GAME_BINARY_DIR "/xvfb.display");
-        std::string name;
-        if (std::getline(file, name) && !name.empty())
-            setenv("DISPLAY", name.c_str(), 1);
-    }
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     return true;
 }
 
-inline const bool kDisplaySet = UseFixtureDisplay();
+inline const bool kDisplaySet = UseSoftwareGl();
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace virtual_keys_test {
+
 TEST(VirtualKeys, SdlKeysMapOntoWindowsNumbers)
 {
     struct Case
@@ -93,3 +95,5 @@ TEST(VirtualKeys, ControlCharactersAsWindowsTranslatesThem)
     for (const Case& c : cases)
         EXPECT_EQ(ControlCharacterOfKey(c.vk, c.ctrl, c.alt), c.character) << "vk " << c.vk;
 }
+
+} // namespace virtual_keys_test

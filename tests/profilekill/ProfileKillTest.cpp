@@ -23,6 +23,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace profile_kill_test {
+
 namespace
 {
 constexpr int kKills = 200;
@@ -276,3 +278,5 @@ TEST(ProfileKill, AKilledAppendLosesAtMostTheEntryBeingWritten)
     EXPECT_EQ(whole, image.size());
     EXPECT_EQ(NumberOf(entries.back()), finished + 1);
 }
+
+} // namespace profile_kill_test

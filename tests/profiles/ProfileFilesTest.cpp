@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <limits>
 
+namespace profile_files_test {
+
 namespace fs = std::filesystem;
 
 namespace
@@ -612,3 +614,5 @@ TEST_F(ProfileFilesTest, AFailedWriteLeavesTheOldFilesWhole)
     EXPECT_EQ(std::distance(fs::directory_iterator(profiles / "Ann"), fs::directory_iterator()), 1);
 }
 } // namespace
+
+} // namespace profile_files_test

@@ -24,6 +24,8 @@
 
 namespace fs = std::filesystem;
 
+namespace profile_recovery_test {
+
 namespace
 {
 struct RecoveryHost final : ISaveGameHost
@@ -417,3 +419,5 @@ TEST_F(ProfileRecoveryTest, AFailedRestartOfTheBonusChapterLosesNothing)
     EXPECT_FALSE(fs::exists(File("Ann.extra/screen")));
 }
 } // namespace
+
+} // namespace profile_recovery_test

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <set>
 
+namespace profile_save_test {
+
 namespace
 {
 struct TestHost final : ISaveGameHost
@@ -324,3 +326,5 @@ TEST_F(ProfileSaveTest, StoringAGameFillsItsSubLocationRecord)
     ASSERT_TRUE(copy.LoadGame());
     EXPECT_TRUE(copy.m_SaveLocation.m_SubLocations == state.m_SubLocations);
 }
+
+} // namespace profile_save_test

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace profile_services_test {
+
 namespace
 {
 class ProfileServicesTest : public ::testing::Test
@@ -207,3 +209,5 @@ TEST_F(ProfileServicesTest, SavePointsStepThroughTheListAndApplyToTheCurrentProf
     g_ProfileManager = CProfileManager();
 }
 } // namespace
+
+} // namespace profile_services_test

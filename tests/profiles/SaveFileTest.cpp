@@ -17,6 +17,8 @@
 #include <cstring>
 #include <filesystem>
 
+namespace save_file_test {
+
 namespace
 {
 using Bytes = std::vector<uint8_t>;
@@ -428,3 +430,5 @@ TEST(SaveFile, TheChecksumIsPathHashOverTheBytes)
             EXPECT_EQ(ProfileChecksum(bytes.data() + start, length), state.value) << start << " " << length;
         }
 }
+
+} // namespace save_file_test

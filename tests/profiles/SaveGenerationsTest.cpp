@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <random>
 
+namespace save_generations_test {
+
 namespace
 {
 std::wstring WideOf(const std::string& s) { return std::wstring(s.begin(), s.end()); }
@@ -209,3 +211,5 @@ TEST_F(ActionLogFileTest, TheOldestEntriesGoPastTheLimit)
     EXPECT_EQ(pending.rfind("record", 0), 0u); // starts at a whole record
 }
 } // namespace
+
+} // namespace save_generations_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace batching_test {
+
 namespace {
 
 using Batching = NullEngineTest;
@@ -365,3 +367,5 @@ TEST(GraphicsStart, OnTheNullBackendLogsTheDeviceAndChecksTheFullScreenSize)
 }
 
 } // namespace
+
+} // namespace batching_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bmp_png_files_test {
+
 namespace {
 
 void Put16(std::string& s, uint32_t v)
@@ -367,3 +369,5 @@ TEST(PngFiles, BadChunkChecksumsAreRefused)
 }
 
 } // namespace
+
+} // namespace bmp_png_files_test

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+namespace dds_dx10_test {
+
 namespace {
 
 constexpr int kSide = 16;
@@ -144,3 +146,5 @@ TEST(DdsDx10, RefusalsNameTheReason)
 }
 
 } // namespace
+
+} // namespace dds_dx10_test

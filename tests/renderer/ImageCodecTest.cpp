@@ -1,4 +1,5 @@
 #include "renderer/RendererFixture.h"
+#include "support/TestPaths.h"
 
 #include "platform/DdsReader.h"
 #include "platform/ImageCodec.h"
@@ -7,6 +8,8 @@
 
 #include <cstdlib>
 #include <zlib.h>
+
+namespace image_codec_test {
 
 namespace {
 
@@ -27,6 +30,29 @@ bool Near(uint32_t a, uint32_t b, int tolerance)
         if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > tolerance)
             return false;
     return true;
+}
+
+// A TGA header: true colour (2) or its run-length form (10), 32 bits, top row first.
+std::string TgaHeader(int type, int w, int h)
+{
+    std::string t(18, '\0');
+    t[2] = char(type);
+    t[12] = char(w & 255);
+    t[13] = char(w >> 8);
+    t[14] = char(h & 255);
+    t[15] = char(h >> 8);
+    t[16] = 32;
+    t[17] = 0x28;
+    return t;
+}
+
+// Run-length packets of 128 pixels each, B, G, R, A.
+std::string TgaRuns(int packets, const char* bgra)
+{
+    std::string data;
+    for (int i = 0; i < packets; ++i)
+        data += '\xFF' + std::string(bgra, 4);
+    return data;
 }
 
 uint32_t At(const DecodedImage& img, int x, int y)
@@ -232,6 +258,10 @@ TEST(ImageCodec, DamagedFilesFailCleanly)
         {"dds cube map", cube},
         {"dds zero width", zeroWide},
         {"dds rgb cut", DdsHeaderBytes(4, 4, nullptr, 32) + std::string(63, '\x7f')},
+        // TGA data shorter than its pixels: refused before stb_image fills them from nothing.
+        {"tga raw pixels cut", TgaHeader(2, 16, 16) + std::string(16 * 16 * 4 - 1, '\x40')},
+        {"tga run-length packets too few", TgaHeader(10, 256, 2) + TgaRuns(3, "\x01\x02\x03\xFF")},
+        {"tga of 8192x8192 in 38 bytes", TgaHeader(10, 8192, 8192) + TgaRuns(4, "\x01\x02\x03\xFF")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,13 +279,24 @@ TEST(ImageCodec, DamagedFilesFailCleanly)
     EXPECT_FALSE(ImageProbeSize(bigHuffman.data(), bigHuffman.size(), &w, &h));
 }
 
+TEST(ImageCodec, ARunLengthTgaDecodesAsManyPixelsAsItsPacketsHold)
+{
+    const std::string tga = TgaHeader(10, 256, 2) + TgaRuns(4, "\x30\x20\x10\xFF");
+    DecodedImage img;
+    std::string error;
+    ASSERT_TRUE(ImageDecode(tga.data(), tga.size(), &img, &error)) << error;
+    EXPECT_EQ(img.width, 256);
+    EXPECT_EQ(img.height, 2);
+    EXPECT_EQ(At(img, 255, 1), 0xFF102030u);
+}
+
 // Inputs the fuzzer found; each once made stb_image write past its tables.
 TEST(ImageCodec, FuzzFindingsFailCleanly)
 {
     for (const char* name :
          {"jpeg-huffman-overflow-1.jpg", "jpeg-huffman-overflow-2.jpg", "jpeg-huffman-overflow-3.jpg"}) {
         SCOPED_TRACE(name);
-        const std::string data = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/renderer/data/" + name);
+        const std::string data = ReadText(TestSourceDir() + "/tests/renderer/data/" + name);
         ASSERT_FALSE(data.empty());
         DecodedImage img;
         EXPECT_FALSE(ImageDecode(data.data(), data.size(), &img));
@@ -287,3 +328,5 @@ TEST(ImageCodec, JpegWritingRoundTrips)
 }
 
 } // namespace
+
+} // namespace image_codec_test

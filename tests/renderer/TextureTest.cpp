@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace texture_test {
+
 namespace {
 
 // 8 x 4: the left half opaque, the right half clear; pixel (1, 1) clear too.
@@ -323,3 +325,5 @@ TEST_F(Textures, CopyFromBitmapAndFillFromPixels)
 }
 
 } // namespace
+
+} // namespace texture_test

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace bitmap_font_test {
+
 namespace
 {
 class BitmapFontTest : public ResourceTest
@@ -276,3 +278,5 @@ TEST_F(BitmapFontTest, PagesResolveBesideTheDescriptionThenFromTheRoot)
         EXPECT_NE(a->sprite, nullptr);
     }
 }
+
+} // namespace bitmap_font_test

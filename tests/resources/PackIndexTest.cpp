@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace pack_index_test {
+
 namespace
 {
 struct TFakeEntry
@@ -391,3 +393,5 @@ TEST_F(PackIndexTest, Zip64EntryThatFailsItsChecksumGivesNoBuffer)
     EXPECT_EQ(ReadEntry(index, "s.txt"), "<null>");
     EXPECT_EQ(ReadEntry(index, "d.txt"), std::string(800, 'd'));
 }
+
+} // namespace pack_index_test

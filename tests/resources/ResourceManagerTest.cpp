@@ -11,6 +11,8 @@
 #include "engine/CWarpMesh.h"
 #include "engine/TEngineTexture.h"
 
+namespace resource_manager_test {
+
 using ResourceManagerTest = ResourceTest;
 
 TEST_F(ResourceManagerTest, ObjectsAreMadeOnFirstUseAndShared)
@@ -219,3 +221,5 @@ TEST_F(ResourceManagerTest, StringTablesReadTheirEscapesAndFormat)
     EXPECT_EQ(m.LookupDesc(RES_KIND_STRINGTABLE, "none.tbl")->group, 5);
     EXPECT_EQ(m.ObtainStringTable("none.tbl"), none);
 }
+
+} // namespace resource_manager_test

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace resource_script_test {
+
 using ResourceScriptTest = ResourceTest;
 
 namespace
@@ -301,3 +303,5 @@ TEST_F(ResourceScriptTest, OversizedMeshesAndTargetsAreReportedAndNotDeclared)
     desc->columns = 300000;
     EXPECT_EQ(desc->Get(&m), nullptr);
 }
+
+} // namespace resource_script_test

@@ -11,6 +11,8 @@
 #include "platform/NullGfxDevice.h"
 #include "profiles/CProfileManager.h"
 
+namespace targets_and_cursors_test {
+
 namespace
 {
 class TargetsTest : public ResourceTest
@@ -173,3 +175,5 @@ TEST_F(CursorTest, NamesSelectionAndDragSprite)
     EXPECT_EQ(table.CursorSprite(0), nullptr);
     g_MainResources = nullptr;
 }
+
+} // namespace targets_and_cursors_test

@@ -43,6 +43,8 @@
 #include <string>
 #include <vector>
 
+namespace demo_location_test {
+
 namespace
 {
 const char* const kFolder = "data/Maps/Harbour/";
@@ -342,3 +344,5 @@ TEST(DemoLocationPlay, PlayedDemoPansAlongThePierWithTheMouseAtTheEdges)
     g_EngineRefCount = 0;
 }
 } // namespace
+
+} // namespace demo_location_test

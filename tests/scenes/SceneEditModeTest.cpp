@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace scene_edit_mode_test {
+
 namespace
 {
 class SceneEditModeTest : public ::testing::Test
@@ -136,3 +138,5 @@ TEST(SceneEditModeStatus, NamesTheObjectAndItsWholePosition)
     EXPECT_LT(std::wstring(small).size(), 8u) << "a short buffer is never overrun";
 }
 } // namespace
+
+} // namespace scene_edit_mode_test

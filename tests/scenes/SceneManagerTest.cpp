@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace scene_manager_test {
+
 namespace
 {
 std::vector<std::string> g_SceneEvents;
@@ -144,3 +146,5 @@ TEST(SceneManagerNoScene, ForwardersDoNothingWithoutAScene)
     EXPECT_EQ(manager.GetGameControlCenter(), nullptr);
 }
 } // namespace
+
+} // namespace scene_manager_test

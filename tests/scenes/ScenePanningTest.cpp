@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace scene_panning_test {
+
 namespace
 {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -315,3 +317,5 @@ TEST_F(ScenePanningTest, ScrollQueriesUseTheProfileScreenSize)
     EXPECT_TRUE(scroller.CanScrollUp());
 }
 } // namespace
+
+} // namespace scene_panning_test

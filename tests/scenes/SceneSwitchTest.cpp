@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+namespace scene_switch_test {
+
 namespace
 {
 // What the probe scenes and the listeners saw, in order.
@@ -789,3 +791,5 @@ TEST_F(SceneSwitchTest, TheLevelShadeRisesWhileTheControllerIsInStateOneAndFalls
     engine->m_timers[0].step = 0.0f;
 }
 } // namespace
+
+} // namespace scene_switch_test

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace sprite_world_object_test {
+
 namespace
 {
 
@@ -558,3 +560,5 @@ TEST_F(SpriteWorldObjectTest, VisibilityListsFadeOrSwitchAtOnce)
 }
 
 } // namespace
+
+} // namespace sprite_world_object_test

@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+namespace world_object_base_test {
+
 namespace
 {
 class TestObject : public CWorldObject
@@ -545,3 +547,5 @@ TEST_F(WorldObjectBaseTest, TheClickAnimationRunsOnceAtATimeAndEndsItsOverlay)
     EXPECT_EQ(bell.overlayAlpha, 255.0f);
     EXPECT_EQ(g_MovieManager.LiveCount(), 1u);
 }
+
+} // namespace world_object_base_test

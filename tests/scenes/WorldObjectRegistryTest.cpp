@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace world_object_registry_test {
+
 namespace
 {
 std::vector<std::string> g_Log;
@@ -602,3 +604,5 @@ TEST_F(WorldObjectFilesTest, SceneTransferSeesFieldsAndObjectsThroughTheLink)
     EXPECT_EQ(g_ShowWorldObjectByName, nullptr);
 }
 } // namespace
+
+} // namespace world_object_registry_test

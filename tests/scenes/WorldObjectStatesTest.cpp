@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+namespace world_object_states_test {
+
 namespace
 {
 class TestObject : public CWorldObject
@@ -598,3 +600,5 @@ TEST_F(WorldObjectStatesTest, ObtainedItemGoesToTheFirstDialogThatTakesIt)
         layer->Release(true);
     }
 }
+
+} // namespace world_object_states_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace scene_camera_test {
+
 TEST(SceneCamera, OffsetMapsDesignOriginAndBack)
 {
     CSceneCamera cam;
@@ -25,3 +27,5 @@ TEST(SceneCamera, CornersFollowSceneSize)
     EXPECT_EQ(cam.GetSceneCorner2(c2), engVector(6656.0f, -1040.0f));
     EXPECT_EQ(cam.GetViewSize(size), engVector(1024.0f, 768.0f));
 }
+
+} // namespace scene_camera_test

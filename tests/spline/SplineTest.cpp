@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace spline_test {
+
 namespace
 {
 // A straight track along x: P0..P(n-1) at x = 0, 100, 200, ...
@@ -109,3 +111,5 @@ TEST(Spline, MoverCrossesSegmentsWithoutLength)
     EXPECT_TRUE(mover.IsAtEnd());
     EXPECT_EQ(p, engVector(200, 0));
 }
+
+} // namespace spline_test

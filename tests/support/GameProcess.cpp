@@ -1,4 +1,5 @@
 #include "support/GameProcess.h"
+#include "support/TestPaths.h"
 
 #include "support/DesignMouse.h"
 #include "support/ScratchFolder.h"
@@ -20,7 +21,7 @@ GameProcess::GameProcess(const ScratchFolder& root, const std::string& log, bool
     std::filesystem::create_directories(root.File("home/data"));
     pid = fork();
     if (pid == 0) {
-        if (chdir(GAME_SOURCE_DIR) != 0)
+        if (chdir(TestSourceDir().c_str()) != 0)
             _exit(120);
         UseOwnUserFolders(root);
         const char* asan = std::getenv("ASAN_OPTIONS");
@@ -33,7 +34,7 @@ GameProcess::GameProcess(const ScratchFolder& root, const std::string& log, bool
             setenv("GAME_REPORT_FRAME_TIMES", "1", 1);
         if (!freopen(log.c_str(), "w", stderr))
             _exit(121);
-        const std::string program = std::string(GAME_BINARY_DIR) + "/src/game";
+        const std::string program = TestBinaryDir() + "/src/game";
         if (commandLine.empty())
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         else
@@ -203,23 +204,4 @@ bool StartNewGame(const std::string& log, const DesignMouse& mouse)
     std::this_thread::sleep_for(3s); // the scene fades in from black
     const auto click = [&](int x, int y) { mouse.Click(x, y); };
     return PassMap(log, click) && PassConversation(log, click, kPierConversation);
-}
-
-std::string ReadSave(const ScratchFolder& root)
-{
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.File("home"), ec))
-        if (entry.path().filename() == "Tester.save")
-            return ScratchFolder::Read(entry.path().string());
-    return std::string();
-}
-
-std::string SavedObject(const std::string& save, const std::string& name)
-{
-    const size_t at = save.find("<name>" + name + "</name>");
-    if (at == std::string::npos)
-        return std::string();
-    const size_t begin = save.rfind("<object>", at);
-    const size_t end = save.find("</object>", at);
-    return begin == std::string::npos || end == std::string::npos ? std::string() : save.substr(begin, end - begin);
 }

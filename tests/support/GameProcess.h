@@ -9,6 +9,8 @@
 #include <sys/types.h>
 #include <thread>
 
+#include "support/PlayerSteps.h"
+
 class DesignMouse;
 class ScratchFolder;
 
@@ -58,8 +60,6 @@ bool ReachMenuAsNewPlayer(const std::string& log, const DesignMouse& mouse, cons
 // room was reported.
 bool PassMap(const std::string& log, const std::function<void(int, int)>& click);
 
-// The conversation before the pier game.
-inline const std::string kPierConversation = "Data/Scripts/Dialogs/pier_before.xml";
 
 // A conversation of that file: once the program reported its first line
 // ("conversation_report file=..."), its OK pressed until it reported its end, then its black
@@ -87,12 +87,6 @@ bool SkipUntilScreen(const std::string& log, const DesignMouse& mouse, int scree
 // hidden-object screen shows. A Play press that a closing dialog swallowed (a busy machine) is
 // made again, three times at most. False when the screen never came.
 bool PlayUntilHiddenObjectScreen(const std::string& log, const DesignMouse& mouse);
-
-// The newest save of the test's profile "Tester" under the user folders, "" when there is none.
-std::string ReadSave(const ScratchFolder& root);
-
-// The text of one object block of the saved scenes, "" when they hold no such object.
-std::string SavedObject(const std::string& save, const std::string& name);
 
 // Repeats `step` every `every` until `done` holds, at most `limit`; true when it held.
 template <typename Done, typename Step>

@@ -1,6 +1,26 @@
 #!/usr/bin/env bash
-# Runs a test program on the display that the Xvfb fixture started (none while tests are listed).
-file=$1; shift
-if [ -f "$file" ]; then export DISPLAY=$(sed -n 1p "$file"); fi
+# with-display.sh PROGRAM [ARGS...]: runs the program on an Xvfb display of its own (1280x1024,
+# software OpenGL) and ends that display after it, so that runs of this kind share the machine
+# without meeting. The program's exit code is this script's.
+set -u
+fifo=$(mktemp -u); mkfifo "$fifo"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$fifo" >/dev/null 2>&1 &
+xvfb=$!
+num=""
+read -r -t 30 num <"$fifo"
+rm -f "$fifo"
+if [ -z "$num" ]; then
+  echo "with-display.sh: Xvfb did not start within 30 s" >&2
+  kill "$xvfb" 2>/dev/null
+  exit 1
+fi
+export DISPLAY=":$num"
 export LIBGL_ALWAYS_SOFTWARE=1
-exec "$@"
+"$@" &
+child=$!
+trap 'kill -TERM "$child" 2>/dev/null' TERM INT
+wait "$child"
+code=$?
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+exit $code

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+namespace integer_parse_test {
+
 TEST(IntegerParse, CoreTable)
 {
     constexpr int64_t I32_MIN = std::numeric_limits<int32_t>::min();
@@ -110,3 +112,5 @@ TEST(FloatParse, LeadingNumbersAndWhatReadsZero)
     // The view's end is the text's end.
     EXPECT_EQ(engParseFloat(std::string_view("2.75", 3)).value, 2.7f);
 }
+
+} // namespace integer_parse_test

@@ -17,6 +17,8 @@
 #include <map>
 #include <string>
 
+namespace localization_test {
+
 namespace
 {
 class LocalizationTest : public ::testing::Test
@@ -215,3 +217,5 @@ TEST_F(LocalizationTest, WordTableReadsChildElementsOnly)
     EXPECT_EQ(words.GetText("gametitle"), L"");
     EXPECT_EQ(words.GetAnsiText("missing"), "");
 }
+
+} // namespace localization_test

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+namespace shell_helpers_test {
+
 namespace
 {
 TiXmlElement* Root(TiXmlDocument& doc, const char* xml)
@@ -90,3 +92,5 @@ TEST(ProfileName, EveryPlaceholderWithoutRescanning)
 
     EXPECT_EQ(WideToNarrowTruncate(L"A\u0141"), std::string("A\x41", 2));
 }
+
+} // namespace shell_helpers_test

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+namespace text_routines_test {
+
 TEST(FormatRing, SeventeenthCallReusesTheFirstBuffer)
 {
     const char* first = FormatText("%d", 1);
@@ -161,3 +163,5 @@ TEST(Angles, WrappingAndRotation)
     EXPECT_FALSE(IsWithinDistance(engVector(0, 0), engVector(3, 0), 3.0f));
     EXPECT_TRUE(IsWithinDistance(engVector(0, 0), engVector(3, 0), 3.01f));
 }
+
+} // namespace text_routines_test

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace xml_limits_test {
+
 namespace
 {
 std::string Nested(int depth, const std::string& open = "<a>")
@@ -74,3 +76,5 @@ TEST(XmlLimits, VfsParseXmlFileReadsThroughTheFileSystem)
     delete g_Vfs;
     g_Vfs = nullptr;
 }
+
+} // namespace xml_limits_test

@@ -9,8 +9,8 @@
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 
 void CExtraDialog::StartPageMovie(const std::string& movieName, const std::string* x, const std::string* y)
 {
@@ -20,7 +20,7 @@ void CExtraDialog::StartPageMovie(const std::string& movieName, const std::strin
     // Drawn at (0, 0) plus this offset.
     if (x && y)
         pageMovie->SetDrawOffset(
-            engVector(static_cast<float>(std::atoi(x->c_str())), static_cast<float>(std::atoi(y->c_str()))));
+            engVector(static_cast<float>(engParseInt<int>(x->c_str())), static_cast<float>(engParseInt<int>(y->c_str()))));
     CLayeredMovie::Update(pageMovie, 0.0f);
 }
 

@@ -10,9 +10,9 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "engine/EngineRef.h"
+#include "engine/engParse.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -99,7 +99,7 @@ void CExtraMosaicCtrl::RunCompletion()
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     if (pieces.size() < 2 || !profile)
         return;
-    if (profile->m_SaveLocation.GetResourceCount(pieces[0]) < std::atoi(pieces[1].c_str()))
+    if (profile->m_SaveLocation.GetResourceCount(pieces[0]) < engParseInt<int>(pieces[1].c_str()))
         return;
     if (!actions.empty())
     {

@@ -10,9 +10,9 @@
 #include "shell/CLocalizationTable.h"
 #include "shell/CSoundManager.h"
 #include "engine/EngineRef.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -70,7 +70,7 @@ TExtraElement* GetTrackElement(CBaseGui* button)
     const std::string id = button->GetParam(kIdParam);
     if (id.empty())
         return nullptr;
-    return ExtraElementById(ExtraStateGroup(ET_MUSIC), std::atoi(id.c_str()));
+    return ExtraElementById(ExtraStateGroup(ET_MUSIC), engParseInt<int>(id.c_str()));
 }
 
 CExtraTrackPlayer::~CExtraTrackPlayer()
@@ -100,7 +100,7 @@ void CExtraTrackPlayer::Build(CBaseGui* panelTemplate, const TClicks& clicks, CI
         const std::string* x = element.GetParam("pos_x");
         const std::string* y = element.GetParam("pos_y");
         if (x && y)
-            panel->SetPos(static_cast<float>(std::atoi(x->c_str())), static_cast<float>(std::atoi(y->c_str())));
+            panel->SetPos(static_cast<float>(engParseInt<int>(x->c_str())), static_cast<float>(engParseInt<int>(y->c_str())));
         const std::string* title = element.GetParam("title");
         if (CBaseGui* text = Child(panel, "Title"); text && title)
             text->SetText(g_LocalizationTable.GetText(title->c_str()));

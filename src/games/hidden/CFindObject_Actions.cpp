@@ -2,6 +2,7 @@
 // inventory, the "Get_Object" dialog, the profile bookkeeping of a state, the message commands a
 // state sends to GUI controls, the start of a sub-game and the tutorial's click filter.
 #include "games/hidden/CFindObject.h"
+#include "engine/engParse.h"
 #include "games/hidden/tutorial/TTutorialEvents.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 
@@ -27,8 +28,6 @@
 #include "shell/CSceneCamera.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 
 #include <map>
 
@@ -53,11 +52,8 @@ CBaseGui* FindGameControl(const char* name)
 
 int ParseNumber(const std::string& text)
 {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || value < INT32_MIN || value > INT32_MAX)
-        return 0;
-    return static_cast<int>(value);
+    const TEngParsedInt value = engParseInteger(text, 10, INT32_MIN, INT32_MAX);
+    return value.overflowed ? 0 : static_cast<int>(value.value);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // the object's current state, and CompleteAllObjects, which drives a field to its end through
 // the same actions.
 #include "games/hidden/CFindObject.h"
+#include "engine/engParse.h"
 #include "games/IGameServices.h"
 
 #include "scenes/CWorldObject.h"
@@ -28,7 +29,6 @@
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -78,12 +78,12 @@ TGame* FindGameOfSubLocation(int number)
 
 int CFindObject::ParamInt(const std::string& text)
 {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    return engParseInt<int>(text.c_str());
 }
 
 float CFindObject::ParamFloat(const std::string& text)
 {
-    return std::strtof(text.c_str(), nullptr);
+    return engParseFloat(text).value;
 }
 
 void CFindObject::AdvanceObject(CWorldObject* object)

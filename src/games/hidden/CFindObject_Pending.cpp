@@ -22,8 +22,8 @@
 #include "data/TSubLocation.h"
 #include "data/XmlDocuments.h"
 #include "engine/EngineRef.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -303,7 +303,7 @@ void CFindObject::ApplyInventoryAfterGame(int gameNumber)
                 const THidingObjectDesc* desc = g_WorldObjectRegistry.FindDescByName(entry.clk_object);
                 const int index = item->value;
                 if (desc && index >= 0 && index < static_cast<int>(desc->states.size()) &&
-                    std::atoi(desc->states[static_cast<size_t>(index)].mode_param.c_str()) != 0)
+                    engParseInt<int>(desc->states[static_cast<size_t>(index)].mode_param.c_str()) != 0)
                 {
                     ++item->value;
                     continue;

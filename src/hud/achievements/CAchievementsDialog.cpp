@@ -11,9 +11,9 @@
 #include "engine/CSprite.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -106,7 +106,7 @@ void CAchievementsDialog::Init()
         listMode = true;
         subscribe("btn_arrow_up", [](uintptr_t, void* l) { Self(l)->ScrollUp(); });
         subscribe("btn_arrow_down", [](uintptr_t, void* l) { Self(l)->ScrollDown(); });
-        auto number = [this](const char* param) { return static_cast<float>(std::atoi(GetParam(param).c_str())); };
+        auto number = [this](const char* param) { return static_cast<float>(engParseInt<int>(GetParam(param).c_str())); };
         listX = number("achievements_list_pos_x");
         listY = number("achievements_list_pos_y");
         listWidth = number("achievements_list_size_x");

@@ -14,10 +14,10 @@
 #include "shell/ShellHelpers.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 namespace
 {
@@ -178,7 +178,7 @@ void CAchievementsDialogMega::ApplyResourceGates()
         const std::vector<std::string> pieces = Pieces(control, "enable_when_got_resource_count");
         if (pieces.size() < 2)
             continue;
-        control->SetEnabled(profile->m_SaveLocation.GetResourceCount(pieces[0]) >= std::atoi(pieces[1].c_str()));
+        control->SetEnabled(profile->m_SaveLocation.GetResourceCount(pieces[0]) >= engParseInt<int>(pieces[1].c_str()));
     }
 }
 
@@ -213,8 +213,8 @@ void CAchievementsDialogMega::OnStartMiniGame(CBaseGui* control)
     const std::vector<std::string> pieces = Pieces(control, "start_minigame");
     if (pieces.size() < 4)
         return;
-    const TMiniGameRequest request{pieces[0], std::atoi(pieces[1].c_str()), std::atoi(pieces[2].c_str()),
-                                   std::atoi(pieces[3].c_str())};
+    const TMiniGameRequest request{pieces[0], engParseInt<int>(pieces[1].c_str()), engParseInt<int>(pieces[2].c_str()),
+                                   engParseInt<int>(pieces[3].c_str())};
     if (g_SceneManager.GetSceneType() == kMainMenuScene)
     {
         if (g_MiniGameStarter)

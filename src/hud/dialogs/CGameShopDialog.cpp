@@ -12,10 +12,10 @@
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
 #include "shell/CVfs.h"
+#include "engine/engParse.h"
 
 #include <tinyxml.h>
 
-#include <cstdlib>
 
 namespace
 {
@@ -69,14 +69,14 @@ std::string TextOf(const TiXmlElement* element)
 void ReadCommon(const TiXmlElement* element, CGameShopDialog::sShopItem* item)
 {
     const char* id = element->Attribute("unique_id");
-    item->uniqueId = id ? std::atoi(id) : -1;
+    item->uniqueId = id ? engParseInt<int>(id) : -1;
     for (const TiXmlElement* resource = element->FirstChildElement("buy_resource"); resource;
          resource = resource->NextSiblingElement("buy_resource"))
     {
         const std::string name = TextOf(resource);
         const char* count = resource->Attribute("count");
         if (!name.empty() && count)
-            item->buyResources[name] = std::atoi(count);
+            item->buyResources[name] = engParseInt<int>(count);
     }
     item->iconSprite = TextOf(element->FirstChildElement("spt_icon"));
 }
@@ -314,7 +314,7 @@ void CGameShopDialog::OnItemClick(CBaseGui* control)
     const std::string idText = control->GetParam(kItemParam);
     if (idText.empty())
         return;
-    const int id = std::atoi(idText.c_str());
+    const int id = engParseInt<int>(idText.c_str());
     int type = kNoGroup;
     std::string icon;
     const auto* price = FindItem(id, &type, nullptr, &icon);
@@ -495,10 +495,10 @@ void CGameShopDialog::OnAnimationEnd(CBaseGui* child)
     engVector at = child->GetPos();
     const std::string dx = child->GetParam("price_pos_x"), dy = child->GetParam("price_pos_y");
     if (!dx.empty())
-        at.x += static_cast<float>(std::atoi(dx.c_str()));
+        at.x += static_cast<float>(engParseInt<int>(dx.c_str()));
     if (!dy.empty())
-        at.y += static_cast<float>(std::atoi(dy.c_str()));
-    const int id = std::atoi(idText.c_str());
+        at.y += static_cast<float>(engParseInt<int>(dy.c_str()));
+    const int id = engParseInt<int>(idText.c_str());
     const auto* price = FindItem(id, nullptr, nullptr, nullptr);
     if (!price || price->empty())
         return;

@@ -8,11 +8,11 @@
 #include "hud/notices/CNotificationQueue.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
+#include "engine/engParse.h"
 
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
 namespace
 {
@@ -92,9 +92,9 @@ void CNoticePopup::ParseTextPos(const std::string& text, float* x, float* y)
     const std::string first = compact.substr(0, bar);
     const std::string second = bar == std::string::npos ? std::string() : compact.substr(bar + 1);
     if (!first.empty())
-        *x = static_cast<float>(std::atof(first.c_str()));
+        *x = engParseFloat(first).value;
     if (!second.empty())
-        *y = static_cast<float>(std::atof(second.c_str()));
+        *y = engParseFloat(second).value;
 }
 
 void CNoticePopup::Log(const char* format, ...)

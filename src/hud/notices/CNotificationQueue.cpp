@@ -13,10 +13,10 @@
 #include "hud/notices/CUniversalAchievementDialog.h"
 #include "scenes/CSceneManager.h"
 #include "shell/CEventDispatcher.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 CNotificationQueue g_NotificationQueue;
 
@@ -35,7 +35,7 @@ int CurrentSceneType()
 void OnSceneCreatedEvent(uintptr_t, void* listener)
 {
     const char* argument = g_EventDispatcher.GetArgument(0);
-    static_cast<CNotificationQueue*>(listener)->OnSceneCreated(argument ? std::atoi(argument) : 0);
+    static_cast<CNotificationQueue*>(listener)->OnSceneCreated(argument ? engParseInt<int>(argument) : 0);
 }
 
 // The slid-home event of a shown popup: it has slid out and closes now.

@@ -9,10 +9,10 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/TextConversion.h"
+#include "engine/engParse.h"
 
 #include <tinyxml.h>
 
-#include <cstdlib>
 
 namespace
 {
@@ -119,7 +119,7 @@ bool ReadItems(const TiXmlDocument& doc, CUniversalAchievementDialog::ItemTable*
         item.image = ChildText(element, "spt_image");
         item.type = ChildText(element, "type");
         item.buttonName = ChildText(element, "button_name");
-        item.universal = std::atoi(ChildText(element, "universal").c_str()) == 1;
+        item.universal = engParseInt<int>(ChildText(element, "universal").c_str()) == 1;
         const TiXmlElement* texts = element->FirstChildElement("texts");
         for (const TiXmlElement* text = texts ? texts->FirstChildElement("text") : nullptr; text;
              text = text->NextSiblingElement("text"))

@@ -18,8 +18,8 @@
 #include "shell/CLocalizationTable.h"
 #include "shell/CSoundManager.h"
 #include "shell/ShellHelpers.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -302,7 +302,7 @@ bool CToolbarPanel::SetupSpecialGame(CBaseGame* forGame, int state)
         return true;
     }
     const std::string skip = link.GetGameParam(forGame, "dont_check_game_description_panel");
-    return !skip.empty() && std::atoi(skip.c_str()) == state;
+    return !skip.empty() && engParseInt<int>(skip.c_str()) == state;
 }
 
 void CToolbarPanel::PutDescriptionText(const std::string& token, bool spriteLookup)

@@ -1,5 +1,6 @@
 #include "map/levels/CMapLevels.h"
 
+#include "engine/engParse.h"
 #include "map/levels/CControl.h"
 #include "map/levels/CFrameControl.h"
 #include "map/levels/IMapLevelsGame.h"
@@ -152,9 +153,8 @@ void CMapLevels::OpenDialog()
     // The hint of a hidden-object game names its target through this parameter.
     if (const std::string hinted = GetParam("hint_game"); !hinted.empty())
     {
-        char* end = nullptr;
-        const long value = std::strtol(hinted.c_str(), &end, 10);
-        hintTarget = end != hinted.c_str() && value >= -1 && value <= 0x7FFFFFFF ? static_cast<int>(value) : -1;
+        const TEngParsedInt value = engParseInteger(hinted, 10, INT32_MIN, INT32_MAX);
+        hintTarget = value.digits && !value.overflowed && value.value >= -1 ? static_cast<int>(value.value) : -1;
         SetParam("hint_game", "");
     }
     runningGame = -1;

@@ -3,6 +3,7 @@
 // and the save keeps them. A hint asked for on the way costs the achievement of a scene without
 // hints.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+namespace achievement_play_test {
 
 namespace
 {
@@ -77,7 +80,7 @@ void PlayThePier(bool askForHint, std::string* save, bool* seen)
     mouse.Click(574, 566); // the second coin
     watch(8s);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
     *save = ReadSave(root);
 }
@@ -103,3 +106,5 @@ TEST(AchievementPlayTest, AHintAskedForOnThePierEarnsNoSharpEye)
     EXPECT_NE(save.find("harbour_master"), std::string::npos) << "the scene did not complete";
     EXPECT_EQ(save.find("sharp_eye"), std::string::npos) << "the scene with a hint is rewarded";
 }
+
+} // namespace achievement_play_test

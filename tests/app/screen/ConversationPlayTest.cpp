@@ -2,6 +2,7 @@
 // line by line, its skip button moves it on at once, its OK ends it and the pier's game starts;
 // after the pier the conversation after it and the end comic play.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+namespace conversation_play_test {
 
 namespace
 {
@@ -66,7 +69,7 @@ TEST(ConversationPlayTest, TheTalkBeforeThePierPlaysItsOkEndsItAndTheGameStarts)
     EXPECT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }))
         << "the pier's game did not start after the conversation\n" << ScratchFolder::Read(log);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
 
@@ -92,7 +95,7 @@ TEST(ConversationPlayTest, TheSkipButtonShowsTheNextLineAtOnce)
     EXPECT_TRUE(Until([&] { return Reported(log, Line(1, 0)); }, [&] { mouse.Click(kSkipX, kSkipY); }, 1s, 4s))
         << ScratchFolder::Read(log);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
 
@@ -140,6 +143,8 @@ TEST(ConversationPlayTest, AfterThePierItsTalkAndTheEndComicPlay)
         << ScratchFolder::Read(log);
     EXPECT_TRUE(Until([&] { return Reported(log, "comics_report closed"); }, [] {}, 500ms, 30s)) << ScratchFolder::Read(log);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace conversation_play_test

@@ -2,6 +2,7 @@
 // master's dossier, whose sheet shows over the pier; a click outside the sheet sends it shrinking
 // into the HUD's notebook button, and the pier shows again where the sheet was.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+namespace dossier_play_test {
 
 namespace
 {
@@ -57,6 +60,8 @@ TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
     // It went toward the button: the button's place is not left covered by the sheet.
     EXPECT_LT(Distance(window.Mean(kNotebookX - 24, kNotebookY - 24, 48, 48), buttonBefore), 40);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace dossier_play_test

@@ -3,6 +3,7 @@
 // player's documents), the music tab plays a track and then the other, and the scenes tab
 // replays the pier without saving; Escape leaves the replay for the menu, the save unchanged.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+namespace extras_play_test {
 
 namespace
 {
@@ -66,7 +69,7 @@ TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSavingT
     const std::string copy = root.File("home/Documents/hidden_object_demo/pier_at_dusk.png");
     EXPECT_TRUE(Until([&] { return std::filesystem::exists(copy); }, [] {}, 200ms, 10s))
         << "no wallpaper copy " << copy << "\n" << ScratchFolder::Read(log);
-    EXPECT_EQ(ScratchFolder::Read(copy), ScratchFolder::Read(GAME_SOURCE_DIR "/Data/Textures/extras_wall_0.png"));
+    EXPECT_EQ(ScratchFolder::Read(copy), ScratchFolder::Read(TestSourceDir() + "/Data/Textures/extras_wall_0.png"));
 
     // A track of the music page.
     mouse.Click(TabX(3), kTabY);
@@ -109,8 +112,8 @@ TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSavingT
     EXPECT_TRUE(Until([&] { return pagesShown() > pagesBefore; }, [&] { mouse.Click(kExtrasX, kExtrasY); }, 4s, 20s))
         << "the extras did not open after the replay\n" << ScratchFolder::Read(log);
 
-    // The exit code is not checked: the extras model's dispatcher subscriptions outlive the
-    // dispatcher at exit today.
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
-    EXPECT_NE(game.Wait(30s), -1000) << ScratchFolder::Read(log);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
+    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace extras_play_test

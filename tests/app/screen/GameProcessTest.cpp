@@ -2,6 +2,7 @@
 // title and a picture, takes Alt+Enter, refuses a second start and ends on close; and a
 // player goes from the menu into the demo location, takes an object and returns.
 #include "shell/CTranslateTable.h"
+#include "support/TestPaths.h"
 #include "shell/CVfs.h"
 
 #include "support/DesignMouse.h"
@@ -19,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+namespace game_process_test {
 
 namespace
 {
@@ -68,7 +71,7 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
     int lit = 0;
     for (int i = 0; i < 300 && lit == 0; ++i) { // a loaded CI machine can take many seconds
         std::this_thread::sleep_for(100ms);
-        lit = std::atoi(ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py pixels " + window).c_str());
+        lit = std::atoi(ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py pixels " + window).c_str());
     }
     EXPECT_GT(lit, 0) << "the window stays black";
 
@@ -92,7 +95,7 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
     }
     EXPECT_EQ(focused, window);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(20s), 0) << ScratchFolder::Read(root.File("first.log"));
 }
 
@@ -135,7 +138,9 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     EXPECT_NE(save.find("harbour_coin"), std::string::npos);
     EXPECT_NE(save.find("<objects size=\"21\">"), std::string::npos);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
 } // namespace
+
+} // namespace game_process_test

@@ -1,6 +1,7 @@
 // The real program on the demo data: the main menu's Help opens the help pages, next turns them
 // (each after its cross-fade), and Close shuts the dialog; the menu takes clicks again after it.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+namespace help_play_test {
 
 namespace
 {
@@ -49,6 +52,8 @@ TEST(HelpPlayTest, HelpOpensFromTheMenuAndPagesUntilClosed)
     mouse.Click(kHelpX + 320, kHelpY + 520); // Close
     EXPECT_TRUE(Reported(log, "help_report closed page=2")) << ScratchFolder::Read(log);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace help_play_test

@@ -4,6 +4,7 @@
 // hinted object) on standard error; every hint must arrive where it aims, and the player clicks
 // there.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -18,6 +19,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+namespace hint_play_test {
 
 namespace
 {
@@ -150,6 +153,8 @@ TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
     EXPECT_TRUE(hint(&r)) << Describe(r);
     EXPECT_EQ(taken.count(r.object), 0u) << Describe(r);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace hint_play_test

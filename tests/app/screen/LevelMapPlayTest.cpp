@@ -3,6 +3,7 @@
 // harbour over the game, and a click on the pier's marker asks the running game for the pier.
 // The game reports each change the level map asks for on standard error.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+namespace level_map_play_test {
 
 namespace
 {
@@ -69,6 +72,8 @@ TEST(LevelMapPlayTest, TheMapOverTheMagnifierGameTakesThePlayerBackToThePier)
     std::this_thread::sleep_for(4s);
     EXPECT_EQ(LastScreen(log), 2);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace level_map_play_test

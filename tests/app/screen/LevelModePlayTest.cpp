@@ -3,6 +3,7 @@
 // map and OK the help; the key W counts the level as solved, and after its bonus count and
 // the end delay the level-end dialog shows; its Continue starts the next level.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+namespace level_mode_play_test {
 
 namespace
 {
@@ -74,6 +77,8 @@ TEST(LevelModePlayTest, TheLevelModeShowsItsMapStartsALevelAndEndsItWithTheSumma
     EXPECT_TRUE(Until([&] { return Reports(log, "level=1 ") && Reports(log, "end=0"); }, idle, 250ms, 10s))
         << LastReport(log);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace level_mode_play_test

@@ -3,6 +3,7 @@
 // the bay, where the bay is open as well; a press on the pier starts the pier's game (its
 // conversation, title card and tutorial welcome).
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+namespace map_play_test {
 
 namespace
 {
@@ -64,6 +67,8 @@ TEST(MapPlayTest, PlayOpensTheMapWhoseArrowChangesRoomsAndWhosePierStartsTheGame
     ASSERT_TRUE(PassConversation(log, click, kPierConversation)) << ScratchFolder::Read(log);
     EXPECT_TRUE(PassPierIntro(log, click))
         << "the pier's game did not start\n" << ScratchFolder::Read(log);
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace map_play_test

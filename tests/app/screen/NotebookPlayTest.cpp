@@ -2,6 +2,7 @@
 // the notebook; the notebook button then opens the notebook on that page, its picture where the
 // page goes, and OK closes it again.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+namespace notebook_play_test {
 
 namespace
 {
@@ -61,6 +64,8 @@ TEST(NotebookPlayTest, TheLanternWritesItsPageAndTheNotebookOpensOnIt)
                       [] {}, 250ms, 20s))
         << "the notebook stays";
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace notebook_play_test

@@ -3,6 +3,7 @@
 // (top right) show over the scene, then close by themselves and leave the scene as it was. The
 // save keeps the star and the achievement.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+namespace notice_play_test {
 
 namespace
 {
@@ -75,9 +78,11 @@ TEST(NoticePlayTest, TheCompassHandsOutAStarAndAnAchievementWhoseNoticesShowAndG
             << areas[i].what << " stays";
 
     // The star and the achievement are kept: the save is written when the game is stored.
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
     const std::string save = ReadSave(root);
     EXPECT_NE(save.find("star"), std::string::npos) << save.substr(0, 4000);
     EXPECT_NE(save.find("harbour_navigator"), std::string::npos) << save.substr(0, 4000);
 }
+
+} // namespace notice_play_test

@@ -1,6 +1,7 @@
 // The real program on the demo data: the main menu's settings dialog writes the profile's
 // ".prf" file when it closes with OK and leaves it as it was when it is cancelled.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -12,6 +13,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+namespace settings_play_test {
 
 namespace
 {
@@ -68,6 +71,8 @@ TEST(SettingsPlayTest, OkRewritesTheProfileFileAndCancelLeavesIt)
                       20s))
         << "OK did not rewrite the profile\n" << ScratchFolder::Read(log);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace settings_play_test

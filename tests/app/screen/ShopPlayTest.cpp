@@ -3,6 +3,7 @@
 // two, and the look is on the button again when the program is started anew and the harbour
 // played again.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+namespace shop_play_test {
 
 namespace
 {
@@ -64,7 +67,7 @@ TEST(ShopPlayTest, ABoughtLookStaysOnItsButtonInTheNextGame)
         std::this_thread::sleep_for(1s);
         bought = ButtonFace(window);
         EXPECT_GT(Distance(bought, plain), 40) << "the bought look does not show\n" << ScratchFolder::Read(log);
-        ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
+        ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
         EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
     }
     {
@@ -86,7 +89,9 @@ TEST(ShopPlayTest, ABoughtLookStaysOnItsButtonInTheNextGame)
         std::this_thread::sleep_for(500ms);
         const std::array<int, 3> again = ButtonFace(window);
         EXPECT_LT(Distance(again, bought), 20) << "the look is gone in the new scene\n" << ScratchFolder::Read(log);
-        ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + id);
+        ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
         EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
     }
 }
+
+} // namespace shop_play_test

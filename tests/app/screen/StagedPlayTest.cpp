@@ -3,6 +3,7 @@
 // buoy and the shell of its second as lines of the find list. Both stages played, the game ends
 // and play goes back to the pier; the save shows each step.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+namespace staged_play_test {
 
 namespace
 {
@@ -77,6 +80,8 @@ TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToTh
         ++starts;
     EXPECT_EQ(starts, 1u) << talk;
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace staged_play_test

@@ -2,6 +2,7 @@
 // the game (once the title card is gone) and closes on its OK; then the note on the key shows
 // and closes when the key is taken. The program reports each step window that shows or closes.
 #include "support/DesignMouse.h"
+#include "support/TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+namespace tutorial_play_test {
 
 namespace
 {
@@ -57,6 +60,8 @@ TEST(TutorialPlayTest, WelcomeClosesOnOkAndTheKeyNoteClosesWhenTheKeyIsTaken)
     EXPECT_TRUE(Until([&] { return Reported(log, "step=tutorial_key shown=0"); }, idle, 200ms, 10s))
         << ScratchFolder::Read(log);
 
-    ShellOutput("python3 " GAME_SOURCE_DIR "/tests/app/screen/xwin.py close " + window);
+    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
     EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
 }
+
+} // namespace tutorial_play_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace drawing_screen_test {
+
 namespace {
 
 constexpr int kWidth = 320;
@@ -223,3 +225,5 @@ TEST_F(DrawingScreen, MeshDisplacementBendsTheTexture)
     EXPECT_EQ(Pixel(70, 70), 0xFFFFFF00u);
     engine->Texture_Release(t, 0);
 }
+
+} // namespace drawing_screen_test

@@ -1,5 +1,7 @@
 #include "NullWindowEngine.h"
 
+namespace input_queue_test {
+
 TEST_F(NullWindowTest, KeyPressedAndReleasedInOneFrameReadsBoth)
 {
     window->PushKey(65, true, false, 'a');
@@ -234,3 +236,5 @@ TEST(EngineKeyNames, NamesByVirtualKey)
     for (const auto& c : cases)
         EXPECT_STREQ(engine.Input_KeyCodeName(c.key), c.name) << c.key;
 }
+
+} // namespace input_queue_test

@@ -2,6 +2,8 @@
 
 #include "platform/Cursors.h"
 
+namespace window_messages_test {
+
 namespace
 {
 int g_FocusLost = 0;
@@ -223,3 +225,5 @@ TEST(WindowCreation, NoDisplayIsReportedAsNoWindow)
     else
         unsetenv("SDL_VIDEODRIVER");
 }
+
+} // namespace window_messages_test

@@ -9,6 +9,8 @@
 
 #include <chrono>
 
+namespace display_paced_frames_test {
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
@@ -66,3 +68,5 @@ TEST(DisplayPacedFrames, AnIdleLoopAtVsyncRunsNearTheRefreshRate)
     g_Engine->System_DropReference();
     g_Engine = nullptr;
 }
+
+} // namespace display_paced_frames_test

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace engine_window_test {
+
 namespace
 {
 Engine* g_Engine = nullptr;
@@ -141,3 +143,5 @@ TEST(EngineWindow, RunsFramesInARealWindowAndEndsOnTheQuitMessage)
     g_Engine->System_DropReference();
     g_Engine = nullptr;
 }
+
+} // namespace engine_window_test

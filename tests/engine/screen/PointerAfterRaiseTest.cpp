@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <string>
 
+namespace pointer_after_raise_test {
+
 namespace
 {
 Engine* g_Engine = nullptr;
@@ -187,3 +189,5 @@ TEST(PointerAfterRaise, TheMouseAndAClickFollowThePointerThatMovedWhileInactive)
     g_Engine->System_DropReference();
     g_Engine = nullptr;
 }
+
+} // namespace pointer_after_raise_test

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace magnifier_screen_test {
+
 namespace
 {
 constexpr int kWidth = 320;
@@ -186,3 +188,5 @@ TEST_F(MagnifierScreen, TheWindowShowsTheSceneMagnifiedAboutTheMouse)
         EXPECT_FLOAT_EQ(target->sprite->regionH, static_cast<float>(kHeight));
     }
 }
+
+} // namespace magnifier_screen_test

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace particle_draw_test {
+
 namespace {
 
 constexpr int kWidth = 320;
@@ -138,3 +140,5 @@ TEST_F(ParticleDraw, BrokenEffectFileDrawsNothing)
 }
 
 } // namespace
+
+} // namespace particle_draw_test

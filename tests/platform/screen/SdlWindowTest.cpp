@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace sdl_window_test {
+
 namespace
 {
 const char kClass[] = "ENGINE__WNDCLASS";
@@ -253,3 +255,5 @@ TEST(SdlWindow, ScreenSaverStaysAwayWhileFocusedOrWhileTheDisplayIsRequired)
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     SDL_DestroyWindow(other);
 }
+
+} // namespace sdl_window_test

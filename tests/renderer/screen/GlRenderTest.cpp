@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace gl_render_test {
+
 namespace {
 
 constexpr int kWidth = 320;
@@ -328,3 +330,5 @@ TEST_F(GlRender, ScreenshotIsTheBackBufferTopRowFirst)
 }
 
 } // namespace
+
+} // namespace gl_render_test

@@ -49,8 +49,6 @@ namespace
 constexpr const char* kEmptySprite = "spt_f-empty";
 constexpr float kDesignWidth = 1024.0f;
 constexpr int kHudScreen = 2;
-constexpr int kStandInState = -899;
-constexpr float kStandInOffset = 30.0f;
 
 // Rank of the best actions; lower is better, INT_MAX none.
 constexpr int kNoRank = INT_MAX;

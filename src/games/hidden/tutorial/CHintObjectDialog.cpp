@@ -6,8 +6,8 @@
 #include "shell/TextRoutines.h"
 #include "engine/engMotion.h"
 #include "gui/CGuiManager.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 #include "hud/notices/CNotificationQueue.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
@@ -38,8 +38,8 @@ void CHintObjectDialog::Init()
 {
     CXDialog::Init();
     layoutPos = pos;
-    offsetX = static_cast<float>(std::atof(GetParam("position_offset_x").c_str()));
-    offsetY = static_cast<float>(std::atof(GetParam("position_offset_y").c_str()));
+    offsetX = engParseFloat(GetParam("position_offset_x")).value;
+    offsetY = engParseFloat(GetParam("position_offset_y")).value;
 }
 
 void CHintObjectDialog::SetTimeForText(const std::wstring& value)

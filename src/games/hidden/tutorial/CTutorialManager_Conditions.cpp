@@ -18,8 +18,8 @@
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
+#include "engine/engParse.h"
 
-#include <cstdlib>
 
 namespace
 {
@@ -41,12 +41,12 @@ const char* const kStepTypeNames[TUTORIAL_STEP_TYPE_COUNT] = {
 
 int Int(const std::string& text)
 {
-    return std::atoi(text.c_str());
+    return engParseInt<int>(text.c_str());
 }
 
 float Float(const std::string& text)
 {
-    return static_cast<float>(std::atof(text.c_str()));
+    return engParseFloat(text).value;
 }
 
 bool IsShown(const char* name)

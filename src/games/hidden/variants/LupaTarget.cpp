@@ -1,5 +1,6 @@
 #include "games/hidden/variants/LupaTarget.h"
 
+#include "engine/engParse.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/EngineRef.h"
 #include "games/CBaseGame.h"
@@ -9,7 +10,6 @@
 #include "shell/CSceneCamera.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -55,14 +55,13 @@ float GameParamFloat(const CBaseGame& game, const char* name)
     const std::string text = game.GetGameParam(name);
     if (text.empty())
         return 0.0f;
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !std::isfinite(value))
+    const TEngParsedFloat value = engParseFloat(text);
+    if (!value.ok || value.used != text.size())
     {
         EngineLog("LupaTarget: game %d parameter %s:%s is not a number; read as 0", game.GetGameNumber(), name,
                   text.c_str());
         return 0.0f;
     }
-    return value;
+    return value.value;
 }
 } // namespace LupaTarget

@@ -1,4 +1,4 @@
-#include "GuiFrameDriver.h"
+#include "support/GuiFrameDriver.h"
 
 #include "engine/Engine_Impl.h"
 #include "gui/CGuiManager.h"

@@ -1,0 +1,312 @@
+#include "app/TestHook.h"
+
+#include "app/ScreenLayout.h"
+#include "app/ShellServices.h"
+#include "engine/CSprite.h"
+#include "engine/engSceneView.h"
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
+#include "hud/inventory/CMultiElement.h"
+#include "map/CGlobalMapHidingDialog.h"
+#include "map/GlobalMapRoom.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+namespace {
+constexpr float kDesignW = 1024.0f;
+constexpr float kDesignH = 768.0f;
+// Points tried across an object, per axis.
+constexpr int kGrid = 15;
+
+struct TWindowPoint
+{
+    int x = 0;
+    int y = 0;
+};
+
+TWindowPoint ToWindow(float x, float y)
+{
+    DesignToWindowPoint(&x, &y);
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+bool HasAncestorNamed(CBaseGui* control, const std::string& name)
+{
+    for (CBaseGui* p = control->parent; p; p = p->parent)
+        if (p->name == name)
+            return true;
+    return false;
+}
+
+bool Covers(CBaseGui* hit, CBaseGui* control)
+{
+    for (CBaseGui* c = hit; c; c = c->parent)
+        if (c == control)
+            return true;
+    return false;
+}
+
+// The control of that path a player would mean: shown and enabled before shown before any,
+// the newest among equals.
+CBaseGui* FindNamedControl(const std::string& path)
+{
+    const size_t slash = path.find('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string parent = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    CBaseGui* best = nullptr;
+    int bestRank = -1;
+    for (auto& entry : g_GuiManager.registeredControls) {
+        CBaseGui* control = entry.second;
+        if (!control || control->name != name || (!parent.empty() && !HasAncestorNamed(control, parent)))
+            continue;
+        const bool shown = control->IsVisible(true);
+        const int rank = shown && control->IsEnabled() ? 2 : shown ? 1 : 0;
+        if (rank >= bestRank) {
+            best = control;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+// True when a click on the shown control reaches it: with a modal dialog open only that
+// dialog's controls take input. (Screens may update controls of another screen by hand, as
+// the menu does its movie skip buttons, so the current screen is not asked.)
+bool TakesInput(CBaseGui* control)
+{
+    if (!control->IsVisible(true))
+        return false;
+    for (CBaseGui* c = control; c; c = c->parent)
+        if (!c->IsEnabled())
+            return false;
+    if (CXDialog* top = g_GuiManager.GetTopModalDialog())
+        return Covers(control, top);
+    return true;
+}
+
+std::string AnswerControl(const std::string& path)
+{
+    CBaseGui* control = FindNamedControl(path);
+    if (!control)
+        return "found=0";
+    // Where it was last drawn; a click at its middle reaches it while it has the input.
+    const engVector at = control->drawnPos;
+    const float w = static_cast<float>(control->width);
+    const float h = static_cast<float>(control->height);
+    const float mx = at.x + w / 2.0f;
+    const float my = at.y + h / 2.0f;
+    const bool onScreen = mx >= 0.0f && my >= 0.0f && mx < kDesignW && my < kDesignH;
+    const bool hit = onScreen && TakesInput(control);
+    const TWindowPoint topLeft = ToWindow(at.x, at.y);
+    const TWindowPoint bottomRight = ToWindow(at.x + w, at.y + h);
+    const TWindowPoint point = ToWindow(mx, my);
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, "found=1 visible=%d enabled=%d x=%d y=%d w=%d h=%d px=%d py=%d hit=%d",
+                  control->IsVisible(true) ? 1 : 0, control->IsEnabled() ? 1 : 0, topLeft.x, topLeft.y,
+                  bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, point.x, point.y, hit ? 1 : 0);
+    return buffer;
+}
+
+// The object of that name in the newest field that holds one (a mini window's over the scene's).
+CWorldObject* FindNamedObject(const std::string& name)
+{
+    CWorldObject* found = nullptr;
+    for (auto& field : g_WorldObjectRegistry.m_Fields)
+        for (CWorldObject* object : field.second.m_Objects)
+            if (object && object->GetName() == name && (!found || object->IsVisible() || !found->IsVisible()))
+                found = object;
+    return found;
+}
+
+std::string AnswerObject(const std::string& name)
+{
+    CWorldObject* object = FindNamedObject(name);
+    if (!object)
+        return "found=0";
+    // The object's box in scene coordinates: its sprite's region from the anchor, or a small
+    // square at its position.
+    engVector origin = object->GetPos();
+    float w = 64.0f;
+    float h = 64.0f;
+    if (CSprite* sprite = object->GetCurrentSprite()) {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        sprite->GetAnchor(ax, ay);
+        origin = origin - engVector(ax, ay);
+        w = sprite->GetRegionWidth();
+        h = sprite->GetRegionHeight();
+    } else {
+        origin = origin - engVector(w / 2.0f, h / 2.0f);
+    }
+    const engVector middle = origin + engVector(w / 2.0f, h / 2.0f);
+    bool hit = false;
+    engVector best;
+    float bestDistance = 1e30f;
+    // Scene clicks reach the newest field's objects while no modal dialog is open.
+    if (object->IsVisible() && !g_GuiManager.GetTopModalDialog() && g_WorldObjectRegistry.IsInNewestField(object))
+        for (int i = 0; i < kGrid; ++i)
+            for (int j = 0; j < kGrid; ++j) {
+                const engVector scene = origin + engVector(w * (static_cast<float>(i) + 0.5f) / kGrid,
+                                                           h * (static_cast<float>(j) + 0.5f) / kGrid);
+                engVector screen;
+                CurrentSceneView().SceneToScreen(screen, scene);
+                if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= kDesignW || screen.y >= kDesignH)
+                    continue;
+                if (!object->HitTest(scene.x, scene.y))
+                    continue;
+                const float d = std::hypot(scene.x - middle.x, scene.y - middle.y);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = screen;
+                    hit = true;
+                }
+            }
+    if (!hit)
+        CurrentSceneView().SceneToScreen(best, middle);
+    const TWindowPoint point = ToWindow(best.x, best.y);
+    char buffer[192];
+    std::snprintf(buffer, sizeof buffer, "found=1 visible=%d state=%d px=%d py=%d hit=%d", object->IsVisible() ? 1 : 0,
+                  object->currentState, point.x, point.y, hit ? 1 : 0);
+    return buffer;
+}
+
+// The element of that name in a shown element row (the inventory first shown), else in any.
+std::string AnswerItem(const std::string& name)
+{
+    CMultiElement* row = nullptr;
+    int index = -1;
+    for (auto& entry : g_GuiManager.registeredControls) {
+        auto* candidate = dynamic_cast<CMultiElement*>(entry.second);
+        const int at = candidate ? candidate->FindElementIndex(name) : -1;
+        if (at < 0 || (row && row->IsVisible(true)))
+            continue;
+        row = candidate;
+        index = at;
+    }
+    if (!row)
+        return "found=0";
+    const int first = row->GetFirstVisible();
+    const bool shown = row->IsVisible(true) && index >= first && index < first + row->GetMaxVisible();
+    const engVector middle = row->GetSlotPosition(index, true) + row->GetSegmentSize() / 2.0f;
+    const bool onScreen = middle.x >= 0.0f && middle.y >= 0.0f && middle.x < kDesignW && middle.y < kDesignH;
+    const bool hit = shown && onScreen && TakesInput(row);
+    const TWindowPoint point = ToWindow(middle.x, middle.y);
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "found=1 row=%s visible=%d px=%d py=%d hit=%d", row->name.c_str(), shown ? 1 : 0,
+                  point.x, point.y, hit ? 1 : 0);
+    return buffer;
+}
+
+// Where a press reaches the place of that number on the map between games: the middle of the
+// points of the design screen that fall in its hit box.
+std::string AnswerPlace(const std::string& number)
+{
+    const TGlobalMapSub* place = nullptr;
+    for (const TGlobalMapSub& p : g_GlobalMapRoom.location)
+        if (std::to_string(p.n) == number)
+            place = &p;
+    if (!place)
+        return "found=0";
+    CGlobalMapHidingDialog* map = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (auto* dialog = dynamic_cast<CGlobalMapHidingDialog*>(entry.second); dialog && dialog->IsVisible(true))
+            map = dialog;
+    constexpr float kStep = 8.0f;
+    float sumX = 0.0f;
+    float sumY = 0.0f;
+    int points = 0;
+    for (float y = kStep / 2.0f; y < kDesignH; y += kStep)
+        for (float x = kStep / 2.0f; x < kDesignW; x += kStep)
+            if (CGlobalMapHidingDialog::FindPlaceAt(x, y) == place) {
+                sumX += x;
+                sumY += y;
+                ++points;
+            }
+    float x = points ? sumX / static_cast<float>(points) : 0.0f;
+    float y = points ? sumY / static_cast<float>(points) : 0.0f;
+    // The middle of a ring may miss it: then the hit point nearest the middle.
+    if (points && CGlobalMapHidingDialog::FindPlaceAt(x, y) != place) {
+        float best = 1e30f;
+        for (float py = kStep / 2.0f; py < kDesignH; py += kStep)
+            for (float px = kStep / 2.0f; px < kDesignW; px += kStep)
+                if (CGlobalMapHidingDialog::FindPlaceAt(px, py) == place && std::hypot(px - x, py - y) < best) {
+                    best = std::hypot(px - x, py - y);
+                    x = px;
+                    y = py;
+                }
+    }
+    const bool hit = points > 0 && map && TakesInput(map);
+    const TWindowPoint point = ToWindow(x, y);
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d px=%d py=%d hit=%d", map ? 1 : 0, point.x, point.y, hit ? 1 : 0);
+    return buffer;
+}
+
+std::string AnswerState()
+{
+    IShellServices& s = ShellServices();
+    std::string modals;
+    for (CXDialog* dialog : g_ModalDialogs)
+        if (dialog && dialog->IsVisible())
+            modals += (modals.empty() ? "" : ",") + dialog->name;
+    CXDialog* top = g_GuiManager.GetTopModalDialog();
+    return "screen=" + std::to_string(s.CurrentScreen()) + " scene=" + std::to_string(s.SceneType()) +
+           " top=" + (top ? top->name : std::string("-")) + " modals=" + (modals.empty() ? "-" : modals) +
+           " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX)));
+}
+
+std::string Answer(const std::string& kind, const std::string& argument)
+{
+    if (kind == "control")
+        return AnswerControl(argument);
+    if (kind == "object")
+        return AnswerObject(argument);
+    if (kind == "item")
+        return AnswerItem(argument);
+    if (kind == "place")
+        return AnswerPlace(argument);
+    if (kind == "state")
+        return AnswerState();
+    return "error=unknown_kind";
+}
+} // namespace
+
+void AnswerTestHook()
+{
+    static const char* folder = std::getenv("GAME_TEST_HOOK");
+    if (!folder || !*folder)
+        return;
+    const std::filesystem::path request = std::filesystem::path(folder) / "request";
+    std::error_code ec;
+    if (!std::filesystem::exists(request, ec))
+        return;
+    std::string text;
+    {
+        std::ifstream in(request);
+        std::stringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    std::filesystem::remove(request, ec);
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string id, kind, argument;
+        if (!(words >> id >> kind))
+            continue;
+        words >> argument;
+        std::fprintf(stderr, "hook_answer id=%s %s\n", id.c_str(), Answer(kind, argument).c_str());
+    }
+    std::fflush(stderr);
+}

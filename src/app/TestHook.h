@@ -1,0 +1,25 @@
+// For the end-to-end tests: with GAME_TEST_HOOK naming a folder, the game answers the questions
+// a test writes into the file "request" there (the test writes it whole, then renames it into
+// place). Each frame a present request is read and removed, and each of its lines
+// "ID KIND ARGUMENT" is answered by one line on standard error, "hook_answer id=ID ...":
+//   control NAME | PARENT/NAME  where a control of that name (below one named PARENT) is, in
+//                               window pixels: found, visible, enabled, its rectangle x y w h
+//                               where it was last drawn, its middle px py, and hit=1 when a
+//                               click there reaches it (shown and enabled with its parents,
+//                               and the top modal dialog's while one is open)
+//   object NAME                 where a world object of that name is: found, visible, state,
+//                               and a window point px py where a click hits it on the screen
+//                               (hit=0 while none of it shows)
+//   item NAME                   where the element of that name lies in an element row (the
+//                               inventory): found, its row, visible, a window point px py of
+//                               its slot, hit=1 when a click there reaches the row
+//   place N                     where a press reaches the place numbered N of the map between
+//                               games: found, shown (the map is open), px py, hit=1 when the
+//                               map takes the press
+//   state                       screen, scene type, top modal dialog, open modal dialogs, and
+//                               how far the scene is panned (design pixels)
+// Names hold no spaces. Nothing happens while the variable is unset.
+#pragma once
+
+// Called once a frame, after the frame's update.
+void AnswerTestHook();

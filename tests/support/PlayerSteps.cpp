@@ -1,0 +1,276 @@
+#include "support/PlayerSteps.h"
+
+#include "support/GameSession.h"
+#include "support/ScratchFolder.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+bool Has(const std::string& list, const std::string& name)
+{
+    return ("," + list + ",").find("," + name + ",") != std::string::npos;
+}
+} // namespace
+
+bool ClickIfShown(GameSession& game, const std::string& control)
+{
+    const THookAnswer at = game.Ask("control", control);
+    if (at.Int("hit") != 1)
+        return false;
+    game.ClickAt(at.Int("px"), at.Int("py"));
+    return true;
+}
+
+testing::AssertionResult ReachMenuAsNewPlayer(GameSession& game, const std::string& name)
+{
+    testing::AssertionResult shown = game.WaitUntil(
+        "the new-profile dialog over the menu", [&] { return game.Ask("control", "new_profile_dialog/edit_profile").Int("hit") == 1; },
+        [&] { ClickIfShown(game, "ButtonSkip"); }, 1s);
+    if (!shown)
+        return shown;
+    if (auto typed = game.Click("new_profile_dialog/edit_profile"); !typed)
+        return typed;
+    game.Key("End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
+    game.Type(name);
+    if (auto ok = game.Click("new_profile_dialog/button_ok"); !ok)
+        return ok;
+    return game.WaitUntil("the new-profile dialog to close", [&] { return !Has(game.Modals(), "new_profile_dialog"); });
+}
+
+testing::AssertionResult SkipToMenu(GameSession& game)
+{
+    return game.WaitUntil(
+        "the main menu", [&] { return game.Screen() == 1 && game.Ask("control", "Play").Int("hit") == 1; },
+        [&] { ClickIfShown(game, "ButtonSkip"); }, 1s);
+}
+
+testing::AssertionResult PlayUntilHiddenObjectScreen(GameSession& game)
+{
+    if (auto menu = SkipToMenu(game); !menu)
+        return menu;
+    // A press that a closing dialog swallowed is made again.
+    testing::AssertionResult offered = game.WaitUntil(
+        "the difficulty offer after Play", [&] { return game.Ask("control", "offer_dialog/button_ok").Int("hit") == 1; },
+        [&] { ClickIfShown(game, "Play"); }, 2s);
+    if (!offered)
+        return offered;
+    return game.WaitUntil(
+        "the hidden-object screen", [&] { return game.Screen() == 2; },
+        [&] {
+            if (!ClickIfShown(game, "offer_dialog/button_ok"))
+                ClickIfShown(game, "ButtonSkip");
+        },
+        1s);
+}
+
+testing::AssertionResult PassMap(GameSession& game, int place)
+{
+    if (auto shown = game.WaitForLine("map_report room="); !shown)
+        return shown;
+    const std::string number = std::to_string(place);
+    return game.WaitUntil(
+        "the map to close after a press on place " + number,
+        [&] {
+            const THookAnswer at = game.Ask("place", number);
+            return at.Int("shown") == 0 && !Has(game.Modals(), "global_map_dialog");
+        },
+        [&] {
+            const THookAnswer at = game.Ask("place", number);
+            if (at.Int("hit") == 1)
+                game.ClickAt(at.Int("px"), at.Int("py"));
+        },
+        1500ms);
+}
+
+testing::AssertionResult PassConversation(GameSession& game, const std::string& file)
+{
+    if (auto started = game.WaitForLine("conversation_report file=" + file); !started)
+        return started;
+    const std::string ended = "conversation_report file=" + file + " ended\n";
+    if (auto done = game.WaitUntil(
+            "the end of the conversation " + file, [&] { return game.Reported(ended); },
+            [&] { ClickIfShown(game, "dialog_dialogs/button_ok"); }, 1s);
+        !done)
+        return done;
+    return game.WaitForControlGone("dialog_dialogs");
+}
+
+testing::AssertionResult StartNewGame(GameSession& game)
+{
+    if (auto screen = PlayUntilHiddenObjectScreen(game); !screen)
+        return screen;
+    if (auto map = PassMap(game); !map)
+        return map;
+    return PassConversation(game, kPierConversation);
+}
+
+testing::AssertionResult ContinueSavedGame(GameSession& game)
+{
+    if (auto menu = SkipToMenu(game); !menu)
+        return menu;
+    testing::AssertionResult asked = game.WaitUntil(
+        "the play confirmation after Play",
+        [&] { return game.Ask("control", "play_game_confirm_dialog/button_continue_game").Int("hit") == 1; },
+        [&] { ClickIfShown(game, "Play"); }, 2s);
+    if (!asked)
+        return asked;
+    return game.Click("play_game_confirm_dialog/button_continue_game");
+}
+
+testing::AssertionResult PassPierIntro(GameSession& game, bool endTutorial)
+{
+    const std::string welcome = "tutorial_report step=tutorial_welcome shown=1\n";
+    if (auto shown = game.WaitUntil(
+            "the tutorial's welcome after the pier's title card", [&] { return game.Reported(welcome); },
+            [&] { ClickIfShown(game, "title_game_dialog/button_close"); }, 1s);
+        !shown)
+        return shown;
+    if (endTutorial) {
+        if (auto ticked = game.Click("hint_splash/ch_kill_tutorial"); !ticked)
+            return ticked;
+    }
+    const std::string closed = "tutorial_report step=tutorial_welcome shown=0\n";
+    return game.WaitUntil(
+        "the tutorial's welcome to close", [&] { return game.Reported(closed); },
+        [&] { ClickIfShown(game, "hint_splash/button_ok"); }, 1s);
+}
+
+testing::AssertionResult ShowObject(GameSession& game, const std::string& object)
+{
+    THookAnswer at = game.Ask("object", object);
+    if (at.Int("found") != 1)
+        return testing::AssertionFailure() << "no object " << object << " in the scene (the hook answered: "
+                                           << (at.Has("found") ? "found=0" : "nothing") << ")";
+    if (at.Int("hit") != 1) {
+        // Left of the view: the left edge pans toward it; else the right edge.
+        const bool left = at.Int("px") < game.WindowWidth() / 2;
+        testing::AssertionResult shown = game.WaitUntil(
+            "the object " + object + " to be panned into view", [&] { return game.Ask("object", object).Int("hit") == 1; },
+            [&] { game.MoveTo(left ? 2 : game.WindowWidth() - 3, game.WindowHeight() / 2); }, 200ms);
+        if (!shown)
+            return shown;
+    }
+    game.MoveTo(game.WindowWidth() / 2, game.WindowHeight() * 2 / 5);
+    // The pan slows down over a few frames after the mouse leaves the edge.
+    int last = -100000;
+    return game.WaitUntil(
+        "the scene to stop panning", [&] {
+            const int pan = game.Ask("state").Int("pan");
+            const bool still = pan == last;
+            last = pan;
+            return still;
+        },
+        nullptr, 300ms);
+}
+
+testing::AssertionResult PanToEdge(GameSession& game, bool toEnd)
+{
+    game.MoveTo(toEnd ? game.WindowWidth() - 3 : 2, game.WindowHeight() / 2);
+    int last = -100000;
+    int same = 0;
+    testing::AssertionResult edge = game.WaitUntil(
+        std::string("the scene to be panned to its ") + (toEnd ? "end" : "start"),
+        [&] {
+            const int pan = game.Ask("state").Int("pan");
+            same = pan == last ? same + 1 : 0;
+            last = pan;
+            return same >= 3;
+        },
+        nullptr, 300ms);
+    game.MoveTo(game.WindowWidth() / 2, game.WindowHeight() * 2 / 5);
+    return edge;
+}
+
+bool ClosePrompt(GameSession& game)
+{
+    const THookAnswer prompt = game.Ask("control", "promt_dialog");
+    if (prompt.Int("visible") != 1 || !Has(game.Modals(), "promt_dialog"))
+        return false;
+    // The sky above the scene, away from the prompt's box.
+    const int x = prompt.Int("x") > game.WindowWidth() / 2 ? game.WindowWidth() / 5 : game.WindowWidth() * 4 / 5;
+    game.ClickAt(x, game.WindowHeight() / 8);
+    return true;
+}
+
+testing::AssertionResult ClickPastPrompts(GameSession& game, const std::string& control)
+{
+    testing::AssertionResult ready = game.WaitUntil(
+        "the control " + control + " past any object prompt", [&] { return game.Ask("control", control).Int("hit") == 1; },
+        [&] { ClosePrompt(game); }, 500ms);
+    if (!ready)
+        return ready;
+    return game.Click(control);
+}
+
+testing::AssertionResult FindObject(GameSession& game, const std::string& object)
+{
+    const THookAnswer before = game.Ask("object", object);
+    const std::string state = before.Text("state");
+    // Taken: gone, hidden, or in another state. A prompt that came meanwhile takes the next
+    // click, so a click that did nothing is made again.
+    const auto taken = [&] {
+        const THookAnswer now = game.Ask("object", object);
+        return now.Has("found") && (now.Int("found") == 0 || now.Int("visible") == 0 || now.Text("state") != state);
+    };
+    return game.WaitUntil(
+        "the object " + object + " to be taken by a click", taken,
+        [&] {
+            if (ClosePrompt(game))
+                return;
+            if (game.Ask("object", object).Int("hit") != 1 && !ShowObject(game, object))
+                return;
+            const THookAnswer at = game.Ask("object", object);
+            if (at.Int("hit") == 1)
+                game.ClickAt(at.Int("px"), at.Int("py"));
+        },
+        1500ms);
+}
+
+testing::AssertionResult UseItemOn(GameSession& game, const std::string& item, const std::string& object)
+{
+    const std::string state = game.Ask("object", object).Text("state");
+    return game.WaitUntil(
+        "the item " + item + " to be used on " + object,
+        [&] {
+            const THookAnswer now = game.Ask("object", object);
+            return now.Has("found") && (now.Int("found") == 0 || now.Text("state") != state);
+        },
+        [&] {
+            if (ClosePrompt(game))
+                return;
+            // A closed inventory slides open while the mouse rests on the toolbar's handle.
+            if (game.Ask("item", item).Int("hit") != 1) {
+                const THookAnswer handle = game.Ask("control", "InventoryBtn2");
+                if (handle.Int("visible") == 1)
+                    game.MoveTo(handle.Int("px"), handle.Int("py"));
+                return;
+            }
+            if (game.Ask("object", object).Int("hit") != 1 && !ShowObject(game, object))
+                return;
+            game.DragItemToObject(item, object);
+        },
+        1500ms);
+}
+
+std::string ReadSave(const ScratchFolder& root)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.File("home"), ec))
+        if (entry.path().filename() == "Tester.save")
+            return ScratchFolder::Read(entry.path().string());
+    return std::string();
+}
+
+std::string SavedObject(const std::string& save, const std::string& name)
+{
+    const size_t at = save.find("<name>" + name + "</name>");
+    if (at == std::string::npos)
+        return std::string();
+    const size_t begin = save.rfind("<object>", at);
+    const size_t end = save.find("</object>", at);
+    return begin == std::string::npos || end == std::string::npos ? std::string() : save.substr(begin, end - begin);
+}

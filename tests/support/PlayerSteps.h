@@ -1,0 +1,59 @@
+// The steps of the demo that many end-to-end runs share, played through a GameSession by the
+// names of what the player clicks. Each returns a failure that names the step it waited for.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class GameSession;
+class ScratchFolder;
+
+// The conversations before and after the pier game.
+inline const std::string kPierConversation = "Data/Scripts/Dialogs/pier_before.xml";
+inline const std::string kPierClosingConversation = "Data/Scripts/Dialogs/pier_after.xml";
+
+// Clicks the control when a click would reach it now; false (and nothing clicked) otherwise.
+bool ClickIfShown(GameSession& game, const std::string& control);
+
+// A first start: the movies skipped until the menu shows with the new-profile dialog, the name
+// typed into it and confirmed.
+testing::AssertionResult ReachMenuAsNewPlayer(GameSession& game, const std::string& name = "Tester");
+// The movies skipped until the main menu takes input.
+testing::AssertionResult SkipToMenu(GameSession& game);
+// From the main menu: Play (again while a closing dialog swallows it), OK of the difficulty
+// offer, the movie skipped until the hidden-object screen shows.
+testing::AssertionResult PlayUntilHiddenObjectScreen(GameSession& game);
+// The map between games: once it reported its room, a press on the place until the map goes.
+testing::AssertionResult PassMap(GameSession& game, int place = 0);
+// The conversation of that file: once it started, its OK pressed until it reported its end.
+testing::AssertionResult PassConversation(GameSession& game, const std::string& file);
+// From the menu with a new profile: the hidden-object screen, the map's pier, the pier's talk.
+testing::AssertionResult StartNewGame(GameSession& game);
+// A later start with a saved game: the movies skipped, Play and Continue.
+testing::AssertionResult ContinueSavedGame(GameSession& game);
+// The first seconds on the pier: the title card closed, then the tutorial's welcome closed
+// (with endTutorial after ticking "No more tutorial", so that no later step holds the play).
+testing::AssertionResult PassPierIntro(GameSession& game, bool endTutorial = false);
+// Pans the scene (the mouse at the screen's edge toward the object) until a point of the
+// object shows, then takes the mouse back to the middle.
+testing::AssertionResult ShowObject(GameSession& game, const std::string& object);
+// Pans the scene to its start (or its end) and takes the mouse back to the middle.
+testing::AssertionResult PanToEdge(GameSession& game, bool toEnd);
+// While an object prompt ("promt_dialog") shows, a click beside it closes it (it takes the
+// next click); nothing otherwise. True when one was closed.
+bool ClosePrompt(GameSession& game);
+// Clicks the control once a click reaches it, closing object prompts in its way.
+testing::AssertionResult ClickPastPrompts(GameSession& game, const std::string& control);
+// Shows the object and clicks it until the click takes (the object goes, hides or changes
+// state), closing object prompts in the way.
+testing::AssertionResult FindObject(GameSession& game, const std::string& object);
+
+// Carries the inventory item onto the object until the object takes it (changes state or
+// goes), closing object prompts in the way.
+testing::AssertionResult UseItemOn(GameSession& game, const std::string& item, const std::string& object);
+
+// The newest save of the test's profile "Tester" under the user folders, "" when there is none.
+std::string ReadSave(const ScratchFolder& root);
+// The text of one object block of the saved scenes, "" when they hold no such object.
+std::string SavedObject(const std::string& save, const std::string& name);
