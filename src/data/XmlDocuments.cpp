@@ -11,9 +11,11 @@
 #include "data/TGlobalRoomDesc.h"
 #include "data/THOScene.h"
 #include "data/TLocation.h"
+#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "platform/PlatformLog.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -125,11 +127,7 @@ bool SaveXmlDocument(const TiXmlDocument& doc, const char* path)
     if (!path || !PrintXmlToBuffer(doc, &text))
         return false;
     std::unique_ptr<char[]> owned(text);
-    std::ofstream out(ResolvePath(path), std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out << owned.get();
-    return static_cast<bool>(out.flush());
+    return WriteFileAtomically(ResolvePath(path), owned.get(), std::strlen(owned.get()));
 }
 
 bool LoadGameParams(const char* path) { return LoadRecordFile(path, "Game_Params", &g_GameParams); }

@@ -1,13 +1,12 @@
 #include "profiles/CProfileSettingsFile.h"
 
+#include "platform/WholeFileRead.h"
 #include "profiles/ProfileChecksum.h"
 #include "profiles/ProfileNames.h"
 #include "shell/TextConversion.h"
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 namespace
 {
@@ -207,25 +206,15 @@ int32_t CProfileSettingsFile::Decode(const std::string& image, std::wstring* nam
     return kRead;
 }
 
-bool CProfileSettingsFile::ReadFile(const std::string& path, std::string* image)
+int32_t CProfileSettingsFile::ReadFile(const std::string& path, std::string* image, std::string* why)
 {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
-    if (ec || status.type() != std::filesystem::file_type::regular)
-        return false;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxFileBytes)
-        return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<size_t>(file.gcount()) != bytes.size())
-        return false;
-    // A file that grew since its size was taken is not read in part.
-    if (file.peek() != std::char_traits<char>::eof())
-        return false;
-    *image = std::move(bytes);
-    return true;
+    switch (ReadWholeFile(path, kMaxFileBytes, false, image, why))
+    {
+    case EWholeFileRead::kRead:
+        return kRead;
+    case EWholeFileRead::kFailed:
+        return kReadFailed;
+    default:
+        return kUnreadable;
+    }
 }
