@@ -21,7 +21,7 @@
 #include "scenes/IWorldObjectHost.h"
 // tutorial
 #include "games/hidden/tutorial/CTutorialManager.h"
-#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/TTutorialEvents.h"
 #include "gui/CBaseGui.h"
 #include "shell/CResourceManager.h"
 

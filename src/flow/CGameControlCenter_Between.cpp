@@ -4,6 +4,7 @@
 // the flow plays on in the location (or goes back to the main menu when nothing is left), so that
 // it never waits for a screen that cannot come.
 #include "flow/CGameControlCenter.h"
+#include "flow/CHidingObjectsScene.h"
 
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
@@ -35,6 +36,7 @@
 #include "shell/CSoundManager.h"
 #include "shell/TextConversion.h"
 #include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
 #include "platform/SaturateCast.h"
 
 #include <algorithm>
@@ -50,6 +52,7 @@ constexpr int kLeaveSwitch = 5;
 constexpr int kLeaveExitSplash = 6;
 constexpr int kLeaveFinalComics = 3;
 constexpr int kMainMenuScene = 1;
+constexpr int kHiddenObjectSceneType = 3;
 
 constexpr int kFlowOpening = 0;
 constexpr int kFlowRunning = 2;
@@ -419,6 +422,17 @@ void CGameControlCenter::BeginSwitchGame(bool instant)
     {
         g_BlackOnLeaveRequest = false;
         alpha = 255.0f;
+    }
+    // The scene zooms toward the click while it fades.
+    if (g_GameParams.scene_scale_effect_enabled && g_SceneManager.GetSceneType() == kHiddenObjectSceneType)
+    {
+        const TSubGameDesc* entry = FindSubGameDesc(m_NextGame, g_CurrentSubLocationNumber);
+        if (auto* scene = dynamic_cast<CHidingObjectsScene*>(g_SceneManager.GetScene());
+            scene && entry && !entry->scene_scale_effect_disabled)
+        {
+            scene->SetZoomCenter(GetDesignMousePos());
+            scene->SetZoomState(1);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // its first screen. A game that cannot be built (no such game, a type the factory does not know)
 // logs "Can't find game with n=%d" and sends the player back to the main menu.
 #include "flow/CGameControlCenter.h"
+#include "scenes/TTutorialEvents.h"
 
 #include "extras/CScoreCounter.h"
 #include "games/CBaseGame.h"
@@ -109,6 +110,8 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     if (!g_ControllerActive)
         return;
     FlowLog("CGameControlCenter::Play game_n=%d", game);
+    g_TutorialEvents.playedGame = game;
+    g_TutorialEvents.startedGame = game;
     RequestSaveThumbnail();
     m_ToolbarPanel = CToolbarPanel::Find();
     g_ControlCenterState = 0;

@@ -355,6 +355,7 @@ void CGlobalMapHidingDialog::HandleBlack()
         if (!next.empty())
         {
             g_ControlCenterState = 0;
+            g_NextLocationName = next;
             g_SceneManager.SetScene(kSceneSplash, false);
             return;
         }

@@ -5,6 +5,8 @@
 // update of the same frame sees the item in hand.
 #include "games/hidden/CFindObject.h"
 
+#include "scenes/TTutorialEvents.h"
+
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
@@ -129,6 +131,7 @@ bool CFindObject::DropCarriedObject(const engVector& cursor)
         const engVector pb = TopLeft(sprite, candidate->GetPos());
         if (!SpritesOverlapByMask(drag, pa.x, pa.y, sprite, pb.x, pb.y, kMaskTolerance))
             continue;
+        g_TutorialEvents.combinedDragObject = carried->GetType();
         ActionForObjects(candidate);
         ActionForObjects(carried);
         candidate->IterateState(-1);
@@ -188,6 +191,7 @@ bool CFindObject::TryCombineSceneObjects(CWorldObject*& target, bool actionPoint
         {
             m_ClickDraggedObject = target;
             target->comboHighlight = false;
+            SetTutorialDragObject(target->GetType());
             return true;
         }
     }
@@ -222,6 +226,7 @@ bool CFindObject::TryCombineSceneObjects(CWorldObject*& target, bool actionPoint
             g_WorldObjectRegistry.DeleteObject(dragged);
             g_WorldObjectRegistry.DeleteObject(partner);
             target = receiver;
+            SetTutorialCombineResult(receiver->GetType());
             if (receiver->GetCurrentMode() == ACTION_TO_INVENTORY)
             {
                 ActionForObjects(receiver);

@@ -3,6 +3,8 @@
 // tests of dragged objects and inventory items, and the object carried by press.
 #include "games/hidden/CFindObject.h"
 
+#include "scenes/TTutorialEvents.h"
+
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
@@ -255,7 +257,10 @@ void CFindObject::SetPressDraggedObject(CWorldObject* object)
 {
     m_PressDraggedObject = object;
     if (object)
+    {
+        g_TutorialEvents.clickedDragObject = object->GetName();
         g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_DRAG_OBJECT, object->GetName(), std::string());
+    }
 }
 
 bool CFindObject::StateAcceptsItem(const TStateHidingObjDesc& state, const std::string& item)

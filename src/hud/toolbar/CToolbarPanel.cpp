@@ -1,5 +1,7 @@
 #include "hud/toolbar/CToolbarPanel.h"
 
+#include "scenes/TTutorialEvents.h"
+
 #include "data/TGame.h"
 #include "data/TGameParams.h"
 #include "engine/CSprite.h"
@@ -298,6 +300,8 @@ void CToolbarPanel::OpenPanel(int which, bool instantly)
         return;
     }
     Slide(panel, false, instantly);
+    if (which == PanelInventory)
+        g_TutorialEvents.inventoryOpened = true;
 }
 
 void CToolbarPanel::OpenPanelUnlocked(int which, bool instantly)
@@ -363,7 +367,7 @@ void CToolbarPanel::UpdateHoverOpen()
     const bool closed = IsPanelClosed(PanelInventory);
     IInventoryGame& link = IInventoryGame::Current();
     if (over && closed)
-        link.NotifyInventoryOpened();
+        g_TutorialEvents.inventoryOpened = true;
     if (inventoryHandle)
         inventoryHandle->SetEnabled(false);
     if (!over && !IsXoGameType(link.GetPlayedGameType(controller)))
@@ -414,7 +418,10 @@ void CToolbarPanel::ToggleInventory()
     if (inventory && IsPanelClosed(PanelInventory))
     {
         if (!locked)
-            inventory->StartSlide(false, false);
+        {
+            Slide(inventory, false, false);
+            g_TutorialEvents.inventoryOpened = true;
+        }
         SetPanelVisible(PanelInventory, true, false);
         PlaySound("press_inventory");
         return;
@@ -484,7 +491,10 @@ void CToolbarPanel::OnLockClick()
         if (!locked)
         {
             if (CBaseGui* inventory = GetPanel(PanelInventory))
-                inventory->StartSlide(false, false);
+            {
+                Slide(inventory, false, false);
+                g_TutorialEvents.inventoryOpened = true;
+            }
         }
         lockPending = true;
     }
