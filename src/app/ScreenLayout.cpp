@@ -82,15 +82,17 @@ TFullScreenLayout ComputeFullScreenLayout(float W, float H, int desktopW, int de
     if (wideScreen) {
         w = D;
         h = E;
-    } else if (E < D) {
+    } else if (E * W <= D * H) {
+        // Wider than the design screen (or as wide): the height fits, bars left and right.
         h = E;
         w = E * W / H;
     } else {
+        // Narrower (a 5:4 desktop, a window made tall): the width fits, bars above and below.
         w = D;
         h = D * H / W;
     }
     const float sx = w / W, sy = h / H;
-    if (D > E) {
+    if (h >= E) {
         l.offsetX = (D - w) / 2.0f;
         const float b = l.offsetX / sx;
         const float bar1[4] = {-b, 0.0f, 0.0f, H};
