@@ -350,14 +350,48 @@ testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen)
         return WindowGeometry(game, &w, &h) && (w == displayW && h == displayH) == fullScreen;
     };
     if (!covers()) {
-        if (auto ticked = game.Click("setting_dialog/ch_fullscreen"); !ticked)
+        if (auto ticked = ClickSettled(game, "setting_dialog/ch_fullscreen"); !ticked)
             return ticked;
     }
-    if (auto ok = game.Click("setting_dialog/button_ok"); !ok)
+    if (auto ok = ClickSettled(game, "setting_dialog/button_ok"); !ok)
         return ok;
     if (auto closed = game.WaitUntil("the settings to close",
                                      [&] { return game.Modals().find("setting_dialog") == std::string::npos; });
         !closed)
         return closed;
     return game.WaitUntil(fullScreen ? "the window to cover the display" : "the window to be windowed", covers);
+}
+
+testing::AssertionResult ClickSettled(GameSession& game, const std::string& control)
+{
+    THookAnswer before;
+    THookAnswer now;
+    testing::AssertionResult settled = game.WaitUntil(control + " to stand still where a click reaches it", [&] {
+        before = game.Ask("control", control);
+        std::this_thread::sleep_for(300ms);
+        now = game.Ask("control", control);
+        return now.Int("hit") == 1 && before.Int("hit") == 1 && now.Text("x") == before.Text("x") &&
+               now.Text("y") == before.Text("y") && now.Text("w") == before.Text("w") && now.Text("h") == before.Text("h");
+    });
+    if (!settled)
+        return settled;
+    game.ClickAt(now.Int("px"), now.Int("py"));
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const std::string& name)
+{
+    testing::AssertionResult shown = game.WaitUntil(
+        "the new-profile dialog over the menu",
+        [&] { return game.Ask("control", "new_profile_dialog/edit_profile").Int("hit") == 1; },
+        [&] { ClickIfShown(game, "ButtonSkip"); }, 1s);
+    if (!shown)
+        return shown;
+    if (auto typed = ClickSettled(game, "new_profile_dialog/edit_profile"); !typed)
+        return typed;
+    game.Key("End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
+    game.Type(name);
+    return game.WaitUntil(
+        "the new-profile dialog to close", [&] { return game.Modals().find("new_profile_dialog") == std::string::npos; },
+        [&] { ClickSettled(game, "new_profile_dialog/button_ok"); }, 2s);
 }

@@ -67,3 +67,9 @@ testing::AssertionResult ResizeWindowTo(GameSession& game, int width, int height
 // From the main menu: Settings, "Full screen" ticked or cleared as asked, OK; waits until the
 // window has become full screen (covers the display) or windowed again.
 testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen);
+// Clicks the control once a click reaches it and it has stopped moving (two answers a moment
+// apart give the same rectangle): dialogs grow into place, and on a loaded machine a click
+// during that lands beside the control.
+testing::AssertionResult ClickSettled(GameSession& game, const std::string& control);
+// ReachMenuAsNewPlayer with settled clicks.
+testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const std::string& name = "Tester");

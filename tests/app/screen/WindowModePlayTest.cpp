@@ -33,10 +33,10 @@ void ClickSettingsAtEverySize(GameSession& game)
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
         ASSERT_TRUE(ResizeWindowTo(game, size.width, size.height, "Settings", kSettingsX, kSettingsY, kSettingsW,
                                    kSettingsH));
-        ASSERT_TRUE(game.Click("Settings"));
+        ASSERT_TRUE(ClickSettled(game, "Settings"));
         EXPECT_TRUE(game.WaitUntil("the settings after a click on Settings",
                                    [&] { return game.Modals().find("setting_dialog") != std::string::npos; }));
-        ASSERT_TRUE(game.Click("setting_dialog/button_back"));
+        ASSERT_TRUE(ClickSettled(game, "setting_dialog/button_back"));
         ASSERT_TRUE(game.WaitUntil("the settings to close", [&] { return game.Modals() == "-"; }));
     }
 }
@@ -47,7 +47,7 @@ TEST(WindowModePlayTest, WindowedFollowsTheSizeTheDesktopGivesIt)
     ScratchFolder root;
     GameSession game(root);
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(ReachMenuAsNewPlayerSettled(game));
     ClickSettingsAtEverySize(game);
     EXPECT_EQ(game.Close(), 0) << game.LastReportLine();
 }
@@ -57,7 +57,7 @@ TEST(WindowModePlayTest, FullScreenCoversTheDisplayAndFollowsTheSizeTheDesktopGi
     ScratchFolder root;
     GameSession game(root);
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(ReachMenuAsNewPlayerSettled(game));
     ASSERT_TRUE(SetFullScreen(game, true));
     // The whole display first (1280 x 1024 under the test display: bars above and below).
     ASSERT_TRUE(ResizeWindowTo(game, 1280, 1024, "Settings", kSettingsX, kSettingsY, kSettingsW, kSettingsH));
