@@ -2,6 +2,11 @@
 
 #include "support/GameSession.h"
 #include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include <chrono>
 #include <filesystem>
@@ -273,4 +278,120 @@ std::string SavedObject(const std::string& save, const std::string& name)
     const size_t begin = save.rfind("<object>", at);
     const size_t end = save.find("</object>", at);
     return begin == std::string::npos || end == std::string::npos ? std::string() : save.substr(begin, end - begin);
+}
+
+namespace {
+
+// The client size of the game's window as the X server has it; false when it cannot be read.
+bool WindowGeometry(const GameSession& game, int* width, int* height)
+{
+    const std::string size = ShellOutput("xdotool getwindowgeometry " + game.Window() +
+                                         " 2>/dev/null | awk '/Geometry/ {print $2}'");
+    return std::sscanf(size.c_str(), "%dx%d", width, height) == 2;
+}
+
+bool DisplayGeometry(int* width, int* height)
+{
+    const std::string size = ShellOutput("xdotool getdisplaygeometry 2>/dev/null");
+    return std::sscanf(size.c_str(), "%d %d", width, height) == 2;
+}
+
+// The control lies where the letterbox layout of a W x H window puts its design rectangle.
+bool LaidOutFor(const THookAnswer& at, int width, int height, int x, int y, int w, int h)
+{
+    if (at.Int("found") != 1)
+        return false;
+    const double scale = std::min(width / 1024.0, height / 768.0);
+    const double offsetX = (width - 1024.0 * scale) / 2.0, offsetY = (height - 768.0 * scale) / 2.0;
+    auto near = [](int got, double want) { return std::abs(got - want) <= 2.0; };
+    return near(at.Int("x"), offsetX + x * scale) && near(at.Int("y"), offsetY + y * scale) &&
+           near(at.Int("w"), w * scale) && near(at.Int("h"), h * scale);
+}
+
+} // namespace
+
+testing::AssertionResult ResizeWindowTo(GameSession& game, int width, int height, const std::string& probe,
+                                        int designX, int designY, int designW, int designH)
+{
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    ShellOutput("xdotool windowmove " + game.Window() + " 0 0 windowsize " + game.Window() + " " +
+                std::to_string(width) + " " + std::to_string(height) + " 2>/dev/null");
+    if (auto resized = game.WaitUntil("the window at " + size,
+                                      [&] {
+                                          int w = 0, h = 0;
+                                          return WindowGeometry(game, &w, &h) && w == width && h == height;
+                                      });
+        !resized)
+        return resized;
+    THookAnswer last;
+    testing::AssertionResult laid = game.WaitUntil("the picture laid out for " + size, [&] {
+        last = game.Ask("control", probe);
+        return LaidOutFor(last, width, height, designX, designY, designW, designH);
+    });
+    if (!laid)
+        return laid << " (" << probe << " at " << last.Text("x") << ", " << last.Text("y") << ", " << last.Text("w")
+                    << " x " << last.Text("h") << ")";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen)
+{
+    if (auto opened = game.WaitUntil(
+            "the settings after Settings", [&] { return game.Modals().find("setting_dialog") != std::string::npos; },
+            [&] { ClickIfShown(game, "Settings"); }, 2s);
+        !opened)
+        return opened;
+    if (auto shown = game.WaitForControl("setting_dialog/ch_fullscreen"); !shown)
+        return shown;
+    int displayW = 0, displayH = 0;
+    DisplayGeometry(&displayW, &displayH);
+    auto covers = [&] {
+        int w = 0, h = 0;
+        return WindowGeometry(game, &w, &h) && (w == displayW && h == displayH) == fullScreen;
+    };
+    if (!covers()) {
+        if (auto ticked = ClickSettled(game, "setting_dialog/ch_fullscreen"); !ticked)
+            return ticked;
+    }
+    if (auto ok = ClickSettled(game, "setting_dialog/button_ok"); !ok)
+        return ok;
+    if (auto closed = game.WaitUntil("the settings to close",
+                                     [&] { return game.Modals().find("setting_dialog") == std::string::npos; });
+        !closed)
+        return closed;
+    return game.WaitUntil(fullScreen ? "the window to cover the display" : "the window to be windowed", covers);
+}
+
+testing::AssertionResult ClickSettled(GameSession& game, const std::string& control)
+{
+    THookAnswer before;
+    THookAnswer now;
+    testing::AssertionResult settled = game.WaitUntil(control + " to stand still where a click reaches it", [&] {
+        before = game.Ask("control", control);
+        std::this_thread::sleep_for(300ms);
+        now = game.Ask("control", control);
+        return now.Int("hit") == 1 && before.Int("hit") == 1 && now.Text("x") == before.Text("x") &&
+               now.Text("y") == before.Text("y") && now.Text("w") == before.Text("w") && now.Text("h") == before.Text("h");
+    });
+    if (!settled)
+        return settled;
+    game.ClickAt(now.Int("px"), now.Int("py"));
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const std::string& name)
+{
+    testing::AssertionResult shown = game.WaitUntil(
+        "the new-profile dialog over the menu",
+        [&] { return game.Ask("control", "new_profile_dialog/edit_profile").Int("hit") == 1; },
+        [&] { ClickIfShown(game, "ButtonSkip"); }, 1s);
+    if (!shown)
+        return shown;
+    if (auto typed = ClickSettled(game, "new_profile_dialog/edit_profile"); !typed)
+        return typed;
+    game.Key("End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
+    game.Type(name);
+    return game.WaitUntil(
+        "the new-profile dialog to close", [&] { return game.Modals().find("new_profile_dialog") == std::string::npos; },
+        [&] { ClickSettled(game, "new_profile_dialog/button_ok"); }, 2s);
 }

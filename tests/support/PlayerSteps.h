@@ -57,3 +57,19 @@ testing::AssertionResult UseItemOn(GameSession& game, const std::string& item, c
 std::string ReadSave(const ScratchFolder& root);
 // The text of one object block of the saved scenes, "" when they hold no such object.
 std::string SavedObject(const std::string& save, const std::string& name);
+
+// The desktop gives the game's window this client size (at the display's corner, so that all
+// of it can be pointed at), then waits until the game has laid its picture out for that size:
+// the design screen scaled into the window with bars, the control `probe` where that layout
+// puts its design rectangle (x, y, w, h in design pixels) within two pixels.
+testing::AssertionResult ResizeWindowTo(GameSession& game, int width, int height, const std::string& probe,
+                                        int designX, int designY, int designW, int designH);
+// From the main menu: Settings, "Full screen" ticked or cleared as asked, OK; waits until the
+// window has become full screen (covers the display) or windowed again.
+testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen);
+// Clicks the control once a click reaches it and it has stopped moving (two answers a moment
+// apart give the same rectangle): dialogs grow into place, and on a loaded machine a click
+// during that lands beside the control.
+testing::AssertionResult ClickSettled(GameSession& game, const std::string& control);
+// ReachMenuAsNewPlayer with settled clicks.
+testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const std::string& name = "Tester");
