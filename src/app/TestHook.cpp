@@ -3,15 +3,22 @@
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "engine/CSprite.h"
+#include "engine/engHitTests.h"
 #include "engine/engSceneView.h"
+#include "games/CBaseGame.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "hud/inventory/CMultiElement.h"
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/GlobalMapRoom.h"
+#include "map/levels/CControl.h"
+#include "map/levels/CFrameControl.h"
+#include "map/levels/CMapLevels.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
+#include "shell/ScreenBlack.h"
 
 #include <cmath>
 #include <cstdio>
@@ -262,7 +269,92 @@ std::string AnswerState()
     CXDialog* top = g_GuiManager.GetTopModalDialog();
     return "screen=" + std::to_string(s.CurrentScreen()) + " scene=" + std::to_string(s.SceneType()) +
            " top=" + (top ? top->name : std::string("-")) + " modals=" + (modals.empty() ? "-" : modals) +
-           " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX)));
+           " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX))) +
+           " black=" + std::to_string(BlackAlphaDrawnThisFrame) +
+           " game=" + std::to_string(g_MainGame ? g_MainGame->GetGameNumber() : -1);
+}
+
+// A way to another room of the map between games, by its place in the room's list: found,
+// shown (the map is open), enabled, its middle px py, hit=1 when a release there switches rooms.
+std::string AnswerTransition(const std::string& number)
+{
+    const TTransitionGlobalMap* found = nullptr;
+    for (size_t i = 0; i < g_GlobalMapRoom.transitions.size(); ++i)
+        if (std::to_string(i) == number)
+            found = &g_GlobalMapRoom.transitions[i];
+    if (!found)
+        return "found=0";
+    const TTransitionGlobalMap& transition = *found;
+    CGlobalMapHidingDialog* map = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (auto* dialog = dynamic_cast<CGlobalMapHidingDialog*>(entry.second); dialog && dialog->IsVisible(true))
+            map = dialog;
+    const bool onScreen = transition.position.x >= 0.0f && transition.position.y >= 0.0f &&
+                          transition.position.x < kDesignW && transition.position.y < kDesignH;
+    const bool hit = map && transition.runtimeFlag && onScreen && TakesInput(map);
+    const TWindowPoint point = ToWindow(transition.position.x, transition.position.y);
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d enabled=%d px=%d py=%d hit=%d", map ? 1 : 0,
+                  transition.runtimeFlag ? 1 : 0, point.x, point.y, hit ? 1 : 0);
+    return buffer;
+}
+
+// Where a click reaches the button of game N on the page of the level map shown now (or in its
+// open frame): the opaque point of its look nearest its middle.
+std::string AnswerLevel(const std::string& number)
+{
+    CMapLevels* map = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (auto* dialog = dynamic_cast<CMapLevels*>(entry.second); dialog && dialog->IsVisible(true))
+            map = dialog;
+    if (!map || !map->currentLevels)
+        return "found=0";
+    const CMapLevels::ElementList* elements = nullptr;
+    if (!map->openFrames.empty())
+        elements = &map->openFrames.back()->children;
+    else if (auto page = map->currentLevels->find(map->currentLevel); page != map->currentLevels->end())
+        elements = &page->second;
+    const CControl* button = nullptr;
+    if (elements)
+        for (const CControl* element : *elements)
+            if (element && element->type == CControl::kGame && std::to_string(element->game) == number)
+                button = element;
+    if (!button)
+        return "found=0";
+    CSprite* look = button->CurrentStateSprite();
+    const engVector origin = map->GetPosition(true);
+    bool hit = false;
+    engVector best(origin.x + button->x, origin.y + button->y);
+    if (look) {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        look->GetAnchor(ax, ay);
+        const float w = look->GetRegionWidth();
+        const float h = look->GetRegionHeight();
+        const engVector corner(origin.x + button->x - ax, origin.y + button->y - ay);
+        best = corner + engVector(w / 2.0f, h / 2.0f);
+        float bestDistance = 1e30f;
+        for (int i = 0; i < kGrid; ++i)
+            for (int j = 0; j < kGrid; ++j) {
+                const engVector local(w * (static_cast<float>(i) + 0.5f) / kGrid, h * (static_cast<float>(j) + 0.5f) / kGrid);
+                if (!IsSpritePixelOpaque(look, local, 0.1f))
+                    continue;
+                const float d = std::hypot(local.x - w / 2.0f, local.y - h / 2.0f);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = corner + local;
+                    hit = true;
+                }
+            }
+    }
+    // Clicks count once the map has opened all the way.
+    hit = hit && button->state != CControl::kLocked && button->state != CControl::kIgnored &&
+          map->state == CXDialog::kOpen && map->effectAlpha >= 255.0f && TakesInput(map);
+    const TWindowPoint point = ToWindow(best.x, best.y);
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "found=1 state=%d px=%d py=%d hit=%d", button->state, point.x, point.y,
+                  hit ? 1 : 0);
+    return buffer;
 }
 
 std::string Answer(const std::string& kind, const std::string& argument)
@@ -277,6 +369,10 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerPlace(argument);
     if (kind == "state")
         return AnswerState();
+    if (kind == "transition")
+        return AnswerTransition(argument);
+    if (kind == "level")
+        return AnswerLevel(argument);
     return "error=unknown_kind";
 }
 } // namespace

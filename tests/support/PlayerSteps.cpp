@@ -2,8 +2,10 @@
 
 #include "support/GameSession.h"
 #include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -273,4 +275,73 @@ std::string SavedObject(const std::string& save, const std::string& name)
     const size_t begin = save.rfind("<object>", at);
     const size_t end = save.find("</object>", at);
     return begin == std::string::npos || end == std::string::npos ? std::string() : save.substr(begin, end - begin);
+}
+
+TWindowRect ControlRect(const THookAnswer& control, double part)
+{
+    const int w = static_cast<int>(control.Int("w") * part);
+    const int h = static_cast<int>(control.Int("h") * part);
+    return {control.Int("x") + (control.Int("w") - w) / 2, control.Int("y") + (control.Int("h") - h) / 2, w, h};
+}
+
+testing::AssertionResult WaitForControlSettled(GameSession& game, const std::string& control, THookAnswer* answer)
+{
+    THookAnswer last;
+    return game.WaitUntil("the control " + control + " to stand still where it shows", [&] {
+        const THookAnswer now = game.Ask("control", control);
+        const bool still = now.Int("visible") == 1 && last.Int("visible") == 1 && now.values == last.values;
+        last = now;
+        if (still && answer)
+            *answer = now;
+        return still;
+    });
+}
+
+testing::AssertionResult WaitForNoBlack(GameSession& game)
+{
+    return game.WaitUntil("the screen to come out of black", [&] {
+        const THookAnswer state = game.Ask("state");
+        return state.Has("black") && state.Int("black") == 0;
+    });
+}
+
+bool SavePicture(GameSession& game, const std::string& path)
+{
+    ShellOutput("import -silent -window " + game.Window() + " '" + path + "' 2>/dev/null");
+    std::error_code ec;
+    return std::filesystem::file_size(path, ec) > 0 && !ec;
+}
+
+namespace {
+std::array<int, 3> ReadMean(const std::string& command)
+{
+    const std::string text = ShellOutput(command + " -resize '1x1!' -depth 8 txt:- 2>/dev/null | tail -1");
+    std::array<int, 3> rgb{-1, -1, -1};
+    const size_t open = text.find('(');
+    if (open != std::string::npos)
+        std::sscanf(text.c_str() + open, "(%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]);
+    return rgb;
+}
+
+std::string Crop(const TWindowRect& rect)
+{
+    return " -crop " + std::to_string(rect.w) + "x" + std::to_string(rect.h) + "+" + std::to_string(rect.x) + "+" +
+           std::to_string(rect.y) + " +repage";
+}
+} // namespace
+
+std::array<int, 3> MeanColour(GameSession& game, const TWindowRect& rect)
+{
+    return ReadMean("import -silent -window " + game.Window() + Crop(rect));
+}
+
+std::array<int, 3> MeanColour(const std::string& picture, const TWindowRect& rect)
+{
+    return ReadMean("convert '" + picture + "'" + Crop(rect));
+}
+
+void LetFramesPass(GameSession& game, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        game.Ask("state");
 }
