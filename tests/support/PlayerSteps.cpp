@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -277,7 +278,7 @@ std::string SavedObject(const std::string& save, const std::string& name)
     return begin == std::string::npos || end == std::string::npos ? std::string() : save.substr(begin, end - begin);
 }
 
-TWindowRect ControlRect(const THookAnswer& control, double part)
+TWindowArea ControlRect(const THookAnswer& control, double part)
 {
     const int w = static_cast<int>(control.Int("w") * part);
     const int h = static_cast<int>(control.Int("h") * part);
@@ -323,19 +324,19 @@ std::array<int, 3> ReadMean(const std::string& command)
     return rgb;
 }
 
-std::string Crop(const TWindowRect& rect)
+std::string Crop(const TWindowArea& rect)
 {
     return " -crop " + std::to_string(rect.w) + "x" + std::to_string(rect.h) + "+" + std::to_string(rect.x) + "+" +
            std::to_string(rect.y) + " +repage";
 }
 } // namespace
 
-std::array<int, 3> MeanColour(GameSession& game, const TWindowRect& rect)
+std::array<int, 3> MeanColour(GameSession& game, const TWindowArea& rect)
 {
     return ReadMean("import -silent -window " + game.Window() + Crop(rect));
 }
 
-std::array<int, 3> MeanColour(const std::string& picture, const TWindowRect& rect)
+std::array<int, 3> MeanColour(const std::string& picture, const TWindowArea& rect)
 {
     return ReadMean("convert '" + picture + "'" + Crop(rect));
 }
@@ -344,4 +345,9 @@ void LetFramesPass(GameSession& game, int frames)
 {
     for (int i = 0; i < frames; ++i)
         game.Ask("state");
+}
+
+int ColourDifference(const std::array<int, 3>& a, const std::array<int, 3>& b)
+{
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
 }

@@ -60,7 +60,7 @@ std::string ReadSave(const ScratchFolder& root);
 std::string SavedObject(const std::string& save, const std::string& name);
 
 // A rectangle in window pixels.
-struct TWindowRect
+struct TWindowArea
 {
     int x = 0;
     int y = 0;
@@ -70,7 +70,7 @@ struct TWindowRect
 struct THookAnswer;
 // The control's rectangle of a hook answer ("control ..."), or its middle part: `part` of its
 // width and height about its middle.
-TWindowRect ControlRect(const THookAnswer& control, double part = 1.0);
+TWindowArea ControlRect(const THookAnswer& control, double part = 1.0);
 // Until the control shows and stays where it was drawn (two answers alike), as after an opening
 // effect; its answer.
 testing::AssertionResult WaitForControlSettled(GameSession& game, const std::string& control, THookAnswer* answer);
@@ -80,8 +80,10 @@ testing::AssertionResult WaitForNoBlack(GameSession& game);
 bool SavePicture(GameSession& game, const std::string& path);
 // Mean red, green and blue (0 to 255) of the rectangle of the window now, or of a picture that
 // SavePicture wrote; -1 each when it could not be read.
-std::array<int, 3> MeanColour(GameSession& game, const TWindowRect& rect);
-std::array<int, 3> MeanColour(const std::string& picture, const TWindowRect& rect);
+std::array<int, 3> MeanColour(GameSession& game, const TWindowArea& rect);
+std::array<int, 3> MeanColour(const std::string& picture, const TWindowArea& rect);
 // Returns after the game has run through that many more frames (each answer of the hook comes
 // from a later frame than the question), so that what it was sent is handled and drawn.
 void LetFramesPass(GameSession& game, int frames = 2);
+// The sum of the channel differences of two colours.
+int ColourDifference(const std::array<int, 3>& a, const std::array<int, 3>& b);

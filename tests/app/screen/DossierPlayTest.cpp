@@ -1,7 +1,6 @@
 // The real program on the demo data: the first click on the pier's buoy hands out the harbour
 // master's dossier, whose sheet shows over the pier; a click outside the sheet sends it shrinking
 // into the HUD's notebook button, and the pier shows again where the sheet was.
-#include "support/DesignMouse.h"
 #include "support/GameSession.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
@@ -34,7 +33,7 @@ TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
     LetFramesPass(game);
     const std::string before = root.File("before.png");
     ASSERT_TRUE(SavePicture(game, before));
-    const TWindowRect buttonPlace = ControlRect(button);
+    const TWindowArea buttonPlace = ControlRect(button);
     const std::array<int, 3> buttonBefore = MeanColour(game, buttonPlace);
 
     // The click that takes shows the sheet; while it is up, the pier takes no clicks. An object
@@ -51,7 +50,7 @@ TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
         std::chrono::milliseconds(1500)));
     THookAnswer sheetAnswer;
     ASSERT_TRUE(WaitForControlSettled(game, "DossierDialog/MainBackGround", &sheetAnswer));
-    const TWindowRect sheet = ControlRect(sheetAnswer, 0.5);
+    const TWindowArea sheet = ControlRect(sheetAnswer, 0.5);
     // Outside the dialog: above it, halfway between it and the window's right edge.
     THookAnswer dialog;
     ASSERT_TRUE(WaitForControlSettled(game, "DossierDialog", &dialog));
@@ -60,15 +59,15 @@ TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
     game.MoveTo(outsideX, outsideY);
     LetFramesPass(game);
     const std::array<int, 3> pier = MeanColour(before, sheet);
-    EXPECT_TRUE(game.WaitUntil("the dossier sheet", [&] { return Distance(MeanColour(game, sheet), pier) > 30; }))
+    EXPECT_TRUE(game.WaitUntil("the dossier sheet", [&] { return ColourDifference(MeanColour(game, sheet), pier) > 30; }))
         << "no dossier sheet";
 
     game.ClickAt(outsideX, outsideY);
-    EXPECT_TRUE(game.WaitUntil("the sheet to go", [&] { return Distance(MeanColour(game, sheet), pier) < 20; },
+    EXPECT_TRUE(game.WaitUntil("the sheet to go", [&] { return ColourDifference(MeanColour(game, sheet), pier) < 20; },
                                nullptr, std::chrono::milliseconds(100)))
         << "the sheet stays";
     // It went toward the button: the button's place is not left covered by the sheet.
-    EXPECT_LT(Distance(MeanColour(game, buttonPlace), buttonBefore), 40);
+    EXPECT_LT(ColourDifference(MeanColour(game, buttonPlace), buttonBefore), 40);
 
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }

@@ -2,7 +2,6 @@
 // starts the magnifier game on the beach; there the map button opens the level map of the
 // harbour over the game, and a click on the pier's marker asks the running game for the pier.
 // The game reports each change the level map asks for on standard error.
-#include "support/DesignMouse.h"
 #include "support/GameSession.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
@@ -75,12 +74,12 @@ TEST(LevelMapPlayTest, TheMapOverTheMagnifierGameTakesThePlayerBackToThePier)
     THookAnswer panel;
     ASSERT_TRUE(WaitForControlSettled(game, "map_levels_dialog/BackGround", &panel));
     const int x = panel.Int("x"), y = panel.Int("y"), w = panel.Int("w"), h = panel.Int("h");
-    const TWindowRect gap{x + w / 4, y + h / 8, w / 10, h / 14};
+    const TWindowArea gap{x + w / 4, y + h / 8, w / 10, h / 14};
     const int side = (game.WindowWidth() - x - w) * 2 / 5;
-    const TWindowRect beside{(x + w + game.WindowWidth() - side) / 2, y + h * 3 / 8, side, side};
+    const TWindowArea beside{(x + w + game.WindowWidth() - side) / 2, y + h * 3 / 8, side, side};
     const std::array<int, 3> sand = MeanColour(beach, beside);
     ASSERT_TRUE(game.WaitUntil("the parchment of the level map", [&] {
-        return Distance(MeanColour(game, gap), kParchment) < 60 && Distance(MeanColour(game, beside), sand) > 60;
+        return ColourDifference(MeanColour(game, gap), kParchment) < 60 && ColourDifference(MeanColour(game, beside), sand) > 60;
     })) << "the map did not open";
 
     EXPECT_TRUE(game.WaitUntil(

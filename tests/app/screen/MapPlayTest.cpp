@@ -18,7 +18,7 @@ namespace map_play_test {
 namespace
 {
 // The middle of a place's seal, 40 design pixels square.
-TWindowRect Seal(GameSession& game, int place)
+TWindowArea Seal(GameSession& game, int place)
 {
     const THookAnswer at = game.Ask("place", std::to_string(place));
     const int w = 40 * game.WindowWidth() / 1024;

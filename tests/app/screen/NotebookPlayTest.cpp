@@ -1,7 +1,6 @@
 // The real program on the demo data: the first click on the pier's lantern writes its page into
 // the notebook; the notebook button then opens the notebook on that page, its picture where the
 // page goes, and OK closes it again.
-#include "support/DesignMouse.h"
 #include "support/GameSession.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
@@ -43,13 +42,13 @@ TEST(NotebookPlayTest, TheLanternWritesItsPageAndTheNotebookOpensOnIt)
     LetFramesPass(game);
     THookAnswer picture;
     ASSERT_TRUE(WaitForControlSettled(game, "notepad_dialog/MainBackGround", &picture));
-    const TWindowRect page = ControlRect(picture, 0.5);
+    const TWindowArea page = ControlRect(picture, 0.5);
     const std::array<int, 3> pier = MeanColour(before, page);
-    EXPECT_TRUE(game.WaitUntil("the page picture", [&] { return Distance(MeanColour(game, page), pier) > 30; }))
+    EXPECT_TRUE(game.WaitUntil("the page picture", [&] { return ColourDifference(MeanColour(game, page), pier) > 30; }))
         << "no page picture";
 
     ASSERT_TRUE(game.Click("notepad_dialog/button_ok"));
-    EXPECT_TRUE(game.WaitUntil("the notebook to close", [&] { return Distance(MeanColour(game, page), pier) < 20; }))
+    EXPECT_TRUE(game.WaitUntil("the notebook to close", [&] { return ColourDifference(MeanColour(game, page), pier) < 20; }))
         << "the notebook stays";
 
     EXPECT_EQ(game.Close(), 0) << game.Log();
