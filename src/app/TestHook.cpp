@@ -96,11 +96,13 @@ bool TakesInput(CBaseGui* control)
     for (CBaseGui* c = control; c; c = c->parent)
         if (!c->IsEnabled())
             return false;
-    // A dialog on its way out still draws and may take a press, but a player does not click it
-    // again: the press would land on what opens in its place.
+    // A dialog still zooming in moves its controls under the pointer, and one on its way out
+    // still draws and may take a press that lands on what opens in its place: a player waits
+    // for the one and does not click the other again.
     for (CBaseGui* c = control; c; c = c->parent)
         if (auto* dialog = dynamic_cast<CXDialog*>(c))
-            if (dialog->state == CXDialog::kClosing || dialog->state == CXDialog::kPauseBeforeClose)
+            if (dialog->state == CXDialog::kOpening || dialog->state == CXDialog::kClosing ||
+                dialog->state == CXDialog::kPauseBeforeClose)
                 return false;
     if (CXDialog* top = g_GuiManager.GetTopModalDialog())
         return Covers(control, top);

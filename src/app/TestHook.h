@@ -6,8 +6,8 @@
 //                               window pixels: found, visible, enabled, its rectangle x y w h
 //                               where it was last drawn, its middle px py, and hit=1 when a
 //                               click there reaches it (shown and enabled with its parents,
-//                               none of its dialogs closing, and the top modal dialog's while
-//                               one is open)
+//                               their dialogs done opening and not closing, and the top modal
+//                               dialog's while one is open)
 //   object NAME                 where a world object of that name is: found, visible, state,
 //                               and a window point px py where a click hits it on the screen
 //                               (hit=0 while none of it shows)
