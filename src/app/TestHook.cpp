@@ -165,9 +165,22 @@ std::string AnswerObject(const std::string& name)
     }
     const engVector middle = origin + engVector(w / 2.0f, h / 2.0f);
     bool hit = false;
+    bool bestInside = false;
     engVector best;
     float bestDistance = 1e30f;
-    // Scene clicks reach the newest field's objects while no modal dialog is open.
+    // A click at a screen point goes to the object the game picks there: the top one that hits.
+    const auto takes = [&](const engVector& screen) {
+        if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= kDesignW || screen.y >= kDesignH)
+            return false;
+        engVector scene;
+        CurrentSceneView().ScreenToScene(scene, screen);
+        if (!object->HitTest(scene.x, scene.y))
+            return false;
+        return !g_MainGame || g_MainGame->GetObjectAt(screen.x, screen.y, g_MainGame) == object;
+    };
+    // Scene clicks reach the newest field's objects while no modal dialog is open. A point whose
+    // neighbours a few pixels off are taken as well goes first: the edge of a ring or of an
+    // object in front is no place to click.
     if (object->IsVisible() && !g_GuiManager.GetTopModalDialog() && g_WorldObjectRegistry.IsInNewestField(object))
         for (int i = 0; i < kGrid; ++i)
             for (int j = 0; j < kGrid; ++j) {
@@ -175,13 +188,15 @@ std::string AnswerObject(const std::string& name)
                                                            h * (static_cast<float>(j) + 0.5f) / kGrid);
                 engVector screen;
                 CurrentSceneView().SceneToScreen(screen, scene);
-                if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= kDesignW || screen.y >= kDesignH)
+                if (!takes(screen))
                     continue;
-                if (!object->HitTest(scene.x, scene.y))
-                    continue;
+                constexpr float kAround = 3.0f;
+                const bool inside = takes(screen + engVector(kAround, 0.0f)) && takes(screen - engVector(kAround, 0.0f)) &&
+                                    takes(screen + engVector(0.0f, kAround)) && takes(screen - engVector(0.0f, kAround));
                 const float d = std::hypot(scene.x - middle.x, scene.y - middle.y);
-                if (d < bestDistance) {
+                if ((inside && !bestInside) || (inside == bestInside && d < bestDistance)) {
                     bestDistance = d;
+                    bestInside = inside;
                     best = screen;
                     hit = true;
                 }
