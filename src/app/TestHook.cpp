@@ -3,16 +3,22 @@
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "engine/CSprite.h"
+#include "engine/engHitTests.h"
 #include "engine/engSceneView.h"
+#include "games/CBaseGame.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "hud/inventory/CMultiElement.h"
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/GlobalMapRoom.h"
+#include "map/levels/CControl.h"
+#include "map/levels/CFrameControl.h"
+#include "map/levels/CMapLevels.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
-#include "scenes/ObjectClickPoint.h"
+#include "scenes/SceneGlobals.h"
+#include "shell/ScreenBlack.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,6 +32,8 @@
 namespace {
 constexpr float kDesignW = 1024.0f;
 constexpr float kDesignH = 768.0f;
+// Points tried across an object, per axis.
+constexpr int kGrid = 15;
 
 struct TWindowPoint
 {
@@ -88,6 +96,14 @@ bool TakesInput(CBaseGui* control)
     for (CBaseGui* c = control; c; c = c->parent)
         if (!c->IsEnabled())
             return false;
+    // A dialog still zooming in moves its controls under the pointer, and one on its way out
+    // still draws and may take a press that lands on what opens in its place: a player waits
+    // for the one and does not click the other again.
+    for (CBaseGui* c = control; c; c = c->parent)
+        if (auto* dialog = dynamic_cast<CXDialog*>(c))
+            if (dialog->state == CXDialog::kOpening || dialog->state == CXDialog::kClosing ||
+                dialog->state == CXDialog::kPauseBeforeClose)
+                return false;
     if (CXDialog* top = g_GuiManager.GetTopModalDialog())
         return Covers(control, top);
     return true;
@@ -132,11 +148,61 @@ std::string AnswerObject(const std::string& name)
     CWorldObject* object = FindNamedObject(name);
     if (!object)
         return "found=0";
+    // The object's box in scene coordinates: its sprite's region from the anchor, or a small
+    // square at its position.
+    engVector origin = object->GetPos();
+    float w = 64.0f;
+    float h = 64.0f;
+    if (CSprite* sprite = object->GetCurrentSprite()) {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        sprite->GetAnchor(ax, ay);
+        origin = origin - engVector(ax, ay);
+        w = sprite->GetRegionWidth();
+        h = sprite->GetRegionHeight();
+    } else {
+        origin = origin - engVector(w / 2.0f, h / 2.0f);
+    }
+    const engVector middle = origin + engVector(w / 2.0f, h / 2.0f);
+    bool hit = false;
+    bool bestInside = false;
     engVector best;
-    // Scene clicks reach the newest field's objects while no modal dialog is open.
-    const bool reachable =
-        object->IsVisible() && !g_GuiManager.GetTopModalDialog() && g_WorldObjectRegistry.IsInNewestField(object);
-    bool hit = FindObjectClickPoint(object, kDesignW, kDesignH, &best) && reachable;
+    float bestDistance = 1e30f;
+    // A click at a screen point goes to the object the game picks there: the top one that hits.
+    const auto takes = [&](const engVector& screen) {
+        if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= kDesignW || screen.y >= kDesignH)
+            return false;
+        engVector scene;
+        CurrentSceneView().ScreenToScene(scene, screen);
+        if (!object->HitTest(scene.x, scene.y))
+            return false;
+        return !g_MainGame || g_MainGame->GetObjectAt(screen.x, screen.y, g_MainGame) == object;
+    };
+    // Scene clicks reach the newest field's objects while no modal dialog is open. A point whose
+    // neighbours a few pixels off are taken as well goes first: the edge of a ring or of an
+    // object in front is no place to click.
+    if (object->IsVisible() && !g_GuiManager.GetTopModalDialog() && g_WorldObjectRegistry.IsInNewestField(object))
+        for (int i = 0; i < kGrid; ++i)
+            for (int j = 0; j < kGrid; ++j) {
+                const engVector scene = origin + engVector(w * (static_cast<float>(i) + 0.5f) / kGrid,
+                                                           h * (static_cast<float>(j) + 0.5f) / kGrid);
+                engVector screen;
+                CurrentSceneView().SceneToScreen(screen, scene);
+                if (!takes(screen))
+                    continue;
+                constexpr float kAround = 3.0f;
+                const bool inside = takes(screen + engVector(kAround, 0.0f)) && takes(screen - engVector(kAround, 0.0f)) &&
+                                    takes(screen + engVector(0.0f, kAround)) && takes(screen - engVector(0.0f, kAround));
+                const float d = std::hypot(scene.x - middle.x, scene.y - middle.y);
+                if ((inside && !bestInside) || (inside == bestInside && d < bestDistance)) {
+                    bestDistance = d;
+                    bestInside = inside;
+                    best = screen;
+                    hit = true;
+                }
+            }
+    if (!hit)
+        CurrentSceneView().SceneToScreen(best, middle);
     const TWindowPoint point = ToWindow(best.x, best.y);
     char buffer[192];
     std::snprintf(buffer, sizeof buffer, "found=1 visible=%d state=%d px=%d py=%d hit=%d", object->IsVisible() ? 1 : 0,
@@ -226,7 +292,92 @@ std::string AnswerState()
     CXDialog* top = g_GuiManager.GetTopModalDialog();
     return "screen=" + std::to_string(s.CurrentScreen()) + " scene=" + std::to_string(s.SceneType()) +
            " top=" + (top ? top->name : std::string("-")) + " modals=" + (modals.empty() ? "-" : modals) +
-           " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX)));
+           " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX))) +
+           " black=" + std::to_string(BlackAlphaDrawnThisFrame) +
+           " game=" + std::to_string(g_MainGame ? g_MainGame->GetGameNumber() : -1);
+}
+
+// A way to another room of the map between games, by its place in the room's list: found,
+// shown (the map is open), enabled, its middle px py, hit=1 when a release there switches rooms.
+std::string AnswerTransition(const std::string& number)
+{
+    const TTransitionGlobalMap* found = nullptr;
+    for (size_t i = 0; i < g_GlobalMapRoom.transitions.size(); ++i)
+        if (std::to_string(i) == number)
+            found = &g_GlobalMapRoom.transitions[i];
+    if (!found)
+        return "found=0";
+    const TTransitionGlobalMap& transition = *found;
+    CGlobalMapHidingDialog* map = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (auto* dialog = dynamic_cast<CGlobalMapHidingDialog*>(entry.second); dialog && dialog->IsVisible(true))
+            map = dialog;
+    const bool onScreen = transition.position.x >= 0.0f && transition.position.y >= 0.0f &&
+                          transition.position.x < kDesignW && transition.position.y < kDesignH;
+    const bool hit = map && transition.runtimeFlag && onScreen && TakesInput(map);
+    const TWindowPoint point = ToWindow(transition.position.x, transition.position.y);
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d enabled=%d px=%d py=%d hit=%d", map ? 1 : 0,
+                  transition.runtimeFlag ? 1 : 0, point.x, point.y, hit ? 1 : 0);
+    return buffer;
+}
+
+// Where a click reaches the button of game N on the page of the level map shown now (or in its
+// open frame): the opaque point of its look nearest its middle.
+std::string AnswerLevel(const std::string& number)
+{
+    CMapLevels* map = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (auto* dialog = dynamic_cast<CMapLevels*>(entry.second); dialog && dialog->IsVisible(true))
+            map = dialog;
+    if (!map || !map->currentLevels)
+        return "found=0";
+    const CMapLevels::ElementList* elements = nullptr;
+    if (!map->openFrames.empty())
+        elements = &map->openFrames.back()->children;
+    else if (auto page = map->currentLevels->find(map->currentLevel); page != map->currentLevels->end())
+        elements = &page->second;
+    const CControl* button = nullptr;
+    if (elements)
+        for (const CControl* element : *elements)
+            if (element && element->type == CControl::kGame && std::to_string(element->game) == number)
+                button = element;
+    if (!button)
+        return "found=0";
+    CSprite* look = button->CurrentStateSprite();
+    const engVector origin = map->GetPosition(true);
+    bool hit = false;
+    engVector best(origin.x + button->x, origin.y + button->y);
+    if (look) {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        look->GetAnchor(ax, ay);
+        const float w = look->GetRegionWidth();
+        const float h = look->GetRegionHeight();
+        const engVector corner(origin.x + button->x - ax, origin.y + button->y - ay);
+        best = corner + engVector(w / 2.0f, h / 2.0f);
+        float bestDistance = 1e30f;
+        for (int i = 0; i < kGrid; ++i)
+            for (int j = 0; j < kGrid; ++j) {
+                const engVector local(w * (static_cast<float>(i) + 0.5f) / kGrid, h * (static_cast<float>(j) + 0.5f) / kGrid);
+                if (!IsSpritePixelOpaque(look, local, 0.1f))
+                    continue;
+                const float d = std::hypot(local.x - w / 2.0f, local.y - h / 2.0f);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = corner + local;
+                    hit = true;
+                }
+            }
+    }
+    // Clicks count once the map has opened all the way.
+    hit = hit && button->state != CControl::kLocked && button->state != CControl::kIgnored &&
+          map->state == CXDialog::kOpen && map->effectAlpha >= 255.0f && TakesInput(map);
+    const TWindowPoint point = ToWindow(best.x, best.y);
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "found=1 state=%d px=%d py=%d hit=%d", button->state, point.x, point.y,
+                  hit ? 1 : 0);
+    return buffer;
 }
 
 std::string Answer(const std::string& kind, const std::string& argument)
@@ -241,6 +392,10 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerPlace(argument);
     if (kind == "state")
         return AnswerState();
+    if (kind == "transition")
+        return AnswerTransition(argument);
+    if (kind == "level")
+        return AnswerLevel(argument);
     return "error=unknown_kind";
 }
 } // namespace
