@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -396,6 +395,8 @@ testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const st
     return game.WaitUntil(
         "the new-profile dialog to close", [&] { return game.Modals().find("new_profile_dialog") == std::string::npos; },
         [&] { ClickSettled(game, "new_profile_dialog/button_ok"); }, 2s);
+}
+
 TWindowArea ControlRect(const THookAnswer& control, double part)
 {
     const int w = static_cast<int>(control.Int("w") * part);
