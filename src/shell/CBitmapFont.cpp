@@ -73,7 +73,8 @@ bool CBitmapFont::Load(const std::string& path)
     if (path.empty() || !g_Vfs)
         return false;
     TiXmlDocument document;
-    if (!VfsParseXmlFile(path.c_str(), &document))
+    // A document cut short parses in part; a font of it is malformed all the same.
+    if (!VfsParseXmlFile(path.c_str(), &document) || document.Error())
     {
         if (document.Error())
             m_problem = std::string("does not parse (") + document.ErrorDesc() + ")";
