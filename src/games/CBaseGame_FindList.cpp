@@ -268,8 +268,9 @@ void CBaseGame::AddListLine(THidingObjectDesc* desc, CBaseListBox* box, int coun
             m_ListLines += shown;
             if (shown > 1)
             {
+                // "Coin ×3": the count in a sign every font of the game has.
                 wchar_t suffix[32];
-                std::swprintf(suffix, 32, L" $%d", shown);
+                std::swprintf(suffix, 32, L" \u00D7%d", shown);
                 text += suffix;
             }
         }
