@@ -161,7 +161,13 @@ bool LoadDrawingParams(const char* path, TWindowSettings* settings)
 bool LoadSceneFile(const char* path, THOScene* target, CBaseGame* game)
 {
     THOScene scene;
-    if (!LoadRecordFile(path, "Scene", &scene))
+    // A scene cut short parses in part; played, it would be a scene without its objects, won at
+    // once. It is refused whole (the reader has logged where it broke).
+    TiXmlDocument doc;
+    if (!path || !LoadXmlDocument(path, &doc) || doc.Error())
+        return false;
+    const TiXmlElement* root = CheckedRoot(doc, "Scene");
+    if (!root || !LoadValueFromElement(root, &scene))
         return false;
     if (target)
     {

@@ -221,6 +221,10 @@ public:
 private:
     // Entering, per-frame flow, screens between games: the steps of Play, Update and the screens.
     void FailPlay(int game);
+    // True unless the game is a scene game whose scene file does not load (its reader logs why).
+    static bool SceneOfGameLoads(CBaseGame* game, const TGame& desc);
+    // A game that cannot be entered: logged, the player sent back to the map (or the menu).
+    void RefuseBrokenGame(const TGame& desc);
     void DestroyMainGame();
     void CheckQueueFinished();
     void PlayWithoutMap();

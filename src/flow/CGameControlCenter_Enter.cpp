@@ -8,6 +8,9 @@
 #include "extras/CScoreCounter.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
+#include "games/hidden/CFindObject.h"
+#include "data/THOScene.h"
+#include "data/XmlDocuments.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
@@ -211,6 +214,12 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     if (!created)
     {
         FailPlay(game);
+        return;
+    }
+    if (!SceneOfGameLoads(created, *desc))
+    {
+        delete created;
+        RefuseBrokenGame(*desc);
         return;
     }
     g_MainGame = created;
@@ -465,6 +474,29 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
         g_HintAnimationDone = true;
     }
     ApplyGameGuiStates(desc->n);
+}
+
+bool CGameControlCenter::SceneOfGameLoads(CBaseGame* game, const TGame& desc)
+{
+    if (!dynamic_cast<CFindObject*>(game) || desc.path.empty())
+        return true;
+    // Read once here, so that the reader's line on what failed is the only one.
+    THOScene scene;
+    return LoadSceneFile(desc.path.c_str(), &scene, nullptr);
+}
+
+void CGameControlCenter::RefuseBrokenGame(const TGame& desc)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "Game n=%d is not entered: its scene %s cannot be read", desc.n, desc.path.c_str());
+    EngineLog("%s", text);
+    AddActionLog(text);
+    // The player goes back to where the game was chosen; nothing of it ran, so nothing is
+    // granted or stored.
+    if (g_GameParams.global_map)
+        LeaveToMap();
+    else
+        LeaveToMenu();
 }
 
 void CGameControlCenter::FailPlay(int game)

@@ -1,11 +1,14 @@
 #include "gui/CEditField.h"
 
 #include "shell/TextConversion.h"
+#include "engine/CEngineFont.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engParse.h"
+#include "shell/CBitmapFont.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -19,6 +22,9 @@ constexpr int kKeyHome = 0x24;
 constexpr int kKeyLeft = 0x25;
 constexpr int kKeyRight = 0x27;
 constexpr int kKeyDelete = 0x2E;
+constexpr int kKeyA = 0x41;
+constexpr int kKeyCtrl = 0x11;
+constexpr uint32_t kSelectionColor = 0x6040A0FFu;
 
 void LogEdit(const char* format, const char* a, const char* b)
 {
@@ -66,12 +72,67 @@ void CEditField::BeginEdit()
     caretIndex = static_cast<int32_t>(displayText.size());
     displayText.push_back(kCaret);
     editing = 1;
+    allSelected = false;
     SetFocusedControl(this);
+}
+
+void CEditField::SelectAll()
+{
+    if (editing == 1)
+        allSelected = !GetTextWithoutCaret().empty();
+}
+
+bool CEditField::RemoveSelection()
+{
+    if (!allSelected)
+        return false;
+    allSelected = false;
+    displayText.assign(1, kCaret);
+    caretIndex = 0;
+    return true;
+}
+
+void CEditField::Render()
+{
+    if (editing == 1 && allSelected)
+    {
+        const std::wstring shown = GetTextWithoutCaret();
+        float textWidth = 0.0f;
+        if (const CBitmapFont* bitmap = GetActiveBitmapFont())
+            textWidth = bitmap->GetTextWidth(shown, scale);
+        else if (const CEngineFont* font = GetActiveEngineFont())
+            textWidth = font->MeasureWidth(shown) * scale;
+        engVector at = GetLineOrigin(0, 0);
+        if (align == kAlignRight)
+            at.x -= textWidth;
+        else if (align == kAlignCenter)
+            at.x -= std::trunc(textWidth * 0.5f);
+        const float top = pos.y + static_cast<float>(frameY + shiftTop);
+        const float bottom = top + static_cast<float>(height + shiftBottom - shiftTop);
+        EngineRef engine;
+        if (engine && textWidth > 0.0f)
+        {
+            TEngineQuad quad;
+            const float xs[4] = {at.x, at.x + textWidth, at.x + textWidth, at.x};
+            const float ys[4] = {top, top, bottom, bottom};
+            for (int i = 0; i < 4; ++i)
+            {
+                quad.v[i].x = xs[i];
+                quad.v[i].y = ys[i];
+                quad.v[i].z = 0.5f;
+                quad.v[i].col = kSelectionColor;
+            }
+            quad.blend = BLEND_ALPHABLEND;
+            engine->Gfx_DrawTexturedQuad(&quad);
+        }
+    }
+    CText::Render();
 }
 
 void CEditField::FinishEdit(int event)
 {
     editing = 0;
+    allSelected = false;
     if (caretIndex >= 0 && static_cast<size_t>(caretIndex) < displayText.size() &&
         displayText[static_cast<size_t>(caretIndex)] == kCaret)
         displayText.erase(static_cast<size_t>(caretIndex), 1);
@@ -95,6 +156,7 @@ void CEditField::KeepCaret()
     if (caretIndex >= 0 && static_cast<size_t>(caretIndex) < displayText.size() &&
         displayText[static_cast<size_t>(caretIndex)] == kCaret)
         return;
+    allSelected = false;
     const size_t at = displayText.find(kCaret);
     if (at != std::wstring::npos)
     {
@@ -122,7 +184,9 @@ void CEditField::OnCharTyped(int character)
     }
     else if (character == kBackspace)
     {
-        if (length >= 2 && caretIndex >= 1)
+        if (RemoveSelection())
+            SendEvent(GUI_EVENT_EDIT_DELETED);
+        else if (length >= 2 && caretIndex >= 1)
         {
             displayText.erase(static_cast<size_t>(caretIndex) - 1, 1);
             --caretIndex;
@@ -131,7 +195,8 @@ void CEditField::OnCharTyped(int character)
     }
     else if (character > 0 && character <= 0xFFFF && allowedChars.count(static_cast<wchar_t>(character)) != 0)
     {
-        // The caret is one of the characters the text holds.
+        // A selected text is replaced. The caret is one of the characters the text holds.
+        RemoveSelection();
         if (maxCount == -1 || static_cast<int64_t>(length) < static_cast<int64_t>(maxCount) + 1)
         {
             displayText.insert(static_cast<size_t>(caretIndex), 1, static_cast<wchar_t>(character));
@@ -147,6 +212,16 @@ void CEditField::OnKeyPressed(int key)
     if (editing != 1)
         return;
     KeepCaret();
+    EngineRef engine;
+    if (key == kKeyA && engine && engine->Input_IsKeyHeld(kKeyCtrl))
+    {
+        SelectAll();
+        return;
+    }
+    if (key == kKeyDelete && RemoveSelection())
+        return;
+    if (key == kKeyEnd || key == kKeyHome || key == kKeyLeft || key == kKeyRight)
+        allSelected = false;
     const int32_t length = static_cast<int32_t>(displayText.size());
     const size_t caret = static_cast<size_t>(caretIndex);
     switch (key)
@@ -206,6 +281,8 @@ void CEditField::UpdateInput(float dt)
         const bool over = HitTestRect(mx, my);
         if (autoEdit && editing == 0 && over)
             BeginEdit();
+        if (over && editing == 1 && engine->Input_WasKeyPressed(kLeftButton))
+            SelectAll();
         else if (!over && editing == 1 && endOnClickOutside)
             FinishEdit(GUI_EVENT_EDIT_FINISHED);
     }

@@ -93,7 +93,7 @@ TEST(AchievementPlayTest, CoinsFoundWithoutAHintEarnTheSharpEyeWhoseNoticeShows)
     PlayThePier(false, &save, &seen);
     EXPECT_TRUE(seen) << "no achievement notice showed";
     EXPECT_NE(save.find("sharp_eye"), std::string::npos) << "the scene without a hint is not rewarded";
-    EXPECT_NE(save.find("shell_collector"), std::string::npos) << "the finds are not rewarded";
+    EXPECT_EQ(save.find("shell_collector"), std::string::npos) << "granted though the shell was never opened";
     EXPECT_NE(save.find("harbour_master"), std::string::npos) << "the scene did not complete";
 }
 
@@ -102,7 +102,7 @@ TEST(AchievementPlayTest, AHintAskedForOnThePierEarnsNoSharpEye)
     std::string save;
     bool seen = false;
     PlayThePier(true, &save, &seen);
-    EXPECT_NE(save.find("shell_collector"), std::string::npos) << "the finds are not rewarded";
+    EXPECT_EQ(save.find("shell_collector"), std::string::npos) << "granted though the shell was never opened";
     EXPECT_NE(save.find("harbour_master"), std::string::npos) << "the scene did not complete";
     EXPECT_EQ(save.find("sharp_eye"), std::string::npos) << "the scene with a hint is rewarded";
 }
