@@ -1,13 +1,16 @@
 #include "app/TestHook.h"
 
+#include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "engine/CSprite.h"
+#include "engine/Engine.h"
 #include "engine/engSceneView.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "hud/inventory/CMultiElement.h"
+#include "journal/story/CDialogsDialog.h"
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/GlobalMapRoom.h"
 #include "scenes/CWorldObject.h"
@@ -86,9 +89,16 @@ bool TakesInput(CBaseGui* control)
 {
     if (!control->IsVisible(true))
         return false;
-    for (CBaseGui* c = control; c; c = c->parent)
+    for (CBaseGui* c = control; c; c = c->parent) {
         if (!c->IsEnabled())
             return false;
+        // A dialog that zooms or fades in or out draws its controls elsewhere than they stay.
+        // (One shown by hand, never opened, stays "closed" and takes clicks.)
+        if (auto* dialog = dynamic_cast<CXDialog*>(c);
+            dialog && (dialog->state == CXDialog::kOpening || dialog->state == CXDialog::kClosing ||
+                       dialog->state == CXDialog::kPauseBeforeClose))
+            return false;
+    }
     if (CXDialog* top = g_GuiManager.GetTopModalDialog())
         return Covers(control, top);
     return true;
@@ -265,6 +275,36 @@ std::string AnswerState()
            " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX)));
 }
 
+// The conversation dialog that plays (of that name, or any): which line shows, how long it
+// lasts and has left, and the clock the dialog runs on, all in milliseconds of game time, so
+// that a test can tell how long a line was shown whatever the machine's speed.
+std::string AnswerConversation(const std::string& name)
+{
+    CDialogsDialog* dialog = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls) {
+        auto* candidate = dynamic_cast<CDialogsDialog*>(entry.second);
+        if (!candidate || (!name.empty() && candidate->name != name))
+            continue;
+        if (!dialog || (candidate->IsVisible(true) && !dialog->IsVisible(true)))
+            dialog = candidate;
+    }
+    if (!dialog)
+        return "found=0";
+    const int part = dialog->CurrentDialog();
+    const int line = dialog->CurrentLine();
+    const auto& parts = dialog->Record().Dialogs;
+    int time = 0;
+    if (part >= 0 && part < static_cast<int>(parts.size()) && line >= 0 &&
+        line < static_cast<int>(parts[static_cast<size_t>(part)].Conversations.size()))
+        time = parts[static_cast<size_t>(part)].Conversations[static_cast<size_t>(line)].time * 1000;
+    const float clock = g_Engine ? g_Engine->Timer_GetElapsed(dialog->timerUpdateId) : 0.0f;
+    char buffer[192];
+    std::snprintf(buffer, sizeof buffer, "found=1 open=%d dialog=%d line=%d state=%d time=%d left=%ld clock=%ld",
+                  dialog->IsVisible(true) ? 1 : 0, part, line, dialog->ConversationState(), time,
+                  std::lround(dialog->LineTimer() * 1000.0f), std::lround(clock * 1000.0f));
+    return buffer;
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "control")
@@ -277,6 +317,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerPlace(argument);
     if (kind == "state")
         return AnswerState();
+    if (kind == "conversation")
+        return AnswerConversation(argument);
     return "error=unknown_kind";
 }
 } // namespace

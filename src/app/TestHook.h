@@ -6,7 +6,8 @@
 //                               window pixels: found, visible, enabled, its rectangle x y w h
 //                               where it was last drawn, its middle px py, and hit=1 when a
 //                               click there reaches it (shown and enabled with its parents,
-//                               and the top modal dialog's while one is open)
+//                               their dialogs done opening, and the top modal dialog's while
+//                               one is open)
 //   object NAME                 where a world object of that name is: found, visible, state,
 //                               and a window point px py where a click hits it on the screen
 //                               (hit=0 while none of it shows)
@@ -18,6 +19,9 @@
 //                               map takes the press
 //   state                       screen, scene type, top modal dialog, open modal dialogs, and
 //                               how far the scene is panned (design pixels)
+//   conversation [NAME]         the conversation dialog (of that name, else the one open):
+//                               found, open, its dialog and line, state, the line's time and
+//                               time left, and the clock the dialog runs on (game time, ms)
 // Names hold no spaces. Nothing happens while the variable is unset.
 #pragma once
 
