@@ -113,8 +113,10 @@ function(game_add_screen_tests program folder)
         set(test ${CMAKE_MATCH_2}.${CMAKE_MATCH_3})
         add_test(NAME ${folder}/${test} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/with-display.sh
                  $<TARGET_FILE:${program}> --gtest_brief=1 --gtest_filter=${test})
+        # The long runs start first, so that the short ones fill the cores beside them
+        # (without timings of an earlier run ctest goes by the cost).
         set_tests_properties(${folder}/${test} PROPERTIES ENVIRONMENT "${GAME_TEST_ENV}" TIMEOUT 900
-                             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} LABELS screen)
+                             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} LABELS screen COST 1000)
       endif()
     endforeach()
   endforeach()
