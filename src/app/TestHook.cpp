@@ -138,6 +138,14 @@ CWorldObject* FindNamedObject(const std::string& name)
     return found;
 }
 
+// True when the object is hit a few design pixels around the scene point, each way.
+bool HitsAround(CWorldObject* object, const engVector& scene)
+{
+    constexpr float kMargin = 4.0f;
+    return object->HitTest(scene.x - kMargin, scene.y) && object->HitTest(scene.x + kMargin, scene.y) &&
+           object->HitTest(scene.x, scene.y - kMargin) && object->HitTest(scene.x, scene.y + kMargin);
+}
+
 std::string AnswerObject(const std::string& name)
 {
     CWorldObject* object = FindNamedObject(name);
@@ -162,6 +170,7 @@ std::string AnswerObject(const std::string& name)
     bool hit = false;
     engVector best;
     float bestDistance = 1e30f;
+    bool bestInside = false;
     // Scene clicks reach the newest field's objects while no modal dialog is open.
     if (object->IsVisible() && !g_GuiManager.GetTopModalDialog() && g_WorldObjectRegistry.IsInNewestField(object))
         for (int i = 0; i < kGrid; ++i)
@@ -174,7 +183,15 @@ std::string AnswerObject(const std::string& name)
                     continue;
                 if (!object->HitTest(scene.x, scene.y))
                     continue;
+                // A point whose neighbours hit too: the edge of a ring or a thin part may be
+                // missed by a click a pixel off after the window's scaling.
+                const bool inside = HitsAround(object, scene);
+                if (inside != bestInside && !inside)
+                    continue;
                 const float d = std::hypot(scene.x - middle.x, scene.y - middle.y);
+                if (inside != bestInside)
+                    bestDistance = 1e30f;
+                bestInside = inside;
                 if (d < bestDistance) {
                     bestDistance = d;
                     best = screen;

@@ -74,11 +74,13 @@ TEST(StagedPlayTest, TheChestOpensTheStagedGameWhoseTwoStagesPlayThroughBackToTh
         << save.substr(0, 4000);
     EXPECT_EQ(game.Screen(), 2);
     // Back on the pier the harbour master's talk, seen to its end before, does not start again:
-    // the pier takes clicks (no talk over it), or the talk has started a second time.
+    // the pier takes clicks once its title card is closed (no talk over it), or the talk has
+    // started a second time.
     const std::string firstLine = "conversation_report file=" + kPierConversation + " dialog=0 line=0";
-    EXPECT_TRUE(game.WaitUntil("the pier to take clicks again", [&] {
-        return game.Ask("object", "harbour_chest").Int("hit") == 1 || Count(game.Log(), firstLine) > 1;
-    }));
+    EXPECT_TRUE(game.WaitUntil(
+        "the pier to take clicks again",
+        [&] { return game.Ask("object", "harbour_chest").Int("hit") == 1 || Count(game.Log(), firstLine) > 1; },
+        [&] { ClickIfShown(game, "title_game_dialog/button_close"); }, 1s));
     EXPECT_EQ(Count(game.Log(), firstLine), 1u) << game.Log();
 
     EXPECT_EQ(game.Close(), 0) << game.Log();
