@@ -8,6 +8,7 @@
 #include "engine/engSceneView.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "hud/inventory/CMultiElement.h"
 #include "journal/story/CDialogsDialog.h"
@@ -322,6 +323,39 @@ std::string AnswerConversation(const std::string& name)
     return buffer;
 }
 
+// The notices cloned from the template of that name (named TEMPLATE_N) on the current screen:
+// how many show, and the rectangle of the newest one that is fully open. Clones keep the
+// template's place among the registered controls, so the screen's own list is walked.
+std::string AnswerNotice(const std::string& templateName)
+{
+    const int index = g_GuiManager.currentScreen;
+    CInterface* screen = index >= 0 && index < GUI_SCREEN_COUNT ? g_GuiManager.screens[index] : nullptr;
+    if (!screen || templateName.empty())
+        return "found=0";
+    const std::string prefix = templateName + "_";
+    int shown = 0;
+    CXDialog* open = nullptr;
+    for (CBaseGui* control : screen->controls) {
+        auto* dialog = dynamic_cast<CXDialog*>(control);
+        if (!dialog || dialog->name.rfind(prefix, 0) != 0 || !dialog->IsVisible(true))
+            continue;
+        ++shown;
+        if (dialog->state == CXDialog::kOpen)
+            open = dialog;
+    }
+    if (!open)
+        return "found=" + std::to_string(shown > 0 ? 1 : 0) + " shown=" + std::to_string(shown) + " open=0";
+    // Where it was last drawn; a clone not drawn yet stands where it was put.
+    const engVector at = open->drawnPos.x == 0.0f && open->drawnPos.y == 0.0f ? open->GetPos() : open->drawnPos;
+    const TWindowPoint topLeft = ToWindow(at.x, at.y);
+    const TWindowPoint bottomRight =
+        ToWindow(at.x + static_cast<float>(open->width), at.y + static_cast<float>(open->height));
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d open=1 name=%s x=%d y=%d w=%d h=%d", shown, open->name.c_str(),
+                  topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+    return buffer;
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "control")
@@ -336,6 +370,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerState();
     if (kind == "conversation")
         return AnswerConversation(argument);
+    if (kind == "notice")
+        return AnswerNotice(argument);
     return "error=unknown_kind";
 }
 } // namespace

@@ -22,6 +22,9 @@
 //   conversation [NAME]         the conversation dialog (of that name, else the one open):
 //                               found, open, its dialog and line, state, the line's time and
 //                               time left, and the clock the dialog runs on (game time, ms)
+//   notice TEMPLATE             the notices cloned from that template dialog on the current
+//                               screen: found, how many show, and open=1 with the newest fully
+//                               open one's name and rectangle x y w h
 // Names hold no spaces. Nothing happens while the variable is unset.
 #pragma once
 

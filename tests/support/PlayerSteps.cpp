@@ -385,29 +385,17 @@ testing::AssertionResult SteadyMean(GameSession& game, const TWindowRect& area, 
 
 bool TNoticeWatch::Shown(GameSession& game, TWindowRect* place)
 {
-    for (int i = first; i < first + 4; ++i) {
-        const THookAnswer at = game.Ask("control", name + "_" + std::to_string(i));
-        if (at.Int("found") != 1) {
-            // The oldest one is gone once it was seen; a newer one is not there yet.
-            if (i == first && firstSeen) {
-                ++first;
-                firstSeen = false;
-                continue;
-            }
-            return false;
-        }
-        if (i == first)
-            firstSeen = true;
-        if (at.Int("visible") != 1)
-            continue;
-        const TWindowRect now{at.Int("x"), at.Int("y"), at.Int("w"), at.Int("h")};
-        const bool still = now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height;
-        last = now;
-        if (!still)
-            return false;
-        if (place)
-            *place = now;
-        return true;
+    const THookAnswer at = game.Ask("notice", name);
+    if (at.Int("open") != 1) {
+        last = TWindowRect();
+        return false;
     }
-    return false;
+    const TWindowRect now{at.Int("x"), at.Int("y"), at.Int("w"), at.Int("h")};
+    const bool still = now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height;
+    last = now;
+    if (!still)
+        return false;
+    if (place)
+        *place = now;
+    return true;
 }

@@ -100,18 +100,17 @@ int ColourDistance(const std::array<int, 3>& a, const std::array<int, 3>& b);
 // hover look that is still changing; a failure when it never settles.
 testing::AssertionResult SteadyMean(GameSession& game, const TWindowRect& area, std::array<int, 3>* mean);
 
-// The notices cloned from a template dialog (named TEMPLATE_0, TEMPLATE_1, ... as they come).
+// The notices cloned from a template dialog (named TEMPLATE_0, TEMPLATE_1, ... as they come),
+// as the hook's "notice" answer tells them.
 class TNoticeWatch
 {
 public:
     explicit TNoticeWatch(std::string templateName) : name(std::move(templateName)) {}
-    // True while one of its clones shows and stands still (done sliding or opening); its
+    // True while one of its clones is open and stands still (done sliding); the newest one's
     // rectangle then, when `place` is given.
     bool Shown(GameSession& game, TWindowRect* place);
 
 private:
     std::string name;
-    int first = 0;            // the oldest clone that may still be there
-    bool firstSeen = false;   // that one was seen (a clone not seen yet is not gone)
     TWindowRect last;
 };

@@ -44,14 +44,21 @@ TEST(NoticePlayTest, TheCompassHandsOutAStarAndAnAchievementWhoseNoticesShowAndG
     // Each notice covers its place for a while (one may wait for the other: a resource shows on
     // a screen without notices), then both go.
     bool seen[2] = {false, false};
+    const std::string now = root.File("now.png");
     TWindowRect place[2];
     TNoticeWatch watch[2] = {TNoticeWatch(kNotices[0].clonesOf), TNoticeWatch(kNotices[1].clonesOf)};
     EXPECT_TRUE(game.WaitUntil(
         "the star's and the achievement's notices to show", [&] { return seen[0] && seen[1]; },
         [&] {
+            // A notice lasts a few seconds: the window is taken at once, compared after.
+            bool shown[2] = {false, false};
             for (int i = 0; i < 2; ++i)
-                if (!seen[i] && watch[i].Shown(game, &place[i]))
-                    seen[i] = ColourDistance(MeanOnScreen(game, place[i]), MeanOfPicture(before, place[i])) > 60;
+                shown[i] = !seen[i] && watch[i].Shown(game, &place[i]);
+            if ((!shown[0] && !shown[1]) || !TakeScreenshot(game, now))
+                return;
+            for (int i = 0; i < 2; ++i)
+                if (shown[i])
+                    seen[i] = ColourDistance(MeanOfPicture(now, place[i]), MeanOfPicture(before, place[i])) > 60;
         }))
         << "shown: " << seen[0] << " " << seen[1];
     for (int i = 0; i < 2; ++i)
