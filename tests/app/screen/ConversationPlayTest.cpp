@@ -54,10 +54,18 @@ testing::AssertionResult SkipTo(GameSession& game, int dialog, int line)
 {
     if (auto shown = game.WaitForControl("dialog_dialogs/button_skip_to_next"); !shown)
         return shown;
+    // A press is made again only while the line before still shows: one the game took late
+    // would otherwise skip the line looked for too.
+    const THookAnswer before = game.Ask("conversation", "dialog_dialogs");
     return game.WaitUntil(
         "dialog " + std::to_string(dialog) + " line " + std::to_string(line) + " after presses on the skip button",
         [&] { return game.Reported(Line(dialog, line)); },
-        [&] { ClickIfShown(game, "dialog_dialogs/button_skip_to_next"); }, 1s);
+        [&] {
+            const THookAnswer now = game.Ask("conversation", "dialog_dialogs");
+            if (now.Int("dialog") == before.Int("dialog") && now.Int("line") == before.Int("line"))
+                ClickIfShown(game, "dialog_dialogs/button_skip_to_next");
+        },
+        1s);
 }
 } // namespace
 
