@@ -22,6 +22,8 @@ void PlayThePier(bool askForHint, std::string* save, bool* seen)
     ScratchFolder root;
     GameSession::Options options;
     options.environment["GAME_REPORT_HINTS"] = "1";
+    // The whole pier is played: more than the usual limit on a loaded machine.
+    options.limit = std::chrono::seconds(600);
     GameSession game(root, options);
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(ReachMenuAsNewPlayer(game));
@@ -36,10 +38,12 @@ void PlayThePier(bool askForHint, std::string* save, bool* seen)
     // The notice may show while the player goes on: it is looked for after each step.
     *seen = false;
     TNoticeWatch notice("achiev_dialog");
+    const std::string now = root.File("now.png");
     const auto watch = [&] {
+        // A notice lasts a few seconds: the window is taken at once, compared after.
         TWindowRect place;
-        if (!*seen && notice.Shown(game, &place))
-            *seen = ColourDistance(MeanOnScreen(game, place), MeanOfPicture(before, place)) > 60;
+        if (!*seen && notice.Shown(game, &place) && TakeScreenshot(game, now))
+            *seen = ColourDistance(MeanOfPicture(now, place), MeanOfPicture(before, place)) > 60;
     };
     ASSERT_TRUE(FindObject(game, "harbour_key")); // it flies to the inventory
     watch();
@@ -49,14 +53,19 @@ void PlayThePier(bool askForHint, std::string* save, bool* seen)
     watch();
     ASSERT_TRUE(FindObject(game, "harbour_coin_3")); // in the open doorway
     watch();
-    // The second coin lies at the pier's end.
-    ASSERT_TRUE(ShowObject(game, "harbour_coin_2"));
-    watch();
     if (askForHint) {
-        // Once the prompt the second coin brought is closed (it takes the next click), the
-        // hint button until a hint is on its way.
+        // At the pier's end, where the second coin lies: once the prompt the coin in the
+        // doorway brought is closed (it takes the next click), the hint button until a hint
+        // is on its way.
+        ASSERT_TRUE(PanToEdge(game, true));
+        watch();
         ASSERT_TRUE(game.WaitUntil(
-            "a hint after presses on the hint button", [&] { return game.Reported("hint_report "); },
+            "a hint after presses on the hint button",
+            [&] {
+                // Mode 0 is no hint; the others are a hint on its way or come.
+                return game.Reported("hint_report scene=1 ") || game.Reported("hint_report scene=2 ") ||
+                       game.Reported("hint_report scene=3 ");
+            },
             [&] {
                 if (!ClosePrompt(game))
                     ClickIfShown(game, "ButtonHint");
@@ -66,11 +75,12 @@ void PlayThePier(bool askForHint, std::string* save, bool* seen)
     }
     ASSERT_TRUE(FindObject(game, "harbour_coin_2"));
     game.MoveTo(game.WindowWidth() / 2, game.WindowHeight() * 2 / 5);
-    // The scene is complete once the talk after the pier begins; a notice still coming is
-    // waited for where one must show.
-    const std::string after = "conversation_report file=" + kPierClosingConversation;
+    // The scene is complete, and its rewards are handed out, once the talk after the pier has
+    // played (it ends by itself); a notice still coming is waited for where one must show.
+    const std::string after = "conversation_report file=" + kPierClosingConversation + " ended\n";
     EXPECT_TRUE(game.WaitUntil(
-        "the scene to complete", [&] { return game.Reported(after) && (askForHint || *seen); }, watch, std::chrono::milliseconds(250)))
+        "the scene to complete", [&] { return game.Reported(after) && (askForHint || *seen); }, watch,
+        std::chrono::milliseconds(250)))
         << "notice seen: " << *seen;
 
     EXPECT_EQ(game.Close(), 0) << game.Log();
