@@ -78,6 +78,9 @@ testing::AssertionResult Hint(GameSession& game, HintReport* out)
             const HintReport now = LastHintReport(game.Log(), from);
             if ((now.valid && now.sceneMode != 0) || std::chrono::steady_clock::now() - pressed < 2500ms)
                 return;
+            // An object prompt over the scene holds the button: it takes the next click.
+            if (ClosePrompt(game))
+                return;
             from = game.Log().size();
             if (ClickIfShown(game, "ButtonHint"))
                 pressed = std::chrono::steady_clock::now();
