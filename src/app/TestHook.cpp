@@ -1,15 +1,19 @@
 #include "app/TestHook.h"
 
+#include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "engine/CSprite.h"
 #include "engine/engHitTests.h"
+#include "engine/Engine.h"
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "hud/inventory/CMultiElement.h"
+#include "journal/story/CDialogsDialog.h"
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/GlobalMapRoom.h"
 #include "map/levels/CControl.h"
@@ -93,17 +97,16 @@ bool TakesInput(CBaseGui* control)
 {
     if (!control->IsVisible(true))
         return false;
-    for (CBaseGui* c = control; c; c = c->parent)
+    for (CBaseGui* c = control; c; c = c->parent) {
         if (!c->IsEnabled())
             return false;
-    // A dialog still zooming in moves its controls under the pointer, and one on its way out
-    // still draws and may take a press that lands on what opens in its place: a player waits
-    // for the one and does not click the other again.
-    for (CBaseGui* c = control; c; c = c->parent)
-        if (auto* dialog = dynamic_cast<CXDialog*>(c))
-            if (dialog->state == CXDialog::kOpening || dialog->state == CXDialog::kClosing ||
-                dialog->state == CXDialog::kPauseBeforeClose)
-                return false;
+        // A dialog that zooms or fades in or out draws its controls elsewhere than they stay.
+        // (One shown by hand, never opened, stays "closed" and takes clicks.)
+        if (auto* dialog = dynamic_cast<CXDialog*>(c);
+            dialog && (dialog->state == CXDialog::kOpening || dialog->state == CXDialog::kClosing ||
+                       dialog->state == CXDialog::kPauseBeforeClose))
+            return false;
+    }
     if (CXDialog* top = g_GuiManager.GetTopModalDialog())
         return Covers(control, top);
     return true;
@@ -380,6 +383,69 @@ std::string AnswerLevel(const std::string& number)
     return buffer;
 }
 
+// The conversation dialog that plays (of that name, or any): which line shows, how long it
+// lasts and has left, and the clock the dialog runs on, all in milliseconds of game time, so
+// that a test can tell how long a line was shown whatever the machine's speed.
+std::string AnswerConversation(const std::string& name)
+{
+    CDialogsDialog* dialog = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls) {
+        auto* candidate = dynamic_cast<CDialogsDialog*>(entry.second);
+        if (!candidate || (!name.empty() && candidate->name != name))
+            continue;
+        if (!dialog || (candidate->IsVisible(true) && !dialog->IsVisible(true)))
+            dialog = candidate;
+    }
+    if (!dialog)
+        return "found=0";
+    const int part = dialog->CurrentDialog();
+    const int line = dialog->CurrentLine();
+    const auto& parts = dialog->Record().Dialogs;
+    int time = 0;
+    if (part >= 0 && part < static_cast<int>(parts.size()) && line >= 0 &&
+        line < static_cast<int>(parts[static_cast<size_t>(part)].Conversations.size()))
+        time = parts[static_cast<size_t>(part)].Conversations[static_cast<size_t>(line)].time * 1000;
+    const float clock = g_Engine ? g_Engine->Timer_GetElapsed(dialog->timerUpdateId) : 0.0f;
+    char buffer[192];
+    std::snprintf(buffer, sizeof buffer, "found=1 open=%d dialog=%d line=%d state=%d time=%d left=%ld clock=%ld",
+                  dialog->IsVisible(true) ? 1 : 0, part, line, dialog->ConversationState(), time,
+                  std::lround(dialog->LineTimer() * 1000.0f), std::lround(clock * 1000.0f));
+    return buffer;
+}
+
+// The notices cloned from the template of that name (named TEMPLATE_N) on the current screen:
+// how many show, and the rectangle of the newest one that is fully open. Clones keep the
+// template's place among the registered controls, so the screen's own list is walked.
+std::string AnswerNotice(const std::string& templateName)
+{
+    const int index = g_GuiManager.currentScreen;
+    CInterface* screen = index >= 0 && index < GUI_SCREEN_COUNT ? g_GuiManager.screens[index] : nullptr;
+    if (!screen || templateName.empty())
+        return "found=0";
+    const std::string prefix = templateName + "_";
+    int shown = 0;
+    CXDialog* open = nullptr;
+    for (CBaseGui* control : screen->controls) {
+        auto* dialog = dynamic_cast<CXDialog*>(control);
+        if (!dialog || dialog->name.rfind(prefix, 0) != 0 || !dialog->IsVisible(true))
+            continue;
+        ++shown;
+        if (dialog->state == CXDialog::kOpen)
+            open = dialog;
+    }
+    if (!open)
+        return "found=" + std::to_string(shown > 0 ? 1 : 0) + " shown=" + std::to_string(shown) + " open=0";
+    // Where it was last drawn; a clone not drawn yet stands where it was put.
+    const engVector at = open->drawnPos.x == 0.0f && open->drawnPos.y == 0.0f ? open->GetPos() : open->drawnPos;
+    const TWindowPoint topLeft = ToWindow(at.x, at.y);
+    const TWindowPoint bottomRight =
+        ToWindow(at.x + static_cast<float>(open->width), at.y + static_cast<float>(open->height));
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d open=1 name=%s x=%d y=%d w=%d h=%d", shown, open->name.c_str(),
+                  topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+    return buffer;
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "control")
@@ -396,6 +462,10 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerTransition(argument);
     if (kind == "level")
         return AnswerLevel(argument);
+    if (kind == "conversation")
+        return AnswerConversation(argument);
+    if (kind == "notice")
+        return AnswerNotice(argument);
     return "error=unknown_kind";
 }
 } // namespace

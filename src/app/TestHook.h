@@ -28,6 +28,12 @@
 //   level N                     the button of game N on the shown page of the level map (or in
 //                               its open frame): found, its state, a point px py on its look,
 //                               hit=1 when the map has opened all the way and a click takes it
+//   conversation [NAME]         the conversation dialog (of that name, else the one open):
+//                               found, open, its dialog and line, state, the line's time and
+//                               time left, and the clock the dialog runs on (game time, ms)
+//   notice TEMPLATE             the notices cloned from that template dialog on the current
+//                               screen: found, how many show, and open=1 with the newest fully
+//                               open one's name and rectangle x y w h
 // Names hold no spaces. Nothing happens while the variable is unset.
 #pragma once
 

@@ -9,6 +9,9 @@
 #include <cstdio>
 
 #include <chrono>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -469,4 +472,125 @@ void LetFramesPass(GameSession& game, int frames)
 int ColourDifference(const std::array<int, 3>& a, const std::array<int, 3>& b)
 {
     return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+bool ModalOpen(GameSession& game, const std::string& dialog)
+{
+    return Has(game.Modals(), dialog);
+}
+
+testing::AssertionResult OpenMenuDialog(GameSession& game, const std::string& button, const std::string& dialog)
+{
+    return game.WaitUntil(
+        "the dialog " + dialog + " after a press on " + button,
+        [&] { return game.Ask("state").Text("top") == dialog && game.Ask("control", dialog).Int("hit") == 1; },
+        [&] {
+            if (!ModalOpen(game, dialog))
+                ClickIfShown(game, button);
+        },
+        1500ms);
+}
+
+testing::AssertionResult WaitForModalGone(GameSession& game, const std::string& dialog)
+{
+    return game.WaitUntil("the dialog " + dialog + " to close", [&] { return !ModalOpen(game, dialog); });
+}
+
+testing::AssertionResult PressUntil(GameSession& game, const std::string& control, const std::string& step,
+                                    const std::function<bool()>& done, std::chrono::milliseconds every)
+{
+    THookAnswer last;
+    auto pressed = std::chrono::steady_clock::time_point();
+    return game.WaitUntil(
+        step, done,
+        [&] {
+            const THookAnswer now = game.Ask("control", control);
+            const bool still = now.Int("hit") == 1 && last.Int("hit") == 1 && now.Int("px") == last.Int("px") &&
+                               now.Int("py") == last.Int("py");
+            last = now;
+            if (still && std::chrono::steady_clock::now() - pressed >= every) {
+                game.ClickAt(now.Int("px"), now.Int("py"));
+                pressed = std::chrono::steady_clock::now();
+            }
+        },
+        200ms);
+}
+
+TWindowRect InsideOf(const GameSession& game, const THookAnswer& control, int insetX, int insetY)
+{
+    const int dx = insetX * game.WindowWidth() / 1024;
+    const int dy = insetY * game.WindowHeight() / 768;
+    return {control.Int("x") + dx, control.Int("y") + dy, control.Int("w") - 2 * dx, control.Int("h") - 2 * dy};
+}
+
+bool TakeScreenshot(GameSession& game, const std::string& file)
+{
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    ShellOutput("import -silent -window " + game.Window() + " '" + file + "' 2>/dev/null");
+    return std::filesystem::file_size(file, ec) > 0 && !ec;
+}
+
+namespace {
+std::array<int, 3> MeanOf(const std::string& source, const TWindowRect& area)
+{
+    std::array<int, 3> rgb{-1, -1, -1};
+    if (area.width <= 0 || area.height <= 0)
+        return rgb;
+    const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
+                             std::to_string(area.x) + "+" + std::to_string(area.y);
+    const std::string text = ShellOutput(source + " -crop " + crop + " +repage -resize 1x1! -depth 8 txt:- 2>/dev/null | tail -1");
+    const size_t open = text.find('(');
+    if (open != std::string::npos && std::sscanf(text.c_str() + open, "(%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]) != 3)
+        rgb = {-1, -1, -1};
+    return rgb;
+}
+} // namespace
+
+std::array<int, 3> MeanOfPicture(const std::string& file, const TWindowRect& area)
+{
+    return MeanOf("convert '" + file + "'", area);
+}
+
+std::array<int, 3> MeanOnScreen(GameSession& game, const TWindowRect& area)
+{
+    return MeanOf("import -silent -window " + game.Window(), area);
+}
+
+int ColourDistance(const std::array<int, 3>& a, const std::array<int, 3>& b)
+{
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+testing::AssertionResult SteadyMean(GameSession& game, const TWindowRect& area, std::array<int, 3>* mean)
+{
+    std::array<int, 3> last{-1, -1, -1};
+    return game.WaitUntil(
+        "the colours of the window's area " + std::to_string(area.x) + "," + std::to_string(area.y) + " " +
+            std::to_string(area.width) + "x" + std::to_string(area.height) + " to settle",
+        [&] {
+            const std::array<int, 3> now = MeanOnScreen(game, area);
+            const bool still = now[0] != -1 && last[0] != -1 && ColourDistance(now, last) <= 6;
+            last = now;
+            if (still)
+                *mean = now;
+            return still;
+        },
+        nullptr, 250ms);
+}
+
+bool TNoticeWatch::Shown(GameSession& game, TWindowRect* place)
+{
+    const THookAnswer at = game.Ask("notice", name);
+    if (at.Int("open") != 1) {
+        last = TWindowRect();
+        return false;
+    }
+    const TWindowRect now{at.Int("x"), at.Int("y"), at.Int("w"), at.Int("h")};
+    const bool still = now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height;
+    last = now;
+    if (!still)
+        return false;
+    if (place)
+        *place = now;
+    return true;
 }

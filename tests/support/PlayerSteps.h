@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
 
 class GameSession;
+struct THookAnswer;
 class ScratchFolder;
 
 // The conversations before and after the pier game.
@@ -102,3 +106,54 @@ std::array<int, 3> MeanColour(const std::string& picture, const TWindowArea& rec
 void LetFramesPass(GameSession& game, int frames = 2);
 // The sum of the channel differences of two colours.
 int ColourDifference(const std::array<int, 3>& a, const std::array<int, 3>& b);
+// True while a modal dialog of that name is open.
+bool ModalOpen(GameSession& game, const std::string& dialog);
+// Clicks the menu's button until the dialog it opens is the top modal dialog (a press that a
+// closing dialog or a fade swallowed is made again), then until its controls take clicks.
+testing::AssertionResult OpenMenuDialog(GameSession& game, const std::string& button, const std::string& dialog);
+// Until the modal dialog of that name has closed.
+testing::AssertionResult WaitForModalGone(GameSession& game, const std::string& dialog);
+// Until `done` holds: a click on the control whenever a click reaches it and it stands still
+// (a dialog zooming or sliding in moves its controls), again every `every` while nothing came
+// of it (a fade or a closing dialog may swallow a press).
+testing::AssertionResult PressUntil(GameSession& game, const std::string& control, const std::string& step,
+                                    const std::function<bool()>& done,
+                                    std::chrono::milliseconds every = std::chrono::milliseconds(1500));
+
+// A rectangle of the window, in window pixels.
+struct TWindowRect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+// The rectangle of a control's hook answer, shrunk on each side by insets given in design
+// pixels (1024 x 768), scaled by the window's size.
+TWindowRect InsideOf(const GameSession& game, const THookAnswer& control, int insetX, int insetY);
+// A screenshot of the game's window into the file (PNG); false when none was taken.
+bool TakeScreenshot(GameSession& game, const std::string& file);
+// Mean red, green and blue (0 to 255) of the rectangle of a screenshot file, or of the window
+// now; -1 each when there is no picture.
+std::array<int, 3> MeanOfPicture(const std::string& file, const TWindowRect& area);
+std::array<int, 3> MeanOnScreen(GameSession& game, const TWindowRect& area);
+// The sum of the channel differences of two colours.
+int ColourDistance(const std::array<int, 3>& a, const std::array<int, 3>& b);
+// The rectangle's mean once it stands still (two pictures in a row alike), for a fade or a
+// hover look that is still changing; a failure when it never settles.
+testing::AssertionResult SteadyMean(GameSession& game, const TWindowRect& area, std::array<int, 3>* mean);
+
+// The notices cloned from a template dialog (named TEMPLATE_0, TEMPLATE_1, ... as they come),
+// as the hook's "notice" answer tells them.
+class TNoticeWatch
+{
+public:
+    explicit TNoticeWatch(std::string templateName) : name(std::move(templateName)) {}
+    // True while one of its clones is open and stands still (done sliding); the newest one's
+    // rectangle then, when `place` is given.
+    bool Shown(GameSession& game, TWindowRect* place);
+
+private:
+    std::string name;
+    TWindowRect last;
+};
