@@ -1,11 +1,13 @@
 #include "app/CGameServices.h"
 
 #include "app/CCursorTable.h"
+#include "app/GlobalObjects.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
 #include "extras/CScoreCounter.h"
 #include "gui/IGuiGameLink.h"
 #include "journal/CGlobalHelpDialog.h"
+#include "shell/ShellFlags.h"
 
 namespace
 {
@@ -35,6 +37,14 @@ void CGameServices::SetObjectBonus(int bonus)
 void CGameServices::AddScore(int points, bool forced)
 {
     g_ScoreCounter.AddScore(points, forced);
+}
+
+unsigned CGameServices::DeveloperSwitches()
+{
+    if (!IsCheatModeOn())
+        return 0;
+    return (g_CheatF7 ? kDevItemPanel : 0u) | (g_CheatF8 ? kDevGamePanel : 0u) | (g_CheatF ? kDevStateControl : 0u) |
+           (g_CheatTab ? kDevObjectInfo : 0u);
 }
 
 int CGameServices::FindCursor(const std::string& name)

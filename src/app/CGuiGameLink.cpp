@@ -22,7 +22,7 @@
 #include "gui/GuiIds.h"
 // tutorial
 #include "games/hidden/tutorial/CTutorialManager.h"
-#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/TTutorialEvents.h"
 #include "gui/CBaseGui.h"
 #include "shell/CResourceManager.h"
 

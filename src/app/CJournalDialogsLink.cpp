@@ -2,7 +2,7 @@
 
 #include "app/CCursorTable.h"
 #include "games/GamePanels.h"
-#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/TTutorialEvents.h"
 #include "hud/inventory/CMultiElement.h"
 
 namespace

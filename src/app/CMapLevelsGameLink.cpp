@@ -41,6 +41,12 @@ bool CMapLevelsGameLink::HasHintTarget(int game)
     return g_MainGame && g_MainGame->HasHintTarget(game);
 }
 
+bool CMapLevelsGameLink::HasExtraFor(int game, int subLocation)
+{
+    CGameControlCenter* controller = g_SceneManager.GetGameControlCenter();
+    return controller && controller->HasPendingTasks(game, subLocation);
+}
+
 void CMapLevelsGameLink::RequestGame(int game)
 {
     if (!g_MainGame)

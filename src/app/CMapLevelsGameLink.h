@@ -12,6 +12,8 @@ class CMapLevelsGameLink final : public IMapLevelsGame
 public:
     int RunningGameNumber() override;
     bool HasHintTarget(int game) override;
+    // The controller's pending tasks of that game (the live scene or the stored one).
+    bool HasExtraFor(int game, int subLocation) override;
     void RequestGame(int game) override;
 
     static void Install();

@@ -1,7 +1,7 @@
 #include "app/CNotebookGameLink.h"
 
 #include "flow/CGameControlCenter.h"
-#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/TTutorialEvents.h"
 #include "journal/TNotebookHooks.h"
 #include "scenes/CSceneManager.h"
 

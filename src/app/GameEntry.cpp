@@ -61,7 +61,7 @@
 #include "flow/CExtrasPlayStarter.h"
 #include "map/CLevelList.h"
 #include "map/CLocationList.h"
-#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/TTutorialEvents.h"
 #include "scenes/SceneIds.h"
 
 #include <cstdlib>

@@ -42,9 +42,10 @@ float WindowScale()
     return static_cast<float>(g_GameParams.default_window_width) / g_GameParams.DesignWidth;
 }
 
-bool FullScreenWithProfile()
+// Once laid out, the picture is letterboxed into the window in both modes.
+bool Letterboxed()
 {
-    return g_Engine && !g_Engine->System_GetFlag(ENGINE_WINDOWED) && g_ProfileManager.GetCurrentProfile();
+    return g_Engine && g_ViewScaleX != 0.0f && g_ViewScaleY != 0.0f;
 }
 } // namespace
 
@@ -81,15 +82,17 @@ TFullScreenLayout ComputeFullScreenLayout(float W, float H, int desktopW, int de
     if (wideScreen) {
         w = D;
         h = E;
-    } else if (E < D) {
+    } else if (E * W <= D * H) {
+        // Wider than the design screen (or as wide): the height fits, bars left and right.
         h = E;
         w = E * W / H;
     } else {
+        // Narrower (a 5:4 desktop, a window made tall): the width fits, bars above and below.
         w = D;
         h = D * H / W;
     }
     const float sx = w / W, sy = h / H;
-    if (D > E) {
+    if (h >= E) {
         l.offsetX = (D - w) / 2.0f;
         const float b = l.offsetX / sx;
         const float bar1[4] = {-b, 0.0f, 0.0f, H};
@@ -121,6 +124,7 @@ void ScreenToDesignPoint(float* x, float* y, bool fullScreen, const TFullScreenL
         if (layout.scaleY != 0.0f)
             *y = std::floor(*y / layout.scaleY + 0.5f);
         *x += std::floor(layout.bar1[0] + 0.5f);
+        *y += std::floor(layout.bar1[1] + 0.5f);
         return;
     }
     if (windowScale == 0.0f)
@@ -133,6 +137,7 @@ void DesignToScreenPoint(float* x, float* y, bool fullScreen, const TFullScreenL
 {
     if (fullScreen) {
         *x -= layout.bar1[0];
+        *y -= layout.bar1[1];
         if (layout.scaleX != 0.0f)
             *x *= layout.scaleX;
         if (layout.scaleY != 0.0f)
@@ -171,26 +176,32 @@ void ApplyScreenSize()
 
 void UpdateScreenLayout()
 {
-    ApplyScreenSize();
+    // The window as it is now: a mode switch asked the engine for a size (ApplyScreenSize), and
+    // the desktop may have given the window another one since (the engine follows it).
+    if (g_Engine) {
+        g_ScreenWidth = g_Engine->System_GetNumber(ENGINE_SCREEN_WIDTH);
+        g_ScreenHeight = g_Engine->System_GetNumber(ENGINE_SCREEN_HEIGHT);
+    }
     g_ScreenWidthFloat = static_cast<float>(g_ScreenWidth);
     g_ViewScaleX = g_ViewScaleY = 0.0f;
+    g_ViewOffsetX = g_ViewOffsetY = 0.0f;
     g_SceneCamera.viewWidth = g_ScreenWidth;
     g_SceneCamera.viewHeight = g_ScreenHeight;
-    int D = 0, E = 0;
-    PlatformGetDesktopSize(D, E);
     for (int i = 0; i < 4; ++i)
         g_LetterboxBar1[i] = g_LetterboxBar2[i] = 0.0f;
-    if (!g_Engine || g_Engine->System_GetFlag(ENGINE_WINDOWED)) {
-        const float s = WindowScale();
-        if (g_Engine)
-            g_Engine->Gfx_SetViewTransform(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, s, s);
+    if (!g_Engine)
         return;
-    }
+    // Windowed or full screen, the design screen is scaled into the window with bars beside or
+    // above and below it; only full screen may stretch it over a wide desktop.
+    const bool fullScreen = !g_Engine->System_GetFlag(ENGINE_WINDOWED);
     const CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    const bool wide = profile && profile->m_Settings.wide_screen;
-    const TFullScreenLayout l =
-        ComputeFullScreenLayout(static_cast<float>(g_GameParams.default_window_width),
-                                static_cast<float>(g_GameParams.default_window_height), D, E, wide);
+    const bool wide = fullScreen && profile && profile->m_Settings.wide_screen;
+    float designW = g_GameParams.DesignWidth, designH = g_GameParams.DesignHeight;
+    if (designW <= 0.0f || designH <= 0.0f) {
+        designW = static_cast<float>(g_GameParams.default_window_width);
+        designH = static_cast<float>(g_GameParams.default_window_height);
+    }
+    const TFullScreenLayout l = ComputeFullScreenLayout(designW, designH, g_ScreenWidth, g_ScreenHeight, wide);
     g_ViewOffsetX = l.offsetX;
     g_ViewOffsetY = l.offsetY;
     for (int i = 0; i < 4; ++i) {
@@ -200,6 +211,15 @@ void UpdateScreenLayout()
     g_ViewScaleX = l.scaleX;
     g_ViewScaleY = l.scaleY;
     g_Engine->Gfx_SetViewTransform(0.0f, 0.0f, g_ViewOffsetX, g_ViewOffsetY, 0.0f, l.scaleX, l.scaleY);
+}
+
+void FollowWindowSize()
+{
+    if (!g_Engine)
+        return;
+    if (g_Engine->System_GetNumber(ENGINE_SCREEN_WIDTH) != g_ScreenWidth ||
+        g_Engine->System_GetNumber(ENGINE_SCREEN_HEIGHT) != g_ScreenHeight)
+        UpdateScreenLayout();
 }
 
 void GetDesignResolution(int* width, int* height)
@@ -218,13 +238,13 @@ void GetDesignMousePos(float* x, float* y)
     if (!g_Engine)
         return;
     g_Engine->Input_GetMouseXY(x, y);
-    ScreenToDesignPoint(x, y, FullScreenWithProfile(), CurrentLayout(), WindowScale());
+    ScreenToDesignPoint(x, y, Letterboxed(), CurrentLayout(), WindowScale());
 }
 
 void DesignToWindowPoint(float* x, float* y)
 {
     if (x && y)
-        DesignToScreenPoint(x, y, FullScreenWithProfile(), CurrentLayout(), WindowScale());
+        DesignToScreenPoint(x, y, Letterboxed(), CurrentLayout(), WindowScale());
 }
 
 void SetDesignMousePos(float* x, float* y)

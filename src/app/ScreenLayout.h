@@ -28,15 +28,20 @@ struct TFullScreenLayout
 void FitWindowSize(float designWidth, float designHeight, int desktopWidth, int desktopHeight, int* width, int* height);
 // Full-screen transform of a W x H design screen on a D x E desktop.
 TFullScreenLayout ComputeFullScreenLayout(float designW, float designH, int desktopW, int desktopH, bool wideScreen);
-// Screen pixels to design units: scaled and bar-shifted in full screen, divided by the
-// window scale otherwise.
+// Screen pixels to design units: scaled and bar-shifted when letterboxed (`fullScreen`),
+// divided by the window scale otherwise.
 void ScreenToDesignPoint(float* x, float* y, bool fullScreen, const TFullScreenLayout& layout, float windowScale);
 void DesignToScreenPoint(float* x, float* y, bool fullScreen, const TFullScreenLayout& layout, float windowScale);
 
 // The engine-facing operations.
 void FitWindowToDesktop(int* width, int* height);
+// The engine's screen size for the current mode: the desktop's in full screen with a profile,
+// else the window size of the game parameters.
 void ApplyScreenSize();
+// The view transform and the letterbox bars for the window's size as the engine has it now.
 void UpdateScreenLayout();
+// UpdateScreenLayout when the window's size changed since the last layout (once a frame).
+void FollowWindowSize();
 void GetDesignResolution(int* width, int* height);
 void GetDesignMousePos(float* x, float* y);
 void SetDesignMousePos(float* x, float* y);

@@ -72,6 +72,8 @@ public:
         // the design size, too large for a smaller window.
         if (!target && m_LastSceneTarget)
             UpdateScreenLayout();
+        else if (!target)
+            FollowWindowSize();
         m_LastSceneTarget = target;
         return true;
     }

@@ -1,18 +1,29 @@
 #include "app/TestHook.h"
 
+#include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "engine/CSprite.h"
 #include "engine/engDesignToWindow.h"
+#include "engine/engHitTests.h"
+#include "engine/Engine.h"
 #include "engine/engSceneView.h"
+#include "games/CBaseGame.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "hud/inventory/CMultiElement.h"
+#include "journal/story/CDialogsDialog.h"
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/GlobalMapRoom.h"
+#include "map/levels/CControl.h"
+#include "map/levels/CFrameControl.h"
+#include "map/levels/CMapLevels.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
+#include "shell/ScreenBlack.h"
 
 #include <cmath>
 #include <cstdio>
@@ -85,9 +96,16 @@ bool TakesInput(CBaseGui* control)
 {
     if (!control->IsVisible(true))
         return false;
-    for (CBaseGui* c = control; c; c = c->parent)
+    for (CBaseGui* c = control; c; c = c->parent) {
         if (!c->IsEnabled())
             return false;
+        // A dialog that zooms or fades in or out draws its controls elsewhere than they stay.
+        // (One shown by hand, never opened, stays "closed" and takes clicks.)
+        if (auto* dialog = dynamic_cast<CXDialog*>(c);
+            dialog && (dialog->state == CXDialog::kOpening || dialog->state == CXDialog::kClosing ||
+                       dialog->state == CXDialog::kPauseBeforeClose))
+            return false;
+    }
     if (CXDialog* top = g_GuiManager.GetTopModalDialog())
         return Covers(control, top);
     return true;
@@ -149,9 +167,22 @@ std::string AnswerObject(const std::string& name)
     }
     const engVector middle = origin + engVector(w / 2.0f, h / 2.0f);
     bool hit = false;
+    bool bestInside = false;
     engVector best;
     float bestDistance = 1e30f;
-    // Scene clicks reach the newest field's objects while no modal dialog is open.
+    // A click at a screen point goes to the object the game picks there: the top one that hits.
+    const auto takes = [&](const engVector& screen) {
+        if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= DESIGN_SCREEN_WIDTH || screen.y >= DESIGN_SCREEN_HEIGHT)
+            return false;
+        engVector scene;
+        CurrentSceneView().ScreenToScene(scene, screen);
+        if (!object->HitTest(scene.x, scene.y))
+            return false;
+        return !g_MainGame || g_MainGame->GetObjectAt(screen.x, screen.y, g_MainGame) == object;
+    };
+    // Scene clicks reach the newest field's objects while no modal dialog is open. A point whose
+    // neighbours a few pixels off are taken as well goes first: the edge of a ring or of an
+    // object in front is no place to click.
     if (object->IsVisible() && !g_GuiManager.GetTopModalDialog() && g_WorldObjectRegistry.IsInNewestField(object))
         for (int i = 0; i < kGrid; ++i)
             for (int j = 0; j < kGrid; ++j) {
@@ -159,13 +190,15 @@ std::string AnswerObject(const std::string& name)
                                                            h * (static_cast<float>(j) + 0.5f) / kGrid);
                 engVector screen;
                 CurrentSceneView().SceneToScreen(screen, scene);
-                if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= DESIGN_SCREEN_WIDTH || screen.y >= DESIGN_SCREEN_HEIGHT)
+                if (!takes(screen))
                     continue;
-                if (!object->HitTest(scene.x, scene.y))
-                    continue;
+                constexpr float kAround = 3.0f;
+                const bool inside = takes(screen + engVector(kAround, 0.0f)) && takes(screen - engVector(kAround, 0.0f)) &&
+                                    takes(screen + engVector(0.0f, kAround)) && takes(screen - engVector(0.0f, kAround));
                 const float d = std::hypot(scene.x - middle.x, scene.y - middle.y);
-                if (d < bestDistance) {
+                if ((inside && !bestInside) || (inside == bestInside && d < bestDistance)) {
                     bestDistance = d;
+                    bestInside = inside;
                     best = screen;
                     hit = true;
                 }
@@ -261,7 +294,155 @@ std::string AnswerState()
     CXDialog* top = g_GuiManager.GetTopModalDialog();
     return "screen=" + std::to_string(s.CurrentScreen()) + " scene=" + std::to_string(s.SceneType()) +
            " top=" + (top ? top->name : std::string("-")) + " modals=" + (modals.empty() ? "-" : modals) +
-           " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX)));
+           " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX))) +
+           " black=" + std::to_string(BlackAlphaDrawnThisFrame) +
+           " game=" + std::to_string(g_MainGame ? g_MainGame->GetGameNumber() : -1);
+}
+
+// A way to another room of the map between games, by its place in the room's list: found,
+// shown (the map is open), enabled, its middle px py, hit=1 when a release there switches rooms.
+std::string AnswerTransition(const std::string& number)
+{
+    const TTransitionGlobalMap* found = nullptr;
+    for (size_t i = 0; i < g_GlobalMapRoom.transitions.size(); ++i)
+        if (std::to_string(i) == number)
+            found = &g_GlobalMapRoom.transitions[i];
+    if (!found)
+        return "found=0";
+    const TTransitionGlobalMap& transition = *found;
+    CGlobalMapHidingDialog* map = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (auto* dialog = dynamic_cast<CGlobalMapHidingDialog*>(entry.second); dialog && dialog->IsVisible(true))
+            map = dialog;
+    const bool onScreen = transition.position.x >= 0.0f && transition.position.y >= 0.0f &&
+                          transition.position.x < DESIGN_SCREEN_WIDTH && transition.position.y < DESIGN_SCREEN_HEIGHT;
+    const bool hit = map && transition.runtimeFlag && onScreen && TakesInput(map);
+    const TWindowPoint point = ToWindow(transition.position.x, transition.position.y);
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d enabled=%d px=%d py=%d hit=%d", map ? 1 : 0,
+                  transition.runtimeFlag ? 1 : 0, point.x, point.y, hit ? 1 : 0);
+    return buffer;
+}
+
+// Where a click reaches the button of game N on the page of the level map shown now (or in its
+// open frame): the opaque point of its look nearest its middle.
+std::string AnswerLevel(const std::string& number)
+{
+    CMapLevels* map = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (auto* dialog = dynamic_cast<CMapLevels*>(entry.second); dialog && dialog->IsVisible(true))
+            map = dialog;
+    if (!map || !map->currentLevels)
+        return "found=0";
+    const CMapLevels::ElementList* elements = nullptr;
+    if (!map->openFrames.empty())
+        elements = &map->openFrames.back()->children;
+    else if (auto page = map->currentLevels->find(map->currentLevel); page != map->currentLevels->end())
+        elements = &page->second;
+    const CControl* button = nullptr;
+    if (elements)
+        for (const CControl* element : *elements)
+            if (element && element->type == CControl::kGame && std::to_string(element->game) == number)
+                button = element;
+    if (!button)
+        return "found=0";
+    CSprite* look = button->CurrentStateSprite();
+    const engVector origin = map->GetPosition(true);
+    bool hit = false;
+    engVector best(origin.x + button->x, origin.y + button->y);
+    if (look) {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        look->GetAnchor(ax, ay);
+        const float w = look->GetRegionWidth();
+        const float h = look->GetRegionHeight();
+        const engVector corner(origin.x + button->x - ax, origin.y + button->y - ay);
+        best = corner + engVector(w / 2.0f, h / 2.0f);
+        float bestDistance = 1e30f;
+        for (int i = 0; i < kGrid; ++i)
+            for (int j = 0; j < kGrid; ++j) {
+                const engVector local(w * (static_cast<float>(i) + 0.5f) / kGrid, h * (static_cast<float>(j) + 0.5f) / kGrid);
+                if (!IsSpritePixelOpaque(look, local, 0.1f))
+                    continue;
+                const float d = std::hypot(local.x - w / 2.0f, local.y - h / 2.0f);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = corner + local;
+                    hit = true;
+                }
+            }
+    }
+    // Clicks count once the map has opened all the way.
+    hit = hit && button->state != CControl::kLocked && button->state != CControl::kIgnored &&
+          map->state == CXDialog::kOpen && map->effectAlpha >= 255.0f && TakesInput(map);
+    const TWindowPoint point = ToWindow(best.x, best.y);
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "found=1 state=%d px=%d py=%d hit=%d", button->state, point.x, point.y,
+                  hit ? 1 : 0);
+    return buffer;
+}
+
+// The conversation dialog that plays (of that name, or any): which line shows, how long it
+// lasts and has left, and the clock the dialog runs on, all in milliseconds of game time, so
+// that a test can tell how long a line was shown whatever the machine's speed.
+std::string AnswerConversation(const std::string& name)
+{
+    CDialogsDialog* dialog = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls) {
+        auto* candidate = dynamic_cast<CDialogsDialog*>(entry.second);
+        if (!candidate || (!name.empty() && candidate->name != name))
+            continue;
+        if (!dialog || (candidate->IsVisible(true) && !dialog->IsVisible(true)))
+            dialog = candidate;
+    }
+    if (!dialog)
+        return "found=0";
+    const int part = dialog->CurrentDialog();
+    const int line = dialog->CurrentLine();
+    const auto& parts = dialog->Record().Dialogs;
+    int time = 0;
+    if (part >= 0 && part < static_cast<int>(parts.size()) && line >= 0 &&
+        line < static_cast<int>(parts[static_cast<size_t>(part)].Conversations.size()))
+        time = parts[static_cast<size_t>(part)].Conversations[static_cast<size_t>(line)].time * 1000;
+    const float clock = g_Engine ? g_Engine->Timer_GetElapsed(dialog->timerUpdateId) : 0.0f;
+    char buffer[192];
+    std::snprintf(buffer, sizeof buffer, "found=1 open=%d dialog=%d line=%d state=%d time=%d left=%ld clock=%ld",
+                  dialog->IsVisible(true) ? 1 : 0, part, line, dialog->ConversationState(), time,
+                  std::lround(dialog->LineTimer() * 1000.0f), std::lround(clock * 1000.0f));
+    return buffer;
+}
+
+// The notices cloned from the template of that name (named TEMPLATE_N) on the current screen:
+// how many show, and the rectangle of the newest one that is fully open. Clones keep the
+// template's place among the registered controls, so the screen's own list is walked.
+std::string AnswerNotice(const std::string& templateName)
+{
+    const int index = g_GuiManager.currentScreen;
+    CInterface* screen = index >= 0 && index < GUI_SCREEN_COUNT ? g_GuiManager.screens[index] : nullptr;
+    if (!screen || templateName.empty())
+        return "found=0";
+    const std::string prefix = templateName + "_";
+    int shown = 0;
+    CXDialog* open = nullptr;
+    for (CBaseGui* control : screen->controls) {
+        auto* dialog = dynamic_cast<CXDialog*>(control);
+        if (!dialog || dialog->name.rfind(prefix, 0) != 0 || !dialog->IsVisible(true))
+            continue;
+        ++shown;
+        if (dialog->state == CXDialog::kOpen)
+            open = dialog;
+    }
+    if (!open)
+        return "found=" + std::to_string(shown > 0 ? 1 : 0) + " shown=" + std::to_string(shown) + " open=0";
+    // Where it was last drawn; a clone not drawn yet stands where it was put.
+    const engVector at = open->drawnPos.x == 0.0f && open->drawnPos.y == 0.0f ? open->GetPos() : open->drawnPos;
+    const TWindowPoint topLeft = ToWindow(at.x, at.y);
+    const TWindowPoint bottomRight =
+        ToWindow(at.x + static_cast<float>(open->width), at.y + static_cast<float>(open->height));
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d open=1 name=%s x=%d y=%d w=%d h=%d", shown, open->name.c_str(),
+                  topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+    return buffer;
 }
 
 std::string Answer(const std::string& kind, const std::string& argument)
@@ -276,6 +457,14 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerPlace(argument);
     if (kind == "state")
         return AnswerState();
+    if (kind == "transition")
+        return AnswerTransition(argument);
+    if (kind == "level")
+        return AnswerLevel(argument);
+    if (kind == "conversation")
+        return AnswerConversation(argument);
+    if (kind == "notice")
+        return AnswerNotice(argument);
     return "error=unknown_kind";
 }
 } // namespace

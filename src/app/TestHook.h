@@ -6,7 +6,8 @@
 //                               window pixels: found, visible, enabled, its rectangle x y w h
 //                               where it was last drawn, its middle px py, and hit=1 when a
 //                               click there reaches it (shown and enabled with its parents,
-//                               and the top modal dialog's while one is open)
+//                               their dialogs done opening and not closing, and the top modal
+//                               dialog's while one is open)
 //   object NAME                 where a world object of that name is: found, visible, state,
 //                               and a window point px py where a click hits it on the screen
 //                               (hit=0 while none of it shows)
@@ -16,8 +17,23 @@
 //   place N                     where a press reaches the place numbered N of the map between
 //                               games: found, shown (the map is open), px py, hit=1 when the
 //                               map takes the press
-//   state                       screen, scene type, top modal dialog, open modal dialogs, and
-//                               how far the scene is panned (design pixels)
+//   state                       screen, scene type, top modal dialog, open modal dialogs,
+//                               how far the scene is panned (design pixels), and black, the
+//                               alpha (0..255) of the darkest full-screen black of the last
+//                               frame (0 once no fade covers the screen), and game, the number
+//                               of the running game (-1 for none)
+//   transition N                the way to another room numbered N (from 0) in the list of the
+//                               shown room of the map between games: found, shown (the map is
+//                               open), enabled, px py, hit=1 when a release there takes it
+//   level N                     the button of game N on the shown page of the level map (or in
+//                               its open frame): found, its state, a point px py on its look,
+//                               hit=1 when the map has opened all the way and a click takes it
+//   conversation [NAME]         the conversation dialog (of that name, else the one open):
+//                               found, open, its dialog and line, state, the line's time and
+//                               time left, and the clock the dialog runs on (game time, ms)
+//   notice TEMPLATE             the notices cloned from that template dialog on the current
+//                               screen: found, how many show, and open=1 with the newest fully
+//                               open one's name and rectangle x y w h
 // Names hold no spaces. Nothing happens while the variable is unset.
 #pragma once
 

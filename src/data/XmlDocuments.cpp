@@ -11,9 +11,11 @@
 #include "data/TGlobalRoomDesc.h"
 #include "data/THOScene.h"
 #include "data/TLocation.h"
+#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "platform/PlatformLog.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -125,11 +127,7 @@ bool SaveXmlDocument(const TiXmlDocument& doc, const char* path)
     if (!path || !PrintXmlToBuffer(doc, &text))
         return false;
     std::unique_ptr<char[]> owned(text);
-    std::ofstream out(ResolvePath(path), std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out << owned.get();
-    return static_cast<bool>(out.flush());
+    return WriteFileAtomically(ResolvePath(path), owned.get(), std::strlen(owned.get()));
 }
 
 bool LoadGameParams(const char* path) { return LoadRecordFile(path, "Game_Params", &g_GameParams); }
@@ -163,7 +161,13 @@ bool LoadDrawingParams(const char* path, TWindowSettings* settings)
 bool LoadSceneFile(const char* path, THOScene* target, CBaseGame* game)
 {
     THOScene scene;
-    if (!LoadRecordFile(path, "Scene", &scene))
+    // A scene cut short parses in part; played, it would be a scene without its objects, won at
+    // once. It is refused whole (the reader has logged where it broke).
+    TiXmlDocument doc;
+    if (!path || !LoadXmlDocument(path, &doc) || doc.Error())
+        return false;
+    const TiXmlElement* root = CheckedRoot(doc, "Scene");
+    if (!root || !LoadValueFromElement(root, &scene))
         return false;
     if (target)
     {

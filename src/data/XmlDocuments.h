@@ -27,7 +27,8 @@ bool ParseXmlText(const char* text, size_t length, TiXmlDocument* doc);
 const TiXmlElement* CheckedRoot(const TiXmlDocument& doc, const char* rootName);
 // A document with the declaration and one empty root element.
 void StartXmlDocument(TiXmlDocument* doc, const char* rootName);
-// Saves through PrintXmlToBuffer to the resolved path; false when it cannot write.
+// Saves through PrintXmlToBuffer to the resolved path, replacing the file atomically; false,
+// the old file whole, when it cannot write.
 bool SaveXmlDocument(const TiXmlDocument& doc, const char* path);
 
 template <class T>

@@ -17,6 +17,8 @@ enum : int
     VK_CONTROL = VK_PLAT_CONTROL,
     VK_MENU = VK_PLAT_MENU, // Alt
     VK_ESCAPE = VK_PLAT_ESCAPE,
+    VK_PRIOR = VK_PLAT_PRIOR, // Page Up
+    VK_NEXT = VK_PLAT_NEXT,   // Page Down
     VK_END = VK_PLAT_END,
     VK_HOME = VK_PLAT_HOME,
     VK_LEFT = VK_PLAT_LEFT,

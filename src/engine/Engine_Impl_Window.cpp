@@ -42,6 +42,32 @@ void CentreWindowedRect(Engine_Impl& engine)
     ws.windowedRect = {left, top, left + engine.m_screenWidth, top + engine.m_screenHeight};
 }
 
+// The desktop gave the window another client size (a window manager's resize, or a full screen
+// that is not the desktop's size): the back buffer and the screen size follow it, so that the
+// game lays its picture out for the window as it is. Our own placements change nothing here.
+void FollowClientSize(Engine_Impl& engine, int width, int height)
+{
+    if (engine.m_parentWindow || width <= 0 || height <= 0 || engine.Gfx_GetDirect3D() == nullptr)
+        return;
+    if (width == engine.m_screenWidth && height == engine.m_screenHeight)
+        return;
+    engine.System_WriteLog("Window: the client area is now %d x %d\n", width, height);
+    engine.m_screenWidth = width;
+    engine.m_screenHeight = height;
+    EngineWindowState& ws = *engine.m_windowState;
+    if (engine.m_windowed)
+    {
+        ws.windowedRect.right = ws.windowedRect.left + width;
+        ws.windowedRect.bottom = ws.windowedRect.top + height;
+    }
+    else
+    {
+        ws.fullScreenRect = {0, 0, width, height};
+    }
+    engine.Gfx_ResetProjection();
+    Gfx_Restore(engine);
+}
+
 // The set-cursor message: no cursor over the client area while active with hide
 // mouse set, else the system cursor of the cursor state.
 void SetCursorForClient(Engine_Impl& engine, bool overClient)
@@ -155,8 +181,9 @@ bool EngineHandleWindowEvent(Engine_Impl& engine, const PlatformEvent& event)
         EngineQueueInputEvent(engine, INPUT_MOUSEWHEEL, event.wheel, 0, 0, event.x, event.y, 0);
         return true;
     case PlatformEventType::Resized:
+        FollowClientSize(engine, event.x, event.y);
+        return true;
     case PlatformEventType::None:
-        // Size changes only matter inside a host's window, which this platform has not.
         return true;
     }
     return true;

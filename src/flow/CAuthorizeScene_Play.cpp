@@ -6,6 +6,8 @@
 
 #include "data/TGameParams.h"
 #include "engine/EngineRef.h"
+#include "extras/CExtrasManager.h"
+#include "extras/ExtrasRecordsMerge.h"
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
 #include "gui/CEditField.h"
@@ -431,6 +433,8 @@ void CAuthorizeScene::SyncExtrasIntoProfile(CProfile* owner)
         if (it == mine.m_Resources.end() || it->second.m_Count < resource.m_Count)
             mine.m_Resources[name].m_Count = resource.m_Count;
     }
-    mine.m_ExtrasRecords = theirs.m_ExtrasRecords;
+    // Merged, not copied: what the player opened since the companion was made stays open.
+    if (MergeOpenedExtras(&mine.m_ExtrasRecords, theirs.m_ExtrasRecords) && owner == g_ProfileManager.GetCurrentProfile())
+        g_ExtrasManager.ReadStateFromProfile(owner);
     owner->SaveLoadGame(false);
 }

@@ -1,4 +1,5 @@
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameFlowLink.h"
 
 #include "flow/CWorldObjectHost.h"
 #include "map/levelmode/CLevelBonus.h"
@@ -96,6 +97,8 @@ void CGameControlCenter::Create()
     // The blender keeps the fade the scene gave it.
     m_Host = new CWorldObjectHost(*this);
     SetWorldObjectHost(m_Host);
+    m_FlowLink = new CGameFlowLink(*this);
+    SetGameFlowLink(m_FlowLink);
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, &CGameControlCenter::OnBlackEvent, false);
 
@@ -109,7 +112,12 @@ void CGameControlCenter::Create()
     RaiseFlowProgress(kProgressGlobalObjects);
 
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    const bool loaded = profile && profile->LoadGame() && !profile->m_SaveLocation.m_LocationName.empty();
+    // A finished location leads on: the next one starts fresh (its game state was reset by the
+    // splash), the saved game of the finished one is not read again.
+    const std::string nextLocation = std::move(g_NextLocationName);
+    g_NextLocationName.clear();
+    const bool loaded = nextLocation.empty() && profile && profile->LoadGame() &&
+                        !profile->m_SaveLocation.m_LocationName.empty();
     g_CurrentPlayer = 0;
     if (loaded && profile->m_SaveLocation.m_LastPlayer == 1)
     {
@@ -118,7 +126,9 @@ void CGameControlCenter::Create()
     }
 
     std::string name;
-    if (loaded)
+    if (!nextLocation.empty())
+        name = nextLocation;
+    else if (loaded)
         name = profile->m_SaveLocation.m_LocationName;
     else if (const TLocationListEntry* first = g_LocationList.GetFirstLocation())
         name = first->name;
@@ -414,6 +424,9 @@ void CGameControlCenter::Release()
     SetWorldObjectHost(nullptr);
     delete m_Host;
     m_Host = nullptr;
+    SetGameFlowLink(nullptr);
+    delete m_FlowLink;
+    m_FlowLink = nullptr;
     g_ControllerActive = false;
 }
 

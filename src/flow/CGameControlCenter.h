@@ -32,6 +32,7 @@ class CSpriteParticleSystem;
 class CToolbarPanel;
 class CWorldObject;
 class CWorldObjectHost;
+class CGameFlowLink;
 struct Msg;
 struct TGame;
 struct THidingObjectDesc;
@@ -155,6 +156,12 @@ public:
     void BeginNextLocation(bool immediate);
     // The name that BeginNextLocation found; empty when none.
     std::string m_NextLocationName;
+    // The games' requests: the zoom toward a clicked sub-game object (taken only with the game
+    // parameter "scene_scale_effect_enabled" or a state that scales on its transition), and the
+    // developer's jump to another game of the sub-location (recorded as its current game).
+    void RequestZoom(const engVector& target, const engVector& scaleDelta, bool scaleTranslate,
+                     const engVector& originShift);
+    void JumpToGame(int game);
 
     // Entering, per-frame flow, screens between games.
     //
@@ -214,6 +221,10 @@ public:
 private:
     // Entering, per-frame flow, screens between games: the steps of Play, Update and the screens.
     void FailPlay(int game);
+    // True unless the game is a scene game whose scene file does not load (its reader logs why).
+    static bool SceneOfGameLoads(CBaseGame* game, const TGame& desc);
+    // A game that cannot be entered: logged, the player sent back to the map (or the menu).
+    void RefuseBrokenGame(const TGame& desc);
     void DestroyMainGame();
     void CheckQueueFinished();
     void PlayWithoutMap();
@@ -227,6 +238,8 @@ private:
     void UpdateWon(float dt);
     void UpdateFinished(float dt);
     void UpdateNextLocation(float dt);
+    // Flow state 15: the main game zooms toward m_ZoomTarget, then the switch follows.
+    void UpdateZoom(float dt);
     // The accepting of a finished mini-window game (true: the frame's flow work ends) and the
     // wait of state 5 until its window closes.
     bool UpdateWindowCompletion(float dt);
@@ -582,6 +595,13 @@ public:
     bool m_WindowFinishRequested = false;
     float m_WindowDimAlpha = 0.0f;
     float m_ZoomSpeed = 0.0f;
+    // The zoom into a sub-game asked for by the game that names the next game (flow state 15):
+    // the screen point it zooms toward and the pan offset it starts from.
+    bool m_ZoomRequested = false;
+    engVector m_ZoomTarget;
+    engVector m_SavedPanOffset;
+    // The next game switch starts at once, without a fade (the games' instant start).
+    bool m_InstantSwitchRequested = false;
     bool m_LeftButtonWasHeld = false;
 
     bool m_MoviePlaying = false;
@@ -594,6 +614,7 @@ public:
 
 private:
     CWorldObjectHost* m_Host = nullptr;
+    CGameFlowLink* m_FlowLink = nullptr;
     bool m_Created = false;
     // Leaving to the menu has stored the running game already.
     bool m_StoredOnLeave = false;

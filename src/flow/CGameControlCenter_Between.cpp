@@ -5,6 +5,7 @@
 // it never waits for a screen that cannot come.
 #include "flow/CGameControlCenter.h"
 #include "flow/CGameControlCenter_internal.h"
+#include "flow/CHidingObjectsScene.h"
 
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
@@ -36,6 +37,7 @@
 #include "shell/CSoundManager.h"
 #include "shell/TextConversion.h"
 #include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
 #include "platform/SaturateCast.h"
 #include "flow/FlowStates.h"
 #include "scenes/SceneIds.h"
@@ -394,6 +396,17 @@ void CGameControlCenter::BeginSwitchGame(bool instant)
     {
         g_BlackOnLeaveRequest = false;
         alpha = 255.0f;
+    }
+    // The scene zooms toward the click while it fades.
+    if (g_GameParams.scene_scale_effect_enabled && g_SceneManager.GetSceneType() == SCENE_HIDDEN_OBJECTS)
+    {
+        const TSubGameDesc* entry = FindSubGameDesc(m_NextGame, g_CurrentSubLocationNumber);
+        if (auto* scene = dynamic_cast<CHidingObjectsScene*>(g_SceneManager.GetScene());
+            scene && entry && !entry->scene_scale_effect_disabled)
+        {
+            scene->SetZoomCenter(GetDesignMousePos());
+            scene->SetZoomState(1);
+        }
     }
 }
 

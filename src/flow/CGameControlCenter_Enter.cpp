@@ -3,10 +3,14 @@
 // its first screen. A game that cannot be built (no such game, a type the factory does not know)
 // logs "Can't find game with n=%d" and sends the player back to the main menu.
 #include "flow/CGameControlCenter.h"
+#include "scenes/TTutorialEvents.h"
 
 #include "extras/CScoreCounter.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
+#include "games/hidden/CFindObject.h"
+#include "data/THOScene.h"
+#include "data/XmlDocuments.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
@@ -107,6 +111,8 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     if (!g_ControllerActive)
         return;
     FlowLog("CGameControlCenter::Play game_n=%d", game);
+    g_TutorialEvents.playedGame = game;
+    g_TutorialEvents.startedGame = game;
     RequestSaveThumbnail();
     m_ToolbarPanel = CToolbarPanel::Find();
     g_ControlCenterState = LEAVE_NONE;
@@ -206,6 +212,12 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     if (!created)
     {
         FailPlay(game);
+        return;
+    }
+    if (!SceneOfGameLoads(created, *desc))
+    {
+        delete created;
+        RefuseBrokenGame(*desc);
         return;
     }
     g_MainGame = created;
@@ -460,6 +472,29 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
         g_HintAnimationDone = true;
     }
     ApplyGameGuiStates(desc->n);
+}
+
+bool CGameControlCenter::SceneOfGameLoads(CBaseGame* game, const TGame& desc)
+{
+    if (!dynamic_cast<CFindObject*>(game) || desc.path.empty())
+        return true;
+    // Read once here, so that the reader's line on what failed is the only one.
+    THOScene scene;
+    return LoadSceneFile(desc.path.c_str(), &scene, nullptr);
+}
+
+void CGameControlCenter::RefuseBrokenGame(const TGame& desc)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "Game n=%d is not entered: its scene %s cannot be read", desc.n, desc.path.c_str());
+    EngineLog("%s", text);
+    AddActionLog(text);
+    // The player goes back to where the game was chosen; nothing of it ran, so nothing is
+    // granted or stored.
+    if (g_GameParams.global_map)
+        LeaveToMap();
+    else
+        LeaveToMenu();
 }
 
 void CGameControlCenter::FailPlay(int game)

@@ -4,6 +4,7 @@
 // hint charge run here. Escape (with no dialog open and no movie playing) leaves for the menu.
 #include "flow/CGameControlCenter.h"
 #include "flow/CGameControlCenter_internal.h"
+#include "scenes/TTutorialEvents.h"
 
 #include "games/CBaseGame.h"
 #include "games/hidden/hints/HintButton.h"
@@ -36,6 +37,8 @@
 #include "scenes/SceneIds.h"
 #include "shell/GameEvents.h"
 #include "data/ObjectEventKinds.h"
+#include "media/CParticleManager.h"
+#include "scenes/CSceneScroller.h"
 
 #include <cstdio>
 #include <string>
@@ -49,6 +52,12 @@ constexpr float kDimSpeed = 500.0f;
 constexpr float kCrossFadeSpeed = 80000.0f;
 constexpr float kCrossFadeSlowSpeed = 800.0f;
 constexpr float kNextLocationFadeSpeed = 500.0f;
+// The zoom into a sub-game: the main game's scale in thousandths, from 1000 to 1300, at a speed
+// that starts at 100 and grows toward 1600 by 700 a second.
+constexpr float kZoomStartSpeed = 100.0f;
+constexpr float kZoomTopSpeed = 1600.0f;
+constexpr float kZoomAcceleration = 700.0f;
+constexpr float kZoomFinalScale = 1300.0f;
 
 void MoveToward(float& value, float target, float step)
 {
@@ -157,8 +166,12 @@ void CGameControlCenter::UpdateFlowState(float dt)
         UpdateFinished(dt);
         break;
     case FLOW_STATE_ENTER_NEXT_GAME:
-        EnterNextGame(false);
+    {
+        const bool instant = m_InstantSwitchRequested;
+        m_InstantSwitchRequested = false;
+        EnterNextGame(instant);
         break;
+    }
     case FLOW_STATE_SUB_LOCATION:
     case FLOW_STATE_SUB_LOCATION_STORED:
         if (g_ProfileManager.GetCurrentProfile() && FindSubLocation(m_NextSubLocation) && g_CurrentGameDesc)
@@ -178,12 +191,60 @@ void CGameControlCenter::UpdateFlowState(float dt)
         UpdateNextLocation(dt);
         break;
     case FLOW_STATE_ZOOM:
-        // No zoom: the switch follows at once.
-        m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
+        UpdateZoom(dt);
         break;
     default:
         break;
     }
+}
+
+void CGameControlCenter::UpdateZoom(float dt)
+{
+    CBaseGame* game = g_MainGame;
+    if (!game)
+    {
+        m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
+        return;
+    }
+    game->Update(dt);
+    game->UpdateAlways(dt);
+    float scale = game->m_Scale * 1000.0f;
+    // The pan goes from where it stood toward the zoom target, 30 percent of the way at the end.
+    const float share = (scale - 1000.0f) / 1000.0f;
+    g_SceneCamera.offsetX = m_SavedPanOffset.x + (m_ZoomTarget.x - m_SavedPanOffset.x) * share;
+    g_SceneCamera.offsetY = m_SavedPanOffset.y + (-m_ZoomTarget.y - m_SavedPanOffset.y) * share;
+    MoveToward(m_ZoomSpeed, kZoomTopSpeed, kZoomAcceleration * dt);
+    MoveToward(scale, kZoomFinalScale, m_ZoomSpeed * dt);
+    if (scale >= kZoomFinalScale)
+    {
+        m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
+        m_SavedPanOffset = engVector(g_SceneCamera.offsetX, g_SceneCamera.offsetY);
+    }
+    game->m_Scale = scale / 1000.0f;
+    g_SceneInputEnabled = false;
+}
+
+void CGameControlCenter::RequestZoom(const engVector& target, const engVector&, bool scaleTranslate, const engVector&)
+{
+    const TSubGameDesc* entry = g_MainGame ? g_MainGame->m_NextSubGame : nullptr;
+    const bool byParameter = g_GameParams.scene_scale_effect_enabled && !(entry && entry->scene_scale_effect_disabled);
+    if (!byParameter && !scaleTranslate)
+        return;
+    m_ZoomRequested = true;
+    m_ZoomTarget = target;
+}
+
+void CGameControlCenter::JumpToGame(int game)
+{
+    if (!g_MainGame || !FindGame(game))
+    {
+        EngineLog("CGameControlCenter::JumpToGame: no game %d in the sub-location", game);
+        return;
+    }
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+        if (TSaveSubLocation* record = profile->m_SaveLocation.FindSubLocation(g_CurrentSubLocationNumber))
+            record->m_CurrentGame[g_CurrentPlayer] = game;
+    g_MainGame->m_NextGame = game;
 }
 
 void CGameControlCenter::UpdateCrossFade(float dt)
@@ -222,6 +283,12 @@ void CGameControlCenter::UpdateMainGame(float dt)
 
 void CGameControlCenter::UpdateRunning(float dt)
 {
+    // The press of the last frame counts once for the global objects of its type.
+    if (!g_LastClickedType.empty())
+    {
+        CountGlobalObjectFind(g_LastClickedType);
+        g_LastClickedType.clear();
+    }
     CBaseGame* game = g_MainGame;
     if (game)
         game->UpdateAlways(dt);
@@ -288,12 +355,27 @@ void CGameControlCenter::UpdateRunning(float dt)
                 if (game->HasFindList())
                     PostFlowEvent(GAME_EVENT_HIDDEN_LEFT);
                 m_NextGame = game->m_NextGame;
-                m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
+                m_SavedPanOffset = engVector(g_SceneCamera.offsetX, g_SceneCamera.offsetY);
+                if (m_ZoomRequested)
+                {
+                    m_FlowState = FLOW_STATE_ZOOM;
+                    if (g_ScaleEmitter != -1)
+                        g_ParticleManager.StartEmitter(g_ScaleEmitter);
+                    m_ZoomSpeed = kZoomStartSpeed;
+                }
+                else
+                    m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
                 m_ToolbarPanel = CToolbarPanel::Find();
                 if (m_ToolbarPanel)
                 {
                     m_ToolbarPanel->OpenPanel(1, false);
                     m_ToolbarPanel->OpenPanel(0, false);
+                }
+                m_ZoomRequested = false;
+                if (m_InstantSwitchRequested && m_FlowState == FLOW_STATE_ENTER_NEXT_GAME)
+                {
+                    m_InstantSwitchRequested = false;
+                    EnterNextGame(true);
                 }
                 return;
             }
@@ -357,6 +439,12 @@ void CGameControlCenter::BeginGameEnd()
     if (desc && desc->sub_game && profile)
         profile->m_SaveLocation.m_FreePlayOpen = true;
     m_FlowState = FLOW_STATE_WON;
+    g_TutorialEvents.levelAccepted = true;
+    if (game->IsHiddenObjectGame() && profile && !profile->m_SaveLocation.m_FlagsByName["first_hidden_accepted"])
+    {
+        profile->m_SaveLocation.m_FlagsByName["first_hidden_accepted"] = true;
+        g_TutorialEvents.hiddenGameFirstAccepted = true;
+    }
     EngineLog("CGameControlCenter::Update game_n=%d finished", game->GetGameNumber());
     ShowFinalPicture(desc, m_LocationResources);
 }
@@ -464,6 +552,7 @@ void CGameControlCenter::UpdateNextLocation(float dt)
     if (hasNext)
     {
         g_ControlCenterState = LEAVE_NONE;
+        g_NextLocationName = m_NextLocationName;
         g_SceneManager.SetScene(SCENE_SPLASH, false);
         return;
     }

@@ -8,6 +8,7 @@
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/hints/HintText.h"
+#include "hud/notices/CNotificationQueue.h"
 #include "hud/CTiegel.h"
 #include "hud/dialogs/CCustomDifficultyDialog.h"
 #include "hud/inventory/CInventory.h"
@@ -254,6 +255,9 @@ void CGameControlCenter::OnMapLevelsButton()
 {
     if (g_PlayerChangePending)
         return;
+    // The level map opens over a clear screen: no hint popup, no notification.
+    CloseHintText(1);
+    g_NotificationQueue.HideAll();
     if (CXDialog* dialog = FindGameDialog("map_levels_dialog"))
         dialog->OpenDialog();
 }

@@ -2,6 +2,8 @@
 // closing the top window or dropping its accepted game, the close request and the click outside,
 // drawing and fading the windows, storing their states into the profile.
 #include "flow/CGameControlCenter.h"
+#include "scenes/TTutorialEvents.h"
+#include "hud/notices/CNotificationQueue.h"
 
 #include "flow/CHidingObjectsScene.h"
 #include "games/CBaseGame.h"
@@ -329,6 +331,7 @@ bool CGameControlCenter::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noO
         return false;
 
     created->m_Alpha = 0.0f;
+    g_NotificationQueue.HideAll();
     g_MiniWindowOpen = true;
     g_AddlyGame = created;
     m_MiniWindowGame = created;
@@ -469,6 +472,7 @@ bool CGameControlCenter::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noO
         }
     }
     ApplyGameGuiStates(game);
+    g_TutorialEvents.startedGame = game;
     return true;
 }
 
@@ -489,6 +493,8 @@ void CGameControlCenter::CloseMiniWindow()
         g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_CLOSE_FRAME, number);
     }
 
+    if (!windows->empty())
+        g_TutorialEvents.closedMiniGame = windows->back()->n;
     if (!windows->empty() && WindowGame(windows->back()))
     {
         TGame* top = windows->back();

@@ -111,7 +111,11 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
         StoreRunningGame(false);
     ClearSceneBackground();
     DestroyGames();
+    // Nothing may point into the location record being replaced.
+    StopBackSounds();
     g_CurrentSubLocation = nullptr;
+    g_ActiveGameDesc = nullptr;
+    g_CurrentGameDesc = nullptr;
     ReleaseLocationResources();
     if (!LoadLocation(3, name, "-1", 0, &g_CurrentLocation))
         return false;

@@ -207,6 +207,11 @@ void CWorldObjectHost::PostUniversalNotification(int kind, const std::string& na
     g_NotificationQueue.PostUniversal(name, kind);
 }
 
+void CWorldObjectHost::BeginNextLocation(bool immediate)
+{
+    m_Controller.BeginNextLocation(immediate);
+}
+
 void CWorldObjectHost::AddGameTask(const std::string& text)
 {
     ::AddGameTask(text);

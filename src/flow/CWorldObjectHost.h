@@ -57,6 +57,7 @@ public:
 
     // The game tasks of the current profile.
     void AddGameTask(const std::string& text) override;
+    void BeginNextLocation(bool immediate) override;
     void DeleteGameTask(const std::string& text) override;
     // The achievement rules see the items a state handed over.
     void ReportResources(const std::string& text) override;

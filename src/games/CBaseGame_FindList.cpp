@@ -268,8 +268,9 @@ void CBaseGame::AddListLine(THidingObjectDesc* desc, CBaseListBox* box, int coun
             m_ListLines += shown;
             if (shown > 1)
             {
+                // The count as the player reads it: "Gold coin (3)".
                 wchar_t suffix[32];
-                std::swprintf(suffix, 32, L" $%d", shown);
+                std::swprintf(suffix, 32, L" (%d)", shown);
                 text += suffix;
             }
         }

@@ -8,6 +8,15 @@
 
 class CSprite;
 
+// The developer switches of the cheat mode (DeveloperSwitches), one bit each.
+enum : unsigned
+{
+    kDevItemPanel = 1u,   // F7: the item panel, also a freeze of the scene's frame update
+    kDevGamePanel = 2u,   // F8: the game panel, also a freeze
+    kDevStateControl = 4u, // Page Up / Page Down move the object under the cursor
+    kDevObjectInfo = 8u,  // the label of the object under the cursor
+};
+
 class IGameServices
 {
 public:
@@ -30,6 +39,8 @@ public:
 
     // Index of a cursor name in the cursor table; -1 when it is not there.
     virtual int FindCursor(const std::string&) { return -1; }
+    // The developer switches that are on; 0 outside the cheat mode.
+    virtual unsigned DeveloperSwitches() { return 0; }
     virtual void SetCurrentCursor(int) {}
     // The shell draws the system cursor (true) or the custom one.
     virtual void SetCursorDrawing(bool) {}

@@ -1,4 +1,5 @@
 #include "gui/CBaseGui.h"
+#include "gui/GuiLiveness.h"
 
 #include "engine/engParse.h"
 #include "data/CPropertyGuiControl.h"
@@ -157,11 +158,13 @@ void DrawMovies(std::list<TAttachedMovie*>& list, const engVector& at, float sca
 
 CBaseGui::CBaseGui() : CAnimObject(nullptr)
 {
+    MarkControlLive(this, true);
     SetActionHolderKind(1);
 }
 
 CBaseGui::CBaseGui(const CBaseGui& other) : CAnimObject(other)
 {
+    MarkControlLive(this, true);
     CopySettingsFrom(other);
 }
 
@@ -177,6 +180,7 @@ CBaseGui& CBaseGui::operator=(const CBaseGui& other)
 
 CBaseGui::~CBaseGui()
 {
+    MarkControlLive(this, false);
     g_EventDispatcher.RemoveListener(this);
     if (GetFocusedControl() == this)
         ClearFocusedControl();

@@ -1,12 +1,15 @@
 #include "gui/CEditField.h"
 
 #include "shell/TextConversion.h"
+#include "engine/CEngineFont.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engParse.h"
 #include "engine/EngineKeys.h"
+#include "shell/CBitmapFont.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -14,6 +17,7 @@ constexpr wchar_t kCaret = L'|';
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 constexpr int kBackspace = 8;
+constexpr uint32_t kSelectionColor = 0x6040A0FFu;
 
 void LogEdit(const char* format, const char* a, const char* b)
 {
@@ -61,12 +65,67 @@ void CEditField::BeginEdit()
     caretIndex = static_cast<int32_t>(displayText.size());
     displayText.push_back(kCaret);
     editing = 1;
+    allSelected = false;
     SetFocusedControl(this);
+}
+
+void CEditField::SelectAll()
+{
+    if (editing == 1)
+        allSelected = !GetTextWithoutCaret().empty();
+}
+
+bool CEditField::RemoveSelection()
+{
+    if (!allSelected)
+        return false;
+    allSelected = false;
+    displayText.assign(1, kCaret);
+    caretIndex = 0;
+    return true;
+}
+
+void CEditField::Render()
+{
+    if (editing == 1 && allSelected)
+    {
+        const std::wstring shown = GetTextWithoutCaret();
+        float textWidth = 0.0f;
+        if (const CBitmapFont* bitmap = GetActiveBitmapFont())
+            textWidth = bitmap->GetTextWidth(shown, scale);
+        else if (const CEngineFont* font = GetActiveEngineFont())
+            textWidth = font->MeasureWidth(shown) * scale;
+        engVector at = GetLineOrigin(0, 0);
+        if (align == kAlignRight)
+            at.x -= textWidth;
+        else if (align == kAlignCenter)
+            at.x -= std::trunc(textWidth * 0.5f);
+        const float top = pos.y + static_cast<float>(frameY + shiftTop);
+        const float bottom = top + static_cast<float>(height + shiftBottom - shiftTop);
+        EngineRef engine;
+        if (engine && textWidth > 0.0f)
+        {
+            TEngineQuad quad;
+            const float xs[4] = {at.x, at.x + textWidth, at.x + textWidth, at.x};
+            const float ys[4] = {top, top, bottom, bottom};
+            for (int i = 0; i < 4; ++i)
+            {
+                quad.v[i].x = xs[i];
+                quad.v[i].y = ys[i];
+                quad.v[i].z = 0.5f;
+                quad.v[i].col = kSelectionColor;
+            }
+            quad.blend = BLEND_ALPHABLEND;
+            engine->Gfx_DrawTexturedQuad(&quad);
+        }
+    }
+    CText::Render();
 }
 
 void CEditField::FinishEdit(int event)
 {
     editing = 0;
+    allSelected = false;
     if (caretIndex >= 0 && static_cast<size_t>(caretIndex) < displayText.size() &&
         displayText[static_cast<size_t>(caretIndex)] == kCaret)
         displayText.erase(static_cast<size_t>(caretIndex), 1);
@@ -90,6 +149,7 @@ void CEditField::KeepCaret()
     if (caretIndex >= 0 && static_cast<size_t>(caretIndex) < displayText.size() &&
         displayText[static_cast<size_t>(caretIndex)] == kCaret)
         return;
+    allSelected = false;
     const size_t at = displayText.find(kCaret);
     if (at != std::wstring::npos)
     {
@@ -117,7 +177,9 @@ void CEditField::OnCharTyped(int character)
     }
     else if (character == kBackspace)
     {
-        if (length >= 2 && caretIndex >= 1)
+        if (RemoveSelection())
+            SendEvent(GUI_EVENT_EDIT_DELETED);
+        else if (length >= 2 && caretIndex >= 1)
         {
             displayText.erase(static_cast<size_t>(caretIndex) - 1, 1);
             --caretIndex;
@@ -126,7 +188,8 @@ void CEditField::OnCharTyped(int character)
     }
     else if (character > 0 && character <= 0xFFFF && allowedChars.count(static_cast<wchar_t>(character)) != 0)
     {
-        // The caret is one of the characters the text holds.
+        // A selected text is replaced. The caret is one of the characters the text holds.
+        RemoveSelection();
         if (maxCount == -1 || static_cast<int64_t>(length) < static_cast<int64_t>(maxCount) + 1)
         {
             displayText.insert(static_cast<size_t>(caretIndex), 1, static_cast<wchar_t>(character));
@@ -142,6 +205,16 @@ void CEditField::OnKeyPressed(int key)
     if (editing != 1)
         return;
     KeepCaret();
+    EngineRef engine;
+    if (key == 'A' && engine && engine->Input_IsKeyHeld(VK_CONTROL))
+    {
+        SelectAll();
+        return;
+    }
+    if (key == VK_DELETE && RemoveSelection())
+        return;
+    if (key == VK_END || key == VK_HOME || key == VK_LEFT || key == VK_RIGHT)
+        allSelected = false;
     const int32_t length = static_cast<int32_t>(displayText.size());
     const size_t caret = static_cast<size_t>(caretIndex);
     switch (key)
@@ -201,6 +274,8 @@ void CEditField::UpdateInput(float dt)
         const bool over = HitTestRect(mx, my);
         if (autoEdit && editing == 0 && over)
             BeginEdit();
+        if (over && editing == 1 && engine->Input_WasKeyPressed(VK_LBUTTON))
+            SelectAll();
         else if (!over && editing == 1 && endOnClickOutside)
             FinishEdit(GUI_EVENT_EDIT_FINISHED);
     }

@@ -3,7 +3,9 @@
 // maximum count, moves a caret that is a "|" kept inside the displayed text, and ends with
 // Enter or a click outside (event 11) or Escape (event 12). Every edit is a control event
 // with the field as source: 13 inserted, 14 deleted by Backspace, 15 caret moved. While
-// editing, the field holds the keyboard focus. Game thread only.
+// editing, the field holds the keyboard focus. A click on the field and Ctrl+A select the
+// whole text (drawn on a highlight): a typed character then replaces it, Backspace and
+// Delete clear it, a caret key drops the selection. Game thread only.
 #pragma once
 
 #include "gui/CText.h"
@@ -35,6 +37,8 @@ public:
     // The text control's Init, then "auto_edit", "char_count", "available_chars".
     void Init() override;
     CBaseGui* CreateCopy() const override { return new CEditField(*this); }
+    // The highlight of a selected text, then the text control's drawing.
+    void Render() override;
     // The child screen gets the code first; then, while editing: 13 Enter, 27 Escape,
     // 8 Backspace, or a character to insert.
     void OnCharTyped(int character) override;
@@ -47,6 +51,9 @@ public:
     // While editing: stops, clears the focus and removes the caret. Sends no event.
     void EndEdit();
     bool IsEditing() const { return editing != 0; }
+    // While editing, a text that is not empty becomes wholly selected.
+    void SelectAll();
+    bool IsAllSelected() const { return allSelected; }
     int32_t GetCaretIndex() const { return caretIndex; }
     // The displayed text with every "|" removed.
     std::wstring GetTextWithoutCaret() const;
@@ -64,9 +71,12 @@ private:
     void KeepCaret();
     // Editing stops, the caret goes and the focus is cleared; then `event`.
     void FinishEdit(int event);
+    // The selected text goes, the caret stays alone; false when nothing was selected.
+    bool RemoveSelection();
 
     int32_t editing = 0;
     int32_t caretIndex = 0;
     bool endOnClickOutside = true;
     bool ownerFlag = false;
+    bool allSelected = false;
 };

@@ -7,6 +7,7 @@
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/ControlFactory.h"
+#include "gui/GuiLiveness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +23,20 @@ void WithOffset(CBaseGui* control, const engVector& offset, F&& call)
     control->MoveTo(saved.x + offset.x, saved.y + offset.y);
     const engVector shifted = control->pos;
     call();
+    // The call may have deleted the control.
+    if (!IsLiveControl(control))
+        return;
     if (control->pos.x == shifted.x && control->pos.y == shifted.y)
         control->MoveTo(saved.x, saved.y);
     else
         control->MoveTo(control->pos.x - offset.x, control->pos.y - offset.y);
+}
+
+// The control exists and is still one of the screen's.
+bool StillHolds(const CInterface* screen, const CBaseGui* control)
+{
+    return IsLiveControl(control) &&
+           std::find(screen->controls.begin(), screen->controls.end(), control) != screen->controls.end();
 }
 
 } // namespace
@@ -38,7 +49,12 @@ bool IsDebugButton(const CBaseGui* control)
            control->name == "button_next_location";
 }
 
-CInterface::~CInterface() = default;
+CInterface::~CInterface()
+{
+    MarkScreenDestroyed(this);
+}
+
+
 
 void CInterface::UpdateParallax(float dt)
 {
@@ -82,22 +98,38 @@ void CInterface::UpdateParallax(float dt)
                                 control->basePos.y + control->parallaxFactor * parallaxOffset.y);
 }
 
+// A control's update or input may delete controls (its own included), add some, or reload or
+// delete this screen: the pass walks a copy of the list, skips what is gone and ends when the
+// screen is gone.
 void CInterface::Update(float dt)
 {
     UpdateParallax(dt);
-    for (CBaseGui* control : controls)
-        if (control)
-            WithOffset(control, offset, [&] { control->Update(dt); });
+    MarkScreenRunning(this);
+    const std::vector<CBaseGui*> list = controls;
+    for (CBaseGui* control : list)
+    {
+        if (!control || !StillHolds(this, control))
+            continue;
+        WithOffset(control, offset, [&] { control->Update(dt); });
+        if (WasScreenDestroyed(this))
+            return;
+    }
 }
 
 void CInterface::UpdateInput(float dt)
 {
-    for (CBaseGui* control : controls)
+    MarkScreenRunning(this);
+    const std::vector<CBaseGui*> list = controls;
+    for (CBaseGui* control : list)
     {
-        if (!control || !control->enabled || !control->visible || control->manualUpdate ||
-            control->heldOutOfPlay || control->heldByBox || IsDebugButton(control))
+        if (!control || !StillHolds(this, control))
+            continue;
+        if (!control->enabled || !control->visible || control->manualUpdate || control->heldOutOfPlay ||
+            control->heldByBox || IsDebugButton(control))
             continue;
         WithOffset(control, offset, [&] { control->UpdateInput(dt); });
+        if (WasScreenDestroyed(this))
+            return;
     }
 }
 

@@ -563,6 +563,8 @@ void CGlobalHelpDialog::Render()
             first = currentMechanism + 1;
             second = static_cast<int>(mechanisms.size());
         }
+        // An empty section counts "0 / 0", not page 1 of none.
+        first = std::min(first, second);
         if (CBaseGui* field = FindChild("Text_Field"))
         {
             const std::string counter = FormatTwoNumbers(field->GetParam("default_text"), first, second, kCounterBuffer);

@@ -121,11 +121,12 @@ void Widget::SetupText(const std::string& font, const std::string& styleText, in
     textBox->SetSize(width, height);
     textBox->Init();
     textBox->SetText(g_LocalizationTable.GetText(defaultText.c_str()));
-    float parentX = 0.0f;
-    float parentY = 0.0f;
-    if (parent)
-        parent->GetAbsolutePos(&parentX, &parentY);
-    textBox->MoveTo(x + parentX + offsetX, y + parentY + offsetY);
+    textOffsetX = offsetX;
+    textOffsetY = offsetY;
+    float ax = 0.0f;
+    float ay = 0.0f;
+    GetAbsolutePos(&ax, &ay);
+    textBox->MoveTo(ax + offsetX, ay + offsetY);
     textBox->SetRotation(rotateRadians);
 }
 
@@ -153,7 +154,15 @@ void Widget::Render()
         DrawSpriteTinted(sprite, ax, ay, GetTotalAngle(), 1.0f, 1.0f);
     }
     if (textBox)
+    {
+        // The widgets move with the journal (its place is added after loading): the text
+        // goes where its widget is now.
+        float ax = 0.0f;
+        float ay = 0.0f;
+        GetAbsolutePos(&ax, &ay);
+        textBox->MoveTo(ax + textOffsetX, ay + textOffsetY);
         textBox->Render();
+    }
     for (const auto& child : children)
         child->Render();
 }

@@ -78,6 +78,8 @@ public:
     std::vector<std::string> parameters;
     std::string cursor;
     std::unique_ptr<CTextBox> textBox;
+    float textOffsetX = 0.0f; // the text box from the widget's position ("pos_offset")
+    float textOffsetY = 0.0f;
     std::vector<StaticText> staticTexts;
 
 private:

@@ -227,6 +227,16 @@ void CGlobalMapHidingDialog::UpdateInput(float dt)
         return;
     }
     CBlackBlender::Update();
+    // Escape leaves for the main menu, as the menu button does.
+    if (!IsFadingOut() && !m_EndOfLocation)
+    {
+        EngineRef engine;
+        if (engine && engine->Input_WasKeyPressed(VK_ESCAPE))
+        {
+            OnMenuButton(0, this);
+            return;
+        }
+    }
     float x = 0.0f;
     float y = 0.0f;
     bool held = false;
@@ -306,7 +316,19 @@ bool CGlobalMapHidingDialog::ShowPlaceHelp(const std::string& text, const std::s
 {
     CXDialog* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "help_dialog"));
     if (!help)
-        return false;
+    {
+        // A play screen without the help dialog says it in its small prompt box.
+        auto* prompt = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "promt_dialog"));
+        if (!prompt)
+        {
+            EngineLog("Map: the play screen has neither help_dialog nor promt_dialog to say \"%s\"", text.c_str());
+            return false;
+        }
+        SetUtf8Text(prompt->FindDescendantByName("caption_text"), caption);
+        SetUtf8Text(prompt->FindDescendantByName("desc_text"), text);
+        prompt->OpenDialog();
+        return true;
+    }
     SetUtf8Text(help->FindDescendantByName("rich_text"), text);
     SetUtf8Text(help->FindDescendantByName("rich_text_level"), caption);
     help->OpenDialog();
@@ -345,6 +367,7 @@ void CGlobalMapHidingDialog::HandleBlack()
         if (!next.empty())
         {
             g_ControlCenterState = LEAVE_NONE;
+            g_NextLocationName = next;
             g_SceneManager.SetScene(SCENE_SPLASH, false);
             return;
         }

@@ -99,7 +99,8 @@ protected:
     void UpdateTransitions(float x, float y, bool held);
     // Step 8: a press on an open place, or on a shown closed one (its help).
     void UpdatePlacePress(float x, float y, bool held);
-    // "help_dialog" of the play screen with the two texts; false when it is missing.
+    // "help_dialog" of the play screen with the two texts, else its "promt_dialog"; false
+    // (logged) when it has neither.
     static bool ShowPlaceHelp(const std::string& text, const std::string& caption);
     // The panel stays up without its fade, fills "end_location_dialog" with the score and the
     // rank and opens it; without that dialog the end comics follow at once.

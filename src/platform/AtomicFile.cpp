@@ -91,29 +91,58 @@ void RemoveLeftoverTemporaries(const std::string& path, const char* own)
 }
 } // namespace
 
-bool WriteFileAtomically(const std::string& path, const void* data, size_t size)
+namespace
+{
+// The temporary file beside `path` with the whole content, flushed to disk; empty on failure
+// (nothing left behind).
+std::string WriteTemporary(const std::string& path, const void* data, size_t size)
 {
     const bool injected = TakeInjectedFailure();
     if (path.empty() || path.back() == '/' || (size > 0 && !data))
-        return false;
+        return std::string();
     std::vector<char> temp(path.begin(), path.end());
     static const char kSuffix[] = ".tmp.XXXXXX";
     temp.insert(temp.end(), kSuffix, kSuffix + sizeof kSuffix);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        return false;
+        return std::string();
     // mkstemp makes the file private; a replaced file keeps the usual permissions.
     ::fchmod(fd, 0644);
     bool ok = !injected && WriteAll(fd, static_cast<const unsigned char*>(data), size);
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.data(), path.c_str()) == 0;
     if (!ok)
     {
         ::unlink(temp.data());
+        return std::string();
+    }
+    return std::string(temp.data());
+}
+} // namespace
+
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size)
+{
+    return WriteFileAtomicallyKeepingPrevious(path, std::string(), data, size);
+}
+
+bool WriteFileAtomicallyKeepingPrevious(const std::string& path, const std::string& previousPath,
+                                        const void* data, size_t size)
+{
+    const std::string temp = WriteTemporary(path, data, size);
+    if (temp.empty())
+        return false;
+    if (!previousPath.empty() && ::rename(path.c_str(), previousPath.c_str()) != 0 && errno != ENOENT)
+    {
+        ::unlink(temp.c_str());
         return false;
     }
-    RemoveLeftoverTemporaries(path, temp.data());
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+    {
+        ::unlink(temp.c_str());
+        SyncFolder(FolderOf(path));
+        return false;
+    }
+    RemoveLeftoverTemporaries(path, temp.c_str());
     SyncFolder(FolderOf(path));
     return true;
 }

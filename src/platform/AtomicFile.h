@@ -12,6 +12,13 @@
 // removed, the old file at `path` is left as it was, and the answer is false.
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size);
 bool WriteFileAtomically(const std::string& path, const std::string& content);
+// The same, and the file that `path` held (when there was one) is kept as `previousPath`,
+// replacing what that held: both renames come after the new bytes are on disk, and one sync
+// of the folder makes them durable. A process killed between the two renames leaves the
+// old file as `previousPath` and none at `path`. False as above; a failed second rename
+// leaves the old file as `previousPath` and the new one gone.
+bool WriteFileAtomicallyKeepingPrevious(const std::string& path, const std::string& previousPath,
+                                        const void* data, size_t size);
 
 // Test hook: the `n`th call to WriteFileAtomically from now (1 = the next one) fails at its
 // write step as a full disk would; 0 clears it. Counts calls from every thread.

@@ -39,6 +39,30 @@ bool QueryX11Pointer(SDL_Window* window, int& x, int& y)
     return true;
 }
 
+// Full screen is a request to the window manager; without one the window keeps its place and
+// size while SDL takes it for the desktop's. Moving it over the desktop makes both agree (a
+// window manager keeps a full-screen window where it is).
+void CoverDesktopOnX11(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    using MoveResize = int (*)(Display*, ::Window, int, int, unsigned int, unsigned int);
+    using Raise = int (*)(Display*, ::Window);
+    using Flush = int (*)(Display*);
+    static const auto moveResize = reinterpret_cast<MoveResize>(dlsym(RTLD_DEFAULT, "XMoveResizeWindow"));
+    static const auto raise = reinterpret_cast<Raise>(dlsym(RTLD_DEFAULT, "XRaiseWindow"));
+    static const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+    SDL_Rect bounds;
+    if (!moveResize || !raise || !flush || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0)
+        return;
+    moveResize(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y, static_cast<unsigned>(bounds.w),
+               static_cast<unsigned>(bounds.h));
+    raise(info.info.x11.display, info.info.x11.window);
+    flush(info.info.x11.display);
+}
+
 int ButtonKey(uint8_t sdlButton)
 {
     switch (sdlButton)
@@ -139,6 +163,8 @@ bool PlatformSdlWindow::Create(const PlatformWindowDesc& desc, std::string& erro
     }
     g_MainSdlWindow = m_Window;
     SDL_ShowWindow(m_Window);
+    if (desc.fullScreen)
+        CoverDesktopOnX11(m_Window);
     PlatformCursorsApply();
     TakeFocus();
     SDL_StartTextInput();
@@ -166,6 +192,7 @@ void PlatformSdlWindow::Place(bool fullScreen, int x, int y, int width, int heig
     if (fullScreen)
     {
         SDL_SetWindowFullscreen(m_Window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        CoverDesktopOnX11(m_Window);
         return;
     }
     SDL_SetWindowFullscreen(m_Window, 0);

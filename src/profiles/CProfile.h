@@ -62,12 +62,15 @@ public:
     // MinScores the score reaches; unchanged when none does or the table is empty.
     void UpdateRank();
     // Writes "<game path>/Profiles/<name>/<name>.prf" through the atomic writer, making the
-    // folder when missing; false (old file whole) when the name is unsafe, the folder is a
-    // link or no folder, or the write fails.
+    // folder when missing (a file that holds the same bytes already is left as it is);
+    // false (old file whole) when the name is unsafe, the folder is a link or no folder, or
+    // the write fails.
     bool WriteProfileFile() const;
-    // Reads a ".prf" (UTF-8 path) into this profile; sets g_ProfileManager.SaveStatus to 0, or 1 (cannot
-    // read, short, oversized, lying sizes, unsafe name), 2 (version) or 3 (checksum). On
-    // success the rank is updated and the file written again. False leaves name, rank and
+    // Reads a ".prf" (UTF-8 path) into this profile; sets g_ProfileManager.SaveStatus to 0,
+    // or 1 (missing, short, oversized, lying sizes, an unsafe name, or the name of another
+    // folder than the file's own), 2 (version), 3 (checksum) or 7 (the read failed on the
+    // way). On success the rank is updated and the file written again (a failed write is
+    // logged; the file stays as it was). False writes nothing and leaves name, rank and
     // settings as InheritSettings made them.
     bool LoadProfileFile(const std::string& path);
     // Removes this profile's own folder below "Profiles" (links inside are removed, never
@@ -83,10 +86,14 @@ public:
 
     // Saving and loading the game state (CProfile_Save.cpp). The ".save" lies in the
     // profile's folder, which these create when missing; the status word of the profile
-    // manager says why one failed.
-    // Loads (true) or saves (false) m_SaveLocation; a save does nothing and answers false
-    // while saving is disabled. On success m_Score takes the state's score; a failed save
-    // leaves the score, a failed load sets it to 0. Other profiles are never touched.
+    // manager (ESaveStatus) says why one failed.
+    // Loads (true) or saves (false) m_SaveLocation. A load takes the previous generation
+    // when the newest is missing or broken; each broken generation goes to the quarantine
+    // (CProfileManager::SetAsideDamagedSave). A save does nothing and answers false while
+    // saving is disabled (status 10), and while the last load could not read the saved
+    // game (status 9); a save whose ".save" or ".prf" cannot be written answers false
+    // (status 6 or 8) and keeps the rank. On success m_Score takes the state's score; a
+    // failed load sets it to 0. Other profiles are never touched.
     bool SaveLoadGame(bool load);
     bool LoadGame() { return SaveLoadGame(true); }
     bool SaveGame() { return SaveLoadGame(false); }
@@ -95,26 +102,26 @@ public:
     // that is not running. `location` may be null (its player block and names are skipped).
     bool StoreGameState(const TLocation* location, const TSubLocation* subLocation, TGame* game,
                         bool withReturnState);
-    // Writes the level-mode save "<name>.level" beside the ".save" (never over it): the
-    // score, then, when `levelMap` (the level's "Map" text) is given, that text and the
-    // empty scene text shifted by kLevelSceneAddend. Nothing while a level is replayed
-    // alone. False when the file cannot be written.
-    bool SaveLevelGame(const std::string* levelMap);
+    // After a level of the level mode: the rank from the score and the ".prf". No level-mode
+    // save is written, since nothing reads one back (and under the ".save" name it would
+    // destroy the adventure's). Nothing while a level is replayed alone. False when the
+    // ".prf" cannot be written.
+    bool SaveLevelGame();
     // The level mode never resumes a saved level.
     TLevelDesc* GetSavedLevel(bool) const { return nullptr; }
     TLevelDesc* GetSavedLevelRecord() const { return nullptr; }
-    // "<folder>/<name>.save" and "<folder>/<name>.level"; empty without a game path or for a
-    // name that is not a safe file name.
+    // "<folder>/<name>.save"; empty without a game path or for a name that is not a safe
+    // file name.
     std::wstring SaveFilePath() const;
-    std::wstring LevelSaveFilePath() const;
-
-    static constexpr uint8_t kLevelSceneAddend = 0x2F;
 
     std::wstring m_Name;
     std::string m_RankName;
     TProfileSettings m_Settings;
     int32_t m_Score = 0;
     TSaveLocation m_SaveLocation;
+    // The last load could not read the saved game (status 7): saves wait for a load that
+    // reads it, so that they never replace a saved game that may be sound.
+    bool m_SavedGameUnread = false;
 };
 
 // The profile's folder (ending with a separator); empty for null.

@@ -4,8 +4,10 @@
 #include "data/XmlDocuments.h"
 #include "engine/EngineRef.h"
 #include "platform/AtomicFile.h"
+#include "platform/PlatformLog.h"
 #include "platform/UserFolders.h"
 #include "profiles/CProfileSettingsFile.h"
+#include "profiles/ESaveStatus.h"
 #include "profiles/ISaveGameHost.h"
 #include "profiles/ProfileNames.h"
 #include "profiles/SaveLoadTSaveLocation.h"
@@ -53,6 +55,19 @@ void LogLine(const char* format, const std::string& a, const std::string& b = st
     EngineRef engine;
     if (engine)
         engine->System_WriteLog(format, a.c_str(), b.c_str());
+}
+
+// A line in the engine log and on standard error: what failed with the player's files, also
+// when no log file is kept.
+void LogError(const std::string& line)
+{
+    EngineLog("%s", line.c_str());
+    PlatformLogError("%s", line.c_str());
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
 }
 
 std::string Narrow(const std::wstring& wide)
@@ -258,46 +273,112 @@ bool CProfileManager::LoadAllProfiles()
         if (moved.count(folder))
             continue;
         CProfile profile;
-        bool loaded = profile.LoadProfileFile(path);
-        // The key is the name in the file; one that is not its folder's name would lead the
-        // profile's writes into another profile's folder.
-        if (loaded && profile.m_Name != folder) {
-            SaveStatus = CProfileSettingsFile::kUnreadable;
-            loaded = false;
+        if (!profile.LoadProfileFile(path)) {
+            if (SaveStatus == kSaveStatusReadFailed) {
+                // Perhaps sound: left where it is, for the next start.
+                LogError("Profiles: " + Quoted(path) + " could not be read now; the profile is left as it is and " +
+                         "missed this time");
+                continue;
+            }
+            QuarantineBrokenProfile(folder, path, &moved);
+            continue;
         }
-        if (loaded && !profile.LoadGame()) {
-            // Without a ".save" (6) the profile has not started playing: it owns the start
-            // resources. Any other failure makes it broken.
-            loaded = SaveStatus == 6;
-            if (loaded)
+        if (!profile.LoadGame()) {
+            const bool broken = IsBrokenFileStatus(SaveStatus);
+            if (SaveStatus == kSaveStatusReadFailed) {
+                LogError("Profiles: the saved game of " + Quoted(Narrow(profile.m_Name)) +
+                         " could not be read now; the profile is kept, and nothing is saved over its game until it "
+                         "reads");
+            } else if (broken && EndsWithExtra(folder)) {
+                // A bonus chapter without a sound game starts again from its snapshot; without
+                // one the extras make it anew from its owner.
+                if (!RestartFromSnapshot(profile)) {
+                    QuarantineBrokenProfile(folder, path, &moved);
+                    continue;
+                }
+            } else if (broken || SaveStatus == kSaveStatusCannotOpen) {
+                // No saved game, or none that is sound: the profile plays from the start.
                 for (const std::string& resources : g_GameParams.default_resources)
                     if (!resources.empty())
                         profile.m_SaveLocation.AddResources(resources);
-        }
-        if (loaded) {
-            m_Profiles[profile.m_Name] = profile;
-            continue;
-        }
-        const fs::path file(path);
-        std::wstring fileName;
-        Utf8ToWide(file.stem().string(), &fileName);
-        if (SaveStatus >= 1 && SaveStatus <= 5)
-            m_BrokenProfiles[fileName] = SaveStatus;
-        LogLine("Profiles: \"%s\" cannot be loaded; its folder goes to the quarantine (%s)", path,
-                QuarantineFolderPath());
-        QuarantineFolder(folder);
-        moved.insert(folder);
-        // A broken companion leaves its owner alone; a broken owner takes its companion along.
-        if (!EndsWithExtra(folder)) {
-            const std::wstring companion = folder + kExtraSuffix;
-            if (m_ProfileFiles.count(companion) || IsRealFolder(ProfilesFolderPath() + "/" + Narrow(companion))) {
-                QuarantineFolder(companion);
-                moved.insert(companion);
-                m_Profiles.erase(companion);
             }
         }
+        m_Profiles[profile.m_Name] = profile;
     }
     return !m_Profiles.empty();
+}
+
+bool CProfileManager::RestartFromSnapshot(CProfile& companion)
+{
+    const std::string root = ProfilesFolderPath();
+    const std::string leaf = ProfileNameForPath(companion.m_Name);
+    std::wstring snapshot;
+    if (root.empty() || leaf.empty() || !Utf8ToWide(root + "/" + leaf + "/data.record", &snapshot))
+        return false;
+    TSaveLocation state;
+    if (!SaveLoadTSaveLocation(snapshot, state, true)) {
+        LogError("Profiles: the bonus chapter " + Quoted(leaf) + " has no sound snapshot to start again from");
+        return false;
+    }
+    companion.m_SaveLocation = state;
+    companion.m_Score = state.m_Score;
+    // Saved now: without a ".save" the next start would take it for a profile never played.
+    if (!companion.SaveGame())
+        LogError("Profiles: the bonus chapter " + Quoted(leaf) + " starts again from its snapshot, but cannot be saved");
+    return true;
+}
+
+void CProfileManager::QuarantineBrokenProfile(const std::wstring& folder, const std::string& path,
+                                              std::set<std::wstring>* moved)
+{
+    std::wstring fileName;
+    Utf8ToWide(fs::path(path).stem().string(), &fileName);
+    if (IsBrokenFileStatus(SaveStatus))
+        m_BrokenProfiles[fileName] = SaveStatus;
+    const bool away = QuarantineFolder(folder);
+    LogError("Profiles: " + Quoted(path) + " cannot be loaded (status " + std::to_string(SaveStatus) + "); " +
+             (away ? "its folder was moved to the quarantine " + Quoted(QuarantineFolderPath())
+                   : std::string("its folder stays where it is")));
+    moved->insert(folder);
+    // A broken companion leaves its owner alone; a broken owner takes its companion along.
+    if (!EndsWithExtra(folder)) {
+        const std::wstring companion = folder + kExtraSuffix;
+        if (m_ProfileFiles.count(companion) || IsRealFolder(ProfilesFolderPath() + "/" + Narrow(companion))) {
+            QuarantineFolder(companion);
+            moved->insert(companion);
+            m_Profiles.erase(companion);
+        }
+    }
+}
+
+void CProfileManager::SetAsideDamagedSave(const std::wstring& profileName, const std::string& file, int32_t status,
+                                          const std::string& outcome)
+{
+    const char* reason = status == kSaveStatusVersion    ? "another version text"
+                         : status == kSaveStatusChecksum ? "its checksum does not match"
+                                                         : "its sizes do not fit the file";
+    const std::string leaf = ProfileNameForPath(profileName);
+    const std::string quarantine = QuarantineFolderPath();
+    std::string where;
+    std::error_code ec;
+    if (!leaf.empty() && !quarantine.empty()) {
+        const fs::path folder = fs::path(quarantine) / leaf;
+        fs::create_directories(folder, ec);
+        const std::string name = fs::path(file).filename().string();
+        fs::path to = folder / name;
+        for (int n = 2; fs::symlink_status(to, ec).type() != fs::file_type::not_found && n < 1000; ++n)
+            to = folder / (name + " " + std::to_string(n));
+        if (IsRealFolder(folder)) {
+            fs::rename(file, to, ec);
+            if (!ec)
+                where = to.string();
+        }
+    }
+    LogError("Profiles: the saved game " + Quoted(file) + " is damaged (" + reason + ") and " +
+             (where.empty() ? std::string("could not be moved aside") : "was moved to " + Quoted(where)) + "; " +
+             outcome);
+    // The newest generation's fault comes first and is the one told.
+    m_BrokenProfiles.emplace(profileName, status);
 }
 
 std::map<std::wstring, int32_t> CProfileManager::TakeBrokenProfiles()
@@ -365,37 +446,42 @@ void CProfileManager::RestartExtraGame(const CProfile* owner)
     const std::string leaf = ProfileNameForPath(name);
     if (leaf.empty())
         return;
-    const std::string locationName = companion->m_SaveLocation.m_LocationName;
     std::wstring snapshotPath;
     Utf8ToWide(root + "/" + leaf + "/data.record", &snapshotPath);
     TSaveLocation snapshot;
-    if (!SaveLoadTSaveLocation(snapshotPath, snapshot, true))
+    if (!SaveLoadTSaveLocation(snapshotPath, snapshot, true)) {
+        LogError("Profiles: the bonus chapter " + Quoted(leaf) + " cannot start again: its snapshot does not read " +
+                 "(status " + std::to_string(SaveStatus) + ")");
         return;
+    }
     // The owner's parts are copied now: the owner may be the record that is remade.
     const auto achievements = owner->m_SaveLocation.m_Achievements;
     const auto extras = owner->m_SaveLocation.m_ExtrasRecords;
     const TProfileSettings settings = owner->m_Settings;
     const bool ownerIsCompanion = owner == companion;
 
-    DeleteProfile(name);
+    // The old companion leaves the map, not the disk: its folder keeps the snapshot, and
+    // the fresh companion's files replace its own there.
+    const CProfile old = *companion;
+    m_Profiles.erase(name);
     CProfile* fresh = CreateProfile(name.c_str(), "Recruit");
-    if (!fresh)
-    {
-        LogLine("Can't make the extras profile anew: %s", leaf);
+    if (!fresh) {
+        m_Profiles[name] = old;
+        LogError("Profiles: the bonus chapter " + Quoted(leaf) + " cannot be made anew; it stays as it was");
         return;
     }
-    // The snapshot goes back first: it is the one thing the deletion took that exists
-    // nowhere else.
-    TSaveLocation kept = snapshot;
-    SaveLoadTSaveLocation(snapshotPath, kept, false);
     fresh->m_SaveLocation = snapshot;
-    fresh->m_SaveLocation.m_LocationName = locationName;
+    fresh->m_SaveLocation.m_LocationName = old.m_SaveLocation.m_LocationName;
     if (!ownerIsCompanion)
         fresh->m_SaveLocation.m_Achievements = achievements;
     fresh->m_SaveLocation.m_ExtrasRecords = extras;
     fresh->m_Settings = settings;
     fresh->ApplySettings();
-    fresh->SaveGame();
+    if (fresh->SaveGame()) {
+        // The thumbnail showed the game that is gone.
+        std::error_code ec;
+        fs::remove(fs::path(root) / leaf / "screen", ec);
+    }
 }
 
 int32_t CProfileManager::CountProfiles() const
@@ -485,10 +571,13 @@ bool CProfileManager::RenameProfile(std::wstring oldName, const std::wstring& ne
     renamed.m_Name = newName;
     if (!renamed.WriteProfileFile())
         return false;
-    const bool copied = CopyIfPresent(oldFolder / (oldText + ".save"), newFolder / (newText + ".save")) &&
-                        CopyIfPresent(oldFolder / (oldText + ".actions"), newFolder / (newText + ".actions")) &&
-                        CopyIfPresent(oldFolder / "screen", newFolder / "screen") &&
-                        CopyIfPresent(oldFolder / "data.record", newFolder / "data.record");
+    const bool copied =
+        CopyIfPresent(oldFolder / (oldText + ".save"), newFolder / (newText + ".save")) &&
+        CopyIfPresent(oldFolder / (oldText + ".save.previous"), newFolder / (newText + ".save.previous")) &&
+        CopyIfPresent(oldFolder / (oldText + ".actions"), newFolder / (newText + ".actions")) &&
+        CopyIfPresent(oldFolder / "screen", newFolder / "screen") &&
+        CopyIfPresent(oldFolder / "data.record", newFolder / "data.record") &&
+        CopyIfPresent(oldFolder / "data.record.previous", newFolder / "data.record.previous");
     if (!copied) {
         // The old profile stays whole; the half-made folder goes.
         std::error_code ec;
@@ -554,7 +643,8 @@ std::wstring CProfileManager::ReadOptions() const
     const std::string root = ProfilesFolderPath();
     std::string image;
     std::wstring name;
-    if (root.empty() || !CProfileSettingsFile::ReadFile(root + "/options.cfg", &image) || !DecodeOptions(image, &name))
+    if (root.empty() || CProfileSettingsFile::ReadFile(root + "/options.cfg", &image) != CProfileSettingsFile::kRead ||
+        !DecodeOptions(image, &name))
         return std::wstring();
     return ProfileNameForPath(name).empty() ? std::wstring() : name;
 }

@@ -1,8 +1,8 @@
 // The profile manager: every loaded profile by name, which one is current, the rank table,
 // the per-user game folder with its "Profiles" folder, "options.cfg" (the current name) and
-// the start-up scan that loads every profile's ".prf". Broken profiles are moved to the
-// quarantine folder beside "Profiles", never deleted. It does not read or write the game
-// state (".save") itself: CProfile's LoadGame does. Game thread only.
+// the start-up scan that loads every profile's ".prf". Broken profiles, and broken saved
+// games, are moved to the quarantine folder beside "Profiles", never deleted. It does not
+// read or write the game state (".save") itself: CProfile's LoadGame does. Game thread only.
 #pragma once
 
 #include "profiles/CProfile.h"
@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,13 @@ public:
     bool LoadRankTable(const char* path);
     // The rank name of the lowest rank; empty for an empty table.
     std::string FirstRankName() const;
-    // Loads every ".prf" of m_ProfileFiles and then its game state; a profile whose ".prf"
-    // fails, or whose ".save" exists but does not read, is recorded in m_BrokenProfiles and
-    // its folder moved to the quarantine. True when profiles exist.
+    // Loads every ".prf" of m_ProfileFiles and then its game state. A profile whose ".prf"
+    // is broken is recorded in m_BrokenProfiles and its folder (with its companion's) moved
+    // to the quarantine; one whose ".prf" could not be read this time is left where it is
+    // and not listed. A profile whose saved game is broken keeps its settings and plays on
+    // from the previous generation, else from the start (a bonus-chapter companion from its
+    // "data.record", else it goes to the quarantine); one whose saved game could not be
+    // read this time is listed and saves nothing until it reads. True when profiles exist.
     bool LoadAllProfiles();
 
     // The current profile, or null only while no profile exists. When the current name
@@ -68,10 +73,13 @@ public:
     bool DeleteProfile(std::wstring name);
     // Starts the owner's extras companion anew from its "data.record" snapshot: a fresh
     // companion with the snapshot's state, the owner's achievements, extras and settings,
-    // saved, and the snapshot kept. Nothing changes without a companion or a snapshot.
+    // saved, and its old thumbnail gone. The snapshot never leaves the disk, and the old
+    // companion stays until the new one exists: nothing changes without a companion or a
+    // snapshot, or when the new companion cannot be made.
     void RestartExtraGame(const CProfile* owner);
     // Gives a profile and its ".extra" companion a new name: the ".prf" is written anew, the
-    // ".save", ".actions", "screen" and "data.record" are copied, then the old folder goes.
+    // ".save", ".actions", "screen" and "data.record" (with the previous generations of
+    // the two saves) are copied, then the old folder goes.
     // False, changing nothing, when the old name is absent, the new name fails the check or
     // names another profile, or a copy fails.
     bool RenameProfile(std::wstring oldName, const std::wstring& newName, std::wstring* message = nullptr);
@@ -100,23 +108,38 @@ public:
     // taken); false when nothing was moved.
     bool QuarantineFolder(const std::wstring& name);
 
+    // Moves a broken game-state file (`file`, UTF-8) of a profile into the quarantine folder
+    // "<quarantine>/<profile>/" (a new name when taken), records the profile in
+    // m_BrokenProfiles with `status`, and says in the engine log and on standard error what
+    // failed, where the file went and `outcome` (what the game goes on from).
+    void SetAsideDamagedSave(const std::wstring& profileName, const std::string& file, int32_t status,
+                             const std::string& outcome);
     // Hands the broken profiles to the corrupted-profile dialog and empties the list.
     std::map<std::wstring, int32_t> TakeBrokenProfiles();
 
     std::vector<TRank> m_Ranks;
-    // Status of the last profile-file or save-file read: 0 success; ".prf": 1 cannot read,
-    // 2 wrong version, 3 bad checksum; ".save": 1 in progress or a failed read, 4 wrong
-    // version text, 5 checksum mismatch, 6 cannot open.
+    // Status of the last profile-file or save-file read or save (ESaveStatus): 0 success;
+    // ".prf": 1 broken, 2 wrong version, 3 bad checksum; ".save": 1 in progress or corrupt,
+    // 4 wrong version text, 5 checksum mismatch, 6 cannot open; both: 7 the read failed on
+    // the way; saves: 8 a write failed, 9 refused (the saved game was not read), 10 saving
+    // is disabled.
     int32_t SaveStatus = 0;
     std::map<std::wstring, std::string> m_ProfileFiles; // folder name to its ".prf" path
     std::map<std::wstring, CProfile> m_Profiles;
     std::wstring m_CurrentName;
-    // Profiles that failed to load at start: file name to status (1 to 5).
+    // Profiles that failed to load, or whose saved game was damaged: file name without its
+    // extension to the status (1 to 5); the main menu tells the player.
     std::map<std::wstring, int32_t> m_BrokenProfiles;
 
 private:
     // CreateProfile on the whole name (a name with a zero unit is refused, not cut).
     CProfile* CreateChecked(const std::wstring& name, const std::string& rankName, std::wstring* message);
+    // Start-up: records a profile whose ".prf" or whole game is broken, moves its folder (and
+    // a player's companion's) to the quarantine, and marks both as moved.
+    void QuarantineBrokenProfile(const std::wstring& folder, const std::string& path, std::set<std::wstring>* moved);
+    // A bonus-chapter companion without a sound saved game takes the state of its
+    // "data.record" and is saved; false when the snapshot does not read.
+    bool RestartFromSnapshot(CProfile& companion);
 };
 
 // The per-user game folder: the application-data folder with the publisher, company and

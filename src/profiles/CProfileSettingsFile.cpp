@@ -1,21 +1,16 @@
 #include "profiles/CProfileSettingsFile.h"
 
+#include "platform/WholeFileRead.h"
+#include "profiles/LittleEndian.h"
 #include "profiles/ProfileChecksum.h"
 #include "profiles/ProfileNames.h"
 #include "shell/TextConversion.h"
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 namespace
 {
-void PutU32(std::string& out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>((v >> (8 * i)) & 0xFFu);
-}
 void PutI32(std::string& out, int32_t v) { PutU32(out, static_cast<uint32_t>(v)); }
 void PutFlag(std::string& out, bool v) { out += static_cast<char>(v ? 1 : 0); }
 void PutFloat(std::string& out, float v)
@@ -207,25 +202,15 @@ int32_t CProfileSettingsFile::Decode(const std::string& image, std::wstring* nam
     return kRead;
 }
 
-bool CProfileSettingsFile::ReadFile(const std::string& path, std::string* image)
+int32_t CProfileSettingsFile::ReadFile(const std::string& path, std::string* image, std::string* why)
 {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
-    if (ec || status.type() != std::filesystem::file_type::regular)
-        return false;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxFileBytes)
-        return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<size_t>(file.gcount()) != bytes.size())
-        return false;
-    // A file that grew since its size was taken is not read in part.
-    if (file.peek() != std::char_traits<char>::eof())
-        return false;
-    *image = std::move(bytes);
-    return true;
+    switch (ReadWholeFile(path, kMaxFileBytes, false, image, why))
+    {
+    case EWholeFileRead::kRead:
+        return kRead;
+    case EWholeFileRead::kFailed:
+        return kReadFailed;
+    default:
+        return kUnreadable;
+    }
 }

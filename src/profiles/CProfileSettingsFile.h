@@ -17,6 +17,7 @@ public:
     static constexpr int32_t kUnreadable = 1;   // missing, short, oversized or lying sizes
     static constexpr int32_t kWrongVersion = 2; // another version text
     static constexpr int32_t kBadChecksum = 3;
+    static constexpr int32_t kReadFailed = 7; // there, but the read failed on the way
 
     static constexpr const char* kVersion = "11.5";
     static constexpr size_t kSettingsBytes = 55;
@@ -32,7 +33,8 @@ public:
     // Bytes after the settings block make the file unreadable.
     static int32_t Decode(const std::string& image, std::wstring* name, std::string* rankName,
                           TProfileSettings* settings);
-    // Reads a whole regular file of at most kMaxFileBytes (links are not followed); false
-    // for anything else.
-    static bool ReadFile(const std::string& path, std::string* image);
+    // Reads a whole regular file of at most kMaxFileBytes (links are not followed): kRead;
+    // kReadFailed when the read failed on the way (`why`, may be null, says how); kUnreadable
+    // for anything else (missing, no regular file, oversized).
+    static int32_t ReadFile(const std::string& path, std::string* image, std::string* why = nullptr);
 };

@@ -1,5 +1,5 @@
 // CProfile: saving and loading the game state, storing the running game into it, and
-// the level-mode save.
+// the level mode's rank update.
 #include "profiles/CProfile.h"
 
 #include "data/IStoredGame.h"
@@ -7,21 +7,18 @@
 #include "data/TGameParams.h"
 #include "data/TLocation.h"
 #include "data/TSubLocation.h"
-#include "data/XmlDocuments.h"
-#include "platform/AtomicFile.h"
+#include "engine/EngineRef.h"
 #include "platform/UserFolders.h"
 #include "profiles/CProfileManager.h"
+#include "profiles/ESaveStatus.h"
 #include "profiles/ISaveGameHost.h"
 #include "profiles/SaveLoadTSaveLocation.h"
 #include "shell/TextConversion.h"
 
 #include <filesystem>
-#include <memory>
 
 namespace
 {
-constexpr int32_t kCannotOpen = 6;
-
 // The profile's folder, created when missing; empty when there is none to use.
 std::wstring MakeProfileFolder(const CProfile& profile)
 {
@@ -34,13 +31,6 @@ std::wstring MakeProfileFolder(const CProfile& profile)
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(narrow), error);
     return folder;
-}
-
-void PutInt(std::string& out, int32_t value)
-{
-    const uint32_t u = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<char>(u >> (8 * i)));
 }
 
 // The text a record gives for a game's state: its own text, else its first scene text,
@@ -64,34 +54,93 @@ std::wstring CProfile::SaveFilePath() const
     return folder.empty() ? folder : folder + m_Name + L".save";
 }
 
-std::wstring CProfile::LevelSaveFilePath() const
+namespace
 {
-    const std::wstring save = SaveFilePath();
-    return save.empty() ? save : save.substr(0, save.size() - 5) + L".level";
+std::string Utf8(const std::wstring& wide)
+{
+    std::string out;
+    WideToUtf8(wide, &out);
+    return out;
 }
+
+// Sets aside every broken generation that a load met and says what the game goes on from.
+void SetAsideBrokenGenerations(const CProfile& profile, const std::wstring& path, const TSaveGenerations& found,
+                               bool loaded)
+{
+    const std::string newest = Utf8(path);
+    const std::string previous = Utf8(PreviousGenerationPath(path));
+    std::string outcome;
+    if (loaded)
+        outcome = "the game goes on from the previous save \"" + previous + "\"";
+    else if (found.previous == kSaveStatusReadFailed)
+        outcome = "the previous save \"" + previous + "\" could not be read now; nothing is saved over it";
+    else
+        outcome = "no earlier save is sound: the game starts again";
+    if (IsBrokenFileStatus(found.newest))
+        g_ProfileManager.SetAsideDamagedSave(profile.m_Name, newest, found.newest, outcome);
+    if (IsBrokenFileStatus(found.previous))
+        g_ProfileManager.SetAsideDamagedSave(profile.m_Name, previous, found.previous, outcome);
+}
+} // namespace
 
 bool CProfile::SaveLoadGame(bool load)
 {
     if (!load && SaveGameHost().SavingDisabled())
+    {
+        g_ProfileManager.SaveStatus = kSaveStatusSavingDisabled;
         return false;
+    }
+    if (!load && m_SavedGameUnread)
+    {
+        g_ProfileManager.SaveStatus = kSaveStatusSaveRefused;
+        EngineLog("Profiles: the game of \"%s\" is not saved: its saved game could not be read, and this save "
+                  "would replace it",
+                  Utf8(m_Name).c_str());
+        return false;
+    }
     if (MakeProfileFolder(*this).empty())
     {
-        g_ProfileManager.SaveStatus = kCannotOpen;
+        g_ProfileManager.SaveStatus = kSaveStatusCannotOpen;
         if (load)
             m_Score = 0;
         return false;
     }
-    if (!SaveLoadTSaveLocation(SaveFilePath(), m_SaveLocation, load))
+    const std::wstring path = SaveFilePath();
+    if (load)
     {
-        if (load)
+        TSaveGenerations found;
+        const bool loaded = LoadSaveGenerations(path, m_SaveLocation, &found);
+        const int32_t status = g_ProfileManager.SaveStatus;
+        if (IsBrokenFileStatus(found.newest) || IsBrokenFileStatus(found.previous))
+            SetAsideBrokenGenerations(*this, path, found, loaded);
+        g_ProfileManager.SaveStatus = status;
+        // A save must not replace a saved game that may be sound but did not read.
+        m_SavedGameUnread = !loaded && status == kSaveStatusReadFailed;
+        if (!loaded)
+        {
             m_Score = 0;
+            return false;
+        }
+    }
+    else if (!SaveLoadTSaveLocation(path, m_SaveLocation, false))
+    {
+        EngineLog("Profiles: the game of \"%s\" could not be saved (status %d); the saved game before stays",
+                  Utf8(m_Name).c_str(), static_cast<int>(g_ProfileManager.SaveStatus));
         return false;
     }
     m_Score = m_SaveLocation.m_Score;
     if (!load)
     {
+        const std::string rankBefore = m_RankName;
         UpdateRank();
-        WriteProfileFile();
+        if (!WriteProfileFile())
+        {
+            m_RankName = rankBefore;
+            g_ProfileManager.SaveStatus = kSaveStatusWriteFailed;
+            EngineLog("Profiles: the game of \"%s\" is saved, but its settings file could not be written",
+                      Utf8(m_Name).c_str());
+            return false;
+        }
     }
     if (load && !m_SaveLocation.m_ExtrasRecords.empty())
     {
@@ -211,36 +260,10 @@ bool CProfile::StoreGameState(const TLocation* location, const TSubLocation* sub
     return SaveGame();
 }
 
-bool CProfile::SaveLevelGame(const std::string* levelMap)
+bool CProfile::SaveLevelGame()
 {
     if (SaveGameHost().ReplayedLevel() != -1)
         return false;
-    std::string scene;
-    if (levelMap)
-    {
-        char* text = nullptr;
-        const bool printed = WriteEmptySceneText(&text);
-        const std::unique_ptr<char[]> owned(text);
-        if (!printed || !text)
-            return false;
-        scene = text;
-        for (char& c : scene)
-            c = static_cast<char>(static_cast<uint8_t>(c) + kLevelSceneAddend);
-    }
-    if (MakeProfileFolder(*this).empty())
-        return false;
-    std::string bytes;
-    PutInt(bytes, m_Score);
-    if (levelMap)
-    {
-        PutInt(bytes, static_cast<int32_t>(levelMap->size()));
-        bytes += *levelMap;
-        PutInt(bytes, static_cast<int32_t>(scene.size()));
-        bytes += scene;
-    }
-    std::string path;
-    const bool written = WideToUtf8(LevelSaveFilePath(), &path) && WriteFileAtomically(path, bytes);
     UpdateRank();
-    WriteProfileFile();
-    return written;
+    return WriteProfileFile();
 }

@@ -10,11 +10,23 @@
 #include "profiles/ProfileNames.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace
 {
+// The regular file at `path` holds exactly `image`.
+bool HoldsExactly(const std::string& path, const std::string& image)
+{
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() != fs::file_type::regular || fs::file_size(path, ec) != image.size() || ec)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(image.size(), '\0');
+    return in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) && bytes == image;
+}
+
 // "<Profiles>/<name>" for a safe name; empty otherwise.
 std::string ProfileFolderOf(const std::wstring& name)
 {
@@ -35,9 +47,7 @@ bool CProfile::Init(const wchar_t* name, const char* rankName)
     InheritSettings();
     if (!WriteProfileFile())
     {
-        EngineRef engine;
-        if (engine)
-            engine->System_WriteLog("Profiles: the settings file of a new profile cannot be written");
+        EngineLog("Profiles: the settings file of a new profile cannot be written");
     }
     return true;
 }
@@ -93,8 +103,11 @@ bool CProfile::WriteProfileFile() const
     if (fs::symlink_status(folder, ec).type() != fs::file_type::directory)
         return false;
     const std::string leaf = ProfileNameForPath(m_Name);
-    return WriteFileAtomically(folder + "/" + leaf + ".prf",
-                               CProfileSettingsFile::Encode(leaf, m_RankName, m_Settings));
+    const std::string path = folder + "/" + leaf + ".prf";
+    const std::string image = CProfileSettingsFile::Encode(leaf, m_RankName, m_Settings);
+    // Every save writes the ".prf"; mostly nothing in it changed, and a synced write of the
+    // same bytes would cost as much as the save itself.
+    return HoldsExactly(path, image) || WriteFileAtomically(path, image);
 }
 
 bool CProfile::LoadProfileFile(const std::string& path)
@@ -102,14 +115,39 @@ bool CProfile::LoadProfileFile(const std::string& path)
     InheritSettings();
     g_ProfileManager.SaveStatus = CProfileSettingsFile::kUnreadable;
     std::string image;
-    if (!CProfileSettingsFile::ReadFile(path, &image))
+    std::string why;
+    const int32_t read = CProfileSettingsFile::ReadFile(path, &image, &why);
+    if (read != CProfileSettingsFile::kRead)
+    {
+        g_ProfileManager.SaveStatus = read;
+        if (read == CProfileSettingsFile::kReadFailed)
+            EngineLog("Profiles: \"%s\" could not be read (%s)", path.c_str(), why.c_str());
         return false;
-    const int32_t status = CProfileSettingsFile::Decode(image, &m_Name, &m_RankName, &m_Settings);
+    }
+    std::wstring name;
+    std::string rankName = m_RankName;
+    TProfileSettings settings = m_Settings;
+    const int32_t status = CProfileSettingsFile::Decode(image, &name, &rankName, &settings);
     g_ProfileManager.SaveStatus = status;
     if (status != CProfileSettingsFile::kRead)
         return false;
+    // The file is rewritten in the folder of the name it holds: a name that is not its own
+    // folder's would overwrite another player's settings or make a new player.
+    const std::string leaf = ProfileNameForPath(name);
+    if (leaf != fs::path(path).parent_path().filename().string())
+    {
+        EngineLog("Profiles: \"%s\" holds the settings of the player \"%s\", not of its folder's; nothing is "
+                  "read or written",
+                  path.c_str(), leaf.c_str());
+        g_ProfileManager.SaveStatus = CProfileSettingsFile::kUnreadable;
+        return false;
+    }
+    m_Name = name;
+    m_RankName = rankName;
+    m_Settings = settings;
     UpdateRank();
-    WriteProfileFile();
+    if (!WriteProfileFile())
+        EngineLog("Profiles: \"%s\" was read but cannot be written again; it stays as it was", path.c_str());
     g_ProfileManager.SaveStatus = CProfileSettingsFile::kRead;
     return true;
 }

@@ -528,7 +528,7 @@ bool CSaveFileReader::ReadLocation(TSaveLocation& r, const TPlacement& placement
     return !m_Failed;
 }
 
-int CSaveFileReader::ReadFile(std::span<const uint8_t> file, TSaveLocation& record, const TPlacement& placement)
+int CSaveFileReader::CheckFile(std::span<const uint8_t> file)
 {
     if (file.size() < 8 || file[0] != 4 || file[1] != 0 || file[2] != 0 || file[3] != 0 ||
         std::memcmp(file.data() + 4, CSaveFileWriter::kVersion, 4) != 0)
@@ -537,8 +537,13 @@ int CSaveFileReader::ReadFile(std::span<const uint8_t> file, TSaveLocation& reco
         return kBadChecksum;
     const uint32_t stored = static_cast<uint32_t>(file[8]) | static_cast<uint32_t>(file[9]) << 8 |
                             static_cast<uint32_t>(file[10]) << 16 | static_cast<uint32_t>(file[11]) << 24;
-    if (stored != CSaveFileWriter::Checksum(file.data(), file.size()))
-        return kBadChecksum;
+    return stored == CSaveFileWriter::Checksum(file.data(), file.size()) ? kOk : kBadChecksum;
+}
+
+int CSaveFileReader::ReadFile(std::span<const uint8_t> file, TSaveLocation& record, const TPlacement& placement)
+{
+    if (const int checked = CheckFile(file); checked != kOk)
+        return checked;
     TSaveLocation work = record;
     CSaveFileReader reader(file, CSaveFileWriter::kBodyOffset);
     if (!reader.ReadLocation(work, placement) || reader.Remaining() != 0)

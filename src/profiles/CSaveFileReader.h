@@ -31,6 +31,9 @@ public:
     // Reads a whole file image into `record`, each member as the file order says (set,
     // clear, merge or insert). On any result but kOk the record is left as it was.
     static int ReadFile(std::span<const uint8_t> file, TSaveLocation& record, const TPlacement& placement);
+    // The version text and the checksum of a file image alone: kOk, kBadVersion or
+    // kBadChecksum, as ReadFile would find them.
+    static int CheckFile(std::span<const uint8_t> file);
 
     CSaveFileReader(std::span<const uint8_t> bytes, size_t position) : m_Bytes(bytes), m_Pos(position) {}
 

@@ -369,6 +369,13 @@ std::vector<uint8_t> CSaveFileWriter::BuildFile(const TSaveLocation& record)
 {
     std::vector<uint8_t> out;
     out.reserve(64 * 1024);
+    BuildFile(record, out);
+    return out;
+}
+
+void CSaveFileWriter::BuildFile(const TSaveLocation& record, std::vector<uint8_t>& out)
+{
+    out.clear();
     CSaveFileWriter w(out);
     w.Int(4);
     out.insert(out.end(), kVersion, kVersion + 4);
@@ -377,7 +384,6 @@ std::vector<uint8_t> CSaveFileWriter::BuildFile(const TSaveLocation& record)
     const uint32_t sum = Checksum(out.data(), out.size());
     for (int i = 0; i < 4; ++i)
         out[8 + i] = static_cast<uint8_t>(sum >> (8 * i));
-    return out;
 }
 
 uint32_t CSaveFileWriter::Checksum(const uint8_t* data, size_t size)

@@ -23,6 +23,9 @@ public:
     // order. Inventory items are written with their pending count added to their count;
     // the record itself is not changed (SaveLoadTSaveLocation commits after the write).
     static std::vector<uint8_t> BuildFile(const TSaveLocation& record);
+    // The same into `out`, which is emptied first and keeps its capacity (a caller that
+    // builds often reuses one buffer).
+    static void BuildFile(const TSaveLocation& record, std::vector<uint8_t>& out);
     // The checksum of a file image: ProfileChecksum over the bytes from kBodyOffset (0 for
     // a shorter image).
     static uint32_t Checksum(const uint8_t* data, size_t size);

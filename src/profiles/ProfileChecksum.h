@@ -1,5 +1,6 @@
 // The checksum of the profile files (".prf" settings and ".save" game state): the shell's
-// PathHash, started afresh and run once over the bytes, its running value unchanged. The
+// PathHash, started afresh and run once over the bytes, its running value unchanged (the
+// same value, taken eight bytes at a time, since every save computes it twice). The
 // mixing constant is the shell's kPathHashConstant; files are exchangeable only between
 // builds that share it.
 #pragma once

@@ -3,6 +3,7 @@
 // lists of "SetSpriteVisibility" states.
 #include "scenes/CSpriteWorldObject.h"
 #include "scenes/CSpriteWorldObject_internal.h"
+#include "scenes/TTutorialEvents.h"
 #include "scenes/WorldObjectNames.h"
 #include "engine/engParse.h"
 
@@ -71,7 +72,7 @@ void CSpriteWorldObject::SwapSpriteState()
         if (CProfile* profile = g_ProfileManager.GetCurrentProfile()) {
             TSaveLocation& save = profile->m_SaveLocation;
             if (save.GetNotebookEntries().size() <= g_GameParams.pages_notebook_first.size())
-                host.SetTutorialNotebookFlag();
+                g_TutorialEvents.notebookFirstWrite = true;
             save.AddNotebookEntry(state->iterate_notebook - 1);
             host.NotebookEntryAdded(state->iterate_notebook);
             state->iterate_notebook = 0;

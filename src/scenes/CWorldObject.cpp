@@ -208,11 +208,11 @@ void CWorldObject::Update(float dt)
     if (stateMovie)
         UpdateStateMovie(dt);
 
-    // 5. The transition video.
+    // 5. The transition video plays to its own end (a clip that cannot play ends at once).
     if (stateVideo)
     {
         stateVideo->Update(dt);
-        if (!stateVideo->IsPlaying())
+        if (stateVideo->IsEnded())
             stateVideo = nullptr;
     }
 

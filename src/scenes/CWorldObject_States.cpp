@@ -1,6 +1,7 @@
 // States of a world object: switching, iterating and entering, the rewards a state hands out
 // when it is left, the automatic sprite-swap delay, the looping sounds and the "Scaling" step.
 #include "scenes/CWorldObject.h"
+#include "scenes/TTutorialEvents.h"
 
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/IWorldObjectHost.h"
@@ -324,6 +325,7 @@ void CWorldObject::IterateState(int next)
     if (desc) {
         AddActionLog(Format("CWorldObject::IterateState object=%s", desc->name.c_str()));
         g_LastIteratedObjectType = desc->type;
+        g_TutorialEvents.iteratedObject = desc->type;
         if (currentState < 0 || currentState >= StateCount(desc)) {
             EngineLog("Object '%s' don't has next state. %d->%d", desc->name.c_str(), currentState, currentState + 1);
         } else {
@@ -363,6 +365,7 @@ void CWorldObject::IterateState(int next)
             }
             if (!left.translate_avi.empty()) {
                 stateVideo = &left.translateAviClip;
+                stateVideo->Rewind();
                 stateVideo->Play();
                 stateVideo->SetPosition(left.avi_pos.x + position.x, left.avi_pos.y + position.y);
                 stateVideo->Update(1.0f);
@@ -390,7 +393,7 @@ void CWorldObject::IterateState(int next)
                 if (left.iterate_notebook > 0) {
                     TSaveLocation& save = profile->m_SaveLocation;
                     if (save.GetNotebookEntries().size() <= g_GameParams.pages_notebook_first.size())
-                        host.SetTutorialNotebookFlag();
+                        g_TutorialEvents.notebookFirstWrite = true;
                     save.AddNotebookEntry(left.iterate_notebook - 1);
                     host.NotebookEntryAdded(left.iterate_notebook);
                     left.iterate_notebook = 0;

@@ -136,6 +136,8 @@ CWorldObject* g_DraggedWorldObject = nullptr;
 float g_BackSoundPause = 0.0f;
 bool g_BackSoundPlaying = false;
 bool g_GamePaused = false;
+std::string g_LastClickedType;
+std::string g_NextLocationName;
 
 bool g_ComicsOpenedByMap = false;
 bool g_BlackOnLeaveRequest = false;

@@ -130,6 +130,12 @@ extern CWorldObject* g_DraggedWorldObject;
 // Seconds until the chosen background sound starts; it has started and not ended.
 extern float g_BackSoundPause;
 extern bool g_BackSoundPlaying;
+// The location the next hidden-object scene opens: set when a finished location leads on (by
+// the controller or the map panel), taken and cleared by the controller's Create.
+extern std::string g_NextLocationName;
+// The description type of the object under the last press; the controller counts it against its
+// "Global_Objects" list on its next update and clears it.
+extern std::string g_LastClickedType;
 // The current game is not updated while set ("ButtonPause").
 extern bool g_GamePaused;
 

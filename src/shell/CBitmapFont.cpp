@@ -69,16 +69,26 @@ CBitmapFont::~CBitmapFont()
 
 bool CBitmapFont::Load(const std::string& path)
 {
+    m_problem = "cannot be read";
     if (path.empty() || !g_Vfs)
         return false;
     TiXmlDocument document;
-    if (!VfsParseXmlFile(path.c_str(), &document))
+    // A document cut short parses in part; a font of it is malformed all the same.
+    if (!VfsParseXmlFile(path.c_str(), &document) || document.Error())
+    {
+        if (document.Error())
+            m_problem = std::string("does not parse (") + document.ErrorDesc() + ")";
         return false;
+    }
     const TiXmlElement* font = document.FirstChildElement("font");
     if (!font)
+    {
+        m_problem = "holds no font description";
         return false;
+    }
 
     m_path = path;
+    m_problem.clear();
     if (const TiXmlElement* common = font->FirstChildElement("common"))
     {
         FloatAttribute(common, "lineHeight", &m_lineHeight);
@@ -96,7 +106,10 @@ bool CBitmapFont::Load(const std::string& path)
             int w = 0, h = 0;
             const bool found = !beside.empty() && ImageProbeFile(ResolvePath(beside), &w, &h);
             const std::string name = found ? beside : std::string(file);
-            m_pages.push_back(m_engine ? m_engine->Texture_Open(name.c_str(), 0, false) : nullptr);
+            TEngineTexture* texture = m_engine ? m_engine->Texture_Open(name.c_str(), 0, false) : nullptr;
+            if (m_engine && !texture && m_problem.empty())
+                m_problem = "has a page that cannot be read (" + name + ")";
+            m_pages.push_back(texture);
         }
     }
     if (const TiXmlElement* chars = font->FirstChildElement("chars"))

@@ -2,7 +2,7 @@
 // XML file giving each glyph's place, drawing offsets and advance. The font draws wide
 // text glyph by glyph in scene coordinates and keeps the set of CFontText layouts that use
 // it, so that releasing it detaches them. A missing or malformed file gives a font without
-// glyphs: it draws nothing and measures 0.
+// glyphs: it draws nothing and measures 0, and LoadProblem() says why.
 #pragma once
 
 #include "engine/engVector.h"
@@ -41,6 +41,9 @@ public:
     // read or has no "font" element (nothing changes then). Page images are looked up
     // beside the file first, then by their name from the working folder.
     bool Load(const std::string& path);
+    // Why the last Load left glyphs undrawable ("cannot be read", "holds no font
+    // description", "its page ... cannot be read"); empty after a whole load.
+    const std::string& LoadProblem() const { return m_problem; }
     // Frees glyphs and page textures and detaches every text; the font is then empty.
     void Release();
     bool Reload();
@@ -80,6 +83,7 @@ private:
     std::vector<TEngineTexture*> m_pages;
     std::map<uint16_t, TBitmapGlyph*> m_glyphs;
     std::string m_path;
+    std::string m_problem;
     std::set<CFontText*> m_texts;
     uint32_t m_color = 0xFFFFFFFFu;
     Engine* m_engine;

@@ -16,8 +16,13 @@ constexpr char REGISTRY_PATH[] = "Data/Scripts/fonts/fonts.xml";
 
 CBitmapFont* TFontEntry::GetFont()
 {
-    if (!font)
-        font = new CBitmapFont(path);
+    if (font)
+        return font;
+    font = new CBitmapFont(path);
+    // Made once per entry, so each broken font is reported once.
+    if (!font->LoadProblem().empty())
+        PlatformLogError("Font %s: %s %s; its texts are not drawn.", name.c_str(), path.c_str(),
+                         font->LoadProblem().c_str());
     return font;
 }
 
@@ -78,7 +83,7 @@ CBitmapFont* CFontRegistry::Find(std::string_view nameOrPath)
     char* buffer = VfsLoadFile(path.c_str(), nullptr);
     if (!buffer)
     {
-        PlatformLogError("Font %s not found.", path.c_str());
+        // Callers try the resource manager's fonts next and report what neither has.
         m_missing.insert(path);
         return nullptr;
     }

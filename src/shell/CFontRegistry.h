@@ -21,6 +21,7 @@ struct TFontEntry
     std::string path;
     CBitmapFont* font = nullptr; // owned, made on first use
 
+    // The font, made on the first call (a broken file is logged then).
     CBitmapFont* GetFont();
 };
 
@@ -38,7 +39,9 @@ public:
     bool LoadFile(const std::string& path);
     // The first entry whose name or path equals the text; otherwise a readable font file
     // of that path becomes a new entry. Null for an empty text or an unreadable file; such
-    // a text is logged once and not tried again until the next LoadFile.
+    // a text is not tried again until the next LoadFile, and not logged: callers go on to
+    // the resource manager's fonts. An entry whose file cannot be read, does not parse or
+    // has an unreadable page is logged once, when its font is first made.
     CBitmapFont* Find(std::string_view nameOrPath);
 
     const std::list<TFontEntry*>& Entries() const { return m_entries; }

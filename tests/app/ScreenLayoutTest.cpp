@@ -79,6 +79,24 @@ TEST(ScreenLayoutTest, PortraitDesktopPutsTheBarsAboveAndBelow)
     EXPECT_FLOAT_EQ(l.bar2[1], 768.0f);
 }
 
+TEST(ScreenLayoutTest, ADesktopNarrowerThanTheDesignFitsItsWidth)
+{
+    // 1280 x 1024 is landscape but narrower than 4:3: the width fits and the bars lie above and
+    // below, and a point maps back through them.
+    const TFullScreenLayout l = ComputeFullScreenLayout(1024.0f, 768.0f, 1280, 1024, false);
+    EXPECT_FLOAT_EQ(l.scaleX, 1.25f);
+    EXPECT_FLOAT_EQ(l.scaleY, 1.25f);
+    EXPECT_FLOAT_EQ(l.offsetX, 0.0f);
+    EXPECT_FLOAT_EQ(l.offsetY, 32.0f);
+    float x = 640.0f, y = 32.0f + 300.0f * 1.25f;
+    ScreenToDesignPoint(&x, &y, true, l, 1.0f);
+    EXPECT_FLOAT_EQ(x, 512.0f);
+    EXPECT_FLOAT_EQ(y, 300.0f);
+    DesignToScreenPoint(&x, &y, true, l, 1.0f);
+    EXPECT_FLOAT_EQ(x, 640.0f);
+    EXPECT_FLOAT_EQ(y, 32.0f + 300.0f * 1.25f);
+}
+
 TEST(ScreenLayoutTest, MouseMapsBetweenScreenAndDesign)
 {
     const TFullScreenLayout full = ComputeFullScreenLayout(1024.0f, 768.0f, 1920, 1080, false);

@@ -436,6 +436,8 @@ TEST(ContentTree, GameParametersReadIntoTheirMembers)
     EXPECT_EQ(p.default_settings.sound_voice_volume, 90);
     EXPECT_TRUE(p.default_settings.custom_cursor);
     EXPECT_FALSE(p.default_settings.full_screen);
+    // The per-user folder is publisher/company/game: one name twice gives "Demo Studio/Demo Studio".
+    EXPECT_TRUE(p.publisher.empty() || p.publisher != p.company) << "publisher and company are both " << p.company;
 
     TWindowSettings window;
     ASSERT_TRUE(LoadDrawingParams("resources/xml/drawing_params.xml", &window));

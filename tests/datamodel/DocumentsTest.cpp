@@ -1,5 +1,5 @@
 // Document readers: root checks, disk first then the virtual file system, bad
-// input, and the written forms of documents.
+// input, and the written forms of documents, saved whole or not at all.
 #include "shell/CVfs.h"
 #include "data/MiniGameDocuments.h"
 #include "data/TGameParams.h"
@@ -12,6 +12,7 @@
 #include "data/TSerializeIntArray.h"
 #include "data/TWordsDesc.h"
 #include "data/XmlDocuments.h"
+#include "platform/AtomicFile.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +260,26 @@ TEST_F(XmlDocuments, ChecksumCoversTheTailAndKeepsThePosition)
     EXPECT_EQ(ChecksumFileTail(file, 13), 0u); // nothing hashed
     std::fclose(file);
     EXPECT_EQ(ChecksumFileTail(nullptr, 0), 0u);
+}
+
+// A saved document replaces its file whole: a write that fails leaves the old file.
+TEST_F(XmlDocuments, ASavedDocumentReplacesItsFileWhole)
+{
+    TLocation location;
+    location.TechName = "Harbour";
+    const std::string path = WriteFile("location.xml", "old");
+    ASSERT_TRUE(SaveLocationDescFile(path.c_str(), location));
+    TLocation back;
+    ASSERT_TRUE(LoadRecordFile(path.c_str(), "LocationDesc", &back));
+    EXPECT_EQ(back.TechName, "Harbour");
+    const std::string written = ScratchFolder::Read(path);
+
+    location.TechName = "Lighthouse";
+    FailAtomicWriteForTest(1);
+    EXPECT_FALSE(SaveLocationDescFile(path.c_str(), location));
+    FailAtomicWriteForTest(0);
+    EXPECT_EQ(ScratchFolder::Read(path), written);
+    EXPECT_FALSE(SaveLocationDescFile(m_folder.File("no/such/folder.xml").c_str(), location));
 }
 
 } // namespace documents_test

@@ -93,6 +93,37 @@ TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
     engine->System_SetText(ENGINE_LOG_FILE, nullptr);
     engine->System_DropReference();
 }
+// A location opened while a game of another record ran (the locations map's choice) leaves
+// nothing pointing into the replaced record: the next game starts without reading it.
+TEST(DemoPlayTest, AGamePlaysAfterItsLocationIsOpenedAgain)
+{
+    Engine* engine = AcquireEngine(ENGINE_VERSION);
+    ASSERT_NE(engine, nullptr);
+    ScratchFolder folder;
+    engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    g_Vfs = CreateVfs();
+    CSceneWorldLink::Install();
+    g_ProfileManager.m_Profiles.clear();
+    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    {
+        CGameControlCenter controller;
+        controller.Create();
+        ASSERT_NE(g_MainGame, nullptr);
+        const std::string name = g_LocationList.GetEntries().front().name;
+        ASSERT_TRUE(controller.OpenLocation(name));
+        controller.Play(0, 0, false, false, false, false);
+        EXPECT_NE(dynamic_cast<CFindObject*>(g_MainGame), nullptr);
+        controller.Release();
+    }
+    ReleaseEditResources();
+    g_LocationList.Clear();
+    g_CurrentLocation = TLocation();
+    CSceneWorldLink::Uninstall();
+    delete g_Vfs;
+    g_Vfs = nullptr;
+    engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+    engine->System_DropReference();
+}
 // Opening the location destroys the games before the HUD is bound; "right_menu" belongs to the
 // screen and stays, so the HUD's buttons answer: a click on the hint button spends the charge.
 TEST(DemoPlayTest, TheHudIsBoundAfterTheLocationOpens)

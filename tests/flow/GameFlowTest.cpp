@@ -90,6 +90,8 @@ const char* const kLocation =
     "<Game><n>4</n><game_type>9001</game_type><starting_default_game_n>3</starting_default_game_n>"
     "<game_behavior><item>game</item></game_behavior></Game>"
     "<Game><n>5</n><game_type>9001</game_type><game_behavior><item>comics</item><item>game</item></game_behavior></Game>"
+    "<Game><n>8</n><game_type>0</game_type><path>data/Maps/Flow/cut.xml</path><game_behavior><item>game</item></game_behavior></Game>"
+    "<Game><n>9</n><game_type>0</game_type><path>data/Maps/Flow/whole.xml</path><game_behavior><item>game</item></game_behavior></Game>"
     "</Games></SubLocation></Location></LocationDesc>";
 
 class GameFlowTest : public ::testing::Test
@@ -302,6 +304,37 @@ TEST_F(GameFlowTest, AGameThatCannotBeMadeIsLoggedAndLeadsBackToTheMenu)
     }
     // Game 0 was stored before it went; the save names it still.
     EXPECT_EQ(SavedState().FindSubLocation(0)->m_CurrentLevel[0], 0);
+}
+
+// A scene game whose scene file is cut short is refused before anything of it runs: nothing of
+// it is played, won or stored, the player is back where the game was chosen (here, without a
+// map screen, the sub-location's game 0), and the reader's parse error is logged once beside
+// the one line that says the game is not entered. A whole scene file plays.
+TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
+{
+    const std::string scene = "<Scene><fields size=\"1\"><field><index>0</index><rect><left>0</left><top>0</top>"
+                              "<right>1023</right><bottom>767</bottom></rect><objects size=\"0\"></objects></field>"
+                              "</fields></Scene>";
+    folder.Write("data/Maps/Flow/whole.xml", scene);
+    folder.Write("data/Maps/Flow/cut.xml", scene.substr(0, scene.size() / 2));
+    controller->Create();
+    ASSERT_EQ(GameNumber(), 0);
+    g_SceneManager.m_State = 0;
+    testing::internal::CaptureStderr();
+    controller->Play(0, 8, false, false, false, false);
+    const std::string said = testing::internal::GetCapturedStderr() + Log();
+    EXPECT_EQ(GameNumber(), 0) << "the broken game was entered";
+    EXPECT_NE(Log().find("Game n=8 is not entered: its scene data/Maps/Flow/cut.xml cannot be read"), std::string::npos)
+        << Log();
+    size_t parseErrors = 0;
+    for (size_t at = said.find("cut.xml: "); at != std::string::npos; at = said.find("cut.xml: ", at + 1))
+        ++parseErrors;
+    EXPECT_EQ(parseErrors, 1u) << said;
+    EXPECT_NE(SavedState().FindSubLocation(0)->m_CurrentLevel[0], 8) << "the refused game was stored";
+
+    g_SceneManager.m_State = 0;
+    controller->Play(0, 9, false, false, false, false);
+    EXPECT_EQ(GameNumber(), 9) << "a whole scene is refused";
 }
 
 TEST_F(GameFlowTest, AMissingScreenIsSkippedAndAMissingNextGameKeepsTheGame)

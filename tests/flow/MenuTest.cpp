@@ -392,7 +392,7 @@ TEST_F(MenuTest, ACompanionWithoutOwnerGivesWayToAnotherProfile)
     EXPECT_EQ(g_ProfileManager.m_CurrentName, L"Amy");
 }
 
-TEST_F(MenuTest, ACompanionWithItsOwnerHandsOverSettingsAndTheLargerValues)
+TEST_F(MenuTest, ACompanionWithItsOwnerHandsOverSettingsTheLargerValuesAndItsOpenings)
 {
     CProfile* owner = AddProfile(L"Eve");
     owner->m_SaveLocation.m_Achievements = {{"finder", 3}, {"keeper", 5}};
@@ -400,7 +400,13 @@ TEST_F(MenuTest, ACompanionWithItsOwnerHandsOverSettingsAndTheLargerValues)
     extra.m_Name = L"Eve.extra";
     extra.m_Settings.music_volume = 17;
     extra.m_SaveLocation.m_Achievements = {{"finder", 7}, {"keeper", 1}, {"bonus", 2}};
-    extra.m_SaveLocation.m_ExtrasRecords = {"<extra/>"};
+    // The player opened wallpaper 1 after the companion was made; the companion opened 2.
+    const auto wallpapers = [](const char* first, const char* second) {
+        return std::string("<Group type=\"ET_WALLPAPERS\" enabled=\"1\"><element id=\"1\" enabled=\"") + first +
+               "\" /><element id=\"2\" enabled=\"" + second + "\" /></Group>";
+    };
+    owner->m_SaveLocation.m_ExtrasRecords = {wallpapers("1", "0")};
+    extra.m_SaveLocation.m_ExtrasRecords = {wallpapers("0", "1")};
     g_ProfileManager.m_CurrentName = L"Eve.extra";
     ASSERT_NE(MakeMenu(), nullptr);
     EXPECT_EQ(g_ProfileManager.m_CurrentName, L"Eve");
@@ -408,7 +414,14 @@ TEST_F(MenuTest, ACompanionWithItsOwnerHandsOverSettingsAndTheLargerValues)
     EXPECT_EQ(eve->m_Settings.music_volume, 17);
     const std::map<std::string, int32_t> merged = {{"bonus", 2}, {"finder", 7}, {"keeper", 5}};
     EXPECT_EQ(eve->m_SaveLocation.m_Achievements, merged);
-    EXPECT_EQ(eve->m_SaveLocation.m_ExtrasRecords, extra.m_SaveLocation.m_ExtrasRecords);
+    ASSERT_EQ(eve->m_SaveLocation.m_ExtrasRecords.size(), 1u);
+    const std::string text = eve->m_SaveLocation.m_ExtrasRecords[0];
+    EXPECT_NE(text.find("<element id=\"1\" enabled=\"1\" />"), std::string::npos) << text;
+    EXPECT_NE(text.find("<element id=\"2\" enabled=\"1\" />"), std::string::npos) << text;
+
+    // Back in the menu with the player current, the merge keeps both again.
+    ASSERT_NE(MakeMenu(), nullptr);
+    EXPECT_EQ(g_ProfileManager.FindProfile(L"Eve")->m_SaveLocation.m_ExtrasRecords[0], text);
 }
 
 class MenuDifficultyTest : public MenuTest

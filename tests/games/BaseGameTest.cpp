@@ -375,6 +375,10 @@ TEST_F(BaseGameTest, FindListKeepsToTheUnitBudget)
     game->ParseFindList("anchor#9|bell#9|cup#9");
     EXPECT_EQ(box.GetItemCount(), 2);
     EXPECT_EQ(box.GetItem(0)->style, "list_line");
+    // A line of more than one reads "name (n)", not with a raw placeholder.
+    const std::wstring& twice = box.GetItem(0)->value > 1 ? box.GetItem(0)->text : box.GetItem(1)->text;
+    EXPECT_NE(twice.find(L" (2)"), std::wstring::npos) << "the line reads as it is drawn";
+    EXPECT_EQ(twice.find(L'$'), std::wstring::npos);
     game->m_FoundCounts["anchor"] = 2;
     game->RefreshFindList();
     EXPECT_EQ(game->m_FoundSum, 2);

@@ -8,12 +8,15 @@
 #include "data/TGameParams.h"
 #include "engine/Engine_Impl.h"
 #include "games/CBaseGame.h"
+#include "games/hidden/CFindObject.h"
+#include "data/THidingObjectDesc.h"
+#include "scenes/CWorldObject.h"
 #include "games/hidden/tutorial/CHintDialog.h"
 #include "games/hidden/tutorial/CHintObjectDialog.h"
 #include "games/hidden/tutorial/CTutorialDialog.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "games/hidden/tutorial/ITutorialHost.h"
-#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/TTutorialEvents.h"
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
@@ -448,6 +451,67 @@ TEST_F(TutorialManagerTest, FoundObjectClosesTheStepThatWaitsForIt)
     Updates(1);
     EXPECT_FALSE(WindowShown());
     EXPECT_EQ(g_TutorialEvents.foundObject, "") << "the frame's record is cleared";
+}
+
+TEST_F(TutorialManagerTest, AStepThatTeachesOneObjectRefusesClicksOnTheOthers)
+{
+    // A plain object of the scene: name and description type.
+    class Plain : public CWorldObject
+    {
+    public:
+        void Render() override {}
+        bool HitTest(float, float) override { return false; }
+    };
+    struct Case
+    {
+        const char* close;
+        const char* param2;
+        const char* extra; // param4 and param5 of the step
+        const char* clicked;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"FIND_OBJ", "key", "", "key", true},
+        {"FIND_OBJ", "key", "", "coin", false},
+        {"ET_COMBINE_DRAG_OBJ", "key", "", "coin", false},
+        {"ET_OBJECT_IN_STATE", "key", "<param4>key</param4>", "key", true},
+        {"ET_OBJECT_IN_STATE", "key", "<param4>lock</param4>", "key", false},
+        {"ET_ON_CLICK_DRAG_OBJ", "key", "", "key", true},
+        {"ET_ON_CLICK_DRAG_OBJ", "key", "", "coin", false},
+        {"ET_BUTTON_CLICK", "OtherBtn", "", "key", false},
+        {"ET_GIVE_INVENTORY_OBJECT", "key", "", "key", false},
+        {"ET_START_GAME", "3", "<param5>door</param5>", "door", true},
+        {"ET_START_GAME", "3", "<param5>door</param5>", "key", false},
+        {"ET_START_GAME", "3", "", "key", true}, // no sub-game entry: the game's TGame is not given
+        {"ET_CLICK_ACTIVE_OBJ", "key", "", "coin", true},
+        {"ET_OK", "", "", "key", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.close) + " " + c.clicked);
+        manager.Clear();
+        ASSERT_TRUE(Load(Script({Block({Step("teach", "ET_TIME", "0", c.close, c.param2, c.extra)})})));
+        Updates(2);
+        ASSERT_TRUE(manager.IsStepActive()) << Log();
+        THidingObjectDesc desc;
+        desc.name = desc.type = c.clicked;
+        desc.states.resize(1);
+        Plain object;
+        object.desc = &desc;
+        object.Init(&desc);
+        CFindObject scene;
+        EXPECT_EQ(scene.IsClickAllowedByTutorial(&object), c.allowed);
+    }
+    manager.Clear();
+    // Without a step and with the window hidden nothing is refused.
+    if (CHintDialog* window = Window())
+        window->SetVisible(false);
+    THidingObjectDesc desc;
+    desc.name = desc.type = "key";
+    Plain object;
+    object.desc = &desc;
+    CFindObject scene;
+    EXPECT_TRUE(scene.IsClickAllowedByTutorial(&object));
 }
 
 TEST(HintObjectDialogTest, ShowTimeGrowsWithTheText)

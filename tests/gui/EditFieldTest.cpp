@@ -4,6 +4,7 @@
 // editing started by a click with "auto_edit" and ended by a click outside.
 #include "gui/CEditField.h"
 #include "gui/CGuiManager.h"
+#include "platform/PlatformNullWindow.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CFontRegistry.h"
 #include "shell/CVfs.h"
@@ -237,6 +238,72 @@ TEST_F(EditFieldTest, ClicksStartAndEndEditing)
     edit->SetEndOnClickOutside(false);
     driver.Click(500, 500);
     EXPECT_TRUE(edit->IsEditing());
+}
+
+// A name field already holding a name: a click on it, or Ctrl+A, selects the whole name, so
+// that what is typed next replaces it instead of being added to its end.
+TEST_F(EditFieldTest, AClickOrCtrlASelectsTheWholeText)
+{
+    const Input ctrlA{0x41, 0};
+    struct Case
+    {
+        const char* label;
+        bool byClick; // else Ctrl+A while editing
+        std::vector<Input> inputs;
+        const wchar_t* text;
+        bool selected;
+        std::vector<int> events;
+    };
+    const std::vector<Case> cases = {
+        {"a typed character replaces the selection", true, Typed("B"), L"B", false, {13}},
+        {"Ctrl+A, then typing replaces", false, Typed("BA"), L"BA", false, {13, 13}},
+        {"Backspace clears the selection", true, {kBack}, L"", false, {14}},
+        {"Delete clears the selection", false, {kDelete}, L"", false, {}},
+        {"a caret key drops the selection and moves", true, std::vector<Input>{kHome} + Typed("B"), L"BAAA", false,
+         {15, 13}},
+        {"a refused character keeps the selection", true, Typed("Q"), L"AAA", true, {}},
+        {"Enter ends with the text kept", false, {kEnter}, L"AAA", false, {11}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        CEditField* edit = Load("<auto_edit>1</auto_edit><available_chars>AB</available_chars>");
+        ASSERT_NE(edit, nullptr);
+        edit->SetText(std::wstring(L"AAA"));
+        if (c.byClick)
+        {
+            driver.Click(150, 110);
+        }
+        else
+        {
+            edit->BeginEdit();
+            EXPECT_FALSE(edit->IsAllSelected()) << "beginning from code selects nothing";
+            driver.Window().PushKey(0x11, true);
+            Feed({ctrlA});
+            driver.Window().PushKey(0x11, false);
+            driver.Frame();
+        }
+        ASSERT_TRUE(edit->IsEditing());
+        EXPECT_TRUE(edit->IsAllSelected());
+        EXPECT_EQ(edit->GetTextWithoutCaret(), L"AAA");
+        Feed(c.inputs);
+        EXPECT_EQ(edit->GetTextWithoutCaret(), c.text);
+        EXPECT_EQ(edit->IsAllSelected(), c.selected);
+        EXPECT_EQ(g_Events, c.events);
+        g_EventDispatcher.RemoveListener(&g_Events);
+        g_Events.clear();
+        manager.ReleaseCurrentScreen();
+    }
+
+    // A without Ctrl is a letter, not a selection; an empty field has nothing to select.
+    CEditField* edit = Load("<available_chars>AB</available_chars>");
+    ASSERT_NE(edit, nullptr);
+    edit->BeginEdit();
+    Feed({ctrlA});
+    EXPECT_FALSE(edit->IsAllSelected());
+    driver.Window().PushKey(0x11, true);
+    Feed({ctrlA});
+    EXPECT_FALSE(edit->IsAllSelected());
 }
 
 TEST_F(EditFieldTest, WithoutAutoEditAClickDoesNotStartEditing)

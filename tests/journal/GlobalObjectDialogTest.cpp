@@ -85,4 +85,34 @@ TEST_F(GlobalObjectDialogTest, TheNoticeDrawsItsPictureAtItsPlaceOnTheDialog)
     EXPECT_EQ(notice->FindChild("Data_Spt")->GetPos().y, 40.0f);
 }
 
+// The notice holds nothing up: it is never on the modal list (the scene below takes the clicks),
+// a click beside it closes it, and untouched it closes by itself.
+TEST_F(GlobalObjectDialogTest, TheNoticeNeitherHoldsThePlayNorOutstaysItsTime)
+{
+    LoadScreen(Dialog("CGlobalObjectFindDialog", "find_global_obj_dialog",
+                      Inner("found", Ctrl("BackGround", "back", 1, 0, 0, 320, 96)), "<close_on_click>1</close_on_click>"));
+    auto* notice = Find<CGlobalObjectFindDialog>("find_global_obj_dialog");
+    ASSERT_NE(notice, nullptr);
+    for (const bool byClick : {true, false})
+    {
+        SCOPED_TRACE(byClick ? "a click beside it" : "its time");
+        notice->OpenDialog();
+        driver->Frames(30);
+        ASSERT_TRUE(notice->IsFullyOpen());
+        EXPECT_TRUE(g_ModalDialogs.empty()) << "the notice holds the modal list";
+        if (byClick)
+        {
+            driver->Click(900, 700);
+            driver->Frames(30);
+        }
+        else
+        {
+            driver->Frames(static_cast<int>(CGlobalObjectFindDialog::kShownSeconds / 0.1f) - 10, 0.1f);
+            EXPECT_TRUE(notice->IsVisible()) << "closed before its time";
+            driver->Frames(40, 0.1f);
+        }
+        EXPECT_FALSE(notice->IsVisible());
+    }
+}
+
 } // namespace global_object_dialog_test

@@ -8,6 +8,7 @@
 #include "journal/Viewer.h"
 #include "journal/Widget.h"
 #include "gui/CButton.h"
+#include "gui/CTextBox.h"
 #include "shell/CResourceManager.h"
 #include "engine/CSprite.h"
 
@@ -80,6 +81,25 @@ TEST_F(JournalDialogTest, UnknownSpritesShiftTheLooksAndRootsMoveWithTheDialog)
     EXPECT_FLOAT_EQ(root.x, 110.0f);
     EXPECT_FLOAT_EQ(root.y, 70.0f);
     EXPECT_NEAR(root.angle, 1.5707963f, 1e-5f);
+}
+
+TEST_F(JournalDialogTest, TabTextsAreDrawnOnTheirTabsWhereverTheJournalIs)
+{
+    // A tab's text lies at its tab plus its offset, in the journal's place, child tabs too.
+    Notepad* journal = LoadJournal(
+        "<widget name=\"root\"><pos x=\"10\" y=\"20\"/>" + Sprites("b") +
+        "<text><default_text>tab</default_text><font>main</font><size x=\"80\" y=\"30\"/><pos_offset x=\"2\" y=\"6\"/></text>"
+        "<childs><widget name=\"child\"><pos x=\"5\" y=\"40\"/>" + Sprites("c") +
+        "<text><default_text>tab</default_text><font>main</font><size x=\"80\" y=\"30\"/></text></widget></childs></widget>");
+    ASSERT_NE(journal, nullptr);
+    ASSERT_EQ(journal->roots.size(), 1u) << sandbox.Log();
+    Widget& root = *journal->roots[0];
+    ASSERT_TRUE(root.textBox && root.children.size() == 1 && root.children[0]->textBox);
+    root.Render();
+    EXPECT_FLOAT_EQ(root.textBox->pos.x, 112.0f);
+    EXPECT_FLOAT_EQ(root.textBox->pos.y, 76.0f);
+    EXPECT_FLOAT_EQ(root.children[0]->textBox->pos.x, 115.0f);
+    EXPECT_FLOAT_EQ(root.children[0]->textBox->pos.y, 110.0f);
 }
 
 TEST_F(JournalDialogTest, TheLastOfOverlappingChildrenTakesHoverAndClick)

@@ -196,6 +196,19 @@ TEST_F(NotebookTest, HiddenBlockedCardsAreStepppedOverAndStillCounted)
     EXPECT_FALSE(notebook->canGoBack);
 }
 
+TEST_F(NotebookTest, AnEmptySectionCountsNoPages)
+{
+    // No dossier yet: the counter reads "0/0", not page 1 of none.
+    CGlobalHelpDialog* notebook = Load("<Dossiers><resources>" + sprites + "</resources></Dossiers>");
+    ASSERT_NE(notebook, nullptr);
+    ASSERT_TRUE(notebook->dossiers.empty());
+    notebook->SelectSection(1);
+    notebook->OpenDialog();
+    notebook->UpdateInput(0.016f);
+    notebook->Render();
+    EXPECT_EQ(notebook->FindChild("Text_Field")->GetText(), L"0/0");
+}
+
 TEST_F(NotebookTest, ATurnLocksThePagesForHalfASecond)
 {
     CGlobalHelpDialog* notebook = Load();

@@ -16,6 +16,7 @@
 #include "platform/NullGfxDevice.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
@@ -374,47 +375,79 @@ TEST_F(GlobalMapPanelTest, OnlyAReleaseInsideAnEnabledCircleChangesRooms)
     EXPECT_TRUE(panel->IsVisible());
 }
 
+// The word goes to the help dialog, or to the small prompt box on a play screen without one
+// (the demo's): a finished place never answers a press with nothing.
 TEST_F(GlobalMapPanelTest, APressOnAShownClosedPlaceSaysWhyAndOnAFinishedOneWhatWasDone)
 {
-    std::vector<TGlobalMapSub>& places = location.Players_Desc_Blocks[0].room.Rooms[0].location;
-    for (TGlobalMapSub& place : places)
-    {
-        place.disable_text = "Search the bay first.";
-        place.disable_caption = "Closed";
-        place.finish_text = "All found.";
-        place.finish_caption = "Done";
-    }
-    Save().m_SubLocations[1].m_LocFlagA = true; // place 1 is finished
-    CGlobalMapHidingDialog* panel = Open(TextDialog("help_dialog", {"rich_text", "rich_text_level"}));
-    ASSERT_TRUE(panel);
-    auto* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(2, "help_dialog"));
-    ASSERT_TRUE(help);
     const struct
     {
-        float x, y;
-        const wchar_t* text; // null: no help
-        const wchar_t* caption;
-    } presses[] = {{340, 120, L"Search the bay first.", L"Closed"}, // closed and shown
-                   {540, 120, nullptr, nullptr},                    // hidden
-                   {140, 120, L"All found.", L"Done"}};             // finished
-    for (const auto& p : presses)
+        const char* dialog;
+        const char* textChild;
+        const char* captionChild;
+    } boxes[] = {{"help_dialog", "rich_text", "rich_text_level"}, {"promt_dialog", "desc_text", "caption_text"}};
+    for (const auto& box : boxes)
     {
-        SCOPED_TRACE(testing::Message() << p.x);
-        driver->Click(p.x, p.y);
-        driver->Frames(30);
-        EXPECT_EQ(IsShown("help_dialog"), p.text != nullptr);
-        if (p.text)
+        SCOPED_TRACE(box.dialog);
+        std::vector<TGlobalMapSub>& places = location.Players_Desc_Blocks[0].room.Rooms[0].location;
+        for (TGlobalMapSub& place : places)
         {
-            EXPECT_EQ(TextOf("help_dialog", "rich_text"), p.text);
-            EXPECT_EQ(TextOf("help_dialog", "rich_text_level"), p.caption);
+            place.disable_text = "Search the bay first.";
+            place.disable_caption = "Closed";
+            place.finish_text = "All found.";
+            place.finish_caption = "Done";
         }
-        help->CloseNow(0);
-        driver->Frames(60);
-        ASSERT_FALSE(IsShown("help_dialog"));
+        Save().m_SubLocations[1].m_LocFlagA = true; // place 1 is finished
+        CGlobalMapHidingDialog* panel = Open(TextDialog(box.dialog, {box.textChild, box.captionChild}));
+        ASSERT_TRUE(panel);
+        auto* help = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(2, box.dialog));
+        ASSERT_TRUE(help);
+        const struct
+        {
+            float x, y;
+            const wchar_t* text; // null: no help
+            const wchar_t* caption;
+        } presses[] = {{340, 120, L"Search the bay first.", L"Closed"}, // closed and shown
+                       {540, 120, nullptr, nullptr},                    // hidden
+                       {140, 120, L"All found.", L"Done"}};             // finished
+        for (const auto& p : presses)
+        {
+            SCOPED_TRACE(testing::Message() << p.x);
+            driver->Click(p.x, p.y);
+            driver->Frames(30);
+            EXPECT_EQ(IsShown(box.dialog), p.text != nullptr);
+            if (p.text)
+            {
+                EXPECT_EQ(TextOf(box.dialog, box.textChild), p.text);
+                EXPECT_EQ(TextOf(box.dialog, box.captionChild), p.caption);
+            }
+            help->CloseNow(0);
+            driver->Frames(60);
+            ASSERT_FALSE(IsShown(box.dialog));
+        }
+        EXPECT_TRUE(closes.empty()) << "help closes nothing of the map";
+        EXPECT_TRUE(panel->IsVisible());
+        EXPECT_FALSE(panel->IsAtEndOfLocation());
+        panel->CloseNow(0);
+        Settle();
+        closes.clear();
     }
-    EXPECT_TRUE(closes.empty()) << "help closes nothing of the map";
-    EXPECT_TRUE(panel->IsVisible());
-    EXPECT_FALSE(panel->IsAtEndOfLocation());
+}
+
+// Escape on the open map is the way back to the main menu, as its menu button is.
+TEST_F(GlobalMapPanelTest, EscapeLeavesTheMapForTheMainMenu)
+{
+    CGlobalMapHidingDialog* panel = Open();
+    ASSERT_TRUE(panel);
+    const int before = g_SceneManager.m_PendingType;
+    g_SceneManager.m_PendingType = -1;
+    driver->PressKey(27, 27);
+    driver->Frame();
+    EXPECT_EQ(g_SceneManager.m_PendingType, 1) << "no switch to the menu";
+    Settle();
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_TRUE(g_ModalDialogs.empty());
+    g_SceneManager.m_PendingType = before;
+    g_SceneManager.m_State = 0;
 }
 
 TEST_F(GlobalMapPanelTest, ALocationIsDoneWhenEveryShownSubLocationIsFinishedAndTheRestHidden)

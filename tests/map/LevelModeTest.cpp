@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -434,32 +435,32 @@ TEST_F(LevelModeScreenTest, AnUnsolvedLevelEndRebuildsTheRunAndDropsTheBonus)
     EXPECT_FALSE(Control("exit_splash")->visible);
 }
 
-TEST_F(LevelModeScreenTest, TheLevelModeSavesToItsLevelFileAndNeverToTheGame)
+// Nothing reads a level-mode save back: the level mode keeps the score and rank in the profile
+// and never writes over the adventure's saved game.
+TEST_F(LevelModeScreenTest, TheLevelModeNeverWritesASavedGame)
 {
     CProfile* profile = MakeProfile(100);
     ASSERT_NE(profile, nullptr);
     MakeLevels("ooooo", scene);
+    const std::filesystem::path folder(profile->SaveFilePath());
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.parent_path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
     controller.InitHud(); // a resumed start stores the level
-    const std::filesystem::path save(profile->SaveFilePath());
-    const std::filesystem::path level(profile->LevelSaveFilePath());
-    ASSERT_FALSE(level.empty());
-    EXPECT_EQ(level.extension(), ".level");
-    EXPECT_TRUE(std::filesystem::exists(level));
-
-    std::filesystem::remove(level);
     controller.GoToNextLevel(true); // the bonus of level 0 and the next level stored
     EXPECT_EQ(g_Levels.m_CurrentLevel, At(1));
     EXPECT_EQ(profile->m_Score, 200);
-    EXPECT_TRUE(std::filesystem::exists(level));
-    EXPECT_FALSE(std::filesystem::exists(save));
+    EXPECT_EQ(files(), (std::vector<std::string>{"Tess.prf"}));
 
-    // Entered through the mini-game dialog: nothing is stored and no bonus added.
-    std::filesystem::remove(level);
+    // Entered through the mini-game dialog: no bonus added.
     SelectedMiniGameGroup = 2;
     controller.GoToNextLevel(true);
-    EXPECT_FALSE(std::filesystem::exists(level));
     EXPECT_EQ(profile->m_Score, 200);
-    EXPECT_FALSE(std::filesystem::exists(save));
+    EXPECT_EQ(files(), (std::vector<std::string>{"Tess.prf"}));
 }
 } // namespace
 

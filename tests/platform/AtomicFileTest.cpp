@@ -1,6 +1,8 @@
-// The atomic file writer: whole replacement, and a failed write that leaves the old file
-// whole with nothing left over in the folder.
+// The atomic file writer: whole replacement, the replaced file kept as the previous one, and
+// a failed write that leaves the old file whole with nothing left over in the folder; the
+// whole-file reader that tells a missing or wrong file from a read that failed.
 #include "platform/AtomicFile.h"
+#include "platform/WholeFileRead.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,72 @@ TEST(AtomicFile, AFolderThatCannotBeWrittenKeepsTheOldFile)
     std::filesystem::permissions(dir.Path() / "ro", std::filesystem::perms::owner_all);
     EXPECT_EQ(ScratchFolder::Read(path), "old");
     EXPECT_EQ(EntriesIn(dir.Path() / "ro"), 1u);
+}
+// The replaced file becomes the previous one; without a file in place the previous one stays;
+// a failed write touches neither.
+TEST(AtomicFile, TheReplacedFileStaysAsThePreviousOne)
+{
+    ScratchFolder dir;
+    const std::string path = dir.File("a.save");
+    const std::string previous = dir.File("a.save.previous");
+    ASSERT_TRUE(WriteFileAtomicallyKeepingPrevious(path, previous, "one", 3));
+    EXPECT_EQ(ScratchFolder::Read(path), "one");
+    EXPECT_FALSE(std::filesystem::exists(previous));
+    ASSERT_TRUE(WriteFileAtomicallyKeepingPrevious(path, previous, "two", 3));
+    ASSERT_TRUE(WriteFileAtomicallyKeepingPrevious(path, previous, "three", 5));
+    EXPECT_EQ(ScratchFolder::Read(path), "three");
+    EXPECT_EQ(ScratchFolder::Read(previous), "two");
+
+    FailAtomicWriteForTest(1);
+    EXPECT_FALSE(WriteFileAtomicallyKeepingPrevious(path, previous, "four", 4));
+    EXPECT_EQ(ScratchFolder::Read(path), "three");
+    EXPECT_EQ(ScratchFolder::Read(previous), "two");
+
+    std::filesystem::remove(path);
+    ASSERT_TRUE(WriteFileAtomicallyKeepingPrevious(path, previous, "five", 4));
+    EXPECT_EQ(ScratchFolder::Read(previous), "two");
+    EXPECT_EQ(EntriesIn(dir.Path()), 2u);
+}
+
+TEST(WholeFileRead, TellsAMissingOrWrongFileFromAReadThatFailed)
+{
+    ScratchFolder dir;
+    const std::string file = dir.Write("a.bin", std::string("ab\0c", 4));
+    std::filesystem::create_directory(dir.Path() / "folder");
+    std::filesystem::create_symlink(file, dir.Path() / "link");
+    struct Case
+    {
+        const char* what;
+        std::string path;
+        size_t limit;
+        bool followLinks;
+        EWholeFileRead result;
+    };
+    const Case cases[] = {
+        {"a file", file, 4, false, EWholeFileRead::kRead},
+        {"missing", dir.File("none"), 100, false, EWholeFileRead::kMissing},
+        {"below a file", file + "/x", 100, false, EWholeFileRead::kMissing},
+        {"a folder", dir.File("folder"), 100, true, EWholeFileRead::kNotAFile},
+        {"a link not followed", dir.File("link"), 100, false, EWholeFileRead::kNotAFile},
+        {"a link followed", dir.File("link"), 100, true, EWholeFileRead::kRead},
+        {"one byte too large", file, 3, false, EWholeFileRead::kTooLarge},
+        // Its size says 0, and then it gives bytes: it grew while it was read.
+        {"grows while read", "/proc/self/status", 1u << 20, true, EWholeFileRead::kFailed},
+    };
+    for (const Case& c : cases)
+    {
+        std::string out = "kept";
+        std::string why;
+        EXPECT_EQ(ReadWholeFile(c.path, c.limit, c.followLinks, &out, &why), c.result) << c.what;
+        EXPECT_EQ(out, c.result == EWholeFileRead::kRead ? std::string("ab\0c", 4) : "kept") << c.what;
+        EXPECT_EQ(why.empty(), c.result == EWholeFileRead::kRead) << c.what;
+    }
+    // A short read, as a failing disk gives it, comes from the hook.
+    FailWholeFileReadForTest(2);
+    std::string out;
+    EXPECT_EQ(ReadWholeFile(file, 4, false, &out), EWholeFileRead::kRead);
+    EXPECT_EQ(ReadWholeFile(file, 4, false, &out), EWholeFileRead::kFailed);
+    EXPECT_EQ(ReadWholeFile(file, 4, false, &out), EWholeFileRead::kRead);
 }
 } // namespace
 

@@ -452,7 +452,7 @@ TEST_F(ProfileFilesTest, BrokenProfilesGoToTheQuarantineAndHealthyOwnersStay)
     folder.Write("data/Demo/Profiles/Cy/Cy.prf", WithChecksum(CProfileSettingsFile::Encode("Cy", "R", TProfileSettings()) + "\x01"));
     WriteProfile("Cy.extra");
     WriteProfile("Dee");
-    // A game state that does not read makes its profile broken too.
+    // A game state that does not read goes aside alone: the profile stays and starts again.
     WriteProfile("Fay");
     folder.Write("data/Demo/Profiles/Fay/Fay.save", "not a save");
     // A file that names another profile than its folder.
@@ -462,21 +462,19 @@ TEST_F(ProfileFilesTest, BrokenProfilesGoToTheQuarantineAndHealthyOwnersStay)
     std::vector<std::wstring> names;
     for (const auto& entry : g_ProfileManager.m_Profiles)
         names.push_back(entry.first);
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"Ann", L"Bob", L"Dee"}));
-    ASSERT_TRUE(g_ProfileManager.m_BrokenProfiles.count(L"Fay"));
-    EXPECT_GE(g_ProfileManager.m_BrokenProfiles[L"Fay"], 1);
-    EXPECT_LE(g_ProfileManager.m_BrokenProfiles[L"Fay"], 5);
-    g_ProfileManager.m_BrokenProfiles.erase(L"Fay");
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Ann", L"Bob", L"Dee", L"Fay"}));
     const std::map<std::wstring, int32_t> expected = {
-        {L"Ann.extra", 1}, {L"Bob.extra", 2}, {L"Cy", 1}, {L"Eve", 1}};
+        {L"Ann.extra", 1}, {L"Bob.extra", 2}, {L"Cy", 1}, {L"Eve", 1}, {L"Fay", 4}};
     EXPECT_EQ(g_ProfileManager.m_BrokenProfiles, expected);
 
     // Nothing deleted: the broken folders, and the companion of a broken owner, moved whole.
     const fs::path quarantine = root / "Quarantine";
-    for (const char* moved : {"Ann.extra", "Bob.extra", "Cy", "Cy.extra", "Eve", "Fay"}) {
+    for (const char* moved : {"Ann.extra", "Bob.extra", "Cy", "Cy.extra", "Eve"}) {
         EXPECT_FALSE(fs::exists(profiles / moved)) << moved;
         EXPECT_TRUE(fs::is_directory(quarantine / moved)) << moved;
     }
+    EXPECT_EQ(ScratchFolder::Read((quarantine / "Fay" / "Fay.save").string()), "not a save");
+    EXPECT_TRUE(fs::exists(profiles / "Fay" / "Fay.prf"));
     EXPECT_EQ(ScratchFolder::Read((quarantine / "Ann.extra" / "Ann.extra.prf").string()), "broken");
     EXPECT_TRUE(fs::exists(profiles / "Ann" / "Ann.prf"));
     EXPECT_EQ(g_ProfileManager.TakeBrokenProfiles(), expected);
@@ -487,7 +485,7 @@ TEST_F(ProfileFilesTest, BrokenProfilesGoToTheQuarantineAndHealthyOwnersStay)
     g_ProfileManager = CProfileManager();
     ASSERT_TRUE(g_ProfileManager.Init());
     EXPECT_TRUE(fs::is_directory(quarantine / "Cy 2"));
-    EXPECT_EQ(g_ProfileManager.m_Profiles.size(), 3u);
+    EXPECT_EQ(g_ProfileManager.m_Profiles.size(), 4u);
 }
 
 TEST_F(ProfileFilesTest, RanksFollowTheScoreAndAnEmptyTableGivesNoName)
@@ -522,8 +520,10 @@ TEST_F(ProfileFilesTest, RenamingCarriesTheFilesAndTheCompanion)
     ASSERT_NE(g_ProfileManager.AddProfile(L"Ann.extra"), nullptr);
     ASSERT_NE(g_ProfileManager.AddProfile(L"Bob"), nullptr);
     folder.Write("data/Demo/Profiles/Ann/Ann.save", "state");
+    folder.Write("data/Demo/Profiles/Ann/Ann.save.previous", "state before");
     folder.Write("data/Demo/Profiles/Ann/screen", "png");
     folder.Write("data/Demo/Profiles/Ann.extra/data.record", "snapshot");
+    folder.Write("data/Demo/Profiles/Ann.extra/data.record.previous", "snapshot before");
 
     EXPECT_FALSE(g_ProfileManager.RenameProfile(L"Ann", L"bob")); // taken, ignoring case
     EXPECT_FALSE(g_ProfileManager.RenameProfile(L"Ann", L"../x"));
@@ -532,8 +532,10 @@ TEST_F(ProfileFilesTest, RenamingCarriesTheFilesAndTheCompanion)
     EXPECT_EQ(g_ProfileManager.FindProfile(L"Ann"), nullptr);
     ASSERT_NE(g_ProfileManager.FindExtraProfile(L"Cy"), nullptr);
     EXPECT_EQ(ScratchFolder::Read((profiles / "Cy" / "Cy.save").string()), "state");
+    EXPECT_EQ(ScratchFolder::Read((profiles / "Cy" / "Cy.save.previous").string()), "state before");
     EXPECT_EQ(ScratchFolder::Read((profiles / "Cy" / "screen").string()), "png");
     EXPECT_EQ(ScratchFolder::Read((profiles / "Cy.extra" / "data.record").string()), "snapshot");
+    EXPECT_EQ(ScratchFolder::Read((profiles / "Cy.extra" / "data.record.previous").string()), "snapshot before");
     EXPECT_TRUE(fs::exists(profiles / "Cy.extra" / "Cy.extra.prf"));
     EXPECT_FALSE(fs::exists(profiles / "Ann"));
     EXPECT_FALSE(fs::exists(profiles / "Ann.extra"));

@@ -1,6 +1,5 @@
 // Saving and loading a profile's game state: the gate of saving, the score after saves,
-// the level-mode save beside the adventure save, storing a running game into its
-// sub-location record.
+// the level mode's rank, storing a running game into its sub-location record.
 #include "data/IStoredGame.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
@@ -8,6 +7,7 @@
 #include "data/TSubLocation.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "profiles/CProfileSettingsFile.h"
 #include "profiles/FullSaveLocation.h"
 #include "profiles/ISaveGameHost.h"
 #include "support/ScratchFolder.h"
@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace profile_save_test {
 
@@ -177,40 +178,41 @@ TEST_F(ProfileSaveTest, ScoreChangesOnlyAfterASuccessfulSaveOfThatProfile)
     EXPECT_EQ(bob->m_Score, 77);
 }
 
-TEST_F(ProfileSaveTest, LevelModeSaveLiesBesideTheAdventureSave)
+// Nothing reads a level-mode save back, so none is written: a level sets the rank from the
+// score and writes the ".prf", and the adventure's save stays as it was.
+TEST_F(ProfileSaveTest, TheLevelModeWritesOnlyTheRank)
 {
     ann->m_SaveLocation = MakeFullSaveLocation(1);
     ASSERT_TRUE(ann->SaveGame());
     const std::string adventure = ScratchFolder::Read(FileOf(ann->SaveFilePath()));
+    const std::filesystem::path folderOfAnn(FileOf(GetProfileFolder(ann)));
+    const auto files = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folderOfAnn))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> before = files();
 
-    ann->m_Score = 0x01020304;
-    ASSERT_TRUE(ann->SaveLevelGame(nullptr));
-    const std::string level = ScratchFolder::Read(FileOf(ann->LevelSaveFilePath()));
-    EXPECT_EQ(level, std::string("\x04\x03\x02\x01", 4));
+    g_ProfileManager.m_Ranks = {{"Low", 0}, {"High", 100}};
+    ann->m_Score = 150;
+    ASSERT_TRUE(ann->SaveLevelGame());
+    EXPECT_EQ(ann->m_RankName, "High");
+    EXPECT_EQ(files(), before);
     EXPECT_EQ(ScratchFolder::Read(FileOf(ann->SaveFilePath())), adventure);
-
-    const std::string map = "Maps/Level1.xml";
-    ASSERT_TRUE(ann->SaveLevelGame(&map));
-    const std::string withMap = ScratchFolder::Read(FileOf(ann->LevelSaveFilePath()));
-    ASSERT_GT(withMap.size(), 12 + map.size());
-    EXPECT_EQ(withMap.substr(4, 4), std::string("\x0F\0\0\0", 4));
-    EXPECT_EQ(withMap.substr(8, map.size()), map);
-    std::string scene = withMap.substr(12 + map.size());
-    for (char& c : scene)
-        c = static_cast<char>(static_cast<uint8_t>(c) - CProfile::kLevelSceneAddend);
-    EXPECT_NE(scene.find("<Scene"), std::string::npos);
-    EXPECT_NE(scene.find("version=\"1.0\""), std::string::npos);
-
-    // The adventure save still loads after level saves.
-    CProfile copy;
-    copy.m_Name = L"Ann";
-    EXPECT_TRUE(copy.LoadGame());
-    EXPECT_EQ(ScratchFolder::Read(FileOf(ann->SaveFilePath())), adventure);
+    std::wstring name;
+    std::string rank;
+    TProfileSettings settings;
+    ASSERT_EQ(CProfileSettingsFile::Decode(ScratchFolder::Read((folderOfAnn / "Ann.prf").string()), &name, &rank,
+                                           &settings),
+              CProfileSettingsFile::kRead);
+    EXPECT_EQ(rank, "High");
 
     host.replayedLevel = 3;
-    std::filesystem::remove(FileOf(ann->LevelSaveFilePath()));
-    EXPECT_FALSE(ann->SaveLevelGame(nullptr));
-    EXPECT_FALSE(std::filesystem::exists(FileOf(ann->LevelSaveFilePath())));
+    ann->m_Score = 0;
+    EXPECT_FALSE(ann->SaveLevelGame());
+    EXPECT_EQ(ann->m_RankName, "High");
+    g_ProfileManager.m_Ranks.clear();
 }
 
 // An open place (the description's default) is not a finished one: the map shows a finished

@@ -6,6 +6,7 @@
 #include "profiles/CSaveFileWriter.h"
 #include "profiles/FullSaveLocation.h"
 #include "profiles/ActionLog.h"
+#include "profiles/ProfileChecksum.h"
 #include "profiles/SaveLoadTSaveLocation.h"
 #include "shell/PathHash.h"
 #include "support/ScratchFolder.h"
@@ -406,6 +407,28 @@ TEST(SaveFile, RemoveExtensionAndActionRecords)
     when.tm_min = 7;
     when.tm_sec = 33;
     EXPECT_EQ(FormatActionLogRecord(when, "abc"), "2014-05-06.21:07:33 abc#");
+}
+
+// The profile files' checksum is PathHash run over the bytes, also where it is taken eight
+// bytes at a time: for every length and every start within a word.
+TEST(SaveFile, TheChecksumIsPathHashOverTheBytes)
+{
+    std::string bytes(4096 + 37, '\0');
+    uint32_t seed = 12345;
+    for (char& c : bytes)
+    {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 16);
+    }
+    for (size_t start = 0; start < 8; ++start)
+        for (size_t length : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(15), size_t(16),
+                              size_t(63), size_t(4096), size_t(4096 + 29)})
+        {
+            TPathHashState state;
+            InitPathHash(state);
+            PathHash(state, bytes.data() + start, static_cast<int>(length));
+            EXPECT_EQ(ProfileChecksum(bytes.data() + start, length), state.value) << start << " " << length;
+        }
 }
 
 } // namespace save_file_test

@@ -234,6 +234,52 @@ TEST_F(BitmapFontTest, RegistryFindsByNameOrPathInFileOrder)
     EXPECT_EQ(FindFont("fnt_main"), nullptr);
 }
 
+// A registered font whose file is broken draws nothing: the player's log says which font and
+// why, once, however often it is asked for. A name the registry does not know is no such
+// failure (callers go on to the resource manager's fonts) and is not reported.
+TEST_F(BitmapFontTest, ABrokenRegisteredFontIsReportedOnceAndAnUnknownNameNotAtAll)
+{
+    folder.Write("fonts/garbled.xml", "<font><common lineHeight=\"10\"");
+    folder.Write("fonts/other_root.xml", "<glyphs/>");
+    folder.Write("fonts/no_page.xml", FontXml("fonts/gone_0.bmp"));
+    const struct
+    {
+        const char* name;
+        const char* path;
+        const char* why;
+    } cases[] = {
+        {"missing", "fonts/absent.xml", "Font missing: fonts/absent.xml cannot be read; its texts are not drawn."},
+        {"garbled", "fonts/garbled.xml", "Font garbled: fonts/garbled.xml does not parse ("},
+        {"other_root", "fonts/other_root.xml", "Font other_root: fonts/other_root.xml holds no font description;"},
+        {"no_page", "fonts/no_page.xml", "Font no_page: fonts/no_page.xml has a page that cannot be read (fonts/gone_0.bmp)"},
+    };
+    std::string registry = "<fonts>\n";
+    for (const auto& c : cases)
+        registry += std::string("  <font name=\"") + c.name + "\" path=\"" + c.path + "\"/>\n";
+    folder.Write("Data/Scripts/fonts/fonts.xml", registry + "</fonts>\n");
+    ScopedWorkingFolder cwd(folder.Path());
+    ASSERT_NE(CreateFontRegistry(), nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        CBitmapFont* font = FindFont(c.name);
+        FindFont(c.name);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_NE(font, nullptr);
+        EXPECT_FALSE(font->LoadProblem().empty());
+        const size_t at = said.find(c.why);
+        EXPECT_NE(at, std::string::npos) << said;
+        EXPECT_EQ(said.find("Font " + std::string(c.name), at + 1), std::string::npos) << "reported twice: " << said;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FindFont("fnt_main"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // A whole font has nothing to report.
+    EXPECT_EQ(CBitmapFont(fontPath).LoadProblem(), "");
+    DestroyFontRegistry();
+}
+
 TEST_F(BitmapFontTest, PagesResolveBesideTheDescriptionThenFromTheRoot)
 {
     // A font in a folder of its own, as font tools write it, and pages elsewhere.

@@ -333,10 +333,17 @@ void GameSession::MoveTo(int x, int y)
 
 void GameSession::ClickAt(int x, int y)
 {
+    // The game sees the pointer over its target for a frame or more before the press, and the
+    // button held for a frame or more: a press and release that a slow frame takes in together
+    // is no click to the controls that watch the button's state from frame to frame. (Each
+    // answer of the hook comes from a later frame than the one before it.)
     MoveTo(x, y);
-    // The game sees the pointer over its target for a frame or more before the press.
-    std::this_thread::sleep_for(150ms);
-    ShellOutput("xdotool click 1 2>/dev/null");
+    Ask("state");
+    Ask("state");
+    ShellOutput("xdotool mousedown 1 2>/dev/null");
+    Ask("state");
+    Ask("state");
+    ShellOutput("xdotool mouseup 1 2>/dev/null");
 }
 
 void GameSession::Key(const std::string& keys)

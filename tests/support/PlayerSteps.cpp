@@ -2,8 +2,17 @@
 
 #include "support/GameSession.h"
 #include "support/ScratchFolder.h"
+#include "support/TestProcess.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include <chrono>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -273,4 +282,315 @@ std::string SavedObject(const std::string& save, const std::string& name)
     const size_t begin = save.rfind("<object>", at);
     const size_t end = save.find("</object>", at);
     return begin == std::string::npos || end == std::string::npos ? std::string() : save.substr(begin, end - begin);
+}
+
+namespace {
+
+// The client size of the game's window as the X server has it; false when it cannot be read.
+bool WindowGeometry(const GameSession& game, int* width, int* height)
+{
+    const std::string size = ShellOutput("xdotool getwindowgeometry " + game.Window() +
+                                         " 2>/dev/null | awk '/Geometry/ {print $2}'");
+    return std::sscanf(size.c_str(), "%dx%d", width, height) == 2;
+}
+
+bool DisplayGeometry(int* width, int* height)
+{
+    const std::string size = ShellOutput("xdotool getdisplaygeometry 2>/dev/null");
+    return std::sscanf(size.c_str(), "%d %d", width, height) == 2;
+}
+
+// The control lies where the letterbox layout of a W x H window puts its design rectangle.
+bool LaidOutFor(const THookAnswer& at, int width, int height, int x, int y, int w, int h)
+{
+    if (at.Int("found") != 1)
+        return false;
+    const double scale = std::min(width / 1024.0, height / 768.0);
+    const double offsetX = (width - 1024.0 * scale) / 2.0, offsetY = (height - 768.0 * scale) / 2.0;
+    auto near = [](int got, double want) { return std::abs(got - want) <= 2.0; };
+    return near(at.Int("x"), offsetX + x * scale) && near(at.Int("y"), offsetY + y * scale) &&
+           near(at.Int("w"), w * scale) && near(at.Int("h"), h * scale);
+}
+
+} // namespace
+
+testing::AssertionResult ResizeWindowTo(GameSession& game, int width, int height, const std::string& probe,
+                                        int designX, int designY, int designW, int designH)
+{
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    ShellOutput("xdotool windowmove " + game.Window() + " 0 0 windowsize " + game.Window() + " " +
+                std::to_string(width) + " " + std::to_string(height) + " 2>/dev/null");
+    if (auto resized = game.WaitUntil("the window at " + size,
+                                      [&] {
+                                          int w = 0, h = 0;
+                                          return WindowGeometry(game, &w, &h) && w == width && h == height;
+                                      });
+        !resized)
+        return resized;
+    THookAnswer last;
+    testing::AssertionResult laid = game.WaitUntil("the picture laid out for " + size, [&] {
+        last = game.Ask("control", probe);
+        return LaidOutFor(last, width, height, designX, designY, designW, designH);
+    });
+    if (!laid)
+        return laid << " (" << probe << " at " << last.Text("x") << ", " << last.Text("y") << ", " << last.Text("w")
+                    << " x " << last.Text("h") << ")";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen)
+{
+    if (auto opened = game.WaitUntil(
+            "the settings after Settings", [&] { return game.Modals().find("setting_dialog") != std::string::npos; },
+            [&] { ClickIfShown(game, "Settings"); }, 2s);
+        !opened)
+        return opened;
+    if (auto shown = game.WaitForControl("setting_dialog/ch_fullscreen"); !shown)
+        return shown;
+    int displayW = 0, displayH = 0;
+    DisplayGeometry(&displayW, &displayH);
+    auto covers = [&] {
+        int w = 0, h = 0;
+        return WindowGeometry(game, &w, &h) && (w == displayW && h == displayH) == fullScreen;
+    };
+    if (!covers()) {
+        if (auto ticked = ClickSettled(game, "setting_dialog/ch_fullscreen"); !ticked)
+            return ticked;
+    }
+    if (auto ok = ClickSettled(game, "setting_dialog/button_ok"); !ok)
+        return ok;
+    if (auto closed = game.WaitUntil("the settings to close",
+                                     [&] { return game.Modals().find("setting_dialog") == std::string::npos; });
+        !closed)
+        return closed;
+    return game.WaitUntil(fullScreen ? "the window to cover the display" : "the window to be windowed", covers);
+}
+
+testing::AssertionResult ClickSettled(GameSession& game, const std::string& control)
+{
+    THookAnswer before;
+    THookAnswer now;
+    testing::AssertionResult settled = game.WaitUntil(control + " to stand still where a click reaches it", [&] {
+        before = game.Ask("control", control);
+        std::this_thread::sleep_for(300ms);
+        now = game.Ask("control", control);
+        return now.Int("hit") == 1 && before.Int("hit") == 1 && now.Text("x") == before.Text("x") &&
+               now.Text("y") == before.Text("y") && now.Text("w") == before.Text("w") && now.Text("h") == before.Text("h");
+    });
+    if (!settled)
+        return settled;
+    game.ClickAt(now.Int("px"), now.Int("py"));
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const std::string& name)
+{
+    testing::AssertionResult shown = game.WaitUntil(
+        "the new-profile dialog over the menu",
+        [&] { return game.Ask("control", "new_profile_dialog/edit_profile").Int("hit") == 1; },
+        [&] { ClickIfShown(game, "ButtonSkip"); }, 1s);
+    if (!shown)
+        return shown;
+    if (auto typed = ClickSettled(game, "new_profile_dialog/edit_profile"); !typed)
+        return typed;
+    game.Key("End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
+    game.Type(name);
+    return game.WaitUntil(
+        "the new-profile dialog to close", [&] { return game.Modals().find("new_profile_dialog") == std::string::npos; },
+        [&] { ClickSettled(game, "new_profile_dialog/button_ok"); }, 2s);
+}
+
+TWindowArea ControlRect(const THookAnswer& control, double part)
+{
+    const int w = static_cast<int>(control.Int("w") * part);
+    const int h = static_cast<int>(control.Int("h") * part);
+    return {control.Int("x") + (control.Int("w") - w) / 2, control.Int("y") + (control.Int("h") - h) / 2, w, h};
+}
+
+testing::AssertionResult WaitForControlSettled(GameSession& game, const std::string& control, THookAnswer* answer)
+{
+    THookAnswer last;
+    return game.WaitUntil("the control " + control + " to stand still where it shows", [&] {
+        const THookAnswer now = game.Ask("control", control);
+        const bool still = now.Int("visible") == 1 && last.Int("visible") == 1 && now.values == last.values;
+        last = now;
+        if (still && answer)
+            *answer = now;
+        return still;
+    });
+}
+
+testing::AssertionResult WaitForNoBlack(GameSession& game)
+{
+    return game.WaitUntil("the screen to come out of black", [&] {
+        const THookAnswer state = game.Ask("state");
+        return state.Has("black") && state.Int("black") == 0;
+    });
+}
+
+bool SavePicture(GameSession& game, const std::string& path)
+{
+    ShellOutput("import -silent -window " + game.Window() + " '" + path + "' 2>/dev/null");
+    std::error_code ec;
+    return std::filesystem::file_size(path, ec) > 0 && !ec;
+}
+
+namespace {
+std::array<int, 3> ReadMean(const std::string& command)
+{
+    const std::string text = ShellOutput(command + " -resize '1x1!' -depth 8 txt:- 2>/dev/null | tail -1");
+    std::array<int, 3> rgb{-1, -1, -1};
+    const size_t open = text.find('(');
+    if (open != std::string::npos)
+        std::sscanf(text.c_str() + open, "(%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]);
+    return rgb;
+}
+
+std::string Crop(const TWindowArea& rect)
+{
+    return " -crop " + std::to_string(rect.w) + "x" + std::to_string(rect.h) + "+" + std::to_string(rect.x) + "+" +
+           std::to_string(rect.y) + " +repage";
+}
+} // namespace
+
+std::array<int, 3> MeanColour(GameSession& game, const TWindowArea& rect)
+{
+    return ReadMean("import -silent -window " + game.Window() + Crop(rect));
+}
+
+std::array<int, 3> MeanColour(const std::string& picture, const TWindowArea& rect)
+{
+    return ReadMean("convert '" + picture + "'" + Crop(rect));
+}
+
+void LetFramesPass(GameSession& game, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        game.Ask("state");
+}
+
+int ColourDifference(const std::array<int, 3>& a, const std::array<int, 3>& b)
+{
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+bool ModalOpen(GameSession& game, const std::string& dialog)
+{
+    return Has(game.Modals(), dialog);
+}
+
+testing::AssertionResult OpenMenuDialog(GameSession& game, const std::string& button, const std::string& dialog)
+{
+    return game.WaitUntil(
+        "the dialog " + dialog + " after a press on " + button,
+        [&] { return game.Ask("state").Text("top") == dialog && game.Ask("control", dialog).Int("hit") == 1; },
+        [&] {
+            if (!ModalOpen(game, dialog))
+                ClickIfShown(game, button);
+        },
+        1500ms);
+}
+
+testing::AssertionResult WaitForModalGone(GameSession& game, const std::string& dialog)
+{
+    return game.WaitUntil("the dialog " + dialog + " to close", [&] { return !ModalOpen(game, dialog); });
+}
+
+testing::AssertionResult PressUntil(GameSession& game, const std::string& control, const std::string& step,
+                                    const std::function<bool()>& done, std::chrono::milliseconds every)
+{
+    THookAnswer last;
+    auto pressed = std::chrono::steady_clock::time_point();
+    return game.WaitUntil(
+        step, done,
+        [&] {
+            const THookAnswer now = game.Ask("control", control);
+            const bool still = now.Int("hit") == 1 && last.Int("hit") == 1 && now.Int("px") == last.Int("px") &&
+                               now.Int("py") == last.Int("py");
+            last = now;
+            if (still && std::chrono::steady_clock::now() - pressed >= every) {
+                game.ClickAt(now.Int("px"), now.Int("py"));
+                pressed = std::chrono::steady_clock::now();
+            }
+        },
+        200ms);
+}
+
+TWindowRect InsideOf(const GameSession& game, const THookAnswer& control, int insetX, int insetY)
+{
+    const int dx = insetX * game.WindowWidth() / 1024;
+    const int dy = insetY * game.WindowHeight() / 768;
+    return {control.Int("x") + dx, control.Int("y") + dy, control.Int("w") - 2 * dx, control.Int("h") - 2 * dy};
+}
+
+bool TakeScreenshot(GameSession& game, const std::string& file)
+{
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    ShellOutput("import -silent -window " + game.Window() + " '" + file + "' 2>/dev/null");
+    return std::filesystem::file_size(file, ec) > 0 && !ec;
+}
+
+namespace {
+std::array<int, 3> MeanOf(const std::string& source, const TWindowRect& area)
+{
+    std::array<int, 3> rgb{-1, -1, -1};
+    if (area.width <= 0 || area.height <= 0)
+        return rgb;
+    const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
+                             std::to_string(area.x) + "+" + std::to_string(area.y);
+    const std::string text = ShellOutput(source + " -crop " + crop + " +repage -resize 1x1! -depth 8 txt:- 2>/dev/null | tail -1");
+    const size_t open = text.find('(');
+    if (open != std::string::npos && std::sscanf(text.c_str() + open, "(%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]) != 3)
+        rgb = {-1, -1, -1};
+    return rgb;
+}
+} // namespace
+
+std::array<int, 3> MeanOfPicture(const std::string& file, const TWindowRect& area)
+{
+    return MeanOf("convert '" + file + "'", area);
+}
+
+std::array<int, 3> MeanOnScreen(GameSession& game, const TWindowRect& area)
+{
+    return MeanOf("import -silent -window " + game.Window(), area);
+}
+
+int ColourDistance(const std::array<int, 3>& a, const std::array<int, 3>& b)
+{
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+testing::AssertionResult SteadyMean(GameSession& game, const TWindowRect& area, std::array<int, 3>* mean)
+{
+    std::array<int, 3> last{-1, -1, -1};
+    return game.WaitUntil(
+        "the colours of the window's area " + std::to_string(area.x) + "," + std::to_string(area.y) + " " +
+            std::to_string(area.width) + "x" + std::to_string(area.height) + " to settle",
+        [&] {
+            const std::array<int, 3> now = MeanOnScreen(game, area);
+            const bool still = now[0] != -1 && last[0] != -1 && ColourDistance(now, last) <= 6;
+            last = now;
+            if (still)
+                *mean = now;
+            return still;
+        },
+        nullptr, 250ms);
+}
+
+bool TNoticeWatch::Shown(GameSession& game, TWindowRect* place)
+{
+    const THookAnswer at = game.Ask("notice", name);
+    if (at.Int("open") != 1) {
+        last = TWindowRect();
+        return false;
+    }
+    const TWindowRect now{at.Int("x"), at.Int("y"), at.Int("w"), at.Int("h")};
+    const bool still = now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height;
+    last = now;
+    if (!still)
+        return false;
+    if (place)
+        *place = now;
+    return true;
 }

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
 
 class GameSession;
+struct THookAnswer;
 class ScratchFolder;
 
 // The conversations before and after the pier game.
@@ -57,3 +62,98 @@ testing::AssertionResult UseItemOn(GameSession& game, const std::string& item, c
 std::string ReadSave(const ScratchFolder& root);
 // The text of one object block of the saved scenes, "" when they hold no such object.
 std::string SavedObject(const std::string& save, const std::string& name);
+
+// The desktop gives the game's window this client size (at the display's corner, so that all
+// of it can be pointed at), then waits until the game has laid its picture out for that size:
+// the design screen scaled into the window with bars, the control `probe` where that layout
+// puts its design rectangle (x, y, w, h in design pixels) within two pixels.
+testing::AssertionResult ResizeWindowTo(GameSession& game, int width, int height, const std::string& probe,
+                                        int designX, int designY, int designW, int designH);
+// From the main menu: Settings, "Full screen" ticked or cleared as asked, OK; waits until the
+// window has become full screen (covers the display) or windowed again.
+testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen);
+// Clicks the control once a click reaches it and it has stopped moving (two answers a moment
+// apart give the same rectangle): dialogs grow into place, and on a loaded machine a click
+// during that lands beside the control.
+testing::AssertionResult ClickSettled(GameSession& game, const std::string& control);
+// ReachMenuAsNewPlayer with settled clicks.
+testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const std::string& name = "Tester");
+// A rectangle in window pixels.
+struct TWindowArea
+{
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+struct THookAnswer;
+// The control's rectangle of a hook answer ("control ..."), or its middle part: `part` of its
+// width and height about its middle.
+TWindowArea ControlRect(const THookAnswer& control, double part = 1.0);
+// Until the control shows and stays where it was drawn (two answers alike), as after an opening
+// effect; its answer.
+testing::AssertionResult WaitForControlSettled(GameSession& game, const std::string& control, THookAnswer* answer);
+// Until no fade through black covers the screen (the state's black is 0).
+testing::AssertionResult WaitForNoBlack(GameSession& game);
+// The window as drawn now, into a PNG file; false when it could not be taken.
+bool SavePicture(GameSession& game, const std::string& path);
+// Mean red, green and blue (0 to 255) of the rectangle of the window now, or of a picture that
+// SavePicture wrote; -1 each when it could not be read.
+std::array<int, 3> MeanColour(GameSession& game, const TWindowArea& rect);
+std::array<int, 3> MeanColour(const std::string& picture, const TWindowArea& rect);
+// Returns after the game has run through that many more frames (each answer of the hook comes
+// from a later frame than the question), so that what it was sent is handled and drawn.
+void LetFramesPass(GameSession& game, int frames = 2);
+// The sum of the channel differences of two colours.
+int ColourDifference(const std::array<int, 3>& a, const std::array<int, 3>& b);
+// True while a modal dialog of that name is open.
+bool ModalOpen(GameSession& game, const std::string& dialog);
+// Clicks the menu's button until the dialog it opens is the top modal dialog (a press that a
+// closing dialog or a fade swallowed is made again), then until its controls take clicks.
+testing::AssertionResult OpenMenuDialog(GameSession& game, const std::string& button, const std::string& dialog);
+// Until the modal dialog of that name has closed.
+testing::AssertionResult WaitForModalGone(GameSession& game, const std::string& dialog);
+// Until `done` holds: a click on the control whenever a click reaches it and it stands still
+// (a dialog zooming or sliding in moves its controls), again every `every` while nothing came
+// of it (a fade or a closing dialog may swallow a press).
+testing::AssertionResult PressUntil(GameSession& game, const std::string& control, const std::string& step,
+                                    const std::function<bool()>& done,
+                                    std::chrono::milliseconds every = std::chrono::milliseconds(1500));
+
+// A rectangle of the window, in window pixels.
+struct TWindowRect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+// The rectangle of a control's hook answer, shrunk on each side by insets given in design
+// pixels (1024 x 768), scaled by the window's size.
+TWindowRect InsideOf(const GameSession& game, const THookAnswer& control, int insetX, int insetY);
+// A screenshot of the game's window into the file (PNG); false when none was taken.
+bool TakeScreenshot(GameSession& game, const std::string& file);
+// Mean red, green and blue (0 to 255) of the rectangle of a screenshot file, or of the window
+// now; -1 each when there is no picture.
+std::array<int, 3> MeanOfPicture(const std::string& file, const TWindowRect& area);
+std::array<int, 3> MeanOnScreen(GameSession& game, const TWindowRect& area);
+// The sum of the channel differences of two colours.
+int ColourDistance(const std::array<int, 3>& a, const std::array<int, 3>& b);
+// The rectangle's mean once it stands still (two pictures in a row alike), for a fade or a
+// hover look that is still changing; a failure when it never settles.
+testing::AssertionResult SteadyMean(GameSession& game, const TWindowRect& area, std::array<int, 3>* mean);
+
+// The notices cloned from a template dialog (named TEMPLATE_0, TEMPLATE_1, ... as they come),
+// as the hook's "notice" answer tells them.
+class TNoticeWatch
+{
+public:
+    explicit TNoticeWatch(std::string templateName) : name(std::move(templateName)) {}
+    // True while one of its clones is open and stands still (done sliding); the newest one's
+    // rectangle then, when `place` is given.
+    bool Shown(GameSession& game, TWindowRect* place);
+
+private:
+    std::string name;
+    TWindowRect last;
+};

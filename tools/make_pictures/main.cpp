@@ -86,6 +86,7 @@ int main(int argc, char** argv)
                         {"hud_tiegel_drag.png", [] { return PaintTiegel(true); }, 1},
                         // notices
                         {"notice_panel.png", [] { return PaintDialogPanel(320, 96); }, 1},
+                        {"notice_panel_tall.png", [] { return PaintDialogPanel(320, 128); }, 1},
                         {"notice_star.png", PaintNoticeStar, 1},
                         {"notice_trophy.png", PaintNoticeTrophy, 1},
                         // bonus extras

@@ -25,6 +25,9 @@ struct TStateHidingObjDesc;
 class CWorldObject;
 struct THidingObjectDesc;
 struct THOScene;
+struct TGame;
+struct TSubGameBlock;
+struct TSubGameDesc;
 
 class CFindObject : public CBaseGame
 {
@@ -157,6 +160,74 @@ public:
     void CountDownRevealedObjects(float dt);
     bool IsFalseClickReported(bool pressCounts);
     void EndFrame(float dt, bool held, CWorldObject* target);
+
+    // Steps of the frame update (CFindObject_Update.cpp, CFindObject_SubGames.cpp).
+    // An inventory item whose description's state at the item's state index acts by itself
+    // (AutoPlayGame): its type and state index.
+    struct TAutoItem
+    {
+        bool present = false;
+        std::string type;
+        int state = 0;
+    };
+    // Step 1: the developer keys F7 (item panel) and F8 (game panel) in the cheat mode.
+    void UpdateDeveloperSwitches();
+    // Either developer panel is shown (cheat mode only).
+    bool IsDeveloperPanelShown() const;
+    // A sub-game entry of this game names the object's type and its current state index.
+    bool IsSubGameClickObject(CWorldObject* object) const;
+    // Set by a dialog that must not be followed by an object's dialog_activate text; cleared
+    // by the next click that would show one.
+    static bool s_SkipDialogActivateOnce;
+    // Step 6: the target survives the filters of the tutorial, the movies, the HUD and the
+    // game's fade; a filter may also take the press from the frame.
+    CWorldObject* FilterTarget(CWorldObject* target, const engVector& mouse, bool* pressCounts);
+    // Step 7: the developer's state labels and Page Up / Page Down on the target.
+    void RunStateControl(CWorldObject* target);
+    // Step 9 (button held, with a target): the notebook, the game tasks, the last clicked type
+    // and the tutorial; on a fresh press the hint fade. True when the target was a global
+    // object taken into the inventory (the frame ends).
+    bool ApplyPressEffects(CWorldObject* target, bool fresh, bool held, float dt);
+    // Step 10: the TGame's game cursor, 0 when it names none.
+    int GameCursorIndex() const;
+    // Step 11: a link of the target to another sub-location; true when a fresh press follows
+    // it (the frame ends).
+    bool FollowSubLocationLink(CWorldObject* target, bool fresh, bool held);
+    // Step 12: the first automatic inventory item; items in CombineObjOnCreate move on.
+    TAutoItem FindAutoItem();
+    // Step 13: "hint_splash" waits for its OK.
+    static bool IsHintSplashWaitingForOk();
+    // Step 18: the remembered click-play object becomes the target on a release.
+    void PromoteOnRelease(CWorldObject** target, bool released);
+    // Step 20: the sub-game of the target (or of the automatic item); true when it starts and
+    // the frame ends.
+    bool StartSubGameOfTarget(CWorldObject* target, int targetKind, int sub, TSubGameBlock* block, TSubGameDesc* entry,
+                              TAutoItem* autoItem, bool fresh, bool held);
+    // Step 21: the object prompt "promt_dialog1" with the find-open text of the target.
+    void ShowObjectPrompt(CWorldObject* target);
+    // Step 22: the click and cross animations of the target.
+    void StartTargetAnimations(CWorldObject* target, bool freshByFrame);
+    // Step 24: the cursor of the target's state, or the exit arrow over a sub-game object that
+    // can be played now.
+    void UpdateCursorAndExitArrow(CWorldObject* target, const engVector& mouse);
+    // Step 26: the switch particle on the other player's button when this player has nothing to do.
+    void UpdatePlayerSwitchHint(float dt);
+    // The text of the object's "text_next_location", else the level names of the games it
+    // opens, in the popup of TGameParams next_location_popup_name (only while the exit arrow
+    // shows).
+    void ShowNextLocationPopup(CWorldObject* object);
+    // The sub-game's objects (its block's category) are still in the scene; a block without a
+    // category needs none.
+    bool AreBlockObjectsPresent(const TSubGameBlock* block) const;
+    // The number of the game in the first mini window over this game's description; -1 none.
+    static int FirstWindowGameNumber();
+    // The game is recorded as played through in the current sub-location.
+    static bool IsGameRecordedDone(int game);
+    // Hint targets of sub-games (CFindObject_HintTargets.cpp).
+    bool IsObjectSubGameHintable(CWorldObject* object);
+    bool IsSubGameEntryHintable(const THidingObjectDesc* desc, CWorldObject* object,
+                                const std::vector<TSubGameDesc>& entries, int game, bool* startsGame);
+    bool IsSubLocationGameHintable(const TGame* game);
 
     // Clicks (CFindObject_Click.cpp).
     // Carries out the action of the object's current state; true when the action claimed the
@@ -342,6 +413,13 @@ public:
     int m_PickBlockCount = 0;
     CBaseGui* m_Player1Button = nullptr;
     CBaseGui* m_Player2Button = nullptr;
+    // Objects whose link to a sub-location the location lacks was logged (once each).
+    std::set<std::string> m_LoggedBadLinks;
+    // Cheat mode: the developer's state control and object labels (Tab, with the scene
+    // objects' state indicators).
+    CBaseGui* m_StateControlLabel = nullptr;
+    CBaseGui* m_ObjectStateLabel = nullptr;
+    bool m_DevLabelsLooked = false;
 
     // Score of this game's finds (the score counter's share of them).
     int m_Score = 0;

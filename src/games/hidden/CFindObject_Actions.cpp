@@ -2,13 +2,15 @@
 // inventory, the "Get_Object" dialog, the profile bookkeeping of a state, the message commands a
 // state sends to GUI controls, the start of a sub-game and the tutorial's click filter.
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/CFindObject_internal.h"
 #include "engine/engParse.h"
-#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/TTutorialEvents.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "gui/GuiIds.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/TObjectField.h"
 #include "scenes/SceneGlobals.h"
 #include "gui/CBaseGui.h"
 #include "gui/CButton.h"
@@ -21,7 +23,10 @@
 #include "profiles/ActionLog.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "data/TGame.h"
 #include "data/TGameParams.h"
+#include "data/TStepHint.h"
+#include "data/TSubGameDesc.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
@@ -44,17 +49,23 @@ CSprite* FindSpriteNamed(const std::string& name)
     return name.empty() ? nullptr : g_WorldObjectRegistry.FindSprite(name);
 }
 
-CBaseGui* FindGameControl(const char* name)
-{
-    return g_GuiManager.FindControl(GUI_SCREEN_PLAY, name);
-}
-
 int ParseNumber(const std::string& text)
 {
     const TEngParsedInt value = engParseInteger(text, 10, INT32_MIN, INT32_MAX);
     return value.overflowed ? 0 : static_cast<int>(value.value);
 }
 } // namespace
+
+std::vector<CWorldObject*> ObjectsOfType(CBaseGame* game, const std::string& type)
+{
+    std::vector<CWorldObject*> out;
+    for (auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+        if (field.m_OwnerGame == game)
+            for (CWorldObject* object : field.m_Objects)
+                if (object && object->GetDesc() && object->GetType() == type)
+                    out.push_back(object);
+    return out;
+}
 
 void CFindObject::ActionForObjects(CWorldObject* object)
 {
@@ -332,12 +343,82 @@ void CFindObject::StartSubGame(int* gameNumber)
     m_NextGame = *gameNumber;
 }
 
-bool CFindObject::IsClickAllowedByTutorial(CWorldObject*)
+bool CFindObject::IsClickAllowedByTutorial(CWorldObject* object)
 {
-    // No click while "hint_splash" shows a step that waits for its OK (or shows no step).
     CBaseGui* splash = FindGameControl("hint_splash");
-    if (!splash || !splash->IsVisible())
-        return true;
+    const bool splashVisible = splash && splash->IsVisible();
+    const bool splashEnabled = splash && splash->IsEnabled();
     TStepHint* step = g_TutorialManager.GetCurrentStep();
-    return step && g_TutorialManager.IsActive(*step) && CTutorialManager::CloseType(*step) != ET_OK;
+    const int type = step ? CTutorialManager::CloseType(*step) : -1;
+    // A step that waits for its OK takes every click while its window shows.
+    if (splashVisible && (!step || type == ET_OK))
+        return false;
+    if (!object || !step || !g_TutorialManager.IsActive(*step))
+        return true;
+    const std::string& first = g_TutorialEvents.evaluatedParamA;
+    const std::string& second = g_TutorialEvents.evaluatedParamB;
+    const std::string& third = g_TutorialEvents.evaluatedParam5;
+    const std::string objectType = object->GetType();
+    const std::string& name = object->GetName();
+    switch (type)
+    {
+    case ET_OBJECT_IN_STATE:
+        return objectType == first && objectType == second;
+    case DRAG_COMBI_OBJ:
+    case ET_COMBINE_DRAG_OBJ:
+    case FIND_OBJ:
+        return objectType == first;
+    case ET_ON_CLICK_DRAG_OBJ:
+        return name == first;
+    case ET_TIME:
+    case ET_BUTTON_CLICK:
+    case ET_COMBINE_INVENTORY_OBJ:
+    case ET_GIVE_INVENTORY_OBJECT:
+    case ET_ON_SCREEN_CLICK:
+    case ET_TEST_INVENTORY_OBJECT_ICON:
+    case ET_ZOOM_IN:
+    case ET_ZOOM_OUT:
+    case ET_ZOOM_MOVE:
+        return false;
+    case CREATE_COMBI_OBJ:
+    {
+        // Every half named by the step must have a partner, and the click must be on a partner.
+        bool clickedPartner = false;
+        for (CWorldObject* half : ObjectsOfType(this, first))
+        {
+            std::vector<CWorldObject*> partners;
+            CollectObjectsWithCombiMutex(partners, half->receiverMutex);
+            if (partners.empty())
+                return false;
+            clickedPartner = clickedPartner || std::find(partners.begin(), partners.end(), object) != partners.end();
+        }
+        return clickedPartner;
+    }
+    case ET_INVENTORY_OPEN:
+        return !splashEnabled;
+    case ET_START_GAME:
+    {
+        if (!third.empty())
+            return name == third;
+        if (!m_Desc)
+            return true;
+        const int game = ParseNumber(step->param2);
+        for (const TSubGameDesc& entry : m_Desc->subgames)
+            if (entry.clk_object == objectType && entry.state == object->currentState && entry.game == game)
+                return true;
+        return false;
+    }
+    case ET_ITERATE_OBJECT:
+    {
+        if (!splashEnabled || name == first)
+            return true;
+        const std::vector<CWorldObject*> named = ObjectsOfType(this, first);
+        const TStateHidingObjDesc* state = named.empty() ? nullptr : named.front()->GetCurrentStateDesc();
+        return state && StateAcceptsItem(*state, name);
+    }
+    case ET_CREATE_PALETTE:
+        return name == step->param1;
+    default:
+        return true;
+    }
 }

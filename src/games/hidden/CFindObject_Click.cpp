@@ -4,6 +4,7 @@
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/CFindObject_internal.h"
 #include "engine/engParse.h"
+#include "games/IGameFlowLink.h"
 #include "games/IGameServices.h"
 #include "gui/GuiIds.h"
 
@@ -11,6 +12,7 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
+#include "scenes/TTutorialEvents.h"
 #include "hud/CTiegel.h"
 #include "hud/notices/CNotificationQueue.h"
 #include "games/IGameServices.h"
@@ -125,6 +127,8 @@ bool CFindObject::ClickObject(CWorldObject* object)
         }
         break;
     case ACTION_CLICK:
+        SetTutorialFoundObject(object->GetType());
+        g_TutorialEvents.clickedActiveObject = object->GetType();
         AdvanceObject(object);
         claimed = true;
         break;
@@ -203,6 +207,10 @@ bool CFindObject::ClickObject(CWorldObject* object)
     case ACTION_SCROLL_TO_BACK_SCREEN:
         StartSceneSlide();
         break;
+    case ACTION_NEXT_LOCATION_START:
+        if (!object->IsBusy())
+            GameFlowLink().StartNextLocation(false);
+        break;
     case ACTION_AVI_PLAY:
         object->StartModeVideo(ParamInt(object->GetModeParam2()) != 0);
         break;
@@ -225,6 +233,8 @@ bool CFindObject::ClickObject(CWorldObject* object)
                     owned.push_back(type);
             }
         }
+        if (mode == ACTION_CREATE_PALETTE)
+            g_TutorialEvents.paletteCreated = true;
         AdvanceObject(object);
         if (mode == ACTION_TO_BRUSH)
             break;

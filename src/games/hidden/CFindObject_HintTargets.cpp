@@ -8,8 +8,15 @@
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/WorldObjectNames.h"
+#include "games/hidden/FindObjectScenes.h"
 #include "hud/inventory/CMultiElement.h"
+#include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "scenes/SceneGlobals.h"
+#include "data/TGame.h"
+#include "data/THOObject.h"
+#include "data/TSaveLocation.h"
+#include "data/TSubLocation.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TInventoryList.h"
 #include "data/TStateHidingObjDesc.h"
@@ -237,4 +244,150 @@ bool CFindObject::ChooseHintTargetFromList(const std::string& list, CWorldObject
         return true;
     }
     return false;
+}
+
+namespace
+{
+// The steps still to be applied to objects of that type in that game (Part of the profile's
+// pending iterations); 0 without a profile.
+int PendingSteps(int game, const std::string& type)
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return 0;
+    const auto& iterated = profile->m_SaveLocation.m_IteratedObjects;
+    const auto byGame = iterated.find(game);
+    if (byGame == iterated.end())
+        return 0;
+    const auto record = byGame->second.find(type);
+    return record == byGame->second.end() ? 0 : std::max(0, record->second.first);
+}
+
+int GameStage(int game)
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(g_CurrentSubLocationNumber) : nullptr;
+    if (!record)
+        return -1;
+    const auto stage = record->m_GameStages.find(game);
+    return stage == record->m_GameStages.end() ? -1 : stage->second;
+}
+
+// The player holds every item the state uses, each complete.
+bool HoldsUsedItemsComplete(const TStateHidingObjDesc& state)
+{
+    TInventoryList* inventory = CFindObject::PlayerInventory();
+    if (!inventory || state.itemUses.empty())
+        return false;
+    for (const TItemUse& use : state.itemUses)
+    {
+        const TInventoryItem* item = inventory->FindItem(use.item);
+        if (!item)
+            return false;
+        const THidingObjectDesc* desc = g_WorldObjectRegistry.FindDescByName(use.item);
+        if (!desc)
+            desc = g_WorldObjectRegistry.FindDescByType(use.item);
+        if (desc && item->count < desc->inventory_max_parts)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool CFindObject::IsObjectSubGameHintable(CWorldObject* object)
+{
+    const THidingObjectDesc* desc = object ? object->GetDesc() : nullptr;
+    if (!desc)
+        return false;
+    bool startsGame = false;
+    const bool doable = IsSubGameEntryHintable(desc, object, m_SubGames, GetGameNumber(), &startsGame);
+    return !doable && startsGame;
+}
+
+bool CFindObject::IsSubGameEntryHintable(const THidingObjectDesc* desc, CWorldObject* object,
+                                         const std::vector<TSubGameDesc>& entries, int game, bool* startsGame)
+{
+    *startsGame = false;
+    if (!desc || !object || !g_CurrentSubLocation)
+        return false;
+    const int index = object->currentState + PendingSteps(game, desc->type);
+    const TStateHidingObjDesc* state =
+        index >= 0 && index < static_cast<int>(desc->states.size()) ? &desc->states[static_cast<size_t>(index)] : nullptr;
+    if (state && !state->no_hint)
+    {
+        if (state->itemUses.empty())
+        {
+            if (!state->activated_objects.empty() || state->auto_play || IsHintableState(state))
+                return true;
+        }
+        else if (HoldsUsedItemsComplete(*state))
+            return true;
+    }
+    for (const TSubGameDesc& entry : entries)
+    {
+        if (entry.state != index || entry.clk_object != desc->type)
+            continue;
+        int number = entry.game;
+        if (number == -1)
+            if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+                number = profile->m_SaveLocation.GetCurrentGame(g_CurrentSubLocationNumber);
+        const TGame* target = g_CurrentSubLocation->FindGame(number);
+        if (!target || target->game_type == 29)
+            continue;
+        const bool visited = GameStage(number) >= 1;
+        if (target->Location && !visited && target->starting_default_game_n != -1)
+            *startsGame = true;
+        if (target->Location && (visited || target->starting_default_game_n == -1) && !entry.mini_window &&
+            !target->sub_game && target->return_to_game_n == -1)
+            continue;
+        if (!target->Location && GameStage(number) < 3)
+            *startsGame = true;
+        return entry.mini_window ? IsSubLocationGameHintable(target) : true;
+    }
+    if (state && !state->no_hint)
+    {
+        const int mode = GetActionObjectMode(state->mode);
+        if (mode == ACTION_TO_INVENTORY && object->enabled)
+            return true;
+        if (mode == ACTION_PERS_DIALOG && index > 0)
+            return true;
+        if (mode == ACTION_START_GAME_STATE && GameStage(ParamInt(state->mode_param)) < 1)
+            *startsGame = true;
+        if (!state->inventory_cast_obj.empty() && HoldsUsedItemsComplete(*state))
+            return true;
+    }
+    return false;
+}
+
+bool CFindObject::IsSubLocationGameHintable(const TGame* game)
+{
+    if (!m_HintScanSubgames || !game)
+        return false;
+    std::vector<TWorldField> fields;
+    if (!LoadLocationGameScene(game->n, &fields))
+        return true;
+    bool doable = false;
+    bool usesItems = false;
+    bool notLast = false;
+    for (const TWorldField& field : fields)
+        for (const THOObject& placed : field.objects)
+        {
+            const THidingObjectDesc* desc = g_WorldObjectRegistry.FindDescByName(placed.name);
+            if (!desc || desc->states.empty())
+                continue;
+            const int last = static_cast<int>(desc->states.size()) - 1;
+            const int index = std::min(last, std::min(last, placed.current_state) + PendingSteps(game->n, desc->type));
+            if (index < last)
+                notLast = true;
+            const TStateHidingObjDesc& state = desc->states[static_cast<size_t>(index)];
+            if (!state.itemUses.empty())
+            {
+                usesItems = true;
+                if (HoldsUsedItemsComplete(state))
+                    return true;
+            }
+            else if (state.auto_play || IsHintableState(&state))
+                doable = true;
+        }
+    return (doable && !usesItems) || notLast;
 }

@@ -6,6 +6,8 @@
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/CFindObject_internal.h"
 
+#include "scenes/TTutorialEvents.h"
+
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
@@ -115,6 +117,7 @@ bool CFindObject::DropCarriedObject(const engVector& cursor)
         const engVector pb = TopLeft(sprite, candidate->GetPos());
         if (!SpritesOverlapByMask(drag, pa.x, pa.y, sprite, pb.x, pb.y, kMaskTolerance))
             continue;
+        g_TutorialEvents.combinedDragObject = carried->GetType();
         ActionForObjects(candidate);
         ActionForObjects(carried);
         candidate->IterateState(-1);
@@ -174,6 +177,7 @@ bool CFindObject::TryCombineSceneObjects(CWorldObject*& target, bool actionPoint
         {
             m_ClickDraggedObject = target;
             target->comboHighlight = false;
+            SetTutorialDragObject(target->GetType());
             return true;
         }
     }
@@ -208,6 +212,7 @@ bool CFindObject::TryCombineSceneObjects(CWorldObject*& target, bool actionPoint
             g_WorldObjectRegistry.DeleteObject(dragged);
             g_WorldObjectRegistry.DeleteObject(partner);
             target = receiver;
+            SetTutorialCombineResult(receiver->GetType());
             if (receiver->GetCurrentMode() == ACTION_TO_INVENTORY)
             {
                 ActionForObjects(receiver);

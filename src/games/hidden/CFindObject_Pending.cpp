@@ -2,6 +2,7 @@
 // by game number), the consequences of a finished sub-game, the developer's find-list check, and
 // the reading of a game's saved scene.
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/CFindObject_internal.h"
 
 #include "games/hidden/FindObjectScenes.h"
 #include "hud/inventory/CMultiElement.h"
@@ -36,18 +37,6 @@ constexpr int kMaxIterationSteps = 256;
 // Passes over records that the applied actions add again; data whose action records its own
 // iteration again would otherwise repeat for ever.
 constexpr int kMaxIterationPasses = 16;
-
-// The objects of the game's fields whose description type is `type`.
-std::vector<CWorldObject*> ObjectsOfType(CBaseGame* game, const std::string& type)
-{
-    std::vector<CWorldObject*> out;
-    for (auto& [id, field] : g_WorldObjectRegistry.m_Fields)
-        if (field.m_OwnerGame == game)
-            for (CWorldObject* object : field.m_Objects)
-                if (object->GetDesc() && object->GetType() == type)
-                    out.push_back(object);
-    return out;
-}
 
 bool OnLastState(CWorldObject* object)
 {

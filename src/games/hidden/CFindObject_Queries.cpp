@@ -4,6 +4,8 @@
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/CFindObject_internal.h"
 
+#include "scenes/TTutorialEvents.h"
+
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
@@ -244,7 +246,10 @@ void CFindObject::SetPressDraggedObject(CWorldObject* object)
 {
     m_PressDraggedObject = object;
     if (object)
+    {
+        g_TutorialEvents.clickedDragObject = object->GetName();
         g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_DRAG_OBJECT, object->GetName(), std::string());
+    }
 }
 
 bool CFindObject::StateAcceptsItem(const TStateHidingObjDesc& state, const std::string& item)

@@ -3,6 +3,10 @@
 // carried object, the click dispatch, the combination and the item in hand, counts finds and
 // false clicks, and drives the win effect, the find streak and the revealed bonus objects.
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/CFindObject_internal.h"
+
+#include "games/IGameFlowLink.h"
+#include "games/hidden/hints/HintText.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -38,10 +42,6 @@ namespace
 {
 // The control kind of dialogs, which the HUD test leaves out.
 constexpr int kDialogKind = 2;
-// The sequence of automatic targets (AutoPlayGame, WaitTime, WaitTimeWithHint).
-constexpr int kTargetKindAutoPlayGame = 7;
-constexpr int kTargetKindWaitTime = 13;
-constexpr int kTargetKindWaitTimeWithHint = 14;
 } // namespace
 
 CFindObject::TWinEmitter::~TWinEmitter()
@@ -308,9 +308,10 @@ bool CFindObject::IsFalseClickReported(bool pressCounts)
 int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
 {
     const int result = CBaseGame::Update(dt);
-    // Time prompts count the seconds played: up to the time limit when there is one.
-    const int limit = m_TimeLimitOverride > 0.0f ? static_cast<int>(m_TimeLimitOverride) : m_TimeLimit;
-    OnTimePrompt(limit > 0 ? limit - GetSecondsLeft() : static_cast<int>(m_ElapsedTime));
+    // 1. A paused game and the developer panels stop the frame here.
+    UpdateDeveloperSwitches();
+    if (g_GamePaused || IsDeveloperPanelShown())
+        return result;
     // 2. Housekeeping.
     ListenToHeldItemRow();
     RunHousekeeping();
@@ -319,30 +320,25 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
         g_ParticleManager.UpdateEmitter(dt, m_WinEmitter.handle);
     if (m_TopEmitter2 >= 0)
         g_ParticleManager.UpdateEmitter(dt, m_TopEmitter2);
+    // 3. The mouse.
     m_LastMouse = mouse;
 
     // 4. Completion and the win effect.
     UpdateCompletion(dt);
 
-    // 5. The target under the cursor.
+    // 5. The target under the cursor; the press does not count while a window button is held
+    // down or a conversation shows.
     CWorldObject* target = FindObjectAt(mouse.x, mouse.y, this, false);
     bool pressCounts = true;
-    if (CBaseGui* dialogs = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "dialog_dialogs"); dialogs && dialogs->IsVisible())
+    for (const char* name : {"CloseMiniWindowBtn", "SkipMiniWindowBtn"})
+        if (auto* button = dynamic_cast<CButton*>(FindGameControl(name)); button && button->GetState() == CButton::Press)
+            pressCounts = false;
+    if (CBaseGui* dialogs = FindGameControl("dialog_dialogs"); dialogs && dialogs->IsVisible())
         pressCounts = false;
 
-    // 6. Filters.
-    if (target && !IsClickAllowedByTutorial(target))
-        target = nullptr;
-    if (m_PickBlockCount > 0)
-        target = nullptr;
-    if (IsCursorOverHud(mouse))
-    {
-        target = nullptr;
-        pressCounts = false;
-        m_CursorIndex = 0;
-    }
-    if (target && m_Alpha != 0.0f && m_Alpha != 255.0f)
-        target = nullptr;
+    // 6. Filters; 7. the developer's state control.
+    target = FilterTarget(target, mouse, &pressCounts);
+    RunStateControl(target);
 
     // 8. Receivers are never targets.
     if (target && target->receiverMutex > 0)
@@ -352,22 +348,58 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
 
     const bool fresh = held && !m_MouseHeldLatch;
     // 9. Press effects.
-    if (fresh && target && target->GetDesc() && !target->GetDesc()->general_object_name.empty())
+    if (held && target && ApplyPressEffects(target, fresh, held, dt))
+        return result;
+
+    // 10. Under the inventory's back no object is a target; the game's own cursor.
+    if (CBaseGui* back = FindGameControl("back_inv"); target && back && back->IsVisible(true) &&
+                                                      back->HitTestRect(mouse.x, mouse.y))
+        target = nullptr;
+    m_CursorIndex = GameCursorIndex();
+
+    // 11. Links to other sub-locations.
+    if (target && FollowSubLocationLink(target, fresh, held))
+        return result;
+
+    // 12. Inventory items that act by themselves.
+    TAutoItem autoItem = FindAutoItem();
+
+    // 13. The tutorial's window waits for its OK: nothing else this frame.
+    if (IsHintSplashWaitingForOk())
     {
-        AddToInventory(target->GetDesc()->general_object_name, this, nullptr, 0, false, nullptr, nullptr, true, true, 1);
-        if (target == m_ObjectUnderCursor)
-            m_ObjectUnderCursor = nullptr;
-        g_WorldObjectRegistry.DeleteObject(target);
-        EndFrame(dt, held, nullptr);
+        m_ObjectUnderCursor = target;
+        m_UpdateLatch = held;
+        m_MouseHeldLatch = held;
         return result;
     }
-    // 10. The cursor of the game.
-    m_CursorIndex = 0;
+
+    // 14. The sub-game of the target, or of the automatic item.
+    TSubGameBlock* block = nullptr;
+    TSubGameDesc* entry = nullptr;
+    int sub = target ? FindSubGameForObject(target, &block, &entry) : -1;
+    if (autoItem.present)
+    {
+        TSubGameBlock* itemBlock = nullptr;
+        TSubGameDesc* itemEntry = nullptr;
+        const int bySub = FindSubGameForItem(autoItem.type, &itemBlock, &itemEntry, autoItem.state);
+        if (bySub == -1 || bySub == FirstWindowGameNumber())
+            autoItem.present = false;
+        else
+        {
+            sub = bySub;
+            block = itemBlock;
+            entry = itemEntry;
+        }
+    }
 
     // 15. Automatic objects.
     int targetKind = 0;
     bool waitFired = false;
     RunAutomaticObjects(dt, &target, &targetKind, &waitFired);
+    if (targetKind == kTargetKindAutoPlayGame && target)
+        sub = FindSubGameForObject(target, &block, &entry);
+    else if (targetKind == kTargetKindWaitTime || targetKind == kTargetKindWaitTimeWithHint)
+        sub = -1;
 
     // The crucible in hand: a fresh press drops it on the game on top, and the press is its alone.
     if (CTiegel* tiegel = CTiegel::Instance(); tiegel && fresh && tiegel->GetState() == CTiegel::StateDragging)
@@ -401,7 +433,14 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
     }
 
     // 17. Automatic actions.
+    CWorldObject* const beforeAuto = target;
     RunAutoPlayObjects(&target, &targetKind);
+    if (target != beforeAuto && targetKind == 0)
+        sub = -1;
+
+    // 18. A click-play object is promoted to the target on the release.
+    const bool released = !held && m_UpdateLatch;
+    PromoteOnRelease(&target, released);
 
     // 19. Click dispatch.
     bool claimed = false;
@@ -412,14 +451,23 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
         const CMultiElement* row = FindHeldItemRow();
         const int mode = target->GetCurrentMode();
         const bool rowHolds = row && row->dragState == 1 && mode != ACTION_START_GAME_STATE;
-        const bool replayBlocks = g_SavingDisabled && mode != ACTION_CLICK;
+        const bool replayBlocks = g_SavingDisabled && mode != ACTION_CLICK && !g_GameParams.free_play_hiddens_like_normals;
         const bool clickable = target->enabled && !target->IsBusy();
         if (automatic || (fresh && pressCounts && clickable && !rowHolds && !replayBlocks))
         {
             const TStateHidingObjDesc* state = target->GetCurrentStateDesc();
             if (state && !state->dialog_activate.empty())
             {
-                g_SoundManager.Play("active_obj_click_dialog", false);
+                const CMultiElement* heldRow = FindHeldItemRow();
+                const bool onExit = g_AddlyGame && GameFlowLink().TestExitMask(g_AddlyGame, false);
+                if (s_SkipDialogActivateOnce)
+                    s_SkipDialogActivateOnce = false;
+                else if (!onExit && (!heldRow || heldRow->dragState == 0))
+                {
+                    g_SoundManager.Play("active_obj_click_dialog", false);
+                    if (target->enabled)
+                        ShowHintText(state->dialog_activate);
+                }
                 pressCounts = false;
             }
             if (target->GetDesc() && !waitFired && targetKind != kTargetKindWaitTime && targetKind != kTargetKindWaitTimeWithHint)
@@ -436,15 +484,28 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
             }
         }
     }
+    if (target && !g_WorldObjectRegistry.IsRegistered(target))
+        target = nullptr;
 
-    // 22. The click latch.
+    // 20. The sub-game of the target starts.
+    if (StartSubGameOfTarget(target, targetKind, sub, block, entry, &autoItem, fresh, held))
+    {
+        m_ObjectUnderCursor = target && g_WorldObjectRegistry.IsRegistered(target) ? target : nullptr;
+        return result;
+    }
+
+    // 21. The object prompt.
+    if (fresh && target)
+        ShowObjectPrompt(target);
+
+    // 22. The click latch and the target's animations.
     const bool freshByFrame = held && !m_UpdateLatch;
     m_MouseHeldLatch = held;
+    StartTargetAnimations(target, freshByFrame);
 
     // 23. Combination of scene objects and the item in hand.
-    const bool release = !held && m_UpdateLatch;
     const bool actionPoint = (freshByFrame && m_ClickDraggedObject) ||
-                             (release && !s_ItemInHand.empty() && !m_ClickDraggedObject);
+                             (released && !s_ItemInHand.empty() && !m_ClickDraggedObject);
     bool noFindCheck = false;
     bool forceFind = false;
     CWorldObject* findTarget = target;
@@ -458,6 +519,9 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
         UseItemInHand(target, &forceFind, &findTarget);
         noFindCheck = !forceFind;
     }
+
+    // 24. The cursor and the exit arrow.
+    UpdateCursorAndExitArrow(target && g_WorldObjectRegistry.IsRegistered(target) ? target : nullptr, mouse);
 
     // 25. Find check.
     if ((freshByFrame && !noFindCheck) || forceFind)
@@ -487,7 +551,15 @@ void CFindObject::EndFrame(float dt, bool held, CWorldObject* target)
     m_StreakTimer -= dt;
     if (m_StreakTimer <= 0.0f)
         m_Streak = 1;
+    // The time prompts and the find-open emitters.
+    m_UpdateLatch = held;
+    const int limit = m_TimeLimitOverride > 0.0f ? static_cast<int>(m_TimeLimitOverride) : m_TimeLimit;
+    OnTimePrompt(limit > 0 ? limit - GetSecondsLeft() : static_cast<int>(m_ElapsedTime));
+    for (const auto& [object, emitter] : m_FindOpenEmitters)
+        if (emitter >= 0)
+            g_ParticleManager.UpdateEmitter(dt, emitter);
     CountDownRevealedObjects(dt);
+    UpdatePlayerSwitchHint(dt);
     m_PlayTime += dt;
     if (!g_WorldObjectRegistry.IsRegistered(target))
         target = nullptr;

@@ -3,14 +3,34 @@
 
 #include "engine/CSprite.h"
 #include "engine/engVector.h"
+#include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "shell/CSoundManager.h"
 
 #include <string>
+#include <vector>
+
+class CBaseGame;
+class CWorldObject;
 
 // The drop tests of dragged objects and inventory items: the mask tolerance in pixels and
 // the alpha above which a pixel counts.
 constexpr float kMaskTolerance = 20.0f;
 constexpr float kAlphaThreshold = 0.2f;
+
+// The sequence of automatic targets (AutoPlayGame, WaitTime, WaitTimeWithHint).
+constexpr int kTargetKindAutoPlayGame = 7;
+constexpr int kTargetKindWaitTime = 13;
+constexpr int kTargetKindWaitTimeWithHint = 14;
+
+// The control of that name on the play screen; null when none.
+inline CBaseGui* FindGameControl(const char* name)
+{
+    return g_GuiManager.FindControl(GUI_SCREEN_PLAY, name);
+}
+
+// The objects of the game's fields whose description type is `type`.
+std::vector<CWorldObject*> ObjectsOfType(CBaseGame* game, const std::string& type);
 
 // The sprite's top-left corner when its hot spot stands at the point.
 inline engVector TopLeft(const CSprite* sprite, const engVector& at)

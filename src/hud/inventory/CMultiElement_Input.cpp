@@ -1,6 +1,8 @@
 // The element row's input pass, its fade-outs and the return flight of a held element.
 #include "hud/inventory/CMultiElement.h"
 
+#include "scenes/TTutorialEvents.h"
+
 #include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TInventoryList.h"
@@ -90,7 +92,7 @@ void CMultiElement::UpdateFadeOuts()
             }
             const std::string combinedName = replacementName;
             replacementName.clear();
-            IInventoryGame::Current().NotifyInventoryCombine(combinedName);
+            SetTutorialInventoryCombine(combinedName);
         }
     }
 }
@@ -115,7 +117,7 @@ void CMultiElement::PickUp(int index, const engVector& cursor)
         slot.y += static_cast<float>(index - firstVisible) * segmentSize.y;
     grabOffset = cursor - (slot + segmentSize / 2.0f);
     heldIndex = index;
-    link.NotifyInventoryGiven(element.name);
+    g_TutorialEvents.givenInventoryObject = element.name;
     if (!takeSound.empty())
         g_SoundManager.Play(takeSound, false);
     if (!element.icons.empty())

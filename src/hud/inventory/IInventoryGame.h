@@ -69,12 +69,6 @@ public:
     virtual std::string GetInventoryCastObject(const std::string& /*objectName*/) { return std::string(); }
     // The current step's target object's state accepts one of the player's inventory items.
     virtual bool TutorialTargetAcceptsInventory() { return false; }
-    // Records the picked element in the tutorial's event record.
-    virtual void NotifyInventoryGiven(const std::string& /*name*/) {}
-    // Records the combined element for the tutorial.
-    virtual void NotifyInventoryCombine(const std::string& /*name*/) {}
-    // Raises the tutorial's inventory-opened condition.
-    virtual void NotifyInventoryOpened() {}
     // A live scripted movie that blocks play runs.
     virtual bool IsBlockingMovieRunning() { return false; }
 

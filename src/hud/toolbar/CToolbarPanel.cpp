@@ -1,6 +1,8 @@
 #include "hud/toolbar/CToolbarPanel.h"
 #include "hud/toolbar/CToolbarPanel_internal.h"
 
+#include "scenes/TTutorialEvents.h"
+
 #include "data/TGame.h"
 #include "data/TGameParams.h"
 #include "engine/CSprite.h"
@@ -284,6 +286,8 @@ void CToolbarPanel::OpenPanel(int which, bool instantly)
         return;
     }
     Slide(panel, false, instantly);
+    if (which == PanelInventory)
+        g_TutorialEvents.inventoryOpened = true;
 }
 
 void CToolbarPanel::OpenPanelUnlocked(int which, bool instantly)
@@ -349,7 +353,7 @@ void CToolbarPanel::UpdateHoverOpen()
     const bool closed = IsPanelClosed(PanelInventory);
     IInventoryGame& link = IInventoryGame::Current();
     if (over && closed)
-        link.NotifyInventoryOpened();
+        g_TutorialEvents.inventoryOpened = true;
     if (inventoryHandle)
         inventoryHandle->SetEnabled(false);
     if (!over && !IsXoGameType(link.GetPlayedGameType(controller)))
@@ -400,7 +404,10 @@ void CToolbarPanel::ToggleInventory()
     if (inventory && IsPanelClosed(PanelInventory))
     {
         if (!locked)
-            inventory->StartSlide(false, false);
+        {
+            Slide(inventory, false, false);
+            g_TutorialEvents.inventoryOpened = true;
+        }
         SetPanelVisible(PanelInventory, true, false);
         PlaySound("press_inventory");
         return;
@@ -470,7 +477,10 @@ void CToolbarPanel::OnLockClick()
         if (!locked)
         {
             if (CBaseGui* inventory = GetPanel(PanelInventory))
-                inventory->StartSlide(false, false);
+            {
+                Slide(inventory, false, false);
+                g_TutorialEvents.inventoryOpened = true;
+            }
         }
         lockPending = true;
     }

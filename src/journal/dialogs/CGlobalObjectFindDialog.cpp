@@ -12,3 +12,20 @@ void CGlobalObjectFindDialog::Render()
     picture->CBaseGui::Render();
     picture->MoveTo(at.x, at.y);
 }
+
+void CGlobalObjectFindDialog::OpenDialog()
+{
+    // A second part found while the notice shows starts its time anew.
+    shownFor = 0.0f;
+    CXDialog::OpenDialog();
+}
+
+void CGlobalObjectFindDialog::Update(float dt)
+{
+    CXDialog::Update(dt);
+    if (state != kOpen)
+        return;
+    shownFor += dt;
+    if (shownFor >= kShownSeconds)
+        CloseNow(1);
+}

@@ -246,7 +246,7 @@ void CLevelModeController::StartLevel(TLevelDesc* level, bool showHelp, bool fro
     g_Levels.LoadLevelResources(level, true);
     level->Map = map;
     if (resumed && !replacement)
-        profile->SaveLevelGame(&level->Map);
+        profile->SaveLevelGame();
 
     CSceneBackground& background = g_SceneDrawQueue.background;
     if (CSprite* own = level->GetBackgroundSprite())
@@ -451,7 +451,7 @@ void CLevelModeController::GoToNextLevel(bool confirmed)
     {
         StartLevel(next, true, false, false);
         if (profile)
-            profile->SaveLevelGame(&next->Map);
+            profile->SaveLevelGame();
         return;
     }
     g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
@@ -463,7 +463,7 @@ void CLevelModeController::GoToNextLevel(bool confirmed)
     if (TLevelDesc* first = g_Levels.GetFirstLevel())
     {
         StartLevel(first, true, false, false);
-        profile->SaveLevelGame(&first->Map);
+        profile->SaveLevelGame();
     }
 }
 
@@ -541,7 +541,7 @@ void CLevelModeController::Release()
     TLevelDesc* level = g_Levels.m_CurrentLevel;
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     if (level && !m_Running && profile)
-        profile->SaveLevelGame(&level->Map);
+        profile->SaveLevelGame();
     ForgetLevelSprites(level);
     g_Levels.ReleaseLevelResources(level);
     g_Levels.m_CurrentLevel = nullptr;

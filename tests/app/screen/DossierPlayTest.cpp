@@ -1,67 +1,75 @@
 // The real program on the demo data: the first click on the pier's buoy hands out the harbour
 // master's dossier, whose sheet shows over the pier; a click outside the sheet sends it shrinking
 // into the HUD's notebook button, and the pier shows again where the sheet was.
-#include "support/DesignMouse.h"
-#include "support/TestPaths.h"
-#include "support/GameProcess.h"
+#include "support/GameSession.h"
+#include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
-#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace dossier_play_test {
 
-namespace
-{
-using namespace std::chrono_literals;
-
-// "DossierDialog" at (312, 150) (Data/Gui/Hiding/main.xml): its sheet of 400 x 300 at the top.
-constexpr int kSheetX = 312 + 60, kSheetY = 150 + 40, kSheetSize = 200;
-// The buoy on the pier (Data/Maps/Harbour/harbour_pier.xml) once the pier is panned to its end,
-// and the notebook button's middle.
-constexpr int kBuoyX = 366, kBuoyY = 676; // on the ring, not in its hole
-constexpr int kNotebookX = 48, kNotebookY = 216;
-} // namespace
-
 TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    const std::string log = root.File("play.log");
-    GameProcess game(root, log, true);
-    const std::string id = FindGameWindow();
-    ASSERT_FALSE(id.empty()) << ScratchFolder::Read(log);
-    const DesignMouse window(id);
-    ASSERT_TRUE(ReachMenuAsNewPlayer(log, window)) << ScratchFolder::Read(log);
-    ASSERT_TRUE(StartNewGame(log, window)) << ScratchFolder::Read(log);
-    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { window.Click(x, y); }, true))
-        << "the tutorial's welcome did not show and close";
-    PanPier(window, true);
-    const std::array<int, 3> before = window.Mean(kSheetX, kSheetY, kSheetSize, kSheetSize);
-    const std::array<int, 3> buttonBefore = window.Mean(kNotebookX - 24, kNotebookY - 24, 48, 48);
+    GameSession game(root);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(StartNewGame(game));
+    ASSERT_TRUE(PassPierIntro(game, true)) << "the tutorial's welcome did not show and close";
+    // The buoy is on the screen once the pier stands at its end.
+    ASSERT_TRUE(PanToEdge(game, true));
+    THookAnswer button;
+    ASSERT_TRUE(game.WaitForControl("NotepadBtn", &button));
+    THookAnswer buoy;
+    ASSERT_TRUE(game.WaitForObject("harbour_buoy", &buoy));
+    // The pier before the sheet shows, for the sheet's place once it is known; the mouse rests
+    // on the buoy, away from the sheet and the button.
+    game.MoveTo(buoy.Int("px"), buoy.Int("py"));
+    LetFramesPass(game);
+    const std::string before = root.File("before.png");
+    ASSERT_TRUE(SavePicture(game, before));
+    const TWindowArea buttonPlace = ControlRect(button);
+    const std::array<int, 3> buttonBefore = MeanColour(game, buttonPlace);
 
-    window.Click(kBuoyX, kBuoyY);
-    window.MoveTo(900, 100);
-    EXPECT_TRUE(Until([&] { return Distance(window.Mean(kSheetX, kSheetY, kSheetSize, kSheetSize), before) > 30; },
-                      [] {}, 250ms, 10s))
+    // The click that takes shows the sheet; while it is up, the pier takes no clicks. An object
+    // prompt in the way is closed first.
+    ASSERT_TRUE(game.WaitUntil(
+        "the dossier sheet after a click on the buoy", [&] { return game.Ask("control", "DossierDialog").Int("visible") == 1; },
+        [&] {
+            if (ClosePrompt(game))
+                return;
+            const THookAnswer at = game.Ask("object", "harbour_buoy");
+            if (at.Int("hit") == 1)
+                game.ClickAt(at.Int("px"), at.Int("py"));
+        },
+        std::chrono::milliseconds(1500)));
+    THookAnswer sheetAnswer;
+    ASSERT_TRUE(WaitForControlSettled(game, "DossierDialog/MainBackGround", &sheetAnswer));
+    const TWindowArea sheet = ControlRect(sheetAnswer, 0.5);
+    // Outside the dialog: above it, halfway between it and the window's right edge.
+    THookAnswer dialog;
+    ASSERT_TRUE(WaitForControlSettled(game, "DossierDialog", &dialog));
+    const int outsideX = (dialog.Int("x") + dialog.Int("w") + game.WindowWidth()) / 2;
+    const int outsideY = dialog.Int("y") / 2;
+    game.MoveTo(outsideX, outsideY);
+    LetFramesPass(game);
+    const std::array<int, 3> pier = MeanColour(before, sheet);
+    EXPECT_TRUE(game.WaitUntil("the dossier sheet", [&] { return ColourDifference(MeanColour(game, sheet), pier) > 30; }))
         << "no dossier sheet";
-    std::this_thread::sleep_for(1s);
 
-    window.Click(900, 100); // outside the sheet
-    EXPECT_TRUE(Until([&] { return Distance(window.Mean(kSheetX, kSheetY, kSheetSize, kSheetSize), before) < 20; },
-                      [] {}, 100ms, 10s))
+    game.ClickAt(outsideX, outsideY);
+    EXPECT_TRUE(game.WaitUntil("the sheet to go", [&] { return ColourDifference(MeanColour(game, sheet), pier) < 20; },
+                               nullptr, std::chrono::milliseconds(100)))
         << "the sheet stays";
     // It went toward the button: the button's place is not left covered by the sheet.
-    EXPECT_LT(Distance(window.Mean(kNotebookX - 24, kNotebookY - 24, 48, 48), buttonBefore), 40);
+    EXPECT_LT(ColourDifference(MeanColour(game, buttonPlace), buttonBefore), 40);
 
-    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
-    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
 } // namespace dossier_play_test

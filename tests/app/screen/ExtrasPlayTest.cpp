@@ -2,19 +2,16 @@
 // wallpapers; the shown wallpaper is set after its confirmation (the copy lands in the
 // player's documents), the music tab plays a track and then the other, and the scenes tab
 // replays the pier without saving; Escape leaves the replay for the menu, the save unchanged.
-#include "support/DesignMouse.h"
-#include "support/TestPaths.h"
-#include "support/GameProcess.h"
+#include "support/GameSession.h"
+#include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
-#include "support/TestProcess.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace extras_play_test {
 
@@ -22,98 +19,92 @@ namespace
 {
 using namespace std::chrono_literals;
 
-bool Reported(const std::string& log, const std::string& line)
-{
-    return ScratchFolder::Read(log).find("extras_report " + line + "\n") != std::string::npos;
-}
+const std::string kExtras = "extras_report ";
 
-bool WaitReported(const std::string& log, const std::string& line, std::chrono::milliseconds limit = 15s)
+size_t Count(const std::string& text, const std::string& line)
 {
-    return Until([&] { return Reported(log, line); }, [] {}, 200ms, limit);
+    size_t count = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
 }
-
-// Places of Data/Gui/Extras/ExtraDialog.xml and the menu's confirmations.
-constexpr int kExtrasX = 192, kExtrasY = 412;    // the menu's "Extra"
-constexpr int kActionX = 512, kActionY = 660;    // the page's action button
-constexpr int kConfirmX = 416, kConfirmY = 464;  // OK of a confirmation
-constexpr int kCloseX = 912, kCloseY = 724;      // "Close"
-int TabX(int kind)
-{
-    return 24 + kind * 122 + 56;
-}
-constexpr int kTabY = 46;
 } // namespace
 
 TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSavingThenComeBack)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    const std::string log = root.File("play.log");
-    GameProcess game(root, log, true);
-    const std::string window = FindGameWindow();
-    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
-    const DesignMouse mouse(window);
-    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
+    GameSession game(root);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
 
     // The new profile's dialog may still be closing: pressed until the screen opens.
-    ASSERT_TRUE(Until([&] { return Reported(log, "page=1"); }, [&] { mouse.Click(kExtrasX, kExtrasY); }, 4s, 30s))
-        << "the extras screen did not open\n" << ScratchFolder::Read(log);
-    ASSERT_TRUE(WaitReported(log, "page=1 index=0 id=0 opened=1")) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(1500ms); // the menu fades back in over the screen
+    ASSERT_TRUE(PressUntil(game, "Extra", "the extras screen after a press on Extra",
+                           [&] { return game.Reported(kExtras + "page=1\n"); }))
+        << "the extras screen did not open";
+    ASSERT_TRUE(game.WaitForLine(kExtras + "page=1 index=0 id=0 opened=1\n"));
 
     // The wallpaper, after its confirmation: a copy in the documents.
-    mouse.Click(kActionX, kActionY);
-    std::this_thread::sleep_for(1500ms);
-    mouse.Click(kConfirmX, kConfirmY);
+    ASSERT_TRUE(PressUntil(game, "extra_dialog/btn_set", "the wallpaper's confirmation after a press on Set",
+                           [&] { return ModalOpen(game, "set_wallpaper_confirm_dialog"); }));
+    ASSERT_TRUE(PressUntil(game, "set_wallpaper_confirm_dialog/button_ok", "the wallpaper's confirmation to close",
+                           [&] { return !ModalOpen(game, "set_wallpaper_confirm_dialog"); }));
     // The pier at dusk, open from the start (Data/Scripts/Extra/wallpapers.xml), copied byte for byte.
     const std::string copy = root.File("home/Documents/hidden_object_demo/pier_at_dusk.png");
-    EXPECT_TRUE(Until([&] { return std::filesystem::exists(copy); }, [] {}, 200ms, 10s))
-        << "no wallpaper copy " << copy << "\n" << ScratchFolder::Read(log);
-    EXPECT_EQ(ScratchFolder::Read(copy), ScratchFolder::Read(TestSourceDir() + "/Data/Textures/extras_wall_0.png"));
+    const std::string wallpaper = ScratchFolder::Read(TestSourceDir() + "/Data/Textures/extras_wall_0.png");
+    // Written whole: its size no longer grows.
+    std::error_code ec;
+    std::uintmax_t size = 0;
+    EXPECT_TRUE(game.WaitUntil(
+        "the wallpaper copy " + copy,
+        [&] {
+            const std::uintmax_t now = std::filesystem::file_size(copy, ec);
+            const bool whole = !ec && now > 0 && now == size;
+            size = ec ? 0 : now;
+            return whole;
+        },
+        nullptr, 300ms));
+    EXPECT_EQ(ScratchFolder::Read(copy), wallpaper);
 
     // A track of the music page.
-    mouse.Click(TabX(3), kTabY);
-    ASSERT_TRUE(WaitReported(log, "page=3")) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(500ms);
-    mouse.Click(232 + 372, 260 + 36); // the first track's play button (its panel at 232, 260)
-    EXPECT_TRUE(WaitReported(log, "track=0 playing", 5s)) << ScratchFolder::Read(log);
-    mouse.Click(232 + 372, 340 + 36); // the second track over the first
-    EXPECT_TRUE(WaitReported(log, "track=1 playing", 5s)) << ScratchFolder::Read(log);
+    ASSERT_TRUE(PressUntil(game, "extra_dialog/btn_music", "the music page after a press on its tab",
+                           [&] { return game.Reported(kExtras + "page=3\n"); }));
+    EXPECT_TRUE(PressUntil(game, "music_element_panel_0/ButtonPlay", "the first track to play",
+                           [&] { return game.Reported(kExtras + "track=0 playing\n"); }));
+    // The second track over the first.
+    EXPECT_TRUE(PressUntil(game, "music_element_panel_1/ButtonPlay", "the second track to play",
+                           [&] { return game.Reported(kExtras + "track=1 playing\n"); }));
 
     // The pier again, from the scenes page: the hidden-object screen comes, without saving.
-    mouse.Click(TabX(4), kTabY);
-    ASSERT_TRUE(WaitReported(log, "page=4 index=0 id=0 opened=1")) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(PressUntil(game, "extra_dialog/btn_free_search", "the scenes page after a press on its tab",
+                           [&] { return game.Reported(kExtras + "page=4 index=0 id=0 opened=1\n"); }));
     const std::string saveBefore = ReadSave(root);
-    mouse.Click(kActionX, kActionY);
-    ASSERT_TRUE(Until([&] { return LastScreen(log) == 2; }, [] {}, 200ms, 30s))
-        << "the replay did not start\n" << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(4s);
+    ASSERT_TRUE(PressUntil(game, "extra_dialog/btn_play_freeSearch", "the replay after a press on Play",
+                           [&] { return game.Screen() == 2; }))
+        << "the replay did not start";
+    // The replayed scene stands, with its title card.
+    ASSERT_TRUE(game.WaitForControl("title_game_dialog/button_close"));
     EXPECT_EQ(ReadSave(root), saveBefore) << "the replay saved the game";
 
     // OK of the pier's title card, then the replay is left with Escape: the game flow brings the
     // menu back, the save is as it was, and the extras open again.
-    mouse.Click(512, 476);
-    std::this_thread::sleep_for(2s);
-    const std::string escape = "xdotool key Escape 2>/dev/null";
-    ASSERT_TRUE(Until([&] { return LastScreen(log) == 1; }, [&] { mouse.MoveTo(512, 300); ShellOutput(escape); }, 3s, 40s))
-        << "the replay did not come back to the menu\n" << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(3s); // the menu fades in
+    ASSERT_TRUE(PressUntil(game, "title_game_dialog/button_close", "the pier's title card to close",
+                           [&] { return !ModalOpen(game, "title_game_dialog"); }));
+    ASSERT_TRUE(game.WaitUntil(
+        "the menu after Escape in the replay", [&] { return game.Screen() == 1; },
+        [&] {
+            game.MoveTo(game.WindowWidth() / 2, game.WindowHeight() * 2 / 5);
+            game.Key("Escape");
+        },
+        3s))
+        << "the replay did not come back to the menu";
+    ASSERT_TRUE(SkipToMenu(game));
     EXPECT_EQ(ReadSave(root), saveBefore) << "coming back from the replay saved the game";
-    const auto pagesShown = [&] {
-        const std::string text = ScratchFolder::Read(log);
-        size_t count = 0;
-        for (size_t at = text.find("extras_report page=1\n"); at != std::string::npos;
-             at = text.find("extras_report page=1\n", at + 1))
-            ++count;
-        return count;
-    };
-    const size_t pagesBefore = pagesShown();
-    EXPECT_TRUE(Until([&] { return pagesShown() > pagesBefore; }, [&] { mouse.Click(kExtrasX, kExtrasY); }, 4s, 20s))
-        << "the extras did not open after the replay\n" << ScratchFolder::Read(log);
+    const size_t pagesBefore = Count(game.Log(), kExtras + "page=1\n");
+    EXPECT_TRUE(PressUntil(game, "Extra", "the extras after the replay",
+                           [&] { return Count(game.Log(), kExtras + "page=1\n") > pagesBefore; }))
+        << "the extras did not open after the replay";
 
-    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
-    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
 } // namespace extras_play_test

@@ -5,21 +5,19 @@
 #include "support/TestPaths.h"
 #include "shell/CVfs.h"
 
-#include "support/DesignMouse.h"
-#include "support/GameProcess.h"
+#include "support/GameSession.h"
+#include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace game_process_test {
 
@@ -27,25 +25,21 @@ namespace
 {
 using namespace std::chrono_literals;
 
-std::string FindWindow(const std::string& title, std::chrono::milliseconds limit)
+// The program's visible window of that title (compared exactly), by its class; "" for none.
+std::string WindowTitled(const std::string& title)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        // The program's windows by class; the title is compared exactly.
-        const std::string ids = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null");
-        size_t start = 0;
-        while (start < ids.size()) {
-            size_t end = ids.find('\n', start);
-            if (end == std::string::npos)
-                end = ids.size();
-            const std::string id = ids.substr(start, end - start);
-            if (ShellOutput("xprop -id " + id + " _NET_WM_NAME").find("\"" + title + "\"") != std::string::npos)
-                return id;
-            start = end + 1;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
+    const std::string ids = ShellOutput("xdotool search --onlyvisible --class '^game$' 2>/dev/null");
+    std::istringstream lines(ids);
+    std::string id;
+    while (std::getline(lines, id))
+        if (!id.empty() && ShellOutput("xprop -id " + id + " _NET_WM_NAME").find("\"" + title + "\"") != std::string::npos)
+            return id;
     return std::string();
+}
+
+int LitPixels(const std::string& window)
+{
+    return std::atoi(ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py pixels " + window).c_str());
 }
 
 TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
@@ -61,65 +55,58 @@ TEST(GameProcessTest, RunsOnTheDemoDataAndEndsCleanly)
     ASSERT_FALSE(title.empty());
 
     ScratchFolder root;
-    GameProcess game(root, root.File("first.log"));
+    GameSession game(root, "first.log");
+    ASSERT_TRUE(game.Started());
 
-    const std::string window = FindWindow(title, 30s);
-    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(root.File("first.log"));
+    std::string window;
+    ASSERT_TRUE(game.WaitUntil("a window titled \"" + title + "\"", [&] { return !(window = WindowTitled(title)).empty(); }))
+        << game.Log();
     EXPECT_NE(ShellOutput("xprop -id " + window + " _NET_WM_NAME WM_NAME").find("\"" + title + "\""), std::string::npos);
 
     // Some frames later the main menu is on the screen.
     int lit = 0;
-    for (int i = 0; i < 300 && lit == 0; ++i) { // a loaded CI machine can take many seconds
-        std::this_thread::sleep_for(100ms);
-        lit = std::atoi(ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py pixels " + window).c_str());
-    }
+    EXPECT_TRUE(game.WaitUntil("the window's first picture", [&] { return (lit = LitPixels(window)) > 0; }, nullptr, 100ms));
     EXPECT_GT(lit, 0) << "the window stays black";
 
     // Alt+Enter goes through the engine's input; the game keeps running.
     ShellOutput("xdotool windowfocus --sync " + window + " key --clearmodifiers alt+Return 2>/dev/null");
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(game.Wait(10ms), -1000) << ScratchFolder::Read(root.File("first.log"));
+    LetFramesPass(game, 3);
+    EXPECT_EQ(game.WaitForExit(), -1000) << game.Log();
 
     // A second start ends at once with -1 and brings the first window forward.
     const std::string rootWindow = ShellOutput("xwininfo -root | awk '/Window id/ {print $4}'");
     ShellOutput("xdotool windowfocus " + rootWindow + " 2>/dev/null");
     ASSERT_NE(ShellOutput("xdotool getwindowfocus"), window);
-    GameProcess second(root, root.File("second.log"));
-    EXPECT_EQ(second.Wait(20s), -1) << ScratchFolder::Read(root.File("second.log"));
-    EXPECT_EQ(game.Wait(10ms), -1000);
-    EXPECT_EQ(FindWindow(title, 10s), window);
+    GameSession second(root, "second.log");
+    int secondCode = -1000;
+    EXPECT_TRUE(second.WaitUntil("the second start to end", [&] { return (secondCode = second.WaitForExit()) != -1000; }));
+    EXPECT_EQ(secondCode, -1) << second.Log();
+    EXPECT_EQ(game.WaitForExit(), -1000);
+    std::string titled;
+    EXPECT_TRUE(game.WaitUntil("the first window titled \"" + title + "\"", [&] { return !(titled = WindowTitled(title)).empty(); }));
+    EXPECT_EQ(titled, window);
     std::string focused;
-    for (int i = 0; i < 200 && focused != window; ++i) {
-        std::this_thread::sleep_for(50ms);
-        focused = ShellOutput("xdotool getwindowfocus");
-    }
+    EXPECT_TRUE(game.WaitUntil("the first window to take the focus",
+                               [&] { return (focused = ShellOutput("xdotool getwindowfocus")) == window; }, nullptr, 50ms));
     EXPECT_EQ(focused, window);
 
-    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
-    EXPECT_EQ(game.Wait(20s), 0) << ScratchFolder::Read(root.File("first.log"));
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
 TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMenu)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    const std::string log = root.File("play.log");
-    GameProcess game(root, log, true);
-    const std::string window = FindGameWindow();
-    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
-    const DesignMouse mouse(window);
-    const auto menu = [&] { return LastScreen(log) == 1; };
-    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
-    ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
+    GameSession game(root);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(StartNewGame(game));
     // The tutorial off: its note on the key takes no other click.
-    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true))
-        << "the tutorial's welcome did not show and close";
-    PanPier(mouse);
-    mouse.Click(660, 530); // the coin on the pier
-    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(PassPierIntro(game, true)) << "the tutorial's welcome did not show and close";
+    ASSERT_TRUE(FindObject(game, "harbour_coin")); // the coin on the pier
     // Escape closes the top dialog first (the prompt the first find brings), then leaves.
-    ASSERT_TRUE(Until(menu, [&] { ShellOutput("xdotool key --window " + window + " Escape 2>/dev/null"); }, 4s, 60s))
-        << ScratchFolder::Read(log);
+    ASSERT_TRUE(game.WaitUntil("the main menu after Escape", [&] { return game.Screen() == 1; },
+                               [&] { game.Key("Escape"); }, 4s));
 
     // Leaving stored the game: the coin is found and the pier keeps its other 21 objects.
     std::string save;
@@ -138,8 +125,7 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     EXPECT_NE(save.find("harbour_coin"), std::string::npos);
     EXPECT_NE(save.find("<objects size=\"21\">"), std::string::npos);
 
-    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
-    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 } // namespace
 

@@ -3,22 +3,17 @@
 // take, the key among them. The game reports its hint particles (mode, target on the screen,
 // hinted object) on standard error; every hint must arrive where it aims, and the player clicks
 // there.
-#include "support/DesignMouse.h"
-#include "support/TestPaths.h"
-#include "support/GameProcess.h"
+#include "support/GameSession.h"
+#include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
-#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace hint_play_test {
 
@@ -35,10 +30,8 @@ struct HintReport
     int inventoryMode = 0, inventoryX = 0, inventoryY = 0;
 };
 
-HintReport LastHintReport(const std::string& log)
+HintReport ParseHintReport(const std::string& text, size_t at)
 {
-    const std::string text = ScratchFolder::Read(log);
-    const size_t at = text.rfind("hint_report ");
     HintReport report;
     if (at == std::string::npos)
         return report;
@@ -50,6 +43,14 @@ HintReport LastHintReport(const std::string& log)
     return report;
 }
 
+// The newest hint report of the log from `from` on; with `mode`, the newest of that scene mode.
+HintReport LastHintReport(const std::string& text, size_t from, int mode = -1)
+{
+    const std::string tag = mode < 0 ? "hint_report " : "hint_report scene=" + std::to_string(mode) + " ";
+    const size_t at = text.rfind(tag);
+    return ParseHintReport(text, at == std::string::npos || at < from ? std::string::npos : at);
+}
+
 std::string Describe(const HintReport& r)
 {
     std::ostringstream out;
@@ -58,67 +59,95 @@ std::string Describe(const HintReport& r)
     return out.str();
 }
 
-constexpr int kHintX = 84; // the middle of "ButtonHint"
-constexpr int kHintY = 608;
+// Presses the hint button until a hint's particle comes to its target (mode 3 is only reached
+// by a live particle of the flight near the target); its report. The button shows once the
+// hint is charged (the map between games hides it), so a press is repeated until one arrives.
+testing::AssertionResult Hint(GameSession& game, HintReport* out)
+{
+    size_t from = game.Log().size();
+    auto pressed = std::chrono::steady_clock::now() - 1h;
+    HintReport r;
+    testing::AssertionResult arrived = game.WaitUntil(
+        "a hint to arrive at its target after presses on the hint button",
+        [&] {
+            r = LastHintReport(game.Log(), from, 3);
+            return r.valid;
+        },
+        [&] {
+            // A hint in flight is left to arrive; a press that started none is made again.
+            const HintReport now = LastHintReport(game.Log(), from);
+            if ((now.valid && now.sceneMode != 0) || std::chrono::steady_clock::now() - pressed < 2500ms)
+                return;
+            // An object prompt over the scene holds the button: it takes the next click.
+            if (ClosePrompt(game))
+                return;
+            from = game.Log().size();
+            if (ClickIfShown(game, "ButtonHint"))
+                pressed = std::chrono::steady_clock::now();
+        });
+    if (!r.valid)
+        r = LastHintReport(game.Log(), from);
+    *out = r;
+    return arrived << "; the last hint report: " << Describe(r);
+}
+
+// Where the hint points on the screen once its target is in view: the pier is panned to the
+// edge toward it, and then a report made after the pan stopped gives the place (the particle
+// has gone by then and its report names no object: only the place is taken from it).
+testing::AssertionResult BringIntoView(GameSession& game, HintReport* r)
+{
+    if (r->sceneX >= 40 && r->sceneX <= 984)
+        return testing::AssertionSuccess();
+    if (auto panned = PanToEdge(game, r->sceneX > 984); !panned)
+        return panned;
+    const size_t from = game.Log().size();
+    HintReport panned;
+    testing::AssertionResult reported = game.WaitUntil("a hint report after the pan", [&] {
+        panned = LastHintReport(game.Log(), from);
+        return panned.valid;
+    });
+    if (!reported)
+        return reported;
+    r->sceneX = panned.sceneX;
+    r->sceneY = panned.sceneY;
+    if (r->sceneX < 40 || r->sceneX > 984)
+        return testing::AssertionFailure() << "the hinted place stays off the screen after the pan: " << Describe(*r);
+    return testing::AssertionSuccess();
+}
+
+// Clicks where the hint points until the hinted object is taken (it goes, hides or changes state).
+testing::AssertionResult TakeWhereTheHintPoints(GameSession& game, const HintReport& r)
+{
+    const std::string state = game.Ask("object", r.object).Text("state");
+    return game.WaitUntil(
+        "the hinted object " + r.object + " to be taken by a click at " + std::to_string(r.sceneX) + "," +
+            std::to_string(r.sceneY),
+        [&] {
+            const THookAnswer now = game.Ask("object", r.object);
+            return now.Has("found") && (now.Int("found") == 0 || now.Int("visible") == 0 || now.Text("state") != state);
+        },
+        [&] {
+            if (!ClosePrompt(game))
+                game.ClickAtDesign(r.sceneX, r.sceneY);
+        },
+        2s);
+}
 } // namespace
 
 TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    const std::string log = root.File("play.log");
-    setenv("GAME_REPORT_HINTS", "1", 1);
-    GameProcess game(root, log, true);
-    unsetenv("GAME_REPORT_HINTS");
-    const std::string window = FindGameWindow();
-    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
-    const DesignMouse mouse(window);
-    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
-    ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
+    GameSession::Options options;
+    options.environment["GAME_REPORT_HINTS"] = "1";
+    GameSession game(root, options);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(StartNewGame(game));
     // The tutorial off: its step on the key would hold the hint button until the key is taken.
-    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true))
-        << "the tutorial's welcome did not show and close";
-
-    // Presses the hint button; the report of the hint once its particle came to its target
-    // (mode 3 is only reached by a live particle of the flight near the target).
-    // The button shows once the hint is charged (the map between games hides it), so a press
-    // is repeated until a hint arrives, for up to a minute.
-    const auto hint = [&](HintReport* out) {
-        bool arrived = false;
-        HintReport r;
-        for (int press = 0; press < 12 && !arrived; ++press)
-        {
-            mouse.Click(kHintX, kHintY);
-            Until([&] { return arrived; },
-                  [&] {
-                      r = LastHintReport(log);
-                      arrived = r.valid && r.sceneMode == 3;
-                  },
-                  100ms, 5s);
-        }
-        *out = r;
-        return arrived;
-    };
-    // Pans the pier so that the screen point lies on the screen; the new point.
-    const auto bringIntoView = [&](HintReport* r) {
-        if (r->sceneX >= 40 && r->sceneX <= 984)
-            return;
-        mouse.MoveTo(r->sceneX > 984 ? 1020 : 3, 384);
-        std::this_thread::sleep_for(4500ms);
-        mouse.MoveTo(512, 300);
-        std::this_thread::sleep_for(500ms);
-        // The particle has gone by now, and its report names no object: only the place on the
-        // screen is taken from it.
-        const HintReport panned = LastHintReport(log);
-        if (panned.valid)
-        {
-            r->sceneX = panned.sceneX;
-            r->sceneY = panned.sceneY;
-        }
-    };
+    ASSERT_TRUE(PassPierIntro(game, true)) << "the tutorial's welcome did not show and close";
 
     HintReport r;
-    ASSERT_TRUE(hint(&r)) << Describe(r) << "\n" << ScratchFolder::Read(log).substr(0, 3000);
+    ASSERT_TRUE(Hint(game, &r));
     EXPECT_EQ(r.object.rfind("harbour_coin", 0), 0u) << "the first hint goes to the find list: " << Describe(r);
     EXPECT_EQ(r.inventoryMode, 0) << Describe(r);
 
@@ -131,7 +160,7 @@ TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
         SCOPED_TRACE(Describe(r));
         if (round > 0)
         {
-            ASSERT_TRUE(hint(&r)) << "the hint does not arrive: " << Describe(r);
+            ASSERT_TRUE(Hint(game, &r)) << "the hint does not arrive";
         }
         ASSERT_EQ(taken.count(r.object), 0u) << "the hint points again at a taken object";
         ASSERT_NE(r.object, "-");
@@ -139,22 +168,26 @@ TEST(HintPlayTest, PlayerFollowsTheHintsFromTheCoinsToTheKey)
         {
             EXPECT_EQ(r.object.rfind("harbour_coin", 0), 0u) << "the pier's coins come first";
         }
-        bringIntoView(&r);
-        mouse.Click(r.sceneX, r.sceneY);
+        ASSERT_TRUE(BringIntoView(game, &r));
+        ASSERT_TRUE(TakeWhereTheHintPoints(game, r));
         taken.insert(r.object);
-        std::this_thread::sleep_for(2500ms);
     }
     EXPECT_EQ(taken.count("harbour_coin") + taken.count("harbour_coin_2"), 2u);
     ASSERT_EQ(taken.count("harbour_key"), 1u) << "the hints never led to the key";
 
     // With the key in the open inventory the hints go on: a hint still arrives at its target.
-    mouse.Click(87, 695); // the toolbar's handle opens the inventory
-    std::this_thread::sleep_for(2s);
-    EXPECT_TRUE(hint(&r)) << Describe(r);
+    // The inventory slides open while the mouse rests on the toolbar's handle.
+    ASSERT_TRUE(game.WaitUntil(
+        "the inventory to open with the key", [&] { return game.Ask("item", "harbour_key").Int("visible") == 1; },
+        [&] {
+            const THookAnswer handle = game.Ask("control", "InventoryBtn2");
+            if (handle.Int("visible") == 1)
+                game.MoveTo(handle.Int("px"), handle.Int("py"));
+        }));
+    EXPECT_TRUE(Hint(game, &r));
     EXPECT_EQ(taken.count(r.object), 0u) << Describe(r);
 
-    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
-    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
 } // namespace hint_play_test

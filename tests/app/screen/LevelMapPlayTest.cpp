@@ -2,19 +2,15 @@
 // starts the magnifier game on the beach; there the map button opens the level map of the
 // harbour over the game, and a click on the pier's marker asks the running game for the pier.
 // The game reports each change the level map asks for on standard error.
-#include "support/DesignMouse.h"
-#include "support/TestPaths.h"
-#include "support/GameProcess.h"
+#include "support/GameSession.h"
+#include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
-#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace level_map_play_test {
 
@@ -22,58 +18,84 @@ namespace
 {
 using namespace std::chrono_literals;
 
-bool Reported(const std::string& log, const std::string& line)
-{
-    return ScratchFolder::Read(log).find(line) != std::string::npos;
-}
-
-// The level map's panel at (112, 80) on the design screen; its parchment shows in the gap
-// above the quay's markers.
-constexpr int kPanelX = 312, kPanelY = 150, kPanelW = 80, kPanelH = 40;
 const std::array<int, 3> kParchment = {0xd9, 0xc3, 0x90};
-constexpr int kMapButtonX = 96, kMapButtonY = 152;
-// The pier's marker on the first page: the dialog's place plus the element's, to its middle.
-constexpr int kPierX = 112 + 180 + 48, kPierY = 80 + 250 + 48;
+constexpr int kPier = 0;
+constexpr int kMagnifier = 2;
+
+int RunningGame(GameSession& game)
+{
+    const THookAnswer state = game.Ask("state");
+    return state.Has("game") ? state.Int("game") : -1000;
+}
 } // namespace
 
 TEST(LevelMapPlayTest, TheMapOverTheMagnifierGameTakesThePlayerBackToThePier)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    const std::string log = root.File("play.log");
-    setenv("GAME_REPORT_LEVEL_MAP", "1", 1);
-    GameProcess game(root, log, true);
-    unsetenv("GAME_REPORT_LEVEL_MAP");
-    const std::string window = FindGameWindow();
-    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
-    const DesignMouse mouse(window);
-    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
-    ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
-    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { mouse.Click(x, y); }, true))
-        << "the tutorial's welcome did not show and close";
+    GameSession::Options options;
+    options.environment["GAME_REPORT_LEVEL_MAP"] = "1";
+    GameSession game(root, options);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(StartNewGame(game));
+    ASSERT_TRUE(PassPierIntro(game, true)) << "the tutorial's welcome did not show and close";
 
-    mouse.Click(420, 360); // the spyglass: the magnifier game
-    std::this_thread::sleep_for(4s); // the switch fades through black
+    // The spyglass: the magnifier game, through black. It is clicked until the switch begins.
+    ASSERT_TRUE(game.WaitUntil(
+        "the magnifier game after a click on the spyglass", [&] { return RunningGame(game) == kMagnifier; },
+        [&] {
+            if (RunningGame(game) != kPier || game.Ask("state").Int("black") != 0)
+                return;
+            if (game.Ask("object", "harbour_spyglass").Int("hit") != 1 && !ShowObject(game, "harbour_spyglass"))
+                return;
+            const THookAnswer at = game.Ask("object", "harbour_spyglass");
+            if (at.Int("hit") == 1)
+                game.ClickAt(at.Int("px"), at.Int("py"));
+        },
+        1500ms));
+    ASSERT_TRUE(WaitForNoBlack(game));
     // The beach's sand looks like the map's parchment: the map shows by the parchment and by the
-    // dim it lays over the scene beside it. It dims, then scales in; under load that takes
-    // seconds, and a click in the first slow frames of the new game can be lost, so the button
-    // is pressed again.
-    const std::array<int, 3> beach = mouse.Mean(940, 300, 40, 40);
-    const auto parchment = [&] {
-        return Distance(mouse.Mean(kPanelX, kPanelY, kPanelW, kPanelH), kParchment) < 60 &&
-               Distance(mouse.Mean(940, 300, 40, 40), beach) > 60;
-    };
-    ASSERT_TRUE(Until(parchment, [&] { mouse.Click(kMapButtonX, kMapButtonY); }, 4s, 20s)) << "the map did not open";
-    std::this_thread::sleep_for(500ms);
+    // dim it lays over the scene beside it.
+    const std::string beach = root.File("beach.png");
+    ASSERT_TRUE(SavePicture(game, beach));
 
-    mouse.Click(kPierX, kPierY);
-    EXPECT_TRUE(Until([&] { return Reported(log, "level_map_report request game=0 from=2"); }, [] {}, 200ms, 10s))
-        << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(4s);
-    EXPECT_EQ(LastScreen(log), 2);
+    // A click in the first slow frames of the new game can be lost, so the button is pressed
+    // again while the map stays shut.
+    ASSERT_TRUE(game.WaitUntil(
+        "the level map to open all the way", [&] { return game.Ask("level", std::to_string(kPier)).Int("hit") == 1; },
+        [&] {
+            if (game.Ask("control", "map_levels_dialog").Int("visible") != 1)
+                ClickIfShown(game, "MapLevelsBtn");
+        },
+        4s))
+        << "the map did not open";
+    // The panel's parchment in the gap under its title, above the quay's markers; the scene
+    // right of the panel.
+    THookAnswer panel;
+    ASSERT_TRUE(WaitForControlSettled(game, "map_levels_dialog/BackGround", &panel));
+    const int x = panel.Int("x"), y = panel.Int("y"), w = panel.Int("w"), h = panel.Int("h");
+    const TWindowArea gap{x + w / 4, y + h / 8, w / 10, h / 14};
+    const int side = (game.WindowWidth() - x - w) * 2 / 5;
+    const TWindowArea beside{(x + w + game.WindowWidth() - side) / 2, y + h * 3 / 8, side, side};
+    const std::array<int, 3> sand = MeanColour(beach, beside);
+    ASSERT_TRUE(game.WaitUntil("the parchment of the level map", [&] {
+        return ColourDifference(MeanColour(game, gap), kParchment) < 60 && ColourDifference(MeanColour(game, beside), sand) > 60;
+    })) << "the map did not open";
 
-    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
-    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+    EXPECT_TRUE(game.WaitUntil(
+        "the request for the pier after a click on its marker",
+        [&] { return game.Reported("level_map_report request game=0 from=2\n"); },
+        [&] {
+            const THookAnswer at = game.Ask("level", std::to_string(kPier));
+            if (at.Int("hit") == 1)
+                game.ClickAt(at.Int("px"), at.Int("py"));
+        },
+        1500ms));
+    // The pier again, on the hidden-object screen.
+    EXPECT_TRUE(game.WaitUntil("the pier to run again", [&] { return RunningGame(game) == kPier; }));
+    EXPECT_EQ(game.Screen(), 2);
+
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
 } // namespace level_map_play_test

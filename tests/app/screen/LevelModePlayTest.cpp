@@ -2,18 +2,14 @@
 // level mode; its first level starts with the global map over the help page; Play closes the
 // map and OK the help; the key W counts the level as solved, and after its bonus count and
 // the end delay the level-end dialog shows; its Continue starts the next level.
-#include "support/DesignMouse.h"
-#include "support/TestPaths.h"
-#include "support/GameProcess.h"
+#include "support/GameSession.h"
+#include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
-#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace level_mode_play_test {
 
@@ -22,63 +18,69 @@ namespace
 using namespace std::chrono_literals;
 
 // The newest report line of the level mode, empty before the first.
-std::string LastReport(const std::string& log)
+std::string LastReport(GameSession& game)
 {
-    const std::string text = ScratchFolder::Read(log);
+    const std::string& text = game.Log();
     const size_t at = text.rfind("level_mode_report ");
     if (at == std::string::npos)
         return std::string();
     return text.substr(at, text.find('\n', at) - at);
 }
 
-bool Reports(const std::string& log, const std::string& part)
+bool Reports(GameSession& game, const std::string& part)
 {
-    return LastReport(log).find(part) != std::string::npos;
+    return LastReport(game).find(part) != std::string::npos;
 }
-
-// The buttons of the demo's level screen (Data/Gui/Base/), at their centres.
-constexpr int kMapPlayX = 928, kMapPlayY = 728;  // "button_ok" of the global map
-constexpr int kHelpOkX = 672, kHelpOkY = 616;    // "button_ok" of the help page
-constexpr int kContinueX = 512, kContinueY = 504; // "button_ok" of the level-end dialog
 } // namespace
 
 TEST(LevelModePlayTest, TheLevelModeShowsItsMapStartsALevelAndEndsItWithTheSummary)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
-    setenv("GAME_REPORT_LEVEL_MODE", "1", 1);
     ScratchFolder root;
-    const std::string log = root.File("play.log");
-    GameProcess game(root, log, true, "cheats_on");
-    const std::string id = FindGameWindow();
-    ASSERT_FALSE(id.empty()) << ScratchFolder::Read(log);
-    const DesignMouse window(id);
-    ASSERT_TRUE(ReachMenuAsNewPlayer(log, window)) << ScratchFolder::Read(log);
+    GameSession::Options options;
+    options.commandLine = "cheats_on";
+    options.environment["GAME_REPORT_LEVEL_MODE"] = "1";
+    GameSession game(root, options);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
 
-    const auto idle = [] {};
-    ASSERT_TRUE(Until([&] { return !LastReport(log).empty(); }, [] { ShellOutput("xdotool key l 2>/dev/null"); },
-                      2s, 20s))
-        << "the level mode did not start\n" << ScratchFolder::Read(log);
-    EXPECT_TRUE(Until([&] { return Reports(log, "level=0 ") && Reports(log, "map=1"); }, idle, 250ms, 10s))
-        << LastReport(log);
+    ASSERT_TRUE(game.WaitUntil(
+        "the level mode after the key L", [&] { return !LastReport(game).empty(); }, [&] { game.Key("l"); }, 2s))
+        << "the level mode did not start";
+    EXPECT_TRUE(game.WaitUntil("the first level with its global map",
+                               [&] { return Reports(game, "level=0 ") && Reports(game, "map=1"); }))
+        << LastReport(game);
 
-    std::this_thread::sleep_for(1500ms); // the map scales in
-    window.Click(kMapPlayX, kMapPlayY);
-    ASSERT_TRUE(Until([&] { return Reports(log, "map=0"); }, idle, 250ms, 10s)) << LastReport(log);
-    std::this_thread::sleep_for(1s);
-    if (Reports(log, "help=1"))
-        window.Click(kHelpOkX, kHelpOkY);
-    ASSERT_TRUE(Until([&] { return Reports(log, "help=0"); }, idle, 250ms, 10s)) << LastReport(log);
+    // Each button is pressed while the report shows its dialog, until the dialog has gone.
+    ASSERT_TRUE(game.WaitUntil(
+        "the global map to close after its Play", [&] { return Reports(game, "map=0"); },
+        [&] {
+            if (Reports(game, "map=1"))
+                ClickIfShown(game, "global_map_dialog/button_ok");
+        },
+        1s))
+        << LastReport(game);
+    ASSERT_TRUE(game.WaitUntil(
+        "the help page to close after its OK", [&] { return Reports(game, "help=0"); },
+        [&] {
+            if (Reports(game, "help=1"))
+                ClickIfShown(game, "help_dialog/button_ok");
+        },
+        1s))
+        << LastReport(game);
 
-    ASSERT_TRUE(Until([&] { return Reports(log, "end=1"); }, [] { ShellOutput("xdotool key w 2>/dev/null"); }, 2s,
-                      20s))
-        << "the level-end dialog did not show\n" << LastReport(log);
-    std::this_thread::sleep_for(1500ms);
-    window.Click(kContinueX, kContinueY);
-    EXPECT_TRUE(Until([&] { return Reports(log, "level=1 ") && Reports(log, "end=0"); }, idle, 250ms, 10s))
-        << LastReport(log);
+    ASSERT_TRUE(game.WaitUntil(
+        "the level-end dialog after the key W", [&] { return Reports(game, "end=1"); }, [&] { game.Key("w"); }, 2s))
+        << "the level-end dialog did not show\n" << LastReport(game);
+    EXPECT_TRUE(game.WaitUntil(
+        "the next level after Continue", [&] { return Reports(game, "level=1 ") && Reports(game, "end=0"); },
+        [&] {
+            if (Reports(game, "end=1"))
+                ClickIfShown(game, "exit_splash/button_ok");
+        },
+        1s))
+        << LastReport(game);
 
-    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
-    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
 } // namespace level_mode_play_test

@@ -2,84 +2,75 @@
 // earns the navigator achievement; the star's notice (top middle) and the achievement's notice
 // (top right) show over the scene, then close by themselves and leave the scene as it was. The
 // save keeps the star and the achievement.
-#include "support/DesignMouse.h"
-#include "support/TestPaths.h"
-#include "support/GameProcess.h"
+#include "support/GameSession.h"
+#include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
-#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <thread>
 
 namespace notice_play_test {
 
 namespace
 {
-using namespace std::chrono_literals;
-
-
-// Where the notices show (Data/Game_Param.xml and Data/Gui/Hiding/main.xml), inside their panels.
-struct Area
+// The notices: clones of the templates "ResourceObtainDialog" and "achiev_dialog" of
+// Data/Gui/Hiding/main.xml.
+struct Notice
 {
     const char* what;
-    int x, y, width, height;
+    const char* clonesOf;
 };
-constexpr Area kResourceNotice{"the star's notice", 372, 30, 280, 68};
-constexpr Area kAchievementNotice{"the achievement's notice", 708, 30, 280, 68};
+constexpr Notice kNotices[] = {{"the star's notice", "ResourceObtainDialog"}, {"the achievement's notice", "achiev_dialog"}};
 } // namespace
 
 TEST(NoticePlayTest, TheCompassHandsOutAStarAndAnAchievementWhoseNoticesShowAndGo)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    const std::string log = root.File("play.log");
-    GameProcess game(root, log, true);
-    const std::string id = FindGameWindow();
-    ASSERT_FALSE(id.empty()) << ScratchFolder::Read(log);
-    const DesignMouse window(id);
-    ASSERT_TRUE(ReachMenuAsNewPlayer(log, window)) << ScratchFolder::Read(log);
-    ASSERT_TRUE(StartNewGame(log, window)) << ScratchFolder::Read(log);
+    GameSession game(root);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(StartNewGame(game));
     // "No more tutorial" ticked on the welcome, so that its steps let every object be clicked.
-    ASSERT_TRUE(PassPierIntro(log, [&](int x, int y) { window.Click(x, y); }, true))
-        << "the tutorial's welcome did not show and close";
-    PanPier(window);
+    ASSERT_TRUE(PassPierIntro(game, true)) << "the tutorial's welcome did not show and close";
+    ASSERT_TRUE(PanToEdge(game, false));
+    // The scene before: the notices' places are compared with it.
+    const std::string before = root.File("before.png");
+    ASSERT_TRUE(TakeScreenshot(game, before)) << "no screenshot of the scene";
 
-    const Area areas[] = {kResourceNotice, kAchievementNotice};
-    std::array<int, 3> before[2];
-    for (int i = 0; i < 2; ++i)
-    {
-        before[i] = window.Mean(areas[i].x, areas[i].y, areas[i].width, areas[i].height);
-        ASSERT_NE(before[i][0], -1) << "no screenshot of " << areas[i].what;
-    }
-
-    window.Click(950, 505); // the compass, at the right edge of the first view of the pier
-    window.MoveTo(512, 300);
+    ASSERT_TRUE(FindObject(game, "harbour_compass")); // at the right edge of the first view of the pier
+    game.MoveTo(game.WindowWidth() / 2, game.WindowHeight() * 2 / 5);
     // Each notice covers its place for a while (one may wait for the other: a resource shows on
     // a screen without notices), then both go.
     bool seen[2] = {false, false};
-    EXPECT_TRUE(Until(
-        [&] { return seen[0] && seen[1]; },
+    const std::string now = root.File("now.png");
+    TWindowRect place[2];
+    TNoticeWatch watch[2] = {TNoticeWatch(kNotices[0].clonesOf), TNoticeWatch(kNotices[1].clonesOf)};
+    EXPECT_TRUE(game.WaitUntil(
+        "the star's and the achievement's notices to show", [&] { return seen[0] && seen[1]; },
         [&] {
+            // A notice lasts a few seconds: the window is taken at once, compared after.
+            bool shown[2] = {false, false};
             for (int i = 0; i < 2; ++i)
-                seen[i] = seen[i] || Distance(window.Mean(areas[i].x, areas[i].y, areas[i].width, areas[i].height), before[i]) > 60;
-        },
-        250ms, 20s))
-        << "shown: " << seen[0] << " " << seen[1] << "\n" << ScratchFolder::Read(log);
+                shown[i] = !seen[i] && watch[i].Shown(game, &place[i]);
+            if ((!shown[0] && !shown[1]) || !TakeScreenshot(game, now))
+                return;
+            for (int i = 0; i < 2; ++i)
+                if (shown[i])
+                    seen[i] = ColourDistance(MeanOfPicture(now, place[i]), MeanOfPicture(before, place[i])) > 60;
+        }))
+        << "shown: " << seen[0] << " " << seen[1];
     for (int i = 0; i < 2; ++i)
-        EXPECT_TRUE(Until([&] { return Distance(window.Mean(areas[i].x, areas[i].y, areas[i].width, areas[i].height), before[i]) < 20; },
-                          [] {}, 250ms, 20s))
-            << areas[i].what << " stays";
+        if (seen[i]) {
+            EXPECT_TRUE(game.WaitUntil(std::string(kNotices[i].what) + " to go", [&] {
+                return !watch[i].Shown(game, nullptr) &&
+                       ColourDistance(MeanOnScreen(game, place[i]), MeanOfPicture(before, place[i])) < 20;
+            })) << kNotices[i].what << " stays";
+        }
 
     // The star and the achievement are kept: the save is written when the game is stored.
-    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + id);
-    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+    EXPECT_EQ(game.Close(), 0) << game.Log();
     const std::string save = ReadSave(root);
     EXPECT_NE(save.find("star"), std::string::npos) << save.substr(0, 4000);
     EXPECT_NE(save.find("harbour_navigator"), std::string::npos) << save.substr(0, 4000);

@@ -1,18 +1,14 @@
 // The real program on the demo data: the main menu's settings dialog writes the profile's
 // ".prf" file when it closes with OK and leaves it as it was when it is cancelled.
-#include "support/DesignMouse.h"
-#include "support/TestPaths.h"
-#include "support/GameProcess.h"
+#include "support/GameSession.h"
+#include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
-#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace settings_play_test {
 
@@ -28,51 +24,36 @@ std::string ReadProfile(const ScratchFolder& root)
             return ScratchFolder::Read(entry.path().string());
     return std::string();
 }
-
-// The settings dialog lies at (192, 96) of the menu.
-constexpr int kSettingsX = 192, kSettingsY = 96;
-void ClickInSettings(const DesignMouse& mouse, int x, int y)
-{
-    mouse.Click(kSettingsX + x, kSettingsY + y);
-}
 } // namespace
 
 TEST(SettingsPlayTest, OkRewritesTheProfileFileAndCancelLeavesIt)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     ScratchFolder root;
-    const std::string log = root.File("play.log");
-    GameProcess game(root, log, true);
-    const std::string window = FindGameWindow();
-    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
-    const DesignMouse mouse(window);
-    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(1s); // the new profile is written and made current
-    const std::string before = ReadProfile(root);
-    ASSERT_FALSE(before.empty()) << ScratchFolder::Read(log);
+    GameSession game(root);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    // The new profile is written and made current.
+    std::string before;
+    ASSERT_TRUE(game.WaitUntil("the new profile's file", [&] { return !(before = ReadProfile(root)).empty(); }, nullptr,
+                               500ms));
 
     // A play mode ticked, then Back: the file stays as it was.
-    mouse.Click(512, 332); // Settings
-    std::this_thread::sleep_for(2s);
-    ClickInSettings(mouse, 456, 280); // "ch_mode2"
-    std::this_thread::sleep_for(500ms);
-    ClickInSettings(mouse, 420, 524); // Back
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(OpenMenuDialog(game, "Settings", "setting_dialog"));
+    ASSERT_TRUE(game.Click("setting_dialog/ch_mode2"));
+    ASSERT_TRUE(game.Click("setting_dialog/button_back"));
+    ASSERT_TRUE(WaitForModalGone(game, "setting_dialog"));
     EXPECT_EQ(ReadProfile(root), before) << "cancel wrote the profile";
 
     // The same with OK: the file is written with the new play mode.
-    mouse.Click(512, 332);
-    std::this_thread::sleep_for(2s);
-    ClickInSettings(mouse, 456, 280);
-    std::this_thread::sleep_for(500ms);
-    ClickInSettings(mouse, 220, 524); // OK
+    ASSERT_TRUE(OpenMenuDialog(game, "Settings", "setting_dialog"));
+    ASSERT_TRUE(game.Click("setting_dialog/ch_mode2"));
+    ASSERT_TRUE(game.Click("setting_dialog/button_ok"));
     std::string after;
-    EXPECT_TRUE(Until([&] { return after != before && !after.empty(); }, [&] { after = ReadProfile(root); }, 500ms,
-                      20s))
-        << "OK did not rewrite the profile\n" << ScratchFolder::Read(log);
+    EXPECT_TRUE(game.WaitUntil("the profile rewritten by OK",
+                               [&] { return !(after = ReadProfile(root)).empty() && after != before; }, nullptr, 500ms))
+        << "OK did not rewrite the profile";
 
-    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
-    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
 } // namespace settings_play_test

@@ -1,19 +1,14 @@
 // The real program on the demo data: the pier's tutorial. Its welcome shows two seconds into
 // the game (once the title card is gone) and closes on its OK; then the note on the key shows
 // and closes when the key is taken. The program reports each step window that shows or closes.
-#include "support/DesignMouse.h"
-#include "support/TestPaths.h"
-#include "support/GameProcess.h"
+#include "support/GameSession.h"
+#include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
-#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <thread>
 
 namespace tutorial_play_test {
 
@@ -21,47 +16,41 @@ namespace
 {
 using namespace std::chrono_literals;
 
-bool Reported(const std::string& log, const std::string& line)
+std::string Step(const std::string& line)
 {
-    return ScratchFolder::Read(log).find("tutorial_report " + line + "\n") != std::string::npos;
+    return "tutorial_report " + line + "\n";
 }
 } // namespace
 
 TEST(TutorialPlayTest, WelcomeClosesOnOkAndTheKeyNoteClosesWhenTheKeyIsTaken)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
-    setenv("GAME_REPORT_TUTORIAL", "1", 1);
     ScratchFolder root;
-    const std::string log = root.File("play.log");
-    GameProcess game(root, log, true);
-    const std::string window = FindGameWindow();
-    ASSERT_FALSE(window.empty()) << ScratchFolder::Read(log);
-    const DesignMouse mouse(window);
-    const auto idle = [] {};
-    ASSERT_TRUE(ReachMenuAsNewPlayer(log, mouse)) << ScratchFolder::Read(log);
-    ASSERT_TRUE(StartNewGame(log, mouse)) << ScratchFolder::Read(log);
-    mouse.Click(512, 476); // OK of the pier's title card
-    EXPECT_FALSE(Reported(log, "step=tutorial_key shown=1")) << "the key note waits for the welcome";
+    GameSession game(root);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(StartNewGame(game));
+    // OK of the pier's title card, again while a press is swallowed.
+    ASSERT_TRUE(game.WaitUntil(
+        "the pier's title card to close", [&] { return game.Ask("control", "title_game_dialog").Int("visible") == 0; },
+        [&] { ClickIfShown(game, "title_game_dialog/button_close"); }, 1s));
+    EXPECT_FALSE(game.Reported(Step("step=tutorial_key shown=1"))) << "the key note waits for the welcome";
 
-    ASSERT_TRUE(Until([&] { return Reported(log, "step=tutorial_welcome shown=1"); }, idle, 200ms, 20s))
-        << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(1s);
-    EXPECT_FALSE(Reported(log, "step=tutorial_welcome shown=0")) << "the welcome stays until its OK";
-    mouse.Click(512, 420); // OK of the welcome
-    ASSERT_TRUE(Until([&] { return Reported(log, "step=tutorial_welcome shown=0"); }, idle, 200ms, 10s))
-        << ScratchFolder::Read(log);
-    ASSERT_TRUE(Until([&] { return Reported(log, "step=tutorial_key shown=1"); }, idle, 200ms, 10s))
-        << ScratchFolder::Read(log);
-    std::this_thread::sleep_for(1s);
-    mouse.Click(660, 530); // a coin: the key note stays
-    std::this_thread::sleep_for(1s);
-    EXPECT_FALSE(Reported(log, "step=tutorial_key shown=0"));
-    mouse.Click(777, 568); // the key
-    EXPECT_TRUE(Until([&] { return Reported(log, "step=tutorial_key shown=0"); }, idle, 200ms, 10s))
-        << ScratchFolder::Read(log);
+    ASSERT_TRUE(game.WaitForLine(Step("step=tutorial_welcome shown=1")));
+    // The window scales in until its OK takes clicks; it stays all that time.
+    ASSERT_TRUE(game.WaitForControl("hint_splash/button_ok"));
+    EXPECT_FALSE(game.Reported(Step("step=tutorial_welcome shown=0"))) << "the welcome stays until its OK";
+    ASSERT_TRUE(game.WaitUntil(
+        "the welcome to close after presses on its OK",
+        [&] { return game.Reported(Step("step=tutorial_welcome shown=0")); },
+        [&] { ClickIfShown(game, "hint_splash/button_ok"); }, 1s));
+    ASSERT_TRUE(game.WaitForLine(Step("step=tutorial_key shown=1")));
+    // A coin taken: the key note stays.
+    ASSERT_TRUE(FindObject(game, "harbour_coin"));
+    EXPECT_FALSE(game.Reported(Step("step=tutorial_key shown=0")));
+    ASSERT_TRUE(FindObject(game, "harbour_key"));
+    EXPECT_TRUE(game.WaitForLine(Step("step=tutorial_key shown=0")));
 
-    ShellOutput("python3 " + TestSourceDir() + "/tests/app/screen/xwin.py close " + window);
-    EXPECT_EQ(game.Wait(30s), 0) << ScratchFolder::Read(log);
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
 } // namespace tutorial_play_test

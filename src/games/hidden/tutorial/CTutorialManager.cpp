@@ -9,7 +9,7 @@
 #include "games/GamePanels.h"
 #include "games/hidden/tutorial/CHintDialog.h"
 #include "games/hidden/tutorial/ITutorialHost.h"
-#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/TTutorialEvents.h"
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"

@@ -9,7 +9,7 @@
 #include "engine/EngineRef.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/tutorial/ITutorialHost.h"
-#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/TTutorialEvents.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "hud/CTiegel.h"

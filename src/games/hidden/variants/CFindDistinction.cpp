@@ -87,7 +87,9 @@ int CFindDistinction::Update(float dt)
     CBaseGui* menu = m_RightMenu ? m_RightMenu->FindChild("ButtonMenu") : nullptr;
     if (m_CursorState == 0)
     {
-        if (mouse.x <= fx + h)
+        // Only a mouse left of the edge goes back: one already on it, put there by the last
+        // frame, is not moved again (a move every frame holds the pointer on the edge).
+        if (mouse.x < fx + h)
             MoveMouseToDesign(fx + h, mouse.y);
         if (menu && menu->HitTestRect(mouse.x - fx, mouse.y - fy))
         {

@@ -1,4 +1,4 @@
-#include "games/hidden/tutorial/TTutorialEvents.h"
+#include "scenes/TTutorialEvents.h"
 
 TTutorialEvents g_TutorialEvents;
 

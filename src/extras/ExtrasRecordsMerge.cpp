@@ -1,0 +1,180 @@
+#include "extras/ExtrasRecordsMerge.h"
+
+#include "data/XmlDocuments.h"
+#include "shell/XmlPrint.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <tinyxml.h>
+
+namespace
+{
+const char kGroup[] = "Group";
+const char kElement[] = "element";
+const char kPending[] = "pending_opening_ids";
+
+bool IsOn(const char* flag)
+{
+    return flag && std::atoi(flag) != 0;
+}
+
+// An element's id; none for one that is not a number (the extras leave such elements out).
+std::optional<long> IdOf(const TiXmlElement& element)
+{
+    const char* text = element.Attribute("id");
+    if (!text)
+        return std::nullopt;
+    char* stop = nullptr;
+    const long id = std::strtol(text, &stop, 10);
+    if (stop == text || id < INT_MIN || id > INT_MAX)
+        return std::nullopt;
+    return id;
+}
+
+TiXmlElement* FindElement(TiXmlElement& group, long id)
+{
+    for (TiXmlElement* e = group.FirstChildElement(kElement); e; e = e->NextSiblingElement(kElement))
+        if (IdOf(*e) == id)
+            return e;
+    return nullptr;
+}
+
+// The pieces of "pending_opening_ids" without their blanks, empty ones left out.
+std::vector<std::string> PendingIds(const TiXmlElement* pending)
+{
+    std::vector<std::string> ids;
+    const char* text = pending ? pending->Attribute("ids") : nullptr;
+    std::string piece;
+    for (const char* p = text ? text : ""; ; ++p)
+    {
+        if (*p == '|' || *p == '\0')
+        {
+            if (!piece.empty())
+                ids.push_back(piece);
+            piece.clear();
+            if (*p == '\0')
+                break;
+        }
+        else if (!std::isspace(static_cast<unsigned char>(*p)))
+            piece += *p;
+    }
+    return ids;
+}
+
+// Merges one group of `from` into the same group of `into`; true when `into` changed.
+bool MergeGroup(TiXmlElement& into, const TiXmlElement& from)
+{
+    bool changed = false;
+    if (IsOn(from.Attribute("enabled")) && !IsOn(into.Attribute("enabled")))
+    {
+        into.SetAttribute("enabled", "1");
+        changed = true;
+    }
+    TiXmlElement* pending = into.FirstChildElement(kPending);
+    for (const TiXmlElement* e = from.FirstChildElement(kElement); e; e = e->NextSiblingElement(kElement))
+    {
+        const std::optional<long> id = IdOf(*e);
+        if (!id || !IsOn(e->Attribute("enabled")))
+            continue;
+        if (TiXmlElement* mine = FindElement(into, *id))
+        {
+            if (!IsOn(mine->Attribute("enabled")))
+            {
+                mine->SetAttribute("enabled", "1");
+                changed = true;
+            }
+            continue;
+        }
+        TiXmlElement added(kElement);
+        added.SetAttribute("id", static_cast<int>(*id));
+        added.SetAttribute("enabled", "1");
+        // The notices stay the group's last child.
+        if (pending)
+            into.InsertBeforeChild(pending, added);
+        else
+            into.InsertEndChild(added);
+        changed = true;
+    }
+    std::vector<std::string> ids = PendingIds(pending);
+    const size_t before = ids.size();
+    for (const std::string& id : PendingIds(from.FirstChildElement(kPending)))
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    if (ids.size() != before)
+    {
+        std::string joined;
+        for (size_t i = 0; i < ids.size(); ++i)
+            joined += (i ? " | " : "") + ids[i];
+        if (!pending)
+            pending = into.InsertEndChild(TiXmlElement(kPending))->ToElement();
+        pending->SetAttribute("ids", joined.c_str());
+        changed = true;
+    }
+    return changed;
+}
+
+struct TParsedText
+{
+    std::unique_ptr<TiXmlDocument> doc;
+    TiXmlElement* group = nullptr;
+    std::string type;
+    bool changed = false;
+};
+
+TParsedText Parse(const std::string& text)
+{
+    TParsedText parsed;
+    parsed.doc = std::make_unique<TiXmlDocument>();
+    if (!ParseXmlText(text.c_str(), text.size(), parsed.doc.get()))
+        return parsed;
+    TiXmlElement* group = parsed.doc->FirstChildElement(kGroup);
+    const char* type = group ? group->Attribute("type") : nullptr;
+    if (type && *type)
+    {
+        parsed.group = group;
+        parsed.type = type;
+    }
+    return parsed;
+}
+} // namespace
+
+bool MergeOpenedExtras(std::vector<std::string>* into, const std::vector<std::string>& from)
+{
+    if (!into)
+        return false;
+    std::vector<TParsedText> mine;
+    mine.reserve(into->size());
+    for (const std::string& text : *into)
+        mine.push_back(Parse(text));
+    bool changed = false;
+    for (const std::string& text : from)
+    {
+        const TParsedText theirs = Parse(text);
+        if (!theirs.group)
+            continue;
+        const auto same = std::find_if(mine.begin(), mine.end(),
+                                       [&](const TParsedText& m) { return m.group && m.type == theirs.type; });
+        if (same == mine.end())
+        {
+            into->push_back(text);
+            mine.push_back(Parse(text));
+            changed = true;
+            continue;
+        }
+        if (MergeGroup(*same->group, *theirs.group))
+            same->changed = changed = true;
+    }
+    for (size_t i = 0; i < mine.size(); ++i)
+    {
+        char* printed = nullptr;
+        if (!mine[i].changed || !PrintXmlToBuffer(*mine[i].doc, &printed))
+            continue;
+        const std::unique_ptr<char[]> owned(printed);
+        (*into)[i] = owned.get();
+    }
+    return changed;
+}
