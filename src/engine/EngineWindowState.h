@@ -35,6 +35,11 @@ struct EngineWindowState
     EngineWindowStyle windowedStyle = EngineWindowStyle::Windowed;
     EngineWindowRect fullScreenRect;
     EngineWindowStyle fullScreenStyle = EngineWindowStyle::FullScreen;
+    // The client size of the engine's own last placement until the window reports it: size
+    // changes queued before that placement are stale and not followed (a few at most).
+    int placedWidth = 0;
+    int placedHeight = 0;
+    int staleSizesLeft = 0;
     // The titles last pushed into the window: the one that changed since is shown.
     std::string shownTitle;
     std::wstring shownTitleW;

@@ -49,12 +49,18 @@ void FollowClientSize(Engine_Impl& engine, int width, int height)
 {
     if (engine.m_parentWindow || width <= 0 || height <= 0 || engine.Gfx_GetDirect3D() == nullptr)
         return;
+    EngineWindowState& ws = *engine.m_windowState;
+    if (ws.staleSizesLeft > 0)
+    {
+        const bool placed = width == ws.placedWidth && height == ws.placedHeight;
+        ws.staleSizesLeft = placed ? 0 : ws.staleSizesLeft - 1;
+        return;
+    }
     if (width == engine.m_screenWidth && height == engine.m_screenHeight)
         return;
     engine.System_WriteLog("Window: the client area is now %d x %d\n", width, height);
     engine.m_screenWidth = width;
     engine.m_screenHeight = height;
-    EngineWindowState& ws = *engine.m_windowState;
     if (engine.m_windowed)
     {
         ws.windowedRect.right = ws.windowedRect.left + width;
@@ -194,8 +200,11 @@ void EnginePlaceWindow(Engine_Impl& engine)
     PlatformWindow* window = EngineWindowOf(engine);
     if (!window)
         return;
-    const EngineWindowState& ws = *engine.m_windowState;
+    EngineWindowState& ws = *engine.m_windowState;
     const EngineWindowRect& r = engine.m_windowed ? ws.windowedRect : ws.fullScreenRect;
+    ws.placedWidth = r.right - r.left;
+    ws.placedHeight = r.bottom - r.top;
+    ws.staleSizesLeft = 4;
     window->Place(!engine.m_windowed, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 

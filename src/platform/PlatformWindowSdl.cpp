@@ -39,10 +39,11 @@ bool QueryX11Pointer(SDL_Window* window, int& x, int& y)
     return true;
 }
 
-// Full screen is a request to the window manager; without one the window keeps its place and
-// size while SDL takes it for the desktop's. Moving it over the desktop makes both agree (a
-// window manager keeps a full-screen window where it is).
-void CoverDesktopOnX11(SDL_Window* window)
+// Moves and sizes the X window itself. Full screen is a request to the window manager;
+// without one the window keeps its place and size while SDL takes it for the desktop's, and
+// back in a window SDL may skip a move to where it believes the window already is. Placing
+// the X window makes both agree (a window manager keeps a full-screen window where it is).
+void MoveResizeOnX11(SDL_Window* window, int x, int y, int width, int height)
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -54,13 +55,19 @@ void CoverDesktopOnX11(SDL_Window* window)
     static const auto moveResize = reinterpret_cast<MoveResize>(dlsym(RTLD_DEFAULT, "XMoveResizeWindow"));
     static const auto raise = reinterpret_cast<Raise>(dlsym(RTLD_DEFAULT, "XRaiseWindow"));
     static const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
-    SDL_Rect bounds;
-    if (!moveResize || !raise || !flush || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0)
+    if (!moveResize || !raise || !flush || width <= 0 || height <= 0)
         return;
-    moveResize(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y, static_cast<unsigned>(bounds.w),
-               static_cast<unsigned>(bounds.h));
+    moveResize(info.info.x11.display, info.info.x11.window, x, y, static_cast<unsigned>(width),
+               static_cast<unsigned>(height));
     raise(info.info.x11.display, info.info.x11.window);
     flush(info.info.x11.display);
+}
+
+void CoverDesktopOnX11(SDL_Window* window)
+{
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0)
+        MoveResizeOnX11(window, bounds.x, bounds.y, bounds.w, bounds.h);
 }
 
 int ButtonKey(uint8_t sdlButton)
@@ -198,6 +205,7 @@ void PlatformSdlWindow::Place(bool fullScreen, int x, int y, int width, int heig
     SDL_SetWindowFullscreen(m_Window, 0);
     SDL_SetWindowSize(m_Window, width, height);
     SDL_SetWindowPosition(m_Window, x, y);
+    MoveResizeOnX11(m_Window, x, y, width, height);
 }
 
 bool PlatformSdlWindow::IsFullScreen() const
@@ -290,9 +298,13 @@ bool PlatformSdlWindow::Translate(const SDL_Event& sdl, PlatformEvent& event)
             event.type = PlatformEventType::FocusLost;
             return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The size the window has now: a change queued before the program placed the
+            // window again (a switch out of full screen) must not undo that placement.
             event.type = PlatformEventType::Resized;
             event.x = sdl.window.data1;
             event.y = sdl.window.data2;
+            if (SDL_Window* window = SDL_GetWindowFromID(sdl.window.windowID))
+                SDL_GetWindowSize(window, &event.x, &event.y);
             return true;
         default: return false;
         }

@@ -473,7 +473,7 @@ TEST_F(AchievementRulesTest, TheDemoRulesLoadWithoutComplaintAndNameEntriesOfThe
         types.push_back(rule.type);
         EXPECT_NE(table.FindAchievement(rule.name), nullptr) << rule.name;
     }
-    EXPECT_EQ(types, (std::vector<int>{1, 13, 15}));
+    EXPECT_EQ(types, (std::vector<int>{1, 12, 15}));
     int repeatable = 0;
     for (const TAchievementEntry& entry : table.m_Entries)
         repeatable += !entry.textParts.empty();

@@ -47,13 +47,17 @@ TEST(MapPlayTest, PlayOpensTheMapWhoseArrowChangesRoomsAndWhosePierStartsTheGame
     EXPECT_GT(pier[0] - pier[2], 60) << pier[0] << "," << pier[1] << "," << pier[2];
     EXPECT_LT(std::abs(lighthouse[0] - lighthouse[2]), 30) << lighthouse[0] << "," << lighthouse[1] << "," << lighthouse[2];
 
-    // A press on the closed lighthouse does nothing; the release on the arrow goes to the bay.
+    // A press on the closed lighthouse only says so in the prompt box, which the next click
+    // closes; the release on the arrow goes to the bay.
     const THookAnswer closed = game.Ask("place", "2");
     game.ClickAt(closed.Int("px"), closed.Int("py"));
+    EXPECT_TRUE(game.WaitUntil("the closed place's word", [&] { return ModalOpen(game, "promt_dialog"); }));
     EXPECT_TRUE(game.WaitUntil(
         "the bay after a release on the quay's arrow",
         [&] { return game.Reported("map_report room=1 places=0:open,1:open\n"); },
         [&] {
+            if (ClosePrompt(game))
+                return;
             const THookAnswer arrow = game.Ask("transition", "0");
             if (arrow.Int("hit") == 1)
                 game.ClickAt(arrow.Int("px"), arrow.Int("py"));

@@ -44,11 +44,18 @@ TEST(TutorialPlayTest, WelcomeClosesOnOkAndTheKeyNoteClosesWhenTheKeyIsTaken)
         [&] { return game.Reported(Step("step=tutorial_welcome shown=0")); },
         [&] { ClickIfShown(game, "hint_splash/button_ok"); }, 1s));
     ASSERT_TRUE(game.WaitForLine(Step("step=tutorial_key shown=1")));
-    // A coin taken: the key note stays.
-    ASSERT_TRUE(FindObject(game, "harbour_coin"));
+    // The key note teaches the key: while it shows, a click on a coin is refused and the note
+    // stays; the key taken closes it, and then the coin is taken.
+    ASSERT_TRUE(ShowObject(game, "harbour_coin"));
+    const THookAnswer coin = game.Ask("object", "harbour_coin");
+    ASSERT_EQ(coin.Int("hit"), 1);
+    game.ClickAt(coin.Int("px"), coin.Int("py"));
+    LetFramesPass(game, 20);
+    EXPECT_EQ(game.Ask("object", "harbour_coin").Text("state"), coin.Text("state")) << "a coin taken past the key note";
     EXPECT_FALSE(game.Reported(Step("step=tutorial_key shown=0")));
     ASSERT_TRUE(FindObject(game, "harbour_key"));
     EXPECT_TRUE(game.WaitForLine(Step("step=tutorial_key shown=0")));
+    ASSERT_TRUE(FindObject(game, "harbour_coin"));
 
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
