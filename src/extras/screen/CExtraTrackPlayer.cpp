@@ -148,7 +148,9 @@ void CExtraTrackPlayer::Destroy(const TClicks& clicks, CInterface* screen)
 
 CBaseGui* CExtraTrackPlayer::FindPanel(int id) const
 {
-    const std::string suffix = "_" + std::to_string(id);
+    // Appended, not "_" + text: gcc 12 warns falsely about the concatenation at -O2.
+    std::string suffix = "_";
+    suffix += std::to_string(id);
     for (CBaseGui* panel : panels)
         if (panel->name.size() >= suffix.size() &&
             panel->name.compare(panel->name.size() - suffix.size(), suffix.size(), suffix) == 0)
