@@ -29,7 +29,6 @@
 #include "engine/CEngineParticlePool.h"
 #include "engine/CMutex.h"
 #include "engine/CSceneDrawQueue.h"
-#include "engine/engParse.h"
 #include "engine/CSprite.h"
 #include "engine/Engine.h"
 #include "engine/engDesignMouse.h"
@@ -314,10 +313,7 @@ int GameMain(int, const char** commandLine)
     g_Engine->System_SetCallback(ENGINE_GFX_RESTORE_FUNC, OnGraphicsRestored);
     g_Engine->System_SetCallback(ENGINE_DEVICE_LOST_FUNC, OnDeviceLost);
 
-    // The end-to-end runs share the machine: with GAME_TEST_FRAME_RATE they draw at most that
-    // many frames a second (a display without vsync, as Xvfb, would otherwise draw without rest).
-    const int testRate = engParseInt<int>(std::getenv("GAME_TEST_FRAME_RATE"));
-    g_Engine->System_SetNumber(ENGINE_FRAME_RATE, testRate > 0 ? testRate : ENGINE_FPS_VSYNC);
+    g_Engine->System_SetNumber(ENGINE_FRAME_RATE, ENGINE_FPS_VSYNC);
     g_Engine->System_SetFlag(ENGINE_RUN_INACTIVE, true);
     g_Engine->System_SetFlag(ENGINE_HIDE_MOUSE, true);
     g_Engine->System_SetFlag(ENGINE_SHOW_SPLASH, false);

@@ -400,7 +400,7 @@ testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const st
         [&] { ClickSettled(game, "new_profile_dialog/button_ok"); }, 2s);
 }
 
-TWindowArea ControlRect(const THookAnswer& control, double part)
+TWindowRect ControlRect(const THookAnswer& control, double part)
 {
     const int w = static_cast<int>(control.Int("w") * part);
     const int h = static_cast<int>(control.Int("h") * part);
@@ -428,51 +428,12 @@ testing::AssertionResult WaitForNoBlack(GameSession& game)
     });
 }
 
-bool SavePicture(GameSession& game, const std::string& path)
-{
-    ShellOutput("import -silent -window " + game.Window() + " '" + path + "' 2>/dev/null");
-    std::error_code ec;
-    return std::filesystem::file_size(path, ec) > 0 && !ec;
-}
-
-namespace {
-std::array<int, 3> ReadMean(const std::string& command)
-{
-    const std::string text = ShellOutput(command + " -resize '1x1!' -depth 8 txt:- 2>/dev/null | tail -1");
-    std::array<int, 3> rgb{-1, -1, -1};
-    const size_t open = text.find('(');
-    if (open != std::string::npos)
-        std::sscanf(text.c_str() + open, "(%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]);
-    return rgb;
-}
-
-std::string Crop(const TWindowArea& rect)
-{
-    return " -crop " + std::to_string(rect.w) + "x" + std::to_string(rect.h) + "+" + std::to_string(rect.x) + "+" +
-           std::to_string(rect.y) + " +repage";
-}
-} // namespace
-
-std::array<int, 3> MeanColour(GameSession& game, const TWindowArea& rect)
-{
-    return ReadMean("import -silent -window " + game.Window() + Crop(rect));
-}
-
-std::array<int, 3> MeanColour(const std::string& picture, const TWindowArea& rect)
-{
-    return ReadMean("convert '" + picture + "'" + Crop(rect));
-}
-
 void LetFramesPass(GameSession& game, int frames)
 {
     for (int i = 0; i < frames; ++i)
         game.Ask("state");
 }
 
-int ColourDifference(const std::array<int, 3>& a, const std::array<int, 3>& b)
-{
-    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
-}
 bool ModalOpen(GameSession& game, const std::string& dialog)
 {
     return Has(game.Modals(), dialog);

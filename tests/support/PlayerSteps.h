@@ -78,34 +78,15 @@ testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen);
 testing::AssertionResult ClickSettled(GameSession& game, const std::string& control);
 // ReachMenuAsNewPlayer with settled clicks.
 testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const std::string& name = "Tester");
-// A rectangle in window pixels.
-struct TWindowArea
-{
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
 struct THookAnswer;
-// The control's rectangle of a hook answer ("control ..."), or its middle part: `part` of its
-// width and height about its middle.
-TWindowArea ControlRect(const THookAnswer& control, double part = 1.0);
 // Until the control shows and stays where it was drawn (two answers alike), as after an opening
 // effect; its answer.
 testing::AssertionResult WaitForControlSettled(GameSession& game, const std::string& control, THookAnswer* answer);
 // Until no fade through black covers the screen (the state's black is 0).
 testing::AssertionResult WaitForNoBlack(GameSession& game);
-// The window as drawn now, into a PNG file; false when it could not be taken.
-bool SavePicture(GameSession& game, const std::string& path);
-// Mean red, green and blue (0 to 255) of the rectangle of the window now, or of a picture that
-// SavePicture wrote; -1 each when it could not be read.
-std::array<int, 3> MeanColour(GameSession& game, const TWindowArea& rect);
-std::array<int, 3> MeanColour(const std::string& picture, const TWindowArea& rect);
 // Returns after the game has run through that many more frames (each answer of the hook comes
 // from a later frame than the question), so that what it was sent is handled and drawn.
 void LetFramesPass(GameSession& game, int frames = 2);
-// The sum of the channel differences of two colours.
-int ColourDifference(const std::array<int, 3>& a, const std::array<int, 3>& b);
 // True while a modal dialog of that name is open.
 bool ModalOpen(GameSession& game, const std::string& dialog);
 // Clicks the menu's button until the dialog it opens is the top modal dialog (a press that a
@@ -131,6 +112,9 @@ struct TWindowRect
 // The rectangle of a control's hook answer, shrunk on each side by insets given in design
 // pixels (1024 x 768), scaled by the window's size.
 TWindowRect InsideOf(const GameSession& game, const THookAnswer& control, int insetX, int insetY);
+// The control's rectangle of a hook answer ("control ..."), or its middle part: `part` of its
+// width and height about its middle.
+TWindowRect ControlRect(const THookAnswer& control, double part = 1.0);
 // A screenshot of the game's window into the file (PNG); false when none was taken.
 bool TakeScreenshot(GameSession& game, const std::string& file);
 // Mean red, green and blue (0 to 255) of the rectangle of a screenshot file, or of the window

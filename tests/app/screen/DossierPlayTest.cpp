@@ -32,9 +32,9 @@ TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
     game.MoveTo(buoy.Int("px"), buoy.Int("py"));
     LetFramesPass(game);
     const std::string before = root.File("before.png");
-    ASSERT_TRUE(SavePicture(game, before));
-    const TWindowArea buttonPlace = ControlRect(button);
-    const std::array<int, 3> buttonBefore = MeanColour(game, buttonPlace);
+    ASSERT_TRUE(TakeScreenshot(game, before));
+    const TWindowRect buttonPlace = ControlRect(button);
+    const std::array<int, 3> buttonBefore = MeanOnScreen(game, buttonPlace);
 
     // The click that takes shows the sheet; while it is up, the pier takes no clicks. An object
     // prompt in the way is closed first.
@@ -50,7 +50,7 @@ TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
         std::chrono::milliseconds(1500)));
     THookAnswer sheetAnswer;
     ASSERT_TRUE(WaitForControlSettled(game, "DossierDialog/MainBackGround", &sheetAnswer));
-    const TWindowArea sheet = ControlRect(sheetAnswer, 0.5);
+    const TWindowRect sheet = ControlRect(sheetAnswer, 0.5);
     // Outside the dialog: above it, halfway between it and the window's right edge.
     THookAnswer dialog;
     ASSERT_TRUE(WaitForControlSettled(game, "DossierDialog", &dialog));
@@ -58,16 +58,16 @@ TEST(DossierPlayTest, TheBuoysDossierShrinksIntoTheNotebookButton)
     const int outsideY = dialog.Int("y") / 2;
     game.MoveTo(outsideX, outsideY);
     LetFramesPass(game);
-    const std::array<int, 3> pier = MeanColour(before, sheet);
-    EXPECT_TRUE(game.WaitUntil("the dossier sheet", [&] { return ColourDifference(MeanColour(game, sheet), pier) > 30; }))
+    const std::array<int, 3> pier = MeanOfPicture(before, sheet);
+    EXPECT_TRUE(game.WaitUntil("the dossier sheet", [&] { return ColourDistance(MeanOnScreen(game, sheet), pier) > 30; }))
         << "no dossier sheet";
 
     game.ClickAt(outsideX, outsideY);
-    EXPECT_TRUE(game.WaitUntil("the sheet to go", [&] { return ColourDifference(MeanColour(game, sheet), pier) < 20; },
+    EXPECT_TRUE(game.WaitUntil("the sheet to go", [&] { return ColourDistance(MeanOnScreen(game, sheet), pier) < 20; },
                                nullptr, std::chrono::milliseconds(100)))
         << "the sheet stays";
     // It went toward the button: the button's place is not left covered by the sheet.
-    EXPECT_LT(ColourDifference(MeanColour(game, buttonPlace), buttonBefore), 40);
+    EXPECT_LT(ColourDistance(MeanOnScreen(game, buttonPlace), buttonBefore), 40);
 
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }

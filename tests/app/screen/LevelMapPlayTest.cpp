@@ -57,7 +57,7 @@ TEST(LevelMapPlayTest, TheMapOverTheMagnifierGameTakesThePlayerBackToThePier)
     // The beach's sand looks like the map's parchment: the map shows by the parchment and by the
     // dim it lays over the scene beside it.
     const std::string beach = root.File("beach.png");
-    ASSERT_TRUE(SavePicture(game, beach));
+    ASSERT_TRUE(TakeScreenshot(game, beach));
 
     // A click in the first slow frames of the new game can be lost, so the button is pressed
     // again while the map stays shut.
@@ -74,12 +74,12 @@ TEST(LevelMapPlayTest, TheMapOverTheMagnifierGameTakesThePlayerBackToThePier)
     THookAnswer panel;
     ASSERT_TRUE(WaitForControlSettled(game, "map_levels_dialog/BackGround", &panel));
     const int x = panel.Int("x"), y = panel.Int("y"), w = panel.Int("w"), h = panel.Int("h");
-    const TWindowArea gap{x + w / 4, y + h / 8, w / 10, h / 14};
+    const TWindowRect gap{x + w / 4, y + h / 8, w / 10, h / 14};
     const int side = (game.WindowWidth() - x - w) * 2 / 5;
-    const TWindowArea beside{(x + w + game.WindowWidth() - side) / 2, y + h * 3 / 8, side, side};
-    const std::array<int, 3> sand = MeanColour(beach, beside);
+    const TWindowRect beside{(x + w + game.WindowWidth() - side) / 2, y + h * 3 / 8, side, side};
+    const std::array<int, 3> sand = MeanOfPicture(beach, beside);
     ASSERT_TRUE(game.WaitUntil("the parchment of the level map", [&] {
-        return ColourDifference(MeanColour(game, gap), kParchment) < 60 && ColourDifference(MeanColour(game, beside), sand) > 60;
+        return ColourDistance(MeanOnScreen(game, gap), kParchment) < 60 && ColourDistance(MeanOnScreen(game, beside), sand) > 60;
     })) << "the map did not open";
 
     EXPECT_TRUE(game.WaitUntil(

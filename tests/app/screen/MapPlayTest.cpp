@@ -18,7 +18,7 @@ namespace map_play_test {
 namespace
 {
 // The middle of a place's seal, 40 design pixels square.
-TWindowArea Seal(GameSession& game, int place)
+TWindowRect Seal(GameSession& game, int place)
 {
     const THookAnswer at = game.Ask("place", std::to_string(place));
     const int w = 40 * game.WindowWidth() / 1024;
@@ -42,8 +42,8 @@ TEST(MapPlayTest, PlayOpensTheMapWhoseArrowChangesRoomsAndWhosePierStartsTheGame
     game.MoveTo(game.WindowWidth() - 8, game.WindowHeight() - 8);
     ASSERT_TRUE(WaitForNoBlack(game));
     // The seals as drawn: the pier's is golden, the lighthouse's grey.
-    const std::array<int, 3> pier = MeanColour(game, Seal(game, 0));
-    const std::array<int, 3> lighthouse = MeanColour(game, Seal(game, 2));
+    const std::array<int, 3> pier = MeanOnScreen(game, Seal(game, 0));
+    const std::array<int, 3> lighthouse = MeanOnScreen(game, Seal(game, 2));
     EXPECT_GT(pier[0] - pier[2], 60) << pier[0] << "," << pier[1] << "," << pier[2];
     EXPECT_LT(std::abs(lighthouse[0] - lighthouse[2]), 30) << lighthouse[0] << "," << lighthouse[1] << "," << lighthouse[2];
 

@@ -29,7 +29,7 @@ TEST(NotebookPlayTest, TheLanternWritesItsPageAndTheNotebookOpensOnIt)
     game.MoveTo(lantern.Int("px"), lantern.Int("py"));
     LetFramesPass(game);
     const std::string before = root.File("before.png");
-    ASSERT_TRUE(SavePicture(game, before));
+    ASSERT_TRUE(TakeScreenshot(game, before));
 
     ASSERT_TRUE(FindObject(game, "harbour_lantern")); // it lights up
     ASSERT_TRUE(game.Click("NotepadBtn"));
@@ -42,13 +42,13 @@ TEST(NotebookPlayTest, TheLanternWritesItsPageAndTheNotebookOpensOnIt)
     LetFramesPass(game);
     THookAnswer picture;
     ASSERT_TRUE(WaitForControlSettled(game, "notepad_dialog/MainBackGround", &picture));
-    const TWindowArea page = ControlRect(picture, 0.5);
-    const std::array<int, 3> pier = MeanColour(before, page);
-    EXPECT_TRUE(game.WaitUntil("the page picture", [&] { return ColourDifference(MeanColour(game, page), pier) > 30; }))
+    const TWindowRect page = ControlRect(picture, 0.5);
+    const std::array<int, 3> pier = MeanOfPicture(before, page);
+    EXPECT_TRUE(game.WaitUntil("the page picture", [&] { return ColourDistance(MeanOnScreen(game, page), pier) > 30; }))
         << "no page picture";
 
     ASSERT_TRUE(game.Click("notepad_dialog/button_ok"));
-    EXPECT_TRUE(game.WaitUntil("the notebook to close", [&] { return ColourDifference(MeanColour(game, page), pier) < 20; }))
+    EXPECT_TRUE(game.WaitUntil("the notebook to close", [&] { return ColourDistance(MeanOnScreen(game, page), pier) < 20; }))
         << "the notebook stays";
 
     EXPECT_EQ(game.Close(), 0) << game.Log();
