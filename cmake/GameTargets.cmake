@@ -92,7 +92,7 @@ function(game_add_test_folder dir)
   target_link_libraries(${name} PRIVATE game game_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   # A folder's files compile as one unit, each in a namespace of its own: gcc would warn that
   # their test classes derive from fixtures of an anonymous namespace of another file.
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   if(leaf STREQUAL "screen")
     game_add_screen_tests(${name} ${rel} ${srcs})
   else()

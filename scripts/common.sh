@@ -24,8 +24,8 @@ install_packages() {
 }
 
 # build DIR [--target NAME]... [cmake options...]: configures when the folder is new or its
-# options changed (a folder configured before keeps them), then builds the named targets, or
-# all. Nothing is compiled or linked again when no source changed.
+# options changed (then anew, from an empty cache), then builds the named targets, or all.
+# Nothing is compiled or linked again when no source changed.
 build() {
   local dir=$1; shift
   local targets=() options=()
@@ -38,6 +38,8 @@ build() {
   done
   local stamp="$dir/.configured-with"
   if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${options[*]:-}" ]; then
+    # Other options may name another compiler, which a kept cache would refuse.
+    rm -f "$dir/CMakeCache.txt"
     cmake -S "$ROOT" -B "$dir" -G Ninja "${options[@]}" >&2
     printf '%s' "${options[*]:-}" >"$stamp"
   fi

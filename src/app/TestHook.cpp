@@ -10,6 +10,7 @@
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
 #include "gui/CBaseGui.h"
+#include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
@@ -131,7 +132,10 @@ std::string AnswerControl(const std::string& path)
     std::snprintf(buffer, sizeof buffer, "found=1 visible=%d enabled=%d x=%d y=%d w=%d h=%d px=%d py=%d hit=%d",
                   control->IsVisible(true) ? 1 : 0, control->IsEnabled() ? 1 : 0, topLeft.x, topLeft.y,
                   bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, point.x, point.y, hit ? 1 : 0);
-    return buffer;
+    std::string answer = buffer;
+    if (const auto* box = dynamic_cast<const CCheckBox*>(control))
+        answer += box->IsChecked() ? " checked=1" : " checked=0";
+    return answer;
 }
 
 // The object of that name in the newest field that holds one (a mini window's over the scene's).

@@ -7,7 +7,7 @@
 //                               where it was last drawn, its middle px py, and hit=1 when a
 //                               click there reaches it (shown and enabled with its parents,
 //                               their dialogs done opening and not closing, and the top modal
-//                               dialog's while one is open)
+//                               dialog's while one is open); a check box adds checked=0/1
 //   object NAME                 where a world object of that name is: found, visible, state,
 //                               and a window point px py where a click hits it on the screen
 //                               (hit=0 while none of it shows)

@@ -410,7 +410,7 @@ TEST_F(FrameCallbacksTest, TheDebugSelectionIsForgottenWhenTheScreenReleasesItsC
 TEST_F(FrameCallbacksTest, ControlsUsedEveryFrameAreLookedUpOnceUntilTheGuiChanges)
 {
     g_CheatMode = true;
-    const auto frames = [this](int count) {
+    const auto frames = [](int count) {
         for (int i = 0; i < count; ++i) {
             OnFrame();
             OnRender();

@@ -72,7 +72,7 @@ protected:
     Engine* engine = nullptr;
     ScratchFolder folder;
     ScopedWorkingFolder inFolder{folder.Path()};
-    const std::vector<CSprite*> none;
+    const std::vector<CSprite*> none{};
 };
 
 TEST_F(LocationLoaderTest, PlayWithoutSubLocationLoadsObjectsAndReturnsTheRecord)

@@ -563,7 +563,8 @@ TEST(IterateGuiObjectFactory, TheFactoryMakesTheItemsByTypeAndTheBoxesByTypeOrCl
         SCOPED_TRACE(c.typeName);
         std::unique_ptr<CBaseGui> byType(CreateControlOfType(FindControlTypeIndex(c.typeName)));
         ASSERT_NE(byType, nullptr);
-        EXPECT_EQ(typeid(*byType), c.made);
+        const CBaseGui& made = *byType;
+        EXPECT_EQ(typeid(made), c.made);
         std::unique_ptr<CBaseGui> byClass(CreateControlOfClass(c.className));
         EXPECT_EQ(byClass != nullptr, c.byClass);
     }

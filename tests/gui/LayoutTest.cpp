@@ -697,7 +697,9 @@ TEST_F(LayoutTest, ClassesOfUpperLayersJoinThroughTheInstalledTable)
     SetUpperControlClasses(nullptr, 0);
     EXPECT_NE(dynamic_cast<UpperDialog*>(manager.FindControl(1, "dlg")), nullptr);
     EXPECT_EQ(manager.FindControl(1, "dlg")->type, GUI_TYPE_DIALOG);
-    EXPECT_EQ(typeid(*manager.FindControl(1, "btn")), typeid(CButton));
+    CBaseGui* button = manager.FindControl(1, "btn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(typeid(*button), typeid(CButton));
     EXPECT_NE(dynamic_cast<UpperIterate*>(manager.FindControl(1, "it")), nullptr);
     EXPECT_EQ(manager.FindControl(1, "none"), nullptr);
     EXPECT_EQ(manager.FindControl(1, "wrong_case"), nullptr);

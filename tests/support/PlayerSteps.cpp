@@ -139,7 +139,12 @@ testing::AssertionResult PassPierIntro(GameSession& game, bool endTutorial)
         !shown)
         return shown;
     if (endTutorial) {
-        if (auto ticked = game.Click("hint_splash/ch_kill_tutorial"); !ticked)
+        // A press while the splash still grows into place can miss: pressed again until the box
+        // says it is ticked.
+        if (auto ticked = PressUntil(
+                game, "hint_splash/ch_kill_tutorial", "the box that ends the tutorial to be ticked",
+                [&] { return game.Ask("control", "hint_splash/ch_kill_tutorial").Int("checked") == 1; }, 2s);
+            !ticked)
             return ticked;
     }
     const std::string closed = "tutorial_report step=tutorial_welcome shown=0\n";

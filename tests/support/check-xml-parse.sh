@@ -2,39 +2,54 @@
 # Every XML text of src/ and fuzz/ reaches TinyXML through the guarded parse of
 # src/shell/XmlInputLimits.cpp (size and nesting limits, zeros after the text): no other file
 # calls a TinyXML Parse, loads a TiXmlDocument from a file or streams text into one.
-root=$1
-guard="src/shell/XmlInputLimits.cpp"
-passed=0
-failed=0
-report() { # name, offending lines
-  if [ -n "$2" ]; then
-    echo "FAIL $1:"; echo "$2"; failed=$((failed + 1))
-  else
-    echo "ok   $1"; passed=$((passed + 1))
-  fi
-}
+# One pass in Python: a process per file and pattern took over a minute on a busy machine.
+exec python3 - "$1" <<'PY'
+import os, re, sys
 
-if [ ! -f "$root/$guard" ]; then
-  report "the guarded parse in $guard" "missing: $root/$guard"
-else
-  bad=""
-  while IFS= read -r file; do
-    rel=${file#"$root/"}
-    [ "$rel" = "$guard" ] && continue
-    # A Parse call in a file that works with TinyXML (other classes' Parse live elsewhere).
-    hits=$(grep -nE '(\.|->)[[:space:]]*Parse[[:space:]]*\(' "$file")
-    # The documents this file declares, and their own loading and stream input.
-    names=$(grep -oE 'TiXmlDocument[[:space:]]*[*&]?[[:space:]]*[A-Za-z_][A-Za-z0-9_]*' "$file" |
-              sed -E 's/^TiXmlDocument[[:space:]]*[*&]?[[:space:]]*//' | sort -u)
-    for name in $names; do
-      more=$(grep -nE "(^|[^A-Za-z0-9_])$name[[:space:]]*(\.|->)[[:space:]]*LoadFile[[:space:]]*\(|>>[[:space:]]*\*?$name([^A-Za-z0-9_]|$)" "$file")
-      [ -n "$more" ] && hits=$(printf '%s\n%s' "$hits" "$more")
-    done
-    hits=$(sed '/^$/d' <<<"$hits" | sort -t: -k1,1n -u)
-    [ -n "$hits" ] && bad+=$(sed "s|^|$rel:|" <<<"$hits")$'\n'
-  done < <(grep -rlE 'TiXml' "$root/src" "$root/fuzz" --include='*.h' --include='*.cpp' | sort)
-  report "XML is parsed only through $guard" "$(sed '/^$/d' <<<"$bad")"
-fi
+root = sys.argv[1]
+guard = "src/shell/XmlInputLimits.cpp"
+passed = failed = 0
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+def report(name, offending):
+    global passed, failed
+    if offending:
+        print(f"FAIL {name}:")
+        print(offending)
+        failed += 1
+    else:
+        print(f"ok   {name}")
+        passed += 1
+
+parse = re.compile(r"(\.|->)\s*Parse\s*\(")
+declared = re.compile(r"TiXmlDocument\s*[*&]?\s*([A-Za-z_][A-Za-z0-9_]*)")
+
+if not os.path.isfile(os.path.join(root, guard)):
+    report(f"the guarded parse in {guard}", f"missing: {root}/{guard}")
+else:
+    files = []
+    for top in ("src", "fuzz"):
+        for folder, _, names in os.walk(os.path.join(root, top)):
+            files += [os.path.join(folder, n) for n in names if n.endswith((".h", ".cpp"))]
+    bad = []
+    for path in sorted(files):
+        rel = os.path.relpath(path, root)
+        if rel == guard:
+            continue
+        with open(path, encoding="utf-8", errors="replace") as f:
+            lines = f.read().split("\n")
+        if not any("TiXml" in line for line in lines):
+            continue
+        # A Parse call in a file that works with TinyXML (other classes' Parse live elsewhere),
+        # and the documents this file declares, with their own loading and stream input.
+        tests = [parse]
+        for name in sorted({m.group(1) for line in lines for m in declared.finditer(line)}):
+            n = re.escape(name)
+            tests.append(re.compile(rf"(^|[^A-Za-z0-9_]){n}\s*(\.|->)\s*LoadFile\s*\(|>>\s*\*?{n}([^A-Za-z0-9_]|$)"))
+        for number, line in enumerate(lines, 1):
+            if any(t.search(line) for t in tests):
+                bad.append(f"{rel}:{number}:{line}")
+    report(f"XML is parsed only through {guard}", "\n".join(bad))
+
+print(f"{passed} passed, {failed} failed")
+sys.exit(0 if failed == 0 else 1)
+PY
