@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/WholeFileRead.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -150,6 +152,14 @@ bool WriteFileAtomicallyKeepingPrevious(const std::string& path, const std::stri
 bool WriteFileAtomically(const std::string& path, const std::string& content)
 {
     return WriteFileAtomically(path, content.data(), content.size());
+}
+
+bool WriteFileAtomicallyIfChanged(const std::string& path, const std::string& content)
+{
+    std::string held;
+    if (ReadWholeFile(path, content.size(), false, &held) == EWholeFileRead::kRead && held == content)
+        return true;
+    return WriteFileAtomically(path, content);
 }
 
 void FailAtomicWriteForTest(int n)
