@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up cost of the real program on the demo data: milliseconds from the process
-# start to the first presented frame of the main menu, and the resident memory 5 s later;
-# the median of STARTUP_ROUNDS starts (default 5), each with a fresh home folder.
+# start to the first presented frame of the main menu, the processor time the program used
+# until then (steadier than the first on a loaded machine), and the resident memory 5 s
+# later; the median of STARTUP_ROUNDS starts (default 5), each with a fresh home folder.
 # $1: the build folder; DISPLAY must be set.
 # Nothing is started while the program starts: the wait is the shell's own read on a
 # pipe (a poll that forks a process every few milliseconds slows the program it times).
@@ -23,9 +24,9 @@ stop_program() {
 trap 'stop_program; rm -rf "$tmp"' EXIT
 cd "$root"
 
-# One start (in a subshell of its own): prints "<first frame ms> <rss KiB>".
+# One start (in a subshell of its own): prints "<first frame ms> <rss KiB> <cpu ms>".
 measure_once() {
-  local home="$tmp/round" line first="" log=""
+  local home="$tmp/round" line first="" cpu=0 log=""
   rm -rf "$home"
   mkdir -p "$home/home/data" "$home/home/config" "$home/run"
   chmod 700 "$home/run"
@@ -38,6 +39,7 @@ measure_once() {
   pid=$!
   while IFS= read -r -t 30 line <&3; do
     case $line in
+      first_frame_cpu_ms=*) cpu=${line#first_frame_cpu_ms=} ;;
       first_frame_epoch_ms=*) first=${line#first_frame_epoch_ms=}; break ;;
       *) log+="$line"$'\n' ;;
     esac
@@ -56,7 +58,7 @@ measure_once() {
   rss_kib=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
   stop_program
   exec 3<&-
-  echo "$((first - start / 1000)) ${rss_kib:-0}"
+  echo "$((first - start / 1000)) ${rss_kib:-0} $cpu"
 }
 
 results=()
@@ -67,4 +69,6 @@ done
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ms=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)
 kib=$(printf '%s\n' "${results[@]}" | awk '{print $2}' | median)
-awk -v ms="$ms" -v kib="$kib" 'BEGIN { printf "startup first_frame_ms=%d rss_mib=%.1f\n", ms, kib / 1024 }'
+cpu=$(printf '%s\n' "${results[@]}" | awk '{print $3}' | median)
+awk -v ms="$ms" -v kib="$kib" -v cpu="$cpu" \
+  'BEGIN { printf "startup first_frame_ms=%d first_frame_cpu_ms=%d rss_mib=%.1f\n", ms, cpu, kib / 1024 }'

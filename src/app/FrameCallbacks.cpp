@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace
 {
@@ -264,7 +265,8 @@ void RenderCursor(IShellServices& s, CProfile* profile)
     s.SetSystemCursorShape(shape);
 }
 
-// For the start-up benchmark: the wall-clock moment of the first full frame.
+// For the start-up benchmark: the processor time the process has used (all its threads) and
+// the wall-clock moment of the first full frame. On a shared machine the first is the steadier.
 void ReportFirstFrame()
 {
     // The environment is read once, not each frame.
@@ -272,6 +274,8 @@ void ReportFirstFrame()
     if (!pending)
         return;
     pending = false;
+    std::fprintf(stderr, "first_frame_cpu_ms=%lld\n",
+                 static_cast<long long>(std::clock() / (CLOCKS_PER_SEC / 1000)));
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     std::fprintf(stderr, "first_frame_epoch_ms=%lld\n",
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));

@@ -514,7 +514,9 @@ void CXDialog::UpdateInput(float dt)
         }
     }
     CBaseGui::UpdateInput(dt);
-    mouseOver = IsMouseOver(false);
+    // Only the close-on-click arrow reads it; the mask test would load the dialog's picture
+    // (every hidden dialog is updated once when its screen loads).
+    mouseOver = closeOnClickCursor && IsMouseOver(false);
     for (int handle : emitters)
         g_ParticleManager.UpdateEmitter(dt, handle);
     MoveValueTowardWithStep(emitterAlpha, 255.0f, 500.0f, dt);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -150,6 +151,38 @@ bool WriteFileAtomicallyKeepingPrevious(const std::string& path, const std::stri
 bool WriteFileAtomically(const std::string& path, const std::string& content)
 {
     return WriteFileAtomically(path, content.data(), content.size());
+}
+
+namespace
+{
+// The regular file at `path` (not a link) holds exactly `content`; any doubt answers false.
+bool HoldsExactly(const std::string& path, const std::string& content)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) == content.size();
+    std::string held(same ? content.size() : 0, '\0');
+    size_t got = 0;
+    while (same && got < held.size())
+    {
+        const ssize_t n = ::read(fd, held.data() + got, held.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            same = false;
+        else
+            got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return same && held == content;
+}
+} // namespace
+
+bool WriteFileAtomicallyIfChanged(const std::string& path, const std::string& content)
+{
+    return HoldsExactly(path, content) || WriteFileAtomically(path, content);
 }
 
 void FailAtomicWriteForTest(int n)

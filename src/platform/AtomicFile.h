@@ -12,6 +12,9 @@
 // removed, the old file at `path` is left as it was, and the answer is false.
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size);
 bool WriteFileAtomically(const std::string& path, const std::string& content);
+// The same, unless the regular file at `path` already holds exactly `content`: then nothing
+// is written or synced, and the answer is true. For files rewritten with mostly the same bytes.
+bool WriteFileAtomicallyIfChanged(const std::string& path, const std::string& content);
 // The same, and the file that `path` held (when there was one) is kept as `previousPath`,
 // replacing what that held: both renames come after the new bytes are on disk, and one sync
 // of the folder makes them durable. A process killed between the two renames leaves the

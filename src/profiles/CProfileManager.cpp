@@ -654,7 +654,8 @@ bool CProfileManager::WriteOptions() const
     const std::string root = ProfilesFolderPath();
     if (root.empty())
         return false;
-    if (!WriteFileAtomically(root + "/options.cfg", EncodeOptions(m_CurrentName))) {
+    // Start-up asks for the same options more than once: the same bytes are not synced again.
+    if (!WriteFileAtomicallyIfChanged(root + "/options.cfg", EncodeOptions(m_CurrentName))) {
         LogLine("Profiles: \"%s/options.cfg\" cannot be written", root);
         return false;
     }

@@ -10,23 +10,11 @@
 #include "profiles/ProfileNames.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace
 {
-// The regular file at `path` holds exactly `image`.
-bool HoldsExactly(const std::string& path, const std::string& image)
-{
-    std::error_code ec;
-    if (fs::symlink_status(path, ec).type() != fs::file_type::regular || fs::file_size(path, ec) != image.size() || ec)
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(image.size(), '\0');
-    return in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) && bytes == image;
-}
-
 // "<Profiles>/<name>" for a safe name; empty otherwise.
 std::string ProfileFolderOf(const std::wstring& name)
 {
@@ -107,7 +95,7 @@ bool CProfile::WriteProfileFile() const
     const std::string image = CProfileSettingsFile::Encode(leaf, m_RankName, m_Settings);
     // Every save writes the ".prf"; mostly nothing in it changed, and a synced write of the
     // same bytes would cost as much as the save itself.
-    return HoldsExactly(path, image) || WriteFileAtomically(path, image);
+    return WriteFileAtomicallyIfChanged(path, image);
 }
 
 bool CProfile::LoadProfileFile(const std::string& path)

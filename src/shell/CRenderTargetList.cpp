@@ -96,11 +96,8 @@ bool CRenderTargetList::LoadFile(const char* path)
             continue;
         }
         budget -= pixels;
-        info.target = engine->RenderTarget_Make(info.width, info.height, true, info.displayFormat);
-        if (!info.target)
-            continue;
-        info.sprite = new CSprite(engine->RenderTarget_Texture(info.target), 0.0f, 0.0f,
-                                  static_cast<float>(info.width), static_cast<float>(info.height));
+        // Each listed target costs its pixels twice (colour and depth): made when first used.
+        info.declared = true;
         auto it = m_targets.find(name);
         if (it != m_targets.end())
         {
@@ -120,7 +117,21 @@ TRenderTargetInfo* CRenderTargetList::Find(const char* name)
     if (!name)
         return nullptr;
     auto it = m_targets.find(name);
-    return it != m_targets.end() ? &it->second : nullptr;
+    if (it == m_targets.end())
+        return nullptr;
+    TRenderTargetInfo& info = it->second;
+    if (info.declared)
+    {
+        // A listed target that cannot be made is not there for this caller; the next one
+        // tries again.
+        if (!MakeEntry(info, true))
+        {
+            FreeEntry(info);
+            return nullptr;
+        }
+        info.declared = false;
+    }
+    return &info;
 }
 
 TRenderTargetInfo* CRenderTargetList::Create(const char* name, int width, int height, bool displayFormat)
@@ -141,7 +152,11 @@ TRenderTargetInfo* CRenderTargetList::Create(const char* name, int width, int he
         return nullptr;
     info.sprite = new CSprite(engine->RenderTarget_Texture(info.target), 0.0f, 0.0f, static_cast<float>(width),
                               static_cast<float>(height));
-    return &m_targets.emplace(name, info).first->second;
+    auto [it, inserted] = m_targets.try_emplace(name, info);
+    // A declared target that could not be made gives its place to this one.
+    if (!inserted)
+        it->second = info;
+    return &it->second;
 }
 
 void CRenderTargetList::Remove(TRenderTargetInfo* info)
@@ -170,5 +185,6 @@ void CRenderTargetList::Restore()
     for (auto& [name, info] : m_targets)
         FreeEntry(info);
     for (auto& [name, info] : m_targets)
-        MakeEntry(info, true);
+        if (!info.declared)
+            MakeEntry(info, true);
 }

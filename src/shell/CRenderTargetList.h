@@ -1,7 +1,8 @@
 // The off-screen render targets that several parts of the game draw into, held by name,
 // each with a sprite over its whole texture to draw the result back. Most are declared in
-// "Data/Scripts/System/RenderTargets/RTList.xml" and made at start-up; others are made on
-// demand. Restore frees and makes every target again after the graphics device returns.
+// "Data/Scripts/System/RenderTargets/RTList.xml" at start-up and made when first asked for
+// (the menu draws into none of them); others are made on demand. Restore frees and makes
+// every target made so far again after the graphics device returns.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@ struct TRenderTargetInfo
     TEngineRenderTarget* target = nullptr;
     CSprite* sprite = nullptr; // owned; region (0, 0, width, height)
     bool displayFormat = false; // the display's own pixel format, else 32-bit ARGB
+    bool declared = false;      // listed, not asked for yet: no target or sprite
 };
 
 class CRenderTargetList
@@ -29,10 +31,11 @@ public:
     CRenderTargetList& operator=(const CRenderTargetList&) = delete;
 
     bool Load();
-    // Makes the targets of a list file (items that cannot be made are skipped); false when
-    // the file cannot be read or has no root "Targets".
+    // Declares the targets of a list file, each made on its first Find (a Find that cannot
+    // make it gives null); false when the file cannot be read or has no root "Targets".
     bool LoadFile(const char* path);
-    // The entry, valid until it is removed; null for a null or unknown name.
+    // The entry, valid until it is removed, its target made if it was only declared; null for
+    // a null or unknown name, or a declared target that cannot be made now.
     TRenderTargetInfo* Find(const char* name);
     // The existing entry of that name whatever its size, else a new target; null when it
     // cannot be made.

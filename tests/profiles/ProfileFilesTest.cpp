@@ -260,6 +260,13 @@ TEST_F(ProfileFilesTest, OptionsFileRoundTripsAndRefusesLyingLengths)
     g_ProfileManager.SetCurrentProfile(L"Zo\u00eb");
     EXPECT_EQ(ScratchFolder::Read((profiles / "options.cfg").string()), Int32(4) + "Zo\xC3\xAB");
     EXPECT_EQ(g_ProfileManager.ReadOptions(), L"Zo\u00eb");
+    // The same options again write nothing (a write would fail here); other bytes are written.
+    FailAtomicWriteForTest(1);
+    EXPECT_TRUE(g_ProfileManager.WriteOptions());
+    FailAtomicWriteForTest(0);
+    folder.Write("data/Demo/Profiles/options.cfg", Int32(4) + "Zo\xC3\xAB" + "x");
+    EXPECT_TRUE(g_ProfileManager.WriteOptions());
+    EXPECT_EQ(ScratchFolder::Read((profiles / "options.cfg").string()), Int32(4) + "Zo\xC3\xAB");
 
     // A name read whole: a character across the first 4096 bytes is not split.
     std::string longName;

@@ -74,6 +74,45 @@ TEST_F(TargetsTest, ListFileMakesItsTargets)
     list.ReleaseAll();
 }
 
+// Start-up declares the listed targets; each costs its textures only once something asks for it.
+TEST_F(TargetsTest, ListedTargetsAreMadeWhenFirstAskedFor)
+{
+    const std::string path = folder.Write("RTList.xml", "<Targets>\n"
+                                                        "  <Item name=\"save\" Width=\"256\" Height=\"192\"/>\n"
+                                                        "  <Item name=\"glass\" Width=\"128\" Height=\"128\"/>\n"
+                                                        "</Targets>\n");
+    CRenderTargetList list;
+    const int before = device.LiveTextures();
+    ASSERT_TRUE(list.LoadFile(path.c_str()));
+    EXPECT_EQ(list.Count(), 2u);
+    EXPECT_EQ(device.LiveTextures(), before);
+
+    // A restore of the device makes again only what was made.
+    list.Restore();
+    EXPECT_EQ(device.LiveTextures(), before);
+
+    TRenderTargetInfo* save = list.Find("save");
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(save->target, nullptr);
+    ASSERT_NE(save->sprite, nullptr);
+    const int withOne = device.LiveTextures();
+    EXPECT_GT(withOne, before);
+    EXPECT_EQ(list.Find("save"), save);
+    EXPECT_EQ(list.Create("save", 8, 8, false), save);
+    EXPECT_EQ(device.LiveTextures(), withOne);
+
+    list.Restore();
+    EXPECT_NE(save->target, nullptr);
+    EXPECT_EQ(device.LiveTextures(), withOne);
+    list.ReleaseAll();
+    EXPECT_EQ(device.LiveTextures(), before);
+    // Released, not forgotten: the declared one is still made on its first use.
+    TRenderTargetInfo* glass = list.Find("glass");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_NE(glass->target, nullptr);
+    list.ReleaseAll();
+}
+
 TEST_F(TargetsTest, OnDemandTargetsRemovalReleaseAndRestore)
 {
     CRenderTargetList list;
