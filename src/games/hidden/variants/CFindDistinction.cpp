@@ -116,7 +116,9 @@ int CFindDistinction::Update(float dt)
     }
     else
     {
-        if (!MirroredButtonAt(m_RightMenu, mouse.x, mouse.y))
+        // Until the move to the button has reached the pointer (the window system reports it
+        // a frame or more later), the mouse still stands at the mirrored point.
+        if (!MirroredButtonAt(m_RightMenu, mouse.x, mouse.y) && !MirroredButtonAt(m_RightMenu, mouse.x - fx, mouse.y - fy))
         {
             m_CursorState = 0;
             MoveMouseToDesign(mouse.x + fx, mouse.y + fy);
