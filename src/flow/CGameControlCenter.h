@@ -225,6 +225,9 @@ private:
     static bool SceneOfGameLoads(CBaseGame* game, const TGame& desc);
     // A game that cannot be entered: logged, the player sent back to the map (or the menu).
     void RefuseBrokenGame(const TGame& desc);
+    // The word to the player on a refused game, in the prompt box once the map is open and no
+    // fade covers the screen (under a fade it would go unread).
+    void ShowRefusedGameNotice();
     void DestroyMainGame();
     void CheckQueueFinished();
     void PlayWithoutMap();
@@ -590,6 +593,7 @@ public:
     CSprite* m_HintSpriteText = nullptr;
     bool m_MapRequested = false;
     bool m_MapFadePending = false;
+    bool m_RefusedGameNotice = false;
     int m_NotebookEmitter = -1;
     CBaseGui* m_OfferDialog = nullptr;
     bool m_WindowFinishRequested = false;

@@ -3,6 +3,7 @@
 // its first screen. A game that cannot be built (no such game, a type the factory does not know)
 // logs "Can't find game with n=%d" and sends the player back to the main menu.
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameControlCenter_internal.h"
 #include "scenes/TTutorialEvents.h"
 
 #include "extras/CScoreCounter.h"
@@ -21,9 +22,11 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
 #include "data/FlowNames.h"
 #include "data/TGameParams.h"
 #include "data/TLocation.h"
+#include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "shell/ScreenBlack.h"
@@ -492,9 +495,42 @@ void CGameControlCenter::RefuseBrokenGame(const TGame& desc)
     // The player goes back to where the game was chosen; nothing of it ran, so nothing is
     // granted or stored.
     if (g_GameParams.global_map)
+    {
+        m_RefusedGameNotice = true;
         LeaveToMap();
+    }
     else
         LeaveToMenu();
+}
+
+void CGameControlCenter::ShowRefusedGameNotice()
+{
+    if (!m_RefusedGameNotice)
+        return;
+    auto* map = dynamic_cast<CXDialog*>(FindGui(g_SavingDisabled ? "global_map_dialog_locations" : "global_map_dialog"));
+    if (!map || !map->IsVisible())
+    {
+        // The map was left (or never came): the log has said it.
+        if (!map || m_CurrentScreen != FLOW_STEP_GLOBAL_MAP)
+            m_RefusedGameNotice = false;
+        return;
+    }
+    if (map->state != CXDialog::kOpen || BlackAlphaDrawnThisFrame > 0)
+        return;
+    m_RefusedGameNotice = false;
+    auto* prompt = dynamic_cast<CXDialog*>(FindGui("promt_dialog"));
+    if (!prompt)
+    {
+        EngineLog("CGameControlCenter: no promt_dialog to say that the game is not entered");
+        return;
+    }
+    if (CBaseGui* caption = prompt->FindDescendantByName("caption_text"))
+        caption->SetText(g_LocalizationTable.GetText("game_refused_caption"));
+    if (CBaseGui* text = prompt->FindDescendantByName("desc_text"))
+        text->SetText(g_LocalizationTable.GetText("game_refused_text"));
+    // The map draws over the scene; the box goes over it.
+    prompt->SetRenderOverScene(true);
+    prompt->OpenDialog();
 }
 
 void CGameControlCenter::FailPlay(int game)

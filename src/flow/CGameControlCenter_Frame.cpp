@@ -115,6 +115,7 @@ void CGameControlCenter::Update(float dt)
     MoveToward(m_WindowDimAlpha, g_AddlyGame ? kDimTarget : 0.0f, kDimSpeed * dt);
 
     UpdateFlowState(dt);
+    ShowRefusedGameNotice();
 
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
     {

@@ -51,6 +51,29 @@ void RenderMovedByMenu(CBaseGui* control)
     control->MoveTo(own.x, own.y);
 }
 
+// The HUD lies on the screen, not in the scene; texts draw through the scene view, so the
+// pan is taken off while the HUD draws (a panned pier moved the hint button's label away).
+class TScreenSpace
+{
+public:
+    TScreenSpace() : m_X(g_SceneCamera.offsetX), m_Y(g_SceneCamera.offsetY)
+    {
+        g_SceneCamera.offsetX = 0.0f;
+        g_SceneCamera.offsetY = 0.0f;
+    }
+    ~TScreenSpace()
+    {
+        g_SceneCamera.offsetX = m_X;
+        g_SceneCamera.offsetY = m_Y;
+    }
+    TScreenSpace(const TScreenSpace&) = delete;
+    TScreenSpace& operator=(const TScreenSpace&) = delete;
+
+private:
+    float m_X;
+    float m_Y;
+};
+
 bool IsShown(CBaseGui* control)
 {
     return control && control->IsVisible(false);
@@ -145,39 +168,42 @@ void CGameControlCenter::RenderFront()
     RenderMiniWindows();
 
     // Counters of the right-hand menu.
-    CBaseGui* remaining = FindGameGui("remaining_obj");
-    CBaseGui* amount = FindGameGui("amount_obj");
-    const bool remainingZero = remaining && remaining->GetText() == L"0";
-    if (remaining && g_RightMenu && remaining->IsVisible(false) && !remainingZero)
-        RenderMovedByMenu(remaining);
-    if (remaining && amount)
     {
-        if (!remainingZero)
-            amount->SetText(remaining->GetText());
-        else
+        const TScreenSpace screen;
+        CBaseGui* remaining = FindGameGui("remaining_obj");
+        CBaseGui* amount = FindGameGui("amount_obj");
+        const bool remainingZero = remaining && remaining->GetText() == L"0";
+        if (remaining && g_RightMenu && remaining->IsVisible(false) && !remainingZero)
+            RenderMovedByMenu(remaining);
+        if (remaining && amount)
         {
-            remaining->SetText(std::wstring());
-            amount->SetText(std::wstring());
-        }
-    }
-    if (amount && MainGameType() != 4)
-        amount->SetText(std::wstring());
-    if (g_RightMenu)
-    {
-        if (amount && !amount->GetText().empty())
-            RenderMovedByMenu(amount);
-        if (game && game->m_Desc && !game->m_Desc->helper_game_number.empty() &&
-            (game->HasFindList() || MainGameType() == 43 || MainGameType() == 157))
-        {
-            for (const char* name : {"ButtonSwitchToHelperGame", "ButtonSwitchToHelperMatch3", "ButtonSwitchToHiddenGame"})
+            if (!remainingZero)
+                amount->SetText(remaining->GetText());
+            else
             {
-                CBaseGui* button = FindGameGui(name);
-                if (IsShown(button))
-                    RenderMovedByMenu(button);
+                remaining->SetText(std::wstring());
+                amount->SetText(std::wstring());
             }
         }
-        if (g_RightMenu->IsVisible(false))
-            g_RightMenu->Render();
+        if (amount && MainGameType() != 4)
+            amount->SetText(std::wstring());
+        if (g_RightMenu)
+        {
+            if (amount && !amount->GetText().empty())
+                RenderMovedByMenu(amount);
+            if (game && game->m_Desc && !game->m_Desc->helper_game_number.empty() &&
+                (game->HasFindList() || MainGameType() == 43 || MainGameType() == 157))
+            {
+                for (const char* name : {"ButtonSwitchToHelperGame", "ButtonSwitchToHelperMatch3", "ButtonSwitchToHiddenGame"})
+                {
+                    CBaseGui* button = FindGameGui(name);
+                    if (IsShown(button))
+                        RenderMovedByMenu(button);
+                }
+            }
+            if (g_RightMenu->IsVisible(false))
+                g_RightMenu->Render();
+        }
     }
     if (CBaseGui* hack = g_GuiManager.FindControlOrChild(GUI_SCREEN_PLAY, "Movie_hack_01"))
         hack->Render();

@@ -326,6 +326,8 @@ bool CGlobalMapHidingDialog::ShowPlaceHelp(const std::string& text, const std::s
         }
         SetUtf8Text(prompt->FindDescendantByName("caption_text"), caption);
         SetUtf8Text(prompt->FindDescendantByName("desc_text"), text);
+        // The map draws over the scene; the box goes over it.
+        prompt->SetRenderOverScene(true);
         prompt->OpenDialog();
         return true;
     }

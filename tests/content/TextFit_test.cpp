@@ -232,10 +232,48 @@ protected:
         }
     }
 
+    static bool ShowsText(CBaseGui* control)
+    {
+        return dynamic_cast<CTextBox*>(control) || dynamic_cast<CText*>(control) ||
+               (dynamic_cast<CButton*>(control) && static_cast<CButton*>(control)->GetTextBox());
+    }
+
+    // A picture (a background control, filled by the layout or by the game) drawn after a text
+    // of the same screen and reaching into it covers its letters; one drawn before lies behind
+    // it, and a back panel holds the text whole.
+    void CheckPicturesBesideTexts(const std::string& where, CInterface* screen)
+    {
+        const std::vector<CBaseGui*>& controls = screen->controls;
+        for (size_t t = 0; t < controls.size(); ++t) {
+            CBaseGui* text = controls[t];
+            if (!ShowsText(text) || text->width <= 0 || text->height <= 0)
+                continue;
+            const float tl = text->pos.x, tt = text->pos.y;
+            const float tr = tl + static_cast<float>(text->width), tb = tt + static_cast<float>(text->height);
+            for (size_t p = t + 1; p < controls.size(); ++p) {
+                CBaseGui* picture = controls[p];
+                // A hidden picture is shown instead of the text (the help's picture page).
+                if (picture->type != 0 || !picture->IsVisible() || picture->width <= 0 || picture->height <= 0)
+                    continue;
+                const float pl = picture->pos.x, pt = picture->pos.y;
+                const float pr = pl + static_cast<float>(picture->width), pb = pt + static_cast<float>(picture->height);
+                const bool overlaps = pl < tr - 0.5f && tl < pr - 0.5f && pt < tb - 0.5f && tt < pb - 0.5f;
+                const bool holds = pl <= tl + 0.5f && pt <= tt + 0.5f && pr >= tr - 0.5f && pb >= tb - 0.5f;
+                if (overlaps && !holds) {
+                    char frame[160];
+                    std::snprintf(frame, sizeof frame, " (%.0f..%.0f over %.0f..%.0f)", pl, pr, tl, tr);
+                    failures.insert(where + "/" + text->name + ": the picture \"" + picture->name + "\" reaches into it" +
+                                    frame);
+                }
+            }
+        }
+    }
+
     void Walk(const std::string& where, CInterface* screen, int depth = 0)
     {
         if (!screen || depth > 8)
             return;
+        CheckPicturesBesideTexts(where, screen);
         for (CBaseGui* control : screen->controls) {
             const std::string name = where + "/" + control->name;
             CheckControl(name, control);
@@ -345,6 +383,17 @@ TextSource SystemTexts(const char* path, const char* element)
     };
 }
 
+// The system table's texts of the tokens the game names in its code.
+TextSource SystemTokens(std::vector<std::string> tokens)
+{
+    return [=] {
+        std::vector<std::wstring> out;
+        for (const std::string& token : tokens)
+            out.push_back(Filled(Utf8(g_LocalizationTable.GetText(token.c_str()))));
+        return out;
+    };
+}
+
 // Tokens named by the data file's elements, localised by the tables of the locations (where
 // they are shown) and the system table; an unknown token stays itself.
 TextSource PlayTexts(const char* path, const char* element)
@@ -405,6 +454,14 @@ TEST_F(TextFitTest, TextsTheGameShowsFitTheControlsThatShowThem)
         {"Data/Gui/Hiding/FindList.xml", "row", LocationTexts("_name")},
         {"Data/Gui/Hiding/GlobalMap.xml", "desc_name", LocationTexts("_caption")},
         {"Data/Gui/Hiding/GlobalMap.xml", "level_name", PlainTexts("Data/Scripts/Game/GlobalMap.xml", "text")},
+        // The prompt box: the games' prompts, the map's words on its places, a refused game.
+        {"Data/Gui/Hiding/PromtDialog.xml", "caption_text", PlainTexts("Data/Maps/Harbour/Promts.xml", "caption")},
+        {"Data/Gui/Hiding/PromtDialog.xml", "desc_text", PlainTexts("Data/Maps/Harbour/Promts.xml", "text")},
+        {"Data/Gui/Hiding/PromtDialog.xml", "caption_text", PlainTexts("Data/Maps/Harbour/rooms.xml", "finish_caption")},
+        {"Data/Gui/Hiding/PromtDialog.xml", "desc_text", PlainTexts("Data/Maps/Harbour/rooms.xml", "finish_text")},
+        {"Data/Gui/Hiding/PromtDialog.xml", "desc_text", PlainTexts("Data/Maps/Harbour/rooms.xml", "disable_text")},
+        {"Data/Gui/Hiding/PromtDialog.xml", "caption_text", SystemTokens({"game_refused_caption"})},
+        {"Data/Gui/Hiding/PromtDialog.xml", "desc_text", SystemTokens({"game_refused_text"})},
     };
     for (const RuntimeCase& c : cases) {
         const std::vector<std::wstring> texts = c.texts();
@@ -457,6 +514,40 @@ TEST_F(TextFitTest, RefusesTextsThatDoNotFit)
             EXPECT_TRUE(failures.empty()) << c.label << Report();
         else
             EXPECT_TRUE(failures.size() == 1 && failures.begin()->find(c.finding) != std::string::npos) << c.label << Report();
+    }
+}
+
+// A notice's picture drawn after its text: left of it, into its first letters, or a panel as
+// large as the notice.
+TEST_F(TextFitTest, RefusesAPictureThatReachesIntoAText)
+{
+    struct Case {
+        const char* label;
+        float x;
+        int width;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"a picture left of the text", 8.0f, 96, false},
+        {"a picture over the first letters", 20.0f, 96, true},
+        {"a back panel that holds the text", 0.0f, 320, false},
+    };
+    for (const Case& c : cases) {
+        failures.clear();
+        CBaseGui picture;
+        picture.name = "picture";
+        picture.type = 0;
+        picture.pos = engVector(c.x, 0.0f);
+        picture.SetSize(c.width, 96);
+        CTextBox text;
+        text.name = "text";
+        text.pos = engVector(112.0f, 8.0f);
+        text.SetSize(200, 32);
+        CInterface screen;
+        screen.controls = {&text, &picture};
+        CheckPicturesBesideTexts("notice", &screen);
+        screen.controls.clear();
+        EXPECT_EQ(!failures.empty(), c.refused) << c.label << Report();
     }
 }
 

@@ -337,6 +337,36 @@ TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
     EXPECT_EQ(GameNumber(), 9) << "a whole scene is refused";
 }
 
+// With the map between games the refused game is said in the prompt box, once, only when the map
+// has opened (a word opened under the map's fade-in goes unread) and over the map.
+TEST_F(GameFlowTest, ARefusedGameIsSaidInThePromptBoxOnceTheMapHasOpened)
+{
+    folder.Write("data/Maps/Flow/cut.xml", "<Scene><fields size=\"1\"><field><index>0</index>");
+    const bool globalMap = g_GameParams.global_map;
+    g_GameParams.global_map = true;
+    CXDialog* prompt = AddDialog("promt_dialog");
+    controller->Create();
+    ASSERT_EQ(GameNumber(), 0);
+    CXDialog* map = AddDialog("global_map_dialog");
+    g_SceneManager.m_State = 0;
+    controller->Play(0, 8, false, false, false, false);
+    EXPECT_EQ(GameNumber(), -1) << "the broken game was entered";
+    ASSERT_TRUE(IsOpen(map)) << "the player is not back on the map";
+    controller->Update(0.016f);
+    EXPECT_FALSE(IsOpen(prompt)) << "said while the map is still opening";
+    for (int frame = 0; frame < 100 && map->state != CXDialog::kOpen; ++frame)
+        map->Update(0.05f);
+    ASSERT_EQ(map->state, CXDialog::kOpen);
+    controller->Update(0.016f);
+    EXPECT_TRUE(IsOpen(prompt)) << "the refused game is not said";
+    EXPECT_TRUE(prompt->IsRenderOverScene()) << "the box is drawn under the map, which draws over the scene";
+    prompt->CloseNow(0);
+    controller->Update(0.016f);
+    EXPECT_FALSE(IsOpen(prompt)) << "said again";
+    EXPECT_NE(SavedState().FindSubLocation(0)->m_CurrentLevel[0], 8) << "the refused game was stored";
+    g_GameParams.global_map = globalMap;
+}
+
 TEST_F(GameFlowTest, AMissingScreenIsSkippedAndAMissingNextGameKeepsTheGame)
 {
     controller->Create();

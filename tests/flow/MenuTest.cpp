@@ -334,6 +334,25 @@ TEST_F(MenuTest, PlayWithoutAProfileAsksForANameAndThenPlays)
     EXPECT_TRUE(g_ProfileManager.FindProfile(L"Ann")->m_Settings.relax_mode);
 }
 
+// A new player types a name at once, without clearing the offered one: the name replaces it.
+TEST_F(MenuTest, ANameTypedAtOnceReplacesTheOfferedName)
+{
+    CAuthorizeScene* menu = MakeMenu();
+    ASSERT_NE(menu, nullptr);
+    driver->Frames(3);
+    ClickOn(FindMenuControl("Play"));
+    ASSERT_TRUE(RunUntil([] { return IsOpen("new_profile_dialog"); }, 100));
+    auto* dialog = dynamic_cast<CNewProfileDialog*>(Dialog("new_profile_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->GetEnteredName(), L"Player");
+    for (wchar_t c : std::wstring(L"Bea"))
+    {
+        driver->PressKey(static_cast<int>(std::towupper(c)), static_cast<uint32_t>(c));
+        driver->Frame();
+    }
+    EXPECT_EQ(dialog->GetEnteredName(), L"Bea");
+}
+
 TEST_F(MenuTest, ANameThatAProfileHasIsRefused)
 {
     AddProfile(L"Bob");

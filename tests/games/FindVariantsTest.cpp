@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace find_variants_test {
@@ -213,6 +214,28 @@ TEST_F(DistinctionTest, AFoundDifferenceGetsASignThatFadesInOverTwoAndAHalfSecon
     EXPECT_NEAR(game.m_Signs[0].alpha, 255.0f, 0.01f);
     game.Update(1.0f);
     EXPECT_FLOAT_EQ(game.m_Signs[0].alpha, 255.0f);
+}
+
+// The hint looks at both pictures: with the first picture's differences found, it shows one of
+// the second; with all found, none.
+TEST_F(DistinctionTest, TheHintShowsADifferenceOfEitherPictureUntilAllAreFound)
+{
+    std::vector<BoxObject*> differences;
+    for (const auto& [name, field, x] : {std::tuple{"flag", left, 100.0f}, std::tuple{"sun", right, 700.0f}})
+    {
+        THidingObjectDesc* difference = MakeDesc(name, "difference", {"ToInventory"});
+        difference->match3_autofind_delete_object = false; // hints may point at it, as in the demo
+        differences.push_back(Place(field, difference, x, 100.0f));
+    }
+    BoxObject* flag = differences[0];
+    BoxObject* sun = differences[1];
+    EXPECT_EQ(game.FindHintObject(nullptr, -1), flag);
+    ASSERT_TRUE(game.OnObjectFound(flag, true, nullptr, false));
+    g_WorldObjectRegistry.Update(0.0f);
+    EXPECT_EQ(game.FindHintObject(nullptr, -1), sun) << "the second picture's difference is not hinted";
+    ASSERT_TRUE(game.OnObjectFound(sun, true, nullptr, false));
+    g_WorldObjectRegistry.Update(0.0f);
+    EXPECT_EQ(game.FindHintObject(nullptr, -1), nullptr);
 }
 
 TEST_F(DistinctionTest, WithoutTheActivePictureTheSignsStayAsTheyAre)

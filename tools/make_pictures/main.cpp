@@ -151,7 +151,7 @@ int main(int argc, char** argv)
                         {"story_comic_1.jpg", [] { return PaintStoryComicPage(0); }, 1},
                         {"story_comic_2.jpg", [] { return PaintStoryComicPage(1); }, 1},
                         {"story_final.png", PaintStoryFinal, 1},
-                        {"story_text_panel.png", [] { return PaintDialogPanel(640, 128); }, 1},
+                        {"story_text_panel.png", [] { return PaintDialogPanel(912, 128); }, 1},
                         // help pages, strategy guide and slideshow
                         {"help_page_1.jpg", [] { return PaintHelpPage(0); }, 1},
                         {"help_page_2.jpg", [] { return PaintHelpPage(1); }, 1},

@@ -121,6 +121,8 @@ void CNewProfileDialog::ResetNameField()
         return;
     field->SetText(DefaultName());
     field->BeginEdit();
+    // The offered name is selected: what the player types replaces it.
+    field->SelectAll();
 }
 
 void CNewProfileDialog::SetNameFieldActive(bool active)

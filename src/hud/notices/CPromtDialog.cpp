@@ -23,5 +23,7 @@ void CPromtDialog::ShowPromt(CBaseGui* dialog, const TPromt& promt)
         return;
     SetChildText(dialog, "desc_text", promt.text);
     SetChildText(dialog, "caption_text", promt.caption);
+    // A game's prompt draws with the play screen's dialogs (the map's words go over the map).
+    dialog->SetRenderOverScene(false);
     dialog->MoveTo(promt.position.x, promt.position.y);
 }

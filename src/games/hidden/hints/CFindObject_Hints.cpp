@@ -231,7 +231,12 @@ CWorldObject* CFindObject::FindHintObject(CWorldObject** second, int game, bool*
         }
         return false;
     };
-    const std::vector<CWorldObject*> objects = field->m_Objects;
+    // The objects of every field of this game, field by field: a game on two pictures (the
+    // differences) has work in the second when the first is done.
+    std::vector<CWorldObject*> objects;
+    for (const auto& [id, owned] : g_WorldObjectRegistry.m_Fields)
+        if (owned.m_OwnerGame == this)
+            objects.insert(objects.end(), owned.m_Objects.begin(), owned.m_Objects.end());
 
     // 1. The find list.
     for (CWorldObject* object : objects)

@@ -39,6 +39,24 @@ void MoveMouseToDesign(float x, float y)
         engine->Input_MoveMouse(x * t.scaleX + t.offsetX, y * t.scaleY + t.offsetY);
 }
 
+// The HUD buttons left of the active picture that the mouse reaches through the mirrored
+// cursor: the menu button, and the hint button, which the demo's HUD keeps there.
+const char* const kMirroredButtons[] = {"ButtonMenu", "ButtonHint"};
+
+// The shown button of the HUD under the design point, else null.
+CBaseGui* MirroredButtonAt(CBaseGui* hud, float x, float y)
+{
+    if (!hud)
+        return nullptr;
+    for (const char* name : kMirroredButtons)
+    {
+        CBaseGui* button = hud->FindChild(name);
+        if (button && button->IsVisible() && button->HitTestRect(x, y))
+            return button;
+    }
+    return nullptr;
+}
+
 float FieldLeft(const TObjectField& field)
 {
     return static_cast<float>(field.m_Rect.left);
@@ -84,14 +102,13 @@ int CFindDistinction::Update(float dt)
     const engVector mouse = GetDesignMousePos();
     CSprite* cursor = GameServices().GetCurrentCursorSprite();
     const float h = cursor ? cursor->GetRegionWidth() * 0.5f : 0.0f;
-    CBaseGui* menu = m_RightMenu ? m_RightMenu->FindChild("ButtonMenu") : nullptr;
     if (m_CursorState == 0)
     {
         // Only a mouse left of the edge goes back: one already on it, put there by the last
         // frame, is not moved again (a move every frame holds the pointer on the edge).
         if (mouse.x < fx + h)
             MoveMouseToDesign(fx + h, mouse.y);
-        if (menu && menu->HitTestRect(mouse.x - fx, mouse.y - fy))
+        if (MirroredButtonAt(m_RightMenu, mouse.x - fx, mouse.y - fy))
         {
             m_CursorState = 1;
             MoveMouseToDesign(mouse.x - fx, mouse.y - fy);
@@ -99,7 +116,9 @@ int CFindDistinction::Update(float dt)
     }
     else
     {
-        if (!menu || !menu->HitTestRect(mouse.x, mouse.y))
+        // Until the move to the button has reached the pointer (the window system reports it
+        // a frame or more later), the mouse still stands at the mirrored point.
+        if (!MirroredButtonAt(m_RightMenu, mouse.x, mouse.y) && !MirroredButtonAt(m_RightMenu, mouse.x - fx, mouse.y - fy))
         {
             m_CursorState = 0;
             MoveMouseToDesign(mouse.x + fx, mouse.y + fy);
