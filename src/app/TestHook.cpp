@@ -235,7 +235,24 @@ std::string AnswerItem(const std::string& name)
         return "found=0";
     const int first = row->GetFirstVisible();
     const bool shown = row->IsVisible(true) && index >= first && index < first + row->GetMaxVisible();
-    const engVector middle = row->GetSlotPosition(index, true) + row->GetSegmentSize() / 2.0f;
+    engVector middle = row->GetSlotPosition(index, true) + row->GetSegmentSize() / 2.0f;
+    // A press reaches the element where its icon is opaque: the point of those across its slot
+    // nearest the slot's middle.
+    const engVector slot = row->GetSlotPosition(index, true);
+    const engVector size = row->GetSegmentSize();
+    float bestDistance = 1e30f;
+    engVector best = middle;
+    for (int i = -kGrid; i < 2 * kGrid; ++i)
+        for (int j = -kGrid; j < 2 * kGrid; ++j) {
+            const engVector at = slot + engVector(size.x * (static_cast<float>(i) + 0.5f) / kGrid,
+                                                  size.y * (static_cast<float>(j) + 0.5f) / kGrid);
+            const float d = std::hypot(at.x - middle.x, at.y - middle.y);
+            if (d < bestDistance && row->GetElementAt(at) == index) {
+                bestDistance = d;
+                best = at;
+            }
+        }
+    middle = best;
     const bool onScreen = middle.x >= 0.0f && middle.y >= 0.0f && middle.x < DESIGN_SCREEN_WIDTH && middle.y < DESIGN_SCREEN_HEIGHT;
     const bool hit = shown && onScreen && TakesInput(row);
     const TWindowPoint point = ToWindow(middle.x, middle.y);

@@ -246,8 +246,6 @@ bool ShowObject(IGameController& game, const std::string& name)
     TSolverPoint at = game.Object(name);
     if (!at.found || !at.visible)
         return false;
-    if (at.hit)
-        return true;
     const bool left = at.x < 512.0f;
     int last = -100000;
     const auto panStopped = [&] {
@@ -256,11 +254,18 @@ bool ShowObject(IGameController& game, const std::string& name)
         last = pan;
         return still;
     };
-    game.WaitUntil("the object " + name + " panned into view", [&] { return game.Object(name).hit || panStopped(); },
-                   [&] { game.MoveTo(left ? 1.0f : 1022.0f, 384.0f); });
-    game.MoveTo(512.0f, 300.0f);
-    last = -100000;
-    game.WaitUntil("the scene to stop panning", panStopped);
+    // Away from the screen's edges, where the pointer pans the scene.
+    const auto shown = [&] {
+        const TSolverPoint now = game.Object(name);
+        return now.hit && now.x >= 100.0f && now.x <= 924.0f;
+    };
+    if (!shown()) {
+        game.WaitUntil("the object " + name + " panned into view", [&] { return shown() || panStopped(); },
+                       [&] { game.MoveTo(left ? 1.0f : 1022.0f, 384.0f); });
+        game.MoveTo(512.0f, 300.0f);
+        last = -100000;
+        game.WaitUntil("the scene to stop panning", panStopped);
+    }
     return game.Object(name).hit;
 }
 
@@ -312,14 +317,24 @@ bool UseItemOn(IGameController& game, const std::string& item, const TSolverObje
         const TSolverPoint now = game.Object(object.name);
         return !now.found || now.state != object.state || Ended(game, played);
     };
+    // The slot where it stands still: the inventory slides in and out.
+    TSolverPoint before;
+    const auto settled = [&] {
+        const TSolverPoint now = game.Item(item);
+        const bool still = now.hit && before.hit && now.x == before.x && now.y == before.y;
+        before = now;
+        return still;
+    };
     const auto openInventory = [&] {
-        if (game.Item(item).hit)
+        before = TSolverPoint();
+        if (game.WaitUntil("the inventory slot of " + item + " standing still", settled))
             return true;
         // A closed inventory slides open while the pointer rests on the toolbar's handle.
         const TSolverAnswer handle = game.Ask("control", "InventoryBtn2");
         if (handle.Int("visible") != 1)
             return false;
-        return game.WaitUntil("the inventory open on " + item, [&] { return game.Item(item).hit; }, [&] {
+        before = TSolverPoint();
+        return game.WaitUntil("the inventory open on " + item, settled, [&] {
             game.MoveTo(static_cast<float>(handle.Int("sx")), static_cast<float>(handle.Int("sy")));
         });
     };
