@@ -346,6 +346,15 @@ TEST(GameSweepTest, EveryFactoryTypeHasADemoGameOrAwaitsDemoContent)
     }
 }
 
+TEST(GameSweepTest, EveryDemoGameHasASolverForItsType)
+{
+    ASSERT_TRUE(ProgramStart::started);
+    const std::vector<TDemoGame> demo = DemoGames();
+    ASSERT_FALSE(demo.empty());
+    for (const TDemoGame& entry : demo)
+        EXPECT_NE(FindGameSolver(entry.type), nullptr) << Named(entry) << " has no solver for its type";
+}
+
 // Disabled until the scene solver carries the pier's key onto the door on the null backends:
 // its click on the key's inventory slot picks nothing up there (the hand stays empty), where the
 // same click in the real window does (HarbourPlayTest). Run it with
@@ -355,8 +364,6 @@ TEST(GameSweepTest, DISABLED_EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
     ASSERT_TRUE(ProgramStart::started);
     const std::vector<TDemoGame> demo = DemoGames();
     ASSERT_FALSE(demo.empty());
-    for (const TDemoGame& entry : demo)
-        EXPECT_NE(FindGameSolver(entry.type), nullptr) << Named(entry) << " has no solver for its type";
 
     // The scene as the menu's Play opens it: the controller enters the first location's game
     // through the map and the talks.
