@@ -368,6 +368,11 @@ int GameMain(int, const char** commandLine)
 
 bool RunGame()
 {
+    return StartGameSystems() && g_Engine->System_Start();
+}
+
+bool StartGameSystems()
+{
     if (g_NoProfileFolder) {
         Log("RunGame: no per-user game folder; the game does not start");
         return false;
@@ -458,7 +463,7 @@ bool RunGame()
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
         profile->ApplySettings();
     g_GameStarted = true;
-    return g_Engine->System_Start();
+    return true;
 }
 
 void ShutdownGame()

@@ -26,6 +26,9 @@ int GameMain(int argc, const char** commandLine);
 // Opens the window and runs the frame loop until the game ends. False, with the
 // reason on standard error, when the game could not start (no data, no window).
 bool RunGame();
+// RunGame up to the frame loop: the window, the managers, the main menu scene. A caller that
+// steps the frames itself (a test on the null backends) uses this in place of RunGame.
+bool StartGameSystems();
 void ShutdownGame();
 
 // The file hooks of the engine: reads and frees through the virtual file system.

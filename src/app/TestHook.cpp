@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
+#include "games/hidden/CFindObject.h"
 #include "gui/CBaseGui.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
@@ -24,6 +25,9 @@
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
+#include "data/TGame.h"
+#include "data/THidingObjectDesc.h"
+#include "data/TStateHidingObjDesc.h"
 #include "shell/ScreenBlack.h"
 
 #include <cmath>
@@ -128,10 +132,11 @@ std::string AnswerControl(const std::string& path)
     const TWindowPoint topLeft = ToWindow(at.x, at.y);
     const TWindowPoint bottomRight = ToWindow(at.x + w, at.y + h);
     const TWindowPoint point = ToWindow(mx, my);
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, "found=1 visible=%d enabled=%d x=%d y=%d w=%d h=%d px=%d py=%d hit=%d",
+    char buffer[288];
+    std::snprintf(buffer, sizeof buffer, "found=1 visible=%d enabled=%d x=%d y=%d w=%d h=%d px=%d py=%d hit=%d sx=%d sy=%d",
                   control->IsVisible(true) ? 1 : 0, control->IsEnabled() ? 1 : 0, topLeft.x, topLeft.y,
-                  bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, point.x, point.y, hit ? 1 : 0);
+                  bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, point.x, point.y, hit ? 1 : 0,
+                  static_cast<int>(std::lround(mx)), static_cast<int>(std::lround(my)));
     std::string answer = buffer;
     if (const auto* box = dynamic_cast<const CCheckBox*>(control))
         answer += box->IsChecked() ? " checked=1" : " checked=0";
@@ -210,9 +215,10 @@ std::string AnswerObject(const std::string& name)
     if (!hit)
         CurrentSceneView().SceneToScreen(best, middle);
     const TWindowPoint point = ToWindow(best.x, best.y);
-    char buffer[192];
-    std::snprintf(buffer, sizeof buffer, "found=1 visible=%d state=%d px=%d py=%d hit=%d", object->IsVisible() ? 1 : 0,
-                  object->currentState, point.x, point.y, hit ? 1 : 0);
+    char buffer[224];
+    std::snprintf(buffer, sizeof buffer, "found=1 visible=%d state=%d px=%d py=%d hit=%d sx=%d sy=%d",
+                  object->IsVisible() ? 1 : 0, object->currentState, point.x, point.y, hit ? 1 : 0,
+                  static_cast<int>(std::lround(best.x)), static_cast<int>(std::lround(best.y)));
     return buffer;
 }
 
@@ -233,13 +239,31 @@ std::string AnswerItem(const std::string& name)
         return "found=0";
     const int first = row->GetFirstVisible();
     const bool shown = row->IsVisible(true) && index >= first && index < first + row->GetMaxVisible();
-    const engVector middle = row->GetSlotPosition(index, true) + row->GetSegmentSize() / 2.0f;
+    engVector middle = row->GetSlotPosition(index, true) + row->GetSegmentSize() / 2.0f;
+    // A press reaches the element where its icon is opaque: the point of those across its slot
+    // nearest the slot's middle.
+    const engVector slot = row->GetSlotPosition(index, true);
+    const engVector size = row->GetSegmentSize();
+    float bestDistance = 1e30f;
+    engVector best = middle;
+    for (int i = -kGrid; i < 2 * kGrid; ++i)
+        for (int j = -kGrid; j < 2 * kGrid; ++j) {
+            const engVector at = slot + engVector(size.x * (static_cast<float>(i) + 0.5f) / kGrid,
+                                                  size.y * (static_cast<float>(j) + 0.5f) / kGrid);
+            const float d = std::hypot(at.x - middle.x, at.y - middle.y);
+            if (d < bestDistance && row->GetElementAt(at) == index) {
+                bestDistance = d;
+                best = at;
+            }
+        }
+    middle = best;
     const bool onScreen = middle.x >= 0.0f && middle.y >= 0.0f && middle.x < DESIGN_SCREEN_WIDTH && middle.y < DESIGN_SCREEN_HEIGHT;
     const bool hit = shown && onScreen && TakesInput(row);
     const TWindowPoint point = ToWindow(middle.x, middle.y);
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "found=1 row=%s visible=%d px=%d py=%d hit=%d", row->name.c_str(), shown ? 1 : 0,
-                  point.x, point.y, hit ? 1 : 0);
+    char buffer[224];
+    std::snprintf(buffer, sizeof buffer, "found=1 row=%s visible=%d px=%d py=%d hit=%d sx=%d sy=%d", row->name.c_str(),
+                  shown ? 1 : 0, point.x, point.y, hit ? 1 : 0, static_cast<int>(std::lround(middle.x)),
+                  static_cast<int>(std::lround(middle.y)));
     return buffer;
 }
 
@@ -283,9 +307,127 @@ std::string AnswerPlace(const std::string& number)
     }
     const bool hit = points > 0 && map && TakesInput(map);
     const TWindowPoint point = ToWindow(x, y);
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d px=%d py=%d hit=%d", map ? 1 : 0, point.x, point.y, hit ? 1 : 0);
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d px=%d py=%d hit=%d sx=%d sy=%d", map ? 1 : 0, point.x, point.y,
+                  hit ? 1 : 0, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
     return buffer;
+}
+
+// The game the player plays now: the one in the mini window over the scene, else the main one.
+CBaseGame* PlayedGame()
+{
+    return g_AddlyGame ? g_AddlyGame : g_MainGame;
+}
+
+// " played=N type=T won=W finished=F" of the played game; " played=-1" without one.
+std::string PlayedGameWords()
+{
+    CBaseGame* game = PlayedGame();
+    if (!game)
+        return " played=-1";
+    return " played=" + std::to_string(game->GetGameNumber()) +
+           " type=" + std::to_string(game->m_Desc ? game->m_Desc->game_type : -1) + " won=" + (game->IsWon() ? "1" : "0") +
+           " finished=" + (game->IsFinished() ? "1" : "0");
+}
+
+// The game's find list asks for the object: by its type with units left to find, by its name
+// (the scene game's names), or among the scene game's find groups.
+bool Listed(CBaseGame* game, CWorldObject* object)
+{
+    THidingObjectDesc* desc = object->GetDesc();
+    if (!desc)
+        return false;
+    for (const TFindEntry& entry : game->CBaseGame::m_FindList)
+        if (entry.name == desc->type && entry.count > 0)
+            return true;
+    if (auto* scene = dynamic_cast<CFindObject*>(game)) {
+        for (const std::string& name : scene->m_FindList)
+            if (name == object->GetName())
+                return true;
+        if (scene->IsInFinds(desc))
+            return true;
+    }
+    return game->IsInListBox(desc);
+}
+
+// A design point of the screen for a scene point.
+std::string ScreenWords(const engVector& scene)
+{
+    engVector screen;
+    CurrentSceneView().SceneToScreen(screen, scene);
+    return std::to_string(std::lround(screen.x)) + "," + std::to_string(std::lround(screen.y));
+}
+
+// The played game's fields: "count=N fK=ID,LEFT,TOP,RIGHT,BOTTOM" on the design screen.
+std::string AnswerFields()
+{
+    CBaseGame* game = PlayedGame();
+    std::string words;
+    int count = 0;
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields) {
+        if (!game || field.m_OwnerGame != game)
+            continue;
+        const TRECT& r = field.m_Rect;
+        words += " f" + std::to_string(count++) + "=" + std::to_string(id) + "," +
+                 ScreenWords(engVector(static_cast<float>(r.left), static_cast<float>(r.top))) + "," +
+                 ScreenWords(engVector(static_cast<float>(r.right), static_cast<float>(r.bottom)));
+    }
+    return "count=" + std::to_string(count) + words;
+}
+
+// What the played game's find list still asks for: "count=N tK=NAME,FIELD,X,Y", the object's
+// middle on the design screen.
+std::string AnswerTargets()
+{
+    CBaseGame* game = PlayedGame();
+    std::string words;
+    int count = 0;
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields) {
+        if (!game || field.m_OwnerGame != game)
+            continue;
+        for (CWorldObject* object : field.m_Objects) {
+            if (!object || !g_WorldObjectRegistry.IsRegistered(object) || !object->IsVisible() || !Listed(game, object))
+                continue;
+            engVector middle = object->GetPos();
+            if (CSprite* sprite = object->GetCurrentSprite()) {
+                float ax = 0.0f;
+                float ay = 0.0f;
+                sprite->GetAnchor(ax, ay);
+                middle = middle - engVector(ax, ay) + engVector(sprite->GetRegionWidth() / 2.0f, sprite->GetRegionHeight() / 2.0f);
+            }
+            words += " t" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(id) + "," +
+                     ScreenWords(middle);
+        }
+    }
+    return "count=" + std::to_string(count) + words;
+}
+
+// The played game's objects as a scripted player reads them: "count=N oK=NAME,STATE,MODE,
+// ITEMS,LISTED,VISIBLE": the current state's action ("-" for none), the inventory items it
+// takes joined by "+" ("-" for none), whether the find list asks for it.
+std::string AnswerObjects()
+{
+    CBaseGame* game = PlayedGame();
+    std::string words;
+    int count = 0;
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields) {
+        if (!game || field.m_OwnerGame != game)
+            continue;
+        for (CWorldObject* object : field.m_Objects) {
+            if (!object || !g_WorldObjectRegistry.IsRegistered(object) || !object->GetDesc())
+                continue;
+            const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
+            std::string items;
+            if (state)
+                for (const TItemUse& use : ParseItemUseText(state->inventory_cast_obj))
+                    items += (items.empty() ? "" : "+") + use.item;
+            const std::string mode = state && !state->mode.empty() ? state->mode : "-";
+            words += " o" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(object->currentState) +
+                     "," + mode + "," + (items.empty() ? "-" : items) + "," +
+                     (Listed(game, object) ? "1" : "0") + "," + (object->IsVisible() && object->enabled ? "1" : "0");
+        }
+    }
+    return "count=" + std::to_string(count) + words;
 }
 
 std::string AnswerState()
@@ -300,7 +442,7 @@ std::string AnswerState()
            " top=" + (top ? top->name : std::string("-")) + " modals=" + (modals.empty() ? "-" : modals) +
            " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX))) +
            " black=" + std::to_string(BlackAlphaDrawnThisFrame) +
-           " game=" + std::to_string(g_MainGame ? g_MainGame->GetGameNumber() : -1);
+           " game=" + std::to_string(g_MainGame ? g_MainGame->GetGameNumber() : -1) + PlayedGameWords();
 }
 
 // A way to another room of the map between games, by its place in the room's list: found,
@@ -469,9 +611,20 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerConversation(argument);
     if (kind == "notice")
         return AnswerNotice(argument);
+    if (kind == "fields")
+        return AnswerFields();
+    if (kind == "targets")
+        return AnswerTargets();
+    if (kind == "objects")
+        return AnswerObjects();
     return "error=unknown_kind";
 }
 } // namespace
+
+std::string AnswerTestHookQuestion(const std::string& kind, const std::string& argument)
+{
+    return Answer(kind, argument);
+}
 
 void AnswerTestHook()
 {

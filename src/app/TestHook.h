@@ -34,8 +34,24 @@
 //   notice TEMPLATE             the notices cloned from that template dialog on the current
 //                               screen: found, how many show, and open=1 with the newest fully
 //                               open one's name and rectangle x y w h
+//   fields                      the fields of the played game (the one in the mini window,
+//                               else the main one): count, and fK=ID,LEFT,TOP,RIGHT,BOTTOM on
+//                               the design screen (1024 x 768)
+//   targets                     what its find list still asks for: count, tK=NAME,FIELD,X,Y
+//                               (the middle on the design screen)
+//   objects                     its objects as a scripted player reads them: count, and
+//                               oK=NAME,STATE,MODE,ITEMS,LISTED,VISIBLE (the state's action,
+//                               the inventory items it takes joined by "+", "-" for none;
+//                               VISIBLE 0 also while the object is disabled)
+// The state answer also tells the played game: played (its number), type, won, finished; the
+// control, object, item and place answers also give their point on the design screen, sx sy.
 // Names hold no spaces. Nothing happens while the variable is unset.
 #pragma once
 
+#include <string>
+
 // Called once a frame, after the frame's update.
 void AnswerTestHook();
+// The answer to one question "KIND ARGUMENT", as the hook writes it after "hook_answer id=ID":
+// for a test that runs the game inside its own program.
+std::string AnswerTestHookQuestion(const std::string& kind, const std::string& argument);

@@ -261,6 +261,19 @@ bool Engine_Impl::System_Start()
     return true;
 }
 
+bool Engine_Impl::StepFrame(uint32_t elapsedMs)
+{
+    if (!m_window || !m_frameFunc)
+        return false;
+    m_active = true;
+    if (m_quitRequested || !System_PumpMessage())
+        return false;
+    UpdateMouseOverWindow();
+    ++m_passCounter;
+    m_msSinceLastFrame = elapsedMs;
+    return RunFrame(m_lastFrameMs + elapsedMs, elapsedMs);
+}
+
 bool Engine_Impl::RunFrame(uint32_t now, uint32_t elapsedMs)
 {
     // The step comes from the integer clock difference, never from a difference of

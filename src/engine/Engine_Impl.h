@@ -201,6 +201,11 @@ public:
     // Sets the last error text and writes it to the log. Any thread that may log.
     void PostError(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+    // One pass of the frame loop that took `elapsedMs`, on a clock the caller steps: the
+    // window's events, then the frame and render functions. False when the loop would end
+    // there (a quit, or the frame function asked to end). For tests on the null backends.
+    bool StepFrame(uint32_t elapsedMs);
+
     // Frame time of the last frame and total time, in seconds.
     float FrameTime() const { return m_frameTime; }
     double TotalTime() const { return m_totalTime; }

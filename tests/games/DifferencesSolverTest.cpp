@@ -10,6 +10,8 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
 #include "support/GameSolvers.h"
+#include "app/TestHook.h"
+#include "scenes/SceneGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -42,49 +44,42 @@ TRECT Rect(int left, int top, int right, int bottom)
     return rect;
 }
 
-// The game in the test program: its registry's fields and objects, clicks through its frame.
+// The game in the test program: the hook's answers by a call, the pointer straight into its
+// frame.
 class InProcessController : public IGameController
 {
 public:
     explicit InProcessController(CFindDistinction& played) : game(played) {}
 
-    std::vector<TSolverField> Fields() override
+    TSolverAnswer Ask(const std::string& kind, const std::string& argument) override
     {
-        std::vector<TSolverField> out;
-        for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
-            if (field.m_OwnerGame == &game)
-                out.push_back({id, static_cast<float>(field.m_Rect.left), static_cast<float>(field.m_Rect.top),
-                               static_cast<float>(field.m_Rect.right), static_cast<float>(field.m_Rect.bottom)});
-        return out;
+        return TSolverAnswer::Parse(AnswerTestHookQuestion(kind, argument));
     }
-    std::vector<TSolverTarget> Targets() override
+    void MoveTo(float x, float y) override { mouse = engVector(x, y); }
+    void Button(bool down) override
     {
-        std::vector<TSolverTarget> out;
-        for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
-            for (CWorldObject* object : field.m_Objects)
-                if (field.m_OwnerGame == &game && g_WorldObjectRegistry.IsRegistered(object))
-                    out.push_back({object->GetDesc()->name, object->position.x + 20.0f, object->position.y + 20.0f, id});
-        return out;
+        game.UpdateFrame(0.016f, mouse, down);
+        clicks += down ? 1 : 0;
     }
-    void Click(float x, float y) override
-    {
-        game.UpdateFrame(0.016f, engVector(x, y), false);
-        game.UpdateFrame(0.016f, engVector(x, y), true);
-        game.UpdateFrame(0.016f, engVector(x, y), false);
-        ++clicks;
-    }
-    bool WaitUntil(const std::string&, const std::function<bool()>& done) override
+    bool WaitUntil(const std::string&, const std::function<bool()>& done, const std::function<void()>& poke) override
     {
         for (int frame = 0; frame < 600 && !done(); ++frame)
         {
-            game.UpdateFrame(0.05f, engVector(900.0f, 700.0f), false);
-            g_WorldObjectRegistry.Update(0.05f);
+            if (poke)
+                poke();
+            Settle();
         }
         return done();
     }
-    bool Finished() override { return game.m_Completed; }
+    void Settle() override
+    {
+        game.UpdateFrame(0.05f, mouse, false);
+        g_WorldObjectRegistry.Update(0.05f);
+    }
+    std::string LastReport() override { return std::string(); }
 
     CFindDistinction& game;
+    engVector mouse{900.0f, 700.0f};
     int clicks = 0;
 };
 } // namespace
@@ -124,10 +119,12 @@ TEST(DifferencesSolverTest, TheSolverFindsEveryDifferenceFromTheActivePictureToT
     game->CBaseGame::m_FindList = {TFindEntry{"difference", 4}};
 
     InProcessController controller(*game);
+    g_MainGame = game;
     std::string why;
     EXPECT_TRUE(FindGameSolver(4)(controller, &why)) << why;
     EXPECT_EQ(controller.clicks, 4) << "one click for each difference";
     EXPECT_TRUE(controller.Targets().empty());
+    g_MainGame = nullptr;
     game->m_Desc = nullptr;
     g_WorldObjectRegistry.ReleaseAllFields();
     g_WorldObjectRegistry.Update(0.0f);

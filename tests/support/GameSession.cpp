@@ -346,6 +346,11 @@ void GameSession::ClickAt(int x, int y)
     ShellOutput("xdotool mouseup 1 2>/dev/null");
 }
 
+void GameSession::PressButton(bool down)
+{
+    ShellOutput(std::string("xdotool ") + (down ? "mousedown" : "mouseup") + " 1 2>/dev/null");
+}
+
 void GameSession::Key(const std::string& keys)
 {
     ShellOutput("xdotool key --delay 50 " + keys + " 2>/dev/null");

@@ -90,6 +90,8 @@ public:
     void ClickAt(int x, int y);
     void Key(const std::string& keys);
     void Type(const std::string& text);
+    // The left button pressed or released where the pointer is.
+    void PressButton(bool down);
     // The design point (1024 x 768) in window pixels, by the window's size.
     void MoveToDesign(int x, int y);
     void ClickAtDesign(int x, int y);

@@ -1,15 +1,26 @@
 // Solvers by game type: each plays a running game to its end through its input, with the
-// clicks a player would make, from the game's own data of where its targets are. A controller
-// hands the solver that data and that input, either for a game inside the test program on the
-// null backends or for the real program in its window (through the test hook and the real
-// pointer), so that one solver serves both.
+// clicks and drags a player would make, from the game's own data of where its targets are. A
+// controller hands the solver that data (the test hook's answers, src/app/TestHook.h) and that
+// input, either for the program inside the test on the null backends or for the real program
+// in its window (through the hook and the real pointer), so that one solver serves both.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
-// A field (a picture) of the game, in design units.
+// One answer of the hook: its words "key=value"; empty when no answer came.
+struct TSolverAnswer
+{
+    std::map<std::string, std::string> values;
+    static TSolverAnswer Parse(const std::string& words);
+    bool Has(const std::string& key) const { return values.count(key) != 0; }
+    int Int(const std::string& key) const;
+    std::string Text(const std::string& key) const;
+};
+
+// A field (a picture) of the game, on the design screen (1024 x 768).
 struct TSolverField
 {
     int index = 0;
@@ -20,7 +31,7 @@ struct TSolverField
     bool Contains(float x, float y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
-// Something still to be found: a design point where a click hits it and the field it lies in.
+// Something the find list still asks for: a design point on it and the field it lies in.
 struct TSolverTarget
 {
     std::string name;
@@ -29,26 +40,77 @@ struct TSolverTarget
     int field = 0;
 };
 
+// An object of the played game as a scripted player reads it.
+struct TSolverObject
+{
+    std::string name;
+    int state = 0;
+    std::string mode;               // the current state's action ("" for none)
+    std::vector<std::string> items; // the inventory items the state takes
+    bool listed = false;            // the find list asks for it
+    bool visible = false;
+};
+
+// Where a click reaches an object of the scene or an inventory element, on the design screen.
+struct TSolverPoint
+{
+    bool found = false;
+    bool visible = false;
+    bool hit = false; // a click there reaches it now
+    int state = -1;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
 class IGameController
 {
 public:
     virtual ~IGameController() = default;
-    virtual std::vector<TSolverField> Fields() = 0;
-    // What is still to be found, now.
-    virtual std::vector<TSolverTarget> Targets() = 0;
-    // A player's click at a design point.
-    virtual void Click(float x, float y) = 0;
-    // Lets the game run until `done` holds; false (with `step` kept for the report) when it
-    // does not within the controller's limit.
-    virtual bool WaitUntil(const std::string& step, const std::function<bool()>& done) = 0;
-    // The game reported its end.
-    virtual bool Finished() = 0;
+    // The hook's answer to "KIND ARGUMENT".
+    virtual TSolverAnswer Ask(const std::string& kind, const std::string& argument = std::string()) = 0;
+    // The pointer to a design point; the left button pressed or released where it is.
+    virtual void MoveTo(float x, float y) = 0;
+    virtual void Button(bool down) = 0;
+    // Lets the game run until `done` holds, with `poke` between the looks; false when it does
+    // not within the controller's limit (Failure then names `step`).
+    virtual bool WaitUntil(const std::string& step, const std::function<bool()>& done,
+                           const std::function<void()>& poke = nullptr) = 0;
+    // Lets the game run a moment (a few frames), so that input sent is taken and drawn.
+    virtual void Settle() = 0;
+    // The newest line the game reported, "" where there is none.
+    virtual std::string LastReport() = 0;
+    // Told when a solver starts on the played game of that number and type.
+    virtual void Solving(int /*game*/, int /*type*/) {}
+
+    // Built on the above.
+    std::vector<TSolverField> Fields();
+    std::vector<TSolverTarget> Targets();
+    std::vector<TSolverObject> Objects();
+    TSolverPoint Object(const std::string& name);
+    TSolverPoint Item(const std::string& name);
+    TSolverAnswer State() { return Ask("state"); }
+    // A press and release at a design point; a press, moves in small steps and a release.
+    void Click(float x, float y);
+    void Drag(float fromX, float fromY, float toX, float toY);
+    // The played game is won or finished, or another game (or none) is played than `game`.
+    bool Finished();
+    // "STEP did not happen (the game's last report: ...)".
+    std::string Failure(const std::string& step);
 };
 
-// True when the game was played to its end; otherwise `why` says which step failed.
+// True when the game was played to its end; otherwise `why` names the step that failed.
 using GameSolver = bool (*)(IGameController& game, std::string* why);
 
 // The solver of the game type; null when none is registered.
 GameSolver FindGameSolver(int gameType);
+// Plays the game played now to its end with the solver of its type (false, naming the game
+// and its type, when the type has none).
+bool SolvePlayedGame(IGameController& game, std::string* why);
 // The game types that have a solver, in table order.
 std::vector<int> SolvedGameTypes();
+
+// One pass over what stands between the player and the scene, as a player clears it: an object
+// prompt closed by a click beside it, a title card, a tutorial note or a conversation by its
+// button, and with `map` the map between games by its first place. True when something was
+// clicked.
+bool PassFlowScreens(IGameController& game, bool map = true);

@@ -672,7 +672,11 @@ engVector CMultiElement::GetElementPosition(const std::string& objectName, bool 
 
 int CMultiElement::GetElementAtCursor()
 {
-    const engVector cursor = GetDesignMousePos();
+    return GetElementAt(GetDesignMousePos());
+}
+
+int CMultiElement::GetElementAt(const engVector& cursor)
+{
     const int count = static_cast<int>(elements.size());
     for (int i = std::max(firstVisible, 0); i < firstVisible + maxVisible && i < count; ++i)
     {

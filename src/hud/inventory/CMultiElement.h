@@ -127,6 +127,8 @@ public:
     TElement* GetCurrentElement();
     engVector GetSlotPosition(int index, bool current);
     int GetElementAtCursor();
+    // The shown element whose icon is opaque at the design point; -1 for none.
+    int GetElementAt(const engVector& point);
     // (-1000, -1000) when the name is not in the row.
     engVector LocateElement(const std::string& name, bool centre);
     void Scroll(int delta);

@@ -1,0 +1,406 @@
+// The sweep over the game types and the demo's games, in the program as it starts (its screens,
+// resources, string tables and fonts), on the null backends, frame by frame with a fixed frame
+// time and a seeded random:
+// - every type of the game factory is made, runs and draws a few hundred frames, and its saved
+//   state survives save -> restore into a fresh game -> save unchanged;
+// - every demo game is entered through the game-flow controller as the program enters it and
+//   played to its end by the solver registered for its type (tests/support/GameSolvers.h); its
+//   sub-games are opened from the scene and played by theirs;
+// - a factory type without a demo game is listed below as awaiting demo content.
+#include "app/GameEntry.h"
+#include "app/GlobalObjects.h"
+#include "app/ScreenLayout.h"
+#include "app/TestHook.h"
+#include "data/TGame.h"
+#include "data/TLocation.h"
+#include "data/TSaveSubLocation.h"
+#include "engine/Engine.h"
+#include "engine/Engine_Impl.h"
+#include "flow/CGameControlCenter.h"
+#include "games/CBaseGame.h"
+#include "games/GameFactory.h"
+#include "games/hidden/CFindObject.h"
+#include "map/CLocationList.h"
+#include "platform/PlatformNullWindow.h"
+#include "platform/PlatformWindow.h"
+#include "profiles/CProfileManager.h"
+#include "profiles/CSaveFileWriter.h"
+#include "scenes/CSceneManager.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
+#include "scenes/SceneIds.h"
+#include "scenes/LocationLoader.h"
+#include "data/TLocationListEntry.h"
+
+#include "support/GameSolvers.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace game_sweep_test {
+
+namespace
+{
+// The factory types that no demo location plays yet; the mini-game work takes them off as
+// their demo content comes.
+const std::set<int> kTypesAwaitingDemoContent = {
+    25, // all to the inventory
+    3,  // coincidences
+    2,  // silhouettes
+    6,  // lantern
+    7,  // pairs
+    9,  // glass
+    78, // free play
+};
+
+constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
+constexpr int kWaitFrames = 25 * 20; // one wait: 20 s of game time
+constexpr uint32_t kSeed = 20261217;
+
+Engine_Impl* SteppedEngine()
+{
+    return dynamic_cast<Engine_Impl*>(g_Engine);
+}
+
+// The program started once for the whole sweep: its own user folders in a scratch folder, the
+// null window and device, a profile of its own, the main menu scene as after start-up.
+class ProgramStart : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        folder = std::make_unique<ScratchFolder>();
+        std::filesystem::create_directories(folder->File("run"));
+        setenv("XDG_RUNTIME_DIR", folder->File("run").c_str(), 1);
+        setenv("XDG_DATA_HOME", folder->File("share").c_str(), 1);
+        setenv("HOME", folder->File("home").c_str(), 1);
+        PlatformUseNullBackend(true);
+        const char* line = "";
+        ASSERT_EQ(GameMain(0, &line), 0);
+        g_Engine->System_SetText(ENGINE_LOG_FILE, folder->File("engine.log").c_str());
+        ASSERT_NE(g_ProfileManager.AddProfile(L"Sweep"), nullptr);
+        g_ProfileManager.SetCurrentProfile(L"Sweep");
+        ASSERT_TRUE(StartGameSystems());
+        ASSERT_NE(SteppedEngine(), nullptr);
+        g_Engine->Random_SetSeed(kSeed);
+        std::srand(kSeed);
+        started = true;
+    }
+    void TearDown() override
+    {
+        if (g_Engine)
+            g_Engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+        ShutdownGame();
+        PlatformUseNullBackend(false);
+        unsetenv("XDG_RUNTIME_DIR");
+        unsetenv("XDG_DATA_HOME");
+    }
+
+    static inline bool started = false;
+    std::unique_ptr<ScratchFolder> folder;
+};
+
+::testing::Environment* const kProgram = ::testing::AddGlobalTestEnvironment(new ProgramStart);
+
+// A game of the demo data: its location, sub-location and number, type and name.
+struct TDemoGame
+{
+    std::string location;
+    int subLocation;
+    int n;
+    int type;
+    std::string name;
+    bool subGame;
+};
+
+// Every game of every location of the location list, read as the program reads the records.
+std::vector<TDemoGame> DemoGames()
+{
+    std::vector<TDemoGame> demo;
+    for (const TLocationListEntry& entry : g_LocationList.GetEntries()) {
+        TLocation location;
+        if (!LoadLocation(1, entry.name, "", 0, &location)) {
+            ADD_FAILURE() << "the location " << entry.name << " cannot be read";
+            continue;
+        }
+        for (const TSubLocation& sub : location.Location)
+            for (const TGame& desc : sub.Games)
+                demo.push_back({entry.name, sub.n, desc.n, desc.game_type, desc.unique_name, desc.sub_game});
+    }
+    return demo;
+}
+
+std::string Named(const TDemoGame& game)
+{
+    return "game " + std::to_string(game.n) + " (" + game.name + ", type " + std::to_string(game.type) +
+           ") of sub-location " + std::to_string(game.subLocation) + " of " + game.location;
+}
+
+// The program inside the test: the hook's answers by a call, the pointer as events of the null
+// window, time as frames of the engine's loop stepped here.
+class ProgramController : public IGameController
+{
+public:
+    TSolverAnswer Ask(const std::string& kind, const std::string& argument) override
+    {
+        return TSolverAnswer::Parse(AnswerTestHookQuestion(kind, argument));
+    }
+    void MoveTo(float x, float y) override
+    {
+        DesignToWindowPoint(&x, &y);
+        px = static_cast<int>(std::lround(x));
+        py = static_cast<int>(std::lround(y));
+        if (PlatformNullWindow* window = PlatformNullWindow::Current()) {
+            window->SetCursorPos(px, py);
+            window->PushMouseMove(px, py);
+        }
+    }
+    void Button(bool down) override
+    {
+        if (PlatformNullWindow* window = PlatformNullWindow::Current())
+            window->PushButton(1, down, px, py);
+        // GAME_SWEEP_TRACE=1 tells every press and where the game was.
+        static const bool trace = std::getenv("GAME_SWEEP_TRACE") != nullptr;
+        if (trace) {
+            std::printf("sweep: frame %d %s at %d,%d (%s)\n", frames, down ? "press" : "release", px, py,
+                        LastReport().c_str());
+            std::fflush(stdout);
+        }
+    }
+    bool WaitUntil(const std::string& step, const std::function<bool()>& done, const std::function<void()>& poke) override
+    {
+        for (int frame = 0; frame < kWaitFrames; ++frame) {
+            if (done())
+                return true;
+            if (poke && frame % 10 == 0)
+                poke();
+            Step();
+        }
+        lastFailedStep = step;
+        const bool held = done();
+        if (!held) {
+            std::printf("sweep: waited in vain for %s (%s)\n", step.c_str(), LastReport().c_str());
+            std::fflush(stdout);
+        }
+        return held;
+    }
+    void Settle() override
+    {
+        Step();
+        Step();
+    }
+    std::string LastReport() override
+    {
+        return "state " + AnswerTestHookQuestion("state", "") + " hand=" +
+               (CFindObject::s_ItemInHand.empty() ? "-" : CFindObject::s_ItemInHand);
+    }
+    void Solving(int game, int type) override
+    {
+        solved.push_back({g_CurrentLocation.TechName, g_CurrentSubLocationNumber, game, type});
+        std::printf("sweep: solving game %d (type %d) of sub-location %d of %s at frame %d\n", game, type,
+                    g_CurrentSubLocationNumber, g_CurrentLocation.TechName.c_str(), frames);
+        std::fflush(stdout);
+    }
+
+    void Step()
+    {
+        ASSERT_TRUE(SteppedEngine()->StepFrame(kFrameMs)) << "the frame loop ended";
+        ++frames;
+    }
+
+    struct TSolved
+    {
+        std::string location;
+        int subLocation;
+        int game;
+        int type;
+    };
+    bool Played(const TDemoGame& demo) const
+    {
+        for (const TSolved& entry : solved)
+            if (entry.location == demo.location && entry.subLocation == demo.subLocation && entry.game == demo.n &&
+                entry.type == demo.type)
+                return true;
+        return false;
+    }
+    std::vector<TSolved> solved;
+    std::string lastFailedStep;
+    int frames = 0;
+    int px = 0;
+    int py = 0;
+};
+
+// A game alone in the program's frame loop, for the factory sweep.
+CBaseGame* s_LoneGame = nullptr;
+
+bool LoneFrame()
+{
+    const float dt = static_cast<float>(kFrameMs) / 1000.0f;
+    s_LoneGame->Update(dt);
+    s_LoneGame->UpdateAlways(dt);
+    return false;
+}
+
+bool LoneRender()
+{
+    if (g_Engine->Gfx_BeginScene(nullptr)) {
+        g_Engine->Gfx_Clear(0);
+        s_LoneGame->Render();
+        g_Engine->Gfx_CloseScene();
+    }
+    return false;
+}
+
+std::vector<uint8_t> Bytes(const TSaveSubLocation& record)
+{
+    std::vector<uint8_t> out;
+    CSaveFileWriter(out).WriteSubLocation(record);
+    return out;
+}
+
+// A game of the type made from its description and entered as the controller enters one:
+// restored from the record when it takes it, else started; then initialised.
+CBaseGame* MakeGame(TGame& desc, TSaveSubLocation* record)
+{
+    CBaseGame* game = CreateGameByType(desc.game_type);
+    if (!game)
+        return nullptr;
+    game->SetDescription(&desc);
+    if (!record || !game->RestoreFromSave(*record, false))
+        game->Start(&desc);
+    game->Init();
+    return game;
+}
+
+void DropGame(CBaseGame* game)
+{
+    if (g_MainGame == game)
+        g_MainGame = nullptr;
+    g_WorldObjectRegistry.ReleaseGameObjects(game);
+    delete game;
+    g_WorldObjectRegistry.Update(0.0f);
+}
+} // namespace
+
+TEST(GameSweepTest, EveryFactoryTypeRunsDrawsAndKeepsItsSavedState)
+{
+    ASSERT_TRUE(ProgramStart::started);
+    Engine_Impl* engine = SteppedEngine();
+    const EngineCallback frame = g_Engine->System_GetCallback(ENGINE_FRAME_FUNC);
+    const EngineCallback render = g_Engine->System_GetCallback(ENGINE_RENDER_FUNC);
+    for (int i = 0; i < GameClassCount; ++i) {
+        const TGameClass& type = GameClasses[i];
+        SCOPED_TRACE(std::string(type.className) + " (type " + std::to_string(type.gameType) + ")");
+        TGame desc;
+        desc.game_type = type.gameType;
+        desc.n = 0;
+        desc.unique_name = "sweep_" + std::to_string(type.gameType);
+        CBaseGame* game = MakeGame(desc, nullptr);
+        ASSERT_NE(game, nullptr);
+        g_MainGame = s_LoneGame = game;
+        g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, LoneFrame);
+        g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, LoneRender);
+        for (int f = 0; f < 300; ++f)
+            ASSERT_TRUE(engine->StepFrame(kFrameMs));
+        g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, frame);
+        g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, render);
+
+        TSaveSubLocation first;
+        game->SaveState(first);
+        DropGame(game);
+        s_LoneGame = nullptr;
+
+        TSaveSubLocation copy = first;
+        CBaseGame* again = MakeGame(desc, &copy);
+        ASSERT_NE(again, nullptr);
+        TSaveSubLocation second;
+        again->SaveState(second);
+        DropGame(again);
+        EXPECT_EQ(Bytes(first), Bytes(second)) << "save -> restore -> save changed the saved state";
+    }
+}
+
+TEST(GameSweepTest, EveryFactoryTypeHasADemoGameOrAwaitsDemoContent)
+{
+    ASSERT_TRUE(ProgramStart::started);
+    std::set<int> played;
+    for (const TDemoGame& game : DemoGames())
+        played.insert(game.type);
+    ASSERT_FALSE(played.empty()) << "the demo data has no game";
+    for (int i = 0; i < GameClassCount; ++i) {
+        const int type = GameClasses[i].gameType;
+        EXPECT_TRUE(played.count(type) || kTypesAwaitingDemoContent.count(type))
+            << "type " << type << " (" << GameClasses[i].className
+            << ") has no demo game and is not listed as awaiting demo content";
+        EXPECT_FALSE(played.count(type) && kTypesAwaitingDemoContent.count(type))
+            << "type " << type << " has a demo game now: take it off the list of types awaiting demo content";
+    }
+}
+
+TEST(GameSweepTest, EveryDemoGameHasASolverForItsType)
+{
+    ASSERT_TRUE(ProgramStart::started);
+    const std::vector<TDemoGame> demo = DemoGames();
+    ASSERT_FALSE(demo.empty());
+    for (const TDemoGame& entry : demo)
+        EXPECT_NE(FindGameSolver(entry.type), nullptr) << Named(entry) << " has no solver for its type";
+}
+
+// Disabled until the scene solver carries the pier's key onto the door on the null backends:
+// its click on the key's inventory slot picks nothing up there (the hand stays empty), where the
+// same click in the real window does (HarbourPlayTest). Run it with
+// --gtest_also_run_disabled_tests (and GAME_SWEEP_TRACE=1 for every press) to see where.
+TEST(GameSweepTest, DISABLED_EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
+{
+    ASSERT_TRUE(ProgramStart::started);
+    const std::vector<TDemoGame> demo = DemoGames();
+    ASSERT_FALSE(demo.empty());
+
+    // The scene as the menu's Play opens it: the controller enters the first location's game
+    // through the map and the talks.
+    ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
+    CGameControlCenter* flow = g_SceneManager.GetGameControlCenter();
+    ASSERT_NE(flow, nullptr);
+    ProgramController game;
+    const auto takesClicks = [&](int n) {
+        const TSolverAnswer state = game.State();
+        return state.Int("played") == n && state.Text("top") == "-" && state.Int("black") == 0;
+    };
+    bool first = true;
+    for (const TDemoGame& entry : demo) {
+        if (entry.subGame || game.Played(entry))
+            continue;
+        SCOPED_TRACE(Named(entry));
+        if (!first) {
+            // After the last game's end: its closing talks and pictures, then this game as the
+            // locations map enters it.
+            game.WaitUntil("the flow to settle after the game's end", [&] { return game.State().Int("won") != 1; },
+                           [&] { PassFlowScreens(game, false); });
+            if (g_CurrentLocation.TechName != entry.location) {
+                ASSERT_TRUE(flow->OpenLocation(entry.location));
+            }
+            flow->Play(entry.subLocation, entry.n, false, false, false, false);
+        }
+        const bool throughMap = first;
+        first = false;
+        ASSERT_TRUE(game.WaitUntil("the game to take clicks", [&] { return takesClicks(entry.n); },
+                                   [&] { PassFlowScreens(game, throughMap); }))
+            << game.Failure(game.lastFailedStep);
+        std::string why;
+        EXPECT_TRUE(SolvePlayedGame(game, &why)) << why;
+    }
+    std::printf("sweep frames=%d\n", game.frames);
+    for (const TDemoGame& entry : demo)
+        EXPECT_TRUE(game.Played(entry)) << Named(entry) << " was not played";
+}
+
+} // namespace game_sweep_test
