@@ -6,6 +6,7 @@
 #include "games/hidden/CFindObject_internal.h"
 
 #include "games/IGameFlowLink.h"
+#include "games/IGameServices.h"
 #include "games/hidden/hints/HintText.h"
 
 #include "scenes/CWorldObject.h"
