@@ -25,6 +25,7 @@
 #include "gui/CMovieManager.h"
 #include "shell/ShellFlags.h"
 
+#include "engine/EngineKeys.h"
 #include "engine/Engine_Impl.h"
 #include "support/GuiFrameDriver.h"
 #include "support/ScratchFolder.h"
@@ -491,6 +492,20 @@ TEST_F(FindObjectRoadTest, TheDeveloperLabelsAndTheScoreLabelShowTheFrame)
     Frame(50.0f, 50.0f, false);
     EXPECT_EQ(stateLabel.GetText(), L"State Control Enable: On");
     EXPECT_EQ(objectLabel.GetText(), L"Object : lamp_type Current State: 0 Is Enabled: 1 desc: lamp Game Num: 10");
+    // Page Up moves the object under the cursor on, Page Down back (and enables it).
+    BoxObject* object = static_cast<BoxObject*>(g_WorldObjectRegistry.FindObjectByType("lamp_type", &game));
+    ASSERT_NE(object, nullptr);
+    driver->afterGuiUpdate = [this](float) { Frame(50.0f, 50.0f, false); };
+    driver->PressKey(VK_PRIOR);
+    driver->Frame();
+    EXPECT_EQ(object->currentState, 1);
+    object->enabled = false;
+    driver->PressKey(VK_NEXT);
+    driver->Frame();
+    EXPECT_EQ(object->currentState, 0);
+    EXPECT_TRUE(object->enabled);
+    driver->afterGuiUpdate = nullptr;
+
     services.switches = 0;
     services.score = 1300;
     Frame(50.0f, 50.0f, false);
@@ -541,6 +556,11 @@ TEST_F(FindObjectRoadTest, TheDeveloperPanelsGiveAnItemAndJumpToAGame)
     EXPECT_EQ(game.RunGamePanel(engVector(760.0f, 60.0f), true, false), 13);
     EXPECT_EQ(game.RunGamePanel(engVector(250.0f, 130.0f), true, false), -1) << "below the last line";
     EXPECT_EQ(flow.pendingGames, (std::vector<int>{12, 13}));
+
+    // Drawn, without the panels' font and icons: the same answers.
+    EXPECT_EQ(game.RunItemPanel(engVector(10.0f, 10.0f), false, 0, true), nullptr);
+    EXPECT_EQ(game.RunItemPanel(engVector(10.0f, 10.0f), true, 0, true)->name, "anchor");
+    EXPECT_EQ(game.RunGamePanel(engVector(250.0f, 70.0f), true, true), 12);
 }
 
 TEST_F(FindObjectRoadTest, BadEntriesAreLoggedOnceAndTheSceneGoesOn)
