@@ -15,17 +15,27 @@ int main(int argc, char** argv)
     }
     const char* line = commandLine.c_str();
     int result = 0;
+    bool shutDown = false;
     try {
         result = GameMain(0, &line);
         if (result != -1) {
             // A start that failed is no success for whoever started the program.
             if (!RunGame())
                 result = 1;
+            shutDown = true;
             ShutdownGame();
         }
     } catch (const std::exception& e) {
         PlatformMessageBox(e.what(), "Error!", PLATFORM_MB_OK);
         result = 1;
+        // The scene and the screens go while the globals they use still exist, not in the
+        // destructors after main.
+        if (!shutDown) {
+            try {
+                ShutdownGame();
+            } catch (const std::exception&) {
+            }
+        }
     }
     return result;
 }

@@ -39,6 +39,11 @@ void CGameServices::AddScore(int points, bool forced)
     g_ScoreCounter.AddScore(points, forced);
 }
 
+int CGameServices::GetScore()
+{
+    return g_ScoreCounter.GetScore();
+}
+
 unsigned CGameServices::DeveloperSwitches()
 {
     if (!IsCheatModeOn())

@@ -15,6 +15,7 @@ public:
     void NotebookObjectFound(const std::string& name) override;
     void SetObjectBonus(int bonus) override;
     void AddScore(int points, bool forced) override;
+    int GetScore() override;
     int FindCursor(const std::string& name) override;
     unsigned DeveloperSwitches() override;
     void SetCurrentCursor(int index) override;

@@ -33,6 +33,7 @@
 #include "engine/Engine.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engSceneView.h"
+#include "gui/CGuiManager.h"
 #include "gui/CPopupDialogManager.h"
 #include "gui/CXDialog.h"
 #include "gui/MessageNames.h"
@@ -474,6 +475,10 @@ void ShutdownGame()
     g_SceneEffectManager.Clear();
     g_AnimationManager.Destroy(&g_CursorAnimId, true);
     g_SceneManager.Release();
+    // The controls of every screen go now, while the movies, particles, fonts, resources and
+    // the dispatcher they give things back to still exist; the GUI manager's own destruction
+    // after the program's end then finds nothing left.
+    g_GuiManager.ReleaseAllScreens();
     g_MovieManager.DestroyAll();
     g_EngineParticlePool.Destroy();
     g_ParticleManager.ReleaseDevice();

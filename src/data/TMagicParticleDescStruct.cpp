@@ -62,3 +62,33 @@ void TMagicParticleDescStruct::ReadFromElements(const TiXmlElement* item)
     period_time_max_limit = ChildFloat(item, "period_time_max_limit");
     skipRender = ChildFlag(item, "skip_render_in_xo_and_mini", true);
 }
+
+void TMagicParticleDescStruct::ReadAttributes(const TiXmlElement* item)
+{
+    if (!item)
+        return;
+    const auto attribute = [item](const char* key) -> const char* {
+        const char* text = item->Attribute(key);
+        return text && *text ? text : nullptr;
+    };
+    if (const char* text = attribute("name"))
+        name = text;
+    if (const char* text = attribute("x"))
+        TextToValue(text, &position.x);
+    if (const char* text = attribute("y"))
+        TextToValue(text, &position.y);
+    if (const char* text = attribute("loop"))
+        loop = std::strcmp(text, "0") != 0;
+    if (const char* text = attribute("period_time_min_limit"))
+        TextToValue(text, &period_time_min_limit);
+    if (const char* text = attribute("period_time_max_limit"))
+        TextToValue(text, &period_time_max_limit);
+    if (const char* text = attribute("skip_render_in_xo_and_mini"))
+        skipRender = std::strcmp(text, "0") != 0;
+}
+
+void TMagicParticleDescStruct::ReadControlItem(const TiXmlElement* item)
+{
+    ReadFromElements(item);
+    ReadAttributes(item);
+}

@@ -26,12 +26,19 @@ struct TMagicParticleDescStruct
     bool waiting = false;
     float restartTimer = 0.0f;
     bool updateFlag = false;
-    bool skipRender = false;       // only ReadFromElements sets it
+    bool skipRender = false;       // only the control readers below set it
 
     // Fills the record from the child elements of a GUI control's particle item,
     // without the binding: a missing or empty flag keeps its default, "0" is false
     // and any other text true.
     void ReadFromElements(const TiXmlElement* item);
+    // The same members from the item's attributes ("name", "x", "y", "loop",
+    // "period_time_min_limit", "period_time_max_limit", "skip_render_in_xo_and_mini"); an
+    // attribute that is missing or empty leaves its member as it is.
+    void ReadAttributes(const TiXmlElement* item);
+    // A control's particle item in either form: the child elements, then the attributes
+    // over them.
+    void ReadControlItem(const TiXmlElement* item);
 };
 
 inline const char* XmlItemTag(const TMagicParticleDescStruct*) { return "instance"; }

@@ -137,10 +137,16 @@ void CGameControlCenter::Create()
         EngineLog("CGameControlCenter::Create: no location to open");
         return;
     }
-    if (!OpenLocation(name))
+    // A location without a description file reads as one without sub-locations: nothing of it
+    // can be played, and its name must not replace the saved one.
+    if (!OpenLocation(name) || g_CurrentLocation.Location.empty())
     {
         EngineLog("CGameControlCenter::Create: cannot open the location %s", name.c_str());
         DestroyGames();
+        // The splash cleared the game state for the next location: the saved one comes back,
+        // so that no later save writes the cleared state over it.
+        if (!nextLocation.empty() && profile && !profile->LoadGame())
+            EngineLog("CGameControlCenter::Create: the saved game of %ls cannot be read again", profile->m_Name.c_str());
         g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
         return;
     }

@@ -33,6 +33,8 @@ public:
     // The score counter adds the points; unless forced, only while the running game has a
     // second of its time left.
     virtual void AddScore(int /*points*/, bool /*forced*/) {}
+    // The score counter's score; 0 without one.
+    virtual int GetScore() { return 0; }
 
     // The notebook marks the sub-object of that name found (a clicked scene object).
     virtual void NotebookObjectFound(const std::string&) {}

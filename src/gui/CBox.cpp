@@ -6,6 +6,7 @@
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "gui/CPopupDialogManager.h"
+#include "gui/GuiLiveness.h"
 #include "gui/IGuiGameLink.h"
 #include "media/CParticleManager.h"
 #include "shell/CEventDispatcher.h"
@@ -112,14 +113,7 @@ void CBox::Init()
     if (!shown.empty())
         SetAnimation(engParseInt<int>(shown.c_str()));
     objects.clear();
-    for (const std::string& objectName : objectNames)
-    {
-        CBaseGui* control = GuiGameLink().FindGameGui(objectName);
-        if (!control || control == this)
-            continue;
-        control->SetHeldOutOfPlay(true);
-        objects.push_back(control);
-    }
+    ResolveObjects();
     const std::string button = GetParam("button");
     if (!button.empty() && parent)
         if (CBaseGui* found = parent->FindChild(button))
@@ -151,11 +145,28 @@ void CBox::RestartMovie(CLayeredMovie* movie)
         CLayeredMovie::LoadLayers(movie, false);
 }
 
+void CBox::ResolveObjects()
+{
+    // By name each time: a layout reload destroys the controls and makes new ones, which the
+    // box holds as its state says (out of play unless it is open).
+    objects.clear();
+    for (const std::string& objectName : objectNames)
+    {
+        CBaseGui* control = GuiGameLink().FindGameGui(objectName);
+        if (!control || control == this)
+            continue;
+        control->SetHeldOutOfPlay(state != kOpen);
+        objects.push_back(control);
+    }
+    if (hintTarget && !IsLiveControl(hintTarget))
+        hintTarget = nullptr;
+}
+
 void CBox::SetObjectsInPlay(bool inPlay)
 {
+    ResolveObjects();
     for (CBaseGui* control : objects)
-        if (control)
-            control->SetHeldOutOfPlay(!inPlay);
+        control->SetHeldOutOfPlay(!inPlay);
 }
 
 void CBox::Open(int mode, CBaseGui* target)
@@ -190,6 +201,7 @@ void CBox::InterruptHintParticles()
 
 bool CBox::AreObjectsIdle()
 {
+    ResolveObjects();
     for (CBaseGui* control : objects)
         if (control && control->IsInTransition())
             return false;
@@ -238,6 +250,7 @@ bool CBox::IsMouseOverRect()
 void CBox::UpdateInput(float dt)
 {
     CBaseGui::UpdateInput(dt);
+    ResolveObjects();
     const engVector cursorNow = GetDesignMousePos();
     if (cursorNow.x != lastCursor.x || cursorNow.y != lastCursor.y)
     {

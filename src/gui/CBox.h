@@ -90,6 +90,9 @@ protected:
     void UpdateHintParticles(float dt);
     void InterruptHintParticles();
     void SetObjectsInPlay(bool inPlay);
+    // The box objects found now by name, each held out of play unless the box is open; a
+    // hint target that no longer exists is forgotten.
+    void ResolveObjects();
 
     bool hover = false;
     int state = kClosed;

@@ -35,6 +35,8 @@ CGuiManager::~CGuiManager()
 {
     for (CInterface*& screen : screens)
     {
+        if (!screen)
+            continue;
         screen->Release(true);
         delete screen;
         screen = nullptr;
@@ -58,6 +60,15 @@ void CGuiManager::ReleaseCurrentScreen()
     if (!ValidIndex(currentScreen))
         return;
     screens[currentScreen]->Release(true);
+    g_ModalDialogs.clear();
+}
+
+void CGuiManager::ReleaseAllScreens()
+{
+    g_ModalDialogs.clear();
+    for (CInterface* screen : screens)
+        if (screen)
+            screen->Release(true);
     g_ModalDialogs.clear();
 }
 

@@ -39,6 +39,9 @@ public:
     bool LoadInterface(int32_t index);
     // Releases every control of the current screen and empties the modal list.
     void ReleaseCurrentScreen();
+    // Every screen's controls go, and the modal list with them (the program's shut-down, while
+    // the managers the controls give their media back to still exist).
+    void ReleaseAllScreens();
 
     // Top-level control of that name (exact); null for a null name or a bad index.
     CBaseGui* FindControl(int32_t screen, const char* controlName);

@@ -497,7 +497,7 @@ void ReadParticles(CGuiManager&, const TiXmlElement* element, CBaseGui* control,
     for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
     {
         TMagicParticleDescStruct desc;
-        desc.ReadFromElements(item);
+        desc.ReadControlItem(item);
         if (Is(item, "instance"))
             control->particles.push_back(desc);
         else if (Is(item, "instance_manual"))
@@ -513,7 +513,7 @@ void ReadParticlesUnder(CGuiManager&, const TiXmlElement* element, CBaseGui* con
          item = item->NextSiblingElement("instance"))
     {
         TMagicParticleDescStruct desc;
-        desc.ReadFromElements(item);
+        desc.ReadControlItem(item);
         control->particlesUnder.push_back(desc);
     }
     StartParticles(control->particlesUnder);

@@ -88,6 +88,12 @@ public:
     void SetSkip(bool skip) { m_skip = skip; }
     bool GetSkip() const { return m_skip; }
     bool IsGameObjectTestDisabled() const { return m_disableGameObjectTest; }
+    // Playing now (started, neither finished nor stopped) with either of its two flags that
+    // keep the scene's objects from the mouse ("block_scene", "disable_game_object_test").
+    bool BlocksSceneInput() const
+    {
+        return m_started && !m_finished && !m_stopped && (m_blockScene || m_disableGameObjectTest);
+    }
     const std::string& GetName() const { return m_name; }
     void SetName(const std::string& name) { m_name = name; }
     // Null when none.

@@ -82,6 +82,14 @@ CLayeredMovie* CMovieManager::CreateMovie(const char* name)
     return movie;
 }
 
+bool CMovieManager::IsInputBlockedByMovie() const
+{
+    for (const auto& [name, movie] : m_live)
+        if (movie && movie->BlocksSceneInput())
+            return true;
+    return false;
+}
+
 CLayeredMovie* CMovieManager::FindMovie(const std::string& name) const
 {
     auto it = m_live.find(name);

@@ -46,6 +46,8 @@ public:
     void FlushReleaseQueue(float dt);
     // Stops every live movie that has started and is not stopped yet; true when one was.
     bool StopAllPlaying();
+    // True while a live movie plays that keeps the scene's objects from the mouse.
+    bool IsInputBlockedByMovie() const;
     // Deletes every live movie whatever its references and empties the release queue; the
     // descriptions stay (shut-down, and when the game-flow controller goes).
     void DestroyAll();

@@ -364,8 +364,17 @@ void CGlobalMapHidingDialog::HandleBlack()
     if (m_Leaving)
     {
         m_Leaving = false;
-        const TPlayerBlockDesc* block = FindCurrentPlayerBlock(m_MapLocation);
-        const std::string next = block ? g_LocationList.GetNextLocationName(block->Name) : std::string();
+        std::string current;
+        const std::string next = NextLocationName(&current);
+        if (next.empty() && current.empty())
+        {
+            // The list does not know this location: nothing says the story is over.
+            EngineLog("Map: the location list holds no location \"%s\"; its next location is unknown",
+                      m_MapLocation.TechName.c_str());
+            g_ControlCenterState = LEAVE_TO_MENU;
+            g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
+            return;
+        }
         if (!next.empty())
         {
             g_ControlCenterState = LEAVE_NONE;
@@ -387,6 +396,26 @@ void CGlobalMapHidingDialog::HandleBlack()
         g_ControlCenterState = LEAVE_NONE;
     if (g_GameParams.global_map)
         SetHudForMap(false);
+}
+
+std::string CGlobalMapHidingDialog::NextLocationName(std::string* current) const
+{
+    // The player's block names its location; the profile's record and the location's own name
+    // stand in when the block's name is not the one the list uses.
+    std::vector<std::string> names;
+    if (const TPlayerBlockDesc* block = FindCurrentPlayerBlock(m_MapLocation))
+        names.push_back(block->Name);
+    if (CProfile* profile = CurrentProfile())
+        names.push_back(profile->m_SaveLocation.m_LocationName);
+    names.push_back(m_MapLocation.TechName);
+    current->clear();
+    for (const std::string& name : names)
+        if (!name.empty() && g_LocationList.FindLocation(name))
+        {
+            *current = name;
+            return g_LocationList.GetNextLocationName(name);
+        }
+    return std::string();
 }
 
 void CGlobalMapHidingDialog::SetHudForMap(bool open)

@@ -70,6 +70,9 @@ public:
     // finished (with the global map; else it stands on its last game), each sub-location has a
     // record or is hidden, and there is at least one record. False without a profile.
     bool IsLocationDone() const;
+    // The location after this one in the location list; `current` gets the name under which
+    // the list knows this location (empty, as the result, when the list knows it by none).
+    std::string NextLocationName(std::string* current) const;
     // Set by an opening on a location that is done; cleared by the next opening.
     bool IsAtEndOfLocation() const { return m_EndOfLocation; }
 

@@ -209,6 +209,45 @@ TEST(XmlRecords, ParticleItemsOfControlsReadWithoutTheBinding)
     EXPECT_TRUE(particle.skipRender);
 }
 
+TEST(XmlRecords, ParticleItemsOfControlsReadFromAttributesOrChildElements)
+{
+    const struct
+    {
+        const char* name;
+        const char* xml;
+        std::string particle;
+        engVector position;
+        bool loop;
+        float maxLimit;
+        bool skip;
+    } cases[] = {
+        {"attributes", "<instance name='fire' x='7' y='2' loop='0' period_time_max_limit='2.5' skip_render_in_xo_and_mini='0'/>",
+         "fire", engVector(7, 2), false, 2.5f, false},
+        {"child elements", "<instance><name>fire</name><position><x>7</x><y>2</y></position><loop>0</loop>"
+                           "<period_time_max_limit>2.5</period_time_max_limit></instance>",
+         "fire", engVector(7, 2), false, 2.5f, true},
+        {"attributes over elements", "<instance name='smoke' y='9'><name>fire</name><position x='7'/></instance>",
+         "smoke", engVector(7, 9), true, 0.0f, true},
+        {"empty attributes change nothing", "<instance name='' loop=''><name>fire</name></instance>", "fire",
+         engVector(0, 0), true, 0.0f, true},
+        {"neither", "<instance/>", "", engVector(0, 0), true, 0.0f, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TiXmlDocument doc;
+        doc.Parse(c.xml);
+        ASSERT_NE(doc.RootElement(), nullptr);
+        TMagicParticleDescStruct particle;
+        particle.ReadControlItem(doc.RootElement());
+        EXPECT_EQ(particle.name, c.particle);
+        EXPECT_EQ(particle.position, c.position);
+        EXPECT_EQ(particle.loop, c.loop);
+        EXPECT_EQ(particle.period_time_max_limit, c.maxLimit);
+        EXPECT_EQ(particle.skipRender, c.skip);
+    }
+}
+
 TEST(XmlRecords, BezierPathsGivePointsAndDirections)
 {
     TBezierPath path;

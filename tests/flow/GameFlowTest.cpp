@@ -259,6 +259,71 @@ TEST_F(GameFlowTest, ALeftGameIsResumedFromTheSave)
     EXPECT_EQ(controller->m_FlowState, 2);
 }
 
+// A finished location leads on: the next location of the list opens fresh and is saved at once,
+// so that a continued game opens it again where it was left; a next location that cannot be
+// opened leads back to the menu with the saved game as it was.
+TEST_F(GameFlowTest, TheNextLocationOpensFreshAndAContinuedGameStartsThere)
+{
+    folder.Write("data/Maps/Next/main.xml",
+                 "<LocationDesc><Resources>data/Maps/Flow/main.res</Resources>"
+                 "<Players_Desc_Blocks><block><Name>next</Name><start_game>3</start_game></block></Players_Desc_Blocks>"
+                 "<Location><SubLocation><n>0</n><Games>"
+                 "<Game><n>3</n><game_type>9001</game_type><game_behavior><item>game</item></game_behavior></Game>"
+                 "<Game><n>4</n><game_type>9001</game_type><game_behavior><item>game</item></game_behavior></Game>"
+                 "</Games></SubLocation></Location></LocationDesc>");
+    g_LocationList.SetEntries({TLocationListEntry{"Flow", false}, TLocationListEntry{"Next", false},
+                               TLocationListEntry{"Missing", false}});
+    controller->Create();
+    ASSERT_EQ(GameNumber(), 0);
+    controller.reset();
+
+    struct Case
+    {
+        const char* name;
+        const char* next;       // the location the finished one hands on
+        std::string opened;     // the location the profile stands in afterwards
+        int game;               // the game that runs; -1 none
+        bool log;               // the failure is logged
+    };
+    // In order: the second location is left at game 4 before the third is tried.
+    const Case cases[] = {
+        {"a next location", "Next", "Next", 3, false},
+        {"a next location whose file is missing", "Missing", "Next", -1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const TSaveLocation before = SavedState();
+        // The splash between locations clears the game state for the next one.
+        ann->m_SaveLocation.ResetForNextLocation();
+        g_NextLocationName = c.next;
+        g_SceneManager.m_State = 0;
+        controller = std::make_unique<CGameControlCenter>();
+        controller->Create();
+        EXPECT_EQ(GameNumber(), c.game);
+        EXPECT_EQ(ann->m_SaveLocation.m_LocationName, c.opened);
+        EXPECT_EQ(SavedState().m_LocationName, c.opened);
+        EXPECT_EQ(Log().find("cannot open the location Missing") != std::string::npos, c.log);
+        if (c.game == -1)
+        {
+            EXPECT_TRUE(MenuPending());
+            EXPECT_EQ(ann->m_SaveLocation.m_SubLocations.size(), before.m_SubLocations.size())
+                << "the saved game of the finished location is back in the profile";
+        }
+        if (c.game != -1)
+            controller->Play(0, 4, false, false, false, false);
+        controller.reset();
+
+        // Continued: the location the profile was left in opens with the game it was left at.
+        g_SceneManager.m_State = 0;
+        controller = std::make_unique<CGameControlCenter>();
+        controller->Create();
+        EXPECT_EQ(ann->m_SaveLocation.m_LocationName, c.opened);
+        EXPECT_EQ(GameNumber(), 4);
+        controller.reset();
+    }
+}
+
 TEST_F(GameFlowTest, TheRunningGameIsStoredBeforeEachSwitchAndTheNewOneRightAfter)
 {
     controller->Create();

@@ -18,8 +18,21 @@
 #include "data/TStateHidingObjDesc.h"
 #include "data/TSubGameDesc.h"
 #include "data/TSubLocation.h"
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+#include "shell/ShellFlags.h"
+
+#include "engine/EngineKeys.h"
+#include "engine/Engine_Impl.h"
+#include "support/GuiFrameDriver.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -52,17 +65,24 @@ public:
     }
     bool IsSubLocationEnabled(int subLocation) override { return subLocation == enabledSubLocation; }
     void StartNextLocation(bool) override { ++nextLocationStarts; }
+    void SetPendingGame(int game) override { pendingGames.push_back(game); }
 
     std::vector<int> openedWindows;
+    std::vector<int> pendingGames;
     bool openedByItem = false;
     int enabledSubLocation = -1;
     int nextLocationStarts = 0;
 };
 
-// Two named cursors.
+// Two named cursors, the developer switches and the score counter's score.
 class CursorServices : public IGameServices
 {
 public:
+    unsigned DeveloperSwitches() override { return switches; }
+    int GetScore() override { return score; }
+    unsigned switches = 0;
+    int score = 0;
+
     int FindCursor(const std::string& name) override
     {
         if (name == "hand")
@@ -102,10 +122,23 @@ protected:
         game.m_Desc = &desc;
         g_LastClickedType.clear();
         g_TutorialEvents.Reset();
+        driver = std::make_unique<GuiFrameDriver>(g_GuiManager);
+        driver->Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+        g_GuiManager.currentScreen = kPlayScreen;
     }
 
     void TearDown() override
     {
+        for (CBaseGui* control : onScreen)
+        {
+            auto& controls = g_GuiManager.screens[kPlayScreen]->controls;
+            controls.erase(std::remove(controls.begin(), controls.end(), control), controls.end());
+        }
+        g_GuiManager.currentScreen = -1;
+        driver->Engine().System_SetText(ENGINE_LOG_FILE, nullptr);
+        driver.reset();
+        g_MovieManager.DestroyAll();
+        SetCheatMode(false);
         SetGameFlowLink(nullptr);
         SetGameServices(nullptr);
         g_WorldObjectRegistry.ReleaseAllFields();
@@ -156,6 +189,31 @@ protected:
 
     void Frame(float x, float y, bool held) { game.UpdateFrame(0.016f, engVector(x, y), held); }
 
+    // A control of the play screen, the test's own.
+    void ShowOnScreen(CBaseGui* control)
+    {
+        g_GuiManager.screens[kPlayScreen]->controls.push_back(control);
+        onScreen.push_back(control);
+    }
+
+    // A live movie of the movie manager that has started; `flag` is its description's
+    // element that keeps the scene from the mouse.
+    CLayeredMovie* PlayMovie(const std::string& flag)
+    {
+        const std::string scene = folder.Write("movie.xml", "<Scene><life_time>10</life_time><" + flag + ">1</" + flag +
+                                                                ">" "<Layers><Layer/></Layers></Scene>");
+        const std::string declared = folder.Write(
+            "Declared.xml", "<Movies><Movies_array><Movie><Name>cover</Name><Dir>" + scene + "</Dir></Movie></Movies_array></Movies>");
+        EXPECT_TRUE(g_MovieManager.LoadDeclarationsFrom(declared.c_str()));
+        CLayeredMovie* movie = g_MovieManager.CreateMovie("cover");
+        CLayeredMovie::Update(movie, 0.01f);
+        return movie;
+    }
+
+    static constexpr int kPlayScreen = 2;
+    ScratchFolder folder;
+    std::unique_ptr<GuiFrameDriver> driver;
+    std::vector<CBaseGui*> onScreen;
     std::vector<std::unique_ptr<THidingObjectDesc>> descs;
     TGame desc;
     CFindObject game;
@@ -348,6 +406,210 @@ TEST_F(FindObjectRoadTest, AnInventoryItemInCombineOnCreateMovesOnByItself)
     EXPECT_EQ(list->items[0].value, 2);
     Frame(500.0f, 500.0f, false); // its last state has no action: it stays
     EXPECT_EQ(list->items[0].value, 2);
+}
+
+TEST_F(FindObjectRoadTest, EachStepBeforeTheClickCanHoldAPressOnAClickObject)
+{
+    // The splash of the tutorial and its OK button.
+    CInterface splashChildren;
+    CBaseGui ok;
+    ok.name = "button_ok";
+    splashChildren.controls.push_back(&ok);
+    CBaseGui splash;
+    splash.name = "hint_splash";
+    splash.childInterface = &splashChildren;
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        bool clicked; // the press moved the object to its next state
+    };
+    const Case cases[] = {
+        {"nothing in the way", [] {}, true},
+        {"the item panel (F7) holds the frame", [this] { services.switches = kDevItemPanel; }, false},
+        {"the game panel (F8) holds the frame", [this] { services.switches = kDevGamePanel; }, false},
+        {"the state control alone does not", [this] { services.switches = kDevStateControl; }, true},
+        {"a movie that blocks the scene", [this] { PlayMovie("block_scene"); }, false},
+        {"a movie that switches off the object test", [this] { PlayMovie("disable_game_object_test"); }, false},
+        {"a blocking movie that was stopped", [this] { PlayMovie("block_scene")->Stop(); }, true},
+        {"the tutorial splash waits for its OK", [&] { ShowOnScreen(&splash); }, false},
+        {"the splash hidden", [&] { splash.visible = false; ShowOnScreen(&splash); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        services.switches = 0;
+        splash.visible = true;
+        BoxObject* object = Place(MakeDesc(std::string("box_") + c.name, {"Click", "", ""}), 0.0f, 0.0f);
+        c.arrange();
+        Frame(50.0f, 50.0f, false);
+        Frame(50.0f, 50.0f, true);
+        Frame(50.0f, 50.0f, false);
+        EXPECT_EQ(object->currentState, c.clicked ? 1 : 0);
+        for (CBaseGui* control : onScreen)
+        {
+            auto& controls = g_GuiManager.screens[kPlayScreen]->controls;
+            controls.erase(std::remove(controls.begin(), controls.end(), control), controls.end());
+        }
+        onScreen.clear();
+        g_MovieManager.DestroyAll();
+        CWorldObject* placed = object;
+        g_WorldObjectRegistry.DeleteObject(placed);
+    }
+    services.switches = 0;
+    splashChildren.controls.clear();
+}
+
+TEST_F(FindObjectRoadTest, TheDeveloperLabelsAndTheScoreLabelShowTheFrame)
+{
+    CBaseGui stateLabel;
+    stateLabel.name = "game_state_control";
+    CBaseGui objectLabel;
+    objectLabel.name = "game_obj_state";
+    ShowOnScreen(&stateLabel);
+    ShowOnScreen(&objectLabel);
+    CInterface hudChildren;
+    CBaseGui score;
+    score.name = "score";
+    hudChildren.controls.push_back(&score);
+    CBaseGui hud;
+    hud.name = "right_menu";
+    hud.childInterface = &hudChildren;
+    game.m_RightMenu = &hud;
+    THidingObjectDesc* lamp = MakeDesc("lamp", {"Click", ""});
+    lamp->type = "lamp_type";
+    Place(lamp, 0.0f, 0.0f);
+
+    // Outside the cheat mode the labels are left alone; the score shows.
+    services.score = 1250;
+    Frame(50.0f, 50.0f, false);
+    EXPECT_EQ(stateLabel.GetText(), L"");
+    EXPECT_EQ(score.GetText(), L"1250");
+
+    SetCheatMode(true);
+    services.switches = kDevStateControl | kDevObjectInfo;
+    Frame(50.0f, 50.0f, false);
+    EXPECT_EQ(stateLabel.GetText(), L"State Control Enable: On");
+    EXPECT_EQ(objectLabel.GetText(), L"Object : lamp_type Current State: 0 Is Enabled: 1 desc: lamp Game Num: 10");
+    // Page Up moves the object under the cursor on, Page Down back (and enables it).
+    BoxObject* object = static_cast<BoxObject*>(g_WorldObjectRegistry.FindObjectByType("lamp_type", &game));
+    ASSERT_NE(object, nullptr);
+    driver->afterGuiUpdate = [this](float) { Frame(50.0f, 50.0f, false); };
+    driver->PressKey(VK_PRIOR);
+    driver->Frame();
+    EXPECT_EQ(object->currentState, 1);
+    object->enabled = false;
+    driver->PressKey(VK_NEXT);
+    driver->Frame();
+    EXPECT_EQ(object->currentState, 0);
+    EXPECT_TRUE(object->enabled);
+    driver->afterGuiUpdate = nullptr;
+
+    services.switches = 0;
+    services.score = 1300;
+    Frame(50.0f, 50.0f, false);
+    EXPECT_EQ(stateLabel.GetText(), L"State Control Enable: Off");
+    EXPECT_EQ(objectLabel.GetText(), L"");
+    EXPECT_EQ(score.GetText(), L"1300");
+    game.m_RightMenu = nullptr;
+    hudChildren.controls.clear();
+}
+
+TEST_F(FindObjectRoadTest, TheDeveloperPanelsGiveAnItemAndJumpToAGame)
+{
+    g_ProfileManager.m_Profiles[L"Ivy"];
+    g_ProfileManager.SetCurrentProfile(L"Ivy");
+    for (const char* name : {"anchor", "bell", "rope"})
+    {
+        auto* entry = new TDescEntry();
+        entry->m_Desc = new THidingObjectDesc();
+        entry->m_Desc->name = name;
+        entry->m_Desc->type = name;
+        // The rope has no icon: it is no item of the panel.
+        entry->m_Desc->sprite_icon = std::string(name) == "rope" ? "" : "spt_icon";
+        g_WorldObjectRegistry.m_Descriptions.m_ByName.emplace(name, entry);
+    }
+    TInventoryList* list = CFindObject::PlayerInventory();
+    ASSERT_NE(list, nullptr);
+
+    // Cells of 150 x 100 from the top left: the anchor, then the bell.
+    EXPECT_EQ(game.RunItemPanel(engVector(160.0f, 40.0f), false, 0, false), nullptr);
+    ASSERT_EQ(game.m_ItemPanelObjects.size(), 2u);
+    const THidingObjectDesc* taken = game.RunItemPanel(engVector(160.0f, 40.0f), true, 0, false);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->name, "bell");
+    EXPECT_NE(list->FindItem("bell"), nullptr);
+    EXPECT_EQ(game.RunItemPanel(engVector(160.0f, 40.0f), true, 0, false), nullptr) << "held is no new press";
+    game.RunItemPanel(engVector(160.0f, 40.0f), false, -1, false); // the wheel scrolls one row up
+    EXPECT_EQ(game.m_ItemPanelScroll, -100);
+    game.RunItemPanel(engVector(160.0f, 40.0f), false, 3, false);
+    EXPECT_EQ(game.m_ItemPanelScroll, 0) << "never below the first row";
+
+    // Games 12 (a scene flagged sub_game) and 13 (opened in a mini window from game 10).
+    g_CurrentSubLocation->Games[1].sub_game = true;
+    TSubGameDesc window = Entry("chest", 0, 13);
+    window.mini_window = true;
+    g_CurrentSubLocation->Games[0].subgames = {window};
+    EXPECT_EQ(game.RunGamePanel(engVector(250.0f, 70.0f), false, false), -1);
+    EXPECT_EQ(game.RunGamePanel(engVector(250.0f, 70.0f), true, false), 12);
+    EXPECT_EQ(game.RunGamePanel(engVector(760.0f, 60.0f), true, false), 13);
+    EXPECT_EQ(game.RunGamePanel(engVector(250.0f, 130.0f), true, false), -1) << "below the last line";
+    EXPECT_EQ(flow.pendingGames, (std::vector<int>{12, 13}));
+
+    // Drawn, without the panels' font and icons: the same answers.
+    EXPECT_EQ(game.RunItemPanel(engVector(10.0f, 10.0f), false, 0, true), nullptr);
+    EXPECT_EQ(game.RunItemPanel(engVector(10.0f, 10.0f), true, 0, true)->name, "anchor");
+    EXPECT_EQ(game.RunGamePanel(engVector(250.0f, 70.0f), true, true), 12);
+}
+
+TEST_F(FindObjectRoadTest, BadEntriesAreLoggedOnceAndTheSceneGoesOn)
+{
+    struct Case
+    {
+        const char* name;
+        TSubGameDesc entry;
+        const char* line; // the log line
+    };
+    const Case cases[] = {
+        {"an entry naming no game", Entry("post", 0, -1), "the sub-game entry of post names no game"},
+        {"an entry naming a game the sub-location lacks", Entry("post", 0, 77), "names game 77, which the sub-location does not hold"},
+        {"a link to a sub-location the location lacks", Entry("post", 0, -1, 9), "links to sub-location 9, which the location does not hold"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        game.m_LoggedBadLinks.clear();
+        BoxObject* post = Place(MakeDesc("post", {""}), 0.0f, 0.0f);
+        BoxObject* box = Place(MakeDesc("box", {"Click", ""}), 200.0f, 0.0f);
+        game.m_SubGames = {c.entry};
+        game.m_NextGame = -1;
+        game.m_NextSubLocation = -1;
+        const auto lines = [this, &c] {
+            const std::string log = ScratchFolder::Read(folder.File("engine.log"));
+            size_t count = 0;
+            for (size_t at = log.find(c.line); at != std::string::npos; at = log.find(c.line, at + 1))
+                ++count;
+            return count;
+        };
+        const size_t before = lines();
+        for (int press = 0; press < 2; ++press)
+        {
+            Frame(50.0f, 50.0f, false);
+            Frame(50.0f, 50.0f, true);
+        }
+        Frame(50.0f, 50.0f, false);
+        EXPECT_EQ(lines() - before, 1u) << ScratchFolder::Read(folder.File("engine.log"));
+        EXPECT_EQ(game.m_NextGame, -1);
+        EXPECT_EQ(game.m_NextSubLocation, -1);
+        EXPECT_TRUE(flow.openedWindows.empty());
+        // The scene goes on: the next object still takes its click.
+        Frame(250.0f, 50.0f, true);
+        Frame(250.0f, 50.0f, false);
+        EXPECT_EQ(box->currentState, 1);
+        for (CWorldObject* placed : {static_cast<CWorldObject*>(post), static_cast<CWorldObject*>(box)})
+            g_WorldObjectRegistry.DeleteObject(placed);
+    }
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "app/UpperControlClasses.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "data/TRECT.h"
+#include "data/TSubLocation.h"
 #include "engine/Engine_Impl.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
@@ -512,6 +515,75 @@ TEST_F(TutorialManagerTest, AStepThatTeachesOneObjectRefusesClicksOnTheOthers)
     object.desc = &desc;
     CFindObject scene;
     EXPECT_TRUE(scene.IsClickAllowedByTutorial(&object));
+}
+
+TEST_F(TutorialManagerTest, AStepWaitingForWhatTheSceneLacksIsPassedOverAndLogged)
+{
+    class Plain : public CWorldObject
+    {
+    public:
+        void Render() override {}
+        bool HitTest(float, float) override { return false; }
+    };
+    // The scene holds the object "key" (type "key_type"); the sub-location holds game 12.
+    TRECT rect;
+    rect.right = 1024;
+    rect.bottom = 768;
+    TObjectField* field = g_WorldObjectRegistry.AddField(rect, &game);
+    ASSERT_NE(field, nullptr);
+    THidingObjectDesc keyDesc;
+    keyDesc.name = "key";
+    keyDesc.type = "key_type";
+    keyDesc.states.resize(1);
+    auto* key = new Plain();
+    key->desc = &keyDesc;
+    key->Init(&keyDesc);
+    ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(field, key));
+    TSubLocation sub;
+    sub.Games.emplace_back();
+    sub.Games.back().n = 12;
+    g_CurrentSubLocation = &sub;
+
+    struct Case
+    {
+        const char* close;
+        const char* param2;
+        bool waits; // the step stays shown
+    };
+    const Case cases[] = {
+        {"ET_CLICK_OBJECT", "key", true},
+        {"ET_CLICK_OBJECT", "ghost", false},
+        {"ET_CLICK_ACTIVE_OBJ", "ghost", false},
+        {"ET_OBJECT_IN_STATE", "ghost", false},
+        {"FIND_OBJ", "key_type", true},
+        {"FIND_OBJ", "ghost_type", false},
+        {"ET_ON_PLAY_GAME", "12", true},
+        {"ET_ON_PLAY_GAME", "77", false},
+        {"ET_START_GAME", "77", false},
+        {"ET_INVENTORY_OPEN", "", true}, // nothing in the scene to judge by
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.close) + " " + c.param2);
+        manager.Clear();
+        ASSERT_TRUE(Load(Script({Block({Step("wait", "ET_TIME", "0", c.close, c.param2), Step("next", "ET_TIME", "100", "ET_OK", "")})})));
+        const auto lines = [this] {
+            const std::string log = Log();
+            size_t count = 0;
+            for (size_t at = log.find("step wait waits for"); at != std::string::npos; at = log.find("step wait waits for", at + 1))
+                ++count;
+            return count;
+        };
+        const size_t before = lines();
+        Updates(4);
+        EXPECT_EQ(manager.IsStepActive(), c.waits);
+        EXPECT_EQ(Index(), c.waits ? 0 : 1);
+        EXPECT_EQ(lines() - before, c.waits ? 0u : 1u) << Log();
+    }
+    manager.Clear();
+    g_CurrentSubLocation = nullptr;
+    g_WorldObjectRegistry.ReleaseAllFields();
+    g_WorldObjectRegistry.Update(0.0f);
 }
 
 TEST(HintObjectDialogTest, ShowTimeGrowsWithTheText)

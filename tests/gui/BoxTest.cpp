@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,6 +296,48 @@ TEST_F(BoxTest, AButtonBesideTheBoxTogglesItOnlyWhenItIsAtRest)
     EXPECT_EQ(box->GetState(), CBox::kOpen);
     driver.Click(30, 30);
     EXPECT_EQ(box->GetState(), CBox::kClosed); // no closing movie
+}
+
+TEST_F(BoxTest, ABoxHoldsTheControlsOfItsNamesAfterTheyAreMadeAnew)
+{
+    CBox* box = MakeBox("<box_movies><movie_open>lid</movie_open></box_movies>");
+    // The screen's controls of those names are destroyed and made again, as a layout reload
+    // does; the box never touches the old ones and holds the new ones as its state says.
+    const auto remake = [this](BusyControl*& control, const std::string& name) {
+        auto& controls = manager.screens[kScreen]->controls;
+        controls.erase(std::remove(controls.begin(), controls.end(), control), controls.end());
+        manager.UnregisterControl(control->uniqueId);
+        delete control;
+        control = Add(new BusyControl(), name);
+        EXPECT_FALSE(control->IsHeldOutOfPlay());
+    };
+    remake(first, "first");
+    driver.Frame();
+    EXPECT_TRUE(ObjectsHeld()) << "closed: the new control is held too";
+    EXPECT_TRUE(box->AreObjectsIdle());
+
+    // A hint target that goes while the box opens is forgotten.
+    BusyControl* target = Add(new BusyControl(), "target");
+    target->SetParam("hint_particle", "nothing_declared");
+    box->Open(CBox::kOpenedByHint, target);
+    EXPECT_EQ(box->GetState(), CBox::kOpening);
+    manager.UnregisterControl(target->uniqueId);
+    {
+        auto& controls = manager.screens[kScreen]->controls;
+        controls.erase(std::remove(controls.begin(), controls.end(), static_cast<CBaseGui*>(target)), controls.end());
+    }
+    delete target;
+    remake(second, "second");
+    driver.Frames(40, 0.1f);
+    EXPECT_EQ(box->GetState(), CBox::kOpen);
+    EXPECT_EQ(box->GetStoredHintTarget(), nullptr);
+    EXPECT_TRUE(ObjectsInPlay());
+
+    remake(first, "first");
+    driver.Frame();
+    EXPECT_TRUE(ObjectsInPlay()) << "open: the new control is in play";
+    EXPECT_EQ(Send(box, kClose), 1);
+    EXPECT_TRUE(ObjectsHeld());
 }
 
 TEST_F(BoxTest, CopiesHoldTheirOwnMovies)

@@ -481,33 +481,78 @@ TEST_F(GlobalMapPanelTest, ALocationIsDoneWhenEveryShownSubLocationIsFinishedAnd
 
 TEST_F(GlobalMapPanelTest, OpenedOnADoneLocationTheMapStaysForTheEndDialogThenLeavesTheLocation)
 {
-    for (int n : {0, 1, 2})
-        Save().m_SubLocations[n].m_LocFlagA = true;
-    Save().m_CurrentSubLocation = 2;
-    sandbox.ann->m_Score = 1234567;
-    sandbox.ann->m_RankName = "Captain";
-    CGlobalMapHidingDialog* panel = Open(TextDialog("end_location_dialog", {"game_score", "rank"}));
-    ASSERT_TRUE(panel);
-    EXPECT_TRUE(panel->IsAtEndOfLocation());
-    EXPECT_TRUE(panel->IsVisible());
-    EXPECT_TRUE(IsShown("end_location_dialog"));
-    EXPECT_EQ(TextOf("end_location_dialog", "game_score"), L"1,234,567");
-    EXPECT_EQ(TextOf("end_location_dialog", "rank"), L"Captain");
-    driver->Click(140, 120); // presses wait for the end dialog
-    Settle();
-    EXPECT_TRUE(closes.empty());
-    EXPECT_FALSE(Save().m_GameFinished);
+    // The block is named "test"; the list may know the location by that name, by the
+    // profile's location name, or not at all.
+    const struct
+    {
+        const char* name;
+        bool globalMap;
+        std::vector<std::string> list;
+        std::string next;   // the name handed to the flow; empty: none
+        bool storyOver;     // the game state's game-finished flag
+        int flowState;      // the controller's leave mode afterwards
+        int scene;          // the scene asked for
+    } cases[] = {
+        {"the last location, with the map", true, {"first", "test"}, "", true, 3, SCENE_MAIN_MENU},
+        {"the last location, without the map", false, {"first", "test"}, "", true, 3, SCENE_MAIN_MENU},
+        {"a next location", true, {"test", "second"}, "second", false, 0, SCENE_SPLASH},
+        {"a next location, without the map", false, {"test", "second"}, "second", false, 0, SCENE_SPLASH},
+        {"the list knows the profile's name", true, {"Test_Location", "second"}, "second", false, 0, SCENE_SPLASH},
+        {"the list knows no name of it", false, {"other"}, "", false, 1, SCENE_MAIN_MENU},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_GameParams.global_map = c.globalMap;
+        std::vector<TLocationListEntry> entries;
+        for (const std::string& name : c.list)
+            entries.push_back(TLocationListEntry{name, false});
+        g_LocationList.SetEntries(entries);
+        Save() = TSaveLocation();
+        Save().m_LocationName = "Test_Location";
+        // Each finished, its player at its last game (the one game of each sub-location).
+        for (int n : {0, 1, 2})
+        {
+            Save().m_SubLocations[n].m_LocFlagA = true;
+            Save().m_SubLocations[n].m_CurrentLevel[0] = 0;
+        }
+        Save().m_CurrentSubLocation = 2;
+        sandbox.ann->m_Score = 1234567;
+        sandbox.ann->m_RankName = "Captain";
+        g_NextLocationName.clear();
+        g_SceneManager.m_State = 0;
+        g_SceneManager.m_PendingType = 0;
+        closes.clear();
+        CGlobalMapHidingDialog* panel = Open(TextDialog("end_location_dialog", {"game_score", "rank"}));
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->IsAtEndOfLocation());
+        EXPECT_TRUE(panel->IsVisible()) << "it waits for the end dialog, with the map or without";
+        EXPECT_TRUE(IsShown("end_location_dialog"));
+        EXPECT_EQ(TextOf("end_location_dialog", "game_score"), L"1,234,567");
+        EXPECT_EQ(TextOf("end_location_dialog", "rank"), L"Captain");
+        driver->Click(140, 120); // presses wait for the end dialog
+        Settle();
+        EXPECT_TRUE(closes.empty());
+        EXPECT_FALSE(Save().m_GameFinished);
 
-    // Its close: no end comics in this block, so the location is left; it was the last one.
-    dynamic_cast<CXDialog*>(g_GuiManager.FindControl(2, "end_location_dialog"))->CloseNow(1);
-    Settle();
-    EXPECT_TRUE(panel->IsLeaving() || Save().m_GameFinished);
-    Settle();
-    EXPECT_TRUE(Save().m_GameFinished);
-    EXPECT_EQ(Save().m_CurrentSubLocation, 0);
-    EXPECT_EQ(g_ControlCenterState, 3);
-    EXPECT_TRUE(closes.empty()) << "leaving changes the scene instead of closing";
-    g_ControlCenterState = 0;
+        // Its close: no end comics in this block, so the location is left.
+        dynamic_cast<CXDialog*>(g_GuiManager.FindControl(2, "end_location_dialog"))->CloseNow(1);
+        Settle();
+        Settle();
+        EXPECT_EQ(Save().m_GameFinished, c.storyOver);
+        EXPECT_EQ(Save().m_CurrentSubLocation, 0);
+        EXPECT_EQ(g_ControlCenterState, c.flowState);
+        EXPECT_EQ(g_NextLocationName, c.next);
+        EXPECT_EQ(g_SceneManager.m_PendingType, c.scene);
+        EXPECT_TRUE(closes.empty()) << "leaving changes the scene instead of closing";
+        g_ControlCenterState = 0;
+        g_EventDispatcher.RemoveListener(this);
+        g_GuiManager.ReleaseCurrentScreen();
+        g_ModalDialogs.clear();
+    }
+    g_NextLocationName.clear();
+    g_LocationList.Clear();
+    g_GameParams.global_map = true;
 }
 
 TEST_F(GlobalMapPanelTest, OpenAllToggleOpensEveryPlaceOfTheRoom)

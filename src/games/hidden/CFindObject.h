@@ -121,6 +121,13 @@ public:
     void ShowOnlyCursorArrow();
     void StartFindOpenParticles();
     void RenderGamePanel();
+    // The developer panels' work for one frame, the mouse given: the item panel takes the
+    // description pressed into the inventory (returned, null when none); the game panel asks
+    // the controller for the game pressed (returned, -1 when none). Drawn when `draw` is set.
+    THidingObjectDesc* RunItemPanel(const engVector& mouse, bool held, int wheel, bool draw);
+    int RunGamePanel(const engVector& mouse, bool press, bool draw);
+    // The item panel lists every known description that has an inventory icon.
+    void FillItemPanel();
     // The TGames of the current sub-location flagged sub_game and the sub-game entries opened
     // in a mini window.
     void ListGamesOfSubLocation(std::vector<int>* sceneGames, std::vector<int>* miniGames) const;
@@ -160,6 +167,8 @@ public:
     void CountDownRevealedObjects(float dt);
     bool IsFalseClickReported(bool pressCounts);
     void EndFrame(float dt, bool held, CWorldObject* target);
+    // The HUD's score label shows the score counter's score.
+    void ShowScore();
 
     // Steps of the frame update (CFindObject_Update.cpp, CFindObject_SubGames.cpp).
     // An inventory item whose description's state at the item's state index acts by itself
@@ -367,6 +376,7 @@ public:
     int m_ToolbarSwitched = -1;
     bool m_ItemPanelShown = false;
     bool m_ItemPanelMouse = false;
+    bool m_GamePanelMouse = false;
     bool m_HintScanSubgames = false;
     std::string m_LastStateName;
     bool m_HintFlyAllowed = false;
@@ -419,7 +429,6 @@ public:
     // objects' state indicators).
     CBaseGui* m_StateControlLabel = nullptr;
     CBaseGui* m_ObjectStateLabel = nullptr;
-    bool m_DevLabelsLooked = false;
 
     // Score of this game's finds (the score counter's share of them).
     int m_Score = 0;

@@ -192,9 +192,6 @@ void CFindObject::RenderDragged()
     RenderHintParticles();
 }
 
-void CFindObject::RenderDeveloperPanel() {}
-void CFindObject::RenderGamePanel() {}
-
 void CFindObject::ListGamesOfSubLocation(std::vector<int>* sceneGames, std::vector<int>* miniGames) const
 {
     if (!g_CurrentSubLocation)

@@ -22,6 +22,7 @@
 #include "gui/CPopupDialogManager.h"
 #include "gui/CXDialog.h"
 #include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
@@ -95,8 +96,11 @@ CWorldObject* CFindObject::FilterTarget(CWorldObject* target, const engVector& m
         target = nullptr;
         *pressCounts = false;
     }
-    // A receiver object is left to step 8 and to the combination; the tutorial does not judge it.
-    if (target && target->receiverMutex == 0 && !IsClickAllowedByTutorial(target))
+    // A movie that keeps the scene from the mouse; else a receiver object is left to step 8 and
+    // to the combination, and the tutorial does not judge it.
+    if (target && g_MovieManager.IsInputBlockedByMovie())
+        target = nullptr;
+    else if (target && target->receiverMutex == 0 && !IsClickAllowedByTutorial(target))
         target = nullptr;
     if (m_PickBlockCount > 0)
         target = nullptr;
@@ -134,12 +138,9 @@ void CFindObject::RunStateControl(CWorldObject* target)
     const unsigned switches = GameServices().DeveloperSwitches();
     if (!IsCheatModeOn())
         return;
-    if (!m_DevLabelsLooked)
-    {
-        m_StateControlLabel = FindGameControl("game_state_control");
-        m_ObjectStateLabel = FindGameControl("game_obj_state");
-        m_DevLabelsLooked = true;
-    }
+    // Looked up each frame: a layout reload makes the labels anew.
+    m_StateControlLabel = FindGameControl("game_state_control");
+    m_ObjectStateLabel = FindGameControl("game_obj_state");
     const bool stateControl = (switches & kDevStateControl) != 0;
     SetLabel(m_StateControlLabel, std::wstring(L"State Control Enable: ") + (stateControl ? L"On" : L"Off"));
     EngineRef engine;
@@ -317,8 +318,16 @@ bool CFindObject::AreBlockObjectsPresent(const TSubGameBlock* block) const
 bool CFindObject::StartSubGameOfTarget(CWorldObject* target, int targetKind, int sub, TSubGameBlock* block,
                                        TSubGameDesc* entry, TAutoItem* autoItem, bool fresh, bool held)
 {
-    if (sub == -1 || !entry)
+    if (!entry)
         return false;
+    if (sub == -1)
+    {
+        // An entry that names neither a game (nor a current game to stand for it) nor a
+        // sub-location opens nothing; it is said once.
+        if (entry->sublocation == -1 && fresh && m_LoggedBadLinks.insert("no game " + entry->clk_object).second)
+            EngineLog("CFindObject: the sub-game entry of %s names no game", entry->clk_object.c_str());
+        return false;
+    }
     const bool byItem = autoItem->present;
     const bool byAuto = targetKind == kTargetKindAutoPlayGame;
     if (!(target && target->enabled) && !byItem)

@@ -6,6 +6,7 @@
 #include "games/hidden/CFindObject_internal.h"
 
 #include "games/IGameFlowLink.h"
+#include "games/IGameServices.h"
 #include "games/hidden/hints/HintText.h"
 
 #include "scenes/CWorldObject.h"
@@ -545,16 +546,34 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
     return result;
 }
 
+void CFindObject::ShowScore()
+{
+    // The HUD's score label, when it has one.
+    CBaseGui* label = m_RightMenu ? m_RightMenu->FindChild("score") : nullptr;
+    if (!label)
+        return;
+    const std::wstring text = std::to_wstring(GameServices().GetScore());
+    if (label->GetText() != text)
+        label->SetText(text);
+}
+
 void CFindObject::EndFrame(float dt, bool held, CWorldObject* target)
 {
     // 26. End of frame.
+    if (g_GameParams.ios_test)
+        DropUnavailableEntries();
     m_StreakTimer -= dt;
     if (m_StreakTimer <= 0.0f)
         m_Streak = 1;
+    ShowScore();
     // The time prompts and the find-open emitters.
     m_UpdateLatch = held;
     const int limit = m_TimeLimitOverride > 0.0f ? static_cast<int>(m_TimeLimitOverride) : m_TimeLimit;
     OnTimePrompt(limit > 0 ? limit - GetSecondsLeft() : static_cast<int>(m_ElapsedTime));
+    // The game's extra emitters (kept by key) and the find-open ones.
+    for (const auto& [key, emitter] : m_ObjectEmitters)
+        if (emitter >= 0)
+            g_ParticleManager.UpdateEmitter(dt, emitter);
     for (const auto& [object, emitter] : m_FindOpenEmitters)
         if (emitter >= 0)
             g_ParticleManager.UpdateEmitter(dt, emitter);

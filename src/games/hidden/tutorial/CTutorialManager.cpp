@@ -282,6 +282,14 @@ void CTutorialManager::UpdateBlock(size_t block, float dt)
                 g_TutorialEvents.evaluatedType = -1;
             if (!close && StartType(step) == ET_TIME_MOD && TutorialHost().IsPlayStarted())
                 close = true;
+            // A step waiting for what this scene cannot do would hold the player for ever.
+            if (std::string missing; !close && !CanSceneRaiseClose(step, &missing))
+            {
+                EngineLog("tutorial: step %s waits for %s, which the scene does not hold; the step is passed over",
+                          step.name_step.c_str(), missing.c_str());
+                close = true;
+                g_TutorialEvents.evaluatedType = -1;
+            }
             if (!close && step.hint_desc.hiding_policy == 1)
             {
                 EngineRef engine;

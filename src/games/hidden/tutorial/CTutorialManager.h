@@ -124,6 +124,9 @@ private:
     bool IsPassedOver(const TStepHint& step);
     bool IsGoalAlreadyReached(const TStepHint& step);
     bool WaitSeconds(TStepRun& run, const std::string& seconds);
+    // False (with what is missing) when the step's close waits on an object the loaded scene
+    // does not hold, or on a game the sub-location does not hold.
+    bool CanSceneRaiseClose(const TStepHint& step, std::string* missing) const;
     bool TestType(TStepHint& step, int type, const std::string& a, const std::string& b,
                   const std::string& c);
     void SaveStep(int step, int game);

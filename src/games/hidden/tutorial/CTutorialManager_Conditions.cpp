@@ -6,6 +6,7 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TSaveLocation.h"
 #include "data/TSaveSubLocation.h"
+#include "data/TSubLocation.h"
 #include "engine/EngineRef.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/tutorial/ITutorialHost.h"
@@ -135,6 +136,40 @@ int FindTutorialStepType(const std::string& name)
 const char* TutorialStepTypeName(int type)
 {
     return type >= 0 && type < TUTORIAL_STEP_TYPE_COUNT ? kStepTypeNames[type] : "";
+}
+
+bool CTutorialManager::CanSceneRaiseClose(const TStepHint& step, std::string* missing) const
+{
+    const int type = CloseType(step);
+    const std::string& a = step.param2;
+    bool sceneLoaded = false;
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+        sceneLoaded = sceneLoaded || !field.m_Objects.empty();
+    switch (type)
+    {
+    case ET_CLICK_OBJECT:
+    case ET_CLICK_ACTIVE_OBJ:
+    case ET_OBJECT_IN_STATE:
+        if (!sceneLoaded || a.empty() || FirstByName(a))
+            return true;
+        *missing = "the object " + a;
+        return false;
+    case FIND_OBJ: {
+        std::vector<CWorldObject*> found;
+        if (!sceneLoaded || a.empty() || FirstByName(a) || g_WorldObjectRegistry.CollectObjectsByType(a, found))
+            return true;
+        *missing = "an object of type " + a;
+        return false;
+    }
+    case ET_START_GAME:
+    case ET_ON_PLAY_GAME:
+        if (!g_CurrentSubLocation || a.empty() || g_CurrentSubLocation->FindGame(engLeadingInt(a)))
+            return true;
+        *missing = "the game " + a;
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool CTutorialManager::WaitSeconds(TStepRun& run, const std::string& seconds)
