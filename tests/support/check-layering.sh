@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Include directions of src/ by the ranks in src/LAYERS.md; SDL, OpenGL and POSIX headers only
-# in src/platform/, Dear ImGui only in src/editor/ (and src/platform/).
+# Include directions and forward declarations of src/ by the ranks in src/LAYERS.md; SDL, OpenGL
+# and POSIX headers only in src/platform/, Dear ImGui only in src/editor/ (and src/platform/).
 root=$1
 rules="$root/src/LAYERS.md"
 passed=0
@@ -79,6 +79,91 @@ else
         if (!(key in used)) print key "    <- an exception that no include needs any more"
     }')
   report "includes point to the own folder or a lower rank (src/LAYERS.md)" "$upward"
+fi
+
+# Forward declarations of a higher folder's class that stay for now, one "file -> Class: reason"
+# a line; a new one fails.
+forward_exceptions=$(cat <<'LIST'
+src/data/TAttachedMovie.h -> CLayeredMovie: an attached movie holds the movie the movie manager makes
+src/data/TStateHidingObjDesc.h -> CLayeredMovie: a state holds the movies the movie manager makes
+src/data/SpecificDialog.h -> CWorldObject: a dialog's movie stop returns the world object it showed
+src/data/ISceneWorld.h -> CBaseGame: the scene world's fields are keyed by their game
+src/data/THOScene.h -> CBaseGame: a scene record is applied to and collected from a game
+src/data/XmlDocuments.h -> CBaseGame: the scene readers hand the game on to the scene record
+src/engine/ISceneAnimationRegistry.h -> TAnimationDecl: the draw queue keeps the registry's animation records
+src/media/CSpriteEffect.h -> CBaseGui: the collect effect flies to a control
+src/media/CSpriteEffectCurveFly.h -> CMultiElement: a flight ends in an inventory panel
+src/media/ISpriteEffectHost.h -> CBaseGui: the host answers a control's centre
+src/media/ISpriteEffectHost.h -> CMultiElement: the host answers an inventory panel's slots
+src/gui/CClickIterateGuiObject.h -> CWorldObject: the control advances a world object
+src/gui/CHintBox.h -> CWorldObject: the hint box looks among the running game's world objects
+src/gui/CImageBox.h -> CWorldObject: the image box shows world objects
+src/gui/CIterateGuiObject.h -> CWorldObject: the control follows a world object's state
+src/gui/IGuiGameLink.h -> CWorldObject: the link answers about world objects
+src/gui/MessageNames.h -> CWorldObject: a world object's state messages are delivered
+src/scenes/CBaseScene.h -> CGameControlCenter: a scene hands out its game-flow controller
+src/scenes/CSceneManager.h -> CGameControlCenter: the manager hands out the scene's controller
+src/scenes/CWorldObject.h -> CBaseGame: an object remembers the game it was drawn in
+src/scenes/CWorldObjectRegistry.h -> CBaseGame: the registry's queries are per game
+src/scenes/IWorldObjectHost.h -> CBaseGame: the host answers about a game
+src/scenes/SceneGlobals.h -> CBaseGame: the current games
+src/scenes/TObjectField.h -> CBaseGame: a field belongs to a game
+src/hud/CTiegel.h -> CBaseGame: the crucible drops into a game
+src/hud/inventory/IInventoryGame.h -> CBaseGame: the link answers about a game
+src/hud/inventory/IInventoryGame.h -> CGameControlCenter: the link answers about the controller
+src/hud/toolbar/CToolbarPanel.h -> CBaseGame: the toolbar is set up for a game
+src/hud/toolbar/CToolbarPanel.h -> CGameControlCenter: the toolbar keeps its controller
+LIST
+)
+
+if [ -f "$rules" ]; then
+  # "NAME FOLDER" of every class or struct defined in a header of src/ (a body or a base follows).
+  defined=$(grep -rnE '^[[:space:]]*(class|struct)[[:space:]]+[A-Z][A-Za-z0-9_]*[[:space:]]*(final[[:space:]]*)?(:[^:]|\{|$)' \
+              "$root/src" --include='*.h' | sed "s|^$root/src/||" |
+            sed -E 's#^([a-z_]+)/[^:]*:[0-9]+:[[:space:]]*(class|struct)[[:space:]]+([A-Za-z0-9_]+).*#\3 \1#' | sort -u)
+  # A forward declaration in a folder names only classes of its own folder or a lower rank.
+  forward=$(grep -rnE '^[[:space:]]*(class|struct)[[:space:]]+[A-Z][A-Za-z0-9_]*[[:space:]]*;' "$root/src" \
+              --include='*.h' --include='*.cpp' | sed "s|^$root/||" |
+            awk -v rules="$rules" -v defined="$defined" -v exceptions="$forward_exceptions" '
+    BEGIN {
+      while ((getline line < rules) > 0) {
+        if (match(line, /^\| *[0-9]+ *\| *[a-z_]+\/? *\|/)) {
+          split(substr(line, 2), cell, "|")
+          r = cell[1]; f = cell[2]; gsub(/[ \/]/, "", r); gsub(/[ \/]/, "", f)
+          rank[f] = r + 0
+        } else if (match(line, /^allow: *[a-z_]+ *-> *[a-z_]+/)) {
+          split(substr(line, 7), pair, "->"); a = pair[1]; b = pair[2]
+          gsub(/[ `]/, "", a); sub(/^ */, "", b); sub(/[ `].*/, "", b)
+          allow[a "->" b] = 1
+        }
+      }
+      n = split(defined, d, "\n")
+      for (i = 1; i <= n; ++i) { split(d[i], w, " "); if (w[1] != "") home[w[1]] = home[w[1]] " " w[2] }
+      n = split(exceptions, ex, "\n")
+      for (i = 1; i <= n; ++i)
+        if (match(ex[i], /^[^ ]+ -> [A-Za-z0-9_]+:/)) { split(ex[i], w, " "); sub(/:$/, "", w[3]); excepted[w[1] "->" w[3]] = 1 }
+    }
+    {
+      split($0, part, ":"); file = part[1]
+      split(file, p, "/"); own = p[2]
+      if (p[3] == "" || !(own in rank)) next
+      name = $0; sub(/^[^:]*:[0-9]+:[[:space:]]*(class|struct)[[:space:]]+/, "", name); sub(/[^A-Za-z0-9_].*/, "", name)
+      if (!(name in home)) next             # defined nowhere in src/: a library type
+      n = split(home[name], where, " "); up = ""
+      for (i = 1; i <= n; ++i) {
+        f = where[i]
+        if (f == own || rank[f] < rank[own] || (rank[f] == rank[own] && ((own "->" f) in allow))) { up = ""; break }
+        up = f
+      }
+      if (up == "") next
+      if ((file "->" name) in excepted) { used[file "->" name] = 1; next }
+      print $0 "    <- " own "/ (rank " rank[own] ") names " name " of " up "/ (rank " rank[up] ")"
+    }
+    END {
+      for (key in excepted)
+        if (!(key in used)) print key "    <- an exception that no forward declaration needs any more"
+    }')
+  report "forward declarations name the own folder or a lower rank (src/LAYERS.md)" "$forward"
 fi
 
 echo "$passed passed, $failed failed"
