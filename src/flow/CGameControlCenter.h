@@ -13,6 +13,7 @@
 #include "data/THOScene.h"
 #include "engine/engVector.h"
 #include "flow/TNotebookAnimator.h"
+#include "flow/TPlayOptions.h"
 #include "hud/dialogs/TCustomDifficulty.h"
 
 #include <array>
@@ -170,7 +171,7 @@ public:
     // Nothing while g_ControllerActive is clear. A game that does not exist or that the factory
     // cannot make logs "Can't find game with n=%d" and leads back to the main menu. A game with
     // no saved state that names a default starting game is replaced by that game once per call.
-    void Play(int subLocation, int game, bool resume, bool replay, bool keepPrevious, bool returning);
+    void Play(int subLocation, int game, const TPlayOptions& options = {});
     // The game number that Play uses for -1; sets *held when the save holds the game back.
     int ChooseGame(int subLocation, bool* held);
     // Per-frame flow; dt in seconds.
