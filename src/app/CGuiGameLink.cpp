@@ -133,7 +133,7 @@ bool CGuiGameLink::SendToWorldObject(const std::string& name, const Msg& message
 
 bool CGuiGameLink::SendToGameFlow(const Msg& message)
 {
-    CGameControlCenter* controller = g_SceneManager.GetGameControlCenter();
+    CGameControlCenter* controller = CurrentGameControlCenter();
     return controller && controller->HandleMessage(message) != 0;
 }
 

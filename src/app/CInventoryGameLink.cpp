@@ -74,48 +74,49 @@ int CInventoryGameLink::GetRecordedGameState(CBaseGame* game)
     return game ? CGameControlCenter::GetGameState(game->GetGameNumber()) : -1;
 }
 
-CGameControlCenter* CInventoryGameLink::GetController()
+IFlowController* CInventoryGameLink::GetController()
 {
     return g_SceneManager.GetGameControlCenter();
 }
 
-bool CInventoryGameLink::IsMiniWindowShown(CGameControlCenter* controller)
+bool CInventoryGameLink::IsMiniWindowShown(IFlowController* controller)
 {
     return (controller || GetController()) && g_AddlyGame != nullptr;
 }
 
-CBaseGame* CInventoryGameLink::GetMiniWindowGame(CGameControlCenter* controller)
+CBaseGame* CInventoryGameLink::GetMiniWindowGame(IFlowController* controller)
 {
     return controller || GetController() ? g_AddlyGame : nullptr;
 }
 
-bool CInventoryGameLink::IsPlayingObjectMovie(CGameControlCenter* controller)
+bool CInventoryGameLink::IsPlayingObjectMovie(IFlowController* controller)
 {
-    CGameControlCenter* centre = controller ? controller : GetController();
+    CGameControlCenter* centre =
+        controller ? static_cast<CGameControlCenter*>(controller) : CurrentGameControlCenter();
     return centre && centre->IsObjectMoviePlaying();
 }
 
-bool CInventoryGameLink::AreMiniGameButtonsEnabled(CGameControlCenter*)
+bool CInventoryGameLink::AreMiniGameButtonsEnabled(IFlowController*)
 {
     return CGameControlCenter::AreMiniGameButtonsEnabled();
 }
 
-void CInventoryGameLink::EnableMiniGameButtons(CGameControlCenter*, bool enable)
+void CInventoryGameLink::EnableMiniGameButtons(IFlowController*, bool enable)
 {
     CGameControlCenter::EnableMiniGameButtons(enable);
 }
 
-bool CInventoryGameLink::IsGetObjectPanelShown(CGameControlCenter*)
+bool CInventoryGameLink::IsGetObjectPanelShown(IFlowController*)
 {
     return CGameControlCenter::IsGetObjectPanelShown();
 }
 
-bool CInventoryGameLink::IsPauseDialogShown(CGameControlCenter*)
+bool CInventoryGameLink::IsPauseDialogShown(IFlowController*)
 {
     return CGameControlCenter::IsPauseDialogShown();
 }
 
-int CInventoryGameLink::GetPlayedGameType(CGameControlCenter* controller)
+int CInventoryGameLink::GetPlayedGameType(IFlowController* controller)
 {
     return controller || GetController() ? GetGameType(g_MainGame) : -1;
 }

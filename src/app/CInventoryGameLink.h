@@ -22,15 +22,15 @@ public:
     TGame* GetDescription(CBaseGame* game) override;
     int GetRecordedGameState(CBaseGame* game) override;
 
-    CGameControlCenter* GetController() override;
-    bool IsMiniWindowShown(CGameControlCenter* controller) override;
-    CBaseGame* GetMiniWindowGame(CGameControlCenter* controller) override;
-    bool IsPlayingObjectMovie(CGameControlCenter* controller) override;
-    bool AreMiniGameButtonsEnabled(CGameControlCenter* controller) override;
-    void EnableMiniGameButtons(CGameControlCenter* controller, bool enable) override;
-    bool IsGetObjectPanelShown(CGameControlCenter* controller) override;
-    bool IsPauseDialogShown(CGameControlCenter* controller) override;
-    int GetPlayedGameType(CGameControlCenter* controller) override;
+    IFlowController* GetController() override;
+    bool IsMiniWindowShown(IFlowController* controller) override;
+    CBaseGame* GetMiniWindowGame(IFlowController* controller) override;
+    bool IsPlayingObjectMovie(IFlowController* controller) override;
+    bool AreMiniGameButtonsEnabled(IFlowController* controller) override;
+    void EnableMiniGameButtons(IFlowController* controller, bool enable) override;
+    bool IsGetObjectPanelShown(IFlowController* controller) override;
+    bool IsPauseDialogShown(IFlowController* controller) override;
+    int GetPlayedGameType(IFlowController* controller) override;
 
     bool IsGameStarted() override;
     void RequestCursor(int index) override;

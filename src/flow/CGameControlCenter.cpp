@@ -574,3 +574,9 @@ int CGameControlCenter::HandleMessage(const Msg& msg)
     }
     return 0;
 }
+
+CGameControlCenter* CurrentGameControlCenter()
+{
+    // CGameControlCenter is the one IFlowController.
+    return static_cast<CGameControlCenter*>(g_SceneManager.GetGameControlCenter());
+}

@@ -15,6 +15,7 @@
 #include "flow/TNotebookAnimator.h"
 #include "flow/TPlayOptions.h"
 #include "hud/dialogs/TCustomDifficulty.h"
+#include "scenes/IFlowController.h"
 
 #include <array>
 #include <cstdint>
@@ -44,7 +45,7 @@ struct TSubGameBlock;
 struct TSubGameDesc;
 struct TSubLocation;
 
-class CGameControlCenter : public CBlackBlender
+class CGameControlCenter : public CBlackBlender, public IFlowController
 {
 public:
     CGameControlCenter();
@@ -637,3 +638,6 @@ extern bool g_WindowGameDone;
 bool SelectGameMusic(std::string& track, float& pause);
 // Plays the choice for the main game, or fades the current music out when there is none.
 void PlayGameMusic();
+
+// The hidden-object scene's controller (the scene manager's); null for any other scene.
+CGameControlCenter* CurrentGameControlCenter();

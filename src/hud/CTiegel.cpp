@@ -366,7 +366,7 @@ bool CTiegel::Drop(CWorldObject** out, CBaseGame* game)
 CWorldObject* CTiegel::FindIterateTarget() const
 {
     IInventoryGame& link = IInventoryGame::Current();
-    CGameControlCenter* controller = link.GetController();
+    IFlowController* controller = link.GetController();
     if (!controller || m_IterateObjects.empty())
         return nullptr;
     CBaseGame* game = link.GetMiniWindowGame(controller);
@@ -404,7 +404,7 @@ engVector CTiegel::HomePoint() const
 void CTiegel::Update(float dt)
 {
     IInventoryGame& link = IInventoryGame::Current();
-    CGameControlCenter* controller = link.GetController();
+    IFlowController* controller = link.GetController();
     const bool hudHidden = link.IsHudHiddenForMovie(controller);
     if (controller && !hudHidden && m_Button)
     {

@@ -67,7 +67,7 @@ public:
 class PlayingLink final : public IInventoryGame
 {
 public:
-    CGameControlCenter* GetController() override { return reinterpret_cast<CGameControlCenter*>(this); }
+    IFlowController* GetController() override { return reinterpret_cast<IFlowController*>(this); }
 };
 
 class Square final : public CWorldObject

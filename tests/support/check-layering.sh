@@ -101,8 +101,6 @@ src/gui/CImageBox.h -> CWorldObject: the image box shows world objects
 src/gui/CIterateGuiObject.h -> CWorldObject: the control follows a world object's state
 src/gui/IGuiGameLink.h -> CWorldObject: the link answers about world objects
 src/gui/MessageNames.h -> CWorldObject: a world object's state messages are delivered
-src/scenes/CBaseScene.h -> CGameControlCenter: a scene hands out its game-flow controller
-src/scenes/CSceneManager.h -> CGameControlCenter: the manager hands out the scene's controller
 src/scenes/CWorldObject.h -> CBaseGame: an object remembers the game it was drawn in
 src/scenes/CWorldObjectRegistry.h -> CBaseGame: the registry's queries are per game
 src/scenes/IWorldObjectHost.h -> CBaseGame: the host answers about a game
@@ -110,9 +108,7 @@ src/scenes/SceneGlobals.h -> CBaseGame: the current games
 src/scenes/TObjectField.h -> CBaseGame: a field belongs to a game
 src/hud/CTiegel.h -> CBaseGame: the crucible drops into a game
 src/hud/inventory/IInventoryGame.h -> CBaseGame: the link answers about a game
-src/hud/inventory/IInventoryGame.h -> CGameControlCenter: the link answers about the controller
 src/hud/toolbar/CToolbarPanel.h -> CBaseGame: the toolbar is set up for a game
-src/hud/toolbar/CToolbarPanel.h -> CGameControlCenter: the toolbar keeps its controller
 LIST
 )
 

@@ -1,6 +1,6 @@
 // IInventoryGame: what the HUD's inventory and toolbar ask of the running game and of the
 // game-flow controller, which live in layers above the HUD. The HUD holds CBaseGame and
-// CGameControlCenter pointers without calling them; the program installs a link that answers
+// IFlowController pointers without calling them; the program installs a link that answers
 // for them. Until one is installed every answer is "no game, no controller": nothing runs,
 // nothing is held, nothing is shown.
 #pragma once
@@ -8,7 +8,7 @@
 #include <string>
 
 class CBaseGame;
-class CGameControlCenter;
+class IFlowController;
 struct TGame;
 
 class IInventoryGame
@@ -39,21 +39,21 @@ public:
 
     // Queries of the controller (null: the hidden-object scene's controller, when it exists).
     // The hidden-object scene's controller; null when there is none.
-    virtual CGameControlCenter* GetController() { return nullptr; }
+    virtual IFlowController* GetController() { return nullptr; }
     // A game runs in a mini window over the scene.
-    virtual bool IsMiniWindowShown(CGameControlCenter* /*controller*/) { return false; }
+    virtual bool IsMiniWindowShown(IFlowController* /*controller*/) { return false; }
     // The game running in the mini window; null when none.
-    virtual CBaseGame* GetMiniWindowGame(CGameControlCenter* /*controller*/) { return nullptr; }
-    virtual bool IsPlayingObjectMovie(CGameControlCenter* /*controller*/) { return false; }
-    virtual bool AreMiniGameButtonsEnabled(CGameControlCenter* /*controller*/) { return false; }
-    virtual void EnableMiniGameButtons(CGameControlCenter* /*controller*/, bool /*enable*/) {}
+    virtual CBaseGame* GetMiniWindowGame(IFlowController* /*controller*/) { return nullptr; }
+    virtual bool IsPlayingObjectMovie(IFlowController* /*controller*/) { return false; }
+    virtual bool AreMiniGameButtonsEnabled(IFlowController* /*controller*/) { return false; }
+    virtual void EnableMiniGameButtons(IFlowController* /*controller*/, bool /*enable*/) {}
     // "Get_Object" or "Get_Object_After_Level" is shown.
-    virtual bool IsGetObjectPanelShown(CGameControlCenter* /*controller*/) { return false; }
-    virtual bool IsPauseDialogShown(CGameControlCenter* /*controller*/) { return false; }
+    virtual bool IsGetObjectPanelShown(IFlowController* /*controller*/) { return false; }
+    virtual bool IsPauseDialogShown(IFlowController* /*controller*/) { return false; }
     // The controller hides the HUD while a scripted movie plays.
-    virtual bool IsHudHiddenForMovie(CGameControlCenter* /*controller*/) { return false; }
+    virtual bool IsHudHiddenForMovie(IFlowController* /*controller*/) { return false; }
     // The type of the game the controller plays; -1 when none.
-    virtual int GetPlayedGameType(CGameControlCenter* /*controller*/) { return -1; }
+    virtual int GetPlayedGameType(IFlowController* /*controller*/) { return -1; }
 
     // Queries of the tutorial (names of the close types of the current step).
     // The current step's close type name when a step is current and shown; empty otherwise.

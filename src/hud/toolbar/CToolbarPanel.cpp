@@ -185,7 +185,7 @@ void CToolbarPanel::Init()
         remainingText = rightMenu->FindDescendantByName("remaining_obj");
 }
 
-void CToolbarPanel::LinkController(CGameControlCenter* value)
+void CToolbarPanel::LinkController(IFlowController* value)
 {
     controller = value;
     if (controller)

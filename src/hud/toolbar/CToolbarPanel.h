@@ -12,7 +12,7 @@
 class CBaseGame;
 class CButton;
 class CCheckBox;
-class CGameControlCenter;
+class IFlowController;
 class CInventory;
 class CMultiElement;
 struct TGame;
@@ -62,7 +62,7 @@ public:
     bool IsPanelClosed(int which);
     bool IsCursorOverInventory();
     // Links the controller (not owned) and closes the inventory at once.
-    void LinkController(CGameControlCenter* value);
+    void LinkController(IFlowController* value);
 
     // "toolbar_panel" of the current screen, else inside "right_menu"; null when none.
     static CToolbarPanel* Find();
@@ -73,7 +73,7 @@ public:
     static bool IsFirstInventoryRulePending();
     static bool IsInventoryIntroduced();
 
-    CGameControlCenter* controller = nullptr;
+    IFlowController* controller = nullptr;
     CButton* inventoryHandle = nullptr;    // "InventoryBtn2"
     CCheckBox* inventoryButton = nullptr;  // "InventoryBtn"
     CCheckBox* searchListButton = nullptr; // "SearchListBtn"
