@@ -4,13 +4,14 @@
 #include "data/TGameParams.h"
 #include "engine/EngineRef.h"
 #include "platform/AtomicFile.h"
+#include "platform/WholeFileRead.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/CProfileSettingsFile.h"
 #include "profiles/ISaveGameHost.h"
 #include "profiles/ProfileNames.h"
 
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -19,12 +20,8 @@ namespace
 // The regular file at `path` holds exactly `image`.
 bool HoldsExactly(const std::string& path, const std::string& image)
 {
-    std::error_code ec;
-    if (fs::symlink_status(path, ec).type() != fs::file_type::regular || fs::file_size(path, ec) != image.size() || ec)
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(image.size(), '\0');
-    return in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) && bytes == image;
+    std::string bytes;
+    return ReadWholeFile(path, image.size(), false, &bytes) == EWholeFileRead::kRead && bytes == image;
 }
 
 // "<Profiles>/<name>" for a safe name; empty otherwise.
