@@ -26,7 +26,7 @@
 namespace
 {
 // The one log line of a file that cannot be read, with its name.
-constexpr const char* kUnreadable = "[collections] %s: the file cannot be read; the dialog has no collections";
+constexpr const char* kUnreadableCollections = "[collections] %s: the file cannot be read; the dialog has no collections";
 } // namespace
 
 namespace
@@ -111,7 +111,7 @@ bool CCollectionDialog::LoadCollections()
     if (path.empty() || !GetChildInterface())
         return false;
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableCollections))
         return false;
     return ReadCollections(document.RootElement(), path.c_str());
 }
@@ -122,7 +122,7 @@ bool CCollectionDialog::LoadCollectionsFromText(const char* text, size_t length,
     const char* source = sourceName ? sourceName : "";
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), source), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), source), kUnreadableCollections))
         return false;
     return ReadCollections(document.RootElement(), source);
 }

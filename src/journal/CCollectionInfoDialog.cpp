@@ -26,7 +26,7 @@
 namespace
 {
 // The one log line of a file that cannot be read, with its name.
-constexpr const char* kUnreadable = "[collection info] %s: the file cannot be read; the board is empty";
+constexpr const char* kUnreadableCollectionInfo = "[collection info] %s: the file cannot be read; the board is empty";
 } // namespace
 
 namespace
@@ -88,7 +88,7 @@ bool CCollectionInfoDialog::LoadObjects()
     if (path.empty())
         return false;
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableCollectionInfo))
         return false;
     return ReadObjects(document.RootElement(), path.c_str());
 }
@@ -100,7 +100,7 @@ bool CCollectionInfoDialog::LoadObjectsFromText(const char* text, size_t length,
     const char* source = sourceName ? sourceName : "";
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), source), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), source), kUnreadableCollectionInfo))
         return false;
     return ReadObjects(document.RootElement(), source);
 }

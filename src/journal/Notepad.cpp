@@ -22,7 +22,7 @@
 namespace
 {
 // The one log line of a file that cannot be read, with its name.
-constexpr const char* kUnreadable = "[journal] %s: the journal file cannot be read";
+constexpr const char* kUnreadableJournal = "[journal] %s: the journal file cannot be read";
 } // namespace
 
 namespace
@@ -89,7 +89,7 @@ bool Notepad::LoadFile(const std::string& path)
         return false;
     ClearWidgets();
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableJournal))
         return false;
     return ReadDocument(document, path.c_str());
 }
@@ -99,7 +99,7 @@ bool Notepad::LoadFromText(const char* text, size_t length, const char* sourceNa
     ClearWidgets();
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), sourceName), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), sourceName), kUnreadableJournal))
         return false;
     return ReadDocument(document, sourceName ? sourceName : "");
 }

@@ -15,7 +15,7 @@
 namespace
 {
 // The one log line of a file that cannot be read, with its name.
-constexpr const char* kUnreadable = "[pets] %s: the pets file cannot be read";
+constexpr const char* kUnreadablePets = "[pets] %s: the pets file cannot be read";
 } // namespace
 
 namespace
@@ -169,7 +169,7 @@ bool CPetsDialog::LoadPets(const std::string& path)
     if (path.empty())
         return false;
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadablePets))
         return false;
     return LoadPetsFromDocument(document, path.c_str());
 }
@@ -179,7 +179,7 @@ bool CPetsDialog::LoadPetsFromText(const char* text, size_t length, const char* 
     ReleasePets(false);
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), sourceName), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), sourceName), kUnreadablePets))
         return false;
     return LoadPetsFromDocument(document, sourceName ? sourceName : "");
 }

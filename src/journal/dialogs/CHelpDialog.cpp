@@ -23,7 +23,7 @@
 namespace
 {
 // The one log line of a file that cannot be read, with its name.
-constexpr const char* kUnreadable = "[help] %s: the page file cannot be read; the help has no pages";
+constexpr const char* kUnreadableHelp = "[help] %s: the page file cannot be read; the help has no pages";
 } // namespace
 
 namespace
@@ -65,7 +65,7 @@ bool CHelpDialog::LoadPages(const std::string& path)
 {
     pages.clear();
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableHelp))
         return false;
     return ReadPages(document, path.c_str());
 }
@@ -74,7 +74,7 @@ bool CHelpDialog::LoadPagesFromText(const char* text, size_t length, const char*
 {
     pages.clear();
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadableHelp))
         return false;
     return ReadPages(document, sourceName);
 }

@@ -14,7 +14,7 @@
 namespace
 {
 // The one log line of a file that cannot be read, with its name.
-constexpr const char* kUnreadable = "[slideshow] %s: the slideshow file cannot be read; the dialog has no slideshow";
+constexpr const char* kUnreadableSlideshow = "[slideshow] %s: the slideshow file cannot be read; the dialog has no slideshow";
 } // namespace
 
 namespace
@@ -40,7 +40,7 @@ void CRateGameDialog::LoadParams(const std::string& path)
     TiXmlDocument document;
     if (path.empty())
         return;
-    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableSlideshow))
         return;
     ReadParams(document, path.c_str());
 }
@@ -49,7 +49,7 @@ void CRateGameDialog::LoadParamsFromText(const char* text, size_t length, const 
 {
     slideshow.reset();
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadableSlideshow))
         return;
     ReadParams(document, sourceName);
 }

@@ -29,7 +29,7 @@
 namespace
 {
 // The one log line of a file that cannot be read, with its name.
-constexpr const char* kUnreadable = "[guide] %s: the guide file cannot be read; the guide has no pages";
+constexpr const char* kUnreadableGuide = "[guide] %s: the guide file cannot be read; the guide has no pages";
 } // namespace
 
 namespace
@@ -81,7 +81,7 @@ CStrategyGuide::CStrategyGuide(const CStrategyGuide& other)
 bool CStrategyGuide::LoadGuide(const std::string& path)
 {
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableGuide))
         return false;
     return ReadGuide(document, path.c_str());
 }
@@ -89,7 +89,7 @@ bool CStrategyGuide::LoadGuide(const std::string& path)
 bool CStrategyGuide::LoadGuideFromText(const char* text, size_t length, const char* sourceName)
 {
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadableGuide))
         return false;
     return ReadGuide(document, sourceName);
 }

@@ -20,7 +20,7 @@
 namespace
 {
 // The one log line of a file that cannot be read, with its name.
-constexpr const char* kUnreadable = "[quiz] %s: the quiz file cannot be read; the quiz has no questions";
+constexpr const char* kUnreadableQuiz = "[quiz] %s: the quiz file cannot be read; the quiz has no questions";
 } // namespace
 
 namespace
@@ -102,7 +102,7 @@ bool Quiz::LoadQuiz(const std::string& path)
     if (path.empty())
         return false;
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableQuiz))
         return false;
     return ReadQuiz(document, path.c_str());
 }
@@ -111,7 +111,7 @@ bool Quiz::LoadQuizFromText(const char* text, size_t length, const char* sourceN
 {
     questions.clear();
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadableQuiz))
         return false;
     return ReadQuiz(document, sourceName);
 }

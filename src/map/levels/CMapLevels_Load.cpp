@@ -23,7 +23,7 @@
 namespace
 {
 // The one log line of a file that cannot be read, with its name.
-constexpr const char* kUnreadable = "[map levels] %s: the map file cannot be read";
+constexpr const char* kUnreadableMapLevels = "[map levels] %s: the map file cannot be read";
 } // namespace
 
 namespace
@@ -124,7 +124,7 @@ bool CMapLevels::LoadMapFile(const std::string& path)
     if (path.empty())
         return false;
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableMapLevels))
         return false;
     return LoadMapDocument(document, path.c_str());
 }
@@ -133,7 +133,7 @@ bool CMapLevels::LoadMapText(const char* text, size_t length, const char* source
 {
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), sourceName), kUnreadable))
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), sourceName), kUnreadableMapLevels))
         return false;
     return LoadMapDocument(document, sourceName ? sourceName : "");
 }
