@@ -141,7 +141,7 @@ bool LoadDrawingParams(const char* path, TWindowSettings* settings)
     return true;
 }
 
-bool LoadSceneFile(const char* path, THOScene* target, CBaseGame* game)
+bool LoadSceneFile(const char* path, THOScene* target, IRunningGame* game)
 {
     THOScene scene;
     // A scene cut short parses in part; played, it would be a scene without its objects, won at
@@ -173,7 +173,7 @@ bool LoadSceneFile(const char* path, THOScene* target, CBaseGame* game)
     return true;
 }
 
-bool LoadSceneFromText(const char* text, CBaseGame* game)
+bool LoadSceneFromText(const char* text, IRunningGame* game)
 {
     THOScene scene;
     if (!LoadRecordText(text, "Scene", &scene))
@@ -182,7 +182,7 @@ bool LoadSceneFromText(const char* text, CBaseGame* game)
     return true;
 }
 
-bool SaveSceneToText(char** out, CBaseGame* game)
+bool SaveSceneToText(char** out, IRunningGame* game)
 {
     if (!out)
         return false;

@@ -577,6 +577,5 @@ int CGameControlCenter::HandleMessage(const Msg& msg)
 
 CGameControlCenter* CurrentGameControlCenter()
 {
-    // CGameControlCenter is the one IFlowController.
-    return static_cast<CGameControlCenter*>(g_SceneManager.GetGameControlCenter());
+    return CGameControlCenter::From(g_SceneManager.GetGameControlCenter());
 }

@@ -48,6 +48,11 @@ struct TSubLocation;
 class CGameControlCenter : public CBlackBlender, public IFlowController
 {
 public:
+    // The controller that the layers below flow/ handed back (null stays null).
+    static CGameControlCenter* From(IFlowController* controller)
+    {
+        return static_cast<CGameControlCenter*>(controller);
+    }
     CGameControlCenter();
     // Calls Release when Create ran without it.
     ~CGameControlCenter() override;

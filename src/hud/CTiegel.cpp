@@ -327,7 +327,7 @@ void CTiegel::StartDrag()
         g_ParticleManager.StopEmitter(m_Emitter, true);
 }
 
-bool CTiegel::Drop(CWorldObject** out, CBaseGame* game)
+bool CTiegel::Drop(CWorldObject** out, IRunningGame* game)
 {
     if (m_State != StateDragging)
         return false;
@@ -369,9 +369,9 @@ CWorldObject* CTiegel::FindIterateTarget() const
     IFlowController* controller = link.GetController();
     if (!controller || m_IterateObjects.empty())
         return nullptr;
-    CBaseGame* game = link.GetMiniWindowGame(controller);
+    IRunningGame* game = link.GetMiniWindowGame(controller);
     if (!game)
-        game = g_MainGame;
+        game = RunningMainGame();
     TObjectField* field = game ? g_WorldObjectRegistry.GetGameField(game) : nullptr;
     if (!field)
         return nullptr;

@@ -7,6 +7,7 @@
 
 #include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
+#include "games/CBaseGame.h"
 #include "hud/CTiegel.h"
 #include "hud/inventory/IInventoryGame.h"
 #include "scenes/CWorldObject.h"

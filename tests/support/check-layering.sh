@@ -31,15 +31,9 @@ imgui=$(grep -rnE '#include *[<"](imgui)' "$root/src" --include='*.h' --include=
           grep -v "^$root/src/editor/" | grep -v "^$root/src/platform/")
 report "Dear ImGui only in src/editor/" "$imgui"
 
-if [ ! -f "$rules" ]; then
-  report "rank table in src/LAYERS.md" "missing: $rules"
-else
-  folders=$(find "$root/src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
-  # "FILE:LINE:TEXT" of every include that names a folder, checked against the rank table.
-  upward=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][a-z_]+/' "$root/src" \
-             --include='*.h' --include='*.cpp' | sed "s|^$root/||" |
-           awk -v rules="$rules" -v exceptions="$exceptions" -v folders="$folders" '
-    BEGIN {
+# Reads the rank table and the "allow:" lines of src/LAYERS.md into rank[] and allow[].
+read_rules='
+    function read_rules(rules,    line, cell, r, f, pair, a, b) {
       while ((getline line < rules) > 0) {
         if (match(line, /^\| *[0-9]+ *\| *[a-z_]+\/? *\|/)) {
           split(substr(line, 2), cell, "|")
@@ -51,6 +45,19 @@ else
           allow[a "->" b] = 1
         }
       }
+      close(rules)
+    }'
+
+if [ ! -f "$rules" ]; then
+  report "rank table in src/LAYERS.md" "missing: $rules"
+else
+  folders=$(find "$root/src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
+  # "FILE:LINE:TEXT" of every include that names a folder, checked against the rank table.
+  upward=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][a-z_]+/' "$root/src" \
+             --include='*.h' --include='*.cpp' | sed "s|^$root/||" |
+           awk -v rules="$rules" -v exceptions="$exceptions" -v folders="$folders" "$read_rules"'
+    BEGIN {
+      read_rules(rules)
       n = split(folders, dir, " ")
       for (i = 1; i <= n; ++i)
         if (dir[i] != "" && !(dir[i] in rank)) print "src/" dir[i] "/    <- a folder that is not in the rank table"
@@ -86,29 +93,6 @@ fi
 forward_exceptions=$(cat <<'LIST'
 src/data/TAttachedMovie.h -> CLayeredMovie: an attached movie holds the movie the movie manager makes
 src/data/TStateHidingObjDesc.h -> CLayeredMovie: a state holds the movies the movie manager makes
-src/data/SpecificDialog.h -> CWorldObject: a dialog's movie stop returns the world object it showed
-src/data/ISceneWorld.h -> CBaseGame: the scene world's fields are keyed by their game
-src/data/THOScene.h -> CBaseGame: a scene record is applied to and collected from a game
-src/data/XmlDocuments.h -> CBaseGame: the scene readers hand the game on to the scene record
-src/engine/ISceneAnimationRegistry.h -> TAnimationDecl: the draw queue keeps the registry's animation records
-src/media/CSpriteEffect.h -> CBaseGui: the collect effect flies to a control
-src/media/CSpriteEffectCurveFly.h -> CMultiElement: a flight ends in an inventory panel
-src/media/ISpriteEffectHost.h -> CBaseGui: the host answers a control's centre
-src/media/ISpriteEffectHost.h -> CMultiElement: the host answers an inventory panel's slots
-src/gui/CClickIterateGuiObject.h -> CWorldObject: the control advances a world object
-src/gui/CHintBox.h -> CWorldObject: the hint box looks among the running game's world objects
-src/gui/CImageBox.h -> CWorldObject: the image box shows world objects
-src/gui/CIterateGuiObject.h -> CWorldObject: the control follows a world object's state
-src/gui/IGuiGameLink.h -> CWorldObject: the link answers about world objects
-src/gui/MessageNames.h -> CWorldObject: a world object's state messages are delivered
-src/scenes/CWorldObject.h -> CBaseGame: an object remembers the game it was drawn in
-src/scenes/CWorldObjectRegistry.h -> CBaseGame: the registry's queries are per game
-src/scenes/IWorldObjectHost.h -> CBaseGame: the host answers about a game
-src/scenes/SceneGlobals.h -> CBaseGame: the current games
-src/scenes/TObjectField.h -> CBaseGame: a field belongs to a game
-src/hud/CTiegel.h -> CBaseGame: the crucible drops into a game
-src/hud/inventory/IInventoryGame.h -> CBaseGame: the link answers about a game
-src/hud/toolbar/CToolbarPanel.h -> CBaseGame: the toolbar is set up for a game
 LIST
 )
 
@@ -120,19 +104,9 @@ if [ -f "$rules" ]; then
   # A forward declaration in a folder names only classes of its own folder or a lower rank.
   forward=$(grep -rnE '^[[:space:]]*(class|struct)[[:space:]]+[A-Z][A-Za-z0-9_]*[[:space:]]*;' "$root/src" \
               --include='*.h' --include='*.cpp' | sed "s|^$root/||" |
-            awk -v rules="$rules" -v defined="$defined" -v exceptions="$forward_exceptions" '
+            awk -v rules="$rules" -v defined="$defined" -v exceptions="$forward_exceptions" "$read_rules"'
     BEGIN {
-      while ((getline line < rules) > 0) {
-        if (match(line, /^\| *[0-9]+ *\| *[a-z_]+\/? *\|/)) {
-          split(substr(line, 2), cell, "|")
-          r = cell[1]; f = cell[2]; gsub(/[ \/]/, "", r); gsub(/[ \/]/, "", f)
-          rank[f] = r + 0
-        } else if (match(line, /^allow: *[a-z_]+ *-> *[a-z_]+/)) {
-          split(substr(line, 7), pair, "->"); a = pair[1]; b = pair[2]
-          gsub(/[ `]/, "", a); sub(/^ */, "", b); sub(/[ `].*/, "", b)
-          allow[a "->" b] = 1
-        }
-      }
+      read_rules(rules)
       n = split(defined, d, "\n")
       for (i = 1; i <= n; ++i) { split(d[i], w, " "); if (w[1] != "") home[w[1]] = home[w[1]] " " w[2] }
       n = split(exceptions, ex, "\n")

@@ -9,7 +9,7 @@
 #include "engine/engVector.h"
 #include "gui/CBaseGui.h"
 
-class CBaseGame;
+class IRunningGame;
 class CButton;
 class CCheckBox;
 class IFlowController;
@@ -47,8 +47,8 @@ public:
     // Slides the panel open; while locked the inventory stays and the others open at once.
     void OpenPanel(int which, bool instantly);
     void SetPanelVisible(int which, bool visible, bool fade);
-    void SetupForGame(CBaseGame* game);
-    void ArrangeForGame(CBaseGame* game);
+    void SetupForGame(IRunningGame* game);
+    void ArrangeForGame(IRunningGame* game);
     void RestoreInventoryView(TGame* description);
     void OnAddToInventory();
     void ShowFindList();
@@ -79,7 +79,7 @@ public:
     CCheckBox* searchListButton = nullptr; // "SearchListBtn"
     CCheckBox* lockButton = nullptr;       // "LockBtn"
     CBaseGui* remainingText = nullptr;     // "remaining_obj" of "right_menu"
-    CBaseGame* game = nullptr;             // not owned
+    IRunningGame* game = nullptr;             // not owned
     bool inventoryIntroPending = false;
     bool hoverOpenAllowed = true;
     bool hoverOpenSuppressed = false;
@@ -98,9 +98,9 @@ private:
     void OnInventoryItemUsed();
     void OnTutorialFinished();
     void OnTutorialSwitchedOff();
-    bool SetupDescriptionGame(CBaseGame* forGame);
-    bool SetupSpecialGame(CBaseGame* forGame, int state);
-    bool ShowGameDescription(CBaseGame* forGame, int state);
+    bool SetupDescriptionGame(IRunningGame* forGame);
+    bool SetupSpecialGame(IRunningGame* forGame, int state);
+    bool ShowGameDescription(IRunningGame* forGame, int state);
     // "place_desc" shows the scene sprite of that name, else the localised token.
     void PutDescriptionText(const std::string& token, bool spriteLookup);
     void PlaySound(const char* soundName);
