@@ -133,12 +133,13 @@ bool CGuiGameLink::SendToWorldObject(const std::string& name, const Msg& message
 
 bool CGuiGameLink::SendToGameFlow(const Msg& message)
 {
-    CGameControlCenter* controller = g_SceneManager.GetGameControlCenter();
+    CGameControlCenter* controller = CurrentGameControlCenter();
     return controller && controller->HandleMessage(message) != 0;
 }
 
-std::vector<Msg>* CGuiGameLink::CurrentStateMessages(CWorldObject* object)
+std::vector<Msg>* CGuiGameLink::CurrentStateMessages(IWorldObject* handle)
 {
+    CWorldObject* const object = CWorldObject::From(handle);
     TStateHidingObjDesc* state = object ? object->GetCurrentStateDesc() : nullptr;
     return state ? &state->messages : nullptr;
 }
@@ -170,38 +171,42 @@ bool CGuiGameLink::IsObjectMoviePlaying()
     return WorldObjectHost().IsAnyMoviePlaying();
 }
 
-CWorldObject* CGuiGameLink::FindWorldObject(const std::string& objectName)
+IWorldObject* CGuiGameLink::FindWorldObject(const std::string& objectName)
 {
     return objectName.empty() ? nullptr : g_WorldObjectRegistry.FindObjectByName(objectName);
 }
 
-std::string CGuiGameLink::WorldObjectName(CWorldObject* object)
+std::string CGuiGameLink::WorldObjectName(IWorldObject* handle)
 {
+    CWorldObject* const object = CWorldObject::From(handle);
     return object ? object->GetName() : std::string();
 }
 
-int CGuiGameLink::WorldObjectStateIndex(CWorldObject* object)
+int CGuiGameLink::WorldObjectStateIndex(IWorldObject* handle)
 {
+    CWorldObject* const object = CWorldObject::From(handle);
     return object ? object->currentState : 0;
 }
 
-const TStateHidingObjDesc* CGuiGameLink::WorldObjectStateDesc(CWorldObject* object)
+const TStateHidingObjDesc* CGuiGameLink::WorldObjectStateDesc(IWorldObject* handle)
 {
+    CWorldObject* const object = CWorldObject::From(handle);
     return object ? object->GetCurrentStateDesc() : nullptr;
 }
 
-const THidingObjectDesc* CGuiGameLink::WorldObjectDesc(CWorldObject* object)
+const THidingObjectDesc* CGuiGameLink::WorldObjectDesc(IWorldObject* handle)
 {
+    CWorldObject* const object = CWorldObject::From(handle);
     return object ? object->GetDesc() : nullptr;
 }
 
-std::vector<CWorldObject*> CGuiGameLink::RunningGameObjects()
+std::vector<IWorldObject*> CGuiGameLink::RunningGameObjects()
 {
     IWorldObjectHost& host = WorldObjectHost();
-    CBaseGame* game = host.MiniWindowGame();
+    IRunningGame* game = host.MiniWindowGame();
     if (!game)
         game = host.CurrentGame();
-    std::vector<CWorldObject*> objects;
+    std::vector<IWorldObject*> objects;
     if (!game)
         return objects;
     for (const auto& field : g_WorldObjectRegistry.m_Fields)
@@ -212,35 +217,40 @@ std::vector<CWorldObject*> CGuiGameLink::RunningGameObjects()
     return objects;
 }
 
-CSprite* CGuiGameLink::WorldObjectSprite(CWorldObject* object)
+CSprite* CGuiGameLink::WorldObjectSprite(IWorldObject* handle)
 {
+    CWorldObject* const object = CWorldObject::From(handle);
     return object ? object->GetCurrentSprite() : nullptr;
 }
 
-engVector CGuiGameLink::WorldObjectPos(CWorldObject* object)
+engVector CGuiGameLink::WorldObjectPos(IWorldObject* handle)
 {
+    CWorldObject* const object = CWorldObject::From(handle);
     return object ? object->GetPos() : engVector();
 }
 
-void CGuiGameLink::AdvanceWorldObject(CWorldObject* object)
+void CGuiGameLink::AdvanceWorldObject(IWorldObject* handle)
 {
+    CWorldObject* const object = CWorldObject::From(handle);
     if (!object)
         return;
     IWorldObjectHost& host = WorldObjectHost();
-    if (CBaseGame* game = host.CurrentGame())
+    if (IRunningGame* game = host.CurrentGame())
         host.ActionForObjects(game, object);
     // The action may have taken the object out of play.
     if (g_WorldObjectRegistry.IsRegistered(object))
         object->IterateState(-1);
 }
 
-const SpecificDialog* CGuiGameLink::FindSpecificDialog(CWorldObject* object, const std::string& name)
+const SpecificDialog* CGuiGameLink::FindSpecificDialog(IWorldObject* handle, const std::string& name)
 {
+    CWorldObject* const object = CWorldObject::From(handle);
     return object ? object->FindSpecificDialog(name) : nullptr;
 }
 
-void CGuiGameLink::OpenSpecificDialog(CWorldObject* object, const std::string& name)
+void CGuiGameLink::OpenSpecificDialog(IWorldObject* handle, const std::string& name)
 {
+    CWorldObject* const object = CWorldObject::From(handle);
     if (object)
         object->OpenSpecificDialog(name);
 }

@@ -39,23 +39,23 @@ public:
     // The "BBTDialog" popup, or the hint-object dialog for a description (".xml").
     void ShowHintText(const std::string& text) override;
     void CloseHintText(int result) override;
-    std::vector<Msg>* CurrentStateMessages(CWorldObject* object) override;
+    std::vector<Msg>* CurrentStateMessages(IWorldObject* object) override;
     void SendObjectEvent(int kind, const std::string& name) override;
     // tutorial: the manager's button gate and click record.
     bool IsControlAllowed(CBaseGui* control) override;
     void NotifyTutorialButtonClick(CBaseGui* control) override;
     bool IsObjectMoviePlaying() override;
-    CWorldObject* FindWorldObject(const std::string& objectName) override;
-    std::string WorldObjectName(CWorldObject* object) override;
-    int WorldObjectStateIndex(CWorldObject* object) override;
-    const TStateHidingObjDesc* WorldObjectStateDesc(CWorldObject* object) override;
-    const THidingObjectDesc* WorldObjectDesc(CWorldObject* object) override;
-    std::vector<CWorldObject*> RunningGameObjects() override;
-    CSprite* WorldObjectSprite(CWorldObject* object) override;
-    engVector WorldObjectPos(CWorldObject* object) override;
-    void AdvanceWorldObject(CWorldObject* object) override;
-    const SpecificDialog* FindSpecificDialog(CWorldObject* object, const std::string& name) override;
-    void OpenSpecificDialog(CWorldObject* object, const std::string& name) override;
+    IWorldObject* FindWorldObject(const std::string& objectName) override;
+    std::string WorldObjectName(IWorldObject* object) override;
+    int WorldObjectStateIndex(IWorldObject* object) override;
+    const TStateHidingObjDesc* WorldObjectStateDesc(IWorldObject* object) override;
+    const THidingObjectDesc* WorldObjectDesc(IWorldObject* object) override;
+    std::vector<IWorldObject*> RunningGameObjects() override;
+    CSprite* WorldObjectSprite(IWorldObject* object) override;
+    engVector WorldObjectPos(IWorldObject* object) override;
+    void AdvanceWorldObject(IWorldObject* object) override;
+    const SpecificDialog* FindSpecificDialog(IWorldObject* object, const std::string& name) override;
+    void OpenSpecificDialog(IWorldObject* object, const std::string& name) override;
 
     // Text boxes: the debug overlay's control information for texts, and its font.
     uint64_t TextBoxDebugFlags() override;

@@ -13,109 +13,121 @@ namespace
 CInventoryGameLink s_InventoryGameLink;
 } // namespace
 
-int CInventoryGameLink::GetGameType(CBaseGame* game)
+int CInventoryGameLink::GetGameType(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && game->m_Desc ? game->m_Desc->game_type : -1;
 }
 
-int CInventoryGameLink::GetInventoryKind(CBaseGame* game)
+int CInventoryGameLink::GetInventoryKind(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game ? game->GetInventoryKind() : 0;
 }
 
-int CInventoryGameLink::GetGameNumber(CBaseGame* game)
+int CInventoryGameLink::GetGameNumber(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game ? game->GetGameNumber() : -1;
 }
 
-bool CInventoryGameLink::UsesBoardLayout(CBaseGame* game)
+bool CInventoryGameLink::UsesBoardLayout(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && game->UsesBoardLayout();
 }
 
-bool CInventoryGameLink::ConsumesClick(CBaseGame* game)
+bool CInventoryGameLink::ConsumesClick(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && game->ConsumesClick();
 }
 
-int CInventoryGameLink::GetFlightCount(CBaseGame* game)
+int CInventoryGameLink::GetFlightCount(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game ? static_cast<int>(game->m_Flights.size()) : 0;
 }
 
-void CInventoryGameLink::StartSubGame(CBaseGame* game, int gameNumber)
+void CInventoryGameLink::StartSubGame(IRunningGame* running, int gameNumber)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     if (game)
         game->StartSubGame(&gameNumber);
 }
 
-bool CInventoryGameLink::HasActionForGame(CBaseGame* game, int gameNumber)
+bool CInventoryGameLink::HasActionForGame(IRunningGame* running, int gameNumber)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && game->HasActionForGame(gameNumber);
 }
 
-bool CInventoryGameLink::HasFindList(CBaseGame* game)
+bool CInventoryGameLink::HasFindList(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && game->HasFindList();
 }
 
-std::string CInventoryGameLink::GetGameParam(CBaseGame* game, const std::string& name)
+std::string CInventoryGameLink::GetGameParam(IRunningGame* running, const std::string& name)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game ? game->GetGameParam(name) : std::string();
 }
 
-TGame* CInventoryGameLink::GetDescription(CBaseGame* game)
+TGame* CInventoryGameLink::GetDescription(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game ? game->m_Desc : nullptr;
 }
 
-int CInventoryGameLink::GetRecordedGameState(CBaseGame* game)
+int CInventoryGameLink::GetRecordedGameState(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game ? CGameControlCenter::GetGameState(game->GetGameNumber()) : -1;
 }
 
-CGameControlCenter* CInventoryGameLink::GetController()
+IFlowController* CInventoryGameLink::GetController()
 {
     return g_SceneManager.GetGameControlCenter();
 }
 
-bool CInventoryGameLink::IsMiniWindowShown(CGameControlCenter* controller)
+bool CInventoryGameLink::IsMiniWindowShown(IFlowController* controller)
 {
     return (controller || GetController()) && g_AddlyGame != nullptr;
 }
 
-CBaseGame* CInventoryGameLink::GetMiniWindowGame(CGameControlCenter* controller)
+IRunningGame* CInventoryGameLink::GetMiniWindowGame(IFlowController* controller)
 {
     return controller || GetController() ? g_AddlyGame : nullptr;
 }
 
-bool CInventoryGameLink::IsPlayingObjectMovie(CGameControlCenter* controller)
+bool CInventoryGameLink::IsPlayingObjectMovie(IFlowController* controller)
 {
-    CGameControlCenter* centre = controller ? controller : GetController();
+    CGameControlCenter* centre = controller ? CGameControlCenter::From(controller) : CurrentGameControlCenter();
     return centre && centre->IsObjectMoviePlaying();
 }
 
-bool CInventoryGameLink::AreMiniGameButtonsEnabled(CGameControlCenter*)
+bool CInventoryGameLink::AreMiniGameButtonsEnabled(IFlowController*)
 {
     return CGameControlCenter::AreMiniGameButtonsEnabled();
 }
 
-void CInventoryGameLink::EnableMiniGameButtons(CGameControlCenter*, bool enable)
+void CInventoryGameLink::EnableMiniGameButtons(IFlowController*, bool enable)
 {
     CGameControlCenter::EnableMiniGameButtons(enable);
 }
 
-bool CInventoryGameLink::IsGetObjectPanelShown(CGameControlCenter*)
+bool CInventoryGameLink::IsGetObjectPanelShown(IFlowController*)
 {
     return CGameControlCenter::IsGetObjectPanelShown();
 }
 
-bool CInventoryGameLink::IsPauseDialogShown(CGameControlCenter*)
+bool CInventoryGameLink::IsPauseDialogShown(IFlowController*)
 {
     return CGameControlCenter::IsPauseDialogShown();
 }
 
-int CInventoryGameLink::GetPlayedGameType(CGameControlCenter* controller)
+int CInventoryGameLink::GetPlayedGameType(IFlowController* controller)
 {
     return controller || GetController() ? GetGameType(g_MainGame) : -1;
 }

@@ -9,28 +9,28 @@
 class CInventoryGameLink final : public IInventoryGame
 {
 public:
-    int GetGameType(CBaseGame* game) override;
-    int GetInventoryKind(CBaseGame* game) override;
-    int GetGameNumber(CBaseGame* game) override;
-    bool UsesBoardLayout(CBaseGame* game) override;
-    bool ConsumesClick(CBaseGame* game) override;
-    int GetFlightCount(CBaseGame* game) override;
-    void StartSubGame(CBaseGame* game, int gameNumber) override;
-    bool HasActionForGame(CBaseGame* game, int gameNumber) override;
-    bool HasFindList(CBaseGame* game) override;
-    std::string GetGameParam(CBaseGame* game, const std::string& name) override;
-    TGame* GetDescription(CBaseGame* game) override;
-    int GetRecordedGameState(CBaseGame* game) override;
+    int GetGameType(IRunningGame* game) override;
+    int GetInventoryKind(IRunningGame* game) override;
+    int GetGameNumber(IRunningGame* game) override;
+    bool UsesBoardLayout(IRunningGame* game) override;
+    bool ConsumesClick(IRunningGame* game) override;
+    int GetFlightCount(IRunningGame* game) override;
+    void StartSubGame(IRunningGame* game, int gameNumber) override;
+    bool HasActionForGame(IRunningGame* game, int gameNumber) override;
+    bool HasFindList(IRunningGame* game) override;
+    std::string GetGameParam(IRunningGame* game, const std::string& name) override;
+    TGame* GetDescription(IRunningGame* game) override;
+    int GetRecordedGameState(IRunningGame* game) override;
 
-    CGameControlCenter* GetController() override;
-    bool IsMiniWindowShown(CGameControlCenter* controller) override;
-    CBaseGame* GetMiniWindowGame(CGameControlCenter* controller) override;
-    bool IsPlayingObjectMovie(CGameControlCenter* controller) override;
-    bool AreMiniGameButtonsEnabled(CGameControlCenter* controller) override;
-    void EnableMiniGameButtons(CGameControlCenter* controller, bool enable) override;
-    bool IsGetObjectPanelShown(CGameControlCenter* controller) override;
-    bool IsPauseDialogShown(CGameControlCenter* controller) override;
-    int GetPlayedGameType(CGameControlCenter* controller) override;
+    IFlowController* GetController() override;
+    bool IsMiniWindowShown(IFlowController* controller) override;
+    IRunningGame* GetMiniWindowGame(IFlowController* controller) override;
+    bool IsPlayingObjectMovie(IFlowController* controller) override;
+    bool AreMiniGameButtonsEnabled(IFlowController* controller) override;
+    void EnableMiniGameButtons(IFlowController* controller, bool enable) override;
+    bool IsGetObjectPanelShown(IFlowController* controller) override;
+    bool IsPauseDialogShown(IFlowController* controller) override;
+    int GetPlayedGameType(IFlowController* controller) override;
 
     bool IsGameStarted() override;
     void RequestCursor(int index) override;

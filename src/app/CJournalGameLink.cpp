@@ -31,7 +31,7 @@ bool RequestGame(int game)
 
 bool PlayMiniGame(int game, TSubGameDesc* subGame)
 {
-    CGameControlCenter* controller = g_SceneManager.GetGameControlCenter();
+    CGameControlCenter* controller = CurrentGameControlCenter();
     return controller && controller->PlayAddlyGame(game, subGame, false);
 }
 } // namespace

@@ -43,7 +43,7 @@ bool CMapLevelsGameLink::HasHintTarget(int game)
 
 bool CMapLevelsGameLink::HasExtraFor(int game, int subLocation)
 {
-    CGameControlCenter* controller = g_SceneManager.GetGameControlCenter();
+    CGameControlCenter* controller = CurrentGameControlCenter();
     return controller && controller->HasPendingTasks(game, subLocation);
 }
 
@@ -52,7 +52,7 @@ void CMapLevelsGameLink::RequestGame(int game)
     if (!g_MainGame)
         return;
     g_MovieManager.StopAllPlaying();
-    if (CGameControlCenter* controller = g_SceneManager.GetGameControlCenter())
+    if (CGameControlCenter* controller = CurrentGameControlCenter())
         for (int i = 0; i < kMaxMiniWindows && g_AddlyGame; ++i)
             controller->CloseMiniWindow();
     if (reportRequests)

@@ -13,7 +13,7 @@ namespace
 void OnNotebookClosed()
 {
     g_TutorialEvents.notebookClosed = true;
-    if (CGameControlCenter* controller = g_SceneManager.GetGameControlCenter())
+    if (CGameControlCenter* controller = CurrentGameControlCenter())
         controller->OnNotepadClosed();
 }
 

@@ -11,37 +11,46 @@
 namespace
 {
 CSpriteEffectHost s_SpriteEffectHost;
+
+// The inventory panel that FindInventoryPanel handed out; the slot queries do not change it.
+CMultiElement* InventoryPanelOf(const ISpriteEffectTarget* target)
+{
+    return static_cast<CMultiElement*>(const_cast<CBaseGui*>(CBaseGui::From(target)));
+}
 } // namespace
 
-bool CSpriteEffectHost::GetControlCentre(const CBaseGui* control, engVector& centre)
+bool CSpriteEffectHost::GetControlCentre(const ISpriteEffectTarget* control, engVector& centre)
 {
     if (!control)
         return false;
     // The lookups walk the parents; they do not change the control.
-    CBaseGui* gui = const_cast<CBaseGui*>(control);
+    CBaseGui* gui = const_cast<CBaseGui*>(CBaseGui::From(control));
     centre = gui->GetPosition(true) + (gui->GetCenter() - gui->GetPos());
     return true;
 }
 
-CMultiElement* CSpriteEffectHost::FindInventoryPanel()
+ISpriteEffectTarget* CSpriteEffectHost::FindInventoryPanel()
 {
     return ::FindInventoryPanel();
 }
 
-engVector CSpriteEffectHost::GetSlotPosition(const CMultiElement* panel, int slot, bool secondPosition)
+engVector CSpriteEffectHost::GetSlotPosition(const ISpriteEffectTarget* target, int slot, bool secondPosition)
 {
+    CMultiElement* panel = InventoryPanelOf(target);
     // The flight aims at the slot of the panel where it rests open; the icon fades in where
     // the panel is now.
-    return panel ? const_cast<CMultiElement*>(panel)->GetSlotPosition(slot, secondPosition) : engVector();
+    return panel ? panel->GetSlotPosition(slot, secondPosition) : engVector();
 }
 
-engVector CSpriteEffectHost::GetSlotSize(const CMultiElement* panel)
+engVector CSpriteEffectHost::GetSlotSize(const ISpriteEffectTarget* target)
 {
-    return panel ? const_cast<CMultiElement*>(panel)->GetSegmentSize() : engVector();
+    CMultiElement* panel = InventoryPanelOf(target);
+    return panel ? panel->GetSegmentSize() : engVector();
 }
 
-float CSpriteEffectHost::GetPanelAlpha(const CMultiElement* panel)
+float CSpriteEffectHost::GetPanelAlpha(const ISpriteEffectTarget* target)
 {
+    CMultiElement* panel = InventoryPanelOf(target);
     return panel ? static_cast<float>(panel->GetAlpha()) : 255.0f;
 }
 

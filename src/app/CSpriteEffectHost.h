@@ -8,11 +8,11 @@
 class CSpriteEffectHost final : public ISpriteEffectHost
 {
 public:
-    bool GetControlCentre(const CBaseGui* control, engVector& centre) override;
-    CMultiElement* FindInventoryPanel() override;
-    engVector GetSlotPosition(const CMultiElement* panel, int slot, bool secondPosition) override;
-    engVector GetSlotSize(const CMultiElement* panel) override;
-    float GetPanelAlpha(const CMultiElement* panel) override;
+    bool GetControlCentre(const ISpriteEffectTarget* control, engVector& centre) override;
+    ISpriteEffectTarget* FindInventoryPanel() override;
+    engVector GetSlotPosition(const ISpriteEffectTarget* panel, int slot, bool secondPosition) override;
+    engVector GetSlotSize(const ISpriteEffectTarget* panel) override;
+    float GetPanelAlpha(const ISpriteEffectTarget* panel) override;
     bool HasCurrentGame() override;
     bool GameUsesBoardLayout() override;
     CSprite* FindInventoryIcon(const std::string& objectName) override;

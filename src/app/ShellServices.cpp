@@ -237,7 +237,7 @@ public:
     void ScenePanningUpdate() override { UpdateScenePanning(); }
     bool ControlCenterMoviePlaying() override
     {
-        CGameControlCenter* c = g_SceneManager.GetGameControlCenter();
+        CGameControlCenter* c = CurrentGameControlCenter();
         return c && c->IsMoviePlaying();
     }
     bool MenuMovieSkip() override

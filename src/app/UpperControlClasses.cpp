@@ -174,7 +174,7 @@ namespace
 // The blender alpha of the hidden-object scene's game-flow controller; null in other scenes.
 float* ComicsControllerAlpha()
 {
-    CGameControlCenter* controller = g_SceneManager.GetGameControlCenter();
+    CGameControlCenter* controller = CurrentGameControlCenter();
     return controller ? &controller->alpha : nullptr;
 }
 } // namespace

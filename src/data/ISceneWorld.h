@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class CBaseGame;
+class IRunningGame;
 struct THidingObjectDesc;
 
 class ISceneWorldObject
@@ -73,16 +73,16 @@ public:
     // the game-flow controller recorded both; true when there was such a hand-over.
     virtual bool HandOverPendingField() = 0;
     // A new live field for the game; -1 when none could be made.
-    virtual int AddField(const TRECT& rect, CBaseGame* game) = 0;
+    virtual int AddField(const TRECT& rect, IRunningGame* game) = 0;
     // Null when the object cannot be made. Owned by the registry.
     virtual ISceneWorldObject* CreateObject(const std::string& name, int type, int field, int creationValue,
                                             bool loop) = 0;
     // Fields in the registry's order whose owner is `game` (null: fields of no game).
-    virtual std::vector<int> GetFieldsOf(CBaseGame* game) const = 0;
+    virtual std::vector<int> GetFieldsOf(IRunningGame* game) const = 0;
     virtual TRECT GetFieldRect(int field) const = 0;
     virtual std::vector<ISceneWorldObject*> GetFieldObjects(int field) const = 0;
     // The game's scene offset, (0, 0) without a game.
-    virtual engVector GetSceneOffset(CBaseGame* game) const = 0;
+    virtual engVector GetSceneOffset(IRunningGame* game) const = 0;
 };
 
 extern ISceneWorld* g_SceneWorld;

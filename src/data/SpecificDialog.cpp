@@ -5,7 +5,7 @@
 
 ShowWorldObjectFn g_ShowWorldObjectByName = nullptr;
 
-CWorldObject* SpecificDialog::StopMovie()
+IWorldObject* SpecificDialog::StopMovie()
 {
     runningMovie = nullptr;
     g_MovieManager.ReleaseMovieByName(movie.c_str());

@@ -7,11 +7,11 @@
 
 #include <string>
 
-class CWorldObject;
+class IWorldObject;
 
 // Finds a world object by name among all objects and makes it visible again; null
 // when none. Installed by the world layer; while null no object is shown.
-using ShowWorldObjectFn = CWorldObject* (*)(const std::string& name);
+using ShowWorldObjectFn = IWorldObject* (*)(const std::string& name);
 extern ShowWorldObjectFn g_ShowWorldObjectByName;
 
 struct SpecificDialog
@@ -25,7 +25,7 @@ struct SpecificDialog
     void* runningMovie = nullptr; // the dialog's movie while it plays; not owned
 
     // Ends the dialog's movie; the object hidden during it when it is shown again.
-    CWorldObject* StopMovie();
+    IWorldObject* StopMovie();
 };
 
 inline const char* XmlItemTag(const SpecificDialog*) { return "specific_dlg"; }

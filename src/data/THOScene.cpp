@@ -12,7 +12,7 @@ void DeclareXmlMembers(MemberTiXmlBinding<THOScene>& binding)
 
 ISceneWorld* g_SceneWorld = nullptr;
 
-void THOScene::ApplyToGame(CBaseGame* game) const
+void THOScene::ApplyToGame(IRunningGame* game) const
 {
     ISceneWorld* world = g_SceneWorld;
     if (!world || world->HandOverPendingField())
@@ -63,7 +63,7 @@ void THOScene::ApplyToGame(CBaseGame* game) const
     }
 }
 
-void THOScene::CollectFromWorld(CBaseGame* game)
+void THOScene::CollectFromWorld(IRunningGame* game)
 {
     ISceneWorld* world = g_SceneWorld;
     if (!world)

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-class CBaseGame;
+class IRunningGame;
 
 struct THOScene
 {
     std::vector<TWorldField> fields; // the scene's fields
 
     // Builds live world objects from the scene for `game` (or for no game).
-    void ApplyToGame(CBaseGame* game) const;
+    void ApplyToGame(IRunningGame* game) const;
     // Appends one field per live field of `game` (null: fields of no game).
-    void CollectFromWorld(CBaseGame* game);
+    void CollectFromWorld(IRunningGame* game);
 };
 
 void DeclareXmlMembers(MemberTiXmlBinding<THOScene>& binding);

@@ -14,10 +14,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "platform/PlatformLog.h"
+#include "platform/WholeFileRead.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -26,28 +25,12 @@ namespace
 {
 bool ReadDiskFile(const char* path, std::string* bytes)
 {
-    const std::string resolved = ResolvePath(path);
-    std::error_code error;
-    // A folder (or device) of that name is no document; the file stream would throw reading it.
-    if (std::filesystem::exists(resolved, error) && !std::filesystem::is_regular_file(resolved, error))
-    {
-        PlatformLogError("%s: not a regular file", path);
-        return false;
-    }
-    std::ifstream in(resolved, std::ios::binary);
-    if (!in)
-        return false;
-    try
-    {
-        bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    catch (const std::ios_base::failure&)
-    {
-        PlatformLogError("%s: read error", path);
-        bytes->clear();
-        return false;
-    }
-    return !in.bad();
+    std::string why;
+    const EWholeFileRead read = ReadWholeFile(ResolvePath(path), XML_MAX_BYTES, true, bytes, &why);
+    // A folder (or device) of that name, or a file that cannot be read whole, is no document.
+    if (read != EWholeFileRead::kRead && read != EWholeFileRead::kMissing)
+        PlatformLogError("%s: %s", path, why.c_str());
+    return read == EWholeFileRead::kRead;
 }
 
 // The attribute's leading number; the value stays as it was when the attribute is missing or
@@ -158,7 +141,7 @@ bool LoadDrawingParams(const char* path, TWindowSettings* settings)
     return true;
 }
 
-bool LoadSceneFile(const char* path, THOScene* target, CBaseGame* game)
+bool LoadSceneFile(const char* path, THOScene* target, IRunningGame* game)
 {
     THOScene scene;
     // A scene cut short parses in part; played, it would be a scene without its objects, won at
@@ -190,7 +173,7 @@ bool LoadSceneFile(const char* path, THOScene* target, CBaseGame* game)
     return true;
 }
 
-bool LoadSceneFromText(const char* text, CBaseGame* game)
+bool LoadSceneFromText(const char* text, IRunningGame* game)
 {
     THOScene scene;
     if (!LoadRecordText(text, "Scene", &scene))
@@ -199,7 +182,7 @@ bool LoadSceneFromText(const char* text, CBaseGame* game)
     return true;
 }
 
-bool SaveSceneToText(char** out, CBaseGame* game)
+bool SaveSceneToText(char** out, IRunningGame* game)
 {
     if (!out)
         return false;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
-class CBaseGame;
+class IRunningGame;
 struct TGlobalMapDesc;
 struct TGlobalRoomDesc;
 struct THOScene;
@@ -92,9 +92,9 @@ struct TWindowSettings
 
 bool LoadGameParams(const char* path);
 bool LoadDrawingParams(const char* path, TWindowSettings* settings);
-bool LoadSceneFile(const char* path, THOScene* target, CBaseGame* game);
-bool LoadSceneFromText(const char* text, CBaseGame* game);
-bool SaveSceneToText(char** out, CBaseGame* game);
+bool LoadSceneFile(const char* path, THOScene* target, IRunningGame* game);
+bool LoadSceneFromText(const char* text, IRunningGame* game);
+bool SaveSceneToText(char** out, IRunningGame* game);
 bool SaveSceneFile(const char* path);
 bool WriteEmptySceneText(char** out);
 bool LoadLocationDescFromText(const char* text, TLocation* location);

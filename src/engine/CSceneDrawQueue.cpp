@@ -28,7 +28,7 @@ void CSceneDrawQueue::QueueParticleSystem(CSpriteParticleSystem* system, float x
 
 void CSceneDrawQueue::QueueAnimationFrame(const char* name, float x, float y)
 {
-    TAnimationDecl* animation = registry ? registry->AcquireByName(name) : nullptr;
+    TSceneAnimationRecord* animation = registry ? registry->AcquireByName(name) : nullptr;
     if (!animation)
         return;
     const int part = registry->RecordCurrentPart(animation);
@@ -38,7 +38,7 @@ void CSceneDrawQueue::QueueAnimationFrame(const char* name, float x, float y)
 
 void CSceneDrawQueue::QueueAnimation(const char* name, float x, float y, int value)
 {
-    TAnimationDecl* animation = registry ? registry->AcquireByName(name) : nullptr;
+    TSceneAnimationRecord* animation = registry ? registry->AcquireByName(name) : nullptr;
     if (animation)
         animations.push_back({animation, x, y, value});
 }

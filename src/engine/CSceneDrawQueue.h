@@ -57,14 +57,14 @@ public:
     };
     struct FrameEntry
     {
-        TAnimationDecl* animation;
+        TSceneAnimationRecord* animation;
         float x, y;
         int frame, part;
         bool draw;
     };
     struct AnimationEntry
     {
-        TAnimationDecl* animation;
+        TSceneAnimationRecord* animation;
         float x, y;
         int value;
     };

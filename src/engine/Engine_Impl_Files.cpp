@@ -6,6 +6,7 @@
 #include "engine/engParse.h"
 #include "platform/PathResolver.h"
 #include "platform/PlatformLog.h"
+#include "platform/WholeFileRead.h"
 
 #include <algorithm>
 #include <charconv>
@@ -104,36 +105,19 @@ void* Engine_Impl::Resource_ReadFile(const char* fileName, uint32_t* size)
         return nullptr;
 
     // Only regular files: a folder opens like a file here but reads nothing sensible.
-    const std::string path = ResolvePath(Resource_BuildPath(fileName));
-    std::error_code ec;
-    std::FILE* f = fs::is_regular_file(path, ec) ? std::fopen(path.c_str(), "rb") : nullptr;
-    uint8_t* buffer = nullptr;
-    size_t n = 0;
-    if (f)
-    {
-        long length = -1;
-        if (std::fseek(f, 0, SEEK_END) == 0)
-            length = std::ftell(f);
-        if (length >= 0 && static_cast<unsigned long>(length) < UINT32_MAX && std::fseek(f, 0, SEEK_SET) == 0)
-        {
-            n = static_cast<size_t>(length);
-            buffer = new (std::nothrow) uint8_t[n + 1];
-            if (buffer && std::fread(buffer, 1, n, f) != n)
-            {
-                delete[] buffer;
-                buffer = nullptr;
-            }
-        }
-        std::fclose(f);
-    }
+    std::string bytes;
+    const bool read = ReadWholeFile(ResolvePath(Resource_BuildPath(fileName)), UINT32_MAX - 1u, true, &bytes) ==
+                      EWholeFileRead::kRead;
+    uint8_t* buffer = read ? new (std::nothrow) uint8_t[bytes.size() + 1] : nullptr;
     if (!buffer)
     {
         PostError("Can't load resource: %s", fileName);
         return nullptr;
     }
-    buffer[n] = 0;
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    buffer[bytes.size()] = 0;
     if (size)
-        *size = static_cast<uint32_t>(n);
+        *size = static_cast<uint32_t>(bytes.size());
     return buffer;
 }
 

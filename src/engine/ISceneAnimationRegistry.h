@@ -4,20 +4,25 @@
 #pragma once
 
 class CFrameAnimation;
-struct TAnimationDecl;
+
+// A record of the registry as the draw queue holds it: the registry's records derive from it
+// and the queue only hands it back.
+struct TSceneAnimationRecord
+{
+};
 
 class ISceneAnimationRegistry
 {
 public:
     // The named record with its use count raised by one; null when not declared.
-    virtual TAnimationDecl* AcquireByName(const char* name) = 0;
+    virtual TSceneAnimationRecord* AcquireByName(const char* name) = 0;
     // Null for an unknown name, an index outside the parts or unloaded resources.
     virtual CFrameAnimation* GetPartAnimation(const char* name, int part) = 0;
-    virtual const char* RecordName(const TAnimationDecl* record) const = 0;
-    virtual int RecordCurrentPart(const TAnimationDecl* record) const = 0;
-    virtual void SetRecordCurrentPart(TAnimationDecl* record, int part) = 0;
+    virtual const char* RecordName(const TSceneAnimationRecord* record) const = 0;
+    virtual int RecordCurrentPart(const TSceneAnimationRecord* record) const = 0;
+    virtual void SetRecordCurrentPart(TSceneAnimationRecord* record, int part) = 0;
     // Advances the record's current part; nothing for null.
-    virtual void UpdateInstance(float dt, TAnimationDecl* record) = 0;
+    virtual void UpdateInstance(float dt, TSceneAnimationRecord* record) = 0;
     // Draws the registry's own list of instances to draw.
     virtual void DrawQueued() = 0;
 

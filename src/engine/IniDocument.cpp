@@ -1,13 +1,16 @@
 #include "engine/IniDocument.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/WholeFileRead.h"
 
+#include <cstddef>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace
 {
+// A settings file larger than this is no settings file.
+constexpr size_t kMaxIniBytes = 16u * 1024u * 1024u;
+
 bool IsBlankInLine(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -186,24 +189,12 @@ bool IniDocument::Load(const std::string& path)
 {
     m_lines.clear();
     m_crlf = false;
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return true;
-    // A folder or device in its place is no settings file.
-    if (status.type() != std::filesystem::file_type::regular)
-        return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
+    // A missing file is an empty document; a folder or device in its place is no settings file.
     std::string text;
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        text.append(chunk, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
+    const EWholeFileRead read = ReadWholeFile(path, kMaxIniBytes, true, &text);
+    if (read == EWholeFileRead::kMissing)
+        return true;
+    if (read != EWholeFileRead::kRead)
         return false;
     Parse(text);
     return true;

@@ -9,6 +9,7 @@
 #include "shell/CSoundManager.h"
 #include "data/TGame.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "engine/EngineRef.h"
@@ -70,6 +71,10 @@ bool IsNumericParam(int type, size_t index)
         return index == 1;
     return true;
 }
+
+// The one log line of a rules file that cannot be read, with its name.
+constexpr const char* kUnreadableRules =
+    "Achievements: the rules file \"%s\" cannot be read; no achievement is granted by rules";
 
 template <class... Args>
 void Log(const char* format, Args... args)
@@ -147,12 +152,8 @@ bool CAchievementManager::LoadDescriptions(const char* path)
 {
     rules.clear();
     TiXmlDocument doc;
-    if (!path || !LoadXmlDocument(path, &doc))
-    {
-        Log("Achievements: the rules file \"%s\" cannot be read; no achievement is granted by rules",
-            path ? path : "");
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path), kUnreadableRules))
         return false;
-    }
     ReadDescriptions(doc, path);
     return true;
 }
@@ -161,11 +162,8 @@ bool CAchievementManager::LoadDescriptionsFromText(const char* text, size_t leng
 {
     rules.clear();
     TiXmlDocument doc;
-    if (!text || !ParseXmlText(text, length, &doc))
-    {
-        Log("Achievements: the rules file \"%s\" cannot be read; no achievement is granted by rules", name);
+    if (!ReadXmlOrLog(&doc, TXmlSource::Text(text, length, name), kUnreadableRules))
         return false;
-    }
     ReadDescriptions(doc, name);
     return true;
 }

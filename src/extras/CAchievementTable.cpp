@@ -6,6 +6,7 @@
 #include "shell/CResourceManager.h"
 #include "shell/CLocalizationTable.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/EngineRef.h"
 #include "engine/engParse.h"
 
@@ -18,6 +19,9 @@ CAchievementTable g_AchievementTable;
 
 namespace
 {
+// The one log line of a table that cannot be read, with its name.
+constexpr const char* kUnreadableTable = "Achievements: the table \"%s\" cannot be read; no achievements";
+
 // ---- presentation fields -------------------------------------------------------------------
 
 int ChildInt(const TiXmlElement* item, const char* name, int fallback)
@@ -136,11 +140,8 @@ bool CAchievementTable::Load(const char* path)
 {
     m_Entries.clear();
     TiXmlDocument doc;
-    if (!path || !LoadXmlDocument(path, &doc))
-    {
-        EngineLog("Achievements: the table \"%s\" cannot be read; no achievements", path ? path : "");
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path), kUnreadableTable))
         return false;
-    }
     return ReadTable(doc, path);
 }
 
@@ -148,11 +149,8 @@ bool CAchievementTable::LoadFromText(const char* text, size_t length, const char
 {
     m_Entries.clear();
     TiXmlDocument doc;
-    if (!text || !ParseXmlText(text, length, &doc))
-    {
-        EngineLog("Achievements: the table \"%s\" cannot be read; no achievements", name);
+    if (!ReadXmlOrLog(&doc, TXmlSource::Text(text, length, name), kUnreadableTable))
         return false;
-    }
     return ReadTable(doc, name);
 }
 

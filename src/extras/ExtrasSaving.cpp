@@ -8,13 +8,12 @@
 #include "platform/AtomicFile.h"
 #include "platform/DesktopWallpaper.h"
 #include "platform/UserFolders.h"
+#include "platform/WholeFileRead.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
 #include "shell/CVfs.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -57,9 +56,8 @@ bool WriteChecked(const std::string& path, const std::string& bytes)
 {
     if (!WriteFileAtomically(path, bytes))
         return false;
-    std::ifstream in(path, std::ios::binary);
-    const std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return in.good() || in.eof() ? back == bytes : false;
+    std::string back;
+    return ReadWholeFile(path, bytes.size(), true, &back) == EWholeFileRead::kRead && back == bytes;
 }
 
 // Copies `source` (a data file) to the element's target; the reason of a failure is logged.

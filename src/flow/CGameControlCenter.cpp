@@ -580,3 +580,8 @@ int CGameControlCenter::HandleMessage(const Msg& msg)
     }
     return 0;
 }
+
+CGameControlCenter* CurrentGameControlCenter()
+{
+    return CGameControlCenter::From(g_SceneManager.GetGameControlCenter());
+}

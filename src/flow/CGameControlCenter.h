@@ -13,7 +13,9 @@
 #include "data/THOScene.h"
 #include "engine/engVector.h"
 #include "flow/TNotebookAnimator.h"
+#include "flow/TPlayOptions.h"
 #include "hud/dialogs/TCustomDifficulty.h"
+#include "scenes/IFlowController.h"
 
 #include <array>
 #include <cstdint>
@@ -43,9 +45,14 @@ struct TSubGameBlock;
 struct TSubGameDesc;
 struct TSubLocation;
 
-class CGameControlCenter : public CBlackBlender
+class CGameControlCenter : public CBlackBlender, public IFlowController
 {
 public:
+    // The controller that the layers below flow/ handed back (null stays null).
+    static CGameControlCenter* From(IFlowController* controller)
+    {
+        return static_cast<CGameControlCenter*>(controller);
+    }
     CGameControlCenter();
     // Calls Release when Create ran without it.
     ~CGameControlCenter() override;
@@ -170,7 +177,7 @@ public:
     // Nothing while g_ControllerActive is clear. A game that does not exist or that the factory
     // cannot make logs "Can't find game with n=%d" and leads back to the main menu. A game with
     // no saved state that names a default starting game is replaced by that game once per call.
-    void Play(int subLocation, int game, bool resume, bool replay, bool keepPrevious, bool returning);
+    void Play(int subLocation, int game, const TPlayOptions& options = {});
     // The game number that Play uses for -1; sets *held when the save holds the game back.
     int ChooseGame(int subLocation, bool* held);
     // Per-frame flow; dt in seconds.
@@ -640,3 +647,6 @@ extern bool g_WindowGameDone;
 bool SelectGameMusic(std::string& track, float& pause);
 // Plays the choice for the main game, or fades the current music out when there is none.
 void PlayGameMusic();
+
+// The hidden-object scene's controller (the scene manager's); null for any other scene.
+CGameControlCenter* CurrentGameControlCenter();

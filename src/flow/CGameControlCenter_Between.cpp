@@ -296,7 +296,7 @@ void CGameControlCenter::PlayWithoutMap()
     }
     FlowLog("CGameControlCenter::ShowScreen: no global map; sub-location " + std::to_string(chosen->n) + " is played");
     m_StartedFromMap = true;
-    Play(chosen->n, -1, false, false, false, false);
+    Play(chosen->n, -1);
 }
 
 void CGameControlCenter::DestroyMainGame()
@@ -345,7 +345,7 @@ void CGameControlCenter::OnGlobalMapClosed(int chosenGame)
     }
     m_StartedFromMap = true;
     m_EnteringFromMap = true;
-    Play(sub, chosenGame, false, false, false, false);
+    Play(sub, chosenGame);
     m_EnteringFromMap = false;
 }
 
@@ -358,7 +358,7 @@ void CGameControlCenter::OnLocationsMapClosed(const std::string& location, int s
         return;
     }
     m_StartedFromMap = true;
-    Play(subLocation, game, false, false, false, false);
+    Play(subLocation, game);
 }
 
 void CGameControlCenter::EnterNextGame(bool instant)
@@ -440,7 +440,7 @@ void CGameControlCenter::SwitchGame()
         StoreRunningGame(false);
         EnteringSubGame = true;
         g_ControlCenterState = LEAVE_NONE;
-        Play(g_CurrentSubLocationNumber, m_NextGame, false, false, false, false);
+        Play(g_CurrentSubLocationNumber, m_NextGame);
         EnteringSubGame = false;
         m_NextGame = -1;
         return;
@@ -461,7 +461,7 @@ void CGameControlCenter::SwitchGame()
     const int from = g_ActiveGameDesc ? g_ActiveGameDesc->n : -1;
     const int mode = g_ControlCenterState;
     ReturningFromSubGame = true;
-    Play(g_CurrentSubLocationNumber, m_NextGame, true, false, false, true);
+    Play(g_CurrentSubLocationNumber, m_NextGame, {.resume = true, .returning = true});
     if ((mode == LEAVE_NONE || mode == LEAVE_EXIT_SPLASH) && g_MainGame)
         g_MainGame->ApplyInventoryAfterGame(from);
     ReturningFromSubGame = false;
@@ -477,7 +477,7 @@ void CGameControlCenter::GoToSubLocation()
     const int game = profile->m_SaveLocation.FindSubLocation(m_NextSubLocation)
                          ? profile->m_SaveLocation.GetCurrentLevel(m_NextSubLocation)
                          : 0;
-    Play(m_NextSubLocation, game, false, false, false, false);
+    Play(m_NextSubLocation, game);
 }
 
 void CGameControlCenter::Advance()
@@ -545,7 +545,7 @@ void CGameControlCenter::Advance()
         if (back && desc->sub_game)
             m_SkipStoreGame = true;
         StoreRunningGame(false);
-        Play(g_CurrentSubLocationNumber, back ? desc->return_to_game_n : desc->next_game, false, false, false, false);
+        Play(g_CurrentSubLocationNumber, back ? desc->return_to_game_n : desc->next_game);
         applyAfter();
         if (CProfile* now = CurrentProfile())
             now->m_SaveLocation.m_FlagF = true;
@@ -590,7 +590,7 @@ void CGameControlCenter::Advance()
         g_NotLeavingFinishedGame = true;
         if (profile)
             profile->m_SaveLocation.m_CurrentSubLocation = g_CurrentSubLocationNumber;
-        Play(g_CurrentSubLocationNumber, g_CurrentGameNumber, true, false, false, false);
+        Play(g_CurrentSubLocationNumber, g_CurrentGameNumber, {.resume = true});
         if (profile)
             profile->m_SaveLocation.m_FlagF = true;
         StoreRunningGame(true);
@@ -686,7 +686,7 @@ void CGameControlCenter::OnExitSplashClosed(bool ok)
     StoreRunningGame(false);
     EnteringSubGame = true;
     g_WorldObjectRegistry.ReleaseAllFields();
-    Play(g_CurrentSubLocationNumber, translated, true, false, false, false);
+    Play(g_CurrentSubLocationNumber, translated, {.resume = true});
     EnteringSubGame = false;
     m_FlowState = FLOW_STATE_RUNNING;
     CProfile* profile = CurrentProfile();
@@ -704,7 +704,7 @@ void CGameControlCenter::ReplayGame()
     if (CXDialog* splash = FindDialog("exit_splash"))
         g_GuiManager.RemoveModal(splash);
     m_ReplayInProgress = false;
-    Play(g_CurrentSubLocationNumber, g_CurrentGameNumber, false, true, false, false);
+    Play(g_CurrentSubLocationNumber, g_CurrentGameNumber, {.replay = true});
 }
 
 void CGameControlCenter::OnBlackEvent(uintptr_t, void* listener)

@@ -109,7 +109,7 @@ void CGameControlCenter::RequestSaveThumbnail()
         g_ThumbnailRequested = true;
 }
 
-void CGameControlCenter::Play(int subLocation, int game, bool resume, bool replay, bool keepPrevious, bool returning)
+void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& options)
 {
     if (!g_ControllerActive)
         return;
@@ -122,7 +122,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     m_StoredOnLeave = false;
     m_GameEndHandled = false;
 
-    if (!keepPrevious)
+    if (!options.keepPrevious)
         DeletePreviousSceneGame();
 
     // Every mini window closes (each close makes the next window the top one).
@@ -156,7 +156,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
         }
     }
     TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
-    if (resume && profile && block)
+    if (options.resume && profile && block)
         block->game_time = profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueB;
     ClearSceneBackground();
 
@@ -245,7 +245,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
 
     bool restored = false;
     bool fresh = false;
-    if (stateText.empty() && resume && (!hiddenObject || desc->alone_game))
+    if (stateText.empty() && options.resume && (!hiddenObject || desc->alone_game))
     {
         created->Start(desc);
         fresh = true;
@@ -277,7 +277,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
         }
 
         const bool mayRestore = !g_SavingDisabled && !desc->free_play_game;
-        if (mayRestore && created->RestoreFromSave(r, replay))
+        if (mayRestore && created->RestoreFromSave(r, options.replay))
         {
             restored = true;
             const auto level = r.m_CurrentLevel.find(g_CurrentPlayer);
@@ -294,7 +294,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
             created->m_Value1 = r.m_GameValue1;
             created->m_Value2 = r.m_GameValue2;
             created->m_NameSet = r.m_NameSet;
-            if (!resume)
+            if (!options.resume)
                 g_HintCharge = r.m_FloatValue;
             const TGame* first = nullptr;
             for (const TGame& other : sub->Games)
@@ -312,20 +312,20 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
         {
             created->Start(desc);
             fresh = true;
-            if (!resume)
+            if (!options.resume)
                 g_HintCharge = r.m_FloatValue;
         }
         if (block && profile)
             block->game_time = profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueB;
         created->m_ElapsedTime = static_cast<float>(r.m_GameTime);
-        if (replay)
+        if (options.replay)
         {
             created->m_ObjectTable.clear();
             if (block)
                 block->game_time += static_cast<int>(created->m_ElapsedTime);
             created->m_ElapsedTime = 0.0f;
         }
-        if (resume)
+        if (options.resume)
             created->m_ElapsedTime = 0.0f;
     }
 
@@ -356,7 +356,8 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     if (m_FlowState != FLOW_STATE_HELD)
         m_FlowState = FLOW_STATE_OPENING;
     BuildScreenQueue(desc);
-    if (!replay && restored && (!resume || EnteringSubGame || ReturningFromSubGame || returning))
+    if (!options.replay && restored &&
+        (!options.resume || EnteringSubGame || ReturningFromSubGame || options.returning))
         SkipSeenScreens();
     // A description whose behaviour names no game screen is still played, after its screens.
     if (std::find(m_ScreenQueue.begin(), m_ScreenQueue.end(), FLOW_STEP_GAME) == m_ScreenQueue.end())
@@ -419,7 +420,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
     if (profile)
     {
         profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA = subLocation;
-        profile->StoreGameState(&g_CurrentLocation, sub, desc, replay);
+        profile->StoreGameState(&g_CurrentLocation, sub, desc, options.replay);
     }
 
     if (m_ToolbarPanel)
@@ -445,7 +446,7 @@ void CGameControlCenter::Play(int subLocation, int game, bool resume, bool repla
         if (!m_EnteringDefaultGame)
         {
             m_EnteringDefaultGame = true;
-            Play(subLocation, desc->starting_default_game_n, false, false, true, returning);
+            Play(subLocation, desc->starting_default_game_n, {.keepPrevious = true, .returning = options.returning});
             m_EnteringDefaultGame = false;
             return;
         }

@@ -252,7 +252,7 @@ void CGameControlCenter::FillHintCharge()
 
 void CGameControlCenter::DrawHintChargeCallback(CBaseGui*)
 {
-    if (CGameControlCenter* controller = g_SceneManager.GetGameControlCenter())
+    if (CGameControlCenter* controller = CurrentGameControlCenter())
         controller->DrawHintCharge();
 }
 

@@ -17,61 +17,70 @@
 #include "scenes/SceneGlobals.h"
 #include "media/CSpriteEffectCurveFly.h"
 
-CBaseGame* CWorldObjectHost::CurrentGame()
+IRunningGame* CWorldObjectHost::CurrentGame()
 {
     return g_MainGame;
 }
 
-CBaseGame* CWorldObjectHost::MiniWindowGame()
+IRunningGame* CWorldObjectHost::MiniWindowGame()
 {
     return g_AddlyGame;
 }
 
-float CWorldObjectHost::GameScale(CBaseGame* game)
+float CWorldObjectHost::GameScale(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game ? game->m_Scale : 1.0f;
 }
 
-void CWorldObjectHost::ActionForObjects(CBaseGame* game, CWorldObject* object)
+void CWorldObjectHost::ActionForObjects(IRunningGame* running, CWorldObject* object)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     if (game)
         game->ActionForObjects(object);
 }
 
-bool CWorldObjectHost::IsFindObjectGame(CBaseGame* game)
+bool CWorldObjectHost::IsFindObjectGame(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return dynamic_cast<CFindObject*>(game) != nullptr;
 }
 
-bool CWorldObjectHost::HasFindList(CBaseGame* game)
+bool CWorldObjectHost::HasFindList(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && game->HasFindList();
 }
 
-void CWorldObjectHost::RefreshFindList(CBaseGame* game)
+void CWorldObjectHost::RefreshFindList(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     if (game)
         game->RefreshFindList();
 }
 
-bool CWorldObjectHost::GiveAchievement(CBaseGame* game, const std::string& name, int count)
+bool CWorldObjectHost::GiveAchievement(IRunningGame* running, const std::string& name, int count)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && game->GiveAchievement(name, count);
 }
 
-void CWorldObjectHost::FadeOutHints(CBaseGame* game)
+void CWorldObjectHost::FadeOutHints(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     if (game)
         game->FadeOutHints(0.0f);
 }
 
-bool CWorldObjectHost::IsCursorOverGui(CBaseGame* game)
+bool CWorldObjectHost::IsCursorOverGui(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && game->IsCursorOverGui();
 }
 
-CWorldObject* CWorldObjectHost::ObjectUnderCursor(CBaseGame* game)
+CWorldObject* CWorldObjectHost::ObjectUnderCursor(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     if (!game)
         return nullptr;
     CWorldObject* object = game->GetObjectUnderCursor();
@@ -84,49 +93,57 @@ CWorldObject* CWorldObjectHost::DraggedObject()
     return game ? game->GetDraggedObject() : nullptr;
 }
 
-void CWorldObjectHost::CancelPendingAction(CBaseGame* game)
+void CWorldObjectHost::CancelPendingAction(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     if (game)
         game->CancelPendingAction();
 }
 
-void CWorldObjectHost::ResetIdleTimer(CBaseGame* game)
+void CWorldObjectHost::ResetIdleTimer(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     if (game)
         game->ResetIdleTimer();
 }
 
-bool CWorldObjectHost::FlightsEmpty(CBaseGame* game)
+bool CWorldObjectHost::FlightsEmpty(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return !game || game->FlightsEmpty();
 }
 
-void CWorldObjectHost::AddFlight(CBaseGame* game, CSpriteEffectCurveFly* flight)
+void CWorldObjectHost::AddFlight(IRunningGame* running, CSpriteEffectCurveFly* flight)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     if (game)
         game->AddFlight(flight);
     else
         delete flight;
 }
 
-void CWorldObjectHost::CompletePendingFlight(CBaseGame* game, const std::string& name)
+void CWorldObjectHost::CompletePendingFlight(IRunningGame* running, const std::string& name)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     if (game)
         game->CompletePendingFlight(name);
 }
 
-bool CWorldObjectHost::IsShowingMiniGameView(CBaseGame* game)
+bool CWorldObjectHost::IsShowingMiniGameView(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && game->IsShowingMiniGameView();
 }
 
-bool CWorldObjectHost::UsesBoardLayout(CBaseGame* game)
+bool CWorldObjectHost::UsesBoardLayout(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && game->UsesBoardLayout();
 }
 
-bool CWorldObjectHost::GetScrollSnap(CBaseGame* game, engVector* step)
+bool CWorldObjectHost::GetScrollSnap(IRunningGame* running, engVector* step)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     float snap = 0.0f;
     if (!game || !step || !game->GetScrollSnap(&snap))
         return false;
@@ -140,13 +157,15 @@ bool CWorldObjectHost::IsObjectOnCurrentFindList(CWorldObject* object)
     return game && game->FindListIndex(object) != -1;
 }
 
-bool CWorldObjectHost::WantsObject(CBaseGame* game, CWorldObject* object)
+bool CWorldObjectHost::WantsObject(IRunningGame* running, CWorldObject* object)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && object && game->IsInFinds(object->GetDesc());
 }
 
-bool CWorldObjectHost::IsShownOnFindList(CBaseGame* game, const THidingObjectDesc* desc)
+bool CWorldObjectHost::IsShownOnFindList(IRunningGame* running, const THidingObjectDesc* desc)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game && desc && game->IsInListBox(const_cast<THidingObjectDesc*>(desc));
 }
 
@@ -156,14 +175,16 @@ void CWorldObjectHost::DropDraggedObject()
         game->CancelPendingAction();
 }
 
-void CWorldObjectHost::RenderLayerRange(CBaseGame* game, int fromLayer, int toLayer)
+void CWorldObjectHost::RenderLayerRange(IRunningGame* running, int fromLayer, int toLayer)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     if (game)
         game->RenderLayerRange(fromLayer, toLayer);
 }
 
-float CWorldObjectHost::GameAlpha(CBaseGame* game)
+float CWorldObjectHost::GameAlpha(IRunningGame* running)
 {
+    CBaseGame* const game = CBaseGame::From(running);
     return game ? game->m_Alpha : 255.0f;
 }
 

@@ -13,36 +13,36 @@ class CWorldObjectHost final : public IWorldObjectHost
 public:
     explicit CWorldObjectHost(CGameControlCenter& controller) : m_Controller(controller) {}
 
-    CBaseGame* CurrentGame() override;
-    CBaseGame* MiniWindowGame() override;
-    float GameScale(CBaseGame* game) override;
-    void ActionForObjects(CBaseGame* game, CWorldObject* object) override;
-    bool IsFindObjectGame(CBaseGame* game) override;
-    bool HasFindList(CBaseGame* game) override;
-    void RefreshFindList(CBaseGame* game) override;
-    bool GiveAchievement(CBaseGame* game, const std::string& name, int count) override;
-    void FadeOutHints(CBaseGame* game) override;
-    bool IsCursorOverGui(CBaseGame* game) override;
+    IRunningGame* CurrentGame() override;
+    IRunningGame* MiniWindowGame() override;
+    float GameScale(IRunningGame* game) override;
+    void ActionForObjects(IRunningGame* game, CWorldObject* object) override;
+    bool IsFindObjectGame(IRunningGame* game) override;
+    bool HasFindList(IRunningGame* game) override;
+    void RefreshFindList(IRunningGame* game) override;
+    bool GiveAchievement(IRunningGame* game, const std::string& name, int count) override;
+    void FadeOutHints(IRunningGame* game) override;
+    bool IsCursorOverGui(IRunningGame* game) override;
     // Null once the object has left the registry's fields.
-    CWorldObject* ObjectUnderCursor(CBaseGame* game) override;
+    CWorldObject* ObjectUnderCursor(IRunningGame* game) override;
     CWorldObject* DraggedObject() override;
-    void CancelPendingAction(CBaseGame* game) override;
-    void ResetIdleTimer(CBaseGame* game) override;
-    bool FlightsEmpty(CBaseGame* game) override;
+    void CancelPendingAction(IRunningGame* game) override;
+    void ResetIdleTimer(IRunningGame* game) override;
+    bool FlightsEmpty(IRunningGame* game) override;
     // The game takes the flight; without a game it is deleted.
-    void AddFlight(CBaseGame* game, CSpriteEffectCurveFly* flight) override;
-    void CompletePendingFlight(CBaseGame* game, const std::string& name) override;
-    bool IsShowingMiniGameView(CBaseGame* game) override;
-    bool UsesBoardLayout(CBaseGame* game) override;
+    void AddFlight(IRunningGame* game, CSpriteEffectCurveFly* flight) override;
+    void CompletePendingFlight(IRunningGame* game, const std::string& name) override;
+    bool IsShowingMiniGameView(IRunningGame* game) override;
+    bool UsesBoardLayout(IRunningGame* game) override;
     // The game's snap step goes into the x of the pan step.
-    bool GetScrollSnap(CBaseGame* game, engVector* step) override;
+    bool GetScrollSnap(IRunningGame* game, engVector* step) override;
     bool IsObjectOnCurrentFindList(CWorldObject* object) override;
-    bool WantsObject(CBaseGame* game, CWorldObject* object) override;
-    bool IsShownOnFindList(CBaseGame* game, const THidingObjectDesc* desc) override;
+    bool WantsObject(IRunningGame* game, CWorldObject* object) override;
+    bool IsShownOnFindList(IRunningGame* game, const THidingObjectDesc* desc) override;
     // The mini-window game first, else the current game.
     void DropDraggedObject() override;
-    void RenderLayerRange(CBaseGame* game, int fromLayer, int toLayer) override;
-    float GameAlpha(CBaseGame* game) override;
+    void RenderLayerRange(IRunningGame* game, int fromLayer, int toLayer) override;
+    float GameAlpha(IRunningGame* game) override;
 
     void SetObjectMovie(CWorldObject* object, bool playing) override;
     bool IsAnyMoviePlaying() override;

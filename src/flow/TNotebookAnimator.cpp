@@ -16,7 +16,7 @@ constexpr int kEntryCount = 7;
 // is locked.
 void DrawNotebookAnimationCallback(CBaseGui*)
 {
-    CGameControlCenter* controller = g_SceneManager.GetGameControlCenter();
+    CGameControlCenter* controller = CurrentGameControlCenter();
     if (!controller || g_HudLocked)
         return;
     controller->m_NotebookAnimator.RenderCurrent();

@@ -10,6 +10,7 @@
 #include "hud/inventory/CMultiElement.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
 #include "gui/CBaseGui.h"
 #include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
@@ -32,8 +33,21 @@
 
 #include <algorithm>
 
+CBaseGame* g_MainGame = nullptr;
+CBaseGame* g_AddlyGame = nullptr;
+CBaseGame* g_PreviousSceneGame = nullptr;
+
 namespace
 {
+IRunningGame* MainGameForLowerLayers()
+{
+    return g_MainGame;
+}
+
+// Installed while statics are set up: the source is a plain function pointer, so the order
+// against scenes/ does not matter, and every run and every test reads the same current game.
+[[maybe_unused]] const bool g_MainGameSourceInstalled = (SetRunningMainGameSource(&MainGameForLowerLayers), true);
+
 void SendToControl(const char* name, int code)
 {
     if (CBaseGui* control = GuiGameLink().FindGameGui(name))

@@ -19,6 +19,7 @@
 //   profile maps.
 #pragma once
 
+#include "data/IRunningGame.h"
 #include "data/IStoredGame.h"
 #include "data/TPromt.h"
 #include "data/TSubGameDesc.h"
@@ -51,9 +52,12 @@ struct TObjectMove;
 struct TSaveSubLocation;
 struct TSubGameBlock;
 
-class CBaseGame : public IStoredGame
+class CBaseGame : public IStoredGame, public IRunningGame
 {
 public:
+    // The game that the layers below games/ handed back (null stays null).
+    static CBaseGame* From(IRunningGame* game) { return static_cast<CBaseGame*>(game); }
+
     // Makes both hint particles, the two "Get_Hint" emitters and the blackout sprite.
     CBaseGame();
     // Resumes the paused sounds, undoes the "inventory" and "block_drag" parameters, releases
@@ -411,6 +415,13 @@ private:
 // The description type of the object found last; the hidden-object game sets it, a finished
 // find-list refresh clears it.
 extern std::string g_LastFoundType;
+
+// The controller's current game and the top mini window's game; null when none. The layers
+// below read the current game through RunningMainGame (scenes/SceneGlobals.h).
+extern CBaseGame* g_MainGame;
+extern CBaseGame* g_AddlyGame;
+// A game fading out after a switch (destroyed when the fade ends); null when none.
+extern CBaseGame* g_PreviousSceneGame;
 
 // The sub-game and query helpers the controller, the toolbar and the hidden-object game share.
 // True when the description keeps a find list (not a Location; types 0, 3, 4, 6, 8, 43, 157,

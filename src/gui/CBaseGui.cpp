@@ -162,7 +162,7 @@ CBaseGui::CBaseGui() : CAnimObject(nullptr)
     SetActionHolderKind(1);
 }
 
-CBaseGui::CBaseGui(const CBaseGui& other) : CAnimObject(other)
+CBaseGui::CBaseGui(const CBaseGui& other) : CAnimObject(other), ISpriteEffectTarget(other)
 {
     MarkControlLive(this, true);
     CopySettingsFrom(other);

@@ -11,6 +11,7 @@
 #include "data/TSoundDesc.h"
 #include "gui/CAnimObject.h"
 #include "gui/GuiIds.h"
+#include "media/ISpriteEffectTarget.h"
 
 #include <cstdint>
 #include <list>
@@ -36,9 +37,13 @@ struct TFloatPair
     float y = 0.0f;
 };
 
-class CBaseGui : public CAnimObject
+class CBaseGui : public CAnimObject, public ISpriteEffectTarget
 {
 public:
+    // The control that media/ handed back (null stays null).
+    static CBaseGui* From(ISpriteEffectTarget* control) { return static_cast<CBaseGui*>(control); }
+    static const CBaseGui* From(const ISpriteEffectTarget* control) { return static_cast<const CBaseGui*>(control); }
+
     CBaseGui();
     // Releases everything the control owns and leaves the event dispatcher.
     ~CBaseGui() override;

@@ -27,11 +27,11 @@ void CClickIterateGuiObject::Init()
     }
 }
 
-CWorldObject* CClickIterateGuiObject::FindTargetObject()
+IWorldObject* CClickIterateGuiObject::FindTargetObject()
 {
     IGuiGameLink& link = GuiGameLink();
     // Empty outside hidden-object play and without a running game.
-    for (CWorldObject* object : link.RunningGameObjects())
+    for (IWorldObject* object : link.RunningGameObjects())
     {
         const std::string objectName = link.WorldObjectName(object);
         if (objectName.empty())
@@ -47,7 +47,7 @@ CWorldObject* CClickIterateGuiObject::FindTargetObject()
 void CClickIterateGuiObject::Click()
 {
     CButton::Click();
-    if (CWorldObject* object = FindTargetObject())
+    if (IWorldObject* object = FindTargetObject())
         GuiGameLink().AdvanceWorldObject(object);
 }
 

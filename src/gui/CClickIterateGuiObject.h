@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class CWorldObject;
+class IWorldObject;
 
 struct TIterateTarget
 {
@@ -33,7 +33,7 @@ public:
 
     // The first object of the running game (in its order) that is a target in its listed
     // state; null outside play.
-    CWorldObject* FindTargetObject();
+    IWorldObject* FindTargetObject();
 
     float checkTimer = 0.0f;
     std::vector<TIterateTarget> targets;

@@ -29,16 +29,16 @@ void CHintBox::UpdateInput(float dt)
 CBaseGui* CHintBox::GetHintTarget()
 {
     // Empty outside hidden-object play and without a running game.
-    const std::vector<CWorldObject*> worldObjects = GuiGameLink().RunningGameObjects();
+    const std::vector<IWorldObject*> worldObjects = GuiGameLink().RunningGameObjects();
     if (worldObjects.empty())
         return nullptr;
     return FindTargetForObjects(worldObjects);
 }
 
-CBaseGui* CHintBox::FindTargetForObjects(const std::vector<CWorldObject*>& worldObjects)
+CBaseGui* CHintBox::FindTargetForObjects(const std::vector<IWorldObject*>& worldObjects)
 {
     IGuiGameLink& link = GuiGameLink();
-    for (CWorldObject* object : worldObjects)
+    for (IWorldObject* object : worldObjects)
     {
         const TStateHidingObjDesc* current = link.WorldObjectStateDesc(object);
         if (!current || current->iterate_gui_item.empty())

@@ -7,7 +7,7 @@
 
 #include "gui/CBox.h"
 
-class CWorldObject;
+class IWorldObject;
 
 class CHintBox : public CBox
 {
@@ -22,7 +22,7 @@ public:
     CBaseGui* CreateCopy() const override { return new CHintBox(*this); }
     // The first box object named by the current state of one of the objects that is
     // visible with its parents and enabled; null when none.
-    virtual CBaseGui* FindTargetForObjects(const std::vector<CWorldObject*>& worldObjects);
+    virtual CBaseGui* FindTargetForObjects(const std::vector<IWorldObject*>& worldObjects);
 
     bool ruleEnabled = true; // the self-opening rule runs only while set
     float hintTimer = 0.5f;

@@ -137,7 +137,7 @@ bool CImageBox::ReadElement(const TiXmlElement* element)
     return tag && (std::strcmp(tag, "box_objects") == 0 || std::strcmp(tag, "box_movies") == 0);
 }
 
-void CImageBox::BuildItem(TImageBoxItem& item, CWorldObject* object)
+void CImageBox::BuildItem(TImageBoxItem& item, IWorldObject* object)
 {
     IGuiGameLink& link = GuiGameLink();
     item.objectName = link.WorldObjectName(object);
@@ -176,7 +176,7 @@ void CImageBox::BuildItem(TImageBoxItem& item, CWorldObject* object)
     }
 }
 
-void CImageBox::AddObject(CWorldObject* object)
+void CImageBox::AddObject(IWorldObject* object)
 {
     if (!object)
         return;
@@ -437,7 +437,7 @@ bool CImageBox::IsMouseOverRect()
 void CImageBox::RefreshItem(TImageBoxItem& item)
 {
     IGuiGameLink& link = GuiGameLink();
-    CWorldObject* object = link.FindWorldObject(item.objectName);
+    IWorldObject* object = link.FindWorldObject(item.objectName);
     if (!object)
         return;
     const int32_t current = link.WorldObjectStateIndex(object);

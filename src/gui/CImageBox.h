@@ -18,7 +18,7 @@ class CImageBox;
 class CLayeredMovie;
 class CSprite;
 class CTextBox;
-class CWorldObject;
+class IWorldObject;
 
 // One entry of the box. The box owns it with its text box, its movie reference and its
 // emitter; the picture is the location's.
@@ -77,7 +77,7 @@ public:
 
     // A new entry of the object at the right end of the box, waiting outside the row until
     // ArrangeItems; nothing for null.
-    void AddObject(CWorldObject* object);
+    void AddObject(IWorldObject* object);
     // Fills the row up to the maximum and gives its entries their places; entries being
     // removed stay where they are.
     void ArrangeItems();
@@ -109,7 +109,7 @@ public:
     float itemSpeed = 1.0f;
 
 private:
-    void BuildItem(TImageBoxItem& item, CWorldObject* object);
+    void BuildItem(TImageBoxItem& item, IWorldObject* object);
     void UpdateItem(TImageBoxItem& item, float dt);
     void RenderItem(TImageBoxItem& item, const engVector& origin);
     void RefreshItem(TImageBoxItem& item);

@@ -185,16 +185,16 @@ void CIterateGuiObject::OnMovieStopped(const std::string& movieName)
     hiddenUntilMovie.clear();
 }
 
-bool CIterateGuiObject::StateWantsMe(CWorldObject* object)
+bool CIterateGuiObject::StateWantsMe(IWorldObject* object)
 {
     const TStateHidingObjDesc* current = GuiGameLink().WorldObjectStateDesc(object);
     return current && !uniqueName.empty() && current->iterate_gui_item == uniqueName &&
            (current->iterate_gui_item_skin == -1 || current->iterate_gui_item_skin == currentSkin);
 }
 
-CWorldObject* CIterateGuiObject::FindTargetObject()
+IWorldObject* CIterateGuiObject::FindTargetObject()
 {
-    for (CWorldObject* object : GuiGameLink().RunningGameObjects())
+    for (IWorldObject* object : GuiGameLink().RunningGameObjects())
         if (StateWantsMe(object))
             return object;
     return nullptr;
@@ -206,10 +206,10 @@ bool CIterateGuiObject::TryDropOnObject()
     if (!sprite)
         return false;
     IGuiGameLink& link = GuiGameLink();
-    std::vector<CWorldObject*> worldObjects = link.RunningGameObjects();
+    std::vector<IWorldObject*> worldObjects = link.RunningGameObjects();
     if (worldObjects.empty())
         return false;
-    for (CWorldObject* object : worldObjects)
+    for (IWorldObject* object : worldObjects)
     {
         if (StateWantsMe(object) &&
             SpritesOverlapAt(link.WorldObjectSprite(object), link.WorldObjectPos(object), sprite, pos))
@@ -218,15 +218,15 @@ bool CIterateGuiObject::TryDropOnObject()
             return true;
         }
     }
-    auto layerOf = [&link](CWorldObject* object) {
+    auto layerOf = [&link](IWorldObject* object) {
         const THidingObjectDesc* desc = link.WorldObjectDesc(object);
         return desc ? desc->layer : 0;
     };
     std::stable_sort(worldObjects.begin(), worldObjects.end(),
-                     [&](CWorldObject* a, CWorldObject* b) { return layerOf(a) < layerOf(b); });
+                     [&](IWorldObject* a, IWorldObject* b) { return layerOf(a) < layerOf(b); });
     for (auto it = worldObjects.rbegin(); it != worldObjects.rend(); ++it)
     {
-        CWorldObject* object = *it;
+        IWorldObject* object = *it;
         if (!link.WorldObjectStateDesc(object) ||
             !SpritesOverlapAt(link.WorldObjectSprite(object), link.WorldObjectPos(object), sprite, pos))
             continue;

@@ -14,7 +14,7 @@
 #include <string>
 
 class CLayeredMovie;
-class CWorldObject;
+class IWorldObject;
 
 // An activation or idle animation of one skin.
 struct TIterateAnim
@@ -56,7 +56,7 @@ public:
     // skin index up to and including the skin count.
     void LoadAnimations();
     // The first object of the running game whose current state wants this item; null.
-    CWorldObject* FindTargetObject();
+    IWorldObject* FindTargetObject();
     // The drop at the item's place; true when an object took it.
     bool TryDropOnObject();
     // One step of the flight home; arrival ends the carry.
@@ -94,7 +94,7 @@ private:
     bool initialisedIterate = false; // Init subscribed it to the movie-stopped event
     static void OnMovieStoppedEvent(uintptr_t source, void* listener);
     // The state asks for this item with the current skin (or any skin).
-    bool StateWantsMe(CWorldObject* object);
+    bool StateWantsMe(IWorldObject* object);
     // The half-second check: the activation while a target exists, else the idle count.
     void TargetCheck(float dt);
     // The end of a flight: with a target the idle animation goes, else the activation.

@@ -14,7 +14,7 @@
 class CBaseGui;
 class CBitmapFont;
 class CSprite;
-class CWorldObject;
+class IWorldObject;
 struct THidingObjectDesc;
 struct CPropertyGuiControl;
 struct Msg;
@@ -33,7 +33,7 @@ public:
     // The message given to the game flow of the hidden-object scene; false when none.
     virtual bool SendToGameFlow(const Msg& /*message*/) { return false; }
     // The message list of the object's current state; null when it has none.
-    virtual std::vector<Msg>* CurrentStateMessages(CWorldObject* /*object*/) { return nullptr; }
+    virtual std::vector<Msg>* CurrentStateMessages(IWorldObject* /*object*/) { return nullptr; }
     // True with the type when a game description is running.
     virtual bool RunningGameType(int* /*type*/) { return false; }
     virtual void ShowHintText(const std::string& /*text*/) {}
@@ -63,27 +63,27 @@ public:
     // The current location's sprite of that name; null when none.
     virtual CSprite* FindLocationSprite(const std::string& /*spriteName*/) { return nullptr; }
     // The live world object of that name; null when none.
-    virtual CWorldObject* FindWorldObject(const std::string& /*objectName*/) { return nullptr; }
-    virtual std::string WorldObjectName(CWorldObject* /*object*/) { return std::string(); }
-    virtual int WorldObjectStateIndex(CWorldObject* /*object*/) { return 0; }
+    virtual IWorldObject* FindWorldObject(const std::string& /*objectName*/) { return nullptr; }
+    virtual std::string WorldObjectName(IWorldObject* /*object*/) { return std::string(); }
+    virtual int WorldObjectStateIndex(IWorldObject* /*object*/) { return 0; }
     // The object's current state record and its description; null when it has none.
-    virtual const TStateHidingObjDesc* WorldObjectStateDesc(CWorldObject* /*object*/) { return nullptr; }
-    virtual const THidingObjectDesc* WorldObjectDesc(CWorldObject* /*object*/) { return nullptr; }
+    virtual const TStateHidingObjDesc* WorldObjectStateDesc(IWorldObject* /*object*/) { return nullptr; }
+    virtual const THidingObjectDesc* WorldObjectDesc(IWorldObject* /*object*/) { return nullptr; }
 
     // Iterating items, click-iterate buttons and hint boxes (with the world-object calls
     // above): the world objects of the running game (the mini-window game when one is open,
     // else the main game) in registry order; empty outside hidden-object play.
-    virtual std::vector<CWorldObject*> RunningGameObjects() { return {}; }
-    virtual CSprite* WorldObjectSprite(CWorldObject* /*object*/) { return nullptr; }
-    virtual engVector WorldObjectPos(CWorldObject* /*object*/) { return engVector(); }
+    virtual std::vector<IWorldObject*> RunningGameObjects() { return {}; }
+    virtual CSprite* WorldObjectSprite(IWorldObject* /*object*/) { return nullptr; }
+    virtual engVector WorldObjectPos(IWorldObject* /*object*/) { return engVector(); }
     // The running game's action for the object, then the object's next state.
-    virtual void AdvanceWorldObject(CWorldObject* /*object*/) {}
+    virtual void AdvanceWorldObject(IWorldObject* /*object*/) {}
     // The current state's specific dialog for the name; null when none.
-    virtual const SpecificDialog* FindSpecificDialog(CWorldObject* /*object*/, const std::string& /*name*/)
+    virtual const SpecificDialog* FindSpecificDialog(IWorldObject* /*object*/, const std::string& /*name*/)
     {
         return nullptr;
     }
-    virtual void OpenSpecificDialog(CWorldObject* /*object*/, const std::string& /*name*/) {}
+    virtual void OpenSpecificDialog(IWorldObject* /*object*/, const std::string& /*name*/) {}
     // True while the game flow keeps the play GUI hidden.
     virtual bool IsPlayGuiHidden() { return false; }
     // The current profile's count of the named resource; 0 without a profile.

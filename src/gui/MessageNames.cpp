@@ -64,7 +64,7 @@ void DeliverMessages(std::vector<Msg>& list)
     }
 }
 
-bool DeliverStateMessages(CWorldObject* object)
+bool DeliverStateMessages(IWorldObject* object)
 {
     if (!object)
         return false;

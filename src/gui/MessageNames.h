@@ -12,7 +12,7 @@
 #include <vector>
 
 class CBaseGui;
-class CWorldObject;
+class IWorldObject;
 
 // Fills the table while it is empty.
 void RegisterMessageNames();
@@ -27,6 +27,6 @@ void SendGuiMessage(CBaseGui* control, const Msg* message);
 // get their code.
 void DeliverMessages(std::vector<Msg>& messages);
 // The messages of the object's current state (through the link); false for null.
-bool DeliverStateMessages(CWorldObject* object);
+bool DeliverStateMessages(IWorldObject* object);
 
 extern std::map<std::string, int> MessageNameTable;

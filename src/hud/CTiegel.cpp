@@ -327,7 +327,7 @@ void CTiegel::StartDrag()
         g_ParticleManager.StopEmitter(m_Emitter, true);
 }
 
-bool CTiegel::Drop(CWorldObject** out, CBaseGame* game)
+bool CTiegel::Drop(CWorldObject** out, IRunningGame* game)
 {
     if (m_State != StateDragging)
         return false;
@@ -366,12 +366,12 @@ bool CTiegel::Drop(CWorldObject** out, CBaseGame* game)
 CWorldObject* CTiegel::FindIterateTarget() const
 {
     IInventoryGame& link = IInventoryGame::Current();
-    CGameControlCenter* controller = link.GetController();
+    IFlowController* controller = link.GetController();
     if (!controller || m_IterateObjects.empty())
         return nullptr;
-    CBaseGame* game = link.GetMiniWindowGame(controller);
+    IRunningGame* game = link.GetMiniWindowGame(controller);
     if (!game)
-        game = g_MainGame;
+        game = RunningMainGame();
     TObjectField* field = game ? g_WorldObjectRegistry.GetGameField(game) : nullptr;
     if (!field)
         return nullptr;
@@ -404,7 +404,7 @@ engVector CTiegel::HomePoint() const
 void CTiegel::Update(float dt)
 {
     IInventoryGame& link = IInventoryGame::Current();
-    CGameControlCenter* controller = link.GetController();
+    IFlowController* controller = link.GetController();
     const bool hudHidden = link.IsHudHiddenForMovie(controller);
     if (controller && !hudHidden && m_Button)
     {

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-class CBaseGame;
+class IRunningGame;
 class CBaseGui;
 class CLayeredMovie;
 class CSprite;
@@ -60,7 +60,7 @@ public:
     void StartDrag();
     // The press while dragging: true with the first accepting object under the drag picture in
     // the game's field (then hidden for its "sleep_tiegel"); otherwise the picture flies back.
-    bool Drop(CWorldObject** out, CBaseGame* game);
+    bool Drop(CWorldObject** out, IRunningGame* game);
     // Per-frame step; dt in seconds.
     void Update(float dt);
     // Front pass: back picture, hover animation, button, front picture, activation effect.

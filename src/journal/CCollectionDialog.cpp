@@ -3,6 +3,7 @@
 #include "shell/ShellHelpers.h"
 #include "journal/SheetPicture.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "profiles/CProfileManager.h"
@@ -21,6 +22,12 @@
 #include <cctype>
 #include <cstdio>
 #include <numbers>
+
+namespace
+{
+// The one log line of a file that cannot be read, with its name.
+constexpr const char* kUnreadableCollections = "[collections] %s: the file cannot be read; the dialog has no collections";
+} // namespace
 
 namespace
 {
@@ -104,11 +111,8 @@ bool CCollectionDialog::LoadCollections()
     if (path.empty() || !GetChildInterface())
         return false;
     TiXmlDocument document;
-    if (!LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[collections] %s: the file cannot be read; the dialog has no collections", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableCollections))
         return false;
-    }
     return ReadCollections(document.RootElement(), path.c_str());
 }
 
@@ -118,11 +122,8 @@ bool CCollectionDialog::LoadCollectionsFromText(const char* text, size_t length,
     const char* source = sourceName ? sourceName : "";
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!text || !ParseXmlText(copy.c_str(), copy.size(), &document))
-    {
-        EngineLog("[collections] %s: the file cannot be read; the dialog has no collections", source);
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), source), kUnreadableCollections))
         return false;
-    }
     return ReadCollections(document.RootElement(), source);
 }
 

@@ -3,6 +3,7 @@
 #include "shell/ShellHelpers.h"
 #include "journal/SheetPicture.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "gui/CPopupDialogManager.h"
@@ -21,6 +22,12 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+
+namespace
+{
+// The one log line of a file that cannot be read, with its name.
+constexpr const char* kUnreadableCollectionInfo = "[collection info] %s: the file cannot be read; the board is empty";
+} // namespace
 
 namespace
 {
@@ -81,11 +88,8 @@ bool CCollectionInfoDialog::LoadObjects()
     if (path.empty())
         return false;
     TiXmlDocument document;
-    if (!LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[collection info] %s: the file cannot be read; the board is empty", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableCollectionInfo))
         return false;
-    }
     return ReadObjects(document.RootElement(), path.c_str());
 }
 
@@ -96,11 +100,8 @@ bool CCollectionInfoDialog::LoadObjectsFromText(const char* text, size_t length,
     const char* source = sourceName ? sourceName : "";
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!text || !ParseXmlText(copy.c_str(), copy.size(), &document))
-    {
-        EngineLog("[collection info] %s: the file cannot be read; the board is empty", source);
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), source), kUnreadableCollectionInfo))
         return false;
-    }
     return ReadObjects(document.RootElement(), source);
 }
 

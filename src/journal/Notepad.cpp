@@ -8,6 +8,7 @@
 #include "gui/CMovieManager.h"
 #include "data/TAttachedMovie.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
@@ -17,6 +18,12 @@
 #include "gui/GuiIds.h"
 
 #include <tinyxml.h>
+
+namespace
+{
+// The one log line of a file that cannot be read, with its name.
+constexpr const char* kUnreadableJournal = "[journal] %s: the journal file cannot be read";
+} // namespace
 
 namespace
 {
@@ -82,11 +89,8 @@ bool Notepad::LoadFile(const std::string& path)
         return false;
     ClearWidgets();
     TiXmlDocument document;
-    if (!LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[journal] %s: the journal file cannot be read", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableJournal))
         return false;
-    }
     return ReadDocument(document, path.c_str());
 }
 
@@ -95,11 +99,8 @@ bool Notepad::LoadFromText(const char* text, size_t length, const char* sourceNa
     ClearWidgets();
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!text || !ParseXmlText(copy.c_str(), copy.size(), &document))
-    {
-        EngineLog("[journal] %s: the journal file cannot be read", sourceName ? sourceName : "");
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), sourceName), kUnreadableJournal))
         return false;
-    }
     return ReadDocument(document, sourceName ? sourceName : "");
 }
 

@@ -94,7 +94,7 @@ std::wstring GetMapLevelText()
 {
     const TElementGlobalMap* element = LevelElement(g_GlobalMapAdvanced.Level_Text);
     std::wstring text;
-    if (!element || (g_MainGame && HasNoBoardLayoutGame()))
+    if (!element || (RunningMainGame() && HasNoBoardLayoutGame()))
         return text;
     if (!Utf8ToWide(element->text, &text))
         text.clear();

@@ -321,8 +321,9 @@ void CAnimationManager::Update(int id, float dt)
     SaveState(state);
 }
 
-void CAnimationManager::UpdateInstance(float dt, TAnimationDecl* animation)
+void CAnimationManager::UpdateInstance(float dt, TSceneAnimationRecord* record)
 {
+    TAnimationDecl* animation = Decl(record);
     CFrameAnimation* anim = PartOf(animation, animation ? animation->currentPart : 0);
     if (!anim)
         return;

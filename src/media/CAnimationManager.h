@@ -16,7 +16,7 @@
 class CFrameAnimation;
 class CResourceManager;
 
-struct TAnimationDecl
+struct TAnimationDecl : TSceneAnimationRecord
 {
     std::string resourcePath;
     std::string name;
@@ -120,21 +120,27 @@ public:
 
     // Advances the declaration's current part by dt seconds and moves on to the next part once
     // it has ended; the last part stays on its end. Nothing for null.
-    void UpdateInstance(float dt, TAnimationDecl* animation) override;
+    void UpdateInstance(float dt, TSceneAnimationRecord* record) override;
     // Draws every entry of drawQueue at its recorded position, rotation, scale and colour.
     void DrawQueued() override;
-    const char* RecordName(const TAnimationDecl* animation) const override
+    const char* RecordName(const TSceneAnimationRecord* record) const override
     {
-        return animation ? animation->name.c_str() : nullptr;
+        return record ? Decl(record)->name.c_str() : nullptr;
     }
-    int RecordCurrentPart(const TAnimationDecl* animation) const override
+    int RecordCurrentPart(const TSceneAnimationRecord* record) const override
     {
-        return animation ? animation->currentPart : 0;
+        return record ? Decl(record)->currentPart : 0;
     }
-    void SetRecordCurrentPart(TAnimationDecl* animation, int part) override
+    void SetRecordCurrentPart(TSceneAnimationRecord* record, int part) override
     {
-        if (animation)
-            animation->currentPart = part;
+        if (record)
+            Decl(record)->currentPart = part;
+    }
+    // The declaration that the draw queue handed back (null stays null).
+    static TAnimationDecl* Decl(TSceneAnimationRecord* record) { return static_cast<TAnimationDecl*>(record); }
+    static const TAnimationDecl* Decl(const TSceneAnimationRecord* record)
+    {
+        return static_cast<const TAnimationDecl*>(record);
     }
 
     std::vector<TQueuedAnimationDraw> drawQueue;

@@ -9,14 +9,14 @@
 #include "media/MP_Device_WRAP.h"
 #include "platform/PathResolver.h"
 #include "platform/PlatformLog.h"
+#include "platform/WholeFileRead.h"
 #include "shell/CVfs.h"
 #include "shell/ShellHelpers.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <iterator>
 
 CParticleManager g_ParticleManager;
@@ -36,15 +36,8 @@ bool ReadEffectFile(const std::string& path, std::string* bytes)
         g_Vfs->FreeFile(&buffer);
         return true;
     }
-    const std::string resolved = ResolvePath(path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(resolved, error))
-        return false;
-    std::ifstream in(resolved, std::ios::binary);
-    if (!in)
-        return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    // Effect files are the size of what the file system hands out (under 4 GiB).
+    return ReadWholeFile(ResolvePath(path), UINT32_MAX - 1u, true, bytes) == EWholeFileRead::kRead;
 }
 
 std::string FolderOf(const std::string& path)

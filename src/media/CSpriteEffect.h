@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-class CBaseGui;
+class ISpriteEffectTarget;
 class CSprite;
 
 // What an effect's drawing reports back: the drawn position and rotation (and the sprite's
@@ -45,6 +45,6 @@ public:
     bool addAsNewElement = false; // as a new panel element rather than one more of an existing
     float x = 0.0f;              // the position the owner keeps for the effect
     float y = 0.0f;
-    CBaseGui* targetControl = nullptr; // not owned; the collect effect flies to its centre
+    ISpriteEffectTarget* targetControl = nullptr; // not owned; the collect effect flies to its centre
     CSprite* sprite = nullptr;   // not owned
 };

@@ -140,7 +140,7 @@ void CSpriteEffectCurveFly::SetPhase(int newPhase)
 void CSpriteEffectCurveFly::Update(float dt)
 {
     ISpriteEffectHost& host = ISpriteEffectHost::Current();
-    if (CMultiElement* panel = host.FindInventoryPanel(); panel && !explicitTarget && sprite)
+    if (ISpriteEffectTarget* panel = host.FindInventoryPanel(); panel && !explicitTarget && sprite)
     {
         const engVector slotSize = host.GetSlotSize(panel);
         float ax = 0.0f;

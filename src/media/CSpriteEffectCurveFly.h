@@ -8,7 +8,7 @@
 #include "engine/engVector.h"
 #include "media/CSpriteEffect.h"
 
-class CMultiElement;
+class ISpriteEffectTarget;
 
 class CSpriteEffectCurveFly : public CSpriteEffect
 {
@@ -58,7 +58,7 @@ public:
     int trailEmitter = -1;
     float trailTime = 3.0f;
     CSprite* iconSprite = nullptr;        // not owned
-    CMultiElement* inventoryPanel = nullptr; // found at construction; not owned
+    ISpriteEffectTarget* inventoryPanel = nullptr; // found at construction; not owned
     bool reversed = false;                // the arc swings up and to the left
     engVector arcCentre;
     float angle = 0.0f;                   // the position's angle on the arc

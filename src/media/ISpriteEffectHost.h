@@ -8,9 +8,8 @@
 
 #include <string>
 
-class CBaseGui;
-class CMultiElement;
 class CSprite;
+class ISpriteEffectTarget;
 
 class ISpriteEffectHost
 {
@@ -19,16 +18,16 @@ public:
 
     // The control's absolute position plus half its size, in screen pixels; false (centre
     // untouched) for a null control or while no GUI answers.
-    virtual bool GetControlCentre(const CBaseGui* control, engVector& centre)
+    virtual bool GetControlCentre(const ISpriteEffectTarget* control, engVector& centre)
     {
         (void)control;
         (void)centre;
         return false;
     }
-    // The current game's inventory panel; null while there is none.
-    virtual CMultiElement* FindInventoryPanel() { return nullptr; }
+    // The current game's inventory panel (a CMultiElement above); null while there is none.
+    virtual ISpriteEffectTarget* FindInventoryPanel() { return nullptr; }
     // Screen position of a slot of the panel, from its first (false) or second position.
-    virtual engVector GetSlotPosition(const CMultiElement* panel, int slot, bool secondPosition)
+    virtual engVector GetSlotPosition(const ISpriteEffectTarget* panel, int slot, bool secondPosition)
     {
         (void)panel;
         (void)slot;
@@ -36,13 +35,13 @@ public:
         return engVector();
     }
     // The step between slots in x and y.
-    virtual engVector GetSlotSize(const CMultiElement* panel)
+    virtual engVector GetSlotSize(const ISpriteEffectTarget* panel)
     {
         (void)panel;
         return engVector();
     }
     // The panel's current alpha, 0..255.
-    virtual float GetPanelAlpha(const CMultiElement* panel)
+    virtual float GetPanelAlpha(const ISpriteEffectTarget* panel)
     {
         (void)panel;
         return 255.0f;

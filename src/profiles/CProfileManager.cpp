@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/PlatformLog.h"
 #include "platform/UserFolders.h"
+#include "platform/WholeFileRead.h"
 #include "profiles/CProfileSettingsFile.h"
 #include "profiles/ESaveStatus.h"
 #include "profiles/ISaveGameHost.h"
@@ -35,6 +36,8 @@ namespace {
 const wchar_t kExtraSuffix[] = L".extra";
 constexpr size_t kExtraSuffixLength = 6;
 constexpr size_t kMaxOptionsBytes = 4 + 4 * 4096;
+// A profile file copied whole is no larger than this.
+constexpr size_t kMaxCopiedBytes = 256u * 1024u * 1024u;
 
 std::wstring LowerAtoZ(std::wstring text)
 {
@@ -107,23 +110,11 @@ bool IsRealFolder(const fs::path& path)
 // source is missing.
 bool CopyIfPresent(const fs::path& from, const fs::path& to)
 {
-    std::error_code ec;
-    const auto type = fs::symlink_status(from, ec).type();
-    if (type == fs::file_type::not_found)
-        return true;
-    if (type != fs::file_type::regular)
-        return false;
     std::string bytes;
-    const auto size = fs::file_size(from, ec);
-    if (ec)
-        return false;
-    std::FILE* file = std::fopen(from.c_str(), "rb");
-    if (!file)
-        return false;
-    bytes.resize(static_cast<size_t>(size));
-    const bool read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    std::fclose(file);
-    return read && WriteFileAtomically(to.string(), bytes);
+    const EWholeFileRead read = ReadWholeFile(from.string(), kMaxCopiedBytes, false, &bytes);
+    if (read == EWholeFileRead::kMissing)
+        return true;
+    return read == EWholeFileRead::kRead && WriteFileAtomically(to.string(), bytes);
 }
 
 } // namespace

@@ -157,7 +157,7 @@ void CAnimWorldObject::Render()
     IWorldObjectHost& host = WorldObjectHost();
     if (host.RenderingWindowObjects()) {
         // A mini-window game's objects are drawn no brighter than the window game's fade.
-        CBaseGame* window = host.MiniWindowGame();
+        IRunningGame* window = host.MiniWindowGame();
         const int cap = window ? static_cast<int>(host.GameAlpha(window)) : 0;
         if (drawAlpha > cap)
             drawAlpha = cap;

@@ -6,10 +6,10 @@
 #include "data/THOObject.h"
 #include "data/TMagicParticleDescStruct.h"
 #include "engine/engVector.h"
+#include "scenes/IFlowController.h"
 
 #include <vector>
 
-class CGameControlCenter;
 class CLayeredMovie;
 class CResourceManager;
 
@@ -48,7 +48,7 @@ public:
     virtual bool HasMiniWindowGame() { return false; }
     virtual bool IsSubGameWinOver() { return false; }
     // The game-flow controller the scene owns; null for every scene without one.
-    virtual CGameControlCenter* GetGameControlCenter() { return nullptr; }
+    virtual IFlowController* GetGameControlCenter() { return nullptr; }
 
     // The element lists; false when the file cannot be read or has another root.
     bool LoadAnimations(const char* path);

@@ -276,7 +276,7 @@ void CSceneManager::OnDeviceRestored()
         m_Scene->OnDeviceRestored();
 }
 
-CGameControlCenter* CSceneManager::GetGameControlCenter()
+IFlowController* CSceneManager::GetGameControlCenter()
 {
     if (!m_Scene || m_SceneType != 3)
         return nullptr;

@@ -9,7 +9,7 @@
 #include <string>
 
 class CBaseScene;
-class CGameControlCenter;
+class IFlowController;
 
 // Makes a new, not yet created scene of one type; the layer of the concrete scenes installs
 // one per type (RegisterSceneTypes). A type without a maker builds nothing.
@@ -65,7 +65,7 @@ public:
     void OnDeviceRestored();
     // The game-flow controller of the hidden-object scene (type 3); null for any other scene
     // and while no scene is current.
-    CGameControlCenter* GetGameControlCenter();
+    IFlowController* GetGameControlCenter();
     // The scene that the game flow knows only through the manager.
     CBaseScene* GetScene() const { return m_Scene; }
     int GetSceneType() const { return m_SceneType; }

@@ -68,7 +68,7 @@ bool SceneLargerThanScreen()
 bool PansThisFrame()
 {
     IWorldObjectHost& host = WorldObjectHost();
-    CBaseGame* game = host.CurrentGame();
+    IRunningGame* game = host.CurrentGame();
     return game && (host.UsesBoardLayout(game) || SceneLargerThanScreen());
 }
 
@@ -183,7 +183,7 @@ engVector CSceneScroller::ComputeStep(float x, float y)
     if (!moved)
     {
         IWorldObjectHost& host = WorldObjectHost();
-        CBaseGame* game = host.CurrentGame();
+        IRunningGame* game = host.CurrentGame();
         if (game && host.GetScrollSnap(game, &step))
             m_Snapping = true;
     }

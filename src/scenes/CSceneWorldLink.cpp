@@ -91,7 +91,7 @@ private:
 
 std::unique_ptr<CSceneWorldLink> s_Installed;
 
-CWorldObject* ShowWorldObjectByName(const std::string& name)
+IWorldObject* ShowWorldObjectByName(const std::string& name)
 {
     CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(name);
     if (object)
@@ -118,15 +118,15 @@ ISceneWorldObject* CSceneWorldLink::ViewOf(CWorldObject* object) const
 
 bool CSceneWorldLink::HandOverPendingField()
 {
-    CBaseGame* from = nullptr;
-    CBaseGame* to = nullptr;
+    IRunningGame* from = nullptr;
+    IRunningGame* to = nullptr;
     if (!WorldObjectHost().PendingFieldHandOver(&from, &to) || !from || !to)
         return false;
     m_Registry.ReassignFieldOwner(from, to);
     return true;
 }
 
-int CSceneWorldLink::AddField(const TRECT& rect, CBaseGame* game)
+int CSceneWorldLink::AddField(const TRECT& rect, IRunningGame* game)
 {
     return m_Registry.AddField(rect, game)->m_Id;
 }
@@ -141,7 +141,7 @@ ISceneWorldObject* CSceneWorldLink::CreateObject(const std::string& name, int ty
     return ViewOf(object);
 }
 
-std::vector<int> CSceneWorldLink::GetFieldsOf(CBaseGame* game) const
+std::vector<int> CSceneWorldLink::GetFieldsOf(IRunningGame* game) const
 {
     std::vector<int> ids;
     for (const auto& field : m_Registry.m_Fields)
@@ -170,7 +170,7 @@ std::vector<ISceneWorldObject*> CSceneWorldLink::GetFieldObjects(int field) cons
     return views;
 }
 
-engVector CSceneWorldLink::GetSceneOffset(CBaseGame* game) const
+engVector CSceneWorldLink::GetSceneOffset(IRunningGame* game) const
 {
     return game ? WorldObjectHost().SceneOffset(game) : engVector();
 }

@@ -19,13 +19,13 @@ public:
     explicit CSceneWorldLink(CWorldObjectRegistry& registry) : m_Registry(registry) {}
 
     bool HandOverPendingField() override;
-    int AddField(const TRECT& rect, CBaseGame* game) override;
+    int AddField(const TRECT& rect, IRunningGame* game) override;
     ISceneWorldObject* CreateObject(const std::string& name, int type, int field, int creationValue,
                                     bool loop) override;
-    std::vector<int> GetFieldsOf(CBaseGame* game) const override;
+    std::vector<int> GetFieldsOf(IRunningGame* game) const override;
     TRECT GetFieldRect(int field) const override;
     std::vector<ISceneWorldObject*> GetFieldObjects(int field) const override;
-    engVector GetSceneOffset(CBaseGame* game) const override;
+    engVector GetSceneOffset(IRunningGame* game) const override;
 
     // The view of a live object; null for null.
     ISceneWorldObject* ViewOf(CWorldObject* object) const;

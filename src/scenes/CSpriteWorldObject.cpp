@@ -148,7 +148,7 @@ void CSpriteWorldObject::UpdateRemoval(float dt)
     case 3: {
         // Without a game no flight can be left (the default host drops flights at once).
         IWorldObjectHost& host = WorldObjectHost();
-        CBaseGame* game = host.CurrentGame();
+        IRunningGame* game = host.CurrentGame();
         if (!game || host.FlightsEmpty(game))
             g_WorldObjectRegistry.RemoveObject(this);
         break;
@@ -358,7 +358,7 @@ void CSpriteWorldObject::OnRemove()
 bool CSpriteWorldObject::IsHovered(const engVector& mouse, bool* cursorOverGui)
 {
     IWorldObjectHost& host = WorldObjectHost();
-    CBaseGame* game = host.CurrentGame();
+    IRunningGame* game = host.CurrentGame();
     *cursorOverGui = game && host.IsCursorOverGui(game);
     TStateHidingObjDesc* state = GetCurrentStateDesc();
     if (!state || state->over_sprite.empty() || !state->loadedOverSprite)
@@ -523,7 +523,7 @@ void CSpriteWorldObject::RenderStaticTexts(const engVector& d, CSprite* anchorSp
 void CSpriteWorldObject::RenderDebugHighlight(CSprite* sprite, const engVector& d, float s, uint32_t colour)
 {
     IWorldObjectHost& host = WorldObjectHost();
-    CBaseGame* game = host.CurrentGame();
+    IRunningGame* game = host.CurrentGame();
     const bool wanted = game && host.WantsObject(game, this);
     bool lit = HasActiveComboPartner(desc) || IsInteractive() || wanted;
     if (wanted && host.HasFindList(game) && !host.IsShownOnFindList(game, desc))
@@ -585,7 +585,7 @@ bool CSpriteWorldObject::IsInteractive()
 bool CSpriteWorldObject::HasActiveComboPartner(THidingObjectDesc* description)
 {
     IWorldObjectHost& host = WorldObjectHost();
-    CBaseGame* game = host.CurrentGame();
+    IRunningGame* game = host.CurrentGame();
     if (!description || !game || combiMutex == 0)
         return false;
     for (auto& entry : g_WorldObjectRegistry.m_Fields)

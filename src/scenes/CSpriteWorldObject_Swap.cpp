@@ -102,7 +102,7 @@ void CSpriteWorldObject::ApplySwapVisibility()
     TStateHidingObjDesc* state = GetCurrentStateDesc();
     if (!state)
         return;
-    CBaseGame* game = WorldObjectHost().CurrentGame();
+    IRunningGame* game = WorldObjectHost().CurrentGame();
     for (const std::string& name : state->swap_state_object.first)
         if (CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(name, game))
             object->SetVisible(firstSpriteShown);
@@ -150,7 +150,7 @@ void CSpriteWorldObject::AdvanceSwapGroup()
     if (!state || engParseInt<int>(state->mode_param2.c_str()) != 1 || firstSpriteShown)
         return;
     TObjectField* field = g_WorldObjectRegistry.FindFieldOfObject(this);
-    CBaseGame* game = field ? field->m_OwnerGame : nullptr;
+    IRunningGame* game = field ? field->m_OwnerGame : nullptr;
     std::vector<CWorldObject*> sameType;
     g_WorldObjectRegistry.CollectObjectsByType(GetType(), sameType, game);
     std::vector<CSpriteWorldObject*> group;
@@ -172,7 +172,7 @@ void CSpriteWorldObject::AdvanceSwapGroup()
 void CSpriteWorldObject::ResetOtherSwaps()
 {
     TObjectField* field = g_WorldObjectRegistry.FindFieldOfObject(this);
-    CBaseGame* game = field ? field->m_OwnerGame : nullptr;
+    IRunningGame* game = field ? field->m_OwnerGame : nullptr;
     const std::string type = GetType();
     std::vector<CWorldObject*> turned;
     std::string wrongSound;
@@ -200,7 +200,7 @@ void CSpriteWorldObject::ApplyVisibilityLists()
     if (!state)
         return;
     PlayOnce(state->sound_set_visibility_object);
-    CBaseGame* game = WorldObjectHost().CurrentGame();
+    IRunningGame* game = WorldObjectHost().CurrentGame();
     const bool fade = engParseInt<int>(state->mode_param.c_str()) == 1;
     for (const std::string& name : state->set_visibility_object.first) {
         if (CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(name, game)) {

@@ -38,10 +38,10 @@ namespace
 // Message codes an object takes besides those of the shared message-name enum.
 
 // The game that state-script messages act for: the mini-window game when one exists.
-CBaseGame* RunningGame()
+IRunningGame* RunningGame()
 {
     IWorldObjectHost& host = WorldObjectHost();
-    CBaseGame* game = host.MiniWindowGame();
+    IRunningGame* game = host.MiniWindowGame();
     return game ? game : host.CurrentGame();
 }
 } // namespace
@@ -294,7 +294,7 @@ void CWorldObject::FinishPendingActions()
     if (desc)
     {
         IWorldObjectHost& host = WorldObjectHost();
-        if (CBaseGame* game = host.CurrentGame())
+        if (IRunningGame* game = host.CurrentGame())
             host.CompletePendingFlight(game, desc->name);
         for (TStateHidingObjDesc& state : desc->states)
             ReleaseStateMedia(&state);

@@ -11,6 +11,7 @@
 // sprite cache and the sprite queries).
 #pragma once
 
+#include "data/IWorldObject.h"
 #include "engine/engVector.h"
 #include "media/CScaleEffect.h"
 
@@ -20,7 +21,7 @@
 #include <vector>
 
 class CAVIObject;
-class CBaseGame;
+class IRunningGame;
 class CBaseGui;
 class CLayeredMovie;
 class CSprite;
@@ -39,9 +40,12 @@ extern bool g_ClickTextShown;
 // hidden-object games read it.
 extern std::string g_LastIteratedObjectType;
 
-class CWorldObject
+class CWorldObject : public IWorldObject
 {
 public:
+    // The object that the layers below scenes/ handed back (null stays null).
+    static CWorldObject* From(IWorldObject* object) { return static_cast<CWorldObject*>(object); }
+
     CWorldObject();
     CWorldObject(const CWorldObject&) = delete;
     CWorldObject& operator=(const CWorldObject&) = delete;
@@ -260,7 +264,7 @@ public:
     CBaseGui* coveringGui = nullptr;
     int bonusScore = 0;
     int sceneLayerParam = 0;
-    CBaseGame* ownerGame = nullptr; // the game whose field the object was last drawn in
+    IRunningGame* ownerGame = nullptr; // the game whose field the object was last drawn in
     float particleWaitTimer = 0.0f;
     float particleFireTimer = 0.0f;
     std::vector<int> loopSoundChannels;

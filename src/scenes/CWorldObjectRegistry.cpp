@@ -68,7 +68,7 @@ void CWorldObjectRegistry::DestroyObject(CWorldObject* object)
     delete object;
 }
 
-void CWorldObjectRegistry::SnapshotObjects(CBaseGame* game, std::vector<CWorldObject*>& out) const
+void CWorldObjectRegistry::SnapshotObjects(IRunningGame* game, std::vector<CWorldObject*>& out) const
 {
     for (const auto& field : m_Fields)
     {
@@ -78,7 +78,7 @@ void CWorldObjectRegistry::SnapshotObjects(CBaseGame* game, std::vector<CWorldOb
     }
 }
 
-TObjectField* CWorldObjectRegistry::AddField(const TRECT& rect, CBaseGame* owner)
+TObjectField* CWorldObjectRegistry::AddField(const TRECT& rect, IRunningGame* owner)
 {
     ++m_NextFieldId;
     TObjectField& field = m_Fields[m_NextFieldId];
@@ -95,7 +95,7 @@ TObjectField* CWorldObjectRegistry::FindField(int id)
     return it == m_Fields.end() ? nullptr : &it->second;
 }
 
-TObjectField* CWorldObjectRegistry::FindFieldAt(float x, float y, CBaseGame* game)
+TObjectField* CWorldObjectRegistry::FindFieldAt(float x, float y, IRunningGame* game)
 {
     for (auto& field : m_Fields)
     {
@@ -105,7 +105,7 @@ TObjectField* CWorldObjectRegistry::FindFieldAt(float x, float y, CBaseGame* gam
     return nullptr;
 }
 
-TObjectField* CWorldObjectRegistry::GetGameField(CBaseGame* game)
+TObjectField* CWorldObjectRegistry::GetGameField(IRunningGame* game)
 {
     for (auto& field : m_Fields)
     {
@@ -161,7 +161,7 @@ bool CWorldObjectRegistry::IsObjectAlive(const CWorldObject* object) const
     return object && m_AliveObjects.count(object) != 0;
 }
 
-bool CWorldObjectRegistry::ReassignFieldOwner(CBaseGame* from, CBaseGame* to)
+bool CWorldObjectRegistry::ReassignFieldOwner(IRunningGame* from, IRunningGame* to)
 {
     if (!from || !to)
         return false;
@@ -179,7 +179,7 @@ bool CWorldObjectRegistry::AddObjectToField(TObjectField* field, CWorldObject* o
     return true;
 }
 
-CWorldObject* CWorldObjectRegistry::FindObjectByName(const std::string& name, CBaseGame* game)
+CWorldObject* CWorldObjectRegistry::FindObjectByName(const std::string& name, IRunningGame* game)
 {
     for (auto& field : m_Fields)
     {
@@ -194,7 +194,7 @@ CWorldObject* CWorldObjectRegistry::FindObjectByName(const std::string& name, CB
     return nullptr;
 }
 
-CWorldObject* CWorldObjectRegistry::FindObjectByType(const std::string& type, CBaseGame* game)
+CWorldObject* CWorldObjectRegistry::FindObjectByType(const std::string& type, IRunningGame* game)
 {
     if (!game)
         return nullptr;
@@ -226,7 +226,7 @@ CWorldObject* CWorldObjectRegistry::FindObjectByReceiverMutex(int mutex)
 // Every object, fields ascending (only the game's fields when one is given), whose
 // description has `text` in the member `key`; false for an empty text, the vector untouched.
 bool CWorldObjectRegistry::CollectObjectsByDescText(const std::string& text, std::string THidingObjectDesc::*key,
-                                                    std::vector<CWorldObject*>& out, CBaseGame* game)
+                                                    std::vector<CWorldObject*>& out, IRunningGame* game)
 {
     if (text.empty())
         return false;
@@ -246,13 +246,13 @@ bool CWorldObjectRegistry::CollectObjectsByDescText(const std::string& text, std
 }
 
 bool CWorldObjectRegistry::CollectObjectsByName(const std::string& name, std::vector<CWorldObject*>& out,
-                                                CBaseGame* game)
+                                                IRunningGame* game)
 {
     return CollectObjectsByDescText(name, &THidingObjectDesc::name, out, game);
 }
 
 bool CWorldObjectRegistry::CollectObjectsByType(const std::string& type, std::vector<CWorldObject*>& out,
-                                                CBaseGame* game)
+                                                IRunningGame* game)
 {
     return CollectObjectsByDescText(type, &THidingObjectDesc::type, out, game);
 }
@@ -316,7 +316,7 @@ CSprite* CWorldObjectRegistry::FindInstrumentSprite(const std::string& name)
     return m_InstrumentSprites && !name.empty() ? m_InstrumentSprites->ObtainSprite(name.c_str()) : nullptr;
 }
 
-void CWorldObjectRegistry::SetAllToLastState(CBaseGame* game)
+void CWorldObjectRegistry::SetAllToLastState(IRunningGame* game)
 {
     std::vector<CWorldObject*> objects;
     SnapshotObjects(game, objects);

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-class CBaseGame;
+class IRunningGame;
 class CResourceManager;
 class CSprite;
 class CSpriteWorldObject;
@@ -43,12 +43,12 @@ public:
     // Fields and lookups. A game argument of null means every field; "first" is the lowest number.
 
     // A new field numbered m_NextFieldId + 1 with no objects.
-    TObjectField* AddField(const TRECT& rect, CBaseGame* owner);
+    TObjectField* AddField(const TRECT& rect, IRunningGame* owner);
     // The field of that number; null when none.
     TObjectField* FindField(int id);
     // The first field containing the scene point (edges included) and owned by the game.
-    TObjectField* FindFieldAt(float x, float y, CBaseGame* game = nullptr);
-    TObjectField* GetGameField(CBaseGame* game);
+    TObjectField* FindFieldAt(float x, float y, IRunningGame* game = nullptr);
+    TObjectField* GetGameField(IRunningGame* game);
     // The field whose number is m_NextFieldId; null when that field is gone.
     TObjectField* GetNewestField();
     // True when the object lies in the field of highest number.
@@ -59,18 +59,18 @@ public:
     // The object lay in a field at the end of the last Update; false for null.
     bool IsObjectAlive(const CWorldObject* object) const;
     // The first field owned by `from` becomes `to`'s; false when either is null.
-    bool ReassignFieldOwner(CBaseGame* from, CBaseGame* to);
+    bool ReassignFieldOwner(IRunningGame* from, IRunningGame* to);
     // Puts an object made elsewhere into the field, which takes ownership; false (and the object
     // untouched) for a null argument or an object the registry already holds.
     bool AddObjectToField(TObjectField* field, CWorldObject* object);
 
-    CWorldObject* FindObjectByName(const std::string& name, CBaseGame* game = nullptr);
+    CWorldObject* FindObjectByName(const std::string& name, IRunningGame* game = nullptr);
     // Only the first field owned by the game is searched, by the description's "type".
-    CWorldObject* FindObjectByType(const std::string& type, CBaseGame* game);
+    CWorldObject* FindObjectByType(const std::string& type, IRunningGame* game);
     CWorldObject* FindObjectByReceiverMutex(int mutex);
     // Empty text: false, `out` untouched; else `out` is refilled; true when any matched.
-    bool CollectObjectsByName(const std::string& name, std::vector<CWorldObject*>& out, CBaseGame* game = nullptr);
-    bool CollectObjectsByType(const std::string& type, std::vector<CWorldObject*>& out, CBaseGame* game = nullptr);
+    bool CollectObjectsByName(const std::string& name, std::vector<CWorldObject*>& out, IRunningGame* game = nullptr);
+    bool CollectObjectsByType(const std::string& type, std::vector<CWorldObject*>& out, IRunningGame* game = nullptr);
 
     bool CollectObjectsByDesc(const THidingObjectDesc* desc, std::vector<CWorldObject*>& out);
     // Refills `out` with the objects whose hideObjectMutex is -1.
@@ -96,13 +96,13 @@ public:
     // in a field are cleared in every case.
     void DeleteObject(CWorldObject*& object);
     // Removes every field of the game with its objects; nothing for a game the controller keeps.
-    void ReleaseGameObjects(CBaseGame* game);
+    void ReleaseGameObjects(IRunningGame* game);
     // Every object's pending actions finished, every object destroyed, every field removed;
     // numbering starts again.
     void ReleaseAllFields();
     // Forgets every field without destroying its objects (the caller keeps them); numbering goes on.
     void DropAllFields();
-    void FinishGameActions(CBaseGame* game);
+    void FinishGameActions(IRunningGame* game);
     // Destroys at once every object whose hideObjectMutex is -1.
     void DeleteFadedObjects();
     // Every object named in any of the sets leaves play as by RemoveObject.
@@ -119,9 +119,9 @@ public:
     void Update(float dt);
     // Draws the game's objects (null: every field) in layer order, each layer in field order and
     // within a field in entering order; alphaCap (0..255) or null.
-    void RenderGameObjects(CBaseGame* game, const int* alphaCap);
+    void RenderGameObjects(IRunningGame* game, const int* alphaCap);
     // The topmost object under the screen point in the game's field; null when none.
-    CWorldObject* GetObjectAt(float x, float y, CBaseGame* game, bool preferSubGameObject = false);
+    CWorldObject* GetObjectAt(float x, float y, IRunningGame* game, bool preferSubGameObject = false);
     void RequestDrawOnTop(CWorldObject* object);
 
     // Object events (kinds: WorldObjectNames.h).
@@ -140,7 +140,7 @@ public:
 
     // Operations no game flow calls today.
 
-    void SetAllToLastState(CBaseGame* game);
+    void SetAllToLastState(IRunningGame* game);
     CWorldObject* FindFirstObjectByDecor(bool searchable);
     bool CollectObjectsNear(float x, float y, float radius, float size, std::vector<CWorldObject*>& out);
     void NoteCollected(CWorldObject* object);
@@ -172,7 +172,7 @@ public:
     // Kinds: 0 sprite, 1 animated, 2 match-3 chip, 3 movie (made from the name), 4 nothing.
     // The object enters the field; null when it cannot be made.
     CWorldObject* CreateObject(const char* name, int kind, TObjectField* field, int layer, bool loop);
-    CSpriteWorldObject* CreateSpriteObjectAt(const char* name, float x, float y, CBaseGame* game);
+    CSpriteWorldObject* CreateSpriteObjectAt(const char* name, float x, float y, IRunningGame* game);
 
     // Members.
 
@@ -203,9 +203,9 @@ private:
     void ClearBrokenLinks();
     bool IsListening(int kind, const std::pair<std::string, std::string>& key, const CWorldObject* object) const;
     // Appends the objects the game's fields hold, fields ascending.
-    void SnapshotObjects(CBaseGame* game, std::vector<CWorldObject*>& out) const;
+    void SnapshotObjects(IRunningGame* game, std::vector<CWorldObject*>& out) const;
     bool CollectObjectsByDescText(const std::string& text, std::string THidingObjectDesc::*key,
-                                  std::vector<CWorldObject*>& out, CBaseGame* game);
+                                  std::vector<CWorldObject*>& out, IRunningGame* game);
 
     // Every object the registry owns and has not destroyed (fields and queues).
     std::unordered_set<const CWorldObject*> m_Owned;

@@ -299,7 +299,7 @@ CWorldObject* CWorldObjectRegistry::CreateObject(const char* name, int kind, TOb
     return made;
 }
 
-CSpriteWorldObject* CWorldObjectRegistry::CreateSpriteObjectAt(const char* name, float x, float y, CBaseGame* game)
+CSpriteWorldObject* CWorldObjectRegistry::CreateSpriteObjectAt(const char* name, float x, float y, IRunningGame* game)
 {
     if (!name)
         return nullptr;

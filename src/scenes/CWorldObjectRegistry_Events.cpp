@@ -45,7 +45,7 @@ void CWorldObjectRegistry::SendObjectEvent(int kind, const std::string& name, co
             {
                 if (!IsListening(kind, key, object))
                     continue;
-                if (CBaseGame* game = host.CurrentGame())
+                if (IRunningGame* game = host.CurrentGame())
                     host.ActionForObjects(game, object);
                 // The action may have destroyed it (its destructor forgets it).
                 if (IsListening(kind, key, object))

@@ -101,7 +101,7 @@ void CWorldObjectRegistry::Update(float dt)
         m_AliveObjects.insert(field.second.m_Objects.begin(), field.second.m_Objects.end());
 }
 
-void CWorldObjectRegistry::RenderGameObjects(CBaseGame* game, const int* alphaCap)
+void CWorldObjectRegistry::RenderGameObjects(IRunningGame* game, const int* alphaCap)
 {
     IWorldObjectHost& host = WorldObjectHost();
     const float scale = game ? host.GameScale(game) : 1.0f;
@@ -181,7 +181,7 @@ void CWorldObjectRegistry::RenderGameObjects(CBaseGame* game, const int* alphaCa
     }
 }
 
-CWorldObject* CWorldObjectRegistry::GetObjectAt(float x, float y, CBaseGame* game, bool preferSubGameObject)
+CWorldObject* CWorldObjectRegistry::GetObjectAt(float x, float y, IRunningGame* game, bool preferSubGameObject)
 {
     IWorldObjectHost& host = WorldObjectHost();
     const engVector screen(x, y);

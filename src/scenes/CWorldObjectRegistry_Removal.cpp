@@ -84,7 +84,7 @@ void CWorldObjectRegistry::DeleteObject(CWorldObject*& object)
     ClearBrokenLinks();
 }
 
-void CWorldObjectRegistry::ReleaseGameObjects(CBaseGame* game)
+void CWorldObjectRegistry::ReleaseGameObjects(IRunningGame* game)
 {
     IWorldObjectHost& host = WorldObjectHost();
     if (game && host.IsKeptForSceneSwitch(game))
@@ -153,7 +153,7 @@ void CWorldObjectRegistry::DropAllFields()
     m_Fields.clear();
 }
 
-void CWorldObjectRegistry::FinishGameActions(CBaseGame* game)
+void CWorldObjectRegistry::FinishGameActions(IRunningGame* game)
 {
     TObjectField* field = GetGameField(game);
     if (!field)

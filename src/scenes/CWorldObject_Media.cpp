@@ -448,7 +448,7 @@ bool CWorldObject::IsStateParticleBlocked(TStateHidingObjDesc* state)
 
 bool CWorldObject::HasNamesakeInNewestField()
 {
-    CBaseGame* windowGame = WorldObjectHost().MiniWindowGame();
+    IRunningGame* windowGame = WorldObjectHost().MiniWindowGame();
     TObjectField* field = g_WorldObjectRegistry.GetNewestField();
     if (!windowGame || !field || field->m_OwnerGame != windowGame)
         return false;

@@ -298,7 +298,7 @@ void CWorldObject::SetCurrentState(int index)
             if (!entered->add_game_task.empty())
                 host.AddGameTask(entered->add_game_task);
             if (!entered->achievement_get.empty()) {
-                CBaseGame* game = host.CurrentGame();
+                IRunningGame* game = host.CurrentGame();
                 if (game && host.GiveAchievement(game, entered->achievement_get, 1)) {
                     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
                         profile->m_SaveLocation.m_Achievements[entered->achievement_get] =
@@ -358,9 +358,9 @@ void CWorldObject::IterateState(int next)
                 ShowSkipButtons(left.show_button_movie);
                 SubscribeSkipButtons();
                 host.SetObjectMovie(this, true);
-                if (CBaseGame* game = host.CurrentGame())
+                if (IRunningGame* game = host.CurrentGame())
                     host.FadeOutHints(game);
-                if (CBaseGame* game = host.MiniWindowGame())
+                if (IRunningGame* game = host.MiniWindowGame())
                     host.FadeOutHints(game);
             }
             if (!left.translate_avi.empty()) {
@@ -442,7 +442,7 @@ void CWorldObject::IterateState(int next)
             PickAutoSwapDelay();
         }
     }
-    if (CBaseGame* game = desc ? host.CurrentGame() : nullptr) {
+    if (IRunningGame* game = desc ? host.CurrentGame() : nullptr) {
         if (host.HasFindList(game) && currentState >= StateCount(desc) - 1)
             host.RefreshFindList(game);
     }
@@ -508,7 +508,7 @@ bool CWorldObject::UpdateScaling(float dt)
     if (StepScaleToward(actionScale, scaleTarget, scaleSpeed))
         return false;
     IWorldObjectHost& host = WorldObjectHost();
-    if (CBaseGame* game = host.CurrentGame())
+    if (IRunningGame* game = host.CurrentGame())
         host.ActionForObjects(game, this);
     IterateState(-1);
     if (s_ScalingRerun)

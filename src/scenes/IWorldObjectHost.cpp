@@ -8,7 +8,7 @@ IWorldObjectHost s_DefaultHost;
 IWorldObjectHost* s_Host = nullptr;
 } // namespace
 
-void IWorldObjectHost::AddFlight(CBaseGame*, CSpriteEffectCurveFly* flight)
+void IWorldObjectHost::AddFlight(IRunningGame*, CSpriteEffectCurveFly* flight)
 {
     delete flight;
 }

@@ -8,7 +8,7 @@
 
 #include <string>
 
-class CBaseGame;
+class IRunningGame;
 class CBaseGui;
 class CBaseListBox;
 class CSpriteEffectCurveFly;
@@ -33,46 +33,46 @@ public:
     virtual ~IWorldObjectHost() = default;
 
     // The running games: the current game of the controller and the game of the open mini window.
-    virtual CBaseGame* CurrentGame() { return nullptr; }
-    virtual CBaseGame* MiniWindowGame() { return nullptr; }
+    virtual IRunningGame* CurrentGame() { return nullptr; }
+    virtual IRunningGame* MiniWindowGame() { return nullptr; }
 
     // The game's drawing scale, copied into the objects of its fields before they draw.
-    virtual float GameScale(CBaseGame*) { return 1.0f; }
+    virtual float GameScale(IRunningGame*) { return 1.0f; }
     // The game performs the object's current-state action (nothing for a null game).
-    virtual void ActionForObjects(CBaseGame*, CWorldObject*) {}
+    virtual void ActionForObjects(IRunningGame*, CWorldObject*) {}
     // True when the game is a hidden-object game (of the find-object family).
-    virtual bool IsFindObjectGame(CBaseGame*) { return false; }
-    virtual bool HasFindList(CBaseGame*) { return false; }
-    virtual void RefreshFindList(CBaseGame*) {}
+    virtual bool IsFindObjectGame(IRunningGame*) { return false; }
+    virtual bool HasFindList(IRunningGame*) { return false; }
+    virtual void RefreshFindList(IRunningGame*) {}
     // True when the achievement is new for the game.
-    virtual bool GiveAchievement(CBaseGame*, const std::string&, int) { return false; }
+    virtual bool GiveAchievement(IRunningGame*, const std::string&, int) { return false; }
     // Fades the game's hints out at once and hides its point effects.
-    virtual void FadeOutHints(CBaseGame*) {}
-    virtual bool IsCursorOverGui(CBaseGame*) { return false; }
+    virtual void FadeOutHints(IRunningGame*) {}
+    virtual bool IsCursorOverGui(IRunningGame*) { return false; }
     // The object the game took as the one under the cursor in its last update.
-    virtual CWorldObject* ObjectUnderCursor(CBaseGame*) { return nullptr; }
+    virtual CWorldObject* ObjectUnderCursor(IRunningGame*) { return nullptr; }
     // The object being dragged in the current game, null when none.
     virtual CWorldObject* DraggedObject() { return nullptr; }
     // The game drops the object it is dragging and any action it has pending.
-    virtual void CancelPendingAction(CBaseGame*) {}
-    virtual void ResetIdleTimer(CBaseGame*) {}
+    virtual void CancelPendingAction(IRunningGame*) {}
+    virtual void ResetIdleTimer(IRunningGame*) {}
     // The game's list of flying objects: empty when every flight has landed.
-    virtual bool FlightsEmpty(CBaseGame*) { return true; }
+    virtual bool FlightsEmpty(IRunningGame*) { return true; }
     // Hands a flight to the game, which advances, draws and deletes it; without a game the
     // default host deletes it at once.
-    virtual void AddFlight(CBaseGame*, CSpriteEffectCurveFly* flight);
+    virtual void AddFlight(IRunningGame*, CSpriteEffectCurveFly* flight);
     // Completes at once the game's pending flight of that name, if any.
-    virtual void CompletePendingFlight(CBaseGame*, const std::string&) {}
+    virtual void CompletePendingFlight(IRunningGame*, const std::string&) {}
     // True while the mini window shows the game's mini-game view.
-    virtual bool IsShowingMiniGameView(CBaseGame*) { return false; }
+    virtual bool IsShowingMiniGameView(IRunningGame*) { return false; }
     // True for a game drawn on a board (the match-3 family), which the scene panning follows.
-    virtual bool UsesBoardLayout(CBaseGame*) { return false; }
+    virtual bool UsesBoardLayout(IRunningGame*) { return false; }
     // The game may write a pan step (design pixels) and answer true; false leaves it alone.
-    virtual bool GetScrollSnap(CBaseGame*, engVector*) { return false; }
+    virtual bool GetScrollSnap(IRunningGame*, engVector*) { return false; }
     // True when the game wants the object now (it would take a click on it).
-    virtual bool WantsObject(CBaseGame*, CWorldObject*) { return false; }
+    virtual bool WantsObject(IRunningGame*, CWorldObject*) { return false; }
     // True when the game shows the description on the shown part of its find list.
-    virtual bool IsShownOnFindList(CBaseGame*, const THidingObjectDesc*) { return false; }
+    virtual bool IsShownOnFindList(IRunningGame*, const THidingObjectDesc*) { return false; }
     // True when the object is on the current game's find list.
     virtual bool IsObjectOnCurrentFindList(CWorldObject*) { return false; }
     // The toolbar's list of objects to find ("list_game"); null when there is none.
@@ -80,7 +80,7 @@ public:
     // The open sub-sub-location dialog of this drawing pass; false when none is open.
     virtual bool OpenSubSubDialog(TSubSubDialogView*) { return false; }
     // The game's drawing alpha 0..255 (its fade), used for a mini-window game's objects.
-    virtual float GameAlpha(CBaseGame*) { return 255.0f; }
+    virtual float GameAlpha(IRunningGame*) { return 255.0f; }
     // True while the objects of a mini-window game are being drawn.
     virtual bool RenderingWindowObjects() { return false; }
     // The developer switch that highlights every object a click would act on.
@@ -111,15 +111,15 @@ public:
     // True when a click on the object enters a sub-game of the running game.
     virtual bool IsSubGameClickObject(CWorldObject*) { return false; }
     // True for the two games the controller keeps while it switches between games of one scene.
-    virtual bool IsKeptForSceneSwitch(CBaseGame*) { return false; }
+    virtual bool IsKeptForSceneSwitch(IRunningGame*) { return false; }
     // The pending hand-over of a scene field from one game to another; false unless both are set.
-    virtual bool PendingFieldHandOver(CBaseGame** /*from*/, CBaseGame** /*to*/) { return false; }
+    virtual bool PendingFieldHandOver(IRunningGame** /*from*/, IRunningGame** /*to*/) { return false; }
     // The running game (mini-window game first) drops the object it drags.
     virtual void DropDraggedObject() {}
     // The game's scene offset added to the positions of a loaded scene; (0, 0) without a game.
-    virtual engVector SceneOffset(CBaseGame*) { return engVector(); }
+    virtual engVector SceneOffset(IRunningGame*) { return engVector(); }
     // The game draws its own layered elements of the layers in (fromLayer, toLayer].
-    virtual void RenderLayerRange(CBaseGame*, int /*fromLayer*/, int /*toLayer*/) {}
+    virtual void RenderLayerRange(IRunningGame*, int /*fromLayer*/, int /*toLayer*/) {}
 
     // What a state hands out when it is entered or left: journal tasks, extras, achievement
     // rules and the notification queue.

@@ -15,8 +15,6 @@
 
 int g_ControlCenterState = 0;
 bool g_SavingDisabled = false;
-CBaseGame* g_MainGame = nullptr;
-CBaseGame* g_AddlyGame = nullptr;
 TLocation g_CurrentLocation;
 TSubLocation* g_CurrentSubLocation = nullptr;
 TGame* g_ActiveGameDesc = nullptr;
@@ -25,7 +23,6 @@ int g_CurrentSubLocationNumber = -1;
 int g_CurrentGameNumber = -1;
 int g_CurrentPlayer = 0;
 bool g_ControllerActive = false;
-CBaseGame* g_PreviousSceneGame = nullptr;
 float g_PreviousSceneAlpha = 255.0f;
 bool g_PlayerChangePending = false;
 bool g_SaveOnRelease = true;
@@ -60,9 +57,25 @@ bool g_DebugFreePlay = false;
 std::vector<std::string> g_MusicTrackList;
 std::string g_LastGameMusic;
 
+namespace
+{
+RunningGameSource g_RunningMainGameSource = nullptr;
+} // namespace
+
+void SetRunningMainGameSource(RunningGameSource source)
+{
+    g_RunningMainGameSource = source;
+}
+
+IRunningGame* RunningMainGame()
+{
+    return g_RunningMainGameSource ? g_RunningMainGameSource() : nullptr;
+}
+
 bool HasNoBoardLayoutGame()
 {
-    return g_MainGame == nullptr || !WorldObjectHost().UsesBoardLayout(g_MainGame);
+    IRunningGame* game = RunningMainGame();
+    return game == nullptr || !WorldObjectHost().UsesBoardLayout(game);
 }
 
 namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-class CBaseGame;
 class CBaseGui;
+class IRunningGame;
 struct TGame;
 struct TLocation;
 struct TSubLocation;
@@ -19,9 +19,12 @@ struct TSubLocation;
 extern int g_ControlCenterState;
 // Set for a run played without saving (replays from the extras).
 extern bool g_SavingDisabled;
-// The controller's current game and mini-window game; null when none.
-extern CBaseGame* g_MainGame;
-extern CBaseGame* g_AddlyGame;
+// The controller's current game as the layers below games/ see it; null when none. games/ keeps
+// the current games (g_MainGame, g_AddlyGame in games/CBaseGame.h) and installs the source as
+// the program starts; without one there is no game.
+using RunningGameSource = IRunningGame* (*)();
+void SetRunningMainGameSource(RunningGameSource source);
+IRunningGame* RunningMainGame();
 // The location being played (filled by the controller's OpenLocation), its current
 // sub-location and the descriptions of the main game; null pointers when none.
 extern TLocation g_CurrentLocation;
@@ -34,12 +37,10 @@ extern int g_CurrentGameNumber;        // -1 none
 extern int g_CurrentPlayer;
 // Set while the hidden-object scene's controller exists; Play does nothing while clear.
 extern bool g_ControllerActive;
-// The rest of the controller-wide state (games, dialogs and the HUD read it). g_MainGame is
-// the current game and g_AddlyGame the top mini window's game; g_ControlCenterState is the
-// leave mode.
-// A game fading out after a switch (destroyed when the fade ends) and the cross-fade value:
-// the current game is drawn with this alpha, the previous one with 255 minus it.
-extern CBaseGame* g_PreviousSceneGame;
+// The rest of the controller-wide state (games, dialogs and the HUD read it); g_ControlCenterState
+// is the leave mode.
+// The cross-fade value after a switch: the current game is drawn with this alpha, the previous
+// one (g_PreviousSceneGame) with 255 minus it.
 extern float g_PreviousSceneAlpha;
 // The player was switched; the next Play resets the interface state for the player.
 extern bool g_PlayerChangePending;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-class CBaseGame;
+class IRunningGame;
 class CWorldObject;
 
 struct TObjectField
@@ -16,7 +16,7 @@ struct TObjectField
     TRECT m_Rect;
     int m_Id = 0; // given by CWorldObjectRegistry::AddField, the first field is 1
     std::vector<CWorldObject*> m_Objects; // owned by the registry, each at most once
-    CBaseGame* m_OwnerGame = nullptr; // may be null
+    IRunningGame* m_OwnerGame = nullptr; // may be null
 
     bool Contains(float x, float y) const
     {

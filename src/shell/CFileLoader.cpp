@@ -2,11 +2,12 @@
 
 #include "shell/CVfs.h"
 #include "platform/PathResolver.h"
+#include "platform/WholeFileRead.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <cstdint>
+#include <cstring>
 #include <new>
-#include <system_error>
+#include <string>
 
 char* CFileLoader::Load(char* path, uint32_t* size)
 {
@@ -23,30 +24,15 @@ char* CFileLoader::Load(char* path, uint32_t* size)
     }
 
     // Folders open as files on this system: only regular files are read.
-    const std::string resolved = ResolvePath(path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(resolved, ec))
+    // Only regular files, read whole (a short read is a failed read, not a smaller file).
+    std::string bytes;
+    if (ReadWholeFile(ResolvePath(path), UINT32_MAX - 1u, true, &bytes) != EWholeFileRead::kRead)
         return nullptr;
-    std::FILE* f = std::fopen(resolved.c_str(), "rb");
-    if (!f)
+    char* buffer = new (std::nothrow) char[bytes.size() + 1]();
+    if (!buffer)
         return nullptr;
-    char* buffer = nullptr;
-    long length = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0)
-        length = std::ftell(f);
-    if (length >= 0 && static_cast<unsigned long>(length) < UINT32_MAX && std::fseek(f, 0, SEEK_SET) == 0)
-    {
-        const size_t n = static_cast<size_t>(length);
-        buffer = new (std::nothrow) char[n + 1]();
-        // A short read is a failed read, not a smaller file.
-        if (buffer && std::fread(buffer, 1, n, f) != n)
-        {
-            delete[] buffer;
-            buffer = nullptr;
-        }
-        if (buffer && size)
-            *size = static_cast<uint32_t>(n);
-    }
-    std::fclose(f);
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    if (size)
+        *size = static_cast<uint32_t>(bytes.size());
     return buffer;
 }

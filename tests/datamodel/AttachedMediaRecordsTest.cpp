@@ -21,9 +21,9 @@ namespace attached_media_records_test {
 namespace
 {
 std::vector<std::string> g_shownObjects;
-CWorldObject* const kShown = reinterpret_cast<CWorldObject*>(0x10);
+IWorldObject* const kShown = reinterpret_cast<IWorldObject*>(0x10);
 
-CWorldObject* RecordShow(const std::string& name)
+IWorldObject* RecordShow(const std::string& name)
 {
     g_shownObjects.push_back(name);
     return name == "door" ? kShown : nullptr;

@@ -12,6 +12,8 @@
 #include "data/TSerializeIntArray.h"
 #include "data/TWordsDesc.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
+#include "engine/Engine.h"
 #include "platform/AtomicFile.h"
 #include "support/ScratchFolder.h"
 
@@ -280,6 +282,54 @@ TEST_F(XmlDocuments, ASavedDocumentReplacesItsFileWhole)
     FailAtomicWriteForTest(0);
     EXPECT_EQ(ScratchFolder::Read(path), written);
     EXPECT_FALSE(SaveLocationDescFile(m_folder.File("no/such/folder.xml").c_str(), location));
+}
+
+// A document read through ReadXmlOrLog: what cannot be read logs the reader's own line once,
+// with the source's name; what reads logs nothing.
+TEST_F(XmlDocuments, AnUnreadableSourceLogsTheReadersLineOnce)
+{
+    Engine* engine = AcquireEngine(ENGINE_VERSION);
+    ASSERT_NE(engine, nullptr);
+    const std::string log = m_folder.File("engine.log");
+    engine->System_SetText(ENGINE_LOG_FILE, log.c_str());
+    const std::string good = WriteFile("good.xml", "<pages><page/></pages>");
+    const std::string broken = WriteFile("broken.xml", "<pages><page></pages>");
+    const std::string missing = m_folder.File("missing.xml");
+    const char text[] = "<pages/>";
+    struct Case
+    {
+        const char* what;
+        TXmlSource source;
+        bool read;
+        std::string line; // the line logged; empty: none
+    };
+    const Case cases[] = {
+        {"a file", TXmlSource::File(good.c_str()), true, ""},
+        {"a file that does not parse", TXmlSource::File(broken.c_str()), false, "[test] <" + broken + ">: unread"},
+        {"a missing file", TXmlSource::File(missing.c_str()), false, "[test] <" + missing + ">: unread"},
+        {"no path", TXmlSource::File(""), false, "[test] <>: unread"},
+        {"a text", TXmlSource::Text(text, sizeof text - 1, "inline"), true, ""},
+        {"no text", TXmlSource::Text(nullptr, 0, "nothing"), false, "[test] <nothing>: unread"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::ofstream(log, std::ios::trunc).flush();
+        TiXmlDocument doc;
+        EXPECT_EQ(ReadXmlOrLog(&doc, c.source, "[test] <%s>: unread"), c.read);
+        const std::string written = ScratchFolder::Read(log);
+        if (c.line.empty())
+        {
+            EXPECT_EQ(written.find("[test]"), std::string::npos) << written;
+            EXPECT_NE(doc.RootElement(), nullptr);
+            continue;
+        }
+        const size_t at = written.find(c.line);
+        EXPECT_NE(at, std::string::npos) << written;
+        EXPECT_EQ(written.find("[test]", at + 1), std::string::npos) << written;
+    }
+    engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+    engine->System_DropReference();
 }
 
 } // namespace documents_test

@@ -394,7 +394,7 @@ struct FakeWorld final : ISceneWorld
 {
     struct Field
     {
-        CBaseGame* owner;
+        IRunningGame* owner;
         TRECT rect;
         std::vector<std::unique_ptr<FakeObject>> objects;
     };
@@ -402,7 +402,7 @@ struct FakeWorld final : ISceneWorld
     std::map<std::string, THidingObjectDesc> descs;
 
     bool HandOverPendingField() override { return false; }
-    int AddField(const TRECT& rect, CBaseGame* game) override
+    int AddField(const TRECT& rect, IRunningGame* game) override
     {
         fields.push_back(Field{game, rect, {}});
         return static_cast<int>(fields.size()) - 1;
@@ -420,7 +420,7 @@ struct FakeWorld final : ISceneWorld
         fields[field].objects.push_back(std::move(object));
         return fields[field].objects.back().get();
     }
-    std::vector<int> GetFieldsOf(CBaseGame* game) const override
+    std::vector<int> GetFieldsOf(IRunningGame* game) const override
     {
         std::vector<int> out;
         for (size_t i = 0; i < fields.size(); ++i)
@@ -436,7 +436,7 @@ struct FakeWorld final : ISceneWorld
             out.push_back(o.get());
         return out;
     }
-    engVector GetSceneOffset(CBaseGame*) const override { return engVector(100, 0); }
+    engVector GetSceneOffset(IRunningGame*) const override { return engVector(100, 0); }
 };
 } // namespace
 
@@ -444,7 +444,7 @@ TEST(SceneTransfer, ApplyingAndCollectingKeepsObjectsStatesAndFlags)
 {
     FakeWorld world;
     g_SceneWorld = &world;
-    CBaseGame* game = reinterpret_cast<CBaseGame*>(&world);
+    IRunningGame* game = reinterpret_cast<IRunningGame*>(&world);
     THOScene scene;
     for (int f = 0; f < 2; ++f)
     {

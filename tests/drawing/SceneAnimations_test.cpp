@@ -17,6 +17,8 @@ namespace {
 class StandInRegistry final : public ISceneAnimationRegistry
 {
 public:
+    static TAnimationDecl* Decl(TSceneAnimationRecord* r) { return static_cast<TAnimationDecl*>(r); }
+    static const TAnimationDecl* Decl(const TSceneAnimationRecord* r) { return static_cast<const TAnimationDecl*>(r); }
     explicit StandInRegistry(TEngineTexture* grid)
         : part0(grid, 4, 10, 0, 0, 8, 8), part1(grid, 4, 10, 0, 0, 16, 16), marker(nullptr, 0, 0, 1, 1)
     {
@@ -36,10 +38,10 @@ public:
             return nullptr;
         return part == 0 ? &part0 : part == 1 ? &part1 : nullptr;
     }
-    const char* RecordName(const TAnimationDecl* r) const override { return r->name.c_str(); }
-    int RecordCurrentPart(const TAnimationDecl* r) const override { return r->currentPart; }
-    void SetRecordCurrentPart(TAnimationDecl* r, int part) override { r->currentPart = part; }
-    void UpdateInstance(float dt, TAnimationDecl* r) override { updates.emplace_back(dt, r); }
+    const char* RecordName(const TSceneAnimationRecord* r) const override { return Decl(r)->name.c_str(); }
+    int RecordCurrentPart(const TSceneAnimationRecord* r) const override { return Decl(r)->currentPart; }
+    void SetRecordCurrentPart(TSceneAnimationRecord* r, int part) override { Decl(r)->currentPart = part; }
+    void UpdateInstance(float dt, TSceneAnimationRecord* r) override { updates.emplace_back(dt, Decl(r)); }
     void DrawQueued() override { marker.Draw(999, 0); }
 
     TAnimationDecl record;

@@ -24,6 +24,7 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TLocation.h"
 #include "data/TStateHidingObjDesc.h"
+#include "games/CBaseGame.h"
 
 #include "support/ProfileSandbox.h"
 #include "support/ScratchFolder.h"

@@ -111,7 +111,7 @@ TEST(DemoPlayTest, AGamePlaysAfterItsLocationIsOpenedAgain)
         ASSERT_NE(g_MainGame, nullptr);
         const std::string name = g_LocationList.GetEntries().front().name;
         ASSERT_TRUE(controller.OpenLocation(name));
-        controller.Play(0, 0, false, false, false, false);
+        controller.Play(0, 0);
         EXPECT_NE(dynamic_cast<CFindObject*>(g_MainGame), nullptr);
         controller.Release();
     }

@@ -1,5 +1,6 @@
 // Messages addressed to "ENGINE": what the controller acts on and what it leaves alone.
 #include "FlowLocationFixture.h"
+#include "games/CBaseGame.h"
 
 #include "gui/MessageNames.h"
 #include "data/Msg.h"

@@ -134,13 +134,13 @@ TEST_F(GameControlCenterTest, PlayReplacesTheGameOrLeavesNoneForWhatDoesNotExist
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.subLocation) + "/" + std::to_string(c.game));
-        controller.Play(c.subLocation, c.game, false, false, false, false);
+        controller.Play(c.subLocation, c.game);
         EXPECT_EQ(g_MainGame ? g_MainGame->GetGameNumber() : -1, c.made);
     }
 
     // An inactive controller does not play.
     g_ControllerActive = false;
-    controller.Play(3, 0, false, false, false, false);
+    controller.Play(3, 0);
     EXPECT_EQ(g_MainGame->GetGameNumber(), 2);
     g_ControllerActive = true;
 }

@@ -240,7 +240,7 @@ TEST_F(GameFlowTest, ALeftGameIsResumedFromTheSave)
 {
     controller->Create();
     ASSERT_EQ(GameNumber(), 0);
-    controller->Play(0, 1, false, false, false, false);
+    controller->Play(0, 1);
     ASSERT_EQ(GameNumber(), 1);
     EXPECT_EQ(g_Script.back(), "store 1");
     controller->LeaveToMenu();
@@ -339,7 +339,7 @@ TEST_F(GameFlowTest, TheRunningGameIsStoredBeforeEachSwitchAndTheNewOneRightAfte
         {"advance", [](GameFlowTest& t) { t.controller->Advance(); },
          {"store 0", "store 0", "start 1", "store 1", "store 1"}, 1},
         {"replay", [](GameFlowTest& t) { t.controller->ReplayGame(); }, {"store 1", "restore 1", "store 1"}, 1},
-        {"play another game", [](GameFlowTest& t) { t.controller->Play(0, 5, false, false, false, false); },
+        {"play another game", [](GameFlowTest& t) { t.controller->Play(0, 5); },
          {"store 1", "start 5", "store 5"}, 5},
     };
     for (const Case& c : cases)
@@ -360,7 +360,7 @@ TEST_F(GameFlowTest, AGameThatCannotBeMadeIsLoggedAndLeadsBackToTheMenu)
     {
         SCOPED_TRACE(game);
         g_SceneManager.m_State = 0;
-        controller->Play(0, game, false, false, false, false);
+        controller->Play(0, game);
         EXPECT_EQ(g_MainGame, nullptr);
         EXPECT_NE(Log().find("Can't find game with n=" + std::to_string(game)), std::string::npos);
         EXPECT_EQ(g_ControlCenterState, 1);
@@ -386,7 +386,7 @@ TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
     ASSERT_EQ(GameNumber(), 0);
     g_SceneManager.m_State = 0;
     testing::internal::CaptureStderr();
-    controller->Play(0, 8, false, false, false, false);
+    controller->Play(0, 8);
     const std::string said = testing::internal::GetCapturedStderr() + Log();
     EXPECT_EQ(GameNumber(), 0) << "the broken game was entered";
     EXPECT_NE(Log().find("Game n=8 is not entered: its scene data/Maps/Flow/cut.xml cannot be read"), std::string::npos)
@@ -398,7 +398,7 @@ TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
     EXPECT_NE(SavedState().FindSubLocation(0)->m_CurrentLevel[0], 8) << "the refused game was stored";
 
     g_SceneManager.m_State = 0;
-    controller->Play(0, 9, false, false, false, false);
+    controller->Play(0, 9);
     EXPECT_EQ(GameNumber(), 9) << "a whole scene is refused";
 }
 
@@ -435,7 +435,7 @@ TEST_F(GameFlowTest, ARefusedGameIsSaidInThePromptBoxOnceTheMapHasOpened)
 TEST_F(GameFlowTest, AMissingScreenIsSkippedAndAMissingNextGameKeepsTheGame)
 {
     controller->Create();
-    controller->Play(0, 5, false, false, false, false);
+    controller->Play(0, 5);
     ASSERT_EQ(GameNumber(), 5);
     EXPECT_NE(Log().find("no comics_dialog"), std::string::npos);
     EXPECT_EQ(controller->m_FlowState, 2);
@@ -459,9 +459,9 @@ TEST_F(GameFlowTest, DefaultStartingGamesThatNameEachOtherAreFollowedOneStep)
     // Without a profile no game ever has a stored state, so each entry would redirect again.
     g_ProfileManager.m_Profiles.clear();
     ASSERT_EQ(g_ProfileManager.GetCurrentProfile(), nullptr);
-    controller->Play(0, 3, false, false, false, false);
+    controller->Play(0, 3);
     EXPECT_EQ(GameNumber(), 4);
-    controller->Play(0, 4, false, false, false, false);
+    controller->Play(0, 4);
     EXPECT_EQ(GameNumber(), 3);
 }
 

@@ -1,6 +1,7 @@
 // The controller's game lookups, the walk over the location's games and the stored stages of
 // mini-window games, on a small location described in code.
 #include "FlowLocationFixture.h"
+#include "games/CBaseGame.h"
 
 #include "scenes/CWorldObjectRegistry.h"
 #include "data/THOScene.h"

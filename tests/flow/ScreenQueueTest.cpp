@@ -2,6 +2,7 @@
 // the game key, the items after a game, the objects a game hands on, blocked games, name
 // counters, the start inventory and the destruction of every game the controller holds.
 #include "FlowLocationFixture.h"
+#include "games/CBaseGame.h"
 
 #include "map/CLocationList.h"
 #include "data/FlowNames.h"

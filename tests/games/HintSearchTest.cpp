@@ -24,6 +24,7 @@
 #include "data/TSubLocation.h"
 #include "engine/CSprite.h"
 #include "engine/TEngineTexture.h"
+#include "games/CBaseGame.h"
 #include "shell/CSceneCamera.h"
 
 #include <gtest/gtest.h>

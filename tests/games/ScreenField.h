@@ -4,7 +4,7 @@
 #include "data/TRECT.h"
 #include "scenes/CWorldObjectRegistry.h"
 
-inline TObjectField* AddScreenField(CBaseGame* game)
+inline TObjectField* AddScreenField(IRunningGame* game)
 {
     TRECT rect;
     rect.right = 1024;

@@ -46,9 +46,9 @@ struct FakeObject
     TStateHidingObjDesc state;
 };
 
-CWorldObject* Handle(FakeObject& object)
+IWorldObject* Handle(FakeObject& object)
 {
-    return reinterpret_cast<CWorldObject*>(&object);
+    return reinterpret_cast<IWorldObject*>(&object);
 }
 
 class FakeLink : public IGuiGameLink
@@ -56,14 +56,14 @@ class FakeLink : public IGuiGameLink
 public:
     explicit FakeLink(CGuiManager& m) : manager(m) {}
     CBaseGui* FindGameGui(const std::string& name) override { return manager.FindControl(kScreen, name.c_str()); }
-    std::vector<CWorldObject*> RunningGameObjects() override
+    std::vector<IWorldObject*> RunningGameObjects() override
     {
-        std::vector<CWorldObject*> out;
+        std::vector<IWorldObject*> out;
         for (FakeObject& object : objects)
             out.push_back(Handle(object));
         return out;
     }
-    const TStateHidingObjDesc* WorldObjectStateDesc(CWorldObject* object) override
+    const TStateHidingObjDesc* WorldObjectStateDesc(IWorldObject* object) override
     {
         return &reinterpret_cast<FakeObject*>(object)->state;
     }

@@ -49,23 +49,23 @@ public:
     {
         sprites[name] = std::make_unique<CSprite>(nullptr, 0.0f, 0.0f, width, 40.0f);
     }
-    static CWorldObject* Handle(FakeObject& object) { return reinterpret_cast<CWorldObject*>(&object); }
-    static FakeObject* Of(CWorldObject* object) { return reinterpret_cast<FakeObject*>(object); }
+    static IWorldObject* Handle(FakeObject& object) { return reinterpret_cast<IWorldObject*>(&object); }
+    static FakeObject* Of(IWorldObject* object) { return reinterpret_cast<FakeObject*>(object); }
 
     CSprite* FindLocationSprite(const std::string& name) override
     {
         auto it = sprites.find(name);
         return it == sprites.end() ? nullptr : it->second.get();
     }
-    CWorldObject* FindWorldObject(const std::string& name) override
+    IWorldObject* FindWorldObject(const std::string& name) override
     {
         auto it = objects.find(name);
         return it == objects.end() ? nullptr : Handle(*it->second);
     }
-    std::string WorldObjectName(CWorldObject* object) override { return Of(object)->name; }
-    int WorldObjectStateIndex(CWorldObject* object) override { return Of(object)->state; }
-    const TStateHidingObjDesc* WorldObjectStateDesc(CWorldObject* object) override { return &Of(object)->stateDesc; }
-    const THidingObjectDesc* WorldObjectDesc(CWorldObject* object) override { return &Of(object)->desc; }
+    std::string WorldObjectName(IWorldObject* object) override { return Of(object)->name; }
+    int WorldObjectStateIndex(IWorldObject* object) override { return Of(object)->state; }
+    const TStateHidingObjDesc* WorldObjectStateDesc(IWorldObject* object) override { return &Of(object)->stateDesc; }
+    const THidingObjectDesc* WorldObjectDesc(IWorldObject* object) override { return &Of(object)->desc; }
 
     std::map<std::string, std::unique_ptr<FakeObject>> objects;
     std::map<std::string, std::unique_ptr<CSprite>> sprites;

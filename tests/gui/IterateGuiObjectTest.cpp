@@ -55,7 +55,7 @@ struct FakeObject
     int dialogsOpened = 0;
 };
 
-FakeObject* Fake(CWorldObject* object)
+FakeObject* Fake(IWorldObject* object)
 {
     return reinterpret_cast<FakeObject*>(object);
 }
@@ -67,14 +67,14 @@ public:
     {
         return manager ? manager->FindControl(kPlayScreen, name.c_str()) : nullptr;
     }
-    std::vector<CWorldObject*> RunningGameObjects() override
+    std::vector<IWorldObject*> RunningGameObjects() override
     {
-        std::vector<CWorldObject*> out;
+        std::vector<IWorldObject*> out;
         for (auto& object : objects)
-            out.push_back(reinterpret_cast<CWorldObject*>(object.get()));
+            out.push_back(reinterpret_cast<IWorldObject*>(object.get()));
         return out;
     }
-    const TStateHidingObjDesc* WorldObjectStateDesc(CWorldObject* handle) override
+    const TStateHidingObjDesc* WorldObjectStateDesc(IWorldObject* handle) override
     {
         FakeObject* object = Fake(handle);
         if (object->items.empty() || object->stateIndex < 0)
@@ -84,22 +84,22 @@ public:
         object->state.iterate_gui_item_skin = object->itemSkin;
         return &object->state;
     }
-    const THidingObjectDesc* WorldObjectDesc(CWorldObject* handle) override { return &Fake(handle)->desc; }
-    std::string WorldObjectName(CWorldObject* handle) override { return Fake(handle)->name; }
-    int WorldObjectStateIndex(CWorldObject* handle) override { return Fake(handle)->stateIndex; }
-    CSprite* WorldObjectSprite(CWorldObject* handle) override { return Fake(handle)->sprite; }
-    engVector WorldObjectPos(CWorldObject* handle) override { return Fake(handle)->pos; }
-    void AdvanceWorldObject(CWorldObject* handle) override
+    const THidingObjectDesc* WorldObjectDesc(IWorldObject* handle) override { return &Fake(handle)->desc; }
+    std::string WorldObjectName(IWorldObject* handle) override { return Fake(handle)->name; }
+    int WorldObjectStateIndex(IWorldObject* handle) override { return Fake(handle)->stateIndex; }
+    CSprite* WorldObjectSprite(IWorldObject* handle) override { return Fake(handle)->sprite; }
+    engVector WorldObjectPos(IWorldObject* handle) override { return Fake(handle)->pos; }
+    void AdvanceWorldObject(IWorldObject* handle) override
     {
         ++Fake(handle)->advanced;
         ++Fake(handle)->stateIndex;
     }
-    const SpecificDialog* FindSpecificDialog(CWorldObject* handle, const std::string& name) override
+    const SpecificDialog* FindSpecificDialog(IWorldObject* handle, const std::string& name) override
     {
         const SpecificDialog& dialog = Fake(handle)->dialog;
         return !dialog.name_object.empty() && dialog.name_object == name ? &dialog : nullptr;
     }
-    void OpenSpecificDialog(CWorldObject* handle, const std::string& name) override
+    void OpenSpecificDialog(IWorldObject* handle, const std::string& name) override
     {
         FakeObject* object = Fake(handle);
         ++object->dialogsOpened;

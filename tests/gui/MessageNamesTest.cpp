@@ -1,6 +1,7 @@
 // Message names and routing: state messages resolve their codes from the name table and
 // reach a GUI control first, then a world object, then the game flow for "ENGINE", all
 // through the GUI's game link.
+#include "data/IWorldObject.h"
 #include "data/Msg.h"
 #include "gui/CBaseGui.h"
 #include "gui/IGuiGameLink.h"
@@ -13,17 +14,17 @@
 #include <utility>
 #include <vector>
 
+namespace message_names_test {
+
+namespace
+{
 // The link hands the messages of a world object; this test's stand-in is all it needs of one.
-class CWorldObject
+class FakeWorldObject : public IWorldObject
 {
 public:
     std::vector<Msg> stateMessages;
 };
 
-namespace message_names_test {
-
-namespace
-{
 class RecordingControl : public CBaseGui
 {
 public:
@@ -55,7 +56,10 @@ public:
         gameFlowCodes.push_back(message.code);
         return true;
     }
-    std::vector<Msg>* CurrentStateMessages(CWorldObject* object) override { return &object->stateMessages; }
+    std::vector<Msg>* CurrentStateMessages(IWorldObject* object) override
+    {
+        return &static_cast<FakeWorldObject*>(object)->stateMessages;
+    }
 
     std::map<std::string, CBaseGui*> controls;
     std::map<std::string, bool> objects;
@@ -98,7 +102,7 @@ TEST(MessageNames, StateMessagesGoToAControlThenAWorldObjectThenTheGameFlow)
     link.objects["door"] = true; // a control of the same name takes it
     link.objects["chest"] = true;
 
-    CWorldObject object;
+    FakeWorldObject object;
     object.stateMessages = {
         Named("door", "GBM_HIDE"),      Named("chest", "GMB_MOVE"),  Named("ENGINE", "GM_STARTGAME"),
         Named("", "GBM_VISIBLE"),       Named("nobody", "GBM_HIDE"), Named("door", "NOT_A_MESSAGE"),

@@ -6,6 +6,7 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TInventoryList.h"
 #include "engine/Engine_Impl.h"
+#include "games/CBaseGame.h"
 #include "platform/NullGfxDevice.h"
 #include "gui/CGuiManager.h"
 #include "hud/inventory/CMultiElement.h"

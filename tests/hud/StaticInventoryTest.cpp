@@ -5,6 +5,7 @@
 #include "HudFixture.h"
 
 #include "data/TGameParams.h"
+#include "games/CBaseGame.h"
 #include "hud/inventory/CStaticInventory.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/TObjectField.h"

@@ -7,6 +7,7 @@
 
 #include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
+#include "games/CBaseGame.h"
 #include "hud/CTiegel.h"
 #include "hud/inventory/IInventoryGame.h"
 #include "scenes/CWorldObject.h"
@@ -67,7 +68,7 @@ public:
 class PlayingLink final : public IInventoryGame
 {
 public:
-    CGameControlCenter* GetController() override { return reinterpret_cast<CGameControlCenter*>(this); }
+    IFlowController* GetController() override { return reinterpret_cast<IFlowController*>(this); }
 };
 
 class Square final : public CWorldObject

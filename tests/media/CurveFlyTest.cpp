@@ -21,13 +21,13 @@ namespace
 class InventoryHost : public ISpriteEffectHost
 {
 public:
-    CMultiElement* FindInventoryPanel() override { return hasPanel ? reinterpret_cast<CMultiElement*>(this) : nullptr; }
-    engVector GetSlotPosition(const CMultiElement*, int slot, bool second) override
+    ISpriteEffectTarget* FindInventoryPanel() override { return hasPanel ? reinterpret_cast<ISpriteEffectTarget*>(this) : nullptr; }
+    engVector GetSlotPosition(const ISpriteEffectTarget*, int slot, bool second) override
     {
         return engVector(100.0f + 50.0f * static_cast<float>(slot), second ? 650.0f : 700.0f);
     }
-    engVector GetSlotSize(const CMultiElement*) override { return engVector(50.0f, 50.0f); }
-    float GetPanelAlpha(const CMultiElement*) override { return 255.0f; }
+    engVector GetSlotSize(const ISpriteEffectTarget*) override { return engVector(50.0f, 50.0f); }
+    float GetPanelAlpha(const ISpriteEffectTarget*) override { return 255.0f; }
     bool HasCurrentGame() override { return game; }
     bool GameUsesBoardLayout() override { return board; }
     CSprite* FindInventoryIcon(const std::string& name) override { return name == "key" ? icon : nullptr; }

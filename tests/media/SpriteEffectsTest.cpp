@@ -42,7 +42,7 @@ protected:
 class ControlHost : public ISpriteEffectHost
 {
 public:
-    bool GetControlCentre(const CBaseGui* control, engVector& centre) override
+    bool GetControlCentre(const ISpriteEffectTarget* control, engVector& centre) override
     {
         if (!control)
             return false;
@@ -212,7 +212,7 @@ TEST_F(SpriteEffectTest, CollectEffectFliesToItsTargetControlsCentre)
     ISpriteEffectHost::Install(&host);
     CScaleFadeEffect effect(sprite, 1.2f, 350.5f, nullptr, nullptr, nullptr, 10.0f, 255.0f, 0.0f, 0.0f, true,
                             999999.0f, 3.0f, false);
-    effect.targetControl = reinterpret_cast<CBaseGui*>(&host); // any non-null control
+    effect.targetControl = reinterpret_cast<ISpriteEffectTarget*>(&host); // any non-null control
     effect.state = CScaleFadeEffect::kFlying;
     effect.x = 0.0f;
     effect.y = 40.0f;

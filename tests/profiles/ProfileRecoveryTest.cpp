@@ -216,9 +216,10 @@ TEST_F(ProfileRecoveryTest, AReadThatFailsKeepsTheProfileListedAndItsGameUntouch
     const std::string prf = ScratchFolder::Read(File("Ann/Ann.prf"));
     const std::string save = ScratchFolder::Read(File("Ann/Ann.save"));
 
-    // The saved game's read fails (the first read is the ".prf"): the profile is listed, and
-    // saves wait for a read that works, so that the game on disk is never replaced.
-    FailWholeFileReadForTest(2);
+    // The saved game's read fails (the rank table, the ".prf" and the compare before the ".prf"
+    // is written again are read first): the profile is listed, and saves wait for a read that
+    // works, so that the game on disk is never replaced.
+    FailWholeFileReadForTest(4);
     Restart();
     CProfile* ann = g_ProfileManager.FindProfile(L"Ann");
     ASSERT_NE(ann, nullptr);
@@ -233,10 +234,11 @@ TEST_F(ProfileRecoveryTest, AReadThatFailsKeepsTheProfileListedAndItsGameUntouch
     EXPECT_EQ(ann->m_SaveLocation.m_Money, 2);
     EXPECT_TRUE(ann->SaveGame());
 
-    // The ".prf" read fails: the profile is missed this time, but stays where it is.
+    // The ".prf" read fails (after the rank table's): the profile is missed this time, but stays
+    // where it is.
     fs::remove(File("Ann/Ann.save"));
     folder.Write("data/Demo/Profiles/Ann/Ann.save", save);
-    FailWholeFileReadForTest(1);
+    FailWholeFileReadForTest(2);
     Restart();
     EXPECT_EQ(g_ProfileManager.FindProfile(L"Ann"), nullptr);
     EXPECT_TRUE(g_ProfileManager.m_BrokenProfiles.empty());

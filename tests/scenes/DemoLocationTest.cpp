@@ -32,6 +32,7 @@
 #include "shell/CVfs.h"
 #include "engine/Engine.h"
 #include "engine/Engine_Impl.h"
+#include "games/CBaseGame.h"
 #include "platform/PathResolver.h"
 #include "support/ScratchFolder.h"
 

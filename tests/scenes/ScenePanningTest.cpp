@@ -29,9 +29,9 @@ constexpr float kRightEnd = kSceneWidth - 1024.0f; // 616
 class TestHost : public IWorldObjectHost
 {
 public:
-    CBaseGame* CurrentGame() override { return reinterpret_cast<CBaseGame*>(this); }
-    bool UsesBoardLayout(CBaseGame*) override { return board; }
-    bool GetScrollSnap(CBaseGame*, engVector* step) override
+    IRunningGame* CurrentGame() override { return reinterpret_cast<IRunningGame*>(this); }
+    bool UsesBoardLayout(IRunningGame*) override { return board; }
+    bool GetScrollSnap(IRunningGame*, engVector* step) override
     {
         if (!snap)
             return false;

@@ -51,9 +51,9 @@ public:
 class FlightHost : public IWorldObjectHost
 {
 public:
-    CBaseGame* CurrentGame() override { return reinterpret_cast<CBaseGame*>(&gameTag); }
-    bool FlightsEmpty(CBaseGame*) override { return flights.empty(); }
-    void AddFlight(CBaseGame*, CSpriteEffectCurveFly* flight) override { flights.emplace_back(flight); }
+    IRunningGame* CurrentGame() override { return reinterpret_cast<IRunningGame*>(&gameTag); }
+    bool FlightsEmpty(IRunningGame*) override { return flights.empty(); }
+    void AddFlight(IRunningGame*, CSpriteEffectCurveFly* flight) override { flights.emplace_back(flight); }
     CBaseListBox* FindListBox() override { return list; }
 
     CBaseListBox* list = nullptr;

@@ -53,18 +53,18 @@ public:
 // A running current game and mini-window game that record the games asked to act.
 struct GamesHost : IWorldObjectHost
 {
-    CBaseGame* CurrentGame() override { return current; }
-    CBaseGame* MiniWindowGame() override { return window; }
-    void ActionForObjects(CBaseGame* game, CWorldObject*) override { actedFor.push_back(game); }
+    IRunningGame* CurrentGame() override { return current; }
+    IRunningGame* MiniWindowGame() override { return window; }
+    void ActionForObjects(IRunningGame* game, CWorldObject*) override { actedFor.push_back(game); }
 
-    CBaseGame* current = nullptr;
-    CBaseGame* window = nullptr;
-    std::vector<CBaseGame*> actedFor;
+    IRunningGame* current = nullptr;
+    IRunningGame* window = nullptr;
+    std::vector<IRunningGame*> actedFor;
 };
 
-CBaseGame* FakeGame(int& tag)
+IRunningGame* FakeGame(int& tag)
 {
-    return reinterpret_cast<CBaseGame*>(&tag);
+    return reinterpret_cast<IRunningGame*>(&tag);
 }
 
 THidingObjectDesc MakeDesc(const std::string& name, int states)

@@ -69,9 +69,9 @@ public:
     std::function<void(TestObject*)> onIterate;
 };
 
-CBaseGame* FakeGame(int& tag)
+IRunningGame* FakeGame(int& tag)
 {
-    return reinterpret_cast<CBaseGame*>(&tag);
+    return reinterpret_cast<IRunningGame*>(&tag);
 }
 
 TRECT Rect(int left, int top, int right, int bottom)
@@ -86,8 +86,8 @@ TRECT Rect(int left, int top, int right, int bottom)
 
 struct ActingHost : IWorldObjectHost
 {
-    CBaseGame* CurrentGame() override { return current; }
-    void ActionForObjects(CBaseGame*, CWorldObject* object) override
+    IRunningGame* CurrentGame() override { return current; }
+    void ActionForObjects(IRunningGame*, CWorldObject* object) override
     {
         g_Log.push_back("action " + static_cast<TestObject*>(object)->tag);
         if (onAction)
@@ -95,7 +95,7 @@ struct ActingHost : IWorldObjectHost
     }
     bool IsSubGameClickObject(CWorldObject* object) override { return object == subGameObject; }
 
-    CBaseGame* current = nullptr;
+    IRunningGame* current = nullptr;
     CWorldObject* subGameObject = nullptr;
     std::function<void(CWorldObject*)> onAction;
 };

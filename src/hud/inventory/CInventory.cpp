@@ -290,7 +290,8 @@ void CInventory::GetSlotOffset(int index, engVector* out)
     const auto slot = static_cast<size_t>(index);
     const std::vector<engVector>& shift = g_GameParams.inventory_elements_shift;
     const std::vector<engVector>& xoShift = g_GameParams.inventory_elements_shift_revert_xo;
-    if (g_MainGame && IInventoryGame::Current().GetInventoryKind(g_MainGame) == 2 && slot < xoShift.size())
+    IRunningGame* const mainGame = RunningMainGame();
+    if (mainGame && IInventoryGame::Current().GetInventoryKind(mainGame) == 2 && slot < xoShift.size())
         *out = xoShift[slot];
     else if (slot < shift.size())
         *out = shift[slot];
@@ -358,9 +359,9 @@ void CInventory::CenterOnBack()
         return;
     IInventoryGame& link = IInventoryGame::Current();
     int n = GetElementCount();
-    if (link.GetController() && g_MainGame)
+    if (link.GetController() && RunningMainGame())
     {
-        const int flying = link.GetFlightCount(g_MainGame);
+        const int flying = link.GetFlightCount(RunningMainGame());
         if (flying > 0)
             n = flying;
     }

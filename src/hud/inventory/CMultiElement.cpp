@@ -370,10 +370,10 @@ void CMultiElement::AddElement(TElementIcon* icon, const std::string& objectName
     if (index == -1)
     {
         IInventoryGame& link = IInventoryGame::Current();
-        if (g_MainGame)
+        if (RunningMainGame())
         {
-            const int gameKind = link.GetInventoryKind(g_MainGame);
-            if (gameKind != kind || (gameKind == 2 && link.GetGameNumber(g_MainGame) != gameNumber))
+            const int gameKind = link.GetInventoryKind(RunningMainGame());
+            if (gameKind != kind || (gameKind == 2 && link.GetGameNumber(RunningMainGame()) != gameNumber))
             {
                 ReleaseElement(element);
                 return;
@@ -731,7 +731,8 @@ void CMultiElement::ScrollTo(int first)
 void CMultiElement::ClampFirstVisible()
 {
     const int count = GetElementCount();
-    const bool flying = g_MainGame && IInventoryGame::Current().GetFlightCount(g_MainGame) > 0;
+    IRunningGame* const mainGame = RunningMainGame();
+    const bool flying = mainGame && IInventoryGame::Current().GetFlightCount(mainGame) > 0;
     if (!flying && count > 1 && count < firstVisible + maxVisible)
         firstVisible = std::max(count - maxVisible, 0);
 }

@@ -103,8 +103,8 @@ void CMultiElement::PickUp(int index, const engVector& cursor)
     IInventoryGame& link = IInventoryGame::Current();
     if (element.gameNumber != -1)
     {
-        if (!link.IsPlayingObjectMovie(link.GetController()) && g_MainGame)
-            link.StartSubGame(g_MainGame, element.gameNumber);
+        if (!link.IsPlayingObjectMovie(link.GetController()) && RunningMainGame())
+            link.StartSubGame(RunningMainGame(), element.gameNumber);
         return;
     }
     const THidingObjectDesc* desc = FindDesc(element.name);
@@ -186,7 +186,8 @@ void CMultiElement::UpdateInput(float dt)
                 const engVector clipAt = Origin() + hotSpot;
                 const bool inClip = cursor.x >= clipAt.x && cursor.x < clipAt.x + clipSize.x && cursor.y >= clipAt.y &&
                                     cursor.y < clipAt.y + clipSize.y;
-                const bool board = g_MainGame && link.UsesBoardLayout(g_MainGame);
+                IRunningGame* const mainGame = RunningMainGame();
+                const bool board = mainGame && link.UsesBoardLayout(mainGame);
                 if ((inClip || board) && released && !pickingBlocked)
                 {
                     const int index = GetElementAtCursor();
@@ -216,7 +217,8 @@ void CMultiElement::UpdateInput(float dt)
         if (released)
         {
             SendEvent(GUI_EVENT_INVENTORY_DROP);
-            if (g_MainGame && link.UsesBoardLayout(g_MainGame))
+            IRunningGame* const mainGame = RunningMainGame();
+            if (mainGame && link.UsesBoardLayout(mainGame))
                 ReturnHeldElement(false);
         }
     }
@@ -258,7 +260,8 @@ void CMultiElement::UpdateInput(float dt)
         }
     }
     ClampFirstVisible();
-    mouseWasDown = held && !(g_MainGame && link.ConsumesClick(g_MainGame));
+    IRunningGame* const mainGame = RunningMainGame();
+    mouseWasDown = held && !(mainGame && link.ConsumesClick(mainGame));
 }
 
 void CMultiElement::Update(float dt)

@@ -100,7 +100,8 @@ void CMultiElement::Render()
     std::vector<std::pair<int, engVector>> keptEmitters;
     const int extra = maxVisible > 1 ? 1 : 0;
     const int first = std::min(firstVisible, std::max(count - 1, 0));
-    const bool board = g_MainGame && link.UsesBoardLayout(g_MainGame);
+    IRunningGame* const mainGame = RunningMainGame();
+    const bool board = mainGame && link.UsesBoardLayout(mainGame);
     for (int i = first - extra; i <= first + maxVisible + extra - 1; ++i)
     {
         if (i < 0 || i >= count)
@@ -142,9 +143,9 @@ void CMultiElement::Render()
             {
                 if (element.morphCheckDue)
                 {
-                    CBaseGame* asked = link.GetMiniWindowGame(link.GetController());
+                    IRunningGame* asked = link.GetMiniWindowGame(link.GetController());
                     if (!asked)
-                        asked = g_MainGame;
+                        asked = RunningMainGame();
                     element.playable = asked && link.HasActionForGame(asked, element.gameNumber);
                     element.morphCheckDue = false;
                 }
@@ -210,7 +211,8 @@ void CMultiElement::RenderOverlays()
             else
                 at.y = pos.y + hotSpot.y + static_cast<float>(index - firstVisible) * segmentSize.y + scrollOffset.y +
                        sprite->GetRegionHeight() / 2.0f;
-            const bool board = g_MainGame && link.UsesBoardLayout(g_MainGame);
+            IRunningGame* const mainGame = RunningMainGame();
+            const bool board = mainGame && link.UsesBoardLayout(mainGame);
             if (!IsCursorOverToolbarButtons() && !board)
                 ShowElementInfo(index, at);
             if (heldIndex != -1)

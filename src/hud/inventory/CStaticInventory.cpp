@@ -48,14 +48,15 @@ void CStaticInventory::Render()
 
 bool CStaticInventory::IsBoardLayoutGame()
 {
-    return g_MainGame && IInventoryGame::Current().UsesBoardLayout(g_MainGame);
+    IRunningGame* const mainGame = RunningMainGame();
+    return mainGame && IInventoryGame::Current().UsesBoardLayout(mainGame);
 }
 
 CSprite* CStaticInventory::GetSlotBackSprite(int slot)
 {
-    if (!g_MainGame)
+    if (!RunningMainGame())
         return nullptr;
-    if (IInventoryGame::Current().GetInventoryKind(g_MainGame) == 0)
+    if (IInventoryGame::Current().GetInventoryKind(RunningMainGame()) == 0)
     {
         for (auto& [id, field] : g_WorldObjectRegistry.m_Fields)
         {
@@ -153,12 +154,13 @@ void CStaticInventory::RefreshState()
     if (TInventoryList* inventory = CurrentInventory())
     {
         IInventoryGame& link = IInventoryGame::Current();
-        const int gameKind = g_MainGame ? link.GetInventoryKind(g_MainGame) : 0;
+        IRunningGame* const mainGame = RunningMainGame();
+        const int gameKind = mainGame ? link.GetInventoryKind(mainGame) : 0;
         // A copy: adding an object may write to the record while it is walked.
         const std::vector<TInventoryItem> items = inventory->items;
         for (const TInventoryItem& item : items)
         {
-            if (g_MainGame && item.value != gameKind)
+            if (RunningMainGame() && item.value != gameKind)
                 continue;
             const THidingObjectDesc* desc = FindDesc(item.name);
             // A slot outside the row shows nothing (the row would append a slot of -1).

@@ -1,14 +1,14 @@
 // IInventoryGame: what the HUD's inventory and toolbar ask of the running game and of the
-// game-flow controller, which live in layers above the HUD. The HUD holds CBaseGame and
-// CGameControlCenter pointers without calling them; the program installs a link that answers
+// game-flow controller, which live in layers above the HUD. The HUD holds IRunningGame and
+// IFlowController pointers without calling them; the program installs a link that answers
 // for them. Until one is installed every answer is "no game, no controller": nothing runs,
 // nothing is held, nothing is shown.
 #pragma once
 
 #include <string>
 
-class CBaseGame;
-class CGameControlCenter;
+class IRunningGame;
+class IFlowController;
 struct TGame;
 
 class IInventoryGame
@@ -16,44 +16,44 @@ class IInventoryGame
 public:
     virtual ~IInventoryGame() = default;
 
-    // Queries of a game; callers pass g_MainGame or the game they were given (may be null).
+    // Queries of a game; callers pass RunningMainGame() or the game they were given (may be null).
     // The game's description type; -1 without a game or description.
-    virtual int GetGameType(CBaseGame* /*game*/) { return -1; }
+    virtual int GetGameType(IRunningGame* /*game*/) { return -1; }
     // 1 match-3, 2 the XO games, else 0.
-    virtual int GetInventoryKind(CBaseGame* /*game*/) { return 0; }
-    virtual int GetGameNumber(CBaseGame* /*game*/) { return -1; }
-    virtual bool UsesBoardLayout(CBaseGame* /*game*/) { return false; }
-    virtual bool ConsumesClick(CBaseGame* /*game*/) { return false; }
+    virtual int GetInventoryKind(IRunningGame* /*game*/) { return 0; }
+    virtual int GetGameNumber(IRunningGame* /*game*/) { return -1; }
+    virtual bool UsesBoardLayout(IRunningGame* /*game*/) { return false; }
+    virtual bool ConsumesClick(IRunningGame* /*game*/) { return false; }
     // Objects of the game still flying to the inventory.
-    virtual int GetFlightCount(CBaseGame* /*game*/) { return 0; }
-    virtual void StartSubGame(CBaseGame* /*game*/, int /*gameNumber*/) {}
+    virtual int GetFlightCount(IRunningGame* /*game*/) { return 0; }
+    virtual void StartSubGame(IRunningGame* /*game*/, int /*gameNumber*/) {}
     // The game of that number has something to do (the element's morph badge).
-    virtual bool HasActionForGame(CBaseGame* /*game*/, int /*gameNumber*/) { return false; }
+    virtual bool HasActionForGame(IRunningGame* /*game*/, int /*gameNumber*/) { return false; }
     // The game keeps a find list or is a sub-game.
-    virtual bool HasFindList(CBaseGame* /*game*/) { return false; }
-    virtual std::string GetGameParam(CBaseGame* /*game*/, const std::string& /*name*/) { return std::string(); }
+    virtual bool HasFindList(IRunningGame* /*game*/) { return false; }
+    virtual std::string GetGameParam(IRunningGame* /*game*/, const std::string& /*name*/) { return std::string(); }
     // The game's description; null without a game or description.
-    virtual TGame* GetDescription(CBaseGame* /*game*/) { return nullptr; }
+    virtual TGame* GetDescription(IRunningGame* /*game*/) { return nullptr; }
     // The profile's recorded state of the game in the current sub-location; -1 when none.
-    virtual int GetRecordedGameState(CBaseGame* /*game*/) { return -1; }
+    virtual int GetRecordedGameState(IRunningGame* /*game*/) { return -1; }
 
     // Queries of the controller (null: the hidden-object scene's controller, when it exists).
     // The hidden-object scene's controller; null when there is none.
-    virtual CGameControlCenter* GetController() { return nullptr; }
+    virtual IFlowController* GetController() { return nullptr; }
     // A game runs in a mini window over the scene.
-    virtual bool IsMiniWindowShown(CGameControlCenter* /*controller*/) { return false; }
+    virtual bool IsMiniWindowShown(IFlowController* /*controller*/) { return false; }
     // The game running in the mini window; null when none.
-    virtual CBaseGame* GetMiniWindowGame(CGameControlCenter* /*controller*/) { return nullptr; }
-    virtual bool IsPlayingObjectMovie(CGameControlCenter* /*controller*/) { return false; }
-    virtual bool AreMiniGameButtonsEnabled(CGameControlCenter* /*controller*/) { return false; }
-    virtual void EnableMiniGameButtons(CGameControlCenter* /*controller*/, bool /*enable*/) {}
+    virtual IRunningGame* GetMiniWindowGame(IFlowController* /*controller*/) { return nullptr; }
+    virtual bool IsPlayingObjectMovie(IFlowController* /*controller*/) { return false; }
+    virtual bool AreMiniGameButtonsEnabled(IFlowController* /*controller*/) { return false; }
+    virtual void EnableMiniGameButtons(IFlowController* /*controller*/, bool /*enable*/) {}
     // "Get_Object" or "Get_Object_After_Level" is shown.
-    virtual bool IsGetObjectPanelShown(CGameControlCenter* /*controller*/) { return false; }
-    virtual bool IsPauseDialogShown(CGameControlCenter* /*controller*/) { return false; }
+    virtual bool IsGetObjectPanelShown(IFlowController* /*controller*/) { return false; }
+    virtual bool IsPauseDialogShown(IFlowController* /*controller*/) { return false; }
     // The controller hides the HUD while a scripted movie plays.
-    virtual bool IsHudHiddenForMovie(CGameControlCenter* /*controller*/) { return false; }
+    virtual bool IsHudHiddenForMovie(IFlowController* /*controller*/) { return false; }
     // The type of the game the controller plays; -1 when none.
-    virtual int GetPlayedGameType(CGameControlCenter* /*controller*/) { return -1; }
+    virtual int GetPlayedGameType(IFlowController* /*controller*/) { return -1; }
 
     // Queries of the tutorial (names of the close types of the current step).
     // The current step's close type name when a step is current and shown; empty otherwise.

@@ -38,7 +38,7 @@ void CAchievementDialog::Update(float dt)
 
 void CAchievementDialog::OpenDialog()
 {
-    elapsed = 0.0f;
+    PrepareOpening(std::string());
     if (CBaseGui* button = FindChild(kButtonName))
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), this,
                                     &OnShowAchievements, true);

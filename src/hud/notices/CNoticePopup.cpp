@@ -34,6 +34,14 @@ void CNoticePopup::Init()
     hiding = false;
 }
 
+void CNoticePopup::PrepareOpening(const std::string& iconSprite)
+{
+    elapsed = 0.0f;
+    if (!iconSprite.empty())
+        if (CBaseGui* icon = FindChild("icon"))
+            icon->SetSprite(OwnSprite(iconSprite));
+}
+
 void CNoticePopup::Update(float dt)
 {
     if (isTemplate)

@@ -40,6 +40,9 @@ public:
     // not hide the popup).
     virtual bool IsButtonPress(float /*x*/, float /*y*/) { return false; }
 
+    // The set-up each notice makes as it opens: the life time counts from zero, and the "icon"
+    // child shows `iconSprite` of the own resources (an empty name keeps the laid-out picture).
+    void PrepareOpening(const std::string& iconSprite);
     // Hands the popup to its queue to slide out or close; nothing while already hiding.
     void Hide();
     // A child's state is hover, pressed or pressed-over (a button the mouse is on).

@@ -69,20 +69,12 @@ void CPetObtainDialog::OpenDialog()
     const PetTable& pets = Pets();
     if (petName.empty() || pets.empty())
         return;
-    elapsed = 0.0f;
     const auto found = pets.find(petName);
+    PrepareOpening(found == pets.end() ? std::string() : found->second.icon);
     if (found == pets.end())
-    {
         Log("Notification: no pet notice for \"%s\"", petName.c_str());
-    }
-    else
-    {
-        if (CBaseGui* desc = FindChild("text_desc"))
-            desc->SetText(g_LocalizationTable.GetText(found->second.textToken.c_str()));
-        if (!found->second.icon.empty())
-            if (CBaseGui* icon = FindChild("icon"))
-                icon->SetSprite(OwnSprite(found->second.icon));
-    }
+    else if (CBaseGui* desc = FindChild("text_desc"))
+        desc->SetText(g_LocalizationTable.GetText(found->second.textToken.c_str()));
     if (CBaseGui* button = FindChild(kPetsButtonName))
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(button), this,
                                     &OnShowPets, true);

@@ -117,9 +117,9 @@ void CResourceObtainDialog::OpenDialog()
     const DescTable& descs = Descs();
     if (resourceName.empty() || descs.empty())
         return;
-    elapsed = 0.0f;
     const auto found = descs.find(resourceName);
     const TResourceObtainDesc* desc = found == descs.end() ? nullptr : &found->second;
+    PrepareOpening(desc ? desc->icon : std::string());
     if (!desc)
         Log("Notification: no resource notice for \"%s\"", resourceName.c_str());
     if (desc && !desc->textToken.empty())
@@ -144,9 +144,6 @@ void CResourceObtainDialog::OpenDialog()
             }
         }
     }
-    if (desc && !desc->icon.empty())
-        if (CBaseGui* icon = FindChild("icon"))
-            icon->SetSprite(OwnSprite(desc->icon));
     for (const char* buttonName : kButtons)
     {
         CBaseGui* button = FindChild(buttonName);

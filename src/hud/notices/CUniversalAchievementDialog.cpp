@@ -162,9 +162,9 @@ void CUniversalAchievementDialog::OpenDialog()
     const ItemTable& items = Items();
     if (noticeName.empty() || items.empty())
         return;
-    elapsed = 0.0f;
     const auto found = items.find(noticeName);
     const Item* item = found == items.end() ? nullptr : &found->second;
+    PrepareOpening(item ? item->image : std::string());
     if (!item)
         Log("Notification: no notice item \"%s\"", noticeName.c_str());
     if (item)
@@ -184,9 +184,6 @@ void CUniversalAchievementDialog::OpenDialog()
         for (const auto& [controlName, token] : item->texts)
             if (CBaseGui* text = FindChild(controlName))
                 text->SetText(ReplaceAllText(g_LocalizationTable.GetText(token.c_str()), L"%CURRENT_NUM%", CountText(*item, true)));
-        if (!item->image.empty())
-            if (CBaseGui* icon = FindChild("icon"))
-                icon->SetSprite(OwnSprite(item->image));
     }
     if (number >= 1 && number <= 8)
         button = FindChild(GetParam(kButtonParams[number - 1]));

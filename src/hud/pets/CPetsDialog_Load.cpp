@@ -3,6 +3,7 @@
 
 #include "shell/CLocalizationTable.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/EngineRef.h"
 #include "engine/engParse.h"
 
@@ -10,6 +11,12 @@
 
 #include <cstring>
 #include <string_view>
+
+namespace
+{
+// The one log line of a file that cannot be read, with its name.
+constexpr const char* kUnreadablePets = "[pets] %s: the pets file cannot be read";
+} // namespace
 
 namespace
 {
@@ -162,11 +169,8 @@ bool CPetsDialog::LoadPets(const std::string& path)
     if (path.empty())
         return false;
     TiXmlDocument document;
-    if (!LoadXmlDocument(path.c_str(), &document))
-    {
-        Log("[pets] %s: the pets file cannot be read", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadablePets))
         return false;
-    }
     return LoadPetsFromDocument(document, path.c_str());
 }
 
@@ -175,11 +179,8 @@ bool CPetsDialog::LoadPetsFromText(const char* text, size_t length, const char* 
     ReleasePets(false);
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!text || !ParseXmlText(copy.c_str(), copy.size(), &document))
-    {
-        Log("[pets] %s: the pets file cannot be read", sourceName ? sourceName : "");
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), sourceName), kUnreadablePets))
         return false;
-    }
     return LoadPetsFromDocument(document, sourceName ? sourceName : "");
 }
 

@@ -185,7 +185,7 @@ void CToolbarPanel::Init()
         remainingText = rightMenu->FindDescendantByName("remaining_obj");
 }
 
-void CToolbarPanel::LinkController(CGameControlCenter* value)
+void CToolbarPanel::LinkController(IFlowController* value)
 {
     controller = value;
     if (controller)
@@ -327,7 +327,8 @@ void CToolbarPanel::UpdateInput(float dt)
         lockPending = false;
     }
     IInventoryGame& link = IInventoryGame::Current();
-    if (g_MainGame && link.GetFlightCount(g_MainGame) > 0)
+    IRunningGame* const mainGame = RunningMainGame();
+    if (mainGame && link.GetFlightCount(mainGame) > 0)
         return;
     if (link.IsGetObjectPanelShown(controller) || !hoverOpenAllowed || hoverOpenSuppressed)
         return;

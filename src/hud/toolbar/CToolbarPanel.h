@@ -9,10 +9,10 @@
 #include "engine/engVector.h"
 #include "gui/CBaseGui.h"
 
-class CBaseGame;
+class IRunningGame;
 class CButton;
 class CCheckBox;
-class CGameControlCenter;
+class IFlowController;
 class CInventory;
 class CMultiElement;
 struct TGame;
@@ -47,8 +47,8 @@ public:
     // Slides the panel open; while locked the inventory stays and the others open at once.
     void OpenPanel(int which, bool instantly);
     void SetPanelVisible(int which, bool visible, bool fade);
-    void SetupForGame(CBaseGame* game);
-    void ArrangeForGame(CBaseGame* game);
+    void SetupForGame(IRunningGame* game);
+    void ArrangeForGame(IRunningGame* game);
     void RestoreInventoryView(TGame* description);
     void OnAddToInventory();
     void ShowFindList();
@@ -62,7 +62,7 @@ public:
     bool IsPanelClosed(int which);
     bool IsCursorOverInventory();
     // Links the controller (not owned) and closes the inventory at once.
-    void LinkController(CGameControlCenter* value);
+    void LinkController(IFlowController* value);
 
     // "toolbar_panel" of the current screen, else inside "right_menu"; null when none.
     static CToolbarPanel* Find();
@@ -73,13 +73,13 @@ public:
     static bool IsFirstInventoryRulePending();
     static bool IsInventoryIntroduced();
 
-    CGameControlCenter* controller = nullptr;
+    IFlowController* controller = nullptr;
     CButton* inventoryHandle = nullptr;    // "InventoryBtn2"
     CCheckBox* inventoryButton = nullptr;  // "InventoryBtn"
     CCheckBox* searchListButton = nullptr; // "SearchListBtn"
     CCheckBox* lockButton = nullptr;       // "LockBtn"
     CBaseGui* remainingText = nullptr;     // "remaining_obj" of "right_menu"
-    CBaseGame* game = nullptr;             // not owned
+    IRunningGame* game = nullptr;             // not owned
     bool inventoryIntroPending = false;
     bool hoverOpenAllowed = true;
     bool hoverOpenSuppressed = false;
@@ -98,9 +98,9 @@ private:
     void OnInventoryItemUsed();
     void OnTutorialFinished();
     void OnTutorialSwitchedOff();
-    bool SetupDescriptionGame(CBaseGame* forGame);
-    bool SetupSpecialGame(CBaseGame* forGame, int state);
-    bool ShowGameDescription(CBaseGame* forGame, int state);
+    bool SetupDescriptionGame(IRunningGame* forGame);
+    bool SetupSpecialGame(IRunningGame* forGame, int state);
+    bool ShowGameDescription(IRunningGame* forGame, int state);
     // "place_desc" shows the scene sprite of that name, else the localised token.
     void PutDescriptionText(const std::string& token, bool spriteLookup);
     void PlaySound(const char* soundName);

@@ -13,6 +13,7 @@
 #include "hud/inventory/IInventoryGame.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
@@ -97,7 +98,7 @@ int CToolbarPanel::HandleMessage(const Msg* message)
             }
             if (!message->str2.empty())
             {
-                if (CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(message->str2, g_MainGame))
+                if (CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(message->str2, RunningMainGame()))
                 {
                     images->ClearItems();
                     images->AddObject(object);
@@ -114,7 +115,7 @@ int CToolbarPanel::HandleMessage(const Msg* message)
 
 // ---- arranging for a game -----------------------------------------------------------------
 
-void CToolbarPanel::ArrangeForGame(CBaseGame* forGame)
+void CToolbarPanel::ArrangeForGame(IRunningGame* forGame)
 {
     IInventoryGame& link = IInventoryGame::Current();
     descriptionGameMode = false;
@@ -217,7 +218,7 @@ void CToolbarPanel::ArrangeForGame(CBaseGame* forGame)
         searchListButton->SetVisible(false);
 }
 
-bool CToolbarPanel::SetupDescriptionGame(CBaseGame* forGame)
+bool CToolbarPanel::SetupDescriptionGame(IRunningGame* forGame)
 {
     const int type = IInventoryGame::Current().GetGameType(forGame);
     if (type == kStagedGameType)
@@ -244,17 +245,18 @@ bool CToolbarPanel::SetupDescriptionGame(CBaseGame* forGame)
     return true;
 }
 
-void CToolbarPanel::SetupForGame(CBaseGame* forGame)
+void CToolbarPanel::SetupForGame(IRunningGame* forGame)
 {
     IInventoryGame& link = IInventoryGame::Current();
-    if (!forGame || (g_MainGame && link.HasFindList(g_MainGame)))
+    IRunningGame* const mainGame = RunningMainGame();
+    if (!forGame || (mainGame && link.HasFindList(mainGame)))
         return;
     const int state = link.GetRecordedGameState(forGame);
     if (!SetupSpecialGame(forGame, state))
         ShowGameDescription(forGame, state);
 }
 
-bool CToolbarPanel::SetupSpecialGame(CBaseGame* forGame, int state)
+bool CToolbarPanel::SetupSpecialGame(IRunningGame* forGame, int state)
 {
     if (!forGame)
         return false;
@@ -302,7 +304,7 @@ void CToolbarPanel::PutDescriptionText(const std::string& token, bool spriteLook
     place->SetText(g_LocalizationTable.GetText(token.c_str()));
 }
 
-bool CToolbarPanel::ShowGameDescription(CBaseGame* forGame, int state)
+bool CToolbarPanel::ShowGameDescription(IRunningGame* forGame, int state)
 {
     CBaseGui* desc = GetPanel(PanelDescription);
     if (!desc || !desc->FindDescendantByName("place_desc"))
@@ -385,7 +387,8 @@ bool CToolbarPanel::ShowGameDescription(CBaseGame* forGame, int state)
 void CToolbarPanel::RestoreInventoryView(TGame* description)
 {
     IInventoryGame& link = IInventoryGame::Current();
-    if (g_MainGame && link.HasFindList(g_MainGame))
+    IRunningGame* const mainGame = RunningMainGame();
+    if (mainGame && link.HasFindList(mainGame))
         return;
     if (description &&
         (description->game_type == 64 || description->game_type == 65 || description->game_type == kStagedGameType))

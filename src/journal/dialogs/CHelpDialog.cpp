@@ -4,6 +4,7 @@
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 #include "engine/CSprite.h"
@@ -18,6 +19,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace
+{
+// The one log line of a file that cannot be read, with its name.
+constexpr const char* kUnreadableHelp = "[help] %s: the page file cannot be read; the help has no pages";
+} // namespace
 
 namespace
 {
@@ -58,11 +65,8 @@ bool CHelpDialog::LoadPages(const std::string& path)
 {
     pages.clear();
     TiXmlDocument document;
-    if (path.empty() || !LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[help] %s: the page file cannot be read; the help has no pages", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableHelp))
         return false;
-    }
     return ReadPages(document, path.c_str());
 }
 
@@ -70,11 +74,8 @@ bool CHelpDialog::LoadPagesFromText(const char* text, size_t length, const char*
 {
     pages.clear();
     TiXmlDocument document;
-    if (!text || !ParseXmlText(text, length, &document))
-    {
-        EngineLog("[help] %s: the page file cannot be read; the help has no pages", sourceName);
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadableHelp))
         return false;
-    }
     return ReadPages(document, sourceName);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/TSaveLocation.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "shell/CEventDispatcher.h"
@@ -9,6 +10,12 @@
 #include "gui/GuiIds.h"
 
 #include <tinyxml.h>
+
+namespace
+{
+// The one log line of a file that cannot be read, with its name.
+constexpr const char* kUnreadableSlideshow = "[slideshow] %s: the slideshow file cannot be read; the dialog has no slideshow";
+} // namespace
 
 namespace
 {
@@ -33,11 +40,8 @@ void CRateGameDialog::LoadParams(const std::string& path)
     TiXmlDocument document;
     if (path.empty())
         return;
-    if (!LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[slideshow] %s: the slideshow file cannot be read; the dialog has no slideshow", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableSlideshow))
         return;
-    }
     ReadParams(document, path.c_str());
 }
 
@@ -45,11 +49,8 @@ void CRateGameDialog::LoadParamsFromText(const char* text, size_t length, const 
 {
     slideshow.reset();
     TiXmlDocument document;
-    if (!text || !ParseXmlText(text, length, &document))
-    {
-        EngineLog("[slideshow] %s: the slideshow file cannot be read; the dialog has no slideshow", sourceName);
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadableSlideshow))
         return;
-    }
     ReadParams(document, sourceName);
 }
 

@@ -10,6 +10,7 @@
 #include "gui/IGuiGameLink.h"
 #include "data/TSaveLocation.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "shell/CBitmapFont.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
@@ -24,6 +25,12 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+
+namespace
+{
+// The one log line of a file that cannot be read, with its name.
+constexpr const char* kUnreadableGuide = "[guide] %s: the guide file cannot be read; the guide has no pages";
+} // namespace
 
 namespace
 {
@@ -74,22 +81,16 @@ CStrategyGuide::CStrategyGuide(const CStrategyGuide& other)
 bool CStrategyGuide::LoadGuide(const std::string& path)
 {
     TiXmlDocument document;
-    if (path.empty() || !LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[guide] %s: the guide file cannot be read; the guide has no pages", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableGuide))
         return false;
-    }
     return ReadGuide(document, path.c_str());
 }
 
 bool CStrategyGuide::LoadGuideFromText(const char* text, size_t length, const char* sourceName)
 {
     TiXmlDocument document;
-    if (!text || !ParseXmlText(text, length, &document))
-    {
-        EngineLog("[guide] %s: the guide file cannot be read; the guide has no pages", sourceName);
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadableGuide))
         return false;
-    }
     return ReadGuide(document, sourceName);
 }
 

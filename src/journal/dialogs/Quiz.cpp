@@ -6,6 +6,7 @@
 #include "gui/CGuiManager.h"
 #include "data/TSaveLocation.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "engine/EngineRef.h"
@@ -15,6 +16,12 @@
 #include <tinyxml.h>
 
 #include <limits>
+
+namespace
+{
+// The one log line of a file that cannot be read, with its name.
+constexpr const char* kUnreadableQuiz = "[quiz] %s: the quiz file cannot be read; the quiz has no questions";
+} // namespace
 
 namespace
 {
@@ -95,11 +102,8 @@ bool Quiz::LoadQuiz(const std::string& path)
     if (path.empty())
         return false;
     TiXmlDocument document;
-    if (!LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[quiz] %s: the quiz file cannot be read; the quiz has no questions", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableQuiz))
         return false;
-    }
     return ReadQuiz(document, path.c_str());
 }
 
@@ -107,11 +111,8 @@ bool Quiz::LoadQuizFromText(const char* text, size_t length, const char* sourceN
 {
     questions.clear();
     TiXmlDocument document;
-    if (!text || !ParseXmlText(text, length, &document))
-    {
-        EngineLog("[quiz] %s: the quiz file cannot be read; the quiz has no questions", sourceName);
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, length, sourceName), kUnreadableQuiz))
         return false;
-    }
     return ReadQuiz(document, sourceName);
 }
 

@@ -136,9 +136,9 @@ void CDialogsDialog::StartDialog(bool immediate)
     m_SkipClicked = false;
 
     IWorldObjectHost& host = WorldObjectHost();
-    if (CBaseGame* game = host.CurrentGame())
+    if (IRunningGame* game = host.CurrentGame())
         host.FadeOutHints(game);
-    if (CBaseGame* game = host.MiniWindowGame())
+    if (IRunningGame* game = host.MiniWindowGame())
         host.FadeOutHints(game);
 
     if (!ReadFile())

@@ -122,7 +122,7 @@ void CMapLevels::Init()
 
 int CMapLevels::RunningGameForMap() const
 {
-    if (!g_MainGame)
+    if (!RunningMainGame())
         return -1;
     if (!g_CurrentGameDesc)
         return MapLevelsGame().RunningGameNumber();
@@ -156,7 +156,7 @@ void CMapLevels::OpenDialog()
         SetParam("hint_game", "");
     }
     runningGame = -1;
-    if (g_MainGame && currentLevels)
+    if (RunningMainGame() && currentLevels)
     {
         runningGame = RunningGameForMap();
         bool found = false;

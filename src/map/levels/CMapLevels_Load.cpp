@@ -9,6 +9,7 @@
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/EngineRef.h"
 #include "engine/engParse.h"
 
@@ -18,6 +19,12 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+
+namespace
+{
+// The one log line of a file that cannot be read, with its name.
+constexpr const char* kUnreadableMapLevels = "[map levels] %s: the map file cannot be read";
+} // namespace
 
 namespace
 {
@@ -117,11 +124,8 @@ bool CMapLevels::LoadMapFile(const std::string& path)
     if (path.empty())
         return false;
     TiXmlDocument document;
-    if (!LoadXmlDocument(path.c_str(), &document))
-    {
-        Log("[map levels] %s: the map file cannot be read", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableMapLevels))
         return false;
-    }
     return LoadMapDocument(document, path.c_str());
 }
 
@@ -129,11 +133,8 @@ bool CMapLevels::LoadMapText(const char* text, size_t length, const char* source
 {
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!text || !ParseXmlText(copy.c_str(), copy.size(), &document))
-    {
-        Log("[map levels] %s: the map file cannot be read", sourceName ? sourceName : "");
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(copy.c_str(), copy.size(), sourceName), kUnreadableMapLevels))
         return false;
-    }
     return LoadMapDocument(document, sourceName ? sourceName : "");
 }
 

@@ -104,7 +104,7 @@ void CMapLevels::RefreshControls(const ElementList& elements)
             }
             if (!open)
                 break;
-            const bool running = g_MainGame != nullptr;
+            const bool running = RunningMainGame() != nullptr;
             const bool hint = hintBox && running && MapLevelsGame().HasHintTarget(element->game);
             const bool isRunning = running && element->game == runningGame;
             element->SetStateSprites(resources, isRunning ? (hint ? 7 : 3) : (hint ? 5 : 1));
@@ -278,7 +278,7 @@ void CMapLevels::UpdateControls(float dt)
 
 void CMapLevels::OnGameClicked(CControl* element)
 {
-    if (element->game == -1 || !g_MainGame)
+    if (element->game == -1 || !RunningMainGame())
         return;
     PlayPressSound();
     if (element->game == MapLevelsGame().RunningGameNumber())

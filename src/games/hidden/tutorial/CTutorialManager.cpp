@@ -2,6 +2,7 @@
 #include "games/hidden/tutorial/CTutorialManager_internal.h"
 
 #include "data/TGame.h"
+#include "games/CBaseGame.h"
 #include "data/XmlDocuments.h"
 #include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"

@@ -1,0 +1,13 @@
+#include "data/XmlSource.h"
+
+#include "data/XmlDocuments.h"
+#include "engine/EngineRef.h"
+
+bool ReadXmlOrLog(TiXmlDocument* doc, const TXmlSource& source, const char* unreadable)
+{
+    const bool read = source.isFile ? source.name && *source.name && LoadXmlDocument(source.name, doc)
+                                    : source.text && ParseXmlText(source.text, source.length, doc);
+    if (!read && unreadable)
+        EngineLog(unreadable, source.name ? source.name : "");
+    return read;
+}

@@ -1,0 +1,29 @@
+// Where an XML document of the game's data is read from, and the one frame that reads it: a file
+// (LoadXmlDocument) or a text already in memory (ParseXmlText), with the name log lines give it.
+// A source that cannot be read is logged once, in the caller's words.
+#pragma once
+
+#include <cstddef>
+
+class TiXmlDocument;
+
+struct TXmlSource
+{
+    // The file at `path`; an empty or null path reads nothing.
+    static TXmlSource File(const char* path) { return TXmlSource{path, nullptr, 0, true}; }
+    // `length` bytes at `text` (null reads nothing), named `name` in the log.
+    static TXmlSource Text(const char* text, size_t length, const char* name)
+    {
+        return TXmlSource{name, text, length, false};
+    }
+
+    const char* name = nullptr; // the path of a file
+    const char* text = nullptr;
+    size_t length = 0;
+    bool isFile = false;
+};
+
+// Parses the source into `doc`. When it cannot be read (or does not parse), logs `unreadable`
+// to the engine log, a format whose one %s gets the source's name, and returns false.
+bool ReadXmlOrLog(TiXmlDocument* doc, const TXmlSource& source, const char* unreadable)
+    __attribute__((format(printf, 3, 0)));
