@@ -311,7 +311,7 @@ TEST_F(GameFlowTest, TheNextLocationOpensFreshAndAContinuedGameStartsThere)
                 << "the saved game of the finished location is back in the profile";
         }
         if (c.game != -1)
-            controller->Play(0, 4, false, false, false, false);
+            controller->Play(0, 4);
         controller.reset();
 
         // Continued: the location the profile was left in opens with the game it was left at.
@@ -414,7 +414,7 @@ TEST_F(GameFlowTest, ARefusedGameIsSaidInThePromptBoxOnceTheMapHasOpened)
     ASSERT_EQ(GameNumber(), 0);
     CXDialog* map = AddDialog("global_map_dialog");
     g_SceneManager.m_State = 0;
-    controller->Play(0, 8, false, false, false, false);
+    controller->Play(0, 8);
     EXPECT_EQ(GameNumber(), -1) << "the broken game was entered";
     ASSERT_TRUE(IsOpen(map)) << "the player is not back on the map";
     controller->Update(0.016f);

@@ -368,7 +368,7 @@ TEST(GameSweepTest, DISABLED_EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
     // The scene as the menu's Play opens it: the controller enters the first location's game
     // through the map and the talks.
     ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
-    CGameControlCenter* flow = g_SceneManager.GetGameControlCenter();
+    CGameControlCenter* flow = CurrentGameControlCenter();
     ASSERT_NE(flow, nullptr);
     ProgramController game;
     const auto takesClicks = [&](int n) {
@@ -388,7 +388,7 @@ TEST(GameSweepTest, DISABLED_EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
             if (g_CurrentLocation.TechName != entry.location) {
                 ASSERT_TRUE(flow->OpenLocation(entry.location));
             }
-            flow->Play(entry.subLocation, entry.n, false, false, false, false);
+            flow->Play(entry.subLocation, entry.n);
         }
         const bool throughMap = first;
         first = false;
