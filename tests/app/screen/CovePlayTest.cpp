@@ -92,8 +92,9 @@ TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedA
     ASSERT_TRUE(PassConversation(game, kPierClosingConversation));
     ASSERT_TRUE(game.WaitForLine("map_report room=0 places=0:finished"));
     ASSERT_TRUE(EnterPlace(game, 0, "1", 1));
-    ASSERT_TRUE(SolveUntil(game, "map_report room=1 places=0:finished,1:finished"));
-    ASSERT_TRUE(EnterPlace(game, 0, "0", 2));
+    // The bay done, the map shows the quay with the lighthouse open.
+    ASSERT_TRUE(SolveUntil(game, "map_report room=0 places=0:finished,2:open"));
+    ASSERT_TRUE(PassMap(game, 2));
     // The harbour done: its closing comic, then the cove's map.
     ASSERT_TRUE(SolveUntil(game, "map_report room=0 places=0:finished,2:finished"));
     ASSERT_TRUE(game.WaitUntil(
@@ -107,7 +108,12 @@ TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedA
         [&] { ClickIfShown(game, "title_game_dialog/button_close"); }, 1s));
     ASSERT_TRUE(game.WaitUntil(
         "the note on the bag to close once the bag opens", [&] { return game.Reported(Shown("tutorial_cove_bag", false)); },
-        [&] { ClickIfShown(game, "InventoryBtn"); }, 1500ms));
+        [&] {
+            const THookAnswer handle = game.Ask("control", "InventoryBtn2");
+            if (handle.Int("visible") == 1)
+                game.MoveTo(handle.Int("px"), handle.Int("py"));
+        },
+        1500ms));
     ASSERT_TRUE(game.WaitForLine(Shown("tutorial_cove_hook", true)));
     ASSERT_TRUE(FindObject(game, "cove_hook"));
     EXPECT_TRUE(game.WaitForLine(Shown("tutorial_cove_hook", false))) << "the click on the hook did not close its note";
