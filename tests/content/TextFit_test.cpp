@@ -405,6 +405,11 @@ TEST_F(TextFitTest, TextsTheGameShowsFitTheControlsThatShowThem)
         {"Data/Gui/Hiding/FindList.xml", "row", LocationTexts("_name")},
         {"Data/Gui/Hiding/GlobalMap.xml", "desc_name", LocationTexts("_caption")},
         {"Data/Gui/Hiding/GlobalMap.xml", "level_name", PlainTexts("Data/Scripts/Game/GlobalMap.xml", "text")},
+        // The prompts of the cove and the object prompt of its beach, shown as they stand.
+        {"Data/Gui/Hiding/PromtDialog.xml", "caption_text", PlainTexts("Data/Maps/Cove/Promts.xml", "caption")},
+        {"Data/Gui/Hiding/PromtDialog.xml", "desc_text", PlainTexts("Data/Maps/Cove/Promts.xml", "text")},
+        {"Data/Gui/Hiding/ObjectPromtDialog.xml", "text", PlainTexts("Data/Maps/Cove/main.xml", "empty_click_text")},
+        {"Data/Gui/Hiding/ObjectPromtDialog.xml", "text", PlainTexts("Data/Maps/Cove/main.xml", "open_click_text")},
     };
     for (const RuntimeCase& c : cases) {
         const std::vector<std::wstring> texts = c.texts();

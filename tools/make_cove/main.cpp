@@ -173,6 +173,8 @@ void Rope(Canvas& c, float ox, float oy)
 {
     for (int i = 0; i < 4; ++i)
         Ring(c, ox + 64, oy + 70, 40.0f - i * 9.0f, 4.5f, Shade(Hex(0xc8a060), 1.0f - i * 0.08f));
+    // The knot in the middle: a click in the middle of the icon finds the rope.
+    Disc(c, ox + 64, oy + 68, 9.0f, Shade(Hex(0xc8a060), 0.7f));
 }
 
 void Grapnel(Canvas& c, float ox, float oy)
@@ -183,12 +185,16 @@ void Grapnel(Canvas& c, float ox, float oy)
     Ring(c, ox + 96, oy + 100, 16, 4, Hex(0x505860));
 }
 
+// The ledge; before the grapnel pulls it down, a heap of seaweed on it hides the third pearl.
 void Ledge(Canvas& c, float ox, float oy, bool roped)
 {
     Box(c, ox + 8, oy + 40, ox + 120, oy + 64, 8, Hex(0x6a5a4c));
     Box(c, ox + 14, oy + 36, ox + 114, oy + 44, 4, Hex(0x8a7a6a));
+    if (!roped)
+        c.Fill(ox + 12, oy + 4, ox + 116, oy + 48, [=](float x, float y) { return SdEllipse(x, y, ox + 64, oy + 30, 52, 26); },
+               [=](float x, float y) { return Shade(Hex(0x4a6a3a), 0.75f + 0.4f * Fbm(x * 0.15f, y * 0.15f, 71u, 3)); });
     if (roped) {
-        Line(c, ox + 40, oy + 60, ox + 40, oy + 126, 3, Hex(0xc8a060));
+        Line(c, ox + 40, oy + 60, ox + 40, oy + 118, 3, Hex(0xc8a060));
         Ring(c, ox + 40, oy + 50, 8, 3, Hex(0x505860));
     }
 }
@@ -217,8 +223,8 @@ void Barrel(Canvas& c, float ox, float oy)
 
 void CaveMouth(Canvas& c, float ox, float oy)
 {
-    Oval(c, ox + 64, oy + 74, 56, 52, Hex(0x0e0a08, 0.9f));
-    Ring(c, ox + 64, oy + 74, 56, 4, Hex(0x5a4c40));
+    Oval(c, ox + 64, oy + 66, 54, 50, Hex(0x0e0a08, 0.9f));
+    Ring(c, ox + 64, oy + 66, 54, 4, Hex(0x5a4c40));
 }
 
 void CaveExit(Canvas& c, float ox, float oy)

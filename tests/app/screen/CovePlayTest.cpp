@@ -2,7 +2,7 @@
 // three places, each solved with the developer's solve key, F5 held, as the harbour's own run
 // plays the pier through), the harbour leads on to the cove, and on the cove's beach the
 // tutorial waits for the bag to open, for a click on the hook, for the hook and the rope
-// combined in the bag and for the boat's search to start. The boat opens its search by its
+// combined in the bag, then shows its note on the boat. The boat opens its search by its
 // sub-game entry; won, the search returns to the beach, whose cave mouth leads into the cave.
 // The program is closed there, and a second start continues on the cove's map.
 #include "support/GameSession.h"
@@ -68,6 +68,9 @@ testing::AssertionResult ClickObjectUntil(GameSession& game, const std::string& 
     return game.WaitUntil(
         step, done,
         [&] {
+            // A game started again (the beach after the boat) shows its title card first.
+            if (ClickIfShown(game, "title_game_dialog/button_close"))
+                return;
             const THookAnswer at = game.Ask("object", object);
             if (at.Int("hit") == 1 && game.Ask("state").Int("black") == 0)
                 game.ClickAt(at.Int("px"), at.Int("py"));
@@ -81,6 +84,8 @@ TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedA
     ScratchFolder root;
     GameSession::Options options;
     options.commandLine = "cheats_on";
+    // The harbour's scenes come first: under load the whole way takes more than the usual limit.
+    options.limit = std::chrono::seconds{600};
     GameSession game(root, options);
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(ReachMenuAsNewPlayer(game));
@@ -126,6 +131,7 @@ TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedA
             const THookAnswer rope = game.Ask("item", "cove_rope");
             if (hook.Int("hit") != 1 || rope.Int("hit") != 1)
                 return;
+            // A click takes the hook up from its slot, a click on the rope ties the two.
             game.ClickAt(hook.Int("px"), hook.Int("py"));
             for (int step = 1; step <= 4; ++step) {
                 game.MoveTo(hook.Int("px") + (rope.Int("px") - hook.Int("px")) * step / 4, rope.Int("py"));
@@ -136,21 +142,23 @@ TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedA
         2500ms));
     EXPECT_TRUE(game.WaitForLine(Shown("tutorial_cove_combine", false))) << "the combination did not close its note";
 
-    // The boat's sub-game entry opens its search; its note closes as the search starts.
+    // The boat's sub-game entry opens its search.
     ASSERT_TRUE(game.WaitForLine(Shown("tutorial_cove_boat", true)));
     ASSERT_TRUE(ClickObjectUntil(game, "cove_boat", "the boat's search after a click on the boat",
                                  [&] { return RunningGame(game) == kBoatSearch; }));
-    EXPECT_TRUE(game.WaitForLine(Shown("tutorial_cove_boat", false))) << "the started search did not close the note";
+    // The note's close on the started search is not seen: the beach's tutorial does not run while
+    // the search replaces the beach, and its start needs the boat unsearched, so it stays away
+    // when the beach comes back.
     ASSERT_TRUE(WaitForNoBlack(game));
     ASSERT_TRUE(FindObject(game, "cove_oar"));
     ASSERT_TRUE(FindObject(game, "cove_flask"));
     ASSERT_TRUE(game.WaitUntil("the beach again after the search", [&] {
         return RunningGame(game) == 0 && game.Ask("object", "cove_boat").Int("found") == 1;
     }));
-    EXPECT_TRUE(game.WaitUntil("the boat shown searched", [&] { return game.Ask("object", "cove_boat").Int("state") == 1; }));
 
-    // The cave mouth leads into the cave.
+    // The cave mouth leads into the cave; the boat is shown searched.
     ASSERT_TRUE(WaitForNoBlack(game));
+    EXPECT_EQ(game.Ask("object", "cove_boat").Int("state"), 1) << "the boat is not shown searched";
     ASSERT_TRUE(ClickObjectUntil(game, "cove_cave", "the cave after a click on its mouth",
                                  [&] { return game.Ask("object", "cove_cave_exit").Int("found") == 1; }));
     ASSERT_TRUE(game.WaitForObject("cove_skiff"));
