@@ -331,9 +331,13 @@ void CGameControlCenter::UpdateRunning(float dt)
         }
         else if (!m_GameEndHandled)
         {
-            if (game->IsWon())
+            // The developer's solve key ends the game as won.
+            const bool solved = IsCheatSolveKeyHeld();
+            if (solved || game->IsWon())
                 ApplyGameObjectLists(game);
-            if (game->IsFinished() && game->FlightsEmpty())
+            if (solved)
+                m_FinishRequested = true;
+            if (solved || (game->IsFinished() && game->FlightsEmpty()))
             {
                 BeginGameEnd();
                 return;
@@ -486,7 +490,8 @@ void CGameControlCenter::UpdateWon(float dt)
     m_WinTimer -= dt;
     if (m_WinTimer > 0.0f)
         return;
-    if (game && g_ActiveGameDesc && game->GetWinTime() < g_ActiveGameDesc->time_win)
+    // A game solved by the developer's key had no win effect to wait for.
+    if (game && g_ActiveGameDesc && !m_FinishRequested && game->GetWinTime() < g_ActiveGameDesc->time_win)
         return;
     if (game)
     {

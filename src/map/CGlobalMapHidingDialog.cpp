@@ -94,12 +94,14 @@ void CGlobalMapHidingDialog::Init()
         const uintptr_t end = reinterpret_cast<uintptr_t>(m_EndLocationDialog);
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, end, this, &OnEndLocationDialogClosed, false);
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITHOUT_RESULT, end, this, &OnEndLocationDialogClosed, false);
-        if (CBaseGui* comics = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "comics_dialog"))
-        {
-            const uintptr_t source = reinterpret_cast<uintptr_t>(comics);
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, source, this, &OnComicsClosed, false);
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITHOUT_RESULT, source, this, &OnComicsClosed, false);
-        }
+    }
+    // The end comics follow the end dialog, or come at once without one: either way their
+    // close leaves the location.
+    if (CBaseGui* comics = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "comics_dialog"))
+    {
+        const uintptr_t source = reinterpret_cast<uintptr_t>(comics);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, source, this, &OnComicsClosed, false);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITHOUT_RESULT, source, this, &OnComicsClosed, false);
     }
     if (m_ArrowAnim == -1)
     {

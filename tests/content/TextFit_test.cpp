@@ -462,6 +462,11 @@ TEST_F(TextFitTest, TextsTheGameShowsFitTheControlsThatShowThem)
         {"Data/Gui/Hiding/PromtDialog.xml", "desc_text", PlainTexts("Data/Maps/Harbour/rooms.xml", "disable_text")},
         {"Data/Gui/Hiding/PromtDialog.xml", "caption_text", SystemTokens({"game_refused_caption"})},
         {"Data/Gui/Hiding/PromtDialog.xml", "desc_text", SystemTokens({"game_refused_text"})},
+        // The prompts of the cove and the object prompt of its beach, shown as they stand.
+        {"Data/Gui/Hiding/PromtDialog.xml", "caption_text", PlainTexts("Data/Maps/Cove/Promts.xml", "caption")},
+        {"Data/Gui/Hiding/PromtDialog.xml", "desc_text", PlainTexts("Data/Maps/Cove/Promts.xml", "text")},
+        {"Data/Gui/Hiding/ObjectPromtDialog.xml", "text", PlainTexts("Data/Maps/Cove/main.xml", "empty_click_text")},
+        {"Data/Gui/Hiding/ObjectPromtDialog.xml", "text", PlainTexts("Data/Maps/Cove/main.xml", "open_click_text")},
     };
     for (const RuntimeCase& c : cases) {
         const std::vector<std::wstring> texts = c.texts();

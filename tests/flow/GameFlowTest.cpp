@@ -19,7 +19,11 @@
 #include "data/TSaveSubLocation.h"
 #include "shell/CEventDispatcher.h"
 #include "engine/Engine.h"
+#include "engine/EngineKeys.h"
+#include "platform/PlatformNullWindow.h"
+#include "shell/ShellFlags.h"
 
+#include "support/GuiFrameDriver.h"
 #include "support/ProfileSandbox.h"
 #include "support/ScratchFolder.h"
 
@@ -234,6 +238,55 @@ TEST_F(GameFlowTest, APromptOpenAtTheWinClosesBeforeTheClosingScreens)
     EXPECT_EQ(g_ControlCenterState, 6) << "the end of the game goes on toward the exit splash";
     Black();
     EXPECT_EQ(GameNumber(), 1);
+}
+
+// The developer's solve key (F5 held, cheat mode on) ends the running game as won: the flow
+// goes through the winning pause and the closing screens to the next game, and the game is
+// recorded as finished. Without the cheat mode, or without the key, the game plays on.
+TEST_F(GameFlowTest, TheSolveKeyOfTheCheatModeEndsTheRunningGameAsWon)
+{
+    struct TCase
+    {
+        bool cheats;
+        bool held;
+        int state;
+    };
+    CXDialog* conversation = AddDialog("dialog_dialogs");
+    for (const TCase& c : {TCase{false, true, 2}, TCase{true, false, 2}, TCase{true, true, 4}})
+    {
+        SCOPED_TRACE(std::string("cheats ") + (c.cheats ? "on" : "off") + ", F5 " + (c.held ? "held" : "not held"));
+        controller = std::make_unique<CGameControlCenter>();
+        controller->Create();
+        if (IsOpen(conversation))
+            conversation->CloseNow(1);
+        ASSERT_EQ(controller->m_FlowState, 2);
+        ASSERT_EQ(GameNumber(), 0);
+        GuiFrameDriver driver(g_GuiManager);
+        SetCheatMode(c.cheats);
+        if (c.held)
+            driver.Window().PushKey(VK_F5, true);
+        driver.Frame();
+        controller->Update(0.016f);
+        EXPECT_EQ(controller->m_FlowState, c.state);
+        if (c.state == 4)
+        {
+            driver.Window().PushKey(VK_F5, false);
+            driver.Frame();
+            controller->Update(0.016f);
+            ASSERT_TRUE(IsOpen(conversation)) << "the closing conversation follows the solved game";
+            conversation->CloseNow(1);
+            controller->Update(0.016f);
+            Black();
+            EXPECT_EQ(GameNumber(), 1);
+            EXPECT_EQ(SavedState().FindSubLocation(0)->m_NumberSet.count(0), 1u) << "game 0 is recorded as finished";
+        }
+        else if (c.held)
+            driver.Window().PushKey(VK_F5, false);
+        SetCheatMode(false);
+        controller.reset();
+        g_ModalDialogs.clear();
+        g_ControlCenterState = 0;
+    }
 }
 
 TEST_F(GameFlowTest, ALeftGameIsResumedFromTheSave)

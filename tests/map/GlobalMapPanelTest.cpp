@@ -555,6 +555,25 @@ TEST_F(GlobalMapPanelTest, OpenedOnADoneLocationTheMapStaysForTheEndDialogThenLe
     g_GameParams.global_map = true;
 }
 
+// Without an end dialog the end comics of a done location open at once, and their close leaves
+// the location (it was the last one).
+TEST_F(GlobalMapPanelTest, WithoutAnEndDialogTheEndComicsOfADoneLocationLeaveIt)
+{
+    for (int n : {0, 1, 2})
+        Save().m_SubLocations[n].m_LocFlagA = true;
+    location.Players_Desc_Blocks[0].comics_end = {"spt_room"};
+    CGlobalMapHidingDialog* panel = Open(TextDialog("comics_dialog", {}));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->IsAtEndOfLocation());
+    ASSERT_TRUE(IsShown("comics_dialog"));
+    dynamic_cast<CXDialog*>(g_GuiManager.FindControl(2, "comics_dialog"))->CloseNow(1);
+    Settle();
+    Settle();
+    EXPECT_TRUE(Save().m_GameFinished) << "the comics' close did not leave the location";
+    EXPECT_EQ(g_ControlCenterState, 3);
+    g_ControlCenterState = 0;
+}
+
 TEST_F(GlobalMapPanelTest, OpenAllToggleOpensEveryPlaceOfTheRoom)
 {
     ASSERT_TRUE(Open());

@@ -356,6 +356,16 @@ void GameSession::Key(const std::string& keys)
     ShellOutput("xdotool key --delay 50 " + keys + " 2>/dev/null");
 }
 
+void GameSession::KeyDown(const std::string& key)
+{
+    ShellOutput("xdotool keydown " + key + " 2>/dev/null");
+}
+
+void GameSession::KeyUp(const std::string& key)
+{
+    ShellOutput("xdotool keyup " + key + " 2>/dev/null");
+}
+
 void GameSession::Type(const std::string& text)
 {
     ShellOutput("xdotool type --delay 50 '" + text + "' 2>/dev/null");

@@ -89,6 +89,9 @@ public:
     void MoveTo(int x, int y);
     void ClickAt(int x, int y);
     void Key(const std::string& keys);
+    // A key pressed and kept down until KeyUp, for what the game reads as held.
+    void KeyDown(const std::string& key);
+    void KeyUp(const std::string& key);
     void Type(const std::string& text);
     // The left button pressed or released where the pointer is.
     void PressButton(bool down);

@@ -1,0 +1,178 @@
+// The real program on the demo data, the whole road: a new player finishes the harbour (its
+// three places, each solved with the developer's solve key, F5 held, as the harbour's own run
+// plays the pier through), the harbour leads on to the cove, and on the cove's beach the
+// tutorial waits for the bag to open, for a click on the hook, for the hook and the rope
+// combined in the bag, then shows its note on the boat. The boat opens its search by its
+// sub-game entry; won, the search returns to the beach, whose cave mouth leads into the cave.
+// The program is closed there, and a second start continues on the cove's map.
+#include "support/GameSession.h"
+#include "support/PlayerSteps.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace cove_play_test {
+
+namespace
+{
+using namespace std::chrono_literals;
+
+constexpr int kBoatSearch = 1;
+
+int RunningGame(GameSession& game)
+{
+    const THookAnswer state = game.Ask("state");
+    return state.Has("game") ? state.Int("game") : -1000;
+}
+
+std::string Shown(const std::string& step, bool shown)
+{
+    return "tutorial_report step=" + step + " shown=" + (shown ? "1" : "0") + "\n";
+}
+
+// Holds the developer's solve key until the log holds `line`.
+testing::AssertionResult SolveUntil(GameSession& game, const std::string& line)
+{
+    game.KeyDown("F5");
+    testing::AssertionResult done = game.WaitForLine(line);
+    game.KeyUp("F5");
+    return done;
+}
+
+// On the map between games: the way to room `room` taken, then the place entered.
+testing::AssertionResult EnterPlace(GameSession& game, int transition, const std::string& room, int place)
+{
+    if (auto moved = game.WaitUntil(
+            "the map's room " + room, [&] { return game.Reported("map_report room=" + room + " "); },
+            [&] {
+                if (ClosePrompt(game))
+                    return;
+                const THookAnswer arrow = game.Ask("transition", std::to_string(transition));
+                if (arrow.Int("hit") == 1)
+                    game.ClickAt(arrow.Int("px"), arrow.Int("py"));
+            },
+            1500ms);
+        !moved)
+        return moved;
+    return PassMap(game, place);
+}
+
+// Clicks the object until `done` holds (a click in a fade or a slow frame may be lost).
+testing::AssertionResult ClickObjectUntil(GameSession& game, const std::string& object, const std::string& step,
+                                          const std::function<bool()>& done)
+{
+    return game.WaitUntil(
+        step, done,
+        [&] {
+            // A game started again (the beach after the boat) shows its title card first.
+            if (ClickIfShown(game, "title_game_dialog/button_close"))
+                return;
+            const THookAnswer at = game.Ask("object", object);
+            if (at.Int("hit") == 1 && game.Ask("state").Int("black") == 0)
+                game.ClickAt(at.Int("px"), at.Int("py"));
+        },
+        1500ms);
+}
+} // namespace
+
+TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedAndContinued)
+{
+    ScratchFolder root;
+    GameSession::Options options;
+    options.commandLine = "cheats_on";
+    // The harbour's scenes come first: under load the whole way takes more than the usual limit.
+    options.limit = std::chrono::seconds{600};
+    GameSession game(root, options);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(StartNewGame(game));
+    ASSERT_TRUE(PassPierIntro(game)) << "the tutorial's welcome did not show and close";
+
+    // The harbour: the pier, the bay and the lighthouse, each solved.
+    ASSERT_TRUE(SolveUntil(game, "conversation_report file=" + kPierClosingConversation));
+    ASSERT_TRUE(PassConversation(game, kPierClosingConversation));
+    ASSERT_TRUE(game.WaitForLine("map_report room=0 places=0:finished"));
+    ASSERT_TRUE(EnterPlace(game, 0, "1", 1));
+    // The bay done, the map shows the quay with the lighthouse open.
+    ASSERT_TRUE(SolveUntil(game, "map_report room=0 places=0:finished,2:open"));
+    ASSERT_TRUE(PassMap(game, 2));
+    // The harbour done: its closing comic, then the cove's map.
+    ASSERT_TRUE(SolveUntil(game, "map_report room=0 places=0:finished,2:finished"));
+    ASSERT_TRUE(game.WaitUntil(
+        "the cove's map after the harbour's end", [&] { return game.Reported("map_report room=0 places=0:open,1:open\n"); },
+        [&] { ClickIfShown(game, "comics_dialog"); }, 1500ms));
+    ASSERT_TRUE(PassMap(game, 0));
+
+    // The beach's tutorial: the bag, the hook, the combination, the boat.
+    ASSERT_TRUE(game.WaitUntil(
+        "the tutorial's note on the bag", [&] { return game.Reported(Shown("tutorial_cove_bag", true)); },
+        [&] { ClickIfShown(game, "title_game_dialog/button_close"); }, 1s));
+    ASSERT_TRUE(game.WaitUntil(
+        "the note on the bag to close once the bag opens", [&] { return game.Reported(Shown("tutorial_cove_bag", false)); },
+        [&] {
+            const THookAnswer handle = game.Ask("control", "InventoryBtn2");
+            if (handle.Int("visible") == 1)
+                game.MoveTo(handle.Int("px"), handle.Int("py"));
+        },
+        1500ms));
+    ASSERT_TRUE(game.WaitForLine(Shown("tutorial_cove_hook", true)));
+    ASSERT_TRUE(FindObject(game, "cove_hook"));
+    EXPECT_TRUE(game.WaitForLine(Shown("tutorial_cove_hook", false))) << "the click on the hook did not close its note";
+    ASSERT_TRUE(FindObject(game, "cove_rope"));
+    ASSERT_TRUE(game.WaitForLine(Shown("tutorial_cove_combine", true)));
+    ASSERT_TRUE(game.WaitUntil(
+        "the grapnel made of the hook and the rope in the bag", [&] { return game.Ask("item", "cove_grapnel").Int("found") == 1; },
+        [&] {
+            const THookAnswer hook = game.Ask("item", "cove_hook");
+            const THookAnswer rope = game.Ask("item", "cove_rope");
+            if (hook.Int("hit") != 1 || rope.Int("hit") != 1)
+                return;
+            // A click takes the hook up from its slot, a click on the rope ties the two.
+            game.ClickAt(hook.Int("px"), hook.Int("py"));
+            for (int step = 1; step <= 4; ++step) {
+                game.MoveTo(hook.Int("px") + (rope.Int("px") - hook.Int("px")) * step / 4, rope.Int("py"));
+                LetFramesPass(game);
+            }
+            game.ClickAt(rope.Int("px"), rope.Int("py"));
+        },
+        2500ms));
+    EXPECT_TRUE(game.WaitForLine(Shown("tutorial_cove_combine", false))) << "the combination did not close its note";
+
+    // The boat's sub-game entry opens its search.
+    ASSERT_TRUE(game.WaitForLine(Shown("tutorial_cove_boat", true)));
+    ASSERT_TRUE(ClickObjectUntil(game, "cove_boat", "the boat's search after a click on the boat",
+                                 [&] { return RunningGame(game) == kBoatSearch; }));
+    // The note's close on the started search is not seen: the beach's tutorial does not run while
+    // the search replaces the beach, and its start needs the boat unsearched, so it stays away
+    // when the beach comes back.
+    ASSERT_TRUE(WaitForNoBlack(game));
+    ASSERT_TRUE(FindObject(game, "cove_oar"));
+    ASSERT_TRUE(FindObject(game, "cove_flask"));
+    ASSERT_TRUE(game.WaitUntil("the beach again after the search", [&] {
+        return RunningGame(game) == 0 && game.Ask("object", "cove_boat").Int("found") == 1;
+    }));
+
+    // The cave mouth leads into the cave; the boat is shown searched.
+    ASSERT_TRUE(WaitForNoBlack(game));
+    EXPECT_EQ(game.Ask("object", "cove_boat").Int("state"), 1) << "the boat is not shown searched";
+    ASSERT_TRUE(ClickObjectUntil(game, "cove_cave", "the cave after a click on its mouth",
+                                 [&] { return game.Ask("object", "cove_cave_exit").Int("found") == 1; }));
+    ASSERT_TRUE(game.WaitForObject("cove_skiff"));
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+
+    // Continued: the cove's map, with the beach where its search was left, and the cave again.
+    GameSession again(root, "again.log");
+    ASSERT_TRUE(again.Started());
+    ASSERT_TRUE(ContinueSavedGame(again));
+    ASSERT_TRUE(again.WaitForLine("map_report room=0 places=0:open,1:open\n"))
+        << "the continued game did not open on the cove's map";
+    ASSERT_TRUE(PassMap(again, 1));
+    EXPECT_TRUE(again.WaitForObject("cove_skiff")) << "the cave did not open from the continued game's map";
+    EXPECT_EQ(again.Close(), 0) << again.Log();
+}
+
+} // namespace cove_play_test
