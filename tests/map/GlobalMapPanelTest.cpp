@@ -559,6 +559,8 @@ TEST_F(GlobalMapPanelTest, OpenedOnADoneLocationTheMapStaysForTheEndDialogThenLe
 // the location (it was the last one).
 TEST_F(GlobalMapPanelTest, WithoutAnEndDialogTheEndComicsOfADoneLocationLeaveIt)
 {
+    // The location list ends with this location.
+    g_LocationList.SetEntries({TLocationListEntry{"first", false}, TLocationListEntry{"test", false}});
     for (int n : {0, 1, 2})
         Save().m_SubLocations[n].m_LocFlagA = true;
     location.Players_Desc_Blocks[0].comics_end = {"spt_room"};
@@ -572,6 +574,7 @@ TEST_F(GlobalMapPanelTest, WithoutAnEndDialogTheEndComicsOfADoneLocationLeaveIt)
     EXPECT_TRUE(Save().m_GameFinished) << "the comics' close did not leave the location";
     EXPECT_EQ(g_ControlCenterState, 3);
     g_ControlCenterState = 0;
+    g_LocationList.Clear();
 }
 
 TEST_F(GlobalMapPanelTest, OpenAllToggleOpensEveryPlaceOfTheRoom)

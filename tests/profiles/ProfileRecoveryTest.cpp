@@ -216,10 +216,10 @@ TEST_F(ProfileRecoveryTest, AReadThatFailsKeepsTheProfileListedAndItsGameUntouch
     const std::string prf = ScratchFolder::Read(File("Ann/Ann.prf"));
     const std::string save = ScratchFolder::Read(File("Ann/Ann.save"));
 
-    // The saved game's read fails (the rank table, the ".prf" and the compare before the ".prf"
-    // is written again are read first): the profile is listed, and saves wait for a read that
-    // works, so that the game on disk is never replaced.
-    FailWholeFileReadForTest(4);
+    // The saved game's read fails (the rank table and the ".prf" are read first): the profile
+    // is listed, and saves wait for a read that works, so that the game on disk is never
+    // replaced.
+    FailWholeFileReadForTest(3);
     Restart();
     CProfile* ann = g_ProfileManager.FindProfile(L"Ann");
     ASSERT_NE(ann, nullptr);
