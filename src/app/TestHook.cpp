@@ -375,6 +375,19 @@ std::string AnswerFields()
     return "count=" + std::to_string(count) + words;
 }
 
+// Calls `visit(fieldId, object)` for each registered object of the fields the game owns.
+template <class Visit>
+void ForEachObjectOf(const CBaseGame* game, Visit visit)
+{
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields) {
+        if (!game || field.m_OwnerGame != game)
+            continue;
+        for (CWorldObject* object : field.m_Objects)
+            if (object && g_WorldObjectRegistry.IsRegistered(object))
+                visit(id, object);
+    }
+}
+
 // What the played game's find list still asks for: "count=N tK=NAME,FIELD,X,Y", the object's
 // middle on the design screen.
 std::string AnswerTargets()
@@ -382,23 +395,19 @@ std::string AnswerTargets()
     CBaseGame* game = PlayedGame();
     std::string words;
     int count = 0;
-    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields) {
-        if (!game || field.m_OwnerGame != game)
-            continue;
-        for (CWorldObject* object : field.m_Objects) {
-            if (!object || !g_WorldObjectRegistry.IsRegistered(object) || !object->IsVisible() || !Listed(game, object))
-                continue;
-            engVector middle = object->GetPos();
-            if (CSprite* sprite = object->GetCurrentSprite()) {
-                float ax = 0.0f;
-                float ay = 0.0f;
-                sprite->GetAnchor(ax, ay);
-                middle = middle - engVector(ax, ay) + engVector(sprite->GetRegionWidth() / 2.0f, sprite->GetRegionHeight() / 2.0f);
-            }
-            words += " t" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(id) + "," +
-                     ScreenWords(middle);
+    ForEachObjectOf(game, [&](int id, CWorldObject* object) {
+        if (!object->IsVisible() || !Listed(game, object))
+            return;
+        engVector middle = object->GetPos();
+        if (CSprite* sprite = object->GetCurrentSprite()) {
+            float ax = 0.0f;
+            float ay = 0.0f;
+            sprite->GetAnchor(ax, ay);
+            middle = middle - engVector(ax, ay) + engVector(sprite->GetRegionWidth() / 2.0f, sprite->GetRegionHeight() / 2.0f);
         }
-    }
+        words += " t" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(id) + "," +
+                 ScreenWords(middle);
+    });
     return "count=" + std::to_string(count) + words;
 }
 
@@ -410,23 +419,19 @@ std::string AnswerObjects()
     CBaseGame* game = PlayedGame();
     std::string words;
     int count = 0;
-    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields) {
-        if (!game || field.m_OwnerGame != game)
-            continue;
-        for (CWorldObject* object : field.m_Objects) {
-            if (!object || !g_WorldObjectRegistry.IsRegistered(object) || !object->GetDesc())
-                continue;
-            const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
-            std::string items;
-            if (state)
-                for (const TItemUse& use : ParseItemUseText(state->inventory_cast_obj))
-                    items += (items.empty() ? "" : "+") + use.item;
-            const std::string mode = state && !state->mode.empty() ? state->mode : "-";
-            words += " o" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(object->currentState) +
-                     "," + mode + "," + (items.empty() ? "-" : items) + "," +
-                     (Listed(game, object) ? "1" : "0") + "," + (object->IsVisible() && object->enabled ? "1" : "0");
-        }
-    }
+    ForEachObjectOf(game, [&](int, CWorldObject* object) {
+        if (!object->GetDesc())
+            return;
+        const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
+        std::string items;
+        if (state)
+            for (const TItemUse& use : ParseItemUseText(state->inventory_cast_obj))
+                items += (items.empty() ? "" : "+") + use.item;
+        const std::string mode = state && !state->mode.empty() ? state->mode : "-";
+        words += " o" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(object->currentState) +
+                 "," + mode + "," + (items.empty() ? "-" : items) + "," + (Listed(game, object) ? "1" : "0") + "," +
+                 (object->IsVisible() && object->enabled ? "1" : "0");
+    });
     return "count=" + std::to_string(count) + words;
 }
 

@@ -151,6 +151,25 @@ protected:
         EXPECT_NE(menu, nullptr);
         return menu;
     }
+    // A press on Play of a new menu with no profile: the name dialog it opens, offering
+    // "Player"; null (with the failure added) when it does not open so.
+    CNewProfileDialog* PressPlayWithoutAProfile(CAuthorizeScene* menu)
+    {
+        if (!menu)
+            return nullptr;
+        driver->Frames(3);
+        ClickOn(FindMenuControl("Play"));
+        if (!RunUntil([] { return IsOpen("new_profile_dialog"); }, 100))
+        {
+            ADD_FAILURE() << "Play opened no name dialog";
+            return nullptr;
+        }
+        auto* dialog = dynamic_cast<CNewProfileDialog*>(Dialog("new_profile_dialog"));
+        EXPECT_NE(dialog, nullptr);
+        if (dialog)
+            EXPECT_EQ(dialog->GetEnteredName(), L"Player");
+        return dialog;
+    }
     CProfile* AddProfile(const wchar_t* name)
     {
         return g_ProfileManager.CreateProfile(name, "Recruit");
@@ -308,13 +327,8 @@ TEST_F(MenuTest, ReleasedDuringTheFirstMovieTheMenuScreenGoesToo)
 TEST_F(MenuTest, PlayWithoutAProfileAsksForANameAndThenPlays)
 {
     CAuthorizeScene* menu = MakeMenu();
-    ASSERT_NE(menu, nullptr);
-    driver->Frames(3);
-    ClickOn(FindMenuControl("Play"));
-    ASSERT_TRUE(RunUntil([] { return IsOpen("new_profile_dialog"); }, 100));
-    auto* dialog = dynamic_cast<CNewProfileDialog*>(Dialog("new_profile_dialog"));
+    CNewProfileDialog* dialog = PressPlayWithoutAProfile(menu);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetEnteredName(), L"Player");
     EXPECT_TRUE(dialog->GetNameField()->IsEditing());
 
     TypeName(L"Ann");
@@ -337,14 +351,8 @@ TEST_F(MenuTest, PlayWithoutAProfileAsksForANameAndThenPlays)
 // A new player types a name at once, without clearing the offered one: the name replaces it.
 TEST_F(MenuTest, ANameTypedAtOnceReplacesTheOfferedName)
 {
-    CAuthorizeScene* menu = MakeMenu();
-    ASSERT_NE(menu, nullptr);
-    driver->Frames(3);
-    ClickOn(FindMenuControl("Play"));
-    ASSERT_TRUE(RunUntil([] { return IsOpen("new_profile_dialog"); }, 100));
-    auto* dialog = dynamic_cast<CNewProfileDialog*>(Dialog("new_profile_dialog"));
+    CNewProfileDialog* dialog = PressPlayWithoutAProfile(MakeMenu());
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(dialog->GetEnteredName(), L"Player");
     for (wchar_t c : std::wstring(L"Bea"))
     {
         driver->PressKey(static_cast<int>(std::towupper(c)), static_cast<uint32_t>(c));
