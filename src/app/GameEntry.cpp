@@ -398,7 +398,7 @@ bool StartGameSystems()
     g_AnimationManager.LoadDeclarations();
     g_SceneDrawQueue.registry = &g_AnimationManager;
     SetSceneView(&g_SceneCamera);
-    SetDesignMouseSource(&GetDesignMousePos);
+    SetDesignMouseSource(&GetDesignMousePos, &SetDesignMousePos);
     CGuiGameLink::Install();
     CGameServices::Install();
     CAchievementHost::Install();

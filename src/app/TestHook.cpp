@@ -447,7 +447,8 @@ std::string AnswerState()
            " top=" + (top ? top->name : std::string("-")) + " modals=" + (modals.empty() ? "-" : modals) +
            " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX))) +
            " black=" + std::to_string(BlackAlphaDrawnThisFrame) +
-           " game=" + std::to_string(g_MainGame ? g_MainGame->GetGameNumber() : -1) + PlayedGameWords();
+           " game=" + std::to_string(g_MainGame ? g_MainGame->GetGameNumber() : -1) +
+           " sub=" + std::to_string(g_CurrentSubLocationNumber) + PlayedGameWords();
 }
 
 // A way to another room of the map between games, by its place in the room's list: found,
@@ -469,9 +470,11 @@ std::string AnswerTransition(const std::string& number)
                           transition.position.x < DESIGN_SCREEN_WIDTH && transition.position.y < DESIGN_SCREEN_HEIGHT;
     const bool hit = map && transition.runtimeFlag && onScreen && TakesInput(map);
     const TWindowPoint point = ToWindow(transition.position.x, transition.position.y);
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d enabled=%d px=%d py=%d hit=%d", map ? 1 : 0,
-                  transition.runtimeFlag ? 1 : 0, point.x, point.y, hit ? 1 : 0);
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "found=1 shown=%d enabled=%d px=%d py=%d hit=%d sx=%d sy=%d", map ? 1 : 0,
+                  transition.runtimeFlag ? 1 : 0, point.x, point.y, hit ? 1 : 0,
+                  static_cast<int>(std::lround(transition.position.x)),
+                  static_cast<int>(std::lround(transition.position.y)));
     return buffer;
 }
 

@@ -5,12 +5,14 @@
 namespace {
 
 DesignMouseSource s_source = nullptr;
+DesignMouseSource s_mover = nullptr;
 
 } // namespace
 
-void SetDesignMouseSource(DesignMouseSource source)
+void SetDesignMouseSource(DesignMouseSource source, DesignMouseSource mover)
 {
     s_source = source;
+    s_mover = mover;
 }
 
 void GetDesignMouse(float* x, float* y)
@@ -31,4 +33,14 @@ engVector GetDesignMousePos()
     engVector mouse;
     GetDesignMouse(&mouse.x, &mouse.y);
     return mouse;
+}
+
+void MoveDesignMouse(float x, float y)
+{
+    if (s_mover) {
+        s_mover(&x, &y);
+        return;
+    }
+    if (g_EngineImpl)
+        g_EngineImpl->Input_MoveMouse(x, y);
 }

@@ -400,6 +400,8 @@ void CGameControlCenter::Release()
     DestroyGames();
     ReleaseLocationResources();
 
+    // The preloaded games' sprites go back through their descriptions, released next.
+    ReleaseGameSpriteCache();
     delete m_SpriteParticles;
     m_SpriteParticles = nullptr;
     g_WorldObjectRegistry.ReleaseObjectData();
@@ -409,7 +411,6 @@ void CGameControlCenter::Release()
     g_ParticleManager.DestroyEmitter(&m_HintReadyEmitter);
     g_ParticleManager.DestroyEmitter(&m_HintChargingEmitter);
     g_ParticleManager.DestroyEmitter(&m_SkipReadyEmitter);
-    ReleaseGameSpriteCache();
     ReleaseHud();
     if (m_MiniFrameTarget)
     {

@@ -111,6 +111,11 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
         StoreRunningGame(false);
     ClearSceneBackground();
     DestroyGames();
+    // The preloaded games' sprites go back while their descriptions exist; game and
+    // sub-location numbers repeat from one location to the next.
+    ReleaseGameSpriteCache();
+    m_GameObjectLists.clear();
+    m_ObjectListsSubLocation = -1;
     // Nothing may point into the location record being replaced.
     StopBackSounds();
     g_CurrentSubLocation = nullptr;

@@ -98,11 +98,13 @@ engVector CSceneScroller::ComputeStep(float x, float y)
         const float pace = m_Speed * TimerZeroStep() / kReferenceFrame;
         if (x <= m_EdgeWidth)
             step.x = -pace;
-        else if (x >= static_cast<float>(g_SceneCamera.viewWidth) - m_EdgeWidth)
+        // The mouse point is in design units: the zones lie at the design screen's edges, not
+        // at the window's (the camera's view size), which differ once the window is scaled.
+        else if (x >= DesignWidth() - m_EdgeWidth)
             step.x = pace;
         if (y <= m_EdgeWidth)
             step.y = pace;
-        else if (y >= static_cast<float>(g_SceneCamera.viewHeight) - m_EdgeWidth)
+        else if (y >= DesignHeight() - m_EdgeWidth)
             step.y = -pace;
         moved = step.x != 0.0f || step.y != 0.0f;
         m_EdgeStep = moved;

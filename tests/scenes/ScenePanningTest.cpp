@@ -142,6 +142,33 @@ TEST_F(ScenePanningTest, EdgeScrollKeepsItsPacePerFrameTimeAndStopsAtTheSceneEnd
     }
 }
 
+// The mouse comes in design units; a window of another size (the camera's view size follows the
+// window) moves nothing: 1280 wide, the right zone was out of the mouse's reach.
+TEST_F(ScenePanningTest, EdgeZonesLieAtTheDesignScreenEdgesInAWindowOfAnySize)
+{
+    struct Case
+    {
+        int viewWidth;
+        int viewHeight;
+        float mouseX;
+        float expectedX;
+    };
+    const Case cases[] = {
+        {1280, 800, 1010.0f, 310.0f}, {1280, 800, 900.0f, 300.0f},
+        {906, 680, 1010.0f, 310.0f},  {906, 680, 900.0f, 300.0f},
+    };
+    for (const Case& c : cases)
+    {
+        g_SceneCamera.viewWidth = c.viewWidth;
+        g_SceneCamera.viewHeight = c.viewHeight;
+        g_SceneCamera.offsetX = 300.0f;
+        g_SceneCamera.offsetY = 0.0f;
+        Mouse(c.mouseX, 384.0f);
+        Frames(1);
+        EXPECT_NEAR(g_SceneCamera.offsetX, c.expectedX, 0.01f) << c.viewWidth << "x" << c.viewHeight << " at " << c.mouseX;
+    }
+}
+
 TEST_F(ScenePanningTest, ClampFollowsTheSceneSizeAndNeedsAProfile)
 {
     struct Case

@@ -154,7 +154,7 @@ std::string IGameController::Failure(const std::string& step)
     return step + " did not happen (the game's last report: " + (last.empty() ? "none" : last) + ")";
 }
 
-bool PassFlowScreens(IGameController& game, bool map)
+bool PassFlowScreens(IGameController& game, int mapPlace)
 {
     const TSolverAnswer state = game.State();
     if (state.Text("top") == "promt_dialog") {
@@ -163,19 +163,40 @@ bool PassFlowScreens(IGameController& game, bool map)
         game.Click(prompt.Int("sx") > 512 ? 200.0f : 820.0f, 90.0f);
         return true;
     }
-    for (const char* control : {"title_game_dialog/button_close", "hint_splash/button_ok", "dialog_dialogs/button_ok"}) {
+    // The solvers play with the tutorial ended, as a player may choose at its first note: its
+    // steps hold clicks the solvers do not know of. The real-window runs follow the tutorials.
+    const TSolverAnswer kill = game.Ask("control", "hint_splash/ch_kill_tutorial");
+    if (kill.Int("hit") == 1 && kill.Int("checked") == 0) {
+        game.Click(static_cast<float>(kill.Int("sx")), static_cast<float>(kill.Int("sy")));
+        return true;
+    }
+    for (const char* control : {"title_game_dialog/button_close", "hint_splash/button_ok", "dialog_dialogs/button_ok",
+                                "comics_dialog"}) {
         const TSolverAnswer at = game.Ask("control", control);
         if (at.Int("hit") == 1) {
             game.Click(static_cast<float>(at.Int("sx")), static_cast<float>(at.Int("sy")));
             return true;
         }
     }
-    const TSolverAnswer place = game.Ask("place", "0");
-    if (map && place.Int("shown") == 1 && place.Int("hit") == 1) {
+    if (mapPlace < 0)
+        return false;
+    const TSolverAnswer place = game.Ask("place", std::to_string(mapPlace));
+    if (place.Int("shown") == 1 && place.Int("hit") == 1) {
         game.Click(static_cast<float>(place.Int("sx")), static_cast<float>(place.Int("sy")));
         return true;
     }
-    return false;
+    if (place.Int("found") == 1 || state.Text("top") != "global_map_dialog")
+        return false;
+    // The place is in another room of the map: the room's first open way there.
+    for (int way = 0;; ++way) {
+        const TSolverAnswer arrow = game.Ask("transition", std::to_string(way));
+        if (arrow.Int("found") != 1)
+            return false;
+        if (arrow.Int("hit") == 1) {
+            game.Click(static_cast<float>(arrow.Int("sx")), static_cast<float>(arrow.Int("sy")));
+            return true;
+        }
+    }
 }
 
 namespace
@@ -185,6 +206,13 @@ bool Ended(IGameController& game, int played)
 {
     const TSolverAnswer state = game.State();
     return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
+}
+
+// A window came up that holds the scene's clicks until a player closes it (a tutorial's note
+// shown on a timer, an object's prompt): the move is given up and the next round closes it.
+bool Interrupted(IGameController& game)
+{
+    return game.State().Text("top") == "promt_dialog" || game.Ask("control", "hint_splash/button_ok").Int("hit") == 1;
 }
 
 // The differences game (type 4): the mouse stays in the active picture, the one that holds
@@ -215,8 +243,13 @@ bool SolveDifferences(IGameController& game, std::string* why)
             *why = target.name + " lies in no picture";
             return false;
         }
-        const float x = std::round(target.x - own->left + active->left);
-        const float y = std::round(target.y - own->top + active->top);
+        // Where a press reaches the object (an opaque point of its picture), else its middle,
+        // moved into the active picture.
+        const TSolverPoint reach = game.Object(target.name);
+        const float tx = reach.found && reach.hit ? reach.x : target.x;
+        const float ty = reach.found && reach.hit ? reach.y : target.y;
+        const float x = std::round(tx - own->left + active->left);
+        const float y = std::round(ty - own->top + active->top);
         const auto gone = [&] {
             for (const TSolverTarget& left : game.Targets())
                 if (left.name == target.name)
@@ -247,25 +280,29 @@ bool ShowObject(IGameController& game, const std::string& name)
     if (!at.found || !at.visible)
         return false;
     const bool left = at.x < 512.0f;
+    // Still for ten frames: a pan that stops short snaps on to the scene's next stop a few
+    // frames later, and a scene slides on its own too (a door opened, a hint).
     int last = -100000;
+    int still = 0;
     const auto panStopped = [&] {
         const int pan = game.State().Int("pan");
-        const bool still = pan == last;
+        still = pan == last ? still + 1 : 0;
         last = pan;
-        return still;
+        return still >= 10;
     };
     // Away from the screen's edges, where the pointer pans the scene.
     const auto shown = [&] {
         const TSolverPoint now = game.Object(name);
-        return now.hit && now.x >= 100.0f && now.x <= 924.0f;
+        return now.hit && now.x >= 200.0f && now.x <= 824.0f;
     };
     if (!shown()) {
         game.WaitUntil("the object " + name + " panned into view", [&] { return shown() || panStopped(); },
                        [&] { game.MoveTo(left ? 1.0f : 1022.0f, 384.0f); });
         game.MoveTo(512.0f, 300.0f);
-        last = -100000;
-        game.WaitUntil("the scene to stop panning", panStopped);
     }
+    last = -100000;
+    still = 0;
+    game.WaitUntil("the scene to stop panning", panStopped);
     return game.Object(name).hit;
 }
 
@@ -299,9 +336,9 @@ bool TakeObject(IGameController& game, const TSolverObject& object, int played)
     game.Click(at.x, at.y);
     const bool took = game.WaitUntil("the object " + object.name + " taken by a click", [&] {
         const TSolverPoint now = game.Object(object.name);
-        return !now.found || !now.visible || now.state != object.state || Ended(game, played);
+        return !now.found || !now.visible || now.state != object.state || Ended(game, played) || Interrupted(game);
     });
-    if (took && object.mode == "StartGame")
+    if (took && object.mode == "StartGame" && !Interrupted(game))
         game.WaitUntil("the game that " + object.name + " starts", [&] { return Ended(game, played); });
     return took;
 }
@@ -313,29 +350,35 @@ bool UseItemOn(IGameController& game, const std::string& item, const TSolverObje
 {
     if (!ShowObject(game, object.name))
         return false;
+    bool interrupted = false;
     const auto taken = [&] {
         const TSolverPoint now = game.Object(object.name);
-        return !now.found || now.state != object.state || Ended(game, played);
+        interrupted = Interrupted(game);
+        return !now.found || now.state != object.state || Ended(game, played) || interrupted;
     };
-    // The slot where it stands still: the inventory slides in and out.
+    // The slot where it stands still under the pointer: the inventory slides in and out, and
+    // closes again once the pointer is elsewhere. The pointer rests on the slot, or on the
+    // toolbar's handle while the inventory is closed, until the slot stood still three frames.
     TSolverPoint before;
+    int still = 0;
     const auto settled = [&] {
         const TSolverPoint now = game.Item(item);
-        const bool still = now.hit && before.hit && now.x == before.x && now.y == before.y;
+        still = now.hit && before.hit && now.x == before.x && now.y == before.y ? still + 1 : 0;
         before = now;
-        return still;
+        return still >= 3;
     };
     const auto openInventory = [&] {
         before = TSolverPoint();
-        if (game.WaitUntil("the inventory slot of " + item + " standing still", settled))
-            return true;
-        // A closed inventory slides open while the pointer rests on the toolbar's handle.
-        const TSolverAnswer handle = game.Ask("control", "InventoryBtn2");
-        if (handle.Int("visible") != 1)
-            return false;
-        before = TSolverPoint();
+        still = 0;
         return game.WaitUntil("the inventory open on " + item, settled, [&] {
-            game.MoveTo(static_cast<float>(handle.Int("sx")), static_cast<float>(handle.Int("sy")));
+            const TSolverPoint slot = game.Item(item);
+            if (slot.hit) {
+                game.MoveTo(slot.x, slot.y);
+                return;
+            }
+            const TSolverAnswer handle = game.Ask("control", "InventoryBtn2");
+            if (handle.Int("visible") == 1)
+                game.MoveTo(static_cast<float>(handle.Int("sx")), static_cast<float>(handle.Int("sy")));
         });
     };
     for (int way = 0; way < 2; ++way) {
@@ -357,7 +400,7 @@ bool UseItemOn(IGameController& game, const std::string& item, const TSolverObje
         }
         if (game.WaitUntil("the item " + item + " used on " + object.name + (way == 0 ? " by a carry" : " by a drag"),
                            taken))
-            return true;
+            return !interrupted;
     }
     return false;
 }
@@ -371,6 +414,7 @@ bool SolveScene(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     std::map<std::string, int> tries;
+    bool waited = false;
     for (int round = 0; round < 200; ++round) {
         const TSolverAnswer state = game.State();
         if (state.Int("played") == played && (state.Int("won") == 1 || state.Int("finished") == 1))
@@ -420,9 +464,30 @@ bool SolveScene(IGameController& game, std::string* why)
                     key = k;
                 }
             }
+        if (!pick && !waited) {
+            // Between two stages nothing may take a click for a while: wait for the scene to offer
+            // something new once, then look again.
+            waited = true;
+            const size_t before = objects.size();
+            game.WaitUntil("the scene to offer a move", [&] {
+                const std::vector<TSolverObject> now = game.Objects();
+                bool visible = false;
+                for (const TSolverObject& object : now)
+                    visible = visible || (object.visible && tries[object.name + "#" + std::to_string(object.state)] < 2);
+                return Ended(game, played) || now.size() != before || visible;
+            });
+            continue;
+        }
+        waited = false;
         if (!pick) {
             *why = game.Failure("an object to take, an item to use or a sub-game to open in game " +
-                                std::to_string(played));
+                                std::to_string(played)) +
+                   "; its objects:" + [&] {
+                       std::string all;
+                       for (const auto& [key, value] : game.Ask("objects", "").values)
+                           all += " " + key + "=" + value;
+                       return all;
+                   }();
             return false;
         }
         ++tries[key];
@@ -462,6 +527,12 @@ bool SolvePlayedGame(IGameController& game, std::string* why)
         return false;
     }
     game.Solving(state.Int("played"), type);
+    // A game entering fades in from black and takes no click until it is clear.
+    const int played = state.Int("played");
+    game.WaitUntil("game " + std::to_string(played) + " clear of the fade", [&] {
+        const TSolverAnswer now = game.State();
+        return now.Int("played") != played || now.Int("black") == 0;
+    });
     return solve(game, why);
 }
 

@@ -110,7 +110,7 @@ bool SolvePlayedGame(IGameController& game, std::string* why);
 std::vector<int> SolvedGameTypes();
 
 // One pass over what stands between the player and the scene, as a player clears it: an object
-// prompt closed by a click beside it, a title card, a tutorial note or a conversation by its
-// button, and with `map` the map between games by its first place. True when something was
-// clicked.
-bool PassFlowScreens(IGameController& game, bool map = true);
+// prompt closed by a click beside it, a title card, a tutorial note (the tutorial ended by its
+// box first), a conversation or a comic by its button, and the map between games by the place numbered `mapPlace` (none when negative).
+// True when something was clicked.
+bool PassFlowScreens(IGameController& game, int mapPlace = -1);

@@ -42,6 +42,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -355,52 +356,67 @@ TEST(GameSweepTest, EveryDemoGameHasASolverForItsType)
         EXPECT_NE(FindGameSolver(entry.type), nullptr) << Named(entry) << " has no solver for its type";
 }
 
-// Disabled until the scene solver carries the pier's key onto the door on the null backends:
-// its click on the key's inventory slot picks nothing up there (the hand stays empty), where the
-// same click in the real window does (HarbourPlayTest). Run it with
-// --gtest_also_run_disabled_tests (and GAME_SWEEP_TRACE=1 for every press) to see where.
-TEST(GameSweepTest, DISABLED_EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
+// The first location's games, played through the map, the talks and the comics as a new player
+// meets them (GAME_SWEEP_TRACE=1 tells every press). The cove's games wait for a solver that
+// follows a tutorial: the beach's steps hold every click until the bag is opened, an object
+// clicked and two items combined, and its notes have no box that ends the tutorial.
+TEST(GameSweepTest, EveryGameOfTheFirstLocationIsPlayedToItsEndByTheSolverOfItsType)
 {
     ASSERT_TRUE(ProgramStart::started);
-    const std::vector<TDemoGame> demo = DemoGames();
+    std::vector<TDemoGame> demo = DemoGames();
     ASSERT_FALSE(demo.empty());
+    const std::string firstLocation = demo.front().location;
+    demo.erase(std::remove_if(demo.begin(), demo.end(),
+                              [&](const TDemoGame& entry) { return entry.location != firstLocation; }),
+               demo.end());
 
     // The scene as the menu's Play opens it: the controller enters the first location's game
     // through the map and the talks.
     ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
-    CGameControlCenter* flow = CurrentGameControlCenter();
-    ASSERT_NE(flow, nullptr);
+    ASSERT_NE(CurrentGameControlCenter(), nullptr);
     ProgramController game;
-    const auto takesClicks = [&](int n) {
+    const auto takesClicks = [&](const TDemoGame& entry) {
         const TSolverAnswer state = game.State();
-        return state.Int("played") == n && state.Text("top") == "-" && state.Int("black") == 0;
+        return g_CurrentLocation.TechName == entry.location && state.Int("sub") == entry.subLocation &&
+               state.Int("played") == entry.n && state.Text("top") == "-" && state.Int("black") == 0;
     };
+    // Games whose place the map hides from a new player: the wreck waits for an emotion of 80,
+    // which no demo talk gives.
+    const std::set<std::string> hidden = {"harbour_wreck"};
     bool first = true;
     for (const TDemoGame& entry : demo) {
-        if (entry.subGame || game.Played(entry))
+        if (entry.subGame || game.Played(entry) || hidden.count(entry.name))
             continue;
         SCOPED_TRACE(Named(entry));
+        const auto throughFlow = [&] { PassFlowScreens(game, entry.subLocation); };
         if (!first) {
-            // After the last game's end: its closing talks and pictures, then this game as the
-            // locations map enters it.
+            // After the last game's end: its closing talks and pictures, then the map between
+            // games to this game's place, as a player takes it. Without a map between them the
+            // game is entered directly.
             game.WaitUntil("the flow to settle after the game's end", [&] { return game.State().Int("won") != 1; },
-                           [&] { PassFlowScreens(game, false); });
-            if (g_CurrentLocation.TechName != entry.location) {
-                ASSERT_TRUE(flow->OpenLocation(entry.location));
+                           [&] { PassFlowScreens(game); });
+            if (!game.WaitUntil("the game entered from the map", [&] { return takesClicks(entry); }, throughFlow) &&
+                game.State().Text("top") != "global_map_dialog") {
+                // The scene, and its controller with it, is made anew at a change of location.
+                CGameControlCenter* flow = CurrentGameControlCenter();
+                ASSERT_NE(flow, nullptr);
+                if (g_CurrentLocation.TechName != entry.location)
+                    ASSERT_TRUE(flow->OpenLocation(entry.location));
+                flow->Play(entry.subLocation, entry.n);
             }
-            flow->Play(entry.subLocation, entry.n);
         }
-        const bool throughMap = first;
         first = false;
-        ASSERT_TRUE(game.WaitUntil("the game to take clicks", [&] { return takesClicks(entry.n); },
-                                   [&] { PassFlowScreens(game, throughMap); }))
+        ASSERT_TRUE(game.WaitUntil("the game to take clicks", [&] { return takesClicks(entry); }, throughFlow))
             << game.Failure(game.lastFailedStep);
         std::string why;
         EXPECT_TRUE(SolvePlayedGame(game, &why)) << why;
     }
     std::printf("sweep frames=%d\n", game.frames);
+    // The scenes end with their lists, before the solver opens their sub-games: those are played
+    // on their own by the first test.
     for (const TDemoGame& entry : demo)
-        EXPECT_TRUE(game.Played(entry)) << Named(entry) << " was not played";
+        EXPECT_TRUE(game.Played(entry) || hidden.count(entry.name) || entry.subGame)
+            << Named(entry) << " was not played";
 }
 
 } // namespace game_sweep_test

@@ -13,7 +13,6 @@
 #include "gui/CBaseGui.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
-#include "scenes/SceneScreen.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 
@@ -25,19 +24,6 @@ constexpr int kListVariant = 4;
 constexpr int kPictureCursor = 4;
 constexpr float kActivePointX = 700.0f;
 constexpr float kActivePointY = 10.0f;
-
-// Puts the system mouse at a design point (the window's or the letterbox's mapping).
-void MoveMouseToDesign(float x, float y)
-{
-    EngineRef engine;
-    if (!engine)
-        return;
-    const TScreenTransform t = CurrentScreenTransform();
-    if (t.windowed)
-        engine->Input_MoveMouse(x * t.windowScale, y * t.windowScale);
-    else
-        engine->Input_MoveMouse(x * t.scaleX + t.offsetX, y * t.scaleY + t.offsetY);
-}
 
 // The HUD buttons left of the active picture that the mouse reaches through the mirrored
 // cursor: the menu button, and the hint button, which the demo's HUD keeps there.
@@ -107,11 +93,11 @@ int CFindDistinction::Update(float dt)
         // Only a mouse left of the edge goes back: one already on it, put there by the last
         // frame, is not moved again (a move every frame holds the pointer on the edge).
         if (mouse.x < fx + h)
-            MoveMouseToDesign(fx + h, mouse.y);
+            MoveDesignMouse(fx + h, mouse.y);
         if (MirroredButtonAt(m_RightMenu, mouse.x - fx, mouse.y - fy))
         {
             m_CursorState = 1;
-            MoveMouseToDesign(mouse.x - fx, mouse.y - fy);
+            MoveDesignMouse(mouse.x - fx, mouse.y - fy);
         }
     }
     else
@@ -121,7 +107,7 @@ int CFindDistinction::Update(float dt)
         if (!MirroredButtonAt(m_RightMenu, mouse.x, mouse.y) && !MirroredButtonAt(m_RightMenu, mouse.x - fx, mouse.y - fy))
         {
             m_CursorState = 0;
-            MoveMouseToDesign(mouse.x + fx, mouse.y + fy);
+            MoveDesignMouse(mouse.x + fx, mouse.y + fy);
         }
         return result;
     }
