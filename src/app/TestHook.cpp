@@ -10,6 +10,7 @@
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
+#include "games/hidden/tutorial/CTutorialManager.h"
 #include "gui/CBaseGui.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
@@ -28,6 +29,7 @@
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
+#include "data/TStepHint.h"
 #include "shell/ScreenBlack.h"
 
 #include <cmath>
@@ -435,6 +437,34 @@ std::string AnswerObjects()
     return "count=" + std::to_string(count) + words;
 }
 
+// The tutorial's step whose window shows now, as a scripted player reads it: "shown=0", or
+// "shown=1 step=NAME start=TYPE close=TYPE p1=.. p2=.." (a parameter "-" when empty).
+std::string AnswerTutorial()
+{
+    const TStepHint* step = g_TutorialManager.IsStepActive() ? g_TutorialManager.GetCurrentStep() : nullptr;
+    if (!step)
+        return "shown=0";
+    const auto word = [](const std::string& text) { return text.empty() || text.find(' ') != std::string::npos ? "-" : text; };
+    return "shown=1 step=" + word(step->name_step) + " start=" + word(step->type_action) + " close=" +
+           word(step->close_type) + " p1=" + word(step->param1) + " p2=" + word(step->param2);
+}
+
+// The inventory's items in slot order: "count=N i0=NAME ...".
+std::string AnswerItems()
+{
+    std::string words;
+    int count = 0;
+    for (auto& entry : g_GuiManager.registeredControls) {
+        auto* row = dynamic_cast<CMultiElement*>(entry.second);
+        if (!row || row->name != "inventory")
+            continue;
+        for (int i = 0; i < row->GetElementCount(); ++i)
+            words += " i" + std::to_string(count++) + "=" + row->GetElementName(i);
+        break;
+    }
+    return "count=" + std::to_string(count) + words;
+}
+
 std::string AnswerState()
 {
     IShellServices& s = ShellServices();
@@ -625,6 +655,10 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerTargets();
     if (kind == "objects")
         return AnswerObjects();
+    if (kind == "tutorial")
+        return AnswerTutorial();
+    if (kind == "items")
+        return AnswerItems();
     return "error=unknown_kind";
 }
 } // namespace

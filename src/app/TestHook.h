@@ -43,8 +43,12 @@
 //                               oK=NAME,STATE,MODE,ITEMS,LISTED,VISIBLE (the state's action,
 //                               the inventory items it takes joined by "+", "-" for none;
 //                               VISIBLE 0 also while the object is disabled)
-// The state answer also tells the played game: played (its number), type, won, finished; the
-// control, object, item and place answers also give their point on the design screen, sx sy.
+//   tutorial                    the tutorial step whose window shows: shown=0, or shown=1 with
+//                               its step name, start and close types and parameters p1 p2
+//   items                       the inventory's items in slot order: count, iK=NAME
+// The state answer also tells the played game: played (its number), type, won, finished, and
+// sub, the current sub-location; the control, object, item, place and transition answers also
+// give their point on the design screen, sx sy.
 // Names hold no spaces. Nothing happens while the variable is unset.
 #pragma once
 

@@ -116,6 +116,10 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     FlowLog("CGameControlCenter::Play game_n=%d", game);
     g_TutorialEvents.playedGame = game;
     g_TutorialEvents.startedGame = game;
+    // The game left behind sees the start before its tutorial goes: a step that waits for this
+    // game to start closes and is saved as passed (else it comes back with its scene and holds
+    // every click once the start can no longer happen).
+    g_TutorialManager.Update(0.0f);
     RequestSaveThumbnail();
     m_ToolbarPanel = CToolbarPanel::Find();
     g_ControlCenterState = LEAVE_NONE;

@@ -205,6 +205,14 @@ TEST_F(FindObjectSceneTest, PendingIterationsOfTheReturnGameApplyWhenTheGameHasN
     Save().m_IteratedObjects[2]["gate"] = {1, 0};
     game->TestIterateObjects();
     EXPECT_EQ(gate->currentState, 1);
+
+    // A sub-game on a scene of its own: the change for the boat of the game it returns to waits
+    // for that game, every frame, instead of being used up on nothing.
+    Save().m_IteratedObjects[2]["boat"] = {1, 0};
+    for (int frame = 0; frame < 3; ++frame)
+        game->TestIterateObjects();
+    ASSERT_TRUE(Save().m_IteratedObjects.count(2));
+    EXPECT_EQ(Save().m_IteratedObjects[2]["boat"], std::make_pair(1, 0));
 }
 
 TEST_F(FindObjectSceneTest, RecordsAddedWhileIteratingApplyInTheSameCall)

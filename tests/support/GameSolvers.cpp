@@ -157,9 +157,10 @@ std::string IGameController::Failure(const std::string& step)
 bool PassFlowScreens(IGameController& game, int mapPlace)
 {
     const TSolverAnswer state = game.State();
-    if (state.Text("top") == "promt_dialog") {
-        // The prompt takes the next click: the sky, away from its box.
-        const TSolverAnswer prompt = game.Ask("control", "promt_dialog");
+    if (state.Text("top").rfind("promt_dialog", 0) == 0) {
+        // A prompt (the object prompts are numbered copies) takes the next click: the sky, away
+        // from its box.
+        const TSolverAnswer prompt = game.Ask("control", state.Text("top"));
         game.Click(prompt.Int("sx") > 512 ? 200.0f : 820.0f, 90.0f);
         return true;
     }
@@ -212,7 +213,8 @@ bool Ended(IGameController& game, int played)
 // shown on a timer, an object's prompt): the move is given up and the next round closes it.
 bool Interrupted(IGameController& game)
 {
-    return game.State().Text("top") == "promt_dialog" || game.Ask("control", "hint_splash/button_ok").Int("hit") == 1;
+    return game.State().Text("top").rfind("promt_dialog", 0) == 0 ||
+           game.Ask("control", "hint_splash/button_ok").Int("hit") == 1;
 }
 
 // The differences game (type 4): the mouse stays in the active picture, the one that holds
@@ -343,9 +345,51 @@ bool TakeObject(IGameController& game, const TSolverObject& object, int played)
     return took;
 }
 
-// The inventory item carried onto the object: picked up from its slot by a click, moved there
-// and put down by a click; else pressed in its slot, dragged there and released. Until the
-// object takes it.
+// Until the item's slot stands still under the pointer: the inventory slides in and out, and
+// closes again once the pointer is elsewhere. The pointer rests on the slot, or on the toolbar's
+// handle while the inventory is closed, until the slot stood still three frames.
+bool RestOnSlot(IGameController& game, const std::string& item)
+{
+    TSolverPoint before;
+    int still = 0;
+    const auto settled = [&] {
+        const TSolverPoint now = game.Item(item);
+        still = now.hit && before.hit && now.x == before.x && now.y == before.y ? still + 1 : 0;
+        before = now;
+        return still >= 3;
+    };
+    return game.WaitUntil("the inventory open on " + item, settled, [&] {
+        const TSolverPoint slot = game.Item(item);
+        if (slot.hit) {
+            game.MoveTo(slot.x, slot.y);
+            return;
+        }
+        const TSolverAnswer handle = game.Ask("control", "InventoryBtn2");
+        if (handle.Int("visible") == 1)
+            game.MoveTo(static_cast<float>(handle.Int("sx")), static_cast<float>(handle.Int("sy")));
+    });
+}
+
+// The item taken up from its slot by a click, carried to the point and put down by a click
+// there; with `drag`, pressed in its slot, dragged there and released.
+void CarryItem(IGameController& game, const TSolverPoint& slot, const TSolverPoint& at, bool drag)
+{
+    if (drag) {
+        game.Drag(slot.x, slot.y, at.x, at.y);
+        return;
+    }
+    game.Click(slot.x, slot.y);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        game.MoveTo(slot.x + (at.x - slot.x) * t, slot.y + (at.y - slot.y) * t);
+        game.Settle();
+    }
+    game.Click(at.x, at.y);
+}
+
+// The inventory item carried onto the object, by a carry, else by a drag. Until the object
+// takes it.
 bool UseItemOn(IGameController& game, const std::string& item, const TSolverObject& object, int played)
 {
     if (!ShowObject(game, object.name))
@@ -356,53 +400,69 @@ bool UseItemOn(IGameController& game, const std::string& item, const TSolverObje
         interrupted = Interrupted(game);
         return !now.found || now.state != object.state || Ended(game, played) || interrupted;
     };
-    // The slot where it stands still under the pointer: the inventory slides in and out, and
-    // closes again once the pointer is elsewhere. The pointer rests on the slot, or on the
-    // toolbar's handle while the inventory is closed, until the slot stood still three frames.
-    TSolverPoint before;
-    int still = 0;
-    const auto settled = [&] {
-        const TSolverPoint now = game.Item(item);
-        still = now.hit && before.hit && now.x == before.x && now.y == before.y ? still + 1 : 0;
-        before = now;
-        return still >= 3;
-    };
-    const auto openInventory = [&] {
-        before = TSolverPoint();
-        still = 0;
-        return game.WaitUntil("the inventory open on " + item, settled, [&] {
-            const TSolverPoint slot = game.Item(item);
-            if (slot.hit) {
-                game.MoveTo(slot.x, slot.y);
-                return;
-            }
-            const TSolverAnswer handle = game.Ask("control", "InventoryBtn2");
-            if (handle.Int("visible") == 1)
-                game.MoveTo(static_cast<float>(handle.Int("sx")), static_cast<float>(handle.Int("sy")));
-        });
-    };
     for (int way = 0; way < 2; ++way) {
-        if (!openInventory())
+        if (!RestOnSlot(game, item))
             return false;
-        const TSolverPoint slot = game.Item(item);
-        const TSolverPoint at = game.Object(object.name);
-        if (way == 0) {
-            game.Click(slot.x, slot.y);
-            constexpr int kSteps = 8;
-            for (int i = 1; i <= kSteps; ++i) {
-                const float t = static_cast<float>(i) / kSteps;
-                game.MoveTo(slot.x + (at.x - slot.x) * t, slot.y + (at.y - slot.y) * t);
-                game.Settle();
-            }
-            game.Click(at.x, at.y);
-        } else {
-            game.Drag(slot.x, slot.y, at.x, at.y);
-        }
+        CarryItem(game, game.Item(item), game.Object(object.name), way == 1);
         if (game.WaitUntil("the item " + item + " used on " + object.name + (way == 0 ? " by a carry" : " by a drag"),
                            taken))
             return !interrupted;
     }
     return false;
+}
+
+// The tutorial's step that waits for two items combined into `result`: each other item of the
+// inventory carried onto `item` in turn, until the result is there.
+bool CombineInto(IGameController& game, const std::string& item, const std::string& result)
+{
+    const TSolverAnswer items = game.Ask("items");
+    for (int i = 0; i < items.Int("count"); ++i) {
+        const std::string other = items.Text("i" + std::to_string(i));
+        if (other == item || other == result)
+            continue;
+        if (!RestOnSlot(game, other))
+            continue;
+        CarryItem(game, game.Item(other), game.Item(item), false);
+        if (game.WaitUntil("the items " + other + " and " + item + " combined into " + result,
+                           [&] { return game.Item(result).found; }))
+            return true;
+    }
+    return false;
+}
+
+// A tutorial's step that waits for something else than a click on an object: done as its note
+// asks. True when it was handled (or tried).
+bool FollowTutorialStep(IGameController& game, const TSolverAnswer& step)
+{
+    const std::string close = step.Text("close");
+    const std::string name = step.Text("step");
+    const auto passed = [&] {
+        const TSolverAnswer now = game.Ask("tutorial");
+        return now.Int("shown") == 0 || now.Text("step") != name;
+    };
+    if (close == "ET_INVENTORY_OPEN") {
+        return game.WaitUntil("the inventory opened for the tutorial's step " + name, passed, [&] {
+            const TSolverAnswer handle = game.Ask("control", "InventoryBtn2");
+            if (handle.Int("visible") == 1)
+                game.MoveTo(static_cast<float>(handle.Int("sx")), static_cast<float>(handle.Int("sy")));
+        });
+    }
+    if (close == "ET_COMBINE_INVENTORY_OBJ")
+        return CombineInto(game, step.Text("p1"), step.Text("p2"));
+    return false;
+}
+
+// The object a tutorial's shown step waits for a click on; empty when it waits for none.
+std::string TutorialObject(const TSolverAnswer& step)
+{
+    if (step.Int("shown") != 1)
+        return std::string();
+    const std::string close = step.Text("close");
+    if (close == "ET_CLICK_OBJECT" || close == "ET_CLICK_ACTIVE_OBJ" || close == "FIND_OBJ")
+        return step.Text("p2") == "-" ? std::string() : step.Text("p2");
+    if (close == "ET_START_GAME" && step.Text("start") == "ET_OBJECT_IN_STATE")
+        return step.Text("p1") == "-" ? std::string() : step.Text("p1");
+    return std::string();
 }
 
 // The hidden-object scenes (types 0, 2000, 8 and their kin): a scripted player from the game's
@@ -433,6 +493,12 @@ bool SolveScene(IGameController& game, std::string* why)
         }
         if (PassFlowScreens(game))
             continue;
+        // A tutorial's note holds the clicks it does not teach: its step comes first.
+        const TSolverAnswer tutorial = game.Ask("tutorial");
+        if (tutorial.Int("shown") == 1 && tries["tutorial#" + tutorial.Text("step")]++ < 2 &&
+            FollowTutorialStep(game, tutorial))
+            continue;
+        const std::string taught = TutorialObject(tutorial);
         const std::vector<TSolverObject> objects = game.Objects();
         const TSolverObject* pick = nullptr;
         std::string item;
@@ -440,7 +506,7 @@ bool SolveScene(IGameController& game, std::string* why)
         for (const TSolverObject& object : objects) {
             for (const std::string& wanted : object.items) {
                 const std::string k = object.name + "#" + std::to_string(object.state) + "<" + wanted;
-                if (!pick && object.visible && tries[k] < 2 && game.Item(wanted).found) {
+                if (!pick && taught.empty() && object.visible && tries[k] < 2 && game.Item(wanted).found) {
                     pick = &object;
                     item = wanted;
                     key = k;
@@ -456,6 +522,14 @@ bool SolveScene(IGameController& game, std::string* why)
                 return 2;
             return 3;
         };
+        for (const TSolverObject& object : objects) {
+            const std::string k = object.name + "#" + std::to_string(object.state);
+            if (!pick && !taught.empty() && object.name == taught && object.visible && object.items.empty() &&
+                tries[k] < 2) {
+                pick = &object;
+                key = k;
+            }
+        }
         for (int wanted = 0; wanted < 3 && !pick; ++wanted)
             for (const TSolverObject& object : objects) {
                 const std::string k = object.name + "#" + std::to_string(object.state);

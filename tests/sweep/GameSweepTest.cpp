@@ -356,19 +356,13 @@ TEST(GameSweepTest, EveryDemoGameHasASolverForItsType)
         EXPECT_NE(FindGameSolver(entry.type), nullptr) << Named(entry) << " has no solver for its type";
 }
 
-// The first location's games, played through the map, the talks and the comics as a new player
-// meets them (GAME_SWEEP_TRACE=1 tells every press). The cove's games wait for a solver that
-// follows a tutorial: the beach's steps hold every click until the bag is opened, an object
-// clicked and two items combined, and its notes have no box that ends the tutorial.
-TEST(GameSweepTest, EveryGameOfTheFirstLocationIsPlayedToItsEndByTheSolverOfItsType)
+// Every location's games, played through the map, the talks, the comics and the tutorials as a
+// new player meets them (GAME_SWEEP_TRACE=1 tells every press).
+TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
 {
     ASSERT_TRUE(ProgramStart::started);
-    std::vector<TDemoGame> demo = DemoGames();
+    const std::vector<TDemoGame> demo = DemoGames();
     ASSERT_FALSE(demo.empty());
-    const std::string firstLocation = demo.front().location;
-    demo.erase(std::remove_if(demo.begin(), demo.end(),
-                              [&](const TDemoGame& entry) { return entry.location != firstLocation; }),
-               demo.end());
 
     // The scene as the menu's Play opens it: the controller enters the first location's game
     // through the map and the talks.

@@ -120,6 +120,7 @@ void CFindObject::TestIterateObjects()
     int key = m_Desc->n;
     if ((!iterated.count(key) || iterated[key].empty()) && m_Desc->return_to_game_n != -1)
         key = m_Desc->return_to_game_n;
+    std::remove_reference_t<decltype(iterated[key])> waiting;
     for (int pass = 0; iterated.count(key) && !iterated[key].empty(); ++pass)
     {
         if (pass == kMaxIterationPasses)
@@ -133,7 +134,15 @@ void CFindObject::TestIterateObjects()
         for (const auto& [name, record] : records)
         {
             const auto [steps, target] = record;
-            for (CWorldObject* object : ObjectsOfType(this, name))
+            const std::vector<CWorldObject*> objects = ObjectsOfType(this, name);
+            // Read for the game this one returns to, a change for objects this game lacks
+            // waits for that game (a sub-game on a scene of its own would lose it).
+            if (objects.empty() && key != m_Desc->n)
+            {
+                waiting[name] = record;
+                continue;
+            }
+            for (CWorldObject* object : objects)
             {
                 if (!g_WorldObjectRegistry.IsRegistered(object))
                     continue;
@@ -155,6 +164,8 @@ void CFindObject::TestIterateObjects()
             }
         }
     }
+    for (auto& [name, record] : waiting)
+        iterated[key][name] = record;
     if (iterated.count(key) && iterated[key].empty())
         iterated.erase(key);
 
