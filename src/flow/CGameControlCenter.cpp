@@ -209,7 +209,7 @@ void CGameControlCenter::BindControllerControls()
         if (CBaseGui* control = FindGameGui(dialog))
             control->SetRenderOverScene(true);
     }
-    m_OfferDialog = FindGameGui("offer_dialog");
+    m_PlaySettings.m_OfferDialog = FindGameGui("offer_dialog");
     CopyDifficultyFromProfile();
     BindHudControls();
     BindWindowButton("CloseMiniWindowBtn", &CGameControlCenter::OnCloseMiniWindowClick);
@@ -419,7 +419,7 @@ void CGameControlCenter::Release()
     m_ToolbarPanel = nullptr;
     m_HintButton = nullptr;
     UnbindHintButton();
-    m_OfferDialog = nullptr;
+    m_PlaySettings.m_OfferDialog = nullptr;
     m_TextScores = m_TextScores2 = m_TextTimeLeft = m_TextEmotions = m_TextMoney = nullptr;
     CTiegel::Destroy();
     g_RightMenu = nullptr;

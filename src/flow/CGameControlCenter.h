@@ -12,9 +12,9 @@
 #include "data/CVisibleGameGui.h"
 #include "data/THOScene.h"
 #include "engine/engVector.h"
+#include "flow/CPlaySettings.h"
 #include "flow/TNotebookAnimator.h"
 #include "flow/TPlayOptions.h"
-#include "hud/dialogs/TCustomDifficulty.h"
 #include "scenes/IFlowController.h"
 
 #include <array>
@@ -412,7 +412,7 @@ public:
     void OnMenuDialogButton(const std::string& button);
     // "button_finish_minigame", "button_close_match3": asks to finish a skippable window game.
     void OnFinishMiniGameButton();
-    // Shows "offer_dialog" with the check boxes of m_OfferedDifficulty (closes "menu_dialog").
+    // Shows "offer_dialog" with the check boxes of the offered difficulty (closes "menu_dialog").
     void OpenDifficultyChoice();
     void OnCustomDifficultyButton(CBaseGui* clicked);
     void OnCustomDifficultyClosed();
@@ -443,8 +443,8 @@ public:
     // ones are kept).
     bool LoadGlobalObjectFinds(const char* path);
 
-    // Difficulty, pause, hint charge, sounds, small handlers, notepad animator, GUI lookup and
-    // control states (CGameControlCenter_Settings.cpp).
+    // Difficulty, pause, hint charge, sounds (forwarded to m_PlaySettings), small handlers,
+    // notepad animator, GUI lookup and control states (CGameControlCenter_Settings.cpp).
     //
     // Applies a difficulty to the current profile's settings; a charged hint stays charged. A
     // new recharge animation replaces g_HintAnimation (the old instance is destroyed).
@@ -467,7 +467,7 @@ public:
     void FillHintCharge();
     // The profile's hint_recharge_time (without one "hint_charge_time") + "first_hint_charge_time".
     static float FullHintCharge();
-    // Plays the background sounds ("SoundsBack") of m_BackSoundsGame; StopBackSounds fades
+    // Plays the background sounds ("SoundsBack") of the running game; StopBackSounds fades
     // them out and forgets the description.
     void UpdateBackSounds(float dt);
     void StopBackSounds();
@@ -508,13 +508,13 @@ public:
     void ReleaseHud();
 
     TNotebookAnimator m_NotebookAnimator;
-    // The difficulty picked in "offer_dialog" and the custom values of
-    // CCustomDifficultyDialog; copied from the profile by CopyDifficultyFromProfile.
-    int32_t m_OfferedDifficulty = 0;
-    TCustomDifficulty m_CustomDifficulty;
+    // The difficulty picked in "offer_dialog" and the custom values, from the profile.
     void CopyDifficultyFromProfile();
     // Seconds for which g_ScaleEmitter still runs.
     float m_ScaleEmitterTime = 0.0f;
+
+    // The settings applied during play: difficulty, pause, hint charge, background sounds.
+    CPlaySettings m_PlaySettings;
 
     // The controller's data.
     // Per game, the object lists of its scene, gathered on first use.
@@ -569,8 +569,6 @@ public:
     // with its loader.
     std::vector<TGlobalObjectFind*> m_GlobalObjectFinds;
     CWorldObject* m_MovieObject = nullptr;
-    TGame* m_BackSoundsGame = nullptr;
-    int m_BackSoundIndex = -1;
     CWorldObject* m_ObjectAwaitingDialog = nullptr;
     std::vector<CVisibleGameGui> m_GameGuiStates;
     bool m_UpdateAgain = false;
@@ -602,7 +600,6 @@ public:
     bool m_MapFadePending = false;
     bool m_RefusedGameNotice = false;
     int m_NotebookEmitter = -1;
-    CBaseGui* m_OfferDialog = nullptr;
     bool m_WindowFinishRequested = false;
     float m_WindowDimAlpha = 0.0f;
     float m_ZoomSpeed = 0.0f;

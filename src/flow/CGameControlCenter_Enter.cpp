@@ -465,10 +465,10 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     bool quiet = false;
     for (const std::string& param : desc->game_params)
         quiet = quiet || param.find("Disable_Back_Sound") != std::string::npos;
-    if ((!quiet || desc->Location) && m_BackSoundsGame != g_ActiveGameDesc)
+    if ((!quiet || desc->Location) && m_PlaySettings.m_BackSoundsGame != g_ActiveGameDesc)
     {
         StopBackSounds();
-        m_BackSoundsGame = g_ActiveGameDesc;
+        m_PlaySettings.m_BackSoundsGame = g_ActiveGameDesc;
     }
     if (desc->disable_hint)
     {

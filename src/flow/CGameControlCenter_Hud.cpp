@@ -83,14 +83,6 @@ bool IsShown(CBaseGui* control)
     return control && control->IsVisible(false);
 }
 
-bool IsCheckStyle(CBaseGui* control)
-{
-    if (dynamic_cast<CCheckBox*>(control))
-        return true;
-    auto* button = dynamic_cast<CButton*>(control);
-    return button && button->GetParam("subsubtype") == "pressed";
-}
-
 void SetChecked(CBaseGui* control, bool checked)
 {
     if (auto* box = dynamic_cast<CCheckBox*>(control))
@@ -386,51 +378,6 @@ void CGameControlCenter::ReturnToMenu()
 }
 
 // The difficulty choice.
-
-void CGameControlCenter::OpenDifficultyChoice()
-{
-    CloseNow("menu_dialog", 1);
-    if (!g_ProfileManager.GetCurrentProfile() || !m_OfferDialog)
-        return;
-    static const char* const kButtons[] = {"button_easy", "button_norm", "button_hard", "button_custom_difficulty"};
-    for (int i = 0; i < 4; ++i)
-    {
-        CBaseGui* button = m_OfferDialog->FindChild(kButtons[i]);
-        if (button && IsCheckStyle(button))
-            SetChecked(button, m_OfferedDifficulty == i);
-    }
-    if (CXDialog* offer = Dialog(m_OfferDialog))
-        offer->OpenDialog();
-}
-
-void CGameControlCenter::OnCustomDifficultyButton(CBaseGui* clicked)
-{
-    if (IsCheckStyle(clicked))
-    {
-        SetChecked(clicked, true);
-        m_OfferedDifficulty = 3;
-        if (CXDialog* offer = Dialog(m_OfferDialog))
-            offer->CloseNow(1);
-        if (auto* custom = dynamic_cast<CCustomDifficultyDialog*>(FindGameGui("CustomDifficlutyDialog")))
-        {
-            custom->SetRenderOverScene(true);
-            custom->SetValues(m_CustomDifficulty);
-            custom->OpenDialog();
-        }
-        return;
-    }
-    SetDifficulty(3);
-    if (CXDialog* offer = Dialog(m_OfferDialog))
-        offer->CloseNow(0);
-}
-
-void CGameControlCenter::OnCustomDifficultyClosed()
-{
-    if (auto* custom = dynamic_cast<CCustomDifficultyDialog*>(FindGameGui("CustomDifficlutyDialog")))
-        m_CustomDifficulty = custom->GetValues();
-    m_OfferedDifficulty = 3;
-    OpenDifficultyChoice();
-}
 
 // The hint button.
 

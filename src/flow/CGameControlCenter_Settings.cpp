@@ -49,35 +49,6 @@ namespace
 std::map<std::string, CBaseGui*> g_GameGuiCache;
 uint64_t g_GameGuiCacheGeneration = 0;
 
-void CloseNow(CBaseGui* control, int result)
-{
-    if (auto* dialog = dynamic_cast<CXDialog*>(control))
-        dialog->CloseNow(result);
-}
-
-CBaseGui* CurrentScreenControl(const char* name)
-{
-    return g_GuiManager.FindControl(g_GuiManager.currentScreen, name);
-}
-
-// A new recharge animation of the hint button replaces the old one, which is destroyed; its
-// frame position and running flag carry over.
-void ReplaceHintAnimation(const char* name)
-{
-    const int created = g_AnimationManager.Create(name);
-    TAnimInstance* fresh = g_AnimationManager.GetInstance(created);
-    TAnimInstance* old = g_AnimationManager.GetInstance(g_HintAnimation);
-    if (fresh && old && fresh->state && old->state)
-    {
-        fresh->state->part = std::min(old->state->part, static_cast<int>(fresh->declaration->parts.size()) - 1);
-        fresh->state->frame = old->state->frame;
-        fresh->state->time = old->state->time;
-        fresh->state->playing = old->state->playing;
-    }
-    g_AnimationManager.Destroy(&g_HintAnimation, false);
-    g_HintAnimation = created;
-}
-
 void OnHiddenObjectsDoneEvent(uintptr_t, void*)
 {
     CGameControlCenter::OnHiddenObjectsDone();
@@ -102,153 +73,13 @@ void SetButtonLookSprites(CSprite* normal, CSprite* over, CSprite* pressed, CSpr
     button->SetState(button->GetState());
 }
 
-bool IsVisibleControl(CBaseGui* control)
-{
-    return control && control->IsVisible(false);
-}
 } // namespace
 
 // Difficulty.
 
-void CGameControlCenter::CopyDifficultyFromProfile()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile)
-        return;
-    const TProfileSettings& s = profile->m_Settings;
-    m_OfferedDifficulty = s.difficulty;
-    m_CustomDifficulty = CCustomDifficultyDialog::FromSettings(s);
-}
-
-float CGameControlCenter::FullHintCharge()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    const float recharge = profile ? profile->m_Settings.hint_recharge_time : g_GameParams.hint_charge_time;
-    return recharge + g_GameParams.first_hint_charge_time;
-}
-
-void CGameControlCenter::SetDifficulty(int difficulty)
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile)
-        return;
-    if (g_HintCharge >= FullHintCharge())
-        g_HintCharge = 1000.0f;
-    TProfileSettings& s = profile->m_Settings;
-    s.difficulty = difficulty;
-    const float charge = g_GameParams.hint_charge_time;
-    switch (difficulty)
-    {
-    case 0:
-        s.sparkles_on_active_areas = s.sparkles_on_hidden_objects = true;
-        s.hints_on = s.skip_puzzle = true;
-        s.hint_recharge_time = charge;
-        s.task_indication = s.map_hint = true;
-        ReplaceHintAnimation("hint_anim");
-        break;
-    case 1:
-        s.sparkles_on_active_areas = s.sparkles_on_hidden_objects = false;
-        s.hints_on = s.skip_puzzle = true;
-        s.hint_recharge_time = 2.0f * charge;
-        s.task_indication = s.map_hint = false;
-        ReplaceHintAnimation("hint_anim_norm");
-        break;
-    case 2:
-        s.sparkles_on_active_areas = s.sparkles_on_hidden_objects = false;
-        s.hints_on = s.skip_puzzle = false;
-        s.task_indication = s.map_hint = false;
-        g_AnimationManager.Destroy(&g_HintAnimation, false);
-        g_HintAnimationDone = true;
-        break;
-    case 3:
-        CCustomDifficultyDialog::StoreInto(m_CustomDifficulty, &s);
-        break;
-    default:
-        break;
-    }
-}
-
-void CGameControlCenter::OnOfferEasy(CBaseGui* clicked)
-{
-    if (IsCheckStyleControl(clicked))
-    {
-        CheckChoiceControl(clicked);
-        m_OfferedDifficulty = 0;
-        return;
-    }
-    SetDifficulty(0);
-    CloseNow(m_OfferDialog, 1);
-}
-
-void CGameControlCenter::OnOfferNormal(CBaseGui* clicked)
-{
-    if (IsCheckStyleControl(clicked))
-    {
-        CheckChoiceControl(clicked);
-        m_OfferedDifficulty = 1;
-        return;
-    }
-    SetDifficulty(1);
-    CloseNow(m_OfferDialog, 1);
-}
-
-void CGameControlCenter::OnOfferHard(CBaseGui* clicked)
-{
-    if (IsCheckStyleControl(clicked))
-    {
-        CheckChoiceControl(clicked);
-        m_OfferedDifficulty = 2;
-        return;
-    }
-    SetDifficulty(2);
-    CloseNow(m_OfferDialog, 1);
-}
-
-void CGameControlCenter::OnOfferOk(CBaseGui*)
-{
-    SetDifficulty(m_OfferedDifficulty);
-    CloseNow(m_OfferDialog, 0);
-    if (CBaseGui* settings = CurrentScreenControl("setting_dialog"))
-        settings->Refresh();
-}
-
 // Pause dialogs.
 
-void CGameControlCenter::OnPauseDialogOpened(CBaseGui*)
-{
-    EngineRef engine;
-    if (engine)
-        engine->Timer_Pause(0);
-    g_SoundManager.PauseAll(0);
-}
-
-void CGameControlCenter::OnPauseDialogClosed(CBaseGui*)
-{
-    if (IsVisibleControl(CurrentScreenControl("setting_dialog")) || IsVisibleControl(CurrentScreenControl("exit_dialog")))
-        return;
-    EngineRef engine;
-    if (engine)
-        engine->Timer_Unpause(0);
-    g_SoundManager.ResumeAll(0);
-}
-
-bool CGameControlCenter::IsPauseDialogShown()
-{
-    for (const char* name : {"exit_dialog", "menu_dialog", "setting_dialog", "MinigameHexagonLoseDialog"})
-    {
-        if (CBaseGui* dialog = CurrentScreenControl(name); dialog && dialog->IsEnabled())
-            return true;
-    }
-    return false;
-}
-
 // The hint charge.
-
-void CGameControlCenter::FillHintCharge()
-{
-    if (g_ProfileManager.GetCurrentProfile())
-        g_HintCharge = FullHintCharge();
-}
 
 void CGameControlCenter::DrawHintChargeCallback(CBaseGui*)
 {
@@ -294,69 +125,6 @@ void CGameControlCenter::DrawHintCharge()
 }
 
 // Background sounds.
-
-void CGameControlCenter::UpdateBackSounds(float dt)
-{
-    if (!m_BackSoundsGame)
-        return;
-    TSoundArray& back = m_BackSoundsGame->SoundsBack;
-    g_BackSoundPause -= dt;
-    if (back.play_all)
-    {
-        for (TSoundDesc& sound : back.sounds)
-        {
-            sound.Update(dt);
-            if (!sound.IsShotPlaying())
-                sound.Start();
-        }
-        return;
-    }
-    const int count = static_cast<int>(back.sounds.size());
-    if (m_BackSoundIndex >= count)
-        m_BackSoundIndex = -1;
-    if (g_BackSoundPlaying)
-    {
-        if (m_BackSoundIndex == -1)
-        {
-            g_BackSoundPlaying = false;
-            return;
-        }
-        TSoundDesc& sound = back.sounds[static_cast<size_t>(m_BackSoundIndex)];
-        sound.Update(dt);
-        if (sound.shotTimer > 0.0f || sound.IsShotPlaying())
-            return;
-        g_BackSoundPlaying = false;
-        m_BackSoundIndex = -1;
-        return;
-    }
-    if (g_BackSoundPause < 0.0f && m_BackSoundIndex != -1)
-    {
-        back.sounds[static_cast<size_t>(m_BackSoundIndex)].Start();
-        g_BackSoundPlaying = true;
-    }
-    if (count > 0 && m_BackSoundIndex == -1)
-    {
-        EngineRef engine;
-        if (!engine)
-            return;
-        g_BackSoundPause = engine->Random_NextFloat(back.min_limit_time, back.max_limit_time);
-        m_BackSoundIndex = engine->Random_NextInt(0, count - 1);
-    }
-}
-
-void CGameControlCenter::StopBackSounds()
-{
-    if (m_BackSoundsGame)
-    {
-        for (TSoundDesc& sound : m_BackSoundsGame->SoundsBack.sounds)
-        {
-            sound.StopShot(1);
-            sound.StopLoop(1);
-        }
-    }
-    m_BackSoundsGame = nullptr;
-    m_BackSoundIndex = -1;
-}
 
 // Small handlers.
 
@@ -655,4 +423,86 @@ void CGameControlCenter::ReleaseHud()
     g_AnimationManager.Destroy(&g_HintAnimation, false);
     g_HintAnimationDone = true;
     ClearGameGuiCache();
+}
+
+// The settings applied during play.
+
+void CGameControlCenter::CopyDifficultyFromProfile()
+{
+    m_PlaySettings.CopyDifficultyFromProfile();
+}
+
+float CGameControlCenter::FullHintCharge()
+{
+    return CPlaySettings::FullHintCharge();
+}
+
+void CGameControlCenter::SetDifficulty(int difficulty)
+{
+    m_PlaySettings.SetDifficulty(difficulty);
+}
+
+void CGameControlCenter::OnOfferEasy(CBaseGui* clicked)
+{
+    m_PlaySettings.OnOfferEasy(clicked);
+}
+
+void CGameControlCenter::OnOfferNormal(CBaseGui* clicked)
+{
+    m_PlaySettings.OnOfferNormal(clicked);
+}
+
+void CGameControlCenter::OnOfferHard(CBaseGui* clicked)
+{
+    m_PlaySettings.OnOfferHard(clicked);
+}
+
+void CGameControlCenter::OnOfferOk(CBaseGui* clicked)
+{
+    m_PlaySettings.OnOfferOk(clicked);
+}
+
+void CGameControlCenter::OpenDifficultyChoice()
+{
+    m_PlaySettings.OpenDifficultyChoice();
+}
+
+void CGameControlCenter::OnCustomDifficultyButton(CBaseGui* clicked)
+{
+    m_PlaySettings.OnCustomDifficultyButton(clicked);
+}
+
+void CGameControlCenter::OnCustomDifficultyClosed()
+{
+    m_PlaySettings.OnCustomDifficultyClosed();
+}
+
+void CGameControlCenter::OnPauseDialogOpened(CBaseGui* dialog)
+{
+    CPlaySettings::OnPauseDialogOpened(dialog);
+}
+
+void CGameControlCenter::OnPauseDialogClosed(CBaseGui* dialog)
+{
+    CPlaySettings::OnPauseDialogClosed(dialog);
+}
+
+bool CGameControlCenter::IsPauseDialogShown()
+{
+    return CPlaySettings::IsPauseDialogShown();
+}
+
+void CGameControlCenter::FillHintCharge()
+{
+    CPlaySettings::FillHintCharge();
+}
+
+void CGameControlCenter::UpdateBackSounds(float dt)
+{
+    m_PlaySettings.UpdateBackSounds(dt);
+}
+
+void CGameControlCenter::StopBackSounds()
+{
+    m_PlaySettings.StopBackSounds();
 }

@@ -463,16 +463,16 @@ namespace
 TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFrame)
 {
     TGame desc;
-    controller.m_BackSoundsGame = &desc;
+    controller.m_PlaySettings.m_BackSoundsGame = &desc;
     controller.UpdateBackSounds(0.1f);
-    EXPECT_EQ(controller.m_BackSoundIndex, -1) << "an empty list chooses nothing";
+    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, -1) << "an empty list chooses nothing";
 
     desc.SoundsBack.sounds.resize(1);
     desc.SoundsBack.sounds[0].name = "no_such_sound";
     g_BackSoundPause = 0.0f;
     g_BackSoundPlaying = false;
     controller.UpdateBackSounds(0.1f);
-    EXPECT_EQ(controller.m_BackSoundIndex, 0);
+    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, 0);
     EXPECT_EQ(g_BackSoundPause, 0.0f) << "a pause between 0 and 0";
     EXPECT_FALSE(g_BackSoundPlaying) << "not in the frame it was chosen in";
     controller.UpdateBackSounds(0.1f);
@@ -480,8 +480,8 @@ TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFram
     EXPECT_TRUE(desc.SoundsBack.sounds[0].started);
 
     controller.StopBackSounds();
-    EXPECT_EQ(controller.m_BackSoundsGame, nullptr);
-    EXPECT_EQ(controller.m_BackSoundIndex, -1);
+    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundsGame, nullptr);
+    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, -1);
     g_BackSoundPlaying = false;
     g_BackSoundPause = 0.0f;
 }
