@@ -12,6 +12,7 @@
 #include "data/CVisibleGameGui.h"
 #include "data/THOScene.h"
 #include "engine/engVector.h"
+#include "flow/CGameQueue.h"
 #include "flow/CPlaySettings.h"
 #include "flow/TNotebookAnimator.h"
 #include "flow/TPlayOptions.h"
@@ -20,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,13 +117,8 @@ public:
     static TSubLocation* FindSubLocation(int number);
     // The player block of that player in g_CurrentLocation; null when none.
     static TPlayerBlockDesc* FindPlayerBlock(int player);
-    // Moves g_CurrentGameNumber (and at the end of a sub-location g_CurrentSubLocationNumber)
-    // to the next game that is not a sub-game. A number that names no game logs
-    // "Can't find game with n=%d" and ends the step there; false then, and false when the list
-    // is empty.
+    // The step to the next game of the location's order and whether there is one (CGameQueue).
     bool StepToNextGame();
-    // True unless the current game is the last of its sub-location and the running game does
-    // not report every sub-location finished.
     bool CanGoToNextGame();
 
     // Screen queue and game bookkeeping (CGameControlCenter_Queue.cpp).
@@ -310,37 +305,19 @@ public:
     // Asks the helper window to close and shows the helper button of its type again.
     void OnSwitchToHiddenGame();
 
-    // Preloading of the object pictures of the games the main game leads to. Game numbers count
-    // within a sub-location: entering another sub-location gives back what was loaded and
-    // forgets the cached lists. With a description only that game is wanted; with null the
-    // games behind the main game's click objects. Games nobody wants any more (the active one
-    // excepted) are given back.
+    // Preloading of the object pictures of the games the main game leads to, and the level
+    // map's questions whether a game still has something to do (forwarded to m_GameQueue).
     void UpdatePreloadRequests(TGame* desc);
-    // Loads the pictures of every wanted game not loaded yet (once each).
     void LoadRequestedGames();
-    // Gives back the pictures loaded for the game; nothing for null or a game not loaded.
     void ReleasePreloadedGame(TGame* desc);
     // Gives back everything preloaded (the controller's Release).
     void ReleaseGameSpriteCache();
-
-    // The level map's questions (position: the sub-location's place in the list). False for
-    // game -1, a position outside the list or no main game.
-    // True when the game, or a window game it opens now, still has something to do.
     bool HasPendingTasks(int game, int subLocationPosition);
-    // True when the object that opens the game stands in the state that opens it, live in the
-    // main game or in another game's stored scene.
     bool IsSubGameOpenable(int game, int subLocationPosition);
-
-    // The sub-location whose game numbers m_GameObjectLists and m_PreloadedGames use.
-    int m_ObjectListsSubLocation = -1;
 
 private:
     // The fades of the top window; playing: the top window's game is still in play.
     void UpdateMiniWindowFades(bool playing);
-    // The cached object lists of the game's scene, read on first use; null when unreadable.
-    const THOScene* GameObjectLists(const TGame* desc);
-    void ForgetOtherSubLocationLists();
-    void ReleasePreloadedNumber(int game);
 
 public:
 
@@ -517,8 +494,8 @@ public:
     CPlaySettings m_PlaySettings;
 
     // The controller's data.
-    // Per game, the object lists of its scene, gathered on first use.
-    std::map<int, THOScene> m_GameObjectLists;
+    // The games ahead: the game order, the preloaded pictures, the cached object lists.
+    CGameQueue m_GameQueue;
     bool m_EnteringFromMap = false;
     CBaseGame* m_MiniWindowGame = nullptr;
     CToolbarPanel* m_ToolbarPanel = nullptr;
@@ -543,8 +520,6 @@ public:
     bool m_PlayerSwitched = false;
     // Seconds left in the winning pause.
     float m_WinTimer = 0.0f;
-    std::set<int> m_PreloadedGames;
-    std::set<int> m_PreloadRequests;
     // Particle emitters (-1 none).
     int m_NotepadEmitter = -1;
     int m_HintReadyEmitter = -1;

@@ -419,10 +419,10 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
         lists.fields[0].objects[0].name = object;
         return lists;
     };
-    controller.m_ObjectListsSubLocation = 0;
-    controller.m_GameObjectLists[0] = scene("lamp");
-    controller.m_GameObjectLists[1] = scene("lamp");
-    controller.m_GameObjectLists[2] = scene("cup");
+    controller.m_GameQueue.m_ObjectListsSubLocation = 0;
+    controller.m_GameQueue.m_GameObjectLists[0] = scene("lamp");
+    controller.m_GameQueue.m_GameObjectLists[1] = scene("lamp");
+    controller.m_GameQueue.m_GameObjectLists[2] = scene("cup");
     Entry(0).mini_window = false; // game 1 behind the box opens as a game
     CWorldObject* boxObject = AddMainObject(box, 0);
     AddMainObject(lid, 0); // game 2 opens in a window: not preloaded by default
@@ -430,20 +430,20 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
     controller.UpdatePreloadRequests(nullptr);
     controller.LoadRequestedGames();
     controller.LoadRequestedGames();
-    EXPECT_EQ(controller.m_PreloadedGames, std::set<int>{1});
+    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, std::set<int>{1});
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
 
     g_GameParams.minigames_threaded_load = true;
     controller.UpdatePreloadRequests(nullptr);
     controller.LoadRequestedGames();
-    EXPECT_EQ(controller.m_PreloadedGames, (std::set<int>{1, 2}));
+    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, (std::set<int>{1, 2}));
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 1);
 
     // The box leaves the scene: game 1 is no longer reachable and goes at the next update.
     g_WorldObjectRegistry.DeleteObject(boxObject);
     controller.UpdatePreloadRequests(nullptr);
-    EXPECT_EQ(controller.m_PreloadedGames, std::set<int>{2});
+    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, std::set<int>{2});
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
 
     // The game the map dialog enters is kept while it is the active one.
@@ -452,13 +452,13 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
     g_GameParams.minigames_threaded_load = false;
     controller.UpdatePreloadRequests(nullptr);
-    EXPECT_EQ(controller.m_PreloadedGames, std::set<int>{0});
+    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, std::set<int>{0});
 
     // Another sub-location's games share the numbers: what was loaded goes with the lists.
     g_CurrentSubLocationNumber = 4;
     controller.UpdatePreloadRequests(nullptr);
-    EXPECT_TRUE(controller.m_PreloadedGames.empty());
-    EXPECT_TRUE(controller.m_GameObjectLists.empty());
+    EXPECT_TRUE(controller.m_GameQueue.m_PreloadedGames.empty());
+    EXPECT_TRUE(controller.m_GameQueue.m_GameObjectLists.empty());
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
 }
