@@ -263,7 +263,7 @@ void CGameControlCenter::BindControllerControls()
     SubscribeSoundEvents();
     const float width = g_GameParams.DesignWidth > 0.0f ? g_GameParams.DesignWidth : 1024.0f;
     const float height = g_GameParams.DesignHeight > 0.0f ? g_GameParams.DesignHeight : 768.0f;
-    m_MiniFrameTarget = g_RenderTargetList.Create(kMiniFrameTargetName, static_cast<int>(width), static_cast<int>(height), false);
+    m_MiniWindows.m_MiniFrameTarget = g_RenderTargetList.Create(kMiniFrameTargetName, static_cast<int>(width), static_cast<int>(height), false);
     // The per-game control states; a file that is missing or does not parse leaves none.
     m_GameGuiStates.clear();
     const std::string statesPath = g_RightMenu->GetParam("path_game_gui");
@@ -336,8 +336,8 @@ void CGameControlCenter::Release()
     KeepStateOnRelease();
     DrainPendingWork();
 
-    if (m_MiniWindowGame && m_MiniWindowGame->m_Desc && m_MiniWindowGame->m_Desc->game_type == kMorphGameType)
-        GiveItemsAfterGame(m_MiniWindowGame->m_Desc, false);
+    if (m_MiniWindows.m_MiniWindowGame && m_MiniWindows.m_MiniWindowGame->m_Desc && m_MiniWindows.m_MiniWindowGame->m_Desc->game_type == kMorphGameType)
+        GiveItemsAfterGame(m_MiniWindows.m_MiniWindowGame->m_Desc, false);
     for (CBaseGame* game : {g_MainGame, g_AddlyGame})
     {
         if (!game)
@@ -411,10 +411,10 @@ void CGameControlCenter::Release()
     g_ParticleManager.DestroyEmitter(&m_SkipReadyEmitter);
     ReleaseGameSpriteCache();
     ReleaseHud();
-    if (m_MiniFrameTarget)
+    if (m_MiniWindows.m_MiniFrameTarget)
     {
-        g_RenderTargetList.Remove(m_MiniFrameTarget);
-        m_MiniFrameTarget = nullptr;
+        g_RenderTargetList.Remove(m_MiniWindows.m_MiniFrameTarget);
+        m_MiniWindows.m_MiniFrameTarget = nullptr;
     }
     m_ToolbarPanel = nullptr;
     m_HintButton = nullptr;

@@ -13,6 +13,7 @@
 #include "data/THOScene.h"
 #include "engine/engVector.h"
 #include "flow/CGameQueue.h"
+#include "flow/CMiniWindowFlow.h"
 #include "flow/CPlaySettings.h"
 #include "flow/TNotebookAnimator.h"
 #include "flow/TPlayOptions.h"
@@ -256,10 +257,9 @@ private:
 
 public:
 
-    // Mini windows, helper games, preloading, pending tasks, music.
-    // (CGameControlCenter_MiniWindow.cpp, CGameControlCenter_Helpers.cpp.) The open windows are
-    // g_ActiveGameDesc's runtimeWindowDescs (top last), each description holding its game in
-    // runtimeGame; g_AddlyGame and m_MiniWindowGame are the top window's game.
+    // Mini windows and helper games (forwarded to m_MiniWindows, CMiniWindowFlow.h), preloading
+    // and pending tasks (forwarded to m_GameQueue), music. (CGameControlCenter_MiniWindow.cpp,
+    // CGameControlCenter_Helpers.cpp.)
     //
     // Opens game `game` of the current sub-location in a mini window laid out by the entry's
     // window block; true when it opened. False, with a log line and nothing of the window left,
@@ -316,8 +316,6 @@ public:
     bool IsSubGameOpenable(int game, int subLocationPosition);
 
 private:
-    // The fades of the top window; playing: the top window's game is still in play.
-    void UpdateMiniWindowFades(bool playing);
 
 public:
 
@@ -492,12 +490,13 @@ public:
 
     // The settings applied during play: difficulty, pause, hint charge, background sounds.
     CPlaySettings m_PlaySettings;
+    // The mini windows over the main game and their top window's state.
+    CMiniWindowFlow m_MiniWindows{*this};
 
     // The controller's data.
     // The games ahead: the game order, the preloaded pictures, the cached object lists.
     CGameQueue m_GameQueue;
     bool m_EnteringFromMap = false;
-    CBaseGame* m_MiniWindowGame = nullptr;
     CToolbarPanel* m_ToolbarPanel = nullptr;
     float m_ShakeOffsetX = 0.0f;
     float m_ShakeOffsetY = 0.0f;
@@ -512,11 +511,6 @@ public:
     float m_ShakeSavedOffsetY = 0.0f;
     bool m_ShakeRestoreScale = false;
     bool m_FinishRequested = false;
-    // A mini window to open once the current one has closed.
-    int m_QueuedWindowGame = -1;
-    TSubGameDesc* m_QueuedWindowDesc = nullptr;
-    bool m_QueuedWindowNoOutsideClose = false;
-    bool m_WindowQueued = false;
     bool m_PlayerSwitched = false;
     // Seconds left in the winning pause.
     float m_WinTimer = 0.0f;
@@ -525,19 +519,9 @@ public:
     int m_HintReadyEmitter = -1;
     int m_HintChargingEmitter = -1;
     int m_SkipReadyEmitter = -1;
-    // "MiniFrameRT", the size of the design screen.
-    TRenderTargetInfo* m_MiniFrameTarget = nullptr;
-    int m_WindowScaleEffect = 1;
-    int m_WindowScalePhase = 0;
-    bool m_WindowCloseRequested = false;
-    bool m_WindowSkipRequested = false;
-    bool m_WindowShowingSolved = false;
-    bool m_WindowFadeOutRequested = false;
     bool m_KeepFadeOnHelp = false;
     bool m_DialogAfterStarted = false;
-    bool m_WindowResultsApplied = false;
     int m_NotebookCount = 1;
-    int m_LastClosedWindowGame = -1;
     bool m_SkipStoreGame = false;
     bool m_PendingDialogBefore = false;
     // Entries of "Data/Scripts/Global_Object/GlobalObjectFind.xml"; the record type is declared
@@ -547,7 +531,6 @@ public:
     CWorldObject* m_ObjectAwaitingDialog = nullptr;
     std::vector<CVisibleGameGui> m_GameGuiStates;
     bool m_UpdateAgain = false;
-    float m_WindowEndWait = 0.0f;
     bool m_FadeOnHelp = true;
     // 0 opening, 2 running, 3 running and held, 4 won, 5 mini window accepted, 6 finished,
     // 7 lost, 10 enter the next game, 11 and 12 another sub-location, 14 next location,
@@ -575,7 +558,6 @@ public:
     bool m_MapFadePending = false;
     bool m_RefusedGameNotice = false;
     int m_NotebookEmitter = -1;
-    bool m_WindowFinishRequested = false;
     float m_WindowDimAlpha = 0.0f;
     float m_ZoomSpeed = 0.0f;
     // The zoom into a sub-game asked for by the game that names the next game (flow state 15):
@@ -602,17 +584,6 @@ private:
     // Leaving to the menu has stored the running game already.
     bool m_StoredOnLeave = false;
 };
-
-// Mini windows (CGameControlCenter_MiniWindow.cpp): seconds the top window waits before it may
-// fade; set while a window game's objects are drawn; the games last opened and last closed or
-// dropped in a window (-1 none); an inventory element was held when a window opened; the top
-// window's game is done and being ended (the flow sets it, CloseMiniWindow clears it).
-extern float g_MiniWindowWait;
-extern bool g_RenderingWindowObjects;
-extern int g_LastOpenedWindowGame;
-extern int g_LastClosedWindowGame;
-extern bool g_InventoryHeldAtWindowOpen;
-extern bool g_WindowGameDone;
 
 // Music of the running game (CGameControlCenter_Helpers.cpp): the choice is the sound manager's
 // own, ChooseNextMusicTrack (scenes/SceneGlobals.h), with `track` the music playing now on entry.

@@ -175,7 +175,7 @@ void CGameControlCenter::DestroyGames()
     delete g_MainGame;
     g_MainGame = nullptr;
     g_AddlyGame = nullptr;
-    m_MiniWindowGame = nullptr;
+    m_MiniWindows.m_MiniWindowGame = nullptr;
     g_ActiveGameDesc = nullptr;
     // "right_menu" belongs to the screen, not to a game: opening a location destroys the games
     // before the HUD is bound, and the HUD must still find it. Release lets it go.

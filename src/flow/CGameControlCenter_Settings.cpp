@@ -199,14 +199,14 @@ void CGameControlCenter::OnSkipMiniGameConfirm()
                 g_MiniWindowWait = top->mini_game_wait_time;
         }
     }
-    m_WindowShowingSolved = showSolvedInside;
-    m_WindowSkipRequested = !showSolvedInside;
-    if (m_WindowSkipRequested)
-        m_WindowFinishRequested = true;
+    m_MiniWindows.m_WindowShowingSolved = showSolvedInside;
+    m_MiniWindows.m_WindowSkipRequested = !showSolvedInside;
+    if (m_MiniWindows.m_WindowSkipRequested)
+        m_MiniWindows.m_WindowFinishRequested = true;
     if (g_SavingDisabled)
     {
-        m_WindowShowingSolved = false;
-        m_WindowFinishRequested = true;
+        m_MiniWindows.m_WindowShowingSolved = false;
+        m_MiniWindows.m_WindowFinishRequested = true;
     }
 }
 
@@ -358,7 +358,7 @@ bool CGameControlCenter::TestExitMask(CBaseGame* game, bool showText)
                     windowGame = true;
             }
         }
-        if (!windowGame || m_WindowFinishRequested || !IsPointOverToolbar(mouse))
+        if (!windowGame || m_MiniWindows.m_WindowFinishRequested || !IsPointOverToolbar(mouse))
             return false;
     }
     if (!desc->runtimeMaskExitSprite)

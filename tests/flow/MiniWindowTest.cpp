@@ -222,7 +222,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     ScriptedGame* first = Scripted(g_AddlyGame);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetGameNumber(), 1);
-    EXPECT_EQ(controller.m_MiniWindowGame, first);
+    EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, first);
     EXPECT_TRUE(g_MiniWindowOpen);
     EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
     EXPECT_EQ(Games()[1].runtimeGame, first);
@@ -249,7 +249,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     second->won = true;
     controller.CloseMiniWindow();
     EXPECT_EQ(g_AddlyGame, first);
-    EXPECT_EQ(controller.m_MiniWindowGame, first);
+    EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, first);
     EXPECT_TRUE(g_MiniWindowOpen);
     EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
     EXPECT_EQ(Games()[2].runtimeGame, nullptr);
@@ -261,7 +261,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     first->progress = 4;
     controller.CloseMiniWindow();
     EXPECT_EQ(g_AddlyGame, nullptr);
-    EXPECT_EQ(controller.m_MiniWindowGame, nullptr);
+    EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, nullptr);
     EXPECT_FALSE(g_MiniWindowOpen);
     EXPECT_TRUE(Windows().empty());
     EXPECT_EQ(Record().m_GameStates[1], "progress 4");
@@ -313,7 +313,7 @@ TEST_F(MiniWindowTest, ARefusedWindowLogsAndLeavesNothingOpen)
         EXPECT_GT(Log().size(), logSize) << c.what;
         EXPECT_TRUE(Windows().empty()) << c.what;
         EXPECT_EQ(g_AddlyGame, nullptr) << c.what;
-        EXPECT_EQ(controller.m_MiniWindowGame, nullptr) << c.what;
+        EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, nullptr) << c.what;
         EXPECT_FALSE(g_MiniWindowOpen) << c.what;
         for (size_t i = 1; i < Games().size(); ++i)
             EXPECT_EQ(Games()[i].runtimeGame, nullptr) << c.what;
@@ -332,10 +332,10 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     int movieTag = 0;
     controller.m_MovieObject = reinterpret_cast<CWorldObject*>(&movieTag);
     controller.RequestCloseMiniWindow(false);
-    EXPECT_FALSE(controller.m_WindowCloseRequested);
+    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested);
     controller.RequestCloseMiniWindow(true);
     controller.m_MovieObject = nullptr;
-    EXPECT_TRUE(controller.m_WindowCloseRequested);
+    EXPECT_TRUE(controller.m_MiniWindows.m_WindowCloseRequested);
 
     // The fade waits while the window's wait runs; then the faded window closes.
     window->m_Alpha = 0.5f;
@@ -346,7 +346,7 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     controller.RenderMiniWindows();
     EXPECT_EQ(g_AddlyGame, nullptr);
     EXPECT_TRUE(Windows().empty());
-    EXPECT_FALSE(controller.m_WindowCloseRequested);
+    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested);
 
     // Closing a solved window whose inside view is complete counts as a skip.
     Games()[1].path_inside = "inside.xml";
@@ -357,8 +357,8 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     object->currentState = 1;
     ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(g_WorldObjectRegistry.AddField(TRECT{0, 0, 10, 10}, g_AddlyGame), object));
     controller.RequestCloseMiniWindow(false);
-    EXPECT_TRUE(controller.m_WindowSkipRequested);
-    EXPECT_FALSE(controller.m_WindowCloseRequested);
+    EXPECT_TRUE(controller.m_MiniWindows.m_WindowSkipRequested);
+    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested);
 }
 
 TEST_F(MiniWindowTest, StoringTheWindowStatesEmptiesTheTextsOfTheClearedGame)
@@ -379,24 +379,24 @@ TEST_F(MiniWindowTest, TheHelperSwitchOpensTheHelperWindowAndAsksItToCloseAgain)
     EXPECT_EQ(g_AddlyGame->GetGameNumber(), 2);
     EXPECT_TRUE(g_AddlyGame->m_NoOutsideClose);
     // Without "right_menu" the switch only asks the window to close.
-    controller.m_WindowScaleEffect = 1;
-    controller.m_WindowScalePhase = 0;
+    controller.m_MiniWindows.m_WindowScaleEffect = 1;
+    controller.m_MiniWindows.m_WindowScalePhase = 0;
     controller.OnSwitchToHiddenGame();
-    EXPECT_TRUE(controller.m_WindowCloseRequested);
-    EXPECT_EQ(controller.m_WindowScalePhase, 0);
+    EXPECT_TRUE(controller.m_MiniWindows.m_WindowCloseRequested);
+    EXPECT_EQ(controller.m_MiniWindows.m_WindowScalePhase, 0);
     // With it, for a game with a find list, the window also shrinks back into its point.
     CBaseGui rightMenu;
     g_RightMenu = &rightMenu;
     Games()[0].sub_game = true;
-    controller.m_WindowCloseRequested = false;
+    controller.m_MiniWindows.m_WindowCloseRequested = false;
     controller.OnSwitchToHiddenGame();
     g_RightMenu = nullptr;
-    EXPECT_TRUE(controller.m_WindowCloseRequested);
-    EXPECT_EQ(controller.m_WindowScalePhase, 2);
+    EXPECT_TRUE(controller.m_MiniWindows.m_WindowCloseRequested);
+    EXPECT_EQ(controller.m_MiniWindows.m_WindowScalePhase, 2);
 
     // A helper number that no entry opens does nothing.
     controller.CloseMiniWindow();
-    controller.m_WindowCloseRequested = false;
+    controller.m_MiniWindows.m_WindowCloseRequested = false;
     Games()[0].helper_game_number = "9";
     controller.SwitchToHelperGame();
     EXPECT_TRUE(Windows().empty());
