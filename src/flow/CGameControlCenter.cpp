@@ -183,13 +183,13 @@ void CGameControlCenter::Create()
 
 void CGameControlCenter::CreateHudLinks()
 {
-    m_NotebookAnimator.Init();
+    m_Hud.m_NotebookAnimator.Init();
     BindHintButton();
-    m_HintButton = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
+    m_Hud.m_HintButton = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
     g_HintAnimationDone = true;
     g_ScaleEmitter = CreateNamedEmitter(g_GameParams.scale_particle);
-    if (m_HintButton)
-        m_HintButton->SetAfterRenderCallback(&DrawHintChargeCallback);
+    if (m_Hud.m_HintButton)
+        m_Hud.m_HintButton->SetAfterRenderCallback(&DrawHintChargeCallback);
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
     {
         const int difficulty = profile->m_Settings.difficulty;
@@ -217,38 +217,38 @@ void CGameControlCenter::BindControllerControls()
     BindWindowButton("ButtonSwitchToHelperMatch3", &CGameControlCenter::OnSwitchToHelperClick);
     BindWindowButton("ButtonSwitchToHiddenGame", &CGameControlCenter::OnSwitchToHiddenClick);
 
-    m_ToolbarPanel = CToolbarPanel::Find();
-    if (m_ToolbarPanel)
+    m_Hud.m_ToolbarPanel = CToolbarPanel::Find();
+    if (m_Hud.m_ToolbarPanel)
     {
-        m_ToolbarPanel->LinkController(this);
-        m_ToolbarPanel->OpenPanel(CToolbarPanel::PanelInventory, true);
+        m_Hud.m_ToolbarPanel->LinkController(this);
+        m_Hud.m_ToolbarPanel->OpenPanel(CToolbarPanel::PanelInventory, true);
     }
-    m_TextScores = FindGameGui("text_scores");
-    m_TextScores2 = FindGameGui("text_scores2");
-    m_TextTimeLeft = FindGameGui("text_time_left");
-    m_TextEmotions = FindGameGui("text_emotions");
-    m_TextMoney = FindGameGui("text_money");
+    m_Hud.m_TextScores = FindGameGui("text_scores");
+    m_Hud.m_TextScores2 = FindGameGui("text_scores2");
+    m_Hud.m_TextTimeLeft = FindGameGui("text_time_left");
+    m_Hud.m_TextEmotions = FindGameGui("text_emotions");
+    m_Hud.m_TextMoney = FindGameGui("text_money");
 
-    m_HintSpriteGray = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_gray") : nullptr;
-    m_HintSpriteGreen = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_green") : nullptr;
-    m_HintSpriteText = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_text") : nullptr;
+    m_Hud.m_HintSpriteGray = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_gray") : nullptr;
+    m_Hud.m_HintSpriteGreen = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_green") : nullptr;
+    m_Hud.m_HintSpriteText = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_text") : nullptr;
     ShowPlayerButton(g_CurrentPlayer);
 
-    m_NotebookEmitter = CreateNamedEmitter(g_GameParams.add_to_notebook_particle);
-    m_NotepadEmitter = CreateNamedEmitter(g_GameParams.particle_menu);
-    if (m_NotepadEmitter != -1)
-        g_ParticleManager.StartEmitter(m_NotepadEmitter);
-    m_HintReadyEmitter = CreateNamedEmitter(g_GameParams.particle_get_hint_active);
-    m_HintChargingEmitter = CreateNamedEmitter(g_GameParams.particle_get_hint_no_active);
-    if (m_HintChargingEmitter != -1)
-        g_ParticleManager.StartEmitter(m_HintChargingEmitter);
-    m_SkipReadyEmitter = CreateNamedEmitter(g_GameParams.fx_skipminigame_loading_end);
+    m_Hud.m_NotebookEmitter = CreateNamedEmitter(g_GameParams.add_to_notebook_particle);
+    m_Hud.m_NotepadEmitter = CreateNamedEmitter(g_GameParams.particle_menu);
+    if (m_Hud.m_NotepadEmitter != -1)
+        g_ParticleManager.StartEmitter(m_Hud.m_NotepadEmitter);
+    m_Hud.m_HintReadyEmitter = CreateNamedEmitter(g_GameParams.particle_get_hint_active);
+    m_Hud.m_HintChargingEmitter = CreateNamedEmitter(g_GameParams.particle_get_hint_no_active);
+    if (m_Hud.m_HintChargingEmitter != -1)
+        g_ParticleManager.StartEmitter(m_Hud.m_HintChargingEmitter);
+    m_Hud.m_SkipReadyEmitter = CreateNamedEmitter(g_GameParams.fx_skipminigame_loading_end);
 
     // Entries 1 to 6 of the notepad animator come from the first six animations of the list.
     const std::vector<CAnimation>& animations = g_GameParams.animation_notebook;
-    for (size_t i = 0; i < animations.size() && i < 6 && i + 1 < m_NotebookAnimator.entries.size(); ++i)
+    for (size_t i = 0; i < animations.size() && i < 6 && i + 1 < m_Hud.m_NotebookAnimator.entries.size(); ++i)
     {
-        TNotebookAnimation& entry = m_NotebookAnimator.entries[i + 1];
+        TNotebookAnimation& entry = m_Hud.m_NotebookAnimator.entries[i + 1];
         g_AnimationManager.Destroy(&entry.instance, false);
         entry.name = animations[i].anim_name;
         entry.x = static_cast<int>(animations[i].anim_pos.x);
@@ -265,10 +265,10 @@ void CGameControlCenter::BindControllerControls()
     const float height = g_GameParams.DesignHeight > 0.0f ? g_GameParams.DesignHeight : 768.0f;
     m_MiniWindows.m_MiniFrameTarget = g_RenderTargetList.Create(kMiniFrameTargetName, static_cast<int>(width), static_cast<int>(height), false);
     // The per-game control states; a file that is missing or does not parse leaves none.
-    m_GameGuiStates.clear();
+    m_Hud.m_GameGuiStates.clear();
     const std::string statesPath = g_RightMenu->GetParam("path_game_gui");
-    if (!statesPath.empty() && !LoadRecordFile(statesPath.c_str(), nullptr, &m_GameGuiStates))
-        m_GameGuiStates.clear();
+    if (!statesPath.empty() && !LoadRecordFile(statesPath.c_str(), nullptr, &m_Hud.m_GameGuiStates))
+        m_Hud.m_GameGuiStates.clear();
     g_RightMenu->StartSlide(true, false);
 }
 
@@ -404,11 +404,11 @@ void CGameControlCenter::Release()
     m_SpriteParticles = nullptr;
     g_WorldObjectRegistry.ReleaseObjectData();
     g_ParticleManager.DestroyEmitter(&g_ScaleEmitter);
-    g_ParticleManager.DestroyEmitter(&m_NotebookEmitter);
-    g_ParticleManager.DestroyEmitter(&m_NotepadEmitter);
-    g_ParticleManager.DestroyEmitter(&m_HintReadyEmitter);
-    g_ParticleManager.DestroyEmitter(&m_HintChargingEmitter);
-    g_ParticleManager.DestroyEmitter(&m_SkipReadyEmitter);
+    g_ParticleManager.DestroyEmitter(&m_Hud.m_NotebookEmitter);
+    g_ParticleManager.DestroyEmitter(&m_Hud.m_NotepadEmitter);
+    g_ParticleManager.DestroyEmitter(&m_Hud.m_HintReadyEmitter);
+    g_ParticleManager.DestroyEmitter(&m_Hud.m_HintChargingEmitter);
+    g_ParticleManager.DestroyEmitter(&m_Hud.m_SkipReadyEmitter);
     ReleaseGameSpriteCache();
     ReleaseHud();
     if (m_MiniWindows.m_MiniFrameTarget)
@@ -416,11 +416,11 @@ void CGameControlCenter::Release()
         g_RenderTargetList.Remove(m_MiniWindows.m_MiniFrameTarget);
         m_MiniWindows.m_MiniFrameTarget = nullptr;
     }
-    m_ToolbarPanel = nullptr;
-    m_HintButton = nullptr;
+    m_Hud.m_ToolbarPanel = nullptr;
+    m_Hud.m_HintButton = nullptr;
     UnbindHintButton();
     m_PlaySettings.m_OfferDialog = nullptr;
-    m_TextScores = m_TextScores2 = m_TextTimeLeft = m_TextEmotions = m_TextMoney = nullptr;
+    m_Hud.m_TextScores = m_Hud.m_TextScores2 = m_Hud.m_TextTimeLeft = m_Hud.m_TextEmotions = m_Hud.m_TextMoney = nullptr;
     CTiegel::Destroy();
     g_RightMenu = nullptr;
 

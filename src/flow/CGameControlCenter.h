@@ -12,10 +12,10 @@
 #include "data/CVisibleGameGui.h"
 #include "data/THOScene.h"
 #include "engine/engVector.h"
+#include "flow/CGameHud.h"
 #include "flow/CGameQueue.h"
 #include "flow/CMiniWindowFlow.h"
 #include "flow/CPlaySettings.h"
-#include "flow/TNotebookAnimator.h"
 #include "flow/TPlayOptions.h"
 #include "scenes/IFlowController.h"
 
@@ -482,22 +482,20 @@ public:
     // What Release frees of this block: the finds, the animator, g_HintAnimation, the cache.
     void ReleaseHud();
 
-    TNotebookAnimator m_NotebookAnimator;
     // The difficulty picked in "offer_dialog" and the custom values, from the profile.
     void CopyDifficultyFromProfile();
-    // Seconds for which g_ScaleEmitter still runs.
-    float m_ScaleEmitterTime = 0.0f;
 
     // The settings applied during play: difficulty, pause, hint charge, background sounds.
     CPlaySettings m_PlaySettings;
     // The mini windows over the main game and their top window's state.
     CMiniWindowFlow m_MiniWindows{*this};
+    // The HUD's cached controls, emitters, notepad animator, control states and finds.
+    CGameHud m_Hud;
 
     // The controller's data.
     // The games ahead: the game order, the preloaded pictures, the cached object lists.
     CGameQueue m_GameQueue;
     bool m_EnteringFromMap = false;
-    CToolbarPanel* m_ToolbarPanel = nullptr;
     float m_ShakeOffsetX = 0.0f;
     float m_ShakeOffsetY = 0.0f;
     float m_ShakeTargetX = 0.0f;
@@ -514,22 +512,12 @@ public:
     bool m_PlayerSwitched = false;
     // Seconds left in the winning pause.
     float m_WinTimer = 0.0f;
-    // Particle emitters (-1 none).
-    int m_NotepadEmitter = -1;
-    int m_HintReadyEmitter = -1;
-    int m_HintChargingEmitter = -1;
-    int m_SkipReadyEmitter = -1;
     bool m_KeepFadeOnHelp = false;
     bool m_DialogAfterStarted = false;
-    int m_NotebookCount = 1;
     bool m_SkipStoreGame = false;
     bool m_PendingDialogBefore = false;
-    // Entries of "Data/Scripts/Global_Object/GlobalObjectFind.xml"; the record type is declared
-    // with its loader.
-    std::vector<TGlobalObjectFind*> m_GlobalObjectFinds;
     CWorldObject* m_MovieObject = nullptr;
     CWorldObject* m_ObjectAwaitingDialog = nullptr;
-    std::vector<CVisibleGameGui> m_GameGuiStates;
     bool m_UpdateAgain = false;
     bool m_FadeOnHelp = true;
     // 0 opening, 2 running, 3 running and held, 4 won, 5 mini window accepted, 6 finished,
@@ -539,25 +527,15 @@ public:
     bool m_ReplayInProgress = false;
     // Advanced every frame when set; freed by Release.
     CSpriteParticleSystem* m_SpriteParticles = nullptr;
-    CBaseGui* m_TextScores = nullptr;
-    CBaseGui* m_TextScores2 = nullptr;
-    CBaseGui* m_TextTimeLeft = nullptr;
-    CBaseGui* m_TextEmotions = nullptr;
-    CBaseGui* m_TextMoney = nullptr;
     int m_NextGame = -1;
     int m_NextSubLocation = -1;
     // Screen kinds waiting to be shown, in order (FLOW_STEP_*, data/FlowNames.h).
     std::vector<int32_t> m_ScreenQueue;
     int m_CurrentScreen = -1;
     bool m_StartedFromMap = false;
-    CButton* m_HintButton = nullptr;
-    CSprite* m_HintSpriteGray = nullptr;
-    CSprite* m_HintSpriteGreen = nullptr;
-    CSprite* m_HintSpriteText = nullptr;
     bool m_MapRequested = false;
     bool m_MapFadePending = false;
     bool m_RefusedGameNotice = false;
-    int m_NotebookEmitter = -1;
     float m_WindowDimAlpha = 0.0f;
     float m_ZoomSpeed = 0.0f;
     // The zoom into a sub-game asked for by the game that names the next game (flow state 15):
@@ -572,10 +550,6 @@ public:
     bool m_MoviePlaying = false;
     // The location's own resource manager (its "Resources" script); null when none is open.
     CResourceManager* m_LocationResources = nullptr;
-    // The skip-charge bar's sprites, the last ones found in the location's resources; forgotten
-    // with them (ReleaseLocationResources).
-    CSprite* m_SkipBarBack = nullptr;
-    CSprite* m_SkipBarLine = nullptr;
 
 private:
     CWorldObjectHost* m_Host = nullptr;

@@ -117,7 +117,7 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     g_TutorialEvents.playedGame = game;
     g_TutorialEvents.startedGame = game;
     RequestSaveThumbnail();
-    m_ToolbarPanel = CToolbarPanel::Find();
+    m_Hud.m_ToolbarPanel = CToolbarPanel::Find();
     g_ControlCenterState = LEAVE_NONE;
     m_StoredOnLeave = false;
     m_GameEndHandled = false;
@@ -423,8 +423,8 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         profile->StoreGameState(&g_CurrentLocation, sub, desc, options.replay);
     }
 
-    if (m_ToolbarPanel)
-        m_ToolbarPanel->SetupForGame(created);
+    if (m_Hud.m_ToolbarPanel)
+        m_Hud.m_ToolbarPanel->SetupForGame(created);
 
     // tutorial: the game's script, from the step saved for the game
     {

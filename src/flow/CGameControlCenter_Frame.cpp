@@ -119,14 +119,14 @@ void CGameControlCenter::Update(float dt)
 
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
     {
-        SetLabel(m_TextEmotions, "Emotions", profile->m_SaveLocation.GetInventory(g_CurrentPlayer).Emotion());
-        SetLabel(m_TextMoney, "Money", profile->m_SaveLocation.m_Money);
-        if (g_MainGame && m_TextTimeLeft)
+        SetLabel(m_Hud.m_TextEmotions, "Emotions", profile->m_SaveLocation.GetInventory(g_CurrentPlayer).Emotion());
+        SetLabel(m_Hud.m_TextMoney, "Money", profile->m_SaveLocation.m_Money);
+        if (g_MainGame && m_Hud.m_TextTimeLeft)
         {
             if (!profile->m_Settings.relax_mode && !g_SavingDisabled)
-                m_TextTimeLeft->SetText(L"Time: " + FormatTimeHms(g_MainGame->GetSecondsLeft()));
+                m_Hud.m_TextTimeLeft->SetText(L"Time: " + FormatTimeHms(g_MainGame->GetSecondsLeft()));
             else
-                m_TextTimeLeft->SetText(std::wstring(L"Relax Mode"));
+                m_Hud.m_TextTimeLeft->SetText(std::wstring(L"Relax Mode"));
         }
     }
 
@@ -370,11 +370,11 @@ void CGameControlCenter::UpdateRunning(float dt)
                 }
                 else
                     m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
-                m_ToolbarPanel = CToolbarPanel::Find();
-                if (m_ToolbarPanel)
+                m_Hud.m_ToolbarPanel = CToolbarPanel::Find();
+                if (m_Hud.m_ToolbarPanel)
                 {
-                    m_ToolbarPanel->OpenPanel(1, false);
-                    m_ToolbarPanel->OpenPanel(0, false);
+                    m_Hud.m_ToolbarPanel->OpenPanel(1, false);
+                    m_Hud.m_ToolbarPanel->OpenPanel(0, false);
                 }
                 m_ZoomRequested = false;
                 if (m_InstantSwitchRequested && m_FlowState == FLOW_STATE_ENTER_NEXT_GAME)

@@ -75,14 +75,14 @@ void CGameControlCenter::StoreProgress()
 
 void CGameControlCenter::StartSkipReadyParticle()
 {
-    if (m_SkipReadyEmitter < 0)
+    if (m_Hud.m_SkipReadyEmitter < 0)
         return;
     engVector at = g_GameParams.pos_fx_skipminigame_loading_end;
     if (CBaseGui* skip = FindGameGui(kSkipWindowButton))
         at = at + skip->GetPos();
-    g_ParticleManager.StopEmitter(m_SkipReadyEmitter, true);
-    g_ParticleManager.SetEmitterPosition(m_SkipReadyEmitter, at, true);
-    g_ParticleManager.StartEmitter(m_SkipReadyEmitter);
+    g_ParticleManager.StopEmitter(m_Hud.m_SkipReadyEmitter, true);
+    g_ParticleManager.SetEmitterPosition(m_Hud.m_SkipReadyEmitter, at, true);
+    g_ParticleManager.StartEmitter(m_Hud.m_SkipReadyEmitter);
 }
 
 void CGameControlCenter::OnCloseMiniWindowClick(uintptr_t, void* listener)

@@ -445,8 +445,8 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
     if (stage == kStagePlaying && created->CanSkip())
         g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MINI_GAME_STARTED, static_cast<uintptr_t>(-1));
 
-    if (m_Controller.m_ToolbarPanel)
-        m_Controller.m_ToolbarPanel->SetupForGame(created);
+    if (m_Controller.m_Hud.m_ToolbarPanel)
+        m_Controller.m_Hud.m_ToolbarPanel->SetupForGame(created);
     if (CBaseGui* move = HudControl("ShowMoveLocation"))
         move->SetVisible(false);
     m_WindowQueued = false;

@@ -381,13 +381,13 @@ TEST_F(HudButtonsTest, GlobalObjectFindsKeepTheCompleteObjectsAndTheirCounts)
                      "<Object><name>key</name><name_render>Keys</name_render><font>f.fnt</font></Object>"
                      "</Global_Objects>");
     EXPECT_FALSE(controller.LoadGlobalObjectFinds(path.c_str())) << "an object without a font";
-    ASSERT_EQ(controller.m_GlobalObjectFinds.size(), 2u) << "the objects after it are still read";
-    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->name, "coin");
-    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->text, L"Coins");
-    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->x, 5.5f);
-    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->count, 3);
-    EXPECT_EQ(controller.m_GlobalObjectFinds[1]->name, "key");
-    EXPECT_EQ(controller.m_GlobalObjectFinds[1]->count, 0) << "text after the last bar is not read";
+    ASSERT_EQ(controller.m_Hud.m_GlobalObjectFinds.size(), 2u) << "the objects after it are still read";
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->name, "coin");
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->text, L"Coins");
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->x, 5.5f);
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->count, 3);
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[1]->name, "key");
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[1]->count, 0) << "text after the last bar is not read";
 
     controller.CountGlobalObjectFind("key");
     controller.CountGlobalObjectFind("ke");
