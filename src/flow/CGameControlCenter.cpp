@@ -387,7 +387,7 @@ void CGameControlCenter::Release()
     StoreGlobalObjectCounts();
     if (g_SaveOnRelease && !m_StoredOnLeave)
     {
-        if (m_CurrentScreen == FLOW_STEP_GLOBAL_MAP && !g_MainGame)
+        if (m_Screens.m_CurrentScreen == FLOW_STEP_GLOBAL_MAP && !g_MainGame)
         {
             if (profile)
                 profile->SaveGame();

@@ -12,6 +12,7 @@
 #include "data/CVisibleGameGui.h"
 #include "data/THOScene.h"
 #include "engine/engVector.h"
+#include "flow/CBetweenGameScreens.h"
 #include "flow/CGameHud.h"
 #include "flow/CGameQueue.h"
 #include "flow/CMiniWindowFlow.h"
@@ -220,6 +221,9 @@ public:
     void EndHelpScreen();
     // Subscribes the close handlers of the screens' dialogs and the skip and map buttons that exist.
     void SubscribeScreenHandlers();
+    // The end of the screen queue: a finished game (or a finish asked for) goes to flow state 6,
+    // unless the flow is held.
+    void CheckQueueFinished();
 
 private:
     // Entering, per-frame flow, screens between games: the steps of Play, Update and the screens.
@@ -232,8 +236,6 @@ private:
     // fade covers the screen (under a fade it would go unread).
     void ShowRefusedGameNotice();
     void DestroyMainGame();
-    void CheckQueueFinished();
-    void PlayWithoutMap();
     void UpdateFlowState(float dt);
     void UpdateRunning(float dt);
     void UpdateMainGame(float dt);
@@ -491,6 +493,8 @@ public:
     CMiniWindowFlow m_MiniWindows{*this};
     // The HUD's cached controls, emitters, notepad animator, control states and finds.
     CGameHud m_Hud;
+    // The screens between games: their queue and the one shown now.
+    CBetweenGameScreens m_Screens{*this};
 
     // The controller's data.
     // The games ahead: the game order, the preloaded pictures, the cached object lists.
@@ -515,11 +519,9 @@ public:
     bool m_KeepFadeOnHelp = false;
     bool m_DialogAfterStarted = false;
     bool m_SkipStoreGame = false;
-    bool m_PendingDialogBefore = false;
     CWorldObject* m_MovieObject = nullptr;
     CWorldObject* m_ObjectAwaitingDialog = nullptr;
     bool m_UpdateAgain = false;
-    bool m_FadeOnHelp = true;
     // 0 opening, 2 running, 3 running and held, 4 won, 5 mini window accepted, 6 finished,
     // 7 lost, 10 enter the next game, 11 and 12 another sub-location, 14 next location,
     // 15 zoom into a sub-game, 16 final comics.
@@ -529,12 +531,6 @@ public:
     CSpriteParticleSystem* m_SpriteParticles = nullptr;
     int m_NextGame = -1;
     int m_NextSubLocation = -1;
-    // Screen kinds waiting to be shown, in order (FLOW_STEP_*, data/FlowNames.h).
-    std::vector<int32_t> m_ScreenQueue;
-    int m_CurrentScreen = -1;
-    bool m_StartedFromMap = false;
-    bool m_MapRequested = false;
-    bool m_MapFadePending = false;
     bool m_RefusedGameNotice = false;
     float m_WindowDimAlpha = 0.0f;
     float m_ZoomSpeed = 0.0f;

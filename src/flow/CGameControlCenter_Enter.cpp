@@ -360,17 +360,17 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         (!options.resume || EnteringSubGame || ReturningFromSubGame || options.returning))
         SkipSeenScreens();
     // A description whose behaviour names no game screen is still played, after its screens.
-    if (std::find(m_ScreenQueue.begin(), m_ScreenQueue.end(), FLOW_STEP_GAME) == m_ScreenQueue.end())
-        m_ScreenQueue.push_back(FLOW_STEP_GAME);
+    if (std::find(m_Screens.m_ScreenQueue.begin(), m_Screens.m_ScreenQueue.end(), FLOW_STEP_GAME) == m_Screens.m_ScreenQueue.end())
+        m_Screens.m_ScreenQueue.push_back(FLOW_STEP_GAME);
     g_CurrentGameDesc = desc;
     g_CurrentSubLocation = sub;
     if (!m_KeepFadeOnHelp)
-        m_FadeOnHelp = false;
+        m_Screens.m_FadeOnHelp = false;
 
     PlayGameMusic();
     m_KeepFadeOnHelp = false;
     ShowNextScreen();
-    m_StartedFromMap = false;
+    m_Screens.m_StartedFromMap = false;
     if (held)
         m_FlowState = FLOW_STATE_HELD;
     // A later step may have replaced the game (a screen that sends the player elsewhere).
@@ -512,7 +512,7 @@ void CGameControlCenter::ShowRefusedGameNotice()
     if (!map || !map->IsVisible())
     {
         // The map was left (or never came): the log has said it.
-        if (!map || m_CurrentScreen != FLOW_STEP_GLOBAL_MAP)
+        if (!map || m_Screens.m_CurrentScreen != FLOW_STEP_GLOBAL_MAP)
             m_RefusedGameNotice = false;
         return;
     }
@@ -543,7 +543,7 @@ void CGameControlCenter::FailPlay(int game)
     // Without a game the flow would wait for ever; the main menu is always there.
     DestroyMainGame();
     m_FlowState = FLOW_STATE_OPENING;
-    m_ScreenQueue.clear();
-    m_CurrentScreen = -1;
+    m_Screens.m_ScreenQueue.clear();
+    m_Screens.m_CurrentScreen = -1;
     LeaveToMenu();
 }

@@ -83,11 +83,11 @@ void CGameControlCenter::Update(float dt)
     const bool leftHeld = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     const bool leftPressed = leftHeld && !m_LeftButtonWasHeld;
 
-    if (g_GameParams.delay_play_persdialog && m_PendingDialogBefore && leftPressed && alpha == 0.0f)
+    if (g_GameParams.delay_play_persdialog && m_Screens.m_PendingDialogBefore && leftPressed && alpha == 0.0f)
     {
         if (auto* dialog = dynamic_cast<CXDialog*>(FindGui("dialog_dialogs")); dialog && g_ActiveGameDesc)
             dialog->OpenWithText(g_ActiveGameDesc->dialog_before);
-        m_PendingDialogBefore = false;
+        m_Screens.m_PendingDialogBefore = false;
         m_LeftButtonWasHeld = leftHeld;
         return;
     }
@@ -147,7 +147,7 @@ void CGameControlCenter::UpdateFlowState(float dt)
     switch (m_FlowState)
     {
     case FLOW_STATE_OPENING:
-        if (m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE && game)
+        if (m_Screens.m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE && game)
         {
             game->Update(dt);
             game->m_Alpha = g_PreviousSceneAlpha;
@@ -503,7 +503,7 @@ void CGameControlCenter::UpdateWon(float dt)
     if (auto* prompt = dynamic_cast<CXDialog*>(FindGui("promt_dialog")); prompt && prompt->IsVisible())
         prompt->CloseNow(0);
     m_FlowState = FLOW_STATE_OPENING;
-    m_FadeOnHelp = false;
+    m_Screens.m_FadeOnHelp = false;
     m_KeepFadeOnHelp = true;
     g_SoundManager.Play("game_end", false);
     g_SoundManager.Play("game_results", false);

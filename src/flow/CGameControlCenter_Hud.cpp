@@ -31,6 +31,7 @@
 #include "gui/IGuiGameLink.h"
 #include "media/CAnimationManager.h"
 #include "media/CParticleManager.h"
+#include "data/FlowNames.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
 #include "data/TInventoryFinish.h"
@@ -78,11 +79,6 @@ void CloseNow(const char* name, int result)
         dialog->CloseNow(result);
 }
 
-bool IsShown(CBaseGui* control)
-{
-    return control && control->IsVisible(false);
-}
-
 void SetChecked(CBaseGui* control, bool checked)
 {
     if (auto* box = dynamic_cast<CCheckBox*>(control))
@@ -128,7 +124,6 @@ void MergeNotebooks(std::vector<int32_t>& a, std::vector<int32_t>& b)
     }
 }
 
-const char* const kMatch3TypeButtons[] = {"classic_btn", "group_btn", "gun_btn", "spend_btn", "stretch_btn"};
 } // namespace
 
 void CGameControlCenter::BindHudControls()
@@ -520,7 +515,7 @@ void CGameControlCenter::ClearGameGuiCache()
 
 void CGameControlCenter::DrawHintCharge()
 {
-    m_Hud.DrawHintCharge(m_CurrentScreen == FLOW_STEP_GLOBAL_MAP);
+    m_Hud.DrawHintCharge(m_Screens.m_CurrentScreen == FLOW_STEP_GLOBAL_MAP);
 }
 
 void CGameControlCenter::OnNotebookEntryAdded()

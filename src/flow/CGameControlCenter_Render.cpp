@@ -1,6 +1,7 @@
 // The controller's render passes, the front pass with the skip-charge bar, the earthquake, the
 // movie-object record and the questions forwarded to the current game.
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameControlCenter_internal.h"
 
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
@@ -73,11 +74,6 @@ private:
     float m_X;
     float m_Y;
 };
-
-bool IsShown(CBaseGui* control)
-{
-    return control && control->IsVisible(false);
-}
 
 int MainGameType()
 {

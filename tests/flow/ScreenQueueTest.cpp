@@ -45,20 +45,20 @@ TEST_F(ScreenQueueTest, TheQueueFollowsTheBehaviourListByExactNames)
     {
         TGame desc;
         desc.game_behavior = c.behaviour;
-        controller.m_StartedFromMap = c.fromMap;
+        controller.m_Screens.m_StartedFromMap = c.fromMap;
         controller.BuildScreenQueue(&desc);
-        EXPECT_EQ(Names(controller.m_ScreenQueue), Names(c.queue));
+        EXPECT_EQ(Names(controller.m_Screens.m_ScreenQueue), Names(c.queue));
     }
     controller.BuildScreenQueue(nullptr);
-    EXPECT_TRUE(controller.m_ScreenQueue.empty());
+    EXPECT_TRUE(controller.m_Screens.m_ScreenQueue.empty());
 
     g_SavingDisabled = true;
     TGame replay;
     replay.game_behavior = {"dialog_before", "comics", "game", "dialog_after"};
     controller.BuildScreenQueue(&replay);
-    EXPECT_EQ(controller.m_ScreenQueue, (std::vector<int32_t>{4}));
+    EXPECT_EQ(controller.m_Screens.m_ScreenQueue, (std::vector<int32_t>{4}));
     controller.BuildScreenQueue(nullptr);
-    EXPECT_EQ(controller.m_ScreenQueue, (std::vector<int32_t>{4}));
+    EXPECT_EQ(controller.m_Screens.m_ScreenQueue, (std::vector<int32_t>{4}));
 }
 
 TEST_F(ScreenQueueTest, EnteringAgainSkipsTheComicsAndASeenConversationBeforeTheGame)
@@ -83,18 +83,18 @@ TEST_F(ScreenQueueTest, EnteringAgainSkipsTheComicsAndASeenConversationBeforeThe
         ann->m_SaveLocation.m_LocationGameSets.clear();
         if (c.seen)
             ann->m_SaveLocation.m_LocationGameSets["Harbour"][4] = {0};
-        controller.m_ScreenQueue = c.queue;
+        controller.m_Screens.m_ScreenQueue = c.queue;
         controller.SkipSeenScreens();
-        EXPECT_EQ(Names(controller.m_ScreenQueue), Names(c.left));
+        EXPECT_EQ(Names(controller.m_Screens.m_ScreenQueue), Names(c.left));
     }
     // The record of another game or location is not this game's.
     ann->m_SaveLocation.m_LocationGameSets.clear();
     ann->m_SaveLocation.m_LocationGameSets["Harbour"][3] = {0};
     ann->m_SaveLocation.m_LocationGameSets["Other"][4] = {0};
     ann->m_SaveLocation.m_LocationGameSets["Harbour"][4] = {1};
-    controller.m_ScreenQueue = {0, 4};
+    controller.m_Screens.m_ScreenQueue = {0, 4};
     controller.SkipSeenScreens();
-    EXPECT_EQ(controller.m_ScreenQueue, (std::vector<int32_t>{0, 4}));
+    EXPECT_EQ(controller.m_Screens.m_ScreenQueue, (std::vector<int32_t>{0, 4}));
 }
 
 TEST_F(ScreenQueueTest, TheGameKeyJoinsTheBlockNameAndTheNumbers)
