@@ -1,8 +1,6 @@
-// The screens between games (conversations, comics, the global map, the help page, the exit
-// splash), every way of leaving a game, the blender's "black", and the close handlers of the
-// screens. A screen whose dialog does not exist is skipped with a log line; without a global map
-// the flow plays on in the location (or goes back to the main menu when nothing is left), so that
-// it never waits for a screen that cannot come.
+// Every way of leaving a game (the global map, the next game, the switch into a sub-game and
+// back, the advance, the exit splash, the replay), the blender's "black", the end of the screen
+// queue and the close handlers of the screens; the screens themselves are CBetweenGameScreens.
 #include "flow/CGameControlCenter.h"
 #include "flow/CGameControlCenter_internal.h"
 #include "flow/CHidingObjectsScene.h"
@@ -548,8 +546,6 @@ void CGameControlCenter::LeaveToMenu()
     g_ControlCenterState = LEAVE_TO_MENU;
     CBlackBlender::Start(false, false, false);
 }
-
-// Closing the screens.
 
 namespace
 {

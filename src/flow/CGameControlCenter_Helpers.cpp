@@ -35,10 +35,6 @@ void CGameControlCenter::OnSwitchToHiddenClick(uintptr_t, void* listener)
     static_cast<CGameControlCenter*>(listener)->OnSwitchToHiddenGame();
 }
 
-// Preloading.
-
-// Pending tasks for the level map.
-
 // Music of the running game.
 
 bool SelectGameMusic(std::string& track, float& pause)

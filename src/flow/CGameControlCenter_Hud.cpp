@@ -1,7 +1,6 @@
-// The HUD of the hidden-object scene: its buttons and the dialogs they open, the in-game menu,
-// the difficulty choice, the hint button, the two players, the HUD lock, the reward dialog after
-// a level, the mini-game buttons, the buttons enabled by the game's state and the list of
-// global-object finds.
+// The HUD buttons that lead the flow and the dialogs they open: the notepad, the strategy guide,
+// the level map, the in-game menu, the hint button, the two players and the parallel game; and
+// the forwards to the HUD's own operations (CGameHud).
 #include "flow/CGameControlCenter.h"
 #include "flow/CGameControlCenter_internal.h"
 
@@ -365,8 +364,6 @@ void CGameControlCenter::ReturnToMenu()
     RequestSaveThumbnail();
 }
 
-// The difficulty choice.
-
 // The hint button.
 
 void CGameControlCenter::OnHintButton()
@@ -490,16 +487,6 @@ void CGameControlCenter::StartParallelGame()
         SwitchPlayer(0);
     }
 }
-
-// Locking the HUD.
-
-// The reward dialog after a level.
-
-// Buttons of the mini games.
-
-// Buttons enabled by the game's state.
-
-// The list of global-object finds.
 
 // The HUD's own operations.
 

@@ -1,4 +1,4 @@
-// The controller's render passes, the front pass with the skip-charge bar, the earthquake, the
+// The controller's render passes, the front pass (the skip-charge bar is CGameHud's), the earthquake, the
 // movie-object record and the questions forwarded to the current game.
 #include "flow/CGameControlCenter.h"
 #include "flow/CGameControlCenter_internal.h"

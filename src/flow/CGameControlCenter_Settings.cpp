@@ -1,6 +1,5 @@
-// Difficulty, pause dialogs and the hint charge display; background sounds and the small
-// handlers; the notepad-button animator, the cached GUI lookup, per-game control states, the
-// mini-window button looks, the exit mask and the global-object counters.
+// The hint button's charge callback, the small handlers, the skip confirmation of a mini window,
+// the exit mask, and the forwards to the settings applied during play (CPlaySettings).
 #include "data/FlowNames.h"
 #include "flow/CGameControlCenter.h"
 #include "flow/ChoiceControls.h"
@@ -57,10 +56,6 @@ void OnHiddenObjectFoundEvent(uintptr_t, void*)
 
 } // namespace
 
-// Difficulty.
-
-// Pause dialogs.
-
 // The hint charge.
 
 void CGameControlCenter::DrawHintChargeCallback(CBaseGui*)
@@ -68,8 +63,6 @@ void CGameControlCenter::DrawHintChargeCallback(CBaseGui*)
     if (CGameControlCenter* controller = CurrentGameControlCenter())
         controller->DrawHintCharge();
 }
-
-// Background sounds.
 
 // Small handlers.
 
@@ -155,9 +148,7 @@ void CGameControlCenter::OnSkipMiniGameConfirm()
     }
 }
 
-// The notepad button's animator.
-
-// The cached GUI lookup and the control states.
+// The exit mask.
 
 bool CGameControlCenter::TestExitMask(CBaseGame* game, bool showText)
 {
@@ -200,8 +191,6 @@ bool CGameControlCenter::TestExitMask(CBaseGame* game, bool showText)
     }
     return hit;
 }
-
-// The global-object counters.
 
 // The settings applied during play.
 
