@@ -1,5 +1,5 @@
-// The controller's render passes, the front pass (the skip-charge bar is CGameHud's), the earthquake, the
-// movie-object record and the questions forwarded to the current game.
+// The controller's render passes, the front pass (the skip-charge bar is CGameHud's), the
+// earthquake, the movie-object record and the questions forwarded to the current game.
 #include "flow/CGameControlCenter.h"
 #include "flow/CGameControlCenter_internal.h"
 

@@ -578,8 +578,8 @@ void CGameHud::RenderSkipChargeBar(CResourceManager* resources)
     const float step = TimerZeroStep();
     CBaseGui* notepad = FindGameGui("notepad_dialog");
     // The window's focus is not known below app/: an inactive window gets no frames anyway.
-    const bool charging = !CGameControlCenter::IsPauseDialogShown() && !(profile && profile->m_Settings.difficulty == 2) && !IsHudShown(notepad) &&
-                          !g_SavingDisabled;
+    const bool charging = !CGameControlCenter::IsPauseDialogShown() && !(profile && profile->m_Settings.difficulty == 2) &&
+                          !IsHudShown(notepad) && !g_SavingDisabled;
     if (charging)
         g_SkipChargeRate -= step;
     if (g_SkipCharge >= 100.0f && g_GameParams.inventory_type == 0)

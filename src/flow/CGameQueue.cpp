@@ -198,7 +198,8 @@ void CGameQueue::LoadRequestedGames()
     for (const int number : m_PreloadRequests)
     {
         const auto cached = m_GameObjectLists.find(number);
-        const THOScene* lists = cached != m_GameObjectLists.end() ? &cached->second : GameObjectLists(CGameControlCenter::FindGame(number));
+        const THOScene* lists =
+            cached != m_GameObjectLists.end() ? &cached->second : GameObjectLists(CGameControlCenter::FindGame(number));
         if (!lists || m_PreloadedGames.count(number))
             continue;
         for (const TWorldField& field : lists->fields)

@@ -360,8 +360,9 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
     }
 
     const TSubGameBlock& block = subGame->sub_game_block;
-    auto sprite = [this](const std::string& name) -> CSprite* {
-        return m_Controller.m_LocationResources && !name.empty() ? m_Controller.m_LocationResources->ObtainSprite(name.c_str()) : nullptr;
+    CResourceManager* resources = m_Controller.m_LocationResources;
+    auto sprite = [resources](const std::string& name) -> CSprite* {
+        return resources && !name.empty() ? resources->ObtainSprite(name.c_str()) : nullptr;
     };
     if (!desc->sprite_win.empty())
         desc->winSprite = sprite(desc->sprite_win);
@@ -604,7 +605,8 @@ void CMiniWindowFlow::RequestCloseMiniWindow(bool forced)
         for (TGame* desc : *windows)
         {
             CBaseGame* game = WindowGame(desc);
-            if (game && !desc->path_inside.empty() && CGameControlCenter::GetGameState(desc->n) == kStageSolved && IsObjectFieldComplete(game))
+            if (game && !desc->path_inside.empty() && CGameControlCenter::GetGameState(desc->n) == kStageSolved &&
+                IsObjectFieldComplete(game))
             {
                 m_WindowSkipRequested = true;
                 return;
@@ -716,7 +718,8 @@ void CMiniWindowFlow::RenderMiniWindows()
             game->CBaseGame::RenderMiniGameBackground();
             game->CBaseGame::Render();
             const bool showsView = (stage == kStageTopView && !desc->path_top.empty() && !desc->playPath.empty()) ||
-                                   insideObjects || (desc->game_type == kMatch3MainType && CGameControlCenter::IsShowingMiniGameView(game));
+                                   insideObjects ||
+                                   (desc->game_type == kMatch3MainType && CGameControlCenter::IsShowingMiniGameView(game));
             if (!showsView)
             {
                 game->Render();
