@@ -4,6 +4,7 @@
 // pictures preloaded for the games behind the main game's click objects, the level map's
 // questions and the choice of the game's music.
 #include "flow/CGameControlCenter.h"
+#include "flow/CMiniWindowFlow.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "scenes/CWorldObject.h"
@@ -527,6 +528,66 @@ TEST_F(MiniWindowTest, TheMusicFollowsTheGameNumbersOfTheList)
     std::string track;
     float pause = 0.0f;
     EXPECT_FALSE(SelectGameMusic(track, pause));
+}
+
+TEST_F(MiniWindowTest, DroppingTheAcceptedTopWindowMakesTheOneBelowTheTopWithFreshRequests)
+{
+    CMiniWindowFlow& windows = controller.m_MiniWindows;
+    ASSERT_TRUE(windows.PlayAddlyGame(1, &Entry(0), false));
+    CBaseGame* first = g_AddlyGame;
+    ASSERT_TRUE(windows.PlayAddlyGame(2, &Entry(1), false));
+    CBaseGame* second = g_AddlyGame;
+    ASSERT_NE(second, first);
+
+    windows.RemoveMiniWindowGame(nullptr);
+    EXPECT_EQ(Windows().size(), 2u) << "nothing for a null owner";
+
+    const float wait = g_GameParams.wait_time_for_game_end;
+    g_GameParams.wait_time_for_game_end = 2.5f;
+    Games()[1].mini_game_wait_time = 0.75f;
+    windows.m_WindowFinishRequested = true;
+    windows.m_WindowFadeOutRequested = true;
+    windows.m_WindowCloseRequested = true;
+    windows.m_WindowResultsApplied = true;
+    windows.RemoveMiniWindowGame(g_ActiveGameDesc);
+    EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
+    EXPECT_EQ(Games()[2].runtimeGame, nullptr);
+    EXPECT_EQ(g_AddlyGame, first);
+    EXPECT_EQ(windows.m_MiniWindowGame, first);
+    EXPECT_TRUE(g_MiniWindowOpen);
+    EXPECT_EQ(g_LastClosedWindowGame, 2);
+    EXPECT_FALSE(windows.m_WindowFinishRequested);
+    EXPECT_FALSE(windows.m_WindowFadeOutRequested);
+    EXPECT_FALSE(windows.m_WindowCloseRequested);
+    EXPECT_FALSE(windows.m_WindowResultsApplied);
+    EXPECT_EQ(windows.m_WindowEndWait, 2.5f);
+    EXPECT_EQ(g_MiniWindowWait, 0.75f);
+    EXPECT_EQ(Record().m_GameStates.count(2), 0u) << "an accepted game's state is not stored on the way out";
+
+    // The top window's game is no longer the one the flow accepted: nothing is dropped.
+    windows.m_MiniWindowGame = nullptr;
+    windows.RemoveMiniWindowGame(g_ActiveGameDesc);
+    EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
+    EXPECT_EQ(Games()[1].runtimeGame, first);
+    g_GameParams.wait_time_for_game_end = wait;
+    g_MiniWindowWait = 0.0f;
+}
+
+TEST_F(MiniWindowTest, AFieldIsCompleteWhenEachObjectStandsInItsLastState)
+{
+    EXPECT_FALSE(CMiniWindowFlow::IsObjectFieldComplete(nullptr));
+    EXPECT_FALSE(CMiniWindowFlow::IsObjectFieldComplete(g_MainGame)) << "a game without a field";
+    THidingObjectDesc* box = AddDescription("box", "");
+    THidingObjectDesc* stateless = AddDescription("stone", "");
+    stateless->states.clear();
+    CWorldObject* first = AddMainObject(box, 1);
+    AddMainObject(stateless, 0);
+    EXPECT_TRUE(CMiniWindowFlow::IsObjectFieldComplete(g_MainGame));
+    CWorldObject* second = AddMainObject(box, 0);
+    EXPECT_FALSE(CMiniWindowFlow::IsObjectFieldComplete(g_MainGame));
+    second->currentState = 1;
+    first->currentState = 5;
+    EXPECT_TRUE(CMiniWindowFlow::IsObjectFieldComplete(g_MainGame)) << "past the last state counts as the last";
 }
 } // namespace
 
