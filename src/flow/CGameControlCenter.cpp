@@ -217,45 +217,7 @@ void CGameControlCenter::BindControllerControls()
     BindWindowButton("ButtonSwitchToHelperMatch3", &CGameControlCenter::OnSwitchToHelperClick);
     BindWindowButton("ButtonSwitchToHiddenGame", &CGameControlCenter::OnSwitchToHiddenClick);
 
-    m_Hud.m_ToolbarPanel = CToolbarPanel::Find();
-    if (m_Hud.m_ToolbarPanel)
-    {
-        m_Hud.m_ToolbarPanel->LinkController(this);
-        m_Hud.m_ToolbarPanel->OpenPanel(CToolbarPanel::PanelInventory, true);
-    }
-    m_Hud.m_TextScores = FindGameGui("text_scores");
-    m_Hud.m_TextScores2 = FindGameGui("text_scores2");
-    m_Hud.m_TextTimeLeft = FindGameGui("text_time_left");
-    m_Hud.m_TextEmotions = FindGameGui("text_emotions");
-    m_Hud.m_TextMoney = FindGameGui("text_money");
-
-    m_Hud.m_HintSpriteGray = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_gray") : nullptr;
-    m_Hud.m_HintSpriteGreen = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_green") : nullptr;
-    m_Hud.m_HintSpriteText = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_text") : nullptr;
-    ShowPlayerButton(g_CurrentPlayer);
-
-    m_Hud.m_NotebookEmitter = CreateNamedEmitter(g_GameParams.add_to_notebook_particle);
-    m_Hud.m_NotepadEmitter = CreateNamedEmitter(g_GameParams.particle_menu);
-    if (m_Hud.m_NotepadEmitter != -1)
-        g_ParticleManager.StartEmitter(m_Hud.m_NotepadEmitter);
-    m_Hud.m_HintReadyEmitter = CreateNamedEmitter(g_GameParams.particle_get_hint_active);
-    m_Hud.m_HintChargingEmitter = CreateNamedEmitter(g_GameParams.particle_get_hint_no_active);
-    if (m_Hud.m_HintChargingEmitter != -1)
-        g_ParticleManager.StartEmitter(m_Hud.m_HintChargingEmitter);
-    m_Hud.m_SkipReadyEmitter = CreateNamedEmitter(g_GameParams.fx_skipminigame_loading_end);
-
-    // Entries 1 to 6 of the notepad animator come from the first six animations of the list.
-    const std::vector<CAnimation>& animations = g_GameParams.animation_notebook;
-    for (size_t i = 0; i < animations.size() && i < 6 && i + 1 < m_Hud.m_NotebookAnimator.entries.size(); ++i)
-    {
-        TNotebookAnimation& entry = m_Hud.m_NotebookAnimator.entries[i + 1];
-        g_AnimationManager.Destroy(&entry.instance, false);
-        entry.name = animations[i].anim_name;
-        entry.x = static_cast<int>(animations[i].anim_pos.x);
-        entry.y = static_cast<int>(animations[i].anim_pos.y);
-        entry.instance = g_AnimationManager.Create(entry.name.c_str());
-        entry.value = animations[i].anim_rotation;
-    }
+    m_Hud.BindControls(this);
 
     LoadGlobalObjectFinds(kGlobalObjectFindPath);
     if (auto* allGames = dynamic_cast<CShowAllGameDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "show_all_game_dialog")))
@@ -404,11 +366,7 @@ void CGameControlCenter::Release()
     m_SpriteParticles = nullptr;
     g_WorldObjectRegistry.ReleaseObjectData();
     g_ParticleManager.DestroyEmitter(&g_ScaleEmitter);
-    g_ParticleManager.DestroyEmitter(&m_Hud.m_NotebookEmitter);
-    g_ParticleManager.DestroyEmitter(&m_Hud.m_NotepadEmitter);
-    g_ParticleManager.DestroyEmitter(&m_Hud.m_HintReadyEmitter);
-    g_ParticleManager.DestroyEmitter(&m_Hud.m_HintChargingEmitter);
-    g_ParticleManager.DestroyEmitter(&m_Hud.m_SkipReadyEmitter);
+    m_Hud.DestroyEmitters();
     ReleaseGameSpriteCache();
     ReleaseHud();
     if (m_MiniWindows.m_MiniFrameTarget)
@@ -416,11 +374,9 @@ void CGameControlCenter::Release()
         g_RenderTargetList.Remove(m_MiniWindows.m_MiniFrameTarget);
         m_MiniWindows.m_MiniFrameTarget = nullptr;
     }
-    m_Hud.m_ToolbarPanel = nullptr;
-    m_Hud.m_HintButton = nullptr;
+    m_Hud.ForgetControls();
     UnbindHintButton();
     m_PlaySettings.m_OfferDialog = nullptr;
-    m_Hud.m_TextScores = m_Hud.m_TextScores2 = m_Hud.m_TextTimeLeft = m_Hud.m_TextEmotions = m_Hud.m_TextMoney = nullptr;
     CTiegel::Destroy();
     g_RightMenu = nullptr;
 

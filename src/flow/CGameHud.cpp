@@ -90,6 +90,11 @@ void SetButtonLookSprites(CSprite* normal, CSprite* over, CSprite* pressed, CSpr
         button->AddAnimation(TAnimFrame(*look), mask);
     button->SetState(button->GetState());
 }
+// A particle emitter of that kind; -1 for the empty kind.
+int CreateHudEmitter(const std::string& kind)
+{
+    return kind.empty() ? -1 : g_ParticleManager.CreateEmitter(kind.c_str());
+}
 } // namespace
 
 CBaseGui* CGameHud::FindGameGui(const std::string& name)
@@ -620,4 +625,63 @@ void CGameHud::ForgetLocationSprites()
 {
     m_SkipBarBack = nullptr;
     m_SkipBarLine = nullptr;
+}
+
+void CGameHud::BindControls(IFlowController* controller)
+{
+    m_ToolbarPanel = CToolbarPanel::Find();
+    if (m_ToolbarPanel)
+    {
+        m_ToolbarPanel->LinkController(controller);
+        m_ToolbarPanel->OpenPanel(CToolbarPanel::PanelInventory, true);
+    }
+    m_TextScores = FindGameGui("text_scores");
+    m_TextScores2 = FindGameGui("text_scores2");
+    m_TextTimeLeft = FindGameGui("text_time_left");
+    m_TextEmotions = FindGameGui("text_emotions");
+    m_TextMoney = FindGameGui("text_money");
+
+    m_HintSpriteGray = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_gray") : nullptr;
+    m_HintSpriteGreen = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_green") : nullptr;
+    m_HintSpriteText = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_text") : nullptr;
+    ShowPlayerButton(g_CurrentPlayer);
+
+    m_NotebookEmitter = CreateHudEmitter(g_GameParams.add_to_notebook_particle);
+    m_NotepadEmitter = CreateHudEmitter(g_GameParams.particle_menu);
+    if (m_NotepadEmitter != -1)
+        g_ParticleManager.StartEmitter(m_NotepadEmitter);
+    m_HintReadyEmitter = CreateHudEmitter(g_GameParams.particle_get_hint_active);
+    m_HintChargingEmitter = CreateHudEmitter(g_GameParams.particle_get_hint_no_active);
+    if (m_HintChargingEmitter != -1)
+        g_ParticleManager.StartEmitter(m_HintChargingEmitter);
+    m_SkipReadyEmitter = CreateHudEmitter(g_GameParams.fx_skipminigame_loading_end);
+
+    // Entries 1 to 6 of the notepad animator come from the first six animations of the list.
+    const std::vector<CAnimation>& animations = g_GameParams.animation_notebook;
+    for (size_t i = 0; i < animations.size() && i < 6 && i + 1 < m_NotebookAnimator.entries.size(); ++i)
+    {
+        TNotebookAnimation& entry = m_NotebookAnimator.entries[i + 1];
+        g_AnimationManager.Destroy(&entry.instance, false);
+        entry.name = animations[i].anim_name;
+        entry.x = static_cast<int>(animations[i].anim_pos.x);
+        entry.y = static_cast<int>(animations[i].anim_pos.y);
+        entry.instance = g_AnimationManager.Create(entry.name.c_str());
+        entry.value = animations[i].anim_rotation;
+    }
+}
+
+void CGameHud::DestroyEmitters()
+{
+    g_ParticleManager.DestroyEmitter(&m_NotebookEmitter);
+    g_ParticleManager.DestroyEmitter(&m_NotepadEmitter);
+    g_ParticleManager.DestroyEmitter(&m_HintReadyEmitter);
+    g_ParticleManager.DestroyEmitter(&m_HintChargingEmitter);
+    g_ParticleManager.DestroyEmitter(&m_SkipReadyEmitter);
+}
+
+void CGameHud::ForgetControls()
+{
+    m_ToolbarPanel = nullptr;
+    m_HintButton = nullptr;
+    m_TextScores = m_TextScores2 = m_TextTimeLeft = m_TextEmotions = m_TextMoney = nullptr;
 }

@@ -20,6 +20,7 @@ class CButton;
 class CResourceManager;
 class CSprite;
 class CToolbarPanel;
+class IFlowController;
 struct TGlobalObjectFind;
 struct TSubGameBlock;
 
@@ -29,6 +30,14 @@ public:
     CGameHud() = default;
     CGameHud(const CGameHud&) = delete;
     CGameHud& operator=(const CGameHud&) = delete;
+
+    // Binds the HUD of a loaded play screen: the toolbar panel (linked to `controller`, its
+    // inventory opened), the counters' texts, the hint charge sprites of the main resources, the
+    // current player's button, the buttons' emitters and the notepad animator's entries 1 to 6
+    // from "animation_notebook". Release undoes it with DestroyEmitters and ForgetControls.
+    void BindControls(IFlowController* controller);
+    void DestroyEmitters();
+    void ForgetControls();
 
     // The HUD control of that name (children of "right_menu", of the inventory, toolbar and
     // description panels, then screen 2), cached with misses until ClearGameGuiCache or until
