@@ -34,7 +34,6 @@
 #include "data/TSaveLocation.h"
 #include "data/XmlBinding.h"
 #include "data/XmlDocuments.h"
-#include "shell/CRenderTargetList.h"
 #include "shell/CSoundManager.h"
 #include "gui/CLayeredMovie.h"
 #include "data/Msg.h"
@@ -63,7 +62,6 @@ constexpr float kProgressGame = 5.0f;
 constexpr int kDrainRounds = 64;
 constexpr int kMorphGameType = 1000;
 constexpr const char* kGlobalObjectFindPath = "Data/Scripts/Global_Object/GlobalObjectFind.xml";
-constexpr const char* kMiniFrameTargetName = "MiniFrameRT";
 
 int CreateNamedEmitter(const std::string& kind)
 {
@@ -223,9 +221,7 @@ void CGameControlCenter::BindControllerControls()
     if (auto* allGames = dynamic_cast<CShowAllGameDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "show_all_game_dialog")))
         allGames->BuildGameList();
     SubscribeSoundEvents();
-    const float width = g_GameParams.DesignWidth > 0.0f ? g_GameParams.DesignWidth : 1024.0f;
-    const float height = g_GameParams.DesignHeight > 0.0f ? g_GameParams.DesignHeight : 768.0f;
-    m_MiniWindows.m_MiniFrameTarget = g_RenderTargetList.Create(kMiniFrameTargetName, static_cast<int>(width), static_cast<int>(height), false);
+    m_MiniWindows.CreateFrameTarget();
     // The per-game control states; a file that is missing or does not parse leaves none.
     m_Hud.m_GameGuiStates.clear();
     const std::string statesPath = g_RightMenu->GetParam("path_game_gui");
@@ -369,11 +365,7 @@ void CGameControlCenter::Release()
     m_Hud.DestroyEmitters();
     ReleaseGameSpriteCache();
     ReleaseHud();
-    if (m_MiniWindows.m_MiniFrameTarget)
-    {
-        g_RenderTargetList.Remove(m_MiniWindows.m_MiniFrameTarget);
-        m_MiniWindows.m_MiniFrameTarget = nullptr;
-    }
+    m_MiniWindows.ReleaseFrameTarget();
     m_Hud.ForgetControls();
     UnbindHintButton();
     m_PlaySettings.m_OfferDialog = nullptr;

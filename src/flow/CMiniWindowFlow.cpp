@@ -72,6 +72,7 @@ constexpr int kStageSolved = 2;
 constexpr int kOpaque = 255;
 
 const char* const kCloseButton = "CloseMiniWindowBtn";
+const char* const kFrameTargetName = "MiniFrameRT";
 const char* const kSkipButton = "SkipMiniWindowBtn";
 
 CBaseGame* WindowGame(const TGame* desc)
@@ -951,4 +952,19 @@ void CMiniWindowFlow::OnSwitchToHiddenGame()
         return;
     }
     m_WindowCloseRequested = true;
+}
+
+void CMiniWindowFlow::CreateFrameTarget()
+{
+    const float width = g_GameParams.DesignWidth > 0.0f ? g_GameParams.DesignWidth : 1024.0f;
+    const float height = g_GameParams.DesignHeight > 0.0f ? g_GameParams.DesignHeight : 768.0f;
+    m_MiniFrameTarget = g_RenderTargetList.Create(kFrameTargetName, static_cast<int>(width), static_cast<int>(height), false);
+}
+
+void CMiniWindowFlow::ReleaseFrameTarget()
+{
+    if (!m_MiniFrameTarget)
+        return;
+    g_RenderTargetList.Remove(m_MiniFrameTarget);
+    m_MiniFrameTarget = nullptr;
 }

@@ -50,6 +50,11 @@ public:
     // True when every object of the game's field stands in its last state (false without one).
     static bool IsObjectFieldComplete(CBaseGame* game);
 
+    // Makes "MiniFrameRT", the size of the design screen (1024x768 without one), which a
+    // growing or shrinking window is drawn into; ReleaseFrameTarget gives it back.
+    void CreateFrameTarget();
+    void ReleaseFrameTarget();
+
     // Opens the main game's helper game ("helper_game_number") in a window that a click
     // outside does not close, and swaps the switch buttons; nothing when no entry opens it.
     void SwitchToHelperGame();
@@ -58,8 +63,7 @@ public:
 
     // The top window's game (g_AddlyGame's twin while a window is open); null when none.
     CBaseGame* m_MiniWindowGame = nullptr;
-    // "MiniFrameRT", the size of the design screen: the growing or shrinking window is drawn
-    // into it; null before the controller binds its controls.
+    // "MiniFrameRT" (CreateFrameTarget); null when none.
     TRenderTargetInfo* m_MiniFrameTarget = nullptr;
     // 1 when the top window scales from its open point; the phase: 0 none, 1 growing,
     // 2 shrinking.
