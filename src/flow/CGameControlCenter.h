@@ -437,10 +437,10 @@ public:
     CGameHud m_Hud;
     // The screens between games: their queue and the one shown now.
     CBetweenGameScreens m_Screens{*this};
-
-    // The controller's data.
     // The games ahead: the game order, the preloaded pictures, the cached object lists.
     CGameQueue m_GameQueue;
+
+    // The controller's data.
     bool m_EnteringFromMap = false;
     float m_ShakeOffsetX = 0.0f;
     float m_ShakeOffsetY = 0.0f;
