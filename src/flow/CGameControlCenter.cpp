@@ -34,7 +34,6 @@
 #include "data/TSaveLocation.h"
 #include "data/XmlBinding.h"
 #include "data/XmlDocuments.h"
-#include "shell/CRenderTargetList.h"
 #include "shell/CSoundManager.h"
 #include "gui/CLayeredMovie.h"
 #include "data/Msg.h"
@@ -63,7 +62,6 @@ constexpr float kProgressGame = 5.0f;
 constexpr int kDrainRounds = 64;
 constexpr int kMorphGameType = 1000;
 constexpr const char* kGlobalObjectFindPath = "Data/Scripts/Global_Object/GlobalObjectFind.xml";
-constexpr const char* kMiniFrameTargetName = "MiniFrameRT";
 
 int CreateNamedEmitter(const std::string& kind)
 {
@@ -183,13 +181,13 @@ void CGameControlCenter::Create()
 
 void CGameControlCenter::CreateHudLinks()
 {
-    m_NotebookAnimator.Init();
+    m_Hud.m_NotebookAnimator.Init();
     BindHintButton();
-    m_HintButton = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
+    m_Hud.m_HintButton = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
     g_HintAnimationDone = true;
     g_ScaleEmitter = CreateNamedEmitter(g_GameParams.scale_particle);
-    if (m_HintButton)
-        m_HintButton->SetAfterRenderCallback(&DrawHintChargeCallback);
+    if (m_Hud.m_HintButton)
+        m_Hud.m_HintButton->SetAfterRenderCallback(&DrawHintChargeCallback);
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
     {
         const int difficulty = profile->m_Settings.difficulty;
@@ -209,7 +207,7 @@ void CGameControlCenter::BindControllerControls()
         if (CBaseGui* control = FindGameGui(dialog))
             control->SetRenderOverScene(true);
     }
-    m_OfferDialog = FindGameGui("offer_dialog");
+    m_PlaySettings.m_OfferDialog = FindGameGui("offer_dialog");
     CopyDifficultyFromProfile();
     BindHudControls();
     BindWindowButton("CloseMiniWindowBtn", &CGameControlCenter::OnCloseMiniWindowClick);
@@ -217,58 +215,18 @@ void CGameControlCenter::BindControllerControls()
     BindWindowButton("ButtonSwitchToHelperMatch3", &CGameControlCenter::OnSwitchToHelperClick);
     BindWindowButton("ButtonSwitchToHiddenGame", &CGameControlCenter::OnSwitchToHiddenClick);
 
-    m_ToolbarPanel = CToolbarPanel::Find();
-    if (m_ToolbarPanel)
-    {
-        m_ToolbarPanel->LinkController(this);
-        m_ToolbarPanel->OpenPanel(CToolbarPanel::PanelInventory, true);
-    }
-    m_TextScores = FindGameGui("text_scores");
-    m_TextScores2 = FindGameGui("text_scores2");
-    m_TextTimeLeft = FindGameGui("text_time_left");
-    m_TextEmotions = FindGameGui("text_emotions");
-    m_TextMoney = FindGameGui("text_money");
-
-    m_HintSpriteGray = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_gray") : nullptr;
-    m_HintSpriteGreen = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_green") : nullptr;
-    m_HintSpriteText = g_MainResources ? g_MainResources->ObtainSprite("spt_hint_text") : nullptr;
-    ShowPlayerButton(g_CurrentPlayer);
-
-    m_NotebookEmitter = CreateNamedEmitter(g_GameParams.add_to_notebook_particle);
-    m_NotepadEmitter = CreateNamedEmitter(g_GameParams.particle_menu);
-    if (m_NotepadEmitter != -1)
-        g_ParticleManager.StartEmitter(m_NotepadEmitter);
-    m_HintReadyEmitter = CreateNamedEmitter(g_GameParams.particle_get_hint_active);
-    m_HintChargingEmitter = CreateNamedEmitter(g_GameParams.particle_get_hint_no_active);
-    if (m_HintChargingEmitter != -1)
-        g_ParticleManager.StartEmitter(m_HintChargingEmitter);
-    m_SkipReadyEmitter = CreateNamedEmitter(g_GameParams.fx_skipminigame_loading_end);
-
-    // Entries 1 to 6 of the notepad animator come from the first six animations of the list.
-    const std::vector<CAnimation>& animations = g_GameParams.animation_notebook;
-    for (size_t i = 0; i < animations.size() && i < 6 && i + 1 < m_NotebookAnimator.entries.size(); ++i)
-    {
-        TNotebookAnimation& entry = m_NotebookAnimator.entries[i + 1];
-        g_AnimationManager.Destroy(&entry.instance, false);
-        entry.name = animations[i].anim_name;
-        entry.x = static_cast<int>(animations[i].anim_pos.x);
-        entry.y = static_cast<int>(animations[i].anim_pos.y);
-        entry.instance = g_AnimationManager.Create(entry.name.c_str());
-        entry.value = animations[i].anim_rotation;
-    }
+    m_Hud.BindControls(this);
 
     LoadGlobalObjectFinds(kGlobalObjectFindPath);
     if (auto* allGames = dynamic_cast<CShowAllGameDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "show_all_game_dialog")))
         allGames->BuildGameList();
     SubscribeSoundEvents();
-    const float width = g_GameParams.DesignWidth > 0.0f ? g_GameParams.DesignWidth : 1024.0f;
-    const float height = g_GameParams.DesignHeight > 0.0f ? g_GameParams.DesignHeight : 768.0f;
-    m_MiniFrameTarget = g_RenderTargetList.Create(kMiniFrameTargetName, static_cast<int>(width), static_cast<int>(height), false);
+    m_MiniWindows.CreateFrameTarget();
     // The per-game control states; a file that is missing or does not parse leaves none.
-    m_GameGuiStates.clear();
+    m_Hud.m_GameGuiStates.clear();
     const std::string statesPath = g_RightMenu->GetParam("path_game_gui");
-    if (!statesPath.empty() && !LoadRecordFile(statesPath.c_str(), nullptr, &m_GameGuiStates))
-        m_GameGuiStates.clear();
+    if (!statesPath.empty() && !LoadRecordFile(statesPath.c_str(), nullptr, &m_Hud.m_GameGuiStates))
+        m_Hud.m_GameGuiStates.clear();
     g_RightMenu->StartSlide(true, false);
 }
 
@@ -336,8 +294,8 @@ void CGameControlCenter::Release()
     KeepStateOnRelease();
     DrainPendingWork();
 
-    if (m_MiniWindowGame && m_MiniWindowGame->m_Desc && m_MiniWindowGame->m_Desc->game_type == kMorphGameType)
-        GiveItemsAfterGame(m_MiniWindowGame->m_Desc, false);
+    if (m_MiniWindows.m_MiniWindowGame && m_MiniWindows.m_MiniWindowGame->m_Desc && m_MiniWindows.m_MiniWindowGame->m_Desc->game_type == kMorphGameType)
+        GiveItemsAfterGame(m_MiniWindows.m_MiniWindowGame->m_Desc, false);
     for (CBaseGame* game : {g_MainGame, g_AddlyGame})
     {
         if (!game)
@@ -387,7 +345,7 @@ void CGameControlCenter::Release()
     StoreGlobalObjectCounts();
     if (g_SaveOnRelease && !m_StoredOnLeave)
     {
-        if (m_CurrentScreen == FLOW_STEP_GLOBAL_MAP && !g_MainGame)
+        if (m_Screens.m_CurrentScreen == FLOW_STEP_GLOBAL_MAP && !g_MainGame)
         {
             if (profile)
                 profile->SaveGame();
@@ -406,22 +364,12 @@ void CGameControlCenter::Release()
     m_SpriteParticles = nullptr;
     g_WorldObjectRegistry.ReleaseObjectData();
     g_ParticleManager.DestroyEmitter(&g_ScaleEmitter);
-    g_ParticleManager.DestroyEmitter(&m_NotebookEmitter);
-    g_ParticleManager.DestroyEmitter(&m_NotepadEmitter);
-    g_ParticleManager.DestroyEmitter(&m_HintReadyEmitter);
-    g_ParticleManager.DestroyEmitter(&m_HintChargingEmitter);
-    g_ParticleManager.DestroyEmitter(&m_SkipReadyEmitter);
+    m_Hud.DestroyEmitters();
     ReleaseHud();
-    if (m_MiniFrameTarget)
-    {
-        g_RenderTargetList.Remove(m_MiniFrameTarget);
-        m_MiniFrameTarget = nullptr;
-    }
-    m_ToolbarPanel = nullptr;
-    m_HintButton = nullptr;
+    m_MiniWindows.ReleaseFrameTarget();
+    m_Hud.ForgetControls();
     UnbindHintButton();
-    m_OfferDialog = nullptr;
-    m_TextScores = m_TextScores2 = m_TextTimeLeft = m_TextEmotions = m_TextMoney = nullptr;
+    m_PlaySettings.m_OfferDialog = nullptr;
     CTiegel::Destroy();
     g_RightMenu = nullptr;
 

@@ -3,43 +3,41 @@
 // sub-location; Update drives that game, the world-object registry and the controller's own
 // blender; Escape fades to black, stores the running game into the profile and goes back to the
 // main menu. It owns the world-object host while it exists (Create installs it, Release removes
-// it). Besides, it finds games and their stages in the current location, walks the location's
-// game order, builds the queue of screens around a game and keeps the game's bookkeeping in the
-// profile. The controller-wide state lives in scenes/SceneGlobals.h. Game thread only.
+// it), and the parts that hold the state of its rooms: the mini windows (CMiniWindowFlow), the
+// HUD (CGameHud), the screens between games (CBetweenGameScreens), the games ahead (CGameQueue)
+// and the settings it applies (CPlaySettings); its public operations of those rooms forward to
+// them. Besides, it finds games and their stages in the current location and keeps the game's
+// bookkeeping in the profile. The controller-wide state lives in scenes/SceneGlobals.h. Game
+// thread only.
 #pragma once
 
 #include "media/CBlackBlender.h"
-#include "data/CVisibleGameGui.h"
 #include "data/THOScene.h"
 #include "engine/engVector.h"
-#include "flow/TNotebookAnimator.h"
+#include "flow/CBetweenGameScreens.h"
+#include "flow/CGameHud.h"
+#include "flow/CGameQueue.h"
+#include "flow/CMiniWindowFlow.h"
+#include "flow/CPlaySettings.h"
 #include "flow/TPlayOptions.h"
-#include "hud/dialogs/TCustomDifficulty.h"
 #include "scenes/IFlowController.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CBaseGame;
 class CBaseGui;
-class CButton;
 class CResourceManager;
-class CSprite;
 class CSpriteParticleSystem;
-class CToolbarPanel;
 class CWorldObject;
 class CWorldObjectHost;
 class CGameFlowLink;
 struct Msg;
 struct TGame;
 struct THidingObjectDesc;
-struct TGlobalObjectFind;
-struct TRenderTargetInfo;
 struct TPlayerBlockDesc;
 struct TSubGameBlock;
 struct TSubGameDesc;
@@ -117,20 +115,13 @@ public:
     static TSubLocation* FindSubLocation(int number);
     // The player block of that player in g_CurrentLocation; null when none.
     static TPlayerBlockDesc* FindPlayerBlock(int player);
-    // Moves g_CurrentGameNumber (and at the end of a sub-location g_CurrentSubLocationNumber)
-    // to the next game that is not a sub-game. A number that names no game logs
-    // "Can't find game with n=%d" and ends the step there; false then, and false when the list
-    // is empty.
+    // The step to the next game of the location's order and whether there is one (CGameQueue).
     bool StepToNextGame();
-    // True unless the current game is the last of its sub-location and the running game does
-    // not report every sub-location finished.
     bool CanGoToNextGame();
 
-    // Screen queue and game bookkeeping (CGameControlCenter_Queue.cpp).
-    //
-    // Rebuilds m_ScreenQueue from the description's "game_behavior".
+    // Screen queue (forwarded to m_Screens, CBetweenGameScreens.h) and game bookkeeping
+    // (CGameControlCenter_Queue.cpp).
     void BuildScreenQueue(const TGame* desc);
-    // Drops the screens before "game" that need not be shown again.
     void SkipSeenScreens();
     // Writes the running game into the current profile's game state; nothing without a profile,
     // a sub-location or a game description.
@@ -190,10 +181,8 @@ public:
     // The blender's "black": carries out the leave mode (g_ControlCenterState).
     void OnBlackBlenderBlack();
     static void OnBlackEvent(uintptr_t source, void* listener);
-    // Shows m_CurrentScreen; a screen without its dialog closes at once (logged). Without a global
-    // map and without a game, the flow plays on in the location or goes back to the main menu.
+    // Showing the screens between games (forwarded to m_Screens).
     void ShowScreen();
-    // The next queued screen; with none, a finished game goes to flow state 6.
     void ShowNextScreen();
     // Destroys the main game and shows the global map, with the game screen queued after it.
     void LeaveToMap();
@@ -217,13 +206,16 @@ public:
     int ShowExitSplash();
     void OnExitSplashClosed(bool ok);
     void ReplayGame();
-    // Closing the screens: the next screen, or the finish check at the end of the queue.
+    // Closing the screens between games (forwarded to m_Screens).
     void OnScreenClosed();
     void OnDialogsScreenClosed();
     void OnComicsClosed();
     void EndHelpScreen();
     // Subscribes the close handlers of the screens' dialogs and the skip and map buttons that exist.
     void SubscribeScreenHandlers();
+    // The end of the screen queue: a finished game (or a finish asked for) goes to flow state 6,
+    // unless the flow is held.
+    void CheckQueueFinished();
 
 private:
     // Entering, per-frame flow, screens between games: the steps of Play, Update and the screens.
@@ -236,8 +228,6 @@ private:
     // fade covers the screen (under a fade it would go unread).
     void ShowRefusedGameNotice();
     void DestroyMainGame();
-    void CheckQueueFinished();
-    void PlayWithoutMap();
     void UpdateFlowState(float dt);
     void UpdateRunning(float dt);
     void UpdateMainGame(float dt);
@@ -261,88 +251,39 @@ private:
 
 public:
 
-    // Mini windows, helper games, preloading, pending tasks, music.
-    // (CGameControlCenter_MiniWindow.cpp, CGameControlCenter_Helpers.cpp.) The open windows are
-    // g_ActiveGameDesc's runtimeWindowDescs (top last), each description holding its game in
-    // runtimeGame; g_AddlyGame and m_MiniWindowGame are the top window's game.
-    //
-    // Opens game `game` of the current sub-location in a mini window laid out by the entry's
-    // window block; true when it opened. False, with a log line and nothing of the window left,
-    // without a main game description, for a number already open, a number the sub-location
-    // lacks, a null entry, a second type-1000 window, a type the factory does not make, and
-    // (saving on, not a free-play game) without the profile's record of the sub-location.
+    // Mini windows and helper games, forwarded to m_MiniWindows (CMiniWindowFlow.h says what
+    // each does); the progress stored around them, the skip-ready particle and the buttons'
+    // click handlers (CGameControlCenter_MiniWindow.cpp, CGameControlCenter_Helpers.cpp).
     bool PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOutsideClose);
-    // Closes the top window at once: a won game hands its results over once; its state texts
-    // and skip charge are stored and its game destroyed; the next window (or the main game)
-    // becomes the top. With no window open only the buttons, sound and flags are reset.
     void CloseMiniWindow();
-    // Drops the top window's game after the flow accepted it (no sound, event, state store or
-    // music); nothing for a null owner.
     void RemoveMiniWindowGame(TGame* owner);
-    // Starts the closing fade of the top window; a solved window whose field is complete counts
-    // as a skip instead. Ignored while a state movie plays unless forced.
     void RequestCloseMiniWindow(bool forced);
-    // True when this frame's left click outside the opaque top window closes it.
     bool TestOutsideClick(CBaseGame* game);
-    // Draws the open windows bottom to top without the pan offset, then runs their fades (timer
-    // 0's step); a window that has faded out after a close request is closed here.
     void RenderMiniWindows();
-    // Writes the state and field texts of every open window into the profile's record of the
-    // current sub-location; the texts of game `clearedGame` are emptied (-1 none).
     void StoreMiniWindowStates(int clearedGame);
+    void FinishFieldGame(CBaseGame* game);
+    static bool IsObjectFieldComplete(CBaseGame* game);
+    void SwitchToHelperGame();
+    void OnSwitchToHiddenGame();
     // The window states, the global-object counts and the running game, into the profile.
     void StoreProgress();
-    // Ends the field part of a window game and starts its inside view; nothing for null.
-    void FinishFieldGame(CBaseGame* game);
     // Restarts the skip-ready emitter at the skip button; nothing without the emitter.
     void StartSkipReadyParticle();
-    // True when every object of the game's field stands in its last state (false without one).
-    static bool IsObjectFieldComplete(CBaseGame* game);
     // Event handlers (listener: the controller): "CloseMiniWindowBtn", the two helper-switch
     // buttons and "ButtonSwitchToHiddenGame".
     static void OnCloseMiniWindowClick(uintptr_t source, void* listener);
     static void OnSwitchToHelperClick(uintptr_t source, void* listener);
     static void OnSwitchToHiddenClick(uintptr_t source, void* listener);
 
-    // Opens the main game's helper game ("helper_game_number") in a window that a click
-    // outside does not close, and swaps the switch buttons; nothing when no entry opens it.
-    void SwitchToHelperGame();
-    // Asks the helper window to close and shows the helper button of its type again.
-    void OnSwitchToHiddenGame();
-
-    // Preloading of the object pictures of the games the main game leads to. Game numbers count
-    // within a sub-location: entering another sub-location gives back what was loaded and
-    // forgets the cached lists. With a description only that game is wanted; with null the
-    // games behind the main game's click objects. Games nobody wants any more (the active one
-    // excepted) are given back.
+    // Preloading for the games ahead and the level map's questions, forwarded to m_GameQueue
+    // (CGameQueue.h). Release gives everything preloaded back (ReleaseGameSpriteCache).
     void UpdatePreloadRequests(TGame* desc);
-    // Loads the pictures of every wanted game not loaded yet (once each).
     void LoadRequestedGames();
-    // Gives back the pictures loaded for the game; nothing for null or a game not loaded.
     void ReleasePreloadedGame(TGame* desc);
-    // Gives back everything preloaded (the controller's Release).
     void ReleaseGameSpriteCache();
-
-    // The level map's questions (position: the sub-location's place in the list). False for
-    // game -1, a position outside the list or no main game.
-    // True when the game, or a window game it opens now, still has something to do.
     bool HasPendingTasks(int game, int subLocationPosition);
-    // True when the object that opens the game stands in the state that opens it, live in the
-    // main game or in another game's stored scene.
     bool IsSubGameOpenable(int game, int subLocationPosition);
 
-    // The sub-location whose game numbers m_GameObjectLists and m_PreloadedGames use.
-    int m_ObjectListsSubLocation = -1;
-
-private:
-    // The fades of the top window; playing: the top window's game is still in play.
-    void UpdateMiniWindowFades(bool playing);
-    // The cached object lists of the game's scene, read on first use; null when unreadable.
-    const THOScene* GameObjectLists(const TGame* desc);
-    void ForgetOtherSubLocationLists();
-    void ReleasePreloadedNumber(int game);
-
-public:
 
     // HUD buttons, front pass, earthquake, difficulty, sounds, control states, level bonus.
     //
@@ -358,7 +299,7 @@ public:
     // While leaving (leave mode 1 or 4) the frame's black level follows the blender; the
     // standard cursor over a visible control.
     void UpdateCursorOverGui();
-    // The skip-charge bar over "SkipMiniWindowBtn"; advances g_SkipChargeRate and g_SkipCharge.
+    // The skip-charge bar over "SkipMiniWindowBtn" (CGameHud); advances the skip charge.
     void RenderSkipChargeBar();
     // Deletes the location's resource manager and forgets the sprites taken from it.
     void ReleaseLocationResources();
@@ -392,7 +333,6 @@ public:
     // Subscribes the handlers of this block to their controls of screen 2 and their dialogs;
     // Release's RemoveListener takes them off.
     void BindHudControls();
-    void OnDossierEntryAdded();
     void OnNotepadButton();
     void OnStrategyGuideButton();
     // Nothing while g_PlayerChangePending is set.
@@ -412,23 +352,31 @@ public:
     void OnMenuDialogButton(const std::string& button);
     // "button_finish_minigame", "button_close_match3": asks to finish a skippable window game.
     void OnFinishMiniGameButton();
-    // Shows "offer_dialog" with the check boxes of m_OfferedDifficulty (closes "menu_dialog").
-    void OpenDifficultyChoice();
-    void OnCustomDifficultyButton(CBaseGui* clicked);
-    void OnCustomDifficultyClosed();
     // Spends the hint (the top mini window's game first) and restarts the recharge.
     void OnHintButton();
-    void ShowPlayerButton(int player);
     // Switches the active player: the flow enters the player's game at its next update (state
     // 10). Nothing without a game or profile, or for the player already current.
     void SwitchPlayer(int player);
     void OnParallelGameButton(CBaseGui* clicked);
     void StartParallelGame();
-    // Locks or unlocks the HUD (cut-scenes); sends control events 26 and 27.
+
+    // The HUD's own operations, forwarded to m_Hud (CGameHud.h says what each does); the
+    // controller hands in the location's resources and is the source of the HUD-lock events.
+    static CBaseGui* FindGameGui(const std::string& name);
+    static void ClearGameGuiCache();
+    void DrawHintCharge();
+    // The hint button's after-render callback: DrawHintCharge of the current scene's controller.
+    static void DrawHintChargeCallback(CBaseGui* button);
+    void OnNotebookEntryAdded();
+    void OnDossierEntryAdded();
+    void StartNotebookEmitter();
+    void OnNotepadOpened();
+    void OnNotepadClosed();
+    void ApplyGameGuiStates(int game);
+    void SetupMiniWindowButtons(const TSubGameBlock& block);
     void SetHudLocked(bool locked);
+    void ShowPlayerButton(int player);
     void OnAfterLevelImageClicked();
-    // Puts the active description's "inventory_finish" list into the inventory, flying from
-    // the picture of "Get_Object_After_Level".
     void OnAfterLevelDialogClosed();
     static void SetMatch3TypeButtonsAlpha(int alpha);
     static void ShowMatch3TypeButtons(bool show);
@@ -438,39 +386,33 @@ public:
     static bool IsGetObjectPanelShown();
     void UpdateShowMoveLocation();
     void UpdateSearchListButton();
-    // Reads the global-object finds and their counts (the save's m_TextC); false for a null or
-    // unreadable path, a missing root "Global_Objects" or any incomplete object (the complete
-    // ones are kept).
     bool LoadGlobalObjectFinds(const char* path);
+    void CountGlobalObjectFind(const std::string& name);
+    bool StoreGlobalObjectCounts();
+    void RenderGlobalObjectCounts();
+    void ReleaseHud();
 
-    // Difficulty, pause, hint charge, sounds, small handlers, notepad animator, GUI lookup and
-    // control states (CGameControlCenter_Settings.cpp).
-    //
-    // Applies a difficulty to the current profile's settings; a charged hint stays charged. A
-    // new recharge animation replaces g_HintAnimation (the old instance is destroyed).
+    // The settings applied during play, forwarded to m_PlaySettings (CPlaySettings.h says what
+    // each does).
+    void CopyDifficultyFromProfile();
     void SetDifficulty(int difficulty);
     void OnOfferEasy(CBaseGui* clicked);
     void OnOfferNormal(CBaseGui* clicked);
     void OnOfferHard(CBaseGui* clicked);
     void OnOfferOk(CBaseGui* clicked);
-    // Pause timer 0 and the sounds; resume them unless "setting_dialog" or "exit_dialog" shows.
+    void OpenDifficultyChoice();
+    void OnCustomDifficultyButton(CBaseGui* clicked);
+    void OnCustomDifficultyClosed();
     void OnPauseDialogOpened(CBaseGui* dialog);
     void OnPauseDialogClosed(CBaseGui* dialog);
-    // "exit_dialog", "menu_dialog", "setting_dialog" or "MinigameHexagonLoseDialog" of the
-    // current screen is enabled.
     static bool IsPauseDialogShown();
-    // The hint button's after-render drawing of the recharge state; the callback finds the
-    // controller of the current scene.
-    void DrawHintCharge();
-    static void DrawHintChargeCallback(CBaseGui* button);
-    // g_HintCharge = the full charge; nothing without a profile.
     void FillHintCharge();
-    // The profile's hint_recharge_time (without one "hint_charge_time") + "first_hint_charge_time".
     static float FullHintCharge();
-    // Plays the background sounds ("SoundsBack") of m_BackSoundsGame; StopBackSounds fades
-    // them out and forgets the description.
     void UpdateBackSounds(float dt);
     void StopBackSounds();
+
+    // Small handlers (CGameControlCenter_Settings.cpp).
+    //
     // Subscribes the sound handlers of game events 11 and 14 (any sender), only when one of the
     // "finish_hidden_with_time_for_*" game parameters is not zero.
     void SubscribeSoundEvents();
@@ -484,44 +426,22 @@ public:
     void OnRestartSplashClosed();
     // Skips the top mini-window game: solved inside view first, or the skip straight away.
     void OnSkipMiniGameConfirm();
-    void OnNotebookEntryAdded();
-    void StartNotebookEmitter();
-    void OnNotepadOpened();
-    void OnNotepadClosed();
-    // The HUD control of that name (children of "right_menu", of the inventory, toolbar and
-    // description panels, then screen 2), cached with misses until ClearGameGuiCache or until
-    // the GUI manager registers or releases a control (a screen loaded, reloaded or released);
-    // null for the empty name (not cached).
-    static CBaseGui* FindGameGui(const std::string& name);
-    static void ClearGameGuiCache();
-    // The first record of m_GameGuiStates for the profile's location and the game; controls
-    // with a state saved under "save_gui_objects" keep it.
-    void ApplyGameGuiStates(int game);
-    void SetupMiniWindowButtons(const TSubGameBlock& block);
     // Whether the pointer is over the game's "mask_exit"; shows or hides its exit arrow.
     bool TestExitMask(CBaseGame* game, bool showText);
-    void CountGlobalObjectFind(const std::string& name);
-    // The counts into the save's m_TextC ("2|0|5|"); always true.
-    bool StoreGlobalObjectCounts();
-    void RenderGlobalObjectCounts();
-    // What Release frees of this block: the finds, the animator, g_HintAnimation, the cache.
-    void ReleaseHud();
 
-    TNotebookAnimator m_NotebookAnimator;
-    // The difficulty picked in "offer_dialog" and the custom values of
-    // CCustomDifficultyDialog; copied from the profile by CopyDifficultyFromProfile.
-    int32_t m_OfferedDifficulty = 0;
-    TCustomDifficulty m_CustomDifficulty;
-    void CopyDifficultyFromProfile();
-    // Seconds for which g_ScaleEmitter still runs.
-    float m_ScaleEmitterTime = 0.0f;
+    // The settings applied during play: difficulty, pause, hint charge, background sounds.
+    CPlaySettings m_PlaySettings;
+    // The mini windows over the main game and their top window's state.
+    CMiniWindowFlow m_MiniWindows{*this};
+    // The HUD's cached controls, emitters, notepad animator, control states and finds.
+    CGameHud m_Hud;
+    // The screens between games: their queue and the one shown now.
+    CBetweenGameScreens m_Screens{*this};
+    // The games ahead: the game order, the preloaded pictures, the cached object lists.
+    CGameQueue m_GameQueue;
 
     // The controller's data.
-    // Per game, the object lists of its scene, gathered on first use.
-    std::map<int, THOScene> m_GameObjectLists;
     bool m_EnteringFromMap = false;
-    CBaseGame* m_MiniWindowGame = nullptr;
-    CToolbarPanel* m_ToolbarPanel = nullptr;
     float m_ShakeOffsetX = 0.0f;
     float m_ShakeOffsetY = 0.0f;
     float m_ShakeTargetX = 0.0f;
@@ -535,47 +455,15 @@ public:
     float m_ShakeSavedOffsetY = 0.0f;
     bool m_ShakeRestoreScale = false;
     bool m_FinishRequested = false;
-    // A mini window to open once the current one has closed.
-    int m_QueuedWindowGame = -1;
-    TSubGameDesc* m_QueuedWindowDesc = nullptr;
-    bool m_QueuedWindowNoOutsideClose = false;
-    bool m_WindowQueued = false;
     bool m_PlayerSwitched = false;
     // Seconds left in the winning pause.
     float m_WinTimer = 0.0f;
-    std::set<int> m_PreloadedGames;
-    std::set<int> m_PreloadRequests;
-    // Particle emitters (-1 none).
-    int m_NotepadEmitter = -1;
-    int m_HintReadyEmitter = -1;
-    int m_HintChargingEmitter = -1;
-    int m_SkipReadyEmitter = -1;
-    // "MiniFrameRT", the size of the design screen.
-    TRenderTargetInfo* m_MiniFrameTarget = nullptr;
-    int m_WindowScaleEffect = 1;
-    int m_WindowScalePhase = 0;
-    bool m_WindowCloseRequested = false;
-    bool m_WindowSkipRequested = false;
-    bool m_WindowShowingSolved = false;
-    bool m_WindowFadeOutRequested = false;
     bool m_KeepFadeOnHelp = false;
     bool m_DialogAfterStarted = false;
-    bool m_WindowResultsApplied = false;
-    int m_NotebookCount = 1;
-    int m_LastClosedWindowGame = -1;
     bool m_SkipStoreGame = false;
-    bool m_PendingDialogBefore = false;
-    // Entries of "Data/Scripts/Global_Object/GlobalObjectFind.xml"; the record type is declared
-    // with its loader.
-    std::vector<TGlobalObjectFind*> m_GlobalObjectFinds;
     CWorldObject* m_MovieObject = nullptr;
-    TGame* m_BackSoundsGame = nullptr;
-    int m_BackSoundIndex = -1;
     CWorldObject* m_ObjectAwaitingDialog = nullptr;
-    std::vector<CVisibleGameGui> m_GameGuiStates;
     bool m_UpdateAgain = false;
-    float m_WindowEndWait = 0.0f;
-    bool m_FadeOnHelp = true;
     // 0 opening, 2 running, 3 running and held, 4 won, 5 mini window accepted, 6 finished,
     // 7 lost, 10 enter the next game, 11 and 12 another sub-location, 14 next location,
     // 15 zoom into a sub-game, 16 final comics.
@@ -583,27 +471,9 @@ public:
     bool m_ReplayInProgress = false;
     // Advanced every frame when set; freed by Release.
     CSpriteParticleSystem* m_SpriteParticles = nullptr;
-    CBaseGui* m_TextScores = nullptr;
-    CBaseGui* m_TextScores2 = nullptr;
-    CBaseGui* m_TextTimeLeft = nullptr;
-    CBaseGui* m_TextEmotions = nullptr;
-    CBaseGui* m_TextMoney = nullptr;
     int m_NextGame = -1;
     int m_NextSubLocation = -1;
-    // Screen kinds waiting to be shown, in order (FLOW_STEP_*, data/FlowNames.h).
-    std::vector<int32_t> m_ScreenQueue;
-    int m_CurrentScreen = -1;
-    bool m_StartedFromMap = false;
-    CButton* m_HintButton = nullptr;
-    CSprite* m_HintSpriteGray = nullptr;
-    CSprite* m_HintSpriteGreen = nullptr;
-    CSprite* m_HintSpriteText = nullptr;
-    bool m_MapRequested = false;
-    bool m_MapFadePending = false;
     bool m_RefusedGameNotice = false;
-    int m_NotebookEmitter = -1;
-    CBaseGui* m_OfferDialog = nullptr;
-    bool m_WindowFinishRequested = false;
     float m_WindowDimAlpha = 0.0f;
     float m_ZoomSpeed = 0.0f;
     // The zoom into a sub-game asked for by the game that names the next game (flow state 15):
@@ -618,10 +488,6 @@ public:
     bool m_MoviePlaying = false;
     // The location's own resource manager (its "Resources" script); null when none is open.
     CResourceManager* m_LocationResources = nullptr;
-    // The skip-charge bar's sprites, the last ones found in the location's resources; forgotten
-    // with them (ReleaseLocationResources).
-    CSprite* m_SkipBarBack = nullptr;
-    CSprite* m_SkipBarLine = nullptr;
 
 private:
     CWorldObjectHost* m_Host = nullptr;
@@ -630,17 +496,6 @@ private:
     // Leaving to the menu has stored the running game already.
     bool m_StoredOnLeave = false;
 };
-
-// Mini windows (CGameControlCenter_MiniWindow.cpp): seconds the top window waits before it may
-// fade; set while a window game's objects are drawn; the games last opened and last closed or
-// dropped in a window (-1 none); an inventory element was held when a window opened; the top
-// window's game is done and being ended (the flow sets it, CloseMiniWindow clears it).
-extern float g_MiniWindowWait;
-extern bool g_RenderingWindowObjects;
-extern int g_LastOpenedWindowGame;
-extern int g_LastClosedWindowGame;
-extern bool g_InventoryHeldAtWindowOpen;
-extern bool g_WindowGameDone;
 
 // Music of the running game (CGameControlCenter_Helpers.cpp): the choice is the sound manager's
 // own, ChooseNextMusicTrack (scenes/SceneGlobals.h), with `track` the music playing now on entry.

@@ -1,8 +1,6 @@
-// The screens between games (conversations, comics, the global map, the help page, the exit
-// splash), every way of leaving a game, the blender's "black", and the close handlers of the
-// screens. A screen whose dialog does not exist is skipped with a log line; without a global map
-// the flow plays on in the location (or goes back to the main menu when nothing is left), so that
-// it never waits for a screen that cannot come.
+// Every way of leaving a game (the global map, the next game, the switch into a sub-game and
+// back, the advance, the exit splash, the replay), the blender's "black", the end of the screen
+// queue and the close handlers of the screens; the screens themselves are CBetweenGameScreens.
 #include "flow/CGameControlCenter.h"
 #include "flow/CGameControlCenter_internal.h"
 #include "flow/CHidingObjectsScene.h"
@@ -81,21 +79,6 @@ void PlaySound(const char* key)
     g_SoundManager.Play(key, false);
 }
 
-// The description's "n" is in the record's set of finished games for each game of the
-// sub-location that is not a sub-game.
-bool IsSubLocationDone(const TSubLocation& sub)
-{
-    const TSaveSubLocation* record = SaveRecord(sub.n);
-    if (!record)
-        return false;
-    for (const TGame& game : sub.Games)
-    {
-        if (!game.sub_game && !record->m_NumberSet.count(game.n))
-            return false;
-    }
-    return true;
-}
-
 void MissingGameMessage(int game)
 {
     char text[64];
@@ -103,19 +86,6 @@ void MissingGameMessage(int game)
     FlowLog(text);
 }
 } // namespace
-
-void CGameControlCenter::ShowNextScreen()
-{
-    if (!m_ScreenQueue.empty())
-    {
-        m_CurrentScreen = m_ScreenQueue.front();
-        m_ScreenQueue.erase(m_ScreenQueue.begin());
-        ShowScreen();
-        return;
-    }
-    m_CurrentScreen = -1;
-    CheckQueueFinished();
-}
 
 void CGameControlCenter::CheckQueueFinished()
 {
@@ -128,175 +98,6 @@ void CGameControlCenter::CheckQueueFinished()
         m_FlowState = FLOW_STATE_FINISHED;
         m_FinishRequested = false;
     }
-}
-
-void CGameControlCenter::ShowScreen()
-{
-    TGame* desc = g_CurrentGameDesc;
-    switch (m_CurrentScreen)
-    {
-    case FLOW_STEP_DIALOG_BEFORE: {
-        if (g_GameParams.delay_play_persdialog)
-        {
-            OnScreenClosed();
-            m_PendingDialogBefore = true;
-            return;
-        }
-        CXDialog* dialog = FindDialog("dialog_dialogs");
-        if (!dialog || !desc || desc->dialog_before.empty())
-        {
-            if (!dialog)
-                FlowLog("CGameControlCenter::ShowScreen: no dialog_dialogs, the conversation before the game is skipped");
-            OnScreenClosed();
-            return;
-        }
-        // The conversation before a game starts without first fading to black.
-        if (auto* conversation = dynamic_cast<CDialogsDialog*>(dialog))
-        {
-            conversation->SetDialogPath(desc->dialog_before);
-            conversation->StartDialog(true);
-            return;
-        }
-        dialog->OpenWithText(desc->dialog_before);
-        return;
-    }
-    case FLOW_STEP_COMICS:
-    case FLOW_STEP_COMICS_GLOBAL: {
-        g_ComicsOpenedByMap = false;
-        CXDialog* dialog = FindDialog("comics_dialog");
-        if (!dialog || (m_CurrentScreen == FLOW_STEP_COMICS && !desc))
-        {
-            FlowLog("CGameControlCenter::ShowScreen: no comics_dialog, the comics are skipped");
-            OnScreenClosed();
-            return;
-        }
-        if (auto* comics = dynamic_cast<CComicsDialog*>(dialog))
-        {
-            const TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
-            static const std::vector<std::string> none;
-            const std::vector<std::string>& pages =
-                m_CurrentScreen == FLOW_STEP_COMICS ? desc->comics : block ? block->comics : none;
-            CInterface* screen = comics->GetChildInterface();
-            comics->SetPages(pages, screen ? screen->resources : nullptr);
-        }
-        dialog->OpenDialog();
-        return;
-    }
-    case FLOW_STEP_GLOBAL_MAP: {
-        CXDialog* dialog = FindDialog(g_SavingDisabled ? "global_map_dialog_locations" : "global_map_dialog");
-        if (!dialog)
-        {
-            m_MapRequested = false;
-            if (g_MainGame)
-            {
-                FlowLog("CGameControlCenter::ShowScreen: no global map dialog, the map is skipped");
-                OnScreenClosed();
-            }
-            else
-            {
-                PlayWithoutMap();
-            }
-            return;
-        }
-        // The map panels show the player's room, or for replays the map of all locations.
-        if (auto* locations = dynamic_cast<CGlobalMapLocations*>(dialog))
-            locations->LoadLocationsMap(g_LocationList.GetGlobalMapDesc(), g_MainResources);
-        if (auto* map = dynamic_cast<CGlobalMapHidingDialog*>(dialog))
-        {
-            map->SetHud(g_RightMenu);
-            map->SetMapLocation(g_CurrentLocation);
-            if (!dynamic_cast<CGlobalMapLocations*>(dialog))
-                map->LoadMapRoom(g_CurrentLocation, m_LocationResources);
-        }
-        dialog->OpenDialog();
-        if (m_MapRequested)
-            m_MapFadePending = true;
-        m_MapRequested = false;
-        return;
-    }
-    case FLOW_STEP_GAME: {
-        if (m_FadeOnHelp)
-            CBlackBlender::Start(true, true, false);
-        CXDialog* help = FindDialog("help_dialog");
-        CProfile* profile = CurrentProfile();
-        if (profile && g_MainGame && desc)
-        {
-            if (g_MainGame->HasFindList())
-            {
-                const TSaveSubLocation* record = SaveRecord(g_CurrentSubLocationNumber);
-                if ((record && record->m_GameStates.count(desc->n)) || desc->starting_default_game_n == -1)
-                    PostFlowEvent(GAME_EVENT_HIDDEN_STARTED);
-            }
-            const std::string key = GetGameKey();
-            if (profile->m_SaveLocation.m_ShownHelpGames.insert(key).second && help &&
-                (!desc->game_capiton.empty() || !desc->game_desc.empty()))
-            {
-                if (CBaseGui* text = FindChild(help, "rich_text"))
-                    text->SetText(g_LocalizationTable.GetText(desc->game_desc.c_str()));
-                if (CBaseGui* level = FindChild(help, "rich_text_level"))
-                {
-                    std::wstring caption;
-                    if (Utf8ToWide(desc->game_capiton, &caption))
-                        level->SetText(caption);
-                }
-                help->OpenDialog();
-                return;
-            }
-        }
-        // The game runs; the screens after it wait for its end.
-        EndHelpScreen();
-        if (!g_MainGame || m_ScreenQueue.empty())
-            OnScreenClosed();
-        return;
-    }
-    case FLOW_STEP_DIALOG_AFTER: {
-        CXDialog* dialog = FindDialog("dialog_dialogs");
-        if (!dialog || !desc || desc->dialog_after.empty())
-        {
-            if (!dialog)
-                FlowLog("CGameControlCenter::ShowScreen: no dialog_dialogs, the conversation after the game is skipped");
-            OnScreenClosed();
-            return;
-        }
-        dialog->OpenWithText(desc->dialog_after);
-        return;
-    }
-    case FLOW_STEP_DIALOG_AFTER_GLOBAL:
-        m_MapRequested = true;
-        OnScreenClosed();
-        return;
-    default:
-        OnScreenClosed();
-        return;
-    }
-}
-
-void CGameControlCenter::PlayWithoutMap()
-{
-    // The sub-location the player was in, else the first one with a game left to play.
-    const TSubLocation* chosen = nullptr;
-    if (CProfile* profile = CurrentProfile())
-    {
-        const TSubLocation* saved = FindSubLocation(profile->m_SaveLocation.m_CurrentSubLocation);
-        if (saved && !IsSubLocationDone(*saved))
-            chosen = saved;
-    }
-    for (const TSubLocation& sub : g_CurrentLocation.Location)
-    {
-        if (chosen)
-            break;
-        if (!IsSubLocationDone(sub))
-            chosen = &sub;
-    }
-    if (!chosen || g_SavingDisabled)
-    {
-        FlowLog("CGameControlCenter::ShowScreen: no global map and nothing left to play; back to the main menu");
-        LeaveToMenu();
-        return;
-    }
-    FlowLog("CGameControlCenter::ShowScreen: no global map; sub-location " + std::to_string(chosen->n) + " is played");
-    m_StartedFromMap = true;
-    Play(chosen->n, -1);
 }
 
 void CGameControlCenter::DestroyMainGame()
@@ -317,8 +118,8 @@ void CGameControlCenter::LeaveToMap()
     g_CurrentSubLocationNumber = -1;
     g_CurrentGameNumber = -1;
     m_FlowState = FLOW_STATE_OPENING;
-    m_ScreenQueue.insert(m_ScreenQueue.begin(), FLOW_STEP_GAME);
-    m_CurrentScreen = FLOW_STEP_GLOBAL_MAP;
+    m_Screens.m_ScreenQueue.insert(m_Screens.m_ScreenQueue.begin(), FLOW_STEP_GAME);
+    m_Screens.m_CurrentScreen = FLOW_STEP_GLOBAL_MAP;
     ShowScreen();
 }
 
@@ -343,7 +144,7 @@ void CGameControlCenter::OnGlobalMapClosed(int chosenGame)
         OnDialogsScreenClosed();
         return;
     }
-    m_StartedFromMap = true;
+    m_Screens.m_StartedFromMap = true;
     m_EnteringFromMap = true;
     Play(sub, chosenGame);
     m_EnteringFromMap = false;
@@ -357,7 +158,7 @@ void CGameControlCenter::OnLocationsMapClosed(const std::string& location, int s
         LeaveToMenu();
         return;
     }
-    m_StartedFromMap = true;
+    m_Screens.m_StartedFromMap = true;
     Play(subLocation, game);
 }
 
@@ -501,7 +302,7 @@ void CGameControlCenter::Advance()
             if (window->m_Desc && window->m_Desc->runtimeGame == window)
                 window->m_Desc->runtimeGame = nullptr;
             g_AddlyGame = nullptr;
-            m_MiniWindowGame = nullptr;
+            m_MiniWindows.m_MiniWindowGame = nullptr;
             delete window;
         }
         DestroyMainGame();
@@ -602,7 +403,7 @@ void CGameControlCenter::Advance()
     }
 
     // The sub-location is done.
-    m_ScreenQueue.clear();
+    m_Screens.m_ScreenQueue.clear();
     if (profile && g_CurrentSubLocation && g_CurrentGameDesc)
     {
         g_CurrentSubLocation->runtimeFinished = true;
@@ -679,7 +480,7 @@ void CGameControlCenter::OnExitSplashClosed(bool ok)
         g_FinishingStore = false;
         return;
     }
-    m_StartedFromMap = true;
+    m_Screens.m_StartedFromMap = true;
     const int translated = g_ActiveGameDesc ? g_ActiveGameDesc->sub_game_translate : -1;
     if (!FindGame(translated))
         return;
@@ -744,73 +545,6 @@ void CGameControlCenter::LeaveToMenu()
         return;
     g_ControlCenterState = LEAVE_TO_MENU;
     CBlackBlender::Start(false, false, false);
-}
-
-// Closing the screens.
-
-void CGameControlCenter::OnScreenClosed()
-{
-    if (m_ScreenQueue.empty())
-    {
-        CheckQueueFinished();
-        return;
-    }
-    if (m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE)
-    {
-        CXDialog* dialog = FindDialog("dialog_dialogs");
-        CProfile* profile = CurrentProfile();
-        // A conversation closed with its result ran to its end.
-        if (dialog && dialog->closeResult && profile && g_MainGame && g_MainGame->m_Desc)
-            profile->m_SaveLocation.m_LocationGameSets[g_CurrentLocation.TechName][g_MainGame->m_Desc->n].insert(0);
-    }
-    m_CurrentScreen = m_ScreenQueue.front();
-    m_ScreenQueue.erase(m_ScreenQueue.begin());
-    ShowScreen();
-}
-
-void CGameControlCenter::OnDialogsScreenClosed()
-{
-    // A conversation whose last dialog has no black blender leaves the screen clear.
-    auto* conversation = dynamic_cast<CDialogsDialog*>(FindDialog("dialog_dialogs"));
-    const bool betweenGames = m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE || m_CurrentScreen == FLOW_STEP_DIALOG_AFTER;
-    if (betweenGames && conversation && conversation->LastDialogHasNoBlackBlender())
-    {
-        ConversationEnded = true;
-        ScreenBlackAlpha = 0.0f;
-    }
-    if (!ConversationEnded)
-        CBlackBlender::Start(true, false, false);
-    OnScreenClosed();
-}
-
-void CGameControlCenter::OnComicsClosed()
-{
-    if (m_FlowState == FLOW_STATE_FINAL_COMICS)
-    {
-        if (CProfile* profile = CurrentProfile())
-        {
-            profile->m_SaveLocation.m_GameFinished = true;
-            profile->SaveLoadGame(false);
-        }
-        g_ControlCenterState = LEAVE_FINISHED;
-        g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
-        StoreGlobalObjectCounts();
-        return;
-    }
-    if (!g_ComicsOpenedByMap)
-        OnDialogsScreenClosed();
-}
-
-void CGameControlCenter::EndHelpScreen()
-{
-    if (m_CurrentScreen == FLOW_STEP_DIALOG_AFTER_GLOBAL)
-    {
-        OnScreenClosed();
-        return;
-    }
-    g_GamePaused = false;
-    if (m_FlowState != FLOW_STATE_HELD)
-        m_FlowState = FLOW_STATE_RUNNING;
 }
 
 namespace
@@ -905,4 +639,36 @@ void CGameControlCenter::SubscribeScreenHandlers()
             g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, binding.event, reinterpret_cast<uintptr_t>(control), this,
                                         binding.callback, false);
     }
+}
+
+// The screens between games.
+
+void CGameControlCenter::ShowScreen()
+{
+    m_Screens.ShowScreen();
+}
+
+void CGameControlCenter::ShowNextScreen()
+{
+    m_Screens.ShowNextScreen();
+}
+
+void CGameControlCenter::OnScreenClosed()
+{
+    m_Screens.OnScreenClosed();
+}
+
+void CGameControlCenter::OnDialogsScreenClosed()
+{
+    m_Screens.OnDialogsScreenClosed();
+}
+
+void CGameControlCenter::OnComicsClosed()
+{
+    m_Screens.OnComicsClosed();
+}
+
+void CGameControlCenter::EndHelpScreen()
+{
+    m_Screens.EndHelpScreen();
 }

@@ -121,7 +121,7 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     // every click once the start can no longer happen).
     g_TutorialManager.Update(0.0f);
     RequestSaveThumbnail();
-    m_ToolbarPanel = CToolbarPanel::Find();
+    m_Hud.m_ToolbarPanel = CToolbarPanel::Find();
     g_ControlCenterState = LEAVE_NONE;
     m_StoredOnLeave = false;
     m_GameEndHandled = false;
@@ -364,17 +364,17 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         (!options.resume || EnteringSubGame || ReturningFromSubGame || options.returning))
         SkipSeenScreens();
     // A description whose behaviour names no game screen is still played, after its screens.
-    if (std::find(m_ScreenQueue.begin(), m_ScreenQueue.end(), FLOW_STEP_GAME) == m_ScreenQueue.end())
-        m_ScreenQueue.push_back(FLOW_STEP_GAME);
+    if (std::find(m_Screens.m_ScreenQueue.begin(), m_Screens.m_ScreenQueue.end(), FLOW_STEP_GAME) == m_Screens.m_ScreenQueue.end())
+        m_Screens.m_ScreenQueue.push_back(FLOW_STEP_GAME);
     g_CurrentGameDesc = desc;
     g_CurrentSubLocation = sub;
     if (!m_KeepFadeOnHelp)
-        m_FadeOnHelp = false;
+        m_Screens.m_FadeOnHelp = false;
 
     PlayGameMusic();
     m_KeepFadeOnHelp = false;
     ShowNextScreen();
-    m_StartedFromMap = false;
+    m_Screens.m_StartedFromMap = false;
     if (held)
         m_FlowState = FLOW_STATE_HELD;
     // A later step may have replaced the game (a screen that sends the player elsewhere).
@@ -427,8 +427,8 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         profile->StoreGameState(&g_CurrentLocation, sub, desc, options.replay);
     }
 
-    if (m_ToolbarPanel)
-        m_ToolbarPanel->SetupForGame(created);
+    if (m_Hud.m_ToolbarPanel)
+        m_Hud.m_ToolbarPanel->SetupForGame(created);
 
     // tutorial: the game's script, from the step saved for the game
     {
@@ -469,10 +469,10 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     bool quiet = false;
     for (const std::string& param : desc->game_params)
         quiet = quiet || param.find("Disable_Back_Sound") != std::string::npos;
-    if ((!quiet || desc->Location) && m_BackSoundsGame != g_ActiveGameDesc)
+    if ((!quiet || desc->Location) && m_PlaySettings.m_BackSoundsGame != g_ActiveGameDesc)
     {
         StopBackSounds();
-        m_BackSoundsGame = g_ActiveGameDesc;
+        m_PlaySettings.m_BackSoundsGame = g_ActiveGameDesc;
     }
     if (desc->disable_hint)
     {
@@ -516,7 +516,7 @@ void CGameControlCenter::ShowRefusedGameNotice()
     if (!map || !map->IsVisible())
     {
         // The map was left (or never came): the log has said it.
-        if (!map || m_CurrentScreen != FLOW_STEP_GLOBAL_MAP)
+        if (!map || m_Screens.m_CurrentScreen != FLOW_STEP_GLOBAL_MAP)
             m_RefusedGameNotice = false;
         return;
     }
@@ -547,7 +547,7 @@ void CGameControlCenter::FailPlay(int game)
     // Without a game the flow would wait for ever; the main menu is always there.
     DestroyMainGame();
     m_FlowState = FLOW_STATE_OPENING;
-    m_ScreenQueue.clear();
-    m_CurrentScreen = -1;
+    m_Screens.m_ScreenQueue.clear();
+    m_Screens.m_CurrentScreen = -1;
     LeaveToMenu();
 }

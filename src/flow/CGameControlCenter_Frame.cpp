@@ -83,11 +83,11 @@ void CGameControlCenter::Update(float dt)
     const bool leftHeld = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     const bool leftPressed = leftHeld && !m_LeftButtonWasHeld;
 
-    if (g_GameParams.delay_play_persdialog && m_PendingDialogBefore && leftPressed && alpha == 0.0f)
+    if (g_GameParams.delay_play_persdialog && m_Screens.m_PendingDialogBefore && leftPressed && alpha == 0.0f)
     {
         if (auto* dialog = dynamic_cast<CXDialog*>(FindGui("dialog_dialogs")); dialog && g_ActiveGameDesc)
             dialog->OpenWithText(g_ActiveGameDesc->dialog_before);
-        m_PendingDialogBefore = false;
+        m_Screens.m_PendingDialogBefore = false;
         m_LeftButtonWasHeld = leftHeld;
         return;
     }
@@ -119,14 +119,14 @@ void CGameControlCenter::Update(float dt)
 
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
     {
-        SetLabel(m_TextEmotions, "Emotions", profile->m_SaveLocation.GetInventory(g_CurrentPlayer).Emotion());
-        SetLabel(m_TextMoney, "Money", profile->m_SaveLocation.m_Money);
-        if (g_MainGame && m_TextTimeLeft)
+        SetLabel(m_Hud.m_TextEmotions, "Emotions", profile->m_SaveLocation.GetInventory(g_CurrentPlayer).Emotion());
+        SetLabel(m_Hud.m_TextMoney, "Money", profile->m_SaveLocation.m_Money);
+        if (g_MainGame && m_Hud.m_TextTimeLeft)
         {
             if (!profile->m_Settings.relax_mode && !g_SavingDisabled)
-                m_TextTimeLeft->SetText(L"Time: " + FormatTimeHms(g_MainGame->GetSecondsLeft()));
+                m_Hud.m_TextTimeLeft->SetText(L"Time: " + FormatTimeHms(g_MainGame->GetSecondsLeft()));
             else
-                m_TextTimeLeft->SetText(std::wstring(L"Relax Mode"));
+                m_Hud.m_TextTimeLeft->SetText(std::wstring(L"Relax Mode"));
         }
     }
 
@@ -147,7 +147,7 @@ void CGameControlCenter::UpdateFlowState(float dt)
     switch (m_FlowState)
     {
     case FLOW_STATE_OPENING:
-        if (m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE && game)
+        if (m_Screens.m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE && game)
         {
             game->Update(dt);
             game->m_Alpha = g_PreviousSceneAlpha;
@@ -310,7 +310,7 @@ void CGameControlCenter::UpdateRunning(float dt)
         const int stage = GetGameState(window->GetGameNumber());
         if (stage == 0 || stage == 2)
             window->UpdateInactive(dt);
-        else if (!m_WindowFinishRequested)
+        else if (!m_MiniWindows.m_WindowFinishRequested)
             window->Update(dt);
         window->UpdateAlways(dt);
         g_SceneCamera.offsetX = panX;
@@ -370,11 +370,11 @@ void CGameControlCenter::UpdateRunning(float dt)
                 }
                 else
                     m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
-                m_ToolbarPanel = CToolbarPanel::Find();
-                if (m_ToolbarPanel)
+                m_Hud.m_ToolbarPanel = CToolbarPanel::Find();
+                if (m_Hud.m_ToolbarPanel)
                 {
-                    m_ToolbarPanel->OpenPanel(1, false);
-                    m_ToolbarPanel->OpenPanel(0, false);
+                    m_Hud.m_ToolbarPanel->OpenPanel(1, false);
+                    m_Hud.m_ToolbarPanel->OpenPanel(0, false);
                 }
                 m_ZoomRequested = false;
                 if (m_InstantSwitchRequested && m_FlowState == FLOW_STATE_ENTER_NEXT_GAME)
@@ -503,7 +503,7 @@ void CGameControlCenter::UpdateWon(float dt)
     if (auto* prompt = dynamic_cast<CXDialog*>(FindGui("promt_dialog")); prompt && prompt->IsVisible())
         prompt->CloseNow(0);
     m_FlowState = FLOW_STATE_OPENING;
-    m_FadeOnHelp = false;
+    m_Screens.m_FadeOnHelp = false;
     m_KeepFadeOnHelp = true;
     g_SoundManager.Play("game_end", false);
     g_SoundManager.Play("game_results", false);
@@ -638,27 +638,27 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             CBaseGame* g = WindowGameOf(w);
             if (!g)
                 continue;
-            if (m_WindowShowingSolved && w == windows.front())
+            if (m_MiniWindows.m_WindowShowingSolved && w == windows.front())
             {
                 FinishFieldGame(g);
             }
-            else if (m_WindowFinishRequested)
+            else if (m_MiniWindows.m_WindowFinishRequested)
             {
                 g->SetFinished(true);
-                m_WindowEndWait = 0.0f;
+                m_MiniWindows.m_WindowEndWait = 0.0f;
                 g_WindowGameDone = true;
                 g->Update(dt);
                 g->UpdateAlways(dt);
                 g->SetFinished(true);
             }
             const int stage = GetGameState(w->n);
-            const bool stay = stage == 2 && m_WindowFinishRequested;
+            const bool stay = stage == 2 && m_MiniWindows.m_WindowFinishRequested;
             bool done = stage > 2 || stay;
             if (!done)
             {
                 done = !g->IsFieldShown() && g->IsFinished();
                 if (!done)
-                    done = m_WindowFinishRequested && w->path_inside.empty() && w->path_top.empty();
+                    done = m_MiniWindows.m_WindowFinishRequested && w->path_inside.empty() && w->path_top.empty();
             }
             if (done && g_SavingDisabled)
             {
@@ -678,14 +678,14 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             if (!stay)
             {
                 g_WindowGameDone = true;
-                m_WindowEndWait = g_GameParams.wait_time_for_game_end;
+                m_MiniWindows.m_WindowEndWait = g_GameParams.wait_time_for_game_end;
                 if (stage > 2)
-                    m_WindowFadeOutRequested = true;
+                    m_MiniWindows.m_WindowFadeOutRequested = true;
             }
             g->m_WinTime += dt;
             if (g->m_WinTime < w->time_win)
             {
-                m_WindowSkipRequested = false;
+                m_MiniWindows.m_WindowSkipRequested = false;
                 continue;
             }
 
@@ -705,11 +705,11 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
                 EngineLog("CGameControlCenter::Update MG accepted game_n=%d", number);
                 g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_START_CLOSE_FRAME, std::to_string(number), std::string());
             }
-            if (m_WindowScaleEffect == 1)
-                m_WindowScalePhase = 2;
-            m_MiniWindowGame = g;
+            if (m_MiniWindows.m_WindowScaleEffect == 1)
+                m_MiniWindows.m_WindowScalePhase = 2;
+            m_MiniWindows.m_MiniWindowGame = g;
             ApplyGameObjectLists(g);
-            m_WindowResultsApplied = true;
+            m_MiniWindows.m_WindowResultsApplied = true;
             if (g_MainGame)
                 g_MainGame->ApplyInventoryAfterGame(w->n);
             StoreMiniWindowStates(w->n);
@@ -717,7 +717,7 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             if (g_MainGame && w->release_via_blackblender)
             {
                 g_MainGame->Update(0.0f);
-                if (g_MainGame->m_NextGame == -1 && (m_WindowQueued || w->free_play_game))
+                if (g_MainGame->m_NextGame == -1 && (m_MiniWindows.m_WindowQueued || w->free_play_game))
                 {
                     const float speed = 600.0f;
                     CBlackBlender::Start(false, false, false, &speed);
@@ -729,10 +729,10 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
                 }
             }
             g_MiniWindowWait = w->mini_game_wait_time;
-            m_WindowEndWait = m_WindowFinishRequested ? 0.0f : g_GameParams.wait_time_for_game_end;
-            m_WindowFinishRequested = false;
+            m_MiniWindows.m_WindowEndWait = m_MiniWindows.m_WindowFinishRequested ? 0.0f : g_GameParams.wait_time_for_game_end;
+            m_MiniWindows.m_WindowFinishRequested = false;
             g_MiniWindowOpen = false;
-            m_WindowCloseRequested = false;
+            m_MiniWindows.m_WindowCloseRequested = false;
             PlayGameMusic();
             return true;
         }
@@ -749,23 +749,23 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         g_MiniWindowWait = 0.0f;
     if (CBaseGui* skip = FindGui("SkipMiniWindowBtn"))
         skip->SetEnabled(false);
-    m_WindowFinishRequested = true;
+    m_MiniWindows.m_WindowFinishRequested = true;
     g_MiniWindowWait -= dt;
-    if (!m_WindowSkipRequested && !m_WindowCloseRequested)
-        m_WindowFadeOutRequested = true;
+    if (!m_MiniWindows.m_WindowSkipRequested && !m_MiniWindows.m_WindowCloseRequested)
+        m_MiniWindows.m_WindowFadeOutRequested = true;
     if (CBaseGame* game = g_MainGame)
     {
         game->Update(dt);
         game->UpdateAlways(dt);
     }
-    if (m_WindowEndWait > 0.0f && g_MiniWindowWait < 0.0f)
+    if (m_MiniWindows.m_WindowEndWait > 0.0f && g_MiniWindowWait < 0.0f)
     {
-        g_MiniWindowWait = m_WindowEndWait;
-        m_WindowEndWait = 0.0f;
+        g_MiniWindowWait = m_MiniWindows.m_WindowEndWait;
+        m_MiniWindows.m_WindowEndWait = 0.0f;
     }
-    if (m_WindowFinishRequested)
-        m_WindowEndWait = -1.0f;
-    m_WindowEndWait -= dt;
+    if (m_MiniWindows.m_WindowFinishRequested)
+        m_MiniWindows.m_WindowEndWait = -1.0f;
+    m_MiniWindows.m_WindowEndWait -= dt;
     if (g_ActiveGameDesc)
     {
         const std::vector<TGame*>& windows = g_ActiveGameDesc->runtimeWindowDescs;
@@ -790,7 +790,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
     if (g_MiniWindowWait > 0.0f || (conversation && conversation->IsVisible()))
         return;
 
-    CBaseGame* window = m_MiniWindowGame;
+    CBaseGame* window = m_MiniWindows.m_MiniWindowGame;
     if (!window)
     {
         m_FlowState = FLOW_STATE_RUNNING;
@@ -803,18 +803,18 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         HideControl("SkipMiniWindowBtn");
         HideControl("CloseMiniWindowBtn");
         RemoveMiniWindowGame(g_ActiveGameDesc);
-        m_WindowFinishRequested = false;
-        m_WindowFadeOutRequested = false;
+        m_MiniWindows.m_WindowFinishRequested = false;
+        m_MiniWindows.m_WindowFadeOutRequested = false;
         if (g_MainGame)
         {
             g_MainGame->RebindObjects();
             g_MainGame->RefreshFindList();
         }
         m_FlowState = FLOW_STATE_RUNNING;
-        if (m_WindowQueued)
+        if (m_MiniWindows.m_WindowQueued)
         {
-            m_WindowQueued = false;
-            PlayAddlyGame(m_QueuedWindowGame, m_QueuedWindowDesc, m_QueuedWindowNoOutsideClose);
+            m_MiniWindows.m_WindowQueued = false;
+            PlayAddlyGame(m_MiniWindows.m_QueuedWindowGame, m_MiniWindows.m_QueuedWindowDesc, m_MiniWindows.m_QueuedWindowNoOutsideClose);
         }
     }
     if (g_PlayerChangePending)

@@ -1,6 +1,5 @@
-// Helpers of the game-flow controller: switching between a hidden-object game and its helper
-// game, preloading the object pictures of the games the scene leads to, the level map's
-// question whether a game still has something to do, and the music of the running game.
+// Helpers of the game-flow controller: the clicks that switch between a hidden-object game and
+// its helper game, the games ahead (CGameQueue) and the music of the running game.
 #include "flow/CGameControlCenter.h"
 
 #include "games/CBaseGame.h"
@@ -24,96 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-constexpr int kHelperPuzzleType = 64;
-constexpr int kHelperMatch3Type = 65;
-constexpr int kOwnInventoryTypeA = 43;
-constexpr int kOwnInventoryTypeB = 157;
-
-const char* const kHelperButton = "ButtonSwitchToHelperGame";
-const char* const kHelperMatch3Button = "ButtonSwitchToHelperMatch3";
-const char* const kHiddenButton = "ButtonSwitchToHiddenGame";
-
-void SetControlVisible(const char* name, bool visible)
-{
-    if (CBaseGui* control = CGameControlCenter::FindGameGui(name))
-        control->SetVisible(visible);
-}
-
-// The switch buttons belong to games that may have a helper.
-bool HelperSwitchApplies()
-{
-    if (!g_RightMenu || !g_MainGame || !g_MainGame->m_Desc)
-        return false;
-    const int type = g_MainGame->m_Desc->game_type;
-    return g_MainGame->HasFindList() || type == kOwnInventoryTypeA || type == kOwnInventoryTypeB;
-}
-
-const TSubLocation* SubLocationAt(int position)
-{
-    if (position < 0 || position >= static_cast<int>(g_CurrentLocation.Location.size()))
-        return nullptr;
-    return &g_CurrentLocation.Location[static_cast<size_t>(position)];
-}
-
-// The profile's pending iterations of an object of a game; null when none are stored.
-const std::pair<int32_t, int32_t>* StoredIterations(int game, const std::string& object)
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile)
-        return nullptr;
-    const auto& byGame = profile->m_SaveLocation.m_IteratedObjects;
-    const auto games = byGame.find(game);
-    if (games == byGame.end())
-        return nullptr;
-    const auto entry = games->second.find(object);
-    return entry == games->second.end() ? nullptr : &entry->second;
-}
-
-} // namespace
-
 // Helper games.
-
-void CGameControlCenter::SwitchToHelperGame()
-{
-    if (!g_MainGame || !g_MainGame->m_Desc || g_MainGame->m_Desc->helper_game_number.empty())
-        return;
-    const int helper = engParseInt<int>(g_MainGame->m_Desc->helper_game_number.c_str());
-    std::vector<TSubGameDesc>& entries = g_MainGame->m_Desc->subgames;
-    for (size_t i = 0; i < entries.size(); ++i)
-    {
-        if (entries[i].game != helper)
-            continue;
-        if (PlayAddlyGame(helper, &entries[i], true) && g_RightMenu)
-        {
-            SetControlVisible(kHelperButton, false);
-            SetControlVisible(kHelperMatch3Button, false);
-            SetControlVisible(kHiddenButton, true);
-            return;
-        }
-    }
-}
-
-void CGameControlCenter::OnSwitchToHiddenGame()
-{
-    SetControlVisible(kHiddenButton, false);
-    const TGame* helper = nullptr;
-    if (HelperSwitchApplies())
-        helper = FindGame(engParseInt<int>(g_MainGame->m_Desc->helper_game_number.c_str()));
-    if (helper)
-    {
-        if (helper->game_type == kHelperPuzzleType)
-            SetControlVisible(kHelperButton, true);
-        else if (helper->game_type == kHelperMatch3Type)
-            SetControlVisible(kHelperMatch3Button, true);
-        m_WindowCloseRequested = true;
-        if (m_WindowScaleEffect == 1)
-            m_WindowScalePhase = 2;
-        return;
-    }
-    m_WindowCloseRequested = true;
-}
 
 void CGameControlCenter::OnSwitchToHelperClick(uintptr_t, void* listener)
 {
@@ -123,242 +33,6 @@ void CGameControlCenter::OnSwitchToHelperClick(uintptr_t, void* listener)
 void CGameControlCenter::OnSwitchToHiddenClick(uintptr_t, void* listener)
 {
     static_cast<CGameControlCenter*>(listener)->OnSwitchToHiddenGame();
-}
-
-// Preloading.
-
-const THOScene* CGameControlCenter::GameObjectLists(const TGame* desc)
-{
-    if (!desc)
-        return nullptr;
-    const auto found = m_GameObjectLists.find(desc->n);
-    if (found != m_GameObjectLists.end())
-        return &found->second;
-    THOScene scene;
-    if (!LoadGameScene(desc, &scene.fields))
-        return nullptr;
-    return &m_GameObjectLists.emplace(desc->n, std::move(scene)).first->second;
-}
-
-void CGameControlCenter::ForgetOtherSubLocationLists()
-{
-    if (m_ObjectListsSubLocation == g_CurrentSubLocationNumber)
-        return;
-    // Game numbers count within a sub-location: what was loaded for another one goes.
-    while (!m_PreloadedGames.empty())
-        ReleasePreloadedNumber(*m_PreloadedGames.begin());
-    m_GameObjectLists.clear();
-    m_ObjectListsSubLocation = g_CurrentSubLocationNumber;
-}
-
-void CGameControlCenter::UpdatePreloadRequests(TGame* desc)
-{
-    ForgetOtherSubLocationLists();
-    m_PreloadRequests.clear();
-    if (desc)
-    {
-        m_PreloadRequests.insert(desc->n);
-        GameObjectLists(desc);
-    }
-    else
-    {
-        if (!g_MainGame || !g_CurrentSubLocation || !g_ActiveGameDesc || g_ActiveGameDesc->sub_game)
-            return;
-        bool listed = false;
-        for (const TSubLocation& sub : g_CurrentLocation.Location)
-            listed = listed || sub.n == g_CurrentSubLocationNumber;
-        if (!listed)
-            return;
-        for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
-        {
-            if (field.m_OwnerGame != g_MainGame)
-                continue;
-            for (CWorldObject* object : field.m_Objects)
-            {
-                const THidingObjectDesc* objectDesc = object ? object->GetDesc() : nullptr;
-                if (!objectDesc)
-                    continue;
-                for (const TSubGameDesc& entry : g_ActiveGameDesc->subgames)
-                {
-                    if (entry.clk_object != objectDesc->type || entry.game == g_ActiveGameDesc->n)
-                        continue;
-                    if (entry.mini_window && !g_GameParams.minigames_threaded_load)
-                        continue;
-                    if (g_CurrentSubLocation->FindGame(entry.game))
-                        m_PreloadRequests.insert(entry.game);
-                }
-            }
-        }
-    }
-    // The active game's own pictures stay; every other game nobody asks for is given back.
-    for (;;)
-    {
-        bool released = false;
-        for (const int number : m_PreloadedGames)
-        {
-            if ((g_ActiveGameDesc && number == g_ActiveGameDesc->n) || m_PreloadRequests.count(number))
-                continue;
-            ReleasePreloadedNumber(number);
-            released = true;
-            break;
-        }
-        if (!released)
-            break;
-    }
-}
-
-void CGameControlCenter::LoadRequestedGames()
-{
-    ForgetOtherSubLocationLists();
-    for (const int number : m_PreloadRequests)
-    {
-        const auto cached = m_GameObjectLists.find(number);
-        const THOScene* lists = cached != m_GameObjectLists.end() ? &cached->second : GameObjectLists(FindGame(number));
-        if (!lists || m_PreloadedGames.count(number))
-            continue;
-        for (const TWorldField& field : lists->fields)
-        {
-            for (const THOObject& record : field.objects)
-                LoadObjectSprites(g_WorldObjectRegistry.FindDescByName(record.name));
-        }
-        m_PreloadedGames.insert(number);
-    }
-}
-
-void CGameControlCenter::ReleasePreloadedGame(TGame* desc)
-{
-    if (desc)
-        ReleasePreloadedNumber(desc->n);
-}
-
-void CGameControlCenter::ReleasePreloadedNumber(int number)
-{
-    // Only the references LoadRequestedGames took are given back, from the lists it used.
-    if (!m_PreloadedGames.erase(number))
-        return;
-    const auto cached = m_GameObjectLists.find(number);
-    if (cached == m_GameObjectLists.end())
-        return;
-    for (const TWorldField& field : cached->second.fields)
-    {
-        for (const THOObject& record : field.objects)
-        {
-            THidingObjectDesc* objectDesc = g_WorldObjectRegistry.FindDescByName(record.name);
-            if (!objectDesc)
-                continue;
-            if (g_MainGame)
-            {
-                if (CWorldObject* live = g_WorldObjectRegistry.FindObjectByType(objectDesc->type, g_MainGame))
-                    live->StopSwap();
-            }
-            ReleaseObjectSprites(objectDesc);
-        }
-    }
-}
-
-void CGameControlCenter::ReleaseGameSpriteCache()
-{
-    while (!m_PreloadedGames.empty())
-        ReleasePreloadedNumber(*m_PreloadedGames.begin());
-    m_PreloadRequests.clear();
-}
-
-// Pending tasks for the level map.
-
-bool CGameControlCenter::IsSubGameOpenable(int game, int subLocationPosition)
-{
-    const TSubLocation* sub = SubLocationAt(subLocationPosition);
-    if (game == -1 || !sub || !g_MainGame || !g_MainGame->m_Desc)
-        return false;
-    const TGame* main = g_MainGame->m_Desc;
-    for (const TSubGameDesc& entry : main->subgames)
-    {
-        if (entry.game != game)
-            continue;
-        const CWorldObject* object = g_WorldObjectRegistry.FindObjectByType(entry.clk_object, g_MainGame);
-        if (object && object->currentState == entry.state)
-            return true;
-    }
-    for (const TGame& other : sub->Games)
-    {
-        if (&other == main)
-            continue;
-        for (const TSubGameDesc& entry : other.subgames)
-        {
-            if (entry.game != game)
-                continue;
-            std::vector<TWorldField> scene;
-            if (!LoadLocationGameScene(other.n, &scene))
-                continue;
-            for (const TWorldField& field : scene)
-            {
-                for (const THOObject& record : field.objects)
-                {
-                    if (record.name != entry.clk_object)
-                        continue;
-                    const THidingObjectDesc* objectDesc = g_WorldObjectRegistry.FindDescByName(record.name);
-                    if (!objectDesc || objectDesc->states.empty())
-                        continue;
-                    // The object lies in the other game's scene: its iterations are kept under
-                    // that game's number and the object's name.
-                    int state = record.current_state;
-                    if (const auto* iterations = StoredIterations(other.n, record.name))
-                        state = EffectiveIteratedState(record.current_state, *iterations);
-                    if (state == entry.state)
-                        return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
-bool CGameControlCenter::HasPendingTasks(int game, int subLocationPosition)
-{
-    const TSubLocation* sub = SubLocationAt(subLocationPosition);
-    if (game == -1 || !sub || !g_MainGame || !g_MainGame->m_Desc)
-        return false;
-    const TGame* main = g_MainGame->m_Desc;
-    if (game == main->n)
-    {
-        if (HasPendingObjectInGameField(g_MainGame))
-            return true;
-        std::vector<int> openGames;
-        for (const TGame* window : main->runtimeWindowDescs)
-        {
-            openGames.push_back(window->n);
-            if (HasPendingObjectInGameField(static_cast<CBaseGame*>(window->runtimeGame)))
-                return true;
-        }
-        for (const TSubGameDesc& entry : main->subgames)
-        {
-            if (!entry.mini_window || std::find(openGames.begin(), openGames.end(), entry.game) != openGames.end())
-                continue;
-            if (!IsSubGameOpenable(entry.game, subLocationPosition))
-                continue;
-            THOScene scene;
-            if (LoadLocationGameScene(entry.game, &scene.fields) && HasPendingObjectInLists(scene, entry.game))
-                return true;
-        }
-        return false;
-    }
-    THOScene scene;
-    if (!LoadLocationGameScene(game, &scene.fields))
-        return false;
-    if (HasPendingObjectInLists(scene, game))
-        return true;
-    const TGame* desc = sub->FindGame(game);
-    if (!desc)
-        return false;
-    for (const TSubGameDesc& entry : desc->subgames)
-    {
-        if (!entry.mini_window || !IsSubGameOpenable(entry.game, subLocationPosition))
-            continue;
-        THOScene subScene;
-        if (LoadLocationGameScene(entry.game, &subScene.fields) && HasPendingObjectInLists(subScene, entry.game))
-            return true;
-    }
-    return false;
 }
 
 // Music of the running game.
@@ -376,4 +50,36 @@ void PlayGameMusic()
         g_SoundManager.PlayMusic(track, pause, false, false);
     else
         g_SoundManager.FadeOutCurrentMusic();
+}
+
+// The games ahead.
+
+void CGameControlCenter::UpdatePreloadRequests(TGame* desc)
+{
+    m_GameQueue.UpdatePreloadRequests(desc);
+}
+
+void CGameControlCenter::LoadRequestedGames()
+{
+    m_GameQueue.LoadRequestedGames();
+}
+
+void CGameControlCenter::ReleasePreloadedGame(TGame* desc)
+{
+    m_GameQueue.ReleasePreloadedGame(desc);
+}
+
+void CGameControlCenter::ReleaseGameSpriteCache()
+{
+    m_GameQueue.ReleaseGameSpriteCache();
+}
+
+bool CGameControlCenter::HasPendingTasks(int game, int subLocationPosition)
+{
+    return CGameQueue::HasPendingTasks(game, subLocationPosition);
+}
+
+bool CGameControlCenter::IsSubGameOpenable(int game, int subLocationPosition)
+{
+    return CGameQueue::IsSubGameOpenable(game, subLocationPosition);
 }

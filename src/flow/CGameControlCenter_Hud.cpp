@@ -1,7 +1,6 @@
-// The HUD of the hidden-object scene: its buttons and the dialogs they open, the in-game menu,
-// the difficulty choice, the hint button, the two players, the HUD lock, the reward dialog after
-// a level, the mini-game buttons, the buttons enabled by the game's state and the list of
-// global-object finds.
+// The HUD buttons that lead the flow and the dialogs they open: the notepad, the strategy guide,
+// the level map, the in-game menu, the hint button, the two players and the parallel game; and
+// the forwards to the HUD's own operations (CGameHud).
 #include "flow/CGameControlCenter.h"
 #include "flow/CGameControlCenter_internal.h"
 
@@ -31,6 +30,7 @@
 #include "gui/IGuiGameLink.h"
 #include "media/CAnimationManager.h"
 #include "media/CParticleManager.h"
+#include "data/FlowNames.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
 #include "data/TInventoryFinish.h"
@@ -78,19 +78,6 @@ void CloseNow(const char* name, int result)
         dialog->CloseNow(result);
 }
 
-bool IsShown(CBaseGui* control)
-{
-    return control && control->IsVisible(false);
-}
-
-bool IsCheckStyle(CBaseGui* control)
-{
-    if (dynamic_cast<CCheckBox*>(control))
-        return true;
-    auto* button = dynamic_cast<CButton*>(control);
-    return button && button->GetParam("subsubtype") == "pressed";
-}
-
 void SetChecked(CBaseGui* control, bool checked)
 {
     if (auto* box = dynamic_cast<CCheckBox*>(control))
@@ -136,7 +123,6 @@ void MergeNotebooks(std::vector<int32_t>& a, std::vector<int32_t>& b)
     }
 }
 
-const char* const kMatch3TypeButtons[] = {"classic_btn", "group_btn", "gun_btn", "spend_btn", "stretch_btn"};
 } // namespace
 
 void CGameControlCenter::BindHudControls()
@@ -216,7 +202,7 @@ void CGameControlCenter::BindHudControls()
     for (const char* name : kMenuButtons)
         Subscribe(ChildOf("menu_dialog", name), GUI_EVENT_CLICKED, this,
                   [](uintptr_t s, void* l) { Controller(l)->OnMenuDialogButton(Source(s)->name); });
-    CBaseGui* hint = m_HintButton ? static_cast<CBaseGui*>(m_HintButton) : FindGameGui("ButtonHint");
+    CBaseGui* hint = m_Hud.m_HintButton ? static_cast<CBaseGui*>(m_Hud.m_HintButton) : FindGameGui("ButtonHint");
     Subscribe(hint, GUI_EVENT_CLICKED, this, [](uintptr_t, void* l) { Controller(l)->OnHintButton(); });
     if (CBaseGui* image = ChildOf("Get_Object_After_Level", "MainImage"))
         Subscribe(image, g_GameParams.object_pickup_dialog_mask_test ? GUI_EVENT_MASK_CLICKED : GUI_EVENT_SPRITE_CLICKED, this,
@@ -224,13 +210,6 @@ void CGameControlCenter::BindHudControls()
 }
 
 // The notepad button and the dialogs the HUD buttons open.
-
-void CGameControlCenter::OnDossierEntryAdded()
-{
-    CBaseGui* button = FindGameGui("NotepadBtn");
-    if (IsShown(button))
-        m_NotebookAnimator.Play(m_NotebookAnimator.changed ? 5 : 6);
-}
 
 void CGameControlCenter::OnNotepadButton()
 {
@@ -385,53 +364,6 @@ void CGameControlCenter::ReturnToMenu()
     RequestSaveThumbnail();
 }
 
-// The difficulty choice.
-
-void CGameControlCenter::OpenDifficultyChoice()
-{
-    CloseNow("menu_dialog", 1);
-    if (!g_ProfileManager.GetCurrentProfile() || !m_OfferDialog)
-        return;
-    static const char* const kButtons[] = {"button_easy", "button_norm", "button_hard", "button_custom_difficulty"};
-    for (int i = 0; i < 4; ++i)
-    {
-        CBaseGui* button = m_OfferDialog->FindChild(kButtons[i]);
-        if (button && IsCheckStyle(button))
-            SetChecked(button, m_OfferedDifficulty == i);
-    }
-    if (CXDialog* offer = Dialog(m_OfferDialog))
-        offer->OpenDialog();
-}
-
-void CGameControlCenter::OnCustomDifficultyButton(CBaseGui* clicked)
-{
-    if (IsCheckStyle(clicked))
-    {
-        SetChecked(clicked, true);
-        m_OfferedDifficulty = 3;
-        if (CXDialog* offer = Dialog(m_OfferDialog))
-            offer->CloseNow(1);
-        if (auto* custom = dynamic_cast<CCustomDifficultyDialog*>(FindGameGui("CustomDifficlutyDialog")))
-        {
-            custom->SetRenderOverScene(true);
-            custom->SetValues(m_CustomDifficulty);
-            custom->OpenDialog();
-        }
-        return;
-    }
-    SetDifficulty(3);
-    if (CXDialog* offer = Dialog(m_OfferDialog))
-        offer->CloseNow(0);
-}
-
-void CGameControlCenter::OnCustomDifficultyClosed()
-{
-    if (auto* custom = dynamic_cast<CCustomDifficultyDialog*>(FindGameGui("CustomDifficlutyDialog")))
-        m_CustomDifficulty = custom->GetValues();
-    m_OfferedDifficulty = 3;
-    OpenDifficultyChoice();
-}
-
 // The hint button.
 
 void CGameControlCenter::OnHintButton()
@@ -439,8 +371,8 @@ void CGameControlCenter::OnHintButton()
     if (m_MovieObject || IsShown(FindGameGui("hint_splash")))
         return;
     g_HintCharge = 0.0f;
-    g_ParticleManager.StopEmitter(m_HintReadyEmitter, false);
-    g_ParticleManager.StartEmitter(m_HintChargingEmitter);
+    g_ParticleManager.StopEmitter(m_Hud.m_HintReadyEmitter, false);
+    g_ParticleManager.StartEmitter(m_Hud.m_HintChargingEmitter);
 
     CBaseGame* window = nullptr;
     TGame* windowDesc = nullptr;
@@ -472,15 +404,6 @@ void CGameControlCenter::OnHintButton()
 }
 
 // Two players and the parallel game.
-
-void CGameControlCenter::ShowPlayerButton(int player)
-{
-    CBaseGui* first = FindGameGui("ButtonPlayer1");
-    CBaseGui* second = FindGameGui("ButtonPlayer2");
-    if (!first || !second)
-        return;
-    SetChecked(player != 0 ? second : first, true);
-}
 
 void CGameControlCenter::SwitchPlayer(int player)
 {
@@ -515,7 +438,7 @@ void CGameControlCenter::SwitchPlayer(int player)
     g_PreviousSceneOffsetY = g_SceneCamera.offsetY;
     g_CurrentPlayer = player;
     m_PlayerSwitched = true;
-    m_NotebookCount = static_cast<int>(save.GetNotebookEntries().size());
+    m_Hud.m_NotebookCount = static_cast<int>(save.GetNotebookEntries().size());
     if (g_GameParams.common_notebook && save.m_NotebookEntries.size() >= 2)
         MergeNotebooks(save.m_NotebookEntries[0], save.m_NotebookEntries[1]);
     g_PlayerChangePending = true;
@@ -565,261 +488,144 @@ void CGameControlCenter::StartParallelGame()
     }
 }
 
-// Locking the HUD.
+// The HUD's own operations.
+
+CBaseGui* CGameControlCenter::FindGameGui(const std::string& name)
+{
+    return CGameHud::FindGameGui(name);
+}
+
+void CGameControlCenter::ClearGameGuiCache()
+{
+    CGameHud::ClearGameGuiCache();
+}
+
+void CGameControlCenter::DrawHintCharge()
+{
+    m_Hud.DrawHintCharge(m_Screens.m_CurrentScreen == FLOW_STEP_GLOBAL_MAP);
+}
+
+void CGameControlCenter::OnNotebookEntryAdded()
+{
+    m_Hud.OnNotebookEntryAdded();
+}
+
+void CGameControlCenter::OnDossierEntryAdded()
+{
+    m_Hud.OnDossierEntryAdded();
+}
+
+void CGameControlCenter::StartNotebookEmitter()
+{
+    m_Hud.StartNotebookEmitter();
+}
+
+void CGameControlCenter::OnNotepadOpened()
+{
+    m_Hud.OnNotepadOpened();
+}
+
+void CGameControlCenter::OnNotepadClosed()
+{
+    m_Hud.OnNotepadClosed();
+}
+
+void CGameControlCenter::ApplyGameGuiStates(int game)
+{
+    m_Hud.ApplyGameGuiStates(game);
+}
+
+void CGameControlCenter::SetupMiniWindowButtons(const TSubGameBlock& block)
+{
+    CGameHud::SetupMiniWindowButtons(block, m_LocationResources);
+}
+
+void CGameControlCenter::RenderSkipChargeBar()
+{
+    m_Hud.RenderSkipChargeBar(m_LocationResources);
+}
 
 void CGameControlCenter::SetHudLocked(bool locked)
 {
-    g_EventDispatcher.Send(EVENT_KIND_CONTROL, locked ? GUI_EVENT_HUD_LOCKED : GUI_EVENT_HUD_UNLOCKED, reinterpret_cast<uintptr_t>(this));
-    g_HudLocked = locked;
-    if (CTiegel* tiegel = CTiegel::Instance())
-    {
-        tiegel->SetButtonVisible(!locked);
-        tiegel->SetShown(!locked);
-    }
-    bool slides = false;
-    if (CBaseGui* menu = g_RightMenu)
-    {
-        slides = menu->deltaSecond.x != 0.0f || menu->deltaSecond.y != 0.0f;
-        if (slides)
-            menu->StartSlide(!locked, false);
-        else
-        {
-            menu->SetEnabled(!locked);
-            menu->SetVisible(!locked);
-        }
-    }
-    if (locked)
-    {
-        if (CBaseGui* skip = FindGameGui("SkipMiniWindowBtn"))
-        {
-            skip->SetEnabled(false);
-            skip->SetVisible(false);
-        }
-    }
-    CToolbarPanel* toolbar = CToolbarPanel::Find();
-    auto* lock = toolbar ? dynamic_cast<CButton*>(toolbar->FindChild("LockBtn")) : nullptr;
-    if (lock)
-    {
-        if (locked)
-            g_LockButtonState = lock->GetState();
-        lock->SetEnabled(!locked);
-        lock->SetVisible(!locked);
-        if (!locked)
-            lock->SetState(g_LockButtonState);
-    }
-    if (!locked && slides && toolbar && lock)
-    {
-        if (lock->IsPressed())
-            toolbar->OpenPanel(CToolbarPanel::PanelInventory, true);
-        else
-        {
-            const bool keep = toolbar->locked;
-            toolbar->locked = false;
-            toolbar->ClosePanel(CToolbarPanel::PanelInventory, true);
-            toolbar->locked = keep;
-        }
-    }
-    g_StaticInventoryShown = !locked;
+    CGameHud::SetHudLocked(locked, reinterpret_cast<uintptr_t>(this));
 }
 
-// The reward dialog after a level.
+void CGameControlCenter::ShowPlayerButton(int player)
+{
+    CGameHud::ShowPlayerButton(player);
+}
 
 void CGameControlCenter::OnAfterLevelImageClicked()
 {
-    CloseNow("Get_Object_After_Level", 1);
+    CGameHud::OnAfterLevelImageClicked();
 }
 
 void CGameControlCenter::OnAfterLevelDialogClosed()
 {
-    CBaseGui* dialog = FindGameGui("Get_Object_After_Level");
-    CBaseGui* image = dialog ? dialog->FindChild("MainImage") : nullptr;
-    if (!dialog || !g_MainGame || !g_ActiveGameDesc || !image)
-        return;
-    const TInventoryFinish& finish = g_ActiveGameDesc->inventory_finish;
-    if (finish.list.empty())
-    {
-        if (auto* inventory = dynamic_cast<CInventory*>(CToolbarPanel::FindInventory()))
-            inventory->RefreshState();
-        return;
-    }
-    CSprite* picture = m_LocationResources && !finish.image.empty() ? m_LocationResources->ObtainSprite(finish.image.c_str())
-                                                                      : nullptr;
-    engVector start = image->GetPos();
-    if (picture)
-    {
-        start.x += picture->GetRegionWidth() / 2.0f - picture->anchorX;
-        start.y += picture->GetRegionHeight() / 2.0f - picture->anchorY;
-    }
-    for (const std::string& name : finish.list)
-    {
-        if (g_WorldObjectRegistry.FindDescByType(name))
-            CBaseGame::AddToInventory(name, g_MainGame, &start, 0, true, picture, nullptr, false, false, 1);
-    }
+    CGameHud::OnAfterLevelDialogClosed(m_LocationResources);
 }
-
-// Buttons of the mini games.
 
 void CGameControlCenter::SetMatch3TypeButtonsAlpha(int alpha)
 {
-    for (const char* name : kMatch3TypeButtons)
-    {
-        if (CBaseGui* button = FindGameGui(name))
-            button->SetAlpha(alpha);
-    }
+    CGameHud::SetMatch3TypeButtonsAlpha(alpha);
 }
 
 void CGameControlCenter::ShowMatch3TypeButtons(bool show)
 {
-    for (const char* name : kMatch3TypeButtons)
-    {
-        if (CBaseGui* button = FindGameGui(name))
-        {
-            button->SetVisible(show);
-            button->SetEnabled(show);
-        }
-    }
+    CGameHud::ShowMatch3TypeButtons(show);
 }
 
 void CGameControlCenter::EnableMiniGameButtons(bool enable)
 {
-    if (!g_RightMenu)
-        return;
-    for (const char* name : {"MiniGameInfo", "MiniGameReset"})
-    {
-        if (CBaseGui* button = FindGameGui(name))
-        {
-            button->StartSlide(enable, false);
-            button->SetEnabled(enable);
-        }
-    }
+    CGameHud::EnableMiniGameButtons(enable);
 }
 
 bool CGameControlCenter::AreMiniGameButtonsEnabled()
 {
-    if (!g_RightMenu)
-        return false;
-    CBaseGui* info = FindGameGui("MiniGameInfo");
-    CBaseGui* reset = FindGameGui("MiniGameReset");
-    return (info && info->IsEnabled()) || (reset && reset->IsEnabled());
+    return CGameHud::AreMiniGameButtonsEnabled();
 }
 
 void CGameControlCenter::ShowGameInfoDialog()
 {
-    CBaseGame* window = g_AddlyGame;
-    CXDialog* dialog = FindGameDialog("GameInfoDialog");
-    if (!window || !window->m_Desc || !dialog)
-        return;
-    std::string text = window->m_Desc->game_desc_local;
-    std::string picture;
-    if (const size_t bar = text.find('|'); bar != std::string::npos)
-    {
-        picture = text.substr(0, bar);
-        text = text.substr(bar + 1);
-    }
-    if (CBaseGui* label = dialog->FindChild("Text"))
-        label->SetText(g_LocalizationTable.GetText(text.c_str()));
-    if (CBaseGui* back = dialog->FindChild("MainBackGround"); back && m_LocationResources && !picture.empty())
-    {
-        if (CSprite* sprite = m_LocationResources->ObtainSprite(picture.c_str()))
-            back->SetSprite(sprite);
-    }
-    dialog->OpenDialog();
+    CGameHud::ShowGameInfoDialog(m_LocationResources);
 }
 
 bool CGameControlCenter::IsGetObjectPanelShown()
 {
-    if (g_MainGame && !g_MainGame->FlightsEmpty())
-        return true;
-    return IsShown(FindGameGui("Get_Object")) || IsShown(FindGameGui("Get_Object_After_Level"));
+    return CGameHud::IsGetObjectPanelShown();
 }
-
-// Buttons enabled by the game's state.
 
 void CGameControlCenter::UpdateShowMoveLocation()
 {
-    CBaseGui* button = FindGameGui("ShowMoveLocation");
-    if (!button)
-        return;
-    if (g_MiniWindowOpen || !g_MainGame || g_MainGame->HasFindList())
-    {
-        button->SetEnabled(false);
-        return;
-    }
-    bool enabled = false;
-    for (const TSubGameDesc& entry : g_MainGame->m_SubGames)
-    {
-        const TGame* target = g_CurrentSubLocation ? g_CurrentSubLocation->FindGame(entry.game) : nullptr;
-        if (!target || !target->Location)
-            continue;
-        CWorldObject* object = g_WorldObjectRegistry.FindObjectByType(entry.clk_object, g_MainGame);
-        if (!object || object->currentState != entry.state)
-            continue;
-        const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
-        if (state && IsInScrollWindow(state->arrow_hint_pos))
-        {
-            enabled = true;
-            break;
-        }
-    }
-    button->SetEnabled(enabled);
+    CGameHud::UpdateShowMoveLocation();
 }
 
 void CGameControlCenter::UpdateSearchListButton()
 {
-    // No tutorial steps exist today, so the step type that disables "SearchListBtn" never comes.
+    CGameHud::UpdateSearchListButton();
 }
-
-// The list of global-object finds.
 
 bool CGameControlCenter::LoadGlobalObjectFinds(const char* path)
 {
-    if (!path)
-        return false;
-    for (TGlobalObjectFind* find : m_GlobalObjectFinds)
-        delete find;
-    m_GlobalObjectFinds.clear();
-    TiXmlDocument doc;
-    if (!LoadXmlDocument(path, &doc))
-        return false;
-    const TiXmlElement* root = CheckedRoot(doc, "Global_Objects");
-    if (!root)
-        return false;
-    auto text = [](const TiXmlElement* parent, const char* name) -> std::string {
-        const TiXmlElement* child = parent->FirstChildElement(name);
-        const char* value = child ? child->GetText() : nullptr;
-        return value ? value : std::string();
-    };
-    bool complete = true;
-    for (const TiXmlElement* object = root->FirstChildElement("Object"); object; object = object->NextSiblingElement("Object"))
-    {
-        auto* find = new TGlobalObjectFind;
-        find->name = text(object, "name");
-        Utf8ToWide(text(object, "name_render"), &find->text);
-        const std::string font = text(object, "font");
-        if (!font.empty())
-            find->font = std::make_unique<CEngineFont>(font.c_str(), false);
-        find->x = engParseFloat(text(object, "pos_x")).value;
-        find->y = engParseFloat(text(object, "pos_y")).value;
-        if (find->name.empty() || find->text.empty() || !find->font)
-        {
-            delete find;
-            complete = false;
-            continue;
-        }
-        m_GlobalObjectFinds.push_back(find);
-    }
-    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-    {
-        const std::string& counts = profile->m_SaveLocation.m_TextC;
-        size_t begin = 0;
-        for (TGlobalObjectFind* find : m_GlobalObjectFinds)
-        {
-            const size_t bar = counts.find('|', begin);
-            if (bar == std::string::npos)
-                break;
-            find->count = engParseInt<int>(counts.substr(begin, bar - begin).c_str());
-            begin = bar + 1;
-        }
-    }
-    return complete;
+    return m_Hud.LoadGlobalObjectFinds(path);
+}
+
+void CGameControlCenter::CountGlobalObjectFind(const std::string& name)
+{
+    m_Hud.CountGlobalObjectFind(name);
+}
+
+bool CGameControlCenter::StoreGlobalObjectCounts()
+{
+    return m_Hud.StoreGlobalObjectCounts();
+}
+
+void CGameControlCenter::RenderGlobalObjectCounts()
+{
+    m_Hud.RenderGlobalObjectCounts();
+}
+
+void CGameControlCenter::ReleaseHud()
+{
+    m_Hud.ReleaseHud();
 }

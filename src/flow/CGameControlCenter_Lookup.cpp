@@ -214,66 +214,10 @@ bool CGameControlCenter::HasPendingObjectInLists(const THOScene& lists, int game
 
 bool CGameControlCenter::StepToNextGame()
 {
-    std::vector<TSubLocation>& list = g_CurrentLocation.Location;
-    if (list.empty())
-        return false;
-    if (g_CurrentSubLocationNumber == -1)
-    {
-        g_CurrentSubLocationNumber = list.front().n;
-        return true;
-    }
-    // Sub-locations and games are numbered by their place in their lists.
-    if (g_CurrentSubLocationNumber < 0 || g_CurrentSubLocationNumber >= static_cast<int>(list.size()))
-    {
-        g_CurrentGameNumber = 0;
-        g_CurrentSubLocationNumber = -1;
-        return true;
-    }
-    TSubLocation& sub = list[static_cast<size_t>(g_CurrentSubLocationNumber)];
-    while (g_CurrentGameNumber < static_cast<int>(sub.Games.size()) - 1)
-    {
-        ++g_CurrentGameNumber;
-        const TGame* desc = sub.FindGame(g_CurrentGameNumber);
-        if (!desc)
-        {
-            char text[64];
-            std::snprintf(text, sizeof(text), "Can't find game with n=%d", g_CurrentGameNumber);
-            EngineLog("%s", text);
-            PlatformMessageBox(text, "Error", PLATFORM_MB_OK);
-            return false;
-        }
-        if (!desc->sub_game)
-            return true;
-    }
-    g_CurrentGameNumber = 0;
-    for (size_t i = 0; i + 1 < list.size(); ++i)
-    {
-        if (list[i].n == g_CurrentSubLocationNumber)
-        {
-            g_CurrentSubLocationNumber = list[i].n + 1;
-            return true;
-        }
-    }
-    g_CurrentSubLocationNumber = -1;
-    return true;
+    return CGameQueue::StepToNextGame();
 }
 
 bool CGameControlCenter::CanGoToNextGame()
 {
-    const TSubLocation* sub = g_CurrentSubLocation;
-    const TGame* desc = g_CurrentGameDesc;
-    if (!sub || !desc || sub->Games.empty())
-        return true;
-    size_t position = sub->Games.size();
-    for (size_t i = 0; i < sub->Games.size(); ++i)
-    {
-        if (sub->Games[i].n == desc->n)
-        {
-            position = i;
-            break;
-        }
-    }
-    if (position == sub->Games.size() || position + 1 < sub->Games.size())
-        return true;
-    return CBaseGame::AreAllSubLocationsFinished();
+    return CGameQueue::CanGoToNextGame();
 }

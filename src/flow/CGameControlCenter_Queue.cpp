@@ -43,66 +43,6 @@ void CGameControlCenter::ClearSceneBackground()
     g_SceneDrawQueue.background.overlaySprite = nullptr;
 }
 
-void CGameControlCenter::BuildScreenQueue(const TGame* desc)
-{
-    m_ScreenQueue.clear();
-    if (g_SavingDisabled)
-    {
-        // A replay from the extras shows nothing but the game.
-        m_ScreenQueue.push_back(FLOW_STEP_GAME);
-        return;
-    }
-    if (!desc)
-        return;
-    bool gameSeen = false;
-    for (const std::string& name : desc->game_behavior)
-    {
-        const int kind = FindFlowStep(name);
-        if (kind < 0)
-            continue;
-        // The player who came from the map does not see it again before the game.
-        if (kind == FLOW_STEP_GLOBAL_MAP && !gameSeen && m_StartedFromMap)
-            continue;
-        m_ScreenQueue.push_back(kind);
-        if (kind == FLOW_STEP_GAME)
-            gameSeen = true;
-    }
-}
-
-namespace
-{
-// The opening conversation of the current game was shown before.
-bool DialogBeforeSeen()
-{
-    CProfile* profile = CurrentProfile();
-    if (!profile || !g_MainGame || !g_MainGame->m_Desc)
-        return false;
-    const auto& sets = profile->m_SaveLocation.m_LocationGameSets;
-    const auto location = sets.find(g_CurrentLocation.TechName);
-    if (location == sets.end())
-        return false;
-    const auto game = location->second.find(g_MainGame->m_Desc->n);
-    return game != location->second.end() && game->second.count(0) != 0;
-}
-} // namespace
-
-void CGameControlCenter::SkipSeenScreens()
-{
-    for (size_t i = 0; i < m_ScreenQueue.size();)
-    {
-        const int kind = m_ScreenQueue[i];
-        if (kind == FLOW_STEP_GAME)
-            return;
-        if (kind == FLOW_STEP_COMICS || kind == FLOW_STEP_DIALOG_AFTER ||
-            (kind == FLOW_STEP_DIALOG_BEFORE && DialogBeforeSeen()))
-        {
-            m_ScreenQueue.erase(m_ScreenQueue.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-            continue;
-        }
-        ++i;
-    }
-}
 
 bool CGameControlCenter::OpenLocation(const std::string& name)
 {
@@ -111,11 +51,8 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
         StoreRunningGame(false);
     ClearSceneBackground();
     DestroyGames();
-    // The preloaded games' sprites go back while their descriptions exist; game and
-    // sub-location numbers repeat from one location to the next.
-    ReleaseGameSpriteCache();
-    m_GameObjectLists.clear();
-    m_ObjectListsSubLocation = -1;
+    // The preloaded games' sprites go back while their descriptions exist.
+    m_GameQueue.ForgetLocation();
     // Nothing may point into the location record being replaced.
     StopBackSounds();
     g_CurrentSubLocation = nullptr;
@@ -180,7 +117,7 @@ void CGameControlCenter::DestroyGames()
     delete g_MainGame;
     g_MainGame = nullptr;
     g_AddlyGame = nullptr;
-    m_MiniWindowGame = nullptr;
+    m_MiniWindows.m_MiniWindowGame = nullptr;
     g_ActiveGameDesc = nullptr;
     // "right_menu" belongs to the screen, not to a game: opening a location destroys the games
     // before the HUD is bound, and the HUD must still find it. Release lets it go.
@@ -323,4 +260,14 @@ void CGameControlCenter::BeginNextLocation(bool immediate)
         alpha = 255.0f;
         FrameBlackoutLevel = 255;
     }
+}
+
+void CGameControlCenter::BuildScreenQueue(const TGame* desc)
+{
+    m_Screens.BuildScreenQueue(desc);
+}
+
+void CGameControlCenter::SkipSeenScreens()
+{
+    m_Screens.SkipSeenScreens();
 }

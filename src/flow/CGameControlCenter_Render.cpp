@@ -1,6 +1,7 @@
-// The controller's render passes, the front pass with the skip-charge bar, the earthquake, the
-// movie-object record and the questions forwarded to the current game.
+// The controller's render passes, the front pass (the skip-charge bar is CGameHud's), the
+// earthquake, the movie-object record and the questions forwarded to the current game.
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameControlCenter_internal.h"
 
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
@@ -73,11 +74,6 @@ private:
     float m_X;
     float m_Y;
 };
-
-bool IsShown(CBaseGui* control)
-{
-    return control && control->IsVisible(false);
-}
 
 int MainGameType()
 {
@@ -222,22 +218,22 @@ void CGameControlCenter::RenderFront()
 
     if (!g_HudLocked)
     {
-        g_ParticleManager.SetEmitterPosition(m_NotebookEmitter, g_GameParams.notebook_particle_pos, false);
-        g_ParticleManager.RenderEmitter(m_NotebookEmitter, nullptr, false);
-        g_ParticleManager.SetEmitterPosition(m_NotepadEmitter, g_GameParams.particle_menu_pos, false);
-        g_ParticleManager.SetEmitterPosition(m_HintReadyEmitter, g_GameParams.particle_get_hint_pos, false);
-        g_ParticleManager.SetEmitterPosition(m_HintChargingEmitter, g_GameParams.particle_get_hint_pos, false);
-        g_ParticleManager.RenderEmitter(m_NotepadEmitter, nullptr, false);
+        g_ParticleManager.SetEmitterPosition(m_Hud.m_NotebookEmitter, g_GameParams.notebook_particle_pos, false);
+        g_ParticleManager.RenderEmitter(m_Hud.m_NotebookEmitter, nullptr, false);
+        g_ParticleManager.SetEmitterPosition(m_Hud.m_NotepadEmitter, g_GameParams.particle_menu_pos, false);
+        g_ParticleManager.SetEmitterPosition(m_Hud.m_HintReadyEmitter, g_GameParams.particle_get_hint_pos, false);
+        g_ParticleManager.SetEmitterPosition(m_Hud.m_HintChargingEmitter, g_GameParams.particle_get_hint_pos, false);
+        g_ParticleManager.RenderEmitter(m_Hud.m_NotepadEmitter, nullptr, false);
     }
-    if (!m_HintButton || m_HintButton->GetState() == kButtonDisabled)
-        g_ParticleManager.RenderEmitter(m_HintChargingEmitter, nullptr, false);
+    if (!m_Hud.m_HintButton || m_Hud.m_HintButton->GetState() == kButtonDisabled)
+        g_ParticleManager.RenderEmitter(m_Hud.m_HintChargingEmitter, nullptr, false);
     else
-        g_ParticleManager.RenderEmitter(m_HintReadyEmitter, nullptr, false);
+        g_ParticleManager.RenderEmitter(m_Hud.m_HintReadyEmitter, nullptr, false);
     g_ParticleManager.RenderGroup(1);
 
     // The close button of the top window may be drawn here unless the window grows or shrinks
     // or its sub-game entry places the button into the window's layers.
-    bool show = !(m_WindowScaleEffect == 1 && (m_WindowScalePhase == 1 || m_WindowScalePhase == 2));
+    bool show = !(m_MiniWindows.m_WindowScaleEffect == 1 && (m_MiniWindows.m_WindowScalePhase == 1 || m_MiniWindows.m_WindowScalePhase == 2));
     CBaseGame* window = g_AddlyGame;
     if (window && window->m_Desc)
     {
@@ -254,15 +250,15 @@ void CGameControlCenter::RenderFront()
     CBaseGui* close = FindGameGui("CloseMiniWindowBtn");
     if (IsShown(skip) && !HideCloseButtonFlag)
         skip->Render();
-    if (m_SkipReadyEmitter != -1 && g_ParticleManager.IsEmitterActive(m_SkipReadyEmitter) && !g_HudLocked)
-        g_ParticleManager.RenderEmitter(m_SkipReadyEmitter, nullptr, false);
+    if (m_Hud.m_SkipReadyEmitter != -1 && g_ParticleManager.IsEmitterActive(m_Hud.m_SkipReadyEmitter) && !g_HudLocked)
+        g_ParticleManager.RenderEmitter(m_Hud.m_SkipReadyEmitter, nullptr, false);
     // A state movie with "hide_button_close" raises the flag as every playing movie does.
     const bool hidden = HideCloseButtonFlag;
     if (show && IsShown(close) && !hidden)
         close->Render();
     RenderSkipChargeBar();
 
-    if (m_ScaleEmitterTime <= 0.0f && !g_PreviousSceneGame && g_ParticleManager.IsEmitterActive(g_ScaleEmitter))
+    if (m_Hud.m_ScaleEmitterTime <= 0.0f && !g_PreviousSceneGame && g_ParticleManager.IsEmitterActive(g_ScaleEmitter))
         g_ParticleManager.StopEmitter(g_ScaleEmitter, false);
     g_ParticleManager.SetEmitterPosition(g_ScaleEmitter, engVector(0.0f, 0.0f), false);
     g_ParticleManager.RenderEmitter(g_ScaleEmitter, nullptr, false);
@@ -320,67 +316,9 @@ void CGameControlCenter::RenderFront()
 
 void CGameControlCenter::ReleaseLocationResources()
 {
-    m_SkipBarBack = nullptr;
-    m_SkipBarLine = nullptr;
+    m_Hud.ForgetLocationSprites();
     delete m_LocationResources;
     m_LocationResources = nullptr;
-}
-
-void CGameControlCenter::RenderSkipChargeBar()
-{
-    CBaseGui* skip = FindGameGui("SkipMiniWindowBtn");
-    if (!IsShown(skip))
-        return;
-    const std::string backName = skip->GetParam("fill_back_spt");
-    const std::string lineName = skip->GetParam("fill_line_spt");
-    CResourceManager* resources = m_LocationResources;
-    if (!backName.empty() && resources)
-        m_SkipBarBack = resources->ObtainSprite(backName.c_str());
-    if (!lineName.empty() && resources)
-        m_SkipBarLine = resources->ObtainSprite(lineName.c_str());
-    if (!m_SkipBarBack || !m_SkipBarLine || !skip->IsVisible(false))
-        return;
-
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    const float step = TimerZeroStep();
-    CBaseGui* notepad = FindGameGui("notepad_dialog");
-    // The window's focus is not known below app/: an inactive window gets no frames anyway.
-    const bool charging = !IsPauseDialogShown() && !(profile && profile->m_Settings.difficulty == 2) && !IsShown(notepad) &&
-                          !g_SavingDisabled;
-    if (charging)
-        g_SkipChargeRate -= step;
-    if (g_SkipCharge >= 100.0f && g_GameParams.inventory_type == 0)
-        return;
-    if ((profile && !profile->m_Settings.skip_puzzle) || !g_AddlyGame)
-        return;
-    const engVector at = skip->GetPos();
-    const uint32_t alpha = static_cast<uint32_t>(std::clamp(g_AddlyGame->m_Alpha, 0.0f, 255.0f));
-    const uint32_t tint = (alpha << 24) | 0xFFFFFFu;
-    DrawSpriteTinted(m_SkipBarBack, at.x, at.y, 0.0f, 1.0f, 1.0f, tint);
-    if (g_SkipChargeRate <= 0.0f && profile && charging)
-    {
-        if (profile->m_Settings.difficulty == 3)
-        {
-            if (profile->m_Settings.skip_recharge_time != 0.0f)
-                g_SkipCharge += step * 100.0f / profile->m_Settings.skip_recharge_time;
-        }
-        else
-        {
-            float d = g_GameParams.procent_line_int;
-            if (profile->m_Settings.difficulty == 1)
-                d *= g_GameParams.norm_level_skip_coeff;
-            if (d != 0.0f)
-                g_SkipCharge = std::min(100.0f, g_SkipCharge + step * 100.0f / d);
-        }
-    }
-    const float x = m_SkipBarLine->regionX;
-    const float y = m_SkipBarLine->regionY;
-    const float w = m_SkipBarLine->GetRegionWidth();
-    const float h = m_SkipBarLine->GetRegionHeight();
-    m_SkipBarLine->SetRegion(x, y, w / 100.0f * g_SkipCharge, h);
-    if (g_SkipCharge < 100.0f)
-        DrawSpriteTinted(m_SkipBarLine, at.x, at.y, 0.0f, 1.0f, 1.0f, tint);
-    m_SkipBarLine->SetRegion(x, y, w, h);
 }
 
 void CGameControlCenter::RenderOverlay()

@@ -1,6 +1,5 @@
-// Difficulty, pause dialogs and the hint charge display; background sounds and the small
-// handlers; the notepad-button animator, the cached GUI lookup, per-game control states, the
-// mini-window button looks, the exit mask and the global-object counters.
+// The hint button's charge callback, the small handlers, the skip confirmation of a mini window,
+// the exit mask, and the forwards to the settings applied during play (CPlaySettings).
 #include "data/FlowNames.h"
 #include "flow/CGameControlCenter.h"
 #include "flow/ChoiceControls.h"
@@ -44,39 +43,6 @@
 
 namespace
 {
-// FindGameGui's cache: misses are kept too, while the GUI manager's controls stay as they were
-// when it was filled (a screen released or loaded since empties it).
-std::map<std::string, CBaseGui*> g_GameGuiCache;
-uint64_t g_GameGuiCacheGeneration = 0;
-
-void CloseNow(CBaseGui* control, int result)
-{
-    if (auto* dialog = dynamic_cast<CXDialog*>(control))
-        dialog->CloseNow(result);
-}
-
-CBaseGui* CurrentScreenControl(const char* name)
-{
-    return g_GuiManager.FindControl(g_GuiManager.currentScreen, name);
-}
-
-// A new recharge animation of the hint button replaces the old one, which is destroyed; its
-// frame position and running flag carry over.
-void ReplaceHintAnimation(const char* name)
-{
-    const int created = g_AnimationManager.Create(name);
-    TAnimInstance* fresh = g_AnimationManager.GetInstance(created);
-    TAnimInstance* old = g_AnimationManager.GetInstance(g_HintAnimation);
-    if (fresh && old && fresh->state && old->state)
-    {
-        fresh->state->part = std::min(old->state->part, static_cast<int>(fresh->declaration->parts.size()) - 1);
-        fresh->state->frame = old->state->frame;
-        fresh->state->time = old->state->time;
-        fresh->state->playing = old->state->playing;
-    }
-    g_AnimationManager.Destroy(&g_HintAnimation, false);
-    g_HintAnimation = created;
-}
 
 void OnHiddenObjectsDoneEvent(uintptr_t, void*)
 {
@@ -88,274 +54,14 @@ void OnHiddenObjectFoundEvent(uintptr_t, void*)
     CGameControlCenter::OnHiddenObjectFound();
 }
 
-// Replaces the button's looks, one track per button state (pressed-over shows the pressed
-// look; a missing disabled look shows the normal one). Nothing without the button or the
-// normal, over or pressed sprite.
-void SetButtonLookSprites(CSprite* normal, CSprite* over, CSprite* pressed, CSprite* disabled, CButton* button,
-                          CSprite* mask)
-{
-    if (!button || !normal || !over || !pressed)
-        return;
-    button->tracks.clear();
-    for (CSprite* look : {normal, over, pressed, pressed, disabled ? disabled : normal})
-        button->AddAnimation(TAnimFrame(*look), mask);
-    button->SetState(button->GetState());
-}
-
-bool IsVisibleControl(CBaseGui* control)
-{
-    return control && control->IsVisible(false);
-}
 } // namespace
 
-// Difficulty.
-
-void CGameControlCenter::CopyDifficultyFromProfile()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile)
-        return;
-    const TProfileSettings& s = profile->m_Settings;
-    m_OfferedDifficulty = s.difficulty;
-    m_CustomDifficulty = CCustomDifficultyDialog::FromSettings(s);
-}
-
-float CGameControlCenter::FullHintCharge()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    const float recharge = profile ? profile->m_Settings.hint_recharge_time : g_GameParams.hint_charge_time;
-    return recharge + g_GameParams.first_hint_charge_time;
-}
-
-void CGameControlCenter::SetDifficulty(int difficulty)
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile)
-        return;
-    if (g_HintCharge >= FullHintCharge())
-        g_HintCharge = 1000.0f;
-    TProfileSettings& s = profile->m_Settings;
-    s.difficulty = difficulty;
-    const float charge = g_GameParams.hint_charge_time;
-    switch (difficulty)
-    {
-    case 0:
-        s.sparkles_on_active_areas = s.sparkles_on_hidden_objects = true;
-        s.hints_on = s.skip_puzzle = true;
-        s.hint_recharge_time = charge;
-        s.task_indication = s.map_hint = true;
-        ReplaceHintAnimation("hint_anim");
-        break;
-    case 1:
-        s.sparkles_on_active_areas = s.sparkles_on_hidden_objects = false;
-        s.hints_on = s.skip_puzzle = true;
-        s.hint_recharge_time = 2.0f * charge;
-        s.task_indication = s.map_hint = false;
-        ReplaceHintAnimation("hint_anim_norm");
-        break;
-    case 2:
-        s.sparkles_on_active_areas = s.sparkles_on_hidden_objects = false;
-        s.hints_on = s.skip_puzzle = false;
-        s.task_indication = s.map_hint = false;
-        g_AnimationManager.Destroy(&g_HintAnimation, false);
-        g_HintAnimationDone = true;
-        break;
-    case 3:
-        CCustomDifficultyDialog::StoreInto(m_CustomDifficulty, &s);
-        break;
-    default:
-        break;
-    }
-}
-
-void CGameControlCenter::OnOfferEasy(CBaseGui* clicked)
-{
-    if (IsCheckStyleControl(clicked))
-    {
-        CheckChoiceControl(clicked);
-        m_OfferedDifficulty = 0;
-        return;
-    }
-    SetDifficulty(0);
-    CloseNow(m_OfferDialog, 1);
-}
-
-void CGameControlCenter::OnOfferNormal(CBaseGui* clicked)
-{
-    if (IsCheckStyleControl(clicked))
-    {
-        CheckChoiceControl(clicked);
-        m_OfferedDifficulty = 1;
-        return;
-    }
-    SetDifficulty(1);
-    CloseNow(m_OfferDialog, 1);
-}
-
-void CGameControlCenter::OnOfferHard(CBaseGui* clicked)
-{
-    if (IsCheckStyleControl(clicked))
-    {
-        CheckChoiceControl(clicked);
-        m_OfferedDifficulty = 2;
-        return;
-    }
-    SetDifficulty(2);
-    CloseNow(m_OfferDialog, 1);
-}
-
-void CGameControlCenter::OnOfferOk(CBaseGui*)
-{
-    SetDifficulty(m_OfferedDifficulty);
-    CloseNow(m_OfferDialog, 0);
-    if (CBaseGui* settings = CurrentScreenControl("setting_dialog"))
-        settings->Refresh();
-}
-
-// Pause dialogs.
-
-void CGameControlCenter::OnPauseDialogOpened(CBaseGui*)
-{
-    EngineRef engine;
-    if (engine)
-        engine->Timer_Pause(0);
-    g_SoundManager.PauseAll(0);
-}
-
-void CGameControlCenter::OnPauseDialogClosed(CBaseGui*)
-{
-    if (IsVisibleControl(CurrentScreenControl("setting_dialog")) || IsVisibleControl(CurrentScreenControl("exit_dialog")))
-        return;
-    EngineRef engine;
-    if (engine)
-        engine->Timer_Unpause(0);
-    g_SoundManager.ResumeAll(0);
-}
-
-bool CGameControlCenter::IsPauseDialogShown()
-{
-    for (const char* name : {"exit_dialog", "menu_dialog", "setting_dialog", "MinigameHexagonLoseDialog"})
-    {
-        if (CBaseGui* dialog = CurrentScreenControl(name); dialog && dialog->IsEnabled())
-            return true;
-    }
-    return false;
-}
-
 // The hint charge.
-
-void CGameControlCenter::FillHintCharge()
-{
-    if (g_ProfileManager.GetCurrentProfile())
-        g_HintCharge = FullHintCharge();
-}
 
 void CGameControlCenter::DrawHintChargeCallback(CBaseGui*)
 {
     if (CGameControlCenter* controller = CurrentGameControlCenter())
         controller->DrawHintCharge();
-}
-
-void CGameControlCenter::DrawHintCharge()
-{
-    if (!g_MainGame || g_MainGame->CanSkip() || g_HudLocked || !m_HintButton || !m_HintSpriteGray || !m_HintSpriteGreen)
-        return;
-    const float full = FullHintCharge();
-    const bool animated = g_HintAnimation != -1;
-    if (g_HintCharge >= full && (!animated || g_HintAnimationDone))
-        return;
-    if (m_CurrentScreen == FLOW_STEP_GLOBAL_MAP)
-        return;
-    engVector at = m_HintButton->GetPos();
-    if (animated)
-        at = at + g_GameParams.delta_hint_anim;
-    const float first = g_GameParams.first_hint_charge_time;
-    if (!animated)
-    {
-        DrawSpriteTinted(m_HintSpriteGray, at.x, at.y, 0.0f, 1.0f, 1.0f);
-        if (g_HintCharge >= first && full - first > 0.0f)
-        {
-            CSprite* green = m_HintSpriteGreen;
-            const float x = green->regionX;
-            const float y = green->regionY;
-            const float w = green->GetRegionWidth();
-            const float h = green->GetRegionHeight();
-            const float part = std::clamp((g_HintCharge - first) / (full - first), 0.0f, 1.0f);
-            green->SetRegion(x, y, w * part, h);
-            DrawSpriteTinted(green, at.x, at.y, 0.0f, 1.0f, 1.0f);
-            green->SetRegion(x, y, w, h);
-        }
-        if (m_HintSpriteText)
-            DrawSpriteTinted(m_HintSpriteText, at.x, at.y, 0.0f, 1.0f, 1.0f);
-        return;
-    }
-    if (!g_HintAnimationDone)
-        g_AnimationManager.Render(g_HintAnimation, at.x, at.y, 0.0f, nullptr, nullptr);
-}
-
-// Background sounds.
-
-void CGameControlCenter::UpdateBackSounds(float dt)
-{
-    if (!m_BackSoundsGame)
-        return;
-    TSoundArray& back = m_BackSoundsGame->SoundsBack;
-    g_BackSoundPause -= dt;
-    if (back.play_all)
-    {
-        for (TSoundDesc& sound : back.sounds)
-        {
-            sound.Update(dt);
-            if (!sound.IsShotPlaying())
-                sound.Start();
-        }
-        return;
-    }
-    const int count = static_cast<int>(back.sounds.size());
-    if (m_BackSoundIndex >= count)
-        m_BackSoundIndex = -1;
-    if (g_BackSoundPlaying)
-    {
-        if (m_BackSoundIndex == -1)
-        {
-            g_BackSoundPlaying = false;
-            return;
-        }
-        TSoundDesc& sound = back.sounds[static_cast<size_t>(m_BackSoundIndex)];
-        sound.Update(dt);
-        if (sound.shotTimer > 0.0f || sound.IsShotPlaying())
-            return;
-        g_BackSoundPlaying = false;
-        m_BackSoundIndex = -1;
-        return;
-    }
-    if (g_BackSoundPause < 0.0f && m_BackSoundIndex != -1)
-    {
-        back.sounds[static_cast<size_t>(m_BackSoundIndex)].Start();
-        g_BackSoundPlaying = true;
-    }
-    if (count > 0 && m_BackSoundIndex == -1)
-    {
-        EngineRef engine;
-        if (!engine)
-            return;
-        g_BackSoundPause = engine->Random_NextFloat(back.min_limit_time, back.max_limit_time);
-        m_BackSoundIndex = engine->Random_NextInt(0, count - 1);
-    }
-}
-
-void CGameControlCenter::StopBackSounds()
-{
-    if (m_BackSoundsGame)
-    {
-        for (TSoundDesc& sound : m_BackSoundsGame->SoundsBack.sounds)
-        {
-            sound.StopShot(1);
-            sound.StopLoop(1);
-        }
-    }
-    m_BackSoundsGame = nullptr;
-    m_BackSoundIndex = -1;
 }
 
 // Small handlers.
@@ -431,146 +137,18 @@ void CGameControlCenter::OnSkipMiniGameConfirm()
                 g_MiniWindowWait = top->mini_game_wait_time;
         }
     }
-    m_WindowShowingSolved = showSolvedInside;
-    m_WindowSkipRequested = !showSolvedInside;
-    if (m_WindowSkipRequested)
-        m_WindowFinishRequested = true;
+    m_MiniWindows.m_WindowShowingSolved = showSolvedInside;
+    m_MiniWindows.m_WindowSkipRequested = !showSolvedInside;
+    if (m_MiniWindows.m_WindowSkipRequested)
+        m_MiniWindows.m_WindowFinishRequested = true;
     if (g_SavingDisabled)
     {
-        m_WindowShowingSolved = false;
-        m_WindowFinishRequested = true;
+        m_MiniWindows.m_WindowShowingSolved = false;
+        m_MiniWindows.m_WindowFinishRequested = true;
     }
 }
 
-// The notepad button's animator.
-
-void CGameControlCenter::OnNotebookEntryAdded()
-{
-    m_NotebookAnimator.Play(m_NotebookAnimator.changed ? 1 : 2);
-}
-
-void CGameControlCenter::StartNotebookEmitter()
-{
-    if (m_NotebookEmitter != -1)
-        g_ParticleManager.StartEmitter(m_NotebookEmitter);
-}
-
-void CGameControlCenter::OnNotepadOpened()
-{
-    TNotebookAnimator& animator = m_NotebookAnimator;
-    animator.Stop(4);
-    if (!animator.changed && animator.HasAnimation(3))
-    {
-        animator.Play(3);
-        if (animator.button)
-        {
-            animator.button->SetEnabled(false);
-            animator.button->SetVisible(false);
-        }
-    }
-}
-
-void CGameControlCenter::OnNotepadClosed()
-{
-    TNotebookAnimator& animator = m_NotebookAnimator;
-    animator.Stop(3);
-    if (!animator.HasAnimation(4))
-    {
-        animator.changed = false;
-        if (auto* box = dynamic_cast<CCheckBox*>(animator.button); box && !box->IsPressed())
-            box->SetChecked(true);
-        if (animator.button)
-        {
-            animator.button->SetEnabled(true);
-            animator.button->SetVisible(true);
-        }
-        return;
-    }
-    animator.Play(4);
-    if (animator.button)
-    {
-        animator.button->SetEnabled(false);
-        animator.button->SetVisible(false);
-    }
-}
-
-// The cached GUI lookup and the control states.
-
-CBaseGui* CGameControlCenter::FindGameGui(const std::string& name)
-{
-    if (name.empty())
-        return nullptr;
-    if (g_GameGuiCacheGeneration != g_GuiManager.ControlsGeneration())
-    {
-        g_GameGuiCache.clear();
-        g_GameGuiCacheGeneration = g_GuiManager.ControlsGeneration();
-    }
-    if (auto it = g_GameGuiCache.find(name); it != g_GameGuiCache.end())
-        return it->second;
-    CBaseGui* found = g_RightMenu ? g_RightMenu->FindChild(name) : nullptr;
-    if (!found)
-    {
-        if (CBaseGui* inventory = CToolbarPanel::FindInventory())
-            found = inventory->FindChild(name);
-    }
-    CToolbarPanel* toolbar = CToolbarPanel::Find();
-    if (!found && toolbar)
-        found = toolbar->FindChild(name);
-    if (!found && toolbar)
-    {
-        if (CBaseGui* description = toolbar->FindChild("desc_panel"))
-            found = description->FindChild(name);
-    }
-    if (!found)
-        found = g_GuiManager.FindControlOrChild(GUI_SCREEN_PLAY, name.c_str());
-    g_GameGuiCache[name] = found;
-    return found;
-}
-
-void CGameControlCenter::ClearGameGuiCache()
-{
-    g_GameGuiCache.clear();
-}
-
-void CGameControlCenter::ApplyGameGuiStates(int game)
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile)
-        return;
-    const TSaveLocation& save = profile->m_SaveLocation;
-    for (const CVisibleGameGui& record : m_GameGuiStates)
-    {
-        if ((!record.Location.empty() && record.Location != save.m_LocationName) || record.n != game)
-            continue;
-        const std::vector<std::string>& saved = g_GameParams.save_gui_objects;
-        for (const CPropertyGuiControl& entry : record.ctrls)
-        {
-            if (std::find(saved.begin(), saved.end(), entry.name) != saved.end() && save.m_ControlStates.count(entry.name))
-                continue;
-            if (CBaseGui* control = FindGameGui(entry.name))
-            {
-                control->SetVisible(entry.visible);
-                control->SetEnabled(entry.enable);
-                control->SetSkin(entry.skin, false);
-            }
-        }
-        return;
-    }
-}
-
-void CGameControlCenter::SetupMiniWindowButtons(const TSubGameBlock& block)
-{
-    CResourceManager* resources = m_LocationResources;
-    if (!resources)
-        return;
-    auto sprite = [resources](const std::string& name) { return name.empty() ? nullptr : resources->ObtainSprite(name.c_str()); };
-    SetButtonLookSprites(sprite(block.button_spt_active), sprite(block.button_spt_over), sprite(block.button_spt_press),
-                         sprite(block.button_spt_disable), dynamic_cast<CButton*>(FindGameGui("CloseMiniWindowBtn")),
-                         sprite(block.button_spt_maska));
-    SetButtonLookSprites(sprite(block.button_skip_spt_active), sprite(block.button_skip_spt_over),
-                         sprite(block.button_skip_spt_press), sprite(block.button_skip_spt_disable),
-                         dynamic_cast<CButton*>(FindGameGui("SkipMiniWindowBtn")), nullptr);
-}
+// The exit mask.
 
 bool CGameControlCenter::TestExitMask(CBaseGame* game, bool showText)
 {
@@ -590,7 +168,7 @@ bool CGameControlCenter::TestExitMask(CBaseGame* game, bool showText)
                     windowGame = true;
             }
         }
-        if (!windowGame || m_WindowFinishRequested || !IsPointOverToolbar(mouse))
+        if (!windowGame || m_MiniWindows.m_WindowFinishRequested || !IsPointOverToolbar(mouse))
             return false;
     }
     if (!desc->runtimeMaskExitSprite)
@@ -614,45 +192,84 @@ bool CGameControlCenter::TestExitMask(CBaseGame* game, bool showText)
     return hit;
 }
 
-// The global-object counters.
+// The settings applied during play.
 
-void CGameControlCenter::CountGlobalObjectFind(const std::string& name)
+void CGameControlCenter::CopyDifficultyFromProfile()
 {
-    for (TGlobalObjectFind* find : m_GlobalObjectFinds)
-    {
-        if (find->name == name)
-            ++find->count;
-    }
+    m_PlaySettings.CopyDifficultyFromProfile();
 }
 
-bool CGameControlCenter::StoreGlobalObjectCounts()
+float CGameControlCenter::FullHintCharge()
 {
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!profile)
-        return true;
-    std::string text;
-    for (const TGlobalObjectFind* find : m_GlobalObjectFinds)
-        text += std::to_string(find->count) + "|";
-    profile->m_SaveLocation.m_TextC = text;
-    return true;
+    return CPlaySettings::FullHintCharge();
 }
 
-void CGameControlCenter::RenderGlobalObjectCounts()
+void CGameControlCenter::SetDifficulty(int difficulty)
 {
-    for (TGlobalObjectFind* find : m_GlobalObjectFinds)
-    {
-        if (find->font)
-            find->font->DrawText(find->x, find->y, 0, find->text + L" " + std::to_wstring(find->count));
-    }
+    m_PlaySettings.SetDifficulty(difficulty);
 }
 
-void CGameControlCenter::ReleaseHud()
+void CGameControlCenter::OnOfferEasy(CBaseGui* clicked)
 {
-    for (TGlobalObjectFind* find : m_GlobalObjectFinds)
-        delete find;
-    m_GlobalObjectFinds.clear();
-    m_NotebookAnimator.Release();
-    g_AnimationManager.Destroy(&g_HintAnimation, false);
-    g_HintAnimationDone = true;
-    ClearGameGuiCache();
+    m_PlaySettings.OnOfferEasy(clicked);
+}
+
+void CGameControlCenter::OnOfferNormal(CBaseGui* clicked)
+{
+    m_PlaySettings.OnOfferNormal(clicked);
+}
+
+void CGameControlCenter::OnOfferHard(CBaseGui* clicked)
+{
+    m_PlaySettings.OnOfferHard(clicked);
+}
+
+void CGameControlCenter::OnOfferOk(CBaseGui* clicked)
+{
+    m_PlaySettings.OnOfferOk(clicked);
+}
+
+void CGameControlCenter::OpenDifficultyChoice()
+{
+    m_PlaySettings.OpenDifficultyChoice();
+}
+
+void CGameControlCenter::OnCustomDifficultyButton(CBaseGui* clicked)
+{
+    m_PlaySettings.OnCustomDifficultyButton(clicked);
+}
+
+void CGameControlCenter::OnCustomDifficultyClosed()
+{
+    m_PlaySettings.OnCustomDifficultyClosed();
+}
+
+void CGameControlCenter::OnPauseDialogOpened(CBaseGui* dialog)
+{
+    CPlaySettings::OnPauseDialogOpened(dialog);
+}
+
+void CGameControlCenter::OnPauseDialogClosed(CBaseGui* dialog)
+{
+    CPlaySettings::OnPauseDialogClosed(dialog);
+}
+
+bool CGameControlCenter::IsPauseDialogShown()
+{
+    return CPlaySettings::IsPauseDialogShown();
+}
+
+void CGameControlCenter::FillHintCharge()
+{
+    CPlaySettings::FillHintCharge();
+}
+
+void CGameControlCenter::UpdateBackSounds(float dt)
+{
+    m_PlaySettings.UpdateBackSounds(dt);
+}
+
+void CGameControlCenter::StopBackSounds()
+{
+    m_PlaySettings.StopBackSounds();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "flow/CGameControlCenter.h"
+#include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "shell/CEventDispatcher.h"
 
@@ -17,6 +18,12 @@ inline CGameControlCenter* Controller(void* listener)
 inline CBaseGui* FindGui(const char* name)
 {
     return g_GuiManager.FindControlAnywhere(name);
+}
+
+// The control exists and is visible itself (its parents not asked).
+inline bool IsShown(CBaseGui* control)
+{
+    return control && control->IsVisible(false);
 }
 
 // Posts one of the flow's game events (source -1).

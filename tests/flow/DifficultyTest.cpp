@@ -90,7 +90,7 @@ TEST_F(DifficultyTest, EachDifficultyDerivesTheProfileOptionsAndTheRechargeAnima
 {
     // The custom values: tutorial off, task indication on, sparkles on areas only, hints on,
     // 45 s hint recharge, skip off, 70 s skip recharge.
-    controller.m_CustomDifficulty = {0, 1, 1, 0, 1, 45, 0, 70};
+    controller.m_PlaySettings.m_CustomDifficulty = {0, 1, 1, 0, 1, 45, 0, 70};
     const struct
     {
         int difficulty;
@@ -167,13 +167,13 @@ TEST_F(DifficultyTest, CheckBoxesOfTheOfferApplyOnlyWithOkAndPlainButtonsAtOnce)
 {
     CXDialog offer;
     offer.name = "offer_dialog";
-    controller.m_OfferDialog = &offer;
+    controller.m_PlaySettings.m_OfferDialog = &offer;
     profile->m_Settings.difficulty = 0;
 
     CCheckBox box;
     controller.OnOfferHard(&box);
     EXPECT_TRUE(box.IsChecked());
-    EXPECT_EQ(controller.m_OfferedDifficulty, 2);
+    EXPECT_EQ(controller.m_PlaySettings.m_OfferedDifficulty, 2);
     EXPECT_EQ(profile->m_Settings.difficulty, 0) << "a check box only picks";
     controller.OnOfferOk(nullptr);
     EXPECT_EQ(profile->m_Settings.difficulty, 2);
@@ -182,8 +182,8 @@ TEST_F(DifficultyTest, CheckBoxesOfTheOfferApplyOnlyWithOkAndPlainButtonsAtOnce)
     CButton plain;
     controller.OnOfferNormal(&plain);
     EXPECT_EQ(profile->m_Settings.difficulty, 1) << "a plain button applies at once";
-    EXPECT_EQ(controller.m_OfferedDifficulty, 2);
-    controller.m_OfferDialog = nullptr;
+    EXPECT_EQ(controller.m_PlaySettings.m_OfferedDifficulty, 2);
+    controller.m_PlaySettings.m_OfferDialog = nullptr;
 }
 
 TEST_F(DifficultyTest, TheOfferStartsFromTheProfilesDifficultyAndCustomValues)
@@ -199,8 +199,8 @@ TEST_F(DifficultyTest, TheOfferStartsFromTheProfilesDifficultyAndCustomValues)
     s.skip_puzzle = false;
     s.skip_recharge_time = 80.0f;
     controller.CopyDifficultyFromProfile();
-    EXPECT_EQ(controller.m_OfferedDifficulty, 3);
-    EXPECT_EQ(controller.m_CustomDifficulty, (TCustomDifficulty{0, 1, 0, 1, 1, 44, 0, 80}))
+    EXPECT_EQ(controller.m_PlaySettings.m_OfferedDifficulty, 3);
+    EXPECT_EQ(controller.m_PlaySettings.m_CustomDifficulty, (TCustomDifficulty{0, 1, 0, 1, 1, 44, 0, 80}))
         << "whole seconds, truncated";
     // Applying them again gives the same settings.
     const TProfileSettings before = s;

@@ -3,6 +3,8 @@
 // control lookup, the player switch, the global-object finds, and the earthquake and game
 // questions of the drawing helpers.
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameHud.h"
+#include "flow/CPlaySettings.h"
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
 #include "profiles/CProfileManager.h"
@@ -13,7 +15,9 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
+#include "data/CVisibleGameGui.h"
 #include "data/TGame.h"
+#include "data/TSaveLocation.h"
 #include "data/TGameParams.h"
 #include "engine/Engine.h"
 
@@ -22,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -381,13 +386,13 @@ TEST_F(HudButtonsTest, GlobalObjectFindsKeepTheCompleteObjectsAndTheirCounts)
                      "<Object><name>key</name><name_render>Keys</name_render><font>f.fnt</font></Object>"
                      "</Global_Objects>");
     EXPECT_FALSE(controller.LoadGlobalObjectFinds(path.c_str())) << "an object without a font";
-    ASSERT_EQ(controller.m_GlobalObjectFinds.size(), 2u) << "the objects after it are still read";
-    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->name, "coin");
-    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->text, L"Coins");
-    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->x, 5.5f);
-    EXPECT_EQ(controller.m_GlobalObjectFinds[0]->count, 3);
-    EXPECT_EQ(controller.m_GlobalObjectFinds[1]->name, "key");
-    EXPECT_EQ(controller.m_GlobalObjectFinds[1]->count, 0) << "text after the last bar is not read";
+    ASSERT_EQ(controller.m_Hud.m_GlobalObjectFinds.size(), 2u) << "the objects after it are still read";
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->name, "coin");
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->text, L"Coins");
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->x, 5.5f);
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->count, 3);
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[1]->name, "key");
+    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[1]->count, 0) << "text after the last bar is not read";
 
     controller.CountGlobalObjectFind("key");
     controller.CountGlobalObjectFind("ke");
@@ -463,16 +468,16 @@ namespace
 TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFrame)
 {
     TGame desc;
-    controller.m_BackSoundsGame = &desc;
+    controller.m_PlaySettings.m_BackSoundsGame = &desc;
     controller.UpdateBackSounds(0.1f);
-    EXPECT_EQ(controller.m_BackSoundIndex, -1) << "an empty list chooses nothing";
+    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, -1) << "an empty list chooses nothing";
 
     desc.SoundsBack.sounds.resize(1);
     desc.SoundsBack.sounds[0].name = "no_such_sound";
     g_BackSoundPause = 0.0f;
     g_BackSoundPlaying = false;
     controller.UpdateBackSounds(0.1f);
-    EXPECT_EQ(controller.m_BackSoundIndex, 0);
+    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, 0);
     EXPECT_EQ(g_BackSoundPause, 0.0f) << "a pause between 0 and 0";
     EXPECT_FALSE(g_BackSoundPlaying) << "not in the frame it was chosen in";
     controller.UpdateBackSounds(0.1f);
@@ -480,10 +485,98 @@ TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFram
     EXPECT_TRUE(desc.SoundsBack.sounds[0].started);
 
     controller.StopBackSounds();
-    EXPECT_EQ(controller.m_BackSoundsGame, nullptr);
-    EXPECT_EQ(controller.m_BackSoundIndex, -1);
+    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundsGame, nullptr);
+    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, -1);
     g_BackSoundPlaying = false;
     g_BackSoundPause = 0.0f;
+}
+
+TEST_F(HudButtonsTest, ABackSoundIndexPastAShortenedListIsDroppedBeforeUse)
+{
+    // The settings on their own: the description's list lost sounds while one was chosen.
+    CPlaySettings settings;
+    TGame desc;
+    desc.SoundsBack.sounds.resize(1);
+    desc.SoundsBack.sounds[0].name = "no_such_sound";
+    settings.m_BackSoundsGame = &desc;
+    settings.m_BackSoundIndex = 3;
+    g_BackSoundPlaying = true;
+    g_BackSoundPause = 0.0f;
+    settings.UpdateBackSounds(0.1f);
+    EXPECT_EQ(settings.m_BackSoundIndex, -1);
+    EXPECT_FALSE(g_BackSoundPlaying) << "the sound that played is gone";
+    EXPECT_FALSE(desc.SoundsBack.sounds[0].started);
+
+    settings.UpdateBackSounds(0.1f);
+    EXPECT_EQ(settings.m_BackSoundIndex, 0) << "the next frame chooses from the list as it is";
+    settings.StopBackSounds();
+    EXPECT_EQ(settings.m_BackSoundsGame, nullptr);
+    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, -1) << "the controller's own settings are another's";
+    g_BackSoundPlaying = false;
+    g_BackSoundPause = 0.0f;
+}
+
+TEST_F(HudButtonsTest, ControlStatesApplyTheFirstRecordOfTheLocationAndGameAndSpareSavedControls)
+{
+    Load(false);
+    CBaseGui* move = Find("ShowMoveLocation");
+    CBaseGui* skip = Find("SkipMiniWindowBtn");
+    ASSERT_NE(move, nullptr);
+    ASSERT_NE(skip, nullptr);
+    auto control = [](const char* name, bool visible, bool enable) {
+        CPropertyGuiControl entry;
+        entry.name = name;
+        entry.visible = visible;
+        entry.enable = enable;
+        return entry;
+    };
+    auto record = [](const char* location, int game, std::vector<CPropertyGuiControl> controls) {
+        CVisibleGameGui states;
+        states.Location = location;
+        states.n = game;
+        states.ctrls = std::move(controls);
+        return states;
+    };
+    auto show = [&] {
+        for (CBaseGui* c : {move, skip})
+        {
+            c->SetVisible(true);
+            c->SetEnabled(true);
+        }
+    };
+    CGameHud hud;
+    hud.m_GameGuiStates = {
+        record("Other", 4, {control("ShowMoveLocation", false, false)}),
+        record("Harbour", 5, {control("ShowMoveLocation", false, false)}),
+        record("", 4,
+               {control("ShowMoveLocation", false, false), control("SkipMiniWindowBtn", false, false),
+                control("no_such_control", false, false)}),
+        record("Harbour", 4, {control("ShowMoveLocation", true, true)}),
+    };
+    profile->m_SaveLocation.m_LocationName = "Harbour";
+    g_GameParams.save_gui_objects = {"SkipMiniWindowBtn"};
+    profile->m_SaveLocation.m_ControlStates["SkipMiniWindowBtn"] = TControlState();
+
+    show();
+    hud.ApplyGameGuiStates(4);
+    EXPECT_FALSE(move->IsVisible(false)) << "the first record of any location for game 4";
+    EXPECT_FALSE(move->IsEnabled());
+    EXPECT_TRUE(skip->IsVisible(false)) << "a control whose state the save keeps is spared";
+    EXPECT_TRUE(skip->IsEnabled());
+
+    profile->m_SaveLocation.m_ControlStates.clear();
+    show();
+    hud.ApplyGameGuiStates(4);
+    EXPECT_FALSE(skip->IsVisible(false)) << "without a saved state the record applies";
+
+    show();
+    hud.ApplyGameGuiStates(6);
+    EXPECT_TRUE(move->IsVisible(false)) << "no record of game 6";
+    std::map<std::wstring, CProfile> profiles;
+    profiles.swap(g_ProfileManager.m_Profiles);
+    hud.ApplyGameGuiStates(4);
+    EXPECT_TRUE(move->IsVisible(false)) << "nothing without a profile";
+    profiles.swap(g_ProfileManager.m_Profiles);
 }
 } // namespace
 

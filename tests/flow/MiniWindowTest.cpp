@@ -4,6 +4,7 @@
 // pictures preloaded for the games behind the main game's click objects, the level map's
 // questions and the choice of the game's music.
 #include "flow/CGameControlCenter.h"
+#include "flow/CMiniWindowFlow.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "scenes/CWorldObject.h"
@@ -222,7 +223,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     ScriptedGame* first = Scripted(g_AddlyGame);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetGameNumber(), 1);
-    EXPECT_EQ(controller.m_MiniWindowGame, first);
+    EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, first);
     EXPECT_TRUE(g_MiniWindowOpen);
     EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
     EXPECT_EQ(Games()[1].runtimeGame, first);
@@ -249,7 +250,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     second->won = true;
     controller.CloseMiniWindow();
     EXPECT_EQ(g_AddlyGame, first);
-    EXPECT_EQ(controller.m_MiniWindowGame, first);
+    EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, first);
     EXPECT_TRUE(g_MiniWindowOpen);
     EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
     EXPECT_EQ(Games()[2].runtimeGame, nullptr);
@@ -261,7 +262,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     first->progress = 4;
     controller.CloseMiniWindow();
     EXPECT_EQ(g_AddlyGame, nullptr);
-    EXPECT_EQ(controller.m_MiniWindowGame, nullptr);
+    EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, nullptr);
     EXPECT_FALSE(g_MiniWindowOpen);
     EXPECT_TRUE(Windows().empty());
     EXPECT_EQ(Record().m_GameStates[1], "progress 4");
@@ -313,7 +314,7 @@ TEST_F(MiniWindowTest, ARefusedWindowLogsAndLeavesNothingOpen)
         EXPECT_GT(Log().size(), logSize) << c.what;
         EXPECT_TRUE(Windows().empty()) << c.what;
         EXPECT_EQ(g_AddlyGame, nullptr) << c.what;
-        EXPECT_EQ(controller.m_MiniWindowGame, nullptr) << c.what;
+        EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, nullptr) << c.what;
         EXPECT_FALSE(g_MiniWindowOpen) << c.what;
         for (size_t i = 1; i < Games().size(); ++i)
             EXPECT_EQ(Games()[i].runtimeGame, nullptr) << c.what;
@@ -332,10 +333,10 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     int movieTag = 0;
     controller.m_MovieObject = reinterpret_cast<CWorldObject*>(&movieTag);
     controller.RequestCloseMiniWindow(false);
-    EXPECT_FALSE(controller.m_WindowCloseRequested);
+    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested);
     controller.RequestCloseMiniWindow(true);
     controller.m_MovieObject = nullptr;
-    EXPECT_TRUE(controller.m_WindowCloseRequested);
+    EXPECT_TRUE(controller.m_MiniWindows.m_WindowCloseRequested);
 
     // The fade waits while the window's wait runs; then the faded window closes.
     window->m_Alpha = 0.5f;
@@ -346,7 +347,7 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     controller.RenderMiniWindows();
     EXPECT_EQ(g_AddlyGame, nullptr);
     EXPECT_TRUE(Windows().empty());
-    EXPECT_FALSE(controller.m_WindowCloseRequested);
+    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested);
 
     // Closing a solved window whose inside view is complete counts as a skip.
     Games()[1].path_inside = "inside.xml";
@@ -357,8 +358,8 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     object->currentState = 1;
     ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(g_WorldObjectRegistry.AddField(TRECT{0, 0, 10, 10}, g_AddlyGame), object));
     controller.RequestCloseMiniWindow(false);
-    EXPECT_TRUE(controller.m_WindowSkipRequested);
-    EXPECT_FALSE(controller.m_WindowCloseRequested);
+    EXPECT_TRUE(controller.m_MiniWindows.m_WindowSkipRequested);
+    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested);
 }
 
 TEST_F(MiniWindowTest, StoringTheWindowStatesEmptiesTheTextsOfTheClearedGame)
@@ -379,24 +380,24 @@ TEST_F(MiniWindowTest, TheHelperSwitchOpensTheHelperWindowAndAsksItToCloseAgain)
     EXPECT_EQ(g_AddlyGame->GetGameNumber(), 2);
     EXPECT_TRUE(g_AddlyGame->m_NoOutsideClose);
     // Without "right_menu" the switch only asks the window to close.
-    controller.m_WindowScaleEffect = 1;
-    controller.m_WindowScalePhase = 0;
+    controller.m_MiniWindows.m_WindowScaleEffect = 1;
+    controller.m_MiniWindows.m_WindowScalePhase = 0;
     controller.OnSwitchToHiddenGame();
-    EXPECT_TRUE(controller.m_WindowCloseRequested);
-    EXPECT_EQ(controller.m_WindowScalePhase, 0);
+    EXPECT_TRUE(controller.m_MiniWindows.m_WindowCloseRequested);
+    EXPECT_EQ(controller.m_MiniWindows.m_WindowScalePhase, 0);
     // With it, for a game with a find list, the window also shrinks back into its point.
     CBaseGui rightMenu;
     g_RightMenu = &rightMenu;
     Games()[0].sub_game = true;
-    controller.m_WindowCloseRequested = false;
+    controller.m_MiniWindows.m_WindowCloseRequested = false;
     controller.OnSwitchToHiddenGame();
     g_RightMenu = nullptr;
-    EXPECT_TRUE(controller.m_WindowCloseRequested);
-    EXPECT_EQ(controller.m_WindowScalePhase, 2);
+    EXPECT_TRUE(controller.m_MiniWindows.m_WindowCloseRequested);
+    EXPECT_EQ(controller.m_MiniWindows.m_WindowScalePhase, 2);
 
     // A helper number that no entry opens does nothing.
     controller.CloseMiniWindow();
-    controller.m_WindowCloseRequested = false;
+    controller.m_MiniWindows.m_WindowCloseRequested = false;
     Games()[0].helper_game_number = "9";
     controller.SwitchToHelperGame();
     EXPECT_TRUE(Windows().empty());
@@ -419,10 +420,10 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
         lists.fields[0].objects[0].name = object;
         return lists;
     };
-    controller.m_ObjectListsSubLocation = 0;
-    controller.m_GameObjectLists[0] = scene("lamp");
-    controller.m_GameObjectLists[1] = scene("lamp");
-    controller.m_GameObjectLists[2] = scene("cup");
+    controller.m_GameQueue.m_ObjectListsSubLocation = 0;
+    controller.m_GameQueue.m_GameObjectLists[0] = scene("lamp");
+    controller.m_GameQueue.m_GameObjectLists[1] = scene("lamp");
+    controller.m_GameQueue.m_GameObjectLists[2] = scene("cup");
     Entry(0).mini_window = false; // game 1 behind the box opens as a game
     CWorldObject* boxObject = AddMainObject(box, 0);
     AddMainObject(lid, 0); // game 2 opens in a window: not preloaded by default
@@ -430,20 +431,20 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
     controller.UpdatePreloadRequests(nullptr);
     controller.LoadRequestedGames();
     controller.LoadRequestedGames();
-    EXPECT_EQ(controller.m_PreloadedGames, std::set<int>{1});
+    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, std::set<int>{1});
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
 
     g_GameParams.minigames_threaded_load = true;
     controller.UpdatePreloadRequests(nullptr);
     controller.LoadRequestedGames();
-    EXPECT_EQ(controller.m_PreloadedGames, (std::set<int>{1, 2}));
+    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, (std::set<int>{1, 2}));
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 1);
 
     // The box leaves the scene: game 1 is no longer reachable and goes at the next update.
     g_WorldObjectRegistry.DeleteObject(boxObject);
     controller.UpdatePreloadRequests(nullptr);
-    EXPECT_EQ(controller.m_PreloadedGames, std::set<int>{2});
+    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, std::set<int>{2});
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
 
     // The game the map dialog enters is kept while it is the active one.
@@ -452,13 +453,13 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
     g_GameParams.minigames_threaded_load = false;
     controller.UpdatePreloadRequests(nullptr);
-    EXPECT_EQ(controller.m_PreloadedGames, std::set<int>{0});
+    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, std::set<int>{0});
 
     // Another sub-location's games share the numbers: what was loaded goes with the lists.
     g_CurrentSubLocationNumber = 4;
     controller.UpdatePreloadRequests(nullptr);
-    EXPECT_TRUE(controller.m_PreloadedGames.empty());
-    EXPECT_TRUE(controller.m_GameObjectLists.empty());
+    EXPECT_TRUE(controller.m_GameQueue.m_PreloadedGames.empty());
+    EXPECT_TRUE(controller.m_GameQueue.m_GameObjectLists.empty());
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
 }
@@ -527,6 +528,66 @@ TEST_F(MiniWindowTest, TheMusicFollowsTheGameNumbersOfTheList)
     std::string track;
     float pause = 0.0f;
     EXPECT_FALSE(SelectGameMusic(track, pause));
+}
+
+TEST_F(MiniWindowTest, DroppingTheAcceptedTopWindowMakesTheOneBelowTheTopWithFreshRequests)
+{
+    CMiniWindowFlow& windows = controller.m_MiniWindows;
+    ASSERT_TRUE(windows.PlayAddlyGame(1, &Entry(0), false));
+    CBaseGame* first = g_AddlyGame;
+    ASSERT_TRUE(windows.PlayAddlyGame(2, &Entry(1), false));
+    CBaseGame* second = g_AddlyGame;
+    ASSERT_NE(second, first);
+
+    windows.RemoveMiniWindowGame(nullptr);
+    EXPECT_EQ(Windows().size(), 2u) << "nothing for a null owner";
+
+    const float wait = g_GameParams.wait_time_for_game_end;
+    g_GameParams.wait_time_for_game_end = 2.5f;
+    Games()[1].mini_game_wait_time = 0.75f;
+    windows.m_WindowFinishRequested = true;
+    windows.m_WindowFadeOutRequested = true;
+    windows.m_WindowCloseRequested = true;
+    windows.m_WindowResultsApplied = true;
+    windows.RemoveMiniWindowGame(g_ActiveGameDesc);
+    EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
+    EXPECT_EQ(Games()[2].runtimeGame, nullptr);
+    EXPECT_EQ(g_AddlyGame, first);
+    EXPECT_EQ(windows.m_MiniWindowGame, first);
+    EXPECT_TRUE(g_MiniWindowOpen);
+    EXPECT_EQ(g_LastClosedWindowGame, 2);
+    EXPECT_FALSE(windows.m_WindowFinishRequested);
+    EXPECT_FALSE(windows.m_WindowFadeOutRequested);
+    EXPECT_FALSE(windows.m_WindowCloseRequested);
+    EXPECT_FALSE(windows.m_WindowResultsApplied);
+    EXPECT_EQ(windows.m_WindowEndWait, 2.5f);
+    EXPECT_EQ(g_MiniWindowWait, 0.75f);
+    EXPECT_EQ(Record().m_GameStates.count(2), 0u) << "an accepted game's state is not stored on the way out";
+
+    // The top window's game is no longer the one the flow accepted: nothing is dropped.
+    windows.m_MiniWindowGame = nullptr;
+    windows.RemoveMiniWindowGame(g_ActiveGameDesc);
+    EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
+    EXPECT_EQ(Games()[1].runtimeGame, first);
+    g_GameParams.wait_time_for_game_end = wait;
+    g_MiniWindowWait = 0.0f;
+}
+
+TEST_F(MiniWindowTest, AFieldIsCompleteWhenEachObjectStandsInItsLastState)
+{
+    EXPECT_FALSE(CMiniWindowFlow::IsObjectFieldComplete(nullptr));
+    EXPECT_FALSE(CMiniWindowFlow::IsObjectFieldComplete(g_MainGame)) << "a game without a field";
+    THidingObjectDesc* box = AddDescription("box", "");
+    THidingObjectDesc* stateless = AddDescription("stone", "");
+    stateless->states.clear();
+    CWorldObject* first = AddMainObject(box, 1);
+    AddMainObject(stateless, 0);
+    EXPECT_TRUE(CMiniWindowFlow::IsObjectFieldComplete(g_MainGame));
+    CWorldObject* second = AddMainObject(box, 0);
+    EXPECT_FALSE(CMiniWindowFlow::IsObjectFieldComplete(g_MainGame));
+    second->currentState = 1;
+    first->currentState = 5;
+    EXPECT_TRUE(CMiniWindowFlow::IsObjectFieldComplete(g_MainGame)) << "past the last state counts as the last";
 }
 } // namespace
 

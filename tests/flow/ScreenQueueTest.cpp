@@ -2,14 +2,19 @@
 // the game key, the items after a game, the objects a game hands on, blocked games, name
 // counters, the start inventory and the destruction of every game the controller holds.
 #include "FlowLocationFixture.h"
+#include "flow/CBetweenGameScreens.h"
+#include "flow/FlowStates.h"
 #include "games/CBaseGame.h"
 
 #include "map/CLocationList.h"
 #include "data/FlowNames.h"
 #include "data/TSaveLocation.h"
 #include "media/CBlackBlender.h"
+#include "scenes/SceneIds.h"
 
 #include <filesystem>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace screen_queue_test {
@@ -45,20 +50,20 @@ TEST_F(ScreenQueueTest, TheQueueFollowsTheBehaviourListByExactNames)
     {
         TGame desc;
         desc.game_behavior = c.behaviour;
-        controller.m_StartedFromMap = c.fromMap;
+        controller.m_Screens.m_StartedFromMap = c.fromMap;
         controller.BuildScreenQueue(&desc);
-        EXPECT_EQ(Names(controller.m_ScreenQueue), Names(c.queue));
+        EXPECT_EQ(Names(controller.m_Screens.m_ScreenQueue), Names(c.queue));
     }
     controller.BuildScreenQueue(nullptr);
-    EXPECT_TRUE(controller.m_ScreenQueue.empty());
+    EXPECT_TRUE(controller.m_Screens.m_ScreenQueue.empty());
 
     g_SavingDisabled = true;
     TGame replay;
     replay.game_behavior = {"dialog_before", "comics", "game", "dialog_after"};
     controller.BuildScreenQueue(&replay);
-    EXPECT_EQ(controller.m_ScreenQueue, (std::vector<int32_t>{4}));
+    EXPECT_EQ(controller.m_Screens.m_ScreenQueue, (std::vector<int32_t>{4}));
     controller.BuildScreenQueue(nullptr);
-    EXPECT_EQ(controller.m_ScreenQueue, (std::vector<int32_t>{4}));
+    EXPECT_EQ(controller.m_Screens.m_ScreenQueue, (std::vector<int32_t>{4}));
 }
 
 TEST_F(ScreenQueueTest, EnteringAgainSkipsTheComicsAndASeenConversationBeforeTheGame)
@@ -83,18 +88,18 @@ TEST_F(ScreenQueueTest, EnteringAgainSkipsTheComicsAndASeenConversationBeforeThe
         ann->m_SaveLocation.m_LocationGameSets.clear();
         if (c.seen)
             ann->m_SaveLocation.m_LocationGameSets["Harbour"][4] = {0};
-        controller.m_ScreenQueue = c.queue;
+        controller.m_Screens.m_ScreenQueue = c.queue;
         controller.SkipSeenScreens();
-        EXPECT_EQ(Names(controller.m_ScreenQueue), Names(c.left));
+        EXPECT_EQ(Names(controller.m_Screens.m_ScreenQueue), Names(c.left));
     }
     // The record of another game or location is not this game's.
     ann->m_SaveLocation.m_LocationGameSets.clear();
     ann->m_SaveLocation.m_LocationGameSets["Harbour"][3] = {0};
     ann->m_SaveLocation.m_LocationGameSets["Other"][4] = {0};
     ann->m_SaveLocation.m_LocationGameSets["Harbour"][4] = {1};
-    controller.m_ScreenQueue = {0, 4};
+    controller.m_Screens.m_ScreenQueue = {0, 4};
     controller.SkipSeenScreens();
-    EXPECT_EQ(controller.m_ScreenQueue, (std::vector<int32_t>{0, 4}));
+    EXPECT_EQ(controller.m_Screens.m_ScreenQueue, (std::vector<int32_t>{0, 4}));
 }
 
 TEST_F(ScreenQueueTest, TheGameKeyJoinsTheBlockNameAndTheNumbers)
@@ -262,6 +267,70 @@ TEST_F(ScreenQueueTest, DestroyingTheGamesTakesTheWindowGamesAndTheFadingGameToo
     EXPECT_FALSE(g_MiniWindowOpen);
     EXPECT_TRUE(Game(0, 0).runtimeWindowDescs.empty());
     EXPECT_EQ(Game(0, 3).runtimeGame, nullptr);
+}
+
+TEST_F(ScreenQueueTest, ScreensWithoutTheirDialogsAreSkippedToTheEndOfTheQueue)
+{
+    // The screens on their own, for the controller they were made for: no dialog exists, so
+    // each screen closes at once and the game's screen runs the game.
+    const bool delayed = g_GameParams.delay_play_persdialog;
+    g_GameParams.delay_play_persdialog = false;
+    TGame& desc = Game(0, 0);
+    desc.dialog_before = "before.xml";
+    desc.dialog_after = "after.xml";
+    desc.game_behavior = {"dialog_before", "comics", "game", "dialog_after"};
+    g_CurrentGameDesc = &desc;
+    CBetweenGameScreens screens(controller);
+    screens.BuildScreenQueue(&desc);
+    ASSERT_EQ(screens.m_ScreenQueue.size(), 4u);
+
+    screens.ShowNextScreen();
+    EXPECT_TRUE(screens.m_ScreenQueue.empty());
+    EXPECT_EQ(screens.m_CurrentScreen, FLOW_STEP_DIALOG_AFTER);
+    EXPECT_EQ(controller.m_FlowState, FLOW_STATE_RUNNING) << "the game's screen set the flow running";
+    EXPECT_TRUE(controller.m_Screens.m_ScreenQueue.empty()) << "the controller's own screens are untouched";
+    EXPECT_EQ(controller.m_Screens.m_CurrentScreen, -1);
+    const std::string log = Log();
+    const size_t before = log.find("the conversation before the game is skipped");
+    const size_t comics = log.find("the comics are skipped");
+    const size_t after = log.find("the conversation after the game is skipped");
+    ASSERT_NE(before, std::string::npos) << log;
+    ASSERT_NE(comics, std::string::npos) << log;
+    ASSERT_NE(after, std::string::npos) << log;
+    EXPECT_LT(before, comics);
+    EXPECT_LT(comics, after);
+    g_CurrentGameDesc = nullptr;
+    g_GameParams.delay_play_persdialog = delayed;
+}
+
+TEST_F(ScreenQueueTest, WithoutAMapAndNothingLeftToPlayTheScreensLeaveForTheMenu)
+{
+    struct Case
+    {
+        const char* what;
+        bool replay;
+        bool allDone;
+    };
+    const Case cases[] = {
+        {"a replay from the extras", true, false},
+        {"every sub-location done", false, true},
+    };
+    for (const Case& c : cases)
+    {
+        g_SavingDisabled = c.replay;
+        Record(0).m_NumberSet = c.allDone ? std::set<int32_t>{0, 3, 4} : std::set<int32_t>{};
+        Record(1).m_NumberSet = c.allDone ? std::set<int32_t>{0} : std::set<int32_t>{};
+        g_ControlCenterState = 0;
+        CBetweenGameScreens screens(controller);
+        screens.m_CurrentScreen = FLOW_STEP_GLOBAL_MAP;
+        screens.m_MapRequested = true;
+        screens.ShowScreen();
+        EXPECT_EQ(g_ControlCenterState, LEAVE_TO_MENU) << c.what;
+        EXPECT_FALSE(screens.m_MapRequested) << c.what;
+        EXPECT_FALSE(screens.m_MapFadePending) << c.what;
+        EXPECT_EQ(g_MainGame, nullptr) << c.what;
+    }
+    EXPECT_NE(Log().find("no global map and nothing left to play"), std::string::npos);
 }
 } // namespace
 

@@ -1,0 +1,59 @@
+// The screens between games: the queue of screen kinds built from a game's "game_behavior"
+// (FLOW_STEP_*, data/FlowNames.h), the screen shown now, and the showing and closing of each
+// (the conversations before and after a game, the comics, the global map, the help page). A
+// screen whose dialog does not exist is skipped with a log line; without a global map the flow
+// plays on in the location (or goes back to the main menu when nothing is left), so that it
+// never waits for a screen that cannot come. The dialogs belong to the GUI manager; the flow
+// state, the games and the blender to the controller it was made for. Game thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CGameControlCenter;
+struct TGame;
+
+class CBetweenGameScreens
+{
+public:
+    explicit CBetweenGameScreens(CGameControlCenter& controller) : m_Controller(controller) {}
+    CBetweenGameScreens(const CBetweenGameScreens&) = delete;
+    CBetweenGameScreens& operator=(const CBetweenGameScreens&) = delete;
+
+    // Rebuilds m_ScreenQueue from the description's "game_behavior" (a replay from the extras:
+    // the game alone; null: nothing).
+    void BuildScreenQueue(const TGame* desc);
+    // Drops the screens before "game" that need not be shown again.
+    void SkipSeenScreens();
+    // Shows m_CurrentScreen; a screen without its dialog closes at once (logged).
+    void ShowScreen();
+    // The next queued screen; with none, the controller's finish check.
+    void ShowNextScreen();
+    // Closing the screens: the next screen, or the finish check at the end of the queue.
+    void OnScreenClosed();
+    void OnDialogsScreenClosed();
+    void OnComicsClosed();
+    void EndHelpScreen();
+
+    // Screen kinds waiting to be shown, in order.
+    std::vector<int32_t> m_ScreenQueue;
+    // The screen shown now (-1 none).
+    int m_CurrentScreen = -1;
+    // The player came from the map: it is not shown again before the game.
+    bool m_StartedFromMap = false;
+    // The map was asked for after the game ("dialog_after_global"); once it opens, the player
+    // block's map value fades (m_MapFadePending).
+    bool m_MapRequested = false;
+    bool m_MapFadePending = false;
+    // The conversation before the game waits for the player's first click.
+    bool m_PendingDialogBefore = false;
+    // The help screen of a game starts with a fade from black.
+    bool m_FadeOnHelp = true;
+
+private:
+    // Without a global map and without a game: the sub-location of the save or the first with
+    // a game left, else the main menu.
+    void PlayWithoutMap();
+
+    CGameControlCenter& m_Controller;
+};

@@ -1,0 +1,106 @@
+// The mini windows of the game-flow controller: games opened in a window over the main game,
+// their stack (g_ActiveGameDesc's runtimeWindowDescs, top last, each description holding its
+// game in runtimeGame), the close request, the click outside, the opening and closing scale and
+// fades, the switch to a main game's helper game and the storing of the windows' states into the
+// profile. It owns the window games while they are open and the flags of the top window; the
+// controller owns it, keeps the flow state and the HUD it reaches through the controller it was
+// made for, and runs the acceptance of a finished window game. Game thread only.
+#pragma once
+
+class CBaseGame;
+class CGameControlCenter;
+struct TGame;
+struct TRenderTargetInfo;
+struct TSubGameBlock;
+struct TSubGameDesc;
+
+class CMiniWindowFlow
+{
+public:
+    explicit CMiniWindowFlow(CGameControlCenter& controller) : m_Controller(controller) {}
+    CMiniWindowFlow(const CMiniWindowFlow&) = delete;
+    CMiniWindowFlow& operator=(const CMiniWindowFlow&) = delete;
+
+    // Opens game `game` of the current sub-location in a mini window laid out by the entry's
+    // window block; true when it opened. False, with a log line and nothing of the window left,
+    // without a main game description, for a number already open, a number the sub-location
+    // lacks, a null entry, a second type-1000 window, a type the factory does not make, and
+    // (saving on, not a free-play game) without the profile's record of the sub-location.
+    bool PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOutsideClose);
+    // Closes the top window at once: a won game hands its results over once; its state texts
+    // and skip charge are stored and its game destroyed; the next window (or the main game)
+    // becomes the top. With no window open only the buttons, sound and flags are reset.
+    void CloseMiniWindow();
+    // Drops the top window's game after the flow accepted it (no sound, event, state store or
+    // music); nothing for a null owner.
+    void RemoveMiniWindowGame(TGame* owner);
+    // Starts the closing fade of the top window; a solved window whose field is complete counts
+    // as a skip instead. Ignored while a state movie plays unless forced.
+    void RequestCloseMiniWindow(bool forced);
+    // True when this frame's left click outside the opaque top window closes it.
+    bool TestOutsideClick(CBaseGame* game);
+    // Draws the open windows bottom to top without the pan offset, then runs their fades (timer
+    // 0's step); a window that has faded out after a close request is closed here.
+    void RenderMiniWindows();
+    // Writes the state and field texts of every open window into the profile's record of the
+    // current sub-location; the texts of game `clearedGame` are emptied (-1 none).
+    static void StoreMiniWindowStates(int clearedGame);
+    // Ends the field part of a window game and starts its inside view; nothing for null.
+    void FinishFieldGame(CBaseGame* game);
+    // True when every object of the game's field stands in its last state (false without one).
+    static bool IsObjectFieldComplete(CBaseGame* game);
+
+    // Makes "MiniFrameRT", the size of the design screen (1024x768 without one), which a
+    // growing or shrinking window is drawn into; ReleaseFrameTarget gives it back.
+    void CreateFrameTarget();
+    void ReleaseFrameTarget();
+
+    // Opens the main game's helper game ("helper_game_number") in a window that a click
+    // outside does not close, and swaps the switch buttons; nothing when no entry opens it.
+    void SwitchToHelperGame();
+    // Asks the helper window to close and shows the helper button of its type again.
+    void OnSwitchToHiddenGame();
+
+    // The top window's game (g_AddlyGame's twin while a window is open); null when none.
+    CBaseGame* m_MiniWindowGame = nullptr;
+    // "MiniFrameRT" (CreateFrameTarget); null when none.
+    TRenderTargetInfo* m_MiniFrameTarget = nullptr;
+    // 1 when the top window scales from its open point; the phase: 0 none, 1 growing,
+    // 2 shrinking.
+    int m_WindowScaleEffect = 1;
+    int m_WindowScalePhase = 0;
+    // The requests on the top window: close after its fade, skip, show the solved state first,
+    // fade out, finish at once.
+    bool m_WindowCloseRequested = false;
+    bool m_WindowSkipRequested = false;
+    bool m_WindowShowingSolved = false;
+    bool m_WindowFadeOutRequested = false;
+    bool m_WindowFinishRequested = false;
+    // The results of the won top window were handed over (once per window).
+    bool m_WindowResultsApplied = false;
+    // Seconds the accepted window still waits before it fades.
+    float m_WindowEndWait = 0.0f;
+    int m_LastClosedWindowGame = -1;
+    // A mini window to open once the current one has closed.
+    bool m_WindowQueued = false;
+    int m_QueuedWindowGame = -1;
+    TSubGameDesc* m_QueuedWindowDesc = nullptr;
+    bool m_QueuedWindowNoOutsideClose = false;
+
+private:
+    // The fades of the top window; playing: the top window's game is still in play.
+    void UpdateMiniWindowFades(bool playing);
+
+    CGameControlCenter& m_Controller;
+};
+
+// Seconds the top window waits before it may fade; set while a window game's objects are drawn;
+// the games last opened and last closed or dropped in a window (-1 none); an inventory element
+// was held when a window opened; the top window's game is done and being ended (the flow sets
+// it, CloseMiniWindow clears it).
+extern float g_MiniWindowWait;
+extern bool g_RenderingWindowObjects;
+extern int g_LastOpenedWindowGame;
+extern int g_LastClosedWindowGame;
+extern bool g_InventoryHeldAtWindowOpen;
+extern bool g_WindowGameDone;
