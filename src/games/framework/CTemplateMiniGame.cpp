@@ -111,6 +111,7 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
     ResolveElements();
     m_OverBackSprite = GetSprite(m_Words.Puzzle.over_back_image);
     m_StartDelay.Start(StartDelayMs());
+    m_FixedStep.Reset();
     if (loaded)
         m_StartLayout.Keep(m_Words);
     return loaded;
@@ -165,7 +166,10 @@ int CTemplateMiniGame::Update(float dt)
     if (m_Words.userParticle2 >= 0)
         g_ParticleManager.UpdateEmitter(dt, m_Words.userParticle2);
     CFieldMiniGame::Update(dt);
-    UpdateGame(dt);
+    if (UsesFixedSteps())
+        m_FixedStep.Advance(dt, [this](float step) { UpdateGame(step); });
+    else
+        UpdateGame(dt);
     if (!m_Words.CheckButtonNeed)
         m_Solved = IsSolved();
     return 0;

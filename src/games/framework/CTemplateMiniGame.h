@@ -10,6 +10,7 @@
 
 #include "games/framework/CFindWords.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/framework/TFixedStep.h"
 #include "games/framework/TStartLayout.h"
 
 #include <list>
@@ -73,6 +74,10 @@ public:
     virtual TSpriteStates* SetElementState(TSpriteStates* element, unsigned state);
     // Milliseconds after each load during which the game ignores input (0: none).
     virtual uint32_t StartDelayMs() { return 0; }
+    // Games that move by a fixed amount per update or square the frame time: UpdateGame then
+    // runs in whole steps of 1/60 s (the remainder carried to the next frame), so that the game
+    // plays the same at any frame rate.
+    virtual bool UsesFixedSteps() { return false; }
 
     // Load and effects.
     void ResolveElements();
@@ -120,6 +125,7 @@ public:
     CSprite* m_MaskBoilerSprite = nullptr;
     TMiniGameDelay m_StartDelay;
     TStartLayout<TWordsDesc> m_StartLayout;
+    TFixedStep m_FixedStep;
 
 protected:
     void RebuildIdMap();

@@ -8,6 +8,11 @@
 #include "engine/EngineRef.h"
 #include "games/CBaseGame.h"
 #include "games/IGameFlowLink.h"
+#include "engine/Engine_Impl.h"
+#include "gui/CGuiManager.h"
+#include "platform/NullGfxDevice.h"
+
+#include "support/GuiFrameDriver.h"
 
 #include "support/ScratchFolder.h"
 
@@ -67,7 +72,7 @@ class PaintedSprite
 public:
     PaintedSprite(int size, int opaqueLeft, int opaqueTop, int opaqueRight, int opaqueBottom)
     {
-        texture = engine ? engine->Texture_MakeBlank(size, size, 0, 1) : nullptr;
+        texture = engine ? engine->Texture_MakeBlank(size, size, 1, 1) : nullptr;
         if (texture)
         {
             if (uint32_t* pixels = engine->Texture_LockPixels(texture, false, 0, 0, size, size))
@@ -93,6 +98,19 @@ public:
     EngineRef engine;
     TEngineTexture* texture = nullptr;
     std::unique_ptr<CSprite> sprite;
+};
+
+// The GUI frame driver's engine with a null drawing device, so that textures can be made.
+class DrivenEngine
+{
+public:
+    DrivenEngine() { driver.Engine().Gfx_SetDevice(&device); }
+    ~DrivenEngine() { driver.Engine().Gfx_SetDevice(nullptr); }
+    DrivenEngine(const DrivenEngine&) = delete;
+    DrivenEngine& operator=(const DrivenEngine&) = delete;
+
+    NullGfxDevice device{1024, 768};
+    GuiFrameDriver driver{g_GuiManager};
 };
 
 // A "Puzzle" description of a grid of `segments` cells of `side` pixels at (x, y).
