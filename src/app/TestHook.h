@@ -43,6 +43,13 @@
 //                               oK=NAME,STATE,MODE,ITEMS,LISTED,VISIBLE (the state's action,
 //                               the inventory items it takes joined by "+", "-" for none;
 //                               VISIBLE 0 also while the object is disabled)
+//   cells                       the cells of the played picture puzzle or word search:
+//                               count, n (cells per side), kind=puzzle|words, and
+//                               cK=INDEX,PIECE,X,Y[,LETTER] (index row by row, the piece it
+//                               holds, its middle on the design screen, the word search's
+//                               letter as a code point in the case the game compares)
+//   words                       the words the played word search still asks for: count,
+//                               wK=CP+CP+... (code points, compared case)
 // The state answer also tells the played game: played (its number), type, won, finished; the
 // control, object, item and place answers also give their point on the design screen, sx sy.
 // Names hold no spaces. Nothing happens while the variable is unset.

@@ -83,6 +83,11 @@ bool NearAngle(float a, float b)
 
 CFindWords::CFindWords() = default;
 
+std::wstring CFindWords::FoldWord(const std::wstring& word)
+{
+    return LowerWord(word);
+}
+
 CFindWords::~CFindWords()
 {
     g_EventDispatcher.RemoveListener(this);

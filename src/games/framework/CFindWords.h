@@ -65,6 +65,8 @@ public:
     const std::wstring& Letters() const { return m_Letters; }
     // The words still asked for, in list order (wide, as the find list gives them).
     const std::vector<std::wstring>& RemainingWords() const { return m_Remaining; }
+    // The word in lower case as the game compares it (letters beyond ASCII too).
+    static std::wstring FoldWord(const std::wstring& word);
     // Centre of a cell by index; (0, 0) outside the grid.
     engVector CellCentre(int index) const;
     int CellCount() const;
