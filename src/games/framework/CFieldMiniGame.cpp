@@ -78,6 +78,34 @@ CFieldMiniGame::TGridMeasure CFieldMiniGame::MeasureGrid(const TMiniGameField& f
     return measure;
 }
 
+bool CFieldMiniGame::CheckGrid(TMiniGameField& field, int gameNumber)
+{
+    if (field.segments == 0)
+        return true;
+    if (field.segments < 0 || field.segments > kMaxCells)
+    {
+        EngineLog("mini-game game_n=%d: \"segments\" %d is not a number of cells from 0 to %d; the grid stays empty",
+                  gameNumber, field.segments, kMaxCells);
+        field.segments = 0;
+        return false;
+    }
+    const int n = CellsPerSide(field);
+    bool usable = true;
+    if (n * n != field.segments)
+    {
+        EngineLog("mini-game game_n=%d: \"segments\" %d is not a square; the grid has %d x %d cells", gameNumber,
+                  field.segments, n, n);
+        usable = false;
+    }
+    if (field.width < n || field.height < n || MeasureGrid(field).side <= 0)
+    {
+        EngineLog("mini-game game_n=%d: a grid of %d x %d pixels has no room for %d cells", gameNumber, field.width,
+                  field.height, field.segments);
+        usable = false;
+    }
+    return usable;
+}
+
 int CFieldMiniGame::CellsPerSide(const TMiniGameField& field)
 {
     return field.segments > 0 ? static_cast<int>(std::sqrt(static_cast<double>(field.segments))) : 0;

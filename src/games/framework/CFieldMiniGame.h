@@ -92,6 +92,11 @@ public:
         int rows = 0;
     };
     static TGridMeasure MeasureGrid(const TMiniGameField& field);
+    // Checks a grid read from a description: a "segments" that is not a square, a size that
+    // gives no cells, or more cells than any mini-game has (kMaxCells) is logged; the last is
+    // cut to an empty grid. True when the grid is usable as it stands.
+    static constexpr int kMaxCells = 4096;
+    static bool CheckGrid(TMiniGameField& field, int gameNumber);
     // Cells per side for dealing and cutting: the whole part of the square root of "segments".
     static int CellsPerSide(const TMiniGameField& field);
     // The piece of the cell holding `piece`; null when none.

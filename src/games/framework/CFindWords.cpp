@@ -114,6 +114,7 @@ bool CFindWords::LoadDescription(const char* path)
     read.userParticle1 = m_Words.userParticle1;
     read.userParticle2 = m_Words.userParticle2;
     read.particleEffectEmitter = m_Words.particleEffectEmitter;
+    CheckGrid(read.Puzzle.field_data, GetGameNumber());
     m_Words = std::move(read);
     m_Words.Puzzle.field_data.position += m_WindowOffset;
     m_Puzzle = m_Words.Puzzle;

@@ -74,6 +74,7 @@ bool CPuzzleGame::LoadDescription(const char* path)
         EngineLog("CPuzzleGame game_n=%d: cannot read the puzzle description %s", GetGameNumber(), path ? path : "(none)");
         return false;
     }
+    CheckGrid(read.field_data, GetGameNumber());
     m_Puzzle = read;
     m_OverBackSprite = FindPicture(m_Puzzle.over_back_image);
     return true;

@@ -214,6 +214,43 @@ TEST_F(PuzzleGameTest, SavedTextsItCannotUseChangeNothing)
     EXPECT_TRUE(game->Deserialize(("<Serialize>" + cell + "<coords><x>1</x><y>1</y><i>3</i></coords></Serialize>").c_str()))
         << "the size attribute is not needed";
 }
+TEST_F(PuzzleGameTest, GridsThatDoNotAddUpStillLoadDealAndPlay)
+{
+    GuiFrameDriver driver(g_GuiManager);
+    const struct
+    {
+        const char* label;
+        const char* field;
+        size_t cells;
+    } cases[] = {
+        {"segments not a square", "<width>90</width><height>90</height><segments>5</segments>", 4},
+        {"no width", "<width>0</width><height>90</height><segments>9</segments>", 9},
+        {"negative segments", "<width>90</width><height>90</height><segments>-4</segments>", 0},
+        {"a billion segments", "<width>90</width><height>90</height><segments>1000000000</segments>", 0},
+        {"a word for a number", "<width>ninety</width><height>90</height><segments>4</segments>", 4},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        desc.path = folder.Write("bad.xml", std::string("<Puzzle><field_data>") + c.field +
+                                                "<position x=\"10\" y=\"10\"/></field_data></Puzzle>");
+        PicturedPuzzle game;
+        game.SetDescription(&desc);
+        game.Start(&desc);
+        game.Init();
+        EXPECT_EQ(game.m_Cells.size(), c.cells);
+        driver.afterGuiUpdate = [&](float dt) {
+            game.Update(dt);
+            game.Render();
+        };
+        driver.Click(30, 30);
+        driver.Click(60, 60);
+        driver.afterGuiUpdate = nullptr;
+        TSaveSubLocation record;
+        game.SaveState(record);
+        EXPECT_FALSE(record.m_TextA.empty());
+    }
+}
 } // namespace
 
 } // namespace puzzle_game_test
