@@ -620,12 +620,16 @@ std::string AnswerCells()
             const int index = key.second * n + key.first;
             const float x = field.position.x + w * (static_cast<float>(key.first) + 0.5f);
             const float y = field.position.y + h * (static_cast<float>(key.second) + 0.5f);
-            out += " c" + std::to_string(count++) + "=" + std::to_string(index) + "," + std::to_string(cell.piece) + "," +
-                   std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y));
-            if (words)
-                out += "," + std::to_string(index < static_cast<int>(letters.size())
-                                                ? static_cast<uint32_t>(letters[static_cast<size_t>(index)])
-                                                : 0u);
+            char entry[96];
+            std::snprintf(entry, sizeof entry, " c%d=%d,%d,%ld,%ld", count++, index, cell.piece, std::lround(x),
+                          std::lround(y));
+            out += entry;
+            if (words) {
+                const uint32_t letter =
+                    index < static_cast<int>(letters.size()) ? static_cast<uint32_t>(letters[static_cast<size_t>(index)]) : 0u;
+                std::snprintf(entry, sizeof entry, ",%u", letter);
+                out += entry;
+            }
         }
     }
     return "count=" + std::to_string(count) + " n=" + std::to_string(n) + " kind=" + (words ? "words" : "puzzle") + out;
@@ -641,10 +645,15 @@ std::string AnswerWords()
     std::string out;
     int count = 0;
     for (const std::wstring& word : words->RemainingWords()) {
-        std::string points;
-        for (wchar_t c : CFindWords::FoldWord(word))
-            points += (points.empty() ? "" : "+") + std::to_string(static_cast<uint32_t>(c));
-        out += " w" + std::to_string(count++) + "=" + points;
+        char entry[24];
+        std::snprintf(entry, sizeof entry, " w%d=", count++);
+        out += entry;
+        bool first = true;
+        for (wchar_t c : CFindWords::FoldWord(word)) {
+            std::snprintf(entry, sizeof entry, first ? "%u" : "+%u", static_cast<uint32_t>(c));
+            out += entry;
+            first = false;
+        }
     }
     return "count=" + std::to_string(count) + out;
 }
