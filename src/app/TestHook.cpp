@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
+#include "games/framework/CFindWords.h"
+#include "games/framework/CPuzzleGame.h"
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "gui/CBaseGui.h"
@@ -629,6 +631,66 @@ std::string AnswerNotice(const std::string& templateName)
     return buffer;
 }
 
+// The cells of the played picture puzzle or word search on the design screen (mini-window
+// games play unpanned): "count=N n=SIDE kind=puzzle|words cK=INDEX,PIECE,X,Y[,LETTER]", the
+// cell's index in its grid (row by row), the piece it holds, its middle and, for the word
+// search, the code point of its letter in the case the game compares (0 past "words").
+std::string AnswerCells()
+{
+    auto* puzzle = dynamic_cast<CPuzzleGame*>(PlayedGame());
+    if (!puzzle)
+        return "count=0";
+    auto* words = dynamic_cast<CFindWords*>(puzzle);
+    const TMiniGameField& field = puzzle->m_Puzzle.field_data;
+    const int n = CFieldMiniGame::CellsPerSide(field);
+    const std::wstring letters = words ? CFindWords::FoldWord(words->Letters()) : std::wstring();
+    std::string out;
+    int count = 0;
+    if (n > 0) {
+        const float w = static_cast<float>(field.width / n);
+        const float h = static_cast<float>(field.height / n);
+        for (const auto& [key, cell] : puzzle->m_Cells) {
+            const int index = key.second * n + key.first;
+            const float x = field.position.x + w * (static_cast<float>(key.first) + 0.5f);
+            const float y = field.position.y + h * (static_cast<float>(key.second) + 0.5f);
+            char entry[96];
+            std::snprintf(entry, sizeof entry, " c%d=%d,%d,%ld,%ld", count++, index, cell.piece, std::lround(x),
+                          std::lround(y));
+            out += entry;
+            if (words) {
+                const uint32_t letter =
+                    index < static_cast<int>(letters.size()) ? static_cast<uint32_t>(letters[static_cast<size_t>(index)]) : 0u;
+                std::snprintf(entry, sizeof entry, ",%u", letter);
+                out += entry;
+            }
+        }
+    }
+    return "count=" + std::to_string(count) + " n=" + std::to_string(n) + " kind=" + (words ? "words" : "puzzle") + out;
+}
+
+// The words the played word search still asks for: "count=N wK=CP+CP+..." (code points in the
+// case the game compares).
+std::string AnswerWords()
+{
+    auto* words = dynamic_cast<CFindWords*>(PlayedGame());
+    if (!words)
+        return "count=0";
+    std::string out;
+    int count = 0;
+    for (const std::wstring& word : words->RemainingWords()) {
+        char entry[24];
+        std::snprintf(entry, sizeof entry, " w%d=", count++);
+        out += entry;
+        bool first = true;
+        for (wchar_t c : CFindWords::FoldWord(word)) {
+            std::snprintf(entry, sizeof entry, first ? "%u" : "+%u", static_cast<uint32_t>(c));
+            out += entry;
+            first = false;
+        }
+    }
+    return "count=" + std::to_string(count) + out;
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "control")
@@ -659,6 +721,10 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerTutorial();
     if (kind == "items")
         return AnswerItems();
+    if (kind == "cells")
+        return AnswerCells();
+    if (kind == "words")
+        return AnswerWords();
     return "error=unknown_kind";
 }
 } // namespace

@@ -43,6 +43,13 @@
 //                               oK=NAME,STATE,MODE,ITEMS,LISTED,VISIBLE (the state's action,
 //                               the inventory items it takes joined by "+", "-" for none;
 //                               VISIBLE 0 also while the object is disabled)
+//   cells                       the cells of the played picture puzzle or word search:
+//                               count, n (cells per side), kind=puzzle|words, and
+//                               cK=INDEX,PIECE,X,Y[,LETTER] (index row by row, the piece it
+//                               holds, its middle on the design screen, the word search's
+//                               letter as a code point in the case the game compares)
+//   words                       the words the played word search still asks for: count,
+//                               wK=CP+CP+... (code points, compared case)
 //   tutorial                    the tutorial step whose window shows: shown=0, or shown=1 with
 //                               its step name, start and close types and parameters p1 p2
 //   items                       the inventory's items in slot order: count, iK=NAME

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "data/XmlDocuments.h"
+#include "data/XmlText.h"
+
+#include <utility>
 
 struct TPuzzleDesc;
 struct TWordsDesc;
@@ -12,10 +15,13 @@ struct TWordsDesc;
 bool LoadWordsDescription(const char* path, TWordsDesc* desc);
 bool LoadPuzzleDescription(const char* path, TPuzzleDesc* desc);
 
-// Prints the state into a new buffer (delete[] by the caller).
+// Prints the state into a new buffer (delete[] by the caller). A record's members become
+// children of "Serialize"; a vector's items do, with "size" on "Serialize". Floats are written
+// so that they read back to the same bits.
 template <class T>
 bool SaveSerializeState(const T& state, char** out)
 {
+    const TExactFloatText exact;
     return SaveRecordText(out, "Serialize", state);
 }
 
@@ -23,5 +29,12 @@ bool SaveSerializeState(const T& state, char** out)
 template <class T>
 bool LoadSerializeState(const char* text, T* state)
 {
-    return LoadRecordText(text, "Serialize", state);
+    if (!state)
+        return false;
+    // Read into a copy: a list that fails half-way must not leave half a state behind.
+    T read = *state;
+    if (!LoadRecordText(text, "Serialize", &read))
+        return false;
+    *state = std::move(read);
+    return true;
 }

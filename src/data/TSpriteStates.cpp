@@ -67,7 +67,9 @@ void DeclareXmlMembers(MemberTiXmlBinding<TSpriteStates>& binding)
 engVector& TSpriteStates::GetAbsolutePosition(engVector& out) const
 {
     engVector sum = position;
-    for (const TSpriteStates* up = parentElement; up; up = up->parentElement)
+    // A chain that loops back (bad data) stops after as many links as any sane tree has.
+    int links = 0;
+    for (const TSpriteStates* up = parentElement; up && links < 256; up = up->parentElement, ++links)
         sum += up->position;
     out = sum;
     return out;

@@ -82,9 +82,28 @@ struct TSpriteStates
     std::vector<CSprite*> statesErrorSprites;
     int particleFx = -1;                    // emitters beside "particle_fx" and "particle_fx_highlight"
     int particleFxHighlight = -1;
+    // The template mini-game's run-time state of the element (other games' names in brackets):
+    // resolved "mask_spt", "mask2_spt" [mask_sprite], "icon_spt" and "drop_spt" sprites; the
+    // frame index of its looks [frame_index]; where it started [start_position] and where it is
+    // drawn while it glides [target_position]; its mode and the one it fades from [mode,
+    // previous_mode]; the fade (0..255) [alpha]; the press timer (seconds) [press_timer]; its
+    // angle (radians) [current_angle]; the chosen state index [state_index].
+    CSprite* maskSprite = nullptr;
+    CSprite* mask2Sprite = nullptr;
+    CSprite* iconSprite = nullptr;
+    CSprite* dropSprite = nullptr;
+    int frame = 0;
+    engVector startPosition;
+    engVector drawPosition;
+    int mode = 0;
+    int prevMode = 0;
+    float alpha = 255.0f;
+    float pressTimer = 0.0f;
+    float angle = 0.0f;
+    int currentState = 0;
 
     // "position" plus the absolute position of the parent element, up the chain
-    // (which must end). Writes into `out` and returns it.
+    // (a chain that loops is cut after 256 links). Writes into `out` and returns it.
     engVector& GetAbsolutePosition(engVector& out) const;
 };
 

@@ -122,6 +122,7 @@ struct TWordsDesc
 
     int userParticle1 = -1; // emitters beside "user_particle1" and "user_particle2"; -1: none
     int userParticle2 = -1;
+    int particleEffectEmitter = -1; // emitter of "particle_effect"; -1: none
 };
 
 void DeclareXmlMembers(MemberTiXmlBinding<TWordsDesc>& binding);

@@ -61,14 +61,20 @@ const char* WriteNumber(char* buffer, size_t size, N value)
     return buffer;
 }
 
+thread_local int t_ExactFloats = 0;
+
 template <class F>
 const char* WriteFloat(char* buffer, size_t size, F value)
 {
-    const auto result = std::to_chars(buffer, buffer + size - 1, value, std::chars_format::general, 6);
+    const auto result = t_ExactFloats > 0 ? std::to_chars(buffer, buffer + size - 1, value)
+                                          : std::to_chars(buffer, buffer + size - 1, value, std::chars_format::general, 6);
     *result.ptr = '\0';
     return buffer;
 }
 } // namespace
+
+TExactFloatText::TExactFloatText() { ++t_ExactFloats; }
+TExactFloatText::~TExactFloatText() { --t_ExactFloats; }
 
 void TextToValue(const char* text, int* value) { ReadInteger(text, value); }
 void TextToValue(const char* text, unsigned int* value) { ReadInteger(text, value); }

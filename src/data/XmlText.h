@@ -33,5 +33,17 @@ const char* ValueToText(bool value);
 const char* ValueToText(const std::string& value);
 const char* ValueToText(const std::wstring& value);
 
+// While one lives (on this thread), floats and doubles are written in the shortest form that
+// reads back to the same bits instead of six significant digits: saved play states must come
+// back exactly, descriptions keep their familiar short numbers.
+class TExactFloatText
+{
+public:
+    TExactFloatText();
+    ~TExactFloatText();
+    TExactFloatText(const TExactFloatText&) = delete;
+    TExactFloatText& operator=(const TExactFloatText&) = delete;
+};
+
 // Tag comparison that ignores the case of the letters A to Z only.
 bool XmlTagsEqualNoCase(const char* a, const char* b);

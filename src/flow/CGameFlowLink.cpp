@@ -93,3 +93,38 @@ std::wstring CGameFlowLink::LevelName(int game)
     const std::wstring* text = map->GetGameText(profile->m_SaveLocation.m_LocationName, game);
     return text ? *text : std::wstring();
 }
+
+int CGameFlowLink::GameState(int game)
+{
+    return CGameControlCenter::GetGameState(game);
+}
+
+void CGameFlowLink::AdvanceGameState(int game)
+{
+    CGameControlCenter::AdvanceGameStage(game);
+}
+
+bool CGameFlowLink::IsShowingMiniGameView(CBaseGame* game)
+{
+    return CGameControlCenter::IsShowingMiniGameView(game);
+}
+
+bool CGameFlowLink::IsSkipRequested()
+{
+    return m_Controller.m_WindowSkipRequested;
+}
+
+void CGameFlowLink::ClearSkipRequest()
+{
+    m_Controller.m_WindowSkipRequested = false;
+}
+
+bool CGameFlowLink::IsMiniWindowClosing()
+{
+    return m_Controller.m_WindowCloseRequested;
+}
+
+void CGameFlowLink::PlaySkipReadyEffect()
+{
+    m_Controller.StartSkipReadyParticle();
+}

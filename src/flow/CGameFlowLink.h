@@ -29,6 +29,13 @@ public:
     bool IsSubLocationEnabled(int subLocation) override;
     // The text of the game's first element on "map_levels_dialog" for the current location.
     std::wstring LevelName(int game) override;
+    int GameState(int game) override;
+    void AdvanceGameState(int game) override;
+    bool IsShowingMiniGameView(CBaseGame* game) override;
+    bool IsSkipRequested() override;
+    void ClearSkipRequest() override;
+    bool IsMiniWindowClosing() override;
+    void PlaySkipReadyEffect() override;
 
 private:
     CGameControlCenter& m_Controller;

@@ -1,5 +1,8 @@
 #include "games/GameFactory.h"
 
+#include "games/framework/CFindWords.h"
+#include "games/framework/CObjectActionGame.h"
+#include "games/framework/CPuzzleGame.h"
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/variants/CAllToInventoryGame.h"
 #include "games/hidden/variants/CCoincidenceObjects.h"

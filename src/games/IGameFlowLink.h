@@ -52,6 +52,21 @@ public:
     virtual bool IsSubLocationEnabled(int /*subLocation*/) { return false; }
     // The level name of the game on the level map; empty when it names none.
     virtual std::wstring LevelName(int /*game*/) { return std::wstring(); }
+
+    // The mini-window games' view of the profile and the window: the stage the current profile
+    // records for game `game` of the current sub-location (-1 none, free-play games 1) and its
+    // advance by one (nothing without a record); whether the controller shows the game's puzzle
+    // view rather than its object field.
+    virtual int GameState(int /*game*/) { return -1; }
+    virtual void AdvanceGameState(int /*game*/) {}
+    virtual bool IsShowingMiniGameView(CBaseGame* /*game*/) { return false; }
+    // The player confirmed skipping the window's game; the game clears it once it has acted.
+    virtual bool IsSkipRequested() { return false; }
+    virtual void ClearSkipRequest() {}
+    // The controller counts down to close the mini window.
+    virtual bool IsMiniWindowClosing() { return false; }
+    // The particle on the skip button that tells the skip is charged.
+    virtual void PlaySkipReadyEffect() {}
 };
 
 // The installed link, or the empty one; never null.

@@ -1,6 +1,8 @@
 #include "support/GameSolvers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -576,6 +578,150 @@ bool SolveScene(IGameController& game, std::string* why)
     return false;
 }
 
+// A cell of the played picture puzzle or word search, as the hook's "cells" answer gives it.
+struct TSolverCell
+{
+    int index = -1;
+    int piece = -1;
+    float x = 0.0f;
+    float y = 0.0f;
+    uint32_t letter = 0;
+};
+
+std::vector<TSolverCell> Cells(IGameController& game, int* side)
+{
+    const TSolverAnswer answer = game.Ask("cells");
+    *side = answer.Int("n");
+    std::vector<TSolverCell> cells;
+    for (const std::vector<std::string>& row : Rows(answer, "c"))
+        if (row.size() >= 4)
+            cells.push_back({std::atoi(row[0].c_str()), std::atoi(row[1].c_str()), Number(row[2]), Number(row[3]),
+                             row.size() > 4 ? static_cast<uint32_t>(std::strtoul(row[4].c_str(), nullptr, 10)) : 0u});
+    return cells;
+}
+
+// The picture puzzle (type 5): while a piece lies away from home, a click on it and a click on
+// its home cell swap it home (the home of piece p is cell p, row by row).
+bool SolvePicturePuzzle(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 400; ++move) {
+        if (Ended(game, played))
+            return true;
+        int side = 0;
+        const std::vector<TSolverCell> cells = Cells(game, &side);
+        if (cells.empty() || side <= 0) {
+            *why = game.Failure("the cells of the picture puzzle");
+            return false;
+        }
+        const TSolverCell* away = nullptr;
+        for (const TSolverCell& cell : cells)
+            if (!away && cell.piece != cell.index)
+                away = &cell;
+        if (!away) {
+            const std::string end = "the end of the picture puzzle with every piece home";
+            if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+                *why = game.Failure(end);
+                return false;
+            }
+            return true;
+        }
+        const TSolverCell* home = nullptr;
+        for (const TSolverCell& cell : cells)
+            if (cell.index == away->piece)
+                home = &cell;
+        if (!home) {
+            *why = "piece " + std::to_string(away->piece) + " has no home cell";
+            return false;
+        }
+        const int piece = away->piece;
+        const float hx = home->x;
+        const float hy = home->y;
+        const int homeIndex = home->index;
+        game.Click(away->x, away->y);
+        game.Click(hx, hy);
+        const std::string step = "piece " + std::to_string(piece) + " swapped home";
+        if (!game.WaitUntil(step, [&] {
+                int n = 0;
+                for (const TSolverCell& cell : Cells(game, &n))
+                    if (cell.index == homeIndex)
+                        return cell.piece == piece;
+                return Ended(game, played);
+            })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the picture puzzle within 400 moves");
+    return false;
+}
+
+// The word search (type 11): each word still asked for is looked up in the grid along the
+// eight directions, then its first and its last letter are clicked.
+bool SolveWordSearch(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int round = 0; round < 100; ++round) {
+        if (Ended(game, played))
+            return true;
+        int n = 0;
+        const std::vector<TSolverCell> cells = Cells(game, &n);
+        std::vector<const TSolverCell*> grid(static_cast<size_t>(std::max(n, 0) * std::max(n, 0)), nullptr);
+        for (const TSolverCell& cell : cells)
+            if (cell.index >= 0 && cell.index < static_cast<int>(grid.size()))
+                grid[static_cast<size_t>(cell.index)] = &cell;
+        const TSolverAnswer left = game.Ask("words");
+        const std::vector<std::vector<std::string>> words = Rows(left, "w");
+        if (words.empty()) {
+            const std::string end = "the end of the word search with no word left";
+            if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+                *why = game.Failure(end);
+                return false;
+            }
+            return true;
+        }
+        std::vector<uint32_t> word;
+        for (const std::string& point : Split(left.Text("w0"), '+'))
+            word.push_back(static_cast<uint32_t>(std::strtoul(point.c_str(), nullptr, 10)));
+        const TSolverCell* first = nullptr;
+        const TSolverCell* last = nullptr;
+        const int length = static_cast<int>(word.size());
+        for (int start = 0; start < n * n && !first && length > 0; ++start)
+            for (int dr = -1; dr <= 1 && !first; ++dr)
+                for (int dc = -1; dc <= 1 && !first; ++dc) {
+                    if ((dr == 0 && dc == 0) && length > 1)
+                        continue;
+                    const int c0 = start % n, r0 = start / n;
+                    bool match = true;
+                    for (int k = 0; k < length && match; ++k) {
+                        const int c = c0 + k * dc, r = r0 + k * dr;
+                        const TSolverCell* cell = c >= 0 && c < n && r >= 0 && r < n ? grid[static_cast<size_t>(r * n + c)] : nullptr;
+                        match = cell && cell->letter == word[static_cast<size_t>(k)];
+                    }
+                    if (match) {
+                        first = grid[static_cast<size_t>(start)];
+                        last = grid[static_cast<size_t>((r0 + (length - 1) * dr) * n + c0 + (length - 1) * dc)];
+                    }
+                }
+        if (!first || !last) {
+            *why = "the word " + left.Text("w0") + " is nowhere in the grid";
+            return false;
+        }
+        const int before = left.Int("count");
+        game.Click(first->x, first->y);
+        game.MoveTo(last->x, last->y);
+        game.Settle();
+        game.Click(last->x, last->y);
+        const std::string step = "the word " + left.Text("w0") + " found by its first and last letter";
+        if (!game.WaitUntil(step, [&] { return game.Ask("words").Int("count") < before || Ended(game, played); })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the word search within 100 words");
+    return false;
+}
+
 struct TSolverEntry
 {
     int gameType;
@@ -587,6 +733,8 @@ const TSolverEntry kSolvers[] = {
     {2000, &SolveScene},   // staged: pictures, then list lines
     {4, &SolveDifferences}, // find the differences
     {8, &SolveScene},      // the magnifier
+    {5, &SolvePicturePuzzle},  // the picture puzzle
+    {11, &SolveWordSearch},    // the word search
 };
 
 } // namespace

@@ -61,6 +61,9 @@ const std::set<int> kTypesAwaitingDemoContent = {
     7,  // pairs
     9,  // glass
     78, // free play
+    18, // object-action field (played as the field of the mini-window games)
+    5,  // picture puzzle (its gallery game: Data/Maps/Gallery/puzzle_*)
+    11, // word search (its gallery game: Data/Maps/Gallery/words_*)
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike

@@ -1,0 +1,125 @@
+// The saved state of the mini-games from arbitrary bytes: the first byte picks the reader (the
+// picture puzzle's cell list over a 3 x 3 grid, the word search's record over a 4 x 4 grid of
+// letters with two words, or one of the kit's containers), the rest is the "Serialize" text.
+// A text that reads is written, read and written again to the same bytes; a text that does not
+// read leaves the state as it was.
+#include "games/framework/CFindWords.h"
+#include "games/framework/CPuzzleGame.h"
+#include "games/framework/MiniGameSavedState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class FuzzWords : public CFindWords
+{
+public:
+    FuzzWords()
+    {
+        m_Puzzle.field_data.width = 160;
+        m_Puzzle.field_data.height = 160;
+        m_Puzzle.field_data.segments = 16;
+        m_Words.words = "CATSODOGABCDEFGH";
+        RefreshLetters();
+        ParseFindList("cat#1|dog#1");
+    }
+};
+
+std::string Take(char* text)
+{
+    const std::string out = text ? text : "";
+    delete[] text;
+    return out;
+}
+
+template <class T, class Read, class Write>
+void Container(const std::string& text, Read read, Write write)
+{
+    std::vector<T> values(1);
+    const std::vector<T> kept = values;
+    if (!read(text.c_str(), &values))
+    {
+        if (values.size() != kept.size())
+            std::abort();
+        return;
+    }
+    const std::string once = Take(write(values));
+    std::vector<T> again;
+    if (!read(once.c_str(), &again) || Take(write(again)) != once)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    switch (data[0] % 7)
+    {
+    case 0:
+    {
+        CPuzzleGame game;
+        game.m_Puzzle.field_data.width = 90;
+        game.m_Puzzle.field_data.height = 90;
+        game.m_Puzzle.field_data.segments = 9;
+        game.InitCells();
+        const std::string dealt = Take(game.Serialize());
+        if (!game.Deserialize(text.c_str()))
+        {
+            if (!game.m_SavedArrangement.empty())
+                std::abort();
+            return 0;
+        }
+        game.BuildCells(game.m_SavedArrangement);
+        const std::string once = Take(game.Serialize());
+        if (!game.Deserialize(once.c_str()))
+            std::abort();
+        game.BuildCells(game.m_SavedArrangement);
+        if (Take(game.Serialize()) != once || game.m_Cells.size() != 9)
+            std::abort();
+        (void)dealt;
+        break;
+    }
+    case 1:
+    {
+        FuzzWords game;
+        if (!game.Deserialize(text.c_str()))
+        {
+            if (!game.m_FoundWords.empty())
+                std::abort();
+            return 0;
+        }
+        game.BuildCells(game.m_SavedArrangement);
+        const std::string once = Take(game.Serialize());
+        FuzzWords again;
+        if (!again.Deserialize(once.c_str()))
+            std::abort();
+        again.BuildCells(again.m_SavedArrangement);
+        if (Take(again.Serialize()) != once || again.m_FoundWords.size() > 2)
+            std::abort();
+        break;
+    }
+    case 2:
+        Container<int>(text, DeserializeInts, SerializeInts);
+        break;
+    case 3:
+        Container<float>(text, DeserializeFloats, SerializeFloats);
+        break;
+    case 4:
+        Container<engVector>(text, DeserializePoints, SerializePoints);
+        break;
+    case 5:
+        Container<TIntAndEngVector>(text, DeserializeIntsAndPoints, SerializeIntsAndPoints);
+        break;
+    default:
+        Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);
+        break;
+    }
+    return 0;
+}

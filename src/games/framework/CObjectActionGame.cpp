@@ -1,0 +1,79 @@
+#include "games/framework/CObjectActionGame.h"
+
+#include "data/TGame.h"
+#include "data/THidingObjectDesc.h"
+#include "games/IGameFlowLink.h"
+#include "games/framework/MiniGameGates.h"
+#include "gui/CBaseGui.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+
+bool CObjectActionGame::Init()
+{
+    CFindObject::Init();
+    return true;
+}
+
+bool CObjectActionGame::AllObjectsInLastState()
+{
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+    {
+        if (field.m_OwnerGame != this)
+            continue;
+        for (CWorldObject* object : field.m_Objects)
+        {
+            const THidingObjectDesc* desc = object ? object->GetDesc() : nullptr;
+            if (!desc || desc->decorate)
+                continue;
+            if (object->currentState < static_cast<int>(desc->states.size()) - 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CObjectActionGame::IsSceneListFinished()
+{
+    if (m_Finished)
+        return true;
+    return CFindObject::m_FindList.empty() && CBaseGame::m_FindList.empty();
+}
+
+int CObjectActionGame::Update(float dt)
+{
+    if (IsMiniGameFrozen())
+        return 0;
+    const int result = CFindObject::Update(dt);
+    const bool allInLastState = AllObjectsInLastState();
+    if (m_RightMenu)
+    {
+        if (CBaseGui* place = m_RightMenu->FindChild("place_desc"))
+            place->SetVisible(true);
+    }
+    bool finished = IsSceneListFinished();
+    if (finished && g_AddlyGame && AreObjectsBusy())
+    {
+        const TGame* window = g_AddlyGame->m_Desc;
+        if (!window || (window->game_type != 28 && window->game_type != 19))
+        {
+            m_Finished = false;
+            finished = false;
+        }
+    }
+    m_FieldDone = allInLastState && finished;
+    if (m_FieldDone)
+        OpenMiniGame();
+    return result;
+}
+
+void CObjectActionGame::Render()
+{
+    CFindObject::Render();
+    if (GameFlowLink().GameState(GetGameNumber()) != 1)
+        g_WorldObjectRegistry.RenderGameObjects(this, nullptr);
+}
+
+bool CObjectActionGame::IsWon()
+{
+    return AllObjectsInLastState() && CFindObject::IsWon();
+}

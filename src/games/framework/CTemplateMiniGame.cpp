@@ -1,0 +1,584 @@
+#include "games/framework/CTemplateMiniGame.h"
+
+#include "data/TGame.h"
+#include "data/TSaveSubLocation.h"
+#include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDrawHelpers.h"
+#include "engine/engHitTests.h"
+#include "engine/engMotion.h"
+#include "games/IGameServices.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/hidden/hints/HintText.h"
+#include "media/CParticleManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+uint32_t ElementWhite(float alpha)
+{
+    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
+}
+
+void ResolveList(CFindWords& game, const std::vector<std::string>& names, std::vector<CSprite*>* sprites)
+{
+    sprites->clear();
+    for (const std::string& name : names)
+        if (CSprite* sprite = game.GetSprite(name))
+            sprites->push_back(sprite);
+}
+
+CSprite* SpriteAt(const std::vector<CSprite*>& list, int frame)
+{
+    return frame >= 0 && frame < static_cast<int>(list.size()) ? list[static_cast<size_t>(frame)] : nullptr;
+}
+} // namespace
+
+CTemplateMiniGame::~CTemplateMiniGame()
+{
+    DestroyGameEmitters();
+    StopElementEffects();
+    m_IdMap.clear();
+}
+
+void CTemplateMiniGame::DestroyGameEmitters()
+{
+    g_ParticleManager.DestroyEmitter(&m_Words.userParticle1);
+    g_ParticleManager.DestroyEmitter(&m_Words.userParticle2);
+    g_ParticleManager.DestroyEmitter(&m_Words.particleEffectEmitter);
+    m_Words.userParticle1 = m_Words.userParticle2 = m_Words.particleEffectEmitter = -1;
+}
+
+void CTemplateMiniGame::StopElementEffects()
+{
+    for (TSpriteStates& element : m_Words.Sprites_Desc_States)
+    {
+        if (element.particleFx >= 0)
+            g_ParticleManager.DestroyEmitter(&element.particleFx);
+        if (element.particleFxHighlight >= 0)
+            g_ParticleManager.DestroyEmitter(&element.particleFxHighlight);
+        element.particleFx = element.particleFxHighlight = -1;
+    }
+    m_RunningEffects.clear();
+}
+
+void CTemplateMiniGame::RebuildIdMap()
+{
+    m_IdMap.clear();
+    for (TSpriteStates& element : m_Words.Sprites_Desc_States)
+        m_IdMap[element.id] = &element;
+}
+
+void CTemplateMiniGame::ResolveElements()
+{
+    m_IdMap.clear();
+    for (TSpriteStates& element : m_Words.Sprites_Desc_States)
+    {
+        element.angle = element.rotate;
+        element.startPosition = element.position;
+        element.drawPosition = element.position;
+        ResolveList(*this, element.States, &element.statesSprites);
+        ResolveList(*this, element.States_Over, &element.statesOverSprites);
+        ResolveList(*this, element.States_Press, &element.statesPressSprites);
+        ResolveList(*this, element.States_Finished, &element.statesFinishedSprites);
+        ResolveList(*this, element.States_Error, &element.statesErrorSprites);
+        element.iconSprite = GetSprite(element.icon_spt);
+        element.dropSprite = GetSprite(element.drop_spt);
+        element.maskSprite = GetSprite(element.mask_spt);
+        element.mask2Sprite = GetSprite(element.mask2_spt);
+        m_IdMap[element.id] = &element;
+    }
+    m_MaskBoilerSprite = GetSprite(m_Words.mask_boiler);
+    // A second load must not leave the first load's emitters behind.
+    g_ParticleManager.DestroyEmitter(&m_Words.userParticle1);
+    g_ParticleManager.DestroyEmitter(&m_Words.userParticle2);
+    m_Words.userParticle1 =
+        m_Words.user_particle1.empty() ? -1 : g_ParticleManager.CreateEmitter(m_Words.user_particle1.c_str());
+    m_Words.userParticle2 =
+        m_Words.user_particle2.empty() ? -1 : g_ParticleManager.CreateEmitter(m_Words.user_particle2.c_str());
+}
+
+bool CTemplateMiniGame::LoadDescription(const char* path)
+{
+    StopElementEffects();
+    m_HeldElement = m_SecondElement = m_SpareElement = nullptr;
+    const bool loaded = CFindWords::LoadDescription(path);
+    ResolveElements();
+    m_OverBackSprite = GetSprite(m_Words.Puzzle.over_back_image);
+    m_StartDelay.Start(StartDelayMs());
+    m_FixedStep.Reset();
+    if (loaded)
+        m_StartLayout.Keep(m_Words);
+    return loaded;
+}
+
+void CTemplateMiniGame::Reset()
+{
+    if (!m_StartLayout.HasCopy())
+        return;
+    StopElementEffects();
+    const int particle1 = m_Words.userParticle1;
+    const int particle2 = m_Words.userParticle2;
+    const int effect = m_Words.particleEffectEmitter;
+    m_StartLayout.Restore(&m_Words);
+    m_Words.userParticle1 = particle1;
+    m_Words.userParticle2 = particle2;
+    m_Words.particleEffectEmitter = effect;
+    for (TSpriteStates& element : m_Words.Sprites_Desc_States)
+        element.particleFx = element.particleFxHighlight = -1;
+    m_HeldElement = m_SecondElement = m_SpareElement = nullptr;
+    m_Puzzle = m_Words.Puzzle;
+    RebuildIdMap();
+    m_Solved = false;
+}
+
+void CTemplateMiniGame::SaveState(TSaveSubLocation& record)
+{
+    CPuzzleGame::SaveState(record);
+}
+
+bool CTemplateMiniGame::RestoreFromSave(TSaveSubLocation& record, bool)
+{
+    const std::string& path = !record.m_TextB.empty() ? record.m_TextB : (m_Desc ? m_Desc->path : record.m_TextB);
+    if (!LoadDescription(path.c_str()))
+        return false;
+    const std::string& text = StateTextOf(record);
+    const bool read = !text.empty() && Deserialize(text.c_str());
+    m_Solved = IsSolved();
+    return read;
+}
+
+void CTemplateMiniGame::CheckSolved()
+{
+    if (m_Words.CheckButtonNeed)
+        m_Solved = IsSolved();
+}
+
+int CTemplateMiniGame::Update(float dt)
+{
+    if (m_Words.userParticle1 >= 0)
+        g_ParticleManager.UpdateEmitter(dt, m_Words.userParticle1);
+    if (m_Words.userParticle2 >= 0)
+        g_ParticleManager.UpdateEmitter(dt, m_Words.userParticle2);
+    CFieldMiniGame::Update(dt);
+    if (UsesFixedSteps())
+        m_FixedStep.Advance(dt, [this](float step) { UpdateGame(step); });
+    else
+        UpdateGame(dt);
+    if (!m_Words.CheckButtonNeed)
+        m_Solved = IsSolved();
+    return 0;
+}
+
+CSprite* CTemplateMiniGame::HitSprite(const TSpriteStates& element) const
+{
+    if (element.maskSprite)
+        return element.maskSprite;
+    return SpriteAt(element.statesSprites, element.frame);
+}
+
+bool CTemplateMiniGame::IsOpaqueAt(CSprite* sprite, const engVector& place, const engVector& point)
+{
+    if (!sprite)
+        return false;
+    float ax = 0.0f;
+    float ay = 0.0f;
+    sprite->GetAnchor(ax, ay);
+    const engVector corner = place - engVector(ax, ay);
+    return IsSpritePixelOpaque(sprite, point - corner, 0.1f);
+}
+
+bool CTemplateMiniGame::IsLoose(const TSpriteStates& element)
+{
+    return (element.position - element.need_position).Length() >= element.min_length;
+}
+
+void CTemplateMiniGame::UpdateGame(float dt)
+{
+    EngineRef engine;
+    const bool held = engine && engine->Input_IsKeyHeld(1);
+    const bool press = held && !m_ButtonWasHeld;
+    const engVector mouse = GetDesignMousePos();
+    const engVector origin = m_Puzzle.field_data.position;
+
+    for (auto it = m_RunningEffects.begin(); it != m_RunningEffects.end();)
+    {
+        g_ParticleManager.UpdateEmitter(dt, it->first);
+        if (!g_ParticleManager.IsEmitterActive(it->first))
+            it = m_RunningEffects.erase(it);
+        else
+            ++it;
+    }
+
+    const float speed = m_Words.states_interpolation_speed > 0.0f ? m_Words.states_interpolation_speed : 1000.0f;
+    const bool frozen = IsMiniGameFrozen() || !IsStartDelayOver();
+    std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
+    {
+        TSpriteStates& e = elements[static_cast<size_t>(i)];
+        if (e.alpha != 255.0f)
+        {
+            e.alpha = std::min(255.0f, e.alpha + speed * dt);
+            if (255.0f - e.alpha <= 1.0f)
+                e.alpha = 255.0f;
+            if (e.alpha == 255.0f)
+                e.prevMode = e.frame;
+        }
+        if (e.statesSprites.empty() || frozen)
+            continue;
+        CSprite* hit = HitSprite(e);
+        if (!hit)
+            continue;
+        const bool over = CanActivateElement(&e) && IsOpaqueAt(hit, origin + e.position, mouse);
+        switch (e.mode)
+        {
+        case kElementNormal:
+        {
+            bool free = true;
+            if (IsExclusiveInput())
+                for (const TSpriteStates& other : elements)
+                    if (&other != &e && other.mode != kElementNormal)
+                        free = false;
+            if (IsInputEnabled() && over && free && e.alpha == 255.0f)
+            {
+                if (CanHoverElement(&e))
+                {
+                    e.prevMode = kElementNormal;
+                    e.mode = kElementOver;
+                    e.alpha = 0.0f;
+                }
+                else
+                {
+                    SetElementCursor(&e);
+                    if (press)
+                        ShowElementDialog(&e);
+                }
+            }
+            break;
+        }
+        case kElementOver:
+            if (!over && e.alpha == 255.0f)
+            {
+                e.prevMode = kElementOver;
+                e.mode = kElementNormal;
+                e.alpha = 0.0f;
+            }
+            else if (over && press)
+            {
+                e.prevMode = kElementOver;
+                e.mode = kElementPressed;
+                e.alpha = 0.0f;
+            }
+            break;
+        case kElementPressed:
+            e.pressTimer -= dt;
+            if (e.pressTimer <= 0.0f && e.alpha == 255.0f)
+            {
+                if (held && IsInputEnabled())
+                    break;
+                if (OnElementClick(i))
+                {
+                    e.prevMode = kElementPressed;
+                    e.mode = kElementFinished;
+                    e.alpha = 0.0f;
+                    StartElementEffect(origin + e.position, &e);
+                }
+                else
+                {
+                    e.prevMode = kElementPressed;
+                    e.mode = over ? kElementOver : kElementNormal;
+                    e.alpha = 0.0f;
+                }
+                if (IsInputEnabled())
+                    OnElementReleased(i);
+            }
+            break;
+        case kElementLatched:
+            if (press)
+            {
+                e.prevMode = kElementLatched;
+                e.mode = kElementNormal;
+                e.alpha = 0.0f;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    for (auto& [emitter, left] : m_RunningEffects)
+    {
+        left -= dt;
+        if (dt >= left)
+            g_ParticleManager.StopEmitter(emitter, false);
+    }
+    m_ButtonWasHeld = held;
+}
+
+bool CTemplateMiniGame::StartElementEffect(const engVector& point, TSpriteStates* element)
+{
+    if (!element)
+        return false;
+    if (element->particleFx == -1 && !element->particle_fx.empty())
+        element->particleFx = g_ParticleManager.CreateEmitter(element->particle_fx.c_str());
+    if (element->particleFx == -1)
+        return false;
+    g_ParticleManager.StartEmitter(element->particleFx);
+    g_ParticleManager.SetEmitterPosition(element->particleFx, point + element->particle_fx_delta, false);
+    m_RunningEffects.emplace_back(element->particleFx, m_Words.particle_effect_time);
+    m_EffectDuration = m_Words.particle_effect_time;
+    return true;
+}
+
+bool CTemplateMiniGame::StartElementHighlight(const engVector& point, TSpriteStates* element)
+{
+    if (!element)
+        return false;
+    if (element->particleFxHighlight == -1 && !element->particle_fx_highlight.empty())
+        element->particleFxHighlight = g_ParticleManager.CreateEmitter(element->particle_fx_highlight.c_str());
+    if (element->particleFxHighlight == -1)
+        return false;
+    g_ParticleManager.StartEmitter(element->particleFxHighlight);
+    g_ParticleManager.SetEmitterPosition(element->particleFxHighlight, point + element->particle_fx_highlight_delta, false);
+    m_RunningEffects.emplace_back(element->particleFxHighlight, m_Words.particle_effect_time);
+    m_EffectDuration = m_Words.particle_effect_time;
+    return true;
+}
+
+CSprite* CTemplateMiniGame::SpriteOfMode(const TSpriteStates& e, int mode) const
+{
+    const std::vector<CSprite*>* list = nullptr;
+    switch (mode)
+    {
+    case kElementNormal:
+        list = &e.statesSprites;
+        break;
+    case kElementOver:
+        list = &e.statesOverSprites;
+        break;
+    case kElementPressed:
+    case kElementLatched:
+        list = &e.statesPressSprites;
+        break;
+    case kElementFinished:
+        list = &e.statesFinishedSprites;
+        break;
+    case kElementError:
+        list = &e.statesErrorSprites;
+        break;
+    default:
+        return nullptr;
+    }
+    if (e.frame < 0 || e.frame >= static_cast<int>(list->size()))
+        list = &e.statesSprites;
+    return SpriteAt(*list, e.frame);
+}
+
+void CTemplateMiniGame::Render()
+{
+    const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
+    const engVector origin = m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (int i = 0; i < static_cast<int>(elements.size()); ++i)
+        {
+            TSpriteStates& e = elements[static_cast<size_t>(i)];
+            const bool loose = IsLoose(e);
+            if (loose != (pass == 1) || !IsElementDrawn(i) || e.statesSprites.empty())
+                continue;
+            if (pass == 1 && !e.visible)
+                continue;
+            if (e.frame < 0 || e.frame >= static_cast<int>(e.statesSprites.size()))
+                e.frame = 0;
+            CSprite* w = SpriteOfMode(e, e.mode);
+            CSprite* v = SpriteOfMode(e, e.prevMode);
+            if (!w || !ShouldDrawElement(&e))
+                continue;
+            engVector at = e.position;
+            if (UsesSmoothMoves() && (e.drawPosition - e.position).Length() > 0.001f)
+                at = e.drawPosition;
+            const uint32_t colour = ElementWhite(std::min(static_cast<float>(static_cast<int>(e.alpha)), gameAlpha));
+            const uint32_t fading = ElementWhite(std::min(255.0f - e.alpha, gameAlpha));
+            if (pass == 1 && v == w)
+            {
+                DrawSpriteTinted(w, origin.x + at.x, origin.y + at.y, e.angle, 1.0f, 1.0f, ElementWhite(gameAlpha));
+                continue;
+            }
+            DrawSpriteTinted(w, origin.x + at.x, origin.y + at.y, e.angle, 1.0f, 1.0f, colour);
+            if (v && v != w)
+                DrawSpriteTinted(v, origin.x + at.x, origin.y + at.y, e.angle, 1.0f, 1.0f, fading);
+        }
+    }
+    if (m_MaskSprite)
+        DrawSpriteTinted(m_MaskSprite, origin.x + m_Words.mask_position.x, origin.y + m_Words.mask_position.y, 0.0f,
+                         1.0f, 1.0f, ElementWhite(std::min(m_OverlayAlpha, gameAlpha)));
+    const int cap = static_cast<int>(gameAlpha);
+    for (const auto& [emitter, left] : m_RunningEffects)
+        g_ParticleManager.RenderEmitter(emitter, &cap, false);
+    if (m_OverBackSprite)
+        DrawSpriteTinted(m_OverBackSprite, origin.x + m_Puzzle.over_back_position.x,
+                         origin.y + m_Puzzle.over_back_position.y, 0.0f, 1.0f, 1.0f, ElementWhite(gameAlpha));
+}
+
+TSpriteStates* CTemplateMiniGame::GetElementById(int id)
+{
+    const auto it = m_IdMap.find(id);
+    return it == m_IdMap.end() ? nullptr : it->second;
+}
+
+TSpriteStates* CTemplateMiniGame::FindElementByMutex(int value)
+{
+    for (TSpriteStates& element : m_Words.Sprites_Desc_States)
+        if (element.mutex == value)
+            return &element;
+    return nullptr;
+}
+
+TSpriteStates* CTemplateMiniGame::HitTestElement(const engVector& point, TSpriteStates* element)
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    if (element)
+    {
+        CSprite* sprite = element->maskSprite ? element->maskSprite : SpriteAt(element->statesSprites, element->frame);
+        engVector absolute;
+        element->GetAbsolutePosition(absolute);
+        return IsOpaqueAt(sprite, origin + absolute, point) ? element : nullptr;
+    }
+    std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    for (int group = 0; group < 2; ++group)
+    {
+        for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
+        {
+            TSpriteStates& e = elements[static_cast<size_t>(i)];
+            if (IsLoose(e) != (group == 0) || e.statesSprites.empty())
+                continue;
+            if (e.frame < 0 || e.frame >= static_cast<int>(e.statesSprites.size()))
+                e.frame = 0;
+            CSprite* sprite = e.maskSprite ? e.maskSprite : SpriteAt(e.statesSprites, e.frame);
+            if (!e.maskSprite && e.mode == kElementFinished && !e.statesFinishedSprites.empty())
+                sprite = e.statesFinishedSprites.front();
+            if (group == 0)
+                m_LastHitPoint = point;
+            if (IsOpaqueAt(sprite, origin + e.position, point))
+                return &e;
+        }
+    }
+    return nullptr;
+}
+
+TSpriteStates* CTemplateMiniGame::FindElementAtRotated(const engVector& point)
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
+    {
+        TSpriteStates& e = elements[static_cast<size_t>(i)];
+        if (e.statesSprites.empty())
+            continue;
+        const engVector turned = RotatePointAround(origin + e.position, point, e.angle);
+        if (HitTestElement(turned, &e))
+            return &e;
+    }
+    return nullptr;
+}
+
+TSpriteStates* CTemplateMiniGame::SetElementState(TSpriteStates* element, unsigned state)
+{
+    if (!element)
+        return nullptr;
+    if (state < element->statesSprites.size())
+    {
+        element->statesSprites[0] = element->statesSprites[state];
+        element->currentState = static_cast<int>(state);
+    }
+    return element;
+}
+
+CSprite* CTemplateMiniGame::GetCurrentSprite(TSpriteStates* element)
+{
+    if (!element)
+        return nullptr;
+    return SpriteAt(element->statesSprites, element->currentState);
+}
+
+void CTemplateMiniGame::SetElementCursor(TSpriteStates* element)
+{
+    if (!element || element->cursor.empty())
+        return;
+    IGameServices& services = GameServices();
+    const int cursor = services.FindCursor(element->cursor);
+    if (cursor >= 0)
+    {
+        if (g_MainGame && g_MainGame != this)
+            if (auto* scene = dynamic_cast<CFindObject*>(g_MainGame))
+                scene->m_CursorIndex = cursor;
+        m_CursorIndex = cursor;
+        services.SetCurrentCursor(cursor);
+    }
+}
+
+void CTemplateMiniGame::ShowElementDialog(TSpriteStates* element)
+{
+    if (element && !element->dialog.empty())
+        ShowHintText(element->dialog);
+}
+
+engVector CTemplateMiniGame::RotatePointAround(const engVector& centre, const engVector& point, float angle)
+{
+    if (angle == 0.0f)
+        return point;
+    const float dx = point.x - centre.x;
+    const float dy = point.y - centre.y;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    return engVector(centre.x + c * dx + s * dy, centre.y + c * dy - s * dx);
+}
+
+float CTemplateMiniGame::GetVectorAngle(const engVector& v)
+{
+    float angle = std::atan2(v.y, v.x);
+    if (angle < 0.0f)
+        angle += kTwoPi;
+    return WrapToTwoPi(angle);
+}
+
+int CTemplateMiniGame::PickElementIndexAtMouse()
+{
+    EngineRef engine;
+    const float dt = engine ? engine->Timer_GetStep(0) : 0.0f;
+    const engVector mouse = GetDesignMousePos();
+    const engVector origin = m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
+    {
+        TSpriteStates& e = elements[static_cast<size_t>(i)];
+        if (e.alpha != 255.0f)
+        {
+            e.alpha = std::min(255.0f, e.alpha + 1000.0f * dt);
+            if (e.alpha == 255.0f)
+                e.prevMode = e.frame;
+        }
+        CSprite* sprite = HitSprite(e);
+        if (!sprite)
+            continue;
+        if (IsOpaqueAt(sprite, origin + e.position, mouse))
+            return i;
+    }
+    return -1;
+}
+
+bool CTemplateMiniGame::GetBackImage(CSprite** sprite, engVector* point)
+{
+    if (!sprite)
+        return false;
+    *sprite = GetSprite(m_Words.Puzzle.back_image);
+    if (point)
+        *point = m_Puzzle.field_data.position + m_Words.Puzzle.back_position;
+    return *sprite != nullptr;
+}

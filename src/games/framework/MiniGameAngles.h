@@ -1,0 +1,30 @@
+// Angle helpers of the mini-games. Angles are radians; a game's description gives whole
+// degrees, converted once at load.
+#pragma once
+
+#include "engine/engVector.h"
+
+constexpr float kTwoPi = 6.2831855f;
+
+// The angle brought into [0, 2pi).
+float WrapToTwoPi(float angle);
+// Both angles in [0, 2pi); an angle below the tolerance is raised by 2pi; true when they differ
+// by strictly less than the tolerance.
+bool AreAnglesEqual(float a, float b, float tolerance);
+// The unsigned angle between two vectors (0..pi); the product of the lengths is raised to 1e-6
+// when smaller and the cosine is clamped to [-1, 1], so zero vectors give pi/2, never NaN.
+float GetAngleBetweenVectors(const engVector& a, const engVector& b);
+// v - 2 (v . n) n for a unit normal n.
+engVector ReflectVector(const engVector& v, const engVector& n);
+
+// Steps of a turning part that has `steps` positions round the circle (steps < 1 counts as 1).
+// The step index nearest to the angle, in 0..steps-1.
+int AngleStepIndex(float angle, int steps);
+// The angle of a step index (any integer; wrapped into the circle).
+float StepAngle(int index, int steps);
+// The angle snapped to its nearest step.
+float SnapAngleToStep(float angle, int steps);
+// The index one step on (+1) or back (-1), wrapped.
+int NextStepIndex(int index, int delta, int steps);
+// Degrees of a description to radians in [0, 2pi).
+float DegreesToRadians(float degrees);

@@ -1,0 +1,35 @@
+#include "games/framework/MiniGameGates.h"
+
+#include "games/hidden/hints/HintButton.h"
+#include "gui/CGuiManager.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+
+namespace
+{
+bool WideScreen()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    return profile && profile->m_Settings.wide_screen;
+}
+} // namespace
+
+bool IsMiniGameFrozen()
+{
+    return !g_ModalDialogs.empty();
+}
+
+void SetHintButtonLast(bool solved)
+{
+    SetHintButtonState(solved ? 0 : 4);
+}
+
+TWindowClip MiniGameLetterboxClip(float x, float y, float width, float height)
+{
+    return DesignRectToCurrentWindow(x, y, width, height, DESIGN_SCREEN_WIDTH, DESIGN_SCREEN_HEIGHT, WideScreen());
+}
+
+void ClipToMiniGameField(float x, float y, float width, float height)
+{
+    ClipToDesignRect(x, y, width, height, DESIGN_SCREEN_WIDTH, DESIGN_SCREEN_HEIGHT, WideScreen());
+}

@@ -1,0 +1,16 @@
+// The gates every mini-game passes in its update: the modal freeze (no input and no rule while
+// the GUI manager's modal stack holds a dialog), the hint button set at the very end of the
+// update (0 when solved, else 4), and the letterbox clip of a game's field on the window.
+#pragma once
+
+#include "engine/engDesignToWindow.h"
+
+// A modal dialog is open: the game's input and rule stand still this frame.
+bool IsMiniGameFrozen();
+// Sets the hint button after everything else of the update: 0 (normal) once solved, else 4
+// (disabled). Call it last, also on frames that the freeze cut short.
+void SetHintButtonLast(bool solved);
+// The design rectangle of a game's field on the window, letterbox bars and all, for clipping.
+TWindowClip MiniGameLetterboxClip(float x, float y, float width, float height);
+// Clips the engine's drawing to that rectangle; ResetClipToWindow ends it.
+void ClipToMiniGameField(float x, float y, float width, float height);

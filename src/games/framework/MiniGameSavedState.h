@@ -1,0 +1,23 @@
+// The saved state of a mini-game as its "Serialize" document, for each kind of container the
+// games keep: integers, floats and points in the record form, (int, point) pairs and grid
+// cells in the list form. Writers return a new buffer (delete[] by the caller), null when
+// nothing could be printed. Readers answer false for a null, malformed or foreign text and
+// then leave the output as it was.
+#pragma once
+
+#include "data/TIntAndEngVector.h"
+#include "data/TMiniGameFieldSerialize.h"
+#include "engine/engVector.h"
+
+#include <vector>
+
+char* SerializeInts(const std::vector<int>& values);
+bool DeserializeInts(const char* text, std::vector<int>* values);
+char* SerializeFloats(const std::vector<float>& values);
+bool DeserializeFloats(const char* text, std::vector<float>* values);
+char* SerializePoints(const std::vector<engVector>& points);
+bool DeserializePoints(const char* text, std::vector<engVector>* points);
+char* SerializeIntsAndPoints(const std::vector<TIntAndEngVector>& items);
+bool DeserializeIntsAndPoints(const char* text, std::vector<TIntAndEngVector>* items);
+char* SerializeCells(const std::vector<TMiniGameFieldSerialize>& cells);
+bool DeserializeCells(const char* text, std::vector<TMiniGameFieldSerialize>* cells);

@@ -1,0 +1,20 @@
+#include "games/framework/TClickEdge.h"
+
+bool TClickEdge::Update(bool held, bool pressedThisFrame)
+{
+    bool click = false;
+    switch (m_Edge)
+    {
+    case EClickEdge::Press:
+        click = pressedThisFrame;
+        break;
+    case EClickEdge::Release:
+        click = !held && m_WasHeld;
+        break;
+    case EClickEdge::NewFromHeld:
+        click = held && !m_WasHeld;
+        break;
+    }
+    m_WasHeld = held;
+    return click;
+}

@@ -1,0 +1,32 @@
+// The click of a mini-game: one edge of the left mouse button in the current update. Games
+// differ in which edge counts: the button going down, the button coming up, or a new press
+// that the game sees itself from the held state of its previous update (the same as going
+// down, but read from the game's own memory, so that a press held over from before the game
+// began never counts).
+#pragma once
+
+enum class EClickEdge
+{
+    Press,       // down now, up at the engine's last frame
+    Release,     // up now, down at the game's previous update
+    NewFromHeld, // down now, up at the game's previous update
+};
+
+class TClickEdge
+{
+public:
+    explicit TClickEdge(EClickEdge edge = EClickEdge::NewFromHeld) : m_Edge(edge) {}
+
+    // One update: `held` is the button now, `pressedThisFrame` the engine's own down edge
+    // (used by Press only). True when this update carries the click. Call once per update.
+    bool Update(bool held, bool pressedThisFrame = false);
+    // The held state of the previous update, as the next Update compares it.
+    bool WasHeld() const { return m_WasHeld; }
+    // Forgets the previous update; with `held` a button down now does not count as new.
+    void Reset(bool held) { m_WasHeld = held; }
+    EClickEdge Edge() const { return m_Edge; }
+
+private:
+    EClickEdge m_Edge;
+    bool m_WasHeld = false;
+};

@@ -1,0 +1,215 @@
+// The word search: the cells a selection takes in against a brute-force walk along the grid,
+// words found forwards, backwards and with letters beyond ASCII by clicks, letters past the end
+// of "words", and its saved state (golden text, restore, refusals).
+#include "FrameworkFixture.h"
+
+#include "data/TSaveSubLocation.h"
+#include "engine/Engine_Impl.h"
+#include "games/framework/CFindWords.h"
+#include "gui/CGuiManager.h"
+#include "scenes/CWorldObjectRegistry.h"
+
+#include "support/GuiFrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace find_words_test {
+
+using framework_fixture::StageFlowLink;
+
+namespace
+{
+std::string WordsXml(int n, int width, int height, const std::string& letters)
+{
+    return "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<Puzzle><field_data><width>" + std::to_string(width) +
+           "</width><height>" + std::to_string(height) + "</height><segments>" + std::to_string(n * n) +
+           "</segments><position x=\"100\" y=\"50\"/></field_data></Puzzle>\n<words>" + letters +
+           "</words>\n<color_stat>ff0000</color_stat>\n</TWordsDesc>\n";
+}
+
+class FindWordsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desc.n = 4;
+        desc.game_type = 11;
+        link.stages[desc.n] = 1;
+    }
+    void TearDown() override
+    {
+        g_WorldObjectRegistry.ReleaseAllFields();
+        g_WorldObjectRegistry.Update(0.0f);
+    }
+
+    std::unique_ptr<CFindWords> Started(int n, int width, int height, const std::string& letters,
+                                        const std::string& finds)
+    {
+        desc.path = folder.Write("words.xml", WordsXml(n, width, height, letters));
+        auto game = std::make_unique<CFindWords>();
+        game->SetDescription(&desc);
+        game->SetParams({"finds:" + finds, "char_score:10"});
+        game->Start(&desc);
+        game->Init();
+        return game;
+    }
+
+    // The cells from one to the other, walking the grid one step at a time, when the two lie on
+    // a row, a column or a diagonal of cells; none otherwise.
+    static std::vector<int> RayWalk(int n, int from, int to)
+    {
+        const int c0 = from % n, r0 = from / n, c1 = to % n, r1 = to / n;
+        const int dc = c1 - c0, dr = r1 - r0;
+        if (!(dc == 0 || dr == 0 || std::abs(dc) == std::abs(dr)))
+            return {};
+        const int steps = std::max(std::abs(dc), std::abs(dr));
+        const int sc = dc > 0 ? 1 : dc < 0 ? -1 : 0, sr = dr > 0 ? 1 : dr < 0 ? -1 : 0;
+        std::vector<int> cells;
+        for (int k = 0; k <= steps; ++k)
+            cells.push_back((r0 + k * sr) * n + c0 + k * sc);
+        return cells;
+    }
+
+    ScratchFolder folder;
+    StageFlowLink link;
+    TGame desc;
+};
+
+TEST_F(FindWordsTest, SelectionsTakeInTheCellsOfABruteForceWalkAlongTheGrid)
+{
+    struct Case
+    {
+        const char* label;
+        int n;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"square cells", 5, 200, 200},
+        {"wide cells", 4, 200, 120},
+        {"tall cells", 6, 180, 300},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        auto game = Started(c.n, c.width, c.height, std::string(static_cast<size_t>(c.n * c.n), 'a'), "x#1");
+        const int cells = c.n * c.n;
+        for (int from = 0; from < cells; ++from)
+            for (int to = 0; to < cells; ++to)
+                ASSERT_EQ(game->CellsBetween(from, to), RayWalk(c.n, from, to)) << "from " << from << " to " << to;
+    }
+}
+
+TEST_F(FindWordsTest, WordsAreFoundByClicksEitherWayAndLeaveTheList)
+{
+    GuiFrameDriver driver(g_GuiManager);
+    // Cells of 40 x 40 from (100, 50); row by row.
+    const std::string letters = "\xC3\x84PFEL"  // Ä P F E L
+                                "CATQZ"
+                                "XOYWV"
+                                "GODKM"
+                                "BNRSU";
+    auto game = Started(5, 200, 200, letters.substr(0, 2) + letters.substr(2), "\xC3\xA4pfel#1|cat#1|dog#1|cod#1");
+    driver.afterGuiUpdate = [&](float dt) { game->Update(dt); };
+    const auto centre = [](int column, int row) { return std::pair<int, int>(120 + 40 * column, 70 + 40 * row); };
+    const auto select = [&](int c0, int r0, int c1, int r1) {
+        const auto [x0, y0] = centre(c0, r0);
+        const auto [x1, y1] = centre(c1, r1);
+        driver.Click(x0, y0);
+        driver.MoveMouse(x1, y1);
+        driver.Frame();
+        driver.Click(x1, y1);
+        driver.Frame();
+    };
+    ASSERT_EQ(game->RemainingWords().size(), 4u);
+    select(0, 1, 2, 1); // C A T
+    EXPECT_EQ(game->RemainingWords().size(), 3u);
+    EXPECT_EQ(game->m_FoundWords.count("CAT"), 1u);
+    select(2, 3, 0, 3); // D O G, clicked backwards over "GOD"
+    EXPECT_EQ(game->m_FoundWords.count("DOG"), 1u) << "the found word keeps the letters in the order clicked";
+    select(0, 1, 1, 2); // C O: not a word
+    EXPECT_EQ(game->RemainingWords().size(), 2u);
+    select(0, 1, 2, 3); // C O D on the diagonal
+    select(0, 0, 4, 0); // Ä P F E L
+    EXPECT_TRUE(game->RemainingWords().empty());
+    EXPECT_EQ(game->m_FoundWords.count("\xC3\x84PFEL"), 1u);
+    driver.Frame();
+    EXPECT_TRUE(game->IsWon());
+    EXPECT_EQ(game->m_LineColour, 0xFF0000u);
+}
+
+TEST_F(FindWordsTest, CellsPastTheLettersOfWordsMatchNothing)
+{
+    // 9 cells, 8 letters: "ABC / DEF / GH?" and the word "GHI" cannot be spelled.
+    auto game = Started(3, 90, 90, "ABCDEFGH", "ghi#1|gh#1");
+    game->m_Selection = {6, 7, 8};
+    game->CheckSelection();
+    EXPECT_EQ(game->RemainingWords().size(), 2u);
+    game->m_Selection = {6, 7};
+    game->CheckSelection();
+    EXPECT_EQ(game->RemainingWords().size(), 1u);
+}
+
+TEST_F(FindWordsTest, TheSavedWordsComeBackAndTextsNamingNoWordChangeNothing)
+{
+    auto game = Started(2, 80, 80, "ABCD", "ab#1|ca#1");
+    game->m_Selection = {0, 1};
+    game->CheckSelection();
+    ASSERT_EQ(game->m_FoundWords.size(), 1u);
+    TSaveSubLocation record;
+    game->SaveState(record);
+    const std::string cells = "    <fields size=\"4\">\n"
+                              "        <coords>\n            <i>0</i>\n            <x>0</x>\n            <y>0</y>\n        </coords>\n"
+                              "        <coords>\n            <i>2</i>\n            <x>0</x>\n            <y>1</y>\n        </coords>\n"
+                              "        <coords>\n            <i>1</i>\n            <x>1</x>\n            <y>0</y>\n        </coords>\n"
+                              "        <coords>\n            <i>3</i>\n            <x>1</x>\n            <y>1</y>\n        </coords>\n"
+                              "    </fields>\n";
+    EXPECT_EQ(record.m_TextA, "<?xml version=\"1.0\" ?>\n<Serialize>\n" + cells +
+                                  "    <findings size=\"1\">\n        <action>AB</action>\n    </findings>\n"
+                                  "    <indicies size=\"1\">\n        <iv>\n            <indicies size=\"2\">\n"
+                                  "                <param>0</param>\n                <param>1</param>\n"
+                                  "            </indicies>\n        </iv>\n    </indicies>\n</Serialize>\n");
+
+    auto again = std::make_unique<CFindWords>();
+    again->SetDescription(&desc);
+    again->SetParams({"finds:ab#1|ca#1"});
+    record.m_TextB = desc.path;
+    ASSERT_TRUE(again->RestoreFromSave(record, false));
+    again->Init();
+    EXPECT_EQ(again->m_FoundWords, game->m_FoundWords);
+    ASSERT_EQ(again->RemainingWords().size(), 1u) << "the list is built without the saved words";
+    TSaveSubLocation second;
+    again->SaveState(second);
+    EXPECT_EQ(second.m_TextA, record.m_TextA);
+
+    const auto found = [](const std::string& word, const std::string& indices) {
+        return "<Serialize><findings><action>" + word + "</action></findings><indicies><iv><indicies>" + indices +
+               "</indicies></iv></indicies></Serialize>";
+    };
+    const struct
+    {
+        const char* label;
+        std::string text;
+    } refused[] = {
+        {"a word of no list", found("BD", "<param>1</param><param>3</param>")},
+        {"an index outside the grid", found("AB", "<param>0</param><param>9</param>")},
+        {"cells that spell another word", found("CA", "<param>0</param><param>1</param>")},
+        {"a cell that is not its own", "<Serialize><fields><coords><x>0</x><y>0</y><i>3</i></coords></fields></Serialize>"},
+        {"another root", "<Serialise/>"},
+    };
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_FALSE(again->Deserialize(c.text.c_str()));
+        EXPECT_EQ(again->m_FoundWords, game->m_FoundWords);
+    }
+    EXPECT_TRUE(again->Deserialize(found("CA", "<param>0</param><param>2</param>").c_str())) << "A over C read upwards";
+}
+} // namespace
+
+} // namespace find_words_test

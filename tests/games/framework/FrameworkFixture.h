@@ -1,0 +1,130 @@
+// What the mini-game framework's tests share: a flow link that keeps the stages of the games
+// as the profile would, description files in a scratch folder, and a texture whose pixels the
+// test paints (opaque where it says), so that hit tests see real shapes.
+#pragma once
+
+#include "data/TGame.h"
+#include "engine/CSprite.h"
+#include "engine/EngineRef.h"
+#include "games/CBaseGame.h"
+#include "games/IGameFlowLink.h"
+#include "engine/Engine_Impl.h"
+#include "gui/CGuiManager.h"
+#include "platform/NullGfxDevice.h"
+
+#include "support/GuiFrameDriver.h"
+
+#include "support/ScratchFolder.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace framework_fixture {
+
+class StageFlowLink : public IGameFlowLink
+{
+public:
+    StageFlowLink() { SetGameFlowLink(this); }
+    ~StageFlowLink() override { SetGameFlowLink(nullptr); }
+    StageFlowLink(const StageFlowLink&) = delete;
+    StageFlowLink& operator=(const StageFlowLink&) = delete;
+
+    int GameState(int game) override
+    {
+        const auto it = stages.find(game);
+        return it == stages.end() ? -1 : it->second;
+    }
+    void AdvanceGameState(int game) override
+    {
+        const auto it = stages.find(game);
+        if (it != stages.end())
+            ++it->second;
+    }
+    // As the controller decides it.
+    bool IsShowingMiniGameView(CBaseGame* game) override
+    {
+        if (!game || !game->m_Desc)
+            return false;
+        const int stage = GameState(game->GetGameNumber());
+        const bool inside = !game->m_Desc->path_inside.empty();
+        const bool top = !game->m_Desc->path_top.empty();
+        if (stage == 0 && top)
+            return false;
+        if (stage == 2 && inside)
+            return false;
+        return inside || top || game->CanSkip();
+    }
+    bool IsSkipRequested() override { return skipRequested; }
+    void ClearSkipRequest() override { skipRequested = false; }
+    bool IsMiniWindowClosing() override { return closing; }
+
+    std::map<int, int> stages;
+    bool skipRequested = false;
+    bool closing = false;
+};
+
+// A square texture of the engine, transparent but for the rectangle painted opaque, and a
+// sprite over all of it. Needs the engine.
+class PaintedSprite
+{
+public:
+    PaintedSprite(int size, int opaqueLeft, int opaqueTop, int opaqueRight, int opaqueBottom)
+    {
+        texture = engine ? engine->Texture_MakeBlank(size, size, 1, 1) : nullptr;
+        if (texture)
+        {
+            if (uint32_t* pixels = engine->Texture_LockPixels(texture, false, 0, 0, size, size))
+            {
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x)
+                        pixels[y * size + x] =
+                            x >= opaqueLeft && x < opaqueRight && y >= opaqueTop && y < opaqueBottom ? 0xFFFFFFFFu : 0u;
+                engine->Texture_UnlockPixels(texture);
+            }
+        }
+        sprite = std::make_unique<CSprite>(texture, 0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size));
+    }
+    ~PaintedSprite()
+    {
+        sprite.reset();
+        if (texture && engine)
+            engine->Texture_Release(texture, 0);
+    }
+    PaintedSprite(const PaintedSprite&) = delete;
+    PaintedSprite& operator=(const PaintedSprite&) = delete;
+
+    EngineRef engine;
+    TEngineTexture* texture = nullptr;
+    std::unique_ptr<CSprite> sprite;
+};
+
+// The GUI frame driver's engine with a null drawing device, so that textures can be made.
+class DrivenEngine
+{
+public:
+    DrivenEngine() { driver.Engine().Gfx_SetDevice(&device); }
+    ~DrivenEngine() { driver.Engine().Gfx_SetDevice(nullptr); }
+    DrivenEngine(const DrivenEngine&) = delete;
+    DrivenEngine& operator=(const DrivenEngine&) = delete;
+
+    NullGfxDevice device{1024, 768};
+    GuiFrameDriver driver{g_GuiManager};
+};
+
+// A "Puzzle" description of a grid of `segments` cells of `side` pixels at (x, y).
+inline std::string PuzzleXml(int segments, int side, float x, float y, const std::string& pictures = "pic")
+{
+    int n = 0;
+    while ((n + 1) * (n + 1) <= segments)
+        ++n;
+    const std::string width = std::to_string(n * side);
+    return "<?xml version=\"1.0\" ?>\n<Puzzle>\n<field_data><width>" + width + "</width><height>" + width +
+           "</height><segments>" + std::to_string(segments) + "</segments><position x=\"" + std::to_string(x) +
+           "\" y=\"" + std::to_string(y) + "\"/></field_data>\n<inactive_image>" + pictures +
+           "</inactive_image><active_image>" + pictures + "</active_image><over_image>" + pictures +
+           "</over_image>\n</Puzzle>\n";
+}
+
+} // namespace framework_fixture

@@ -1,0 +1,210 @@
+// The kit the mini-games share: delays on an injected millisecond clock across the 2^32 wrap,
+// the three click edges, the angle helpers and steps, fixed update steps, and the saved-state
+// helpers' exact floats, list and record forms and refusals.
+#include "data/XmlText.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameClock.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TClickEdge.h"
+#include "games/framework/TFixedStep.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mini_game_kit_test {
+
+namespace
+{
+uint32_t s_Now = 0;
+uint32_t TestClock()
+{
+    return s_Now;
+}
+
+struct Text
+{
+    explicit Text(char* t) : text(t) {}
+    ~Text() { delete[] text; }
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    char* text;
+};
+
+TEST(MiniGameKitTest, DelaysEndOnTimeAcrossTheWrapOfTheClock)
+{
+    SetMiniGameClock(&TestClock);
+    for (uint32_t start : {0u, 12345u, 0xFFFFFF00u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(start);
+        s_Now = start;
+        TMiniGameDelay delay;
+        EXPECT_TRUE(delay.HasPassed()) << "never started";
+        delay.Start(700);
+        EXPECT_FALSE(delay.HasPassed());
+        s_Now = start + 699u;
+        EXPECT_FALSE(delay.HasPassed());
+        EXPECT_EQ(delay.Elapsed(), 699u);
+        s_Now = start + 700u;
+        EXPECT_TRUE(delay.HasPassed());
+    }
+    SetMiniGameClock(nullptr);
+}
+
+TEST(MiniGameKitTest, EachClickEdgeCountsItsOwnMoment)
+{
+    // The button over six updates and the engine's own down edge in them.
+    const bool held[] = {true, true, false, true, false, false};
+    const bool down[] = {false, false, false, true, false, false};
+    struct Case
+    {
+        EClickEdge edge;
+        bool heldBefore;
+        std::vector<int> clicks;
+    };
+    const Case cases[] = {
+        {EClickEdge::Press, false, {3}},
+        {EClickEdge::Release, false, {2, 4}},
+        {EClickEdge::NewFromHeld, false, {0, 3}},
+        {EClickEdge::NewFromHeld, true, {3}}, // a press held over from before the game began
+    };
+    for (const Case& c : cases)
+    {
+        TClickEdge edge(c.edge);
+        edge.Reset(c.heldBefore);
+        std::vector<int> clicks;
+        for (int i = 0; i < 6; ++i)
+            if (edge.Update(held[i], down[i]))
+                clicks.push_back(i);
+        EXPECT_EQ(clicks, c.clicks) << static_cast<int>(c.edge) << " held before " << c.heldBefore;
+    }
+}
+
+TEST(MiniGameKitTest, AnglesCompareRoundTheCircleAndSnapToSteps)
+{
+    const float pi = kTwoPi / 2.0f;
+    struct Case
+    {
+        float a;
+        float b;
+        float tolerance;
+        bool equal;
+    };
+    const Case cases[] = {
+        {0.0f, kTwoPi, 0.01f, true},
+        {0.005f, kTwoPi - 0.004f, 0.01f, true},
+        {-pi / 2.0f, 3.0f * pi / 2.0f, 0.01f, true},
+        {1.57f, pi / 2.0f, 0.0001f, false},
+        {1.0f, 1.02f, 0.01f, false},
+        {7.0f * kTwoPi + 1.0f, 1.0f, 0.001f, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AreAnglesEqual(c.a, c.b, c.tolerance), c.equal) << c.a << " vs " << c.b;
+
+    EXPECT_FLOAT_EQ(GetAngleBetweenVectors(engVector(1.0f, 0.0f), engVector(0.0f, 3.0f)), pi / 2.0f);
+    EXPECT_FLOAT_EQ(GetAngleBetweenVectors(engVector(2.0f, 0.0f), engVector(-5.0f, 0.0f)), pi);
+    EXPECT_FALSE(std::isnan(GetAngleBetweenVectors(engVector(), engVector())));
+    EXPECT_EQ(ReflectVector(engVector(3.0f, -2.0f), engVector(0.0f, 1.0f)), engVector(3.0f, 2.0f));
+
+    // A ring of 4 steps: a description's 1.57 and the run time's pi / 2 are the same step.
+    EXPECT_EQ(AngleStepIndex(1.57f, 4), AngleStepIndex(pi / 2.0f, 4));
+    EXPECT_EQ(AngleStepIndex(kTwoPi - 0.1f, 4), 0);
+    EXPECT_EQ(NextStepIndex(0, -1, 4), 3);
+    EXPECT_EQ(NextStepIndex(3, 1, 4), 0);
+    EXPECT_FLOAT_EQ(SnapAngleToStep(1.6f, 4), pi / 2.0f);
+    EXPECT_EQ(AngleStepIndex(2.0f, 0), 0) << "no steps counts as one";
+    EXPECT_FLOAT_EQ(DegreesToRadians(-90.0f), 3.0f * pi / 2.0f);
+}
+
+TEST(MiniGameKitTest, FixedStepsCarryTheRemainderAndCapAStall)
+{
+    TFixedStep steps;
+    int ran = 0;
+    const auto count = [&](float step) {
+        EXPECT_EQ(step, TFixedStep::kStep);
+        ++ran;
+    };
+    for (int frame = 0; frame < 144; ++frame)
+        steps.Advance(1.0f / 144.0f, count);
+    EXPECT_EQ(ran, 60) << "one second at 144 Hz is 60 steps";
+    EXPECT_LT(steps.Carried(), TFixedStep::kStep);
+    ran = 0;
+    steps.Advance(10.0f, count);
+    EXPECT_EQ(ran, TFixedStep::kMaxSteps);
+    EXPECT_EQ(steps.Carried(), 0.0f) << "a stall does not snowball";
+    ran = 0;
+    steps.Advance(-1.0f, count);
+    steps.Advance(std::nanf(""), count);
+    EXPECT_EQ(ran, 0);
+}
+
+TEST(MiniGameKitTest, SavedFloatsReadBackToTheSameBits)
+{
+    const std::vector<float> values = {0.1f, 1.0f / 3.0f, 123456.789f, -2.5e-7f, 3.4e38f, 0.0f, 1.57079637f};
+    Text text(SerializeFloats(values));
+    ASSERT_NE(text.text, nullptr);
+    std::vector<float> back;
+    ASSERT_TRUE(DeserializeFloats(text.text, &back));
+    ASSERT_EQ(back.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(std::memcmp(&back[i], &values[i], sizeof(float)), 0) << values[i] << " came back as " << back[i];
+
+    // Descriptions and other documents keep their six digits.
+    EXPECT_STREQ(ValueToText(1.0f / 3.0f), "0.333333");
+
+    const std::vector<engVector> points = {engVector(0.1f, -7.25f), engVector(1e-3f, 2.0f / 3.0f)};
+    Text pointText(SerializePoints(points));
+    std::vector<engVector> pointsBack;
+    ASSERT_TRUE(DeserializePoints(pointText.text, &pointsBack));
+    EXPECT_EQ(pointsBack, points);
+}
+
+TEST(MiniGameKitTest, EachContainerComesBackAndBadTextsLeaveItAlone)
+{
+    const std::vector<int> ints = {3, -1, 0, 2147483647};
+    Text intText(SerializeInts(ints));
+    EXPECT_EQ(std::string(intText.text), "<?xml version=\"1.0\" ?>\n<Serialize>\n    <int_array size=\"4\">\n"
+                                         "        <param>3</param>\n        <param>-1</param>\n"
+                                         "        <param>0</param>\n        <param>2147483647</param>\n"
+                                         "    </int_array>\n</Serialize>\n");
+    std::vector<TIntAndEngVector> pairs(2);
+    pairs[0].int_ = 4;
+    pairs[0].coord = engVector(1.5f, 2.0f);
+    pairs[1].int_ = -9;
+    Text pairText(SerializeIntsAndPoints(pairs));
+    EXPECT_NE(std::strstr(pairText.text, "<Serialize size=\"2\">"), nullptr) << "the list form";
+    std::vector<TIntAndEngVector> pairsBack;
+    ASSERT_TRUE(DeserializeIntsAndPoints(pairText.text, &pairsBack));
+    ASSERT_EQ(pairsBack.size(), 2u);
+    EXPECT_EQ(pairsBack[0].int_, 4);
+    EXPECT_EQ(pairsBack[0].coord, engVector(1.5f, 2.0f));
+    EXPECT_EQ(pairsBack[1].int_, -9);
+
+    Text empty(SerializeCells({}));
+    EXPECT_EQ(std::string(empty.text), "<?xml version=\"1.0\" ?>\n<Serialize size=\"0\" />\n");
+    std::vector<TMiniGameFieldSerialize> cells(1);
+    ASSERT_TRUE(DeserializeCells(empty.text, &cells));
+    EXPECT_TRUE(cells.empty());
+    ASSERT_TRUE(DeserializeCells("<Serialize><coords><x>2</x></coords></Serialize>", &cells));
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].x, 2);
+    EXPECT_EQ(cells[0].y, -1) << "a member left out reads -1";
+    EXPECT_EQ(cells[0].i, -1);
+
+    const char* refused[] = {nullptr,        "",        "<Serialize>",       "<serialize/>", "<SerializeMore/>",
+                             "<x:Serialize/>", "garbage", "<Serialize></Other>"};
+    std::vector<int> kept = {7, 8};
+    for (const char* text : refused)
+    {
+        EXPECT_FALSE(DeserializeInts(text, &kept)) << (text ? text : "(null)");
+        EXPECT_EQ(kept, (std::vector<int>{7, 8}));
+    }
+}
+
+} // namespace
+
+} // namespace mini_game_kit_test
