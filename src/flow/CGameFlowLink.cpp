@@ -111,17 +111,17 @@ bool CGameFlowLink::IsShowingMiniGameView(CBaseGame* game)
 
 bool CGameFlowLink::IsSkipRequested()
 {
-    return m_Controller.m_WindowSkipRequested;
+    return m_Controller.m_MiniWindows.m_WindowSkipRequested;
 }
 
 void CGameFlowLink::ClearSkipRequest()
 {
-    m_Controller.m_WindowSkipRequested = false;
+    m_Controller.m_MiniWindows.m_WindowSkipRequested = false;
 }
 
 bool CGameFlowLink::IsMiniWindowClosing()
 {
-    return m_Controller.m_WindowCloseRequested;
+    return m_Controller.m_MiniWindows.m_WindowCloseRequested;
 }
 
 void CGameFlowLink::PlaySkipReadyEffect()
