@@ -10,6 +10,7 @@
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
+#include "games/mini/scene/CFindPairMiniGame.h"
 #include "gui/CBaseGui.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
@@ -187,7 +188,9 @@ std::string AnswerObject(const std::string& name)
         CurrentSceneView().ScreenToScene(scene, screen);
         if (!object->HitTest(scene.x, scene.y))
             return false;
-        return !g_MainGame || g_MainGame->GetObjectAt(screen.x, screen.y, g_MainGame) == object;
+        // The played game picks: the one in the mini window while one is open.
+        CBaseGame* game = g_AddlyGame ? g_AddlyGame : g_MainGame;
+        return !game || game->GetObjectAt(screen.x, screen.y, game) == object;
     };
     // Scene clicks reach the newest field's objects while no modal dialog is open. A point whose
     // neighbours a few pixels off are taken as well goes first: the edge of a ring or of an
@@ -435,6 +438,20 @@ std::string AnswerObjects()
     return "count=" + std::to_string(count) + words;
 }
 
+// The objects a pairs game still lets pick: "count=N pK=NAME,PAIR".
+std::string AnswerPairs()
+{
+    auto* game = dynamic_cast<CFindPairMiniGame*>(PlayedGame());
+    std::string words;
+    int count = 0;
+    ForEachObjectOf(game, [&](int, CWorldObject* object) {
+        if (CFindPairMiniGame::IsPickable(object))
+            words += " p" + std::to_string(count++) + "=" + object->GetName() + "," +
+                     std::to_string(CFindPairMiniGame::PairNumber(object));
+    });
+    return "count=" + std::to_string(count) + words;
+}
+
 std::string AnswerState()
 {
     IShellServices& s = ShellServices();
@@ -622,6 +639,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerTargets();
     if (kind == "objects")
         return AnswerObjects();
+    if (kind == "pairs")
+        return AnswerPairs();
     return "error=unknown_kind";
 }
 } // namespace

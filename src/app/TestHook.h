@@ -43,6 +43,8 @@
 //                               oK=NAME,STATE,MODE,ITEMS,LISTED,VISIBLE (the state's action,
 //                               the inventory items it takes joined by "+", "-" for none;
 //                               VISIBLE 0 also while the object is disabled)
+//   pairs                       the objects a pairs game still lets pick: count, and
+//                               pK=NAME,PAIR (its pair number); count=0 for another game
 // The state answer also tells the played game: played (its number), type, won, finished; the
 // control, object, item and place answers also give their point on the design screen, sx sy.
 // Names hold no spaces. Nothing happens while the variable is unset.

@@ -38,6 +38,9 @@ constexpr int kHeight = 768;
 constexpr int kCell = 128;
 constexpr int kWindowW = 512;
 constexpr int kWindowH = 384;
+// Where the mini windows stand on the screen (their "window_pos").
+constexpr int kWindowX = 256;
+constexpr int kWindowY = 160;
 const char* const kFolder = "Data/Maps/Gallery";
 
 // --- Painting helpers ---
@@ -311,15 +314,17 @@ struct TPlaced {
     std::string extra;
 };
 
-std::string Scene(const std::string& comment, int width, int height, const std::vector<TPlaced>& objects)
+// A scene of one field at (left, top) of that size; the objects' positions are relative to it and
+// written in screen coordinates.
+std::string Scene(const std::string& comment, int left, int top, int width, int height, const std::vector<TPlaced>& objects)
 {
     std::string s = "<!-- " + comment + " -->\n<Scene>\n    <fields size=\"1\">\n        <field>\n            <index>0</index>\n";
-    s += "            <rect><left>0</left><top>0</top><right>" + std::to_string(width - 1) + "</right><bottom>" +
-         std::to_string(height - 1) + "</bottom></rect>\n";
+    s += "            <rect><left>" + std::to_string(left) + "</left><top>" + std::to_string(top) + "</top><right>" +
+         std::to_string(left + width - 1) + "</right><bottom>" + std::to_string(top + height - 1) + "</bottom></rect>\n";
     s += "            <objects size=\"" + std::to_string(objects.size()) + "\">\n";
     for (const TPlaced& o : objects) {
         char at[64];
-        std::snprintf(at, sizeof at, "<position x=\"%d\" y=\"%d\"/>", static_cast<int>(o.x), static_cast<int>(o.y));
+        std::snprintf(at, sizeof at, "<position x=\"%d\" y=\"%d\"/>", left + static_cast<int>(o.x), top + static_cast<int>(o.y));
         s += "                <object><name>" + o.name + "</name><type>0</type>" + o.extra + at + "</object>\n";
     }
     s += "            </objects>\n        </field>\n    </fields>\n</Scene>\n";
@@ -478,13 +483,13 @@ int main(int argc, char** argv)
     AddShelfGame(out, &shelf);
     out.files.emplace_back("gallery_hall.xml", Scene("The hall, 1024 x 768: the exhibits along the wall, each with its ribbon "
                                                      "below it, disabled until its game is won.",
-                                                     kWidth, kHeight, hall));
-    out.files.emplace_back("pairs_scene.xml", Scene("The pairs game in a mini window of 512 x 384: three pairs of cards "
+                                                     0, 0, kWidth, kHeight, hall));
+    out.files.emplace_back("pairs_scene.xml", Scene("The pairs game in the mini window of 512 x 384 at (256, 160): three pairs of cards "
                                                     "(the pair number in combi_mutex) and two decorations.",
-                                                    kWindowW, kWindowH, pairs));
-    out.files.emplace_back("shelf_scene.xml", Scene("The shelf game in a mini window of 512 x 384: the places of the three "
+                                                    kWindowX, kWindowY, kWindowW, kWindowH, pairs));
+    out.files.emplace_back("shelf_scene.xml", Scene("The shelf game in the mini window of 512 x 384 at (256, 160): the places of the three "
                                                     "things the game hands to the inventory.",
-                                                    kWindowW, kWindowH, shelf));
+                                                    kWindowX, kWindowY, kWindowW, kWindowH, shelf));
 
     // The location: the hall (game 0) and one game per exhibit (game i + 1).
     std::string games;
@@ -499,7 +504,8 @@ int main(int argc, char** argv)
                     "</game>\n                            <mini_window>1</mini_window>\n"
                     "                            <sub_game_block>\n                                <unique_name>" + object +
                     "_window</unique_name>\n                                <back_spt>spt_" + object +
-                    "_back</back_spt>\n                                <window_pos x=\"256\" y=\"160\"/>\n"
+                    "_back</back_spt>\n                                <window_pos x=\"" + std::to_string(kWindowX) + "\" y=\"" +
+                    std::to_string(kWindowY) + "\"/>\n"
                     "                                <button_delta x=\"480\" y=\"-16\"/>\n"
                     "                            </sub_game_block>\n                        </subgame>\n";
         games += "                <Game>\n                    <n>" + n + "</n>\n                    <unique_name>" + object +
