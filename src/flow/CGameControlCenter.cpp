@@ -396,6 +396,9 @@ void CGameControlCenter::Release()
             StoreRunningGame(false);
     }
 
+    // The preloaded games' pictures are given back while the object descriptions that name
+    // them still exist (after ReleaseObjectData nothing finds them and they stay held).
+    ReleaseGameSpriteCache();
     ClearSceneBackground();
     DestroyGames();
     ReleaseLocationResources();
@@ -409,7 +412,6 @@ void CGameControlCenter::Release()
     g_ParticleManager.DestroyEmitter(&m_HintReadyEmitter);
     g_ParticleManager.DestroyEmitter(&m_HintChargingEmitter);
     g_ParticleManager.DestroyEmitter(&m_SkipReadyEmitter);
-    ReleaseGameSpriteCache();
     ReleaseHud();
     if (m_MiniFrameTarget)
     {
