@@ -284,6 +284,9 @@ std::string AnswerPlace(const std::string& number)
     for (auto& entry : g_GuiManager.registeredControls)
         if (auto* dialog = dynamic_cast<CGlobalMapHidingDialog*>(entry.second); dialog && dialog->IsVisible(true))
             map = dialog;
+    // A map not shown may still hold the looks of a location already released.
+    if (!map)
+        return "found=1 shown=0 px=0 py=0 hit=0 sx=0 sy=0";
     constexpr float kStep = 8.0f;
     float sumX = 0.0f;
     float sumY = 0.0f;
@@ -430,7 +433,10 @@ std::string AnswerObjects()
         if (state)
             for (const TItemUse& use : ParseItemUseText(state->inventory_cast_obj))
                 items += (items.empty() ? "" : "+") + use.item;
-        const std::string mode = state && !state->mode.empty() ? state->mode : "-";
+        std::string mode = state && !state->mode.empty() ? state->mode : "-";
+        // An object without an action of its own that a sub-game entry opens a game from.
+        if (auto* scene = dynamic_cast<CFindObject*>(game); mode == "-" && scene && scene->IsSubGameClickObject(object))
+            mode = "SubGame";
         words += " o" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(object->currentState) +
                  "," + mode + "," + (items.empty() ? "-" : items) + "," + (Listed(game, object) ? "1" : "0") + "," +
                  (object->IsVisible() && object->enabled ? "1" : "0");

@@ -41,6 +41,7 @@
 //                               (the middle on the design screen)
 //   objects                     its objects as a scripted player reads them: count, and
 //                               oK=NAME,STATE,MODE,ITEMS,LISTED,VISIBLE (the state's action,
+//                               "SubGame" when a sub-game entry opens a game from it,
 //                               the inventory items it takes joined by "+", "-" for none;
 //                               VISIBLE 0 also while the object is disabled)
 //   pairs                       the objects a pairs game still lets pick: count, and

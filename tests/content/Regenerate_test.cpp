@@ -129,7 +129,7 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
         {"Data/Maps/Cove/cove_objects.png", 1024, 384, false},
         {"Data/Maps/Gallery/gallery_hall_back.jpg", 1024, 768, true},
         {"Data/Maps/Gallery/gallery_window_back.jpg", 512, 384, true},
-        {"Data/Maps/Gallery/gallery_shelf_back.jpg", 512, 384, true},
+        {"Data/Maps/Gallery/gallery_shelf_back.jpg", 1024, 768, true},
     };
     for (const Expected& e : pictures) {
         SCOPED_TRACE(e.file);

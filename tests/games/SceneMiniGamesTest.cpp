@@ -1,6 +1,6 @@
 // The two mini-games played on a scene of world objects:
 // - the pairs game: clicks by a table of cases (pairs, mismatches, decorations, held buttons,
-//   empty space), its end, and its saved scene;
+//   empty space), its end, its saved scene, and its released pairs when it goes;
 // - the item-placing game: the find list handed to the inventory once, the second of grace
 //   after the inventory empties, the used-item count, the inventory title and free play.
 #include "games/mini/scene/CFindPairMiniGame.h"
@@ -48,6 +48,13 @@ public:
     }
 };
 
+// A card whose removal plays an exit effect that never ends (as where nothing draws it).
+class LingeringCard : public CardObject
+{
+public:
+    void OnRemove() override {}
+};
+
 // --- The pairs game ---
 
 class FindPairTest : public ::testing::Test
@@ -70,7 +77,8 @@ protected:
     }
 
     // A card at column `slot` of the top row (x = 150 * slot), with its pair number.
-    CardObject* Place(const std::string& name, int pair, bool decor, TObjectField* into = nullptr)
+    CardObject* Place(const std::string& name, int pair, bool decor, TObjectField* into = nullptr,
+                      bool lingering = false)
     {
         descs.push_back(std::make_unique<THidingObjectDesc>());
         THidingObjectDesc* desc = descs.back().get();
@@ -78,7 +86,7 @@ protected:
         desc->type = name;
         desc->decor = decor;
         desc->states.emplace_back();
-        auto* object = new CardObject();
+        CardObject* object = lingering ? new LingeringCard() : new CardObject();
         object->desc = desc;
         object->Init(desc);
         object->combiMutex = pair;
@@ -207,6 +215,34 @@ TEST_F(FindPairTest, OnlyItsOwnPickableObjectsKeepTheGameOpen)
     game.UpdateAt(0.02f, engVector(0.0f, 0.0f), false);
     EXPECT_TRUE(game.IsWon()) << "another game's object counted";
     EXPECT_FALSE(beneath.IsComplete());
+}
+
+TEST_F(FindPairTest, PairsStillGoingWhenTheGameGoesAreRemoved)
+{
+    // A second pairs game on a field of its own; the fixture's game stays.
+    auto other = std::make_unique<CFindPairMiniGame>();
+    TRECT rect;
+    rect.right = 1023;
+    rect.bottom = 767;
+    TObjectField* own = g_WorldObjectRegistry.AddField(rect, other.get());
+    Place("a1", 1, false, own, true);
+    Place("a2", 1, false, own, true);
+    Place("b1", 2, false, own, true);
+    const auto finishing = [] { return g_WorldObjectRegistry.m_ReleasedObjects; };
+    const engVector a1 = byName["a1"]->position + engVector(50.0f, 50.0f);
+    const engVector a2 = byName["a2"]->position + engVector(50.0f, 50.0f);
+    other->UpdateAt(0.02f, a1, true);
+    other->UpdateAt(0.02f, a1, false);
+    other->UpdateAt(0.02f, a2, true);
+    const std::vector<CWorldObject*> released = finishing();
+    ASSERT_EQ(released.size(), 2u) << "the pair plays its exit";
+    g_WorldObjectRegistry.Update(0.02f);
+    ASSERT_EQ(finishing(), released) << "the exit goes on while the game lives";
+    other.reset();
+    g_WorldObjectRegistry.Update(0.02f);
+    EXPECT_TRUE(finishing().empty());
+    for (CWorldObject* object : released)
+        EXPECT_FALSE(g_WorldObjectRegistry.IsRegistered(object));
 }
 
 TEST_F(FindPairTest, TheSavedSceneIsTheThirdTextAndRestoresThePairs)

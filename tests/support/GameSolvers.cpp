@@ -408,7 +408,7 @@ bool SolveScene(IGameController& game, std::string* why)
                 return 0;
             if (object.listed)
                 return 1;
-            if (object.mode == "StartGame")
+            if (object.mode == "StartGame" || object.mode == "SubGame")
                 return 2;
             return 3;
         };

@@ -1,7 +1,8 @@
 // make_gallery OUT: writes the demo location "Gallery" into OUT/Data/Maps/Gallery/: a hall whose
-// exhibits open one game each in a mini window, from the table kExhibits below. Per exhibit the
-// hall gets the exhibit (state 0 opens the game, the game's win moves it to state 1) and its
-// ribbon, placed disabled until the game is won; the hall is done when every ribbon is taken.
+// exhibits open one game each (in a mini window unless the table says otherwise), from the table
+// kExhibits below. Each exhibit is one object of the hall: state 0 opens its game, the game's win
+// moves it to state 1, where it wears a ribbon that a click takes and it gives way to its frame;
+// the hall is done when every ribbon is taken.
 // Written: the location (main.xml), its map between games (rooms.xml), resources (main.res,
 // Objects.res), object list and descriptions (Objects.xml, objects/), texts
 // (Localization.xml), the hall's scene and the pictures (hall, mini-window back, map, object
@@ -18,19 +19,23 @@
 namespace {
 
 // One exhibit of the hall: its object's name, the label shown for it, the game type it opens,
-// the game's description file and the game's parameters ("name:value", ';'-separated).
+// the game's description file, the game's parameters ("name:value", ';'-separated) and whether
+// the game opens in a mini window over the hall (else full screen, with the picture
+// "spt_OBJECT_back" of 1024 x 768 behind it).
 struct TExhibit {
     const char* object;
     const char* label;
     int gameType;
     const char* description;
     const char* params = "";
+    bool window = true;
 };
 
 const TExhibit kExhibits[] = {
     {"gallery_pairs", "Pairs", 15, "Data/Maps/Gallery/pairs_scene.xml"},
+    // The item-placing game shows the items of its own number only while it is the main game.
     {"gallery_shelf", "The shelf", 43, "Data/Maps/Gallery/shelf_scene.xml",
-     "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory"},
+     "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false},
 };
 
 constexpr int kWidth = 1024;
@@ -116,14 +121,16 @@ Canvas PaintWindowBack()
     return c;
 }
 
-// The shelf game's back: the velvet with three shelves across it.
+// The shelf game's picture, full screen: a cabinet with two shelves against the gallery's wall.
 Canvas PaintShelfBack()
 {
-    Canvas c = PaintWindowBack();
+    Canvas c = PaintHall();
+    Box(c, 212, 120, 812, 560, 10, Hex(0x5a3a20));
+    Box(c, 232, 140, 792, 540, 6, Hex(0x3a2030));
     for (int row = 0; row < 2; ++row) {
-        const float y = 150.0f + row * 140.0f;
-        Box(c, 40, y, kWindowW - 40, y + 16, 3, Hex(0x8a5a30));
-        Box(c, 40, y + 16, kWindowW - 40, y + 22, 2, Hex(0x4a3018));
+        const float y = 326.0f + row * 200.0f;
+        Box(c, 232, y, 792, y + 16, 3, Hex(0x8a5a30));
+        Box(c, 232, y + 16, 792, y + 22, 2, Hex(0x4a3018));
     }
     return c;
 }
@@ -161,12 +168,14 @@ void Frame(Canvas& c, float ox, float oy, Rgba picture, bool done)
         Ring(c, ox + 100, oy + 24, 14, 4, Hex(0xf0e0a0));
 }
 
-void Ribbon(Canvas& c, float ox, float oy, Rgba colour)
+// A rosette with two tails, drawn at (ox, oy) in a cell of 128 scaled by k.
+void Ribbon(Canvas& c, float ox, float oy, Rgba colour, float k)
 {
-    FillPolygon(c, {{ox + 48, oy + 70}, {ox + 60, oy + 70}, {ox + 50, oy + 118}, {ox + 38, oy + 110}}, Shade(colour, 0.8f));
-    FillPolygon(c, {{ox + 68, oy + 70}, {ox + 80, oy + 70}, {ox + 90, oy + 110}, {ox + 78, oy + 118}}, Shade(colour, 0.8f));
-    Disc(c, ox + 64, oy + 56, 30, Hex(0xe0b040));
-    Disc(c, ox + 64, oy + 56, 22, colour);
+    const auto p = [=](float x, float y) { return Pt{ox + x * k, oy + y * k}; };
+    FillPolygon(c, {p(48, 70), p(60, 70), p(50, 118), p(38, 110)}, Shade(colour, 0.6f));
+    FillPolygon(c, {p(68, 70), p(80, 70), p(90, 110), p(78, 118)}, Shade(colour, 0.6f));
+    Disc(c, ox + 64 * k, oy + 56 * k, 30 * k, Hex(0xe0b040));
+    Disc(c, ox + 64 * k, oy + 56 * k, 22 * k, Shade(colour, 0.7f));
 }
 
 // A card of the pairs game: a suit-like sign on a light face; `light` is its hover glow.
@@ -403,8 +412,9 @@ void AddShelfGame(TOutput& out, std::vector<TPlaced>* scene)
         float x;
         float y;
     };
-    const TThing things[] = {{"cup", "Cup", Cup, 120.0f, 96.0f}, {"bottle", "Bottle", Bottle, 392.0f, 96.0f},
-                             {"clock", "Clock", Clock, 256.0f, 236.0f}};
+    // On the cabinet's shelves (top at y 326 and 526).
+    const TThing things[] = {{"cup", "Cup", Cup, 372.0f, 272.0f}, {"bottle", "Bottle", Bottle, 652.0f, 272.0f},
+                             {"clock", "Clock", Clock, 512.0f, 472.0f}};
     out.Cell("spt_gallery_spot", Spot);
     for (const TThing& thing : things) {
         const std::string item = std::string("gallery_") + thing.name;
@@ -440,7 +450,7 @@ int main(int argc, char** argv)
     TOutput out;
     const size_t count = sizeof kExhibits / sizeof kExhibits[0];
 
-    // The hall: per exhibit its object and its ribbon.
+    // The hall: one object per exhibit.
     std::vector<TPlaced> hall;
     std::string finds;
     for (size_t i = 0; i < count; ++i) {
@@ -448,30 +458,37 @@ int main(int argc, char** argv)
         const std::string object = e.object;
         const Rgba colour = ExhibitColour(i);
         out.Cell("spt_" + object, [colour](Canvas& c, float x, float y) { Frame(c, x, y, colour, false); });
+        out.Cell("spt_" + object + "_ribbon", [colour](Canvas& c, float x, float y) {
+            Frame(c, x, y, colour, false);
+            Ribbon(c, x + 24.0f, y + 30.0f, colour, 0.6f);
+        });
         out.Cell("spt_" + object + "_done", [colour](Canvas& c, float x, float y) { Frame(c, x, y, colour, true); });
-        out.Cell("spt_" + object + "_ribbon", [colour](Canvas& c, float x, float y) { Ribbon(c, x, y, colour); }, true);
+        // Found, the exhibit goes at once (no exit effect) and uncovers its frame, which stays.
         out.Object(object, object,
-                   ObjectDesc("An exhibit of the hall: in state 0 its sub-game entry opens its game in a mini window; the "
-                              "game's win moves it to state 1.",
-                              object, object, 1, false, "    <text_next_location>" + object + "_next</text_next_location>\n",
-                              {{"spt_" + object, "            <cursor>spt_cursor_lupa</cursor>\n"}, {"spt_" + object + "_done", ""}}));
-        const std::string ribbon = object + "_ribbon";
-        out.Object(ribbon, ribbon,
-                   ObjectDesc("The ribbon of an exhibit: placed disabled, enabled by the win of the exhibit's game, then found.",
-                              ribbon, ribbon, 2, false,
-                              "    <sprite_icon>spt_" + ribbon + "_icon</sprite_icon>\n    <inventory_obj>1</inventory_obj>\n",
-                              {{"spt_" + ribbon, "            <mode>ToInventory</mode>\n"}}));
+                   ObjectDesc("An exhibit of the hall: in state 0 its sub-game entry opens its game; the game's win moves "
+                              "it to state 1, where it wears a ribbon that a click takes (the hall's find); it then goes "
+                              "at once and uncovers its frame.",
+                              object, object, 1, false,
+                              "    <accept_no_effect>1</accept_no_effect>\n    <text_next_location>" + object +
+                                  "_next</text_next_location>\n",
+                              {{"spt_" + object, "            <cursor>spt_cursor_lupa</cursor>\n"},
+                               {"spt_" + object + "_ribbon", "            <mode>Click</mode>\n"},
+                               {"", "            <no_hint>1</no_hint>\n"}}));
+        const std::string frame = object + "_frame";
+        out.Object(frame, frame,
+                   ObjectDesc("The frame of an exhibit, under it: it shows once the exhibit is played.", frame, frame, 0, true,
+                              "", {{"spt_" + object + "_done", ""}}));
+        out.Text(frame + "_name", e.label);
         out.Text(object + "_name", e.label);
         out.Text(object + "_caption", e.label);
         out.Text(object + "_desc", e.label);
         out.Text(object + "_next", e.label);
-        out.Text(ribbon + "_name", std::string("Ribbon: ") + e.label);
         float x = 0.0f;
         float y = 0.0f;
         ExhibitSpot(i, &x, &y);
+        hall.push_back({object + "_frame", x, y, ""});
         hall.push_back({object, x, y, ""});
-        hall.push_back({ribbon, x, y + 130.0f, "<disable>1</disable>"});
-        finds += (finds.empty() ? "" : "|") + ribbon + "#1";
+        finds += (finds.empty() ? "" : "|") + object + "#1";
     }
     out.Text("gallery_title", "The Gallery");
     out.Text("gallery_hall_caption", "The hall");
@@ -481,15 +498,15 @@ int main(int argc, char** argv)
     AddPairsGame(out, &pairs);
     std::vector<TPlaced> shelf;
     AddShelfGame(out, &shelf);
-    out.files.emplace_back("gallery_hall.xml", Scene("The hall, 1024 x 768: the exhibits along the wall, each with its ribbon "
-                                                     "below it, disabled until its game is won.",
+    out.files.emplace_back("gallery_hall.xml", Scene("The hall, 1024 x 768: the exhibits along the wall; each wears a ribbon "
+                                                     "once its game is won.",
                                                      0, 0, kWidth, kHeight, hall));
     out.files.emplace_back("pairs_scene.xml", Scene("The pairs game in the mini window of 512 x 384 at (256, 160): three pairs of cards "
                                                     "(the pair number in combi_mutex) and two decorations.",
                                                     kWindowX, kWindowY, kWindowW, kWindowH, pairs));
-    out.files.emplace_back("shelf_scene.xml", Scene("The shelf game in the mini window of 512 x 384 at (256, 160): the places of the three "
-                                                    "things the game hands to the inventory.",
-                                                    kWindowX, kWindowY, kWindowW, kWindowH, shelf));
+    out.files.emplace_back("shelf_scene.xml", Scene("The shelf game, full screen: the places of the three things the game "
+                                                    "hands to the inventory.",
+                                                    0, 0, kWidth, kHeight, shelf));
 
     // The location: the hall (game 0) and one game per exhibit (game i + 1).
     std::string games;
@@ -500,19 +517,24 @@ int main(int argc, char** argv)
         const std::string n = std::to_string(i + 1);
         const std::vector<std::string> params = Split(e.params, ';');
         subgames += "                        <subgame>\n                            <clk_object>" + object +
-                    "</clk_object>\n                            <state>0</state>\n                            <game>" + n +
-                    "</game>\n                            <mini_window>1</mini_window>\n"
-                    "                            <sub_game_block>\n                                <unique_name>" + object +
-                    "_window</unique_name>\n                                <back_spt>spt_" + object +
-                    "_back</back_spt>\n                                <window_pos x=\"" + std::to_string(kWindowX) + "\" y=\"" +
-                    std::to_string(kWindowY) + "\"/>\n"
-                    "                                <button_delta x=\"480\" y=\"-16\"/>\n"
-                    "                            </sub_game_block>\n                        </subgame>\n";
+                    "</clk_object>\n                            <state>0</state>\n                            <game>" + n + "</game>\n";
+        if (e.window)
+            subgames += "                            <mini_window>1</mini_window>\n"
+                        "                            <sub_game_block>\n                                <unique_name>" + object +
+                        "_window</unique_name>\n                                <back_spt>spt_" + object +
+                        "_back</back_spt>\n                                <window_pos x=\"" + std::to_string(kWindowX) + "\" y=\"" +
+                        std::to_string(kWindowY) + "\"/>\n"
+                        "                                <button_delta x=\"480\" y=\"-16\"/>\n"
+                        "                            </sub_game_block>\n";
+        subgames += "                        </subgame>\n";
         games += "                <Game>\n                    <n>" + n + "</n>\n                    <unique_name>" + object +
                  "</unique_name>\n                    <path>" + e.description + "</path>\n                    <game_type>" +
                  std::to_string(e.gameType) + "</game_type>\n                    <sub_game>1</sub_game>\n"
-                 "                    <return_to_game_n>0</return_to_game_n>\n"
-                 "                    <back_width>512</back_width>\n                    <back_height>384</back_height>\n"
+                 "                    <return_to_game_n>0</return_to_game_n>\n" +
+                 (e.window ? std::string("                    <back_width>512</back_width>\n                    <back_height>384</back_height>\n")
+                           : "                    <back_width>1024</back_width>\n                    <back_height>768</back_height>\n"
+                             "                    <Backgrounds size=\"1\">\n                        <item>spt_" + object +
+                                 "_back</item>\n                    </Backgrounds>\n") +
                  "                    <game_capiton>" + object + "_caption</game_capiton>\n                    <game_desc_local>" +
                  object + "_desc</game_desc_local>\n";
         if (!params.empty()) {
@@ -521,13 +543,12 @@ int main(int argc, char** argv)
                 games += "                        <item>" + Escape(p) + "</item>\n";
             games += "                    </game_params>\n";
         }
-        games += "                    <iterated_objects size=\"1\">\n                        <object><type>" + object +
-                 "</type><game_n>0</game_n></object>\n                    </iterated_objects>\n"
-                 "                    <activated_objects size=\"1\">\n                        <object><type>" + object +
-                 "_ribbon</type><game_n>0</game_n></object>\n                    </activated_objects>\n                </Game>\n";
+        // No iterated objects: a won sub-game moves its entry object on by one state by itself,
+        // and a second step would skip the ribbon's state.
+        games += "                </Game>\n";
     }
     std::string main = "<!-- The demo's gallery (written by tools/make_gallery): the hall (sub-location 0, game 0) whose "
-                       "exhibits open one game each in a mini window by their sub-game entries. -->\n<Level>\n"
+                       "exhibits open one game each by their sub-game entries, in a mini window or full screen. -->\n<Level>\n"
                        "    <TechName>Gallery</TechName>\n    <Resources>Data/Maps/Gallery/main.res</Resources>\n"
                        "    <Players_Desc_Blocks size=\"1\">\n        <block>\n            <Name>Gallery</Name>\n"
                        "            <player_index>0</player_index>\n"
@@ -570,17 +591,19 @@ int main(int argc, char** argv)
             "                    <finish_text>Every exhibit of the hall is played.</finish_text>\n"
             "                </sub>\n            </location>\n        </room>\n    </Rooms>\n</map>\n"));
 
-    // Resources: the pictures, the map's looks, and per exhibit the back of its mini window.
+    // Resources: the pictures, the map's looks, and per exhibit the back of its game.
     std::string res = "; Resources of the gallery (tools/make_gallery): the hall (1024 x 768), the backs of the mini\n"
                       "; windows (512 x 384), the plan for the map between games and the looks of its places.\n"
                       "Texture \"tex_gallery_hall_back\" { filename = \"Data/Maps/Gallery/gallery_hall_back.jpg\" }\n"
                       "Sprite \"spt_gallery_hall_back\" { texture = \"tex_gallery_hall_back\" rect = 0, 0, 1024, 768 }\n"
-                      "Texture \"tex_gallery_window_back\" { filename = \"Data/Maps/Gallery/gallery_window_back.jpg\" }\n"
-                      "Texture \"tex_gallery_shelf_back\" { filename = \"Data/Maps/Gallery/gallery_shelf_back.jpg\" }\n";
+                      "Texture \"tex_gallery_window_back\" { filename = \"Data/Maps/Gallery/gallery_window_back.jpg\" }\n";
     for (size_t i = 0; i < count; ++i) {
         const std::string object = kExhibits[i].object;
-        const std::string texture = kExhibits[i].gameType == 43 ? "tex_gallery_shelf_back" : "tex_gallery_window_back";
-        res += "Sprite \"spt_" + object + "_back\" { texture = \"" + texture + "\" rect = 0, 0, 512, 384 }\n";
+        if (kExhibits[i].window)
+            res += "Sprite \"spt_" + object + "_back\" { texture = \"tex_gallery_window_back\" rect = 0, 0, 512, 384 }\n";
+        else
+            res += "Texture \"tex_" + object + "_back\" { filename = \"Data/Maps/Gallery/" + object + "_back.jpg\" }\n"
+                   "Sprite \"spt_" + object + "_back\" { texture = \"tex_" + object + "_back\" rect = 0, 0, 1024, 768 }\n";
     }
     res += "Texture \"tex_map_gallery\" { filename = \"Data/Maps/Gallery/gallery_plan.jpg\" }\n"
            "Sprite \"spt_map_gallery\" { texture = \"tex_map_gallery\" rect = 0, 0, 1024, 768 }\n"
@@ -624,8 +647,17 @@ int main(int argc, char** argv)
         if (!content::WriteText(folder / path, text))
             return 1;
     struct Job { const char* file; Canvas (*paint)(); };
-    const Job pictures[] = {{"gallery_hall_back.jpg", PaintHall}, {"gallery_window_back.jpg", PaintWindowBack},
-                            {"gallery_shelf_back.jpg", PaintShelfBack}, {"gallery_plan.jpg", PaintPlan}};
+    std::vector<Job> pictures = {{"gallery_hall_back.jpg", PaintHall}, {"gallery_window_back.jpg", PaintWindowBack},
+                                 {"gallery_plan.jpg", PaintPlan}};
+    // The picture behind each game played full screen: the cabinet for the item-placing game.
+    std::vector<std::string> backs;
+    for (const TExhibit& e : kExhibits)
+        if (!e.window)
+            backs.push_back(std::string(e.object) + "_back.jpg");
+    for (size_t i = 0, b = 0; i < count; ++i)
+        if (!kExhibits[i].window) {
+            pictures.push_back({backs[b++].c_str(), kExhibits[i].gameType == 43 ? PaintShelfBack : PaintHall});
+        }
     for (const Job& j : pictures) {
         const Canvas c = j.paint();
         if (!content::WriteJpeg(folder / j.file, c.Width(), c.Height(), c.ToBytes(), 85))

@@ -17,6 +17,16 @@
 #include <algorithm>
 #include <cstdint>
 
+CFindPairMiniGame::~CFindPairMiniGame()
+{
+    for (CWorldObject* object : m_Released)
+    {
+        const auto& finishing = g_WorldObjectRegistry.m_ReleasedObjects;
+        if (std::find(finishing.begin(), finishing.end(), object) != finishing.end())
+            g_WorldObjectRegistry.RemoveObject(object);
+    }
+}
+
 bool CFindPairMiniGame::Init()
 {
     CFindObject::Init();
@@ -83,6 +93,8 @@ int CFindPairMiniGame::UpdateAt(float dt, const engVector& mouse, bool held)
         {
             if (PairNumber(m_Hovered) == PairNumber(m_FirstPick))
             {
+                m_Released.push_back(m_FirstPick);
+                m_Released.push_back(m_Hovered);
                 g_WorldObjectRegistry.ReleaseObject(m_FirstPick, false);
                 g_WorldObjectRegistry.ReleaseObject(m_Hovered, false);
                 m_Score += kPairScore;

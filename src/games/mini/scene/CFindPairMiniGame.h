@@ -12,6 +12,7 @@
 #include "engine/engVector.h"
 
 #include <set>
+#include <vector>
 
 class CWorldObject;
 
@@ -21,7 +22,9 @@ public:
     static constexpr int kPairScore = 50;
 
     CFindPairMiniGame() = default;
-    ~CFindPairMiniGame() override = default;
+    // Pairs still playing their exit effect go at once: nothing draws them once the game has
+    // gone, and a scene beneath would wait for them.
+    ~CFindPairMiniGame() override;
 
     bool Init() override;
     // Reads the mouse and the left button and runs UpdateAt; the scene game's step does not run.
@@ -53,4 +56,6 @@ public:
     bool m_PreviousButton = false;
     // The objects drawn highlighted this frame (the world object's highlight flag).
     std::set<CWorldObject*> m_Highlighted;
+    // The objects this game released; compared, never dereferenced.
+    std::vector<CWorldObject*> m_Released;
 };
