@@ -357,11 +357,14 @@ struct TOutput {
     }
 };
 
-// Where exhibit i stands in the hall: five to a row along the wall.
-void ExhibitSpot(size_t i, float* x, float* y)
+// Where exhibit i of `count` stands in the hall: five to a row along the wall, each row about
+// the wall's middle.
+void ExhibitSpot(size_t i, size_t count, float* x, float* y)
 {
-    *x = 192.0f + static_cast<float>(i % 5) * 160.0f;
-    *y = 300.0f + static_cast<float>(i / 5) * 250.0f;
+    const size_t row = i / 5;
+    const size_t inRow = count - row * 5 < 5 ? count - row * 5 : 5;
+    *x = 512.0f + (static_cast<float>(i % 5) - static_cast<float>(inRow - 1) / 2.0f) * 160.0f;
+    *y = 300.0f + static_cast<float>(row) * 250.0f;
 }
 
 // The pairs game: three pairs of cards (pair numbers by "combi_mutex") and two decorations
@@ -485,7 +488,7 @@ int main(int argc, char** argv)
         out.Text(object + "_next", e.label);
         float x = 0.0f;
         float y = 0.0f;
-        ExhibitSpot(i, &x, &y);
+        ExhibitSpot(i, count, &x, &y);
         hall.push_back({object + "_frame", x, y, ""});
         hall.push_back({object, x, y, ""});
         finds += (finds.empty() ? "" : "|") + object + "#1";
@@ -565,7 +568,7 @@ int main(int argc, char** argv)
                        "                    </Backgrounds>\n                    <game_capiton>gallery_hall_caption</game_capiton>\n"
                        "                    <game_desc_local>gallery_hall_desc</game_desc_local>\n"
                        "                    <title_game>The Gallery</title_game>\n"
-                       "                    <declaration_game>Play every exhibit and take its ribbon.</declaration_game>\n"
+                       "                    <declaration_game>Play every exhibit.</declaration_game>\n"
                        "                    <game_params size=\"2\">\n                        <item>finds:" + finds +
                        "</item>\n                        <item>find_count:" + std::to_string(count) +
                        "</item>\n                    </game_params>\n                    <subgames size=\"" + std::to_string(count) +
