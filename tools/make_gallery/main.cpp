@@ -303,7 +303,7 @@ std::string ObjectDesc(const std::string& comment, const std::string& name, cons
     std::string s = "<!-- " + comment + " -->\n<Object>\n    <name>" + name + "</name>\n";
     s += "    <match3_autofind_delete_object>0</match3_autofind_delete_object>\n";
     s += "    <name_desc>" + name + "_name</name_desc>\n    <type>" + type + "</type>\n";
-    s += "    <layer>" + std::to_string(layer) + "</layer>\n    <decor>" + (decor ? "1" : "0") + "</decor>\n" + extra;
+    s += "    <layer>" + std::to_string(layer) + "</layer>\n    <decor>" + (decor ? "true" : "false") + "</decor>\n" + extra;
     s += "    <states size=\"" + std::to_string(states.size()) + "\">\n";
     for (const TState& state : states) {
         s += "        <states>\n";
