@@ -13,6 +13,7 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
+#include "games/mini/scene/CFindPairMiniGame.h"
 #include "gui/CBaseGui.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
@@ -191,7 +192,9 @@ std::string AnswerObject(const std::string& name)
         CurrentSceneView().ScreenToScene(scene, screen);
         if (!object->HitTest(scene.x, scene.y))
             return false;
-        return !g_MainGame || g_MainGame->GetObjectAt(screen.x, screen.y, g_MainGame) == object;
+        // The played game picks: the one in the mini window while one is open.
+        CBaseGame* game = g_AddlyGame ? g_AddlyGame : g_MainGame;
+        return !game || game->GetObjectAt(screen.x, screen.y, game) == object;
     };
     // Scene clicks reach the newest field's objects while no modal dialog is open. A point whose
     // neighbours a few pixels off are taken as well goes first: the edge of a ring or of an
@@ -285,6 +288,9 @@ std::string AnswerPlace(const std::string& number)
     for (auto& entry : g_GuiManager.registeredControls)
         if (auto* dialog = dynamic_cast<CGlobalMapHidingDialog*>(entry.second); dialog && dialog->IsVisible(true))
             map = dialog;
+    // A map not shown may still hold the looks of a location already released.
+    if (!map)
+        return "found=1 shown=0 px=0 py=0 hit=0 sx=0 sy=0";
     constexpr float kStep = 8.0f;
     float sumX = 0.0f;
     float sumY = 0.0f;
@@ -431,7 +437,10 @@ std::string AnswerObjects()
         if (state)
             for (const TItemUse& use : ParseItemUseText(state->inventory_cast_obj))
                 items += (items.empty() ? "" : "+") + use.item;
-        const std::string mode = state && !state->mode.empty() ? state->mode : "-";
+        std::string mode = state && !state->mode.empty() ? state->mode : "-";
+        // An object without an action of its own that a sub-game entry opens a game from.
+        if (auto* scene = dynamic_cast<CFindObject*>(game); mode == "-" && scene && scene->IsSubGameClickObject(object))
+            mode = "SubGame";
         words += " o" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(object->currentState) +
                  "," + mode + "," + (items.empty() ? "-" : items) + "," + (Listed(game, object) ? "1" : "0") + "," +
                  (object->IsVisible() && object->enabled ? "1" : "0");
@@ -464,6 +473,20 @@ std::string AnswerItems()
             words += " i" + std::to_string(count++) + "=" + row->GetElementName(i);
         break;
     }
+    return "count=" + std::to_string(count) + words;
+}
+
+// The objects a pairs game still lets pick: "count=N pK=NAME,PAIR".
+std::string AnswerPairs()
+{
+    auto* game = dynamic_cast<CFindPairMiniGame*>(PlayedGame());
+    std::string words;
+    int count = 0;
+    ForEachObjectOf(game, [&](int, CWorldObject* object) {
+        if (CFindPairMiniGame::IsPickable(object))
+            words += " p" + std::to_string(count++) + "=" + object->GetName() + "," +
+                     std::to_string(CFindPairMiniGame::PairNumber(object));
+    });
     return "count=" + std::to_string(count) + words;
 }
 
@@ -725,6 +748,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerCells();
     if (kind == "words")
         return AnswerWords();
+    if (kind == "pairs")
+        return AnswerPairs();
     return "error=unknown_kind";
 }
 } // namespace

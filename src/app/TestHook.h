@@ -41,6 +41,7 @@
 //                               (the middle on the design screen)
 //   objects                     its objects as a scripted player reads them: count, and
 //                               oK=NAME,STATE,MODE,ITEMS,LISTED,VISIBLE (the state's action,
+//                               "SubGame" when a sub-game entry opens a game from it,
 //                               the inventory items it takes joined by "+", "-" for none;
 //                               VISIBLE 0 also while the object is disabled)
 //   cells                       the cells of the played picture puzzle or word search:
@@ -53,6 +54,8 @@
 //   tutorial                    the tutorial step whose window shows: shown=0, or shown=1 with
 //                               its step name, start and close types and parameters p1 p2
 //   items                       the inventory's items in slot order: count, iK=NAME
+//   pairs                       the objects a pairs game still lets pick: count, and
+//                               pK=NAME,PAIR (its pair number); count=0 for another game
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

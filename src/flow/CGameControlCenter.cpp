@@ -354,12 +354,13 @@ void CGameControlCenter::Release()
             StoreRunningGame(false);
     }
 
+    // The preloaded games' pictures are given back while the object descriptions that name
+    // them still exist (after ReleaseObjectData nothing finds them and they stay held).
+    ReleaseGameSpriteCache();
     ClearSceneBackground();
     DestroyGames();
     ReleaseLocationResources();
 
-    // The preloaded games' sprites go back through their descriptions, released next.
-    ReleaseGameSpriteCache();
     delete m_SpriteParticles;
     m_SpriteParticles = nullptr;
     g_WorldObjectRegistry.ReleaseObjectData();

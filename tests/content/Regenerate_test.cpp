@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kTools[] = {"make_pictures", "make_fonts", "make_sounds", "make_particles", "make_movie_content",
-                              "make_harbour", "make_cove"};
+                              "make_harbour", "make_cove", "make_gallery"};
 
 std::string Bytes(const fs::path& path)
 {
@@ -127,6 +127,9 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
         {"Data/Maps/Cove/cove_beach_back.jpg", 1024, 768, true},
         {"Data/Maps/Cove/cove_barrel_back.jpg", 512, 384, true},
         {"Data/Maps/Cove/cove_objects.png", 1024, 384, false},
+        {"Data/Maps/Gallery/gallery_hall_back.jpg", 1024, 768, true},
+        {"Data/Maps/Gallery/gallery_window_back.jpg", 512, 384, true},
+        {"Data/Maps/Gallery/gallery_shelf_back.jpg", 1024, 768, true},
     };
     for (const Expected& e : pictures) {
         SCOPED_TRACE(e.file);
@@ -153,7 +156,8 @@ TEST_F(RegeneratedContent, SpriteCellsHoldOneShapeWithClearEdges)
     for (const Sheet& sheet : {Sheet{"Data/main.res", "tex_cursors", "Data/Textures/cursors.png"},
                                Sheet{"Data/main.res", "tex_objects", "Data/Textures/objects.png"},
                                Sheet{"Data/Maps/Harbour/Objects.res", "tex_harbour_objects", "Data/Maps/Harbour/harbour_objects.png"},
-                               Sheet{"Data/Maps/Cove/Objects.res", "tex_cove_objects", "Data/Maps/Cove/cove_objects.png"}}) {
+                               Sheet{"Data/Maps/Cove/Objects.res", "tex_cove_objects", "Data/Maps/Cove/cove_objects.png"},
+                               Sheet{"Data/Maps/Gallery/Objects.res", "tex_gallery_objects", "Data/Maps/Gallery/gallery_objects.png"}}) {
         CResourceManager main(sheet.script);
         const Picture p = Decode(Out() / sheet.file);
         int sprites = 0;

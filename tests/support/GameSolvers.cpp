@@ -520,7 +520,7 @@ bool SolveScene(IGameController& game, std::string* why)
                 return 0;
             if (object.listed)
                 return 1;
-            if (object.mode == "StartGame")
+            if (object.mode == "StartGame" || object.mode == "SubGame")
                 return 2;
             return 3;
         };
@@ -722,6 +722,87 @@ bool SolveWordSearch(IGameController& game, std::string* why)
     return false;
 }
 
+// The pairs game (type 15): the objects it still lets pick by their pair numbers (the hook's
+// "pairs"); the two of one number are clicked in turn until both have gone.
+bool SolvePairs(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int round = 0; round < 50; ++round) {
+        if (Ended(game, played))
+            return true;
+        std::map<int, std::vector<std::string>> byPair;
+        for (const std::vector<std::string>& row : Rows(game.Ask("pairs"), "p"))
+            if (row.size() == 2)
+                byPair[std::atoi(row[1].c_str())].push_back(row[0]);
+        const std::vector<std::string>* pair = nullptr;
+        for (const auto& [number, names] : byPair)
+            if (!pair && names.size() >= 2)
+                pair = &names;
+        if (!pair) {
+            const std::string step = "the end of the pairs game with no pair left";
+            if (!game.WaitUntil(step, [&] { return Ended(game, played); })) {
+                *why = game.Failure(step);
+                return false;
+            }
+            return true;
+        }
+        const std::string first = (*pair)[0];
+        const std::string second = (*pair)[1];
+        for (const std::string& name : {first, second}) {
+            const TSolverPoint at = game.Object(name);
+            if (!at.hit) {
+                *why = game.Failure("a click reaching the card " + name);
+                return false;
+            }
+            game.Click(at.x, at.y);
+        }
+        const std::string step = "the pair " + first + " and " + second + " taken away";
+        if (!game.WaitUntil(step, [&] { return !game.Object(first).found && !game.Object(second).found; })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the pairs game within 50 pairs");
+    return false;
+}
+
+// The item-placing game (type 43): every item the inventory holds is used on the object whose
+// current state takes it, until the game ends.
+bool SolveItemPlacing(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    std::map<std::string, int> tries;
+    for (int round = 0; round < 50; ++round) {
+        if (Ended(game, played))
+            return true;
+        const TSolverObject* pick = nullptr;
+        std::string item;
+        const std::vector<TSolverObject> objects = game.Objects();
+        for (const TSolverObject& object : objects)
+            for (const std::string& wanted : object.items)
+                if (!pick && object.visible && tries[object.name + "<" + wanted] < 2 && game.Item(wanted).found) {
+                    pick = &object;
+                    item = wanted;
+                }
+        if (!pick) {
+            const std::string step = "the end of the item-placing game once nothing is left to place";
+            if (!game.WaitUntil(step, [&] { return Ended(game, played); })) {
+                *why = game.Failure(step);
+                return false;
+            }
+            return true;
+        }
+        ++tries[pick->name + "<" + item];
+        const TSolverObject object = *pick;
+        if (!UseItemOn(game, item, object, played) && tries[object.name + "<" + item] >= 2) {
+            *why = game.Failure("the item " + item + " used on " + object.name);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the item-placing game within 50 moves");
+    return false;
+}
+
 struct TSolverEntry
 {
     int gameType;
@@ -735,6 +816,8 @@ const TSolverEntry kSolvers[] = {
     {8, &SolveScene},      // the magnifier
     {5, &SolvePicturePuzzle},  // the picture puzzle
     {11, &SolveWordSearch},    // the word search
+    {15, &SolvePairs},     // find the pairs
+    {43, &SolveItemPlacing}, // put the items in their places
 };
 
 } // namespace

@@ -416,4 +416,32 @@ TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
             << Named(entry) << " was not played";
 }
 
+// The gallery as the flow enters it: the hall's solver opens
+// each exhibit's game, whose own solver plays it (the pairs in a mini window, the shelf full
+// screen with its items carried from the inventory), and takes the ribbons until the hall is won.
+TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
+{
+    ASSERT_TRUE(ProgramStart::started);
+    g_NextLocationName = "Gallery";
+    ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
+    ProgramController game;
+    ASSERT_TRUE(game.WaitUntil("the gallery's hall to take clicks", [&] {
+        const TSolverAnswer state = game.State();
+        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0;
+    }, [&] { PassFlowScreens(game, true); })) << game.Failure(game.lastFailedStep);
+    std::string why;
+    EXPECT_TRUE(SolvePlayedGame(game, &why)) << why;
+    std::set<int> types;
+    for (const ProgramController::TSolved& solved : game.solved)
+        if (solved.location == "Gallery")
+            types.insert(solved.type);
+    EXPECT_EQ(types, (std::set<int>{0, 15, 43}));
+    EXPECT_EQ(game.State().Int("won"), 1);
+    // The hall's end: its closing screens, then the flow leaves the game.
+    EXPECT_TRUE(game.WaitUntil("the flow to leave the won hall", [&] { return game.State().Int("played") != 0; },
+                               [&] { PassFlowScreens(game, false); }))
+        << game.Failure(game.lastFailedStep);
+}
+
 } // namespace game_sweep_test

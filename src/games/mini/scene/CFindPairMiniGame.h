@@ -1,0 +1,61 @@
+// CFindPairMiniGame: the find-the-pairs game (game type 15), played on a scene of world objects
+// loaded like a hidden-object scene. The player clicks two objects in turn; two with the same
+// pair number disappear and score 50 points. Objects whose description has "decor" set cannot
+// be picked and do not count; the game is complete when none of its objects can be picked.
+// An object's pair number is its combination group, the "combi_mutex" of its placement in the
+// scene (0 unless the scene sets it), which the saved scene keeps. The hovered object and the
+// first pick are drawn with their current state's "spritelight". Game thread only.
+#pragma once
+
+#include "games/hidden/CFindObject.h"
+
+#include "engine/engVector.h"
+
+#include <set>
+#include <vector>
+
+class CWorldObject;
+
+class CFindPairMiniGame : public CFindObject
+{
+public:
+    static constexpr int kPairScore = 50;
+
+    CFindPairMiniGame() = default;
+    // Pairs still playing their exit effect go at once: nothing draws them once the game has
+    // gone, and a scene beneath would wait for them.
+    ~CFindPairMiniGame() override;
+
+    bool Init() override;
+    // Reads the mouse and the left button and runs UpdateAt; the scene game's step does not run.
+    int Update(float dt) override;
+    // The highlights over the objects, then the scene game's effects.
+    void RenderEffects() override;
+    bool IsWon() override { return IsComplete(); }
+    bool IsFinished() override { return m_Completed; }
+    bool IsLost() override { return false; }
+    bool IsComplete() override { return CountPickable() == 0; }
+    bool IsHiddenObjectGame() const override { return false; }
+    bool CanSkip() override { return true; }
+    // The scene game's save with the first scene text emptied: the scene lives in the third.
+    void SaveState(TSaveSubLocation& record) override;
+    // The scene rebuilt from the record's third scene text; false (nothing kept of it) when that
+    // text is empty or cannot be read.
+    bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;
+
+    // One update at a design point with the button's held state: nothing while a modal dialog
+    // is open; the base game's clocks, the hover, a new press, the highlights, the completion.
+    int UpdateAt(float dt, const engVector& mouse, bool held);
+    // Objects of this game's fields that have a description without "decor".
+    int CountPickable() const;
+    static int PairNumber(const CWorldObject* object);
+    static bool IsPickable(const CWorldObject* object);
+
+    CWorldObject* m_Hovered = nullptr;
+    CWorldObject* m_FirstPick = nullptr;
+    bool m_PreviousButton = false;
+    // The objects drawn highlighted this frame (the world object's highlight flag).
+    std::set<CWorldObject*> m_Highlighted;
+    // The objects this game released; compared, never dereferenced.
+    std::vector<CWorldObject*> m_Released;
+};

@@ -1,0 +1,137 @@
+#include "games/mini/scene/CRevertXO.h"
+
+#include "games/GamePanels.h"
+#include "hud/inventory/CMultiElement.h"
+#include "gui/CBaseGui.h"
+#include "data/TGame.h"
+#include "data/TInventoryList.h"
+#include "platform/Clock.h"
+#include "scenes/SceneGlobals.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CLocalizationTable.h"
+#include "shell/GameEvents.h"
+
+#include <algorithm>
+#include <vector>
+
+CRevertXO::TClock CRevertXO::s_Clock = &PlatformTicksMs;
+
+namespace
+{
+// The inventory kind of the items the item-placing games hand out.
+constexpr int kRevertXoItemKind = 2;
+
+CBaseGui* RevertXoInventoryTitle()
+{
+    CMultiElement* panel = FindInventoryPanel();
+    return panel ? panel->FindChild("title") : nullptr;
+}
+} // namespace
+
+CRevertXO::~CRevertXO()
+{
+    // Emptying the inventory sends item events: nothing may reach this game any more.
+    g_EventDispatcher.RemoveListener(this);
+    if (g_SavingDisabled)
+        ClearPlayerInventory();
+    if (m_TitleChanged)
+    {
+        if (CBaseGui* title = RevertXoInventoryTitle())
+            title->SetText(m_PreviousTitle);
+    }
+}
+
+void CRevertXO::ClearPlayerInventory()
+{
+    if (TInventoryList* inventory = PlayerInventory())
+        inventory->items.clear();
+    if (CMultiElement* panel = FindInventoryPanel())
+        panel->RefreshState();
+}
+
+bool CRevertXO::Init()
+{
+    if (g_SavingDisabled)
+        ClearPlayerInventory();
+    CFindObject::Init();
+    if (!m_Subscribed)
+    {
+        g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_INVENTORY_ITEM_GONE, EVENT_ANY_SOURCE, this,
+                                    [](uintptr_t, void* game) { ++static_cast<CRevertXO*>(game)->m_UsedItems; }, true);
+        m_Subscribed = true;
+    }
+    const std::string token = GetGameParam("inventory_title");
+    if (!token.empty())
+    {
+        if (CBaseGui* title = RevertXoInventoryTitle())
+        {
+            if (!m_TitleChanged)
+                m_PreviousTitle = title->GetText();
+            m_TitleChanged = true;
+            title->SetText(g_LocalizationTable.GetText(token.c_str()));
+        }
+    }
+    return true;
+}
+
+void CRevertXO::Start(TGame* desc)
+{
+    CFindObject::Start(desc);
+    m_CompletionState = 0;
+    m_FreshStart = true;
+}
+
+bool CRevertXO::RestoreFromSave(TSaveSubLocation& record, bool asReturn)
+{
+    const bool restored = CFindObject::RestoreFromSave(record, asReturn);
+    if (restored)
+        m_FreshStart = false;
+    return restored;
+}
+
+void CRevertXO::BuildFindList()
+{
+    // The inventory keeps what a restored game had given and used; only a fresh start gives.
+    if (!m_FreshStart)
+        return;
+    m_FreshStart = false;
+    TInventoryList* inventory = PlayerInventory();
+    if (!inventory)
+        return;
+    const int game = GetGameNumber();
+    // A game started anew takes back what its earlier start gave, so that nothing doubles.
+    inventory->items.erase(std::remove_if(inventory->items.begin(), inventory->items.end(),
+                                          [game](const TInventoryItem& item) {
+                                              return item.value == kRevertXoItemKind && item.extraValue == game;
+                                          }),
+                           inventory->items.end());
+    for (const std::vector<TFindEntry>* list : {&m_StarredFinds, &m_PlainFinds})
+        for (const TFindEntry& entry : *list)
+            inventory->AddItem(entry.name, -1, 1, kRevertXoItemKind, game);
+    if (CMultiElement* panel = FindInventoryPanel())
+        panel->RefreshState();
+}
+
+int CRevertXO::Update(float dt)
+{
+    if (IsModalDialogOpen())
+        return 0;
+    const int result = CFindObject::Update(dt);
+    m_Completed = false;
+    m_Finished = false;
+    if (m_CompletionState == 0)
+    {
+        CMultiElement* panel = FindInventoryPanel();
+        if (panel && panel->GetElementCount() == 0)
+        {
+            m_CompletionState = 10;
+            m_CompletionTime = s_Clock();
+        }
+    }
+    if (m_CompletionState == 10 && PlatformTicksSince(s_Clock(), m_CompletionTime) > kCompletionDelayMs)
+    {
+        m_Completed = true;
+        m_Finished = true;
+    }
+    return result;
+}

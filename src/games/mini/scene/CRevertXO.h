@@ -1,0 +1,56 @@
+// CRevertXO: the item-placing scene game (game type 43). It plays a scene of world objects with
+// the scene game's click and item-use machinery, but its find list is never shown: the listed
+// objects go to the current player's inventory at once, and the player uses them on the scene's
+// objects, whose states decide what each use does. The game is complete one second after the
+// inventory panel has been emptied. The inventory panel may get a title of the game's own
+// ("inventory_title"), given back when the game goes. Game thread only.
+#pragma once
+
+#include "games/hidden/CFindObject.h"
+
+#include <cstdint>
+#include <string>
+
+class CRevertXO : public CFindObject
+{
+public:
+    // The millisecond clock of the completion delay; tests put a clock of their own here.
+    using TClock = uint32_t (*)();
+    static TClock s_Clock;
+    // Milliseconds between the empty inventory and the end of the game.
+    static constexpr uint32_t kCompletionDelayMs = 1000;
+
+    CRevertXO() = default;
+    // In free play the player's inventory is emptied again; the panel's title comes back.
+    ~CRevertXO() override;
+
+    // In free play the player's inventory is emptied first; then the scene game's Init, the
+    // used-item count and the inventory title. True.
+    bool Init() override;
+    // Nothing while a modal dialog is open; else the scene game's step, then the completion.
+    int Update(float dt) override;
+    // A fresh start hands the find list to the inventory; a restored game does not.
+    void Start(TGame* desc) override;
+    bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;
+    void OnSceneLoaded() override { m_ListFlag = true; }
+    bool ShowsFindList() override { return false; }
+    // Every find-list entry goes to the current player's inventory (kind 2, this game's number);
+    // an entry of the same name counts up. Entries this game gave at an earlier start go first.
+    void BuildFindList() override;
+    CWorldObject* FindTargetForInventoryItem() override { return nullptr; }
+
+    // 0 playing, 10 the inventory was seen empty.
+    int m_CompletionState = 0;
+    uint32_t m_CompletionTime = 0;
+    // The inventory panel's title before this game changed it.
+    std::wstring m_PreviousTitle;
+    bool m_TitleChanged = false;
+    // Inventory entries used up or replaced while the game runs.
+    int m_UsedItems = 0;
+
+private:
+    static void ClearPlayerInventory();
+    bool m_Subscribed = false;
+    // Start ran and no saved state replaced its scene: the find list goes to the inventory.
+    bool m_FreshStart = false;
+};

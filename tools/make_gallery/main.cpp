@@ -1,0 +1,670 @@
+// make_gallery OUT: writes the demo location "Gallery" into OUT/Data/Maps/Gallery/: a hall whose
+// exhibits open one game each (in a mini window unless the table says otherwise), from the table
+// kExhibits below. Each exhibit is one object of the hall: state 0 opens its game, the game's win
+// moves it to state 1, where it wears a ribbon that a click takes and it gives way to its frame;
+// the hall is done when every ribbon is taken.
+// Written: the location (main.xml), its map between games (rooms.xml), resources (main.res,
+// Objects.res), object list and descriptions (Objects.xml, objects/), texts
+// (Localization.xml), the hall's scene and the pictures (hall, mini-window back, map, object
+// atlas). The games of the pairs and the shelf bring their scenes and objects from here too.
+// Adding a game to the hall is one line of kExhibits.
+#include "../common/ContentIo.h"
+#include "../make_pictures/Raster.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One exhibit of the hall: its object's name, the label shown for it, the game type it opens,
+// the game's description file, the game's parameters ("name:value", ';'-separated) and whether
+// the game opens in a mini window over the hall (else full screen, with the picture
+// "spt_OBJECT_back" of 1024 x 768 behind it).
+struct TExhibit {
+    const char* object;
+    const char* label;
+    int gameType;
+    const char* description;
+    const char* params = "";
+    bool window = true;
+};
+
+const TExhibit kExhibits[] = {
+    {"gallery_pairs", "Pairs", 15, "Data/Maps/Gallery/pairs_scene.xml"},
+    // The item-placing game shows the items of its own number only while it is the main game.
+    {"gallery_shelf", "The shelf", 43, "Data/Maps/Gallery/shelf_scene.xml",
+     "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false},
+};
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr int kCell = 128;
+constexpr int kWindowW = 512;
+constexpr int kWindowH = 384;
+// Where the mini windows stand on the screen (their "window_pos").
+constexpr int kWindowX = 256;
+constexpr int kWindowY = 160;
+const char* const kFolder = "Data/Maps/Gallery";
+
+// --- Painting helpers ---
+
+void Box(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgba col)
+{
+    c.FillColor(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, x0, y0, x1, y1, r); }, col);
+}
+
+void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
+{
+    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
+}
+
+void Oval(Canvas& c, float cx, float cy, float rx, float ry, Rgba col)
+{
+    c.FillColor(cx - rx, cy - ry, cx + rx, cy + ry, [=](float x, float y) { return SdEllipse(x, y, cx, cy, rx, ry); }, col);
+}
+
+void Line(Canvas& c, float ax, float ay, float bx, float by, float w, Rgba col)
+{
+    c.FillColor(std::min(ax, bx) - w, std::min(ay, by) - w, std::max(ax, bx) + w, std::max(ay, by) + w,
+                [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, w); }, col);
+}
+
+void Ring(Canvas& c, float cx, float cy, float r, float w, Rgba col)
+{
+    c.FillColor(cx - r - w, cy - r - w, cx + r + w, cy + r + w,
+                [=](float x, float y) { return std::fabs(SdCircle(x, y, cx, cy, r)) - w; }, col);
+}
+
+void Band(Canvas& c, int y0, int y1, Rgba top, Rgba bottom, std::uint32_t seed)
+{
+    for (int y = std::max(0, y0); y < std::min(c.Height(), y1); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            const float t = static_cast<float>(y - y0) / static_cast<float>(std::max(1, y1 - y0));
+            c.At(x, y) = Shade(Mix(top, bottom, t), 0.93f + 0.14f * Fbm(x * 0.02f, y * 0.02f, seed, 3));
+        }
+}
+
+// A hue per exhibit, so that neighbouring frames differ.
+Rgba ExhibitColour(size_t index)
+{
+    static const std::uint32_t colours[] = {0x3a6ab0, 0xb04a3a, 0x3a9a5a, 0x9a6ab0, 0xc09a30, 0x3a9aa0};
+    return Hex(colours[index % (sizeof colours / sizeof colours[0])]);
+}
+
+// --- Pictures ---
+
+// The hall: a wall with a dado rail above a parquet floor.
+Canvas PaintHall()
+{
+    Canvas c(kWidth, kHeight);
+    Band(c, 0, 520, Hex(0x8a6a5a), Hex(0x6a4a40), 3u);
+    Band(c, 520, kHeight, Hex(0x7a5030), Hex(0x4a3020), 5u);
+    for (int i = 0; i < 16; ++i)
+        Line(c, i * 64.0f, 520.0f, i * 64.0f - 120.0f, 768.0f, 1.5f, Hex(0x3a2418, 0.6f));
+    Box(c, 0, 500, kWidth, 520, 2, Hex(0xc8b090));
+    Box(c, 0, 40, kWidth, 52, 2, Hex(0xc8b090));
+    return c;
+}
+
+// The mini window's back: a dark velvet with a gold border.
+Canvas PaintWindowBack()
+{
+    Canvas c(kWindowW, kWindowH);
+    for (int y = 0; y < kWindowH; ++y)
+        for (int x = 0; x < kWindowW; ++x)
+            c.At(x, y) = Shade(Hex(0x3a2030), 0.8f + 0.3f * Fbm(x * 0.03f, y * 0.03f, 17u, 4));
+    c.Fill(0, 0, kWindowW - 1, kWindowH - 1,
+           [](float x, float y) { return std::fabs(SdRoundBox(x, y, 6, 6, kWindowW - 6, kWindowH - 6, 10)) - 4.0f; },
+           [](float, float) { return Hex(0xd0a848); });
+    return c;
+}
+
+// The shelf game's picture, full screen: a cabinet with two shelves against the gallery's wall.
+Canvas PaintShelfBack()
+{
+    Canvas c = PaintHall();
+    Box(c, 212, 120, 812, 560, 10, Hex(0x5a3a20));
+    Box(c, 232, 140, 792, 540, 6, Hex(0x3a2030));
+    for (int row = 0; row < 2; ++row) {
+        const float y = 326.0f + row * 200.0f;
+        Box(c, 232, y, 792, y + 16, 3, Hex(0x8a5a30));
+        Box(c, 232, y + 16, 792, y + 22, 2, Hex(0x4a3018));
+    }
+    return c;
+}
+
+// The plan of the gallery for the map between games.
+Canvas PaintPlan()
+{
+    Canvas c(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            c.At(x, y) = Shade(Hex(0xe0d4b8), 0.92f + 0.12f * Fbm(x * 0.01f, y * 0.01f, 29u, 4));
+    const Rgba ink = Hex(0x4a3a2a);
+    c.Fill(0, 0, kWidth - 1, kHeight - 1, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 180, 160, 844, 620, 4)) - 3.0f; },
+           [=](float, float) { return ink; });
+    for (int i = 0; i < 5; ++i)
+        Box(c, 230.0f + i * 120.0f, 180.0f, 300.0f + i * 120.0f, 196.0f, 2, Hex(0x9a7a5a));
+    return c;
+}
+
+// --- The object atlas: cells of 128 x 128, eight to a row ---
+
+struct TCell {
+    std::string sprite; // the sprite's name; "_icon" gets a second sprite with the hot spot at the corner
+    bool icon = false;
+    std::function<void(Canvas&, float, float)> paint;
+};
+
+void Frame(Canvas& c, float ox, float oy, Rgba picture, bool done)
+{
+    Box(c, ox + 14, oy + 10, ox + 114, oy + 118, 6, Hex(0xc8a040));
+    Box(c, ox + 22, oy + 18, ox + 106, oy + 110, 3, picture);
+    Disc(c, ox + 64, oy + 56, 18, Shade(picture, 1.5f));
+    Line(c, ox + 30, oy + 100, ox + 98, oy + 70, 3, Shade(picture, 0.6f));
+    if (done)
+        Ring(c, ox + 100, oy + 24, 14, 4, Hex(0xf0e0a0));
+}
+
+// A rosette with two tails, drawn at (ox, oy) in a cell of 128 scaled by k.
+void Ribbon(Canvas& c, float ox, float oy, Rgba colour, float k)
+{
+    const auto p = [=](float x, float y) { return Pt{ox + x * k, oy + y * k}; };
+    FillPolygon(c, {p(48, 70), p(60, 70), p(50, 118), p(38, 110)}, Shade(colour, 0.6f));
+    FillPolygon(c, {p(68, 70), p(80, 70), p(90, 110), p(78, 118)}, Shade(colour, 0.6f));
+    Disc(c, ox + 64 * k, oy + 56 * k, 30 * k, Hex(0xe0b040));
+    Disc(c, ox + 64 * k, oy + 56 * k, 22 * k, Shade(colour, 0.7f));
+}
+
+// A card of the pairs game: a suit-like sign on a light face; `light` is its hover glow.
+void Card(Canvas& c, float ox, float oy, int sign, bool light)
+{
+    if (light) {
+        c.Fill(ox, oy, ox + 127, oy + 127, [=](float x, float y) { return std::fabs(SdRoundBox(x, y, ox + 20, oy + 8, ox + 108, oy + 120, 10)) - 5.0f; },
+               [](float, float) { return Hex(0xfff0a0, 0.9f); });
+        return;
+    }
+    Box(c, ox + 24, oy + 12, ox + 104, oy + 116, 8, Hex(0xf4eee0));
+    Box(c, ox + 30, oy + 18, ox + 98, oy + 110, 6, Hex(0xe6dcc8));
+    const float cx = ox + 64;
+    const float cy = oy + 64;
+    switch (sign) {
+    case 0: // sun
+        Disc(c, cx, cy, 18, Hex(0xe0a020));
+        for (int k = 0; k < 8; ++k) {
+            const float a = k * 3.14159265f / 4.0f;
+            Line(c, cx + 24 * std::cos(a), cy + 24 * std::sin(a), cx + 32 * std::cos(a), cy + 32 * std::sin(a), 3, Hex(0xe0a020));
+        }
+        break;
+    case 1: // moon
+        Disc(c, cx, cy, 26, Hex(0x5a6ab0));
+        Disc(c, cx + 12, cy - 8, 22, Hex(0xe6dcc8));
+        break;
+    default: // star
+        FillPolygon(c, {{cx, cy - 30}, {cx + 9, cy - 9}, {cx + 30, cy - 8}, {cx + 13, cy + 6}, {cx + 19, cy + 28},
+                        {cx, cy + 15}, {cx - 19, cy + 28}, {cx - 13, cy + 6}, {cx - 30, cy - 8}, {cx - 9, cy - 9}},
+                    Hex(0xc03a3a));
+        break;
+    }
+}
+
+void Vase(Canvas& c, float ox, float oy)
+{
+    Oval(c, ox + 64, oy + 84, 30, 34, Hex(0x3a7a8a));
+    Box(c, ox + 52, oy + 24, ox + 76, oy + 58, 4, Hex(0x3a7a8a));
+    Oval(c, ox + 64, oy + 24, 18, 6, Hex(0x2a5a6a));
+}
+
+void Plant(Canvas& c, float ox, float oy)
+{
+    Box(c, ox + 44, oy + 84, ox + 84, oy + 120, 4, Hex(0x9a5a3a));
+    for (int k = 0; k < 5; ++k)
+        Oval(c, ox + 40 + k * 12, oy + 50 + (k % 2) * 12, 10, 26, Hex(0x3a8a4a));
+}
+
+void Cup(Canvas& c, float ox, float oy)
+{
+    Box(c, ox + 40, oy + 50, ox + 84, oy + 104, 8, Hex(0xe8e4dc));
+    Ring(c, ox + 90, oy + 76, 12, 4, Hex(0xe8e4dc));
+    Box(c, ox + 30, oy + 104, ox + 94, oy + 110, 3, Hex(0xc8c0b0));
+}
+
+void Bottle(Canvas& c, float ox, float oy)
+{
+    Box(c, ox + 44, oy + 54, ox + 84, oy + 114, 8, Hex(0x3a8a3a, 0.9f));
+    Box(c, ox + 56, oy + 20, ox + 72, oy + 56, 3, Hex(0x3a8a3a, 0.9f));
+    Box(c, ox + 54, oy + 14, ox + 74, oy + 22, 2, Hex(0x8a6a40));
+}
+
+void Clock(Canvas& c, float ox, float oy)
+{
+    Disc(c, ox + 64, oy + 70, 38, Hex(0xb08a40));
+    Disc(c, ox + 64, oy + 70, 30, Hex(0xf0e8d0));
+    Line(c, ox + 64, oy + 70, ox + 64, oy + 48, 3, Hex(0x2a2a2a));
+    Line(c, ox + 64, oy + 70, ox + 80, oy + 78, 3, Hex(0x2a2a2a));
+}
+
+// An empty place on the shelf: a faint outline.
+void Spot(Canvas& c, float ox, float oy)
+{
+    c.Fill(ox, oy, ox + 127, oy + 127, [=](float x, float y) { return std::fabs(SdRoundBox(x, y, ox + 30, oy + 30, ox + 98, oy + 112, 8)) - 2.0f; },
+           [](float, float) { return Hex(0xf0e0a0, 0.7f); });
+}
+
+// --- Text output ---
+
+std::string Xml(const std::string& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body;
+}
+
+std::string Escape(const std::string& text)
+{
+    std::string out;
+    for (char ch : text) {
+        if (ch == '&')
+            out += "&amp;";
+        else if (ch == '<')
+            out += "&lt;";
+        else if (ch == '>')
+            out += "&gt;";
+        else
+            out += ch;
+    }
+    return out;
+}
+
+std::vector<std::string> Split(const std::string& text, char by)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(by, start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// One state of an object description.
+struct TState {
+    std::string sprite;
+    std::string extra; // further elements, as they stand
+};
+
+std::string ObjectDesc(const std::string& comment, const std::string& name, const std::string& type, int layer, bool decor,
+                       const std::string& extra, const std::vector<TState>& states)
+{
+    std::string s = "<!-- " + comment + " -->\n<Object>\n    <name>" + name + "</name>\n";
+    s += "    <match3_autofind_delete_object>0</match3_autofind_delete_object>\n";
+    s += "    <name_desc>" + name + "_name</name_desc>\n    <type>" + type + "</type>\n";
+    s += "    <layer>" + std::to_string(layer) + "</layer>\n    <decor>" + (decor ? "true" : "false") + "</decor>\n" + extra;
+    s += "    <states size=\"" + std::to_string(states.size()) + "\">\n";
+    for (const TState& state : states) {
+        s += "        <states>\n";
+        if (!state.sprite.empty())
+            s += "            <sprite>" + state.sprite + "</sprite>\n";
+        s += state.extra + "        </states>\n";
+    }
+    s += "    </states>\n</Object>\n";
+    return Xml(s);
+}
+
+// A placed object of a scene: name, position and further elements.
+struct TPlaced {
+    std::string name;
+    float x;
+    float y;
+    std::string extra;
+};
+
+// A scene of one field at (left, top) of that size; the objects' positions are relative to it and
+// written in screen coordinates.
+std::string Scene(const std::string& comment, int left, int top, int width, int height, const std::vector<TPlaced>& objects)
+{
+    std::string s = "<!-- " + comment + " -->\n<Scene>\n    <fields size=\"1\">\n        <field>\n            <index>0</index>\n";
+    s += "            <rect><left>" + std::to_string(left) + "</left><top>" + std::to_string(top) + "</top><right>" +
+         std::to_string(left + width - 1) + "</right><bottom>" + std::to_string(top + height - 1) + "</bottom></rect>\n";
+    s += "            <objects size=\"" + std::to_string(objects.size()) + "\">\n";
+    for (const TPlaced& o : objects) {
+        char at[64];
+        std::snprintf(at, sizeof at, "<position x=\"%d\" y=\"%d\"/>", left + static_cast<int>(o.x), top + static_cast<int>(o.y));
+        s += "                <object><name>" + o.name + "</name><type>0</type>" + o.extra + at + "</object>\n";
+    }
+    s += "            </objects>\n        </field>\n    </fields>\n</Scene>\n";
+    return Xml(s);
+}
+
+struct TOutput {
+    std::vector<TCell> cells;
+    std::vector<std::pair<std::string, std::string>> objects; // name, type
+    std::vector<std::pair<std::string, std::string>> texts;   // token, text
+    std::vector<std::pair<std::string, std::string>> files;   // path below the location, text
+    void Object(const std::string& name, const std::string& type, const std::string& desc)
+    {
+        objects.emplace_back(name, type);
+        files.emplace_back("objects/" + name + ".xml", desc);
+    }
+    void Text(const std::string& token, const std::string& text) { texts.emplace_back(token, text); }
+    void Cell(const std::string& sprite, std::function<void(Canvas&, float, float)> paint, bool icon = false)
+    {
+        cells.push_back({sprite, icon, std::move(paint)});
+    }
+};
+
+// Where exhibit i of `count` stands in the hall: five to a row along the wall, each row about
+// the wall's middle.
+void ExhibitSpot(size_t i, size_t count, float* x, float* y)
+{
+    const size_t row = i / 5;
+    const size_t inRow = count - row * 5 < 5 ? count - row * 5 : 5;
+    *x = 512.0f + (static_cast<float>(i % 5) - static_cast<float>(inRow - 1) / 2.0f) * 160.0f;
+    *y = 300.0f + static_cast<float>(row) * 250.0f;
+}
+
+// The pairs game: three pairs of cards (pair numbers by "combi_mutex") and two decorations
+// that cannot be picked.
+void AddPairsGame(TOutput& out, std::vector<TPlaced>* scene)
+{
+    const char* signs[] = {"sun", "moon", "star"};
+    for (int sign = 0; sign < 3; ++sign) {
+        const std::string face = std::string("spt_gallery_card_") + signs[sign];
+        out.Cell(face, [sign](Canvas& c, float x, float y) { Card(c, x, y, sign, false); });
+        out.Cell(face + "_light", [sign](Canvas& c, float x, float y) { Card(c, x, y, sign, true); });
+    }
+    // Cards in a grid of 3 x 2, the pairs spread over it.
+    const int layout[6] = {0, 1, 2, 1, 2, 0};
+    const char* halves[2] = {"a", "b"};
+    int seen[3] = {0, 0, 0};
+    for (int slot = 0; slot < 6; ++slot) {
+        const int sign = layout[slot];
+        const std::string name = std::string("gallery_card_") + signs[sign] + "_" + halves[seen[sign]++];
+        const std::string face = std::string("spt_gallery_card_") + signs[sign];
+        out.Object(name, name,
+                   ObjectDesc(std::string("A card of the pairs game; its twin shows the same ") + signs[sign] + ".", name, name, 1,
+                              false, "", {{face, "            <spritelight>" + face + "_light</spritelight>\n"}}));
+        out.Text(name + "_name", std::string("Card"));
+        scene->push_back({name, 136.0f + static_cast<float>(slot % 3) * 120.0f, 120.0f + static_cast<float>(slot / 3) * 150.0f,
+                          "<combi_mutex>" + std::to_string(sign + 1) + "</combi_mutex>"});
+    }
+    out.Cell("spt_gallery_vase", Vase);
+    out.Cell("spt_gallery_plant", Plant);
+    for (const char* decor : {"vase", "plant"}) {
+        const std::string name = std::string("gallery_") + decor;
+        out.Object(name, name,
+                   ObjectDesc("A decoration of the pairs game: it cannot be picked.", name, name, 0, true, "",
+                              {{"spt_gallery_" + std::string(decor), ""}}));
+        out.Text(name + "_name", decor == std::string("vase") ? "Vase" : "Plant");
+    }
+    scene->push_back({"gallery_vase", 52.0f, 300.0f, ""});
+    scene->push_back({"gallery_plant", 460.0f, 300.0f, ""});
+}
+
+// The shelf game: three things handed to the inventory, each to be put on its place.
+void AddShelfGame(TOutput& out, std::vector<TPlaced>* scene)
+{
+    struct TThing {
+        const char* name;
+        const char* label;
+        void (*paint)(Canvas&, float, float);
+        float x;
+        float y;
+    };
+    // On the cabinet's shelves (top at y 326 and 526).
+    const TThing things[] = {{"cup", "Cup", Cup, 372.0f, 272.0f}, {"bottle", "Bottle", Bottle, 652.0f, 272.0f},
+                             {"clock", "Clock", Clock, 512.0f, 472.0f}};
+    out.Cell("spt_gallery_spot", Spot);
+    for (const TThing& thing : things) {
+        const std::string item = std::string("gallery_") + thing.name;
+        const std::string sprite = "spt_" + item;
+        out.Cell(sprite, thing.paint, true);
+        out.Object(item, item,
+                   ObjectDesc(std::string("The ") + thing.name + " of the shelf game, handed to the inventory when the game starts.",
+                              item, item, 2, false,
+                              "    <sprite_icon>" + sprite + "_icon</sprite_icon>\n    <inventory_obj>1</inventory_obj>\n",
+                              {{sprite, ""}}));
+        out.Text(item + "_name", thing.label);
+        const std::string spot = item + "_spot";
+        out.Object(spot, spot,
+                   ObjectDesc(std::string("The place of the ") + thing.name + " on the shelf: the item used on it stands there.",
+                              spot, spot, 1, false, "",
+                              {{"spt_gallery_spot", "            <cursor>spt_cursor_hand</cursor>\n            <inventory_cast_obj>" +
+                                                        item + "</inventory_cast_obj>\n            <iterate_obj>1</iterate_obj>\n"
+                                                        "            <kill_inventory size=\"1\">\n                <object><type>" +
+                                                        item + "</type></object>\n            </kill_inventory>\n"},
+                               {sprite, ""}}));
+        out.Text(spot + "_name", std::string("Place of the ") + thing.name);
+        scene->push_back({spot, thing.x, thing.y, ""});
+    }
+    out.Text("gallery_shelf_inventory", "On the shelf");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto root = content::OutputRoot(argc, argv);
+    const auto folder = root / kFolder;
+    TOutput out;
+    const size_t count = sizeof kExhibits / sizeof kExhibits[0];
+
+    // The hall: one object per exhibit.
+    std::vector<TPlaced> hall;
+    std::string finds;
+    for (size_t i = 0; i < count; ++i) {
+        const TExhibit& e = kExhibits[i];
+        const std::string object = e.object;
+        const Rgba colour = ExhibitColour(i);
+        out.Cell("spt_" + object, [colour](Canvas& c, float x, float y) { Frame(c, x, y, colour, false); });
+        out.Cell("spt_" + object + "_ribbon", [colour](Canvas& c, float x, float y) {
+            Frame(c, x, y, colour, false);
+            Ribbon(c, x + 24.0f, y + 30.0f, colour, 0.6f);
+        });
+        out.Cell("spt_" + object + "_done", [colour](Canvas& c, float x, float y) { Frame(c, x, y, colour, true); });
+        // Found, the exhibit goes at once (no exit effect) and uncovers its frame, which stays.
+        out.Object(object, object,
+                   ObjectDesc("An exhibit of the hall: in state 0 its sub-game entry opens its game; the game's win moves "
+                              "it to state 1, where it wears a ribbon that a click takes (the hall's find); it then goes "
+                              "at once and uncovers its frame.",
+                              object, object, 1, false,
+                              "    <accept_no_effect>1</accept_no_effect>\n    <text_next_location>" + object +
+                                  "_next</text_next_location>\n",
+                              {{"spt_" + object, "            <cursor>spt_cursor_lupa</cursor>\n"},
+                               {"spt_" + object + "_ribbon", "            <mode>Click</mode>\n"},
+                               {"", "            <no_hint>1</no_hint>\n"}}));
+        const std::string frame = object + "_frame";
+        out.Object(frame, frame,
+                   ObjectDesc("The frame of an exhibit, under it: it shows once the exhibit is played.", frame, frame, 0, true,
+                              "", {{"spt_" + object + "_done", ""}}));
+        out.Text(frame + "_name", e.label);
+        out.Text(object + "_name", e.label);
+        out.Text(object + "_caption", e.label);
+        out.Text(object + "_desc", e.label);
+        out.Text(object + "_next", e.label);
+        float x = 0.0f;
+        float y = 0.0f;
+        ExhibitSpot(i, count, &x, &y);
+        hall.push_back({object + "_frame", x, y, ""});
+        hall.push_back({object, x, y, ""});
+        finds += (finds.empty() ? "" : "|") + object + "#1";
+    }
+    out.Text("gallery_title", "The Gallery");
+    out.Text("gallery_hall_caption", "The hall");
+    out.Text("gallery_hall_desc", "Play every exhibit and take its ribbon.");
+
+    std::vector<TPlaced> pairs;
+    AddPairsGame(out, &pairs);
+    std::vector<TPlaced> shelf;
+    AddShelfGame(out, &shelf);
+    out.files.emplace_back("gallery_hall.xml", Scene("The hall, 1024 x 768: the exhibits along the wall; each wears a ribbon "
+                                                     "once its game is won.",
+                                                     0, 0, kWidth, kHeight, hall));
+    out.files.emplace_back("pairs_scene.xml", Scene("The pairs game in the mini window of 512 x 384 at (256, 160): three pairs of cards "
+                                                    "(the pair number in combi_mutex) and two decorations.",
+                                                    kWindowX, kWindowY, kWindowW, kWindowH, pairs));
+    out.files.emplace_back("shelf_scene.xml", Scene("The shelf game, full screen: the places of the three things the game "
+                                                    "hands to the inventory.",
+                                                    0, 0, kWidth, kHeight, shelf));
+
+    // The location: the hall (game 0) and one game per exhibit (game i + 1).
+    std::string games;
+    std::string subgames;
+    for (size_t i = 0; i < count; ++i) {
+        const TExhibit& e = kExhibits[i];
+        const std::string object = e.object;
+        const std::string n = std::to_string(i + 1);
+        const std::vector<std::string> params = Split(e.params, ';');
+        subgames += "                        <subgame>\n                            <clk_object>" + object +
+                    "</clk_object>\n                            <state>0</state>\n                            <game>" + n + "</game>\n";
+        if (e.window)
+            subgames += "                            <mini_window>1</mini_window>\n"
+                        "                            <sub_game_block>\n                                <unique_name>" + object +
+                        "_window</unique_name>\n                                <back_spt>spt_" + object +
+                        "_back</back_spt>\n                                <window_pos x=\"" + std::to_string(kWindowX) + "\" y=\"" +
+                        std::to_string(kWindowY) + "\"/>\n"
+                        "                                <button_delta x=\"480\" y=\"-16\"/>\n"
+                        "                            </sub_game_block>\n";
+        subgames += "                        </subgame>\n";
+        games += "                <Game>\n                    <n>" + n + "</n>\n                    <unique_name>" + object +
+                 "</unique_name>\n                    <path>" + e.description + "</path>\n                    <game_type>" +
+                 std::to_string(e.gameType) + "</game_type>\n                    <sub_game>1</sub_game>\n"
+                 "                    <return_to_game_n>0</return_to_game_n>\n" +
+                 (e.window ? std::string("                    <back_width>512</back_width>\n                    <back_height>384</back_height>\n")
+                           : "                    <back_width>1024</back_width>\n                    <back_height>768</back_height>\n"
+                             "                    <Backgrounds size=\"1\">\n                        <item>spt_" + object +
+                                 "_back</item>\n                    </Backgrounds>\n") +
+                 "                    <game_capiton>" + object + "_caption</game_capiton>\n                    <game_desc_local>" +
+                 object + "_desc</game_desc_local>\n";
+        if (!params.empty()) {
+            games += "                    <game_params size=\"" + std::to_string(params.size()) + "\">\n";
+            for (const std::string& p : params)
+                games += "                        <item>" + Escape(p) + "</item>\n";
+            games += "                    </game_params>\n";
+        }
+        // No iterated objects: a won sub-game moves its entry object on by one state by itself,
+        // and a second step would skip the ribbon's state.
+        games += "                </Game>\n";
+    }
+    std::string main = "<!-- The demo's gallery (written by tools/make_gallery): the hall (sub-location 0, game 0) whose "
+                       "exhibits open one game each by their sub-game entries, in a mini window or full screen. -->\n<Level>\n"
+                       "    <TechName>Gallery</TechName>\n    <Resources>Data/Maps/Gallery/main.res</Resources>\n"
+                       "    <Players_Desc_Blocks size=\"1\">\n        <block>\n            <Name>Gallery</Name>\n"
+                       "            <player_index>0</player_index>\n"
+                       "            <global_map>Data/Maps/Gallery/rooms.xml</global_map>\n            <game_time>600</game_time>\n"
+                       "            <splash_title>gallery_title</splash_title>\n            <splash_desc>gallery_hall_desc</splash_desc>\n"
+                       "            <splash_time>3</splash_time>\n            <Default_SubLocation>0</Default_SubLocation>\n"
+                       "            <Default_Game>0</Default_Game>\n        </block>\n    </Players_Desc_Blocks>\n"
+                       "    <Location size=\"1\">\n        <SubLocation>\n            <n>0</n>\n            <Games size=\"" +
+                       std::to_string(count + 1) +
+                       "\">\n                <Game>\n                    <n>0</n>\n                    <unique_name>gallery_hall</unique_name>\n"
+                       "                    <path>Data/Maps/Gallery/gallery_hall.xml</path>\n                    <game_type>0</game_type>\n"
+                       "                    <back_width>1024</back_width>\n                    <back_height>768</back_height>\n"
+                       "                    <Backgrounds size=\"1\">\n                        <item>spt_gallery_hall_back</item>\n"
+                       "                    </Backgrounds>\n                    <game_capiton>gallery_hall_caption</game_capiton>\n"
+                       "                    <game_desc_local>gallery_hall_desc</game_desc_local>\n"
+                       "                    <title_game>The Gallery</title_game>\n"
+                       "                    <declaration_game>Play every exhibit.</declaration_game>\n"
+                       "                    <game_params size=\"2\">\n                        <item>finds:" + finds +
+                       "</item>\n                        <item>find_count:" + std::to_string(count) +
+                       "</item>\n                    </game_params>\n                    <subgames size=\"" + std::to_string(count) +
+                       "\">\n" + subgames +
+                       "                    </subgames>\n                    <game_behavior size=\"1\">\n"
+                       "                        <item>game</item>\n                    </game_behavior>\n                </Game>\n" +
+                       games + "            </Games>\n        </SubLocation>\n    </Location>\n</Level>\n";
+    out.files.emplace_back("main.xml", Xml(main));
+
+    out.files.emplace_back(
+        "rooms.xml",
+        Xml("<!-- The gallery's map between games: one room, the plan of the gallery, with the hall's seal. -->\n<map>\n"
+            "    <Rooms size=\"1\">\n        <room>\n            <room_id>0</room_id>\n"
+            "            <back_sprite>spt_map_gallery</back_sprite>\n            <map_desc>The gallery</map_desc>\n"
+            "            <location size=\"1\">\n                <sub>\n                    <n>0</n>\n"
+            "                    <name>Gallery</name>\n                    <default_name_desc>The hall</default_name_desc>\n"
+            "                    <state_general><sprite>spt_map_place_open</sprite><font>main</font></state_general>\n"
+            "                    <state_over><sprite>spt_map_place_over</sprite><font>main</font></state_over>\n"
+            "                    <state_inactive><sprite>spt_map_place_closed</sprite><font>main</font></state_inactive>\n"
+            "                    <position x=\"448\" y=\"320\"/>\n                    <text_position x=\"392\" y=\"452\"/>\n"
+            "                    <rect><right>128</right><bottom>128</bottom></rect>\n"
+            "                    <finish_caption>The hall</finish_caption>\n"
+            "                    <finish_text>Every exhibit of the hall is played.</finish_text>\n"
+            "                </sub>\n            </location>\n        </room>\n    </Rooms>\n</map>\n"));
+
+    // Resources: the pictures, the map's looks, and per exhibit the back of its game.
+    std::string res = "; Resources of the gallery (tools/make_gallery): the hall (1024 x 768), the backs of the mini\n"
+                      "; windows (512 x 384), the plan for the map between games and the looks of its places.\n"
+                      "Texture \"tex_gallery_hall_back\" { filename = \"Data/Maps/Gallery/gallery_hall_back.jpg\" }\n"
+                      "Sprite \"spt_gallery_hall_back\" { texture = \"tex_gallery_hall_back\" rect = 0, 0, 1024, 768 }\n"
+                      "Texture \"tex_gallery_window_back\" { filename = \"Data/Maps/Gallery/gallery_window_back.jpg\" }\n";
+    for (size_t i = 0; i < count; ++i) {
+        const std::string object = kExhibits[i].object;
+        if (kExhibits[i].window)
+            res += "Sprite \"spt_" + object + "_back\" { texture = \"tex_gallery_window_back\" rect = 0, 0, 512, 384 }\n";
+        else
+            res += "Texture \"tex_" + object + "_back\" { filename = \"Data/Maps/Gallery/" + object + "_back.jpg\" }\n"
+                   "Sprite \"spt_" + object + "_back\" { texture = \"tex_" + object + "_back\" rect = 0, 0, 1024, 768 }\n";
+    }
+    res += "Texture \"tex_map_gallery\" { filename = \"Data/Maps/Gallery/gallery_plan.jpg\" }\n"
+           "Sprite \"spt_map_gallery\" { texture = \"tex_map_gallery\" rect = 0, 0, 1024, 768 }\n"
+           "Texture \"tex_map_places\" { filename = \"Data/Textures/map_places.png\" }\n"
+           "Sprite \"spt_map_place_open\" { texture = \"tex_map_places\" rect = 0, 0, 128, 128 }\n"
+           "Sprite \"spt_map_place_over\" { texture = \"tex_map_places\" rect = 128, 0, 128, 128 }\n"
+           "Sprite \"spt_map_place_closed\" { texture = \"tex_map_places\" rect = 256, 0, 128, 128 }\n";
+    out.files.emplace_back("main.res", res);
+
+    // The object atlas and its sprites.
+    const int rows = static_cast<int>((out.cells.size() + 7) / 8);
+    Canvas atlas(8 * kCell, rows * kCell);
+    std::string sprites = "; Sprites of the gallery's world objects (tools/make_gallery): cells of 128 x 128, eight to a row,\n"
+                          "; hot spot in the middle; an inventory icon repeats its cell with the hot spot at the corner.\n"
+                          "Texture \"tex_gallery_objects\" { filename = \"Data/Maps/Gallery/gallery_objects.png\" }\n";
+    for (size_t i = 0; i < out.cells.size(); ++i) {
+        const int x = static_cast<int>(i % 8) * kCell;
+        const int y = static_cast<int>(i / 8) * kCell;
+        out.cells[i].paint(atlas, static_cast<float>(x), static_cast<float>(y));
+        const std::string rect = std::to_string(x) + ", " + std::to_string(y) + ", 128, 128";
+        sprites += "Sprite \"" + out.cells[i].sprite + "\" { texture = \"tex_gallery_objects\" rect = " + rect + " hotspot = 64, 64 }\n";
+        if (out.cells[i].icon)
+            sprites += "Sprite \"" + out.cells[i].sprite + "_icon\" { texture = \"tex_gallery_objects\" rect = " + rect +
+                       " hotspot = 0, 0 }\n";
+    }
+    out.files.emplace_back("Objects.res", sprites);
+
+    std::string list = "<!-- The descriptions of the gallery's world objects, by name and type (tools/make_gallery). -->\n<Objects>\n";
+    for (const auto& [name, type] : out.objects)
+        list += "    <Object name=\"" + name + "\" type=\"" + type + "\">Data/Maps/Gallery/objects/" + name + ".xml</Object>\n";
+    list += "</Objects>\n";
+    out.files.emplace_back("Objects.xml", Xml(list));
+
+    std::string texts = "<!-- Texts of the gallery, by token (tools/make_gallery). -->\n<Localization>\n";
+    for (const auto& [token, text] : out.texts)
+        texts += "    <Element><Token>" + token + "</Token><Text>" + Escape(text) + "</Text></Element>\n";
+    texts += "</Localization>\n";
+    out.files.emplace_back("Localization.xml", Xml(texts));
+
+    for (const auto& [path, text] : out.files)
+        if (!content::WriteText(folder / path, text))
+            return 1;
+    struct Job { const char* file; Canvas (*paint)(); };
+    std::vector<Job> pictures = {{"gallery_hall_back.jpg", PaintHall}, {"gallery_window_back.jpg", PaintWindowBack},
+                                 {"gallery_plan.jpg", PaintPlan}};
+    // The picture behind each game played full screen: the cabinet for the item-placing game.
+    std::vector<std::string> backs;
+    for (const TExhibit& e : kExhibits)
+        if (!e.window)
+            backs.push_back(std::string(e.object) + "_back.jpg");
+    for (size_t i = 0, b = 0; i < count; ++i)
+        if (!kExhibits[i].window) {
+            pictures.push_back({backs[b++].c_str(), kExhibits[i].gameType == 43 ? PaintShelfBack : PaintHall});
+        }
+    for (const Job& j : pictures) {
+        const Canvas c = j.paint();
+        if (!content::WriteJpeg(folder / j.file, c.Width(), c.Height(), c.ToBytes(), 85))
+            return 1;
+    }
+    return content::WritePng(folder / "gallery_objects.png", atlas.Width(), atlas.Height(), atlas.ToBytes()) ? 0 : 1;
+}
