@@ -13,6 +13,7 @@
 #include "app/TestHook.h"
 #include "data/TGame.h"
 #include "data/TLocation.h"
+#include "data/TSaveLocation.h"
 #include "data/TSaveSubLocation.h"
 #include "engine/Engine.h"
 #include "engine/Engine_Impl.h"
@@ -23,6 +24,7 @@
 #include "map/CLocationList.h"
 #include "platform/PlatformNullWindow.h"
 #include "platform/PlatformWindow.h"
+#include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "profiles/CSaveFileWriter.h"
 #include "scenes/CSceneManager.h"
@@ -359,6 +361,34 @@ TEST(GameSweepTest, EveryDemoGameHasASolverForItsType)
         EXPECT_NE(FindGameSolver(entry.type), nullptr) << Named(entry) << " has no solver for its type";
 }
 
+// The gallery as the flow enters it: the hall's solver opens
+// each exhibit's game, whose own solver plays it (the pairs in a mini window, the shelf full
+// screen with its items carried from the inventory), and takes the ribbons until the hall is won.
+TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
+{
+    ASSERT_TRUE(ProgramStart::started);
+    g_NextLocationName = "Gallery";
+    ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
+    ProgramController game;
+    ASSERT_TRUE(game.WaitUntil("the gallery's hall to take clicks", [&] {
+        const TSolverAnswer state = game.State();
+        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0;
+    }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
+    std::string why;
+    EXPECT_TRUE(SolvePlayedGame(game, &why)) << why;
+    std::set<int> types;
+    for (const ProgramController::TSolved& solved : game.solved)
+        if (solved.location == "Gallery")
+            types.insert(solved.type);
+    EXPECT_EQ(types, (std::set<int>{0, 15, 43}));
+    EXPECT_EQ(game.State().Int("won"), 1);
+    // The hall's end: its closing screens, then the flow leaves the game.
+    EXPECT_TRUE(game.WaitUntil("the flow to leave the won hall", [&] { return game.State().Int("played") != 0; },
+                               [&] { PassFlowScreens(game); }))
+        << game.Failure(game.lastFailedStep);
+}
+
 // Every location's games, played through the map, the talks, the comics and the tutorials as a
 // new player meets them (GAME_SWEEP_TRACE=1 tells every press).
 TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
@@ -367,8 +397,12 @@ TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
     const std::vector<TDemoGame> demo = DemoGames();
     ASSERT_FALSE(demo.empty());
 
-    // The scene as the menu's Play opens it: the controller enters the first location's game
-    // through the map and the talks.
+    // A new game, as the menu's Play starts one after an earlier test's play: the first location
+    // from its start, entered through the map and the talks.
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    ASSERT_NE(profile, nullptr);
+    profile->m_SaveLocation = TSaveLocation();
+    g_NextLocationName = demo.front().location;
     ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
     ASSERT_NE(CurrentGameControlCenter(), nullptr);
     ProgramController game;
@@ -414,34 +448,6 @@ TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
     for (const TDemoGame& entry : demo)
         EXPECT_TRUE(game.Played(entry) || hidden.count(entry.name) || entry.subGame)
             << Named(entry) << " was not played";
-}
-
-// The gallery as the flow enters it: the hall's solver opens
-// each exhibit's game, whose own solver plays it (the pairs in a mini window, the shelf full
-// screen with its items carried from the inventory), and takes the ribbons until the hall is won.
-TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
-{
-    ASSERT_TRUE(ProgramStart::started);
-    g_NextLocationName = "Gallery";
-    ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
-    ProgramController game;
-    ASSERT_TRUE(game.WaitUntil("the gallery's hall to take clicks", [&] {
-        const TSolverAnswer state = game.State();
-        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(game, true); })) << game.Failure(game.lastFailedStep);
-    std::string why;
-    EXPECT_TRUE(SolvePlayedGame(game, &why)) << why;
-    std::set<int> types;
-    for (const ProgramController::TSolved& solved : game.solved)
-        if (solved.location == "Gallery")
-            types.insert(solved.type);
-    EXPECT_EQ(types, (std::set<int>{0, 15, 43}));
-    EXPECT_EQ(game.State().Int("won"), 1);
-    // The hall's end: its closing screens, then the flow leaves the game.
-    EXPECT_TRUE(game.WaitUntil("the flow to leave the won hall", [&] { return game.State().Int("played") != 0; },
-                               [&] { PassFlowScreens(game, false); }))
-        << game.Failure(game.lastFailedStep);
 }
 
 } // namespace game_sweep_test
