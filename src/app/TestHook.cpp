@@ -184,7 +184,9 @@ std::string AnswerObject(const std::string& name)
     bool bestInside = false;
     engVector best;
     float bestDistance = 1e30f;
-    // A click at a screen point goes to the object the game picks there: the top one that hits.
+    // A click at a screen point goes to the object the game picks there: the top one that hits
+    // (the one in the mini window while one is open).
+    CBaseGame* played = g_AddlyGame ? g_AddlyGame : g_MainGame;
     const auto takes = [&](const engVector& screen) {
         if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= DESIGN_SCREEN_WIDTH || screen.y >= DESIGN_SCREEN_HEIGHT)
             return false;
@@ -192,14 +194,16 @@ std::string AnswerObject(const std::string& name)
         CurrentSceneView().ScreenToScene(scene, screen);
         if (!object->HitTest(scene.x, scene.y))
             return false;
-        // The played game picks: the one in the mini window while one is open.
-        CBaseGame* game = g_AddlyGame ? g_AddlyGame : g_MainGame;
-        return !game || game->GetObjectAt(screen.x, screen.y, game) == object;
+        return !played || played->GetObjectAt(screen.x, screen.y, played) == object;
     };
-    // Scene clicks reach the newest field's objects while no modal dialog is open. A point whose
+    // Scene clicks reach the newest field's objects, and those of every picture of the played
+    // game (the differences game has two), while no modal dialog is open. A point whose
     // neighbours a few pixels off are taken as well goes first: the edge of a ring or of an
     // object in front is no place to click.
-    if (object->IsVisible() && !g_GuiManager.GetTopModalDialog() && g_WorldObjectRegistry.IsInNewestField(object))
+    const TObjectField* field = g_WorldObjectRegistry.FindFieldOfObject(object);
+    const bool reachable = g_WorldObjectRegistry.IsInNewestField(object) ||
+                           (played && field && field->m_OwnerGame == played);
+    if (object->IsVisible() && !g_GuiManager.GetTopModalDialog() && reachable)
         for (int i = 0; i < kGrid; ++i)
             for (int j = 0; j < kGrid; ++j) {
                 const engVector scene = origin + engVector(w * (static_cast<float>(i) + 0.5f) / kGrid,

@@ -13,10 +13,7 @@
 
 namespace differences_play_test {
 
-// Disabled until a click of the real pointer finds a difference: the run reaches the game and
-// the solver reads its pictures and differences through the hook, but its first click in the
-// active picture finds nothing there (the same solver finds all four on the null backends).
-TEST(DifferencesPlayTest, DISABLED_TheSolverFindsTheCratesDifferencesWithTheRealPointer)
+TEST(DifferencesPlayTest, TheSolverFindsTheCratesDifferencesWithTheRealPointer)
 {
     ScratchFolder root;
     GameSession game(root);
