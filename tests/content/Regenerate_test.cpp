@@ -130,6 +130,8 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
         {"Data/Maps/Gallery/gallery_hall_back.jpg", 1024, 768, true},
         {"Data/Maps/Gallery/gallery_window_back.jpg", 512, 384, true},
         {"Data/Maps/Gallery/gallery_shelf_back.jpg", 1024, 768, true},
+        {"Data/Maps/Gallery/gallery_cup.png", 128, 128, false},
+        {"Data/Maps/Gallery/gallery_spot.png", 128, 128, false},
     };
     for (const Expected& e : pictures) {
         SCOPED_TRACE(e.file);

@@ -2,7 +2,8 @@
 // - the pairs game: clicks by a table of cases (pairs, mismatches, decorations, held buttons,
 //   empty space), its end, its saved scene, and its released pairs when it goes;
 // - the item-placing game: the find list handed to the inventory once, the second of grace
-//   after the inventory empties, the used-item count, the inventory title and free play.
+//   after the inventory empties, the used-item count, the inventory title and free play, and
+//   the gallery's shelf, whose things and places must not share a picture.
 #include "games/mini/scene/CFindPairMiniGame.h"
 #include "games/mini/scene/CRevertXO.h"
 
@@ -21,12 +22,17 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/CResourceManager.h"
+#include "shell/ResDesc.h"
 #include "shell/GameEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -489,6 +495,53 @@ TEST_F(RevertXOTest, FreePlayEmptiesTheInventoryBeforeAndAfter)
             EXPECT_NE(item.name, "key") << "the player's own items stay out of free play";
     }
     EXPECT_TRUE(Items().items.empty());
+}
+
+// The text between the first <tag> and its end, "" without one.
+std::string Element(const std::string& text, const std::string& tag)
+{
+    const size_t open = text.find("<" + tag + ">");
+    if (open == std::string::npos)
+        return "";
+    const size_t start = open + tag.size() + 2;
+    const size_t end = text.find("</" + tag + ">", start);
+    return end == std::string::npos ? "" : text.substr(start, end - start);
+}
+
+// An item dropped in the scene finds the object it lands on by the masks of the two whole
+// textures: an item and a place it is used on that share a texture (an atlas) always overlap,
+// so a drop anywhere would land on the first place that takes the item.
+TEST(RevertXOContent, TheGallerysShelfThingsAndTheirPlacesHavePicturesApart)
+{
+    CResourceManager sprites("Data/Maps/Gallery/Objects.res");
+    std::map<std::string, std::string> texture;
+    for (const auto& [name, desc] : *sprites.GetKindMap(RES_KIND_SPRITE))
+        if (auto* sprite = dynamic_cast<RSprite*>(desc))
+            texture[name] = sprite->textureName;
+    ASSERT_FALSE(texture.empty());
+    const auto read = [](const std::string& object) {
+        std::ifstream in("Data/Maps/Gallery/objects/" + object + ".xml");
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    int places = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("Data/Maps/Gallery/objects")) {
+        const std::string place = read(entry.path().stem().string());
+        const std::string item = Element(place, "inventory_cast_obj");
+        if (item.empty())
+            continue;
+        SCOPED_TRACE(entry.path().filename().string() + " takes " + item);
+        ++places;
+        const std::string thing = read(item);
+        const std::string placeTexture = texture[Element(place, "sprite")];
+        ASSERT_FALSE(placeTexture.empty());
+        for (const std::string& look : {Element(thing, "sprite"), Element(thing, "sprite_icon")}) {
+            ASSERT_FALSE(texture[look].empty()) << look;
+            EXPECT_NE(texture[look], placeTexture) << look;
+        }
+    }
+    EXPECT_EQ(places, 3);
 }
 } // namespace
 

@@ -6,7 +6,7 @@
 // Written: the location (main.xml), its map between games (rooms.xml), resources (main.res,
 // Objects.res), object list and descriptions (Objects.xml, objects/), texts
 // (Localization.xml), the hall's scene and the pictures (hall, mini-window back, map, object
-// atlas). The games of the pairs and the shelf bring their scenes and objects from here too.
+// atlas, and the shelf game's things and places one picture each). The games of the pairs and the shelf bring their scenes and objects from here too.
 // Adding a game to the hall is one line of kExhibits.
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -156,6 +156,10 @@ struct TCell {
     std::string sprite; // the sprite's name; "_icon" gets a second sprite with the hot spot at the corner
     bool icon = false;
     std::function<void(Canvas&, float, float)> paint;
+    // A picture of its own (OBJECT.png, 128 x 128) instead of a cell of the atlas: an item dropped
+    // in the scene finds the object it lands on by the masks of their whole textures, so an
+    // item and the places it may be used on must not share one.
+    bool own = false;
 };
 
 void Frame(Canvas& c, float ox, float oy, Rgba picture, bool done)
@@ -351,9 +355,10 @@ struct TOutput {
         files.emplace_back("objects/" + name + ".xml", desc);
     }
     void Text(const std::string& token, const std::string& text) { texts.emplace_back(token, text); }
-    void Cell(const std::string& sprite, std::function<void(Canvas&, float, float)> paint, bool icon = false)
+    void Cell(const std::string& sprite, std::function<void(Canvas&, float, float)> paint, bool icon = false,
+              bool own = false)
     {
-        cells.push_back({sprite, icon, std::move(paint)});
+        cells.push_back({sprite, icon, std::move(paint), own});
     }
 };
 
@@ -418,11 +423,11 @@ void AddShelfGame(TOutput& out, std::vector<TPlaced>* scene)
     // On the cabinet's shelves (top at y 326 and 526).
     const TThing things[] = {{"cup", "Cup", Cup, 372.0f, 272.0f}, {"bottle", "Bottle", Bottle, 652.0f, 272.0f},
                              {"clock", "Clock", Clock, 512.0f, 472.0f}};
-    out.Cell("spt_gallery_spot", Spot);
+    out.Cell("spt_gallery_spot", Spot, false, true);
     for (const TThing& thing : things) {
         const std::string item = std::string("gallery_") + thing.name;
         const std::string sprite = "spt_" + item;
-        out.Cell(sprite, thing.paint, true);
+        out.Cell(sprite, thing.paint, true, true);
         out.Object(item, item,
                    ObjectDesc(std::string("The ") + thing.name + " of the shelf game, handed to the inventory when the game starts.",
                               item, item, 2, false,
@@ -616,21 +621,39 @@ int main(int argc, char** argv)
            "Sprite \"spt_map_place_closed\" { texture = \"tex_map_places\" rect = 256, 0, 128, 128 }\n";
     out.files.emplace_back("main.res", res);
 
-    // The object atlas and its sprites.
-    const int rows = static_cast<int>((out.cells.size() + 7) / 8);
+    // The object atlas and its sprites; the cells of their own pictures apart.
+    size_t inAtlas = 0;
+    for (const TCell& cell : out.cells)
+        inAtlas += cell.own ? 0 : 1;
+    const int rows = static_cast<int>((inAtlas + 7) / 8);
     Canvas atlas(8 * kCell, rows * kCell);
+    std::vector<std::pair<std::string, Canvas>> ownPictures;
     std::string sprites = "; Sprites of the gallery's world objects (tools/make_gallery): cells of 128 x 128, eight to a row,\n"
                           "; hot spot in the middle; an inventory icon repeats its cell with the hot spot at the corner.\n"
+                          "; The shelf game's things and places have pictures of their own.\n"
                           "Texture \"tex_gallery_objects\" { filename = \"Data/Maps/Gallery/gallery_objects.png\" }\n";
-    for (size_t i = 0; i < out.cells.size(); ++i) {
-        const int x = static_cast<int>(i % 8) * kCell;
-        const int y = static_cast<int>(i / 8) * kCell;
-        out.cells[i].paint(atlas, static_cast<float>(x), static_cast<float>(y));
+    for (size_t i = 0, slot = 0; i < out.cells.size(); ++i) {
+        const TCell& cell = out.cells[i];
+        std::string texture = "tex_gallery_objects";
+        int x = 0;
+        int y = 0;
+        if (cell.own) {
+            const std::string file = cell.sprite.substr(4) + ".png"; // without "spt_"
+            texture = "tex_" + cell.sprite.substr(4);
+            sprites += "Texture \"" + texture + "\" { filename = \"Data/Maps/Gallery/" + file + "\" }\n";
+            Canvas own(kCell, kCell);
+            cell.paint(own, 0.0f, 0.0f);
+            ownPictures.emplace_back(file, std::move(own));
+        } else {
+            x = static_cast<int>(slot % 8) * kCell;
+            y = static_cast<int>(slot / 8) * kCell;
+            ++slot;
+            cell.paint(atlas, static_cast<float>(x), static_cast<float>(y));
+        }
         const std::string rect = std::to_string(x) + ", " + std::to_string(y) + ", 128, 128";
-        sprites += "Sprite \"" + out.cells[i].sprite + "\" { texture = \"tex_gallery_objects\" rect = " + rect + " hotspot = 64, 64 }\n";
-        if (out.cells[i].icon)
-            sprites += "Sprite \"" + out.cells[i].sprite + "_icon\" { texture = \"tex_gallery_objects\" rect = " + rect +
-                       " hotspot = 0, 0 }\n";
+        sprites += "Sprite \"" + cell.sprite + "\" { texture = \"" + texture + "\" rect = " + rect + " hotspot = 64, 64 }\n";
+        if (cell.icon)
+            sprites += "Sprite \"" + cell.sprite + "_icon\" { texture = \"" + texture + "\" rect = " + rect + " hotspot = 0, 0 }\n";
     }
     out.files.emplace_back("Objects.res", sprites);
 
@@ -666,5 +689,8 @@ int main(int argc, char** argv)
         if (!content::WriteJpeg(folder / j.file, c.Width(), c.Height(), c.ToBytes(), 85))
             return 1;
     }
+    for (const auto& [file, picture] : ownPictures)
+        if (!content::WritePng(folder / file, picture.Width(), picture.Height(), picture.ToBytes()))
+            return 1;
     return content::WritePng(folder / "gallery_objects.png", atlas.Width(), atlas.Height(), atlas.ToBytes()) ? 0 : 1;
 }
