@@ -79,10 +79,7 @@ testing::AssertionResult ClickObjectUntil(GameSession& game, const std::string& 
 }
 } // namespace
 
-// Off for now: after the harbour, the boat's search is won but the boat stays unsearched on the
-// beach (its note then comes back and holds the click on the cave mouth), and the run takes
-// about ten minutes on a busy machine. Each step before the boat's return passes.
-TEST(CovePlayTest, DISABLED_TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedAndContinued)
+TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedAndContinued)
 {
     ScratchFolder root;
     GameSession::Options options;
@@ -159,9 +156,12 @@ TEST(CovePlayTest, DISABLED_TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveA
         return RunningGame(game) == 0 && game.Ask("object", "cove_boat").Int("found") == 1;
     }));
 
-    // The cave mouth leads into the cave; the boat is shown searched.
+    // The cave mouth leads into the cave; the boat is shown searched once the beach plays again
+    // (its title card first).
     ASSERT_TRUE(WaitForNoBlack(game));
-    EXPECT_EQ(game.Ask("object", "cove_boat").Int("state"), 1) << "the boat is not shown searched";
+    EXPECT_TRUE(game.WaitUntil(
+        "the boat shown searched on the beach", [&] { return game.Ask("object", "cove_boat").Int("state") == 1; },
+        [&] { ClickIfShown(game, "title_game_dialog/button_close"); }, 1s));
     ASSERT_TRUE(ClickObjectUntil(game, "cove_cave", "the cave after a click on its mouth",
                                  [&] { return game.Ask("object", "cove_cave_exit").Int("found") == 1; }));
     ASSERT_TRUE(game.WaitForObject("cove_skiff"));
