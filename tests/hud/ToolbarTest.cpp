@@ -8,6 +8,7 @@
 #include "data/Msg.h"
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
+#include "gui/CText.h"
 #include "hud/inventory/CInventory.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "shell/CRenderTargetList.h"
@@ -64,7 +65,8 @@ TEST_F(ToolbarTest, TheScreenLayoutHoldsThePanelsAndButtons)
     EXPECT_EQ(inventory->GetMaxVisible(), 5);
     EXPECT_NE(inventory->leftButton, nullptr);
     EXPECT_NE(inventory->rightButton, nullptr);
-    EXPECT_NE(inventory->textTemplate, nullptr);
+    ASSERT_NE(inventory->textTemplate, nullptr);
+    EXPECT_TRUE(inventory->textTemplate->manualRender) << "the counter template is drawn by the row alone";
     EXPECT_NE(inventory->descLabel, nullptr);
     EXPECT_EQ(inventory->clipSize, engVector(640.0f, 128.0f)) << "the window of \"inventory_rt\"";
     EXPECT_NE(GetToolbarListGame(), nullptr);

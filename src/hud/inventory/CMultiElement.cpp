@@ -178,6 +178,10 @@ void CMultiElement::Init()
     coeffAlphaHint = ParamFloat("coeff_alpha_hint");
     const std::string templateName = GetParam("template_text_id");
     textTemplate = templateName.empty() ? nullptr : dynamic_cast<CText*>(FindChild(templateName));
+    // The row draws every counter with it at its slot; left to the screen, it would show the
+    // last counter a second time at its own place.
+    if (textTemplate)
+        textTemplate->manualRender = true;
     leftButton = GetParam("left_button_id").empty() ? nullptr : GetChildById(ParamInt("left_button_id"));
     rightButton = GetParam("right_button_id").empty() ? nullptr : GetChildById(ParamInt("right_button_id"));
     if (!leftButton || !rightButton)
