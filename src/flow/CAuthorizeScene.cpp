@@ -307,6 +307,9 @@ bool CAuthorizeScene::Create(const char* resPath)
         StartMenuMusic();
         if (g_NewProfileNeeded || g_FirstProfileNeeded)
             OpenNewProfileDialog();
+        else if (g_MenuSaysGameRefused)
+            OpenMenuDialog("game_refused_dialog");
+        g_MenuSaysGameRefused = false;
     }
     else
     {

@@ -505,7 +505,10 @@ void CGameControlCenter::RefuseBrokenGame(const TGame& desc)
         LeaveToMap();
     }
     else
+    {
+        g_MenuSaysGameRefused = true;
         LeaveToMenu();
+    }
 }
 
 void CGameControlCenter::ShowRefusedGameNotice()
@@ -513,14 +516,15 @@ void CGameControlCenter::ShowRefusedGameNotice()
     if (!m_RefusedGameNotice)
         return;
     auto* map = dynamic_cast<CXDialog*>(FindGui(g_SavingDisabled ? "global_map_dialog_locations" : "global_map_dialog"));
-    if (!map || !map->IsVisible())
+    if (map && !map->IsVisible())
     {
-        // The map was left (or never came): the log has said it.
-        if (!map || m_Screens.m_CurrentScreen != FLOW_STEP_GLOBAL_MAP)
+        // The map was left: the log has said it.
+        if (m_Screens.m_CurrentScreen != FLOW_STEP_GLOBAL_MAP)
             m_RefusedGameNotice = false;
         return;
     }
-    if (map->state != CXDialog::kOpen || BlackAlphaDrawnThisFrame > 0)
+    // Over the open map, or without a map over the game the player stayed in.
+    if ((map && map->state != CXDialog::kOpen) || BlackAlphaDrawnThisFrame > 0)
         return;
     m_RefusedGameNotice = false;
     auto* prompt = dynamic_cast<CXDialog*>(FindGui("promt_dialog"));

@@ -44,6 +44,7 @@ bool g_BlackFadeRequest = false;
 float g_BackgroundAlpha = 255.0f;
 float g_HintChargeTimer = 0.0f;
 bool g_MenuShownOnce = false;
+bool g_MenuSaysGameRefused = false;
 bool g_ResumeMenuMusic = false;
 int g_ReplayStage = 0;
 std::vector<std::string> g_ReturnToDialogs;

@@ -75,6 +75,9 @@ extern float g_BackgroundAlpha;
 extern float g_HintChargeTimer;
 // Set once the menu has been created after start-up.
 extern bool g_MenuShownOnce;
+// Set when a game whose scene cannot be read sends the player back to the menu; the menu says
+// so once ("game_refused_dialog") and clears it.
+extern bool g_MenuSaysGameRefused;
 // Raised by every menu creation; the profile's settings resume the music while set.
 extern bool g_ResumeMenuMusic;
 // The stage of a replay from the extras; 5 or 6 once it has ended, when the menu reopens the

@@ -426,8 +426,9 @@ TEST_F(GameFlowTest, AGameThatCannotBeMadeIsLoggedAndLeadsBackToTheMenu)
 
 // A scene game whose scene file is cut short is refused before anything of it runs: nothing of
 // it is played, won or stored, the player is back where the game was chosen (here, without a
-// map screen, the sub-location's game 0), and the reader's parse error is logged once beside
-// the one line that says the game is not entered. A whole scene file plays.
+// map screen, the sub-location's game 0, where the prompt box says it), and the reader's parse
+// error is logged once beside the one line that says the game is not entered. A whole scene
+// file plays; without the map between games the menu is told.
 TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
 {
     const std::string scene = "<Scene><fields size=\"1\"><field><index>0</index><rect><left>0</left><top>0</top>"
@@ -435,6 +436,7 @@ TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
                               "</fields></Scene>";
     folder.Write("data/Maps/Flow/whole.xml", scene);
     folder.Write("data/Maps/Flow/cut.xml", scene.substr(0, scene.size() / 2));
+    CXDialog* prompt = AddDialog("promt_dialog");
     controller->Create();
     ASSERT_EQ(GameNumber(), 0);
     g_SceneManager.m_State = 0;
@@ -449,10 +451,22 @@ TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
         ++parseErrors;
     EXPECT_EQ(parseErrors, 1u) << said;
     EXPECT_NE(SavedState().FindSubLocation(0)->m_CurrentLevel[0], 8) << "the refused game was stored";
+    controller->Update(0.016f);
+    EXPECT_TRUE(IsOpen(prompt)) << "without a map screen the box is to say it over the game";
+    prompt->CloseNow(0);
 
     g_SceneManager.m_State = 0;
     controller->Play(0, 9);
     EXPECT_EQ(GameNumber(), 9) << "a whole scene is refused";
+
+    // Without the map between games the player goes back to the menu, which says it.
+    const bool globalMap = g_GameParams.global_map;
+    g_GameParams.global_map = false;
+    g_SceneManager.m_State = 0;
+    controller->Play(0, 8);
+    EXPECT_TRUE(g_MenuSaysGameRefused) << "the menu is not told";
+    g_MenuSaysGameRefused = false;
+    g_GameParams.global_map = globalMap;
 }
 
 // With the map between games the refused game is said in the prompt box, once, only when the map

@@ -250,6 +250,24 @@ TEST_F(MenuTest, LaterCreationGoesStraightToTheMenu)
     EXPECT_FALSE(FindMenuControl("ButtonSkip")->IsVisible());
 }
 
+// A place refused on the way back (its scene does not read) is said once by the menu it comes
+// back to, and OK closes the word; the next menu says nothing.
+TEST_F(MenuTest, AGameRefusedOnTheWayBackIsSaidOnceByTheMenu)
+{
+    AddProfile(L"Ann");
+    g_ProfileManager.m_CurrentName = L"Ann";
+    g_MenuSaysGameRefused = true;
+    ASSERT_NE(MakeMenu(), nullptr);
+    EXPECT_FALSE(g_MenuSaysGameRefused);
+    ASSERT_TRUE(RunUntil([] { return IsOpen("game_refused_dialog"); })) << "the menu did not say the game was refused";
+    ClickChild("game_refused_dialog", "button_ok");
+    EXPECT_TRUE(RunUntil([] { return !Dialog("game_refused_dialog")->IsVisible(); }));
+
+    ASSERT_NE(MakeMenu(), nullptr);
+    driver->Frames(20);
+    EXPECT_FALSE(Dialog("game_refused_dialog")->IsVisible()) << "said a second time";
+}
+
 TEST_F(MenuTest, FirstCreationShowsTheSlidesThenTheFirstMovieThenTheMenu)
 {
     namespace fs = std::filesystem;
