@@ -176,6 +176,18 @@ TEST_F(AddsCorrectTest, ReloadsAndAFailedRestoreThenStartKeepOneSetOfEmitters)
     EXPECT_EQ(g_ParticleManager.LiveCount(), initial) << "the game takes its emitters with it";
     g_ParticleManager.DestroyAll();
 }
+TEST_F(AddsCorrectTest, WithoutADescriptionNothingIsWonAndNothingIsWanted)
+{
+    TestGame game;
+    desc.path = folder.File("missing.xml");
+    game.SetDescription(&desc);
+    game.Start(&desc);
+    game.Init();
+    for (int frame = 0; frame < 5; ++frame)
+        game.Update(0.02f);
+    EXPECT_FALSE(game.IsWon()) << "\"max_count\" 0 of a description never read";
+    EXPECT_EQ(game.m_Wanted, -1);
+}
 } // namespace
 
 } // namespace adds_correct_test

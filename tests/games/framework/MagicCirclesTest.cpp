@@ -235,6 +235,9 @@ TEST_F(MagicCirclesTest, ADescriptionThatCannotBeReadIsNoWonGame)
     game.SetDescription(&desc);
     EXPECT_FALSE(game.RestoreFromSave(record, false));
     game.Start(&desc);
+    game.Init();
+    for (int frame = 0; frame < 5; ++frame)
+        game.Update(0.02f);
     EXPECT_FALSE(game.IsWon());
 }
 } // namespace

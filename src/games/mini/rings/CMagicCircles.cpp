@@ -158,7 +158,8 @@ bool CMagicCircles::ShowSolved()
 
 bool CMagicCircles::IsSolved()
 {
-    bool solved = m_TurnState == kIdle;
+    // A game whose description could not be read has no rings and is not won.
+    bool solved = m_TurnState == kIdle && IsDescriptionLoaded();
     std::vector<TSpriteStates>& rings = Elements();
     for (size_t i = 1; i < rings.size() && solved; ++i)
     {
