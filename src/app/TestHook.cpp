@@ -794,8 +794,11 @@ std::string AnswerElements()
     if (auto* buttons = dynamic_cast<CPressButtonsGame*>(game)) {
         kind = "press";
         std::string sequence;
-        for (int entry : buttons->m_Sequence)
-            sequence += (sequence.empty() ? "" : "+") + std::to_string(entry);
+        for (int entry : buttons->m_Sequence) {
+            if (!sequence.empty())
+                sequence += '+';
+            sequence += std::to_string(entry);
+        }
         out += " seq=" + sequence + " phase=" + std::to_string(buttons->m_State) +
                " presses=" + std::to_string(buttons->m_Presses.size());
     } else if (auto* drop = dynamic_cast<CAddsCorrect*>(game)) {
