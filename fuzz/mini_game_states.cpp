@@ -1,11 +1,19 @@
 // The saved state of the mini-games from arbitrary bytes: the first byte picks the reader (the
 // picture puzzle's cell list over a 3 x 3 grid, the word search's record over a 4 x 4 grid of
-// letters with two words, or one of the kit's containers), the rest is the "Serialize" text.
+// letters with two words, one of the kit's containers, the angles of three rings, or the games
+// that keep no state), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
+#include "data/TSpriteStates.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/rings/CMagicCircles.h"
+#include "games/mini/sequence/CPressButtonsGame.h"
+
+#include <cmath>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +35,30 @@ public:
         m_Words.words = "CATSODOGABCDEFGH";
         RefreshLetters();
         ParseFindList("cat#1|dog#1");
+    }
+};
+
+// Three rings of 4, 8 and 6 positions.
+class FuzzRings : public CMagicCircles
+{
+public:
+    FuzzRings()
+    {
+        const int positions[] = {4, 8, 6};
+        for (int steps : positions)
+        {
+            TSpriteStates ring;
+            ring.angles = steps;
+            ring.angle = kTwoPi / static_cast<float>(steps);
+            m_Words.Sprites_Desc_States.push_back(ring);
+        }
+    }
+    std::vector<float> Angles()
+    {
+        std::vector<float> angles;
+        for (const TSpriteStates& ring : Elements())
+            angles.push_back(ring.angle);
+        return angles;
     }
 };
 
@@ -60,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 7)
+    switch (data[0] % 10)
     {
     case 0:
     {
@@ -117,6 +149,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 5:
         Container<TIntAndEngVector>(text, DeserializeIntsAndPoints, SerializeIntsAndPoints);
         break;
+    case 7:
+    {
+        FuzzRings game;
+        const std::vector<float> before = game.Angles();
+        if (!game.Deserialize(text.c_str()))
+        {
+            if (game.Angles() != before)
+                std::abort();
+            return 0;
+        }
+        for (float angle : game.Angles())
+            if (!std::isfinite(angle) || angle < 0.0f || angle >= kTwoPi)
+                std::abort();
+        const std::string once = Take(game.Serialize());
+        FuzzRings again;
+        if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
+            std::abort();
+        break;
+    }
+    case 8:
+    {
+        // The sequence and the drop games keep no state: every text is refused.
+        CPressButtonsGame buttons;
+        if (buttons.Deserialize(text.c_str()) || buttons.Serialize())
+            std::abort();
+        break;
+    }
+    case 9:
+    {
+        CAddsCorrect drop;
+        if (drop.Deserialize(text.c_str()) || drop.Serialize())
+            std::abort();
+        break;
+    }
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);
         break;

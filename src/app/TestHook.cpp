@@ -13,7 +13,11 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
+#include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/scene/CFindPairMiniGame.h"
+#include "games/mini/sequence/CPressButtonsGame.h"
+#include "data/TSpriteStates.h"
 #include "gui/CBaseGui.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
@@ -718,6 +722,104 @@ std::string AnswerWords()
     return "count=" + std::to_string(count) + out;
 }
 
+// A design point where the sprite placed at `place` is opaque: the middle of the first opaque
+// run straight below the place (the centre of a button or a ring's band), else the opaque point
+// of a grid over the sprite nearest its middle. False when none is opaque.
+bool OpaquePointOf(CSprite* sprite, const engVector& place, engVector* out)
+{
+    if (!sprite)
+        return false;
+    float ax = 0.0f;
+    float ay = 0.0f;
+    sprite->GetAnchor(ax, ay);
+    const float w = sprite->GetRegionWidth();
+    const float h = sprite->GetRegionHeight();
+    const engVector corner = place - engVector(ax, ay);
+    int first = -1;
+    int last = -1;
+    for (int d = 0; d < static_cast<int>(h) + 1; ++d) {
+        const engVector point(place.x, place.y + static_cast<float>(d));
+        const bool opaque = CTemplateMiniGame::IsOpaqueAt(sprite, place, point);
+        if (opaque && first < 0)
+            first = d;
+        if (opaque)
+            last = d;
+        if (!opaque && first >= 0)
+            break;
+    }
+    if (first >= 0) {
+        *out = engVector(place.x, place.y + 0.5f * static_cast<float>(first + last));
+        return true;
+    }
+    bool found = false;
+    float best = 0.0f;
+    const engVector middle = corner + engVector(w / 2.0f, h / 2.0f);
+    for (int i = 0; i <= kGrid; ++i)
+        for (int j = 0; j <= kGrid; ++j) {
+            const engVector point = corner + engVector(w * static_cast<float>(i) / kGrid, h * static_cast<float>(j) / kGrid);
+            if (!CTemplateMiniGame::IsOpaqueAt(sprite, place, point))
+                continue;
+            const float distance = (point - middle).Length();
+            if (!found || distance < best) {
+                found = true;
+                best = distance;
+                *out = point;
+            }
+        }
+    return found;
+}
+
+// The elements of the played template game on the design screen: "count=N kind=K
+// eK=INDEX,ID,MODE,PX,PY,CX,CY,ANGLES,STEP,NEED" (PX PY a point where a click reaches it, -1
+// for none; CX CY its position on the screen; the number of positions, the one it shows and
+// "need_delta_first_angle" of a ring), and by the game: the sequence game's "seq=E+E+...
+// phase=STATE presses=N", the drop game's "wanted=INDEX tx= ty= (a point of the target)
+// carry=STATE right=COUNT", the rings' "turn=STATE".
+std::string AnswerElements()
+{
+    auto* game = dynamic_cast<CTemplateMiniGame*>(PlayedGame());
+    if (!game)
+        return "count=0";
+    const engVector origin = game->m_Puzzle.field_data.position;
+    std::string out;
+    int count = 0;
+    for (TSpriteStates& element : game->Elements()) {
+        engVector point(-1.0f, -1.0f);
+        const engVector place = origin + element.position;
+        OpaquePointOf(game->HitSprite(element), place, &point);
+        char entry[160];
+        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%d,%ld,%ld,%ld,%ld,%d,%d,%d", count, count, element.id, element.mode,
+                      std::lround(point.x), std::lround(point.y), std::lround(place.x), std::lround(place.y),
+                      CMagicCircles::RingSteps(element), CMagicCircles::RingIndex(element), element.need_delta_first_angle);
+        out += entry;
+        ++count;
+    }
+    std::string kind = "template";
+    if (auto* buttons = dynamic_cast<CPressButtonsGame*>(game)) {
+        kind = "press";
+        std::string sequence;
+        for (int entry : buttons->m_Sequence) {
+            if (!sequence.empty())
+                sequence += '+';
+            sequence += std::to_string(entry);
+        }
+        out += " seq=" + sequence + " phase=" + std::to_string(buttons->m_State) +
+               " presses=" + std::to_string(buttons->m_Presses.size());
+    } else if (auto* drop = dynamic_cast<CAddsCorrect*>(game)) {
+        kind = "drop";
+        engVector target(-1.0f, -1.0f);
+        OpaquePointOf(drop->m_MaskBoilerSprite, origin, &target);
+        char extra[128];
+        std::snprintf(extra, sizeof extra, " wanted=%d tx=%ld ty=%ld carry=%d right=%d", drop->m_Wanted,
+                      std::lround(target.x), std::lround(target.y), drop->m_CarryState, drop->m_RightCount);
+        out += extra;
+    } else if (auto* rings = dynamic_cast<CMagicCircles*>(game)) {
+        kind = "rings";
+        out += " turn=" + std::to_string(rings->m_TurnState);
+    }
+    return "count=" + std::to_string(count) + " kind=" + kind + out;
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "control")
@@ -754,6 +856,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerWords();
     if (kind == "pairs")
         return AnswerPairs();
+    if (kind == "elements")
+        return AnswerElements();
     return "error=unknown_kind";
 }
 } // namespace

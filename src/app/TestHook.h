@@ -56,6 +56,13 @@
 //   items                       the inventory's items in slot order: count, iK=NAME
 //   pairs                       the objects a pairs game still lets pick: count, and
 //                               pK=NAME,PAIR (its pair number); count=0 for another game
+//   elements                    the elements of the played template game: count, kind, and
+//                               eK=INDEX,ID,MODE,PX,PY,CX,CY,ANGLES,STEP,NEED (a point where a
+//                               click reaches it, -1 for none; its position; a ring's
+//                               positions, the one it shows and its "need_delta_first_angle"),
+//                               with the game's own words: seq, phase, presses (sequence);
+//                               wanted, tx ty (a point of the target), carry, right (drop);
+//                               turn (rings)
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

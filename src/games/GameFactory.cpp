@@ -14,8 +14,11 @@
 #include "games/hidden/variants/CFreePlayGame.h"
 #include "games/hidden/variants/CGlassFinding.h"
 #include "games/hidden/variants/CLupaFinding.h"
+#include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/scene/CFindPairMiniGame.h"
 #include "games/mini/scene/CRevertXO.h"
+#include "games/mini/sequence/CPressButtonsGame.h"
 #include "engine/EngineRef.h"
 
 #include <map>

@@ -803,6 +803,227 @@ bool SolveItemPlacing(IGameController& game, std::string* why)
     return false;
 }
 
+// An element of the played template game, as the hook's "elements" answer gives it.
+struct TSolverElement
+{
+    int index = -1;
+    int id = 0;
+    int mode = 0;
+    float px = -1.0f; // a point where a click reaches it
+    float py = -1.0f;
+    float cx = 0.0f; // its position on the screen
+    float cy = 0.0f;
+    int angles = 1;
+    int step = 0;
+    int need = 0;
+};
+
+std::vector<TSolverElement> Elements(const TSolverAnswer& answer)
+{
+    std::vector<TSolverElement> elements;
+    for (const std::vector<std::string>& row : Rows(answer, "e"))
+        if (row.size() >= 10)
+            elements.push_back({std::atoi(row[0].c_str()), std::atoi(row[1].c_str()), std::atoi(row[2].c_str()),
+                                Number(row[3]), Number(row[4]), Number(row[5]), Number(row[6]), std::atoi(row[7].c_str()),
+                                std::atoi(row[8].c_str()), std::atoi(row[9].c_str())});
+    return elements;
+}
+
+// The sequence game (type 21): once the sequence has been shown and input is open, its
+// elements are pressed in order, each once the pointer's hover has lit it.
+bool SolvePressButtons(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int round = 0; round < 10; ++round) {
+        if (Ended(game, played))
+            return true;
+        const std::string input = "the sequence shown and input open";
+        if (!game.WaitUntil(input, [&] { return Ended(game, played) || game.Ask("elements").Int("phase") == 1; })) {
+            *why = game.Failure(input);
+            return false;
+        }
+        if (Ended(game, played))
+            return true;
+        const TSolverAnswer answer = game.Ask("elements");
+        const std::vector<TSolverElement> elements = Elements(answer);
+        bool broken = false;
+        for (const std::string& entry : Split(answer.Text("seq"), '+')) {
+            const int index = std::atoi(entry.c_str());
+            if (index < 0 || index >= static_cast<int>(elements.size()) || elements[static_cast<size_t>(index)].px < 0.0f) {
+                *why = "the sequence names element " + entry + ", which no click reaches";
+                return false;
+            }
+            const TSolverElement& element = elements[static_cast<size_t>(index)];
+            game.MoveTo(element.px, element.py);
+            const std::string lit = "element " + entry + " lit under the pointer";
+            if (!game.WaitUntil(lit, [&] {
+                    const TSolverAnswer now = game.Ask("elements");
+                    return Ended(game, played) || now.Int("phase") != 1 ||
+                           Elements(now)[static_cast<size_t>(index)].mode == 1;
+                })) {
+                *why = game.Failure(lit);
+                return false;
+            }
+            if (Ended(game, played))
+                return true;
+            const int before = game.Ask("elements").Int("presses");
+
+            game.Button(true);
+            game.Settle();
+            game.Button(false);
+            const std::string taken = "the press on element " + entry + " taken";
+            if (!game.WaitUntil(taken, [&] {
+                    const TSolverAnswer now = game.Ask("elements");
+                    return Ended(game, played) || now.Int("presses") != before || now.Int("phase") != 1;
+                })) {
+                *why = game.Failure(taken);
+                return false;
+            }
+            if (Ended(game, played))
+                return true;
+            if (game.Ask("elements").Int("phase") != 1) {
+                broken = true; // a wrong attempt: the sequence is shown again
+                break;
+            }
+        }
+        if (!broken) {
+            const std::string end = "the end of the sequence game once the sequence is pressed";
+            if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+                *why = game.Failure(end);
+                return false;
+            }
+            return true;
+        }
+    }
+    *why = game.Failure("the end of the sequence game within 10 rounds");
+    return false;
+}
+
+// The drop game (type 22): the wanted element is picked up by a click and dropped by a click
+// on the target, until the game ends.
+bool SolveDropWanted(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int drop = 0; drop < 40; ++drop) {
+        if (Ended(game, played))
+            return true;
+        const TSolverAnswer answer = game.Ask("elements");
+        const std::vector<TSolverElement> elements = Elements(answer);
+        const int wanted = answer.Int("wanted");
+        const float tx = Number(answer.Text("tx"));
+        const float ty = Number(answer.Text("ty"));
+        if (tx < 0.0f || ty < 0.0f) {
+            *why = "the drop game's target has no point a click reaches";
+            return false;
+        }
+        if (answer.Int("carry") == 0) {
+            if (wanted < 0 || wanted >= static_cast<int>(elements.size()) || elements[static_cast<size_t>(wanted)].px < 0.0f) {
+                *why = game.Failure("a click reaching the wanted element " + std::to_string(wanted));
+                return false;
+            }
+            const TSolverElement& element = elements[static_cast<size_t>(wanted)];
+            game.Click(element.px, element.py);
+            const std::string picked = "the wanted element " + std::to_string(wanted) + " picked up";
+            if (!game.WaitUntil(picked, [&] { return Ended(game, played) || game.Ask("elements").Int("carry") == 1; })) {
+                *why = game.Failure(picked);
+                return false;
+            }
+        }
+        const int right = game.Ask("elements").Int("right");
+        game.Click(tx, ty);
+        const std::string dropped = "the element dropped on the target";
+        if (!game.WaitUntil(dropped, [&] {
+                const TSolverAnswer now = game.Ask("elements");
+                return Ended(game, played) || (now.Int("carry") == 0 && now.Int("right") != right);
+            })) {
+            *why = game.Failure(dropped);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the drop game within 40 drops");
+    return false;
+}
+
+// The rings (type 23): every ring from the second on is turned, one position per drag, to
+// "need" positions past the first ring. A drag grabs the ring straight below its centre and
+// goes sideways as far as the game's turn turns one position (leftwards turns forwards).
+bool SolveRings(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int drag = 0; drag < 80; ++drag) {
+        if (Ended(game, played))
+            return true;
+        const std::vector<TSolverElement> rings = Elements(game.Ask("elements"));
+        const TSolverElement* turn = nullptr;
+        int wantedStep = 0;
+        for (size_t i = 1; i < rings.size() && !turn; ++i) {
+            const int n = std::max(rings[i].angles, 1);
+            const int n0 = std::max(rings[0].angles, 1);
+            if ((rings[0].step * n) % n0 != 0) {
+                *why = "the first ring stands between the positions of ring " + std::to_string(i);
+                return false;
+            }
+            const int wanted = (((rings[0].step * n / n0 + rings[i].need) % n) + n) % n;
+            if (rings[i].step != wanted) {
+                turn = &rings[i];
+                wantedStep = wanted;
+            }
+        }
+        if (!turn) {
+            const std::string end = "the end of the rings game with every ring in place";
+            if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+                *why = game.Failure(end);
+                return false;
+            }
+            return true;
+        }
+        const TSolverElement ring = *turn;
+        const float radius = ring.py - ring.cy;
+        if (ring.px < 0.0f || radius < 4.0f) {
+            *why = "ring " + std::to_string(ring.index) + " has no point below its centre that a click reaches";
+            return false;
+        }
+        const int n = std::max(ring.angles, 1);
+        const int forward = ((wantedStep - ring.step) % n + n) % n;
+        const float direction = forward <= n / 2 ? -1.0f : 1.0f;
+        // The sideways distance that turns one position in kMoves moves, as the game sums them.
+        constexpr int kMoves = 16;
+        const float step = 6.2831855f / static_cast<float>(n);
+        const auto turned = [&](float distance) {
+            float sum = 0.0f;
+            for (int k = 1; k <= kMoves; ++k) {
+                const float x = distance * static_cast<float>(k) / kMoves;
+                sum += (distance / kMoves) / (std::sqrt(radius * radius + x * x) * 1.28f);
+            }
+            return sum;
+        };
+        float low = 0.0f;
+        float high = 20.0f * radius;
+        for (int k = 0; k < 40; ++k)
+            (turned((low + high) / 2.0f) < step ? low : high) = (low + high) / 2.0f;
+        const float distance = (low + high) / 2.0f;
+        game.MoveTo(ring.px, ring.py);
+        game.Settle();
+        game.Button(true);
+        game.Settle();
+        for (int k = 1; k <= kMoves; ++k) {
+            game.MoveTo(ring.px + direction * distance * static_cast<float>(k) / kMoves, ring.py);
+            game.Settle();
+        }
+        game.Button(false);
+        const std::string rest = "ring " + std::to_string(ring.index) + " at rest after its drag";
+        if (!game.WaitUntil(rest, [&] {
+                const TSolverAnswer now = game.Ask("elements");
+                return Ended(game, played) || now.Int("turn") == 0;
+            })) {
+            *why = game.Failure(rest);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the rings game within 80 drags");
+    return false;
+}
+
 struct TSolverEntry
 {
     int gameType;
@@ -818,6 +1039,9 @@ const TSolverEntry kSolvers[] = {
     {11, &SolveWordSearch},    // the word search
     {15, &SolvePairs},     // find the pairs
     {43, &SolveItemPlacing}, // put the items in their places
+    {21, &SolvePressButtons}, // repeat the sequence
+    {22, &SolveDropWanted},   // drop the wanted element
+    {23, &SolveRings},        // turn the rings into place
 };
 
 } // namespace

@@ -36,6 +36,10 @@ const TExhibit kExhibits[] = {
     // The item-placing game shows the items of its own number only while it is the main game.
     {"gallery_shelf", "The shelf", 43, "Data/Maps/Gallery/shelf_scene.xml",
      "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false},
+    // The games of tools/make_gallery_press_drop_rings.
+    {"gallery_gems", "The gems", 21, "Data/Maps/Gallery/buttons_gallery.xml"},
+    {"gallery_cauldron", "The cauldron", 22, "Data/Maps/Gallery/drop_gallery.xml"},
+    {"gallery_rings", "The rings", 23, "Data/Maps/Gallery/rings_gallery.xml"},
 };
 
 constexpr int kWidth = 1024;

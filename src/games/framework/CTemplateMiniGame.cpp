@@ -108,6 +108,7 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
     StopElementEffects();
     m_HeldElement = m_SecondElement = m_SpareElement = nullptr;
     const bool loaded = CFindWords::LoadDescription(path);
+    m_DescriptionLoaded = loaded;
     ResolveElements();
     m_OverBackSprite = GetSprite(m_Words.Puzzle.over_back_image);
     m_StartDelay.Start(StartDelayMs());

@@ -108,6 +108,8 @@ public:
     static bool IsLoose(const TSpriteStates& element);
     // The start delay of the last load has passed.
     bool IsStartDelayOver() const { return m_StartDelay.HasPassed(); }
+    // The last load read the description (a game without one must not count as won).
+    bool IsDescriptionLoaded() const { return m_DescriptionLoaded; }
 
     TSpriteStates* m_HeldElement = nullptr;
     TSpriteStates* m_SecondElement = nullptr;
@@ -128,6 +130,7 @@ public:
     TFixedStep m_FixedStep;
 
 protected:
+    bool m_DescriptionLoaded = false;
     void RebuildIdMap();
     void DestroyGameEmitters();
 };

@@ -1,0 +1,230 @@
+#include "games/mini/collect/CAddsCorrect.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDrawHelpers.h"
+#include "games/framework/MiniGameGates.h"
+#include "media/CParticleManager.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+
+namespace
+{
+uint32_t White(float alpha)
+{
+    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
+}
+
+int MakeEmitter(const std::string& kind)
+{
+    return kind.empty() ? -1 : g_ParticleManager.CreateEmitter(kind.c_str());
+}
+} // namespace
+
+CAddsCorrect::~CAddsCorrect()
+{
+    DestroyEmitters();
+}
+
+void CAddsCorrect::DestroyEmitters()
+{
+    for (int* emitter : {&m_FireEmitter, &m_IdleEmitter, &m_RightEmitter, &m_WrongEmitter})
+    {
+        g_ParticleManager.DestroyEmitter(emitter);
+        *emitter = -1;
+    }
+}
+
+void CAddsCorrect::Interrupt(int emitter)
+{
+    if (emitter >= 0)
+        g_ParticleManager.StopEmitter(emitter, false);
+}
+
+void CAddsCorrect::StartIfIdle(int emitter)
+{
+    if (emitter >= 0 && !g_ParticleManager.IsEmitterActive(emitter))
+        g_ParticleManager.StartEmitter(emitter);
+}
+
+bool CAddsCorrect::Init()
+{
+    CFieldMiniGame::Init();
+    return true;
+}
+
+void CAddsCorrect::ChooseWanted()
+{
+    const int count = static_cast<int>(Elements().size());
+    if (count == 0)
+    {
+        m_Wanted = -1;
+        return;
+    }
+    EngineRef engine;
+    m_Wanted = engine ? std::clamp(engine->Random_NextInt(0, count - 1), 0, count - 1) : 0;
+}
+
+bool CAddsCorrect::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    // A second load must not leave the first load's emitters behind.
+    DestroyEmitters();
+    m_FireEmitter = MakeEmitter(m_Words.fire_anim);
+    m_IdleEmitter = MakeEmitter(m_Words.steam_def_anim);
+    m_RightEmitter = MakeEmitter(m_Words.steam_right_anim);
+    m_WrongEmitter = MakeEmitter(m_Words.steam_wrong_anim);
+    if (m_FireEmitter >= 0)
+        g_ParticleManager.StartEmitter(m_FireEmitter);
+    if (m_IdleEmitter >= 0)
+        g_ParticleManager.StartEmitter(m_IdleEmitter);
+    m_EffectTimer = m_Words.steam_time;
+    if (loaded && Elements().empty())
+        EngineLog("CAddsCorrect game_n=%d: the description %s has no elements; nothing can be dropped", GetGameNumber(),
+                  path ? path : "(none)");
+    if (loaded && !m_MaskBoilerSprite)
+        EngineLog("CAddsCorrect game_n=%d: the target sprite \"%s\" is missing; no drop can count", GetGameNumber(),
+                  m_Words.mask_boiler.c_str());
+    ChooseWanted();
+    return loaded;
+}
+
+void CAddsCorrect::Reset()
+{
+    CTemplateMiniGame::Reset();
+    for (TSpriteStates& element : Elements())
+        element.position = element.startPosition;
+    m_CarryState = kCarryNone;
+    m_HeldElement = m_SecondElement = nullptr;
+    for (int emitter : {m_FireEmitter, m_IdleEmitter, m_RightEmitter, m_WrongEmitter})
+        Interrupt(emitter);
+}
+
+bool CAddsCorrect::IsOnTarget(const engVector& point) const
+{
+    return m_MaskBoilerSprite && IsOpaqueAt(m_MaskBoilerSprite, m_Puzzle.field_data.position, point);
+}
+
+int CAddsCorrect::Update(float dt)
+{
+    if (IsMiniGameFrozen())
+    {
+        SetHintButtonLast(m_Solved);
+        return 0;
+    }
+    EngineRef engine;
+    const bool held = engine && engine->Input_IsKeyHeld(1);
+    const bool press = m_Click.Update(held);
+    const engVector mouse = GetDesignMousePos();
+    SetElementCursor(HitTestElement(mouse, nullptr));
+
+    for (int emitter : {m_FireEmitter, m_IdleEmitter, m_RightEmitter, m_WrongEmitter})
+        if (emitter >= 0)
+            g_ParticleManager.UpdateEmitter(dt, emitter);
+
+    switch (m_EffectState)
+    {
+    case kEffectIdle:
+        StartIfIdle(m_IdleEmitter);
+        Interrupt(m_RightEmitter);
+        Interrupt(m_WrongEmitter);
+        break;
+    case kEffectRight:
+    case kEffectWrong:
+    {
+        const bool right = m_EffectState == kEffectRight;
+        Interrupt(m_IdleEmitter);
+        Interrupt(right ? m_WrongEmitter : m_RightEmitter);
+        if (const int emitter = right ? m_RightEmitter : m_WrongEmitter; emitter >= 0)
+            g_ParticleManager.StartEmitter(emitter);
+        m_EffectTimer = m_Words.steam_time;
+        m_EffectState = kEffectRunning;
+        break;
+    }
+    default:
+        m_EffectTimer -= dt;
+        if (m_EffectTimer <= 0.0f)
+            m_EffectState = kEffectIdle;
+        break;
+    }
+
+    if (m_CarryState == kCarryNone)
+    {
+        if (press)
+        {
+            m_HeldElement = m_SecondElement ? m_SecondElement : HitTestElement(mouse, nullptr);
+            if (m_HeldElement)
+                m_CarryState = kCarrying;
+        }
+    }
+    else if (m_CarryState == kCarrying)
+    {
+        m_CursorIndex = -1;
+        if (press)
+        {
+            m_CarryState = kCarryNone;
+            if (IsOnTarget(mouse))
+                m_CarryState = kDropped;
+            else
+                m_HeldElement = m_SecondElement = nullptr;
+        }
+    }
+    if (m_CarryState == kDropped)
+    {
+        m_CarryState = kCarryNone;
+        const int index = m_HeldElement ? static_cast<int>(m_HeldElement - Elements().data()) : -1;
+        if (m_HeldElement && index == m_Wanted)
+        {
+            m_EffectState = kEffectRight;
+            if (!m_HeldElement->user_sound1.empty())
+                g_SoundManager.Play(m_HeldElement->user_sound1, false);
+            ++m_RightCount;
+        }
+        else
+        {
+            m_EffectState = kEffectWrong;
+            if (m_HeldElement && !m_HeldElement->user_sound2.empty())
+                g_SoundManager.Play(m_HeldElement->user_sound2, false);
+            m_RightCount = 0;
+        }
+        ChooseWanted();
+        m_HeldElement = m_SecondElement = nullptr;
+    }
+    m_Solved = IsSolved();
+    CTemplateMiniGame::Update(dt);
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void CAddsCorrect::Render()
+{
+    CFieldMiniGame::Render();
+    const engVector origin = m_Puzzle.field_data.position;
+    const float alpha = std::clamp(m_Alpha, 0.0f, 255.0f);
+    if (m_Wanted >= 0 && m_Wanted < static_cast<int>(Elements().size()))
+    {
+        const TSpriteStates& wanted = Elements()[static_cast<size_t>(m_Wanted)];
+        if (wanted.iconSprite)
+            DrawSpriteTinted(wanted.iconSprite, origin.x + wanted.icon_position.x, origin.y + wanted.icon_position.y, 0.0f,
+                             1.0f, 1.0f, White(alpha));
+    }
+    const int cap = static_cast<int>(alpha);
+    const auto draw = [&](int emitter, const engVector& at) {
+        if (emitter < 0)
+            return;
+        g_ParticleManager.SetEmitterPosition(emitter, origin + at, false);
+        g_ParticleManager.RenderEmitter(emitter, &cap, false);
+    };
+    draw(m_FireEmitter, m_Words.fire_position);
+    draw(m_IdleEmitter, m_Words.steam_position);
+    draw(m_RightEmitter, m_Words.steam_position);
+    draw(m_WrongEmitter, m_Words.steam_position);
+    CTemplateMiniGame::Render();
+    if (m_HeldElement && m_HeldElement->dropSprite)
+    {
+        const engVector mouse = GetDesignMousePos();
+        DrawSpriteTinted(m_HeldElement->dropSprite, mouse.x, mouse.y, 0.0f, 1.0f, 1.0f, White(alpha));
+    }
+}

@@ -1,0 +1,67 @@
+// CAddsCorrect (game type 22): drop the wanted element. The icon of one element chosen at random
+// shows; the player picks an element up (a new press on it), carries it (its "drop_spt" follows
+// the cursor) and drops it with another press on the target area, the opaque pixels of
+// "mask_boiler" drawn with its hot spot at the field position. The right element counts, a wrong
+// one sets the count back to 0; "max_count" right drops in a row win. Fire and steam effects
+// play throughout. The game keeps no saved state. Game thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TClickEdge.h"
+
+class CAddsCorrect : public CTemplateMiniGame
+{
+public:
+    enum EEffect
+    {
+        kEffectIdle = 0,
+        kEffectRight = 1,
+        kEffectWrong = 2,
+        kEffectRunning = 3,
+    };
+    enum ECarry
+    {
+        kCarryNone = 0,
+        kCarrying = 1,
+        kDropped = 2,
+    };
+
+    CAddsCorrect() = default;
+    // Destroys the four emitters.
+    ~CAddsCorrect() override;
+
+    // The field's Init only.
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    // Elements back to their start, nothing carried, the effects interrupted; the count and the
+    // wanted element stay.
+    void Reset() override;
+    char* Serialize() override { return nullptr; }
+    bool Deserialize(const char*) override { return false; }
+    // The template's load, the four emitters made anew, the first wanted element.
+    bool LoadDescription(const char* path) override;
+    // "max_count" right drops in a row; never without a description.
+    bool IsSolved() override { return IsDescriptionLoaded() && m_RightCount >= m_Words.max_count; }
+
+    // The target area holds the design point.
+    bool IsOnTarget(const engVector& point) const;
+    // A new wanted element at random (-1 when there is none).
+    void ChooseWanted();
+
+    int m_FireEmitter = -1;
+    int m_IdleEmitter = -1;
+    int m_RightEmitter = -1;
+    int m_WrongEmitter = -1;
+    float m_EffectTimer = 0.0f;
+    int m_Wanted = -1;
+    int m_RightCount = 0;
+    TClickEdge m_Click{EClickEdge::NewFromHeld};
+    int m_EffectState = kEffectIdle;
+    int m_CarryState = kCarryNone;
+
+private:
+    void DestroyEmitters();
+    void Interrupt(int emitter);
+    void StartIfIdle(int emitter);
+};

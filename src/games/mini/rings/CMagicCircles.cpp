@@ -1,0 +1,354 @@
+#include "games/mini/rings/CMagicCircles.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engMotion.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "media/CParticleManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// How close two angles of one position are: quantised angles keep two decimals.
+constexpr float kOnStep = 0.02f;
+} // namespace
+
+CMagicCircles::~CMagicCircles()
+{
+    m_TurnSound.StopLoop(0);
+}
+
+int CMagicCircles::RingSteps(const TSpriteStates& ring)
+{
+    return std::max(ring.angles, 1);
+}
+
+float CMagicCircles::RingStep(const TSpriteStates& ring)
+{
+    return kTwoPi / static_cast<float>(RingSteps(ring));
+}
+
+int CMagicCircles::RingIndex(const TSpriteStates& ring)
+{
+    return AngleStepIndex(ring.angle, RingSteps(ring));
+}
+
+float CMagicCircles::NormaliseAngle(float angle)
+{
+    return std::fabs(kTwoPi - angle) < 0.01f ? 0.0f : angle;
+}
+
+float CMagicCircles::SnapTarget(const TSpriteStates& ring)
+{
+    const float step = RingStep(ring);
+    const float q = ring.angle / step;
+    const float below = std::floor(q);
+    if (q == below)
+        return ring.angle;
+    // Halfway and above goes to the upper position.
+    return (q - below < 0.5f ? below : below + 1.0f) * step;
+}
+
+float CMagicCircles::QuantisedAngle(const TSpriteStates& ring)
+{
+    const int index = RingIndex(ring);
+    const float angle = static_cast<float>(index) * RingStep(ring);
+    return std::trunc(angle * 100.0f) / 100.0f;
+}
+
+float& CMagicCircles::TargetOf(const TSpriteStates& ring)
+{
+    std::vector<TSpriteStates>& rings = Elements();
+    if (m_Targets.size() != rings.size())
+        m_Targets.resize(rings.size(), 0.0f);
+    const size_t index = static_cast<size_t>(&ring - rings.data());
+    return m_Targets[std::min(index, m_Targets.size() - 1)];
+}
+
+TSpriteStates* CMagicCircles::PartnerOf(const TSpriteStates& ring)
+{
+    if (!TurnsPartnerRing())
+        return nullptr;
+    std::vector<TSpriteStates>& rings = Elements();
+    if (ring.mutex < 0 || ring.mutex >= static_cast<int>(rings.size()))
+        return nullptr;
+    TSpriteStates* partner = &rings[static_cast<size_t>(ring.mutex)];
+    return partner == &ring ? nullptr : partner;
+}
+
+void CMagicCircles::PlaceRingsAtStart()
+{
+    std::vector<TSpriteStates>& rings = Elements();
+    m_Targets.assign(rings.size(), 0.0f);
+    for (size_t i = 0; i < rings.size(); ++i)
+    {
+        TSpriteStates& ring = rings[i];
+        ring.angle = NormaliseAngle(WrapToTwoPi(RingStep(ring) * static_cast<float>(ring.first_angle)));
+        m_Targets[i] = ring.angle;
+    }
+}
+
+void CMagicCircles::QuantiseAll()
+{
+    for (TSpriteStates& ring : Elements())
+    {
+        ring.angle = QuantisedAngle(ring);
+        TargetOf(ring) = ring.angle;
+    }
+}
+
+bool CMagicCircles::Init()
+{
+    CFindWords::Init();
+    return true;
+}
+
+bool CMagicCircles::LoadDescription(const char* path)
+{
+    m_TurnSound.StopLoop(0);
+    m_TurnState = kIdle;
+    m_SolvedLatch = false;
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    for (const TSpriteStates& ring : Elements())
+        if (ring.angles < 1)
+            EngineLog("CMagicCircles game_n=%d: ring %d has \"angles\" %d; it counts as one position", GetGameNumber(),
+                      ring.id, ring.angles);
+    if (loaded && Elements().empty())
+        EngineLog("CMagicCircles game_n=%d: the description %s has no rings", GetGameNumber(), path ? path : "(none)");
+    PlaceRingsAtStart();
+    // A description that cannot be read leaves no rings, which must not count as a solved game.
+    return loaded;
+}
+
+void CMagicCircles::Reset()
+{
+    CTemplateMiniGame::Reset();
+    m_TurnSound.StopLoop(0);
+    for (TSpriteStates& ring : Elements())
+    {
+        SetElementState(&ring, 1);
+        ring.position = ring.startPosition;
+    }
+    PlaceRingsAtStart();
+    m_TurnState = kIdle;
+    m_HeldElement = nullptr;
+    m_SolvedLatch = false;
+}
+
+bool CMagicCircles::ShowSolved()
+{
+    if (IsSolved())
+        return true;
+    std::vector<TSpriteStates>& rings = Elements();
+    for (size_t i = 1; i < rings.size(); ++i)
+    {
+        float angle = rings[0].angle;
+        const int need = rings[i].need_delta_first_angle;
+        for (int k = 0; k < std::abs(need) % RingSteps(rings[i]); ++k)
+            angle = NormaliseAngle(WrapToTwoPi(angle + (need > 0 ? RingStep(rings[i]) : -RingStep(rings[i]))));
+        rings[i].angle = angle;
+    }
+    return false;
+}
+
+bool CMagicCircles::IsSolved()
+{
+    // A game whose description could not be read has no rings and is not won.
+    bool solved = m_TurnState == kIdle && IsDescriptionLoaded();
+    std::vector<TSpriteStates>& rings = Elements();
+    for (size_t i = 1; i < rings.size() && solved; ++i)
+    {
+        const TSpriteStates& ring = rings[i];
+        const int steps = RingSteps(ring);
+        const float expected = WrapToTwoPi(rings[0].angle + RingStep(ring) * static_cast<float>(ring.need_delta_first_angle % steps));
+        const int index = AngleStepIndex(expected, steps);
+        // Both the first ring's place and this ring's stand on this ring's positions, at one index.
+        solved = AreAnglesEqual(expected, StepAngle(index, steps), kOnStep) &&
+                 AreAnglesEqual(ring.angle, StepAngle(index, steps), kOnStep) && RingIndex(ring) == index;
+    }
+    m_SolvedLatch = solved;
+    if (solved && m_Words.userParticle2 >= 0 && !g_ParticleManager.IsEmitterActive(m_Words.userParticle2))
+    {
+        g_ParticleManager.StartEmitter(m_Words.userParticle2);
+        m_EffectTimer = 2.0f;
+    }
+    return solved;
+}
+
+char* CMagicCircles::Serialize()
+{
+    std::vector<float> angles;
+    for (const TSpriteStates& ring : Elements())
+        angles.push_back(ring.angle);
+    return SerializeFloats(angles);
+}
+
+bool CMagicCircles::Deserialize(const char* text)
+{
+    std::vector<float> angles;
+    if (!DeserializeFloats(text, &angles))
+        return false;
+    for (float angle : angles)
+        if (!std::isfinite(angle))
+        {
+            EngineLog("CMagicCircles game_n=%d: a saved angle is not a number; the saved state is not used", GetGameNumber());
+            return false;
+        }
+    std::vector<TSpriteStates>& rings = Elements();
+    for (size_t i = 0; i < std::min(angles.size(), rings.size()); ++i)
+    {
+        rings[i].angle = NormaliseAngle(WrapToTwoPi(angles[i]));
+        // A ring saved while it turned comes back on its nearest position; one on a position
+        // keeps its angle as saved.
+        const int steps = RingSteps(rings[i]);
+        if (!AreAnglesEqual(rings[i].angle, StepAngle(AngleStepIndex(rings[i].angle, steps), steps), kOnStep))
+            rings[i].angle = QuantisedAngle(rings[i]);
+        TargetOf(rings[i]) = rings[i].angle;
+    }
+    return true;
+}
+
+void CMagicCircles::TurnByMouse(const engVector& d, const engVector& mouse)
+{
+    TSpriteStates* ring = m_HeldElement;
+    if (!ring || ring->frame < 0 || ring->frame >= static_cast<int>(ring->statesSprites.size()))
+        return;
+    const float length = d.Length();
+    const engVector centre = m_Puzzle.field_data.position + ring->position;
+    const float distance = (centre - mouse).Length();
+    // On the centre itself the turn has no direction.
+    if (length == 0.0f || distance < 1.0f)
+        return;
+    const float k = length / (distance * 1.28f);
+    const engVector unit(d.x / length, d.y / length);
+    float amount = 0.0f;
+    if (centre.y < mouse.y)
+        amount += k * unit.x;
+    else if (centre.y > mouse.y)
+        amount -= k * unit.x;
+    if (centre.x < mouse.x)
+        amount -= k * unit.y;
+    else if (centre.x > mouse.x)
+        amount += k * unit.y;
+    TSpriteStates* partner = PartnerOf(*ring);
+    ring->angle += amount;
+    if (partner)
+        partner->angle -= amount;
+    if (ring->angle > kTwoPi)
+    {
+        ring->angle -= kTwoPi;
+        if (partner)
+            partner->angle += kTwoPi;
+    }
+    else if (ring->angle < 0.0f)
+    {
+        ring->angle += kTwoPi;
+        if (partner)
+            partner->angle -= kTwoPi;
+    }
+    TargetOf(*ring) = ring->angle;
+    if (partner)
+        TargetOf(*partner) = partner->angle;
+}
+
+int CMagicCircles::Update(float dt)
+{
+    if (IsMiniGameFrozen())
+    {
+        SetHintButtonLast(m_Solved);
+        return 0;
+    }
+    EngineRef engine;
+    const bool held = engine && engine->Input_IsKeyHeld(1);
+    const engVector mouse = GetDesignMousePos();
+    SetElementCursor(HitTestElement(mouse, nullptr));
+    const int success = m_Words.userParticle2;
+    m_EffectTimer -= dt;
+    if (m_EffectTimer <= 0.0f && success >= 0)
+        g_ParticleManager.StopEmitter(success, false);
+    if (m_SolvedLatch)
+    {
+        if (success >= 0)
+            g_ParticleManager.UpdateEmitter(dt, success);
+        return 0;
+    }
+    if (m_TurnState != kIdle && !m_HeldElement)
+        m_TurnState = kIdle;
+    switch (m_TurnState)
+    {
+    case kIdle:
+        if (held)
+        {
+            m_HeldElement = HitTestElement(mouse, nullptr);
+            if (m_HeldElement)
+            {
+                m_TurnState = kTurning;
+                m_TurnSound.name = m_HeldElement->press_sound;
+                m_TurnSound.loop = true;
+                if (!m_TurnSound.name.empty())
+                    m_TurnSound.Start();
+            }
+        }
+        break;
+    case kTurning:
+        TurnByMouse(m_LastMouse - mouse, mouse);
+        if (!held)
+        {
+            TSpriteStates& ring = *m_HeldElement;
+            TargetOf(ring) = SnapTarget(ring);
+            if (TSpriteStates* partner = PartnerOf(ring))
+                TargetOf(*partner) = partner->angle - (TargetOf(ring) - ring.angle);
+            m_TurnState = kSnapping;
+        }
+        break;
+    case kSnapping:
+    {
+        TSpriteStates& ring = *m_HeldElement;
+        TSpriteStates* partner = PartnerOf(ring);
+        const auto glide = [dt, this](TSpriteStates& r) {
+            float scaled = r.angle * 1000.0f;
+            const bool moving = MoveValueTowardWithStep(scaled, TargetOf(r) * 1000.0f, 1500.0f, dt);
+            r.angle = moving ? scaled / 1000.0f : TargetOf(r);
+            return moving;
+        };
+        const bool ringMoving = glide(ring);
+        const bool partnerMoving = partner && glide(*partner);
+        if (!ringMoving && !partnerMoving)
+        {
+            ring.angle = NormaliseAngle(ring.angle);
+            if (partner)
+                partner->angle = NormaliseAngle(partner->angle);
+            m_HeldElement = nullptr;
+            m_TurnState = kIdle;
+            m_TurnSound.StopLoop(0);
+            QuantiseAll();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    m_LastMouse = mouse;
+    CTemplateMiniGame::Update(dt);
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void CMagicCircles::Render()
+{
+    CFieldMiniGame::Render();
+    // The template draws the rings at their angles and the "over_back_image" over them.
+    CTemplateMiniGame::Render();
+    if (m_Words.userParticle2 >= 0)
+    {
+        const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
+        g_ParticleManager.SetEmitterPosition(m_Words.userParticle2,
+                                             m_Puzzle.field_data.position + m_Words.user_particle_fx_delta, false);
+        g_ParticleManager.RenderEmitter(m_Words.userParticle2, &cap, false);
+    }
+}

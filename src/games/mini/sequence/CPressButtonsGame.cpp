@@ -1,0 +1,249 @@
+#include "games/mini/sequence/CPressButtonsGame.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/engDesignMouse.h"
+#include "engine/EngineRef.h"
+#include "engine/engMotion.h"
+#include "games/framework/MiniGameGates.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
+#include "gui/GuiIds.h"
+#include "media/CParticleManager.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace
+{
+// atoi without its undefined overflow: leading white space, a sign, the digits up to the first
+// other character; 0 when there are none; clamped to the int range.
+int ReadLeadingInt(const std::string& piece)
+{
+    errno = 0;
+    const long value = std::strtol(piece.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+} // namespace
+
+std::vector<int> CPressButtonsGame::ParseSequence(const std::string& words)
+{
+    std::vector<int> sequence;
+    size_t from = 0;
+    for (;;)
+    {
+        const size_t blank = words.find(' ', from);
+        sequence.push_back(ReadLeadingInt(words.substr(from, blank == std::string::npos ? std::string::npos : blank - from)));
+        if (blank == std::string::npos)
+            break;
+        from = blank + 1;
+    }
+    return sequence;
+}
+
+bool CPressButtonsGame::Init()
+{
+    CFieldMiniGame::Init();
+    return true;
+}
+
+bool CPressButtonsGame::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Sequence.clear();
+    m_Presses.clear();
+    m_Sequence = ParseSequence(m_Words.words);
+    const int count = static_cast<int>(Elements().size());
+    for (int entry : m_Sequence)
+        if (entry < 0 || entry >= count)
+        {
+            EngineLog("CPressButtonsGame game_n=%d: the sequence \"%s\" names element %d of %d; it cannot be solved",
+                      GetGameNumber(), m_Words.words.c_str(), entry, count);
+            break;
+        }
+    m_State = kWaiting;
+    m_DemoPosition = 0;
+    m_PauseTimer = m_Words.type_no_demo ? 0.0f : m_Words.pause_time;
+    return loaded;
+}
+
+void CPressButtonsGame::Reset()
+{
+    CTemplateMiniGame::Reset();
+    for (TSpriteStates& element : Elements())
+        element.position = element.startPosition;
+    m_State = kWaiting;
+    m_DemoPosition = 0;
+    m_PauseTimer = m_Words.type_no_demo ? 0.0f : m_Words.pause_time;
+    m_Presses.clear();
+}
+
+bool CPressButtonsGame::IsSolved()
+{
+    if (m_Presses.size() < m_Sequence.size())
+        return false;
+    for (size_t i = 0; i < m_Presses.size(); ++i)
+        if (m_Presses[i] != m_Sequence[i])
+            return false;
+    m_Solved = true;
+    return true;
+}
+
+void CPressButtonsGame::PlayPressSound(const TSpriteStates& element)
+{
+    if (!element.press_sound.empty())
+        g_SoundManager.Play(element.press_sound, false);
+}
+
+void CPressButtonsGame::StopGameEffects(bool immediately)
+{
+    if (m_Words.userParticle1 >= 0)
+        g_ParticleManager.StopEmitter(m_Words.userParticle1, immediately);
+    if (m_Words.userParticle2 >= 0)
+        g_ParticleManager.StopEmitter(m_Words.userParticle2, immediately);
+}
+
+void CPressButtonsGame::HighlightElement(int position)
+{
+    if (position < 0 || position >= static_cast<int>(m_Sequence.size()))
+        return;
+    const int entry = m_Sequence[static_cast<size_t>(position)];
+    if (entry < 0 || entry >= static_cast<int>(Elements().size()))
+        return;
+    TSpriteStates& element = Elements()[static_cast<size_t>(entry)];
+    if (element.mode == kElementFinished)
+        return;
+    if (element.mode != kElementPressed)
+        element.prevMode = element.mode;
+    element.mode = kElementPressed;
+    element.alpha = 0.0f;
+    element.pressTimer = m_Words.wait_press_demo;
+    PlayPressSound(element);
+}
+
+void CPressButtonsGame::OnElementReleased(int index)
+{
+    if (index < 0 || index >= static_cast<int>(Elements().size()))
+        return;
+    TSpriteStates& element = Elements()[static_cast<size_t>(index)];
+    m_Presses.push_back(index);
+    if (m_Presses.size() > m_Sequence.size())
+        m_Presses.erase(m_Presses.begin());
+    if (IsSolved())
+    {
+        StopGameEffects(true);
+        if (m_Words.userParticle2 >= 0)
+            g_ParticleManager.StartEmitter(m_Words.userParticle2);
+        m_EffectTimer = 2.0f;
+    }
+    else if (m_Presses.size() == m_Sequence.size() && !m_Words.type_no_demo)
+    {
+        // A complete wrong attempt: flash, effect, dialog, then the demonstration again.
+        StopGameEffects(true);
+        m_Presses.clear();
+        m_State = kWrongFlash;
+        m_FlashPhase = 0;
+        m_DemoPosition = 0;
+        if (!element.statesErrorSprites.empty())
+        {
+            element.mode = kElementNormal;
+            element.prevMode = kElementError;
+            element.alpha = 0.0f;
+        }
+        if (m_Words.userParticle1 >= 0)
+            g_ParticleManager.StartEmitter(m_Words.userParticle1);
+        m_EffectTimer = 2.0f;
+        if (!m_Words.steam_def_anim.empty())
+            if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, m_Words.steam_def_anim.c_str())))
+                dialog->OpenDialog();
+    }
+    PlayPressSound(element);
+}
+
+int CPressButtonsGame::Update(float dt)
+{
+    if (IsMiniGameFrozen())
+    {
+        SetHintButtonLast(m_Solved);
+        return 0;
+    }
+    if (m_State == kInput)
+        SetElementCursor(HitTestElement(GetDesignMousePos(), nullptr));
+    m_EffectTimer -= dt;
+    if (m_EffectTimer <= 0.0f)
+        StopGameEffects(false);
+    switch (m_State)
+    {
+    case kWaiting:
+        m_PauseTimer -= dt;
+        if (m_PauseTimer <= 0.0f)
+            m_State = kDemonstration;
+        break;
+    case kDemonstration:
+        if (m_Words.userParticle1 >= 0 && g_ParticleManager.IsEmitterActive(m_Words.userParticle1))
+            break;
+        if (m_Words.type_no_demo)
+        {
+            m_State = kInput;
+            break;
+        }
+        m_DemoStepTimer -= dt;
+        if (m_DemoStepTimer <= 0.0f)
+        {
+            if (m_DemoPosition < static_cast<int>(m_Sequence.size()))
+            {
+                m_DemoStepTimer = m_Words.wait_demo_step;
+                HighlightElement(m_DemoPosition);
+                ++m_DemoPosition;
+            }
+            else
+            {
+                m_State = kInput;
+                m_DemoPosition = 0;
+            }
+        }
+        break;
+    case kWrongFlash:
+        if (m_Words.type_no_demo)
+        {
+            m_State = kInput;
+            break;
+        }
+        if (m_FlashPhase == 0)
+        {
+            if (!MoveValueTowardWithStep(m_OverlayAlpha, 255.0f, 500.0f, dt))
+                m_FlashPhase = 1;
+        }
+        else if (!MoveValueTowardWithStep(m_OverlayAlpha, 0.0f, 500.0f, dt))
+        {
+            m_FlashPhase = 0;
+            m_State = kDemonstration;
+        }
+        break;
+    default:
+        break;
+    }
+    CTemplateMiniGame::Update(dt);
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void CPressButtonsGame::Render()
+{
+    CFieldMiniGame::Render();
+    CTemplateMiniGame::Render();
+    const engVector at = m_Puzzle.field_data.position + m_Words.user_particle_fx_delta;
+    const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
+    for (int emitter : {m_Words.userParticle1, m_Words.userParticle2})
+        if (emitter >= 0)
+        {
+            g_ParticleManager.SetEmitterPosition(emitter, at, false);
+            g_ParticleManager.RenderEmitter(emitter, &cap, false);
+        }
+}

@@ -1,0 +1,63 @@
+// CPressButtonsGame (game type 21): repeat the sequence. The game first shows a sequence of
+// element presses ("words": element indices in list order, separated by blanks); then the player
+// presses elements, and the game is solved as soon as the player's latest presses, as many as the
+// sequence is long, equal it. A full-length wrong attempt flashes the "mask_spt" overlay, plays
+// "user_particle1", may open the dialog "steam_def_anim" of the play screen and shows the
+// sequence again; "type_no_demo" plays no demonstration and punishes nothing. The game keeps no
+// saved state. Game thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+
+#include <string>
+#include <vector>
+
+class CPressButtonsGame : public CTemplateMiniGame
+{
+public:
+    enum EState
+    {
+        kWaiting = 0,
+        kInput = 1,
+        kDemonstration = 2,
+        kWrongFlash = 3,
+    };
+
+    CPressButtonsGame() = default;
+    ~CPressButtonsGame() override = default;
+
+    // The field's Init only.
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    // Elements back to their start; waiting again, no presses.
+    void Reset() override;
+    // Nothing is saved: no text, and no text is read.
+    char* Serialize() override { return nullptr; }
+    bool Deserialize(const char*) override { return false; }
+    // The template's load, then the sequence from "words".
+    bool LoadDescription(const char* path) override;
+    // The latest presses equal the sequence.
+    bool IsSolved() override;
+    void OnElementReleased(int index) override;
+    // Presses count only in the input state.
+    bool IsInputEnabled() override { return m_State == kInput; }
+
+    // The demonstration presses the element of the sequence's entry at `position`.
+    void HighlightElement(int position);
+    // "words" as the sequence: each piece between blanks read like atoi.
+    static std::vector<int> ParseSequence(const std::string& words);
+
+    std::vector<int> m_Sequence;
+    std::vector<int> m_Presses;
+    int m_DemoPosition = 0;
+    float m_DemoStepTimer = 0.0f;
+    float m_PauseTimer = 0.0f;
+    float m_EffectTimer = 0.0f;
+    int m_State = kInput;
+    int m_FlashPhase = 0;
+
+private:
+    void PlayPressSound(const TSpriteStates& element);
+    void StopGameEffects(bool immediately);
+};
