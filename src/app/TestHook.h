@@ -56,6 +56,14 @@
 //   items                       the inventory's items in slot order: count, iK=NAME
 //   pairs                       the objects a pairs game still lets pick: count, and
 //                               pK=NAME,PAIR (its pair number); count=0 for another game
+//   elements                    the elements of the played data-driven game: count, kind
+//                               (jigsaw, swaps, safe, door or template), busy=1 while a piece
+//                               moves or a movie plays, and eK=INDEX,ID,MUTEX,X,Y,NX,NY,FRAME,
+//                               STATE,RIGHT,SEQUENCE,NEED,STATES: its place in the list, the
+//                               middle of its hit picture and of that picture at its target on
+//                               the design screen, its frame and state index, RIGHT 1 when the
+//                               game counts it done, its "sequence", "need_state" and number of
+//                               "States"; the door adds links=A:B+... (its allowed pairs, "-")
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

@@ -36,6 +36,10 @@ const TExhibit kExhibits[] = {
     // The item-placing game shows the items of its own number only while it is the main game.
     {"gallery_shelf", "The shelf", 43, "Data/Maps/Gallery/shelf_scene.xml",
      "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false},
+    {"gallery_jigsaw", "Jigsaw", 19, "Data/Maps/Gallery/jigsaw_gallery.xml"},
+    {"gallery_swaps", "Swaps", 20, "Data/Maps/Gallery/swaps_gallery.xml"},
+    {"gallery_lock", "The lock", 17, "Data/Maps/Gallery/lock_gallery.xml"},
+    {"gallery_order", "In order", 26, "Data/Maps/Gallery/order_gallery.xml"},
 };
 
 constexpr int kWidth = 1024;
