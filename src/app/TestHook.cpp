@@ -774,9 +774,13 @@ std::string AnswerElements()
     }
     if (door) {
         std::string links;
-        for (const engVector& pair : door->m_Words.points)
-            links += (links.empty() ? "" : "+") + std::to_string(static_cast<int>(pair.x)) + ":" +
-                     std::to_string(static_cast<int>(pair.y));
+        for (const engVector& pair : door->m_Words.points) {
+            if (!links.empty())
+                links += '+';
+            links += std::to_string(static_cast<int>(pair.x));
+            links += ':';
+            links += std::to_string(static_cast<int>(pair.y));
+        }
         out += " links=" + (links.empty() ? std::string("-") : links);
     }
     return "count=" + std::to_string(elements.size()) + " kind=" + kind + " busy=" + (busy ? "1" : "0") + out;
