@@ -1,7 +1,8 @@
 // The saved state of the mini-games from arbitrary bytes: the first byte picks the reader (the
 // picture puzzle's cell list over a 3 x 3 grid, the word search's record over a 4 x 4 grid of
-// letters with two words, one of the kit's containers, the angles of three rings, or the games
-// that keep no state), the rest is the "Serialize" text.
+// letters with two words, one of the kit's containers, the angles of three rings, the games
+// that keep no state, or the jigsaw's, the lock's and the ordering puzzle's states over three
+// elements), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -9,7 +10,10 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/mechanism/COpenDoorGame.h"
+#include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
 
@@ -62,6 +66,48 @@ public:
     }
 };
 
+// Three elements of three states each, in load order, kept as the start layout.
+template <class Game>
+void ThreeElements(Game& game)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        TSpriteStates element;
+        element.index = i;
+        element.id = i + 1;
+        element.States = {"a", "b", "c"};
+        element.position = engVector(10.0f * static_cast<float>(i), 5.0f);
+        element.need_position = engVector(10.0f * static_cast<float>(2 - i), 5.0f);
+        element.sequence = i;
+        element.need_state = 2 - i;
+        game.Elements().push_back(element);
+    }
+    game.m_StartLayout.Keep(game.m_Words);
+}
+
+std::string Take(char* text);
+
+// The element game's read: refused, the state stays; read, it writes what a second game reads
+// back to the same bytes.
+template <class Game>
+void ElementGame(const std::string& text)
+{
+    Game game;
+    ThreeElements(game);
+    const std::string before = Take(game.Serialize());
+    if (!game.Deserialize(text.c_str()))
+    {
+        if (Take(game.Serialize()) != before)
+            std::abort();
+        return;
+    }
+    const std::string once = Take(game.Serialize());
+    Game again;
+    ThreeElements(again);
+    if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once || again.Elements().size() != 3)
+        std::abort();
+}
+
 std::string Take(char* text)
 {
     const std::string out = text ? text : "";
@@ -92,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 10)
+    switch (data[0] % 13)
     {
     case 0:
     {
@@ -183,6 +229,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         break;
     }
+    case 10:
+        ElementGame<CStrangePuzzleGame>(text);
+        break;
+    case 11:
+        ElementGame<COpenSafeGame>(text);
+        break;
+    case 12:
+        ElementGame<COpenDoorGame>(text);
+        break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);
         break;

@@ -13,7 +13,11 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
+#include "games/mini/assembly/CCollectRightGame.h"
+#include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/mechanism/COpenDoorGame.h"
+#include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/scene/CFindPairMiniGame.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
@@ -820,6 +824,73 @@ std::string AnswerElements()
     return "count=" + std::to_string(count) + " kind=" + kind + out;
 }
 
+// The middle of an element's hit sprite placed at `at` (design units).
+engVector ElementMiddle(CSprite* sprite, const engVector& at)
+{
+    if (!sprite)
+        return at;
+    float ax = 0.0f;
+    float ay = 0.0f;
+    sprite->GetAnchor(ax, ay);
+    return engVector(at.x - ax + sprite->GetRegionWidth() * 0.5f, at.y - ay + sprite->GetRegionHeight() * 0.5f);
+}
+
+// The pieces of the played jigsaw, swaps, lock or door game: "count=N kind=K busy=B eK=..." (see TestHook.h).
+std::string AnswerPieces()
+{
+    auto* game = dynamic_cast<CTemplateMiniGame*>(PlayedGame());
+    if (!game)
+        return "count=0";
+    auto* jigsaw = dynamic_cast<CStrangePuzzleGame*>(game);
+    auto* swaps = dynamic_cast<CCollectRightGame*>(game);
+    auto* safe = dynamic_cast<COpenSafeGame*>(game);
+    auto* door = dynamic_cast<COpenDoorGame*>(game);
+    const char* kind = door ? "door" : safe ? "safe" : swaps ? "swaps" : jigsaw ? "jigsaw" : "template";
+    bool busy = false;
+    if (swaps)
+        busy = swaps->SwapState() != CCollectRightGame::kSwapNone;
+    else if (jigsaw)
+        busy = jigsaw->DragState() != CStrangePuzzleGame::kDragIdle;
+    if (door)
+        busy = door->ExchangeState() != COpenDoorGame::kExchangeIdle;
+    else if (safe)
+        busy = safe->m_State != COpenSafeGame::kStateIdle;
+    const engVector origin = game->m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = game->Elements();
+    std::string out;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        TSpriteStates& e = elements[i];
+        CSprite* sprite = game->HitSprite(e);
+        const engVector at = ElementMiddle(sprite, origin + e.position);
+        const engVector to = ElementMiddle(sprite, origin + e.need_position);
+        bool right = false;
+        if (door)
+            right = e.mutex == COpenDoorGame::kFixedMutex || e.need_state == static_cast<int>(i);
+        else if (safe)
+            right = safe->IsElementRight(&e);
+        else if (jigsaw)
+            right = CStrangePuzzleGame::IsWithinTolerance(e);
+        char entry[192];
+        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%d,%ld,%ld,%ld,%ld,%d,%d,%d,%d,%d,%d", static_cast<int>(i),
+                      static_cast<int>(i), e.id, e.mutex, std::lround(at.x), std::lround(at.y), std::lround(to.x),
+                      std::lround(to.y), e.frame, e.currentState, right ? 1 : 0, e.sequence, e.need_state,
+                      static_cast<int>(e.States.size()));
+        out += entry;
+    }
+    if (door) {
+        std::string links;
+        for (const engVector& pair : door->m_Words.points) {
+            if (!links.empty())
+                links += '+';
+            links += std::to_string(static_cast<int>(pair.x));
+            links += ':';
+            links += std::to_string(static_cast<int>(pair.y));
+        }
+        out += " links=" + (links.empty() ? std::string("-") : links);
+    }
+    return "count=" + std::to_string(elements.size()) + " kind=" + kind + " busy=" + (busy ? "1" : "0") + out;
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "control")
@@ -858,6 +929,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerPairs();
     if (kind == "elements")
         return AnswerElements();
+    if (kind == "pieces")
+        return AnswerPieces();
     return "error=unknown_kind";
 }
 } // namespace

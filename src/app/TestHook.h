@@ -63,6 +63,14 @@
 //                               with the game's own words: seq, phase, presses (sequence);
 //                               wanted, tx ty (a point of the target), carry, right (drop);
 //                               turn (rings)
+//   pieces                      the pieces of the played jigsaw, swaps, lock or door: count, kind
+//                               (jigsaw, swaps, safe, door or template), busy=1 while a piece
+//                               moves or a movie plays, and eK=INDEX,ID,MUTEX,X,Y,NX,NY,FRAME,
+//                               STATE,RIGHT,SEQUENCE,NEED,STATES: its place in the list, the
+//                               middle of its hit picture and of that picture at its target on
+//                               the design screen, its frame and state index, RIGHT 1 when the
+//                               game counts it done, its "sequence", "need_state" and number of
+//                               "States"; the door adds links=A:B+... (its allowed pairs, "-")
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

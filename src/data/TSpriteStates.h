@@ -101,6 +101,8 @@ struct TSpriteStates
     float pressTimer = 0.0f;
     float angle = 0.0f;
     int currentState = 0;
+    // Raised by a game (a piece lifted above the others); the jigsaw draws it larger.
+    bool raised = false;
 
     // "position" plus the absolute position of the parent element, up the chain
     // (a chain that loops is cut after 256 links). Writes into `out` and returns it.

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kTools[] = {"make_pictures", "make_fonts", "make_sounds", "make_particles", "make_movie_content",
-                              "make_harbour", "make_cove", "make_gallery"};
+                              "make_harbour", "make_cove", "make_gallery", "make_gallery_pieces"};
 
 std::string Bytes(const fs::path& path)
 {

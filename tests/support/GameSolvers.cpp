@@ -1024,6 +1024,267 @@ bool SolveRings(IGameController& game, std::string* why)
     return false;
 }
 
+// A piece of the played jigsaw, swaps, lock or door, as the hook's "pieces" answer gives it.
+struct TSolverPiece
+{
+    int index = -1;
+    int id = 0;
+    int mutex = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    float nx = 0.0f;
+    float ny = 0.0f;
+    int frame = 0;
+    int state = 0;
+    bool right = false;
+    int sequence = 0;
+    int need = 0;
+};
+
+std::vector<TSolverPiece> Pieces(IGameController& game, TSolverAnswer* whole = nullptr)
+{
+    const TSolverAnswer answer = game.Ask("pieces");
+    std::vector<TSolverPiece> elements;
+    for (const std::vector<std::string>& row : Rows(answer, "e"))
+        if (row.size() >= 13)
+            elements.push_back({std::atoi(row[0].c_str()), std::atoi(row[1].c_str()), std::atoi(row[2].c_str()),
+                                Number(row[3]), Number(row[4]), Number(row[5]), Number(row[6]), std::atoi(row[7].c_str()),
+                                std::atoi(row[8].c_str()), row[9] == "1", std::atoi(row[10].c_str()),
+                                std::atoi(row[11].c_str())});
+    if (whole)
+        *whole = answer;
+    return elements;
+}
+
+// Waits until nothing of the played data-driven game moves any more (or it has ended).
+bool PiecesSettle(IGameController& game, int played, std::string* why)
+{
+    const std::string step = "the pieces of game " + std::to_string(played) + " at rest";
+    if (!game.WaitUntil(step, [&] { return game.Ask("pieces").Int("busy") != 1 || Ended(game, played); })) {
+        *why = game.Failure(step);
+        return false;
+    }
+    return true;
+}
+
+// Waits for the end of a game whose elements are all done.
+bool PiecesEnd(IGameController& game, int played, const char* what, std::string* why)
+{
+    const std::string step = std::string("the end of the ") + what + " with every element done";
+    if (!game.WaitUntil(step, [&] { return Ended(game, played); })) {
+        *why = game.Failure(step);
+        return false;
+    }
+    return true;
+}
+
+// The jigsaw (type 19): each movable piece away from home is dragged from its middle to the
+// middle of its target, where it snaps.
+bool SolveJigsaw(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 100; ++move) {
+        if (Ended(game, played))
+            return true;
+        if (!PiecesSettle(game, played, why))
+            return false;
+        const std::vector<TSolverPiece> elements = Pieces(game);
+        const TSolverPiece* away = nullptr;
+        for (const TSolverPiece& e : elements)
+            if (!away && !e.right && e.mutex == 0)
+                away = &e;
+        if (!away)
+            return PiecesEnd(game, played, "jigsaw", why);
+        const int id = away->id;
+        game.Drag(away->x, away->y, away->nx, away->ny);
+        const std::string step = "piece " + std::to_string(id) + " snapped home";
+        if (!game.WaitUntil(step, [&] {
+                for (const TSolverPiece& e : Pieces(game))
+                    if (e.id == id)
+                        return e.right;
+                return Ended(game, played);
+            })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the jigsaw within 100 moves");
+    return false;
+}
+
+// The glide swaps (type 20): a piece away from home is clicked, then the piece lying where it
+// belongs; the two change places.
+bool SolveGlideSwaps(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 100; ++move) {
+        if (Ended(game, played))
+            return true;
+        if (!PiecesSettle(game, played, why))
+            return false;
+        const std::vector<TSolverPiece> elements = Pieces(game);
+        const TSolverPiece* away = nullptr;
+        for (const TSolverPiece& e : elements)
+            if (!away && !e.right)
+                away = &e;
+        if (!away)
+            return PiecesEnd(game, played, "glide swaps", why);
+        const TSolverPiece* there = nullptr;
+        float best = 1e9f;
+        for (const TSolverPiece& e : elements) {
+            const float d = std::hypot(e.x - away->nx, e.y - away->ny);
+            if (&e != away && d < best) {
+                best = d;
+                there = &e;
+            }
+        }
+        if (!there) {
+            *why = "no piece lies where piece " + std::to_string(away->id) + " belongs";
+            return false;
+        }
+        const int id = away->id;
+        const float tx = there->x;
+        const float ty = there->y;
+        game.Click(away->x, away->y);
+        game.Click(tx, ty);
+        const std::string step = "piece " + std::to_string(id) + " swapped home";
+        if (!game.WaitUntil(step, [&] {
+                for (const TSolverPiece& e : Pieces(game))
+                    if (e.id == id)
+                        return e.right;
+                return Ended(game, played);
+            })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the glide swaps within 100 moves");
+    return false;
+}
+
+// The lock (type 17): the first dial that is not right is clicked, one state at a time, until
+// every dial is right (the demo's links let that order open it).
+bool SolveLock(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int click = 0; click < 200; ++click) {
+        if (Ended(game, played))
+            return true;
+        if (!PiecesSettle(game, played, why))
+            return false;
+        const std::vector<TSolverPiece> elements = Pieces(game);
+        const TSolverPiece* wrong = nullptr;
+        for (const TSolverPiece& e : elements)
+            if (!wrong && !e.right)
+                wrong = &e;
+        if (!wrong)
+            return PiecesEnd(game, played, "lock", why);
+        const int id = wrong->id;
+        const int frame = wrong->frame;
+        game.Click(wrong->x, wrong->y);
+        const std::string step = "dial " + std::to_string(id) + " turned";
+        if (!game.WaitUntil(step, [&] {
+                for (const TSolverPiece& e : Pieces(game))
+                    if (e.id == id)
+                        return e.frame != frame;
+                return Ended(game, played);
+            })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the lock within 200 clicks");
+    return false;
+}
+
+// The ordering puzzle (type 26): the shortest series of allowed exchanges (by the places'
+// "sequence" values and the game's links) is searched from the arrangement shown, and its first
+// exchange made by clicking both pieces; again until every piece stands at its place.
+bool SolveOrdering(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 60; ++move) {
+        if (Ended(game, played))
+            return true;
+        if (!PiecesSettle(game, played, why))
+            return false;
+        TSolverAnswer answer;
+        const std::vector<TSolverPiece> elements = Pieces(game, &answer);
+        std::set<std::pair<int, int>> links;
+        for (const std::string& link : Split(answer.Text("links"), '+')) {
+            const std::vector<std::string> ends = Split(link, ':');
+            if (ends.size() == 2)
+                links.insert({std::atoi(ends[0].c_str()), std::atoi(ends[1].c_str())});
+        }
+        const int n = static_cast<int>(elements.size());
+        std::vector<bool> fixed(static_cast<size_t>(n));
+        std::vector<int> start(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            fixed[static_cast<size_t>(i)] = elements[static_cast<size_t>(i)].mutex == 100;
+            start[static_cast<size_t>(i)] = elements[static_cast<size_t>(i)].need;
+        }
+        auto allowed = [&](int a, int b) {
+            const int sa = elements[static_cast<size_t>(a)].sequence;
+            const int sb = elements[static_cast<size_t>(b)].sequence;
+            if (links.empty())
+                return sa == sb;
+            return links.count({sa, sb}) != 0 || links.count({sb, sa}) != 0;
+        };
+        auto done = [&](const std::vector<int>& order) {
+            for (int i = 0; i < n; ++i)
+                if (!fixed[static_cast<size_t>(i)] && order[static_cast<size_t>(i)] != i)
+                    return false;
+            return true;
+        };
+        if (done(start))
+            return PiecesEnd(game, played, "ordering puzzle", why);
+        // Breadth first over the arrangements; the first exchange of the shortest way.
+        std::map<std::vector<int>, std::pair<int, int>> firstMove;
+        std::vector<std::vector<int>> queue{start};
+        firstMove[start] = {-1, -1};
+        std::pair<int, int> chosen{-1, -1};
+        for (size_t head = 0; head < queue.size() && chosen.first < 0 && queue.size() < 200000; ++head) {
+            const std::vector<int> order = queue[head];
+            for (int a = 0; a < n && chosen.first < 0; ++a)
+                for (int b = a + 1; b < n && chosen.first < 0; ++b) {
+                    if (fixed[static_cast<size_t>(a)] || fixed[static_cast<size_t>(b)] || !allowed(a, b))
+                        continue;
+                    std::vector<int> next = order;
+                    std::swap(next[static_cast<size_t>(a)], next[static_cast<size_t>(b)]);
+                    if (firstMove.count(next))
+                        continue;
+                    const std::pair<int, int> first = head == 0 ? std::make_pair(a, b) : firstMove[order];
+                    firstMove[next] = first;
+                    if (done(next))
+                        chosen = first;
+                    queue.push_back(next);
+                }
+        }
+        if (chosen.first < 0) {
+            *why = "no series of allowed exchanges puts the pieces of game " + std::to_string(played) + " in place";
+            return false;
+        }
+        const TSolverPiece a = elements[static_cast<size_t>(chosen.first)];
+        const TSolverPiece b = elements[static_cast<size_t>(chosen.second)];
+        game.Click(a.x, a.y);
+        game.Click(b.x, b.y);
+        const int slot = chosen.first;
+        const int wanted = b.need;
+        const std::string step = "pieces " + std::to_string(a.id) + " and " + std::to_string(b.id) + " exchanged";
+        if (!game.WaitUntil(step, [&] {
+                const std::vector<TSolverPiece> now = Pieces(game);
+                return Ended(game, played) || (static_cast<int>(now.size()) > slot &&
+                                               now[static_cast<size_t>(slot)].need == wanted &&
+                                               game.Ask("pieces").Int("busy") != 1);
+            })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the ordering puzzle within 60 exchanges");
+    return false;
+}
+
 struct TSolverEntry
 {
     int gameType;
@@ -1042,6 +1303,10 @@ const TSolverEntry kSolvers[] = {
     {21, &SolvePressButtons}, // repeat the sequence
     {22, &SolveDropWanted},   // drop the wanted element
     {23, &SolveRings},        // turn the rings into place
+    {19, &SolveJigsaw},    // carry each piece home
+    {20, &SolveGlideSwaps}, // swap each piece home
+    {17, &SolveLock},      // turn the dials right
+    {26, &SolveOrdering},  // exchange the pieces into their places
 };
 
 } // namespace

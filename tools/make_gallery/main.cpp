@@ -40,6 +40,11 @@ const TExhibit kExhibits[] = {
     {"gallery_gems", "The gems", 21, "Data/Maps/Gallery/buttons_gallery.xml"},
     {"gallery_cauldron", "The cauldron", 22, "Data/Maps/Gallery/drop_gallery.xml"},
     {"gallery_rings", "The rings", 23, "Data/Maps/Gallery/rings_gallery.xml"},
+    // The games of tools/make_gallery_pieces.
+    {"gallery_jigsaw", "Jigsaw", 19, "Data/Maps/Gallery/jigsaw_gallery.xml"},
+    {"gallery_swaps", "Swaps", 20, "Data/Maps/Gallery/swaps_gallery.xml"},
+    {"gallery_lock", "The lock", 17, "Data/Maps/Gallery/lock_gallery.xml"},
+    {"gallery_order", "In order", 26, "Data/Maps/Gallery/order_gallery.xml"},
 };
 
 constexpr int kWidth = 1024;

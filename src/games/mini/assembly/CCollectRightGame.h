@@ -1,0 +1,33 @@
+// CCollectRightGame: the glide swaps (game type 20), on the jigsaw. The pieces lie shuffled; a
+// click on one piece and then on another exchanges their places, both gliding there. Solved,
+// saved and drawn as the jigsaw; no carrying, turning or blinking hint. Game thread only.
+#pragma once
+
+#include "games/framework/TClickEdge.h"
+#include "games/mini/assembly/CStrangePuzzleGame.h"
+
+class CCollectRightGame : public CStrangePuzzleGame
+{
+public:
+    enum ESwapState : int
+    {
+        kSwapNone = 0,
+        kSwapSelected = 1,
+        kSwapGliding = 2,
+    };
+
+    bool Init() override;
+    int Update(float dt) override;
+    // Every piece back to where it was loaded, gliding there; the swap forgotten.
+    void Reset() override;
+    bool UsesSmoothMoves() override { return true; }
+
+    // a and b (both present, not the same) exchange positions and become the gliding pair.
+    void Swap(TSpriteStates* a, TSpriteStates* b);
+    int SwapState() const { return m_SwapState; }
+
+    TClickEdge m_Click{EClickEdge::NewFromHeld};
+    int m_SwapState = kSwapNone;
+    TSpriteStates* m_SwapFirst = nullptr;
+    TSpriteStates* m_SwapSecond = nullptr;
+};

@@ -1,0 +1,314 @@
+#include "games/mini/mechanism/COpenSafeGame.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDrawHelpers.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+#include "media/CParticleManager.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace
+{
+void PlaySafeSound(const std::string& sound)
+{
+    if (!sound.empty())
+        g_SoundManager.Play(sound, false);
+}
+
+uint32_t SafeWhite(float alpha)
+{
+    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
+}
+} // namespace
+
+COpenSafeGame::~COpenSafeGame()
+{
+    ReleaseMovies();
+}
+
+void COpenSafeGame::ReleaseMovies()
+{
+    for (CLayeredMovie*& movie : m_Movies)
+    {
+        if (movie)
+            g_MovieManager.ReleaseMovie(movie);
+        movie = nullptr;
+    }
+}
+
+bool COpenSafeGame::Init()
+{
+    CFieldMiniGame::Init();
+    return true;
+}
+
+int COpenSafeGame::IndexOf(const TSpriteStates* element) const
+{
+    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    if (!element || elements.empty() || element < elements.data() || element >= elements.data() + elements.size())
+        return -1;
+    return static_cast<int>(element - elements.data());
+}
+
+int COpenSafeGame::FirstFrame(const TSpriteStates& element) const
+{
+    const int states = static_cast<int>(element.States.size());
+    if (element.first_state >= 0 && (element.first_state < states || (states == 0 && element.first_state == 0)))
+        return element.first_state;
+    EngineLog("COpenSafeGame game_n=%d: element %d starts at state %d of %d; it starts at 0", GetGameNumber(),
+              element.id, element.first_state, states);
+    return 0;
+}
+
+bool COpenSafeGame::LoadDescription(const char* path)
+{
+    ReleaseMovies();
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    for (TSpriteStates& element : Elements())
+        element.frame = FirstFrame(element);
+    m_Movies.assign(Elements().size(), nullptr);
+    m_EffectTimers.assign(Elements().size(), 0.0f);
+    m_Hovered = m_Active = nullptr;
+    m_State = kStateIdle;
+    return loaded;
+}
+
+void COpenSafeGame::Reset()
+{
+    for (TSpriteStates& element : Elements())
+    {
+        element.position = element.startPosition;
+        element.frame = FirstFrame(element);
+    }
+    m_Hovered = nullptr;
+    m_Solved = false;
+}
+
+std::vector<int> COpenSafeGame::ParseNeedStates(const std::string& text)
+{
+    std::vector<int> values;
+    size_t start = 0;
+    while (true)
+    {
+        const size_t bar = text.find('|', start);
+        std::string piece = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        piece.erase(std::remove_if(piece.begin(), piece.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+                    piece.end());
+        values.push_back(std::atoi(piece.c_str()));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    return values;
+}
+
+bool COpenSafeGame::IsElementRight(const TSpriteStates* element) const
+{
+    if (!element)
+        return false;
+    if (element->need_states.empty())
+        return element->frame == element->need_state;
+    const std::vector<int> values = ParseNeedStates(element->need_states);
+    return std::find(values.begin(), values.end(), element->frame) != values.end();
+}
+
+bool COpenSafeGame::IsSolved()
+{
+    if (m_Solved)
+        return true;
+    for (const TSpriteStates& element : Elements())
+        if (!IsElementRight(&element))
+            return false;
+    return true;
+}
+
+void COpenSafeGame::TurnElement(TSpriteStates& element)
+{
+    m_Active = &element;
+    const int index = IndexOf(&element);
+    if (element.frame >= 0 && element.frame < static_cast<int>(element.Animations.size()) && index >= 0)
+    {
+        CLayeredMovie* movie = g_MovieManager.CreateMovie(element.Animations[static_cast<size_t>(element.frame)].c_str());
+        if (movie)
+        {
+            if (m_Movies[static_cast<size_t>(index)] && m_Movies[static_cast<size_t>(index)] != movie)
+                g_MovieManager.ReleaseMovie(m_Movies[static_cast<size_t>(index)]);
+            m_Movies[static_cast<size_t>(index)] = movie;
+            element.visible = false;
+            CLayeredMovie::LoadLayers(movie, false);
+            m_State = kStateMovie;
+        }
+    }
+    const int states = static_cast<int>(element.States.size());
+    element.frame = element.frame + 1 >= states ? 0 : element.frame + 1;
+    if (IsElementRight(&element))
+    {
+        PlaySafeSound(element.user_sound2);
+        if (element.particleFx == -1 && !element.particle_fx.empty())
+            element.particleFx = g_ParticleManager.CreateEmitter(element.particle_fx.c_str());
+        if (element.particleFx >= 0)
+        {
+            g_ParticleManager.StartEmitter(element.particleFx);
+            if (index >= 0)
+                m_EffectTimers[static_cast<size_t>(index)] = kEffectSeconds;
+        }
+    }
+    else
+        PlaySafeSound(element.user_sound1);
+    for (int value : element.vector_int)
+    {
+        TSpriteStates* linked = FindElementByMutex(value);
+        if (!linked)
+            continue;
+        const int count = static_cast<int>(linked->statesSprites.size());
+        if (linked->accept_good_state)
+            linked->frame = linked->frame - 1 < 0 ? std::max(count - 1, 0) : linked->frame - 1;
+        else
+            linked->frame = linked->frame + 1 >= count ? 0 : linked->frame + 1;
+    }
+}
+
+int COpenSafeGame::Update(float dt)
+{
+    if (!IsMiniGameFrozen())
+    {
+        EngineRef engine;
+        const bool held = engine && engine->Input_IsKeyHeld(1);
+        const bool click = m_Click.Update(held) && IsStartDelayOver();
+        const engVector mouse = GetDesignMousePos();
+        m_Hovered = HitTestElement(mouse, nullptr);
+        SetElementCursor(m_Hovered);
+        if (m_State == kStateMovie)
+        {
+            const int index = IndexOf(m_Active);
+            CLayeredMovie* movie = index >= 0 ? m_Movies[static_cast<size_t>(index)] : nullptr;
+            if (movie)
+            {
+                m_Active->visible = false;
+                CLayeredMovie::Update(movie, dt);
+                if (movie->IsFinished())
+                {
+                    m_Active->visible = true;
+                    g_MovieManager.ReleaseMovie(movie);
+                    m_Movies[static_cast<size_t>(index)] = nullptr;
+                    m_State = kStateIdle;
+                    m_Active = nullptr;
+                }
+            }
+            else
+            {
+                m_State = kStateIdle;
+                m_Active = nullptr;
+            }
+        }
+        else if (m_State == kStateIdle && m_Hovered)
+        {
+            if (!m_Solved && click && IsElementClickable(m_Hovered) &&
+                !(m_Hovered->accept_good_state && IsElementRight(m_Hovered)))
+                TurnElement(*m_Hovered);
+        }
+        const engVector origin = m_Puzzle.field_data.position;
+        std::vector<TSpriteStates>& elements = Elements();
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            TSpriteStates& e = elements[i];
+            if (e.particleFx < 0)
+                continue;
+            g_ParticleManager.UpdateEmitter(dt, e.particleFx);
+            g_ParticleManager.SetEmitterPosition(e.particleFx, origin + e.position + e.particle_fx_delta, false);
+            if (i < m_EffectTimers.size())
+            {
+                m_EffectTimers[i] -= dt;
+                if (m_EffectTimers[i] < 0.0f)
+                    g_ParticleManager.StopEmitter(e.particleFx, false);
+            }
+        }
+        CTemplateMiniGame::Update(dt);
+    }
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void COpenSafeGame::Render()
+{
+    CFieldMiniGame::Render();
+    const int activeIndex = IndexOf(m_Active);
+    CLayeredMovie* movie = m_State == kStateMovie && activeIndex >= 0 ? m_Movies[static_cast<size_t>(activeIndex)] : nullptr;
+    bool hoverLook = false;
+    if (!m_Words.type_no_demo && !movie)
+    {
+        if (m_Hovered && m_Hovered->frame >= 0 && m_Hovered->frame < static_cast<int>(m_Hovered->statesOverSprites.size()))
+        {
+            hoverLook = true;
+            if (m_Words.max_count == 0)
+                m_Hovered->visible = false;
+        }
+        if (m_Words.max_count != 0)
+            for (TSpriteStates& element : Elements())
+                element.mode = kElementNormal;
+    }
+    CTemplateMiniGame::Render();
+    const engVector origin = m_Puzzle.field_data.position;
+    const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
+    auto drawOver = [&](TSpriteStates& e) {
+        if (e.frame < 0 || e.frame >= static_cast<int>(e.statesOverSprites.size()))
+            return;
+        DrawSpriteTinted(e.statesOverSprites[static_cast<size_t>(e.frame)], origin.x + e.position.x, origin.y + e.position.y,
+                         e.angle, 1.0f, 1.0f, SafeWhite(gameAlpha));
+    };
+    if (hoverLook)
+    {
+        drawOver(*m_Hovered);
+        m_Hovered->visible = true;
+        for (int value : m_Hovered->vector_int)
+            if (TSpriteStates* linked = FindElementByMutex(value))
+                drawOver(*linked);
+    }
+    if (movie)
+    {
+        const engVector at = origin + m_Active->position;
+        CLayeredMovie::Render(movie, &at, nullptr);
+    }
+    const int cap = static_cast<int>(gameAlpha);
+    for (const TSpriteStates& element : Elements())
+        if (element.particleFx >= 0)
+            g_ParticleManager.RenderEmitter(element.particleFx, &cap, false);
+}
+
+char* COpenSafeGame::Serialize()
+{
+    std::vector<int> frames;
+    for (const TSpriteStates& element : Elements())
+        frames.push_back(element.frame);
+    return SerializeInts(frames);
+}
+
+bool COpenSafeGame::Deserialize(const char* text)
+{
+    std::vector<int> frames;
+    if (!DeserializeInts(text, &frames))
+        return false;
+    std::vector<TSpriteStates>& elements = Elements();
+    const size_t count = std::min(frames.size(), elements.size());
+    for (size_t i = 0; i < count; ++i)
+    {
+        const int states = std::max(static_cast<int>(elements[i].States.size()), 1);
+        if (frames[i] < 0 || frames[i] >= states)
+        {
+            EngineLog("COpenSafeGame game_n=%d: saved state %d of element %d lies outside its %d states; the dials stay",
+                      GetGameNumber(), frames[i], static_cast<int>(i), states);
+            return false;
+        }
+    }
+    for (size_t i = 0; i < count; ++i)
+        elements[i].frame = frames[i];
+    return true;
+}
