@@ -1,11 +1,17 @@
 // The saved state of the mini-games from arbitrary bytes: the first byte picks the reader (the
 // picture puzzle's cell list over a 3 x 3 grid, the word search's record over a 4 x 4 grid of
-// letters with two words, or one of the kit's containers), the rest is the "Serialize" text.
+// letters with two words, one of the kit's containers, the memory game's cards over a deck of
+// two pairs, or the flower's points over two rotors and two pieces), the rest is the
+// "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/cards/CMemoryGame.h"
+#include "games/mini/flower/CCollectFlower.h"
+#include "data/TSpriteStates.h"
+#include "scenes/CWorldObjectRegistry.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +33,25 @@ public:
         m_Words.words = "CATSODOGABCDEFGH";
         RefreshLetters();
         ParseFindList("cat#1|dog#1");
+    }
+};
+
+class FuzzFlower : public CCollectFlower
+{
+public:
+    FuzzFlower()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(4);
+        for (int i = 0; i < 4; ++i)
+        {
+            elements[static_cast<size_t>(i)].mutex = i < 2 ? i + 1 : 100;
+            elements[static_cast<size_t>(i)].sequence = i < 2 ? 0 : i - 1;
+            elements[static_cast<size_t>(i)].paint = i < 2 ? 0 : 4 - i;
+        }
+        elements[1].position = engVector(100.0f, 0.0f);
+        m_TurnStep = kTwoPi / 4.0f;
+        UpdateLinkedAngles();
     }
 };
 
@@ -60,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 7)
+    switch (data[0] % 9)
     {
     case 0:
     {
@@ -117,6 +142,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 5:
         Container<TIntAndEngVector>(text, DeserializeIntsAndPoints, SerializeIntsAndPoints);
         break;
+    case 7:
+    {
+        CMemoryGame game;
+        game.m_Words.Memory_Desc = {{"card_a", 1}, {"card_b", 1}};
+        const bool read = game.Deserialize(text.c_str());
+        if (!read && !game.m_Board.empty())
+            std::abort();
+        if (read)
+        {
+            const std::string once = Take(game.Serialize());
+            if (!game.Deserialize(once.c_str()) || Take(game.Serialize()) != once)
+                std::abort();
+        }
+        game.FreeDeal();
+        g_WorldObjectRegistry.Update(0.0f);
+        break;
+    }
+    case 8:
+    {
+        FuzzFlower game;
+        const std::string before = Take(game.Serialize());
+        if (!game.Deserialize(text.c_str()))
+        {
+            if (Take(game.Serialize()) != before)
+                std::abort();
+            return 0;
+        }
+        const std::string once = Take(game.Serialize());
+        FuzzFlower again;
+        if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
+            std::abort();
+        break;
+    }
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);
         break;

@@ -56,6 +56,14 @@
 //   items                       the inventory's items in slot order: count, iK=NAME
 //   pairs                       the objects a pairs game still lets pick: count, and
 //                               pK=NAME,PAIR (its pair number); count=0 for another game
+//   cards                       the cards on a memory game's board: count, open (the open
+//                               card's cell, -1 for none), cK=CELL,TYPE,X,Y,UP (its middle on
+//                               the design screen, UP=1 face up); count=0 for another game
+//   flower                      the elements of a flower of rotors: count, phase (0 idle, 2 a
+//                               turn, 7 a swap), ready (input taken), step (one turn in
+//                               milliradians), eK=ID,MUTEX,X,Y,ANGLE,SEQUENCE,PAINT,REACH (its
+//                               turning point on the design screen, angle in milliradians,
+//                               REACH the width of its look); count=0 for another game
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

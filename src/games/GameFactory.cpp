@@ -14,6 +14,8 @@
 #include "games/hidden/variants/CFreePlayGame.h"
 #include "games/hidden/variants/CGlassFinding.h"
 #include "games/hidden/variants/CLupaFinding.h"
+#include "games/mini/cards/CMemoryGame.h"
+#include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/scene/CFindPairMiniGame.h"
 #include "games/mini/scene/CRevertXO.h"
 #include "engine/EngineRef.h"
