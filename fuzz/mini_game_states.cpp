@@ -7,6 +7,7 @@
 // read leaves the state as it was.
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/flower/CCollectFlower.h"
