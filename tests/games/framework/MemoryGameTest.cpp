@@ -109,7 +109,9 @@ TEST_F(MemoryGameTest, CardsTurnUpByNewPressesAndPairsOfOneTypeLeave)
         EXPECT_EQ(game.CellOf(game.m_OpenCard), s.open);
         EXPECT_EQ(game.CountCards(), s.cards);
         if (s.up >= 0)
+        {
             EXPECT_TRUE(CMemoryGame::IsFaceUp(game.m_Board[static_cast<size_t>(s.up)]));
+        }
         if (s.cards < before)
             score += CMemoryGame::kPairScore;
         EXPECT_EQ(game.m_Score, score);
