@@ -1,8 +1,9 @@
 // The saved state of the mini-games from arbitrary bytes: the first byte picks the reader (the
 // picture puzzle's cell list over a 3 x 3 grid, the word search's record over a 4 x 4 grid of
 // letters with two words, one of the kit's containers, the angles of three rings, the games
-// that keep no state, or the jigsaw's, the lock's and the ordering puzzle's states over three
-// elements), the rest is the "Serialize" text.
+// that keep no state, the jigsaw's, the lock's and the ordering puzzle's states over three
+// elements, the memory game's cards over a deck of two pairs, or the flower's points over two
+// rotors and two pieces), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -11,11 +12,14 @@
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "scenes/CWorldObjectRegistry.h"
 
 #include <cmath>
 
@@ -85,6 +89,25 @@ void ThreeElements(Game& game)
     game.m_StartLayout.Keep(game.m_Words);
 }
 
+class FuzzFlower : public CCollectFlower
+{
+public:
+    FuzzFlower()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(4);
+        for (int i = 0; i < 4; ++i)
+        {
+            elements[static_cast<size_t>(i)].mutex = i < 2 ? i + 1 : 100;
+            elements[static_cast<size_t>(i)].sequence = i < 2 ? 0 : i - 1;
+            elements[static_cast<size_t>(i)].paint = i < 2 ? 0 : 4 - i;
+        }
+        elements[1].position = engVector(100.0f, 0.0f);
+        m_TurnStep = kTwoPi / 4.0f;
+        UpdateLinkedAngles();
+    }
+};
+
 std::string Take(char* text);
 
 // The element game's read: refused, the state stays; read, it writes what a second game reads
@@ -138,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 13)
+    switch (data[0] % 15)
     {
     case 0:
     {
@@ -238,6 +261,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 12:
         ElementGame<COpenDoorGame>(text);
         break;
+    case 13:
+    {
+        CMemoryGame game;
+        game.m_Words.Memory_Desc = {{"card_a", 1}, {"card_b", 1}};
+        const bool read = game.Deserialize(text.c_str());
+        if (!read && !game.m_Board.empty())
+            std::abort();
+        if (read)
+        {
+            const std::string once = Take(game.Serialize());
+            if (!game.Deserialize(once.c_str()) || Take(game.Serialize()) != once)
+                std::abort();
+        }
+        game.FreeDeal();
+        g_WorldObjectRegistry.Update(0.0f);
+        break;
+    }
+    case 14:
+    {
+        FuzzFlower game;
+        const std::string before = Take(game.Serialize());
+        if (!game.Deserialize(text.c_str()))
+        {
+            if (Take(game.Serialize()) != before)
+                std::abort();
+            return 0;
+        }
+        const std::string once = Take(game.Serialize());
+        FuzzFlower again;
+        if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
+            std::abort();
+        break;
+    }
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);
         break;

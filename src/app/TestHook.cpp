@@ -15,7 +15,9 @@
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
@@ -40,6 +42,7 @@
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
+#include "data/TSpriteStates.h"
 #include "data/TStepHint.h"
 #include "shell/ScreenBlack.h"
 
@@ -502,6 +505,51 @@ std::string AnswerPairs()
     return "count=" + std::to_string(count) + words;
 }
 
+// The cards on the played memory game's board: "count=N open=CELL cK=CELL,TYPE,X,Y,UP" (the
+// card's middle on the design screen, UP 1 face up); count=0 for another game.
+std::string AnswerCards()
+{
+    auto* game = dynamic_cast<CMemoryGame*>(PlayedGame());
+    if (!game)
+        return "count=0";
+    std::string out;
+    int count = 0;
+    for (size_t cell = 0; cell < game->m_Board.size(); ++cell) {
+        CWorldObject* card = game->m_Board[cell];
+        if (!card)
+            continue;
+        const engVector at = card->GetPos();
+        char entry[160];
+        std::snprintf(entry, sizeof entry, " c%d=%zu,%s,%ld,%ld,%d", count++, cell, CMemoryGame::CardType(card).c_str(),
+                      std::lround(at.x), std::lround(at.y), CMemoryGame::IsFaceUp(card) ? 1 : 0);
+        out += entry;
+    }
+    return "count=" + std::to_string(count) + " open=" + std::to_string(game->CellOf(game->m_OpenCard)) + out;
+}
+
+// The played flower of rotors: "count=N phase=P ready=0/1 step=MRAD eK=ID,MUTEX,X,Y,ANGLE,
+// SEQUENCE,PAINT,REACH" (the element's turning point on the design screen, its angle in
+// milliradians, REACH the width of its look); count=0 for another game.
+std::string AnswerFlower()
+{
+    auto* game = dynamic_cast<CCollectFlower*>(PlayedGame());
+    if (!game)
+        return "count=0";
+    const engVector origin = game->m_Puzzle.field_data.position;
+    std::string out;
+    int count = 0;
+    for (const TSpriteStates& e : game->Elements()) {
+        const CSprite* look = e.statesSprites.empty() ? nullptr : e.statesSprites.front();
+        char entry[160];
+        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%ld,%ld,%ld,%d,%d,%ld", count++, e.id, e.mutex,
+                      std::lround(origin.x + e.position.x), std::lround(origin.y + e.position.y),
+                      std::lround(e.angle * 1000.0f), e.sequence, e.paint, std::lround(look ? look->GetRegionWidth() : 0.0f));
+        out += entry;
+    }
+    return "count=" + std::to_string(count) + " phase=" + std::to_string(game->m_ActionState) +
+           " ready=" + (game->m_InputReady ? "1" : "0") + " step=" + std::to_string(std::lround(game->m_TurnStep * 1000.0f)) + out;
+}
+
 std::string AnswerState()
 {
     IShellServices& s = ShellServices();
@@ -931,6 +979,10 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerElements();
     if (kind == "pieces")
         return AnswerPieces();
+    if (kind == "cards")
+        return AnswerCards();
+    if (kind == "flower")
+        return AnswerFlower();
     return "error=unknown_kind";
 }
 } // namespace

@@ -71,6 +71,14 @@
 //                               the design screen, its frame and state index, RIGHT 1 when the
 //                               game counts it done, its "sequence", "need_state" and number of
 //                               "States"; the door adds links=A:B+... (its allowed pairs, "-")
+//   cards                       the cards on a memory game's board: count, open (the open
+//                               card's cell, -1 for none), cK=CELL,TYPE,X,Y,UP (its middle on
+//                               the design screen, UP=1 face up); count=0 for another game
+//   flower                      the elements of a flower of rotors: count, phase (0 idle, 2 a
+//                               turn, 7 a swap), ready (input taken), step (one turn in
+//                               milliradians), eK=ID,MUTEX,X,Y,ANGLE,SEQUENCE,PAINT,REACH (its
+//                               turning point on the design screen, angle in milliradians,
+//                               REACH the width of its look); count=0 for another game
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

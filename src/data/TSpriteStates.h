@@ -103,6 +103,9 @@ struct TSpriteStates
     int currentState = 0;
     // Raised by a game (a piece lifted above the others); the jigsaw draws it larger.
     bool raised = false;
+    // A second angle (radians) that each game gives its own meaning [spare_angle]: a target
+    // angle, an offset to a parent element. The template never reads it.
+    float spareAngle = 0.0f;
 
     // "position" plus the absolute position of the parent element, up the chain
     // (a chain that loops is cut after 256 links). Writes into `out` and returns it.

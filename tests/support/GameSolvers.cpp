@@ -1285,6 +1285,182 @@ bool SolveOrdering(IGameController& game, std::string* why)
     return false;
 }
 
+// The memory game (type 16): the cards' types are the game's own data; a pair is turned up card
+// by card (the open card's partner alone when a card is open already).
+bool SolveMemory(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int round = 0; round < 60; ++round) {
+        if (Ended(game, played))
+            return true;
+        const TSolverAnswer board = game.Ask("cards");
+        const std::vector<std::vector<std::string>> cards = Rows(board, "c");
+        if (cards.empty()) {
+            const std::string step = "the end of the memory game with no card left";
+            if (!game.WaitUntil(step, [&] { return Ended(game, played); })) {
+                *why = game.Failure(step);
+                return false;
+            }
+            return true;
+        }
+        std::map<std::string, std::vector<const std::vector<std::string>*>> byType;
+        const std::vector<std::string>* open = nullptr;
+        for (const std::vector<std::string>& card : cards) {
+            if (card.size() != 5)
+                continue;
+            byType[card[1]].push_back(&card);
+            if (std::atoi(card[0].c_str()) == board.Int("open"))
+                open = &card;
+        }
+        std::vector<const std::vector<std::string>*> clicks;
+        if (open) {
+            for (const std::vector<std::string>* card : byType[(*open)[1]])
+                if (card != open && clicks.empty())
+                    clicks.push_back(card);
+        }
+        for (const auto& [type, same] : byType)
+            if (clicks.empty() && same.size() >= 2)
+                clicks = {same[0], same[1]};
+        if (clicks.empty()) {
+            *why = game.Failure("a pair of cards of one type on the board");
+            return false;
+        }
+        const int before = board.Int("count");
+        for (const std::vector<std::string>* card : clicks)
+            game.Click(Number((*card)[2]), Number((*card)[3]));
+        const std::string step = "a pair of " + (*clicks[0])[1] + " taken off the board";
+        if (!game.WaitUntil(step, [&] { return game.Ask("cards").Int("count") < before || Ended(game, played); })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the memory game within 60 pairs");
+    return false;
+}
+
+// One element of the flower of rotors as the hook tells it.
+struct TFlowerElement
+{
+    int id = 0;
+    int mutex = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    float angle = 0.0f;
+    int sequence = 0;
+    int paint = 0;
+    float reach = 0.0f;
+};
+
+std::vector<TFlowerElement> FlowerElements(const TSolverAnswer& answer)
+{
+    std::vector<TFlowerElement> elements;
+    for (const std::vector<std::string>& row : Rows(answer, "e"))
+        if (row.size() == 8)
+            elements.push_back({std::atoi(row[0].c_str()), std::atoi(row[1].c_str()), Number(row[2]), Number(row[3]),
+                                Number(row[4]) / 1000.0f, std::atoi(row[5].c_str()), std::atoi(row[6].c_str()),
+                                Number(row[7])});
+    return elements;
+}
+
+// The angle from a to b in [-pi, pi).
+float AngleGap(float a, float b)
+{
+    const float twoPi = 6.2831855f;
+    float d = std::fmod(b - a, twoPi);
+    if (d < -3.1415927f)
+        d += twoPi;
+    if (d >= 3.1415927f)
+        d -= twoPi;
+    return d;
+}
+
+// The flower of rotors (type 93): a petal on the wrong rotor and one of the rotor it wants are
+// turned (a click a step) until they point at each other across the gap, then both are clicked
+// and swap; a move at a time, the flower read again after each.
+bool SolveFlower(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    const auto idle = [&] {
+        const TSolverAnswer now = game.Ask("flower");
+        return Ended(game, played) || (now.Int("ready") == 1 && now.Int("phase") == 0);
+    };
+    for (int move = 0; move < 120; ++move) {
+        if (Ended(game, played))
+            return true;
+        if (!game.WaitUntil("the flower idle and taking clicks", idle)) {
+            *why = game.Failure("the flower idle and taking clicks");
+            return false;
+        }
+        if (Ended(game, played))
+            return true;
+        const std::vector<TFlowerElement> elements = FlowerElements(game.Ask("flower"));
+        std::map<int, const TFlowerElement*> rotors;
+        for (const TFlowerElement& e : elements)
+            if (e.mutex >= 1 && e.mutex <= 99 && !rotors.count(e.mutex))
+                rotors[e.mutex] = &e;
+        const TFlowerElement* a = nullptr;
+        const TFlowerElement* b = nullptr;
+        for (const TFlowerElement& e : elements)
+            if (!a && e.mutex == 100 && e.sequence != e.paint && rotors.count(e.sequence) && rotors.count(e.paint))
+                a = &e;
+        if (!a) {
+            const std::string step = "the end of the flower with every petal on its rotor";
+            if (!game.WaitUntil(step, [&] { return Ended(game, played); })) {
+                *why = game.Failure(step);
+                return false;
+            }
+            return true;
+        }
+        for (const TFlowerElement& e : elements)
+            if (e.mutex == 100 && e.sequence == a->paint && e.paint != e.sequence && (!b || e.paint == a->sequence))
+                b = &e;
+        if (!b) {
+            *why = "no petal of rotor " + std::to_string(a->paint) + " can take the place of petal " + std::to_string(a->id);
+            return false;
+        }
+        const TFlowerElement& from = *rotors[a->sequence];
+        const TFlowerElement& to = *rotors[a->paint];
+        const float across = std::atan2(to.y - from.y, to.x - from.x);
+        const TFlowerElement* turn = nullptr;
+        if (std::fabs(AngleGap(a->angle, across)) > 0.05f)
+            turn = &from;
+        else if (std::fabs(AngleGap(b->angle, across + 3.1415927f)) > 0.05f)
+            turn = &to;
+        if (turn) {
+            const int rotor = turn->id;
+            const float before = turn->angle;
+            game.Click(turn->x, turn->y);
+            const std::string step = "rotor " + std::to_string(rotor) + " turned a step";
+            if (!game.WaitUntil(step, [&] {
+                    for (const TFlowerElement& e : FlowerElements(game.Ask("flower")))
+                        if (e.id == rotor)
+                            return std::fabs(AngleGap(before, e.angle)) > 0.05f && idle();
+                    return Ended(game, played);
+                })) {
+                *why = game.Failure(step);
+                return false;
+            }
+            continue;
+        }
+        const int petal = a->id;
+        const int wanted = a->paint;
+        for (const TFlowerElement* p : {a, b})
+            game.Click(p->x + 0.65f * p->reach * std::cos(p->angle), p->y + 0.65f * p->reach * std::sin(p->angle));
+        const std::string step = "petal " + std::to_string(petal) + " swapped onto rotor " + std::to_string(wanted);
+        if (!game.WaitUntil(step, [&] {
+                for (const TFlowerElement& e : FlowerElements(game.Ask("flower")))
+                    if (e.id == petal)
+                        return e.sequence == wanted && idle();
+                return Ended(game, played);
+            })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the flower within 120 moves");
+    return false;
+}
+
 struct TSolverEntry
 {
     int gameType;
@@ -1307,6 +1483,8 @@ const TSolverEntry kSolvers[] = {
     {20, &SolveGlideSwaps}, // swap each piece home
     {17, &SolveLock},      // turn the dials right
     {26, &SolveOrdering},  // exchange the pieces into their places
+    {16, &SolveMemory},    // pairs of face-down cards
+    {93, &SolveFlower},    // the flower of rotors
 };
 
 } // namespace

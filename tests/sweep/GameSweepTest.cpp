@@ -381,7 +381,7 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
     for (const ProgramController::TSolved& solved : game.solved)
         if (solved.location == "Gallery")
             types.insert(solved.type);
-    EXPECT_EQ(types, (std::set<int>{0, 15, 17, 19, 20, 21, 22, 23, 26, 43}));
+    EXPECT_EQ(types, (std::set<int>{0, 15, 16, 17, 19, 20, 21, 22, 23, 26, 43, 93}));
     EXPECT_EQ(game.State().Int("won"), 1);
     // The hall's end: its closing screens, then the flow leaves the game.
     EXPECT_TRUE(game.WaitUntil("the flow to leave the won hall", [&] { return game.State().Int("played") != 0; },

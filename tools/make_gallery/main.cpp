@@ -45,6 +45,9 @@ const TExhibit kExhibits[] = {
     {"gallery_swaps", "Swaps", 20, "Data/Maps/Gallery/swaps_gallery.xml"},
     {"gallery_lock", "The lock", 17, "Data/Maps/Gallery/lock_gallery.xml"},
     {"gallery_order", "In order", 26, "Data/Maps/Gallery/order_gallery.xml"},
+    // Memory, and the flower of tools/make_gallery_flower.
+    {"gallery_memory", "Memory", 16, "Data/Maps/Gallery/memory_gallery.xml"},
+    {"gallery_flower", "The flower", 93, "Data/Maps/Gallery/flower_gallery.xml"},
 };
 
 constexpr int kWidth = 1024;
@@ -371,13 +374,14 @@ struct TOutput {
     }
 };
 
-// Where exhibit i of `count` stands in the hall: five to a row along the wall, each row about
+// Where exhibit i of `count` stands in the hall: seven to a row along the wall, each row about
 // the wall's middle.
 void ExhibitSpot(size_t i, size_t count, float* x, float* y)
 {
-    const size_t row = i / 5;
-    const size_t inRow = count - row * 5 < 5 ? count - row * 5 : 5;
-    *x = 512.0f + (static_cast<float>(i % 5) - static_cast<float>(inRow - 1) / 2.0f) * 160.0f;
+    constexpr size_t kPerRow = 7;
+    const size_t row = i / kPerRow;
+    const size_t inRow = count - row * kPerRow < kPerRow ? count - row * kPerRow : kPerRow;
+    *x = 512.0f + (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * 140.0f;
     *y = 300.0f + static_cast<float>(row) * 250.0f;
 }
 
@@ -417,6 +421,74 @@ void AddPairsGame(TOutput& out, std::vector<TPlaced>* scene)
     }
     scene->push_back({"gallery_vase", 52.0f, 300.0f, ""});
     scene->push_back({"gallery_plant", 460.0f, 300.0f, ""});
+}
+
+// The memory game's cards turning over, eight frames of 128 x 128 in a row: four to the back
+// (edge on, a third, two thirds, the whole back) and four back to the face (the whole back, two
+// thirds, a third, edge on; the face's sprite shows after the last).
+Canvas PaintCardFlips()
+{
+    Canvas c(8 * kCell, kCell);
+    const float widths[8] = {0.06f, 0.36f, 0.7f, 1.0f, 1.0f, 0.7f, 0.36f, 0.06f};
+    for (int k = 0; k < 8; ++k) {
+        const float ox = static_cast<float>(k * kCell);
+        const float half = 40.0f * widths[k];
+        const float x0 = ox + 64 - half;
+        const float x1 = ox + 64 + half;
+        Box(c, x0, 12, x1, 116, std::min(8.0f, half), Hex(0x2a4a7a));
+        if (half > 12.0f) {
+            Box(c, x0 + 6, 18, x1 - 6, 110, std::min(6.0f, half - 6.0f), Hex(0x3a6aa8));
+            for (int d = 0; d < 3; ++d)
+                Disc(c, ox + 64, 40.0f + 24.0f * static_cast<float>(d), std::max(2.0f, 8.0f * widths[k]), Hex(0xd0b050));
+        }
+    }
+    return c;
+}
+
+// The memory game (type 16): three pairs of cards dealt face down over a grid of 3 x 2 in its
+// mini window; the cards are world objects that turn over with the two flip animations.
+void AddMemoryGame(TOutput& out)
+{
+    const char* signs[] = {"sun", "moon", "star"};
+    std::string deck;
+    for (const char* sign : signs) {
+        const std::string name = std::string("gallery_memory_") + sign;
+        out.Object(name, name,
+                   ObjectDesc(std::string("A card of the memory game: its face shows the ") + sign +
+                                  "; the game deals two of it face down.",
+                              name, name, 1, false,
+                              "    <to_image_anim>gallery_card_to_face</to_image_anim>\n"
+                              "    <to_shirt_anim>gallery_card_to_back</to_shirt_anim>\n",
+                              {{std::string("spt_gallery_card_") + sign, ""}}));
+        out.Text(name + "_name", "Card");
+        deck += "        <object_pair><name>" + name + "</name><cnt>1</cnt></object_pair>\n";
+    }
+    // The grid's first cell in the middle of the window at (256, 160): 3 x 2 cards, 130 x 150 apart.
+    out.files.emplace_back("memory_gallery.xml",
+                           Xml("<!-- The gallery's memory game (tools/make_gallery): three pairs of cards dealt face down "
+                               "over 3 x 2 cells, 130 x 150 pixels apart, from (382, 277) in its 512 x 384 mini window at "
+                               "(256, 160). -->\n<TWordsDesc>\n    <Puzzle>\n        <field_data>\n"
+                               "            <position x=\"382\" y=\"277\" />\n        </field_data>\n    </Puzzle>\n"
+                               "    <width>3</width>\n    <height>2</height>\n    <width_segment>130</width_segment>\n"
+                               "    <height_segment>150</height_segment>\n    <Memory_Desc size=\"3\">\n" +
+                               deck + "    </Memory_Desc>\n</TWordsDesc>\n"));
+    const char* flips[2][2] = {{"to_back", "0"}, {"to_face", "512"}};
+    std::string res = "; The memory game's card flips (tools/make_gallery): four frames of 128 x 128 each, hot spot in the\n"
+                      "; middle; to the back first, then back to the face.\n"
+                      "Texture \"tex_gallery_card_flips\" { filename = \"Data/Maps/Gallery/gallery_card_flips.png\" }\n";
+    for (const auto& flip : flips) {
+        const std::string anim = std::string("gallery_card_") + flip[0];
+        res += "Animation \"anim_" + anim + "\" {\n    texture = \"tex_gallery_card_flips\"\n    rect = " + flip[1] +
+               ", 0, 128, 128\n    hotspot = 64, 64\n    frames = 4\n    fps = 16\n    mode = FORWARD, NOPINGPONG, NOLOOP\n"
+               "    blendmode = COLORMUL, ALPHABLEND, NOZWRITE\n}\n";
+        out.files.emplace_back("memory_card_" + std::string(flip[0]) + ".xml",
+                               Xml("<!-- A card of the memory game turning to its " +
+                                   std::string(flip[0][3] == 'b' ? "back" : "face") +
+                                   " (tools/make_gallery): one part. -->\n<Animation>\n"
+                                   "    <Resource path=\"Data/Maps/Gallery/memory_card_flips.res\">\n        <part><name>anim_" +
+                                   anim + "</name></part>\n    </Resource>\n</Animation>\n"));
+    }
+    out.files.emplace_back("memory_card_flips.res", res);
 }
 
 // The shelf game: three things handed to the inventory, each to be put on its place.
@@ -515,6 +587,7 @@ int main(int argc, char** argv)
     AddPairsGame(out, &pairs);
     std::vector<TPlaced> shelf;
     AddShelfGame(out, &shelf);
+    AddMemoryGame(out);
     out.files.emplace_back("gallery_hall.xml", Scene("The hall, 1024 x 768: the exhibits along the wall; each wears a ribbon "
                                                      "once its game is won.",
                                                      0, 0, kWidth, kHeight, hall));
@@ -684,6 +757,8 @@ int main(int argc, char** argv)
     struct Job { const char* file; Canvas (*paint)(); };
     std::vector<Job> pictures = {{"gallery_hall_back.jpg", PaintHall}, {"gallery_window_back.jpg", PaintWindowBack},
                                  {"gallery_plan.jpg", PaintPlan}};
+    if (!content::WritePng(folder / "gallery_card_flips.png", 8 * kCell, kCell, PaintCardFlips().ToBytes()))
+        return 1;
     // The picture behind each game played full screen: the cabinet for the item-placing game.
     std::vector<std::string> backs;
     for (const TExhibit& e : kExhibits)

@@ -190,8 +190,12 @@ bool CTemplateMiniGame::IsOpaqueAt(CSprite* sprite, const engVector& place, cons
     float ax = 0.0f;
     float ay = 0.0f;
     sprite->GetAnchor(ax, ay);
-    const engVector corner = place - engVector(ax, ay);
-    return IsSpritePixelOpaque(sprite, point - corner, 0.1f);
+    const engVector local = point - (place - engVector(ax, ay));
+    // Sprites of one picture sheet share a texture: the point is tested inside the sprite's own
+    // region, at that region's place in the texture.
+    if (local.x < 0.0f || local.y < 0.0f || local.x >= sprite->GetRegionWidth() || local.y >= sprite->GetRegionHeight())
+        return false;
+    return IsSpritePixelOpaque(sprite, local + engVector(sprite->regionX, sprite->regionY), 0.1f);
 }
 
 bool CTemplateMiniGame::IsLoose(const TSpriteStates& element)
@@ -473,14 +477,14 @@ TSpriteStates* CTemplateMiniGame::HitTestElement(const engVector& point, TSprite
     return nullptr;
 }
 
-TSpriteStates* CTemplateMiniGame::FindElementAtRotated(const engVector& point)
+TSpriteStates* CTemplateMiniGame::FindElementAtRotated(const engVector& point, bool numberedOnly)
 {
     const engVector origin = m_Puzzle.field_data.position;
     std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
     for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
     {
         TSpriteStates& e = elements[static_cast<size_t>(i)];
-        if (e.statesSprites.empty())
+        if (e.statesSprites.empty() || (numberedOnly && e.mutex == 0))
             continue;
         const engVector turned = RotatePointAround(origin + e.position, point, e.angle);
         if (HitTestElement(turned, &e))

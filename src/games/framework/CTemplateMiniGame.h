@@ -97,12 +97,14 @@ public:
     int PickElementIndexAtMouse();
     // The topmost element under the point with each element's own rotation undone: the point is
     // turned about the element's position by its angle before the element's unturned test.
-    TSpriteStates* FindElementAtRotated(const engVector& point);
+    // With `numberedOnly` elements whose "mutex" is 0 (scenery) are passed over.
+    TSpriteStates* FindElementAtRotated(const engVector& point, bool numberedOnly = false);
     // The sprite of a look (mode) at the element's frame; null for a mode without a look.
     CSprite* SpriteOfMode(const TSpriteStates& element, int mode) const;
     // The sprite a hit test of the element uses at its frame (its mask first); null when none.
     CSprite* HitSprite(const TSpriteStates& element) const;
-    // The sprite placed at `place` (its anchor subtracted) is opaque under the point.
+    // The sprite placed at `place` (its anchor subtracted) is opaque under the point: the point
+    // lies in the sprite's region and the region's pixel of the texture there is opaque.
     static bool IsOpaqueAt(CSprite* sprite, const engVector& place, const engVector& point);
     // Loose: "position" at least "min_length" from "need_position".
     static bool IsLoose(const TSpriteStates& element);
