@@ -382,6 +382,8 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
             types.insert(solved.type);
     EXPECT_EQ(types, (std::set<int>{0, 5, 11, 15, 43}));
     EXPECT_EQ(game.State().Int("won"), 1);
+    const std::string log = ScratchFolder::Read(static_cast<ProgramStart*>(kProgram)->folder->File("engine.log"));
+    EXPECT_EQ(log.find("its pieces are not drawn"), std::string::npos) << "a field game of the gallery lacks its pictures";
     // The hall's end: its closing screens, then the flow leaves the game.
     EXPECT_TRUE(game.WaitUntil("the flow to leave the won hall", [&] { return game.State().Int("played") != 0; },
                                [&] { PassFlowScreens(game); }))

@@ -24,8 +24,9 @@ namespace {
 // the game's description file, the game's parameters ("name:value", ';'-separated) and whether
 // the game opens in a mini window over the hall (else full screen, with the picture
 // "spt_OBJECT_back" of 1024 x 768 behind it). A game that brings its own pictures names its
-// resource script, which the location's resources include, and the window back it defines
-// (else the window's back is "spt_OBJECT_back" on the gallery's velvet).
+// resource script, which the location's resources (for the window's back) and its object
+// sprites (for the game's pictures) include, and the window back it defines (else the window's
+// back is "spt_OBJECT_back" on the gallery's velvet).
 struct TExhibit {
     const char* object;
     const char* label;
@@ -656,6 +657,10 @@ int main(int argc, char** argv)
     std::string sprites = "; Sprites of the gallery's world objects (tools/make_gallery): cells of 128 x 128, eight to a row,\n"
                           "; hot spot in the middle; an inventory icon repeats its cell with the hot spot at the corner.\n"
                           "Texture \"tex_gallery_objects\" { filename = \"Data/Maps/Gallery/gallery_objects.png\" }\n";
+    // The field games take their pictures from the location's object sprites.
+    for (const TExhibit& e : kExhibits)
+        if (*e.resources)
+            sprites += "Include \"" + std::string(e.resources) + "\"\n";
     for (size_t i = 0; i < out.cells.size(); ++i) {
         const int x = static_cast<int>(i % 8) * kCell;
         const int y = static_cast<int>(i / 8) * kCell;
