@@ -104,8 +104,14 @@ void CGameControlCenter::DestroyGames()
                 continue;
             auto* game = static_cast<CBaseGame*>(window->runtimeGame);
             window->runtimeGame = nullptr;
-            if (game != g_MainGame)
-                delete game;
+            if (game == g_MainGame)
+                continue;
+            // The main game's end below still asks the window's game for its dragged object.
+            if (game == g_AddlyGame)
+                g_AddlyGame = nullptr;
+            if (game == m_MiniWindows.m_MiniWindowGame)
+                m_MiniWindows.m_MiniWindowGame = nullptr;
+            delete game;
         }
         g_ActiveGameDesc->runtimeWindowDescs.clear();
         g_ActiveGameDesc->runtimeGame = nullptr;

@@ -253,10 +253,10 @@ TEST_F(CLevelListTest, ResourcesAreBuiltAnewAndReleased)
 TEST_F(CLevelListTest, TheDemoLevelsHaveTheirFilesAndPictures)
 {
     ASSERT_TRUE(list.LoadLevelList("Data/Scripts/Game/Levels.xml"));
-    ASSERT_EQ(list.GetLevels().size(), 8u);
+    ASSERT_EQ(list.GetLevels().size(), 10u);
     std::vector<TLevelDesc*> miniGames;
     list.CollectMiniGameLevels(&miniGames);
-    EXPECT_EQ(miniGames.size(), 3u); // the harbour's puzzle and the gallery's two games
+    EXPECT_EQ(miniGames.size(), 5u); // the harbour's puzzle and the gallery's four games
     EXPECT_EQ(list.GetLevelIndex(&list.GetLevels().back(), true), 4); // five ordinary levels
     for (TLevelDesc& level : list.GetLevels())
     {

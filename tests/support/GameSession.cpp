@@ -72,7 +72,7 @@ GameSession::GameSession(const ScratchFolder& root, const Options& options)
     if (pid == 0) {
         // The game ends with the test program, also when that is killed.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (chdir(TestSourceDir().c_str()) != 0)
+        if (chdir(options.gameRoot.empty() ? TestSourceDir().c_str() : options.gameRoot.c_str()) != 0)
             _exit(120);
         UseOwnUserFolders(root);
         const char* asan = std::getenv("ASAN_OPTIONS");

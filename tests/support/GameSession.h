@@ -36,6 +36,7 @@ public:
         bool reportFrameTimes = false;       // "frame_work_us=... screen=S" lines
         std::chrono::seconds limit{300};     // for every wait of the session together
         std::map<std::string, std::string> environment; // more variables for the program
+        std::string gameRoot;                // the folder it runs in; empty for the source tree
     };
 
     // Starts the program and waits for its window; Started() tells whether it came.

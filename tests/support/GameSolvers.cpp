@@ -419,7 +419,9 @@ bool CombineInto(IGameController& game, const std::string& item, const std::stri
 {
     const TSolverAnswer items = game.Ask("items");
     for (int i = 0; i < items.Int("count"); ++i) {
-        const std::string other = items.Text("i" + std::to_string(i));
+        std::string key = std::to_string(i);
+        key.insert(key.begin(), 'i');
+        const std::string other = items.Text(key);
         if (other == item || other == result)
             continue;
         if (!RestOnSlot(game, other))
@@ -657,12 +659,13 @@ bool SolvePicturePuzzle(IGameController& game, std::string* why)
 }
 
 // The word search (type 11): each word still asked for is looked up in the grid along the
-// eight directions, then its first and its last letter are clicked.
-bool SolveWordSearch(IGameController& game, std::string* why)
+// eight directions, then its first and its last letter are clicked; `words` of them (all when
+// negative).
+bool PlayWordSearch(IGameController& game, int words, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int round = 0; round < 100; ++round) {
-        if (Ended(game, played))
+        if (Ended(game, played) || round == words)
             return true;
         int n = 0;
         const std::vector<TSolverCell> cells = Cells(game, &n);
@@ -720,6 +723,11 @@ bool SolveWordSearch(IGameController& game, std::string* why)
     }
     *why = game.Failure("the end of the word search within 100 words");
     return false;
+}
+
+bool SolveWordSearch(IGameController& game, std::string* why)
+{
+    return PlayWordSearch(game, -1, why);
 }
 
 // The pairs game (type 15): the objects it still lets pick by their pair numbers (the hook's
@@ -1488,6 +1496,11 @@ const TSolverEntry kSolvers[] = {
 };
 
 } // namespace
+
+bool FindWordsOfWordSearch(IGameController& game, int words, std::string* why)
+{
+    return PlayWordSearch(game, words, why);
+}
 
 bool SolvePlayedGame(IGameController& game, std::string* why)
 {

@@ -106,6 +106,9 @@ GameSolver FindGameSolver(int gameType);
 // Plays the game played now to its end with the solver of its type (false, naming the game
 // and its type, when the type has none).
 bool SolvePlayedGame(IGameController& game, std::string* why);
+// In the word search played now, that many of the words still asked for found (fewer when it
+// ends first).
+bool FindWordsOfWordSearch(IGameController& game, int words, std::string* why);
 // The game types that have a solver, in table order.
 std::vector<int> SolvedGameTypes();
 

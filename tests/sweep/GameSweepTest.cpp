@@ -64,8 +64,6 @@ const std::set<int> kTypesAwaitingDemoContent = {
     9,  // glass
     78, // free play
     18, // object-action field (played as the field of the mini-window games)
-    5,  // picture puzzle (its gallery game: Data/Maps/Gallery/puzzle_*)
-    11, // word search (its gallery game: Data/Maps/Gallery/words_*)
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
@@ -361,9 +359,10 @@ TEST(GameSweepTest, EveryDemoGameHasASolverForItsType)
         EXPECT_NE(FindGameSolver(entry.type), nullptr) << Named(entry) << " has no solver for its type";
 }
 
-// The gallery as the flow enters it: the hall's solver opens
-// each exhibit's game, whose own solver plays it (the pairs in a mini window, the shelf full
-// screen with its items carried from the inventory), and takes the ribbons until the hall is won.
+// The gallery as the flow enters it: the hall's solver opens each exhibit's game, whose own
+// solver plays it (the pairs, the picture puzzle and the word search in a mini window, the shelf
+// full screen with its items carried from the inventory), and takes the ribbons until the hall
+// is won.
 TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
 {
     ASSERT_TRUE(ProgramStart::started);
@@ -381,8 +380,10 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
     for (const ProgramController::TSolved& solved : game.solved)
         if (solved.location == "Gallery")
             types.insert(solved.type);
-    EXPECT_EQ(types, (std::set<int>{0, 15, 16, 17, 19, 20, 21, 22, 23, 26, 43, 93}));
+    EXPECT_EQ(types, (std::set<int>{0, 5, 11, 15, 16, 17, 19, 20, 21, 22, 23, 26, 43, 93}));
     EXPECT_EQ(game.State().Int("won"), 1);
+    const std::string log = ScratchFolder::Read(static_cast<ProgramStart*>(kProgram)->folder->File("engine.log"));
+    EXPECT_EQ(log.find("its pieces are not drawn"), std::string::npos) << "a field game of the gallery lacks its pictures";
     // The hall's end: its closing screens, then the flow leaves the game.
     EXPECT_TRUE(game.WaitUntil("the flow to leave the won hall", [&] { return game.State().Int("played") != 0; },
                                [&] { PassFlowScreens(game); }))

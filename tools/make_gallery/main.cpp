@@ -6,7 +6,10 @@
 // Written: the location (main.xml), its map between games (rooms.xml), resources (main.res,
 // Objects.res), object list and descriptions (Objects.xml, objects/), texts
 // (Localization.xml), the hall's scene and the pictures (hall, mini-window back, map, object
-// atlas, and the shelf game's things and places one picture each). The games of the pairs and the shelf bring their scenes and objects from here too.
+// atlas, and the shelf game's things and places one picture each). The games of the pairs and
+// the shelf bring their scenes and objects from here too; a game with pictures of its own
+// (tools/make_gallery_fw) gets a scene of its exhibit alone for the level mode
+// ("OBJECT_level.xml").
 // Adding a game to the hall is one line of kExhibits.
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -21,7 +24,10 @@ namespace {
 // One exhibit of the hall: its object's name, the label shown for it, the game type it opens,
 // the game's description file, the game's parameters ("name:value", ';'-separated) and whether
 // the game opens in a mini window over the hall (else full screen, with the picture
-// "spt_OBJECT_back" of 1024 x 768 behind it).
+// "spt_OBJECT_back" of 1024 x 768 behind it). A game that brings its own pictures names its
+// resource script, which the location's resources (for the window's back) and its object
+// sprites (for the game's pictures) include, and the window back it defines (else the window's
+// back is "spt_OBJECT_back" on the gallery's velvet).
 struct TExhibit {
     const char* object;
     const char* label;
@@ -29,6 +35,8 @@ struct TExhibit {
     const char* description;
     const char* params = "";
     bool window = true;
+    const char* resources = "";
+    const char* back = "";
 };
 
 const TExhibit kExhibits[] = {
@@ -48,7 +56,23 @@ const TExhibit kExhibits[] = {
     // Memory, and the flower of tools/make_gallery_flower.
     {"gallery_memory", "Memory", 16, "Data/Maps/Gallery/memory_gallery.xml"},
     {"gallery_flower", "The flower", 93, "Data/Maps/Gallery/flower_gallery.xml"},
+    // The picture puzzle's field stands at its absolute place in the window (pictures from
+    // tools/make_gallery_fw).
+    {"gallery_puzzle", "Picture puzzle", 5, "Data/Maps/Gallery/puzzle_gallery.xml",
+     "click_score:10;double_swap_bonus:50;time_per_click:3;best_time:60;second_best_time:120;best_bonus:300;"
+     "second_best_bonus:100;no_bonus:20",
+     true, "Data/Maps/Gallery/puzzle_gallery.res", "spt_puzzle_gallery_back"},
+    // The word search's words, one with letters beyond ASCII.
+    {"gallery_words", "Word search", 11, "Data/Maps/Gallery/words_gallery.xml",
+     "finds:na\xC3\xAFve#1|owl#1|bark#1|sea#1|caf\xC3\xA9#1;find_count:5;char_score:10", true,
+     "Data/Maps/Gallery/words_gallery.res", "spt_words_gallery_back"},
 };
+
+// The sprite behind the exhibit's game in its window or on its screen.
+std::string BackSprite(const TExhibit& e)
+{
+    return *e.back ? std::string(e.back) : "spt_" + std::string(e.object) + "_back";
+}
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
@@ -597,6 +621,14 @@ int main(int argc, char** argv)
     out.files.emplace_back("shelf_scene.xml", Scene("The shelf game, full screen: the places of the three things the game "
                                                     "hands to the inventory.",
                                                     0, 0, kWidth, kHeight, shelf));
+    // The level mode plays scenes: a game whose description is no scene gets one of its exhibit
+    // alone in the hall's middle for its mini-game level.
+    for (const TExhibit& e : kExhibits)
+        if (*e.resources)
+            out.files.emplace_back(std::string(e.object) + "_level.xml",
+                                   Scene(std::string("The level mode's scene of the exhibit ") + e.object + ": the exhibit alone.",
+                                         0, 0, kWidth, kHeight, {{std::string(e.object) + "_frame", 512.0f, 300.0f, ""},
+                                                                 {e.object, 512.0f, 300.0f, ""}}));
 
     // The location: the hall (game 0) and one game per exhibit (game i + 1).
     std::string games;
@@ -611,8 +643,8 @@ int main(int argc, char** argv)
         if (e.window)
             subgames += "                            <mini_window>1</mini_window>\n"
                         "                            <sub_game_block>\n                                <unique_name>" + object +
-                        "_window</unique_name>\n                                <back_spt>spt_" + object +
-                        "_back</back_spt>\n                                <window_pos x=\"" + std::to_string(kWindowX) + "\" y=\"" +
+                        "_window</unique_name>\n                                <back_spt>" + BackSprite(e) +
+                        "</back_spt>\n                                <window_pos x=\"" + std::to_string(kWindowX) + "\" y=\"" +
                         std::to_string(kWindowY) + "\"/>\n"
                         "                                <button_delta x=\"480\" y=\"-16\"/>\n"
                         "                            </sub_game_block>\n";
@@ -689,6 +721,10 @@ int main(int argc, char** argv)
                       "Texture \"tex_gallery_window_back\" { filename = \"Data/Maps/Gallery/gallery_window_back.jpg\" }\n";
     for (size_t i = 0; i < count; ++i) {
         const std::string object = kExhibits[i].object;
+        if (*kExhibits[i].resources)
+            res += "Include \"" + std::string(kExhibits[i].resources) + "\"\n";
+        if (*kExhibits[i].back)
+            continue;
         if (kExhibits[i].window)
             res += "Sprite \"spt_" + object + "_back\" { texture = \"tex_gallery_window_back\" rect = 0, 0, 512, 384 }\n";
         else
@@ -714,6 +750,10 @@ int main(int argc, char** argv)
                           "; hot spot in the middle; an inventory icon repeats its cell with the hot spot at the corner.\n"
                           "; The shelf game's things and places have pictures of their own.\n"
                           "Texture \"tex_gallery_objects\" { filename = \"Data/Maps/Gallery/gallery_objects.png\" }\n";
+    // The field games take their pictures from the location's object sprites.
+    for (const TExhibit& e : kExhibits)
+        if (*e.resources)
+            sprites += "Include \"" + std::string(e.resources) + "\"\n";
     for (size_t i = 0, slot = 0; i < out.cells.size(); ++i) {
         const TCell& cell = out.cells[i];
         std::string texture = "tex_gallery_objects";

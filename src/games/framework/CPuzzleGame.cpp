@@ -199,9 +199,15 @@ void CPuzzleGame::BuildCells(const std::map<TCellKey, int>& arrangement)
     ClearCells();
     for (const auto& [key, piece] : arrangement)
         m_Cells[key].piece = piece;
-    BuildCellLayer(arrangement, 0, FindPicture(m_Puzzle.active_image));
-    BuildCellLayer(arrangement, 1, FindPicture(m_Puzzle.inactive_image));
-    BuildCellLayer(arrangement, 2, FindPicture(m_Puzzle.over_image));
+    const std::string* const names[] = {&m_Puzzle.active_image, &m_Puzzle.inactive_image, &m_Puzzle.over_image};
+    for (int layer = 0; layer < 3; ++layer)
+    {
+        CSprite* picture = FindPicture(*names[layer]);
+        if (!picture && !names[layer]->empty())
+            EngineLog("CPuzzleGame game_n=%d: the picture %s is not found; its pieces are not drawn", GetGameNumber(),
+                      names[layer]->c_str());
+        BuildCellLayer(arrangement, layer, picture);
+    }
 }
 
 void CPuzzleGame::InitCells()

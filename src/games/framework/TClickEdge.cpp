@@ -9,12 +9,14 @@ bool TClickEdge::Update(bool held, bool pressedThisFrame)
         click = pressedThisFrame;
         break;
     case EClickEdge::Release:
-        click = !held && m_WasHeld;
+        click = !held && m_WasHeld && !m_HeldOver;
         break;
     case EClickEdge::NewFromHeld:
         click = held && !m_WasHeld;
         break;
     }
     m_WasHeld = held;
+    if (!held)
+        m_HeldOver = false;
     return click;
 }

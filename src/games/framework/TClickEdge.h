@@ -22,11 +22,17 @@ public:
     bool Update(bool held, bool pressedThisFrame = false);
     // The held state of the previous update, as the next Update compares it.
     bool WasHeld() const { return m_WasHeld; }
-    // Forgets the previous update; with `held` a button down now does not count as new.
-    void Reset(bool held) { m_WasHeld = held; }
+    // Forgets the previous update; with `held` a button down now does not count as new, nor
+    // does its release.
+    void Reset(bool held)
+    {
+        m_WasHeld = held;
+        m_HeldOver = held;
+    }
     EClickEdge Edge() const { return m_Edge; }
 
 private:
     EClickEdge m_Edge;
     bool m_WasHeld = false;
+    bool m_HeldOver = false; // the button has been down since Reset
 };

@@ -69,6 +69,7 @@ TEST(MiniGameKitTest, EachClickEdgeCountsItsOwnMoment)
     const Case cases[] = {
         {EClickEdge::Press, false, {3}},
         {EClickEdge::Release, false, {2, 4}},
+        {EClickEdge::Release, true, {4}}, // the release of a press that opened the game
         {EClickEdge::NewFromHeld, false, {0, 3}},
         {EClickEdge::NewFromHeld, true, {3}}, // a press held over from before the game began
     };

@@ -1,0 +1,132 @@
+// The frame times of the gallery's games while their solvers play them: the real program (this
+// build's src/game) in its window, a new game in the gallery (a linked copy of the game's folder
+// whose location list opens it first), the hall played to its end by the solvers of
+// tests/support/GameSolvers.h, which open every exhibit's game and play it. Each frame's work
+// (the program's "frame_work_us" lines) counts for the game type the hook's answers before and
+// after it name; the hall's own frames do not count. Prints
+//   minigame frame_ms=<slowest median> slowest=<type> type<T>=<median ms> ... frames=<count>
+// and exits 1 when the hall is not played to its end.
+#include "support/GameSession.h"
+#include "support/GameSolvers.h"
+#include "support/LinkedGameRoot.h"
+#include "support/PlayerSteps.h"
+#include "support/ScratchFolder.h"
+#include "support/SessionGameController.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The session's controller that notes, at every state answer, how far the log had grown and
+// which game type was played.
+class SamplingController : public SessionGameController
+{
+public:
+    explicit SamplingController(GameSession& session) : SessionGameController(session), game(session) {}
+    TSolverAnswer Ask(const std::string& kind, const std::string& argument) override
+    {
+        TSolverAnswer answer = SessionGameController::Ask(kind, argument);
+        if (kind == "state" && answer.Has("type"))
+            samples.push_back({game.Log().size(), answer.Int("type")});
+        return answer;
+    }
+
+    struct TSample
+    {
+        size_t offset;
+        int type;
+    };
+    std::vector<TSample> samples;
+
+private:
+    GameSession& game;
+};
+
+// Frame work in microseconds per game type, from the frame lines between two samples of the
+// same type.
+std::map<int, std::vector<long>> FramesByType(const std::string& log, const std::vector<SamplingController::TSample>& samples)
+{
+    std::map<int, std::vector<long>> frames;
+    const std::string key = "frame_work_us=";
+    for (size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i].type != samples[i - 1].type || samples[i].type <= 0)
+            continue;
+        size_t at = log.find(key, samples[i - 1].offset);
+        while (at != std::string::npos && at < samples[i].offset) {
+            frames[samples[i].type].push_back(std::atol(log.c_str() + at + key.size()));
+            at = log.find(key, at + key.size());
+        }
+    }
+    return frames;
+}
+
+double MedianMs(std::vector<long> us)
+{
+    std::sort(us.begin(), us.end());
+    return us.empty() ? 0.0 : static_cast<double>(us[us.size() / 2]) / 1000.0;
+}
+
+int Fail(const std::string& why)
+{
+    std::fprintf(stderr, "minigame: %s\n", why.c_str());
+    return 1;
+}
+} // namespace
+
+int main()
+{
+    ScratchFolder root;
+    const std::string gameRoot = LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
+                                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
+                                                "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
+                                                "</Levels>\n");
+    if (gameRoot.empty())
+        return Fail("the game's folder could not be linked");
+    GameSession::Options options;
+    options.gameRoot = gameRoot;
+    options.reportFrameTimes = true;
+    options.limit = std::chrono::seconds{600};
+    GameSession game(root, options);
+    if (!game.Started())
+        return Fail("the program did not start");
+    if (auto menu = ReachMenuAsNewPlayer(game); !menu)
+        return Fail(menu.message());
+    if (auto play = PlayUntilHiddenObjectScreen(game); !play)
+        return Fail(play.message());
+    SamplingController controller(game);
+    if (auto hall = game.WaitUntil("the gallery's hall to take clicks", [&] {
+            const TSolverAnswer state = controller.State();
+            return state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
+        }, [&] { PassFlowScreens(controller, 0); });
+        !hall)
+        return Fail(hall.message());
+    std::string why;
+    if (!SolvePlayedGame(controller, &why))
+        return Fail(why);
+    const std::map<int, std::vector<long>> frames = FramesByType(game.Log(), controller.samples);
+    game.Close();
+    if (frames.empty())
+        return Fail("no frame was reported while a game of the gallery was played");
+    std::string line;
+    int slowest = -1;
+    double worst = -1.0;
+    size_t count = 0;
+    for (const auto& [type, us] : frames) {
+        const double ms = MedianMs(us);
+        char entry[64];
+        std::snprintf(entry, sizeof entry, " type%d=%.3f", type, ms);
+        line += entry;
+        count += us.size();
+        if (ms > worst) {
+            worst = ms;
+            slowest = type;
+        }
+    }
+    std::printf("minigame frame_ms=%.3f slowest=%d%s frames=%zu\n", worst, slowest, line.c_str(), count);
+    return 0;
+}

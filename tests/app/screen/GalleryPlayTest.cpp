@@ -1,0 +1,124 @@
+// The gallery in the real window, played by the solvers of tests/support/GameSolvers.h through
+// the test hook and the real pointer. The program runs in a copy of the game's folder (links
+// to the source tree) whose location list opens the gallery first, so that a new game starts in
+// its hall. From the hall the picture puzzle is played to its win in its mini window, which
+// closes, and the hall goes on; the word search opens, one word is found, the program is closed
+// and started again; the continued game brings the word search back with that word found, and
+// it is played to its end.
+#include "support/GameSession.h"
+#include "support/GameSolvers.h"
+#include "support/LinkedGameRoot.h"
+#include "support/PlayerSteps.h"
+#include "support/ScratchFolder.h"
+#include "support/SessionGameController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace gallery_play_test {
+
+namespace
+{
+constexpr int kHall = 0;
+constexpr int kPuzzleType = 5;
+constexpr int kWordsType = 11;
+
+// The game's folder with the gallery first in the location list.
+std::string GalleryFirstRoot(const ScratchFolder& root)
+{
+    return LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
+                          "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
+                          "    <Level><name>Harbour</name><mini_game>0</mini_game></Level>\n"
+                          "</Levels>\n");
+}
+
+GameSession::Options InGallery(const std::string& gameRoot, const std::string& log)
+{
+    GameSession::Options options;
+    options.log = log;
+    options.gameRoot = gameRoot;
+    return options;
+}
+
+// Until the game of that number and type takes clicks, the screens before it passed.
+testing::AssertionResult ReachGame(GameSession& game, SessionGameController& controller, int played, int type,
+                                   const std::string& step)
+{
+    return game.WaitUntil(step, [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("played") == played && state.Int("type") == type && state.Text("top") == "-" &&
+               state.Int("black") == 0;
+    }, [&] { PassFlowScreens(controller, 0); });
+}
+
+// The exhibit clicked in the hall until its game takes clicks.
+testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& controller, const std::string& exhibit,
+                                     int type)
+{
+    return game.WaitUntil("the game of " + exhibit + " after a click on it", [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("type") == type && state.Text("top") == "-" && state.Int("black") == 0;
+    }, [&] {
+        const TSolverAnswer state = controller.State();
+        if (state.Int("played") != kHall || state.Text("top") != "-" || state.Int("black") != 0) {
+            PassFlowScreens(controller, 0);
+            return;
+        }
+        const THookAnswer at = game.Ask("object", exhibit);
+        if (at.Int("hit") == 1 && at.Int("state") == 0)
+            game.ClickAt(at.Int("px"), at.Int("py"));
+    });
+}
+
+int WordsLeft(SessionGameController& controller)
+{
+    return controller.Ask("words", "").Int("count");
+}
+} // namespace
+
+TEST(GalleryPlayTest, ThePuzzleIsWonAndTheWordSearchIsContinuedWhereItWasSaved)
+{
+    ScratchFolder root;
+    const std::string gameRoot = GalleryFirstRoot(root);
+    ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
+    int wordsLeft = -1;
+    {
+        GameSession game(root, InGallery(gameRoot, "play.log"));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+        ASSERT_TRUE(PlayUntilHiddenObjectScreen(game));
+        SessionGameController controller(game);
+        ASSERT_TRUE(ReachGame(game, controller, kHall, 0, "the gallery's hall"));
+
+        ASSERT_TRUE(OpenExhibit(game, controller, "gallery_puzzle", kPuzzleType));
+        std::string why;
+        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+        ASSERT_TRUE(ReachGame(game, controller, kHall, 0, "the hall after the puzzle's window closed"));
+        EXPECT_EQ(game.Ask("object", "gallery_puzzle").Int("state"), 1) << "the puzzle's exhibit wears no ribbon";
+
+        ASSERT_TRUE(OpenExhibit(game, controller, "gallery_words", kWordsType));
+        const int words = WordsLeft(controller);
+        ASSERT_GT(words, 1);
+        ASSERT_TRUE(FindWordsOfWordSearch(controller, 1, &why)) << why;
+        wordsLeft = WordsLeft(controller);
+        EXPECT_EQ(wordsLeft, words - 1);
+        EXPECT_EQ(game.Close(), 0) << game.Log();
+    }
+
+    GameSession again(root, InGallery(gameRoot, "again.log"));
+    ASSERT_TRUE(again.Started());
+    ASSERT_TRUE(ContinueSavedGame(again));
+    SessionGameController controller(again);
+    // The continued hall opens the word search again, or still has it open.
+    ASSERT_TRUE(OpenExhibit(again, controller, "gallery_words", kWordsType));
+    EXPECT_EQ(WordsLeft(controller), wordsLeft) << "the word found before the close was lost";
+    std::string why;
+    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+    ASSERT_TRUE(ReachGame(again, controller, kHall, 0, "the hall after the word search's window closed"));
+    EXPECT_EQ(again.Ask("object", "gallery_words").Int("state"), 1) << "the word search's exhibit wears no ribbon";
+    EXPECT_EQ(again.Close(), 0) << again.Log();
+}
+
+} // namespace gallery_play_test
