@@ -211,6 +211,7 @@ void CGameControlCenter::BindControllerControls()
     CopyDifficultyFromProfile();
     BindHudControls();
     BindWindowButton("CloseMiniWindowBtn", &CGameControlCenter::OnCloseMiniWindowClick);
+    BindWindowButton("SkipMiniWindowBtn", &CGameControlCenter::OnSkipMiniWindowClick);
     BindWindowButton("ButtonSwitchToHelperGame", &CGameControlCenter::OnSwitchToHelperClick);
     BindWindowButton("ButtonSwitchToHelperMatch3", &CGameControlCenter::OnSwitchToHelperClick);
     BindWindowButton("ButtonSwitchToHiddenGame", &CGameControlCenter::OnSwitchToHiddenClick);

@@ -272,6 +272,7 @@ public:
     // Event handlers (listener: the controller): "CloseMiniWindowBtn", the two helper-switch
     // buttons and "ButtonSwitchToHiddenGame".
     static void OnCloseMiniWindowClick(uintptr_t source, void* listener);
+    static void OnSkipMiniWindowClick(uintptr_t source, void* listener);
     static void OnSwitchToHelperClick(uintptr_t source, void* listener);
     static void OnSwitchToHiddenClick(uintptr_t source, void* listener);
 

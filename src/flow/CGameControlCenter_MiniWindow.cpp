@@ -3,6 +3,7 @@
 #include "flow/CGameControlCenter.h"
 
 #include "gui/CBaseGui.h"
+#include "gui/CXDialog.h"
 #include "data/TGameParams.h"
 #include "media/CParticleManager.h"
 
@@ -88,4 +89,14 @@ void CGameControlCenter::StartSkipReadyParticle()
 void CGameControlCenter::OnCloseMiniWindowClick(uintptr_t, void* listener)
 {
     static_cast<CGameControlCenter*>(listener)->RequestCloseMiniWindow(false);
+}
+
+// The skip asks first where the layout has the question; its OK skips the top window's game.
+void CGameControlCenter::OnSkipMiniWindowClick(uintptr_t, void* listener)
+{
+    auto* controller = static_cast<CGameControlCenter*>(listener);
+    if (auto* confirm = dynamic_cast<CXDialog*>(controller->FindGameGui("skip_minigame_confirm_dialog")))
+        confirm->OpenDialog();
+    else
+        controller->OnSkipMiniGameConfirm();
 }

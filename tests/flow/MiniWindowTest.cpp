@@ -362,6 +362,18 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested);
 }
 
+// The window's Skip, without a question in the layout, skips the top window's game: it fades
+// out and the flow accepts it as finished.
+TEST_F(MiniWindowTest, TheWindowsSkipButtonSkipsItsGame)
+{
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    EXPECT_FALSE(controller.m_MiniWindows.m_WindowSkipRequested);
+    CGameControlCenter::OnSkipMiniWindowClick(0, &controller);
+    EXPECT_TRUE(controller.m_MiniWindows.m_WindowSkipRequested);
+    EXPECT_TRUE(controller.m_MiniWindows.m_WindowFinishRequested);
+    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested) << "a skip is no close";
+}
+
 TEST_F(MiniWindowTest, StoringTheWindowStatesEmptiesTheTextsOfTheClearedGame)
 {
     ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));

@@ -398,15 +398,15 @@ struct TOutput {
     }
 };
 
-// Where exhibit i of `count` stands in the hall: seven to a row along the wall, each row about
-// the wall's middle.
+// Where exhibit i of `count` stands in the hall: five to a row, the rows one under another,
+// clear of the HUD's buttons down the left edge and of the inventory along the bottom.
 void ExhibitSpot(size_t i, size_t count, float* x, float* y)
 {
-    constexpr size_t kPerRow = 7;
+    constexpr size_t kPerRow = 5;
     const size_t row = i / kPerRow;
     const size_t inRow = count - row * kPerRow < kPerRow ? count - row * kPerRow : kPerRow;
-    *x = 512.0f + (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * 140.0f;
-    *y = 300.0f + static_cast<float>(row) * 250.0f;
+    *x = 560.0f + (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * 140.0f;
+    *y = 200.0f + static_cast<float>(row) * 155.0f;
 }
 
 // The pairs game: three pairs of cards (pair numbers by "combi_mutex") and two decorations
@@ -646,7 +646,10 @@ int main(int argc, char** argv)
                         "_window</unique_name>\n                                <back_spt>" + BackSprite(e) +
                         "</back_spt>\n                                <window_pos x=\"" + std::to_string(kWindowX) + "\" y=\"" +
                         std::to_string(kWindowY) + "\"/>\n"
-                        "                                <button_delta x=\"480\" y=\"-16\"/>\n"
+                        // Close under the window's right corner, Skip under its left one.
+                        "                                <button_delta x=\"" + std::to_string(kWindowW - 160) + "\" y=\"" +
+                        std::to_string(kWindowH + 8) + "\"/>\n"
+                        "                                <button_skip_delta x=\"0\" y=\"" + std::to_string(kWindowH + 8) + "\"/>\n"
                         "                            </sub_game_block>\n";
         subgames += "                        </subgame>\n";
         games += "                <Game>\n                    <n>" + n + "</n>\n                    <unique_name>" + object +

@@ -183,6 +183,7 @@ void CFindWords::AfterLoad()
 bool CFindWords::Init()
 {
     CPuzzleGame::Init();
+    IgnoreHeldClick(m_Press);
     m_LetterScore = GetGameParamInt("char_score");
     // The word list is the game's own: the scene behind the window keeps its list apart.
     ParseFindList(GetGameParam("finds"));

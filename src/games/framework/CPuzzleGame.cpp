@@ -56,8 +56,7 @@ bool CPuzzleGame::Init()
     m_PlaceDesc = m_RightMenu ? m_RightMenu->FindChild("place_desc") : nullptr;
     if (m_PlaceDesc && !m_PlaceText.empty())
         m_PlaceDesc->SetText(g_LocalizationTable.GetText(m_PlaceText.c_str()));
-    EngineRef engine;
-    m_Click.Reset(engine && engine->Input_IsKeyHeld(1));
+    IgnoreHeldClick(m_Click);
     return true;
 }
 

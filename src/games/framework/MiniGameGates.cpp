@@ -1,5 +1,7 @@
 #include "games/framework/MiniGameGates.h"
 
+#include "engine/EngineRef.h"
+
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CGuiManager.h"
 #include "profiles/CProfile.h"
@@ -32,4 +34,10 @@ TWindowClip MiniGameLetterboxClip(float x, float y, float width, float height)
 void ClipToMiniGameField(float x, float y, float width, float height)
 {
     ClipToDesignRect(x, y, width, height, DESIGN_SCREEN_WIDTH, DESIGN_SCREEN_HEIGHT, WideScreen());
+}
+
+void IgnoreHeldClick(TClickEdge& click)
+{
+    EngineRef engine;
+    click.Reset(engine && engine->Input_IsKeyHeld(1));
 }

@@ -4,12 +4,16 @@
 #pragma once
 
 #include "engine/engDesignToWindow.h"
+#include "games/framework/TClickEdge.h"
 
 // A modal dialog is open: the game's input and rule stand still this frame.
 bool IsMiniGameFrozen();
 // Sets the hint button after everything else of the update: 0 (normal) once solved, else 4
 // (disabled). Call it last, also on frames that the freeze cut short.
 void SetHintButtonLast(bool solved);
+// A game starting: the button down now went down before it (the click that opened its window),
+// so neither that press nor its release is the game's click.
+void IgnoreHeldClick(TClickEdge& click);
 // The design rectangle of a game's field on the window, letterbox bars and all, for clipping.
 TWindowClip MiniGameLetterboxClip(float x, float y, float width, float height);
 // Clips the engine's drawing to that rectangle; ResetClipToWindow ends it.

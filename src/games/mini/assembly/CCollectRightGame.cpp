@@ -11,6 +11,7 @@
 bool CCollectRightGame::Init()
 {
     CStrangePuzzleGame::Init();
+    IgnoreHeldClick(m_Click);
     return true;
 }
 

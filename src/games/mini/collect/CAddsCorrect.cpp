@@ -52,6 +52,7 @@ void CAddsCorrect::StartIfIdle(int emitter)
 bool CAddsCorrect::Init()
 {
     CFieldMiniGame::Init();
+    IgnoreHeldClick(m_Click);
     return true;
 }
 

@@ -48,6 +48,7 @@ CCollectFlower::~CCollectFlower()
 bool CCollectFlower::Init()
 {
     CFindWords::Init();
+    IgnoreHeldClick(m_Click);
     return true;
 }
 

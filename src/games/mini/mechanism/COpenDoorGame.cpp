@@ -24,6 +24,7 @@ void PlayDoorSound(const std::string& sound)
 bool COpenDoorGame::Init()
 {
     COpenSafeGame::Init();
+    IgnoreHeldClick(m_Release);
     return true;
 }
 
@@ -122,7 +123,7 @@ int COpenDoorGame::Update(float dt)
         if (m_Hovered && m_Hovered != m_LastHovered)
             PlayDoorSound(m_Hovered->user_sound3);
         m_LastHovered = m_Hovered;
-        const bool released = engine && IsStartDelayOver() && engine->Input_WasKeyReleased(1);
+        const bool released = m_Release.Update(engine && engine->Input_IsKeyHeld(1)) && IsStartDelayOver();
         if (m_Exchange == kExchangeMoving && m_FirstPick && m_SecondPick)
         {
             if (m_Words.type_no_demo)

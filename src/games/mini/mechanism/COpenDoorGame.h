@@ -41,6 +41,8 @@ public:
     engVector m_SecondOld;
     TSpriteStates* m_LastHovered = nullptr;
     int m_Exchange = kExchangeIdle;
+    // A pick is the button's release; the release of the click that opened the game is not one.
+    TClickEdge m_Release{EClickEdge::Release};
 
 private:
     void ClearPicks();

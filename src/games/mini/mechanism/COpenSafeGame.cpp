@@ -47,6 +47,7 @@ void COpenSafeGame::ReleaseMovies()
 bool COpenSafeGame::Init()
 {
     CFieldMiniGame::Init();
+    IgnoreHeldClick(m_Click);
     return true;
 }
 
