@@ -141,7 +141,9 @@ protected:
     // Checks a shown text: not a key, no placeholder once filled in (a layout's text may be
     // a format the game fills), and laid out by `box` within width x height, the last line
     // to its base line (descenders may hang below); failures are recorded under `where`.
-    void CheckLaidOut(const std::string& where, CTextBox& box, const std::wstring& text, float width, float height,
+    // The text is a copy: it may be the box's own, which laying out clears first. False when
+    // the text could not be laid out (no font).
+    bool CheckLaidOut(const std::string& where, CTextBox& box, const std::wstring text, float width, float height,
                       bool filled = true)
     {
         const std::string shown = Utf8(text);
@@ -153,7 +155,7 @@ protected:
         CBitmapFont* font = box.GetBitmapFont();
         if (!font) {
             failures.insert(quoted + ": no font \"" + box.GetFontName() + "\"");
-            return;
+            return false;
         }
         box.ClearText();
         box.SetText(text);
@@ -174,12 +176,13 @@ protected:
             failures.insert(quoted + ": wider than its control" + size);
         else if (tall > height + 0.5f)
             failures.insert(quoted + ": taller than its control" + size);
+        return true;
     }
 
     // A label draws one line of its text in its font; a rich text wraps it. A label drawn with
     // an engine font (a resource of the main script, not a bitmap font) is only checked for
-    // keys and placeholders.
-    void CheckLabel(const std::string& where, CText& label, const std::wstring& text)
+    // keys and placeholders (and false is returned).
+    bool CheckLabel(const std::string& where, CText& label, const std::wstring& text)
     {
         CTextBox box;
         std::string font = label.GetParam("font_name");
@@ -189,13 +192,13 @@ protected:
             const std::string shown = Utf8(text);
             if (allTokens.count(shown) || LooksLikeKey(shown))
                 failures.insert(where + " \"" + shown + "\": a key of the string tables, not its text");
-            return;
+            return false;
         }
         box.SetFont(font);
         if (dynamic_cast<CRichText*>(&label))
             box.ParseStyleFlags("TS_MULTILINE");
         box.SetSize(label.width, label.height);
-        CheckLaidOut(where, box, text, static_cast<float>(label.width), static_cast<float>(label.height));
+        return CheckLaidOut(where, box, text, static_cast<float>(label.width), static_cast<float>(label.height));
     }
 
     void CheckControl(const std::string& where, CBaseGui* control)
@@ -477,12 +480,19 @@ TEST_F(TextFitTest, TextsTheGameShowsFitTheControlsThatShowThem)
             ASSERT_FALSE(controls.empty()) << c.layout << ": no control " << c.control;
             for (const auto& [where, control] : controls) {
                 for (const std::wstring& text : texts) {
-                    if (auto* box = dynamic_cast<CTextBox*>(control))
-                        CheckLaidOut(where, *box, text, static_cast<float>(box->width), static_cast<float>(box->height));
+                    // An empty text would pass unmeasured; every text here is laid out in its font.
+                    bool measured = false;
+                    if (text.empty())
+                        failures.insert(where + ": an empty text");
+                    else if (auto* box = dynamic_cast<CTextBox*>(control))
+                        measured = CheckLaidOut(where, *box, text, static_cast<float>(box->width),
+                                                static_cast<float>(box->height));
                     else if (auto* label = dynamic_cast<CText*>(control))
-                        CheckLabel(where, *label, text);
+                        measured = CheckLabel(where, *label, text);
                     else
                         ADD_FAILURE() << where << ": not a text control";
+                    if (!text.empty() && !measured)
+                        failures.insert(where + " \"" + Utf8(text) + "\": not laid out in a bitmap font");
                 }
             }
         });
@@ -509,16 +519,23 @@ TEST_F(TextFitTest, RefusesTextsThatDoNotFit)
         {"a placeholder", "TS_MULTILINE", L"Coin $3", "a placeholder"},
     };
     for (const Case& c : cases) {
-        failures.clear();
-        CTextBox box;
-        box.SetFont("main");
-        box.SetSize(200, 24);
-        box.ParseStyleFlags(c.style);
-        CheckLaidOut("box", box, c.text, 200.0f, 24.0f);
-        if (*c.finding == 0)
-            EXPECT_TRUE(failures.empty()) << c.label << Report();
-        else
-            EXPECT_TRUE(failures.size() == 1 && failures.begin()->find(c.finding) != std::string::npos) << c.label << Report();
+        // Each text is checked as given and as the box's own (a layout's text box).
+        for (const bool own : {false, true}) {
+            failures.clear();
+            CTextBox box;
+            box.SetFont("main");
+            box.SetSize(200, 24);
+            box.ParseStyleFlags(c.style);
+            if (own)
+                box.SetText(c.text);
+            CheckLaidOut("box", box, own ? box.GetText() : c.text, 200.0f, 24.0f);
+            const char* as = own ? " (the box's own text)" : "";
+            if (*c.finding == 0)
+                EXPECT_TRUE(failures.empty()) << c.label << as << Report();
+            else
+                EXPECT_TRUE(failures.size() == 1 && failures.begin()->find(c.finding) != std::string::npos)
+                    << c.label << as << Report();
+        }
     }
 }
 
