@@ -1085,6 +1085,20 @@ bool PiecesEnd(IGameController& game, int played, const char* what, std::string*
     }
     return true;
 }
+// Until piece `id` counts as done (or the game ends); false with the step named otherwise.
+bool PieceComesHome(IGameController& game, int played, int id, const std::string& step, std::string* why)
+{
+    if (game.WaitUntil(step, [&] {
+            for (const TSolverPiece& e : Pieces(game))
+                if (e.id == id)
+                    return e.right;
+            return Ended(game, played);
+        }))
+        return true;
+    *why = game.Failure(step);
+    return false;
+}
+
 
 // The jigsaw (type 19): each movable piece away from home is dragged from its middle to the
 // middle of its target, where it snaps.
@@ -1105,16 +1119,8 @@ bool SolveJigsaw(IGameController& game, std::string* why)
             return PiecesEnd(game, played, "jigsaw", why);
         const int id = away->id;
         game.Drag(away->x, away->y, away->nx, away->ny);
-        const std::string step = "piece " + std::to_string(id) + " snapped home";
-        if (!game.WaitUntil(step, [&] {
-                for (const TSolverPiece& e : Pieces(game))
-                    if (e.id == id)
-                        return e.right;
-                return Ended(game, played);
-            })) {
-            *why = game.Failure(step);
+        if (!PieceComesHome(game, played, id, "piece " + std::to_string(id) + " snapped home", why))
             return false;
-        }
     }
     *why = game.Failure("the end of the jigsaw within 100 moves");
     return false;
@@ -1155,16 +1161,8 @@ bool SolveGlideSwaps(IGameController& game, std::string* why)
         const float ty = there->y;
         game.Click(away->x, away->y);
         game.Click(tx, ty);
-        const std::string step = "piece " + std::to_string(id) + " swapped home";
-        if (!game.WaitUntil(step, [&] {
-                for (const TSolverPiece& e : Pieces(game))
-                    if (e.id == id)
-                        return e.right;
-                return Ended(game, played);
-            })) {
-            *why = game.Failure(step);
+        if (!PieceComesHome(game, played, id, "piece " + std::to_string(id) + " swapped home", why))
             return false;
-        }
     }
     *why = game.Failure("the end of the glide swaps within 100 moves");
     return false;
