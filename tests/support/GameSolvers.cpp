@@ -1085,6 +1085,7 @@ bool PiecesEnd(IGameController& game, int played, const char* what, std::string*
     }
     return true;
 }
+
 // Until piece `id` counts as done (or the game ends); false with the step named otherwise.
 bool PieceComesHome(IGameController& game, int played, int id, const std::string& step, std::string* why)
 {
