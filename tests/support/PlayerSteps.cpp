@@ -371,21 +371,23 @@ testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen)
     return game.WaitUntil(fullScreen ? "the window to cover the display" : "the window to be windowed", covers);
 }
 
+bool ClickIfSettled(GameSession& game, const std::string& control)
+{
+    const THookAnswer before = game.Ask("control", control);
+    std::this_thread::sleep_for(300ms);
+    const THookAnswer now = game.Ask("control", control);
+    const bool settled = now.Int("hit") == 1 && before.Int("hit") == 1 && now.Text("x") == before.Text("x") &&
+                         now.Text("y") == before.Text("y") && now.Text("w") == before.Text("w") &&
+                         now.Text("h") == before.Text("h");
+    if (settled)
+        game.ClickAt(now.Int("px"), now.Int("py"));
+    return settled;
+}
+
 testing::AssertionResult ClickSettled(GameSession& game, const std::string& control)
 {
-    THookAnswer before;
-    THookAnswer now;
-    testing::AssertionResult settled = game.WaitUntil(control + " to stand still where a click reaches it", [&] {
-        before = game.Ask("control", control);
-        std::this_thread::sleep_for(300ms);
-        now = game.Ask("control", control);
-        return now.Int("hit") == 1 && before.Int("hit") == 1 && now.Text("x") == before.Text("x") &&
-               now.Text("y") == before.Text("y") && now.Text("w") == before.Text("w") && now.Text("h") == before.Text("h");
-    });
-    if (!settled)
-        return settled;
-    game.ClickAt(now.Int("px"), now.Int("py"));
-    return testing::AssertionSuccess();
+    return game.WaitUntil(control + " to stand still where a click reaches it",
+                          [&] { return ClickIfSettled(game, control); });
 }
 
 testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const std::string& name)
@@ -402,7 +404,8 @@ testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const st
     game.Type(name);
     return game.WaitUntil(
         "the new-profile dialog to close", [&] { return game.Modals().find("new_profile_dialog") == std::string::npos; },
-        [&] { ClickSettled(game, "new_profile_dialog/button_ok"); }, 2s);
+        // A poke that waited for the button would wait out the run once a click closed the dialog.
+        [&] { ClickIfSettled(game, "new_profile_dialog/button_ok"); }, 2s);
 }
 
 TWindowRect ControlRect(const THookAnswer& control, double part)

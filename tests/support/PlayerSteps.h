@@ -76,6 +76,9 @@ testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen);
 // apart give the same rectangle): dialogs grow into place, and on a loaded machine a click
 // during that lands beside the control.
 testing::AssertionResult ClickSettled(GameSession& game, const std::string& control);
+// One look of ClickSettled, for a wait's poke: clicks when the control stood still over two
+// answers a moment apart; false, without waiting, when it did not (it may have gone for good).
+bool ClickIfSettled(GameSession& game, const std::string& control);
 // ReachMenuAsNewPlayer with settled clicks.
 testing::AssertionResult ReachMenuAsNewPlayerSettled(GameSession& game, const std::string& name = "Tester");
 struct THookAnswer;
