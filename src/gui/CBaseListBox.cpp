@@ -823,6 +823,8 @@ void CBaseListBox::DrawItems()
             if (maxVisible != -1 && n >= maxVisible)
                 break;
             CListBoxBaseElement* element = elements[static_cast<size_t>(n)].get();
+            // Drawing a row moves the stamp; each row's place is taken from the stamp at rest.
+            stamp->SetPos(stampPos);
             const engVector at = RowPosition(n, childAbove);
             stamp->SelectMainFont(!element->expanded);
 

@@ -763,6 +763,30 @@ TEST_F(ListRowEffects, ARowTakesItsEmitterAndAnimationWithIt)
     EXPECT_EQ(g_AnimationManager.GetInstance(second), nullptr);
 }
 
+TEST_F(ListRowEffects, EveryRowIsDrawnOneStepBelowTheRowAboveIt)
+{
+    // The stamp stands at (12, 4) of the list: drawing a row moves it, and the next row's place
+    // is still taken from where it stands at rest.
+    Load("");
+    ASSERT_NE(list->GetStamp(), nullptr);
+    list->GetStamp()->SetPos(12.0f, 4.0f);
+    Fill(3);
+    for (int row = 0; row < 3; ++row)
+        list->GetItem(row)->StartParticle("dialog_sparkle");
+    driver.Frame();
+    engVector first;
+    g_ParticleManager.GetEmitterPosition(list->GetItem(0)->emitter, &first);
+    for (int row = 1; row < 3; ++row)
+    {
+        SCOPED_TRACE(row);
+        engVector at;
+        g_ParticleManager.GetEmitterPosition(list->GetItem(row)->emitter, &at);
+        EXPECT_FLOAT_EQ(at.x, first.x);
+        EXPECT_FLOAT_EQ(at.y, first.y + static_cast<float>(row * kRow));
+    }
+    EXPECT_FLOAT_EQ(list->GetStamp()->GetPos().x, 12.0f) << "the stamp is back at rest after drawing";
+}
+
 TEST_F(ListRowEffects, ACopiedListStartsEmptyAndKeepsItsClass)
 {
     struct Case
