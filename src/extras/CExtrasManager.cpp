@@ -2,6 +2,7 @@
 
 #include "engine/engParse.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/EngineRef.h"
 #include "gui/CTextBox.h"
 #include "shell/CEventDispatcher.h"
@@ -106,11 +107,8 @@ bool CExtrasManager::LoadGroups(const char* path)
         return false;
     m_Definitions.clear();
     TiXmlDocument list;
-    if (!LoadXmlDocument(path, &list))
-    {
-        EngineLog("Extras: can't read the group list %s", path);
+    if (!ReadXmlOrLog(&list, TXmlSource::File(path), "Extras: can't read the group list %s"))
         return false;
-    }
     const TiXmlElement* root = CheckedRoot(list, "ExtraGroups");
     if (!root)
     {
@@ -125,11 +123,8 @@ bool CExtrasManager::LoadGroups(const char* path)
             continue;
         TExtraGroup group;
         TiXmlDocument doc;
-        if (!LoadXmlDocument(file, &doc))
-        {
-            EngineLog("Extras: can't read the group file %s; the list stops there", file);
+        if (!ReadXmlOrLog(&doc, TXmlSource::File(file), "Extras: can't read the group file %s; the list stops there"))
             return false;
-        }
         if (!LoadGroup(doc, &group))
         {
             EngineLog("Extras: %s has no \"Group\" of a known \"type\"; skipped", file);

@@ -4,6 +4,7 @@
 
 #include "data/TGameParams.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/EngineRef.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
@@ -112,9 +113,14 @@ void CExtrasManager::ReadStateFromProfile(CProfile* profile)
     {
         TiXmlDocument doc;
         TExtraGroup group;
-        if (!ParseXmlText(text.c_str(), text.size(), &doc) || !LoadGroup(doc, &group, true))
+        // The text is named by its profile in the log.
+        constexpr const char* kNoGroup =
+            "Extras: an extras text of the profile %s is not a group of a known kind; skipped";
+        if (!ReadXmlOrLog(&doc, TXmlSource::Text(text.c_str(), text.size(), name.c_str()), kNoGroup))
+            continue;
+        if (!LoadGroup(doc, &group, true))
         {
-            EngineLog("Extras: an extras text of the profile %s is not a group of a known kind; skipped", name.c_str());
+            EngineLog(kNoGroup, name.c_str());
             continue;
         }
         const int kind = group.type;

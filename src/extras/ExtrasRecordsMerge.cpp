@@ -1,12 +1,12 @@
 #include "extras/ExtrasRecordsMerge.h"
 
 #include "data/XmlDocuments.h"
+#include "engine/engParse.h"
 #include "shell/XmlPrint.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <tinyxml.h>
@@ -19,7 +19,7 @@ const char kPending[] = "pending_opening_ids";
 
 bool IsOn(const char* flag)
 {
-    return flag && std::atoi(flag) != 0;
+    return engParseInt<int>(flag) != 0;
 }
 
 // An element's id; none for one that is not a number (the extras leave such elements out).
@@ -28,11 +28,10 @@ std::optional<long> IdOf(const TiXmlElement& element)
     const char* text = element.Attribute("id");
     if (!text)
         return std::nullopt;
-    char* stop = nullptr;
-    const long id = std::strtol(text, &stop, 10);
-    if (stop == text || id < INT_MIN || id > INT_MAX)
+    const TEngParsedInt id = engParseInteger(text, 10, INT_MIN, INT_MAX);
+    if (!id.digits || id.overflowed)
         return std::nullopt;
-    return id;
+    return static_cast<long>(id.value);
 }
 
 TiXmlElement* FindElement(TiXmlElement& group, long id)

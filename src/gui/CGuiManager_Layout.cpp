@@ -5,6 +5,7 @@
 #include "shell/ShellHelpers.h"
 #include "data/XmlBinding.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/CSprite.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
@@ -121,6 +122,10 @@ std::string LayoutKey(const char* path)
     return text;
 }
 
+// The log lines of a layout, and of an override, that cannot be read.
+constexpr const char* kUnreadableLayout = "GUI layout not read (missing or not XML): %s";
+constexpr const char* kUnreadableOverride = "GUI layout override not read (missing or not XML): %s";
+
 void LogRefusedLayout(const char* why, const char* path)
 {
     EngineRef engine;
@@ -143,11 +148,8 @@ bool CGuiManager::LoadInterfaceFile(int32_t index, const char* path)
     if (index < 0 || index >= GUI_SCREEN_COUNT || !path || !*path)
         return false;
     TiXmlDocument doc;
-    if (!LoadXmlDocument(path, &doc))
-    {
-        LogRefusedLayout("not read (missing or not XML)", path);
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path), kUnreadableLayout))
         return false;
-    }
     const TiXmlElement* gui = GuiRoot(doc);
     if (!gui)
     {
@@ -225,11 +227,8 @@ bool CGuiManager::LoadChildInterface(CBaseGui* control, const char* path, CInter
         return false;
     }
     TiXmlDocument doc;
-    if (!LoadXmlDocument(path, &doc))
-    {
-        LogRefusedLayout("not read (missing or not XML)", path);
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path), kUnreadableLayout))
         return false;
-    }
     const TiXmlElement* gui = GuiRoot(doc);
     if (!gui)
     {
@@ -660,11 +659,8 @@ bool CGuiManager::ApplyControlOverrides(const std::string& path)
     TiXmlDocument doc;
     if (path.empty())
         return false;
-    if (!LoadXmlDocument(path.c_str(), &doc))
-    {
-        LogRefusedLayout("override not read (missing or not XML)", path.c_str());
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path.c_str()), kUnreadableOverride))
         return false;
-    }
     const TiXmlElement* gui = GuiRoot(doc);
     if (!gui)
     {

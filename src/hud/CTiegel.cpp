@@ -2,6 +2,8 @@
 
 #include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
+#include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
@@ -27,7 +29,6 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 #include "shell/CVfs.h"
-#include "shell/XmlInputLimits.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -177,11 +178,11 @@ std::vector<std::pair<std::string, int>> CTiegel::ParseIterateObjects(const std:
 
 bool CTiegel::ParseFile(const char* text, size_t size, int skin, TFileData* out)
 {
+    // Unreadable and a wrong root are one failure to the caller, which logs it once.
     TiXmlDocument document;
-    // A document with a parse error may still hold the elements read before it: it is refused.
-    const bool parsed = text && ParseXmlText(&document, text, size) && !document.Error();
-    const TiXmlElement* root = parsed ? document.RootElement() : nullptr;
-    if (!root || std::string(root->Value()) != "Tiegel")
+    const bool parsed = ReadXmlOrLog(&document, TXmlSource::Text(text, size, kFilePath), nullptr);
+    const TiXmlElement* root = parsed ? CheckedRoot(document, "Tiegel") : nullptr;
+    if (!root)
         return false;
     auto read = [&](const std::string& tag, TPicture* picture) {
         const TiXmlElement* element = root->FirstChildElement(tag.c_str());

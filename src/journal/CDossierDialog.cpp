@@ -4,6 +4,7 @@
 #include "journal/CGlobalHelpDialog.h"
 #include "journal/SheetPicture.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "gui/IGuiGameLink.h"
@@ -25,6 +26,13 @@ constexpr int kDossierSection = 1;
 constexpr int kShrinkEffect = 2;
 
 CDossierDialog* AsDossierDialog(void* listener) { return static_cast<CDossierDialog*>(listener); }
+
+// The log line of a sheet file that cannot be read. The tag is one of the sheet kinds' own
+// constants, never text from a file.
+std::string UnreadableLine(const char* logTag)
+{
+    return std::string(logTag) + " %s: the file cannot be read; the dialog has no sheets";
+}
 
 } // namespace
 
@@ -79,12 +87,9 @@ bool CDossierDialog::LoadDossiers(const std::string& path)
     if (path.empty() || !sheets.empty())
         return false;
     TiXmlDocument document;
-    if (!LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("%s %s: the file cannot be read; the dialog has no sheets", kind.logTag, path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), UnreadableLine(kind.logTag).c_str()))
         return false;
-    }
-    return ReadSheets(document.RootElement(), path.c_str());
+    return ReadSheets(CheckedRoot(document, kind.root), path.c_str());
 }
 
 bool CDossierDialog::LoadDossiersFromText(const char* text, size_t length, const char* sourceName)
@@ -93,17 +98,15 @@ bool CDossierDialog::LoadDossiersFromText(const char* text, size_t length, const
     const char* source = sourceName ? sourceName : "";
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!text || !ParseXmlText(copy.c_str(), copy.size(), &document))
-    {
-        EngineLog("%s %s: the file cannot be read; the dialog has no sheets", kind.logTag, source);
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text ? copy.c_str() : nullptr, copy.size(), source),
+                      UnreadableLine(kind.logTag).c_str()))
         return false;
-    }
-    return ReadSheets(document.RootElement(), source);
+    return ReadSheets(CheckedRoot(document, kind.root), source);
 }
 
 bool CDossierDialog::ReadSheets(const TiXmlElement* root, const char* sourceName)
 {
-    if (!root || std::string(root->Value()) != kind.root)
+    if (!root)
     {
         EngineLog("%s %s: the root is not \"%s\"; the dialog has no sheets", kind.logTag, sourceName, kind.root);
         return false;

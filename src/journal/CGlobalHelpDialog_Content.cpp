@@ -7,6 +7,7 @@
 #include "profiles/CProfileManager.h"
 #include "data/XmlBinding.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "shell/CResourceManager.h"
 #include "shell/TextRoutines.h"
 #include "engine/EngineRef.h"
@@ -19,6 +20,14 @@
 namespace
 {
 const char* const kRoots[4] = {"pages", "Dossiers", "objects", "Data"};
+// The log lines of a content file that cannot be read, by kind, and of a text.
+constexpr const char* kUnreadableFiles[4] = {
+    "[notebook] %s: the pages file cannot be read",
+    "[notebook] %s: the dossier file cannot be read",
+    "[notebook] %s: the object file cannot be read",
+    "[notebook] %s: the mechanism file cannot be read",
+};
+constexpr const char* kUnreadableText = "[notebook] %s: the file cannot be read";
 
 CSprite* SpriteOf(CResourceManager* resources, const TiXmlElement* parent, const char* tag)
 {
@@ -67,22 +76,16 @@ std::string CGlobalHelpDialog::PagesFileForKey(int key)
 bool CGlobalHelpDialog::LoadDossiers(const std::string& path)
 {
     TiXmlDocument document;
-    if (path.empty() || !LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[notebook] %s: the dossier file cannot be read", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableFiles[1]))
         return false;
-    }
     return LoadDocument(1, document, path.c_str());
 }
 
 bool CGlobalHelpDialog::LoadMechanisms(const std::string& path)
 {
     TiXmlDocument document;
-    if (path.empty() || !LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[notebook] %s: the mechanism file cannot be read", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableFiles[3]))
         return false;
-    }
     return LoadDocument(3, document, path.c_str());
 }
 
@@ -90,11 +93,8 @@ bool CGlobalHelpDialog::LoadObjects(const std::string& path)
 {
     objects.clear();
     TiXmlDocument document;
-    if (path.empty() || !LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[notebook] %s: the object file cannot be read", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableFiles[2]))
         return false;
-    }
     return LoadDocument(2, document, path.c_str());
 }
 
@@ -105,11 +105,8 @@ bool CGlobalHelpDialog::LoadPages(const std::string& path)
     ClearBackground();
     pages.clear();
     TiXmlDocument document;
-    if (!LoadXmlDocument(path.c_str(), &document))
-    {
-        EngineLog("[notebook] %s: the pages file cannot be read", path.c_str());
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path.c_str()), kUnreadableFiles[0]))
         return false;
-    }
     return LoadDocument(0, document, path.c_str());
 }
 
@@ -126,18 +123,16 @@ bool CGlobalHelpDialog::LoadContentFromText(int which, const char* text, size_t 
         objects.clear();
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!text || !ParseXmlText(copy.c_str(), copy.size(), &document))
-    {
-        EngineLog("[notebook] %s: the file cannot be read", sourceName ? sourceName : "");
+    const char* source = sourceName ? sourceName : "";
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text ? copy.c_str() : nullptr, copy.size(), source), kUnreadableText))
         return false;
-    }
-    return LoadDocument(which, document, sourceName ? sourceName : "");
+    return LoadDocument(which, document, source);
 }
 
 bool CGlobalHelpDialog::LoadDocument(int which, const TiXmlDocument& document, const char* sourceName)
 {
-    const TiXmlElement* root = document.RootElement();
-    if (!root || std::string(root->Value()) != kRoots[which])
+    const TiXmlElement* root = CheckedRoot(document, kRoots[which]);
+    if (!root)
     {
         EngineLog("[notebook] %s: the root is not \"%s\"; nothing is read", sourceName, kRoots[which]);
         return false;

@@ -2,6 +2,7 @@
 
 #include "data/XmlDocuments.h"
 #include "data/XmlListReading.h"
+#include "data/XmlSource.h"
 #include "shell/CResourceManager.h"
 
 #include <tinyxml.h>
@@ -26,11 +27,8 @@ bool CLevelList::LoadLevelList(const char* path)
 {
     Clear();
     TiXmlDocument doc;
-    if (!path || !LoadXmlDocument(path, &doc))
-    {
-        LogListProblem(path, "the level list cannot be read");
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path), "[lists] %s: the level list cannot be read"))
         return false;
-    }
     const TiXmlElement* root = CheckedRoot(doc, "Levels");
     if (!root)
     {

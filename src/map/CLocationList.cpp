@@ -1,6 +1,7 @@
 #include "map/CLocationList.h"
 
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "data/XmlListReading.h"
 
 #include <tinyxml.h>
@@ -18,12 +19,13 @@ bool CLocationList::LoadLocationList(const char* path)
 {
     m_Entries.clear();
     TiXmlDocument doc;
-    if (!path || !LoadXmlDocument(path, &doc))
-        LogListProblem(path, "the location list cannot be read");
-    else if (const TiXmlElement* root = CheckedRoot(doc, "Levels"))
-        ReadEntries(root, path);
-    else
-        LogListProblem(path, "the location list has no root \"Levels\"");
+    if (ReadXmlOrLog(&doc, TXmlSource::File(path), "[lists] %s: the location list cannot be read"))
+    {
+        if (const TiXmlElement* root = CheckedRoot(doc, "Levels"))
+            ReadEntries(root, path);
+        else
+            LogListProblem(path, "the location list has no root \"Levels\"");
+    }
 
     m_GlobalMap = TGlobalMapDesc();
     if (!m_GlobalMap.LoadFromFile(kGlobalMapLocations))

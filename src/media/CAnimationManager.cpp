@@ -4,6 +4,7 @@
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/CFrameAnimation.h"
 #include "engine/EngineRef.h"
 
@@ -81,11 +82,8 @@ bool CAnimationManager::LoadDeclarationsFrom(const char* path)
 {
     UnloadAll();
     TiXmlDocument doc;
-    if (!path || !LoadXmlDocument(path, &doc))
-    {
-        EngineLog("Can't read animation declarations '%s'.", path ? path : "");
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path), "Can't read animation declarations '%s'."))
         return false;
-    }
     const TiXmlElement* root = doc.RootElement();
     if (!root)
         return false;

@@ -5,6 +5,7 @@
 
 #include "data/THidingObjectDesc.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/EngineRef.h"
 #include "shell/ShellHelpers.h"
 #include "scenes/CAnimWorldObject.h"
@@ -154,13 +155,9 @@ void CWorldObjectRegistry::AddObjectDesc(const char* name, const char* type, con
 bool CWorldObjectRegistry::LoadObjectList(const char* path)
 {
     TiXmlDocument doc;
-    if (!path || !LoadXmlDocument(path, &doc))
-    {
-        EngineLog("Object list not read: %s", path ? path : "(null)");
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path), "Object list not read: %s"))
         return false;
-    }
-    const TiXmlElement* root = doc.RootElement();
-    if (root && std::string(root->Value()) == "Objects")
+    if (const TiXmlElement* root = CheckedRoot(doc, "Objects"))
     {
         for (const TiXmlElement* item = root->FirstChildElement("Object"); item;
              item = item->NextSiblingElement("Object"))

@@ -95,14 +95,16 @@ protected:
         g_GameParams = savedParams;
     }
 
-    // Screen 2 with the four templates (each 200 x 50; `templateKeys` go into each) and current.
-    void LoadScreen(const std::string& templateKeys = "", const std::string& extra = "")
+    // Screen 2 with the four templates (each 200 x 50; `templateKeys` go into each) and current;
+    // the universal items come from `itemsFile`, or from kItems when it is empty.
+    void LoadScreen(const std::string& templateKeys = "", const std::string& extra = "",
+                    const std::string& itemsFile = "")
     {
         const std::string resources = folder.Write("screen.res", "; none\n");
         std::string childLayout = kNoticeChildren;
         childLayout.replace(childLayout.find("@RES@"), 5, resources);
         const std::string children = folder.Write("notice.xml", childLayout);
-        const std::string items = folder.Write("items.xml", kItems);
+        const std::string items = itemsFile.empty() ? folder.Write("items.xml", kItems) : itemsFile;
         std::string ctrls;
         for (const char* cls : {"CAchievementDialog:achiev_dialog", "CUniversalAchievementDialog:UniversalAchievementDialog",
                                 "CPetObtainDialog:PetObtainDialog", "CResourceObtainDialog:ResourceObtainDialog"})
@@ -475,6 +477,34 @@ TEST_F(NotificationQueueTest, ParameterFilesReadWhatTheyCanAndRefuseTheRest)
     queue.PostUniversal("journal_page", 9);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(TextOf(Shown()[0], "text_desc"), L"Leaf 5");
+}
+TEST_F(NotificationQueueTest, AnItemFileThatCannotBeReadOrHasAnotherRootIsLoggedOnceAndGivesNoItems)
+{
+    struct Case
+    {
+        const char* what;
+        const char* name;
+        const char* text; // null: no file
+    };
+    const Case cases[] = {
+        {"a missing file", "items_missing.xml", nullptr},
+        {"broken XML", "items_broken.xml", "<Dialog_params><items><item>"},
+        {"another root", "items_other.xml", "<Other><items><item><name>journal_page</name></item></items></Other>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string path = c.text ? folder.Write(c.name, c.text) : folder.File(c.name);
+        CUniversalAchievementDialog::Items().clear();
+        LoadScreen("", "", path);
+        EXPECT_TRUE(CUniversalAchievementDialog::Items().empty());
+        const std::string line = "Notification: the notice items \"" + path + "\" cannot be read";
+        const std::string log = EngineLogText();
+        const size_t first = log.find(line);
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged twice:\n" << log;
+        queue.Stop();
+    }
 }
 } // namespace
 

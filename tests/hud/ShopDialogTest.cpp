@@ -148,6 +148,25 @@ TEST_F(ShopDialogTest, BrokenOrMissingShopFilesLeaveTheShopEmpty)
     EXPECT_NE(EngineLogText().find("no_such_shop.xml"), std::string::npos);
 }
 
+TEST_F(ShopDialogTest, AShopTextThatDoesNotParseOrHasAnotherRootIsLoggedOnceByItsName)
+{
+    const struct
+    {
+        const char* source;
+        const char* text;
+    } cases[] = {{"empty.xml", ""}, {"broken.xml", "<game_shop_items><group>"}, {"other.xml", "<shop/>"}};
+    for (const auto& c : cases)
+    {
+        CGameShopDialog shop;
+        EXPECT_FALSE(shop.LoadShopText(c.text, c.source));
+        const std::string line = std::string("Shop: \"") + c.source + "\" is no shop file (root \"game_shop_items\")";
+        const std::string log = EngineLogText();
+        const size_t first = log.find(line);
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged twice: " << line;
+    }
+}
+
 TEST_F(ShopDialogTest, AnExactPriceBuysAndOneMoreOpensTheRefusal)
 {
     profile->m_SaveLocation.AddResources("pearl:2");

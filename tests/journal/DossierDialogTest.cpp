@@ -242,6 +242,43 @@ TEST_F(DossierDialogTest, BrokenFilesLeaveTheDialogWithoutSheets)
     EXPECT_NE(log.find("[mechanism]"), std::string::npos);
 }
 
+TEST_F(DossierDialogTest, AFileThatCannotBeReadOrHasAnotherRootIsLoggedOnceInItsKindsWords)
+{
+    Load(Sheets("Dossiers", "Dossier"), "<Dossiers/>");
+    ASSERT_NE(dossier, nullptr);
+    const std::string missing = sandbox.folder.File("missing.xml");
+    struct Case
+    {
+        const char* what;
+        CDossierDialog* dialog;
+        const char* text; // null: the missing file is loaded
+        const char* source;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"a missing file", mechanism, nullptr, nullptr,
+         "[mechanism] " + missing + ": the file cannot be read; the dialog has no sheets"},
+        {"broken XML", dossier, "<Dossiers><Dossier>", "broken.xml",
+         "[dossier] broken.xml: the file cannot be read; the dialog has no sheets"},
+        {"another root", dossier, "<Data><Dossier><name>anna</name></Dossier></Data>", "other.xml",
+         "[dossier] other.xml: the root is not \"Dossiers\"; the dialog has no sheets"},
+        {"the other kind's root", mechanism, "<Dossiers/>", "sheets.xml",
+         "[mechanism] sheets.xml: the root is not \"Data\"; the dialog has no sheets"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const bool read = c.text ? c.dialog->LoadDossiersFromText(c.text, std::char_traits<char>::length(c.text), c.source)
+                                 : c.dialog->LoadDossiers(missing);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(c.dialog->SheetCount(), 0u);
+        const std::string log = sandbox.Log();
+        const size_t first = log.find(c.logged);
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(c.logged, first + 1), std::string::npos) << "logged twice:\n" << log;
+    }
+}
+
 TEST_F(DossierDialogTest, ThePictureClosesOnAnyClickButNotOnTheOneThatOpenedIt)
 {
     LoadScreen(Dialog("CDlgOpenPicture", "picture_dialog", Inner("picture", Ctrl("BackGround", "MainBackGround", 1, 0, 0, 64, 64)), ""));

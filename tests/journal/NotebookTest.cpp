@@ -322,6 +322,42 @@ TEST_F(NotebookTest, OnlyOkClosesAndTheHudButtonAndTheGameHearOfIt)
     EXPECT_FALSE(hudButton->IsEnabled());
 }
 
+TEST_F(NotebookTest, EachContentFileThatCannotBeReadIsLoggedOnceByItsKind)
+{
+    CGlobalHelpDialog* notebook = Load();
+    ASSERT_NE(notebook, nullptr);
+    const std::string missing = sandbox.folder.File("missing.xml");
+    using Loader = bool (CGlobalHelpDialog::*)(const std::string&);
+    struct Case
+    {
+        Loader load;
+        const char* kind;
+    };
+    const Case files[] = {{&CGlobalHelpDialog::LoadPages, "pages"},
+                          {&CGlobalHelpDialog::LoadDossiers, "dossier"},
+                          {&CGlobalHelpDialog::LoadObjects, "object"},
+                          {&CGlobalHelpDialog::LoadMechanisms, "mechanism"}};
+    auto loggedOnce = [&](const std::string& line) {
+        const std::string log = sandbox.Log();
+        const size_t first = log.find(line);
+        EXPECT_NE(first, std::string::npos) << line << "\n" << log;
+        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged twice: " << line;
+    };
+    for (const Case& c : files)
+    {
+        EXPECT_FALSE((notebook->*c.load)(missing)) << c.kind;
+        loggedOnce("[notebook] " + missing + ": the " + c.kind + " file cannot be read");
+    }
+    const char* broken = "<objects><object>";
+    EXPECT_FALSE(notebook->LoadContentFromText(2, broken, std::char_traits<char>::length(broken), "broken.xml"));
+    loggedOnce("[notebook] broken.xml: the file cannot be read");
+    const char* other = "<pages/>";
+    EXPECT_FALSE(notebook->LoadContentFromText(2, other, std::char_traits<char>::length(other), "other.xml"));
+    loggedOnce("[notebook] other.xml: the root is not \"objects\"; nothing is read");
+    EXPECT_TRUE(notebook->pages.empty());
+    EXPECT_TRUE(notebook->objects.empty());
+}
+
 TEST_F(NotebookTest, BrokenFilesAndUnknownSpritesLeaveTheNotebookWithoutThem)
 {
     CGlobalHelpDialog* notebook = Load("<Dossiers><Dossier><name>x</name>");

@@ -1,6 +1,7 @@
 #include "hud/dialogs/CGameShopDialog.h"
 
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/CEngineFont.h"
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
@@ -25,6 +26,8 @@ constexpr int kCentred = 2;
 const char* const kBuyDialog = "GameShopBuyDialog";
 const char* const kNoMoneyDialog = "GameShopNoMoneyDialog";
 const char* const kItemParam = "shop_item_unique_id";
+// The one log line of a text that does not parse or has another root.
+constexpr const char* kNoShopFile = "Shop: \"%s\" is no shop file (root \"game_shop_items\"); the shop stays empty";
 
 CGameShopDialog* Shop(void* listener)
 {
@@ -205,11 +208,12 @@ bool CGameShopDialog::LoadShopText(const std::string& text, const std::string& s
 {
     ClearGroups();
     TiXmlDocument doc;
-    const TiXmlElement* root =
-        ParseXmlText(text.c_str(), text.size(), &doc) ? CheckedRoot(doc, "game_shop_items") : nullptr;
+    if (!ReadXmlOrLog(&doc, TXmlSource::Text(text.c_str(), text.size(), source.c_str()), kNoShopFile))
+        return false;
+    const TiXmlElement* root = CheckedRoot(doc, "game_shop_items");
     if (!root)
     {
-        EngineLog("Shop: \"%s\" is no shop file (root \"game_shop_items\"); the shop stays empty", source.c_str());
+        EngineLog(kNoShopFile, source.c_str());
         return false;
     }
     if (const TiXmlElement* e = root->FirstChildElement("sound_buy"))

@@ -2,6 +2,7 @@
 
 #include "shell/ShellHelpers.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiIds.h"
 #include "hud/notices/CNotificationQueue.h"
@@ -14,6 +15,8 @@ namespace
 {
 const char* const kPetFile = "Data/Gui/Dialogs/Pet_Obtain_Dialog/dialog_params.xml";
 const char* const kPetsButtonName = "BtnShowDialogPets";
+// The one log line of a pet file that does not parse or has another root.
+constexpr const char* kUnreadablePets = "Notification: the pet notices \"%s\" cannot be read";
 
 bool ReadPets(const TiXmlDocument& doc, CPetObtainDialog::PetTable* out)
 {
@@ -42,7 +45,8 @@ bool CPetObtainDialog::ParsePets(const std::string& xml, PetTable* out)
 {
     TiXmlDocument doc;
     PetTable table;
-    if (!out || !ParseXmlText(xml.c_str(), xml.size(), &doc) || !ReadPets(doc, &table))
+    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr), nullptr) ||
+        !ReadPets(doc, &table))
         return false;
     for (auto& [name, info] : table)
         (*out)[name] = std::move(info);
@@ -60,8 +64,8 @@ void CPetObtainDialog::Init()
     if (!Pets().empty())
         return;
     TiXmlDocument doc;
-    if (!LoadXmlDocument(kPetFile, &doc) || !ReadPets(doc, &Pets()))
-        Log("Notification: the pet notices \"%s\" cannot be read", kPetFile);
+    if (ReadXmlOrLog(&doc, TXmlSource::File(kPetFile), kUnreadablePets) && !ReadPets(doc, &Pets()))
+        Log(kUnreadablePets, kPetFile);
 }
 
 void CPetObtainDialog::OpenDialog()

@@ -3,6 +3,7 @@
 #include "shell/ShellHelpers.h"
 #include "data/TGameParams.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiIds.h"
 #include "hud/notices/CNotificationQueue.h"
@@ -18,6 +19,8 @@ namespace
 {
 const char* const kDescFile = "Data/Gui/Dialogs/Resource_Obtain_Dialog/dialog_params.xml";
 const char* const kButtons[] = {"BtnShowDialogShop", "BtnShowDialogPets"};
+// The one log line of a notice file that does not parse or has another root.
+constexpr const char* kUnreadableDescs = "Notification: the resource notices \"%s\" cannot be read";
 
 bool ReadDescs(const TiXmlDocument& doc, const engVector& defaultTextPos, CResourceObtainDialog::DescTable* out)
 {
@@ -62,7 +65,8 @@ bool CResourceObtainDialog::ParseDescs(const std::string& xml, const engVector& 
 {
     TiXmlDocument doc;
     DescTable table;
-    if (!out || !ParseXmlText(xml.c_str(), xml.size(), &doc) || !ReadDescs(doc, defaultTextPos, &table))
+    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr), nullptr) ||
+        !ReadDescs(doc, defaultTextPos, &table))
         return false;
     for (auto& [name, desc] : table)
         (*out)[name] = std::move(desc);
@@ -82,8 +86,8 @@ void CResourceObtainDialog::Init()
         CBaseGui* text = FindChild("text_desc");
         const engVector textPos = text ? text->GetPos() : engVector();
         TiXmlDocument doc;
-        if (!LoadXmlDocument(kDescFile, &doc) || !ReadDescs(doc, textPos, &Descs()))
-            Log("Notification: the resource notices \"%s\" cannot be read", kDescFile);
+        if (ReadXmlOrLog(&doc, TXmlSource::File(kDescFile), kUnreadableDescs) && !ReadDescs(doc, textPos, &Descs()))
+            Log(kUnreadableDescs, kDescFile);
     }
     if (Totals().empty())
         for (const CBuyResource& resource : g_GameParams.resource_count)

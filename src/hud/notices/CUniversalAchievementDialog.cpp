@@ -2,6 +2,7 @@
 
 #include "shell/ShellHelpers.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "gui/CXDialog.h"
 #include "gui/IGuiGameLink.h"
 #include "hud/notices/CNotificationQueue.h"
@@ -19,6 +20,9 @@
 
 namespace
 {
+// The one log line of an item file that does not parse or has another root.
+constexpr const char* kUnreadableItems = "Notification: the notice items \"%s\" cannot be read";
+
 // The layout parameter that names the button of numbers 1 to 8.
 const char* const kButtonParams[] = {"btn_notepad", "btn_dossier",     "btn_mechanism",    "btn_pet",
                                      "btn_mosaica", "btn_collections", "btn_collections2", "btn_objects"};
@@ -123,7 +127,8 @@ bool ReadItems(const TiXmlDocument& doc, CUniversalAchievementDialog::ItemTable*
 bool CUniversalAchievementDialog::ParseItems(const std::string& xml, ItemTable* out)
 {
     TiXmlDocument doc;
-    return out && ParseXmlText(xml.c_str(), xml.size(), &doc) && ReadItems(doc, out);
+    return out && ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr), nullptr) &&
+           ReadItems(doc, out);
 }
 
 CNoticePopup* CUniversalAchievementDialog::CloneAs(const std::string& newName)
@@ -137,8 +142,8 @@ void CUniversalAchievementDialog::Init()
     if (!Items().empty() || dataFile.empty())
         return;
     TiXmlDocument doc;
-    if (!LoadXmlDocument(dataFile.c_str(), &doc) || !ReadItems(doc, &Items()))
-        Log("Notification: the notice items \"%s\" cannot be read", dataFile.c_str());
+    if (ReadXmlOrLog(&doc, TXmlSource::File(dataFile.c_str()), kUnreadableItems) && !ReadItems(doc, &Items()))
+        Log(kUnreadableItems, dataFile.c_str());
 }
 
 void CUniversalAchievementDialog::SetContent(const std::string& itemName, int itemNumber)

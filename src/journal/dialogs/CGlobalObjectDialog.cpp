@@ -2,6 +2,7 @@
 
 #include "data/TSaveLocation.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/CSceneManager.h"
@@ -17,6 +18,10 @@
 namespace
 {
 constexpr const char* kRoot = "Global_Object";
+// The log lines of a file that cannot be read, and of a text that cannot be read or has another root.
+constexpr const char* kUnreadableFile = "[global objects] %s: the file cannot be read; no pictures are shown";
+constexpr const char* kUnreadableText =
+    "[global objects] %s: the file cannot be read or its root is not \"Global_Object\"";
 } // namespace
 
 CGlobalObjectDialog::~CGlobalObjectDialog() { g_EventDispatcher.RemoveListener(this); }
@@ -38,11 +43,8 @@ bool CGlobalObjectDialog::LoadImages(const char* path)
     sprites.clear();
     shown.clear();
     TiXmlDocument document;
-    if (!LoadXmlDocument(path, &document))
-    {
-        EngineLog("[global objects] %s: the file cannot be read; no pictures are shown", path);
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path), kUnreadableFile))
         return false;
-    }
     const TiXmlElement* root = CheckedRoot(document, kRoot);
     if (!root || !LoadValueFromElement(root, &images))
     {
@@ -62,12 +64,13 @@ bool CGlobalObjectDialog::LoadImagesFromText(const char* text, size_t length, co
     const char* source = sourceName ? sourceName : "";
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    const TiXmlElement* root =
-        text && ParseXmlText(copy.c_str(), copy.size(), &document) ? CheckedRoot(document, kRoot) : nullptr;
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text ? copy.c_str() : nullptr, copy.size(), source), kUnreadableText))
+        return false;
+    const TiXmlElement* root = CheckedRoot(document, kRoot);
     if (!root || !LoadValueFromElement(root, &images))
     {
         images = TGlobalObjectStr();
-        EngineLog("[global objects] %s: the file cannot be read or its root is not \"%s\"", source, kRoot);
+        EngineLog(kUnreadableText, source);
         return false;
     }
     sprites.assign(images.Images.size(), nullptr);

@@ -1,6 +1,7 @@
 #include "journal/dialogs/CLaboratoryDialog.h"
 
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
@@ -78,14 +79,14 @@ bool CLaboratoryDialog::ReadDocument(const TiXmlDocument* doc, const char* sourc
 bool CLaboratoryDialog::LoadLaboratoryText(const char* text, size_t length, const char* sourceName)
 {
     TiXmlDocument doc;
-    const bool parsed = text && ParseXmlText(text, length, &doc);
+    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::Text(text, length, sourceName), nullptr);
     return ReadDocument(parsed ? &doc : nullptr, sourceName);
 }
 
 bool CLaboratoryDialog::LoadLaboratory(const std::string& path)
 {
     TiXmlDocument doc;
-    const bool parsed = LoadXmlDocument(path.c_str(), &doc);
+    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::File(path.c_str()), nullptr);
     return ReadDocument(parsed ? &doc : nullptr, path.c_str());
 }
 

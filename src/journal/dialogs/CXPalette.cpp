@@ -3,6 +3,7 @@
 #include "data/TGame.h"
 #include "data/TSaveLocation.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/CSprite.h"
 #include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
@@ -66,8 +67,9 @@ bool CXPalette::ReadDocument(const TiXmlDocument* doc, const char* sourceName)
     dragState = kIdle;
     m_Sprites.clear();
     std::fill(std::begin(m_Backs), std::end(m_Backs), nullptr);
-    const TiXmlElement* root = doc ? doc->RootElement() : nullptr;
-    if (!root || std::string(root->Value()) != "palette_desc" || !LoadValueFromElement(root, &desc))
+    // One line for a file that cannot be read, has another root or does not bind.
+    const TiXmlElement* root = doc ? CheckedRoot(*doc, "palette_desc") : nullptr;
+    if (!root || !LoadValueFromElement(root, &desc))
     {
         desc = TPaletteDesc();
         EngineRef engine;
@@ -85,14 +87,14 @@ bool CXPalette::ReadDocument(const TiXmlDocument* doc, const char* sourceName)
 bool CXPalette::LoadPaletteText(const char* text, size_t length, const char* sourceName)
 {
     TiXmlDocument doc;
-    const bool parsed = text && ParseXmlText(text, length, &doc);
+    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::Text(text, length, sourceName), nullptr);
     return ReadDocument(parsed ? &doc : nullptr, sourceName);
 }
 
 bool CXPalette::LoadPalette(const std::string& path)
 {
     TiXmlDocument doc;
-    const bool parsed = !path.empty() && LoadXmlDocument(path.c_str(), &doc);
+    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::File(path.c_str()), nullptr);
     return ReadDocument(parsed ? &doc : nullptr, path.empty() ? "(no palette_xml)" : path.c_str());
 }
 

@@ -2,6 +2,8 @@
 
 #include "map/CLevelList.h"
 #include "map/levelmode/LevelModeGlobals.h"
+#include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
@@ -17,7 +19,6 @@
 #include "shell/ShellHelpers.h"
 #include "shell/TextConversion.h"
 #include "shell/TextRoutines.h"
-#include "shell/XmlInputLimits.h"
 #include "gui/GuiIds.h"
 #include "scenes/SceneIds.h"
 
@@ -121,11 +122,8 @@ bool CGlobalMapDialog::LoadLevelPoints(const char* path)
     if (!path)
         return false;
     TiXmlDocument document;
-    if (!VfsParseXmlFile(path, &document) || document.Error())
-    {
-        EngineLog("CGlobalMapDialog: cannot read the points file %s", path);
+    if (!ReadXmlOrLog(&document, TXmlSource::File(path), "CGlobalMapDialog: cannot read the points file %s"))
         return false;
-    }
     return ReadPoints(document.RootElement(), path);
 }
 
@@ -133,12 +131,11 @@ bool CGlobalMapDialog::LoadLevelPointsFromText(const char* text)
 {
     if (!text)
         return false;
+    // The text is named "text" in the log lines.
     TiXmlDocument document;
-    if (!ParseXmlText(&document, text, std::char_traits<char>::length(text)) || document.Error())
-    {
-        EngineLog("CGlobalMapDialog: the points text is no XML document");
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, std::char_traits<char>::length(text), "text"),
+                      "CGlobalMapDialog: the points %s is no XML document"))
         return false;
-    }
     return ReadPoints(document.RootElement(), "text");
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -258,6 +259,24 @@ TEST_F(LockGamesTest, TheOrderingPuzzleRestoresItsOrderSequencesAndWin)
     EXPECT_EQ(fresh->Elements()[1].id, 1);
     EXPECT_EQ(fresh->Elements()[2].id, 2);
     EXPECT_FALSE(fresh->IsWon());
+}
+TEST(OpenSafeNeedStatesTest, PiecesBetweenBarsLoseTheirBlanksAndReadLikeAtoiWithinInt)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<int> states;
+    };
+    const Case cases[] = {
+        {"", {0}},
+        {" 1 | 2 ", {1, 2}},
+        {"1 2|\t3", {12, 3}},
+        {"+4|-5|x|7y", {4, -5, 0, 7}},
+        {"99999999999|-99999999999", {INT_MAX, INT_MIN}},
+        {"|", {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(COpenSafeGame::ParseNeedStates(c.text), c.states) << '"' << c.text << '"';
 }
 } // namespace
 

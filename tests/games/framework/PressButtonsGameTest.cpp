@@ -191,6 +191,7 @@ TEST(PressButtonsSequenceTest, WordsReadLikeAtoiBetweenBlanks)
         {" 1", {0, 1}},
         {"4x 5", {4, 5}},
         {"-2 99999999999", {-2, INT_MAX}},
+        {"+7 -99999999999 \t8", {7, INT_MIN, 8}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CPressButtonsGame::ParseSequence(c.words), c.sequence) << '"' << c.words << '"';

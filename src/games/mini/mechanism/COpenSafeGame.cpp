@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "engine/engParse.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "gui/CLayeredMovie.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 namespace
 {
@@ -103,7 +103,7 @@ std::vector<int> COpenSafeGame::ParseNeedStates(const std::string& text)
         std::string piece = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
         piece.erase(std::remove_if(piece.begin(), piece.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
                     piece.end());
-        values.push_back(std::atoi(piece.c_str()));
+        values.push_back(engParseInt<int>(piece.c_str()));
         if (bar == std::string::npos)
             break;
         start = bar + 1;

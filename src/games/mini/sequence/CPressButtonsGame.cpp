@@ -4,6 +4,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
+#include "engine/engParse.h"
 #include "games/framework/MiniGameGates.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
@@ -12,25 +13,6 @@
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
-namespace
-{
-// atoi without its undefined overflow: leading white space, a sign, the digits up to the first
-// other character; 0 when there are none; clamped to the int range.
-int ReadLeadingInt(const std::string& piece)
-{
-    errno = 0;
-    const long value = std::strtol(piece.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-} // namespace
 
 std::vector<int> CPressButtonsGame::ParseSequence(const std::string& words)
 {
@@ -39,7 +21,9 @@ std::vector<int> CPressButtonsGame::ParseSequence(const std::string& words)
     for (;;)
     {
         const size_t blank = words.find(' ', from);
-        sequence.push_back(ReadLeadingInt(words.substr(from, blank == std::string::npos ? std::string::npos : blank - from)));
+        // Like atoi (blanks, a sign, the digits up to the first other character), clamped to int.
+        const size_t length = blank == std::string::npos ? std::string::npos : blank - from;
+        sequence.push_back(engLeadingInt(words.substr(from, length)));
         if (blank == std::string::npos)
             break;
         from = blank + 1;
