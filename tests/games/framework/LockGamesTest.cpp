@@ -205,10 +205,12 @@ TEST_F(LockGamesTest, OrderingPiecesExchangeOnlyAsTheirSequencesAllow)
         EXPECT_EQ(elements[1].id, c.exchanged ? 2 : 1);
         EXPECT_FLOAT_EQ(elements[1].position.x, 100.0f) << "a place keeps its position";
         EXPECT_EQ(door->IsWon(), c.exchanged) << "both pieces stand at their places after the exchange";
-        if (c.exchanged && !c.head.empty())
+        if (c.exchanged && !c.head.empty()) {
             EXPECT_EQ(elements[1].sequence, 1) << "with points the sequence stays with the place";
-        if (c.exchanged)
+        }
+        if (c.exchanged) {
             EXPECT_EQ(door->m_FirstPick, nullptr);
+        }
     }
 
     // With "type_no_demo" the exchange is done on the update after the second pick.
