@@ -95,6 +95,9 @@ function(game_add_test_folder dir)
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   if(leaf STREQUAL "screen")
     game_add_screen_tests(${name} ${rel} ${srcs})
+  elseif(leaf STREQUAL "sweep")
+    # Each long play-through its own test, so that they run beside each other.
+    game_add_case_tests(${name} ${rel} "" ${rel} ${srcs})
   else()
     # One CTest test per program: a process per test case costs more than most cases do.
     add_test(NAME ${rel} COMMAND ${name} --gtest_brief=1)
@@ -104,20 +107,31 @@ function(game_add_test_folder dir)
 endfunction()
 
 # One CTest test per test case of PROGRAM's sources (read from their TEST and TEST_F lines),
-# named FOLDER/Suite.Case, each on a display of its own.
-function(game_add_screen_tests program folder)
+# named FOLDER/Suite.Case, run through WRAPPER when it is not empty, labelled LABEL.
+function(game_add_case_tests program folder wrapper label)
   foreach(src ${ARGN})
-    file(STRINGS ${src} lines REGEX "^TEST(_F)?\\(")
+    file(STRINGS ${src} lines REGEX "^TEST(_F|_P)?\\(")
     foreach(line ${lines})
-      if(line MATCHES "^TEST(_F)?\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)\\)")
+      if(line MATCHES "^TEST(_F|_P)?\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)\\)")
         set(test ${CMAKE_MATCH_2}.${CMAKE_MATCH_3})
-        add_test(NAME ${folder}/${test} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/with-display.sh
-                 $<TARGET_FILE:${program}> --gtest_brief=1 --gtest_filter=${test})
+        # A parameterised case runs under every prefix and parameter it is instantiated with.
+        if(CMAKE_MATCH_1 STREQUAL "_P")
+          set(filter "*/${test}/*")
+        else()
+          set(filter ${test})
+        endif()
+        add_test(NAME ${folder}/${test} COMMAND ${wrapper}
+                 $<TARGET_FILE:${program}> --gtest_brief=1 --gtest_filter=${filter})
         # The long runs start first, so that the short ones fill the cores beside them
         # (without timings of an earlier run ctest goes by the cost).
         set_tests_properties(${folder}/${test} PROPERTIES ENVIRONMENT "${GAME_TEST_ENV}" TIMEOUT 900
-                             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} LABELS screen COST 1000)
+                             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} LABELS ${label} COST 1000)
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# The real-window cases, each on a display of its own.
+function(game_add_screen_tests program folder)
+  game_add_case_tests(${program} ${folder} ${CMAKE_SOURCE_DIR}/tests/support/with-display.sh screen ${ARGN})
 endfunction()
