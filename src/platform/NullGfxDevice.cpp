@@ -62,8 +62,18 @@ void NullGfxDevice::Clear(uint32_t argb, bool)
     }
     const int x0 = std::clamp(m_Viewport.x, 0, w), y0 = std::clamp(m_Viewport.y, 0, h);
     const int x1 = std::clamp(m_Viewport.x + m_Viewport.w, 0, w), y1 = std::clamp(m_Viewport.y + m_Viewport.h, 0, h);
-    for (int y = y0; y < y1; ++y)
-        std::fill(pixels + static_cast<size_t>(y) * w + x0, pixels + static_cast<size_t>(y) * w + x1, argb);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    // One row filled, the others copied from it: the sweep clears thousands of frames.
+    uint32_t* first = pixels + static_cast<size_t>(y0) * w + x0;
+    const size_t rowBytes = static_cast<size_t>(x1 - x0) * sizeof(uint32_t);
+    const uint8_t byte = static_cast<uint8_t>(argb);
+    if (argb == byte * 0x01010101u)
+        std::memset(first, byte, rowBytes);
+    else
+        std::fill(first, first + (x1 - x0), argb);
+    for (int y = y0 + 1; y < y1; ++y)
+        std::memcpy(pixels + static_cast<size_t>(y) * w + x0, first, rowBytes);
 }
 
 bool NullGfxDevice::SetRenderTarget(GfxTexture* target)
