@@ -5,6 +5,7 @@
 //   after the inventory empties, the used-item count, the inventory title and free play, and
 //   the gallery's shelf, whose things and places must not share a picture.
 #include "games/mini/scene/CFindPairMiniGame.h"
+#include "games/framework/MiniGameClock.h"
 #include "games/mini/scene/CRevertXO.h"
 
 #include "data/TGame.h"
@@ -344,7 +345,7 @@ protected:
         g_WorldObjectRegistry.Update(0.0f);
         g_ProfileManager.m_Profiles.clear();
         g_ProfileManager.m_CurrentName.clear();
-        CRevertXO::s_Clock = &PlatformTicksMs;
+        CRevertXO::s_Clock = &MiniGameNowMs;
         g_SavingDisabled = false;
     }
 

@@ -1,6 +1,6 @@
 // The sweep over the game types and the demo's games, in the program as it starts (its screens,
 // resources, string tables and fonts), on the null backends, frame by frame with a fixed frame
-// time and a seeded random:
+// time, the mini-games' clock stepped with the frames and a seeded random:
 // - every type of the game factory is made, runs and draws a few hundred frames, and its saved
 //   state survives save -> restore into a fresh game -> save unchanged;
 // - every demo game is entered through the game-flow controller as the program enters it and
@@ -20,6 +20,7 @@
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameClock.h"
 #include "games/hidden/CFindObject.h"
 #include "map/CLocationList.h"
 #include "platform/PlatformNullWindow.h"
@@ -70,9 +71,24 @@ constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
 constexpr int kWaitFrames = 25 * 20; // one wait: 20 s of game time
 constexpr uint32_t kSeed = 20261217;
 
+// The mini-games' millisecond clock, moved on by the frames stepped here.
+uint32_t g_SteppedMs = 1000;
+
+uint32_t SteppedMs()
+{
+    return g_SteppedMs;
+}
+
 Engine_Impl* SteppedEngine()
 {
     return dynamic_cast<Engine_Impl*>(g_Engine);
+}
+
+// One frame of kFrameMs, the mini-games' clock moved on with it.
+bool StepOneFrame(Engine_Impl* engine)
+{
+    g_SteppedMs += kFrameMs;
+    return engine->StepFrame(kFrameMs);
 }
 
 // The program started once for the whole sweep: its own user folders in a scratch folder, the
@@ -97,6 +113,7 @@ public:
         ASSERT_NE(SteppedEngine(), nullptr);
         g_Engine->Random_SetSeed(kSeed);
         std::srand(kSeed);
+        SetMiniGameClock(&SteppedMs);
         started = true;
     }
     void TearDown() override
@@ -104,6 +121,7 @@ public:
         if (g_Engine)
             g_Engine->System_SetText(ENGINE_LOG_FILE, nullptr);
         ShutdownGame();
+        SetMiniGameClock(nullptr);
         PlatformUseNullBackend(false);
         unsetenv("XDG_RUNTIME_DIR");
         unsetenv("XDG_DATA_HOME");
@@ -217,7 +235,7 @@ public:
 
     void Step()
     {
-        ASSERT_TRUE(SteppedEngine()->StepFrame(kFrameMs)) << "the frame loop ended";
+        ASSERT_TRUE(StepOneFrame(SteppedEngine())) << "the frame loop ended";
         ++frames;
     }
 
@@ -314,7 +332,7 @@ TEST(GameSweepTest, EveryFactoryTypeRunsDrawsAndKeepsItsSavedState)
         g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, LoneFrame);
         g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, LoneRender);
         for (int f = 0; f < 300; ++f)
-            ASSERT_TRUE(engine->StepFrame(kFrameMs));
+            ASSERT_TRUE(StepOneFrame(engine));
         g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, frame);
         g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, render);
 

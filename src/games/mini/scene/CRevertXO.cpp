@@ -5,6 +5,7 @@
 #include "gui/CBaseGui.h"
 #include "data/TGame.h"
 #include "data/TInventoryList.h"
+#include "games/framework/MiniGameClock.h"
 #include "platform/Clock.h"
 #include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
@@ -14,7 +15,8 @@
 #include <algorithm>
 #include <vector>
 
-CRevertXO::TClock CRevertXO::s_Clock = &PlatformTicksMs;
+// The kit's clock by default, so that a harness that steps the mini-games' time steps this too.
+CRevertXO::TClock CRevertXO::s_Clock = &MiniGameNowMs;
 
 namespace
 {
