@@ -24,6 +24,7 @@
 #include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/scene/CFindPairMiniGame.h"
 #include "games/mini/scene/CRevertXO.h"
+#include "games/mini/scene/CRevertXO_2.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
 #include "engine/EngineRef.h"
 

@@ -1492,6 +1492,7 @@ const TSolverEntry kSolvers[] = {
     {26, &SolveOrdering},  // exchange the pieces into their places
     {16, &SolveMemory},    // pairs of face-down cards
     {93, &SolveFlower},    // the flower of rotors
+    {157, &SolveItemPlacing}, // put the items in their places, second version
 };
 
 } // namespace
