@@ -71,6 +71,9 @@ const TExhibit kExhibits[] = {
     {"gallery_shelf_again", "The shelf again", 157, "Data/Maps/Gallery/shelf_scene.xml",
      "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false, "",
      "spt_gallery_shelf_back"},
+    // The click games of tools/make_gallery_click.
+    {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
+    {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
 };
 
 // The sprite behind the exhibit's game in its window or on its screen.
