@@ -1,6 +1,6 @@
 // The item-placing game's second version: its end once every object of its own fields stands in
 // its last state (a table of scenes), and what it does to the HUD while it runs and gives back
-// when it goes: the inventory's layout and skin, and the toolbar's closed, locked inventory.
+// when it goes: the inventory's layout and skin, and the toolbar locked with its inventory shown.
 #include "games/mini/scene/CRevertXO_2.h"
 
 #include "data/TGame.h"
@@ -196,13 +196,16 @@ TEST_F(RevertXO2Test, TheInventoryLooksAndTheToolbarLockComeBackWhenTheGameGoes)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
         inventory.SetSkin(0, true);
+        toolbar.locked = false;
+        toolbar.ClosePanel(CToolbarPanel::PanelInventory, true);
+        ASSERT_TRUE(toolbar.IsPanelClosed(CToolbarPanel::PanelInventory));
         toolbar.locked = c.lockedBefore;
         {
             std::unique_ptr<CRevertXO_2> game = Open(c.params);
             EXPECT_EQ(inventory.GetCurrentSkin(), c.skinDuring);
             EXPECT_TRUE(inventory.overrideMode);
             EXPECT_TRUE(toolbar.locked);
-            EXPECT_TRUE(toolbar.IsPanelClosed(CToolbarPanel::PanelInventory)) << "closed at once, locked or not";
+            EXPECT_FALSE(toolbar.IsPanelClosed(CToolbarPanel::PanelInventory)) << "shown at once, locked or not";
             lock.state = c.pinPressed ? CButton::Press : CButton::Normal;
         }
         EXPECT_EQ(inventory.GetCurrentSkin(), 0);

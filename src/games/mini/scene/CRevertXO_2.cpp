@@ -35,6 +35,9 @@ CRevertXO_2::CRevertXO_2()
         toolbar->locked = false;
         toolbar->ClosePanel(CToolbarPanel::PanelInventory, true);
         toolbar->locked = true;
+        // The inventory lives in the toolbar: held closed, no item could be used. It is shown
+        // at once and stays locked open for the game.
+        toolbar->OpenPanelUnlocked(CToolbarPanel::PanelInventory, true);
     }
 }
 

@@ -2,8 +2,8 @@
 // item-placing game, but it is complete one second after every scene object of this game stands
 // in the last of its states (instead of after the inventory has been emptied). While it runs the
 // inventory panel is shown in its override layout, with the skin the game parameter
-// "set_inventory_skin" names, and the toolbar's inventory is closed and held closed. The skin,
-// the layout and the toolbar's lock are given back when the game goes. Game thread only.
+// "set_inventory_skin" names, and the toolbar is locked with its inventory shown. The skin, the
+// layout and the toolbar's lock are given back when the game goes. Game thread only.
 #pragma once
 
 #include "games/mini/scene/CRevertXO.h"
@@ -11,8 +11,8 @@
 class CRevertXO_2 : public CRevertXO
 {
 public:
-    // The inventory panel into its override layout (its skin kept); the toolbar's inventory
-    // closed at once and locked.
+    // The inventory panel into its override layout (its skin kept); the toolbar locked with its
+    // inventory shown at once.
     CRevertXO_2();
     // The panel's layout and skin and the toolbar's lock as they were before the game.
     ~CRevertXO_2() override;
