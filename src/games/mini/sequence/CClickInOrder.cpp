@@ -47,6 +47,9 @@ bool CClickInOrder::IsButton(const TSpriteStates& element)
 bool CClickInOrder::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    if (loaded && std::none_of(Elements().begin(), Elements().end(), [](const TSpriteStates& e) { return IsButton(e); }))
+        EngineLog("CClickInOrder game_n=%d: the description has no button (mutex 11 to 99); it cannot be solved",
+                  GetGameNumber());
     Reset();
     return loaded;
 }

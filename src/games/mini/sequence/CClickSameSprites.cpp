@@ -11,6 +11,7 @@
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -55,6 +56,8 @@ bool CClickSameSprites::LoadDescription(const char* path)
     m_Selection.clear();
     m_Hovered = nullptr;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    if (loaded)
+        ReportUnsolvableDeal();
     m_Selection.clear();
     m_Hovered = nullptr;
     m_WrongPick = false;
@@ -130,6 +133,24 @@ void CClickSameSprites::DropSelection()
 bool CClickSameSprites::AreAllCardsRemoved()
 {
     return std::none_of(Elements().begin(), Elements().end(), [](const TSpriteStates& e) { return IsCard(e) && e.visible; });
+}
+
+void CClickSameSprites::ReportUnsolvableDeal()
+{
+    std::map<int, int> kinds;
+    for (const TSpriteStates& e : Elements())
+        if (IsCard(e))
+            ++kinds[e.sequence];
+    if (kinds.empty())
+        EngineLog("CClickSameSprites game_n=%d: the description has no card (mutex 100); it cannot be solved",
+                  GetGameNumber());
+    // Cards of "sequence" 0 go with any kind; without them every kind must come in threes.
+    if (kinds.count(0))
+        return;
+    for (const auto& [sequence, count] : kinds)
+        if (count % static_cast<int>(kGroupSize) != 0)
+            EngineLog("CClickSameSprites game_n=%d: %d cards of sequence %d are no whole threes; the game cannot be solved",
+                      GetGameNumber(), count, sequence);
 }
 
 void CClickSameSprites::EndIfAllRemoved()

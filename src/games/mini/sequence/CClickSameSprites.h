@@ -60,6 +60,8 @@ public:
     TClickEdge m_Click{EClickEdge::Press};
 
 private:
+    // Logs a deal that cannot be played out: no cards, or a kind not in whole threes.
+    void ReportUnsolvableDeal();
     // A restored board without cards left plays no further: it ends as the last three would.
     void EndIfAllRemoved();
 };
