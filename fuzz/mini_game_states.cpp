@@ -3,7 +3,8 @@
 // letters with two words, one of the kit's containers, the angles of three rings, the games
 // that keep no state, the jigsaw's, the lock's and the ordering puzzle's states over three
 // elements, the memory game's cards over a deck of two pairs, or the flower's points over two
-// rotors and two pieces), the rest is the "Serialize" text.
+// rotors and two pieces, the click-in-order game's points over three buttons of two groups, the
+// three-of-a-kind game's removed cards over three cards), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -18,6 +19,8 @@
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
+#include "games/mini/sequence/CClickInOrder.h"
+#include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
 #include "scenes/CWorldObjectRegistry.h"
 
@@ -110,6 +113,45 @@ public:
 
 std::string Take(char* text);
 
+// Three elements of "mutex" `a`, `a` and `b`, with ids 1 to 3 and four looks each (no pictures).
+template <class Game>
+void ThreeClickElements(Game& game, int a, int b)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        TSpriteStates element;
+        element.index = i;
+        element.id = i + 1;
+        element.mutex = i < 2 ? a : b;
+        element.sequence = i;
+        element.statesSprites.assign(4, nullptr);
+        game.Elements().push_back(element);
+    }
+    for (TSpriteStates& element : game.Elements())
+        game.m_IdMap[element.id] = &element;
+}
+
+// A click game's read: refused, the state stays; read, the state written reads back into a
+// fresh game to the same bytes.
+template <class Game>
+void ClickGame(const std::string& text, int a, int b)
+{
+    Game game;
+    ThreeClickElements(game, a, b);
+    const std::string before = Take(game.Serialize());
+    if (!game.Deserialize(text.c_str()))
+    {
+        if (Take(game.Serialize()) != before)
+            std::abort();
+        return;
+    }
+    const std::string once = Take(game.Serialize());
+    Game again;
+    ThreeClickElements(again, a, b);
+    if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
+        std::abort();
+}
+
 // The element game's read: refused, the state stays; read, it writes what a second game reads
 // back to the same bytes.
 template <class Game>
@@ -161,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 15)
+    switch (data[0] % 17)
     {
     case 0:
     {
@@ -294,6 +336,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         break;
     }
+    case 15:
+        ClickGame<CClickInOrder>(text, 11, 12);
+        break;
+    case 16:
+        ClickGame<CClickSameSprites>(text, CClickSameSprites::kCardMutex, CClickSameSprites::kCardMutex);
+        break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);
         break;

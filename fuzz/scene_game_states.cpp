@@ -1,12 +1,13 @@
 // The saved scenes of the scene-based mini-games from arbitrary bytes: the pairs game and the
-// item-placing game each restore from the text as their saved state; the first byte picks the
-// game. A restore that fails leaves the game no objects; one that succeeds is saved again and
+// item-placing game (both versions) each restore from the text as their saved state; the first
+// byte picks the game. A restore that fails leaves the game no objects; one that succeeds is saved again and
 // the saved text restores a second time. Every run works on a fresh registry.
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TSaveSubLocation.h"
 #include "games/mini/scene/CFindPairMiniGame.h"
 #include "games/mini/scene/CRevertXO.h"
+#include "games/mini/scene/CRevertXO_2.h"
 #include "scenes/CSceneWorldLink.h"
 #include "scenes/CWorldObjectRegistry.h"
 
@@ -77,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CSceneWorldLink::Install();
     AddDescriptions();
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if (data[0] & 1)
+    if ((data[0] & 3) == 3)
+        Restore<CRevertXO_2>(text, 157);
+    else if (data[0] & 1)
         Restore<CRevertXO>(text, 43);
     else
         Restore<CFindPairMiniGame>(text, 15);

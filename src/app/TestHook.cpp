@@ -22,6 +22,8 @@
 #include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/scene/CFindPairMiniGame.h"
+#include "games/mini/sequence/CClickInOrder.h"
+#include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
 #include "data/TSpriteStates.h"
 #include "gui/CBaseGui.h"
@@ -893,8 +895,19 @@ std::string AnswerPieces()
     auto* swaps = dynamic_cast<CCollectRightGame*>(game);
     auto* safe = dynamic_cast<COpenSafeGame*>(game);
     auto* door = dynamic_cast<COpenDoorGame*>(game);
-    const char* kind = door ? "door" : safe ? "safe" : swaps ? "swaps" : jigsaw ? "jigsaw" : "template";
+    auto* inOrder = dynamic_cast<CClickInOrder*>(game);
+    auto* triples = dynamic_cast<CClickSameSprites*>(game);
+    const char* kind = door      ? "door"
+                       : safe    ? "safe"
+                       : swaps   ? "swaps"
+                       : jigsaw  ? "jigsaw"
+                       : inOrder ? "inorder"
+                       : triples ? "triples"
+                                 : "template";
     bool busy = false;
+    // The three-of-a-kind game takes no click before its start delay, and shows a wrong pick.
+    if (triples)
+        busy = !triples->IsStartDelayOver() || triples->m_WrongPick;
     if (swaps)
         busy = swaps->SwapState() != CCollectRightGame::kSwapNone;
     else if (jigsaw)
@@ -918,6 +931,10 @@ std::string AnswerPieces()
             right = safe->IsElementRight(&e);
         else if (jigsaw)
             right = CStrangePuzzleGame::IsWithinTolerance(e);
+        else if (inOrder)
+            right = e.currentState == 3;
+        else if (triples)
+            right = !e.visible;
         char entry[192];
         std::snprintf(entry, sizeof entry, " e%d=%d,%d,%d,%ld,%ld,%ld,%ld,%d,%d,%d,%d,%d,%d", static_cast<int>(i),
                       static_cast<int>(i), e.id, e.mutex, std::lround(at.x), std::lround(at.y), std::lround(to.x),

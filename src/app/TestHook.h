@@ -63,14 +63,17 @@
 //                               with the game's own words: seq, phase, presses (sequence);
 //                               wanted, tx ty (a point of the target), carry, right (drop);
 //                               turn (rings)
-//   pieces                      the pieces of the played jigsaw, swaps, lock or door: count, kind
-//                               (jigsaw, swaps, safe, door or template), busy=1 while a piece
-//                               moves or a movie plays, and eK=INDEX,ID,MUTEX,X,Y,NX,NY,FRAME,
-//                               STATE,RIGHT,SEQUENCE,NEED,STATES: its place in the list, the
-//                               middle of its hit picture and of that picture at its target on
-//                               the design screen, its frame and state index, RIGHT 1 when the
-//                               game counts it done, its "sequence", "need_state" and number of
-//                               "States"; the door adds links=A:B+... (its allowed pairs, "-")
+//   pieces                      the pieces of the played jigsaw, swaps, lock, door or click
+//                               game: count, kind (jigsaw, swaps, safe, door, inorder, triples
+//                               or template), busy=1 while a piece moves or a movie plays (the
+//                               triples: before input opens and while a wrong pick shows), and
+//                               eK=INDEX,ID,MUTEX,X,Y,NX,NY,FRAME,STATE,RIGHT,SEQUENCE,NEED,
+//                               STATES: its place in the list, the middle of its hit picture
+//                               and of that picture at its target on the design screen, its
+//                               frame and state index, RIGHT 1 when the game counts it done (in
+//                               order: clicked; triples: removed), its "sequence", "need_state"
+//                               and number of "States"; the door adds links=A:B+... (its
+//                               allowed pairs, "-")
 //   cards                       the cards on a memory game's board: count, open (the open
 //                               card's cell, -1 for none), cK=CELL,TYPE,X,Y,UP (its middle on
 //                               the design screen, UP=1 face up); count=0 for another game

@@ -24,6 +24,9 @@
 #include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/scene/CFindPairMiniGame.h"
 #include "games/mini/scene/CRevertXO.h"
+#include "games/mini/scene/CRevertXO_2.h"
+#include "games/mini/sequence/CClickInOrder.h"
+#include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
 #include "engine/EngineRef.h"
 

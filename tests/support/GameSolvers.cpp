@@ -1474,6 +1474,95 @@ struct TSolverEntry
     GameSolver solve;
 };
 
+// The click-in-order game (type 117): the buttons ("mutex" 11 to 99) are clicked a group at a
+// time, the group begun first, each click waited for until the button shows as clicked.
+bool SolveClickInOrder(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int click = 0; click < 200; ++click) {
+        if (Ended(game, played))
+            return true;
+        const std::vector<TSolverPiece> elements = Pieces(game);
+        std::map<int, int> total;
+        std::map<int, int> clicked;
+        for (const TSolverPiece& e : elements)
+            if (e.mutex > 10 && e.mutex < 100) {
+                ++total[e.mutex];
+                clicked[e.mutex] += e.right ? 1 : 0;
+            }
+        int group = -1;
+        for (const auto& [mutex, count] : total)
+            if (clicked[mutex] > 0 && clicked[mutex] < count)
+                group = mutex;
+        for (const auto& [mutex, count] : total)
+            if (group < 0 && clicked[mutex] < count)
+                group = mutex;
+        if (group < 0)
+            return PiecesEnd(game, played, "click-in-order game", why);
+        const auto next = std::find_if(elements.begin(), elements.end(),
+                                       [group](const TSolverPiece& e) { return e.mutex == group && !e.right; });
+        const int index = next->index;
+        game.Click(next->x, next->y);
+        const std::string step = "button " + std::to_string(next->id) + " of group " + std::to_string(group) + " clicked";
+        if (!game.WaitUntil(step, [&] {
+                const std::vector<TSolverPiece> now = Pieces(game);
+                return Ended(game, played) ||
+                       (static_cast<int>(now.size()) > index && now[static_cast<size_t>(index)].right);
+            })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the click-in-order game within 200 clicks");
+    return false;
+}
+
+// The three-of-a-kind game (type 190): three cards of one "sequence" are picked, each once the
+// game takes clicks, until the three are gone.
+bool SolveTriples(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int round = 0; round < 60; ++round) {
+        if (Ended(game, played))
+            return true;
+        if (!PiecesSettle(game, played, why))
+            return false;
+        std::map<int, std::vector<TSolverPiece>> kinds;
+        for (const TSolverPiece& e : Pieces(game))
+            if (e.mutex == 100 && !e.right)
+                kinds[e.sequence].push_back(e);
+        const auto three = std::find_if(kinds.begin(), kinds.end(), [](const auto& kind) { return kind.second.size() >= 3; });
+        if (three == kinds.end())
+            return PiecesEnd(game, played, "three-of-a-kind game", why);
+        for (size_t k = 0; k < 3; ++k) {
+            const TSolverPiece card = three->second[k];
+            game.Click(card.x, card.y);
+            const std::string step = "card " + std::to_string(card.id) + " picked";
+            if (!game.WaitUntil(step, [&] {
+                    for (const TSolverPiece& e : Pieces(game))
+                        if (e.index == card.index)
+                            return e.right || e.state == 3;
+                    return Ended(game, played);
+                })) {
+                *why = game.Failure(step);
+                return false;
+            }
+        }
+        const std::string gone = "the cards of kind " + std::to_string(three->first) + " gone";
+        if (!game.WaitUntil(gone, [&] {
+                for (const TSolverPiece& e : Pieces(game))
+                    if (e.mutex == 100 && e.sequence == three->first && !e.right)
+                        return Ended(game, played);
+                return true;
+            })) {
+            *why = game.Failure(gone);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the three-of-a-kind game within 60 rounds");
+    return false;
+}
+
 const TSolverEntry kSolvers[] = {
     {0, &SolveScene},      // the hidden-object scene
     {2000, &SolveScene},   // staged: pictures, then list lines
@@ -1492,6 +1581,9 @@ const TSolverEntry kSolvers[] = {
     {26, &SolveOrdering},  // exchange the pieces into their places
     {16, &SolveMemory},    // pairs of face-down cards
     {93, &SolveFlower},    // the flower of rotors
+    {157, &SolveItemPlacing}, // put the items in their places, second version
+    {117, &SolveClickInOrder}, // click the buttons a group at a time
+    {190, &SolveTriples},      // pick three cards of a kind
 };
 
 } // namespace

@@ -66,6 +66,14 @@ const TExhibit kExhibits[] = {
     {"gallery_words", "Word search", 11, "Data/Maps/Gallery/words_gallery.xml",
      "finds:na\xC3\xAFve#1|owl#1|bark#1|sea#1|caf\xC3\xA9#1;find_count:5;char_score:10", true,
      "Data/Maps/Gallery/words_gallery.res", "spt_words_gallery_back"},
+    // The shelf again, played by the item-placing game's second version: done once every place
+    // holds its thing; the shelf's own back.
+    {"gallery_shelf_again", "The shelf again", 157, "Data/Maps/Gallery/shelf_scene.xml",
+     "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false, "",
+     "spt_gallery_shelf_back"},
+    // The click games of tools/make_gallery_click.
+    {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
+    {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
 };
 
 // The sprite behind the exhibit's game in its window or on its screen.
@@ -658,8 +666,8 @@ int main(int argc, char** argv)
                  "                    <return_to_game_n>0</return_to_game_n>\n" +
                  (e.window ? std::string("                    <back_width>512</back_width>\n                    <back_height>384</back_height>\n")
                            : "                    <back_width>1024</back_width>\n                    <back_height>768</back_height>\n"
-                             "                    <Backgrounds size=\"1\">\n                        <item>spt_" + object +
-                                 "_back</item>\n                    </Backgrounds>\n") +
+                             "                    <Backgrounds size=\"1\">\n                        <item>" + BackSprite(e) +
+                                 "</item>\n                    </Backgrounds>\n") +
                  "                    <game_capiton>" + object + "_caption</game_capiton>\n                    <game_desc_local>" +
                  object + "_desc</game_desc_local>\n";
         if (!params.empty()) {
@@ -803,12 +811,13 @@ int main(int argc, char** argv)
     if (!content::WritePng(folder / "gallery_card_flips.png", 8 * kCell, kCell, PaintCardFlips().ToBytes()))
         return 1;
     // The picture behind each game played full screen: the cabinet for the item-placing game.
+    // An exhibit that names another's back has none of its own.
     std::vector<std::string> backs;
     for (const TExhibit& e : kExhibits)
-        if (!e.window)
+        if (!e.window && !*e.back)
             backs.push_back(std::string(e.object) + "_back.jpg");
     for (size_t i = 0, b = 0; i < count; ++i)
-        if (!kExhibits[i].window) {
+        if (!kExhibits[i].window && !*kExhibits[i].back) {
             pictures.push_back({backs[b++].c_str(), kExhibits[i].gameType == 43 ? PaintShelfBack : PaintHall});
         }
     for (const Job& j : pictures) {
