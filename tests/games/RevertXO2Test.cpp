@@ -5,6 +5,7 @@
 
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
+#include "games/framework/MiniGameClock.h"
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
@@ -75,7 +76,7 @@ protected:
         g_WorldObjectRegistry.Update(0.0f);
         g_ProfileManager.m_Profiles.clear();
         g_ProfileManager.m_CurrentName.clear();
-        CRevertXO::s_Clock = &PlatformTicksMs;
+        CRevertXO::s_Clock = &MiniGameNowMs;
     }
 
     std::unique_ptr<CRevertXO_2> Open(const std::vector<std::string>& params)
