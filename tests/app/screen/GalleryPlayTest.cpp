@@ -139,6 +139,8 @@ TEST(GalleryPlayTest, AGameOfEachKindIsWonInItsWindowAndTheWordSearchIsContinued
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(ReachGame(again, controller, kHall, 0, "the hall after the word search's window closed"));
     EXPECT_EQ(again.Ask("object", "gallery_words").Int("state"), 1) << "the word search's exhibit wears no ribbon";
+    for (const char* won : {"gallery_puzzle", "gallery_pairs", "gallery_cauldron"})
+        EXPECT_EQ(again.Ask("object", won).Int("state"), 1) << "the ribbon of " << won << " was lost with the close";
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }
 
