@@ -165,6 +165,23 @@ bool CEventDispatcher::HasListener(int32_t kind, int32_t id, uintptr_t source) c
     return false;
 }
 
+std::vector<TEventSubscription> CEventDispatcher::Subscriptions() const
+{
+    std::vector<TEventSubscription> live;
+    for (const auto& [kind, events] : m_kinds)
+    {
+        for (const auto& [key, list] : events)
+        {
+            for (const TEventListener& e : *list)
+            {
+                if (!e.removed && !HasPendingRemoval(kind, key.first, key.second, e.listener, e.callback))
+                    live.push_back(TEventSubscription{kind, key.first, key.second, e.listener, e.callback, e.sceneScoped});
+            }
+        }
+    }
+    return live;
+}
+
 bool CEventDispatcher::HasPendingRemoval(int32_t kind, int32_t id, uintptr_t source, void* listener, EventCallback callback) const
 {
     for (const TEventRemoval& r : m_pending)

@@ -48,6 +48,18 @@ struct TEventRemoval
     EventCallback callback = nullptr;
 };
 
+// A live subscription as Subscriptions lists it.
+struct TEventSubscription
+{
+    int32_t kind = 0;
+    int32_t id = 0;
+    uintptr_t source = 0;
+    void* listener = nullptr;
+    EventCallback callback = nullptr;
+    bool sceneScoped = false;
+    bool operator==(const TEventSubscription&) const = default;
+};
+
 class CEventDispatcher
 {
 public:
@@ -74,6 +86,9 @@ public:
 
     // True when exactly (kind, id, source) holds a live entry with a callback.
     bool HasListener(int32_t kind, int32_t id, uintptr_t source) const;
+    // Every live subscription (those with a queued removal left out), by kind, id and source,
+    // each key's in the order subscribed.
+    std::vector<TEventSubscription> Subscriptions() const;
 
     // Once per frame: applies the queued removals. The frame time is not used.
     void Update(float frameTime);

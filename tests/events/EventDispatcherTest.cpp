@@ -275,4 +275,33 @@ TEST_F(EventDispatcherTest, UnsubscribeEventRemovesEveryCallbackFromEverySource)
     EXPECT_EQ(log, (std::vector<std::string>{"keep@2", "a@1"}));
 }
 
+// The list a leak check compares: live entries, scene-scoped ones too, without those whose
+// removal is queued or that a removal during a send marked.
+TEST_F(EventDispatcherTest, SubscriptionsListOnlyLiveEntries)
+{
+    Listener a = Make("a"), b = Make("b"), c = Make("c");
+    const uintptr_t control = 0x1000;
+    d.Subscribe(0, 1, control, &a, Record, true);
+    d.Subscribe(0, 1, control, &b, Record, false);
+    d.Subscribe(1, 2, EVENT_ANY_SOURCE, &c, RecordOther, false);
+    EXPECT_EQ(d.Subscriptions(), (std::vector<TEventSubscription>{{0, 1, control, &a, Record, true},
+                                                                  {0, 1, control, &b, Record, false},
+                                                                  {1, 2, EVENT_ANY_SOURCE, &c, RecordOther, false}}));
+
+    d.Unsubscribe(0, 1, control, &b, Record); // queued: already gone from the list
+    EXPECT_EQ(d.Subscriptions(), (std::vector<TEventSubscription>{{0, 1, control, &a, Record, true},
+                                                                  {1, 2, EVENT_ANY_SOURCE, &c, RecordOther, false}}));
+
+    std::vector<TEventSubscription> during;
+    a.action = [&](uintptr_t) {
+        d.RemoveListener(&c); // only marked while the send walks
+        during = d.Subscriptions();
+    };
+    d.Send(0, 1, control);
+    EXPECT_EQ(during, (std::vector<TEventSubscription>{{0, 1, control, &a, Record, true}}));
+
+    d.RemoveSceneSubscriptions();
+    EXPECT_TRUE(d.Subscriptions().empty());
+}
+
 } // namespace event_dispatcher_test

@@ -1,10 +1,11 @@
 // The gallery in the real window, played by the solvers of tests/support/GameSolvers.h through
 // the test hook and the real pointer. The program runs in a copy of the game's folder (links
 // to the source tree) whose location list opens the gallery first, so that a new game starts in
-// its hall. From the hall the picture puzzle is played to its win in its mini window, which
-// closes, and the hall goes on; the word search opens, one word is found, the program is closed
-// and started again; the continued game brings the word search back with that word found, and
-// it is played to its end.
+// its hall. From the hall a game of each kind is played to its win in its mini window, which
+// closes, and the hall goes on: the picture puzzle, the pairs (a game of scene objects) and the
+// cauldron (a game of template elements). Then the word search opens, one word is found, the
+// program is closed and started again; the continued game brings the word search back with that
+// word found, and it is played to its end.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
 #include "support/LinkedGameRoot.h"
@@ -23,6 +24,8 @@ namespace
 constexpr int kHall = 0;
 constexpr int kPuzzleType = 5;
 constexpr int kWordsType = 11;
+constexpr int kPairsType = 15;
+constexpr int kCauldronType = 22;
 
 // The game's folder with the gallery first in the location list.
 std::string GalleryFirstRoot(const ScratchFolder& root)
@@ -72,13 +75,32 @@ testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& c
     });
 }
 
+// The exhibit's game played by its solver to its win; its window closes, the hall takes clicks
+// again and the exhibit wears its ribbon.
+testing::AssertionResult WinExhibit(GameSession& game, SessionGameController& controller, const std::string& exhibit,
+                                    int type)
+{
+    if (testing::AssertionResult opened = OpenExhibit(game, controller, exhibit, type); !opened)
+        return opened;
+    std::string why;
+    if (!SolvePlayedGame(controller, &why))
+        return testing::AssertionFailure() << exhibit << ": " << why;
+    if (testing::AssertionResult back =
+            ReachGame(game, controller, kHall, 0, "the hall after the window of " + exhibit + " closed");
+        !back)
+        return back;
+    if (game.Ask("object", exhibit).Int("state") != 1)
+        return testing::AssertionFailure() << "the exhibit " << exhibit << " wears no ribbon after its game's win";
+    return testing::AssertionSuccess();
+}
+
 int WordsLeft(SessionGameController& controller)
 {
     return controller.Ask("words", "").Int("count");
 }
 } // namespace
 
-TEST(GalleryPlayTest, ThePuzzleIsWonAndTheWordSearchIsContinuedWhereItWasSaved)
+TEST(GalleryPlayTest, AGameOfEachKindIsWonInItsWindowAndTheWordSearchIsContinuedWhereItWasSaved)
 {
     ScratchFolder root;
     const std::string gameRoot = GalleryFirstRoot(root);
@@ -92,15 +114,14 @@ TEST(GalleryPlayTest, ThePuzzleIsWonAndTheWordSearchIsContinuedWhereItWasSaved)
         SessionGameController controller(game);
         ASSERT_TRUE(ReachGame(game, controller, kHall, 0, "the gallery's hall"));
 
-        ASSERT_TRUE(OpenExhibit(game, controller, "gallery_puzzle", kPuzzleType));
-        std::string why;
-        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-        ASSERT_TRUE(ReachGame(game, controller, kHall, 0, "the hall after the puzzle's window closed"));
-        EXPECT_EQ(game.Ask("object", "gallery_puzzle").Int("state"), 1) << "the puzzle's exhibit wears no ribbon";
+        ASSERT_TRUE(WinExhibit(game, controller, "gallery_puzzle", kPuzzleType));
+        ASSERT_TRUE(WinExhibit(game, controller, "gallery_pairs", kPairsType));
+        ASSERT_TRUE(WinExhibit(game, controller, "gallery_cauldron", kCauldronType));
 
         ASSERT_TRUE(OpenExhibit(game, controller, "gallery_words", kWordsType));
         const int words = WordsLeft(controller);
         ASSERT_GT(words, 1);
+        std::string why;
         ASSERT_TRUE(FindWordsOfWordSearch(controller, 1, &why)) << why;
         wordsLeft = WordsLeft(controller);
         EXPECT_EQ(wordsLeft, words - 1);
@@ -118,6 +139,8 @@ TEST(GalleryPlayTest, ThePuzzleIsWonAndTheWordSearchIsContinuedWhereItWasSaved)
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(ReachGame(again, controller, kHall, 0, "the hall after the word search's window closed"));
     EXPECT_EQ(again.Ask("object", "gallery_words").Int("state"), 1) << "the word search's exhibit wears no ribbon";
+    for (const char* won : {"gallery_puzzle", "gallery_pairs", "gallery_cauldron"})
+        EXPECT_EQ(again.Ask("object", won).Int("state"), 1) << "the ribbon of " << won << " was lost with the close";
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }
 
