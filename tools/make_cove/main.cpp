@@ -1,8 +1,9 @@
 // make_cove OUT: paints the pictures of the demo location "Cove" into OUT/Data/Maps/Cove/:
 // the beach and the cave (1024 x 768 each), the inside of the boat (1024 x 768), the inside
 // of the barrel shown in a mini window (512 x 384), the chart of the cove for the map between
-// games (1024 x 768), the object atlas (20 cells of 128 x 128, eight to a row) and the looks of
-// the play screen's tool drawer and of the knife it holds. The cell layout is repeated in the
+// games (1024 x 768), the object atlas (20 cells of 128 x 128, eight to a row), the looks of
+// the play screen's tool drawer and of the knife it holds, and the small chart that slides in
+// at the screen's right edge with the tab that slides it. The cell layout is repeated in the
 // location's Objects.res, the picture sizes in its main.res and in Data/Gui/Hiding/Hiding.res.
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -369,6 +370,46 @@ Canvas PaintKnife(bool hover)
     return c;
 }
 
+// The small chart of the side panel, 256 x 192: the chart of the map between games drawn at a
+// quarter of its size on a framed sheet, the cave marked with a red cross.
+Canvas PaintChartPanel()
+{
+    const Canvas chart = PaintChart();
+    Canvas c(256, 192);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x) {
+            Rgba sum{0, 0, 0, 0};
+            for (int j = 0; j < 4; ++j)
+                for (int i = 0; i < 4; ++i) {
+                    const Rgba& p = chart.At(x * 4 + i, y * 4 + j);
+                    sum = {sum.r + p.r / 16, sum.g + p.g / 16, sum.b + p.b / 16, sum.a + p.a / 16};
+                }
+            c.At(x, y) = sum;
+        }
+    // Clear outside the frame's rounded corners.
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x)
+            if (SdRoundBox(x + 0.5f, y + 0.5f, 0, 0, 256, 192, 9) > 0.0f)
+                c.At(x, y) = Rgba{0, 0, 0, 0};
+    c.FillColor(0, 0, 255, 191, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 3, 3, 252, 188, 6)) - 3.0f; },
+                Hex(0x6a4424));
+    Line(c, 50, 85, 62, 97, 3, Hex(0xc83a30));
+    Line(c, 62, 85, 50, 97, 3, Hex(0xc83a30));
+    return c;
+}
+
+// The tab at the screen's right edge, 32 x 64: a wooden tab with a rolled chart on it.
+Canvas PaintChartTab(bool hover)
+{
+    Canvas c(32, 64);
+    Box(c, 2, 2, 40, 61, 8, Shade(Hex(0x8a5a30), hover ? 1.2f : 1.0f));
+    Box(c, 9, 14, 27, 50, 3, Hex(0xe8d8a8));
+    Line(c, 12, 22, 24, 22, 1, Hex(0x7a4a2a));
+    Line(c, 12, 32, 22, 32, 1, Hex(0x7a4a2a));
+    Line(c, 12, 42, 24, 42, 1, Hex(0xc83a30));
+    return c;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -389,7 +430,9 @@ int main(int argc, char** argv)
         return 1;
     struct Look { const char* file; Canvas canvas; };
     const Look looks[] = {{"cove_drawer_closed.png", PaintDrawer(false)}, {"cove_drawer_open.png", PaintDrawer(true)},
-                          {"cove_knife.png", PaintKnife(false)},          {"cove_knife_hover.png", PaintKnife(true)}};
+                          {"cove_knife.png", PaintKnife(false)},          {"cove_knife_hover.png", PaintKnife(true)},
+                          {"cove_chart_panel.png", PaintChartPanel()},    {"cove_chart_tab.png", PaintChartTab(false)},
+                          {"cove_chart_tab_hover.png", PaintChartTab(true)}};
     for (const Look& l : looks)
         if (!content::WritePng(folder / l.file, l.canvas.Width(), l.canvas.Height(), l.canvas.ToBytes()))
             return 1;
