@@ -2,8 +2,8 @@
 // the beach and the cave (1024 x 768 each), the inside of the boat (1024 x 768), the inside
 // of the barrel shown in a mini window (512 x 384), the chart of the cove for the map between
 // games (1024 x 768), the object atlas (20 cells of 128 x 128, eight to a row), the looks of
-// the play screen's tool drawer and of the knife it holds, and the small chart that slides in
-// at the screen's right edge with the tab that slides it. The cell layout is repeated in the
+// the play screen's tool drawer, of the knife it holds and of the glint on its handle, and
+// the small chart that slides in at the screen's right edge with the tab that slides it. The cell layout is repeated in the
 // location's Objects.res, the picture sizes in its main.res and in Data/Gui/Hiding/Hiding.res.
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -410,6 +410,21 @@ Canvas PaintChartTab(bool hover)
     return c;
 }
 
+// A small four-pointed glint, 24 x 24, that turns over the drawer's brass handle.
+Canvas PaintGlint()
+{
+    Canvas c(24, 24);
+    c.Fill(0, 0, 23, 23, [](float x, float y) {
+        const float dx = std::fabs(x - 12.0f);
+        const float dy = std::fabs(y - 12.0f);
+        return std::min(dx * 4.0f + dy, dy * 4.0f + dx) - 11.0f;
+    }, [](float x, float y) {
+        const float k = 1.0f - std::clamp(std::hypot(x - 12.0f, y - 12.0f) / 12.0f, 0.0f, 1.0f);
+        return Hex(0xfff4c0, 0.4f + 0.6f * k);
+    });
+    return c;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -432,7 +447,7 @@ int main(int argc, char** argv)
     const Look looks[] = {{"cove_drawer_closed.png", PaintDrawer(false)}, {"cove_drawer_open.png", PaintDrawer(true)},
                           {"cove_knife.png", PaintKnife(false)},          {"cove_knife_hover.png", PaintKnife(true)},
                           {"cove_chart_panel.png", PaintChartPanel()},    {"cove_chart_tab.png", PaintChartTab(false)},
-                          {"cove_chart_tab_hover.png", PaintChartTab(true)}};
+                          {"cove_chart_tab_hover.png", PaintChartTab(true)}, {"cove_glint.png", PaintGlint()}};
     for (const Look& l : looks)
         if (!content::WritePng(folder / l.file, l.canvas.Width(), l.canvas.Height(), l.canvas.ToBytes()))
             return 1;
