@@ -318,6 +318,43 @@ TEST_F(IterateGuiObjectTest, OnlyAnObjectWaitingForTheItemUnderItAdvances)
     }
 }
 
+// Scene objects draw one cell of an atlas with its anchor in the middle: the drop compares the
+// cell where it is drawn, not the whole atlas laid from the object's position.
+TEST_F(IterateGuiObjectTest, ADropHitsTheAtlasCellWhereTheObjectIsDrawn)
+{
+    TEngineTexture atlas; // 80 x 40: the left cell clear, the right cell opaque
+    atlas.imageWidth = 80;
+    atlas.imageHeight = 40;
+    atlas.mask.assign(80 * 40 / 8, 0x00);
+    for (int y = 0; y < 40; ++y)
+        for (int byte = 5; byte < 10; ++byte)
+            atlas.mask[static_cast<size_t>(y * 10 + byte)] = 0xFF;
+    struct Case
+    {
+        const char* label;
+        int dropX; // the item is dropped with its corner 20 left of and above the cursor
+        bool advances;
+    };
+    const Case cases[] = {
+        {"on the drawn cell", 320, true},
+        {"beside it, where the atlas would lie from the object's position", 390, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        manager.ReleaseCurrentScreen();
+        link.objects.clear();
+        MakeItem({{"return_type", "instant"}});
+        FakeObject* net = AddObject("net", {"tool"}, 320.0f, 320.0f);
+        CSprite cell(&atlas, 40.0f, 0.0f, 40.0f, 40.0f);
+        cell.SetAnchor(20.0f, 20.0f);
+        net->sprite = &cell;
+        PickUpAndDropAt(c.dropX, 320);
+        EXPECT_EQ(net->advanced, c.advances ? 1 : 0);
+        net->sprite = nullptr;
+    }
+}
+
 TEST_F(IterateGuiObjectTest, AMissPlaysTheFakeAnimationWithItsHintUntilItEnds)
 {
     CIterateGuiObject* item =

@@ -1,8 +1,10 @@
 // make_cove OUT: paints the pictures of the demo location "Cove" into OUT/Data/Maps/Cove/:
 // the beach and the cave (1024 x 768 each), the inside of the boat (1024 x 768), the inside
 // of the barrel shown in a mini window (512 x 384), the chart of the cove for the map between
-// games (1024 x 768) and the object atlas (18 cells of 128 x 128, eight to a row). The cell
-// layout is repeated in the location's Objects.res, the picture sizes in its main.res.
+// games (1024 x 768), the object atlas (20 cells of 128 x 128, eight to a row), the looks of
+// the play screen's tool drawer, of the knife it holds and of the glint on its handle, and
+// the small chart that slides in at the screen's right edge with the tab that slides it. The cell layout is repeated in the
+// location's Objects.res, the picture sizes in its main.res and in Data/Gui/Hiding/Hiding.res.
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -288,18 +290,138 @@ void Spoon(Canvas& c, float ox, float oy)
     Oval(c, ox + 88, oy + 40, 18, 24, Hex(0xd0d4d8));
 }
 
+// The net hung across the cave's wall; cut, its halves hang down at the sides.
+void Net(Canvas& c, float ox, float oy, bool cut)
+{
+    const Rgba cord = Hex(0xb8a878);
+    Line(c, ox + 8, oy + 12, ox + 120, oy + 12, 3, Hex(0x6a5030));
+    if (!cut) {
+        for (int i = 0; i <= 6; ++i) {
+            const float x = ox + 12 + i * 17.0f;
+            Line(c, x, oy + 14, x + 6, oy + 116, 1.5f, cord);
+        }
+        for (int j = 1; j <= 5; ++j) {
+            const float y = oy + 12 + j * 20.0f;
+            Line(c, ox + 12, y, ox + 120, y + 4, 1.5f, cord);
+        }
+        return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        const float x0 = side == 0 ? ox + 10 : ox + 96;
+        for (int i = 0; i < 3; ++i)
+            Line(c, x0 + i * 8.0f, oy + 14, x0 + i * 8.0f + (side == 0 ? 4.0f : -4.0f), oy + 110, 1.5f, cord);
+        for (int j = 1; j <= 4; ++j)
+            Line(c, x0, oy + 12 + j * 22.0f, x0 + 18, oy + 14 + j * 22.0f, 1.5f, cord);
+    }
+}
+
 using Painter = void (*)(Canvas&, float, float);
 
 Canvas PaintObjects()
 {
     Canvas c(8 * kCell, 3 * kCell);
-    const Painter cells[18] = {
+    const Painter cells[20] = {
         Pearl, Hook, Rope, Grapnel,
         [](Canvas& k, float x, float y) { Ledge(k, x, y, false); }, [](Canvas& k, float x, float y) { Ledge(k, x, y, true); },
         [](Canvas& k, float x, float y) { Boat(k, x, y, false); }, [](Canvas& k, float x, float y) { Boat(k, x, y, true); },
-        Barrel, CaveMouth, CaveExit, Skiff, Lamp, Chart, Oar, Flask, SignetRing, Spoon};
-    for (int i = 0; i < 18; ++i)
+        Barrel, CaveMouth, CaveExit, Skiff, Lamp, Chart, Oar, Flask, SignetRing, Spoon,
+        [](Canvas& k, float x, float y) { Net(k, x, y, false); }, [](Canvas& k, float x, float y) { Net(k, x, y, true); }};
+    for (int i = 0; i < 20; ++i)
         cells[i](c, static_cast<float>((i % 8) * kCell), static_cast<float>((i / 8) * kCell));
+    return c;
+}
+
+// --- The play screen's tool drawer (128 x 96) and the knife in it (96 x 64) ---
+
+// A sea chest's drawer seen from the front: closed, its front and handle; open, pulled out
+// with the dark tray inside, where the knife lies.
+Canvas PaintDrawer(bool open)
+{
+    Canvas c(128, 96);
+    const auto wood = [](float x, float y) { return Shade(Hex(0x8a5a30), 0.8f + 0.3f * Fbm(x * 0.08f, y * 0.3f, 81u, 3)); };
+    c.Fill(2, 14, 125, 93, [](float x, float y) { return SdRoundBox(x, y, 4, 16, 123, 91, 6); }, wood);
+    Box(c, 4, 14, 123, 20, 3, Hex(0x5a3a1c));
+    if (open) {
+        Box(c, 12, 4, 115, 58, 4, Hex(0x6a4424));
+        Box(c, 18, 8, 109, 54, 3, Hex(0x2a1a10));
+    }
+    Box(c, 10, open ? 58 : 34, 117, open ? 90 : 86, 4, Shade(Hex(0x9a6a3a), 0.95f));
+    Box(c, 50, open ? 70 : 56, 78, open ? 78 : 64, 3, Hex(0xc8a050));
+    for (float x : {8.0f, 112.0f})
+        Disc(c, x + 4, 88, 3, Hex(0x505860));
+    return c;
+}
+
+Canvas PaintKnife(bool hover)
+{
+    Canvas c(96, 64);
+    if (hover)
+        c.Fill(0, 0, 95, 63, [](float x, float y) { return SdEllipse(x, y, 48, 32, 46, 26); },
+               [](float x, float y) {
+                   const float k = 1.0f - std::clamp(std::hypot((x - 48.0f) / 46.0f, (y - 32.0f) / 26.0f), 0.0f, 1.0f);
+                   return Hex(0xfff0b0, 0.6f * k);
+               });
+    Box(c, 10, 28, 42, 40, 5, Hex(0x5a3a20));
+    Box(c, 40, 26, 46, 42, 2, Hex(0x808890));
+    c.FillColor(44, 24, 90, 40, [](float x, float y) {
+        return SdPolygon(x, y, {{46, 28}, {78, 27}, {90, 32}, {78, 37}, {46, 37}});
+    }, Hex(0xd0d4d8));
+    Line(c, 48, 29, 80, 29, 1, Hex(0xf4f6f8));
+    return c;
+}
+
+// The small chart of the side panel, 256 x 192: the chart of the map between games drawn at a
+// quarter of its size on a framed sheet, the cave marked with a red cross.
+Canvas PaintChartPanel()
+{
+    const Canvas chart = PaintChart();
+    Canvas c(256, 192);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x) {
+            Rgba sum{0, 0, 0, 0};
+            for (int j = 0; j < 4; ++j)
+                for (int i = 0; i < 4; ++i) {
+                    const Rgba& p = chart.At(x * 4 + i, y * 4 + j);
+                    sum = {sum.r + p.r / 16, sum.g + p.g / 16, sum.b + p.b / 16, sum.a + p.a / 16};
+                }
+            c.At(x, y) = sum;
+        }
+    // Clear outside the frame's rounded corners.
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x)
+            if (SdRoundBox(x + 0.5f, y + 0.5f, 0, 0, 256, 192, 9) > 0.0f)
+                c.At(x, y) = Rgba{0, 0, 0, 0};
+    c.FillColor(0, 0, 255, 191, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 3, 3, 252, 188, 6)) - 3.0f; },
+                Hex(0x6a4424));
+    Line(c, 50, 85, 62, 97, 3, Hex(0xc83a30));
+    Line(c, 62, 85, 50, 97, 3, Hex(0xc83a30));
+    return c;
+}
+
+// The tab at the screen's right edge, 32 x 64: a wooden tab with a rolled chart on it.
+Canvas PaintChartTab(bool hover)
+{
+    Canvas c(32, 64);
+    Box(c, 2, 2, 40, 61, 8, Shade(Hex(0x8a5a30), hover ? 1.2f : 1.0f));
+    Box(c, 9, 14, 27, 50, 3, Hex(0xe8d8a8));
+    Line(c, 12, 22, 24, 22, 1, Hex(0x7a4a2a));
+    Line(c, 12, 32, 22, 32, 1, Hex(0x7a4a2a));
+    Line(c, 12, 42, 24, 42, 1, Hex(0xc83a30));
+    return c;
+}
+
+// A small four-pointed glint, 24 x 24, that turns over the drawer's brass handle.
+Canvas PaintGlint()
+{
+    Canvas c(24, 24);
+    c.Fill(0, 0, 23, 23, [](float x, float y) {
+        const float dx = std::fabs(x - 12.0f);
+        const float dy = std::fabs(y - 12.0f);
+        return std::min(dx * 4.0f + dy, dy * 4.0f + dx) - 11.0f;
+    }, [](float x, float y) {
+        const float k = 1.0f - std::clamp(std::hypot(x - 12.0f, y - 12.0f) / 12.0f, 0.0f, 1.0f);
+        return Hex(0xfff4c0, 0.4f + 0.6f * k);
+    });
     return c;
 }
 
@@ -321,5 +443,13 @@ int main(int argc, char** argv)
     const Canvas objects = PaintObjects();
     if (!content::WritePng(folder / "cove_objects.png", objects.Width(), objects.Height(), objects.ToBytes()))
         return 1;
+    struct Look { const char* file; Canvas canvas; };
+    const Look looks[] = {{"cove_drawer_closed.png", PaintDrawer(false)}, {"cove_drawer_open.png", PaintDrawer(true)},
+                          {"cove_knife.png", PaintKnife(false)},          {"cove_knife_hover.png", PaintKnife(true)},
+                          {"cove_chart_panel.png", PaintChartPanel()},    {"cove_chart_tab.png", PaintChartTab(false)},
+                          {"cove_chart_tab_hover.png", PaintChartTab(true)}, {"cove_glint.png", PaintGlint()}};
+    for (const Look& l : looks)
+        if (!content::WritePng(folder / l.file, l.canvas.Width(), l.canvas.Height(), l.canvas.ToBytes()))
+            return 1;
     return 0;
 }
