@@ -823,6 +823,8 @@ void CBaseListBox::DrawItems()
             if (maxVisible != -1 && n >= maxVisible)
                 break;
             CListBoxBaseElement* element = elements[static_cast<size_t>(n)].get();
+            // The row before moved the stamp to its own place; rows are laid out from the stamp's.
+            stamp->SetPos(stampPos);
             const engVector at = RowPosition(n, childAbove);
             stamp->SelectMainFont(!element->expanded);
 
