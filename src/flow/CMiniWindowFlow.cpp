@@ -533,9 +533,7 @@ void CMiniWindowFlow::CloseMiniWindow()
         g_MainGame->RebindObjects();
         g_MainGame->RefreshFindList();
     }
-    // A word search lists its words in the toolbar's find list; the scene's view comes back.
-    if (removed && removed->game_type == kWordSearchType && m_Controller.m_Hud.m_ToolbarPanel)
-        m_Controller.m_Hud.m_ToolbarPanel->RestoreInventoryView(removed);
+    RestoreToolbarAfterWindow(removed);
     m_LastClosedWindowGame = -1;
     m_WindowResultsApplied = false;
     g_MiniWindowOpen = false;
@@ -556,6 +554,12 @@ void CMiniWindowFlow::CloseMiniWindow()
     PlayGameMusic();
     if (g_MainGame)
         m_Controller.ApplyGameGuiStates(g_AddlyGame ? g_AddlyGame->GetGameNumber() : g_MainGame->GetGameNumber());
+}
+
+void CMiniWindowFlow::RestoreToolbarAfterWindow(TGame* removed)
+{
+    if (removed && removed->game_type == kWordSearchType && m_Controller.m_Hud.m_ToolbarPanel)
+        m_Controller.m_Hud.m_ToolbarPanel->RestoreInventoryView(removed);
 }
 
 void CMiniWindowFlow::RemoveMiniWindowGame(TGame* owner)
