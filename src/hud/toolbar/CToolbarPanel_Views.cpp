@@ -408,6 +408,7 @@ void CToolbarPanel::RestoreInventoryView(TGame* description)
         if (sceneListShown)
         {
             sceneListShown = false;
+            hoverOpenAllowed = true;
             ArrangeForGame(mainGame);
             return;
         }
