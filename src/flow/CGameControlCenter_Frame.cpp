@@ -802,6 +802,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_CLOSE_FRAME, std::to_string(window->GetGameNumber()), std::string());
         HideControl("SkipMiniWindowBtn");
         HideControl("CloseMiniWindowBtn");
+        TGame* const removed = window->m_Desc;
         RemoveMiniWindowGame(g_ActiveGameDesc);
         m_MiniWindows.m_WindowFinishRequested = false;
         m_MiniWindows.m_WindowFadeOutRequested = false;
@@ -810,6 +811,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
             g_MainGame->RebindObjects();
             g_MainGame->RefreshFindList();
         }
+        m_MiniWindows.RestoreToolbarAfterWindow(removed);
         m_FlowState = FLOW_STATE_RUNNING;
         if (m_MiniWindows.m_WindowQueued)
         {

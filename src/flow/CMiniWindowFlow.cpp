@@ -60,6 +60,7 @@ namespace
 constexpr int kSingleWindowType = 1000;
 constexpr int kMatch3MainType = 14;
 constexpr int kWordGameType = 3000;
+constexpr int kWordSearchType = 11;
 constexpr int kZoomedIn = 1;
 constexpr int kZoomed = 2;
 constexpr int kZoomingOut = 3;
@@ -500,9 +501,11 @@ void CMiniWindowFlow::CloseMiniWindow()
 
     if (!windows->empty())
         g_TutorialEvents.closedMiniGame = windows->back()->n;
+    TGame* removed = nullptr;
     if (!windows->empty() && WindowGame(windows->back()))
     {
         TGame* top = windows->back();
+        removed = top;
         CBaseGame* game = WindowGame(top);
         if (game->IsWon() && game->IsFieldWon() && !m_WindowResultsApplied)
         {
@@ -530,6 +533,7 @@ void CMiniWindowFlow::CloseMiniWindow()
         g_MainGame->RebindObjects();
         g_MainGame->RefreshFindList();
     }
+    RestoreToolbarAfterWindow(removed);
     m_LastClosedWindowGame = -1;
     m_WindowResultsApplied = false;
     g_MiniWindowOpen = false;
@@ -550,6 +554,12 @@ void CMiniWindowFlow::CloseMiniWindow()
     PlayGameMusic();
     if (g_MainGame)
         m_Controller.ApplyGameGuiStates(g_AddlyGame ? g_AddlyGame->GetGameNumber() : g_MainGame->GetGameNumber());
+}
+
+void CMiniWindowFlow::RestoreToolbarAfterWindow(TGame* removed)
+{
+    if (removed && removed->game_type == kWordSearchType && m_Controller.m_Hud.m_ToolbarPanel)
+        m_Controller.m_Hud.m_ToolbarPanel->RestoreInventoryView(removed);
 }
 
 void CMiniWindowFlow::RemoveMiniWindowGame(TGame* owner)

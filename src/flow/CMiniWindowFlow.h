@@ -34,6 +34,10 @@ public:
     // Drops the top window's game after the flow accepted it (no sound, event, state store or
     // music); nothing for a null owner.
     void RemoveMiniWindowGame(TGame* owner);
+    // After a closed word search (its words were in the toolbar's find list) the toolbar goes
+    // back to the scene's view; call once the main game has refilled its list. Nothing for
+    // other games.
+    void RestoreToolbarAfterWindow(TGame* removed);
     // Starts the closing fade of the top window; a solved window whose field is complete counts
     // as a skip instead. Ignored while a state movie plays unless forced.
     void RequestCloseMiniWindow(bool forced);

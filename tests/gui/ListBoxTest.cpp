@@ -489,6 +489,29 @@ TEST_F(ListBoxTest, RowsFillColumnsOfMaxInColumn)
             << c.x << ", " << c.y;
 }
 
+TEST_F(ListBoxTest, EveryRowIsDrawnAtItsOwnPlaceInItsColumn)
+{
+    Load("<max_in_column>2</max_in_column><width_step>100</width_step>");
+    CText* stamp = list->GetStamp();
+    ASSERT_NE(stamp, nullptr);
+    struct Case
+    {
+        int rows;
+        float x, y; // where the last row is drawn
+    };
+    const Case cases[] = {{1, kListX, kListY}, {2, kListX, kListY + kRow}, {3, kListX + 100, kListY}, {4, kListX + 100, kListY + kRow}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.rows);
+        list->Clear();
+        Fill(c.rows);
+        driver.Frame();
+        EXPECT_EQ(stamp->drawnPos.x, c.x);
+        EXPECT_EQ(stamp->drawnPos.y, c.y);
+        EXPECT_TRUE(stamp->GetPos() == engVector(0.0f, 0.0f)) << "the stamp is not back at its own place";
+    }
+}
+
 TEST_F(ListBoxTest, ClickingARowWithChildrenShowsThemInTheChildListUnderIt)
 {
     Load("", "CBaseListBox", true);

@@ -1,14 +1,17 @@
 // make_gallery_fw OUT: paints the pictures of the gallery's picture puzzle and word search into
 // OUT/Data/Maps/Gallery/: for each a mini-window back (512 x 384), the puzzle's picture in its
 // three looks side by side (3 x 288 x 288: at home, away, hovered) and the word grid in its two
-// looks (2 x 280 x 280: plain letters, lit letters), the letters set with FreeType from DejaVu.
-// The layouts are repeated in puzzle_gallery.res / .xml and words_gallery.res / .xml.
+// looks (2 x 280 x 280: plain letters, lit letters), the letters set with FreeType from DejaVu;
+// and the word search's line (512 x 32), white so that the game's colour tints it.
+// The layouts are repeated in puzzle_gallery.res / .xml, words_gallery.res / .xml and, for the
+// line, Data/main.res ("spt_word_line").
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,6 +24,9 @@ constexpr int kBackH = 384;
 constexpr int kPicture = 288;
 constexpr int kGrid = 5;
 constexpr int kCell = 56;
+constexpr int kLineW = 512;
+constexpr int kLineH = 32;
+constexpr float kLineHalf = 13.0f;
 // Row by row; the word search's description gives the same letters in its "words".
 const char32_t kLetters[kGrid * kGrid + 1] = U"NAÏVECOWLSBARKETUFQAMIYÉX";
 
@@ -167,6 +173,22 @@ bool PaintLetters(Canvas& c)
     return true;
 }
 
+// The line drawn over a selection and a found word: the same in every column (the game
+// stretches the sprite to the segment's length), a soft band across, half see-through so that
+// the letters under it still read.
+Canvas PaintWordLine()
+{
+    Canvas c(kLineW, kLineH);
+    const float middle = kLineH / 2.0f;
+    for (int y = 0; y < kLineH; ++y) {
+        const float edge = std::fabs(static_cast<float>(y) + 0.5f - middle);
+        const float a = std::clamp((kLineHalf - edge) / 3.0f, 0.0f, 1.0f) * 0.45f;
+        for (int x = 0; x < kLineW; ++x)
+            c.At(x, y) = Rgba{1.0f, 1.0f, 1.0f, a};
+    }
+    return c;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -183,6 +205,9 @@ int main(int argc, char** argv)
     Canvas letters(2 * kGrid * kCell, kGrid * kCell);
     if (!PaintLetters(letters) ||
         !content::WritePng(folder / "words_gallery_letters.png", letters.Width(), letters.Height(), letters.ToBytes()))
+        return 1;
+    const Canvas line = PaintWordLine();
+    if (!content::WritePng(folder / "words_gallery_line.png", line.Width(), line.Height(), line.ToBytes()))
         return 1;
     return 0;
 }

@@ -118,7 +118,8 @@ CToolbarPanel::CToolbarPanel(const CToolbarPanel& other)
       inventoryButton(other.inventoryButton), searchListButton(other.searchListButton), lockButton(other.lockButton),
       remainingText(other.remainingText), game(other.game), inventoryIntroPending(other.inventoryIntroPending),
       hoverOpenAllowed(other.hoverOpenAllowed), hoverOpenSuppressed(other.hoverOpenSuppressed),
-      descriptionGameMode(other.descriptionGameMode), locked(other.locked), lockPending(other.lockPending)
+      descriptionGameMode(other.descriptionGameMode), locked(other.locked), lockPending(other.lockPending),
+      listTakenBy(other.listTakenBy), sceneListShown(other.sceneListShown)
 {
 }
 

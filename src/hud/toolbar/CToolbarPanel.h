@@ -86,6 +86,10 @@ public:
     bool descriptionGameMode = true;
     bool locked = false;
     bool lockPending = false;
+    // The word search that lists its words in the find list of the scene under it (compared,
+    // never used), and whether the scene's list was shown before.
+    IRunningGame* listTakenBy = nullptr;
+    bool sceneListShown = false;
 
 private:
     // StartSlide toward the closed (true) or open place; instantly lands there now.

@@ -30,6 +30,7 @@ namespace
 {
 constexpr int kBoardGameType = 1000;
 constexpr int kStagedGameType = 2000;
+constexpr int kWordSearchType = 11;
 
 // Lines of the list box or of the list linked under it.
 bool HasLines(CBaseGui* list)
@@ -249,8 +250,17 @@ void CToolbarPanel::SetupForGame(IRunningGame* forGame)
 {
     IInventoryGame& link = IInventoryGame::Current();
     IRunningGame* const mainGame = RunningMainGame();
-    if (!forGame || (mainGame && link.HasFindList(mainGame)))
+    if (!forGame)
         return;
+    // A scene's find list keeps its panel; only a word search over it lists its own words there.
+    if (mainGame && link.HasFindList(mainGame))
+    {
+        if (mainGame == forGame || link.GetGameType(forGame) != kWordSearchType)
+            return;
+        if (listTakenBy != forGame)
+            sceneListShown = Shown(GetPanel(PanelFindList));
+        listTakenBy = forGame;
+    }
     const int state = link.GetRecordedGameState(forGame);
     if (!SetupSpecialGame(forGame, state))
         ShowGameDescription(forGame, state);
@@ -262,7 +272,7 @@ bool CToolbarPanel::SetupSpecialGame(IRunningGame* forGame, int state)
         return false;
     IInventoryGame& link = IInventoryGame::Current();
     const int type = link.GetGameType(forGame);
-    if (type == 11)
+    if (type == kWordSearchType)
     {
         if (state == 1)
         {
@@ -389,7 +399,20 @@ void CToolbarPanel::RestoreInventoryView(TGame* description)
     IInventoryGame& link = IInventoryGame::Current();
     IRunningGame* const mainGame = RunningMainGame();
     if (mainGame && link.HasFindList(mainGame))
-        return;
+    {
+        // A word search over the scene had its words in the scene's list box; the scene has
+        // refilled it and gets back the view it had: its list, or the plain inventory below.
+        if (!description || description->game_type != kWordSearchType)
+            return;
+        listTakenBy = nullptr;
+        if (sceneListShown)
+        {
+            sceneListShown = false;
+            hoverOpenAllowed = true;
+            ArrangeForGame(mainGame);
+            return;
+        }
+    }
     if (description &&
         (description->game_type == 64 || description->game_type == 65 || description->game_type == kStagedGameType))
         return;

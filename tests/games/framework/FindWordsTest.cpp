@@ -1,13 +1,21 @@
 // The word search: the cells a selection takes in against a brute-force walk along the grid,
 // words found forwards, backwards and with letters beyond ASCII by clicks, letters past the end
-// of "words", and its saved state (golden text, restore, refusals).
+// of "words", and its saved state (golden text, restore, refusals); the gallery's word search
+// opened over a scene that keeps its own find list, with the play screen's toolbar: its words in
+// the toolbar's list, a found word leaving it, the scene's view back after the window.
 #include "FrameworkFixture.h"
 
+#include "app/UpperControlClasses.h"
 #include "data/TSaveSubLocation.h"
 #include "engine/Engine_Impl.h"
 #include "games/framework/CFindWords.h"
+#include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
+#include "hud/inventory/IInventoryGame.h"
+#include "hud/toolbar/CToolbarPanel.h"
+#include "platform/NullGfxDevice.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "shell/CRenderTargetList.h"
 
 #include "support/GuiFrameDriver.h"
 
@@ -20,6 +28,7 @@
 
 namespace find_words_test {
 
+using framework_fixture::DrivenEngine;
 using framework_fixture::StageFlowLink;
 
 namespace
@@ -209,6 +218,104 @@ TEST_F(FindWordsTest, TheSavedWordsComeBackAndTextsNamingNoWordChangeNothing)
         EXPECT_EQ(again->m_FoundWords, game->m_FoundWords);
     }
     EXPECT_TRUE(again->Deserialize(found("CA", "<param>0</param><param>2</param>").c_str())) << "A over C read upwards";
+}
+
+// The toolbar's questions answered from the games as the program's link does; every game is
+// in its playing stage.
+class PlayingGames : public IInventoryGame
+{
+public:
+    PlayingGames() { IInventoryGame::Install(this); }
+    ~PlayingGames() override { IInventoryGame::Install(nullptr); }
+    PlayingGames(const PlayingGames&) = delete;
+    PlayingGames& operator=(const PlayingGames&) = delete;
+    int GetGameType(IRunningGame* game) override
+    {
+        CBaseGame* base = CBaseGame::From(game);
+        return base && base->m_Desc ? base->m_Desc->game_type : -1;
+    }
+    bool HasFindList(IRunningGame* game) override { return game && CBaseGame::From(game)->HasFindList(); }
+    TGame* GetDescription(IRunningGame* game) override { return game ? CBaseGame::From(game)->m_Desc : nullptr; }
+    int GetRecordedGameState(IRunningGame*) override { return 1; }
+};
+
+std::vector<std::wstring> Lines(CBaseListBox* box)
+{
+    std::vector<std::wstring> lines;
+    for (int i = 0; box && i < box->GetItemCount(); ++i)
+        lines.push_back(box->GetItem(i)->text);
+    return lines;
+}
+
+TEST_F(FindWordsTest, OverASceneWithItsOwnFindListTheToolbarListsTheWordsAndGivesTheSceneItsViewBack)
+{
+    DrivenEngine screen;
+    InstallUpperControlClasses();
+    ASSERT_NE(g_RenderTargetList.Create("inventory_rt", 640, 128, false), nullptr);
+    ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(GUI_SCREEN_PLAY, "Data/Gui/Hiding/main.xml"));
+    g_GuiManager.currentScreen = GUI_SCREEN_PLAY;
+    CToolbarPanel* toolbar = CToolbarPanel::Find();
+    ASSERT_NE(toolbar, nullptr);
+    auto* list = dynamic_cast<CBaseListBox*>(toolbar->GetPanel(CToolbarPanel::PanelFindList));
+    CBaseGui* inventory = toolbar->GetPanel(CToolbarPanel::PanelInventory);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(inventory, nullptr);
+    PlayingGames link;
+
+    // The hall: a hidden-object scene with a find list (one line of its own when it shows it).
+    TGame hallDesc;
+    hallDesc.n = 0;
+    hallDesc.game_type = 0;
+    CBaseGame hall;
+    hall.SetDescription(&hallDesc);
+    ASSERT_TRUE(hall.HasFindList());
+    g_MainGame = &hall;
+    const std::vector<std::wstring> words = {L"na\u00efve", L"owl", L"bark", L"sea", L"caf\u00e9"};
+    for (const bool hallListShown : {false, true})
+    {
+        SCOPED_TRACE(hallListShown ? "the hall shows its list" : "the hall shows its inventory");
+        list->Clear();
+        if (hallListShown)
+            list->AddItem(L"Pairs", 0);
+        list->SetVisible(hallListShown);
+        inventory->SetVisible(!hallListShown);
+
+        // The gallery's word search as its exhibit opens it.
+        desc.n = 13;
+        desc.sub_game = true;
+        desc.path = "Data/Maps/Gallery/words_gallery.xml";
+        CFindWords game;
+        game.SetDescription(&desc);
+        game.SetParams({"finds:na\xC3\xAFve#1|owl#1|bark#1|sea#1|caf\xC3\xA9#1", "find_count:5", "char_score:10"});
+        game.Start(&desc);
+        game.Init();
+        toolbar->SetupForGame(&game);
+        EXPECT_EQ(Lines(list), words);
+        EXPECT_TRUE(list->IsVisible()) << "the words are not shown";
+        EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::PanelFindList));
+        EXPECT_FALSE(inventory->IsVisible());
+
+        // O W L along the second row; the game's stage moves on and the toolbar is set up again.
+        game.m_Selection = {6, 7, 8};
+        game.CheckSelection();
+        EXPECT_EQ(Lines(list), (std::vector<std::wstring>{L"na\u00efve", L"bark", L"sea", L"caf\u00e9"}));
+        toolbar->SetupForGame(&game);
+
+        // The window closes: the scene refills its box and has its own view again.
+        list->Clear();
+        if (hallListShown)
+            list->AddItem(L"Pairs", 0);
+        toolbar->RestoreInventoryView(&desc);
+        EXPECT_EQ(list->IsVisible(), hallListShown);
+        EXPECT_EQ(inventory->IsVisible(), !hallListShown);
+    }
+
+    g_MainGame = nullptr;
+    g_GuiManager.ReleaseCurrentScreen();
+    g_GuiManager.currentScreen = -1;
+    if (TRenderTargetInfo* target = g_RenderTargetList.Find("inventory_rt"))
+        g_RenderTargetList.Remove(target);
+    UninstallUpperControlClasses();
 }
 } // namespace
 
