@@ -114,6 +114,12 @@ void CRevertXO::BuildFindList()
         panel->RefreshState();
 }
 
+bool CRevertXO::IsPlacingDone()
+{
+    CMultiElement* panel = FindInventoryPanel();
+    return panel && panel->GetElementCount() == 0;
+}
+
 int CRevertXO::Update(float dt)
 {
     if (IsModalDialogOpen())
@@ -121,14 +127,10 @@ int CRevertXO::Update(float dt)
     const int result = CFindObject::Update(dt);
     m_Completed = false;
     m_Finished = false;
-    if (m_CompletionState == 0)
+    if (m_CompletionState == 0 && IsPlacingDone())
     {
-        CMultiElement* panel = FindInventoryPanel();
-        if (panel && panel->GetElementCount() == 0)
-        {
-            m_CompletionState = 10;
-            m_CompletionTime = s_Clock();
-        }
+        m_CompletionState = 10;
+        m_CompletionTime = s_Clock();
     }
     if (m_CompletionState == 10 && PlatformTicksSince(s_Clock(), m_CompletionTime) > kCompletionDelayMs)
     {

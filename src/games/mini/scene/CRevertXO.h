@@ -27,8 +27,11 @@ public:
     // In free play the player's inventory is emptied first; then the scene game's Init, the
     // used-item count and the inventory title. True.
     bool Init() override;
-    // Nothing while a modal dialog is open; else the scene game's step, then the completion.
+    // Nothing while a modal dialog is open; else the scene game's step, then the completion:
+    // one second after IsPlacingDone first held.
     int Update(float dt) override;
+    // The end of the placing: here the inventory panel emptied.
+    virtual bool IsPlacingDone();
     // A fresh start hands the find list to the inventory; a restored game does not.
     void Start(TGame* desc) override;
     bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;

@@ -7,7 +7,6 @@
 #include "hud/inventory/CInventory.h"
 #include "hud/inventory/CMultiElement.h"
 #include "hud/toolbar/CToolbarPanel.h"
-#include "platform/Clock.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 
@@ -86,24 +85,4 @@ bool CRevertXO_2::AreAllObjectsInLastState()
         }
     }
     return true;
-}
-
-int CRevertXO_2::Update(float dt)
-{
-    if (IsModalDialogOpen())
-        return 0;
-    const int result = CFindObject::Update(dt);
-    m_Completed = false;
-    m_Finished = false;
-    if (m_CompletionState == 0 && AreAllObjectsInLastState())
-    {
-        m_CompletionState = 10;
-        m_CompletionTime = s_Clock();
-    }
-    if (m_CompletionState == 10 && PlatformTicksSince(s_Clock(), m_CompletionTime) > kCompletionDelayMs)
-    {
-        m_Completed = true;
-        m_Finished = true;
-    }
-    return result;
 }

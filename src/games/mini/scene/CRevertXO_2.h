@@ -19,7 +19,8 @@ public:
 
     // The base's, then the panel's skin from "set_inventory_skin" (a number), when given.
     void SetParams(const std::vector<std::string>& params) override;
-    int Update(float dt) override;
+    // The placing ends when every object of the game stands in its last state.
+    bool IsPlacingDone() override { return AreAllObjectsInLastState(); }
 
     // Every object in this game's fields whose description exists stands in its last state.
     bool AreAllObjectsInLastState();
