@@ -1,5 +1,5 @@
 // The saved scenes of the scene-based mini-games from arbitrary bytes: the pairs game and the
-// item-placing game (both versions) each restore from the text as their saved state; the first
+// item-placing games (43 and 157) each restore from the text as their saved state; the first
 // byte picks the game. A restore that fails leaves the game no objects; one that succeeds is saved again and
 // the saved text restores a second time. Every run works on a fresh registry.
 #include "data/TGame.h"

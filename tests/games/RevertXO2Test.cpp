@@ -1,4 +1,4 @@
-// The item-placing game's second version: its end once every object of its own fields stands in
+// The item-placing game that ends on its objects (157): its end once every object of its own fields stands in
 // its last state (a table of scenes), and what it does to the HUD while it runs and gives back
 // when it goes: the inventory's layout and skin, and the toolbar locked with its inventory shown.
 #include "games/mini/scene/CRevertXO_2.h"
@@ -164,7 +164,7 @@ TEST_F(RevertXO2Test, TheLastPlacementStartsTheSecondAndTheInventoryDoesNotMatte
 {
     std::unique_ptr<CRevertXO_2> game = Open({"finds:cup#1"});
     PlaceObject* spot = Place(game.get(), 2, 0);
-    inventory.elements.clear(); // an empty inventory ends only the first version
+    inventory.elements.clear(); // an empty inventory ends only the item-placing game (43)
     game->Update(0.02f);
     s_Now += 5000;
     game->Update(0.02f);

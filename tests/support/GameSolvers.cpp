@@ -1581,7 +1581,7 @@ const TSolverEntry kSolvers[] = {
     {26, &SolveOrdering},  // exchange the pieces into their places
     {16, &SolveMemory},    // pairs of face-down cards
     {93, &SolveFlower},    // the flower of rotors
-    {157, &SolveItemPlacing}, // put the items in their places, second version
+    {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
 };

@@ -66,7 +66,7 @@ const TExhibit kExhibits[] = {
     {"gallery_words", "Word search", 11, "Data/Maps/Gallery/words_gallery.xml",
      "finds:na\xC3\xAFve#1|owl#1|bark#1|sea#1|caf\xC3\xA9#1;find_count:5;char_score:10", true,
      "Data/Maps/Gallery/words_gallery.res", "spt_words_gallery_back"},
-    // The shelf again, played by the item-placing game's second version: done once every place
+    // The shelf again, played by the item-placing game that ends on its objects: done once every place
     // holds its thing; the shelf's own back.
     {"gallery_shelf_again", "The shelf again", 157, "Data/Maps/Gallery/shelf_scene.xml",
      "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false, "",

@@ -1,4 +1,4 @@
-// CRevertXO_2: the item-placing scene game, second version (game type 157). It plays as the
+// CRevertXO_2: the item-placing scene game that ends on its objects (game type 157). It plays as the
 // item-placing game, but it is complete one second after every scene object of this game stands
 // in the last of its states (instead of after the inventory has been emptied). While it runs the
 // inventory panel is shown in its override layout, with the skin the game parameter
