@@ -269,8 +269,8 @@ public:
     void StoreProgress();
     // Restarts the skip-ready emitter at the skip button; nothing without the emitter.
     void StartSkipReadyParticle();
-    // Event handlers (listener: the controller): "CloseMiniWindowBtn", the two helper-switch
-    // buttons and "ButtonSwitchToHiddenGame".
+    // Event handlers (listener: the controller): "CloseMiniWindowBtn", "SkipMiniWindowBtn", the
+    // two helper-switch buttons and "ButtonSwitchToHiddenGame".
     static void OnCloseMiniWindowClick(uintptr_t source, void* listener);
     static void OnSkipMiniWindowClick(uintptr_t source, void* listener);
     static void OnSwitchToHelperClick(uintptr_t source, void* listener);

@@ -62,10 +62,10 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
     ReleaseLocationResources();
     if (!LoadLocation(3, name, "-1", 0, &g_CurrentLocation))
         return false;
-    // The location's changes of the hidden-object screen, loaded before the controller.
-    if (!g_CurrentLocation.AlternativeGui.empty() && !g_GuiManager.ApplyControlOverrides(g_CurrentLocation.AlternativeGui))
-        EngineLog("CGameControlCenter::OpenLocation: the layout override %s of %s is not applied",
-                  g_CurrentLocation.AlternativeGui.c_str(), name.c_str());
+    // The location's changes of the hidden-object screen, loaded before the controller (a file
+    // that cannot be applied is logged by the loader).
+    if (!g_CurrentLocation.AlternativeGui.empty())
+        g_GuiManager.ApplyControlOverrides(g_CurrentLocation.AlternativeGui);
     m_LocationResources = new CResourceManager(g_CurrentLocation.Resources.empty() ? nullptr : g_CurrentLocation.Resources.c_str());
     for (int player = 0; player < 2; ++player)
     {

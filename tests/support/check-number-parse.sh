@@ -15,15 +15,13 @@ NAMES = ("atoi", "atol", "atoll", "atof",
 # A call: the name not preceded by a letter, digit, '_', '.' or '->' (a member of that name is
 # another function), then its opening parenthesis.
 CALL = re.compile(r"(?<![A-Za-z0-9_.>])(?:std\s*::\s*|::\s*)?(" + "|".join(NAMES) + r")\s*\(")
-# The calls that stay for now, by file and function, each with its reason. An entry whose call
+# The calls allowed, by file and function, each with its reason. An entry whose call
 # is gone is reported, so that it is taken out.
 ALLOWED = {
     # platform/ ranks below the engine, so its parser is out of reach: the particle library's
     # own file format reads its numbers there, whole fields only, checked and clamped.
     ("src/platform/ParticleEffectFile.cpp", "strtof"): "below the engine",
     ("src/platform/ParticleEffectFile.cpp", "strtoul"): "below the engine",
-    # A hexadecimal colour of the word search's layout, being reworked with that game.
-    ("src/games/framework/CFindWords.cpp", "strtoul"): "reworked with the game",
 }
 # Comments and literals, replaced by blanks of the same length so line numbers stay.
 CODE_NOISE = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\n])*'", re.S)

@@ -1,5 +1,7 @@
 #include "games/framework/CFindWords.h"
 
+#include "engine/engParse.h"
+
 #include "data/MiniGameDocuments.h"
 #include "data/TGame.h"
 #include "data/TMiniGameWordsSerialize.h"
@@ -36,11 +38,7 @@ uint32_t WithAlpha(uint32_t colour, float alpha)
 
 uint32_t ParseHexColour(const std::string& text)
 {
-    if (text.empty())
-        return 0;
-    char* end = nullptr;
-    const unsigned long value = std::strtoul(text.c_str(), &end, 16);
-    return static_cast<uint32_t>(value);
+    return engParseInt<uint32_t>(text.c_str(), 16);
 }
 
 // Lower case beyond ASCII too (Latin-1, Latin Extended-A, Greek, Cyrillic): a word of the

@@ -5,8 +5,7 @@
 // it; two swappable pieces ("mutex" 100) that point at each other across at most
 // "divide_max_lim" fly together, make a half turn and take each other's places and rotors.
 // Solved when every piece hangs on the rotor its "paint" names (IsFlowerAssembled). The game
-// runs its own input and drawing. Base of the later flower games, which reuse its fields, hit
-// test, angle linking, loading and saved state. Game thread only.
+// runs its own input and drawing. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
