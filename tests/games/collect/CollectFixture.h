@@ -49,12 +49,15 @@ std::string Tag(const char* tag, T value)
     return std::string("<") + tag + ">" + std::to_string(value) + "</" + tag + ">";
 }
 
-// An element with four looks of the sprite named `look`.
-inline std::string Element(int id, int mutex, const std::string& look, float x, float y, const std::string& members)
+// An element with the looks given, or four of the sprite named `look`.
+inline std::string Element(int id, int mutex, const std::string& look, float x, float y, const std::string& members,
+                           const std::vector<std::string>& looks = {})
 {
-    return "<Sprite><States><action>" + look + "</action><action>" + look + "</action><action>" + look +
-           "</action><action>" + look + "</action></States>" + Tag("id", id) + Tag("mutex", mutex) +
-           Point("position", x, y) + members + "</Sprite>\n";
+    std::string states = "<States>";
+    for (const std::string& name : looks.empty() ? std::vector<std::string>(4, look) : looks)
+        states += "<action>" + name + "</action>";
+    return "<Sprite>" + states + "</States>" + Tag("id", id) + Tag("mutex", mutex) + Point("position", x, y) + members +
+           "</Sprite>\n";
 }
 
 // A description with its field at (100, 100).
@@ -68,17 +71,30 @@ inline std::string Description(const std::vector<std::string>& elements, const s
     return xml + "</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
-// A game type whose looks are painted squares: "square" 64 x 64 opaque all over, hot spot in
-// the middle.
+// A game type whose looks are painted squares of 64 x 64, opaque all over, hot spot in the
+// middle: "square", and two more of their own, "look_a" and "look_b", to tell looks apart.
 template <class Base>
 class Painted : public Base
 {
 public:
-    Painted() { square.sprite->SetAnchor(32.0f, 32.0f); }
-    CSprite* GetSprite(const std::string& name) override { return name == "square" ? square.sprite.get() : nullptr; }
+    Painted()
+    {
+        for (framework_fixture::PaintedSprite* s : {&square, &lookA, &lookB})
+            s->sprite->SetAnchor(32.0f, 32.0f);
+    }
+    CSprite* GetSprite(const std::string& name) override
+    {
+        if (name == "square")
+            return square.sprite.get();
+        if (name == "look_a")
+            return lookA.sprite.get();
+        return name == "look_b" ? lookB.sprite.get() : nullptr;
+    }
     TSpriteStates& E(int id) { return *this->GetElementById(id); }
 
     framework_fixture::PaintedSprite square{64, 0, 0, 64, 64};
+    framework_fixture::PaintedSprite lookA{64, 0, 0, 64, 64};
+    framework_fixture::PaintedSprite lookB{64, 0, 0, 64, 64};
 };
 
 class CollectTest : public ::testing::Test

@@ -96,7 +96,7 @@ void CCollectorPuzzle2::RefreshPieces()
 bool CCollectorPuzzle2::AreAllPiecesPlaced()
 {
     return std::all_of(Elements().begin(), Elements().end(),
-                       [](const TSpriteStates& e) { return !IsPiece(e) || IsPlaced(e); });
+                       [this](const TSpriteStates& e) { return !IsPiece(e) || IsPlaced(e); });
 }
 
 TSpriteStates* CCollectorPuzzle2::FindElementAtPoint(const engVector& point)
@@ -348,7 +348,7 @@ bool CCollectorPuzzle2::Deserialize(const char* text)
     RefreshPieces();
     // Placed pieces take no click: a board restored with every piece home is solved, as its
     // last drop would have made it.
-    if (std::any_of(elements.begin(), elements.end(), [](const TSpriteStates& e) { return IsPiece(e); }) &&
+    if (std::any_of(elements.begin(), elements.end(), [this](const TSpriteStates& e) { return IsPiece(e); }) &&
         AreAllPiecesPlaced())
         m_Solved = true;
     return true;

@@ -44,7 +44,8 @@ public:
     bool Deserialize(const char* text) override;
     bool LoadDescription(const char* path) override;
 
-    static bool IsPiece(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 99; }
+    // "mutex" 1 to 99, but for the mode element, whose state index is the mode.
+    bool IsPiece(const TSpriteStates& e) const { return e.mutex >= 1 && e.mutex <= 99 && &e != m_ModeElement; }
     static bool IsPlaced(const TSpriteStates& e) { return e.position == e.need_position; }
     // The topmost numbered element under the design point.
     TSpriteStates* FindElementAtPoint(const engVector& point);
