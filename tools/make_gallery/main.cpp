@@ -74,6 +74,11 @@ const TExhibit kExhibits[] = {
     // The click games of tools/make_gallery_click.
     {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
     {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
+    // The collecting games of tools/make_gallery_collect.
+    {"gallery_curve", "The gem loop", 169, "Data/Maps/Gallery/curve_gallery.xml"},
+    {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml"},
+    {"gallery_groups", "Sunset tiles", 229, "Data/Maps/Gallery/groups_gallery.xml"},
+    {"gallery_launch", "The launcher", 235, "Data/Maps/Gallery/launch_gallery.xml"},
 };
 
 // The sprite behind the exhibit's game in its window or on its screen.
