@@ -55,7 +55,9 @@ TCollectBoard Board(IGameController& game)
     for (int i = 0; i < board.answer.Int("count"); ++i)
     {
         std::vector<std::string> f;
-        std::istringstream in(board.answer.Text("e" + std::to_string(i)));
+        std::string key = "e";
+        key += std::to_string(i);
+        std::istringstream in(board.answer.Text(key));
         std::string part;
         while (std::getline(in, part, ','))
             f.push_back(part);
