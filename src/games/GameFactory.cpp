@@ -32,6 +32,9 @@
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
 #include "engine/EngineRef.h"
 
 #include <map>
