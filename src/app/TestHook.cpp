@@ -22,6 +22,9 @@
 #include "games/mini/collect/CCollectSprites.h"
 #include "games/mini/collect/CCollectSprites_2.h"
 #include "games/mini/collect/CCollectorPuzzle2.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
 #include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
@@ -1045,6 +1048,67 @@ std::string AnswerCollect()
            " ready=" + (ready ? "1" : "0") + out;
 }
 
+// The played timing game: "count=N kind=K phase=P ready=0/1 level=L eK=..." (see TestHook.h).
+std::string AnswerTiming()
+{
+    auto* game = dynamic_cast<CTemplateMiniGame*>(PlayedGame());
+    auto* numbers = dynamic_cast<CCatchNumber*>(game);
+    auto* runner = dynamic_cast<CCatchRunner*>(game);
+    auto* runner2 = dynamic_cast<CCatchRunner_2*>(game);
+    auto* runners = dynamic_cast<CCatchRunnerBase*>(game);
+    if (!numbers && !runners)
+        return "count=0";
+    const engVector origin = game->m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = game->Elements();
+    std::string out = " kind=" + std::string(numbers ? "numbers" : runner ? "runner" : "runner2") +
+                      " phase=" + std::to_string(numbers ? numbers->m_Phase : runners->m_Phase) +
+                      " ready=" + (game->IsStartDelayOver() ? "1" : "0") +
+                      " level=" + std::to_string(runners ? runners->m_Level : 1);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        TSpriteStates& e = elements[i];
+        const engVector at = origin + e.position;
+        const engVector click = ElementMiddle(game->HitSprite(e), at);
+        char role = '-';
+        bool running = false;
+        engVector low = origin;
+        engVector high = origin;
+        if (numbers) {
+            if (CCatchNumber::IsToken(e)) {
+                role = 't';
+                const CCatchNumber::TTokenRun* run = numbers->RunOf(&e);
+                running = run && run->running;
+            } else if (e.mutex == CCatchNumber::kButtonMutex) {
+                role = 'b';
+            }
+            low.y += e.min_height;
+            high.y += e.max_height;
+        } else if (&e == runners->m_Runner) {
+            role = 'r';
+            if (runner2) {
+                low += e.particle_fx_delta;
+                high += e.particle_fx_highlight_delta;
+            }
+        } else if (runner && e.mutex == CCatchRunner::kZoneMutex) {
+            role = 'z';
+            low = at;
+            high = at + engVector(e.min_length, 0.0f);
+        }
+        std::string zones;
+        for (int z : e.vector_int) {
+            if (!zones.empty())
+                zones += '+';
+            zones += std::to_string(z);
+        }
+        char entry[256];
+        std::snprintf(entry, sizeof entry, " e%zu=%zu,%d,%d,%c,%ld,%ld,%ld,%ld,%d,%d,%d,%d,%d,%ld,%ld,%ld,%ld,%s", i, i, e.id,
+                      e.mutex, role, std::lround(click.x), std::lround(click.y), std::lround(at.x), std::lround(at.y),
+                      e.currentState, e.visible ? 1 : 0, e.sequence, e.first_state, running ? 1 : 0, std::lround(low.x),
+                      std::lround(low.y), std::lround(high.x), std::lround(high.y), zones.empty() ? "-" : zones.c_str());
+        out += entry;
+    }
+    return "count=" + std::to_string(elements.size()) + out;
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "control")
@@ -1091,6 +1155,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerFlower();
     if (kind == "collect")
         return AnswerCollect();
+    if (kind == "timing")
+        return AnswerTiming();
     return "error=unknown_kind";
 }
 } // namespace

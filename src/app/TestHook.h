@@ -97,6 +97,17 @@
 //                               "need_angle", V0 V1 its "vector_int"; TRAVEL its place on the
 //                               curve (-1 off it), RIGHT 1 when placed, home or landed, RADIUS
 //                               its "min_length"; count=0 for another game
+//   timing                      the elements of a timing game: count, kind (numbers, runner,
+//                               runner2), phase, ready (input taken), level, and eK=INDEX,ID,
+//                               MUTEX,ROLE,X,Y,PX,PY,STATE,VISIBLE,SEQUENCE,FIRST,RUN,LX,LY,HX,HY,
+//                               ZONES: ROLE t token, b button (numbers), r the runner of the
+//                               level, z a zone (runner), - other; X Y a point where a click
+//                               reaches it, PX PY its position on the design screen; RUN 1 while
+//                               a token runs; LX LY HX HY its target on the design screen (the
+//                               y range "min_height" to "max_height" of a token or a zone, a
+//                               zone's x range, the second runner's rectangle); ZONES its
+//                               "vector_int" joined by "+" ("-" for none); count=0 for another
+//                               game
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

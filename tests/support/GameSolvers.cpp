@@ -1,6 +1,7 @@
 #include "support/GameSolvers.h"
 
 #include "support/CollectSolvers.h"
+#include "support/TimingSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1591,6 +1592,10 @@ const TSolverEntry kSolvers[] = {
     {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
     {229, &SolveCollectSprites},   // turn and swap the tiles home
     {235, &SolveCollectSprites2},  // launch the pieces onto the target
+    // The timing games (support/TimingSolvers.h).
+    {124, &SolveCatchNumber}, // stop each token in the zone of its number
+    {225, &SolveCatchRunner}, // catch the runner in its zone
+    {227, &SolveCatchRunner}, // catch the runner in its rectangle
 };
 
 } // namespace

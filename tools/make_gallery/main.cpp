@@ -79,6 +79,10 @@ const TExhibit kExhibits[] = {
     {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml"},
     {"gallery_groups", "Sunset tiles", 229, "Data/Maps/Gallery/groups_gallery.xml"},
     {"gallery_launch", "The launcher", 235, "Data/Maps/Gallery/launch_gallery.xml"},
+    // The timing games of tools/make_gallery_timing.
+    {"gallery_numbers", "Stop the numbers", 124, "Data/Maps/Gallery/numbers_gallery.xml"},
+    {"gallery_runner", "Catch the fox", 225, "Data/Maps/Gallery/runner_gallery.xml"},
+    {"gallery_firefly", "Catch the firefly", 227, "Data/Maps/Gallery/runner2_gallery.xml"},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
