@@ -6,7 +6,8 @@
 // rotors and two pieces, the click-in-order game's points over three buttons of two groups, the
 // three-of-a-kind game's removed cards over three cards, the collecting games: the curve's, the
 // two-mode board's places over two pieces, the switch and the mode element, the turning groups'
-// and the launchers'), the rest is the "Serialize" text.
+// and the launchers', and the timing games: the numbers' over one stopped token, and the two
+// runner games' at level 2), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -28,6 +29,9 @@
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include <cmath>
@@ -235,7 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 21)
+    switch (data[0] % 24)
     {
     case 0:
     {
@@ -417,6 +421,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CCollectSprites_2 launchers;
         const std::string before = Take(launchers.Serialize());
         if (launchers.Deserialize(text.c_str()) || Take(launchers.Serialize()) != before)
+            std::abort();
+        break;
+    }
+    case 21:
+    {
+        // The numbers read a document and drop it: the tokens keep their runs.
+        CCatchNumber game;
+        game.Elements().resize(1);
+        game.Elements()[0].mutex = CCatchNumber::kTokenMutexFirst;
+        game.m_Runs.push_back({&game.Elements()[0], false, engVector(0.0f, 0.0f)});
+        const std::string before = Take(game.Serialize());
+        game.Deserialize(text.c_str());
+        if (Take(game.Serialize()) != before || game.m_Runs.size() != 1 || game.m_Runs[0].running)
+            std::abort();
+        break;
+    }
+    case 22:
+    case 23:
+    {
+        // The runner games keep no play: every text is refused and the level stays.
+        std::unique_ptr<CCatchRunnerBase> game;
+        if (data[0] % 24 == 22)
+            game = std::make_unique<CCatchRunner>();
+        else
+            game = std::make_unique<CCatchRunner_2>();
+        game->m_Level = 2;
+        const std::string before = Take(game->Serialize());
+        if (game->Deserialize(text.c_str()) || game->m_Level != 2 || Take(game->Serialize()) != before)
             std::abort();
         break;
     }
