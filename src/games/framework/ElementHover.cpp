@@ -1,6 +1,14 @@
 #include "games/framework/ElementHover.h"
 
 #include "data/TSpriteStates.h"
+#include "games/framework/CTemplateMiniGame.h"
+
+namespace
+{
+constexpr int kStateNormal = 1;
+constexpr int kStateUnderMouse = 2;
+constexpr int kStateChosen = 3;
+} // namespace
 
 void ChangeElementMode(TSpriteStates& element, int mode)
 {
@@ -24,4 +32,25 @@ bool UpdateElementHover(TSpriteStates& element, bool over)
         return true;
     }
     return false;
+}
+
+TSpriteStates* FindShownElementAt(CTemplateMiniGame& game, const engVector& point)
+{
+    std::vector<TSpriteStates>& elements = game.Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->mutex != 0 && it->visible && game.HitTestElement(point, &*it))
+            return &*it;
+    return nullptr;
+}
+
+void LightElementUnderMouse(CTemplateMiniGame& game, TSpriteStates* under)
+{
+    if (under && under->currentState < kStateUnderMouse)
+        game.SetElementState(under, kStateUnderMouse);
+}
+
+void DimElementLeft(CTemplateMiniGame& game, TSpriteStates* hovered, TSpriteStates* under)
+{
+    if (hovered && hovered != under && hovered->currentState < kStateChosen)
+        game.SetElementState(hovered, kStateNormal);
 }
