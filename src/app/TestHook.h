@@ -82,6 +82,9 @@
 //                               milliradians), eK=ID,MUTEX,X,Y,ANGLE,SEQUENCE,PAINT,REACH (its
 //                               turning point on the design screen, angle in milliradians,
 //                               REACH the width of its look); count=0 for another game
+//   assembly                    the played assembly game (figure, sprites, partners, words,
+//                               bishops): see AssemblyGamesReport.h; count=0 for another game
+//   music                       the background music: channel, playing, paused
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

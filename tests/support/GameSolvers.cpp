@@ -1,5 +1,7 @@
 #include "support/GameSolvers.h"
 
+#include "support/AssemblySolvers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -1584,6 +1586,11 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    {194, &SolveFigure},        // the figure in three stages
+    {241, &SolveTurnedPieces},  // exchange pieces with their places' turns
+    {249, &SolvePartnerPairs},  // exchange partner pairs
+    {189, &SolveLetters},       // the four words
+    {128, &SolveBishops},       // the bishops to their cells
 };
 
 } // namespace

@@ -74,6 +74,12 @@ const TExhibit kExhibits[] = {
     // The click games of tools/make_gallery_click.
     {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
     {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
+    // The assembly games of tools/make_gallery_assembly.
+    {"gallery_figure", "The figure", 194, "Data/Maps/Gallery/figure_gallery.xml"},
+    {"gallery_rose", "The rose", 241, "Data/Maps/Gallery/sprites_gallery.xml"},
+    {"gallery_dice", "Dice in pairs", 249, "Data/Maps/Gallery/partners_gallery.xml"},
+    {"gallery_letters", "Four words", 189, "Data/Maps/Gallery/letters_gallery.xml"},
+    {"gallery_bishops", "Bishops", 128, "Data/Maps/Gallery/bishops_gallery.xml"},
 };
 
 // The sprite behind the exhibit's game in its window or on its screen.
@@ -410,10 +416,10 @@ struct TOutput {
 // clear of the HUD's buttons down the left edge and of the inventory along the bottom.
 void ExhibitSpot(size_t i, size_t count, float* x, float* y)
 {
-    constexpr size_t kPerRow = 5;
+    constexpr size_t kPerRow = 6;
     const size_t row = i / kPerRow;
     const size_t inRow = count - row * kPerRow < kPerRow ? count - row * kPerRow : kPerRow;
-    *x = 560.0f + (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * 140.0f;
+    *x = 560.0f + (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * 128.0f;
     *y = 200.0f + static_cast<float>(row) * 155.0f;
 }
 
