@@ -4,7 +4,9 @@
 // that keep no state, the jigsaw's, the lock's and the ordering puzzle's states over three
 // elements, the memory game's cards over a deck of two pairs, or the flower's points over two
 // rotors and two pieces, the click-in-order game's points over three buttons of two groups, the
-// three-of-a-kind game's removed cards over three cards), the rest is the "Serialize" text.
+// three-of-a-kind game's removed cards over three cards, the assembly games' stage, level or
+// points over three pieces (the bishops' on a board of 4 x 4), the two sprite-assembly games
+// that keep no state), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -12,6 +14,11 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
@@ -111,6 +118,17 @@ public:
     }
 };
 
+// The bishops on a board of 4 x 4 cells of 10 pixels.
+class FuzzBishops : public CBishopsMove
+{
+public:
+    FuzzBishops()
+    {
+        m_Words.width = m_Words.height = 4;
+        m_Words.width_segment = m_Words.height_segment = 10;
+    }
+};
+
 std::string Take(char* text);
 
 // Three elements of "mutex" `a`, `a` and `b`, with ids 1 to 3 and four looks each (no pictures).
@@ -203,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 17)
+    switch (data[0] % 22)
     {
     case 0:
     {
@@ -341,6 +359,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 16:
         ClickGame<CClickSameSprites>(text, CClickSameSprites::kCardMutex, CClickSameSprites::kCardMutex);
+        break;
+    case 17:
+        ClickGame<CAssembleFigure>(text, CAssembleFigure::kPieceMutex, CAssembleFigure::kMovieButtonMutex);
+        break;
+    case 18:
+    {
+        CAssembleSprites sprites;
+        if (sprites.Deserialize(text.c_str()) || sprites.Serialize())
+            std::abort();
+        break;
+    }
+    case 19:
+    {
+        CAssembleSprites_2 partners;
+        if (partners.Deserialize(text.c_str()))
+            std::abort();
+        break;
+    }
+    case 20:
+        ClickGame<CAssembleWords>(text, CAssembleWords::kPieceMutex, CAssembleWords::kPieceMutex);
+        break;
+    case 21:
+        ClickGame<FuzzBishops>(text, 1, 2);
         break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);

@@ -282,7 +282,7 @@ int CAssembleWords::Update(float dt)
         {
             if (click && under && WordsIsPiece(*under))
                 ClickOn(under);
-            else if (std::none_of(Elements().begin(), Elements().end(),
+            else if (IsDescriptionLoaded() && std::none_of(Elements().begin(), Elements().end(),
                                   [](const TSpriteStates& e) { return WordsIsPiece(e) && e.visible; }))
                 WinLevel();
         }
