@@ -130,33 +130,52 @@ void CAbacus::BuildRods()
         else
             EngineLog("CAbacus game_n=%d: rod %d has speed %g, which would never bring a bead to its place; it glides at 1",
                       GetGameNumber(), e.id, static_cast<double>(e.speed));
-        std::vector<TSpriteStates*> beads;
-        for (TSpriteStates& b : Elements())
-            if (IsBead(b) && b.sequence == e.mutex)
-                beads.push_back(&b);
         for (const engVector& point : e.Points)
-        {
-            TPlace place;
-            place.at = point;
+            rod.places.push_back({point, nullptr});
+        // Each bead takes the place nearest to it (the nearer bead wins a place, ties to the
+        // earlier one); a bead whose place is taken takes the nearest free one.
+        auto nearest = [&rod](const TSpriteStates& bead, bool freeOnly) {
             float best = std::numeric_limits<float>::infinity();
-            size_t bestIndex = beads.size();
-            for (size_t i = 0; i < beads.size(); ++i)
+            int found = -1;
+            for (size_t p = 0; p < rod.places.size(); ++p)
             {
-                if (!beads[i])
-                    continue;
-                const float d = (beads[i]->position - point).Length();
-                if (d < best)
+                const float d = (bead.position - rod.places[p].at).Length();
+                if ((!freeOnly || !rod.places[p].bead) && d < best)
                 {
                     best = d;
-                    bestIndex = i;
+                    found = static_cast<int>(p);
                 }
             }
-            if (bestIndex < beads.size())
+            return found;
+        };
+        std::vector<TSpriteStates*> displaced;
+        for (TSpriteStates& b : Elements())
+        {
+            if (!IsBead(b) || b.sequence != e.mutex)
+                continue;
+            const int p = nearest(b, false);
+            if (p < 0)
+                continue;
+            TSpriteStates*& holder = rod.places[static_cast<size_t>(p)].bead;
+            const engVector at = rod.places[static_cast<size_t>(p)].at;
+            if (!holder)
+                holder = &b;
+            else if ((b.position - at).Length() < (holder->position - at).Length())
             {
-                place.bead = beads[bestIndex];
-                beads[bestIndex] = nullptr;
+                displaced.push_back(holder);
+                holder = &b;
             }
-            rod.places.push_back(place);
+            else
+                displaced.push_back(&b);
+        }
+        for (TSpriteStates* b : displaced)
+        {
+            const int p = nearest(*b, true);
+            if (p >= 0)
+                rod.places[static_cast<size_t>(p)].bead = b;
+            else
+                EngineLog("CAbacus game_n=%d: rod %d has no place left for bead %d; it stays off the rod", GetGameNumber(),
+                          e.id, b->id);
         }
         m_Rods.push_back(std::move(rod));
     }
