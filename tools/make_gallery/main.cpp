@@ -74,6 +74,12 @@ const TExhibit kExhibits[] = {
     // The click games of tools/make_gallery_click.
     {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
     {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
+    // The games of tools/make_gallery_sequence.
+    {"gallery_accordion", "The accordion", 199, "Data/Maps/Gallery/accordion_gallery.xml"},
+    {"gallery_casket", "The casket", 202, "Data/Maps/Gallery/casket_gallery.xml"},
+    {"gallery_frame", "Word frame", 207, "Data/Maps/Gallery/frame_gallery.xml"},
+    {"gallery_abacus", "The abacus", 133, "Data/Maps/Gallery/abacus_gallery.xml"},
+    {"gallery_gears", "The gears", 200, "Data/Maps/Gallery/gears_gallery.xml"},
 };
 
 // The sprite behind the exhibit's game in its window or on its screen.
