@@ -1,5 +1,7 @@
 #include "support/GameSolvers.h"
 
+#include "support/SequenceSolvers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -1584,6 +1586,11 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    {199, &SolveAccordion},    // the keys of each level, then the accordion
+    {202, &SolveCasket},       // compose the tune and play it
+    {207, &SolveWordFrame},    // exchange the letters under the frame into place
+    {133, &SolveAbacus},       // the beads packed at each rod's end
+    {200, &SolveGears},        // turn the gears from their stations
 };
 
 } // namespace
