@@ -17,6 +17,12 @@ TSpriteStates* FindShownElementAt(CTemplateMiniGame& game, const engVector& poin
     return nullptr;
 }
 
+int CountElementsWithId(CTemplateMiniGame& game, int id)
+{
+    return static_cast<int>(
+        std::count_if(game.Elements().begin(), game.Elements().end(), [id](const TSpriteStates& e) { return e.id == id; }));
+}
+
 int BlockStateIndex(const TSpriteStates& element, int state)
 {
     int64_t index = state;

@@ -12,6 +12,8 @@ struct engVector;
 // The topmost element (searched from the last) with a nonzero "mutex" and "visible" set whose
 // look is opaque under the point (design units); null when none.
 TSpriteStates* FindShownElementAt(CTemplateMiniGame& game, const engVector& point);
+// How many elements carry the id (a fixed id given twice is a fault of the description).
+int CountElementsWithId(CTemplateMiniGame& game, int id);
 // A state of an element whose looks come in blocks of "sequence" looks, block "brush" (from 1)
 // in use: look (brush - 1) x sequence + state is chosen and `currentState` holds the state
 // number. Nothing changes when that look does not exist. A "sequence" of 0 or less or a

@@ -201,6 +201,38 @@ TEST_F(Clock2Test, WithoutAHandTheGameIsSolvedAndSaysSo)
     EXPECT_NE(unread->m_Phase, CClock2::kDone);
 }
 
+TEST_F(Clock2Test, FaultsOfTheDescriptionAreLoggedAndTheGameStillPlays)
+{
+    struct TCase
+    {
+        const char* what;
+        std::string from;
+        std::string to;
+        const char* line;
+    };
+    const TCase cases[] = {
+        {"a gear of no steps", "<rotate>4</rotate><need_angle>90</need_angle><accept_good_state>0",
+         "<rotate>0</rotate><need_angle>90</need_angle><accept_good_state>0", "element 30 turns in 0 steps"},
+        {"the hand twice", "<Sprite><States>", "<Sprite><States><action>tile</action></States><id>777</id></Sprite><Sprite><States>",
+         "id 777 is given twice"},
+        {"a station that is no station", "<param>300</param><param>301</param>", "<param>300</param><param>31</param>",
+         "the hand's station 31 is no station"},
+        {"no goal list", "<id>1</id>", "<id>2</id>", "has no goal list (id 1)"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string xml = Clock();
+        const size_t at = xml.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        xml.replace(at, c.from.size(), c.to);
+        auto game = Started<CClock2>(xml);
+        EXPECT_NE(NewLog().find(c.line), std::string::npos);
+        PressButton(*game, 101);
+        PressButton(*game, 103);
+        EXPECT_EQ(game->m_Phase, CClock2::kIdle);
+    }
+}
+
 TEST_F(Clock2Test, NothingIsSavedAndARestoreStartsFromTheDescription)
 {
     auto game = Started<CClock2>(Clock());

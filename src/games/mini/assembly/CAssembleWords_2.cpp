@@ -98,6 +98,9 @@ void CAssembleWords_2::ReportLayout()
     for (const TPlace& place : m_Places)
         if (!ids.insert(place.id).second)
             EngineLog("CAssembleWords_2 game_n=%d: letter id %d is given twice; only the later one moves", game, place.id);
+    for (int id : {kFrameId, kLeftId, kRightId, kExchangeId})
+        if (CountElementsWithId(*this, id) > 1)
+            EngineLog("CAssembleWords_2 game_n=%d: id %d is given twice; the later one is used", game, id);
     for (int id : {kLeftId, kRightId, kExchangeId})
     {
         const TSpriteStates* button = GetElementById(id);
@@ -146,13 +149,13 @@ void CAssembleWords_2::Exchange()
 
 int CAssembleWords_2::Update(float dt)
 {
+    if (!IsStartDelayOver())
+        return 0;
     if (IsMiniGameFrozen())
     {
         SetHintButtonLast(m_Solved);
         return 0;
     }
-    if (!IsStartDelayOver())
-        return 0;
     CFieldMiniGame::Update(dt);
     EngineRef engine;
     const bool click = m_Click.Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));

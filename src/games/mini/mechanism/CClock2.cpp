@@ -73,6 +73,11 @@ bool CClock2::LoadDescription(const char* path)
         if (!m_Stations.empty())
             m_HandStart = m_Hand->position = m_Stations.front();
     }
+    if (loaded)
+        for (const TSpriteStates& e : Elements())
+            if ((e.mutex == kGearMutex || &e == m_Hand) && !(e.rotate > 0.0f))
+                EngineLog("CClock2 game_n=%d: element %d turns in %g steps; it turns in 1", GetGameNumber(), e.id,
+                          static_cast<double>(e.rotate));
     Reset();
     // A game that cannot be played lets the player through; a description that was not read
     // is no such game.
@@ -107,6 +112,10 @@ void CClock2::ReportLayout()
     for (int id : {kNextId, kPreviousId, kForwardId, kBackwardId})
         if (!GetElementById(id))
             EngineLog("CClock2 game_n=%d: there is no button %d", game, id);
+    for (int id : {kHandId, kGoalListId, kNextId, kPreviousId, kForwardId, kBackwardId})
+        if (CountElementsWithId(*this, id) > 1)
+            EngineLog("CClock2 game_n=%d: id %d is given twice; the later one is used", game, id);
+
 }
 
 void CClock2::Reset()

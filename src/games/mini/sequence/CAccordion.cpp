@@ -119,7 +119,7 @@ void CAccordion::ReportLayout()
                   kAccordionId);
         return;
     }
-    if (std::count_if(Elements().begin(), Elements().end(), [](const TSpriteStates& e) { return e.id == kAccordionId; }) > 1)
+    if (CountElementsWithId(*this, kAccordionId) > 1)
         EngineLog("CAccordion game_n=%d: id %d is given twice; the first is the accordion", game, kAccordionId);
     if (Level() < 1 || Level() > kLevels)
     {

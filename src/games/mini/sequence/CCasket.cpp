@@ -111,7 +111,7 @@ void CCasket::ReportLayout()
         EngineLog("CCasket game_n=%d: the description has no lamp (mutex %d); the playback shows no steps", game,
                   kLampMutex);
     for (int id : {kPointerId, kPlayButtonId, kMovieHolderId})
-        if (std::count_if(Elements().begin(), Elements().end(), [id](const TSpriteStates& e) { return e.id == id; }) > 1)
+        if (CountElementsWithId(*this, id) > 1)
             EngineLog("CCasket game_n=%d: id %d is given twice; the first one is used", game, id);
     const std::vector<int>& tune = Tune();
     for (size_t i = 0; i < tune.size(); ++i)
