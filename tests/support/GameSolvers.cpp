@@ -1,6 +1,8 @@
 #include "support/GameSolvers.h"
 
 #include "support/AssemblySolvers.h"
+#include "support/CollectSolvers.h"
+#include "support/SequenceSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1586,6 +1588,17 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    // The collecting games (support/CollectSolvers.h).
+    {169, &SolveCollectObject},    // catch the objects off the curve
+    {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
+    {229, &SolveCollectSprites},   // turn and swap the tiles home
+    {235, &SolveCollectSprites2},  // launch the pieces onto the target
+    {199, &SolveAccordion},    // the keys of each level, then the accordion
+    {202, &SolveCasket},       // compose the tune and play it
+    {207, &SolveWordFrame},    // exchange the letters under the frame into place
+    {133, &SolveAbacus},       // the beads packed at each rod's end
+    {200, &SolveGears},        // turn the gears from their stations
+    // The assembling games (support/AssemblySolvers.h).
     {194, &SolveFigure},        // the figure in three stages
     {241, &SolveTurnedPieces},  // exchange pieces with their places' turns
     {249, &SolvePartnerPairs},  // exchange partner pairs

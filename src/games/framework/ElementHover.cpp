@@ -34,15 +34,6 @@ bool UpdateElementHover(TSpriteStates& element, bool over)
     return false;
 }
 
-TSpriteStates* FindShownElementAt(CTemplateMiniGame& game, const engVector& point)
-{
-    std::vector<TSpriteStates>& elements = game.Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->mutex != 0 && it->visible && game.HitTestElement(point, &*it))
-            return &*it;
-    return nullptr;
-}
-
 void LightElementUnderMouse(CTemplateMiniGame& game, TSpriteStates* under)
 {
     if (under && under->currentState < kStateUnderMouse)

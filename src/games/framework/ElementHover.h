@@ -7,8 +7,6 @@
 // by the game) light and dim through the state helpers below.
 #pragma once
 
-#include "engine/engVector.h"
-
 class CTemplateMiniGame;
 struct TSpriteStates;
 
@@ -17,10 +15,6 @@ bool UpdateElementHover(TSpriteStates& element, bool over);
 // Starts a change of mode: prevMode = mode, mode = the new one, alpha = 0.
 void ChangeElementMode(TSpriteStates& element, int mode);
 
-// The topmost element a player can reach under the design point: tried from the last to the
-// first, only elements with a nonzero "mutex" that are "visible", each by the game's hit test
-// of that element. Null when none.
-TSpriteStates* FindShownElementAt(CTemplateMiniGame& game, const engVector& point);
 // The element under the mouse (null: none), below state 2, goes to state 2.
 void LightElementUnderMouse(CTemplateMiniGame& game, TSpriteStates* under);
 // The element hovered before, when it is not the one under the mouse and below state 3, goes
