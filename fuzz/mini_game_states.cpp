@@ -6,8 +6,12 @@
 // rotors and two pieces, the click-in-order game's points over three buttons of two groups, the
 // three-of-a-kind game's removed cards over three cards, the collecting games: the curve's, the
 // two-mode board's places over two pieces, the switch and the mode element, the turning groups'
-// and the launchers', and the timing games: the numbers' over one stopped token, and the two
-// runner games' at level 2), the rest is the "Serialize" text.
+// and the launchers', the abacus's beads over a rod of three places with two beads, the
+// accordion's shown elements and level over two keys and its lamps, the casket's composition
+// over three keys of two notes, the word frame and the gears games that keep no state, the
+// assembly games' stage, level or points over three pieces (the bishops' on a board of 4 x 4), or
+// the two sprite-assembly games that keep no state, and the timing games: the numbers' over one
+// stopped token, and the two runner games' at level 2), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -15,6 +19,12 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
@@ -23,9 +33,13 @@
 #include "games/mini/collect/CCollectSprites_2.h"
 #include "games/mini/collect/CCollectorPuzzle2.h"
 #include "games/mini/flower/CCollectFlower.h"
+#include "games/mini/mechanism/CAbacus.h"
+#include "games/mini/mechanism/CClock2.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
+#include "games/mini/sequence/CAccordion.h"
+#include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
@@ -118,6 +132,17 @@ public:
         elements[1].position = engVector(100.0f, 0.0f);
         m_TurnStep = kTwoPi / 4.0f;
         UpdateLinkedAngles();
+    }
+};
+
+// The bishops on a board of 4 x 4 cells of 10 pixels.
+class FuzzBishops : public CBishopsMove
+{
+public:
+    FuzzBishops()
+    {
+        m_Words.width = m_Words.height = 4;
+        m_Words.width_segment = m_Words.height_segment = 10;
     }
 };
 
@@ -216,6 +241,105 @@ std::string Take(char* text)
     return out;
 }
 
+// A rod (mutex 101) of three places with beads on the first two.
+class FuzzAbacus : public CAbacus
+{
+public:
+    FuzzAbacus()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(3);
+        elements[0].mutex = 101;
+        elements[0].need_state = 1;
+        elements[0].Points = {engVector(0.0f, 0.0f), engVector(10.0f, 0.0f), engVector(20.0f, 0.0f)};
+        for (size_t i = 1; i < 3; ++i)
+        {
+            elements[i].mutex = 1;
+            elements[i].sequence = 101;
+            elements[i].position = elements[i].drawPosition = engVector(10.0f * static_cast<float>(i - 1), 0.0f);
+        }
+        for (size_t i = 0; i < elements.size(); ++i)
+            elements[i].id = static_cast<int>(i) + 1;
+        Reset();
+    }
+};
+
+// Keys 1 and 2, the accordion with sequences of one and two keys, a lamp of each level, an
+// indicator and the level display.
+class FuzzAccordion : public CAccordion
+{
+public:
+    FuzzAccordion()
+    {
+        const int ids[] = {1, 2, kAccordionId, 101, 201, 301, 1010, kLevelDisplayId};
+        const int mutexes[] = {5, 5, 400, 100, 200, 300, 1000, 500};
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(8);
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            elements[i].id = ids[i];
+            elements[i].mutex = mutexes[i];
+            elements[i].statesSprites.assign(6, nullptr);
+            m_IdMap[ids[i]] = &elements[i];
+        }
+        m_Accordion = &elements[2];
+        m_Accordion->brush = 1;
+        m_Accordion->sequence = 2;
+        m_Sequences[0] = {1};
+        m_Sequences[1] = {2, 1};
+        m_Sequences[2] = {1};
+        m_Places = {engVector(0.0f, 0.0f), engVector(5.0f, 0.0f), engVector(9.0f, 0.0f)};
+        Reset();
+    }
+};
+
+// Keys 11 to 13 of notes 1, 2 and 1 with eight looks each.
+class FuzzCasket : public CCasket
+{
+public:
+    FuzzCasket()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(3);
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            elements[i].id = 11 + static_cast<int>(i);
+            elements[i].mutex = kKeyMutex;
+            elements[i].need_delta_first_angle = i == 1 ? 2 : 1;
+            elements[i].statesSprites.assign(8, nullptr);
+        }
+    }
+};
+
+// A game with a state of its own: refused, the state stays; read, what it writes reads back
+// into a fresh game to the same bytes.
+template <class Game>
+void OwnStateGame(const std::string& text)
+{
+    Game game;
+    const std::string before = Take(game.Serialize());
+    if (!game.Deserialize(text.c_str()))
+    {
+        if (Take(game.Serialize()) != before)
+            std::abort();
+        return;
+    }
+    const std::string once = Take(game.Serialize());
+    Game again;
+    if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
+        std::abort();
+}
+
+// A game that keeps no state: every text is refused and what it writes does not change.
+template <class Game>
+void NoStateGame(const std::string& text)
+{
+    Game game;
+    const std::string before = Take(game.Serialize());
+    if (game.Deserialize(text.c_str()) || Take(game.Serialize()) != before)
+        std::abort();
+}
+
 template <class T, class Read, class Write>
 void Container(const std::string& text, Read read, Write write)
 {
@@ -239,7 +363,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 24)
+    switch (data[0] % 34)
     {
     case 0:
     {
@@ -425,6 +549,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     case 21:
+        OwnStateGame<FuzzAbacus>(text);
+        break;
+    case 22:
+        OwnStateGame<FuzzAccordion>(text);
+        break;
+    case 23:
+        OwnStateGame<FuzzCasket>(text);
+        break;
+    case 24:
+        NoStateGame<CAssembleWords_2>(text);
+        break;
+    case 25:
+        NoStateGame<CClock2>(text);
+        break;
+    case 26:
+        ClickGame<CAssembleFigure>(text, CAssembleFigure::kPieceMutex, CAssembleFigure::kMovieButtonMutex);
+        break;
+    case 27:
+        NoStateGame<CAssembleSprites>(text);
+        break;
+    case 28:
+        NoStateGame<CAssembleSprites_2>(text);
+        break;
+    case 29:
+        ClickGame<CAssembleWords>(text, CAssembleWords::kPieceMutex, CAssembleWords::kPieceMutex);
+        break;
+    case 30:
+        ClickGame<FuzzBishops>(text, 1, 2);
+        break;
+    case 31:
     {
         // The numbers read a document and drop it: the tokens keep their runs.
         CCatchNumber game;
@@ -437,12 +591,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         break;
     }
-    case 22:
-    case 23:
+    case 32:
+    case 33:
     {
         // The runner games keep no play: every text is refused and the level stays.
         std::unique_ptr<CCatchRunnerBase> game;
-        if (data[0] % 24 == 22)
+        if (data[0] % 34 == 32)
             game = std::make_unique<CCatchRunner>();
         else
             game = std::make_unique<CCatchRunner_2>();

@@ -1,6 +1,8 @@
 #include "support/GameSolvers.h"
 
+#include "support/AssemblySolvers.h"
 #include "support/CollectSolvers.h"
+#include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
 
 #include <algorithm>
@@ -1592,6 +1594,17 @@ const TSolverEntry kSolvers[] = {
     {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
     {229, &SolveCollectSprites},   // turn and swap the tiles home
     {235, &SolveCollectSprites2},  // launch the pieces onto the target
+    {199, &SolveAccordion},    // the keys of each level, then the accordion
+    {202, &SolveCasket},       // compose the tune and play it
+    {207, &SolveWordFrame},    // exchange the letters under the frame into place
+    {133, &SolveAbacus},       // the beads packed at each rod's end
+    {200, &SolveGears},        // turn the gears from their stations
+    // The assembling games (support/AssemblySolvers.h).
+    {194, &SolveFigure},        // the figure in three stages
+    {241, &SolveTurnedPieces},  // exchange pieces with their places' turns
+    {249, &SolvePartnerPairs},  // exchange partner pairs
+    {189, &SolveLetters},       // the four words
+    {128, &SolveBishops},       // the bishops to their cells
     // The timing games (support/TimingSolvers.h).
     {124, &SolveCatchNumber}, // stop each token in the zone of its number
     {225, &SolveCatchRunner}, // catch the runner in its zone

@@ -79,6 +79,18 @@ const TExhibit kExhibits[] = {
     {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml"},
     {"gallery_groups", "Sunset tiles", 229, "Data/Maps/Gallery/groups_gallery.xml"},
     {"gallery_launch", "The launcher", 235, "Data/Maps/Gallery/launch_gallery.xml"},
+    // The games of tools/make_gallery_sequence.
+    {"gallery_accordion", "The accordion", 199, "Data/Maps/Gallery/accordion_gallery.xml"},
+    {"gallery_casket", "The casket", 202, "Data/Maps/Gallery/casket_gallery.xml"},
+    {"gallery_frame", "Word frame", 207, "Data/Maps/Gallery/frame_gallery.xml"},
+    {"gallery_abacus", "The abacus", 133, "Data/Maps/Gallery/abacus_gallery.xml"},
+    {"gallery_gears", "The gears", 200, "Data/Maps/Gallery/gears_gallery.xml"},
+    // The assembly games of tools/make_gallery_assembly.
+    {"gallery_figure", "The figure", 194, "Data/Maps/Gallery/figure_gallery.xml"},
+    {"gallery_rose", "The rose", 241, "Data/Maps/Gallery/sprites_gallery.xml"},
+    {"gallery_dice", "Dice in pairs", 249, "Data/Maps/Gallery/partners_gallery.xml"},
+    {"gallery_letters", "Four words", 189, "Data/Maps/Gallery/letters_gallery.xml"},
+    {"gallery_bishops", "Bishops", 128, "Data/Maps/Gallery/bishops_gallery.xml"},
     // The timing games of tools/make_gallery_timing.
     {"gallery_numbers", "Stop the numbers", 124, "Data/Maps/Gallery/numbers_gallery.xml"},
     {"gallery_runner", "Catch the fox", 225, "Data/Maps/Gallery/runner_gallery.xml"},
