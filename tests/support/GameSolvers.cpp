@@ -1,5 +1,8 @@
 #include "support/GameSolvers.h"
 
+#include "support/BubbleSolvers.h"
+#include "support/FlowerSolvers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -1584,6 +1587,11 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    {119, &SolveFlowerButtons}, // the flower with swap buttons
+    {141, &SolveFlower},        // the flower with acceptance lists
+    {167, &SolveWheels},        // the flower of wheels
+    {197, &SolveBubbles},       // the bubble shooter
+    {208, &SolveBubbles},       // the falling bubble shooter
 };
 
 } // namespace

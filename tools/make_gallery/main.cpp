@@ -74,6 +74,13 @@ const TExhibit kExhibits[] = {
     // The click games of tools/make_gallery_click.
     {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
     {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
+    // The flower variants of tools/make_gallery_flower and the bubble shooters of
+    // tools/make_gallery_bubble.
+    {"gallery_flower_swaps", "Swap buttons", 119, "Data/Maps/Gallery/flower_swaps_gallery.xml"},
+    {"gallery_flower_lists", "Choosy rotors", 141, "Data/Maps/Gallery/flower_lists_gallery.xml"},
+    {"gallery_flower_wheels", "Gem wheels", 167, "Data/Maps/Gallery/flower_wheels_gallery.xml"},
+    {"gallery_bubbles", "Bubbles", 197, "Data/Maps/Gallery/bubble_gallery.xml"},
+    {"gallery_bubbles_fall", "Falling bubbles", 208, "Data/Maps/Gallery/bubble_fall_gallery.xml"},
 };
 
 // The sprite behind the exhibit's game in its window or on its screen.
@@ -406,14 +413,14 @@ struct TOutput {
     }
 };
 
-// Where exhibit i of `count` stands in the hall: five to a row, the rows one under another,
+// Where exhibit i of `count` stands in the hall: six to a row, the rows one under another,
 // clear of the HUD's buttons down the left edge and of the inventory along the bottom.
 void ExhibitSpot(size_t i, size_t count, float* x, float* y)
 {
-    constexpr size_t kPerRow = 5;
+    constexpr size_t kPerRow = 6;
     const size_t row = i / kPerRow;
     const size_t inRow = count - row * kPerRow < kPerRow ? count - row * kPerRow : kPerRow;
-    *x = 560.0f + (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * 140.0f;
+    *x = 560.0f + (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * 130.0f;
     *y = 200.0f + static_cast<float>(row) * 155.0f;
 }
 

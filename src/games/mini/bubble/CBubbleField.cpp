@@ -276,7 +276,8 @@ void CBubbleField::Descend()
         return;
     for (const TSpriteStates& e : elements)
     {
-        if (!IsSlot(e) || e.id >= lowest)
+        // The lowest bubble moves down with its row (a descent loses no bubble).
+        if (!IsSlot(e) || e.id > lowest)
             continue;
         TSpriteStates* below = e.id <= std::numeric_limits<int>::max() - 100 ? SlotById(e.id + 100) : nullptr;
         if (!below)
