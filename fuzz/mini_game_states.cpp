@@ -4,7 +4,9 @@
 // that keep no state, the jigsaw's, the lock's and the ordering puzzle's states over three
 // elements, the memory game's cards over a deck of two pairs, or the flower's points over two
 // rotors and two pieces, the click-in-order game's points over three buttons of two groups, the
-// three-of-a-kind game's removed cards over three cards), the rest is the "Serialize" text.
+// three-of-a-kind game's removed cards over three cards, the flower of wheels' points over two
+// wheels of two items, the flower with acceptance lists over two rotors and two petals, or one
+// of the bubble shooters, which read nothing back), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -15,7 +17,11 @@
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/bubble/CBubble.h"
+#include "games/mini/bubble/CBubbleGravitation.h"
 #include "games/mini/flower/CCollectFlower.h"
+#include "games/mini/flower/CCollectFlower_3.h"
+#include "games/mini/flower/CCollectFlower_4.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
@@ -111,7 +117,85 @@ public:
     }
 };
 
+// Two wheels of two items each, a turn and a swap button.
+class FuzzWheels : public CCollectFlower_4
+{
+public:
+    FuzzWheels()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(6);
+        for (int i = 0; i < 2; ++i)
+        {
+            TSpriteStates& wheel = elements[static_cast<size_t>(i)];
+            wheel.mutex = 100 + i;
+            wheel.position = engVector(100.0f + 200.0f * static_cast<float>(i), 100.0f);
+            wheel.vector_int = {400 + 2 * i, 401 + 2 * i};
+            wheel.min_length = 0.3f;
+            m_Goals[wheel.mutex] = {{1.0f, 0.0f}, {2.0f, kTwoPi / 4.0f}};
+        }
+        for (int i = 0; i < 4; ++i)
+        {
+            TSpriteStates& item = elements[static_cast<size_t>(2 + i)];
+            item.mutex = 400 + i;
+            item.paint = 1 + i % 2;
+            item.position = elements[static_cast<size_t>(i / 2)].position + (i % 2 ? engVector(0.0f, 50.0f) : engVector(50.0f, 0.0f));
+        }
+    }
+};
+
+// Two rotors with acceptance lists and two petals.
+class FuzzFlowerLists : public CCollectFlower_3
+{
+public:
+    FuzzFlowerLists()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(4);
+        for (int i = 0; i < 4; ++i)
+        {
+            elements[static_cast<size_t>(i)].mutex = i < 2 ? i + 1 : 100;
+            elements[static_cast<size_t>(i)].sequence = i < 2 ? 0 : i - 1;
+            elements[static_cast<size_t>(i)].paint = i < 2 ? 0 : 4 - i;
+        }
+        elements[1].position = engVector(100.0f, 0.0f);
+        m_Accepts[1] = {{1.0f, 0.0f}};
+        m_Accepts[2] = {{2.0f, 0.0f}};
+        m_TurnStep = kTwoPi / 4.0f;
+        UpdateLinkedAngles();
+    }
+};
+
 std::string Take(char* text);
+
+// A game whose saved state is the points it reads back: refused, it is left as it was; read,
+// save -> restore -> save gives the same text.
+template <class Game>
+void PointGame(const std::string& text)
+{
+    Game game;
+    const std::string before = Take(game.Serialize());
+    if (!game.Deserialize(text.c_str()))
+    {
+        if (Take(game.Serialize()) != before)
+            std::abort();
+        return;
+    }
+    const std::string once = Take(game.Serialize());
+    Game again;
+    if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
+        std::abort();
+}
+
+// A bubble shooter reads nothing back: every text is refused and its save stays the same.
+template <class Game>
+void BubbleGame(const std::string& text)
+{
+    Game game;
+    const std::string before = Take(game.Serialize());
+    if (game.Deserialize(text.c_str()) || Take(game.Serialize()) != before)
+        std::abort();
+}
 
 // Three elements of "mutex" `a`, `a` and `b`, with ids 1 to 3 and four looks each (no pictures).
 template <class Game>
@@ -203,7 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 17)
+    switch (data[0] % 21)
     {
     case 0:
     {
@@ -341,6 +425,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 16:
         ClickGame<CClickSameSprites>(text, CClickSameSprites::kCardMutex, CClickSameSprites::kCardMutex);
+        break;
+    case 17:
+        PointGame<FuzzWheels>(text);
+        break;
+    case 18:
+        PointGame<FuzzFlowerLists>(text);
+        break;
+    case 19:
+        BubbleGame<CBubble>(text);
+        break;
+    case 20:
+        BubbleGame<CBubbleGravitation>(text);
         break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);

@@ -1,7 +1,9 @@
 #include "support/BubbleSolvers.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -132,6 +134,10 @@ bool SolveBubbles(IGameController& game, std::string* why)
         const TBubbleView v = Read(game.Ask("bubbles"));
         return Ended(game, played) || (v.ready && v.phase == 0);
     };
+    constexpr int kNoAim = 1000;
+    std::set<int> lost;
+    int lastOccupied = -1;
+    int lastAim = kNoAim;
     for (int shot = 0; shot < 600; ++shot)
     {
         if (!game.WaitUntil("the bubbles ready for a shot", aiming))
@@ -147,10 +153,23 @@ bool SolveBubbles(IGameController& game, std::string* why)
             *why = "the bubble shooter shows no slots or its shot does not move";
             return false;
         }
+        int occupied = 0;
+        for (const TSlot& s : v.slots)
+            occupied += s.occupied ? 1 : 0;
+        // An aim whose shot was lost last time (the flight differs from the simulation) is not
+        // taken again until a shot lands.
+        if (occupied != lastOccupied)
+            lost.clear();
+        else if (lastAim != kNoAim)
+            lost.insert(lastAim);
+        lastOccupied = occupied;
+        int bestAim = kNoAim;
         float bestAngle = 0.0f;
         float bestScore = -1.0e9f;
         for (int k = -300; k <= 300; ++k)
         {
+            if (lost.count(k))
+                continue;
             const float angle = static_cast<float>(k) * 0.0045f;
             const int landing = Landing(v, angle);
             if (landing < 0)
@@ -163,7 +182,13 @@ bool SolveBubbles(IGameController& game, std::string* why)
             {
                 bestScore = score;
                 bestAngle = angle;
+                bestAim = k;
             }
+        }
+        lastAim = bestAim;
+        if (std::getenv("BUBBLE_TRACE")) {
+            std::printf("bubble: shot %d colour %d angle %.3f score %.1f occupied %d level %d\n", shot, v.colour, bestAngle, bestScore, occupied, v.level);
+            std::fflush(stdout);
         }
         game.Click(v.sx + 120.0f * std::sin(bestAngle), v.sy - 120.0f * std::cos(bestAngle));
         const std::string step = "shot " + std::to_string(shot + 1) + " fired and settled";

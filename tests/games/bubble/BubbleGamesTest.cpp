@@ -276,6 +276,22 @@ TEST_F(BubbleGamesTest, AShotInAMovedWindowFliesWhereThePointerIsAndSettlesUnder
         << "loaded with a colour still on the field";
 }
 
+TEST_F(BubbleGamesTest, AtALowFrameRateTheShotSlowsDownRatherThanPassThroughABubble)
+{
+    auto game = Started<CBubble>(FieldXml(0.0f, 0.0f));
+    game->Board({".a.", "...", "..."});
+    game->Load(2);
+    // Frames of 0.2 s: at 300 px/s a shot would jump 60 pixels, past a bubble of 20.
+    driver().MoveMouse(60, 100);
+    driver().Frame(0.2f);
+    driver().ButtonDown();
+    driver().Frame(0.2f);
+    driver().ButtonUp();
+    for (int i = 0; i < 60 && game->m_Field.Phase() != CBubbleField::kAim; ++i)
+        driver().Frame(0.2f);
+    EXPECT_EQ(game->Rows(), (std::vector<std::string>{".a.", ".b.", "..."}));
+}
+
 TEST_F(BubbleGamesTest, TheThirdOfAColourPopsTheGroupAndTheClearedFieldIsWonASecondLater)
 {
     auto game = Started<CBubble>(FieldXml(0.0f, 0.0f));
@@ -294,6 +310,42 @@ TEST_F(BubbleGamesTest, TheThirdOfAColourPopsTheGroupAndTheClearedFieldIsWonASec
     EXPECT_FALSE(game->IsWon());
     driver().Frames(70);
     EXPECT_TRUE(game->IsWon());
+}
+
+TEST_F(BubbleGamesTest, AFieldWithoutShotLauncherOrColoursStillRunsAndDraws)
+{
+    // No elements 11, 31 or 101, no colours, no step: nothing to fire, nothing divides by zero.
+    const std::string xml = "<?xml version=\"1.0\" ?>\n<TWordsDesc><Sprites_Desc_States>"
+                            "<Sprite><States><action>ball</action><action>ball</action></States><id>1000</id>"
+                            "<mutex>1000</mutex></Sprite>"
+                            "<Sprite><States><action>ball</action></States><id>2147483647</id><mutex>1000</mutex></Sprite>"
+                            "</Sprites_Desc_States></TWordsDesc>\n";
+    for (const bool charged : {false, true})
+    {
+        SCOPED_TRACE(charged ? "charged" : "plain");
+        std::unique_ptr<CTemplateMiniGame> game;
+        if (charged)
+            game = Started<CBubbleGravitation>(xml);
+        else
+            game = Started<CBubble>(xml);
+        s_Now += 400;
+        for (int i = 0; i < 3; ++i)
+        {
+            driver().MoveMouse(100 + i, 10);
+            driver().Frame();
+            driver().ButtonDown();
+            driver().Frame();
+            driver().ButtonUp();
+            driver().Frame();
+        }
+        EXPECT_FALSE(game->IsWon());
+        auto* field = charged ? &static_cast<CBubbleGravitation*>(game.get())->m_Field : &static_cast<CBubble*>(game.get())->m_Field;
+        EXPECT_EQ(field->Phase(), CBubbleField::kAim);
+        EXPECT_EQ(field->FindLandingSlot(), nullptr);
+        field->Descend();
+        field->DropFloating();
+        driver().afterGuiUpdate = nullptr;
+    }
 }
 
 // Ten blank "States" of the meter: ten levels.

@@ -66,6 +66,7 @@ int CBubble::Update(float dt)
         m_Field.Fire(mouse);
         break;
     case CBubbleField::kFlight:
+        m_Field.BeginFlightFrame();
         m_Field.Fly(shot ? dt * shot->speed : 0.0f);
         break;
     case CBubbleField::kBounce:

@@ -369,10 +369,21 @@ void CBubbleField::Fire(const engVector& mouse)
     m_Phase = kFlight;
 }
 
+float CBubbleField::TravelLeft() const
+{
+    const float width = m_ShotSprite ? m_ShotSprite->GetRegionWidth() : 0.0f;
+    const float reach = width > 2.0f ? width / 2.0f : 1.0f;
+    return std::max(0.0f, reach - m_FrameTravel);
+}
+
 void CBubbleField::Fly(float distance)
 {
     if (m_Shot && std::isfinite(distance))
-        m_Shot->position -= m_Direction * distance;
+    {
+        const float step = std::min(distance, TravelLeft());
+        m_Shot->position -= m_Direction * step;
+        m_FrameTravel += std::fabs(step);
+    }
     m_Bounced = false;
     if (ShotLost())
     {
@@ -385,7 +396,10 @@ void CBubbleField::Fly(float distance)
 void CBubbleField::Fall(float dy)
 {
     if (m_Shot && std::isfinite(dy))
+    {
         m_Shot->position.y += dy;
+        m_FrameTravel += std::fabs(dy);
+    }
 }
 
 bool CBubbleField::ShotLost() const

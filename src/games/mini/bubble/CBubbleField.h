@@ -99,7 +99,13 @@ public:
     bool AboveFiringLine(const engVector& mouse) const;
     // Phase 3: the direction from the pointer to the shot; flight.
     void Fire(const engVector& mouse);
-    // Phase 6: the shot moves `distance` along its flight; the bounce flag clears.
+    // A new frame of flight: the shot may travel half its width before the next touch test, so
+    // that at a low frame rate it slows down rather than pass through a bubble.
+    void BeginFlightFrame() { m_FrameTravel = 0.0f; }
+    // What the shot may still travel this frame.
+    float TravelLeft() const;
+    // Phase 6: the shot moves `distance` (at most what is left this frame) along its flight;
+    // the bounce flag clears.
     void Fly(float distance);
     // The shot's y moves by `dy` (a falling shot).
     void Fall(float dy);
@@ -147,6 +153,7 @@ public:
     CSprite* m_AimSprite = nullptr;
     CSprite* m_ShotSprite = nullptr;
     engVector m_ShotHotSpot;
+    float m_FrameTravel = 0.0f;
 
 private:
     CTemplateMiniGame& m_Game;

@@ -130,9 +130,11 @@ int CBubbleGravitation::Update(float dt)
         m_Field.Fire(mouse);
         break;
     case CBubbleField::kFlight:
+        m_Field.BeginFlightFrame();
         if (charging)
             m_FixedStep.Advance(dt, [this](float step) {
-                if (m_Field.Phase() == CBubbleField::kFlight)
+                // Steps past what the shot may travel before the next touch test are dropped.
+                if (m_Field.Phase() == CBubbleField::kFlight && m_Field.TravelLeft() > 0.0f)
                     ChargedFlightStep(step);
             });
         else

@@ -1,0 +1,112 @@
+// The frame times of the bubble shooter on the gallery's full field of 150 slots: the real
+// program (this build's src/game) in its window, a new game in the gallery (a linked copy of
+// the game's folder whose location list opens it first), the bubble exhibit opened from the
+// hall and played to its end by its solver (tests/support/BubbleSolvers.h): every shot flies,
+// is tested against the field's masks in the drawing, settles, pops and drops by flood fills.
+// Each frame's work (the program's "frame_work_us" lines) from the first aim on counts. Prints
+//   bubble frame_ms=<worst frame> median_ms=<median> shots=<count> frames=<count>
+// and exits 1 when the game is not played to its end.
+#include "support/BubbleSolvers.h"
+#include "support/GameSession.h"
+#include "support/GameSolvers.h"
+#include "support/LinkedGameRoot.h"
+#include "support/PlayerSteps.h"
+#include "support/ScratchFolder.h"
+#include "support/SessionGameController.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Fail(const std::string& why)
+{
+    std::fprintf(stderr, "bubble: %s\n", why.c_str());
+    return 1;
+}
+
+// The frame lines of the log from `from` to `to`, in microseconds.
+std::vector<long> FrameWork(const std::string& log, size_t from, size_t to)
+{
+    std::vector<long> us;
+    const std::string key = "frame_work_us=";
+    for (size_t at = log.find(key, from); at != std::string::npos && at < to; at = log.find(key, at + key.size()))
+        us.push_back(std::atol(log.c_str() + at + key.size()));
+    return us;
+}
+
+// Counts the shots as the solver asks for the field between them.
+class CountingController : public SessionGameController
+{
+public:
+    explicit CountingController(GameSession& session) : SessionGameController(session) {}
+    TSolverAnswer Ask(const std::string& kind, const std::string& argument) override
+    {
+        TSolverAnswer answer = SessionGameController::Ask(kind, argument);
+        if (kind == "bubbles" && answer.Has("phase")) {
+            const int phase = answer.Int("phase");
+            if (phase == 6 && lastPhase != 6)
+                ++shots;
+            lastPhase = phase;
+        }
+        return answer;
+    }
+    int shots = 0;
+    int lastPhase = -1;
+};
+} // namespace
+
+int main()
+{
+    ScratchFolder root;
+    const std::string gameRoot = LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
+                                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
+                                                "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
+                                                "</Levels>\n");
+    if (gameRoot.empty())
+        return Fail("the game's folder could not be linked");
+    GameSession::Options options;
+    options.gameRoot = gameRoot;
+    options.reportFrameTimes = true;
+    options.limit = std::chrono::seconds{600};
+    GameSession game(root, options);
+    if (!game.Started())
+        return Fail("the program did not start");
+    if (auto menu = ReachMenuAsNewPlayer(game); !menu)
+        return Fail(menu.message());
+    if (auto play = PlayUntilHiddenObjectScreen(game); !play)
+        return Fail(play.message());
+    CountingController controller(game);
+    if (auto hall = game.WaitUntil("the gallery's hall to take clicks", [&] {
+            const TSolverAnswer state = controller.State();
+            return state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
+        }, [&] { PassFlowScreens(controller, 0); });
+        !hall)
+        return Fail(hall.message());
+    const TSolverPoint exhibit = controller.Object("gallery_bubbles");
+    if (!exhibit.found || !exhibit.hit)
+        return Fail("the bubble exhibit cannot be clicked in the hall");
+    controller.Click(exhibit.x, exhibit.y);
+    if (auto open = game.WaitUntil("the bubble shooter to take aim", [&] {
+            const TSolverAnswer state = controller.State();
+            const TSolverAnswer field = controller.Ask("bubbles");
+            return state.Int("type") == 197 && state.Int("black") == 0 && field.Int("count") > 0 && field.Int("phase") == 0;
+        });
+        !open)
+        return Fail(open.message());
+    const size_t from = game.Log().size();
+    std::string why;
+    if (!SolveBubbles(controller, &why))
+        return Fail(why);
+    std::vector<long> us = FrameWork(game.Log(), from, game.Log().size());
+    game.Close();
+    if (us.empty())
+        return Fail("no frame was reported while the bubbles were played");
+    std::sort(us.begin(), us.end());
+    std::printf("bubble frame_ms=%.3f median_ms=%.3f shots=%d frames=%zu\n", static_cast<double>(us.back()) / 1000.0,
+                static_cast<double>(us[us.size() / 2]) / 1000.0, controller.shots, us.size());
+    return 0;
+}
