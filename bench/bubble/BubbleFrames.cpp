@@ -3,7 +3,8 @@
 // the game's folder whose location list opens it first), the bubble exhibit opened from the
 // hall and played to its end by its solver (tests/support/BubbleSolvers.h): every shot flies,
 // is tested against the field's masks in the drawing, settles, pops and drops by flood fills.
-// Each frame's work (the program's "frame_work_us" lines) from the first aim on counts. Prints
+// The work of each frame (the program's "frame_work_us" lines) from a shot's flight to its
+// settling counts. Prints
 //   bubble frame_ms=<worst frame> median_ms=<median> shots=<count> frames=<count>
 // and exits 1 when the game is not played to its end.
 #include "support/BubbleSolvers.h"
@@ -15,6 +16,7 @@
 #include "support/SessionGameController.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -38,24 +40,35 @@ std::vector<long> FrameWork(const std::string& log, size_t from, size_t to)
     return us;
 }
 
-// Counts the shots as the solver asks for the field between them.
-class CountingController : public SessionGameController
+// Notes, from the solver's looks at the field, where in the log each shot's flight began (the
+// first look at it flying) and where it had settled (the next look at the field waiting again).
+class ShotController : public SessionGameController
 {
 public:
-    explicit CountingController(GameSession& session) : SessionGameController(session) {}
+    explicit ShotController(GameSession& session) : SessionGameController(session), game(session) {}
+    using SessionGameController::Ask;
     TSolverAnswer Ask(const std::string& kind, const std::string& argument) override
     {
         TSolverAnswer answer = SessionGameController::Ask(kind, argument);
         if (kind == "bubbles" && answer.Has("phase")) {
             const int phase = answer.Int("phase");
-            if (phase == 6 && lastPhase != 6)
-                ++shots;
-            lastPhase = phase;
+            const bool flying = phase != 0 && phase != 10;
+            if (flying && !inShot) {
+                inShot = true;
+                start = game.Log().size();
+            } else if (!flying && inShot) {
+                inShot = false;
+                shots.push_back({start, game.Log().size()});
+            }
         }
         return answer;
     }
-    int shots = 0;
-    int lastPhase = -1;
+    std::vector<std::pair<size_t, size_t>> shots;
+
+private:
+    GameSession& game;
+    bool inShot = false;
+    size_t start = 0;
 };
 } // namespace
 
@@ -79,7 +92,7 @@ int main()
         return Fail(menu.message());
     if (auto play = PlayUntilHiddenObjectScreen(game); !play)
         return Fail(play.message());
-    CountingController controller(game);
+    ShotController controller(game);
     if (auto hall = game.WaitUntil("the gallery's hall to take clicks", [&] {
             const TSolverAnswer state = controller.State();
             return state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
@@ -92,21 +105,23 @@ int main()
     controller.Click(exhibit.x, exhibit.y);
     if (auto open = game.WaitUntil("the bubble shooter to take aim", [&] {
             const TSolverAnswer state = controller.State();
-            const TSolverAnswer field = controller.Ask("bubbles");
+            const TSolverAnswer field = controller.Ask("bubbles", "");
             return state.Int("type") == 197 && state.Int("black") == 0 && field.Int("count") > 0 && field.Int("phase") == 0;
         });
         !open)
         return Fail(open.message());
-    const size_t from = game.Log().size();
     std::string why;
     if (!SolveBubbles(controller, &why))
         return Fail(why);
-    std::vector<long> us = FrameWork(game.Log(), from, game.Log().size());
+    std::vector<long> us;
+    for (const auto& [from, to] : controller.shots)
+        for (const long frame : FrameWork(game.Log(), from, to))
+            us.push_back(frame);
     game.Close();
     if (us.empty())
-        return Fail("no frame was reported while the bubbles were played");
+        return Fail("no frame was reported while a shot flew");
     std::sort(us.begin(), us.end());
-    std::printf("bubble frame_ms=%.3f median_ms=%.3f shots=%d frames=%zu\n", static_cast<double>(us.back()) / 1000.0,
-                static_cast<double>(us[us.size() / 2]) / 1000.0, controller.shots, us.size());
+    std::printf("bubble frame_ms=%.3f median_ms=%.3f shots=%zu frames=%zu\n", static_cast<double>(us.back()) / 1000.0,
+                static_cast<double>(us[us.size() / 2]) / 1000.0, controller.shots.size(), us.size());
     return 0;
 }

@@ -555,8 +555,9 @@ std::string AnswerFlower()
 }
 
 // The played bubble shooter: "count=N phase=P ready=0/1 sx=X sy=Y colour=C speed=S fall=G
-// level=L step=D left=X right=X top=Y eK=ID,X,Y,OCC,COLOUR" (the shot's place, its speed and
-// fall (0 when it flies straight) in pixels per second, the walls' inner edges and the
+// level=L levels=N spawn=MS step=D left=X right=X top=Y eK=ID,X,Y,OCC,COLOUR" (the shot's
+// place, its speed (pixels per second) and fall (its gravity, 0 when it flies straight), the
+// charge level, the highest level and the hold time per level, the walls' inner edges and the
 // stopper's lower edge, the slots' middles, all on the design screen); count=0 for another game.
 std::string AnswerBubbles()
 {
@@ -566,6 +567,8 @@ std::string AnswerBubbles()
     bool ready = true;
     float fall = 0.0f;
     int level = 1;
+    int levels = 1;
+    float spawn = 0.0f;
     if (auto* plain = dynamic_cast<CBubble*>(played)) {
         field = &plain->m_Field;
         game = plain;
@@ -574,8 +577,12 @@ std::string AnswerBubbles()
         game = charged;
         ready = charged->m_Opening.HasPassed();
         level = charged->m_PowerLevel;
-        if (charged->m_Words.type_no_demo && field->Shot())
-            fall = field->Shot()->min_height;
+        if (charged->m_Words.type_no_demo) {
+            if (field->Shot())
+                fall = field->Shot()->min_height;
+            levels = std::max(1, charged->HighestLevel());
+            spawn = charged->m_Words.time_gun_spawn;
+        }
     }
     if (!field || !game)
         return "count=0";
@@ -607,10 +614,13 @@ std::string AnswerBubbles()
         out += entry;
     }
     char head[320];
-    std::snprintf(head, sizeof head, "count=%d phase=%d ready=%d sx=%ld sy=%ld colour=%d speed=%ld fall=%ld level=%d step=%ld left=%ld right=%ld top=%ld",
+    std::snprintf(head, sizeof head,
+                  "count=%d phase=%d ready=%d sx=%ld sy=%ld colour=%d speed=%ld fall=%ld level=%d levels=%d spawn=%ld "
+                  "step=%ld left=%ld right=%ld top=%ld",
                   count, field->Phase(), ready ? 1 : 0, std::lround(origin.x + (shot ? shot->need_position.x : 0.0f)),
                   std::lround(origin.y + (shot ? shot->need_position.y : 0.0f)), shot ? shot->currentState : 0,
-                  std::lround(shot ? shot->speed : 0.0f), std::lround(fall), level, std::lround(game->m_Words.step),
+                  std::lround(shot ? shot->speed : 0.0f), std::lround(fall), level, levels, std::lround(spawn * 1000.0f),
+                  std::lround(game->m_Words.step),
                   std::lround(left), std::lround(right), std::lround(top));
     return head + out;
 }

@@ -85,7 +85,8 @@
 //   bubbles                     the played bubble shooter: count, phase (0 aim, 6 flight, 10
 //                               won...), ready (input taken), sx sy (the shot's place), colour,
 //                               speed and fall (pixels per second; fall 0: a straight flight),
-//                               level (the charge), step, left right (the walls' inner edges),
+//                               level (the charge), levels (the highest), spawn (milliseconds
+//                               of hold per level), step, left right (the walls' inner edges),
 //                               top (the stopper's lower edge), eK=ID,X,Y,OCC,COLOUR per slot
 //                               (its middle; OCC 1 occupied); count=0 for another game
 //   wheels                      the elements of a flower of wheels: count, phase, ready,

@@ -1,7 +1,7 @@
 #include "support/BubbleSolvers.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -26,6 +26,7 @@ struct TBubbleView
     int colour = 0;
     float speed = 0.0f, fall = 0.0f, step = 0.0f;
     int level = 1;
+    int levels = 1;
     float left = 0.0f, right = 0.0f, top = 0.0f;
     std::vector<TSlot> slots;
 };
@@ -42,6 +43,7 @@ TBubbleView Read(const TSolverAnswer& a)
     v.fall = static_cast<float>(a.Int("fall"));
     v.step = static_cast<float>(a.Int("step"));
     v.level = std::max(1, a.Int("level"));
+    v.levels = std::max(1, a.Int("levels"));
     v.left = static_cast<float>(a.Int("left"));
     v.right = static_cast<float>(a.Int("right"));
     v.top = static_cast<float>(a.Int("top"));
@@ -85,16 +87,17 @@ int GroupAt(const TBubbleView& v, size_t landing)
     return static_cast<int>(group.size());
 }
 
-// The slot a shot fired toward the angle (0 straight up) lands in; -1 when none.
-int Landing(const TBubbleView& v, float angle)
+// The slot a shot fired toward the angle (0 straight up) at the charge level lands in; -1 when
+// none.
+int Landing(const TBubbleView& v, float angle, int level)
 {
     const float dt = 1.0f / 60.0f;
     const float radius = v.step / 2.0f;
     float x = v.sx, y = v.sy, dx = std::sin(angle), dy = -std::cos(angle), fallSpeed = 0.0f;
     for (int frame = 0; frame < 1200; ++frame)
     {
-        x += dx * v.speed * static_cast<float>(v.level) * dt;
-        y += dy * v.speed * static_cast<float>(v.level) * dt;
+        x += dx * v.speed * static_cast<float>(level) * dt;
+        y += dy * v.speed * static_cast<float>(level) * dt;
         fallSpeed += v.fall * dt;
         y += fallSpeed;
         if (x - radius < v.left || x + radius > v.right)
@@ -134,7 +137,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
         const TBubbleView v = Read(game.Ask("bubbles"));
         return Ended(game, played) || (v.ready && v.phase == 0);
     };
-    constexpr int kNoAim = 1000;
+    constexpr int kNoAim = -1;
     std::set<int> lost;
     int lastOccupied = -1;
     int lastAim = kNoAim;
@@ -166,31 +169,43 @@ bool SolveBubbles(IGameController& game, std::string* why)
         int bestAim = kNoAim;
         float bestAngle = 0.0f;
         float bestScore = -1.0e9f;
-        for (int k = -300; k <= 300; ++k)
-        {
-            if (lost.count(k))
-                continue;
-            const float angle = static_cast<float>(k) * 0.0045f;
-            const int landing = Landing(v, angle);
-            if (landing < 0)
-                continue;
-            const int group = GroupAt(v, static_cast<size_t>(landing));
-            // Pops first; else the largest group, high up.
-            const float score = (group >= 3 ? 1000.0f : 0.0f) + 10.0f * static_cast<float>(group) -
-                                0.01f * v.slots[static_cast<size_t>(landing)].y;
-            if (score > bestScore)
+        int bestLevel = 1;
+        // A charged shot flies faster and falls less: the lowest level that does best.
+        for (int level = 1; level <= std::min(v.levels, 3); ++level)
+            for (int k = -300; k <= 300; ++k)
             {
-                bestScore = score;
-                bestAngle = angle;
-                bestAim = k;
+                const int aim = k + 1000 * level;
+                if (lost.count(aim))
+                    continue;
+                const float angle = static_cast<float>(k) * 0.0045f;
+                const int landing = Landing(v, angle, level);
+                if (landing < 0)
+                    continue;
+                const int group = GroupAt(v, static_cast<size_t>(landing));
+                // Pops first; else the largest group, high up.
+                const float score = (group >= 3 ? 1000.0f : 0.0f) + 10.0f * static_cast<float>(group) -
+                                    0.01f * v.slots[static_cast<size_t>(landing)].y - static_cast<float>(level);
+                if (score > bestScore)
+                {
+                    bestScore = score;
+                    bestAngle = angle;
+                    bestAim = aim;
+                    bestLevel = level;
+                }
             }
-        }
         lastAim = bestAim;
-        if (std::getenv("BUBBLE_TRACE")) {
-            std::printf("bubble: shot %d colour %d angle %.3f score %.1f occupied %d level %d\n", shot, v.colour, bestAngle, bestScore, occupied, v.level);
-            std::fflush(stdout);
-        }
-        game.Click(v.sx + 120.0f * std::sin(bestAngle), v.sy - 120.0f * std::cos(bestAngle));
+        game.MoveTo(v.sx + 120.0f * std::sin(bestAngle), v.sy - 120.0f * std::cos(bestAngle));
+        game.Settle();
+        game.Button(true);
+        if (bestLevel > 1)
+            game.WaitUntil("the charge at level " + std::to_string(bestLevel), [&] {
+                const TBubbleView now = Read(game.Ask("bubbles"));
+                return Ended(game, played) || now.level >= bestLevel || now.phase != 0;
+            });
+        else
+            game.Settle();
+        game.Button(false);
+        game.Settle();
         const std::string step = "shot " + std::to_string(shot + 1) + " fired and settled";
         if (!game.WaitUntil(step, [&] {
                 const TBubbleView now = Read(game.Ask("bubbles"));

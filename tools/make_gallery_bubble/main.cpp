@@ -167,7 +167,7 @@ std::vector<std::string> Field(bool falling)
                 "<press_sound>snd_click</press_sound>");
     e.push_back(Coloured(11, kLauncherX, kLauncherY, "bubble_red",
                          std::string("<speed>") + (falling ? "420" : "520") + "</speed>" +
-                             (falling ? "<min_height>6</min_height>" : "") + "<user_sound1>snd_hover</user_sound1>"));
+                             (falling ? "<min_height>4</min_height>" : "") + "<user_sound1>snd_hover</user_sound1>"));
     return e;
 }
 

@@ -24,6 +24,7 @@ constexpr float kPi = 3.1415927f;
 constexpr float kLandingReach = 1280.0f;
 // A shot this far from its start has left the field.
 constexpr float kLostDistance = 2048.0f;
+constexpr float kFallenBelow = 64.0f;
 
 CSprite* ShownSprite(const TSpriteStates& e)
 {
@@ -376,11 +377,17 @@ float CBubbleField::TravelLeft() const
     return std::max(0.0f, reach - m_FrameTravel);
 }
 
-void CBubbleField::Fly(float distance)
+bool CBubbleField::MayStartStep() const
+{
+    const float width = m_ShotSprite ? m_ShotSprite->GetRegionWidth() : 0.0f;
+    return m_FrameTravel < std::max(1.0f, width / 3.0f);
+}
+
+void CBubbleField::Fly(float distance, bool whole)
 {
     if (m_Shot && std::isfinite(distance))
     {
-        const float step = std::min(distance, TravelLeft());
+        const float step = whole ? distance : std::min(distance, TravelLeft());
         m_Shot->position -= m_Direction * step;
         m_FrameTravel += std::fabs(step);
     }
@@ -404,7 +411,11 @@ void CBubbleField::Fall(float dy)
 
 bool CBubbleField::ShotLost() const
 {
-    return m_Shot && !((m_Shot->position - m_Shot->need_position).Length() < kLostDistance);
+    if (!m_Shot)
+        return false;
+    // Far away, or fallen back below the launcher (a shot flies up; a falling one never rises again).
+    return !((m_Shot->position - m_Shot->need_position).Length() < kLostDistance) ||
+           m_Shot->position.y > m_Shot->need_position.y + kFallenBelow;
 }
 
 void CBubbleField::Bounce()

@@ -104,9 +104,13 @@ public:
     void BeginFlightFrame() { m_FrameTravel = 0.0f; }
     // What the shot may still travel this frame.
     float TravelLeft() const;
-    // Phase 6: the shot moves `distance` (at most what is left this frame) along its flight;
-    // the bounce flag clears.
-    void Fly(float distance);
+    // A whole step of a stepped flight may still start this frame: the shot has travelled less
+    // than a third of its width (a step of a falling shot keeps its length, so that the curve
+    // stays the same at any frame rate; the steps of the frame past this are dropped).
+    bool MayStartStep() const;
+    // Phase 6: the shot moves `distance` (at most what is left this frame, unless `whole`)
+    // along its flight; the bounce flag clears.
+    void Fly(float distance, bool whole = false);
     // The shot's y moves by `dy` (a falling shot).
     void Fall(float dy);
     // Phase 7: the direction mirrored at the wall; flight.

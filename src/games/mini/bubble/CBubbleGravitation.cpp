@@ -79,7 +79,9 @@ void CBubbleGravitation::ChargedFlightStep(float dt)
     TSpriteStates* shot = m_Field.Shot();
     if (!shot)
         return;
-    m_Field.Fly(dt * shot->speed * static_cast<float>(m_PowerLevel));
+    m_Field.Fly(dt * shot->speed * static_cast<float>(m_PowerLevel), true);
+    if (m_Field.Phase() != CBubbleField::kFlight)
+        return;
     m_FallSpeed += dt * shot->min_height;
     m_Field.Fall(m_FallSpeed);
 }
@@ -134,7 +136,7 @@ int CBubbleGravitation::Update(float dt)
         if (charging)
             m_FixedStep.Advance(dt, [this](float step) {
                 // Steps past what the shot may travel before the next touch test are dropped.
-                if (m_Field.Phase() == CBubbleField::kFlight && m_Field.TravelLeft() > 0.0f)
+                if (m_Field.Phase() == CBubbleField::kFlight && m_Field.MayStartStep())
                     ChargedFlightStep(step);
             });
         else
