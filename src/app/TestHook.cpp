@@ -642,8 +642,11 @@ std::string AnswerWheels()
         std::string items;
         int sequence = e.sequence;
         if (CCollectFlower_4::IsWheel(e)) {
-            for (const int item : e.vector_int)
-                items += (items.empty() ? "" : ":") + std::to_string(item);
+            for (const int item : e.vector_int) {
+                if (!items.empty())
+                    items += ':';
+                items += std::to_string(item);
+            }
         } else if (e.mutex == CCollectFlower_4::kSwapButtonMutex) {
             sequence = -1;
             items = std::to_string(std::lround(e.rect.x1)) + ":" + std::to_string(std::lround(e.rect.y1 * 1000.0f)) + ":" +
@@ -655,8 +658,11 @@ std::string AnswerWheels()
                       std::lround(e.angle * 1000.0f), e.paint, sequence);
         std::string goals;
         if (const auto it = game->m_Goals.find(e.mutex); CCollectFlower_4::IsWheel(e) && it != game->m_Goals.end())
-            for (const auto& goal : it->second)
-                goals += (goals.empty() ? "" : ":") + std::to_string(std::lround(goal.first));
+            for (const auto& goal : it->second) {
+                if (!goals.empty())
+                    goals += ':';
+                goals += std::to_string(std::lround(goal.first));
+            }
         out += entry + (items.empty() ? std::string("-") : items) + "," + (goals.empty() ? std::string("-") : goals);
     }
     return "count=" + std::to_string(count) + " phase=" + std::to_string(game->m_ActionState) +

@@ -50,7 +50,7 @@ TBubbleView Read(const TSolverAnswer& a)
     for (int i = 0; i < a.Int("count"); ++i)
     {
         std::vector<int> f;
-        std::istringstream in(a.Text("e" + std::to_string(i)));
+        std::istringstream in(a.Text(std::string("e").append(std::to_string(i))));
         std::string part;
         while (std::getline(in, part, ','))
             f.push_back(std::atoi(part.c_str()));

@@ -41,7 +41,7 @@ std::vector<TPart> Parts(const TSolverAnswer& answer, size_t fields)
     std::vector<TPart> parts;
     for (int i = 0; i < answer.Int("count"); ++i)
     {
-        const std::vector<std::string> f = SplitBy(answer.Text("e" + std::to_string(i)), ',');
+        const std::vector<std::string> f = SplitBy(answer.Text(std::string("e").append(std::to_string(i))), ',');
         if (f.size() != fields)
             continue;
         TPart p;
