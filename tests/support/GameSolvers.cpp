@@ -1,7 +1,10 @@
 #include "support/GameSolvers.h"
 
+#include "support/AssemblySolvers.h"
 #include "support/BubbleSolvers.h"
+#include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
+#include "support/SequenceSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1587,6 +1590,22 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    // The collecting games (support/CollectSolvers.h).
+    {169, &SolveCollectObject},    // catch the objects off the curve
+    {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
+    {229, &SolveCollectSprites},   // turn and swap the tiles home
+    {235, &SolveCollectSprites2},  // launch the pieces onto the target
+    {199, &SolveAccordion},    // the keys of each level, then the accordion
+    {202, &SolveCasket},       // compose the tune and play it
+    {207, &SolveWordFrame},    // exchange the letters under the frame into place
+    {133, &SolveAbacus},       // the beads packed at each rod's end
+    {200, &SolveGears},        // turn the gears from their stations
+    // The assembling games (support/AssemblySolvers.h).
+    {194, &SolveFigure},        // the figure in three stages
+    {241, &SolveTurnedPieces},  // exchange pieces with their places' turns
+    {249, &SolvePartnerPairs},  // exchange partner pairs
+    {189, &SolveLetters},       // the four words
+    {128, &SolveBishops},       // the bishops to their cells
     {119, &SolveFlowerButtons}, // the flower with swap buttons
     {141, &SolveFlower},        // the flower with acceptance lists
     {167, &SolveWheels},        // the flower of wheels
