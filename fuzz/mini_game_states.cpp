@@ -27,10 +27,10 @@
 #include "games/mini/assembly/CAssembleWords_2.h"
 #include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
-#include "games/mini/cards/CMemoryGame.h"
-#include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/bubble/CBubble.h"
 #include "games/mini/bubble/CBubbleGravitation.h"
+#include "games/mini/cards/CMemoryGame.h"
+#include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
 #include "games/mini/collect/CCollectSprites_2.h"
@@ -145,6 +145,9 @@ public:
     {
         m_Words.width = m_Words.height = 4;
         m_Words.width_segment = m_Words.height_segment = 10;
+    }
+};
+
 // Two wheels of two items each, a turn and a swap button.
 class FuzzWheels : public CCollectFlower_4
 {
@@ -221,6 +224,8 @@ public:
         RefreshPieces();
     }
 };
+
+// Three elements of "mutex" `a`, `a` and `b`, with ids 1 to 3 and four looks each (no pictures).
 template <class Game>
 void ThreeClickElements(Game& game, int a, int b)
 {

@@ -1606,6 +1606,7 @@ const TSolverEntry kSolvers[] = {
     {249, &SolvePartnerPairs},  // exchange partner pairs
     {189, &SolveLetters},       // the four words
     {128, &SolveBishops},       // the bishops to their cells
+    // The flower variants (support/FlowerSolvers.h) and the bubble shooters (support/BubbleSolvers.h).
     {119, &SolveFlowerButtons}, // the flower with swap buttons
     {141, &SolveFlower},        // the flower with acceptance lists
     {167, &SolveWheels},        // the flower of wheels
