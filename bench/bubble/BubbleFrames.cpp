@@ -99,6 +99,19 @@ int main()
         }, [&] { PassFlowScreens(controller, 0); });
         !hall)
         return Fail(hall.message());
+    // The hall pans: the pointer at the screen's edge toward the exhibit until it shows.
+    const auto shown = [&] {
+        const TSolverPoint at = controller.Object("gallery_bubbles");
+        return at.hit && at.x >= 200.0f && at.x <= 824.0f;
+    };
+    if (!shown()) {
+        const bool left = controller.Object("gallery_bubbles").x < 512.0f;
+        controller.MoveTo(left ? 1.0f : 1022.0f, 384.0f);
+        game.WaitUntil("the bubble exhibit panned into view", shown);
+        controller.MoveTo(512.0f, 300.0f);
+        for (int i = 0; i < 30; ++i)
+            controller.Settle();
+    }
     const TSolverPoint exhibit = controller.Object("gallery_bubbles");
     if (!exhibit.found || !exhibit.hit)
         return Fail("the bubble exhibit cannot be clicked in the hall");
