@@ -103,6 +103,22 @@ bool MaskBit(const TEngineTexture* t, int64_t n)
     return (t->mask[byte] >> (7 - n % 8)) & 1;
 }
 
+// Sets the mask bit of every pixel with some opacity. The level may differ from the
+// header's size when the file changed meanwhile: only pixels inside both count.
+void FillOpacityMask(TEngineTexture* t, const uint32_t* level, int levelWidth, int levelHeight)
+{
+    const int w = std::min(t->imageWidth, levelWidth), h = std::min(t->imageHeight, levelHeight);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = level + static_cast<size_t>(y) * levelWidth;
+        for (int x = 0; x < w; ++x) {
+            if (row[x] >> 24) {
+                const int64_t n = x + int64_t(y) * t->imageWidth;
+                t->mask[static_cast<size_t>(n / 8)] |= uint8_t(0x80u >> (n % 8));
+            }
+        }
+    }
+}
+
 } // namespace
 
 // --- internal operations ---
@@ -170,20 +186,14 @@ bool EnsureTextureLoaded(Engine_Impl& e, TEngineTexture* t)
     if (t->mask.empty() && t->imageWidth > 0 && t->imageHeight > 0) {
         const int64_t pixels = int64_t(t->imageWidth) * t->imageHeight;
         t->mask.assign(static_cast<size_t>(pixels / 8 + 1), 0);
-        const uint32_t* p = e.Texture_LockPixels(t, true, 0, 0, 0, 0);
-        if (p) {
-            // The level may differ from the header's size when the file changed
-            // meanwhile: only pixels inside both count.
-            const int w = std::min(t->imageWidth, texture->width), h = std::min(t->imageHeight, texture->height);
-            for (int y = 0; y < h; ++y) {
-                const uint32_t* row = p + static_cast<size_t>(y) * texture->width;
-                for (int x = 0; x < w; ++x) {
-                    if (row[x] >> 24) {
-                        const int64_t n = x + int64_t(y) * t->imageWidth;
-                        t->mask[static_cast<size_t>(n / 8)] |= uint8_t(0x80u >> (n % 8));
-                    }
-                }
-            }
+        // ARGB pixels come from the decoded picture, so that the device need not keep a
+        // copy for this; DXT blocks are unpacked by a lock.
+        const bool plain = img.format == GfxPixelFormat::A8R8G8B8 || img.format == GfxPixelFormat::X8R8G8B8;
+        if (plain && img.width == texture->width && img.height == texture->height &&
+            img.pixels.size() >= static_cast<size_t>(img.width) * img.height * 4) {
+            FillOpacityMask(t, reinterpret_cast<const uint32_t*>(img.pixels.data()), texture->width, texture->height);
+        } else if (const uint32_t* p = e.Texture_LockPixels(t, true, 0, 0, 0, 0)) {
+            FillOpacityMask(t, p, texture->width, texture->height);
             e.Texture_UnlockPixels(t);
         }
     }

@@ -28,8 +28,10 @@ enum class GfxPrimitive : int { Lines = 2, Triangles = 3, Quads = 4 };
 
 enum class GfxPixelFormat : int { A8R8G8B8, X8R8G8B8, Dxt1, Dxt3, Dxt5 };
 
-// Static textures keep a pixel copy in memory (like a managed pool); dynamic ones
-// too; render targets are drawn into and read back on lock.
+// Static textures keep a pixel copy in memory (like a managed pool), except that the
+// OpenGL device leaves a picture handed in at creation to the driver until its first
+// lock reads it back; dynamic ones keep theirs; render targets are drawn into and read
+// back on lock.
 enum class GfxTextureUsage : int { Static, Dynamic, RenderTarget };
 
 // Blend bits of the engine's quads.
@@ -52,7 +54,8 @@ struct GfxTexture
     GfxPixelFormat format = GfxPixelFormat::A8R8G8B8;
     GfxTextureUsage usage = GfxTextureUsage::Static;
     int levels = 1;
-    // Level 0 in memory: rows of width x 4 bytes (ARGB) or the DXT blocks.
+    // Level 0 in memory: rows of width x 4 bytes (ARGB) or the DXT blocks; empty while
+    // only the driver holds the pixels (see GfxTextureUsage).
     PixelBytes memory;
     bool locked = false;
     bool lockReadOnly = false;

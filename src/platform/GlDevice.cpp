@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <thread>
 
 namespace {
@@ -480,8 +481,30 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
     }
     if (pixels || usage != GfxTextureUsage::RenderTarget)
         Upload(t, {0, 0, width, height});
+    // A picture handed in whole is held by the driver alone: most are only ever drawn,
+    // and a second copy here would double what they cost. A lock reads them back.
+    if (pixels && usage == GfxTextureUsage::Static && !IsCompressed(format))
+        PixelBytes().swap(t->memory);
     m_Textures.insert(t);
     return t;
+}
+
+bool GlDevice::HoldPixels(GfxTexture* t)
+{
+    if (!t->memory.empty())
+        return true;
+    if (t->usage != GfxTextureUsage::Static || IsCompressed(t->format))
+        return false;
+    try {
+        t->memory.resize(GfxTextureBytes(t->width, t->height, t->format));
+    } catch (const std::bad_alloc&) {
+        PixelBytes().swap(t->memory);
+        return false;
+    }
+    // Rows as uploaded: BGRA bytes, tightly packed (4-byte rows need no padding).
+    TextureBindingScope bind(t->glName);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, t->memory.data());
+    return true;
 }
 
 void GlDevice::Upload(GfxTexture* t, const GfxRect& rect)
@@ -527,6 +550,9 @@ void* GlDevice::LockTexture(GfxTexture* texture, const GfxRect* rect, bool readO
                      texture->memory.data());
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Target ? m_Target->glFramebuffer : 0);
     }
+    // Read back once; the copy stays, since what is locked once is mostly locked again.
+    if (!texture->locked && !HoldPixels(texture))
+        return nullptr;
     return LockMemory(texture, rect, readOnly, pitch);
 }
 
@@ -549,6 +575,8 @@ bool GlDevice::UpdateTexture(GfxTexture* source, GfxTexture* destination)
             return false;
         UnlockTexture(source);
     }
+    if (!HoldPixels(source))
+        return false;
     destination->memory = source->memory;
     Upload(destination, {0, 0, destination->width, destination->height});
     return true;

@@ -65,6 +65,9 @@ private:
     GlDevice() = default;
     bool Init(SDL_Window* window, const GfxDeviceParams& params, std::string* error);
     void Upload(GfxTexture* texture, const GfxRect& rect);
+    // Gives a static texture its pixel copy, read back from the driver, when it has none;
+    // false when it cannot have one.
+    bool HoldPixels(GfxTexture* texture);
     void ApplyViewport();
     void ReadDrawableSize();
     // A screen rectangle in back-buffer pixels as GL window coordinates of the drawable.
