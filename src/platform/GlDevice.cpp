@@ -481,9 +481,9 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
     }
     if (pixels || usage != GfxTextureUsage::RenderTarget)
         Upload(t, {0, 0, width, height});
-    // A picture handed in whole is held by the driver alone: most are only ever drawn,
-    // and a second copy here would double what they cost. A lock reads them back.
-    if (pixels && usage == GfxTextureUsage::Static && !IsCompressed(format))
+    // The driver alone holds the pixels: most textures are only ever drawn or written
+    // whole, and a second copy here would double what they cost. A lock reads them back.
+    if (usage != GfxTextureUsage::RenderTarget && !IsCompressed(format))
         PixelBytes().swap(t->memory);
     m_Textures.insert(t);
     return t;
@@ -493,7 +493,7 @@ bool GlDevice::HoldPixels(GfxTexture* t)
 {
     if (!t->memory.empty())
         return true;
-    if (t->usage != GfxTextureUsage::Static || IsCompressed(t->format))
+    if (t->usage == GfxTextureUsage::RenderTarget || IsCompressed(t->format))
         return false;
     try {
         t->memory.resize(GfxTextureBytes(t->width, t->height, t->format));
@@ -504,6 +504,20 @@ bool GlDevice::HoldPixels(GfxTexture* t)
     // Rows as uploaded: BGRA bytes, tightly packed (4-byte rows need no padding).
     TextureBindingScope bind(t->glName);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, t->memory.data());
+    return true;
+}
+
+bool GlDevice::WriteTexture(GfxTexture* t, const GfxRect& rect, const uint32_t* pixels, int pitch)
+{
+    if (!t || !m_Textures.count(t) || !WritableRect(t, rect, pixels, pitch))
+        return false;
+    WriteMemory(t, rect, pixels, pitch);
+    TextureBindingScope bind(t->glName);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (t->levels != 1)
+        glGenerateMipmap(GL_TEXTURE_2D);
     return true;
 }
 

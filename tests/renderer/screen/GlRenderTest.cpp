@@ -330,6 +330,35 @@ TEST_F(GlRender, FilePicturesKeepNoCopyYetLocksReadAndWriteThem)
     EXPECT_TRUE(Near(Pixel(35, 5), 0x0000FF));
 }
 
+// A blank texture starts clear in the driver alone; a rectangle written into it without a
+// lock is drawn, and a later lock sees it beside the clear rest.
+TEST_F(GlRender, BlankTexturesStartClearAndTakeRectanglesWithoutACopy)
+{
+    Start();
+    TEngineTexture* t = engine->Texture_MakeBlank(4, 4, 0, 1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->deviceTexture->memory.empty());
+    const uint32_t red[4] = {0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u};
+    ASSERT_TRUE(engine->Texture_WriteRect(t, 2, 0, 2, 2, red, 2));
+    EXPECT_TRUE(t->deviceTexture->memory.empty());
+
+    ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+    engine->Gfx_Clear(0xFF0000FF);
+    Draw(MakeQuad(0, 0, 40, 40, 0xFFFFFFFF, t));
+    engine->Gfx_CloseScene();
+    EXPECT_TRUE(Near(Pixel(35, 5), 0xFF0000)) << "the written corner";
+    EXPECT_TRUE(Near(Pixel(5, 5), 0x0000FF)) << "clear: the background shows";
+    EXPECT_TRUE(Near(Pixel(35, 35), 0x0000FF));
+
+    const uint32_t* p = engine->Texture_LockPixels(t, true, 0, 0, 0, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p[3], 0xFFFF0000u);
+    EXPECT_EQ(p[6], 0xFFFF0000u);
+    EXPECT_EQ(p[0], 0u);
+    EXPECT_EQ(p[15], 0u);
+    engine->Texture_UnlockPixels(t);
+}
+
 TEST_F(GlRender, FilterStateChoosesPointOrLinearSampling)
 {
     Start();
