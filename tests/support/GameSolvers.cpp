@@ -1,5 +1,8 @@
 #include "support/GameSolvers.h"
 
+#include "support/CollectSolvers.h"
+#include "support/SequenceSolvers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -1584,6 +1587,16 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    // The collecting games (support/CollectSolvers.h).
+    {169, &SolveCollectObject},    // catch the objects off the curve
+    {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
+    {229, &SolveCollectSprites},   // turn and swap the tiles home
+    {235, &SolveCollectSprites2},  // launch the pieces onto the target
+    {199, &SolveAccordion},    // the keys of each level, then the accordion
+    {202, &SolveCasket},       // compose the tune and play it
+    {207, &SolveWordFrame},    // exchange the letters under the frame into place
+    {133, &SolveAbacus},       // the beads packed at each rod's end
+    {200, &SolveGears},        // turn the gears from their stations
 };
 
 } // namespace
