@@ -464,7 +464,7 @@ bool Engine_Impl::Texture_FillFromPixels(int width, int height, const void* pixe
     int alphaPitch = 0;
     if (alphaDev && IsPlainFormat(alphaDev) && alphaDev != dev)
         alphaPixels = static_cast<const uint8_t*>(g.device->LockTexture(alphaDev, nullptr, true, &alphaPitch));
-    if (!alphaPixels) {
+    if (!alphaPixels && dev->usage != GfxTextureUsage::RenderTarget) {
         // Written straight to the device, so that it need not keep a copy of each frame.
         const GfxRect rect{0, 0, std::min(width, dev->width), std::min(height, dev->height)};
         return g.device->WriteTexture(dev, rect, static_cast<const uint32_t*>(pixels), width);
@@ -472,15 +472,23 @@ bool Engine_Impl::Texture_FillFromPixels(int width, int height, const void* pixe
     int pitch = 0;
     auto* dst = static_cast<uint8_t*>(g.device->LockTexture(dev, nullptr, false, &pitch));
     if (!dst) {
-        g.device->UnlockTexture(alphaDev);
+        if (alphaPixels)
+            g.device->UnlockTexture(alphaDev);
         return false;
     }
     const auto* src = static_cast<const uint8_t*>(pixels);
-    const int rows = std::min({height, dev->height, alphaDev->height});
-    const int cols = std::min({width, dev->width, alphaDev->width});
+    int rows = std::min(height, dev->height), cols = std::min(width, dev->width);
+    if (alphaPixels) {
+        rows = std::min(rows, alphaDev->height);
+        cols = std::min(cols, alphaDev->width);
+    }
     for (int i = 0; i < rows; ++i) {
         const uint8_t* s = src + static_cast<size_t>(i) * width * 4;
         auto* out = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(i) * pitch);
+        if (!alphaPixels) {
+            std::memcpy(out, s, static_cast<size_t>(cols) * 4);
+            continue;
+        }
         const auto* a = reinterpret_cast<const uint32_t*>(alphaPixels + static_cast<size_t>(i) * alphaPitch);
         for (int j = 0; j < cols; ++j) {
             const uint32_t red = (a[j] >> 16) & 0xFF;
@@ -488,7 +496,8 @@ bool Engine_Impl::Texture_FillFromPixels(int width, int height, const void* pixe
         }
     }
     g.device->UnlockTexture(dev);
-    g.device->UnlockTexture(alphaDev);
+    if (alphaPixels)
+        g.device->UnlockTexture(alphaDev);
     return true;
 }
 
