@@ -1,7 +1,9 @@
 #include "support/GameSolvers.h"
 
 #include "support/AssemblySolvers.h"
+#include "support/BubbleSolvers.h"
 #include "support/CollectSolvers.h"
+#include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
 
@@ -1605,6 +1607,12 @@ const TSolverEntry kSolvers[] = {
     {249, &SolvePartnerPairs},  // exchange partner pairs
     {189, &SolveLetters},       // the four words
     {128, &SolveBishops},       // the bishops to their cells
+    // The flower variants (support/FlowerSolvers.h) and the bubble shooters (support/BubbleSolvers.h).
+    {119, &SolveFlowerButtons}, // the flower with swap buttons
+    {141, &SolveFlower},        // the flower with acceptance lists
+    {167, &SolveWheels},        // the flower of wheels
+    {197, &SolveBubbles},       // the bubble shooter
+    {208, &SolveBubbles},       // the falling bubble shooter
     // The timing games (support/TimingSolvers.h).
     {124, &SolveCatchNumber}, // stop each token in the zone of its number
     {225, &SolveCatchRunner}, // catch the runner in its zone
