@@ -28,6 +28,8 @@
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/match3/CMatch3.h"
+#include "games/match3/CMatch3Mini.h"
 #include "engine/EngineRef.h"
 
 #include <map>
