@@ -65,6 +65,8 @@ const std::set<int> kTypesAwaitingDemoContent = {
     9,  // glass
     78, // free play
     18, // object-action field (played as the field of the mini-window games)
+    14, // match-3 board
+    51, // small match-3 board
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
