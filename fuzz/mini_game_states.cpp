@@ -21,6 +21,8 @@
 #include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
+#include "games/match3/CMatch3.h"
+#include "data/MiniGameDocuments.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
 #include "scenes/CWorldObjectRegistry.h"
 
@@ -203,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 17)
+    switch (data[0] % 18)
     {
     case 0:
     {
@@ -342,6 +344,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 16:
         ClickGame<CClickSameSprites>(text, CClickSameSprites::kCardMutex, CClickSameSprites::kCardMutex);
         break;
+    case 17:
+    {
+        // The match-3 record for a board of 6 cells and 4 kinds: refused untouched, or read and
+        // written back to the same bytes.
+        TMatch3Serialize record;
+        record.current_clicks = 3;
+        if (!CMatch3::ReadSavedRecord(text.c_str(), 6, 4, &record))
+        {
+            if (record.current_clicks != 3 || !record.objects_matrix.empty())
+                std::abort();
+            break;
+        }
+        if ((!record.objects_matrix.empty() && record.objects_matrix.size() != 6) || record.counters_finding_int.size() > record.counters_finding.size())
+            std::abort();
+        char* printed = nullptr;
+        if (!SaveSerializeState(record, &printed))
+            std::abort();
+        const std::string once = Take(printed);
+        TMatch3Serialize again;
+        if (!CMatch3::ReadSavedRecord(once.c_str(), 6, 4, &again) || !SaveSerializeState(again, &printed) || Take(printed) != once)
+            std::abort();
+        break;
+    }
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);
         break;

@@ -83,6 +83,9 @@ public:
     // False (nothing changed) for a null, malformed or foreign text, without a profile, and for
     // a record whose per-cell lists do not fit a board already read.
     bool Deserialize(const char* text) override;
+    // The reading of a saved record for a board of `cells` cells (0: not read yet) and `kinds`
+    // kinds; false (out untouched) for a bad text or a record that does not fit.
+    static bool ReadSavedRecord(const char* text, size_t cells, int kinds, TMatch3Serialize* out);
     void InitCells() override {}
 
     // IMatch3Board.

@@ -34,35 +34,31 @@ char* CMatch3::Serialize()
     return text;
 }
 
+bool CMatch3::ReadSavedRecord(const char* text, size_t cells, int kinds, TMatch3Serialize* out)
+{
+    TMatch3Serialize read;
+    if (!text || !out || !LoadSerializeState(text, &read))
+        return false;
+    // A record made for another board, or naming kinds the level does not have, is refused; a
+    // board not read yet takes any record of a size a board can have.
+    const size_t limit = cells != 0 ? cells : static_cast<size_t>(kMaxCells);
+    auto fits = [&](const std::vector<int>& list) { return list.empty() || (cells != 0 ? list.size() == cells : list.size() <= limit); };
+    if (!fits(read.iteration_matrix) || !fits(read.bonus_iteration_matrix) || !fits(read.objects_matrix))
+        return false;
+    for (int kind : read.objects_matrix)
+        if (kind >= (cells != 0 ? kinds : kMaxCells))
+            return false;
+    if (read.counters_finding_int.size() > read.counters_finding.size())
+        read.counters_finding_int.resize(read.counters_finding.size());
+    *out = std::move(read);
+    return true;
+}
+
 bool CMatch3::Deserialize(const char* text)
 {
     if (!text || !g_ProfileManager.GetCurrentProfile())
         return false;
-    TMatch3Serialize read;
-    if (!LoadSerializeState(text, &read))
-        return false;
-    const size_t cells = m_CellType.size();
-    if (cells != 0) {
-        // A record made for another board, or naming kinds the level does not have, is refused.
-        const int kinds = static_cast<int>(m_Words.random_objects.size());
-        auto fits = [&](const std::vector<int>& list) { return list.empty() || list.size() == cells; };
-        if (!fits(read.iteration_matrix) || !fits(read.bonus_iteration_matrix) || !fits(read.objects_matrix))
-            return false;
-        for (int kind : read.objects_matrix)
-            if (kind >= kinds)
-                return false;
-    } else {
-        for (int kind : read.objects_matrix)
-            if (kind >= kMaxCells)
-                return false;
-        if (read.iteration_matrix.size() > static_cast<size_t>(kMaxCells) || read.bonus_iteration_matrix.size() > static_cast<size_t>(kMaxCells) ||
-            read.objects_matrix.size() > static_cast<size_t>(kMaxCells))
-            return false;
-    }
-    if (read.counters_finding_int.size() > read.counters_finding.size())
-        read.counters_finding_int.resize(read.counters_finding.size());
-    m_Serialize = std::move(read);
-    return true;
+    return ReadSavedRecord(text, m_CellType.size(), static_cast<int>(m_Words.random_objects.size()), &m_Serialize);
 }
 
 void CMatch3::SaveState(TSaveSubLocation& record)
