@@ -82,6 +82,12 @@
 //                               milliradians), eK=ID,MUTEX,X,Y,ANGLE,SEQUENCE,PAINT,REACH (its
 //                               turning point on the design screen, angle in milliradians,
 //                               REACH the width of its look); count=0 for another game
+//   match3                      the played match-3 board: count (cells), w, h, busy=1 while it
+//                               starts, swaps, drops or fills (move, drop and phase are its
+//                               states, planned its planned falls), hint=1 with h0 h1 the two cells
+//                               of the shown hint's swap, rules (the rule set), score, clicks,
+//                               and cK=INDEX,KIND,X,Y (KIND -1 without a chip, X Y the cell's
+//                               middle on the design screen); count=0 for another game
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

@@ -1,4 +1,5 @@
 #include "support/GameSolvers.h"
+#include "support/Match3Solvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1584,6 +1585,8 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    {14, &SolveMatch3},        // the match-3 board: play the hint's swap
+    {51, &SolveMatch3},        // the small match-3 board
 };
 
 } // namespace

@@ -493,7 +493,9 @@ bool CMatch3::BoardFall()
     bool moved = false;
     const float speed = m_InstantFall && !m_Rules.sharedMoveState ? 10000.0f : m_Shuffle ? m_SpeedFactor : 2.0f * m_SpeedFactor;
     for (auto& [cell, chip] : m_Chips) {
-        if (!IsChipAlive(chip))
+        // The two chips of a swap and the chips of planned falls are moved by those alone.
+        if (!IsChipAlive(chip) || ((chip == m_SwapA || chip == m_SwapB) && (m_MoveState == 1 || m_MoveState == 2)) ||
+            m_PlannedMoves.count(cell))
             continue;
         engVector at = chip->position;
         const engVector target = GetCellCentre(cell);
