@@ -17,7 +17,9 @@ std::vector<TBoardCell> Cells(const TSolverAnswer& board)
 {
     std::vector<TBoardCell> cells(static_cast<size_t>(std::max(0, board.Int("count"))));
     for (size_t i = 0; i < cells.size(); ++i) {
-        std::istringstream in(board.Text("c" + std::to_string(i)));
+        std::string key = "c";
+        key += std::to_string(i);
+        std::istringstream in(board.Text(key));
         std::string part;
         std::vector<std::string> parts;
         while (std::getline(in, part, ','))
