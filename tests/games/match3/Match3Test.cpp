@@ -8,6 +8,7 @@
 #include "scenes/CWorldObjectRegistry.h"
 
 #include "data/THidingObjectDesc.h"
+#include "data/TSaveSubLocation.h"
 
 #include "support/ProfileSandbox.h"
 
@@ -392,6 +393,52 @@ TEST_F(Match3Test, SavedStatesRepeatHoldHolesAsMinusOneAndMatchTheSmallBoard)
     delete[] first;
     delete[] second;
     delete[] smallText;
+}
+TEST_F(Match3Test, ARestoreAtTheClickLimitIsLostAndAForeignBoardStartsAfresh)
+{
+    const std::string level = sandbox.folder.Write("level.xml", "<TWordsDesc><width>3</width><height>1</height><width_segment>40</width_segment>"
+                                "<height_segment>40</height_segment><words>111</words></TWordsDesc>");
+    const std::string saved = "<Serialize><iteration_matrix size=\"3\"><param>0</param><param>1</param><param>0</param>"
+                              "</iteration_matrix><bonus_iteration_matrix size=\"3\"><param>0</param><param>0</param>"
+                              "<param>0</param></bonus_iteration_matrix><current_clicks>5</current_clicks></Serialize>";
+    TSaveSubLocation record;
+    record.m_TextA = saved;
+    record.m_TextB = level;
+    CMatch3 game;
+    game.SetParams({"click_limit:5"});
+    ASSERT_TRUE(game.RestoreFromSave(record, false));
+    EXPECT_EQ(game.m_ClearsDone, (std::vector<int>{0, 1, 0}));
+    ASSERT_TRUE(game.Init());
+    for (int frame = 0; frame < 100 && !game.IsLost(); ++frame)
+        game.Update(0.05f);
+    EXPECT_TRUE(game.IsLost());
+    // A saved board of another size is not taken: the level starts afresh.
+    TSaveSubLocation foreign;
+    foreign.m_TextA = "<Serialize><bonus_iteration_matrix size=\"2\"><param>0</param><param>0</param></bonus_iteration_matrix>"
+                      "</Serialize>";
+    foreign.m_TextB = level;
+    CMatch3 other;
+    EXPECT_FALSE(other.RestoreFromSave(foreign, false));
+    EXPECT_FALSE(other.m_Restoring);
+    g_WorldObjectRegistry.ReleaseGameObjects(&game);
+}
+
+TEST_F(Match3Test, ADyingChipIsForgottenByItsBoard)
+{
+    CMatch3& game = Board({"111"}, {"abc"});
+    CMatch3WorldObject* chip = game.GetChipAt(1);
+    game.m_Selected = chip;
+    game.m_Hovered = chip;
+    game.ForgetChip(chip);
+    EXPECT_EQ(game.m_Selected, nullptr);
+    EXPECT_EQ(game.m_Hovered, nullptr);
+    EXPECT_EQ(game.GetChipAt(1), nullptr);
+    EXPECT_TRUE(game.IsBoardSettled());
+    game.m_BoardSettled = false;
+    EXPECT_FALSE(game.IsBoardSettled());
+    CMatch3& small = Board<CMatch3Mini>({"1"}, {"a"});
+    small.m_BoardSettled = false;
+    EXPECT_TRUE(small.IsBoardSettled()) << "the small board keeps no settled flag";
 }
 } // namespace
 } // namespace match3_test
