@@ -161,6 +161,17 @@ public:
     void ClearGroupLook();
     void UseMove() { ++m_Serialize.current_clicks; }
 
+    // Stretch and gun (CMatch3_Stretch.cpp).
+    void RunStretch();
+    // Moves the chips of the dragged line by `shift` along its axis, wrapping at the board's ends.
+    void ShiftDraggedLine(float shift);
+    void RemapDraggedChips();
+    bool CanDragLine(int axis, int line) const;
+    void RestHighlighted();
+    void RiseStep();
+    void RunGun(float dt);
+    void PlaceGun();
+
     // Matches (CMatch3_Matches.cpp).
     using TMatch = std::vector<std::pair<int, int>>; // (kind, cell)
     bool FindMatches();
@@ -311,6 +322,25 @@ public:
     std::vector<CMatch3WorldObject*> m_Group;
     std::vector<CMatch3WorldObject*> m_Path;
     CMatch3WorldObject* m_GroupOwner = nullptr;
+    // Stretch: state (0 none, 1 dragging, 2 settling, 3 snapping back), axis (0 column, 1 row),
+    // the line, the press point, the offset dragged so far, the chips moved and lit.
+    int m_StretchState = 0;
+    int m_StretchAxis = 0;
+    int m_StretchLine = -1;
+    engVector m_PressPoint;
+    float m_DragOffset = 0.0f;
+    std::vector<CMatch3WorldObject*> m_DraggedChips;
+    std::vector<CMatch3WorldObject*> m_Highlighted;
+    // Gun: the projectile (not on the board until it lands), its flags and timers.
+    CMatch3WorldObject* m_Projectile = nullptr;
+    bool m_Flying = false;
+    bool m_Loaded = false;
+    bool m_CycleEnded = false;
+    float m_ReloadTimer = 0.0f;
+    float m_SpawnTimer = 0.0f;
+    bool m_ChipRose = false;
+    engVector m_GunPos;
+    int m_GunAnim = -1;
     // Matches.
     std::vector<TMatch> m_Matches;
     std::set<std::pair<int, int>> m_AcceptedPairs;

@@ -281,6 +281,8 @@ void CMatch3::HandleInput(bool withClicks)
                 SetCellChipState(hoveredCell, m_Hovered, CMatch3WorldObject::kOver, 0);
         }
     }
+    if (m_RuleSet == kStretch && (!m_Rules.stretchOnlyWhenSettled || DropState() == 0))
+        RunStretch();
     // Classic hover look.
     if (m_RuleSet == kClassic && m_Hovered && !IsLocked(hoveredCell) && !IsWallCell(hoveredCell)) {
         int state = 0, variant = 0;

@@ -110,6 +110,11 @@ void CMatch3::Render()
     }
     const int divider = static_cast<int>(m_DividerAlpha);
     g_AnimationManager.Render(m_DividerAnim, m_Words.arroy_pos.x, m_Words.arroy_pos.y, m_Words.arroy_rotation, &m_BoardScale, &divider);
+    if (m_RuleSet == kGun) {
+        PlaceGun();
+        const engVector at = ToScreen(m_GunPos);
+        g_AnimationManager.Render(m_GunAnim, at.x, at.y, 0.0f, nullptr, nullptr);
+    }
     if (m_Rules.backgroundEffects && m_BackFxUp != -1)
         g_ParticleManager.RenderEmitter(m_BackFxUp, nullptr, false);
 }

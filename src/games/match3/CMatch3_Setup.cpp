@@ -47,7 +47,7 @@ CMatch3::CMatch3(const TMatch3Rules& rules) : m_Rules(rules)
 CMatch3::~CMatch3()
 {
     UnbindGoalDisplays();
-    for (int* id : {&m_HintAnim, &m_TrapAnim, &m_DividerAnim, &m_SpendArrow})
+    for (int* id : {&m_HintAnim, &m_TrapAnim, &m_DividerAnim, &m_SpendArrow, &m_GunAnim})
         g_AnimationManager.Destroy(id, false);
     for (auto& [cell, animation] : m_CellAnimations)
         g_AnimationManager.Destroy(&animation, false);
@@ -55,7 +55,7 @@ CMatch3::~CMatch3()
     g_ParticleManager.DestroyEmitter(&m_BackFxUp);
     // The chips die with the fields; none may call back into a half-destroyed board.
     m_Chips.clear();
-    m_Hovered = m_Selected = m_SwapA = m_SwapB = nullptr;
+    m_Hovered = m_Selected = m_SwapA = m_SwapB = m_Projectile = nullptr;
     g_WorldObjectRegistry.ReleaseGameObjects(this);
     if (m_Rules.customCursor)
         SetHintButtonEnabledVisible(true, true);
@@ -113,6 +113,7 @@ bool CMatch3::LoadDescription(const char* path)
     g_AnimationManager.Play(m_TrapAnim, false, false, false);
     m_DividerWait = RandomFloat(m_Words.divide_min_lim, m_Words.divide_max_lim);
     m_HintWait = RandomFloat(m_Words.prompt_time_min_limit, m_Words.prompt_time_max_limit);
+    m_SpawnTimer = m_Words.time_spawn_period;
     return true;
 }
 
@@ -410,6 +411,10 @@ void CMatch3::SwitchRuleSet(int ruleSet)
     m_Serialize.current_clicks = 0;
     StoreRuleSet(ruleSet);
     m_Selected = nullptr;
+    if (IsChipAlive(m_Projectile))
+        g_WorldObjectRegistry.DeleteObjectLater(m_Projectile);
+    m_Projectile = nullptr;
+    m_Flying = false;
     m_Points = true;
     std::fill(m_Serialize.objects_matrix.begin(), m_Serialize.objects_matrix.end(), -1);
     m_Removal.clear();

@@ -51,14 +51,14 @@ void CMatch3::ForgetChip(CMatch3WorldObject* chip)
 {
     if (!chip)
         return;
-    for (CMatch3WorldObject** kept : {&m_Selected, &m_Hovered, &m_SwapA, &m_SwapB, &m_GroupOwner})
+    for (CMatch3WorldObject** kept : {&m_Selected, &m_Hovered, &m_SwapA, &m_SwapB, &m_GroupOwner, &m_Projectile})
         if (*kept == chip)
             *kept = nullptr;
     for (auto* map : {&m_Chips, &m_Removal, &m_SpecialObjects})
         for (auto& [cell, held] : *map)
             if (held == chip)
                 held = nullptr;
-    for (auto* list : {&m_Group, &m_Path, &m_Fallen, &m_BoosterHitChips})
+    for (auto* list : {&m_Group, &m_Path, &m_Fallen, &m_BoosterHitChips, &m_DraggedChips, &m_Highlighted})
         list->erase(std::remove(list->begin(), list->end(), chip), list->end());
     m_BoosterTargets.erase(chip);
     for (auto& [cell, held] : m_Chips)
@@ -159,8 +159,17 @@ int CMatch3::Update(float dt)
         }
     }
     DropDeadChips();
-    if (m_RuleSet != kGun)
+    if (m_RuleSet != kGun) {
         SolvePairs();
+    } else {
+        m_ChipRose = false;
+        RiseStep();
+        m_SpawnTimer -= dt;
+        if (m_SpawnTimer <= 0.0f && !m_Flying && !m_ChipRose) {
+            m_GunRows = 1;
+            m_SpawnTimer = m_Words.time_spawn_period;
+        }
+    }
     for (auto it = m_Fallen.begin(); it != m_Fallen.end();) {
         CMatch3WorldObject* chip = *it;
         if (!IsChipAlive(chip)) {
@@ -194,13 +203,15 @@ int CMatch3::Update(float dt)
             m_RemainingRotation = 0.0f;
         }
     }
+    if (m_RuleSet == kGun)
+        RunGun(dt);
     RunHintTimer(dt);
     g_AnimationManager.Update(m_TrapAnim, dt);
     g_AnimationManager.Update(m_DividerAnim, dt);
     g_AnimationManager.Update(m_HintAnim, dt);
     g_AnimationManager.Update(m_SpendArrow, dt);
     RunDivider(dt);
-    if (m_RuleSet == kClassic && MoveState() == 0) {
+    if ((m_RuleSet == kClassic || (m_RuleSet == kStretch && !m_Button)) && MoveState() == 0) {
         if (FindMatches())
             AcceptMatches();
         else if (m_Rules.acceptedPairs)
@@ -487,7 +498,7 @@ void CMatch3::RunDivider(float dt)
 
 bool CMatch3::BoardFall()
 {
-    if (!m_Rules.sharedMoveState && DropState() != 0)
+    if ((!m_Rules.sharedMoveState && DropState() != 0) || m_StretchState == 1 || m_StretchState == 3)
         return false;
     const float dt = m_Dt;
     bool moved = false;

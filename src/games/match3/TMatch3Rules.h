@@ -56,6 +56,10 @@
     X(bool, runHint, false, true)                                                                     \
     /* Pressing the selected chip deselects it and waits for the release. */                          \
     X(bool, pressSelectedDeselects, true, false)                                                      \
+    /* Stretch: a line is dragged only when every cell of it holds a chip (or is no cell) and */     \
+    /* none is locked or a wall; the drag runs only while nothing drops. */                           \
+    X(bool, checksDraggedLine, true, false)                                                           \
+    X(bool, stretchOnlyWhenSettled, true, false)                                                      \
     /* A rule-set switch to the rule set in force is skipped. */                                      \
     X(bool, skipsSameRuleSet, true, false)                                                            \
     /* "button_replay" of "restart_splash" is bound to the game's Reset. */                          \

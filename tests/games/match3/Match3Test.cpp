@@ -423,6 +423,55 @@ TEST_F(Match3Test, ARestoreAtTheClickLimitIsLostAndAForeignBoardStartsAfresh)
     g_WorldObjectRegistry.ReleaseGameObjects(&game);
 }
 
+TEST_F(Match3Test, AStretchDragStartsPast8PixelsAndSnapsBackWithoutAMatch)
+{
+    CMatch3& game = Board({"1111"}, {"abcd"});
+    game.m_RuleSet = CMatch3::kStretch;
+    CMatch3WorldObject* first = game.GetChipAt(0);
+    game.m_Hovered = first;
+    game.m_Dt = 0.1f;
+    game.m_PressPoint = engVector(120.0f, 120.0f);
+    game.m_Button = true;
+    game.m_Mouse = engVector(127.0f, 120.0f);
+    game.RunStretch();
+    EXPECT_EQ(game.m_StretchState, 0) << "7 pixels start no drag";
+    game.m_Mouse = engVector(130.0f, 120.0f);
+    game.RunStretch();
+    ASSERT_EQ(game.m_StretchState, 1);
+    EXPECT_EQ(game.m_StretchAxis, 1);
+    game.m_Mouse = engVector(170.0f, 120.0f);
+    game.RunStretch();
+    EXPECT_EQ(game.GetChipAt(1), first) << "the row moved one cell along";
+    EXPECT_EQ(game.GetChipAt(0), game.m_DraggedChips.back()) << "the last chip came round to the front";
+    game.m_Button = false;
+    game.RunStretch();
+    EXPECT_EQ(game.m_StretchState, 3) << "no match: it snaps back";
+    EXPECT_EQ(game.m_Serialize.current_clicks, 1);
+    for (int frame = 0; frame < 10 && game.m_StretchState == 3; ++frame)
+        game.RunStretch();
+    EXPECT_EQ(game.m_StretchState, 0);
+    EXPECT_EQ(game.GetChipAt(0), first);
+}
+
+TEST_F(Match3Test, AShotStopsUnderTheFirstChipAndAPairStays)
+{
+    CMatch3& game = Board({"1", "1", "1"}, {"a", ".", "."});
+    game.m_RuleSet = CMatch3::kGun;
+    CMatch3WorldObject* shot = new CMatch3WorldObject();
+    shot->desc = &descs[0];
+    shot->kindIndex = 0;
+    g_WorldObjectRegistry.AddObjectToField(game.m_Field, shot);
+    shot->SetPos(120.0f, 230.0f);
+    game.m_Projectile = shot;
+    game.m_Flying = true;
+    for (int frame = 0; frame < 100 && game.m_Flying; ++frame)
+        game.RunGun(0.01f);
+    EXPECT_FALSE(game.m_Flying);
+    EXPECT_EQ(game.GetChipAt(1), shot);
+    EXPECT_NE(game.GetChipAt(0), nullptr) << "two of a kind stay on the board";
+    EXPECT_EQ(game.GetChipAt(2), nullptr);
+}
+
 TEST_F(Match3Test, ADyingChipIsForgottenByItsBoard)
 {
     CMatch3& game = Board({"111"}, {"abc"});
