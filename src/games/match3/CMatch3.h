@@ -27,6 +27,7 @@
 #include <vector>
 
 class CMatch3WorldObject;
+class CMultiElement;
 class CSprite;
 struct THidingObjectDesc;
 struct TObjectField;
@@ -190,6 +191,12 @@ public:
     bool CollectArea(const engVector& point, int radius, std::map<CMatch3WorldObject*, int>* chips, std::vector<int>* cells);
     // Works out the targets of a held booster at the scene point.
     void AimBooster(const THidingObjectDesc* booster, const engVector& point);
+    // The booster step of the update: a booster picked up in the inventory panel aims at the
+    // board while held and is used where it is let go. True while one is held.
+    bool UpdateBooster();
+    // One use of the held booster leaves the player's inventory record.
+    void TakeBoosterUse(CMultiElement* panel);
+    bool IsMouseOverBorder() const;
     // Lets the held booster go at the point: true when it had targets and was used.
     bool UseBooster(const THidingObjectDesc* booster, const engVector& point);
     // The whole part of n - n / 100 x 30: the targets a destroyer drops.
@@ -346,6 +353,7 @@ public:
     std::set<std::pair<int, int>> m_AcceptedPairs;
     std::vector<int> m_TakenCells;
     // Boosters.
+    const THidingObjectDesc* m_HeldBooster = nullptr;
     std::map<CMatch3WorldObject*, int> m_BoosterTargets;
     std::vector<int> m_BoosterTargetCells;
     std::vector<CMatch3WorldObject*> m_BoosterHitChips;

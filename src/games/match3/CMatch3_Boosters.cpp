@@ -3,7 +3,16 @@
 #include "games/match3/CMatch3_internal.h"
 #include "games/match3/CMatch3WorldObject.h"
 
+#include "games/GamePanels.h"
+
+#include "hud/inventory/CMultiElement.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "shell/CSceneCamera.h"
+
+#include "data/TInventoryList.h"
+
+#include "engine/engDesignMouse.h"
+#include "engine/engHitTests.h"
 
 #include "media/CParticleManager.h"
 #include "shell/CSoundManager.h"
@@ -220,6 +229,60 @@ void CMatch3::ApplyBoosterHits()
     }
     m_BoosterHitChips.clear();
     m_BoosterHitCells.clear();
+}
+
+bool CMatch3::IsMouseOverBorder() const
+{
+    return m_BorderSprite && IsSpritePixelOpaque(m_BorderSprite, GetDesignMousePos() - m_Words.border_local_position, 0.5f);
+}
+
+void CMatch3::TakeBoosterUse(CMultiElement* panel)
+{
+    if (!panel || !m_HeldBooster)
+        return;
+    if (TInventoryList* inventory = CMultiElement::CurrentInventory())
+        inventory->RemoveItem(m_HeldBooster->type, true);
+    panel->RefreshState();
+}
+
+bool CMatch3::UpdateBooster()
+{
+    CMultiElement* panel = FindInventoryPanel();
+    if (!panel)
+        return false;
+    const engVector mouse = GetDesignMousePos();
+    const engVector point(mouse.x + g_SceneCamera.offsetX, mouse.y - g_SceneCamera.offsetY);
+    if (panel->dragState == 1) {
+        if (!m_HeldBooster) {
+            m_HeldBooster = g_WorldObjectRegistry.FindDescByName(panel->GetActiveElementName());
+            if (!m_HeldBooster)
+                return true;
+        }
+        if (!IsMouseOverBorder())
+            AimBooster(m_HeldBooster, point);
+        return true;
+    }
+    if (m_Button)
+        return false;
+    if (m_HeldBooster) {
+        const THidingObjectDesc* booster = m_HeldBooster;
+        if (UseBooster(booster, point)) {
+            if (m_Rules.immediateBoosters)
+                if (TInventoryList* inventory = CMultiElement::CurrentInventory())
+                    if (inventory->FindItem(booster->type)) {
+                        inventory->RemoveItem(booster->type, false);
+                        if (!inventory->FindItem(booster->type))
+                            panel->RemoveElement(panel->GetActiveElementName());
+                    }
+            const int first = panel->GetFirstVisible();
+            panel->RefreshState();
+            const int last = static_cast<int>(panel->GetElements().size()) - 1;
+            panel->ScrollTo(std::max(0, std::min(first, last)));
+            TakeBoosterUse(panel);
+        }
+        m_HeldBooster = nullptr;
+    }
+    return false;
 }
 
 bool CMatch3::GetItemUseCount(CWorldObject* object, int* count)

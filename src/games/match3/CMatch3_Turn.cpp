@@ -148,7 +148,8 @@ int CMatch3::Update(float dt)
     }
     if (!m_Rules.sharedMoveState)
         HighlightKey();
-    if (m_Slide) {
+    const bool boosterHeld = UpdateBooster();
+    if ((boosterHeld && MoveState() == 0) || m_Slide) {
         if (!FindMatches() && !BoardFall()) {
             m_Slide = false;
             if (DropState() == 0)
@@ -157,6 +158,10 @@ int CMatch3::Update(float dt)
             m_PrevButton = m_Button;
             return 0;
         }
+    }
+    if (!boosterHeld) {
+        m_BoosterTargets.clear();
+        m_HeldBooster = nullptr;
     }
     DropDeadChips();
     if (m_RuleSet != kGun) {

@@ -312,6 +312,23 @@ TEST_F(Match3Test, BoostersAtTheBoardsEdgeAndTheDestroyersShare)
     EXPECT_EQ(hit, (std::set<int>{0, 1, 3, 4}));
 }
 
+TEST_F(Match3Test, ADestroyerOverSevenChipsHitsThreeOfThem)
+{
+    for (const bool small : {false, true}) {
+        CMatch3& game = small ? static_cast<CMatch3&>(Board<CMatch3Mini>({"111", "111", "111"}, {"ab.", "cab", "b.c"}))
+                              : Board({"111", "111", "111"}, {"ab.", "cab", "b.c"});
+        THidingObjectDesc destroyer;
+        destroyer.type = "destroyer";
+        destroyer.radius_effect = 1;
+        EXPECT_TRUE(game.UseBooster(&destroyer, game.GetCellCentre(4)));
+        int left = 0;
+        for (int cell = 0; cell < 9; ++cell)
+            left += game.GetChipAt(cell) ? 1 : 0;
+        EXPECT_EQ(left, 4) << (small ? "small" : "full");
+        EXPECT_EQ(game.m_Score, 3 * 50) << (small ? "small" : "full");
+    }
+}
+
 TEST_F(Match3Test, GoalsHoldOnlyWithoutAWaitingMatch)
 {
     struct Case
