@@ -30,6 +30,7 @@
 #include "games/mini/sequence/CPressButtonsGame.h"
 #include "games/match3/CMatch3.h"
 #include "games/match3/CMatch3Mini.h"
+#include "games/match3/helper/CGameMatch3FromHidden.h"
 #include "engine/EngineRef.h"
 
 #include <map>

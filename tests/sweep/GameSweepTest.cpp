@@ -65,6 +65,7 @@ const std::set<int> kTypesAwaitingDemoContent = {
     9,  // glass
     78, // free play
     18, // object-action field (played as the field of the mini-window games)
+    65, // the helper match-3 board (stands beside a hidden-object scene)
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
