@@ -36,6 +36,7 @@ struct Level
     std::string iterations;
     std::string specials;
     float step = 0.0f;
+    int groupOfBToD = 1; // 3: a is the only ordinary kind
 };
 
 // Kinds a, b, c, d (group 1) and g (group 2), the layer look (200) with three layer sprites; the
@@ -52,8 +53,8 @@ std::string HelperXml(const Level& level)
            "<step>" +
            std::to_string(level.step) + "</step><words>" + level.words + "</words><matrix_fill>" + level.fill +
            "</matrix_fill><iterations_matrix>" + level.iterations + "</iterations_matrix>\n<special_counters_pos>" +
-           level.specials + "</special_counters_pos>\n<Sprites_Desc_States>\n" + kind(1, 1, "a") + kind(2, 1, "b") +
-           kind(3, 1, "c") + kind(4, 1, "d") + kind(5, 2, "g") +
+           level.specials + "</special_counters_pos>\n<Sprites_Desc_States>\n" + kind(1, 1, "a") + kind(2, level.groupOfBToD, "b") +
+           kind(3, level.groupOfBToD, "c") + kind(4, level.groupOfBToD, "d") + kind(5, 2, "g") +
            "<Sprite><States><action>l0</action><action>l1</action><action>l2</action></States><id>9</id>"
            "<mutex>200</mutex></Sprite>\n</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
@@ -130,7 +131,6 @@ protected:
         s_Now = 1000;
         SetMiniGameClock(&TestClock);
         CGameMatch3FromHidden::s_SpeedFactor = 1.0f;
-        CGameMatch3FromHidden::s_SwapBack = false;
     }
     void TearDown() override
     {
@@ -319,7 +319,7 @@ TEST_F(Match3HelperTest, AMoveWithoutALineGoesBackAndAMatchClearsLayersUntilTheB
     EXPECT_EQ(game->Row(0), "abcd");
     EXPECT_EQ(game->Row(1), "cdab");
     EXPECT_EQ(game->m_Selected, nullptr);
-    EXPECT_FALSE(CGameMatch3FromHidden::s_SwapBack);
+    EXPECT_FALSE(game->m_SwapBack);
     EXPECT_EQ(game->m_Cells[1].chip.position, game->m_Cells[1].home);
 
     // The first two chips of "abaa" swapped make "baaa", a line through (1, 3).
@@ -490,6 +490,50 @@ TEST_F(Match3HelperTest, AStepOfZeroKeepsTheSpeedOfThePreviousHelperGame)
     first.reset();
     auto second = Started();
     EXPECT_FLOAT_EQ(CGameMatch3FromHidden::s_SpeedFactor, 2.5f);
+}
+
+TEST_F(Match3HelperTest, AHelperClosedInTheMiddleOfASwapBackLeavesTheNextOneItsOwnSwapBack)
+{
+    const std::vector<std::string> board = {"abcd", "cdab", "badc", "abcd"};
+    auto first = Started();
+    first->Lay(board);
+    s_Now = 2000;
+    Click(1, 1);
+    Click(1, 0);
+    for (int i = 0; i < 200 && !first->m_SwapBack; ++i)
+        driver().Frame();
+    ASSERT_TRUE(first->m_SwapBack) << "the first helper is on its way back";
+    driver().afterGuiUpdate = nullptr;
+    first.reset();
+
+    auto second = Started();
+    second->Lay(board);
+    s_Now = 4000;
+    Click(1, 1);
+    Click(1, 0);
+    Settle(*second);
+    EXPECT_EQ(second->Row(0), "abcd") << "the second helper's swap without a line went back as well";
+    EXPECT_EQ(second->Row(1), "cdab");
+}
+
+TEST_F(Match3HelperTest, ARestoreWithOneOrdinaryKindEndsWithoutALine)
+{
+    Level level;
+    level.groupOfBToD = 3;
+    auto game = Started(level);
+    // Every cell saved as an a: only a can be drawn again, so re-drawing alone never ends.
+    std::vector<engVector> saved(16, engVector(1.0f, 0.0f));
+    char* text = SerializePoints(saved);
+    EXPECT_TRUE(game->Deserialize(text));
+    delete[] text;
+    EXPECT_FALSE(game->FindMatches());
+    int chips = 0;
+    for (const TMatch3HelperCell& cell : game->m_Cells)
+    {
+        EXPECT_EQ(cell.layers, 1);
+        chips += cell.chip.kind ? 1 : 0;
+    }
+    EXPECT_GT(chips, 0) << "cells that make no line keep their a";
 }
 } // namespace
 } // namespace match3_helper_test

@@ -98,13 +98,16 @@ public:
     // Two chips are equal: their kinds' first sprites are the same. Empty chips never are.
     static bool SameChip(const TMatch3HelperChip& a, const TMatch3HelperChip& b);
     TMatch3HelperCell* CellAt(int column, int row);
+    // The cell's chip stands in a row or column run of three or more.
+    bool MakesLineAt(const TMatch3HelperCell& cell);
     int IndexOf(const TMatch3HelperCell* cell) const;
     engVector Origin() const;
 
     // Process-wide, kept from one game to the next.
     static float s_SpeedFactor;
-    static int s_LastHovered; // cell index, -1 none
-    static bool s_SwapBack;
+    // The game's own: a helper closed in the middle of a swap back leaves nothing to the next.
+    int m_LastHovered = -1; // cell index, -1 none
+    bool m_SwapBack = false;
 
     std::vector<const TSpriteStates*> m_Kinds;
     const TSpriteStates* m_LayerElement = nullptr;

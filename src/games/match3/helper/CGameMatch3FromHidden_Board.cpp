@@ -36,8 +36,6 @@ CSprite* FirstSprite(const TSpriteStates* kind)
 } // namespace
 
 float CGameMatch3FromHidden::s_SpeedFactor = 1.0f;
-int CGameMatch3FromHidden::s_LastHovered = -1;
-bool CGameMatch3FromHidden::s_SwapBack = false;
 
 void TMatch3HelperChip::Clear()
 {

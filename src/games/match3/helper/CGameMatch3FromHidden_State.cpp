@@ -3,6 +3,7 @@
 
 #include "games/framework/MiniGameSavedState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -21,6 +22,27 @@ char* CGameMatch3FromHidden::Serialize()
     for (const TMatch3HelperCell& cell : m_Cells)
         points.emplace_back(static_cast<float>(cell.layers), static_cast<float>(cell.chip.kindIndex));
     return SerializePoints(points);
+}
+
+bool CGameMatch3FromHidden::MakesLineAt(const TMatch3HelperCell& cell)
+{
+    const int i = IndexOf(&cell);
+    const int width = m_Words.width;
+    if (i < 0 || width <= 0)
+        return false;
+    const int column = i % width;
+    const int row = i / width;
+    // Equal chips in a row from the cell one way, not counting the cell.
+    const auto run = [&](int dx, int dy) {
+        int n = 0;
+        for (const TMatch3HelperCell* c = CellAt(column + dx, row + dy); c && SameChip(c->chip, cell.chip);)
+        {
+            ++n;
+            c = CellAt(column + dx * (n + 1), row + dy * (n + 1));
+        }
+        return n;
+    };
+    return run(-1, 0) + run(1, 0) >= 2 || run(0, -1) + run(0, 1) >= 2;
 }
 
 bool CGameMatch3FromHidden::Deserialize(const char* text)
@@ -43,14 +65,36 @@ bool CGameMatch3FromHidden::Deserialize(const char* text)
             }
         }
     }
-    // Lines ready on the board are replaced until none is left; a board that no group-1 chip
-    // can free of lines stops after a bounded number of rounds.
-    for (int round = 0; round < 1000 && FindMatches(); ++round)
+    // Lines ready on the board are drawn again from group 1, a bounded number of times; what
+    // is left then takes, cell by cell, the first group-1 kind that makes no line there (none:
+    // the cell stays empty until a fall refills it).
+    constexpr int kRedrawPasses = 100;
+    for (int pass = 0; pass < kRedrawPasses && FindMatches(); ++pass)
     {
         for (TMatch3HelperCell* cell : m_RemovalSet)
         {
             cell->chip.Clear();
             PlaceRandomChip(cell, 1);
+            cell->chip.position = cell->home;
+        }
+    }
+    if (FindMatches())
+    {
+        const std::vector<TMatch3HelperCell*> lined = m_RemovalSet;
+        for (TMatch3HelperCell* cell : lined)
+        {
+            cell->chip.Clear();
+            for (size_t k = 0; k < m_Kinds.size(); ++k)
+            {
+                if (m_Kinds[k]->mutex != 1)
+                    continue;
+                cell->chip.kind = m_Kinds[k];
+                cell->chip.kindIndex = static_cast<int>(k);
+                if (!MakesLineAt(*cell))
+                    break;
+                cell->chip.kind = nullptr;
+                cell->chip.kindIndex = -1;
+            }
             cell->chip.position = cell->home;
         }
     }

@@ -103,9 +103,9 @@ int CGameMatch3FromHidden::Update(float dt)
         const bool pressed = engine && engine->Input_WasKeyPressed(1);
         const engVector mouse = GetDesignMousePos();
         m_Hovered = GetCellAt(mouse);
-        if (m_Hovered && IndexOf(m_Hovered) != s_LastHovered)
+        if (m_Hovered && IndexOf(m_Hovered) != m_LastHovered)
         {
-            s_LastHovered = IndexOf(m_Hovered);
+            m_LastHovered = IndexOf(m_Hovered);
             if (m_Hovered->chip.kind)
                 PlaySound(m_Hovered->chip.kind->user_sound_rotate);
         }
@@ -277,17 +277,17 @@ void CGameMatch3FromHidden::UpdateSwap()
         StartIdleEffects();
         return;
     }
-    if (s_SwapBack)
+    if (m_SwapBack)
     {
         m_Phase = kPhaseInput;
-        s_SwapBack = false;
+        m_SwapBack = false;
         m_Selected = m_Partner = nullptr;
         return;
     }
     m_Selected->chip.target = m_Partner->home;
     m_Partner->chip.target = m_Selected->home;
     m_Selected->chip.moving = m_Partner->chip.moving = true;
-    s_SwapBack = true;
+    m_SwapBack = true;
     if (m_Selected->chip.kind)
         PlaySound(m_Selected->chip.kind->user_sound1);
 }
