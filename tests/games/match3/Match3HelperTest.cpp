@@ -6,6 +6,7 @@
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/hidden/CFindObject.h"
 #include "games/match3/helper/CGameMatch3FromHidden.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
@@ -37,7 +38,18 @@ struct Level
     std::string specials;
     float step = 0.0f;
     int groupOfBToD = 1; // 3: a is the only ordinary kind
+    int lamps = 0;       // lamps of four looks each
 };
+
+std::string Lamps(int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += "<Sprite><States><action>lamp</action><action>lamp</action><action>lamp</action><action>lamp</action>"
+               "</States><id>" +
+               std::to_string(20 + i) + "</id><mutex>300</mutex></Sprite>\n";
+    return out;
+}
 
 // Kinds a, b, c, d (group 1) and g (group 2), the layer look (200) with three layer sprites; the
 // board at (100, 80): puzzle position (90, 70) + border (4, 6) + moving border (6, 4).
@@ -56,7 +68,8 @@ std::string HelperXml(const Level& level)
            level.specials + "</special_counters_pos>\n<Sprites_Desc_States>\n" + kind(1, 1, "a") + kind(2, level.groupOfBToD, "b") +
            kind(3, level.groupOfBToD, "c") + kind(4, level.groupOfBToD, "d") + kind(5, 2, "g") +
            "<Sprite><States><action>l0</action><action>l1</action><action>l2</action></States><id>9</id>"
-           "<mutex>200</mutex></Sprite>\n</Sprites_Desc_States>\n</TWordsDesc>\n";
+           "<mutex>200</mutex></Sprite>\n" +
+           Lamps(level.lamps) + "</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
 class TestHelper : public CGameMatch3FromHidden
@@ -68,8 +81,28 @@ public:
         const size_t at = names.find(name);
         if (name.size() == 1 && at != std::string::npos)
             return looks[at].sprite.get();
-        return nullptr;
+        return name == "lamp" ? looks[0].sprite.get() : nullptr;
     }
+    bool RewardLinkedGame() override
+    {
+        rewardsAt.push_back(m_LayeredCount);
+        return CGameMatch3FromHidden::RewardLinkedGame();
+    }
+    // One cell's chip removed as the removal phase removes it.
+    void Remove(int index)
+    {
+        m_RemovalSet = {&m_Cells[static_cast<size_t>(index)]};
+        m_Phase = kPhaseRemoval;
+        UpdateRemoval(0.0f);
+    }
+    std::vector<int> LampStates() const
+    {
+        std::vector<int> out;
+        for (const TSpriteStates* lamp : m_Lamps)
+            out.push_back(lamp->currentState);
+        return out;
+    }
+    std::vector<int> rewardsAt;
     // Rows top to bottom; a letter is that kind, '.' an empty cell.
     void Lay(const std::vector<std::string>& rows)
     {
@@ -534,6 +567,73 @@ TEST_F(Match3HelperTest, ARestoreWithOneOrdinaryKindEndsWithoutALine)
         chips += cell.chip.kind ? 1 : 0;
     }
     EXPECT_GT(chips, 0) << "cells that make no line keep their a";
+}
+
+TEST_F(Match3HelperTest, EveryFourthClearedLayerRewardsTheSceneAndTheLampsLightOneByOne)
+{
+    Level level;
+    // Cells 0 to 6 with a layer, cell 7 with two; "max_count" 0 becomes 4.
+    level.fill = "1,1,1,1,1,1,1,2";
+    level.lamps = 4;
+    auto game = Started(level);
+    ASSERT_EQ(game->m_Words.max_count, 4);
+    ASSERT_EQ(game->m_Lamps.size(), 4u);
+    EXPECT_EQ(game->LampStates(), (std::vector<int>{1, 1, 1, 1})) << "all off after the load";
+
+    for (int cell : {0, 1, 2})
+        game->Remove(cell);
+    EXPECT_EQ(game->LampStates(), (std::vector<int>{3, 3, 3, 1}));
+    EXPECT_TRUE(game->rewardsAt.empty());
+    game->Remove(3);
+    EXPECT_EQ(game->rewardsAt, std::vector<int>{4}) << "the count fell to 4";
+    EXPECT_EQ(game->LampStates(), (std::vector<int>{3, 3, 3, 3}));
+    // The last lamp stays lit for half a second, then all go out.
+    game->UpdateLamps(0.3f);
+    EXPECT_EQ(game->LampStates(), (std::vector<int>{3, 3, 3, 3}));
+    game->UpdateLamps(0.3f);
+    EXPECT_EQ(game->LampStates(), (std::vector<int>{1, 1, 1, 1}));
+
+    // Cell 7 keeps a layer: the count stays at 4, a multiple, and the reward runs again.
+    game->Remove(7);
+    EXPECT_EQ(game->m_Cells[7].layers, 1);
+    EXPECT_EQ(game->rewardsAt, (std::vector<int>{4, 4}));
+    for (int cell : {4, 5, 6})
+        game->Remove(cell);
+    EXPECT_EQ(game->rewardsAt, (std::vector<int>{4, 4}));
+    game->Remove(7);
+    EXPECT_EQ(game->rewardsAt, (std::vector<int>{4, 4, 0})) << "and at 0";
+    // A removal from a bare cell clears no layer and rewards nothing.
+    game->Remove(8);
+    EXPECT_EQ(game->rewardsAt.size(), 3u);
+}
+
+TEST_F(Match3HelperTest, TheLinkedSceneCanSilenceTheHelperAndIsFinishedOnlyByASolvedOne)
+{
+    CFindObject scene;
+    CBaseGame* const previous = g_MainGame;
+    g_MainGame = &scene;
+    Level level;
+    level.fill = "1,1";
+    level.lamps = 2;
+    {
+        auto game = Started(level);
+        ASSERT_EQ(game->m_LinkedGame, &scene);
+        scene.m_Params = {"no_linked_helper_minigame:1"};
+        game->Remove(0);
+        game->Remove(1);
+        EXPECT_EQ(game->m_Cells[1].layers, 0) << "layers still clear";
+        EXPECT_TRUE(game->rewardsAt.empty()) << "no reward step";
+        EXPECT_EQ(game->LampStates(), (std::vector<int>{1, 1})) << "no lamp";
+        driver().afterGuiUpdate = nullptr;
+    }
+    EXPECT_FALSE(scene.IsFinished()) << "an unsolved helper changes nothing";
+    {
+        auto game = Started(level);
+        game->m_Solved = true;
+        driver().afterGuiUpdate = nullptr;
+    }
+    EXPECT_TRUE(scene.IsFinished()) << "a solved helper completes its scene as it closes";
+    g_MainGame = previous;
 }
 } // namespace
 } // namespace match3_helper_test

@@ -4,8 +4,9 @@
 // cells; the board is solved when no cell carries a layer and every chip of group 2 stands in
 // the bottom row. The level is the template's description (its elements give the chip kinds by
 // "mutex" 1 to 3, the layer look by 200, the lamps by 300); the template's element machine,
-// element input and drawing do not run. The ties to the linked scene (lamps, help button,
-// toolbar, layer rewards) are empty steps here. Game thread only.
+// element input and drawing do not run. Cleared layers light lamps, and every "max_count" of
+// them finds the next object of the linked scene's list; a solved helper completes the scene
+// when it closes. Game thread only.
 #pragma once
 
 #include "engine/engVector.h"
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class CBaseGui;
+class CFindObject;
 class CSprite;
 
 // The part of a cell that belongs to the chip standing on it; a swap exchanges it whole.
@@ -57,8 +60,13 @@ public:
     static constexpr uint32_t kOpeningMs = 700;
 
     CGameMatch3FromHidden() = default;
-    // The chips' and cells' animations, the hint animation and the effects go.
+    // The hint button back to 0; the animations and effects go; the help button hidden, the
+    // switch buttons of "right_menu" back, the toolbar enabled; a solved helper completes its
+    // linked scene.
     ~CGameMatch3FromHidden() override;
+
+    // The field game's Init, then the help button placed at the first "points" entry and shown.
+    bool Init() override;
 
     int Update(float dt) override;
     void Render() override;
@@ -95,6 +103,19 @@ public:
     bool AllCellsDone();
     int CountLayeredCells();
 
+    // The scene link.
+    void OpenHelpDialog();
+    void TurnLampsOff();
+    // The first unlit lamp lights; the last one starts the 0.5 s timer that turns them all off.
+    void AdvanceLamps();
+    void UpdateLamps(float dt);
+    void RenderLamps(uint32_t colour);
+    // The next object of the linked scene's find list found for the player (item scenes:
+    // nothing to use here); false.
+    virtual bool RewardLinkedGame();
+    // The layers brought in line with the linked scene's objects still to find, then the lamps.
+    void SynchroniseWithScene();
+
     // Two chips are equal: their kinds' first sprites are the same. Empty chips never are.
     static bool SameChip(const TMatch3HelperChip& a, const TMatch3HelperChip& b);
     TMatch3HelperCell* CellAt(int column, int row);
@@ -111,7 +132,7 @@ public:
 
     std::vector<const TSpriteStates*> m_Kinds;
     const TSpriteStates* m_LayerElement = nullptr;
-    std::vector<const TSpriteStates*> m_Lamps;
+    std::vector<TSpriteStates*> m_Lamps;
     std::vector<TMatch3HelperCell> m_Cells;
     int m_Phase = kPhaseInput;
     TMatch3HelperCell* m_Selected = nullptr;
@@ -132,6 +153,11 @@ public:
     uint32_t m_OpeningMs = 0;
     CSprite* m_FrameSprite = nullptr;
     TMatch3HelperCell* m_Hovered = nullptr;
+    CFindObject* m_LinkedGame = nullptr;
+    CBaseGui* m_HelpButton = nullptr;
+    bool m_LampTimerOn = false;
+    float m_LampTimer = 0.0f;
+    int m_LayeredCount = 0;
 
 protected:
     void PlaySound(const std::string& name) const;
@@ -145,6 +171,9 @@ protected:
     void Deselect();
     void StartIdleEffects();
     bool InSet(const std::vector<TMatch3HelperCell*>& set, const TMatch3HelperCell* cell) const;
-    // The layer-cleared step of the linked scene (an empty step without one).
-    virtual void OnLayerCleared(TMatch3HelperCell&) {}
+    // After a cell lost a layer: recount, and (unless the scene asks for no helper) a lamp and,
+    // at each multiple of "max_count", the reward step.
+    void OnLayerCleared();
+    void LinkScene();
+    static void OnHelpClicked(uintptr_t source, void* listener);
 };

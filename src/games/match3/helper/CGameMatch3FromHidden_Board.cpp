@@ -49,19 +49,6 @@ void TMatch3HelperChip::Clear()
     idleTimer = 0.0f;
 }
 
-CGameMatch3FromHidden::~CGameMatch3FromHidden()
-{
-    for (TMatch3HelperCell& cell : m_Cells)
-    {
-        for (int* id : {&cell.chip.idleAnim, &cell.chip.removalAnim, &cell.chip.landingAnim, &cell.chip.selectedAnim,
-                        &cell.layerClearAnim})
-            DestroyAnim(id);
-    }
-    DestroyAnim(&m_HintAnim);
-    for (int& handle : m_Effects)
-        g_ParticleManager.DestroyEmitter(&handle);
-}
-
 void CGameMatch3FromHidden::PlaySound(const std::string& name) const
 {
     if (m_SoundOn && !name.empty())
@@ -110,7 +97,7 @@ bool CGameMatch3FromHidden::BuildBoard()
     m_Kinds.clear();
     m_Lamps.clear();
     m_LayerElement = nullptr;
-    for (const TSpriteStates& e : Elements())
+    for (TSpriteStates& e : Elements())
     {
         if (e.mutex >= 1 && e.mutex <= 3)
             m_Kinds.push_back(&e);
@@ -405,6 +392,7 @@ bool CGameMatch3FromHidden::AllCellsDone()
 
 int CGameMatch3FromHidden::CountLayeredCells()
 {
-    return static_cast<int>(
-        std::count_if(m_Cells.begin(), m_Cells.end(), [](const TMatch3HelperCell& c) { return c.layers > 0; }));
+    m_LayeredCount = static_cast<int>(
+        std::count_if(m_Cells.begin(), m_Cells.end(), [](const TMatch3HelperCell& c) { return c.layers != 0; }));
+    return m_LayeredCount;
 }

@@ -65,6 +65,7 @@ bool CGameMatch3FromHidden::Deserialize(const char* text)
             }
         }
     }
+    SynchroniseWithScene();
     // Lines ready on the board are drawn again from group 1, a bounded number of times; what
     // is left then takes, cell by cell, the first group-1 kind that makes no line there (none:
     // the cell stays empty until a fall refills it).

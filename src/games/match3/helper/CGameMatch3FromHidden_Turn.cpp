@@ -8,6 +8,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/GamePanels.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/match3/helper/CGameMatch3FromHidden_internal.h"
 #include "gui/CBaseGui.h"
@@ -43,6 +44,7 @@ bool HelpDialogShown()
 bool CGameMatch3FromHidden::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    LinkScene();
     BuildBoard();
     if (m_Words.step > 0.0f)
         s_SpeedFactor = m_Words.step;
@@ -55,6 +57,9 @@ bool CGameMatch3FromHidden::LoadDescription(const char* path)
         m_HintDelay = m_Words.min_time_limit;
     if (m_Words.max_time_limit != 0.0f && std::isfinite(m_Words.max_time_limit))
         m_HintRepeatLimit = static_cast<int>(std::clamp(m_Words.max_time_limit, -1e6f, 1e6f));
+    TurnLampsOff();
+    if (CBaseGui* toolbar = FindToolbarPanel())
+        toolbar->SetEnabled(false);
     if (m_Words.max_count == 0)
         m_Words.max_count = 4;
     return loaded;
@@ -99,6 +104,7 @@ int CGameMatch3FromHidden::Update(float dt)
     {
         if (static_cast<uint32_t>(MiniGameNowMs() - m_OpeningMs) < kOpeningMs || HelpDialogShown())
             return 0;
+        UpdateLamps(dt);
         EngineRef engine;
         const bool pressed = engine && engine->Input_WasKeyPressed(1);
         const engVector mouse = GetDesignMousePos();
@@ -327,7 +333,7 @@ void CGameMatch3FromHidden::UpdateRemoval(float dt)
             const bool hadLayer = cell->layers > 0;
             cell->layers = std::max(cell->layers - 1, 0);
             if (hadLayer)
-                OnLayerCleared(*cell);
+                OnLayerCleared();
         }
     }
     m_RemovalSet.clear();
@@ -375,6 +381,7 @@ void CGameMatch3FromHidden::Render()
         const engVector at = m_Puzzle.field_data.position + m_Words.dynamic_border_local_position;
         DrawSpriteTinted(m_FrameSprite, at.x, at.y, 0.0f, 1.0f, 1.0f, white);
     }
+    RenderLamps(white);
     for (TMatch3HelperCell& cell : m_Cells)
     {
         if (m_LayerElement && cell.layers >= 0 &&
