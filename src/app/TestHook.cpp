@@ -11,6 +11,7 @@
 #include "games/CBaseGame.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
+#include "games/framework/MiniGameClock.h"
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "games/mini/assembly/CCollectRightGame.h"
@@ -20,6 +21,10 @@
 #include "games/match3/CMatch3WorldObject.h"
 #include "shell/CSceneCamera.h"
 #include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/collect/CCollectObject.h"
+#include "games/mini/collect/CCollectSprites.h"
+#include "games/mini/collect/CCollectSprites_2.h"
+#include "games/mini/collect/CCollectorPuzzle2.h"
 #include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
@@ -28,6 +33,11 @@
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/mechanism/CAbacus.h"
+#include "games/mini/mechanism/CClock2.h"
+#include "games/mini/sequence/CAccordion.h"
+#include "games/mini/sequence/CCasket.h"
 #include "gui/CBaseGui.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
@@ -988,6 +998,183 @@ std::string AnswerMatch3()
     return out;
 }
 
+// The played collecting game: "count=N kind=K phase=P ready=0/1 ... eK=..." (see TestHook.h).
+std::string AnswerCollect()
+{
+    auto* game = dynamic_cast<CTemplateMiniGame*>(PlayedGame());
+    auto* curve = dynamic_cast<CCollectObject*>(game);
+    auto* modes = dynamic_cast<CCollectorPuzzle2*>(game);
+    auto* groups = dynamic_cast<CCollectSprites*>(game);
+    auto* launchers = dynamic_cast<CCollectSprites_2*>(game);
+    if (!curve && !modes && !groups && !launchers)
+        return "count=0";
+    const engVector origin = game->m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = game->Elements();
+    std::string words;
+    int phase = 0;
+    bool ready = false;
+    if (curve) {
+        phase = curve->m_Phase;
+        ready = curve->m_InputReady;
+        words = " kind=curve";
+    } else if (modes) {
+        phase = modes->m_Phase;
+        ready = modes->m_InputReady;
+        int held = -1;
+        for (size_t i = 0; i < elements.size(); ++i)
+            if (&elements[i] == modes->m_Dragged)
+                held = static_cast<int>(i);
+        words = " kind=modes mode=" + std::to_string(modes->CurrentMode()) + " held=" + std::to_string(held);
+    } else if (groups) {
+        phase = groups->m_Phase;
+        ready = static_cast<uint32_t>(MiniGameNowMs() - groups->m_StartTime) >= CCollectSprites::kInputDelayMs;
+        words = " kind=groups";
+    } else {
+        phase = launchers->m_Phase;
+        ready = static_cast<uint32_t>(MiniGameNowMs() - launchers->m_StartTime) >= CCollectSprites_2::kInputDelayMs;
+        words = " kind=launchers max=" + std::to_string(launchers->m_Words.max_count);
+    }
+    std::string out;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        TSpriteStates& e = elements[i];
+        engVector at;
+        e.GetAbsolutePosition(at);
+        at += origin;
+        const engVector click = ElementMiddle(game->HitSprite(e), at);
+        engVector target = origin + e.need_position;
+        char role = '-';
+        bool right = false;
+        int travel = -1;
+        if (curve) {
+            role = e.mutex == CCollectObject::kObjectMutex ? 'o' : e.mutex == CCollectObject::kCollectorMutex ? 'c' : '-';
+            if (role == 'c')
+                target = origin + CCollectObject::CatchPoint(e);
+            for (size_t k = 0; k < curve->m_Travelling.size(); ++k)
+                if (curve->m_Travelling[k].object == &e)
+                    travel = static_cast<int>(k);
+        } else if (modes) {
+            role = &e == modes->m_ModeElement ? 'm' : &e == modes->m_Switch ? 's' : modes->IsPiece(e) ? 'p' : '-';
+            right = role == 'p' && CCollectorPuzzle2::IsPlaced(e);
+        } else if (groups) {
+            role = e.mutex == CCollectSprites::kTileMutex   ? 't'
+                   : e.mutex == CCollectSprites::kTurnMutex ? 'r'
+                   : e.mutex == CCollectSprites::kSwapMutex ? 'w'
+                                                            : '-';
+            right = role == 't' && CCollectSprites::IsTileHome(e);
+        } else {
+            role = e.id == CCollectSprites_2::kTargetId          ? 'g'
+                   : e.mutex == CCollectSprites_2::kPieceMutex   ? 'p'
+                   : e.mutex == CCollectSprites_2::kTurnMutex    ? 'r'
+                   : e.mutex == CCollectSprites_2::kLaunchMutex  ? 'l'
+                                                                 : '-';
+            right = role == 'p' && e.paint == CCollectSprites_2::kLandedGroup;
+        }
+        const int v0 = e.vector_int.size() > 0 ? e.vector_int[0] : 0;
+        const int v1 = e.vector_int.size() > 1 ? e.vector_int[1] : 0;
+        char entry[256];
+        std::snprintf(entry, sizeof entry, " e%zu=%zu,%d,%d,%c,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%ld,%d",
+                      i, i, e.id, e.mutex, role, std::lround(click.x), std::lround(click.y), std::lround(at.x),
+                      std::lround(at.y), std::lround(target.x), std::lround(target.y), std::lround(e.angle * 1000.0f),
+                      e.paint, e.first_angle, e.need_angle, v0, v1, e.currentState, e.visible ? 1 : 0, e.sequence,
+                      travel, right ? 1 : 0, std::lround(e.min_length), e.parent);
+        out += entry;
+    }
+    return "count=" + std::to_string(elements.size()) + words + " phase=" + std::to_string(phase) +
+           " ready=" + (ready ? "1" : "0") + out;
+}
+
+// A list "A+B+C" of numbers ("-" for none).
+std::string JoinNumbers(const std::vector<long>& values)
+{
+    std::string out;
+    for (long v : values) {
+        if (!out.empty())
+            out += '+';
+        out += std::to_string(v);
+    }
+    return out.empty() ? std::string("-") : out;
+}
+
+// The steps of the played abacus, accordion, casket, word frame or gears game (see TestHook.h).
+std::string AnswerSteps()
+{
+    CBaseGame* played = PlayedGame();
+    auto* template_ = dynamic_cast<CTemplateMiniGame*>(played);
+    if (!template_)
+        return "kind=none";
+    std::string out = " ready=" + std::string(template_->IsStartDelayOver() ? "1" : "0");
+    if (auto* abacus = dynamic_cast<CAbacus*>(played)) {
+        out += " phase=" + std::to_string(abacus->m_Phase) + " rods=" + std::to_string(abacus->m_Rods.size());
+        for (size_t r = 0; r < abacus->m_Rods.size(); ++r) {
+            std::vector<long> beads;
+            for (const CAbacus::TPlace& place : abacus->m_Rods[r].places)
+                beads.push_back(place.bead ? place.bead->id : 0);
+            out += " r" + std::to_string(r) + "=" + std::to_string(abacus->m_Rods[r].element->need_state) + "," +
+                   JoinNumbers(beads);
+        }
+        return "kind=abacus" + out;
+    }
+    if (auto* accordion = dynamic_cast<CAccordion*>(played)) {
+        const std::vector<int>* sequence = accordion->Sequence(accordion->Level());
+        out += " phase=" + std::to_string(accordion->m_Phase) + " level=" + std::to_string(accordion->Level()) +
+               " progress=" + std::to_string(accordion->m_Progress) + " complete=" + (accordion->m_RowComplete ? "1" : "0") +
+               " seq=" + JoinNumbers(sequence ? std::vector<long>(sequence->begin(), sequence->end()) : std::vector<long>());
+        return "kind=accordion" + out;
+    }
+    if (auto* casket = dynamic_cast<CCasket*>(played)) {
+        std::vector<long> composed;
+        for (const auto& entry : casket->m_Composition)
+            composed.push_back(entry.first->need_delta_first_angle);
+        std::string keys;
+        for (const TSpriteStates& e : casket->Elements())
+            if (CCasket::IsKey(e))
+                keys += (keys.empty() ? "" : "+") + std::to_string(e.id) + ":" + std::to_string(e.need_delta_first_angle);
+        const std::vector<int>& tune = casket->Tune();
+        out += " phase=" + std::to_string(casket->m_Phase) + " tune=" + JoinNumbers(std::vector<long>(tune.begin(), tune.end())) +
+               " composed=" + JoinNumbers(composed) + " keys=" + (keys.empty() ? std::string("-") : keys);
+        return "kind=casket" + out;
+    }
+    if (auto* frame = dynamic_cast<CAssembleWords_2*>(played)) {
+        std::string slots;
+        for (const CAssembleWords_2::TPlace& place : frame->m_Places) {
+            const TSpriteStates* letter = frame->GetElementById(place.id);
+            char entry[96];
+            std::snprintf(entry, sizeof entry, "%s%d:%ld:%ld:%ld", slots.empty() ? "" : "+", place.id, std::lround(place.x),
+                          letter ? std::lround(letter->need_position.x) : -1L, letter ? std::lround(letter->need_position2.x) : -1L);
+            slots += entry;
+        }
+        out += " phase=" + std::to_string(frame->m_Phase) + " cursor=" + std::to_string(frame->m_Cursor) +
+               " slots=" + (slots.empty() ? std::string("-") : slots);
+        return "kind=frame" + out;
+    }
+    if (auto* gears = dynamic_cast<CClock2*>(played)) {
+        const TSpriteStates* hand = gears->m_Hand;
+        out += " phase=" + std::to_string(gears->m_Phase) + " at=" +
+               std::to_string(hand ? gears->GetStationIndex(hand->position) : -1);
+        std::vector<long> stations;
+        if (hand)
+            stations.assign(hand->vector_int.begin(), hand->vector_int.end());
+        out += " stations=" + JoinNumbers(stations);
+        int count = 0;
+        for (const TSpriteStates& e : gears->Elements()) {
+            if (e.mutex == CClock2::kStationMutex)
+                out += " s" + std::to_string(e.id) + "=" + (e.accept_good_state ? "1," : "0,") +
+                       JoinNumbers(std::vector<long>(e.vector_int.begin(), e.vector_int.end()));
+            if (e.mutex == CClock2::kGearMutex) {
+                char entry[128];
+                std::snprintf(entry, sizeof entry, " g%d=%d,%ld,%d,%ld,%d", count++, e.id, std::lround(e.rotate),
+                              e.accept_good_state ? 1 : 0, std::lround(e.angle * 1000.0f), e.need_angle);
+                out += entry;
+            }
+        }
+        const TSpriteStates* goals = gears->GetElementById(CClock2::kGoalListId);
+        out += " gears=" + std::to_string(count) + " goal=" +
+               JoinNumbers(goals ? std::vector<long>(goals->vector_int.begin(), goals->vector_int.end()) : std::vector<long>());
+        return "kind=gears" + out;
+    }
+    return "kind=none";
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "match3")
@@ -1030,10 +1217,14 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerElements();
     if (kind == "pieces")
         return AnswerPieces();
+    if (kind == "steps")
+        return AnswerSteps();
     if (kind == "cards")
         return AnswerCards();
     if (kind == "flower")
         return AnswerFlower();
+    if (kind == "collect")
+        return AnswerCollect();
     return "error=unknown_kind";
 }
 } // namespace

@@ -88,6 +88,33 @@
 //                               of the shown hint's swap, rules (the rule set), score, clicks,
 //                               and cK=INDEX,KIND,X,Y (KIND -1 without a chip, X Y the cell's
 //                               middle on the design screen); count=0 for another game
+//   collect                     the elements of a collecting game: count, kind (curve, modes,
+//                               groups, launchers), phase, ready (input taken), the two-mode
+//                               board's mode and held (the carried element, -1), the
+//                               launchers' max ("max_count"), and eK=INDEX,ID,MUTEX,ROLE,X,Y,
+//                               PX,PY,NX,NY,ANGLE,PAINT,FIRST,NEED,V0,V1,STATE,VISIBLE,SEQUENCE,
+//                               TRAVEL,RIGHT,RADIUS,PARENT: ROLE o object, c collector (curve);
+//                               p piece, s switch, m mode element (modes); t tile, r turn
+//                               button, w swap button (groups); p piece, r turn button, l
+//                               launcher, g target (launchers); - other; X Y a point where a
+//                               click reaches it, PX PY its position, NX NY its target (a
+//                               collector's catch point) on the design screen; ANGLE in
+//                               milliradians, FIRST and NEED its "first_angle" and
+//                               "need_angle", V0 V1 its "vector_int"; TRAVEL its place on the
+//                               curve (-1 off it), RIGHT 1 when placed, home or landed, RADIUS
+//                               its "min_length"; count=0 for another game
+//   steps                       the played abacus, accordion, casket, word frame or gears
+//                               game: kind (abacus, accordion, casket, frame, gears, none),
+//                               phase, ready (its start delay over); the abacus rods=N and
+//                               rK=NEED,B+B+... (the bead id on each place, 0 for none); the
+//                               accordion level, progress, complete (the row), seq=ID+...
+//                               (the level's keys); the casket tune=N+..., composed=N+...
+//                               (the notes composed), keys=ID:NOTE+...; the word frame cursor
+//                               and slots=ID:X:NX:NX2+... (each place's letter, the place's x
+//                               and the letter's right places' x, field units); the gears
+//                               at (the hand's station index), stations=ID+..., sID=ACCEPT,G+G
+//                               per station, gK=ID,ROTATE,ACCEPT,ANGLE,NEED (angle in
+//                               milliradians, need in degrees), gears=N and goal=ID+...
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

@@ -18,6 +18,10 @@
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/collect/CCollectObject.h"
+#include "games/mini/collect/CCollectSprites.h"
+#include "games/mini/collect/CCollectSprites_2.h"
+#include "games/mini/collect/CCollectorPuzzle2.h"
 #include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
@@ -31,6 +35,11 @@
 #include "games/match3/CMatch3.h"
 #include "games/match3/CMatch3Mini.h"
 #include "games/match3/helper/CGameMatch3FromHidden.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/mechanism/CAbacus.h"
+#include "games/mini/mechanism/CClock2.h"
+#include "games/mini/sequence/CAccordion.h"
+#include "games/mini/sequence/CCasket.h"
 #include "engine/EngineRef.h"
 
 #include <map>

@@ -1,6 +1,9 @@
 #include "support/GameSolvers.h"
 #include "support/Match3Solvers.h"
 
+#include "support/CollectSolvers.h"
+#include "support/SequenceSolvers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -1587,6 +1590,16 @@ const TSolverEntry kSolvers[] = {
     {190, &SolveTriples},      // pick three cards of a kind
     {14, &SolveMatch3},        // the match-3 board: play the hint's swap
     {51, &SolveMatch3},        // the small match-3 board
+    // The collecting games (support/CollectSolvers.h).
+    {169, &SolveCollectObject},    // catch the objects off the curve
+    {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
+    {229, &SolveCollectSprites},   // turn and swap the tiles home
+    {235, &SolveCollectSprites2},  // launch the pieces onto the target
+    {199, &SolveAccordion},    // the keys of each level, then the accordion
+    {202, &SolveCasket},       // compose the tune and play it
+    {207, &SolveWordFrame},    // exchange the letters under the frame into place
+    {133, &SolveAbacus},       // the beads packed at each rod's end
+    {200, &SolveGears},        // turn the gears from their stations
 };
 
 } // namespace
