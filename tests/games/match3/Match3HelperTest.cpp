@@ -7,6 +7,7 @@
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/CFindObject.h"
+#include "profiles/CProfileManager.h"
 #include "games/match3/helper/CGameMatch3FromHidden.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
@@ -633,6 +634,61 @@ TEST_F(Match3HelperTest, TheLinkedSceneCanSilenceTheHelperAndIsFinishedOnlyByASo
         driver().afterGuiUpdate = nullptr;
     }
     EXPECT_TRUE(scene.IsFinished()) << "a solved helper completes its scene as it closes";
+    g_MainGame = previous;
+}
+
+// A scene whose find-list check (the next pending object found for the player) is counted.
+class CountingScene : public CFindObject
+{
+public:
+    bool CheckFindList() override
+    {
+        ++checks;
+        return CFindObject::CheckFindList();
+    }
+    int checks = 0;
+};
+
+TEST_F(Match3HelperTest, TheRewardChecksTheSceneFindListAndARestoreKeepsLayersForTheObjectsLeft)
+{
+    CountingScene scene;
+    scene.m_PlainFinds = {TFindEntry{"coin", 1}, TFindEntry{"key", 1}};
+    CBaseGame* const previous = g_MainGame;
+    g_MainGame = &scene;
+    g_ProfileManager.m_Profiles[L"Ivy"];
+    g_ProfileManager.SetCurrentProfile(L"Ivy");
+
+    Level level;
+    level.fill = "1,1,1,1,1,1,1,1";
+    {
+        auto game = Started(level);
+        ASSERT_EQ(game->m_LinkedGame, &scene);
+        // Opened with two objects to find: 8 layered cells cover them (4 each) and stay.
+        EXPECT_FALSE(game->Deserialize(""));
+        EXPECT_EQ(game->CountLayeredCells(), 8);
+        for (int cell : {0, 1, 2})
+            game->Remove(cell);
+        EXPECT_EQ(scene.checks, 0);
+        game->Remove(3);
+        EXPECT_EQ(scene.checks, 1) << "the fourth cleared layer asks the scene to find its next object";
+        driver().afterGuiUpdate = nullptr;
+    }
+    // One object found: a fresh board of 8 layered cells keeps layers on 4 of them.
+    scene.m_FoundCounts["coin"] = 1;
+    {
+        auto game = Started(level);
+        EXPECT_FALSE(game->Deserialize(""));
+        EXPECT_EQ(game->CountLayeredCells(), 4);
+        driver().afterGuiUpdate = nullptr;
+    }
+    // Without a current profile nothing is brought in line.
+    g_ProfileManager.m_Profiles.clear();
+    {
+        auto game = Started(level);
+        EXPECT_FALSE(game->Deserialize(""));
+        EXPECT_EQ(game->CountLayeredCells(), 8);
+        driver().afterGuiUpdate = nullptr;
+    }
     g_MainGame = previous;
 }
 } // namespace
