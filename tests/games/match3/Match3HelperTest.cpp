@@ -291,7 +291,9 @@ TEST_F(Match3HelperTest, TheMatchSearchTakesRunsOfThreeOrMoreAndEachCellOnce)
         EXPECT_EQ(game->Removed(), c.removed);
         EXPECT_EQ(any, c.removed != std::vector<std::string>(4, "...."));
         for (TMatch3HelperCell* cell : game->m_RemovalSet)
+        {
             EXPECT_EQ(cell->matchCount, 1) << "counted once";
+        }
     }
 }
 
