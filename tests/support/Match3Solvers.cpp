@@ -67,13 +67,16 @@ bool SolveMatch3(IGameController& game, std::string* why)
             return false;
         }
         const int clicks = board.Int("clicks");
+        const int score = board.Int("score");
         game.Click(cells[static_cast<size_t>(a)].x, cells[static_cast<size_t>(a)].y);
         game.Click(cells[static_cast<size_t>(b)].x, cells[static_cast<size_t>(b)].y);
         const std::string swapped = "the hinted swap of cells " + std::to_string(a) + " and " + std::to_string(b);
         TSolverAnswer after;
         if (!game.WaitUntil(swapped, [&] {
                 after = game.Ask("match3");
-                return Ended(game, played) || after.Int("clicks") > clicks;
+                // A line the board was still to take (a chip not yet free to match) may go
+                // first and turn the clicks away: the score moved, so the next hint is played.
+                return Ended(game, played) || after.Int("clicks") > clicks || after.Int("score") != score;
             })) {
             *why = game.Failure(swapped) + " (board: rules=" + after.Text("rules") + " busy=" + after.Text("busy") +
                    " clicks=" + after.Text("clicks") + " at " + std::to_string(static_cast<int>(cells[static_cast<size_t>(a)].x)) + "," +

@@ -74,15 +74,6 @@ const TExhibit kExhibits[] = {
     // The click games of tools/make_gallery_click.
     {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
     {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
-    // The match-3 boards of tools/make_gallery_match3: the board to 2000 points, the same board
-    // to 900 points within 20 moves (lost when they are used up), and the small game; the first
-    // brings the pictures of all three.
-    {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml", "game_accept:scores;game_accept_param:2000",
-     true, "Data/Maps/Gallery/match3_gallery.res"},
-    {"gallery_match3_limit", "Twenty moves", 14, "Data/Maps/Gallery/match3_limit_gallery.xml",
-     "game_accept:scores;game_accept_param:900;click_limit:20"},
-    {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml",
-     "game_accept:scores;game_accept_param:600"},
     // The collecting games of tools/make_gallery_collect.
     {"gallery_curve", "The gem loop", 169, "Data/Maps/Gallery/curve_gallery.xml"},
     {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml"},
@@ -94,6 +85,21 @@ const TExhibit kExhibits[] = {
     {"gallery_frame", "Word frame", 207, "Data/Maps/Gallery/frame_gallery.xml"},
     {"gallery_abacus", "The abacus", 133, "Data/Maps/Gallery/abacus_gallery.xml"},
     {"gallery_gears", "The gears", 200, "Data/Maps/Gallery/gears_gallery.xml"},
+    // The assembly games of tools/make_gallery_assembly.
+    {"gallery_figure", "The figure", 194, "Data/Maps/Gallery/figure_gallery.xml"},
+    {"gallery_rose", "The rose", 241, "Data/Maps/Gallery/sprites_gallery.xml"},
+    {"gallery_dice", "Dice in pairs", 249, "Data/Maps/Gallery/partners_gallery.xml"},
+    {"gallery_letters", "Four words", 189, "Data/Maps/Gallery/letters_gallery.xml"},
+    {"gallery_bishops", "Bishops", 128, "Data/Maps/Gallery/bishops_gallery.xml"},
+    // The match-3 boards of tools/make_gallery_match3: the board to 2000 points, the same board
+    // to 900 points within 20 moves (lost when they are used up), and the small game; the first
+    // brings the pictures of all three.
+    {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml", "game_accept:scores;game_accept_param:2000",
+     true, "Data/Maps/Gallery/match3_gallery.res"},
+    {"gallery_match3_limit", "Twenty moves", 14, "Data/Maps/Gallery/match3_limit_gallery.xml",
+     "game_accept:scores;game_accept_param:900;click_limit:20"},
+    {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml",
+     "game_accept:scores;game_accept_param:600"},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -69,6 +69,9 @@ public:
     void Start(TGame* desc) override;
     bool CanLeave() override { return MoveState() == 0; }
     void Reset() override;
+    // The board without a move: "restart_splash" opens; without that dialog the board is
+    // rebuilt at once.
+    void OfferRestart();
     void Restart() override { SwitchRuleSet(m_RuleSet); }
     void RotateField(bool left) override;
     bool ConsumesClick() override;

@@ -7,6 +7,7 @@
 #include "games/hidden/hints/HintButton.h"
 
 #include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include "media/CAnimationManager.h"
@@ -120,6 +121,7 @@ int CMatch3::Update(float dt)
         if (m_RestartPending && m_RestartDelay <= 0.0f) {
             m_RestartDelay = 15.0f;
             m_RestartPending = false;
+            OfferRestart();
         }
     }
     if (m_LevelEnding) {
@@ -719,4 +721,18 @@ void CMatch3::StepDrop()
             SetDropState(m_GunRows > 0 || m_RuleSet != kGun ? 3 : 0);
         }
     }
+}
+
+void CMatch3::OfferRestart()
+{
+    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(g_GuiManager.currentScreen, "restart_splash"))) {
+        dialog->OpenDialog();
+        return;
+    }
+    // No dialog to offer the replay: the board is rebuilt at once, as its replay button would,
+    // so that a board without a move never leaves the player stuck.
+    const int ruleSet = m_RuleSet;
+    if (m_Rules.skipsSameRuleSet)
+        m_RuleSet = -1;
+    SwitchRuleSet(ruleSet);
 }
