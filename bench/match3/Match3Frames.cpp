@@ -97,9 +97,23 @@ int main()
         }, [&] { PassFlowScreens(controller, 0); });
         !hall)
         return Fail(hall.message());
-    const TSolverPoint exhibit = controller.Object("gallery_match3");
-    if (!exhibit.found)
+    if (!controller.Object("gallery_match3").found)
         return Fail("the hall has no match-3 exhibit");
+    // The hall pans: the pointer at the screen's edge toward the exhibit until it shows.
+    const auto shown = [&] {
+        const TSolverPoint at = controller.Object("gallery_match3");
+        return at.hit && at.x >= 200.0f && at.x <= 824.0f;
+    };
+    if (!shown()) {
+        const bool left = controller.Object("gallery_match3").x < 512.0f;
+        controller.MoveTo(left ? 1.0f : 1022.0f, 384.0f);
+        if (auto panned = game.WaitUntil("the match-3 exhibit panned into view", shown); !panned)
+            return Fail(panned.message());
+        controller.MoveTo(512.0f, 300.0f);
+        for (int i = 0; i < 30; ++i)
+            controller.Settle();
+    }
+    const TSolverPoint exhibit = controller.Object("gallery_match3");
     controller.Click(exhibit.x, exhibit.y);
     if (auto open = game.WaitUntil("the match-3 board to open", [&] { return controller.State().Int("type") == kBoardType; }); !open)
         return Fail(open.message());
