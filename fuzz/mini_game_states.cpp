@@ -48,6 +48,9 @@
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
+#include "games/match3/CMatch3.h"
+#include "games/match3/helper/CGameMatch3FromHidden.h"
+#include "data/MiniGameDocuments.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
 #include "games/mini/timing/CCatchNumber.h"
 #include "games/mini/timing/CCatchRunner.h"
@@ -297,6 +300,27 @@ std::string Take(char* text)
 }
 
 // A rod (mutex 101) of three places with beads on the first two.
+// The helper board of 4 x 3 cells with two ordinary kinds (a, b) and one for the bottom row (g).
+class FuzzHelper : public CGameMatch3FromHidden
+{
+public:
+    FuzzHelper()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(3);
+        const char* looks[] = {"a", "b", "g"};
+        for (size_t i = 0; i < 3; ++i)
+        {
+            elements[i].States = {looks[i]};
+            elements[i].mutex = i < 2 ? 1 : 2;
+        }
+        m_Words.width = 4;
+        m_Words.height = 3;
+        m_Words.width_segment = m_Words.height_segment = 10;
+        BuildBoard();
+    }
+};
+
 class FuzzAbacus : public CAbacus
 {
 public:
@@ -418,7 +442,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 38)
+    switch (data[0] % 40)
     {
     case 0:
     {
@@ -663,13 +687,54 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         // The runner games keep no play: every text is refused and the level stays.
         std::unique_ptr<CCatchRunnerBase> game;
-        if (data[0] % 38 == 36)
+        if (data[0] % 40 == 36)
             game = std::make_unique<CCatchRunner>();
         else
             game = std::make_unique<CCatchRunner_2>();
         game->m_Level = 2;
         const std::string before = Take(game->Serialize());
         if (game->Deserialize(text.c_str()) || game->m_Level != 2 || Take(game->Serialize()) != before)
+            std::abort();
+        break;
+    }
+    case 38:
+    {
+        // The match-3 record for a board of 6 cells and 4 kinds: refused untouched, or read and
+        // written back to the same bytes.
+        TMatch3Serialize record;
+        record.current_clicks = 3;
+        if (!CMatch3::ReadSavedRecord(text.c_str(), 6, 4, &record))
+        {
+            if (record.current_clicks != 3 || !record.objects_matrix.empty())
+                std::abort();
+            break;
+        }
+        if ((!record.objects_matrix.empty() && record.objects_matrix.size() != 6) || record.counters_finding_int.size() > record.counters_finding.size())
+            std::abort();
+        char* printed = nullptr;
+        if (!SaveSerializeState(record, &printed))
+            std::abort();
+        const std::string once = Take(printed);
+        TMatch3Serialize again;
+        if (!CMatch3::ReadSavedRecord(once.c_str(), 6, 4, &again) || !SaveSerializeState(again, &printed) || Take(printed) != once)
+            std::abort();
+        break;
+    }
+    case 39:
+    {
+    {
+        // The helper board: whatever the text, the restored board holds no line and no
+        // negative layer, and its saved board reads back to the same bytes.
+        FuzzHelper game;
+        game.Deserialize(text.c_str());
+        if (game.FindMatches())
+            std::abort();
+        for (const TMatch3HelperCell& cell : game.m_Cells)
+            if (cell.layers < 0)
+                std::abort();
+        const std::string once = Take(game.Serialize());
+        FuzzHelper again;
+        if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
             std::abort();
         break;
     }

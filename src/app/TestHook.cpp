@@ -20,6 +20,9 @@
 #include "games/mini/bubble/CBubble.h"
 #include "games/mini/bubble/CBubbleGravitation.h"
 #include "games/mini/cards/CMemoryGame.h"
+#include "games/match3/CMatch3.h"
+#include "games/match3/CMatch3WorldObject.h"
+#include "shell/CSceneCamera.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
@@ -1087,6 +1090,36 @@ std::string AnswerPieces()
     return "count=" + std::to_string(elements.size()) + " kind=" + kind + " busy=" + (busy ? "1" : "0") + out;
 }
 
+// The played match-3 board: "count=N w=W h=H busy=0/1 move=M drop=D phase=P planned=N hint=0/1 h0=CELL h1=CELL rules=R score=S
+// clicks=C cK=INDEX,KIND,X,Y" (the cell's middle on the design screen, KIND -1 without a chip;
+// busy while the board starts, moves, drops or fills); count=0 for another game.
+std::string AnswerMatch3()
+{
+    auto* game = dynamic_cast<CMatch3*>(PlayedGame());
+    if (!game)
+        return "count=0";
+    const bool busy = game->m_BounceRunning || game->m_Phase != CMatch3::kIdlePhase || game->m_MoveState != 0 ||
+                      game->m_DropState != 0 || game->m_Slide || game->m_Shuffle || !game->m_PlannedMoves.empty();
+    std::string out = "count=" + std::to_string(game->CellCount()) + " w=" + std::to_string(game->m_Words.width) +
+                      " h=" + std::to_string(game->m_Words.height) + " busy=" + (busy ? "1" : "0") +
+                      " move=" + std::to_string(game->m_MoveState) + " drop=" + std::to_string(game->m_DropState) +
+                      " phase=" + std::to_string(game->m_Phase) + " planned=" + std::to_string(game->m_PlannedMoves.size()) +
+                      " hint=" + (game->m_HintShown && game->m_HintCells[0] >= 0 ? "1" : "0") + " h0=" +
+                      std::to_string(game->m_HintCells[0]) + " h1=" + std::to_string(game->m_HintCells[1]) +
+                      " rules=" + std::to_string(game->m_RuleSet) + " score=" + std::to_string(game->m_Score) +
+                      " clicks=" + std::to_string(game->m_Serialize.current_clicks);
+    for (int cell = 0; cell < game->CellCount(); ++cell) {
+        CMatch3WorldObject* chip = game->GetChipAt(cell);
+        const int kind = game->IsChipAlive(chip) ? chip->kindIndex : -1;
+        const engVector at = game->GetCellCentre(cell);
+        char entry[96];
+        std::snprintf(entry, sizeof entry, " c%d=%d,%d,%ld,%ld", cell, cell, kind, std::lround(at.x - g_SceneCamera.offsetX),
+                      std::lround(at.y + g_SceneCamera.offsetY));
+        out += entry;
+    }
+    return out;
+}
+
 // The played collecting game: "count=N kind=K phase=P ready=0/1 ... eK=..." (see TestHook.h).
 std::string AnswerCollect()
 {
@@ -1327,6 +1360,8 @@ std::string AnswerTiming()
 
 std::string Answer(const std::string& kind, const std::string& argument)
 {
+    if (kind == "match3")
+        return AnswerMatch3();
     if (kind == "control")
         return AnswerControl(argument);
     if (kind == "object")

@@ -82,6 +82,12 @@
 //                               milliradians), eK=ID,MUTEX,X,Y,ANGLE,SEQUENCE,PAINT,REACH (its
 //                               turning point on the design screen, angle in milliradians,
 //                               REACH the width of its look); count=0 for another game
+//   match3                      the played match-3 board: count (cells), w, h, busy=1 while it
+//                               starts, swaps, drops or fills (move, drop and phase are its
+//                               states, planned its planned falls), hint=1 with h0 h1 the two cells
+//                               of the shown hint's swap, rules (the rule set), score, clicks,
+//                               and cK=INDEX,KIND,X,Y (KIND -1 without a chip, X Y the cell's
+//                               middle on the design screen); count=0 for another game
 //   collect                     the elements of a collecting game: count, kind (curve, modes,
 //                               groups, launchers), phase, ready (input taken), the two-mode
 //                               board's mode and held (the carried element, -1), the

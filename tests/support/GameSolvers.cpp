@@ -1,4 +1,5 @@
 #include "support/GameSolvers.h"
+#include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
 #include "support/BubbleSolvers.h"
@@ -1591,6 +1592,8 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    {14, &SolveMatch3},        // the match-3 board: play the hint's swap
+    {51, &SolveMatch3},        // the small match-3 board
     // The collecting games (support/CollectSolvers.h).
     {169, &SolveCollectObject},    // catch the objects off the curve
     {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
