@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
+#include "games/IGameFlowLink.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
 #include "games/hidden/CFindObject.h"
@@ -238,9 +239,13 @@ std::string AnswerObject(const std::string& name)
     if (!hit)
         CurrentSceneView().SceneToScreen(best, middle);
     const TWindowPoint point = ToWindow(best.x, best.y);
-    char buffer[224];
-    std::snprintf(buffer, sizeof buffer, "found=1 visible=%d state=%d px=%d py=%d hit=%d sx=%d sy=%d",
-                  object->IsVisible() ? 1 : 0, object->currentState, point.x, point.y, hit ? 1 : 0,
+    // A click is refused while the object changes its look, while a mini window opens and while
+    // the played game fades.
+    const bool fading = played && played->m_Alpha != 0.0f && played->m_Alpha != 255.0f;
+    const bool busy = object->IsBusy() || (g_AddlyGame && GameFlowLink().IsMiniWindowWaitRunning()) || fading;
+    char buffer[240];
+    std::snprintf(buffer, sizeof buffer, "found=1 visible=%d state=%d busy=%d px=%d py=%d hit=%d sx=%d sy=%d",
+                  object->IsVisible() ? 1 : 0, object->currentState, busy ? 1 : 0, point.x, point.y, hit ? 1 : 0,
                   static_cast<int>(std::lround(best.x)), static_cast<int>(std::lround(best.y)));
     return buffer;
 }

@@ -64,6 +64,7 @@ TSolverPoint PointOf(const TSolverAnswer& answer)
     point.found = answer.Int("found") == 1;
     point.visible = answer.Int("visible") == 1;
     point.hit = answer.Int("hit") == 1;
+    point.busy = answer.Int("busy") == 1;
     point.state = answer.Has("state") ? answer.Int("state") : -1;
     point.x = static_cast<float>(answer.Int("sx"));
     point.y = static_cast<float>(answer.Int("sy"));
@@ -336,6 +337,9 @@ bool TakeObject(IGameController& game, const TSolverObject& object, int played)
 {
     if (!ShowObject(game, object.name))
         return false;
+    // An object still changing its look from the last click, or in a window still opening,
+    // refuses a click.
+    game.WaitUntil("the object " + object.name + " at rest", [&] { return !game.Object(object.name).busy; });
     const TSolverPoint at = game.Object(object.name);
     game.Click(at.x, at.y);
     const bool took = game.WaitUntil("the object " + object.name + " taken by a click", [&] {
@@ -473,8 +477,9 @@ std::string TutorialObject(const TSolverAnswer& step)
 // own objects. Tools and keys first (what goes to the inventory without the find list asking
 // for it), then the listed objects, then the objects that open sub-games, which their own
 // solvers play; an item the inventory holds is used on the object that takes it. Hints are
-// never asked for.
-bool SolveScene(IGameController& game, std::string* why)
+// never asked for. With `acting`, objects whose state moves on by a click (the object-action
+// field's) are clicked too, after the listed ones.
+bool PlayScene(IGameController& game, std::string* why, bool acting)
 {
     const int played = game.State().Int("played");
     std::map<std::string, int> tries;
@@ -517,14 +522,16 @@ bool SolveScene(IGameController& game, std::string* why)
                 }
             }
         }
-        const auto rank = [](const TSolverObject& object) {
+        const auto rank = [acting](const TSolverObject& object) {
             if (object.mode == "ToInventory" && !object.listed)
                 return 0;
             if (object.listed)
                 return 1;
-            if (object.mode == "StartGame" || object.mode == "SubGame")
+            if (acting && object.mode == "Click")
                 return 2;
-            return 3;
+            if (object.mode == "StartGame" || object.mode == "SubGame")
+                return 3;
+            return 4;
         };
         for (const TSolverObject& object : objects) {
             const std::string k = object.name + "#" + std::to_string(object.state);
@@ -534,7 +541,7 @@ bool SolveScene(IGameController& game, std::string* why)
                 key = k;
             }
         }
-        for (int wanted = 0; wanted < 3 && !pick; ++wanted)
+        for (int wanted = 0; wanted < 4 && !pick; ++wanted)
             for (const TSolverObject& object : objects) {
                 const std::string k = object.name + "#" + std::to_string(object.state);
                 if (!pick && object.visible && object.items.empty() && rank(object) == wanted && tries[k] < 2) {
@@ -578,6 +585,18 @@ bool SolveScene(IGameController& game, std::string* why)
     if (why->empty())
         *why = game.Failure("the end of game " + std::to_string(played) + " within 200 moves");
     return false;
+}
+
+bool SolveScene(IGameController& game, std::string* why)
+{
+    return PlayScene(game, why, false);
+}
+
+// The object-action field (type 18): every object driven to its last state by clicks, and the
+// scene's find list taken.
+bool SolveObjectAction(IGameController& game, std::string* why)
+{
+    return PlayScene(game, why, true);
 }
 
 // A cell of the played picture puzzle or word search, as the hook's "cells" answer gives it.
@@ -1584,6 +1603,7 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    {18, &SolveObjectAction},  // click every object into its last state
 };
 
 } // namespace

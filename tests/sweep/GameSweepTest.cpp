@@ -64,7 +64,6 @@ const std::set<int> kTypesAwaitingDemoContent = {
     7,  // pairs
     9,  // glass
     78, // free play
-    18, // object-action field (played as the field of the mini-window games)
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
@@ -398,7 +397,7 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
     for (const ProgramController::TSolved& solved : game.solved)
         if (solved.location == "Gallery")
             types.insert(solved.type);
-    EXPECT_EQ(types, (std::set<int>{0, 5, 11, 15, 16, 17, 19, 20, 21, 22, 23, 26, 43, 93, 117, 157, 190}));
+    EXPECT_EQ(types, (std::set<int>{0, 5, 11, 15, 16, 17, 18, 19, 20, 21, 22, 23, 26, 43, 93, 117, 157, 190}));
     EXPECT_EQ(game.State().Int("won"), 1);
     const std::string log = ScratchFolder::Read(static_cast<ProgramStart*>(kProgram)->folder->File("engine.log"));
     EXPECT_EQ(log.find("its pieces are not drawn"), std::string::npos) << "a field game of the gallery lacks its pictures";
