@@ -8,10 +8,10 @@
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/framework/MiniGameFeedback.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +20,6 @@ namespace
 {
 constexpr float kPi = 3.1415927f;
 constexpr float kQuarter = 1.5707964f;
-
-void PlaySound(const std::string& name)
-{
-    if (!name.empty())
-        g_SoundManager.Play(name, false);
-}
 
 // A factor of the description that 0 (or nonsense) turns into 1.
 float SpeedOr1(float value)
@@ -192,7 +186,7 @@ void CCollectFlower::StartTurn(TSpriteStates& rotor)
             SetElementState(piece, 1);
     m_FirstSelected = m_SecondSelected = nullptr;
     m_ActionState = kTurning;
-    PlaySound(rotor.press_sound);
+    PlaySoundIfNamed(rotor.press_sound);
     rotor.spareAngle = rotor.angle + m_TurnStep;
     for (const engVector& link : rotor.Points)
     {
@@ -209,7 +203,7 @@ void CCollectFlower::StartSwap()
     TSpriteStates& b = *m_SecondSelected;
     m_ActionState = kSwapping;
     const engVector middle = (a.position + b.position) * 0.5f;
-    PlaySound(a.user_sound1);
+    PlaySoundIfNamed(a.user_sound1);
     a.drawPosition = b.drawPosition = middle;
     a.need_position = b.position;
     b.need_position = a.position;

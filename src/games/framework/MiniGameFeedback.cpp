@@ -1,0 +1,19 @@
+#include "games/framework/MiniGameFeedback.h"
+
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+void PlaySoundIfNamed(const std::string& sound)
+{
+    if (!sound.empty())
+        g_SoundManager.Play(sound, false);
+}
+
+uint32_t WhiteWithAlpha(float alpha)
+{
+    // NaN reads as transparent rather than as whatever the conversion makes of it.
+    const float a = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 255.0f);
+    return (static_cast<uint32_t>(a) << 24) | 0xFFFFFFu;
+}
