@@ -1,5 +1,7 @@
 #include "support/GameSolvers.h"
 
+#include "support/CollectSolvers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -1604,6 +1606,11 @@ const TSolverEntry kSolvers[] = {
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
     {18, &SolveObjectAction},  // click every object into its last state
+    // The collecting games (support/CollectSolvers.h).
+    {169, &SolveCollectObject},    // catch the objects off the curve
+    {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
+    {229, &SolveCollectSprites},   // turn and swap the tiles home
+    {235, &SolveCollectSprites2},  // launch the pieces onto the target
 };
 
 } // namespace
