@@ -450,8 +450,9 @@ TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
                 // The scene, and its controller with it, is made anew at a change of location.
                 CGameControlCenter* flow = CurrentGameControlCenter();
                 ASSERT_NE(flow, nullptr);
-                if (g_CurrentLocation.TechName != entry.location)
+                if (g_CurrentLocation.TechName != entry.location) {
                     ASSERT_TRUE(flow->OpenLocation(entry.location));
+                }
                 flow->Play(entry.subLocation, entry.n);
             }
         }
