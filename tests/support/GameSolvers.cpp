@@ -412,10 +412,22 @@ bool UseItemOn(IGameController& game, const std::string& item, const TSolverObje
     for (int way = 0; way < 2; ++way) {
         if (!RestOnSlot(game, item))
             return false;
-        CarryItem(game, game.Item(item), game.Object(object.name), way == 1);
-        if (game.WaitUntil("the item " + item + " used on " + object.name + (way == 0 ? " by a carry" : " by a drag"),
-                           taken))
-            return !interrupted;
+        const TSolverPoint at = game.Object(object.name);
+        CarryItem(game, game.Item(item), at, way == 1);
+        if (!game.WaitUntil("the item " + item + " used on " + object.name + (way == 0 ? " by a carry" : " by a drag"),
+                            taken))
+            continue;
+        if (!interrupted)
+            return true;
+        if (way == 1)
+            return false;
+        // The press of a carry on an object with a prompt opens the prompt, and the item stays
+        // carried: the click that closes the prompt, made on the object, puts the item there.
+        game.Click(at.x, at.y);
+        return game.WaitUntil("the item " + item + " used on " + object.name + " once its prompt closed", [&] {
+            const TSolverPoint now = game.Object(object.name);
+            return !now.found || now.state != object.state || Ended(game, played);
+        });
     }
     return false;
 }
@@ -485,6 +497,17 @@ std::string TutorialObject(const TSolverAnswer& step)
 bool PlayScene(IGameController& game, std::string* why, bool acting)
 {
     const int played = game.State().Int("played");
+    // The scenes being played, outermost first: when the play goes back to one that opened this
+    // one before this one's end was seen (its window closed by a stray click), this play fails
+    // rather than starting the opener's again inside it.
+    static std::vector<int> openers;
+    const std::vector<int> outer = openers;
+    openers.push_back(played);
+    const struct TPop
+    {
+        std::vector<int>& list;
+        ~TPop() { list.pop_back(); }
+    } pop{openers};
     std::map<std::string, int> tries;
     bool waited = false;
     for (int round = 0; round < 200; ++round) {
@@ -493,6 +516,11 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
             return true;
         if (state.Int("played") != played) {
             // A sub-game this scene opened: its own solver plays it, then the scene goes on.
+            if (std::find(outer.begin(), outer.end(), state.Int("played")) != outer.end()) {
+                *why = game.Failure("game " + std::to_string(played) + " to end before game " +
+                                    state.Text("played") + " that opened it came back");
+                return false;
+            }
             if (state.Int("played") == -1) {
                 if (!game.WaitUntil("a game to play after game " + std::to_string(played),
                                     [&] { return game.State().Int("played") != -1; }))
