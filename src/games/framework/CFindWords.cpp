@@ -10,7 +10,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "games/IGameServices.h"
-#include "games/framework/MiniGameFeedback.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "gui/CBaseGui.h"
 #include "gui/CBaseListBox.h"
@@ -302,7 +302,7 @@ void CFindWords::CheckSelection()
             m_FoundWords[utf8] = std::set<int>(m_Selection.begin(), m_Selection.end());
             GameServices().AddScore(static_cast<int>(m_Selection.size()) * m_LetterScore, false);
             BuildFindList();
-            PlaySoundIfNamed(m_Words.user_sound1);
+            PlayNamedSound(m_Words.user_sound1);
             break;
         }
     }

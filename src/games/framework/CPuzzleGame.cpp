@@ -8,7 +8,8 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "games/IGameServices.h"
-#include "games/framework/MiniGameFeedback.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CBaseGui.h"
@@ -301,7 +302,7 @@ int CPuzzleGame::Update(float dt)
         {
             if (CanSwapWithSelected(piece))
             {
-                PlaySoundIfNamed(m_Puzzle.user_sound1);
+                PlayNamedSound(m_Puzzle.user_sound1);
                 const int home = ApplyMove(m_SelectedPiece, piece, field);
                 if (home > 0)
                 {

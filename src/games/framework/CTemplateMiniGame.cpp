@@ -11,7 +11,7 @@
 #include "engine/engMotion.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameFeedback.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/hidden/hints/HintText.h"
 #include "media/CParticleManager.h"

@@ -8,7 +8,8 @@
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
 #include "games/IGameServices.h"
-#include "games/framework/MiniGameFeedback.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "media/CParticleManager.h"
@@ -129,11 +130,11 @@ void CStrangePuzzleGame::Drop()
         piece->position = piece->need_position;
         piece->drawPosition = piece->position;
         StartElementEffect(origin + piece->need_position, piece);
-        PlaySoundIfNamed(piece->user_sound1);
+        PlayNamedSound(piece->user_sound1);
         EndCarry();
         return;
     }
-    PlaySoundIfNamed(piece->user_sound2);
+    PlayNamedSound(piece->user_sound2);
     if (m_Words.coeff_swap == 0.0f)
         EndCarry();
     else
@@ -211,7 +212,7 @@ int CStrangePuzzleGame::Update(float dt)
                     m_LastMouse = mouse;
                     m_PickUpPosition = candidate->position;
                     m_DragState = kDragCarry;
-                    PlaySoundIfNamed(candidate->user_sound3);
+                    PlayNamedSound(candidate->user_sound3);
                 }
             }
             break;
@@ -241,7 +242,7 @@ int CStrangePuzzleGame::Update(float dt)
                 piece->angle += kQuarterTurn;
                 if (piece->angle >= 6.27f)
                     piece->angle -= kFullTurn;
-                PlaySoundIfNamed(piece->user_sound_rotate);
+                PlayNamedSound(piece->user_sound_rotate);
                 EndCarry();
             }
             else

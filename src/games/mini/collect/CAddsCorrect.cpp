@@ -4,7 +4,8 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
-#include "games/framework/MiniGameFeedback.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "media/CParticleManager.h"
 
@@ -174,14 +175,14 @@ int CAddsCorrect::Update(float dt)
         if (m_HeldElement && index == m_Wanted)
         {
             m_EffectState = kEffectRight;
-            PlaySoundIfNamed(m_HeldElement->user_sound1);
+            PlayNamedSound(m_HeldElement->user_sound1);
             ++m_RightCount;
         }
         else
         {
             m_EffectState = kEffectWrong;
             if (m_HeldElement)
-                PlaySoundIfNamed(m_HeldElement->user_sound2);
+                PlayNamedSound(m_HeldElement->user_sound2);
             m_RightCount = 0;
         }
         ChooseWanted();

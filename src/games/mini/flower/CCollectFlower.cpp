@@ -8,7 +8,7 @@
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
-#include "games/framework/MiniGameFeedback.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
@@ -186,7 +186,7 @@ void CCollectFlower::StartTurn(TSpriteStates& rotor)
             SetElementState(piece, 1);
     m_FirstSelected = m_SecondSelected = nullptr;
     m_ActionState = kTurning;
-    PlaySoundIfNamed(rotor.press_sound);
+    PlayNamedSound(rotor.press_sound);
     rotor.spareAngle = rotor.angle + m_TurnStep;
     for (const engVector& link : rotor.Points)
     {
@@ -203,7 +203,7 @@ void CCollectFlower::StartSwap()
     TSpriteStates& b = *m_SecondSelected;
     m_ActionState = kSwapping;
     const engVector middle = (a.position + b.position) * 0.5f;
-    PlaySoundIfNamed(a.user_sound1);
+    PlayNamedSound(a.user_sound1);
     a.drawPosition = b.drawPosition = middle;
     a.need_position = b.position;
     b.need_position = a.position;

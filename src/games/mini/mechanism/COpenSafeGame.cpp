@@ -5,7 +5,8 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
-#include "games/framework/MiniGameFeedback.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "gui/CLayeredMovie.h"
@@ -151,7 +152,7 @@ void COpenSafeGame::TurnElement(TSpriteStates& element)
     element.frame = element.frame + 1 >= states ? 0 : element.frame + 1;
     if (IsElementRight(&element))
     {
-        PlaySoundIfNamed(element.user_sound2);
+        PlayNamedSound(element.user_sound2);
         if (element.particleFx == -1 && !element.particle_fx.empty())
             element.particleFx = g_ParticleManager.CreateEmitter(element.particle_fx.c_str());
         if (element.particleFx >= 0)
@@ -162,7 +163,7 @@ void COpenSafeGame::TurnElement(TSpriteStates& element)
         }
     }
     else
-        PlaySoundIfNamed(element.user_sound1);
+        PlayNamedSound(element.user_sound1);
     for (int value : element.vector_int)
     {
         TSpriteStates* linked = FindElementByMutex(value);

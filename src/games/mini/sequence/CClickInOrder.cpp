@@ -4,7 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
-#include "games/framework/MiniGameFeedback.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
@@ -133,7 +133,7 @@ int CClickInOrder::Update(float dt)
         m_Pending.push_back(under);
         if (IsGroupOrderKept())
         {
-            PlaySoundIfNamed(under->press_sound);
+            PlayNamedSound(under->press_sound);
             if (static_cast<int>(m_Pending.size()) == CountElementsWithMutex(under->mutex))
                 m_Pending.clear();
             if (AreAllButtonsClicked())
@@ -142,7 +142,7 @@ int CClickInOrder::Update(float dt)
         else
         {
             Reset();
-            PlaySoundIfNamed(m_Words.user_sound2);
+            PlayNamedSound(m_Words.user_sound2);
         }
     }
     SetHintButtonLast(m_Solved);

@@ -4,7 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
-#include "games/framework/MiniGameFeedback.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
@@ -108,7 +108,7 @@ bool CClickSameSprites::PickCard(TSpriteStates* element)
 {
     if (!IsCard(*element))
         return m_Selection.size() == 1;
-    PlaySoundIfNamed(element->press_sound);
+    PlayNamedSound(element->press_sound);
     if (element->statesSprites.size() >= 4)
         SetElementState(element, kCardPicked);
     m_WrongTimer = 0.0f;
@@ -201,7 +201,7 @@ int CClickSameSprites::Update(float dt)
             }
             if (!PickCard(under))
             {
-                PlaySoundIfNamed(m_Words.sound_lose);
+                PlayNamedSound(m_Words.sound_lose);
                 m_WrongPick = true;
             }
             else if (m_Selection.size() >= kGroupSize)
@@ -209,7 +209,7 @@ int CClickSameSprites::Update(float dt)
                 for (TSpriteStates* card : m_Selection)
                     card->visible = false;
                 m_Selection.clear();
-                PlaySoundIfNamed(m_Words.sound_win);
+                PlayNamedSound(m_Words.sound_win);
                 if (AreAllCardsRemoved())
                     m_Phase = kAllRemoved;
             }

@@ -5,7 +5,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
-#include "games/framework/MiniGameFeedback.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
@@ -81,7 +81,7 @@ bool CPressButtonsGame::IsSolved()
 
 void CPressButtonsGame::PlayPressSound(const TSpriteStates& element)
 {
-    PlaySoundIfNamed(element.press_sound);
+    PlayNamedSound(element.press_sound);
 }
 
 void CPressButtonsGame::StopGameEffects(bool immediately)
