@@ -151,8 +151,7 @@ void CCollectLayers7::UpdateLeap(float dt)
                 continue;
             caught = it;
             jumper.accept_good_state = true;
-            if (!jumper.user_sound1.empty() && !g_SoundManager.IsPlaying(jumper.user_sound1))
-                g_SoundManager.Play(jumper.user_sound1, false);
+            PlaySoundUnlessPlaying(jumper.user_sound1);
             TSpriteStates* counter = GetElementById(item.kind->paint);
             if (counter && counter->currentState > 1)
                 SetElementState(counter, static_cast<unsigned>(counter->currentState - 1));

@@ -152,7 +152,7 @@ void CLayeredMiniGame::PlaySound(const std::string& name)
 void CLayeredMiniGame::PlaySoundUnlessPlaying(const std::string& name)
 {
     if (!name.empty() && !g_SoundManager.IsPlaying(name))
-        g_SoundManager.Play(name, false);
+        PlaySound(name);
 }
 
 TSpriteStates* CLayeredMiniGame::FindInLayerRotated(const engVector& point)

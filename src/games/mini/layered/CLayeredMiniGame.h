@@ -91,8 +91,9 @@ public:
     bool IsHoverRole(const TSpriteStates& element) const;
     // The left button went up this frame.
     static bool WasPressed();
-    static void PlaySound(const std::string& name);
-    static void PlaySoundUnlessPlaying(const std::string& name);
+    // Every sound of the game (none for an empty name), without a loop.
+    virtual void PlaySound(const std::string& name);
+    void PlaySoundUnlessPlaying(const std::string& name);
     // Element i of the current layer under the point with its rotation undone, walked from the
     // list's end; null with no list or none under it. Static elements are never hit.
     TSpriteStates* FindInLayerRotated(const engVector& point);
