@@ -79,7 +79,10 @@ template <class Base>
 class Tiles : public Base
 {
 public:
-    CSprite* GetSprite(const std::string& name) override { return name == "tile" ? tile : nullptr; }
+    CSprite* GetSprite(const std::string& name) override
+    {
+        return name == "tile" ? tile : name == "bar" ? bar : nullptr;
+    }
     void PlaySound(const std::string& name) override
     {
         if (!name.empty())
@@ -87,6 +90,7 @@ public:
     }
     int Played(const std::string& name) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), name)); }
     CSprite* tile = nullptr;
+    CSprite* bar = nullptr;
     std::vector<std::string> sounds;
 };
 
@@ -117,6 +121,7 @@ protected:
         desc.path = folder.Write("layered.xml", xml);
         auto game = std::make_unique<Tiles<Game>>();
         game->tile = tile.get();
+        game->bar = bar.get();
         game->SetDescription(&desc);
         game->Start(&desc);
         game->Init();
@@ -166,6 +171,8 @@ protected:
     framework_fixture::DrivenEngine engine;
     ScratchFolder folder;
     framework_fixture::MaskedSprite tile{folder, "tile", 40, 0, 0, 40, 40};
+    // A bar across the middle of its square: what a turn of 90 degrees makes upright.
+    framework_fixture::MaskedSprite bar{folder, "bar", 40, 0, 15, 40, 25};
     framework_fixture::StageFlowLink link;
     TGame desc;
 };
