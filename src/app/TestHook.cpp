@@ -3,6 +3,7 @@
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
+#include "app/TestHookLayers.h"
 #include "engine/CSprite.h"
 #include "engine/engDesignToWindow.h"
 #include "engine/engHitTests.h"
@@ -999,6 +1000,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerCards();
     if (kind == "flower")
         return AnswerFlower();
+    if (kind == "layers")
+        return AnswerLayers(PlayedGame());
     return "error=unknown_kind";
 }
 } // namespace

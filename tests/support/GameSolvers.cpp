@@ -1,4 +1,5 @@
 #include "support/GameSolvers.h"
+#include "support/LayeredSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1584,6 +1585,14 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    // The layered picture games (support/LayeredSolvers.cpp).
+    {106, &SolveLayerSwaps},  // swap each piece onto its goal, layer by layer
+    {107, &SolveLayerWheels}, // turn the wheels to every combination
+    {155, &SolveLayerSlots},  // tiles onto their rings, then swaps to their angles
+    {159, &SolveLayerRows},   // shift rows and columns until each tile is home
+    {170, &SolveLayerPopup},  // click the risen targets
+    {244, &SolveLayerFlying}, // catch the grown objects
+    {245, &SolveLayerJump},   // leap as a ball comes
 };
 
 } // namespace

@@ -74,6 +74,14 @@ const TExhibit kExhibits[] = {
     // The click games of tools/make_gallery_click.
     {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
     {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
+    // The layered picture games of tools/make_gallery_layered.
+    {"gallery_layer_swaps", "Layer swaps", 106, "Data/Maps/Gallery/layers_swap_gallery.xml"},
+    {"gallery_layer_wheels", "Wheels", 107, "Data/Maps/Gallery/layers_wheels_gallery.xml"},
+    {"gallery_layer_slots", "Rings", 155, "Data/Maps/Gallery/layers_slots_gallery.xml"},
+    {"gallery_layer_rows", "Row shifts", 159, "Data/Maps/Gallery/layers_rows_gallery.xml"},
+    {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml"},
+    {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml"},
+    {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml"},
 };
 
 // The sprite behind the exhibit's game in its window or on its screen.
