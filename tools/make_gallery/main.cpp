@@ -414,14 +414,14 @@ struct TOutput {
     }
 };
 
-// Where exhibit i of `count` stands in the hall: five to a row, the rows one under another,
+// Where exhibit i of `count` stands in the hall: six to a row, the rows one under another,
 // clear of the HUD's buttons down the left edge and of the inventory along the bottom.
 void ExhibitSpot(size_t i, size_t count, float* x, float* y)
 {
-    constexpr size_t kPerRow = 5;
+    constexpr size_t kPerRow = 6;
     const size_t row = i / kPerRow;
     const size_t inRow = count - row * kPerRow < kPerRow ? count - row * kPerRow : kPerRow;
-    *x = 560.0f + (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * 140.0f;
+    *x = 560.0f + (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * 122.0f;
     *y = 200.0f + static_cast<float>(row) * 155.0f;
 }
 

@@ -171,9 +171,9 @@ int CCollectLayers7::Update(float dt)
     if (IsMiniGameFrozen())
         return 0;
     EngineRef engine;
-    bool pressed = engine && engine->Input_WasKeyPressed(1);
-    if (static_cast<uint32_t>(MiniGameNowMs() - m_LoadTimeMs) < kInputDelayMs)
-        pressed = false;
+    // The delay counts from every reset, not only from the first load.
+    m_InputReady = static_cast<uint32_t>(MiniGameNowMs() - m_LoadTimeMs) >= kInputDelayMs;
+    const bool pressed = m_InputReady && engine && engine->Input_WasKeyPressed(1);
     if (!m_Words.user_sound1.empty() && !g_SoundManager.IsPlaying(m_Words.user_sound1))
     {
         const int32_t channel = g_SoundManager.Play(m_Words.user_sound1, false);
