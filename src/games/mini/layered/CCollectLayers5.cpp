@@ -106,11 +106,6 @@ void CCollectLayers5::SetUpLoaded()
 bool CCollectLayers5::LoadDescription(const char* path)
 {
     const bool loaded = CLayeredMiniGame::LoadDescription(path);
-    if (loaded)
-        for (const TSpriteStates& e : Elements())
-            for (int layer : e.vector_int)
-                if (layer == 0)
-                    EngineLog("CCollectLayers5 game_n=%d: element %d lists layer 0 in \"vector_int\"", GetGameNumber(), e.id);
     SetUpLoaded();
     return loaded;
 }

@@ -25,6 +25,16 @@ TLayeredPieces CCollectLayers7Pieces()
     return pieces;
 }
 
+// Where the sprite's texture starts when the sprite is drawn at `place`: the mask test takes
+// the textures' corners.
+engVector TextureCorner(const CSprite* sprite, const engVector& place)
+{
+    float ax = 0.0f;
+    float ay = 0.0f;
+    sprite->GetAnchor(ax, ay);
+    return engVector(place.x - ax - sprite->regionX, place.y - ay - sprite->regionY);
+}
+
 // A random number as the game draws its waits and picks (0 .. 32767).
 int RandomNumber()
 {
@@ -145,9 +155,11 @@ void CCollectLayers7::UpdateLeap(float dt)
         {
             const TItem& item = *it;
             CSprite* look = item.kind->statesSprites[static_cast<size_t>(item.frame)];
-            if (!jumper.maskSprite || !look ||
-                !SpritesOverlapByMask(look, origin.x + item.position.x, origin.y + item.position.y, jumper.maskSprite,
-                                      origin.x + jumper.position.x, origin.y + jumper.position.y))
+            if (!jumper.maskSprite || !look)
+                continue;
+            const engVector lookAt = TextureCorner(look, origin + item.position);
+            const engVector maskAt = TextureCorner(jumper.maskSprite, origin + jumper.position);
+            if (!SpritesOverlapByMask(look, lookAt.x, lookAt.y, jumper.maskSprite, maskAt.x, maskAt.y))
                 continue;
             caught = it;
             jumper.accept_good_state = true;

@@ -44,6 +44,11 @@ bool CLayeredMiniGame::LoadDescription(const char* path)
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Scales.assign(Elements().size(), 1.0f);
     BuildLayerMap();
+    if (loaded && m_Pieces.layerMap == ELayerMap::ByVectorOrSequence)
+        for (const TSpriteStates& e : Elements())
+            if (std::find(e.vector_int.begin(), e.vector_int.end(), 0) != e.vector_int.end())
+                EngineLog("%s game_n=%d: element %d lists layer 0 in \"vector_int\", which is no layer; it plays there all "
+                          "the same", m_Pieces.name, GetGameNumber(), e.id);
     m_Layer = SmallestLayer(m_Layer);
     m_LoadTimeMs = MiniGameNowMs();
     return loaded;
