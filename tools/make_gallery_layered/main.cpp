@@ -123,12 +123,13 @@ std::string Element(int id, float x, float y, const std::string& members)
     return "<id>" + std::to_string(id) + "</id>" + Point("position", x, y) + members;
 }
 
+// The field's origin is the mini window's corner unless a game says otherwise.
 std::string Description(const std::string& comment, const std::string& resource, const std::string& head,
-                        const std::vector<std::string>& elements)
+                        const std::vector<std::string>& elements, float originX = 256.0f)
 {
     std::string out = "<?xml version=\"1.0\" ?>\n<!-- " + comment + " (tools/make_gallery_layered) -->\n<TWordsDesc>\n"
                       "    <Resource>" + kFolder + resource + ".res</Resource>\n"
-                      "    <Puzzle>\n        <field_data><position x=\"256\" y=\"160\" /></field_data>\n    </Puzzle>\n" +
+                      "    <Puzzle>\n        <field_data>" + Point("position", originX, 160) + "</field_data>\n    </Puzzle>\n" +
                       head + "    <Sprites_Desc_States>\n";
     for (const std::string& e : elements)
         out += "        <Sprite>" + e + "</Sprite>\n";
@@ -481,22 +482,24 @@ bool JumpGame(const std::filesystem::path& folder)
         }
     }
     std::vector<std::string> elements;
+    // The field starts 100 pixels into the window: the balls leave at x = -100, its left edge.
     elements.push_back("<States><action>spt_jump_jumper</action></States><mask_spt>spt_jump_mask</mask_spt>" +
-                       Element(501, 120, 330, Point("need_position", 120, 60) + Tag("speed", "6") +
+                       Element(501, 40, 330, Point("need_position", 40, 60) + Tag("speed", "6") +
                                                   "<press_sound>snd_click</press_sound>"));
     for (int k = 0; k < 3; ++k) {
         elements.push_back("<States><action>spt_jump_ball" + std::to_string(k) + "</action></States>" +
-                           Element(600 + k, 560, 100.0f + 80.0f * static_cast<float>(k),
+                           Element(600 + k, 380, 100.0f + 80.0f * static_cast<float>(k),
                                    Tag("mutex", 100 * (k + 1)) + Tag("speed", "3") + Tag("timer", "0.2") + Tag("paint", 21 + k)));
         const std::string c = "spt_jump_counter" + std::to_string(k) + "_";
         elements.push_back("<States><action>" + c + "0</action><action>" + c + "1</action><action>" + c + "2</action></States>" +
-                           Element(21 + k, 380.0f + 48.0f * static_cast<float>(k), 30, Tag("mutex", 400)));
+                           Element(21 + k, 280.0f + 48.0f * static_cast<float>(k), 30, Tag("mutex", 400)));
     }
     const std::string desc = Description("The gallery's jump and catch: balls of three sources (mutex 100, 200, 300) drift "
                                          "left at intervals of ints (ms pairs); a press makes the jumper (id 501) leap to "
                                          "need_position; a ball its mask_spt touches on the way up turns the counter "
                                          "(mutex 400) its paint names down; all counters down win",
-                                         game, "    " + Ints("ints", {1200, 2400, 1500, 2700, 1300, 2500}) + "\n", elements);
+                                         game, "    " + Ints("ints", {1200, 2400, 1500, 2700, 1300, 2500}) + "\n", elements,
+                                         356.0f);
     ok = content::WriteText(folder / (game + ".res"), res) && ok;
     return content::WriteText(folder / (game + ".xml"), desc) && ok;
 }

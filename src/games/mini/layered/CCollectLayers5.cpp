@@ -361,6 +361,9 @@ void CCollectLayers5::DrawProgressBar(const TSpriteStates& bar)
     const TWindowClip clip = ProgressClip(place, sprite->GetRegionWidth(), sprite->GetRegionHeight(), ProgressPercent(),
                                           static_cast<float>(engine->System_GetNumber(ENGINE_SCREEN_WIDTH)),
                                           static_cast<float>(engine->System_GetNumber(ENGINE_SCREEN_HEIGHT)), Stretched());
+    // Nothing scored: nothing of the bar shows (the engine takes an empty clip for none).
+    if (clip.width <= 0 || clip.height <= 0)
+        return;
     engine->Gfx_SetClipRect(clip.x, clip.y, clip.width, clip.height);
     DrawFirstSprite(bar, place, bar.angle, 1.0f);
     ResetClipToWindow();
