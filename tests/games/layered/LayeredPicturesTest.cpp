@@ -4,8 +4,8 @@
 //   and the saved layer;
 // - the combination wheels: hover for buttons only, found combinations through a save, bad
 //   saved values;
-// - the slots then swaps: drops by a table (nearer than "min_length", exactly at it, a taken
-//   slot), then the swaps of layer 2 to the win;
+// - the slots then swaps: drops by a table (nearer than "min_length", right on the slot, exactly
+//   at "min_length", a slot for another code, a taken slot), then the swaps of layer 2 to the win;
 // - the row shifts: shifts by a table (the edge, pieces blocked behind), the win sound once,
 //   and a restore that plays on from its own layer.
 #include "LayeredFixture.h"
@@ -245,6 +245,8 @@ TEST_F(LayeredTest, APieceIsTakenByAFreeAcceptingSlotNearerThanItsMinLength)
     };
     const TCase cases[] = {
         {"40 from the slot: taken, layer 2 follows", false, 60, 30, engVector(0, 0), 2},
+        // The carried piece itself does not make the ring it is dropped on taken.
+        {"right on the slot: taken", false, 100, 30, engVector(0, 0), 2},
         {"exactly 50 from it: back to the start", false, 50, 30, engVector(30, 30), 1},
         {"near a slot for another code: back", false, 30, 100, engVector(30, 30), 1},
         {"near a slot another piece stands on: back", true, 90, 30, engVector(30, 30), 1},
