@@ -4,7 +4,9 @@
 //   on a negative score, no points), and the progress bar's clip against the screen mapping
 //   computed here (windowed, letterboxed, stretched, a tall window);
 // - flying targets: a click on an object grown less than 0.3 catches nothing, a bigger one lights
-//   its indicator, and each catch's effect replaces the one before.
+//   its indicator, each catch's effect replaces the one before, and the growth is the same at
+//   any frame rate;
+// - jump and catch: the press gate of 700 ms, the win after the landing.
 #include "LayeredFixture.h"
 
 #include "games/mini/layered/CCollectLayers5.h"
@@ -192,6 +194,21 @@ TEST_F(LayeredTest, ACatchNeedsAnObjectGrownToAtLeastThreeTenthsAndEachCatchEffe
         EXPECT_EQ(game->Played("win"), 1);
     }
     EXPECT_EQ(g_ParticleManager.LiveCount(), emitters);
+}
+
+TEST_F(LayeredTest, FlyingObjectsGrowTheSameInASecondAtAnyFrameRate)
+{
+    std::vector<float> scales;
+    for (const float dt : {1.0f / 120.0f, 1.0f / 60.0f, 1.0f / 25.0f}) {
+        SCOPED_TRACE(dt);
+        auto game = Started<CCollectLayers6>(FlightBoard());
+        const float before = game->ScaleOf(game->Elements()[0]);
+        engine.driver.Frames(static_cast<int>(std::lround(1.0f / dt)), dt);
+        scales.push_back(game->ScaleOf(game->Elements()[0]) - before);
+    }
+    EXPECT_GT(scales[0], 2.0f) << "about 60 steps of 0.05";
+    EXPECT_NEAR(scales[1], scales[0], 0.051f);
+    EXPECT_NEAR(scales[2], scales[0], 0.051f);
 }
 
 TEST_F(LayeredTest, TheJumperLeapsOnlyAfter700MillisecondsAndTheGameIsWonWhenItHasLanded)
