@@ -5,6 +5,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "engine/engParse.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
 #include "gui/CLayeredMovie.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <numeric>
 
 namespace
@@ -84,7 +84,7 @@ void CCollectLayers5::SetUpLoaded()
     m_BlinkLayers.clear();
     std::string text;
     for (char c : m_Words.divide_anim_arroy)
-        if (!std::isspace(static_cast<unsigned char>(c)))
+        if (!engIsBlank(c))
             text += c;
     size_t start = 0;
     while (start <= text.size())
@@ -92,7 +92,7 @@ void CCollectLayers5::SetUpLoaded()
         const size_t bar = std::min(text.find('|', start), text.size());
         const std::string piece = text.substr(start, bar - start);
         if (!piece.empty())
-            m_BlinkLayers.push_back(static_cast<int>(std::strtol(piece.c_str(), nullptr, 10)));
+            m_BlinkLayers.push_back(engLeadingInt(piece));
         start = bar + 1;
     }
     if (m_Words.ints.empty())
