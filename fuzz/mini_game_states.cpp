@@ -4,8 +4,10 @@
 // that keep no state, the jigsaw's, the lock's and the ordering puzzle's states over three
 // elements, the memory game's cards over a deck of two pairs, or the flower's points over two
 // rotors and two pieces, the click-in-order game's points over three buttons of two groups, the
-// three-of-a-kind game's removed cards over three cards, or one of the seven layered picture
-// games over four elements in layers 1, 1, 2 and 3), the rest is the "Serialize" text.
+// three-of-a-kind game's removed cards over three cards, the collecting games: the curve's, the
+// two-mode board's places over two pieces, the switch and the mode element, the turning groups'
+// and the launchers', or one of the seven layered picture games over four elements in layers 1,
+// 1, 2 and 3), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -16,6 +18,10 @@
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/collect/CCollectObject.h"
+#include "games/mini/collect/CCollectSprites.h"
+#include "games/mini/collect/CCollectSprites_2.h"
+#include "games/mini/collect/CCollectorPuzzle2.h"
 #include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/layered/CCollectLayers.h"
 #include "games/mini/layered/CCollectLayers2.h"
@@ -121,6 +127,32 @@ public:
 };
 
 std::string Take(char* text);
+
+// Two pieces of modes 0 and 1, the switch and the mode element, as a load leaves them.
+class FuzzTwoModes : public CCollectorPuzzle2
+{
+public:
+    FuzzTwoModes()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(4);
+        for (int i = 0; i < 2; ++i)
+        {
+            elements[static_cast<size_t>(i)].mutex = i + 1;
+            elements[static_cast<size_t>(i)].sequence = i;
+            elements[static_cast<size_t>(i)].position = engVector(10.0f * static_cast<float>(i), 5.0f);
+            elements[static_cast<size_t>(i)].need_position = engVector(40.0f, 10.0f * static_cast<float>(i));
+        }
+        elements[2].mutex = kSwitchMutex;
+        elements[2].sequence = 50;
+        elements[3].mutex = 50;
+        for (TSpriteStates& e : elements)
+            e.startPosition = e.position;
+        m_Switch = &elements[2];
+        m_ModeElement = &elements[3];
+        RefreshPieces();
+    }
+};
 
 // Three elements of "mutex" `a`, `a` and `b`, with ids 1 to 3 and four looks each (no pictures).
 template <class Game>
@@ -287,7 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 18)
+    switch (data[0] % 22)
     {
     case 0:
     {
@@ -427,7 +459,53 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ClickGame<CClickSameSprites>(text, CClickSameSprites::kCardMutex, CClickSameSprites::kCardMutex);
         break;
     case 17:
-        LayeredGames(data[0] / 18, text);
+    {
+        // The curve game reads a document and drops it: its play stays as loaded.
+        CCollectObject game;
+        game.Elements().resize(2);
+        game.Elements()[0].mutex = CCollectObject::kObjectMutex;
+        game.Reset();
+        const std::string before = Take(game.Serialize());
+        game.Deserialize(text.c_str());
+        if (Take(game.Serialize()) != before || game.m_Travelling.size() != 1 || !game.m_Collected.empty())
+            std::abort();
+        break;
+    }
+    case 18:
+    {
+        FuzzTwoModes game;
+        const std::string before = Take(game.Serialize());
+        if (!game.Deserialize(text.c_str()))
+        {
+            if (Take(game.Serialize()) != before)
+                std::abort();
+            return 0;
+        }
+        const std::string once = Take(game.Serialize());
+        FuzzTwoModes again;
+        if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
+            std::abort();
+        break;
+    }
+    case 19:
+    {
+        // The turning groups and the launchers keep no play: every text is refused.
+        CCollectSprites groups;
+        const std::string before = Take(groups.Serialize());
+        if (groups.Deserialize(text.c_str()) || Take(groups.Serialize()) != before)
+            std::abort();
+        break;
+    }
+    case 20:
+    {
+        CCollectSprites_2 launchers;
+        const std::string before = Take(launchers.Serialize());
+        if (launchers.Deserialize(text.c_str()) || Take(launchers.Serialize()) != before)
+            std::abort();
+        break;
+    }
+    case 21:
+        LayeredGames(data[0] / 22, text);
         break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);

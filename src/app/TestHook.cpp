@@ -12,12 +12,17 @@
 #include "games/CBaseGame.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
+#include "games/framework/MiniGameClock.h"
 #include "games/hidden/CFindObject.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/collect/CCollectObject.h"
+#include "games/mini/collect/CCollectSprites.h"
+#include "games/mini/collect/CCollectSprites_2.h"
+#include "games/mini/collect/CCollectorPuzzle2.h"
 #include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
@@ -956,6 +961,91 @@ std::string AnswerPieces()
     return "count=" + std::to_string(elements.size()) + " kind=" + kind + " busy=" + (busy ? "1" : "0") + out;
 }
 
+// The played collecting game: "count=N kind=K phase=P ready=0/1 ... eK=..." (see TestHook.h).
+std::string AnswerCollect()
+{
+    auto* game = dynamic_cast<CTemplateMiniGame*>(PlayedGame());
+    auto* curve = dynamic_cast<CCollectObject*>(game);
+    auto* modes = dynamic_cast<CCollectorPuzzle2*>(game);
+    auto* groups = dynamic_cast<CCollectSprites*>(game);
+    auto* launchers = dynamic_cast<CCollectSprites_2*>(game);
+    if (!curve && !modes && !groups && !launchers)
+        return "count=0";
+    const engVector origin = game->m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = game->Elements();
+    std::string words;
+    int phase = 0;
+    bool ready = false;
+    if (curve) {
+        phase = curve->m_Phase;
+        ready = curve->m_InputReady;
+        words = " kind=curve";
+    } else if (modes) {
+        phase = modes->m_Phase;
+        ready = modes->m_InputReady;
+        int held = -1;
+        for (size_t i = 0; i < elements.size(); ++i)
+            if (&elements[i] == modes->m_Dragged)
+                held = static_cast<int>(i);
+        words = " kind=modes mode=" + std::to_string(modes->CurrentMode()) + " held=" + std::to_string(held);
+    } else if (groups) {
+        phase = groups->m_Phase;
+        ready = static_cast<uint32_t>(MiniGameNowMs() - groups->m_StartTime) >= CCollectSprites::kInputDelayMs;
+        words = " kind=groups";
+    } else {
+        phase = launchers->m_Phase;
+        ready = static_cast<uint32_t>(MiniGameNowMs() - launchers->m_StartTime) >= CCollectSprites_2::kInputDelayMs;
+        words = " kind=launchers max=" + std::to_string(launchers->m_Words.max_count);
+    }
+    std::string out;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        TSpriteStates& e = elements[i];
+        engVector at;
+        e.GetAbsolutePosition(at);
+        at += origin;
+        const engVector click = ElementMiddle(game->HitSprite(e), at);
+        engVector target = origin + e.need_position;
+        char role = '-';
+        bool right = false;
+        int travel = -1;
+        if (curve) {
+            role = e.mutex == CCollectObject::kObjectMutex ? 'o' : e.mutex == CCollectObject::kCollectorMutex ? 'c' : '-';
+            if (role == 'c')
+                target = origin + CCollectObject::CatchPoint(e);
+            for (size_t k = 0; k < curve->m_Travelling.size(); ++k)
+                if (curve->m_Travelling[k].object == &e)
+                    travel = static_cast<int>(k);
+        } else if (modes) {
+            role = &e == modes->m_ModeElement ? 'm' : &e == modes->m_Switch ? 's' : modes->IsPiece(e) ? 'p' : '-';
+            right = role == 'p' && CCollectorPuzzle2::IsPlaced(e);
+        } else if (groups) {
+            role = e.mutex == CCollectSprites::kTileMutex   ? 't'
+                   : e.mutex == CCollectSprites::kTurnMutex ? 'r'
+                   : e.mutex == CCollectSprites::kSwapMutex ? 'w'
+                                                            : '-';
+            right = role == 't' && CCollectSprites::IsTileHome(e);
+        } else {
+            role = e.id == CCollectSprites_2::kTargetId          ? 'g'
+                   : e.mutex == CCollectSprites_2::kPieceMutex   ? 'p'
+                   : e.mutex == CCollectSprites_2::kTurnMutex    ? 'r'
+                   : e.mutex == CCollectSprites_2::kLaunchMutex  ? 'l'
+                                                                 : '-';
+            right = role == 'p' && e.paint == CCollectSprites_2::kLandedGroup;
+        }
+        const int v0 = e.vector_int.size() > 0 ? e.vector_int[0] : 0;
+        const int v1 = e.vector_int.size() > 1 ? e.vector_int[1] : 0;
+        char entry[256];
+        std::snprintf(entry, sizeof entry, " e%zu=%zu,%d,%d,%c,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%ld,%d",
+                      i, i, e.id, e.mutex, role, std::lround(click.x), std::lround(click.y), std::lround(at.x),
+                      std::lround(at.y), std::lround(target.x), std::lround(target.y), std::lround(e.angle * 1000.0f),
+                      e.paint, e.first_angle, e.need_angle, v0, v1, e.currentState, e.visible ? 1 : 0, e.sequence,
+                      travel, right ? 1 : 0, std::lround(e.min_length), e.parent);
+        out += entry;
+    }
+    return "count=" + std::to_string(elements.size()) + words + " phase=" + std::to_string(phase) +
+           " ready=" + (ready ? "1" : "0") + out;
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "control")
@@ -1000,6 +1090,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerCards();
     if (kind == "flower")
         return AnswerFlower();
+    if (kind == "collect")
+        return AnswerCollect();
     if (kind == "layers")
         return AnswerLayers(PlayedGame());
     return "error=unknown_kind";

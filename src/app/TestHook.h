@@ -82,6 +82,21 @@
 //                               milliradians), eK=ID,MUTEX,X,Y,ANGLE,SEQUENCE,PAINT,REACH (its
 //                               turning point on the design screen, angle in milliradians,
 //                               REACH the width of its look); count=0 for another game
+//   collect                     the elements of a collecting game: count, kind (curve, modes,
+//                               groups, launchers), phase, ready (input taken), the two-mode
+//                               board's mode and held (the carried element, -1), the
+//                               launchers' max ("max_count"), and eK=INDEX,ID,MUTEX,ROLE,X,Y,
+//                               PX,PY,NX,NY,ANGLE,PAINT,FIRST,NEED,V0,V1,STATE,VISIBLE,SEQUENCE,
+//                               TRAVEL,RIGHT,RADIUS,PARENT: ROLE o object, c collector (curve);
+//                               p piece, s switch, m mode element (modes); t tile, r turn
+//                               button, w swap button (groups); p piece, r turn button, l
+//                               launcher, g target (launchers); - other; X Y a point where a
+//                               click reaches it, PX PY its position, NX NY its target (a
+//                               collector's catch point) on the design screen; ANGLE in
+//                               milliradians, FIRST and NEED its "first_angle" and
+//                               "need_angle", V0 V1 its "vector_int"; TRAVEL its place on the
+//                               curve (-1 off it), RIGHT 1 when placed, home or landed, RADIUS
+//                               its "min_length"; count=0 for another game
 //   layers                      the elements of a layered picture game: kind (swaps, wheels,
 //                               slots, rows, popup, flying, jump), layer, phase, busy=1 before
 //                               input opens and while a move, turn or leap runs (not in popup

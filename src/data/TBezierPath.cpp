@@ -57,3 +57,20 @@ void TBezierPath::GetPoint(float t, engVector* out, float* angle) const
     else
         *angle = GetVectorAngle(*out - SegmentPoint(segment, f - 0.001f));
 }
+
+bool TBezierPath::HasSegments() const
+{
+    return !segmentLengths.empty() && shortestLength > 0.0f;
+}
+
+float TBezierPath::GetSegmentWeight(float t) const
+{
+    if (!HasSegments())
+        return 0.0f;
+    if (t >= segmentCount)
+        t -= segmentCount;
+    const int last = static_cast<int>(segmentLengths.size()) - 1;
+    // A NaN compares false everywhere and lands on the first segment.
+    const int segment = t > 0.0f ? std::min(static_cast<int>(std::min(t, static_cast<float>(last))), last) : 0;
+    return segmentLengths[static_cast<size_t>(segment)] / shortestLength;
+}

@@ -19,6 +19,12 @@ struct TBezierPath
     // The point at `t` and, when asked and inside the path, the direction of travel
     // (radians from the x axis, 0 to 2 pi). Nothing is written without points.
     void GetPoint(float t, engVector* out, float* angle) const;
+    // At least one segment with a length: the weights below are defined.
+    bool HasSegments() const;
+    // The length of the segment `t` lies in (t reduced by the segment count once when it is that
+    // or more; clamped into the path) divided by the shortest segment's length. 0 for a path
+    // without segments or whose shortest segment has no length.
+    float GetSegmentWeight(float t) const;
 
 private:
     engVector SegmentPoint(int segment, float f) const;

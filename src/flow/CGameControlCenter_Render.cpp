@@ -231,41 +231,49 @@ void CGameControlCenter::RenderFront()
         g_ParticleManager.RenderEmitter(m_Hud.m_HintReadyEmitter, nullptr, false);
     g_ParticleManager.RenderGroup(1);
 
-    // The close button of the top window may be drawn here unless the window grows or shrinks
-    // or its sub-game entry places the button into the window's layers.
-    bool show = !(m_MiniWindows.m_WindowScaleEffect == 1 && (m_MiniWindows.m_WindowScalePhase == 1 || m_MiniWindows.m_WindowScalePhase == 2));
-    CBaseGame* window = g_AddlyGame;
-    if (window && window->m_Desc)
+    // The window's buttons, the palette and the counts lie on the screen, like the menu above
+    // (a panned hall took the skip button's label away).
     {
-        const TSubGameDesc* entry = FindSubGameDesc(window->m_Desc->n, g_CurrentSubLocationNumber);
-        if (entry && entry->sub_game_block.button_close_layer != -1)
+        const TScreenSpace screen;
+        // The close button of the top window may be drawn here unless the window grows or shrinks
+        // or its sub-game entry places the button into the window's layers.
+        bool show = !(m_MiniWindows.m_WindowScaleEffect == 1 && (m_MiniWindows.m_WindowScalePhase == 1 || m_MiniWindows.m_WindowScalePhase == 2));
+        CBaseGame* window = g_AddlyGame;
+        if (window && window->m_Desc)
         {
-            const TGame* desc = window->m_Desc;
-            const int stage = GetGameState(desc->n);
-            const bool fieldView = (stage == 0 && !desc->path_top.empty()) || (stage == 2 && !desc->path_inside.empty());
-            show = !(fieldView || (desc->game_type == 14 && IsShowingMiniGameView(window)) || desc->game_type == 18);
+            const TSubGameDesc* entry = FindSubGameDesc(window->m_Desc->n, g_CurrentSubLocationNumber);
+            if (entry && entry->sub_game_block.button_close_layer != -1)
+            {
+                const TGame* desc = window->m_Desc;
+                const int stage = GetGameState(desc->n);
+                const bool fieldView = (stage == 0 && !desc->path_top.empty()) || (stage == 2 && !desc->path_inside.empty());
+                show = !(fieldView || (desc->game_type == 14 && IsShowingMiniGameView(window)) || desc->game_type == 18);
+            }
         }
+        CBaseGui* skip = FindGameGui("SkipMiniWindowBtn");
+        CBaseGui* close = FindGameGui("CloseMiniWindowBtn");
+        if (IsShown(skip) && !HideCloseButtonFlag)
+            skip->Render();
+        if (m_Hud.m_SkipReadyEmitter != -1 && g_ParticleManager.IsEmitterActive(m_Hud.m_SkipReadyEmitter) && !g_HudLocked)
+            g_ParticleManager.RenderEmitter(m_Hud.m_SkipReadyEmitter, nullptr, false);
+        // A state movie with "hide_button_close" raises the flag as every playing movie does.
+        const bool hidden = HideCloseButtonFlag;
+        if (show && IsShown(close) && !hidden)
+            close->Render();
+        RenderSkipChargeBar();
     }
-    CBaseGui* skip = FindGameGui("SkipMiniWindowBtn");
-    CBaseGui* close = FindGameGui("CloseMiniWindowBtn");
-    if (IsShown(skip) && !HideCloseButtonFlag)
-        skip->Render();
-    if (m_Hud.m_SkipReadyEmitter != -1 && g_ParticleManager.IsEmitterActive(m_Hud.m_SkipReadyEmitter) && !g_HudLocked)
-        g_ParticleManager.RenderEmitter(m_Hud.m_SkipReadyEmitter, nullptr, false);
-    // A state movie with "hide_button_close" raises the flag as every playing movie does.
-    const bool hidden = HideCloseButtonFlag;
-    if (show && IsShown(close) && !hidden)
-        close->Render();
-    RenderSkipChargeBar();
 
     if (m_Hud.m_ScaleEmitterTime <= 0.0f && !g_PreviousSceneGame && g_ParticleManager.IsEmitterActive(g_ScaleEmitter))
         g_ParticleManager.StopEmitter(g_ScaleEmitter, false);
     g_ParticleManager.SetEmitterPosition(g_ScaleEmitter, engVector(0.0f, 0.0f), false);
     g_ParticleManager.RenderEmitter(g_ScaleEmitter, nullptr, false);
 
-    if (CBaseGui* palette = FindGameGui("main_palette"))
-        palette->Render();
-    RenderGlobalObjectCounts();
+    {
+        const TScreenSpace screen;
+        if (CBaseGui* palette = FindGameGui("main_palette"))
+            palette->Render();
+        RenderGlobalObjectCounts();
+    }
     if (g_ControlCenterState == LEAVE_TO_MENU)
         return;
 

@@ -145,7 +145,9 @@ bool PlatformSdlWindow::Create(const PlatformWindowDesc& desc, std::string& erro
     }
     m_VideoStarted = true;
 
-    uint32_t flags = SDL_WINDOW_HIDDEN;
+    // Resizable, so that a window manager may resize it: the picture is scaled and letterboxed
+    // to the window, and input follows it.
+    uint32_t flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     if (desc.openGl)
     {
         flags |= SDL_WINDOW_OPENGL;

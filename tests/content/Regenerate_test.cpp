@@ -127,7 +127,7 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
         {"Data/Maps/Cove/cove_beach_back.jpg", 1024, 768, true},
         {"Data/Maps/Cove/cove_barrel_back.jpg", 512, 384, true},
         {"Data/Maps/Cove/cove_objects.png", 1024, 384, false},
-        {"Data/Maps/Gallery/gallery_hall_back.jpg", 1024, 768, true},
+        {"Data/Maps/Gallery/gallery_hall_back.jpg", 1724, 768, true}, // two pages of exhibits
         {"Data/Maps/Gallery/gallery_window_back.jpg", 512, 384, true},
         {"Data/Maps/Gallery/gallery_shelf_back.jpg", 1024, 768, true},
         {"Data/Maps/Gallery/gallery_cup.png", 128, 128, false},

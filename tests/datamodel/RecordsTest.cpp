@@ -273,6 +273,34 @@ TEST(XmlRecords, BezierPathsGivePointsAndDirections)
     EXPECT_EQ(p, engVector(9, 9));
 }
 
+TEST(XmlRecords, BezierSegmentWeightsCompareEachSegmentWithTheShortest)
+{
+    TBezierPath path;
+    EXPECT_FALSE(path.HasSegments());
+    EXPECT_EQ(path.GetSegmentWeight(0.5f), 0.0f) << "no segment, no weight";
+    // Control polygons of 300, 600 and 150.
+    path.SetPoints({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {500, 0}, {700, 0}, {900, 0}, {950, 0}, {1000, 0}, {1050, 0}});
+    ASSERT_TRUE(path.HasSegments());
+    struct Case
+    {
+        float t;
+        float weight;
+    };
+    const Case cases[] = {
+        {0.0f, 2.0f}, {0.99f, 2.0f}, {1.0f, 4.0f}, {2.5f, 1.0f},
+        {3.0f, 2.0f},  // the end is the start of the loop again
+        {3.5f, 2.0f},
+        {-0.5f, 2.0f}, // before the start: the first segment
+        {7.0f, 1.0f},  // a lap and more on: the last segment
+        {std::nanf(""), 2.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(path.GetSegmentWeight(c.t), c.weight) << "t " << c.t;
+    path.SetPoints({{5, 5}, {5, 5}, {5, 5}, {5, 5}});
+    EXPECT_FALSE(path.HasSegments()) << "a segment without length";
+    EXPECT_EQ(path.GetSegmentWeight(0.5f), 0.0f);
+}
+
 TEST(XmlRecords, InventoryListsCountUpAndRemoveExtraCountsFirst)
 {
     TInventoryList list;

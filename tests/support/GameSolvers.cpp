@@ -1,6 +1,8 @@
 #include "support/GameSolvers.h"
 #include "support/LayeredSolvers.h"
 
+#include "support/CollectSolvers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -1585,6 +1587,11 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    // The collecting games (support/CollectSolvers.h).
+    {169, &SolveCollectObject},    // catch the objects off the curve
+    {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
+    {229, &SolveCollectSprites},   // turn and swap the tiles home
+    {235, &SolveCollectSprites2},  // launch the pieces onto the target
     // The layered picture games (support/LayeredSolvers.cpp).
     {106, &SolveLayerSwaps},  // swap each piece onto its goal, layer by layer
     {107, &SolveLayerWheels}, // turn the wheels to every combination

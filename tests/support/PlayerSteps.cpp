@@ -159,11 +159,28 @@ testing::AssertionResult ShowObject(GameSession& game, const std::string& object
     if (at.Int("found") != 1)
         return testing::AssertionFailure() << "no object " << object << " in the scene (the hook answered: "
                                            << (at.Has("found") ? "found=0" : "nothing") << ")";
-    if (at.Int("hit") != 1) {
+    // Shown where a click reaches it: away from the screen's side edges, where the pointer pans
+    // the scene, unless the pan has come to the scene's end.
+    const auto inView = [&] {
+        const THookAnswer now = game.Ask("object", object);
+        const int px = now.Int("px");
+        return now.Int("hit") == 1 && px >= game.WindowWidth() / 5 && px <= game.WindowWidth() * 4 / 5;
+    };
+    if (!inView()) {
         // Left of the view: the left edge pans toward it; else the right edge.
         const bool left = at.Int("px") < game.WindowWidth() / 2;
+        int lastPan = -100000;
+        int still = 0;
         testing::AssertionResult shown = game.WaitUntil(
-            "the object " + object + " to be panned into view", [&] { return game.Ask("object", object).Int("hit") == 1; },
+            "the object " + object + " to be panned into view",
+            [&] {
+                if (inView())
+                    return true;
+                const int pan = game.Ask("state").Int("pan");
+                still = pan == lastPan ? still + 1 : 0;
+                lastPan = pan;
+                return still >= 3 && game.Ask("object", object).Int("hit") == 1;
+            },
             [&] { game.MoveTo(left ? 2 : game.WindowWidth() - 3, game.WindowHeight() / 2); }, 200ms);
         if (!shown)
             return shown;

@@ -74,6 +74,11 @@ const TExhibit kExhibits[] = {
     // The click games of tools/make_gallery_click.
     {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
     {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
+    // The collecting games of tools/make_gallery_collect.
+    {"gallery_curve", "The gem loop", 169, "Data/Maps/Gallery/curve_gallery.xml"},
+    {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml"},
+    {"gallery_groups", "Sunset tiles", 229, "Data/Maps/Gallery/groups_gallery.xml"},
+    {"gallery_launch", "The launcher", 235, "Data/Maps/Gallery/launch_gallery.xml"},
     // The layered picture games of tools/make_gallery_layered.
     {"gallery_layer_swaps", "Layer swaps", 106, "Data/Maps/Gallery/layers_swap_gallery.xml"},
     {"gallery_layer_wheels", "Wheels", 107, "Data/Maps/Gallery/layers_wheels_gallery.xml"},
@@ -83,6 +88,8 @@ const TExhibit kExhibits[] = {
     {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml"},
     {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml"},
 };
+
+constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
 
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)
@@ -148,15 +155,15 @@ Rgba ExhibitColour(size_t index)
 // --- Pictures ---
 
 // The hall: a wall with a dado rail above a parquet floor.
-Canvas PaintHall()
+Canvas PaintHall(int width = kWidth)
 {
-    Canvas c(kWidth, kHeight);
+    Canvas c(width, kHeight);
     Band(c, 0, 520, Hex(0x8a6a5a), Hex(0x6a4a40), 3u);
     Band(c, 520, kHeight, Hex(0x7a5030), Hex(0x4a3020), 5u);
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < width / 64 + 2; ++i)
         Line(c, i * 64.0f, 520.0f, i * 64.0f - 120.0f, 768.0f, 1.5f, Hex(0x3a2418, 0.6f));
-    Box(c, 0, 500, kWidth, 520, 2, Hex(0xc8b090));
-    Box(c, 0, 40, kWidth, 52, 2, Hex(0xc8b090));
+    Box(c, 0, 500, static_cast<float>(width), 520, 2, Hex(0xc8b090));
+    Box(c, 0, 40, static_cast<float>(width), 52, 2, Hex(0xc8b090));
     return c;
 }
 
@@ -414,14 +421,29 @@ struct TOutput {
     }
 };
 
-// Where exhibit i of `count` stands in the hall: six to a row, the rows one under another,
-// clear of the HUD's buttons down the left edge and of the inventory along the bottom.
+// The hall holds its exhibits in pages of five to a row and four rows, clear of the HUD's buttons
+// down the left edge and of the inventory along the bottom; each page after the first widens the
+// hall by its five columns, and the hall pans.
+constexpr size_t kPerRow = 5;
+constexpr size_t kPerPage = 4 * kPerRow;
+constexpr float kColumn = 140.0f;
+
+int HallWidth(size_t count)
+{
+    const size_t pages = count == 0 ? 1 : (count + kPerPage - 1) / kPerPage;
+    return kWidth + static_cast<int>(pages - 1) * static_cast<int>(kPerRow * kColumn);
+}
+
+// Where exhibit i of `count` stands in the hall; the last row of a one-page hall is centred.
 void ExhibitSpot(size_t i, size_t count, float* x, float* y)
 {
-    constexpr size_t kPerRow = 6;
-    const size_t row = i / kPerRow;
-    const size_t inRow = count - row * kPerRow < kPerRow ? count - row * kPerRow : kPerRow;
-    *x = 560.0f + (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * 122.0f;
+    const size_t page = i / kPerPage;
+    const size_t row = (i % kPerPage) / kPerRow;
+    size_t inRow = kPerRow;
+    if (count <= kPerPage && count - (i - i % kPerRow) < kPerRow)
+        inRow = count - (i - i % kPerRow);
+    *x = 560.0f + static_cast<float>(page) * kPerRow * kColumn +
+         (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * kColumn;
     *y = 200.0f + static_cast<float>(row) * 155.0f;
 }
 
@@ -628,9 +650,12 @@ int main(int argc, char** argv)
     std::vector<TPlaced> shelf;
     AddShelfGame(out, &shelf);
     AddMemoryGame(out);
-    out.files.emplace_back("gallery_hall.xml", Scene("The hall, 1024 x 768: the exhibits along the wall; each wears a ribbon "
-                                                     "once its game is won.",
-                                                     0, 0, kWidth, kHeight, hall));
+    const int hallWidth = HallWidth(count);
+    out.files.emplace_back("gallery_hall.xml", Scene("The hall, " + std::to_string(hallWidth) + " x 768" +
+                                                         (hallWidth > kWidth ? " (wider than the screen, it pans)" : "") +
+                                                         ": the exhibits along the wall; each wears a ribbon once its game "
+                                                         "is won.",
+                                                     0, 0, hallWidth, kHeight, hall));
     out.files.emplace_back("pairs_scene.xml", Scene("The pairs game in the mini window of 512 x 384 at (256, 160): three pairs of cards "
                                                     "(the pair number in combi_mutex) and two decorations.",
                                                     kWindowX, kWindowY, kWindowW, kWindowH, pairs));
@@ -701,7 +726,8 @@ int main(int argc, char** argv)
                        std::to_string(count + 1) +
                        "\">\n                <Game>\n                    <n>0</n>\n                    <unique_name>gallery_hall</unique_name>\n"
                        "                    <path>Data/Maps/Gallery/gallery_hall.xml</path>\n                    <game_type>0</game_type>\n"
-                       "                    <back_width>1024</back_width>\n                    <back_height>768</back_height>\n"
+                       "                    <back_width>" + std::to_string(HallWidth(count)) +
+                       "</back_width>\n                    <back_height>768</back_height>\n"
                        "                    <Backgrounds size=\"1\">\n                        <item>spt_gallery_hall_back</item>\n"
                        "                    </Backgrounds>\n                    <game_capiton>gallery_hall_caption</game_capiton>\n"
                        "                    <game_desc_local>gallery_hall_desc</game_desc_local>\n"
@@ -733,10 +759,11 @@ int main(int argc, char** argv)
             "                </sub>\n            </location>\n        </room>\n    </Rooms>\n</map>\n"));
 
     // Resources: the pictures, the map's looks, and per exhibit the back of its game.
-    std::string res = "; Resources of the gallery (tools/make_gallery): the hall (1024 x 768), the backs of the mini\n"
+    const std::string hallWide = std::to_string(HallWidth(count));
+    std::string res = "; Resources of the gallery (tools/make_gallery): the hall (" + hallWide + " x 768), the backs of the mini\n"
                       "; windows (512 x 384), the plan for the map between games and the looks of its places.\n"
                       "Texture \"tex_gallery_hall_back\" { filename = \"Data/Maps/Gallery/gallery_hall_back.jpg\" }\n"
-                      "Sprite \"spt_gallery_hall_back\" { texture = \"tex_gallery_hall_back\" rect = 0, 0, 1024, 768 }\n"
+                      "Sprite \"spt_gallery_hall_back\" { texture = \"tex_gallery_hall_back\" rect = 0, 0, " + hallWide + ", 768 }\n"
                       "Texture \"tex_gallery_window_back\" { filename = \"Data/Maps/Gallery/gallery_window_back.jpg\" }\n";
     for (size_t i = 0; i < count; ++i) {
         const std::string object = kExhibits[i].object;
@@ -814,7 +841,8 @@ int main(int argc, char** argv)
         if (!content::WriteText(folder / path, text))
             return 1;
     struct Job { const char* file; Canvas (*paint)(); };
-    std::vector<Job> pictures = {{"gallery_hall_back.jpg", PaintHall}, {"gallery_window_back.jpg", PaintWindowBack},
+    std::vector<Job> pictures = {{"gallery_hall_back.jpg", [] { return PaintHall(HallWidth(kExhibitCount)); }},
+                                 {"gallery_window_back.jpg", PaintWindowBack},
                                  {"gallery_plan.jpg", PaintPlan}};
     if (!content::WritePng(folder / "gallery_card_flips.png", 8 * kCell, kCell, PaintCardFlips().ToBytes()))
         return 1;
@@ -826,7 +854,7 @@ int main(int argc, char** argv)
             backs.push_back(std::string(e.object) + "_back.jpg");
     for (size_t i = 0, b = 0; i < count; ++i)
         if (!kExhibits[i].window && !*kExhibits[i].back) {
-            pictures.push_back({backs[b++].c_str(), kExhibits[i].gameType == 43 ? PaintShelfBack : PaintHall});
+            pictures.push_back({backs[b++].c_str(), kExhibits[i].gameType == 43 ? PaintShelfBack : [] { return PaintHall(); }});
         }
     for (const Job& j : pictures) {
         const Canvas c = j.paint();

@@ -76,13 +76,26 @@ TEST(ConversationPlayTest, TheTalkBeforeThePierPlaysItsOkEndsItAndTheGameStarts)
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(ReachPierConversation(game));
 
-    // OK, shown after the game's "delay_skip" of 2 s, ends it after its fade to black (the
-    // first line lasts 8 s); then the pier's game opens with its title card.
+    // OK, shown after the game's "delay_skip" of 2 s, ends it after its fade to black; then the
+    // pier's game opens with its title card. Its two dialogs of two lines each would take 32 s
+    // by themselves: the line shown at the last press on OK must be the last one begun, however
+    // late the press came on a busy machine.
     const std::string ended = "conversation_report file=" + kPierConversation + " ended\n";
+    int pressedOn = -1; // the line shown at the last press, counted over both dialogs
     EXPECT_TRUE(game.WaitUntil(
         "the end of the conversation after presses on its OK", [&] { return game.Reported(ended); },
-        [&] { ClickIfShown(game, "dialog_dialogs/button_ok"); }, 1500ms));
-    EXPECT_FALSE(game.Reported(Line(0, 1))) << "OK ended the conversation on its first line";
+        [&] {
+            const THookAnswer at = game.Ask("conversation", "dialog_dialogs");
+            const int shown = at.Int("open") == 1 ? at.Int("dialog") * 2 + at.Int("line") : -1;
+            if (ClickIfShown(game, "dialog_dialogs/button_ok") && shown >= 0)
+                pressedOn = shown;
+        },
+        1500ms));
+    ASSERT_GE(pressedOn, 0) << "OK was never pressed while a line showed";
+    EXPECT_LT(pressedOn, 3) << "the conversation reached its last line: OK did not end it";
+    for (int line = 0; line < 4; ++line)
+        EXPECT_EQ(game.Reported(Line(line / 2, line % 2)), line <= pressedOn)
+            << "line " << line << " against OK pressed on line " << pressedOn;
     EXPECT_TRUE(PassPierIntro(game)) << "the pier's game did not start after the conversation";
 
     EXPECT_EQ(game.Close(), 0) << game.Log();

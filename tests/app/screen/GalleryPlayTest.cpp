@@ -69,6 +69,9 @@ testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& c
             PassFlowScreens(controller, 0);
             return;
         }
+        // The hall pans: an exhibit off the screen is panned into view first.
+        if (!ShowObject(game, exhibit))
+            return;
         const THookAnswer at = game.Ask("object", exhibit);
         if (at.Int("hit") == 1 && at.Int("state") == 0)
             game.ClickAt(at.Int("px"), at.Int("py"));

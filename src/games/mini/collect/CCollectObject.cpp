@@ -1,0 +1,302 @@
+#include "games/mini/collect/CCollectObject.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDrawHelpers.h"
+#include "engine/engMotion.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameClock.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "games/hidden/hints/HintButton.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace
+{
+constexpr int kNoParent = INT_MAX;
+constexpr float kFlightSpeed = 1.0f;
+
+void PlayObjectSound(const std::string& name)
+{
+    if (!name.empty())
+        g_SoundManager.Play(name, false);
+}
+
+// The unit vector of v; a zero vector stays zero.
+engVector UnitOf(const engVector& v)
+{
+    const float length = v.Length();
+    return length > 0.0f ? v / length : v;
+}
+} // namespace
+
+CCollectObject::~CCollectObject()
+{
+    SetHintButtonState(0);
+}
+
+bool CCollectObject::Init()
+{
+    CFindWords::Init();
+    return true;
+}
+
+engVector CCollectObject::CatchPoint(const TSpriteStates& collector)
+{
+    return collector.position + collector.need_position;
+}
+
+void CCollectObject::LinkParents()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        e.parentElement = nullptr;
+        if (e.parent == kNoParent)
+            continue;
+        TSpriteStates* parent = FindElementByMutex(e.parent);
+        if (!parent)
+        {
+            EngineLog("CCollectObject game_n=%d: element %d names parent %d, which no element has as its mutex; it "
+                      "has no parent",
+                      GetGameNumber(), e.id, e.parent);
+            continue;
+        }
+        // A parent chain that comes back to the element would add its positions without end.
+        bool loops = false;
+        for (const TSpriteStates* up = parent; up && !loops; up = up->parentElement)
+            loops = up == &e;
+        if (loops)
+        {
+            EngineLog("CCollectObject game_n=%d: element %d would be its own parent through %d; it has no parent",
+                      GetGameNumber(), e.id, e.parent);
+            continue;
+        }
+        e.parentElement = parent;
+    }
+}
+
+void CCollectObject::PutObjectsOnCurve()
+{
+    m_Travelling.clear();
+    m_Collected.clear();
+    for (TSpriteStates& e : Elements())
+    {
+        e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
+        if (e.mutex == kObjectMutex)
+            m_Travelling.push_back({&e, e.min_height});
+    }
+}
+
+bool CCollectObject::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Hovered = nullptr;
+    m_Phase = kPlaying;
+    LinkParents();
+    PutObjectsOnCurve();
+    m_Path = TBezierPath();
+    const size_t points = m_Words.points.size();
+    if (loaded && (points == 0 || points % 3 != 1))
+        EngineLog("CCollectObject game_n=%d: the curve has %zu points, not 3k + 1; the objects stay where they are",
+                  GetGameNumber(), points);
+    m_Path.SetPoints(m_Words.points);
+    if (loaded && points % 3 == 1 && !m_Path.HasSegments())
+        EngineLog("CCollectObject game_n=%d: the curve has no segment with a length; the objects stay where they are",
+                  GetGameNumber());
+    for (TTraveller& traveller : m_Travelling)
+    {
+        TSpriteStates& e = *traveller.object;
+        if (!std::isfinite(e.speed) || !std::isfinite(e.min_height))
+        {
+            EngineLog("CCollectObject game_n=%d: object %d has a speed or start that is no number; it stands at 0",
+                      GetGameNumber(), e.id);
+            e.speed = 0.0f;
+            traveller.t = 0.0f;
+        }
+    }
+    MoveObjects();
+    m_StartTime = MiniGameNowMs();
+    return loaded;
+}
+
+void CCollectObject::Reset()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        SetElementState(&e, 1);
+        e.position = e.startPosition;
+    }
+    PutObjectsOnCurve();
+    for (TTraveller& traveller : m_Travelling)
+        if (!std::isfinite(traveller.t))
+            traveller.t = 0.0f;
+    m_Phase = kPlaying;
+    m_Hovered = nullptr;
+}
+
+void CCollectObject::MoveObjects()
+{
+    if (!m_Path.HasSegments())
+        return;
+    const float k = m_Path.segmentCount;
+    for (TTraveller& traveller : m_Travelling)
+    {
+        TSpriteStates& e = *traveller.object;
+        const float weight = m_Path.GetSegmentWeight(traveller.t);
+        float t = traveller.t + e.speed / weight;
+        // The curve is a loop; a speed of more than a lap a step still lands inside it.
+        if (t > k || t < 0.0f)
+            t = std::fmod(t, k);
+        if (t < 0.0f)
+            t += k;
+        traveller.t = t;
+        m_Path.GetPoint(t, &e.position, &e.angle);
+        if (!e.move_sound.empty() && !g_SoundManager.IsPlaying(e.move_sound))
+            PlayObjectSound(e.move_sound);
+    }
+}
+
+TSpriteStates* CCollectObject::FindCollectorAtPoint(const engVector& point)
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+    {
+        if (it->mutex != kCollectorMutex)
+            continue;
+        engVector absolute;
+        it->GetAbsolutePosition(absolute);
+        const engVector turned = RotatePointAround(absolute, point - origin, it->angle) + origin;
+        if (HitTestElement(turned, &*it))
+            return &*it;
+    }
+    return nullptr;
+}
+
+void CCollectObject::Catch(TSpriteStates& collector)
+{
+    const engVector at = CatchPoint(collector);
+    const auto caught = std::find_if(m_Travelling.begin(), m_Travelling.end(), [&](const TTraveller& traveller) {
+        return (traveller.object->position - at).Length() < collector.min_length;
+    });
+    if (caught == m_Travelling.end())
+        return;
+    TSpriteStates& object = *caught->object;
+    const engVector along = UnitOf(collector.need_position - collector.icon_position);
+    object.position = at;
+    object.angle = GetVectorAngle(along);
+    std::vector<TFlight>& stack = m_Collected[collector.paint];
+    const float n = static_cast<float>(stack.size());
+    stack.push_back({&object, collector.position + collector.icon_position + along * (n * collector.max_height), false});
+    m_Travelling.erase(caught);
+}
+
+bool CCollectObject::MoveFlights(float dt)
+{
+    bool allLanded = true;
+    bool wrongLanded = false;
+    for (auto& [kind, stack] : m_Collected)
+    {
+        for (TFlight& flight : stack)
+        {
+            flight.landed = !MovePointToward(flight.object->position, flight.target, kFlightSpeed, dt);
+            allLanded = allLanded && flight.landed;
+            if (flight.landed && flight.object->paint != kind)
+            {
+                wrongLanded = true;
+                break;
+            }
+        }
+        if (wrongLanded)
+            break;
+    }
+    if (wrongLanded)
+    {
+        Reset();
+        return true;
+    }
+    // The win waits for the last flight: a wrong last catch sets the game back when it lands.
+    if (m_Travelling.empty() && allLanded)
+        m_Phase = kWon;
+    return false;
+}
+
+int CCollectObject::Update(float dt)
+{
+    EngineRef engine;
+    const bool pressed = engine && engine->Input_WasKeyPressed(1);
+    if (!m_InputReady)
+    {
+        if (static_cast<uint32_t>(MiniGameNowMs() - m_StartTime) <= kInputDelayMs)
+        {
+            SetHintButtonLast(m_Solved);
+            return 0;
+        }
+        m_InputReady = true;
+    }
+    if (IsMiniGameFrozen())
+    {
+        SetHintButtonLast(m_Solved);
+        return 0;
+    }
+    TSpriteStates* under = FindCollectorAtPoint(GetDesignMousePos());
+    SetElementCursor(under);
+    if (under && under->mutex != 0 && under->currentState < 2)
+        SetElementState(under, 2);
+    if (m_Hovered && m_Hovered != under && m_Hovered->currentState < 3)
+        SetElementState(m_Hovered, 1);
+    m_Hovered = under;
+
+    m_FixedStep.Advance(dt, [this](float) { MoveObjects(); });
+
+    if (m_Phase == kWon)
+    {
+        if (!m_Solved)
+        {
+            m_Solved = true;
+            PlayObjectSound(m_Words.sound_win);
+        }
+    }
+    else if (under && pressed)
+    {
+        PlayObjectSound(under->press_sound);
+        Catch(*under);
+    }
+    if (MoveFlights(dt))
+        return 0;
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void CCollectObject::Render()
+{
+    const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
+    const uint32_t white = (static_cast<uint32_t>(gameAlpha) << 24) | 0xFFFFFFu;
+    const engVector origin = m_Puzzle.field_data.position;
+    for (TSpriteStates& e : Elements())
+    {
+        if (!e.visible || e.statesSprites.empty() || !e.statesSprites.front())
+            continue;
+        engVector at;
+        e.GetAbsolutePosition(at);
+        at += origin;
+        DrawSpriteTinted(e.statesSprites.front(), at.x, at.y, e.angle, 1.0f, 1.0f, white);
+    }
+}
+
+char* CCollectObject::Serialize()
+{
+    return SerializePoints({});
+}
+
+bool CCollectObject::Deserialize(const char* text)
+{
+    std::vector<engVector> dropped;
+    return DeserializePoints(text, &dropped);
+}

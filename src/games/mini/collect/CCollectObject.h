@@ -1,0 +1,85 @@
+// CCollectObject (game type 169): catch the objects off a looping curve. Objects ("mutex" 100)
+// travel the description's "points", a chain of cubic Bezier segments, a fixed step per update;
+// collectors ("mutex" 1000) stand beside it. A press on a collector catches the first travelling
+// object within its "min_length" of its catch point ("need_position"): the object flies to the
+// collector's stack ("icon_position", then "max_height" apart). An object of another kind than
+// the collector's "paint" sets the whole game back when it lands. Won once the curve is empty
+// and every flight has landed on its own kind. Nothing of the play is saved. Game thread only.
+#pragma once
+
+#include "data/TBezierPath.h"
+#include "games/framework/CTemplateMiniGame.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class CCollectObject : public CTemplateMiniGame
+{
+public:
+    static constexpr int kPlaying = 0;
+    static constexpr int kWon = 10;
+    static constexpr int kObjectMutex = 100;
+    static constexpr int kCollectorMutex = 1000;
+    static constexpr uint32_t kInputDelayMs = 700;
+
+    // An object on the curve and its curve parameter (0 .. the number of segments).
+    struct TTraveller
+    {
+        TSpriteStates* object = nullptr;
+        float t = 0.0f;
+    };
+    // A caught object on its way to (or resting at) its place in a collector's stack.
+    struct TFlight
+    {
+        TSpriteStates* object = nullptr;
+        engVector target;
+        bool landed = false;
+    };
+
+    CCollectObject() = default;
+    // Sets the hint button back to state 0.
+    ~CCollectObject() override;
+
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    bool IsWon() override { return m_Solved; }
+    bool IsFinished() override { return m_Solved; }
+    bool IsSolved() override { return m_Solved; }
+    // Curve and objects empty, every element back at its start, the phase 0; the solved flag
+    // stays.
+    void Reset() override;
+    // An empty point list: the play is not kept.
+    char* Serialize() override;
+    // Reads such a document and drops it: a restored game starts from its description.
+    bool Deserialize(const char* text) override;
+    // The template's load, the parent links, start angles and curve parameters, the curve, and
+    // one move of the objects; the load's answer.
+    bool LoadDescription(const char* path) override;
+
+    // The topmost collector under the design point, each tested with its turn undone.
+    TSpriteStates* FindCollectorAtPoint(const engVector& point);
+    // One step of every travelling object along the curve. Without segments nothing moves.
+    void MoveObjects();
+    // The catch point of a collector, relative to the field.
+    static engVector CatchPoint(const TSpriteStates& collector);
+
+    int m_Phase = kPlaying;
+    // The millisecond clock (MiniGameNowMs) at the end of the last load.
+    uint32_t m_StartTime = 0;
+    bool m_InputReady = false;
+    TSpriteStates* m_Hovered = nullptr;
+    TBezierPath m_Path;
+    // In element order.
+    std::vector<TTraveller> m_Travelling;
+    // By the collector's "paint", in arrival order.
+    std::map<int, std::vector<TFlight>> m_Collected;
+
+private:
+    void LinkParents();
+    void PutObjectsOnCurve();
+    void Catch(TSpriteStates& collector);
+    // Moves the caught objects on; true when a wrong catch landed and the game was set back.
+    bool MoveFlights(float dt);
+};

@@ -1,0 +1,268 @@
+#include "games/mini/collect/CCollectSprites_2.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDrawHelpers.h"
+#include "engine/engMotion.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameClock.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "games/hidden/hints/HintButton.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float kLauncherDegree = 3.1415927f / 180.0f;
+
+void PlayLauncherSound(const std::string& name)
+{
+    if (!name.empty())
+        g_SoundManager.Play(name, false);
+}
+} // namespace
+
+CCollectSprites_2::~CCollectSprites_2()
+{
+    SetHintButtonState(0);
+}
+
+bool CCollectSprites_2::Init()
+{
+    CFindWords::Init();
+    return true;
+}
+
+float CCollectSprites_2::Step() const
+{
+    return std::isfinite(m_Words.step) && m_Words.step > 0.0f ? m_Words.step : 1.0f;
+}
+
+void CCollectSprites_2::StartPieces()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        if (!IsPiece(e) && !IsTurnButton(e))
+            continue;
+        SetElementState(&e, 1);
+        // Buttons have no group: only a piece goes back to the group it started in.
+        if (IsPiece(e))
+            e.paint = e.parent;
+        e.position = e.startPosition;
+        e.angle = e.spareAngle = DegreesToRadians(static_cast<float>(e.first_angle));
+    }
+}
+
+bool CCollectSprites_2::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    for (TSpriteStates& e : Elements())
+    {
+        if (IsPiece(e))
+            e.parent = e.paint;
+        // A button at rest keeps its angle when another group turns.
+        if (IsPiece(e) || IsTurnButton(e))
+            e.angle = e.spareAngle = DegreesToRadians(static_cast<float>(e.first_angle));
+    }
+    if (loaded && !(std::isfinite(m_Words.step) && m_Words.step > 0.0f))
+        EngineLog("CCollectSprites_2 game_n=%d: the speed (step) %g would never end a turn or a flight; it is 1",
+                  GetGameNumber(), static_cast<double>(m_Words.step));
+    if (loaded && !GetElementById(kTargetId))
+        EngineLog("CCollectSprites_2 game_n=%d: no element has the target's id %d; every shot misses", GetGameNumber(),
+                  kTargetId);
+    m_Phase = kIdle;
+    m_Hovered = m_Flying = m_Launcher = nullptr;
+    m_Outbound = true;
+    m_StartTime = MiniGameNowMs();
+    return loaded;
+}
+
+void CCollectSprites_2::Reset()
+{
+    StartPieces();
+    m_Phase = kIdle;
+    m_Flying = m_Launcher = nullptr;
+    m_Outbound = true;
+}
+
+TSpriteStates* CCollectSprites_2::FindElementAtPoint(const engVector& point)
+{
+    std::vector<TSpriteStates>& elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->mutex != 0 && it->visible && HitTestElement(point, &*it))
+            return &*it;
+    return nullptr;
+}
+
+bool CCollectSprites_2::HasEnoughLanded()
+{
+    if (m_Words.max_count <= 0)
+        return false;
+    int landed = 0;
+    for (const TSpriteStates& e : Elements())
+        if (e.paint == kLandedGroup && ++landed >= m_Words.max_count)
+            return true;
+    return false;
+}
+
+bool CCollectSprites_2::IsHit(const TSpriteStates& piece, const TSpriteStates& launcher)
+{
+    const TSpriteStates* target = GetElementById(kTargetId);
+    if (!target)
+        return false;
+    const float a = WrapToTwoPi(static_cast<float>(launcher.need_angle) * kLauncherDegree + target->angle);
+    const float b = WrapToTwoPi(kTwoPi - static_cast<float>(piece.need_angle) * kLauncherDegree);
+    return AreAnglesEqual(b, a, kHitTolerance);
+}
+
+void CCollectSprites_2::Press(TSpriteStates& element)
+{
+    PlayLauncherSound(element.press_sound);
+    if (IsTurnButton(element))
+    {
+        const float step = static_cast<float>(element.need_angle) * kLauncherDegree;
+        element.spareAngle = element.angle + step;
+        for (TSpriteStates& e : Elements())
+            if (IsPiece(e) && e.paint + 100 == element.id)
+                e.spareAngle = e.angle + step;
+        PlayLauncherSound(element.move_sound);
+        m_Phase = kTurning;
+    }
+    else if (element.mutex == kLaunchMutex && element.vector_int.size() >= 2)
+    {
+        m_Flying = nullptr;
+        const float at = DegreesToRadians(static_cast<float>(element.first_angle));
+        for (TSpriteStates& e : Elements())
+        {
+            if (IsPiece(e) && e.paint == element.vector_int[0] && AreAnglesEqual(e.angle, at, kPickTolerance))
+            {
+                m_Flying = &e;
+                m_LaunchTarget = e.position + engVector(e.min_height, 0.0f);
+                m_Launcher = &element;
+            }
+        }
+        if (m_Flying)
+        {
+            m_Outbound = true;
+            m_Phase = kFlying;
+        }
+    }
+}
+
+bool CCollectSprites_2::Turn(float dt)
+{
+    bool turning = false;
+    const float step = Step() * kLauncherDegree * dt * 10.0f;
+    for (TSpriteStates& e : Elements())
+    {
+        if (!IsPiece(e) && !IsTurnButton(e))
+            continue;
+        if (AreAnglesEqual(e.angle, e.spareAngle, kHitTolerance) || e.spareAngle < e.angle)
+        {
+            e.angle = e.spareAngle;
+        }
+        else
+        {
+            e.angle += step;
+            turning = true;
+        }
+    }
+    if (turning)
+        return true;
+    // Whole turns are taken off, so that a full circle of steps stands where it began.
+    for (TSpriteStates& e : Elements())
+        if (IsPiece(e) || IsTurnButton(e))
+            e.angle = e.spareAngle = WrapToTwoPi(e.angle);
+    return false;
+}
+
+void CCollectSprites_2::Fly(float dt)
+{
+    if (!m_Flying || !m_Launcher)
+    {
+        m_Phase = kIdle;
+        return;
+    }
+    TSpriteStates& piece = *m_Flying;
+    const float speed = Step() / 10.0f;
+    if (!m_Outbound)
+    {
+        if (!MovePointToward(piece.position, piece.startPosition, speed, dt))
+            m_Phase = kIdle;
+        return;
+    }
+    if (MovePointToward(piece.position, m_LaunchTarget, speed, dt))
+        return;
+    if (!IsHit(piece, *m_Launcher))
+    {
+        m_Outbound = false;
+        return;
+    }
+    piece.paint = kLandedGroup;
+    piece.angle = piece.spareAngle = DegreesToRadians(static_cast<float>(m_Launcher->need_angle));
+    piece.position = piece.need_position;
+    SetElementState(&piece, 3);
+    m_Flying = nullptr;
+    m_Phase = HasEnoughLanded() ? kWon : kIdle;
+}
+
+int CCollectSprites_2::Update(float dt)
+{
+    if (IsMiniGameFrozen() || static_cast<uint32_t>(MiniGameNowMs() - m_StartTime) < kInputDelayMs)
+        return 0;
+    EngineRef engine;
+    const bool click = engine && engine->Input_WasKeyPressed(1);
+    TSpriteStates* under = FindElementAtPoint(GetDesignMousePos());
+    SetElementCursor(under);
+    if (under && under->mutex != 0 && under->currentState < 2)
+    {
+        if (!under->user_sound_place.empty() && !g_SoundManager.IsPlaying(under->user_sound_place))
+            PlayLauncherSound(under->user_sound_place);
+        SetElementState(under, 2);
+    }
+    if (m_Hovered && m_Hovered != under && m_Hovered->currentState < 3)
+        SetElementState(m_Hovered, 1);
+    m_Hovered = under;
+
+    switch (m_Phase)
+    {
+    case kIdle:
+        if (click && under)
+            Press(*under);
+        break;
+    case kTurning:
+        if (!Turn(dt))
+            m_Phase = HasEnoughLanded() ? kWon : kIdle;
+        break;
+    case kFlying:
+        Fly(dt);
+        break;
+    case kWon:
+        m_Solved = true;
+        break;
+    default:
+        break;
+    }
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void CCollectSprites_2::Render()
+{
+    const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
+    const uint32_t white = (static_cast<uint32_t>(gameAlpha) << 24) | 0xFFFFFFu;
+    const engVector origin = m_Puzzle.field_data.position;
+    for (TSpriteStates& e : Elements())
+        if (e.visible && !e.statesSprites.empty() && e.statesSprites.front())
+            DrawSpriteTinted(e.statesSprites.front(), origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f,
+                             1.0f, white);
+}
+
+char* CCollectSprites_2::Serialize()
+{
+    return SerializeInts({});
+}

@@ -1,0 +1,78 @@
+// CCollectSprites_2 (game type 235): launch the pieces onto a turning target. Pieces ("mutex"
+// 200) belong to groups ("paint") that a turn button ("mutex" 100, group "id" - 100) turns by
+// its "need_angle"; the button turns with them. A launch button ("mutex" 300) shoots the piece
+// of its group ("vector_int" first) standing at its "first_angle" "min_height" to the right;
+// the shot lands when the target ("id" 102) stands so that the piece's slot ("need_angle")
+// faces the launcher's direction (the launcher's "need_angle"): the piece then takes its
+// "need_position", joins group 2 and turns with the target from then on. A miss flies back.
+// Won when "max_count" pieces have landed. A piece keeps its start group in "parent" and a
+// target angle in spareAngle. Nothing of the play is saved. Game thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+
+#include <cstdint>
+
+class CCollectSprites_2 : public CTemplateMiniGame
+{
+public:
+    static constexpr int kIdle = 0;
+    static constexpr int kTurning = 2;
+    static constexpr int kFlying = 5;
+    static constexpr int kWon = 10;
+    static constexpr int kTurnMutex = 100;
+    static constexpr int kPieceMutex = 200;
+    static constexpr int kLaunchMutex = 300;
+    static constexpr int kTargetId = 102;
+    static constexpr int kLandedGroup = 2;
+    static constexpr uint32_t kInputDelayMs = 700;
+    static constexpr float kPickTolerance = 3.1415927f / 18.0f;
+    static constexpr float kHitTolerance = 3.1415927f / 36.0f;
+
+    CCollectSprites_2() = default;
+    // Sets the hint button back to state 0.
+    ~CCollectSprites_2() override;
+
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    bool IsWon() override { return m_Solved; }
+    bool IsFinished() override { return m_Solved; }
+    bool IsSolved() override { return m_Solved; }
+    // Every piece back in its start group, place and angle, the turn buttons at their first
+    // angles; nothing in flight, the phase 0.
+    void Reset() override;
+    // An empty integer list.
+    char* Serialize() override;
+    // Nothing is restored: false.
+    bool Deserialize(const char*) override { return false; }
+    bool LoadDescription(const char* path) override;
+
+    static bool IsPiece(const TSpriteStates& e) { return e.mutex == kPieceMutex; }
+    static bool IsTurnButton(const TSpriteStates& e) { return e.mutex == kTurnMutex; }
+    // The topmost visible numbered element under the design point.
+    TSpriteStates* FindElementAtPoint(const engVector& point);
+    // At least "max_count" pieces have landed (never for a "max_count" below 1).
+    bool HasEnoughLanded();
+    // The piece's slot faces the launcher as the target stands now.
+    bool IsHit(const TSpriteStates& piece, const TSpriteStates& launcher);
+    // "step": the turn speed (step x 10 degrees a second) and the flight speed (step / 10); 1
+    // for none or nonsense.
+    float Step() const;
+
+    int m_Phase = kIdle;
+    // The millisecond clock (MiniGameNowMs) at the end of the last load.
+    uint32_t m_StartTime = 0;
+    TSpriteStates* m_Hovered = nullptr;
+    TSpriteStates* m_Flying = nullptr;
+    TSpriteStates* m_Launcher = nullptr;
+    bool m_Outbound = true;
+    engVector m_LaunchTarget;
+
+private:
+    void StartPieces();
+    void Press(TSpriteStates& element);
+    // True while a piece or a button still turns.
+    bool Turn(float dt);
+    void Fly(float dt);
+};

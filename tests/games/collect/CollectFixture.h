@@ -1,0 +1,154 @@
+// What the collecting games' tests share: the driven engine with its log in the test's folder,
+// the mini-games' clock held by the test, description files built from element lines, and a
+// game started from one as the controller starts it, updated by every driven frame.
+#pragma once
+
+#include "../framework/FrameworkFixture.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/Engine.h"
+#include "games/framework/MiniGameClock.h"
+#include "gui/CGuiManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace collect_fixture {
+
+inline uint32_t& Now()
+{
+    static uint32_t now = 0;
+    return now;
+}
+
+inline uint32_t TestClock()
+{
+    return Now();
+}
+
+inline std::string Num(float v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
+inline std::string Point(const char* tag, float x, float y)
+{
+    return std::string("<") + tag + " x=\"" + Num(x) + "\" y=\"" + Num(y) + "\"/>";
+}
+
+template <class T>
+std::string Tag(const char* tag, T value)
+{
+    return std::string("<") + tag + ">" + std::to_string(value) + "</" + tag + ">";
+}
+
+// An element with the looks given, or four of the sprite named `look`.
+inline std::string Element(int id, int mutex, const std::string& look, float x, float y, const std::string& members,
+                           const std::vector<std::string>& looks = {})
+{
+    std::string states = "<States>";
+    for (const std::string& name : looks.empty() ? std::vector<std::string>(4, look) : looks)
+        states += "<action>" + name + "</action>";
+    return "<Sprite>" + states + "</States>" + Tag("id", id) + Tag("mutex", mutex) + Point("position", x, y) + members +
+           "</Sprite>\n";
+}
+
+// A description with its field at (100, 100).
+inline std::string Description(const std::vector<std::string>& elements, const std::string& head = std::string())
+{
+    std::string xml = "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<Puzzle><field_data><position x=\"100\" y=\"100\"/>"
+                      "</field_data></Puzzle>\n" +
+                      head + "<Sprites_Desc_States>\n";
+    for (const std::string& e : elements)
+        xml += e;
+    return xml + "</Sprites_Desc_States>\n</TWordsDesc>\n";
+}
+
+// A game type whose looks are painted squares of 64 x 64, opaque all over, hot spot in the
+// middle: "square", and two more of their own, "look_a" and "look_b", to tell looks apart.
+template <class Base>
+class Painted : public Base
+{
+public:
+    Painted()
+    {
+        for (framework_fixture::PaintedSprite* s : {&square, &lookA, &lookB})
+            s->sprite->SetAnchor(32.0f, 32.0f);
+    }
+    CSprite* GetSprite(const std::string& name) override
+    {
+        if (name == "square")
+            return square.sprite.get();
+        if (name == "look_a")
+            return lookA.sprite.get();
+        return name == "look_b" ? lookB.sprite.get() : nullptr;
+    }
+    TSpriteStates& E(int id) { return *this->GetElementById(id); }
+
+    framework_fixture::PaintedSprite square{64, 0, 0, 64, 64};
+    framework_fixture::PaintedSprite lookA{64, 0, 0, 64, 64};
+    framework_fixture::PaintedSprite lookB{64, 0, 0, 64, 64};
+};
+
+class CollectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desc.n = 9;
+        link.stages[desc.n] = 1;
+        Now() = 1000;
+        SetMiniGameClock(&TestClock);
+        driver().Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    }
+    void TearDown() override
+    {
+        driver().afterGuiUpdate = nullptr;
+        driver().Engine().System_SetText(ENGINE_LOG_FILE, nullptr);
+        g_ModalDialogs.clear();
+        SetMiniGameClock(nullptr);
+    }
+
+    // The game loaded as the controller starts it; with `ready` the clock is moved past the input
+    // delay. Every driven frame updates it.
+    template <class Game>
+    std::unique_ptr<Game> Started(const std::string& xml, bool ready = true)
+    {
+        desc.path = folder.Write("collect.xml", xml);
+        auto game = std::make_unique<Game>();
+        game->SetDescription(&desc);
+        game->Start(&desc);
+        game->Init();
+        Game* raw = game.get();
+        driver().afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+        if (ready)
+            Now() += 1000;
+        return game;
+    }
+    GuiFrameDriver& driver() { return engine.driver; }
+    std::string Log() const { return ScratchFolder::Read(folder.File("engine.log")); }
+    // The pointer to a design point, then a press in one frame and the release in the next.
+    void Click(float x, float y)
+    {
+        driver().MoveMouse(static_cast<int>(x), static_cast<int>(y));
+        driver().Frame();
+        driver().ButtonDown();
+        driver().Frame();
+        driver().ButtonUp();
+        driver().Frame();
+    }
+
+    framework_fixture::DrivenEngine engine;
+    ScratchFolder folder;
+    framework_fixture::StageFlowLink link;
+    TGame desc;
+};
+
+} // namespace collect_fixture
