@@ -6,8 +6,11 @@
 // rotors and two pieces, the click-in-order game's points over three buttons of two groups, the
 // three-of-a-kind game's removed cards over three cards, the collecting games: the curve's, the
 // two-mode board's places over two pieces, the switch and the mode element, the turning groups'
-// and the launchers', or one of the seven layered picture games over four elements in layers 1,
-// 1, 2 and 3), the rest is the "Serialize" text.
+// and the launchers', the abacus's beads over a rod of three places with two beads, the
+// accordion's shown elements and level over two keys and its lamps, the casket's composition
+// over three keys of two notes, the word frame and the gears games that keep no state, or one
+// of the seven layered picture games over four elements in layers 1, 1, 2 and 3), the rest is
+// the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -36,6 +39,11 @@
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/mechanism/CAbacus.h"
+#include "games/mini/mechanism/CClock2.h"
+#include "games/mini/sequence/CAccordion.h"
+#include "games/mini/sequence/CCasket.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include <cmath>
@@ -296,6 +304,105 @@ std::string Take(char* text)
     return out;
 }
 
+// A rod (mutex 101) of three places with beads on the first two.
+class FuzzAbacus : public CAbacus
+{
+public:
+    FuzzAbacus()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(3);
+        elements[0].mutex = 101;
+        elements[0].need_state = 1;
+        elements[0].Points = {engVector(0.0f, 0.0f), engVector(10.0f, 0.0f), engVector(20.0f, 0.0f)};
+        for (size_t i = 1; i < 3; ++i)
+        {
+            elements[i].mutex = 1;
+            elements[i].sequence = 101;
+            elements[i].position = elements[i].drawPosition = engVector(10.0f * static_cast<float>(i - 1), 0.0f);
+        }
+        for (size_t i = 0; i < elements.size(); ++i)
+            elements[i].id = static_cast<int>(i) + 1;
+        Reset();
+    }
+};
+
+// Keys 1 and 2, the accordion with sequences of one and two keys, a lamp of each level, an
+// indicator and the level display.
+class FuzzAccordion : public CAccordion
+{
+public:
+    FuzzAccordion()
+    {
+        const int ids[] = {1, 2, kAccordionId, 101, 201, 301, 1010, kLevelDisplayId};
+        const int mutexes[] = {5, 5, 400, 100, 200, 300, 1000, 500};
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(8);
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            elements[i].id = ids[i];
+            elements[i].mutex = mutexes[i];
+            elements[i].statesSprites.assign(6, nullptr);
+            m_IdMap[ids[i]] = &elements[i];
+        }
+        m_Accordion = &elements[2];
+        m_Accordion->brush = 1;
+        m_Accordion->sequence = 2;
+        m_Sequences[0] = {1};
+        m_Sequences[1] = {2, 1};
+        m_Sequences[2] = {1};
+        m_Places = {engVector(0.0f, 0.0f), engVector(5.0f, 0.0f), engVector(9.0f, 0.0f)};
+        Reset();
+    }
+};
+
+// Keys 11 to 13 of notes 1, 2 and 1 with eight looks each.
+class FuzzCasket : public CCasket
+{
+public:
+    FuzzCasket()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(3);
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            elements[i].id = 11 + static_cast<int>(i);
+            elements[i].mutex = kKeyMutex;
+            elements[i].need_delta_first_angle = i == 1 ? 2 : 1;
+            elements[i].statesSprites.assign(8, nullptr);
+        }
+    }
+};
+
+// A game with a state of its own: refused, the state stays; read, what it writes reads back
+// into a fresh game to the same bytes.
+template <class Game>
+void OwnStateGame(const std::string& text)
+{
+    Game game;
+    const std::string before = Take(game.Serialize());
+    if (!game.Deserialize(text.c_str()))
+    {
+        if (Take(game.Serialize()) != before)
+            std::abort();
+        return;
+    }
+    const std::string once = Take(game.Serialize());
+    Game again;
+    if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
+        std::abort();
+}
+
+// A game that keeps no state: every text is refused and what it writes does not change.
+template <class Game>
+void NoStateGame(const std::string& text)
+{
+    Game game;
+    const std::string before = Take(game.Serialize());
+    if (game.Deserialize(text.c_str()) || Take(game.Serialize()) != before)
+        std::abort();
+}
+
 template <class T, class Read, class Write>
 void Container(const std::string& text, Read read, Write write)
 {
@@ -319,7 +426,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 22)
+    switch (data[0] % 27)
     {
     case 0:
     {
@@ -505,7 +612,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     case 21:
-        LayeredGames(data[0] / 22, text);
+        OwnStateGame<FuzzAbacus>(text);
+        break;
+    case 22:
+        OwnStateGame<FuzzAccordion>(text);
+        break;
+    case 23:
+        OwnStateGame<FuzzCasket>(text);
+        break;
+    case 24:
+        NoStateGame<CAssembleWords_2>(text);
+        break;
+    case 25:
+        NoStateGame<CClock2>(text);
+        break;
+    case 26:
+        LayeredGames(data[0] / 27, text);
         break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);

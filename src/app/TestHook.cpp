@@ -31,6 +31,11 @@
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/mechanism/CAbacus.h"
+#include "games/mini/mechanism/CClock2.h"
+#include "games/mini/sequence/CAccordion.h"
+#include "games/mini/sequence/CCasket.h"
 #include "gui/CBaseGui.h"
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
@@ -1046,6 +1051,98 @@ std::string AnswerCollect()
            " ready=" + (ready ? "1" : "0") + out;
 }
 
+// A list "A+B+C" of numbers ("-" for none).
+std::string JoinNumbers(const std::vector<long>& values)
+{
+    std::string out;
+    for (long v : values) {
+        if (!out.empty())
+            out += '+';
+        out += std::to_string(v);
+    }
+    return out.empty() ? std::string("-") : out;
+}
+
+// The steps of the played abacus, accordion, casket, word frame or gears game (see TestHook.h).
+std::string AnswerSteps()
+{
+    CBaseGame* played = PlayedGame();
+    auto* template_ = dynamic_cast<CTemplateMiniGame*>(played);
+    if (!template_)
+        return "kind=none";
+    std::string out = " ready=" + std::string(template_->IsStartDelayOver() ? "1" : "0");
+    if (auto* abacus = dynamic_cast<CAbacus*>(played)) {
+        out += " phase=" + std::to_string(abacus->m_Phase) + " rods=" + std::to_string(abacus->m_Rods.size());
+        for (size_t r = 0; r < abacus->m_Rods.size(); ++r) {
+            std::vector<long> beads;
+            for (const CAbacus::TPlace& place : abacus->m_Rods[r].places)
+                beads.push_back(place.bead ? place.bead->id : 0);
+            out += " r" + std::to_string(r) + "=" + std::to_string(abacus->m_Rods[r].element->need_state) + "," +
+                   JoinNumbers(beads);
+        }
+        return "kind=abacus" + out;
+    }
+    if (auto* accordion = dynamic_cast<CAccordion*>(played)) {
+        const std::vector<int>* sequence = accordion->Sequence(accordion->Level());
+        out += " phase=" + std::to_string(accordion->m_Phase) + " level=" + std::to_string(accordion->Level()) +
+               " progress=" + std::to_string(accordion->m_Progress) + " complete=" + (accordion->m_RowComplete ? "1" : "0") +
+               " seq=" + JoinNumbers(sequence ? std::vector<long>(sequence->begin(), sequence->end()) : std::vector<long>());
+        return "kind=accordion" + out;
+    }
+    if (auto* casket = dynamic_cast<CCasket*>(played)) {
+        std::vector<long> composed;
+        for (const auto& entry : casket->m_Composition)
+            composed.push_back(entry.first->need_delta_first_angle);
+        std::string keys;
+        for (const TSpriteStates& e : casket->Elements())
+            if (CCasket::IsKey(e))
+                keys += (keys.empty() ? "" : "+") + std::to_string(e.id) + ":" + std::to_string(e.need_delta_first_angle);
+        const std::vector<int>& tune = casket->Tune();
+        out += " phase=" + std::to_string(casket->m_Phase) + " tune=" + JoinNumbers(std::vector<long>(tune.begin(), tune.end())) +
+               " composed=" + JoinNumbers(composed) + " keys=" + (keys.empty() ? std::string("-") : keys);
+        return "kind=casket" + out;
+    }
+    if (auto* frame = dynamic_cast<CAssembleWords_2*>(played)) {
+        std::string slots;
+        for (const CAssembleWords_2::TPlace& place : frame->m_Places) {
+            const TSpriteStates* letter = frame->GetElementById(place.id);
+            char entry[96];
+            std::snprintf(entry, sizeof entry, "%s%d:%ld:%ld:%ld", slots.empty() ? "" : "+", place.id, std::lround(place.x),
+                          letter ? std::lround(letter->need_position.x) : -1L, letter ? std::lround(letter->need_position2.x) : -1L);
+            slots += entry;
+        }
+        out += " phase=" + std::to_string(frame->m_Phase) + " cursor=" + std::to_string(frame->m_Cursor) +
+               " slots=" + (slots.empty() ? std::string("-") : slots);
+        return "kind=frame" + out;
+    }
+    if (auto* gears = dynamic_cast<CClock2*>(played)) {
+        const TSpriteStates* hand = gears->m_Hand;
+        out += " phase=" + std::to_string(gears->m_Phase) + " at=" +
+               std::to_string(hand ? gears->GetStationIndex(hand->position) : -1);
+        std::vector<long> stations;
+        if (hand)
+            stations.assign(hand->vector_int.begin(), hand->vector_int.end());
+        out += " stations=" + JoinNumbers(stations);
+        int count = 0;
+        for (const TSpriteStates& e : gears->Elements()) {
+            if (e.mutex == CClock2::kStationMutex)
+                out += " s" + std::to_string(e.id) + "=" + (e.accept_good_state ? "1," : "0,") +
+                       JoinNumbers(std::vector<long>(e.vector_int.begin(), e.vector_int.end()));
+            if (e.mutex == CClock2::kGearMutex) {
+                char entry[128];
+                std::snprintf(entry, sizeof entry, " g%d=%d,%ld,%d,%ld,%d", count++, e.id, std::lround(e.rotate),
+                              e.accept_good_state ? 1 : 0, std::lround(e.angle * 1000.0f), e.need_angle);
+                out += entry;
+            }
+        }
+        const TSpriteStates* goals = gears->GetElementById(CClock2::kGoalListId);
+        out += " gears=" + std::to_string(count) + " goal=" +
+               JoinNumbers(goals ? std::vector<long>(goals->vector_int.begin(), goals->vector_int.end()) : std::vector<long>());
+        return "kind=gears" + out;
+    }
+    return "kind=none";
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "control")
@@ -1086,6 +1183,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerElements();
     if (kind == "pieces")
         return AnswerPieces();
+    if (kind == "steps")
+        return AnswerSteps();
     if (kind == "cards")
         return AnswerCards();
     if (kind == "flower")

@@ -97,6 +97,18 @@
 //                               "need_angle", V0 V1 its "vector_int"; TRAVEL its place on the
 //                               curve (-1 off it), RIGHT 1 when placed, home or landed, RADIUS
 //                               its "min_length"; count=0 for another game
+//   steps                       the played abacus, accordion, casket, word frame or gears
+//                               game: kind (abacus, accordion, casket, frame, gears, none),
+//                               phase, ready (its start delay over); the abacus rods=N and
+//                               rK=NEED,B+B+... (the bead id on each place, 0 for none); the
+//                               accordion level, progress, complete (the row), seq=ID+...
+//                               (the level's keys); the casket tune=N+..., composed=N+...
+//                               (the notes composed), keys=ID:NOTE+...; the word frame cursor
+//                               and slots=ID:X:NX:NX2+... (each place's letter, the place's x
+//                               and the letter's right places' x, field units); the gears
+//                               at (the hand's station index), stations=ID+..., sID=ACCEPT,G+G
+//                               per station, gK=ID,ROTATE,ACCEPT,ANGLE,NEED (angle in
+//                               milliradians, need in degrees), gears=N and goal=ID+...
 //   layers                      the elements of a layered picture game: kind (swaps, wheels,
 //                               slots, rows, popup, flying, jump), layer, phase, busy=1 before
 //                               input opens and while a move, turn or leap runs (not in popup

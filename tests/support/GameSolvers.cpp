@@ -2,6 +2,7 @@
 #include "support/LayeredSolvers.h"
 
 #include "support/CollectSolvers.h"
+#include "support/SequenceSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1592,6 +1593,11 @@ const TSolverEntry kSolvers[] = {
     {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
     {229, &SolveCollectSprites},   // turn and swap the tiles home
     {235, &SolveCollectSprites2},  // launch the pieces onto the target
+    {199, &SolveAccordion},    // the keys of each level, then the accordion
+    {202, &SolveCasket},       // compose the tune and play it
+    {207, &SolveWordFrame},    // exchange the letters under the frame into place
+    {133, &SolveAbacus},       // the beads packed at each rod's end
+    {200, &SolveGears},        // turn the gears from their stations
     // The layered picture games (support/LayeredSolvers.cpp).
     {106, &SolveLayerSwaps},  // swap each piece onto its goal, layer by layer
     {107, &SolveLayerWheels}, // turn the wheels to every combination

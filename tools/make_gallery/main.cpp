@@ -79,6 +79,12 @@ const TExhibit kExhibits[] = {
     {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml"},
     {"gallery_groups", "Sunset tiles", 229, "Data/Maps/Gallery/groups_gallery.xml"},
     {"gallery_launch", "The launcher", 235, "Data/Maps/Gallery/launch_gallery.xml"},
+    // The games of tools/make_gallery_sequence.
+    {"gallery_accordion", "The accordion", 199, "Data/Maps/Gallery/accordion_gallery.xml"},
+    {"gallery_casket", "The casket", 202, "Data/Maps/Gallery/casket_gallery.xml"},
+    {"gallery_frame", "Word frame", 207, "Data/Maps/Gallery/frame_gallery.xml"},
+    {"gallery_abacus", "The abacus", 133, "Data/Maps/Gallery/abacus_gallery.xml"},
+    {"gallery_gears", "The gears", 200, "Data/Maps/Gallery/gears_gallery.xml"},
     // The layered picture games of tools/make_gallery_layered.
     {"gallery_layer_swaps", "Layer swaps", 106, "Data/Maps/Gallery/layers_swap_gallery.xml"},
     {"gallery_layer_wheels", "Wheels", 107, "Data/Maps/Gallery/layers_wheels_gallery.xml"},

@@ -95,3 +95,13 @@ bool DeserializeCells(const char* text, std::vector<TMiniGameFieldSerialize>* ce
     *cells = std::move(read);
     return true;
 }
+
+char* SerializeCircles(const TCirclesDesc& circles)
+{
+    return PrintSavedState(circles);
+}
+
+bool DeserializeCircles(const char* text, TCirclesDesc* circles)
+{
+    return circles && LoadSerializeState(text, circles);
+}

@@ -1,10 +1,12 @@
 // The saved state of a mini-game as its "Serialize" document, for each kind of container the
 // games keep: integers, floats and points in the record form, (int, point) pairs and grid
-// cells in the list form. Writers return a new buffer (delete[] by the caller), null when
+// cells in the list form, and the circles record that games with points and a few numbers
+// keep. Writers return a new buffer (delete[] by the caller), null when
 // nothing could be printed. Readers answer false for a null, malformed or foreign text and
 // then leave the output as it was.
 #pragma once
 
+#include "data/TCirclesDesc.h"
 #include "data/TIntAndEngVector.h"
 #include "data/TMiniGameFieldSerialize.h"
 #include "engine/engVector.h"
@@ -21,3 +23,5 @@ char* SerializeIntsAndPoints(const std::vector<TIntAndEngVector>& items);
 bool DeserializeIntsAndPoints(const char* text, std::vector<TIntAndEngVector>* items);
 char* SerializeCells(const std::vector<TMiniGameFieldSerialize>& cells);
 bool DeserializeCells(const char* text, std::vector<TMiniGameFieldSerialize>* cells);
+char* SerializeCircles(const TCirclesDesc& circles);
+bool DeserializeCircles(const char* text, TCirclesDesc* circles);

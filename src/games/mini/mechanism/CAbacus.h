@@ -1,0 +1,83 @@
+// CAbacus (game type 133): beads on rods. Rods are the elements of "mutex" 101 to 120; their
+// "Points" are the bead places from the rod's start to its end, "speed" the bead speed (200 x
+// speed pixels a second) and "need_state" how many beads must stand packed at the rod's end.
+// Beads have "mutex" 1 and name their rod's "mutex" in "sequence". A click on a bead slides it
+// with the beads beyond it toward the rod's end when a place after it is free, else it with
+// the beads before it toward the start. Solved when every rod has its number packed at its
+// end. Other elements with a "mutex" hover and click without effect. Looks by state index:
+// 1 idle, 2 under the pointer, 3 clicked. A click is the button going down, after 500 ms of
+// each load. Saved as one point per bead: (rod number, place). Game thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TClickEdge.h"
+#include "games/framework/TStateHover.h"
+
+#include <vector>
+
+class CAbacus : public CTemplateMiniGame
+{
+public:
+    static constexpr int kWaiting = 0;
+    static constexpr int kSliding = 5;
+    static constexpr int kChecking = 9;
+    static constexpr int kDone = 10;
+    static constexpr int kBeadMutex = 1;
+    static constexpr int kFirstRodMutex = 101;
+    static constexpr int kLastRodMutex = 120;
+    static constexpr uint32_t kInputDelayMs = 500;
+    // The frame time with which a save completes a running slide.
+    static constexpr float kSaveStep = 0.03f;
+
+    struct TPlace
+    {
+        engVector at;
+        TSpriteStates* bead = nullptr;
+    };
+    struct TRod
+    {
+        TSpriteStates* element = nullptr;
+        std::vector<TPlace> places;
+        bool towardEnd = false;
+        int startPlace = 0;
+        float speed = 1.0f;
+    };
+
+    CAbacus();
+    ~CAbacus() override;
+
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    bool IsSolved() override { return m_Solved; }
+    // Beads back at their start, the rods rebuilt, waiting; the solved flag stays.
+    void Reset() override;
+    char* Serialize() override;
+    // Puts the saved beads on their places; the next update checks the rods.
+    bool Deserialize(const char* text) override;
+    bool LoadDescription(const char* path) override;
+    uint32_t StartDelayMs() override { return kInputDelayMs; }
+
+    static bool IsRod(const TSpriteStates& element);
+    static bool IsBead(const TSpriteStates& element);
+    // The rod record of a bead's rod; null when there is none.
+    TRod* RodOfBead(const TSpriteStates& bead);
+    static int PlaceOfBead(const TRod& rod, const TSpriteStates* bead);
+    // A slide step of the frame time t; true when a bead moved.
+    bool SlideStep(TRod& rod, float t);
+    // Every rod has exactly its "need_state" beads packed at its end.
+    bool AreRodsSet() const;
+    static int PackedAtEnd(const TRod& rod);
+
+    int m_Phase = kWaiting;
+    // Rods in element-list order.
+    std::vector<TRod> m_Rods;
+    int m_SlidingRod = -1;
+    TClickEdge m_Click{EClickEdge::Press};
+    TStateHover m_Hover;
+
+private:
+    void BuildRods();
+    // Logs the rods and beads that the rule cannot play out.
+    void ReportLayout();
+};

@@ -1,0 +1,350 @@
+#include "games/mini/mechanism/CClock2.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engMotion.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "games/hidden/hints/HintButton.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int kClockStateIdle = 1;
+constexpr int kClockStateListed = 3;
+constexpr int kClockStateMet = 4;
+constexpr float kClockPi = 3.14159265f;
+} // namespace
+
+CClock2::CClock2()
+    : m_Hover([](const TSpriteStates& e) { return e.mutex != 0 && e.mutex != kGearMutex; },
+              [this](TSpriteStates& e, int state) { SetElementStateFor(&e, state); })
+{
+}
+
+CClock2::~CClock2()
+{
+    SetHintButtonState(0);
+}
+
+bool CClock2::Init()
+{
+    CFindWords::Init();
+    IgnoreHeldClick(m_Click);
+    return true;
+}
+
+void CClock2::StopChannel(int* channel)
+{
+    if (*channel > 0)
+        g_SoundManager.Stop(static_cast<uint32_t>(*channel));
+    *channel = 0;
+}
+
+void CClock2::SetElementStateFor(TSpriteStates* element, int state)
+{
+    if (!element)
+        return;
+    if (element == m_Hand)
+        SetBlockState(*this, *element, state);
+    else
+        SetElementState(element, static_cast<unsigned>(state));
+}
+
+bool CClock2::LoadDescription(const char* path)
+{
+    m_Hover.Forget();
+    m_Turning.clear();
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Stations.clear();
+    m_Hand = GetElementById(kHandId);
+    if (m_Hand)
+    {
+        m_Hand->paint = 0;
+        for (int id : m_Hand->vector_int)
+            if (const TSpriteStates* station = GetElementById(id))
+                m_Stations.push_back(station->position);
+        if (!m_Stations.empty())
+            m_HandStart = m_Hand->position = m_Stations.front();
+    }
+    if (loaded)
+        for (const TSpriteStates& e : Elements())
+            if ((e.mutex == kGearMutex || &e == m_Hand) && !(e.rotate > 0.0f))
+                EngineLog("CClock2 game_n=%d: element %d turns in %g steps; it turns in 1", GetGameNumber(), e.id,
+                          static_cast<double>(e.rotate));
+    Reset();
+    // A game that cannot be played lets the player through; a description that was not read
+    // is no such game.
+    m_Phase = (m_Hand && !m_Stations.empty()) || !loaded ? kIdle : kDone;
+    RefreshHighlights();
+    if (loaded)
+        ReportLayout();
+    return loaded;
+}
+
+void CClock2::ReportLayout()
+{
+    const int game = GetGameNumber();
+    if (!m_Hand)
+        EngineLog("CClock2 game_n=%d: the description has no hand (id %d); the game counts as solved", game, kHandId);
+    else if (m_Stations.empty())
+        EngineLog("CClock2 game_n=%d: the hand names no station; the game counts as solved", game);
+    if (m_Hand)
+        for (int id : m_Hand->vector_int)
+        {
+            const TSpriteStates* station = GetElementById(id);
+            if (!station || station->mutex != kStationMutex)
+                EngineLog("CClock2 game_n=%d: the hand's station %d is no station (mutex %d)", game, id, kStationMutex);
+        }
+    if (!GetElementById(kGoalListId))
+        EngineLog("CClock2 game_n=%d: the description has no goal list (id %d); the clock is never set", game, kGoalListId);
+    const bool gears = std::any_of(Elements().begin(), Elements().end(), [](const TSpriteStates& e) { return e.mutex == kGearMutex; });
+    const float speed = m_Words.states_interpolation_speed;
+    if (gears && !(std::isfinite(speed) && speed > 0.0f))
+        EngineLog("CClock2 game_n=%d: states_interpolation_speed %g turns no gear; a turn never ends", game,
+                  static_cast<double>(speed));
+    for (int id : {kNextId, kPreviousId, kForwardId, kBackwardId})
+        if (!GetElementById(id))
+            EngineLog("CClock2 game_n=%d: there is no button %d", game, id);
+    for (int id : {kHandId, kGoalListId, kNextId, kPreviousId, kForwardId, kBackwardId})
+        if (CountElementsWithId(*this, id) > 1)
+            EngineLog("CClock2 game_n=%d: id %d is given twice; the later one is used", game, id);
+
+}
+
+void CClock2::Reset()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        e.angle = e.spareAngle = static_cast<float>(e.first_angle) * kClockPi / 180.0f;
+        if (!(e.rotate > 0.0f))
+            e.rotate = 1.0f;
+    }
+    if (m_Hand)
+    {
+        m_Hand->position = m_HandStart;
+        m_Hand->brush = 1;
+        m_Hand->paint = 0;
+    }
+    m_HandMoving = false;
+    for (TSpriteStates& e : Elements())
+        SetElementStateFor(&e, kClockStateIdle);
+    StopChannel(&m_TurnChannel);
+    StopChannel(&m_TravelChannel);
+    m_Phase = kIdle;
+}
+
+int CClock2::GetStationIndex(const engVector& point) const
+{
+    for (size_t i = 0; i < m_Stations.size(); ++i)
+        if (m_Stations[i] == point)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TSpriteStates* CClock2::FindStationAt(const engVector& point)
+{
+    for (TSpriteStates& e : Elements())
+    {
+        if (e.mutex != kStationMutex)
+            continue;
+        engVector at;
+        if (e.GetAbsolutePosition(at) == point)
+            return &e;
+    }
+    return nullptr;
+}
+
+void CClock2::RefreshHighlights()
+{
+    for (TSpriteStates& e : Elements())
+        if (e.id < kHighlightIdBelow)
+            SetElementStateFor(&e, kClockStateIdle);
+    const TSpriteStates* station = m_Hand ? FindStationAt(m_Hand->position) : nullptr;
+    if (station)
+        for (int id : station->vector_int)
+            SetElementStateFor(GetElementById(id), kClockStateListed);
+}
+
+void CClock2::HandArrived()
+{
+    RefreshHighlights();
+}
+
+bool CClock2::IsClockSet()
+{
+    TSpriteStates* goals = GetElementById(kGoalListId);
+    if (!goals)
+        return false;
+    bool set = true;
+    for (int id : goals->vector_int)
+    {
+        TSpriteStates* element = GetElementById(id);
+        if (!element)
+            continue;
+        const float angle = WrapToTwoPi(element->angle);
+        const float goal = static_cast<float>(element->need_angle) * kClockPi / 180.0f;
+        const bool met = std::fabs(angle - goal) < kGoalTolerance;
+        SetElementStateFor(element, met ? kClockStateMet : kClockStateIdle);
+        set = set && met;
+    }
+    return set;
+}
+
+float CClock2::GetGearTargetAngle(int direction, const TSpriteStates& gear) const
+{
+    const float brush = m_Hand ? static_cast<float>(m_Hand->brush) : 1.0f;
+    const float step = brush * kTwoPi / gear.rotate;
+    const bool forward = (direction > 0 && gear.accept_good_state) || (direction <= 0 && !gear.accept_good_state);
+    return forward ? gear.angle + step : gear.angle - step;
+}
+
+void CClock2::AskTurn(int buttonWay)
+{
+    m_Turning.clear();
+    if (const TSpriteStates* station = FindStationAt(m_Hand->position))
+        for (int id : station->vector_int)
+            if (TSpriteStates* gear = GetElementById(id))
+                m_Turning.emplace_back(gear, station->accept_good_state ? buttonWay : -buttonWay);
+    m_Hand->spareAngle = m_Hand->angle + static_cast<float>(buttonWay) * kTwoPi;
+    m_Phase = kTurnAsked;
+}
+
+int CClock2::Update(float dt)
+{
+    if (IsMiniGameFrozen() || !IsStartDelayOver())
+        return 0;
+    CFieldMiniGame::Update(dt);
+    EngineRef engine;
+    const bool click = m_Click.Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));
+    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
+    SetElementCursor(under);
+    m_Hover.Update(under);
+
+    switch (m_Phase)
+    {
+    case kIdle:
+        if (!under || !click || !m_Hand)
+            break;
+        PlayNamedSound(under->press_sound);
+        if (under->id == kForwardId)
+            AskTurn(+1);
+        else if (under->id == kBackwardId)
+            AskTurn(-1);
+        else if (under->mutex == kStationMutex)
+        {
+            m_TravelFrom = GetStationIndex(m_Hand->position);
+            m_TravelTo = GetStationIndex(under->position);
+            if (m_TravelFrom >= 0 && m_TravelTo >= 0 && m_TravelFrom != m_TravelTo)
+            {
+                m_HandMoving = true;
+                m_Hand->paint = m_TravelTo;
+                m_Phase = kTravelling;
+            }
+        }
+        else if (under->id == kNextId || under->id == kPreviousId)
+        {
+            const int next = m_Hand->paint + (under->id == kNextId ? 1 : -1);
+            if (next >= 0 && next < static_cast<int>(m_Stations.size()))
+            {
+                m_Hand->paint = next;
+                m_HandTarget = m_Stations[static_cast<size_t>(next)];
+                m_HandMoving = true;
+                m_Phase = kStepping;
+            }
+            RefreshHighlights();
+        }
+        break;
+    case kTurnAsked:
+        for (const auto& [gear, way] : m_Turning)
+            if (gear->mutex == kGearMutex)
+                gear->spareAngle = GetGearTargetAngle(way, *gear);
+        m_Phase = kTurning;
+        break;
+    case kTurning:
+    {
+        if (!m_Words.user_sound1.empty() && !g_SoundManager.IsPlaying(m_Words.user_sound1))
+            m_TurnChannel = PlayNamedSound(m_Words.user_sound1);
+        const float speed = m_Words.states_interpolation_speed;
+        bool arrived = true;
+        for (TSpriteStates& e : Elements())
+        {
+            if (e.mutex >= kHighlightIdBelow || e.angle == e.spareAngle)
+                continue;
+            const float left = e.spareAngle - e.angle;
+            if (std::fabs(left) < kSnap)
+            {
+                e.angle = e.spareAngle;
+                continue;
+            }
+            arrived = false;
+            // A step never carries the angle past its target.
+            const float step = dt * speed / e.rotate;
+            e.angle += left > 0.0f ? std::min(step, left) : std::max(-step, left);
+        }
+        if (arrived)
+        {
+            StopChannel(&m_TurnChannel);
+            m_Phase = IsClockSet() ? kDone : kIdle;
+        }
+        break;
+    }
+    case kStepping:
+        if (m_HandMoving && !MovePointToward(m_Hand->position, m_HandTarget, kHandSpeed, dt))
+        {
+            m_HandMoving = false;
+            m_Phase = kIdle;
+            HandArrived();
+        }
+        break;
+    case kTravelling:
+        if (m_TravelFrom < 0 || m_TravelFrom == m_TravelTo)
+        {
+            m_Phase = kIdle;
+            m_HandMoving = false;
+            StopChannel(&m_TravelChannel);
+            HandArrived();
+            break;
+        }
+        if (!m_Words.user_sound2.empty() && !g_SoundManager.IsPlaying(m_Words.user_sound2))
+            m_TravelChannel = PlayNamedSound(m_Words.user_sound2);
+        {
+            const int next = m_TravelFrom > m_TravelTo ? m_TravelFrom - 1 : m_TravelFrom + 1;
+            if (!MovePointToward(m_Hand->position, m_Stations[static_cast<size_t>(next)], kHandSpeed, dt))
+                m_TravelFrom = GetStationIndex(m_Hand->position);
+        }
+        break;
+    case kDone:
+        m_Solved = true;
+        break;
+    default:
+        break;
+    }
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void CClock2::Render()
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    for (const TSpriteStates& e : Elements())
+        DrawChosenLook(e, origin, m_Alpha);
+}
+
+char* CClock2::Serialize()
+{
+    StopChannel(&m_TurnChannel);
+    StopChannel(&m_TravelChannel);
+    return SerializeInts({});
+}
+
+bool CClock2::Deserialize(const char*)
+{
+    return false;
+}

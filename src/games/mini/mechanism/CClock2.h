@@ -1,0 +1,91 @@
+// CClock2 (game type 200): gears turned from stations. The hand (id 777) lists its stations'
+// ids in "vector_int" and stands on one ("paint"); a station ("mutex" 200) lists the gears it
+// drives in "vector_int" and, with "accept_good_state", turns them with the button's way. The
+// next and previous buttons (ids 101, 102) move the hand a station on or back, a click on a
+// station takes it there station by station; the forward and backward buttons (103, 104) turn
+// every gear of the hand's station by one step (2 pi / its "rotate"), each its own way ("mutex"
+// 10, "accept_good_state" reverses it), at the description's "states_interpolation_speed".
+// Solved when every element of the goal list (id 1, "vector_int") stands within 0.4 of its
+// "need_angle" (degrees). Elements of ids below 100 are highlights: 3 while listed by the
+// hand's station, 4 a goal met. Looks by state index: 1 idle, 2 under the pointer (gears
+// never); the hand's looks come in blocks of "sequence", block "brush". A click is the button
+// going down, after 700 ms of each load. Nothing is saved. Game thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TClickEdge.h"
+#include "games/framework/TStateHover.h"
+
+#include <utility>
+#include <vector>
+
+class CClock2 : public CTemplateMiniGame
+{
+public:
+    static constexpr int kIdle = 0;
+    static constexpr int kTurning = 2;
+    static constexpr int kStepping = 3;
+    static constexpr int kTravelling = 4;
+    static constexpr int kTurnAsked = 5;
+    static constexpr int kDone = 10;
+    static constexpr int kHandId = 777;
+    static constexpr int kGoalListId = 1;
+    static constexpr int kNextId = 101;
+    static constexpr int kPreviousId = 102;
+    static constexpr int kForwardId = 103;
+    static constexpr int kBackwardId = 104;
+    static constexpr int kStationMutex = 200;
+    static constexpr int kGearMutex = 10;
+    static constexpr int kHighlightIdBelow = 100;
+    static constexpr uint32_t kInputDelayMs = 700;
+    // The hand's glide (MovePointToward's units).
+    static constexpr float kHandSpeed = 2.0f;
+    // A goal is met within this many radians; a turn snaps within kSnap.
+    static constexpr float kGoalTolerance = 0.4f;
+    static constexpr float kSnap = 0.05f;
+
+    CClock2();
+    ~CClock2() override;
+
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    bool IsSolved() override { return m_Solved; }
+    // Start angles, the hand on its first station, every element idle; the solved flag stays.
+    void Reset() override;
+    // Stops the sounds; an empty record.
+    char* Serialize() override;
+    // Nothing is restored: false.
+    bool Deserialize(const char* text) override;
+    bool LoadDescription(const char* path) override;
+    uint32_t StartDelayMs() override { return kInputDelayMs; }
+
+    void SetElementStateFor(TSpriteStates* element, int state);
+    int GetStationIndex(const engVector& point) const;
+    TSpriteStates* FindStationAt(const engVector& point);
+    void RefreshHighlights();
+    bool IsClockSet();
+    float GetGearTargetAngle(int direction, const TSpriteStates& gear) const;
+    // The gears of the hand's station into the turning list, each with its way for the button.
+    void AskTurn(int buttonWay);
+
+    int m_Phase = kIdle;
+    TSpriteStates* m_Hand = nullptr;
+    engVector m_HandStart;
+    engVector m_HandTarget;
+    bool m_HandMoving = false;
+    std::vector<engVector> m_Stations;
+    std::vector<std::pair<TSpriteStates*, int>> m_Turning;
+    int m_TravelFrom = -1;
+    int m_TravelTo = -1;
+    int m_TurnChannel = 0;
+    int m_TravelChannel = 0;
+    TClickEdge m_Click{EClickEdge::Press};
+    TStateHover m_Hover;
+
+private:
+    void StopChannel(int* channel);
+    void ReportLayout();
+    // The hand has stopped on a station: the highlights follow it.
+    void HandArrived();
+};

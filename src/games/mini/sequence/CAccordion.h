@@ -1,0 +1,80 @@
+// CAccordion (game type 199): keys pressed in order over three levels. The accordion (id 401)
+// holds the level in "brush" and the key sequences in "strings" (first: level 1, second:
+// level 2, last: level 3; ids split at "|"); its start position, "need_position" and
+// "need_position2" are its places in levels 1 to 3, and its looks come in blocks of
+// "sequence" looks, one block per level. Keys have ids below 99; the lamp of place i of level
+// L has "mutex" L x 100 and id base + i (bases 101, 201, 301); a wrong key at place i shows the
+// indicator of id (base + i) x 10 ("mutex" 1000 and up) in the look of the key's id + 1 for
+// "pause_time" seconds, then the row starts again. A complete row is confirmed by a click on
+// the accordion, which moves on to the next level; the level display (id 501) shows the level.
+// Looks by state index: 1 idle, 2 under the pointer, 3 lit lamp or completed row. A click is
+// the button going down; no start delay. Saved as a circles record: the elements shown and
+// the level. Game thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TClickEdge.h"
+#include "games/framework/TStateHover.h"
+
+#include <vector>
+
+class CAccordion : public CTemplateMiniGame
+{
+public:
+    enum EPhase
+    {
+        kPlay,
+        kError,
+        kRowDone,
+        kLevelDone,
+        kFinished,
+    };
+    static constexpr int kAccordionId = 401;
+    static constexpr int kLevelDisplayId = 501;
+    static constexpr int kKeyIdBelow = 99;
+    static constexpr int kIndicatorMutex = 1000;
+    static constexpr int kLevels = 3;
+
+    CAccordion();
+    ~CAccordion() override;
+
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    bool IsSolved() override { return m_Solved; }
+    // Level 1 from its start, indicators hidden, every element idle; the solved flag stays.
+    void Reset() override;
+    char* Serialize() override;
+    // The shown elements and the level; the level's row starts from its first place.
+    bool Deserialize(const char* text) override;
+    bool LoadDescription(const char* path) override;
+
+    // The accordion's "brush" (0 without an accordion).
+    int Level() const;
+    static int LampBase(int level) { return level * 100 + 1; }
+    // The sequence of the level; null outside 1..3.
+    const std::vector<int>* Sequence(int level) const;
+    // A click on the element as a key; true for a wrong key.
+    bool KeyStep(TSpriteStates& element);
+    void RestartRow();
+    // A state of an element, the accordion's within its level's block.
+    void SetState(TSpriteStates* element, int state);
+    // Reads a sequence text: blanks removed, split at "|", each piece a decimal integer.
+    static std::vector<int> ReadSequence(const std::string& text);
+
+    EPhase m_Phase = kPlay;
+    TSpriteStates* m_Accordion = nullptr;
+    std::vector<int> m_Sequences[kLevels];
+    std::vector<engVector> m_Places;
+    int m_Progress = 0;
+    bool m_RowComplete = false;
+    TSpriteStates* m_ErrorIndicator = nullptr;
+    float m_PauseClock = 0.0f;
+    // Kept only for the saved state: 11 after a load, 101 after Reset.
+    int m_Counter = 11;
+    TClickEdge m_Click{EClickEdge::Press};
+    TStateHover m_Hover;
+
+private:
+    void ReportLayout();
+};

@@ -1,0 +1,88 @@
+// CCasket (game type 202): a tune composed on keys and played back. Keys ("mutex" 100) carry
+// their note in "need_delta_first_angle" (equal notes count as the same key); a click appends
+// the key to the composition, or, when its note is in it already, takes that entry and every
+// later one away. The play button (id 25) holds the tune in "vector_int"; its click plays the
+// composition back: every "pause_time" seconds the pointer (id 24, at rest at x "max_height")
+// steps to the next key and its lamp (the first "mutex" 10 element of the key's note) lights
+// right (4) or wrong (3), with the particle effect "steam_right_anim" or "steam_wrong_anim";
+// a playback with every step right solves the game. Element 26 names in "neighbors" a movie
+// that plays during the playback. Looks by state index: 1 idle, 2 under the pointer, 3 pressed
+// (play button, pointer on a right step); a key in the composition shows state 3 + its place.
+// A click is the button going down; no start delay. Saved as a circles record: the
+// composition as (key id, state) points. Game thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TClickEdge.h"
+#include "games/framework/TStateHover.h"
+
+#include <utility>
+#include <vector>
+
+class CLayeredMovie;
+
+class CCasket : public CTemplateMiniGame
+{
+public:
+    enum EPhase
+    {
+        kComposing,
+        kPlaying,
+        kDone,
+    };
+    static constexpr int kKeyMutex = 100;
+    static constexpr int kLampMutex = 10;
+    static constexpr int kPointerId = 24;
+    static constexpr int kPlayButtonId = 25;
+    static constexpr int kMovieHolderId = 26;
+    // A key in the composition shows this state plus its place.
+    static constexpr int kFirstComposedState = 3;
+
+    CCasket();
+    ~CCasket() override;
+
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    bool IsSolved() override { return m_Solved; }
+    // Nothing composed, every element idle, the pointer at rest; the solved flag stays.
+    void Reset() override;
+    char* Serialize() override;
+    // The saved composition, each key in its saved state.
+    bool Deserialize(const char* text) override;
+    bool LoadDescription(const char* path) override;
+
+    static bool IsKey(const TSpriteStates& element) { return element.mutex == kKeyMutex; }
+    // The first lamp of the key's note; null when none.
+    TSpriteStates* LampOf(const TSpriteStates& key);
+    // A click on a key while composing.
+    void ComposeKey(TSpriteStates& key);
+    // The tune (the play button's "vector_int"); empty without a play button.
+    const std::vector<int>& Tune() const;
+    // One step of the playback: the next entry, or the end of the playback.
+    void PlaybackStep();
+
+    EPhase m_Phase = kComposing;
+    std::vector<TSpriteStates*> m_Lamps;
+    std::vector<std::pair<TSpriteStates*, int>> m_Composition;
+    TSpriteStates* m_Pointer = nullptr;
+    TSpriteStates* m_PlayButton = nullptr;
+    TSpriteStates* m_MovieHolder = nullptr;
+    CLayeredMovie* m_Movie = nullptr;
+    engVector m_MovieAt;
+    int m_RightEffect = -1;
+    int m_WrongEffect = -1;
+    int m_ShownEffect = -1;
+    float m_StepClock = 0.0f;
+    int m_PlaybackIndex = 0;
+    int m_RightCount = 0;
+    bool m_LampsDirty = false;
+    int m_Channel = 0;
+    TClickEdge m_Click{EClickEdge::Press};
+    TStateHover m_Hover;
+
+private:
+    void ReleaseMovie();
+    void StopChannel();
+    void ReportLayout();
+};

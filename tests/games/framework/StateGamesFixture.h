@@ -1,0 +1,201 @@
+// What the tests of the games that show their elements by state index share: a description of
+// 40 x 40 tiles on a field at (200, 200) (every look the same tile, so that only the state
+// index tells the looks apart), the game started from it with the kit's clock under the
+// test's hand, clicks at an element's place, and the engine's log for the lines a game writes.
+#pragma once
+
+#include "FrameworkFixture.h"
+#include "MaskedSprite.h"
+
+#include "data/TSpriteStates.h"
+#include "games/framework/MiniGameClock.h"
+#include "scenes/CWorldObjectRegistry.h"
+
+#include "support/GuiFrameDriver.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace state_games_fixture {
+
+inline uint32_t& Now()
+{
+    static uint32_t now = 0;
+    return now;
+}
+
+inline uint32_t TestClock()
+{
+    return Now();
+}
+
+inline const engVector kField(200.0f, 200.0f);
+
+// An element of `looks` tile looks with its id at (x, y) of the field, and more members.
+inline std::string Element(int id, float x, float y, const std::string& members = std::string(), int looks = 6)
+{
+    std::string states = "<States>";
+    for (int i = 0; i < looks; ++i)
+        states += "<action>tile</action>";
+    return "<Sprite>" + states + "</States><id>" + std::to_string(id) + "</id><position x=\"" + std::to_string(x) +
+           "\" y=\"" + std::to_string(y) + "\"/>" + members + "</Sprite>\n";
+}
+
+inline std::string Tag(const std::string& tag, const std::string& value)
+{
+    return "<" + tag + ">" + value + "</" + tag + ">";
+}
+
+inline std::string Tag(const std::string& tag, int value)
+{
+    return Tag(tag, std::to_string(value));
+}
+
+inline std::string PointTag(const std::string& tag, float x, float y)
+{
+    return "<" + tag + " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
+}
+
+// A list member of ints or texts.
+inline std::string IntList(const std::string& tag, const std::vector<int>& values)
+{
+    std::string out = "<" + tag + ">";
+    for (int v : values)
+        out += Tag("param", v);
+    return out + "</" + tag + ">";
+}
+
+inline std::string Description(const std::vector<std::string>& elements, const std::string& head = std::string())
+{
+    std::string xml = "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<Puzzle><field_data><position x=\"200\" y=\"200\"/>"
+                      "</field_data></Puzzle>\n" +
+                      head + "<Sprites_Desc_States>\n";
+    for (const std::string& e : elements)
+        xml += e;
+    return xml + "</Sprites_Desc_States>\n</TWordsDesc>\n";
+}
+
+template <class Base>
+class Tiles : public Base
+{
+public:
+    CSprite* GetSprite(const std::string& name) override { return name == "tile" ? tile : nullptr; }
+    CSprite* tile = nullptr;
+};
+
+class StateGamesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desc.n = 9;
+        link.stages[desc.n] = 1;
+        Now() = 5000;
+        SetMiniGameClock(&TestClock);
+        engine.driver.Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    }
+    void TearDown() override
+    {
+        engine.driver.afterGuiUpdate = nullptr;
+        engine.driver.Engine().System_SetText(ENGINE_LOG_FILE, nullptr);
+        g_WorldObjectRegistry.ReleaseAllFields();
+        g_WorldObjectRegistry.Update(0.0f);
+        SetMiniGameClock(nullptr);
+    }
+
+    // The game loaded from the description and initialised; with `delayOver` the clock then
+    // stands past any start delay. Two frames run.
+    template <class Game>
+    std::unique_ptr<Tiles<Game>> Started(const std::string& xml, bool delayOver = true)
+    {
+        desc.path = folder.Write("game.xml", xml);
+        auto game = std::make_unique<Tiles<Game>>();
+        game->tile = tile.get();
+        game->SetDescription(&desc);
+        game->Start(&desc);
+        game->Init();
+        Tiles<Game>* raw = game.get();
+        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+        if (delayOver)
+            Now() += 1000;
+        engine.driver.Frames(2);
+        return game;
+    }
+
+    // The game saved by `from` restored into a new game of the same description.
+    template <class Game>
+    std::unique_ptr<Tiles<Game>> Restored(const std::string& saved, bool* read = nullptr)
+    {
+        auto game = std::make_unique<Tiles<Game>>();
+        game->tile = tile.get();
+        game->SetDescription(&desc);
+        const bool loaded = game->LoadDescription(desc.path.c_str());
+        EXPECT_TRUE(loaded);
+        const bool ok = game->Deserialize(saved.c_str());
+        if (read)
+            *read = ok;
+        game->Init();
+        Tiles<Game>* raw = game.get();
+        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+        return game;
+    }
+
+    // A press and release at (x, y) of the field, the pointer then off the field.
+    void ClickAt(float x, float y)
+    {
+        engine.driver.MoveMouse(static_cast<int>(kField.x + x), static_cast<int>(kField.y + y));
+        engine.driver.Frames(1);
+        engine.driver.ButtonDown();
+        engine.driver.Frames(1);
+        engine.driver.ButtonUp();
+        engine.driver.Frames(1);
+        engine.driver.MoveMouse(5, 5);
+        engine.driver.Frames(1);
+    }
+    // A click on the element's place.
+    void ClickOn(const TSpriteStates& e) { ClickAt(e.position.x, e.position.y); }
+
+    void Frames(int count, float dt = 0.016f) { engine.driver.Frames(count, dt); }
+
+    // What the game logged since the last call.
+    std::string NewLog()
+    {
+        const std::string all = ScratchFolder::Read(folder.File("engine.log"));
+        const std::string fresh = all.size() > m_LogRead ? all.substr(m_LogRead) : std::string();
+        m_LogRead = all.size();
+        return fresh;
+    }
+
+    // The element of that id in the game's list (the test fails without one).
+    template <class Game>
+    static TSpriteStates& ById(Game& game, int id)
+    {
+        TSpriteStates* e = game.GetElementById(id);
+        EXPECT_NE(e, nullptr) << "element " << id;
+        static TSpriteStates none;
+        return e ? *e : none;
+    }
+
+    framework_fixture::DrivenEngine engine;
+    ScratchFolder folder;
+    framework_fixture::MaskedSprite tile{folder, "tile", 40, 0, 0, 40, 40};
+    framework_fixture::StageFlowLink link;
+    TGame desc;
+
+private:
+    size_t m_LogRead = 0;
+};
+
+// A saved text as a string (freed).
+inline std::string Saved(char* text)
+{
+    std::string out = text ? text : "";
+    delete[] text;
+    return out;
+}
+
+} // namespace state_games_fixture
