@@ -8,9 +8,10 @@
 // two-mode board's places over two pieces, the switch and the mode element, the turning groups'
 // and the launchers', the abacus's beads over a rod of three places with two beads, the
 // accordion's shown elements and level over two keys and its lamps, the casket's composition
-// over three keys of two notes, the word frame and the gears games that keep no state, or one
-// of the seven layered picture games over four elements in layers 1, 1, 2 and 3), the rest is
-// the "Serialize" text.
+// over three keys of two notes, the word frame and the gears games that keep no state, the
+// assembly games' stage, level or points over three pieces (the bishops' on a board of 4 x 4),
+// the two sprite-assembly games that keep no state, or one of the seven layered picture
+// games over four elements in layers 1, 1, 2 and 3), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -18,6 +19,12 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
@@ -33,17 +40,16 @@
 #include "games/mini/layered/CCollectLayers5.h"
 #include "games/mini/layered/CCollectLayers6.h"
 #include "games/mini/layered/CCollectLayers7.h"
+#include "games/mini/mechanism/CAbacus.h"
+#include "games/mini/mechanism/CClock2.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
+#include "games/mini/sequence/CAccordion.h"
+#include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
-#include "games/mini/assembly/CAssembleWords_2.h"
-#include "games/mini/mechanism/CAbacus.h"
-#include "games/mini/mechanism/CClock2.h"
-#include "games/mini/sequence/CAccordion.h"
-#include "games/mini/sequence/CCasket.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include <cmath>
@@ -131,6 +137,17 @@ public:
         elements[1].position = engVector(100.0f, 0.0f);
         m_TurnStep = kTwoPi / 4.0f;
         UpdateLinkedAngles();
+    }
+};
+
+// The bishops on a board of 4 x 4 cells of 10 pixels.
+class FuzzBishops : public CBishopsMove
+{
+public:
+    FuzzBishops()
+    {
+        m_Words.width = m_Words.height = 4;
+        m_Words.width_segment = m_Words.height_segment = 10;
     }
 };
 
@@ -426,7 +443,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 27)
+    switch (data[0] % 32)
     {
     case 0:
     {
@@ -627,7 +644,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         NoStateGame<CClock2>(text);
         break;
     case 26:
-        LayeredGames(data[0] / 27, text);
+        ClickGame<CAssembleFigure>(text, CAssembleFigure::kPieceMutex, CAssembleFigure::kMovieButtonMutex);
+        break;
+    case 27:
+        NoStateGame<CAssembleSprites>(text);
+        break;
+    case 28:
+        NoStateGame<CAssembleSprites_2>(text);
+        break;
+    case 29:
+        ClickGame<CAssembleWords>(text, CAssembleWords::kPieceMutex, CAssembleWords::kPieceMutex);
+        break;
+    case 30:
+        ClickGame<FuzzBishops>(text, 1, 2);
+        break;
+    case 31:
+        LayeredGames(data[0] / 32, text);
         break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);

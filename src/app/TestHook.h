@@ -109,6 +109,9 @@
 //                               at (the hand's station index), stations=ID+..., sID=ACCEPT,G+G
 //                               per station, gK=ID,ROTATE,ACCEPT,ANGLE,NEED (angle in
 //                               milliradians, need in degrees), gears=N and goal=ID+...
+//   assembly                    the played assembly game (figure, sprites, partners, words,
+//                               bishops): see AssemblyGamesReport.h; count=0 for another game
+//   music                       the background music: channel, playing, paused
 //   layers                      the elements of a layered picture game: kind (swaps, wheels,
 //                               slots, rows, popup, flying, jump), layer, phase, busy=1 before
 //                               input opens and while a move, turn or leap runs (not in popup

@@ -1,6 +1,7 @@
 #include "support/GameSolvers.h"
 #include "support/LayeredSolvers.h"
 
+#include "support/AssemblySolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/SequenceSolvers.h"
 
@@ -1598,6 +1599,12 @@ const TSolverEntry kSolvers[] = {
     {207, &SolveWordFrame},    // exchange the letters under the frame into place
     {133, &SolveAbacus},       // the beads packed at each rod's end
     {200, &SolveGears},        // turn the gears from their stations
+    // The assembling games (support/AssemblySolvers.h).
+    {194, &SolveFigure},        // the figure in three stages
+    {241, &SolveTurnedPieces},  // exchange pieces with their places' turns
+    {249, &SolvePartnerPairs},  // exchange partner pairs
+    {189, &SolveLetters},       // the four words
+    {128, &SolveBishops},       // the bishops to their cells
     // The layered picture games (support/LayeredSolvers.cpp).
     {106, &SolveLayerSwaps},  // swap each piece onto its goal, layer by layer
     {107, &SolveLayerWheels}, // turn the wheels to every combination
