@@ -9,9 +9,11 @@
 // and the launchers', the abacus's beads over a rod of three places with two beads, the
 // accordion's shown elements and level over two keys and its lamps, the casket's composition
 // over three keys of two notes, the word frame and the gears games that keep no state, the
-// assembly games' stage, level or points over three pieces (the bishops' on a board of 4 x 4),
-// the two sprite-assembly games that keep no state, or one of the seven layered picture
-// games over four elements in layers 1, 1, 2 and 3), the rest is the "Serialize" text.
+// assembly games' stage, level or points over three pieces (the bishops' on a board of 4 x 4), the
+// two sprite-assembly games that keep no state, the flower of wheels' points over two wheels of
+// two items, the flower with acceptance lists over two rotors and two petals, one of the
+// bubble shooters, which read nothing back, or one of the seven layered picture games over four
+// elements in layers 1, 1, 2 and 3), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -26,6 +28,8 @@
 #include "games/mini/assembly/CAssembleWords_2.h"
 #include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/bubble/CBubble.h"
+#include "games/mini/bubble/CBubbleGravitation.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
@@ -33,6 +37,8 @@
 #include "games/mini/collect/CCollectSprites_2.h"
 #include "games/mini/collect/CCollectorPuzzle2.h"
 #include "games/mini/flower/CCollectFlower.h"
+#include "games/mini/flower/CCollectFlower_3.h"
+#include "games/mini/flower/CCollectFlower_4.h"
 #include "games/mini/layered/CCollectLayers.h"
 #include "games/mini/layered/CCollectLayers2.h"
 #include "games/mini/layered/CCollectLayers3.h"
@@ -148,6 +154,55 @@ public:
     {
         m_Words.width = m_Words.height = 4;
         m_Words.width_segment = m_Words.height_segment = 10;
+    }
+};
+
+// Two wheels of two items each, a turn and a swap button.
+class FuzzWheels : public CCollectFlower_4
+{
+public:
+    FuzzWheels()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(6);
+        for (int i = 0; i < 2; ++i)
+        {
+            TSpriteStates& wheel = elements[static_cast<size_t>(i)];
+            wheel.mutex = 100 + i;
+            wheel.position = engVector(100.0f + 200.0f * static_cast<float>(i), 100.0f);
+            wheel.vector_int = {400 + 2 * i, 401 + 2 * i};
+            wheel.min_length = 0.3f;
+            m_Goals[wheel.mutex] = {{1.0f, 0.0f}, {2.0f, kTwoPi / 4.0f}};
+        }
+        for (int i = 0; i < 4; ++i)
+        {
+            TSpriteStates& item = elements[static_cast<size_t>(2 + i)];
+            item.mutex = 400 + i;
+            item.paint = 1 + i % 2;
+            item.position = elements[static_cast<size_t>(i / 2)].position + (i % 2 ? engVector(0.0f, 50.0f) : engVector(50.0f, 0.0f));
+        }
+    }
+};
+
+// Two rotors with acceptance lists and two petals.
+class FuzzFlowerLists : public CCollectFlower_3
+{
+public:
+    FuzzFlowerLists()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(4);
+        for (int i = 0; i < 4; ++i)
+        {
+            elements[static_cast<size_t>(i)].mutex = i < 2 ? i + 1 : 100;
+            elements[static_cast<size_t>(i)].sequence = i < 2 ? 0 : i - 1;
+            elements[static_cast<size_t>(i)].paint = i < 2 ? 0 : 4 - i;
+        }
+        elements[1].position = engVector(100.0f, 0.0f);
+        m_Accepts[1] = {{1.0f, 0.0f}};
+        m_Accepts[2] = {{2.0f, 0.0f}};
+        m_TurnStep = kTwoPi / 4.0f;
+        UpdateLinkedAngles();
     }
 };
 
@@ -443,7 +498,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 32)
+    switch (data[0] % 36)
     {
     case 0:
     {
@@ -659,7 +714,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ClickGame<FuzzBishops>(text, 1, 2);
         break;
     case 31:
-        LayeredGames(data[0] / 32, text);
+        OwnStateGame<FuzzWheels>(text);
+        break;
+    case 32:
+        OwnStateGame<FuzzFlowerLists>(text);
+        break;
+    case 33:
+        NoStateGame<CBubble>(text);
+        break;
+    case 34:
+        NoStateGame<CBubbleGravitation>(text);
+        break;
+    case 35:
+        LayeredGames(data[0] / 36, text);
         break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);

@@ -18,6 +18,8 @@
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/bubble/CBubble.h"
+#include "games/mini/bubble/CBubbleGravitation.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
@@ -25,6 +27,7 @@
 #include "games/mini/collect/CCollectSprites_2.h"
 #include "games/mini/collect/CCollectorPuzzle2.h"
 #include "games/mini/flower/CCollectFlower.h"
+#include "games/mini/flower/CCollectFlower_4.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
@@ -561,6 +564,121 @@ std::string AnswerFlower()
     }
     return "count=" + std::to_string(count) + " phase=" + std::to_string(game->m_ActionState) +
            " ready=" + (game->m_InputReady ? "1" : "0") + " step=" + std::to_string(std::lround(game->m_TurnStep * 1000.0f)) + out;
+}
+
+// The played bubble shooter: "count=N phase=P ready=0/1 sx=X sy=Y colour=C speed=S fall=G
+// level=L levels=N spawn=MS step=D left=X right=X top=Y eK=ID,X,Y,OCC,COLOUR" (the shot's
+// place, its speed (pixels per second) and fall (its gravity, 0 when it flies straight), the
+// charge level, the highest level and the hold time per level, the walls' inner edges and the
+// stopper's lower edge, the slots' middles, all on the design screen); count=0 for another game.
+std::string AnswerBubbles()
+{
+    CBaseGame* played = PlayedGame();
+    CBubbleField* field = nullptr;
+    CTemplateMiniGame* game = nullptr;
+    bool ready = true;
+    float fall = 0.0f;
+    int level = 1;
+    int levels = 1;
+    float spawn = 0.0f;
+    if (auto* plain = dynamic_cast<CBubble*>(played)) {
+        field = &plain->m_Field;
+        game = plain;
+    } else if (auto* charged = dynamic_cast<CBubbleGravitation*>(played)) {
+        field = &charged->m_Field;
+        game = charged;
+        ready = charged->m_Opening.HasPassed();
+        level = charged->m_PowerLevel;
+        if (charged->m_Words.type_no_demo) {
+            if (field->Shot())
+                fall = field->Shot()->min_height;
+            levels = std::max(1, charged->HighestLevel());
+            spawn = charged->m_Words.time_gun_spawn;
+        }
+    }
+    if (!field || !game)
+        return "count=0";
+    const engVector origin = field->FieldOrigin();
+    const TSpriteStates* shot = field->Shot();
+    float left = -1.0e6f, right = 1.0e6f, top = -1.0e6f;
+    std::string out;
+    int count = 0;
+    for (const TSpriteStates& e : game->Elements()) {
+        const CSprite* look = e.statesSprites.empty() ? nullptr : e.statesSprites.front();
+        float ax = 0.0f, ay = 0.0f;
+        if (look)
+            look->GetAnchor(ax, ay);
+        const float x = origin.x + e.position.x;
+        const float y = origin.y + e.position.y;
+        if (e.mutex == CBubbleField::kWallMutex && look) {
+            if (e.id == 0)
+                left = std::max(left, x - ax + look->GetRegionWidth());
+            else
+                right = std::min(right, x - ax);
+        }
+        if (e.mutex == CBubbleField::kStopperMutex && look)
+            top = std::max(top, y - ay + look->GetRegionHeight());
+        if (!field->IsSlot(e))
+            continue;
+        char entry[96];
+        std::snprintf(entry, sizeof entry, " e%d=%d,%ld,%ld,%d,%d", count++, e.id, std::lround(x), std::lround(y),
+                      e.visible ? 1 : 0, e.currentState);
+        out += entry;
+    }
+    char head[320];
+    std::snprintf(head, sizeof head,
+                  "count=%d phase=%d ready=%d sx=%ld sy=%ld colour=%d speed=%ld fall=%ld level=%d levels=%d spawn=%ld "
+                  "step=%ld left=%ld right=%ld top=%ld",
+                  count, field->Phase(), ready ? 1 : 0, std::lround(origin.x + (shot ? shot->need_position.x : 0.0f)),
+                  std::lround(origin.y + (shot ? shot->need_position.y : 0.0f)), shot ? shot->currentState : 0,
+                  std::lround(shot ? shot->speed : 0.0f), std::lround(fall), level, levels, std::lround(spawn * 1000.0f),
+                  std::lround(game->m_Words.step),
+                  std::lround(left), std::lround(right), std::lround(top));
+    return head + out;
+}
+
+// The played flower of wheels: "count=N phase=P ready=0/1 eK=ID,MUTEX,X,Y,ANGLE,PAINT,SEQUENCE,
+// ITEMS,GOALS" (the element's place on the design screen, its angle in milliradians, a wheel's
+// items by "mutex" and the kinds of its goals, each joined with ':', '-' for none; a swap
+// button's "rect" as SEQUENCE=-1 and ITEMS=A:DIRA:B:DIRB with the directions in milliradians);
+// count=0 for another game.
+std::string AnswerWheels()
+{
+    auto* game = dynamic_cast<CCollectFlower_4*>(PlayedGame());
+    if (!game)
+        return "count=0";
+    const engVector origin = game->m_Puzzle.field_data.position;
+    std::string out;
+    int count = 0;
+    for (const TSpriteStates& e : game->Elements()) {
+        std::string items;
+        int sequence = e.sequence;
+        if (CCollectFlower_4::IsWheel(e)) {
+            for (const int item : e.vector_int) {
+                if (!items.empty())
+                    items += ':';
+                items += std::to_string(item);
+            }
+        } else if (e.mutex == CCollectFlower_4::kSwapButtonMutex) {
+            sequence = -1;
+            items = std::to_string(std::lround(e.rect.x1)) + ":" + std::to_string(std::lround(e.rect.y1 * 1000.0f)) + ":" +
+                    std::to_string(std::lround(e.rect.x2)) + ":" + std::to_string(std::lround(e.rect.y2 * 1000.0f));
+        }
+        char entry[160];
+        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%ld,%ld,%ld,%d,%d,", count++, e.id, e.mutex,
+                      std::lround(origin.x + e.position.x), std::lround(origin.y + e.position.y),
+                      std::lround(e.angle * 1000.0f), e.paint, sequence);
+        std::string goals;
+        if (const auto it = game->m_Goals.find(e.mutex); CCollectFlower_4::IsWheel(e) && it != game->m_Goals.end())
+            for (const auto& goal : it->second) {
+                if (!goals.empty())
+                    goals += ':';
+                goals += std::to_string(std::lround(goal.first));
+            }
+        out += entry + (items.empty() ? std::string("-") : items) + "," + (goals.empty() ? std::string("-") : goals);
+    }
+    return "count=" + std::to_string(count) + " phase=" + std::to_string(game->m_ActionState) +
+           " ready=" + (game->m_InputReady ? "1" : "0") + out;
 }
 
 std::string AnswerState()
@@ -1196,6 +1314,10 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerFlower();
     if (kind == "collect")
         return AnswerCollect();
+    if (kind == "bubbles")
+        return AnswerBubbles();
+    if (kind == "wheels")
+        return AnswerWheels();
     if (kind == "layers")
         return AnswerLayers(PlayedGame());
     return "error=unknown_kind";

@@ -112,6 +112,18 @@
 //   assembly                    the played assembly game (figure, sprites, partners, words,
 //                               bishops): see AssemblyGamesReport.h; count=0 for another game
 //   music                       the background music: channel, playing, paused
+//   bubbles                     the played bubble shooter: count, phase (0 aim, 6 flight, 10
+//                               won...), ready (input taken), sx sy (the shot's place), colour,
+//                               speed and fall (pixels per second; fall 0: a straight flight),
+//                               level (the charge), levels (the highest), spawn (milliseconds
+//                               of hold per level), step, left right (the walls' inner edges),
+//                               top (the stopper's lower edge), eK=ID,X,Y,OCC,COLOUR per slot
+//                               (its middle; OCC 1 occupied); count=0 for another game
+//   wheels                      the elements of a flower of wheels: count, phase, ready,
+//                               eK=ID,MUTEX,X,Y,ANGLE,PAINT,SEQUENCE,ITEMS,GOALS (its place,
+//                               angle in milliradians; a wheel's items A:B:... and its goals'
+//                               kinds; a swap button SEQUENCE -1 and ITEMS WHEELA:DIRA:WHEELB:DIRB,
+//                               directions in milliradians; '-' for none)
 //   layers                      the elements of a layered picture game: kind (swaps, wheels,
 //                               slots, rows, popup, flying, jump), layer, phase, busy=1 before
 //                               input opens and while a move, turn or leap runs (not in popup

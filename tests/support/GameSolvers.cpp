@@ -2,7 +2,9 @@
 #include "support/LayeredSolvers.h"
 
 #include "support/AssemblySolvers.h"
+#include "support/BubbleSolvers.h"
 #include "support/CollectSolvers.h"
+#include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
 
 #include <algorithm>
@@ -1605,6 +1607,12 @@ const TSolverEntry kSolvers[] = {
     {249, &SolvePartnerPairs},  // exchange partner pairs
     {189, &SolveLetters},       // the four words
     {128, &SolveBishops},       // the bishops to their cells
+    // The flower variants (support/FlowerSolvers.h) and the bubble shooters (support/BubbleSolvers.h).
+    {119, &SolveFlowerButtons}, // the flower with swap buttons
+    {141, &SolveFlower},        // the flower with acceptance lists
+    {167, &SolveWheels},        // the flower of wheels
+    {197, &SolveBubbles},       // the bubble shooter
+    {208, &SolveBubbles},       // the falling bubble shooter
     // The layered picture games (support/LayeredSolvers.cpp).
     {106, &SolveLayerSwaps},  // swap each piece onto its goal, layer by layer
     {107, &SolveLayerWheels}, // turn the wheels to every combination
