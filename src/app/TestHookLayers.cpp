@@ -56,8 +56,11 @@ std::string AnswerLayers(CBaseGame* played)
                       " phase=" + std::to_string(game->m_Phase) + " busy=" + (busy ? "1" : "0");
     if (wheels) {
         std::string found;
-        for (int c : wheels->m_Found)
-            found += (found.empty() ? "" : "+") + std::to_string(c);
+        for (int c : wheels->m_Found) {
+            if (!found.empty())
+                found += '+';
+            found += std::to_string(c);
+        }
         out += " found=" + (found.empty() ? std::string("-") : found);
     }
     const engVector origin = game->m_Puzzle.field_data.position;

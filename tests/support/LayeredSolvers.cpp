@@ -51,7 +51,7 @@ TLayers Layers(IGameController& game)
     TLayers layers;
     layers.answer = game.Ask("layers");
     for (int i = 0; i < layers.answer.Int("count"); ++i) {
-        const std::vector<std::string> v = SplitAt(layers.answer.Text("e" + std::to_string(i)), ',');
+        const std::vector<std::string> v = SplitAt(layers.answer.Text(std::string("e").append(std::to_string(i))), ',');
         if (v.size() < 15)
             continue;
         TLayerElement e;
@@ -334,7 +334,7 @@ bool SolveLayerJump(IGameController& game, std::string* why)
         }
         bool press = false;
         for (int i = 0; i < now.answer.Int("items"); ++i) {
-            const std::vector<std::string> at = SplitAt(now.answer.Text("i" + std::to_string(i)), ',');
+            const std::vector<std::string> at = SplitAt(now.answer.Text(std::string("i").append(std::to_string(i))), ',');
             if (at.size() != 2)
                 continue;
             const float lead = static_cast<float>(std::atof(at[0].c_str())) - jumper->x;
