@@ -11,9 +11,10 @@
 // over three keys of two notes, the word frame and the gears games that keep no state, the
 // assembly games' stage, level or points over three pieces (the bishops' on a board of 4 x 4), the
 // two sprite-assembly games that keep no state, the flower of wheels' points over two wheels of
-// two items, the flower with acceptance lists over two rotors and two petals, one of the
-// bubble shooters, which read nothing back, or one of the seven layered picture games over four
-// elements in layers 1, 1, 2 and 3), the rest is the "Serialize" text.
+// two items, the flower with acceptance lists over two rotors and two petals, or one of the
+// bubble shooters, which read nothing back, and the timing games: the numbers' over one stopped
+// token, and the two runner games' at level 2, and one of the seven layered picture games over
+// four elements in layers 1, 1, 2 and 3), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -55,7 +56,13 @@
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
+#include "games/match3/CMatch3.h"
+#include "games/match3/helper/CGameMatch3FromHidden.h"
+#include "data/MiniGameDocuments.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include <cmath>
@@ -377,6 +384,27 @@ std::string Take(char* text)
 }
 
 // A rod (mutex 101) of three places with beads on the first two.
+// The helper board of 4 x 3 cells with two ordinary kinds (a, b) and one for the bottom row (g).
+class FuzzHelper : public CGameMatch3FromHidden
+{
+public:
+    FuzzHelper()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(3);
+        const char* looks[] = {"a", "b", "g"};
+        for (size_t i = 0; i < 3; ++i)
+        {
+            elements[i].States = {looks[i]};
+            elements[i].mutex = i < 2 ? 1 : 2;
+        }
+        m_Words.width = 4;
+        m_Words.height = 3;
+        m_Words.width_segment = m_Words.height_segment = 10;
+        BuildBoard();
+    }
+};
+
 class FuzzAbacus : public CAbacus
 {
 public:
@@ -498,7 +526,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 36)
+    switch (data[0] % 42)
     {
     case 0:
     {
@@ -726,7 +754,78 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         NoStateGame<CBubbleGravitation>(text);
         break;
     case 35:
-        LayeredGames(data[0] / 36, text);
+    {
+        // The numbers read a document and drop it: the tokens keep their runs.
+        CCatchNumber game;
+        game.Elements().resize(1);
+        game.Elements()[0].mutex = CCatchNumber::kTokenMutexFirst;
+        game.m_Runs.push_back({&game.Elements()[0], false, engVector(0.0f, 0.0f)});
+        const std::string before = Take(game.Serialize());
+        game.Deserialize(text.c_str());
+        if (Take(game.Serialize()) != before || game.m_Runs.size() != 1 || game.m_Runs[0].running)
+            std::abort();
+        break;
+    }
+    case 36:
+    case 37:
+    {
+        // The runner games keep no play: every text is refused and the level stays.
+        std::unique_ptr<CCatchRunnerBase> game;
+        if (data[0] % 42 == 36)
+            game = std::make_unique<CCatchRunner>();
+        else
+            game = std::make_unique<CCatchRunner_2>();
+        game->m_Level = 2;
+        const std::string before = Take(game->Serialize());
+        if (game->Deserialize(text.c_str()) || game->m_Level != 2 || Take(game->Serialize()) != before)
+            std::abort();
+        break;
+    }
+    case 38:
+    {
+        // The match-3 record for a board of 6 cells and 4 kinds: refused untouched, or read and
+        // written back to the same bytes.
+        TMatch3Serialize record;
+        record.current_clicks = 3;
+        if (!CMatch3::ReadSavedRecord(text.c_str(), 6, 4, &record))
+        {
+            if (record.current_clicks != 3 || !record.objects_matrix.empty())
+                std::abort();
+            break;
+        }
+        if ((!record.objects_matrix.empty() && record.objects_matrix.size() != 6) || record.counters_finding_int.size() > record.counters_finding.size())
+            std::abort();
+        char* printed = nullptr;
+        if (!SaveSerializeState(record, &printed))
+            std::abort();
+        const std::string once = Take(printed);
+        TMatch3Serialize again;
+        if (!CMatch3::ReadSavedRecord(once.c_str(), 6, 4, &again) || !SaveSerializeState(again, &printed) || Take(printed) != once)
+            std::abort();
+        break;
+    }
+    case 39:
+    {
+    {
+        // The helper board: whatever the text, the restored board holds no line and no
+        // negative layer, and its saved board reads back to the same bytes.
+        FuzzHelper game;
+        game.Deserialize(text.c_str());
+        if (game.FindMatches())
+            std::abort();
+        for (const TMatch3HelperCell& cell : game.m_Cells)
+            if (cell.layers < 0)
+                std::abort();
+        const std::string once = Take(game.Serialize());
+        FuzzHelper again;
+        if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
+            std::abort();
+        break;
+    }
+    case 40:
+    case 41:
+        // Two cases, so that a first byte reaches each of the seven games.
+        LayeredGames(data[0] / 42 * 2 + data[0] % 42 - 40, text);
         break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);

@@ -21,11 +21,17 @@
 #include "games/mini/bubble/CBubble.h"
 #include "games/mini/bubble/CBubbleGravitation.h"
 #include "games/mini/cards/CMemoryGame.h"
+#include "games/match3/CMatch3.h"
+#include "games/match3/CMatch3WorldObject.h"
+#include "shell/CSceneCamera.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
 #include "games/mini/collect/CCollectSprites_2.h"
 #include "games/mini/collect/CCollectorPuzzle2.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
 #include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/flower/CCollectFlower_4.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
@@ -1085,6 +1091,36 @@ std::string AnswerPieces()
     return "count=" + std::to_string(elements.size()) + " kind=" + kind + " busy=" + (busy ? "1" : "0") + out;
 }
 
+// The played match-3 board: "count=N w=W h=H busy=0/1 move=M drop=D phase=P planned=N hint=0/1 h0=CELL h1=CELL rules=R score=S
+// clicks=C cK=INDEX,KIND,X,Y" (the cell's middle on the design screen, KIND -1 without a chip;
+// busy while the board starts, moves, drops or fills); count=0 for another game.
+std::string AnswerMatch3()
+{
+    auto* game = dynamic_cast<CMatch3*>(PlayedGame());
+    if (!game)
+        return "count=0";
+    const bool busy = game->m_BounceRunning || game->m_Phase != CMatch3::kIdlePhase || game->m_MoveState != 0 ||
+                      game->m_DropState != 0 || game->m_Slide || game->m_Shuffle || !game->m_PlannedMoves.empty();
+    std::string out = "count=" + std::to_string(game->CellCount()) + " w=" + std::to_string(game->m_Words.width) +
+                      " h=" + std::to_string(game->m_Words.height) + " busy=" + (busy ? "1" : "0") +
+                      " move=" + std::to_string(game->m_MoveState) + " drop=" + std::to_string(game->m_DropState) +
+                      " phase=" + std::to_string(game->m_Phase) + " planned=" + std::to_string(game->m_PlannedMoves.size()) +
+                      " hint=" + (game->m_HintShown && game->m_HintCells[0] >= 0 ? "1" : "0") + " h0=" +
+                      std::to_string(game->m_HintCells[0]) + " h1=" + std::to_string(game->m_HintCells[1]) +
+                      " rules=" + std::to_string(game->m_RuleSet) + " score=" + std::to_string(game->m_Score) +
+                      " clicks=" + std::to_string(game->m_Serialize.current_clicks);
+    for (int cell = 0; cell < game->CellCount(); ++cell) {
+        CMatch3WorldObject* chip = game->GetChipAt(cell);
+        const int kind = game->IsChipAlive(chip) ? chip->kindIndex : -1;
+        const engVector at = game->GetCellCentre(cell);
+        char entry[96];
+        std::snprintf(entry, sizeof entry, " c%d=%d,%d,%ld,%ld", cell, cell, kind, std::lround(at.x - g_SceneCamera.offsetX),
+                      std::lround(at.y + g_SceneCamera.offsetY));
+        out += entry;
+    }
+    return out;
+}
+
 // The played collecting game: "count=N kind=K phase=P ready=0/1 ... eK=..." (see TestHook.h).
 std::string AnswerCollect()
 {
@@ -1262,8 +1298,71 @@ std::string AnswerSteps()
     return "kind=none";
 }
 
+// The played timing game: "count=N kind=K phase=P ready=0/1 level=L eK=..." (see TestHook.h).
+std::string AnswerTiming()
+{
+    auto* game = dynamic_cast<CTemplateMiniGame*>(PlayedGame());
+    auto* numbers = dynamic_cast<CCatchNumber*>(game);
+    auto* runner = dynamic_cast<CCatchRunner*>(game);
+    auto* runner2 = dynamic_cast<CCatchRunner_2*>(game);
+    auto* runners = dynamic_cast<CCatchRunnerBase*>(game);
+    if (!numbers && !runners)
+        return "count=0";
+    const engVector origin = game->m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = game->Elements();
+    std::string out = " kind=" + std::string(numbers ? "numbers" : runner ? "runner" : "runner2") +
+                      " phase=" + std::to_string(numbers ? numbers->m_Phase : runners->m_Phase) +
+                      " ready=" + (game->IsStartDelayOver() ? "1" : "0") +
+                      " level=" + std::to_string(runners ? runners->m_Level : 1);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        TSpriteStates& e = elements[i];
+        const engVector at = origin + e.position;
+        const engVector click = ElementMiddle(game->HitSprite(e), at);
+        char role = '-';
+        bool running = false;
+        engVector low = origin;
+        engVector high = origin;
+        if (numbers) {
+            if (CCatchNumber::IsToken(e)) {
+                role = 't';
+                const CCatchNumber::TTokenRun* run = numbers->RunOf(&e);
+                running = run && run->running;
+            } else if (e.mutex == CCatchNumber::kButtonMutex) {
+                role = 'b';
+            }
+            low.y += e.min_height;
+            high.y += e.max_height;
+        } else if (&e == runners->m_Runner) {
+            role = 'r';
+            if (runner2) {
+                low += e.particle_fx_delta;
+                high += e.particle_fx_highlight_delta;
+            }
+        } else if (runner && e.mutex == CCatchRunner::kZoneMutex) {
+            role = 'z';
+            low = at;
+            high = at + engVector(e.min_length, 0.0f);
+        }
+        std::string zones;
+        for (int z : e.vector_int) {
+            if (!zones.empty())
+                zones += '+';
+            zones += std::to_string(z);
+        }
+        char entry[256];
+        std::snprintf(entry, sizeof entry, " e%zu=%zu,%d,%d,%c,%ld,%ld,%ld,%ld,%d,%d,%d,%d,%d,%ld,%ld,%ld,%ld,%s", i, i, e.id,
+                      e.mutex, role, std::lround(click.x), std::lround(click.y), std::lround(at.x), std::lround(at.y),
+                      e.currentState, e.visible ? 1 : 0, e.sequence, e.first_state, running ? 1 : 0, std::lround(low.x),
+                      std::lround(low.y), std::lround(high.x), std::lround(high.y), zones.empty() ? "-" : zones.c_str());
+        out += entry;
+    }
+    return "count=" + std::to_string(elements.size()) + out;
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
+    if (kind == "match3")
+        return AnswerMatch3();
     if (kind == "control")
         return AnswerControl(argument);
     if (kind == "object")
@@ -1318,6 +1417,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerBubbles();
     if (kind == "wheels")
         return AnswerWheels();
+    if (kind == "timing")
+        return AnswerTiming();
     if (kind == "layers")
         return AnswerLayers(PlayedGame());
     return "error=unknown_kind";

@@ -49,11 +49,17 @@
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/match3/CMatch3.h"
+#include "games/match3/CMatch3Mini.h"
+#include "games/match3/helper/CGameMatch3FromHidden.h"
 #include "games/mini/assembly/CAssembleWords_2.h"
 #include "games/mini/mechanism/CAbacus.h"
 #include "games/mini/mechanism/CClock2.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
 #include "engine/EngineRef.h"
 
 #include <map>

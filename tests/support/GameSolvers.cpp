@@ -1,11 +1,13 @@
 #include "support/GameSolvers.h"
 #include "support/LayeredSolvers.h"
+#include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
 #include "support/BubbleSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
+#include "support/TimingSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1591,6 +1593,8 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    {14, &SolveMatch3},        // the match-3 board: play the hint's swap
+    {51, &SolveMatch3},        // the small match-3 board
     // The collecting games (support/CollectSolvers.h).
     {169, &SolveCollectObject},    // catch the objects off the curve
     {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
@@ -1613,6 +1617,10 @@ const TSolverEntry kSolvers[] = {
     {167, &SolveWheels},        // the flower of wheels
     {197, &SolveBubbles},       // the bubble shooter
     {208, &SolveBubbles},       // the falling bubble shooter
+    // The timing games (support/TimingSolvers.h).
+    {124, &SolveCatchNumber}, // stop each token in the zone of its number
+    {225, &SolveCatchRunner}, // catch the runner in its zone
+    {227, &SolveCatchRunner}, // catch the runner in its rectangle
     // The layered picture games (support/LayeredSolvers.cpp).
     {106, &SolveLayerSwaps},  // swap each piece onto its goal, layer by layer
     {107, &SolveLayerWheels}, // turn the wheels to every combination
