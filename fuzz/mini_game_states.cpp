@@ -806,7 +806,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     case 39:
     {
-    {
         // The helper board: whatever the text, the restored board holds no line and no
         // negative layer, and its saved board reads back to the same bytes.
         FuzzHelper game;
