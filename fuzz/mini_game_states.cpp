@@ -13,7 +13,8 @@
 // two sprite-assembly games that keep no state, the flower of wheels' points over two wheels of
 // two items, the flower with acceptance lists over two rotors and two petals, or one of the
 // bubble shooters, which read nothing back, and the timing games: the numbers' over one stopped
-// token, and the two runner games' at level 2), the rest is the "Serialize" text.
+// token, and the two runner games' at level 2, and one of the seven layered picture games over
+// four elements in layers 1, 1, 2 and 3), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -39,6 +40,13 @@
 #include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/flower/CCollectFlower_3.h"
 #include "games/mini/flower/CCollectFlower_4.h"
+#include "games/mini/layered/CCollectLayers.h"
+#include "games/mini/layered/CCollectLayers2.h"
+#include "games/mini/layered/CCollectLayers3.h"
+#include "games/mini/layered/CCollectLayers4.h"
+#include "games/mini/layered/CCollectLayers5.h"
+#include "games/mini/layered/CCollectLayers6.h"
+#include "games/mini/layered/CCollectLayers7.h"
 #include "games/mini/mechanism/CAbacus.h"
 #include "games/mini/mechanism/CClock2.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
@@ -64,6 +72,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -292,6 +301,81 @@ void ElementGame(const std::string& text)
         std::abort();
 }
 
+// Four elements in layers 1, 1, 2 and 3 (a grid, a piece, a wheel and a target by "mutex"),
+// four looks each (no pictures), the layer map built as a load builds it.
+template <class Game>
+void FourLayeredElements(Game& game)
+{
+    const int mutexes[4] = {1000, 101, 1, 200};
+    for (int i = 0; i < 4; ++i)
+    {
+        TSpriteStates element;
+        element.index = i;
+        element.id = i + 1;
+        element.mutex = mutexes[i];
+        element.sequence = i < 2 ? 1 : i;
+        element.position = engVector(static_cast<float>(i), 1.0f);
+        element.startPosition = element.position;
+        element.rect = engRect(3.0f, 1.0f, 40.0f, 40.0f);
+        element.statesSprites.assign(4, nullptr);
+        game.Elements().push_back(element);
+    }
+    for (TSpriteStates& element : game.Elements())
+        game.m_IdMap[element.id] = &element;
+    game.BuildLayerMap();
+    game.m_Layer = game.SmallestLayer(game.m_Layer);
+}
+
+// A layered game's read: refused, the state stays; read, the state written reads back into a
+// fresh game to the same bytes.
+template <class Game>
+void LayeredGame(const std::string& text)
+{
+    Game game;
+    FourLayeredElements(game);
+    const std::string before = Take(game.Serialize());
+    if (!game.Deserialize(text.c_str()))
+    {
+        if (Take(game.Serialize()) != before)
+            std::abort();
+        return;
+    }
+    const std::string once = Take(game.Serialize());
+    Game again;
+    FourLayeredElements(again);
+    const bool read = again.Deserialize(once.c_str());
+    if (Take(again.Serialize()) != once || (!read && !std::is_same_v<Game, CCollectLayers7>))
+        std::abort();
+}
+
+void LayeredGames(int which, const std::string& text)
+{
+    switch (which % 7)
+    {
+    case 0:
+        LayeredGame<CCollectLayers>(text);
+        break;
+    case 1:
+        LayeredGame<CCollectLayers2>(text);
+        break;
+    case 2:
+        LayeredGame<CCollectLayers3>(text);
+        break;
+    case 3:
+        LayeredGame<CCollectLayers4>(text);
+        break;
+    case 4:
+        LayeredGame<CCollectLayers5>(text);
+        break;
+    case 5:
+        LayeredGame<CCollectLayers6>(text);
+        break;
+    default:
+        LayeredGame<CCollectLayers7>(text);
+        break;
+    }
+}
+
 std::string Take(char* text)
 {
     const std::string out = text ? text : "";
@@ -442,7 +526,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 40)
+    switch (data[0] % 42)
     {
     case 0:
     {
@@ -687,7 +771,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         // The runner games keep no play: every text is refused and the level stays.
         std::unique_ptr<CCatchRunnerBase> game;
-        if (data[0] % 40 == 36)
+        if (data[0] % 42 == 36)
             game = std::make_unique<CCatchRunner>();
         else
             game = std::make_unique<CCatchRunner_2>();
@@ -737,6 +821,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         break;
     }
+    case 40:
+    case 41:
+        // Two cases, so that a first byte reaches each of the seven games.
+        LayeredGames(data[0] / 42 * 2 + data[0] % 42 - 40, text);
+        break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);
         break;

@@ -4,6 +4,7 @@
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
+#include "app/TestHookLayers.h"
 #include "engine/CSprite.h"
 #include "engine/engDesignToWindow.h"
 #include "engine/engHitTests.h"
@@ -1452,6 +1453,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerWheels();
     if (kind == "timing")
         return AnswerTiming();
+    if (kind == "layers")
+        return AnswerLayers(PlayedGame());
     return "error=unknown_kind";
 }
 } // namespace

@@ -143,6 +143,19 @@
 //                               zone's x range, the second runner's rectangle); ZONES its
 //                               "vector_int" joined by "+" ("-" for none); count=0 for another
 //                               game
+//   layers                      the elements of a layered picture game: kind (swaps, wheels,
+//                               slots, rows, popup, flying, jump), layer, phase, busy=1 before
+//                               input opens and while a move, turn or leap runs (not in popup
+//                               and flying), found=A+B (wheels; "-" for none), count, and
+//                               eK=INDEX,ID,MUTEX,X,Y,STATE,INLAYER,ONSTART,ANGLE,NEED,PAINT,A,B,C,D
+//                               (the middle of its look on the design screen, in the current
+//                               layer, on its start, angle and "need_angle" in milliradians;
+//                               A..D: swaps the goal's middle and 1 when on it; wheels the
+//                               pictures and the first wheel a button turns; slots the code a
+//                               ring takes; rows a piece's cell and goal cell, a button's line
+//                               and 1 toward larger; popup rising and y; flying the scale in
+//                               thousandths, visible and flying); jump adds items=N and
+//                               iK=X,Y; count=0 for another game
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

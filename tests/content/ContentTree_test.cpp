@@ -118,8 +118,9 @@ TEST(ContentTree, TreeStaysSmall)
     for (const std::string& f : ListFiles(".", kContentFolders))
         bytes += fs::file_size(f);
     // The map, the level mode, the journal and the extras (wallpapers, concept art, two
-    // tracks) brought their pictures and sounds, the gallery's mini-games theirs: 10 MiB.
-    EXPECT_LT(bytes, 10u * 1024 * 1024) << "the demo tree has grown past 10 MiB";
+    // tracks) brought their pictures and sounds, the gallery's mini-games theirs (the hall three
+    // pages wide): 11 MiB.
+    EXPECT_LT(bytes, 11u * 1024 * 1024) << "the demo tree has grown past 11 MiB";
 }
 
 TEST(ContentTree, XmlFilesNameOnlyExistingFiles)

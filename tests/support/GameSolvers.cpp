@@ -1,4 +1,5 @@
 #include "support/GameSolvers.h"
+#include "support/LayeredSolvers.h"
 #include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
@@ -1668,6 +1669,14 @@ const TSolverEntry kSolvers[] = {
     {124, &SolveCatchNumber}, // stop each token in the zone of its number
     {225, &SolveCatchRunner}, // catch the runner in its zone
     {227, &SolveCatchRunner}, // catch the runner in its rectangle
+    // The layered picture games (support/LayeredSolvers.cpp).
+    {106, &SolveLayerSwaps},  // swap each piece onto its goal, layer by layer
+    {107, &SolveLayerWheels}, // turn the wheels to every combination
+    {155, &SolveLayerSlots},  // tiles onto their rings, then swaps to their angles
+    {159, &SolveLayerRows},   // shift rows and columns until each tile is home
+    {170, &SolveLayerPopup},  // click the risen targets
+    {244, &SolveLayerFlying}, // catch the grown objects
+    {245, &SolveLayerJump},   // leap as a ball comes
 };
 
 } // namespace

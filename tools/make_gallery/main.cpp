@@ -113,6 +113,14 @@ const TExhibit kExhibits[] = {
      "game_accept:scores;game_accept_param:600"},
     // A field of objects acted upon: three lamps lit by two clicks each, and the key they show.
     {"gallery_lamps", "The lamps", 18, "Data/Maps/Gallery/lamps_scene.xml", "finds:gallery_lamp_key#1;find_count:1"},
+    // The layered picture games of tools/make_gallery_layered.
+    {"gallery_layer_swaps", "Layer swaps", 106, "Data/Maps/Gallery/layers_swap_gallery.xml"},
+    {"gallery_layer_wheels", "Wheels", 107, "Data/Maps/Gallery/layers_wheels_gallery.xml"},
+    {"gallery_layer_slots", "Rings", 155, "Data/Maps/Gallery/layers_slots_gallery.xml"},
+    {"gallery_layer_rows", "Row shifts", 159, "Data/Maps/Gallery/layers_rows_gallery.xml"},
+    {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml"},
+    {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml"},
+    {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml"},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

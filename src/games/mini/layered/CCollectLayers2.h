@@ -1,0 +1,65 @@
+// CCollectLayers2 (game type 107): combination wheels. Wheels ("mutex" 1 to 99) each show one of
+// their "States" pictures (the state index); buttons ("mutex" 100) turn the wheels their
+// "vector_int" names a step forward (or back, for a wheel with "accept_good_state"). When every
+// wheel shows the same index, that combination is found once: the picture ("mutex" 501 to 999)
+// that the picture list ("mutex" 500) names for it shows and the movie holder's ("mutex" 1000)
+// "Animations" entry for it plays, then the wheels are scrambled. All combinations found, or the
+// final one ("max_count" when not 0) set, start the win effect ("back_fx") and the game is solved
+// when it ends. Saves the found combinations and the state indexes. Game thread only.
+#pragma once
+
+#include "games/mini/layered/CLayeredMiniGame.h"
+
+#include <set>
+
+class CCollectLayers2 : public CLayeredMiniGame
+{
+public:
+    static constexpr int kMovie = 8;
+    static constexpr int kTurnDelay = 9;
+    static constexpr int kButton = 100;
+    static constexpr int kPictureList = 500;
+    static constexpr int kMovieHolder = 1000;
+    // CheckCombination's answer for the end of the game.
+    static constexpr int kAllFound = 1000;
+    static constexpr float kTurnSeconds = 0.2f;
+
+    CCollectLayers2();
+    ~CCollectLayers2() override;
+
+    int Update(float dt) override;
+    void Render() override;
+    bool ShowSolved() override;
+    void Reset() override;
+    char* Serialize() override;
+    bool Deserialize(const char* text) override;
+    bool LoadDescription(const char* path) override;
+
+    static bool IsWheel(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 99; }
+    static bool IsPicture(const TSpriteStates& e) { return e.mutex >= 501 && e.mutex <= 999; }
+    static int PictureCount(const TSpriteStates& wheel) { return static_cast<int>(wheel.statesSprites.size()); }
+    // The topmost button under the point; null for none.
+    TSpriteStates* FindElementAtPoint(const engVector& point);
+    // -1: no common index (or one found before); the index newly found; kAllFound at the end.
+    int CheckCombination();
+    // The wheels take distinct random indexes where they can (100 tries each).
+    void ScrambleWheels();
+    void TurnWheel(TSpriteStates& wheel);
+
+    TSpriteStates* m_Pressed = nullptr;
+    float m_TurnDelay = 0.0f;
+    std::set<int> m_Found;
+    TSpriteStates* m_Holder = nullptr;
+    CLayeredMovie* m_ComboMovie = nullptr;
+    int m_WinEmitter = -1;
+
+private:
+    void UpdateIdle();
+    void UpdateTurnDelay(float dt);
+    void UpdateComboMovie(float dt);
+    void StartWin();
+    void RevealPicture(int combination);
+    void ReleaseComboMovie();
+    void HidePictures();
+    int FirstWheelPictures();
+};

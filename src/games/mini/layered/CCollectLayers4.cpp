@@ -1,0 +1,273 @@
+#include "games/mini/layered/CCollectLayers4.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engMotion.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameSavedState.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace
+{
+TLayeredPieces CCollectLayers4Pieces()
+{
+    TLayeredPieces pieces;
+    pieces.name = "CCollectLayers4";
+    pieces.layerMap = ELayerMap::BySequence;
+    return pieces;
+}
+
+// A coordinate of the data truncated to a cell number; a value no int holds counts as 0.
+int CellNumber(float value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 1.0e6f)
+        return 0;
+    return static_cast<int>(value);
+}
+} // namespace
+
+CCollectLayers4::CCollectLayers4() : CLayeredMiniGame(CCollectLayers4Pieces()) {}
+
+void CCollectLayers4::SetUpLoaded()
+{
+    for (TSpriteStates& e : Elements())
+        e.angle = WrapToTwoPi(static_cast<float>(e.first_angle) * kDegree);
+    m_Grid = m_Button = nullptr;
+    SetOutPieces();
+}
+
+bool CCollectLayers4::LoadDescription(const char* path)
+{
+    const bool loaded = CLayeredMiniGame::LoadDescription(path);
+    SetUpLoaded();
+    return loaded;
+}
+
+engVector CCollectLayers4::GetCellPosition(int column, int row) const
+{
+    if (!m_Grid)
+        return engVector(0.0f, 0.0f);
+    engVector place = m_Grid->position;
+    if (m_Grid->parentElement)
+    {
+        engVector parent;
+        m_Grid->parentElement->GetAbsolutePosition(parent);
+        place += parent;
+    }
+    return place + engVector(m_Grid->rect.x2 * static_cast<float>(column), m_Grid->rect.y2 * static_cast<float>(row));
+}
+
+void CCollectLayers4::SetOutPieces()
+{
+    m_Grid = nullptr;
+    TLayer* layer = CurrentLayer();
+    if (!layer)
+        return;
+    for (TSpriteStates* e : *layer)
+        if (e->mutex == kGridMutex)
+        {
+            m_Grid = e;
+            break;
+        }
+    for (TSpriteStates* e : *layer)
+        if (IsPiece(*e))
+            e->position = GetCellPosition(CellNumber(e->startPosition.x), CellNumber(e->startPosition.y));
+}
+
+bool CCollectLayers4::CheckLayer()
+{
+    if (TLayer* layer = CurrentLayer())
+        for (const TSpriteStates* e : *layer)
+        {
+            if (!IsPiece(*e))
+                continue;
+            bool home = false;
+            for (const engVector& goal : e->Points)
+            {
+                const engVector cell = GetCellPosition(CellNumber(goal.x), CellNumber(goal.y));
+                if (e->position.x == cell.x && e->position.y == cell.y)
+                    home = true;
+            }
+            if (!home)
+                return false;
+        }
+    // The current layer is the map's first entry: the layers below a restored one are dropped
+    // when it is restored.
+    if (!m_Layers.empty())
+        m_Layers.erase(m_Layers.count(m_Layer) ? m_Layers.find(m_Layer) : m_Layers.begin());
+    if (m_Layers.empty())
+        return true;
+    m_Layer = m_Layers.begin()->first;
+    m_Hovered = nullptr;
+    SetOutPieces();
+    return false;
+}
+
+bool CCollectLayers4::ShiftLine(const TSpriteStates& button)
+{
+    TLayer* layer = CurrentLayer();
+    if (!layer)
+        return false;
+    const float nx = button.need_position.x;
+    const float ny = button.need_position.y;
+    const engVector c = GetCellPosition(CellNumber(nx), CellNumber(ny));
+    std::map<float, TSpriteStates*> line;
+    for (TSpriteStates* e : *layer)
+    {
+        if (!IsPiece(*e))
+            continue;
+        e->drawPosition = e->position;
+        if (nx >= 0.0f)
+        {
+            if (e->position.x == c.x)
+                line[e->position.y] = e;
+        }
+        else if (ny >= 0.0f && e->position.y == c.y)
+            line[e->position.x] = e;
+    }
+    if (line.empty())
+        return false;
+    // The grid's own position bounds the line (its parent's offset is not added here).
+    const float cw = m_Grid ? m_Grid->rect.x2 : 0.0f;
+    const float ch = m_Grid ? m_Grid->rect.y2 : 0.0f;
+    const float gx = m_Grid ? m_Grid->position.x : 0.0f;
+    const float gy = m_Grid ? m_Grid->position.y : 0.0f;
+    const float columns = m_Grid ? m_Grid->rect.x1 : 0.0f;
+    const float rows = m_Grid ? m_Grid->rect.y1 : 0.0f;
+    const TSpriteStates* before = nullptr;
+    const auto step = [&](TSpriteStates* e, bool forward) {
+        engVector target = e->position;
+        bool moves = false;
+        if (ny >= 0.0f)
+        {
+            const float x = forward ? e->position.x + cw : e->position.x - cw;
+            moves = forward ? x < gx + columns * cw : gx <= x;
+            target.x = x;
+        }
+        else if (nx >= 0.0f)
+        {
+            const float y = forward ? e->position.y + ch : e->position.y - ch;
+            moves = forward ? y < gy + rows * ch : gy <= y;
+            target.y = y;
+        }
+        if (moves)
+        {
+            e->drawPosition = target;
+            // Blocked: the piece ahead stays where this one would go.
+            if (before && before->drawPosition.x == target.x && before->drawPosition.y == target.y)
+                e->drawPosition = e->position;
+        }
+        before = e;
+    };
+    if (button.accept_good_state)
+        for (auto it = line.rbegin(); it != line.rend(); ++it)
+            step(it->second, true);
+    else
+        for (auto it = line.begin(); it != line.end(); ++it)
+            step(it->second, false);
+    return true;
+}
+
+int CCollectLayers4::Update(float dt)
+{
+    if (PassInputGate())
+    {
+        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
+        switch (m_Phase)
+        {
+        case kIdle:
+            UpdateIdle();
+            break;
+        case kSliding:
+            UpdateSlide(dt);
+            break;
+        case kWon:
+            RunWinStep();
+            break;
+        default:
+            break;
+        }
+    }
+    RefreshHintButton();
+    return 0;
+}
+
+void CCollectLayers4::UpdateIdle()
+{
+    if (!m_Hovered || !IsButton(*m_Hovered) || !WasPressed())
+        return;
+    TSpriteStates* button = m_Hovered;
+    SetElementState(button, kPressed);
+    PlaySound(button->press_sound);
+    if (!CurrentLayer() || !ShiftLine(*button))
+    {
+        SetElementState(button, kNormal);
+        return;
+    }
+    m_Phase = kSliding;
+    m_Button = button;
+}
+
+void CCollectLayers4::UpdateSlide(float dt)
+{
+    bool moving = false;
+    if (TLayer* layer = CurrentLayer())
+        for (TSpriteStates* e : *layer)
+            if (IsPiece(*e) && MovePointToward(e->position, e->drawPosition, e->speed, dt))
+                moving = true;
+    if (moving)
+        return;
+    if (m_Button)
+        SetElementState(m_Button, kNormal);
+    m_Button = nullptr;
+    m_Phase = CheckLayer() ? kWon : kIdle;
+}
+
+void CCollectLayers4::Render()
+{
+    DrawStaticElements();
+    if (TLayer* layer = CurrentLayer())
+        for (TSpriteStates* e : *layer)
+        {
+            const engVector place = PlaceOf(*e);
+            DrawFirstSprite(*e, place, e->angle, ScaleOf(*e));
+            DrawMovie(*e, place);
+        }
+}
+
+void CCollectLayers4::Reset()
+{
+    for (TSpriteStates& e : Elements())
+        RewindMovie(e);
+    m_Phase = kIdle;
+    m_Hovered = m_Button = m_Grid = nullptr;
+    ReapplyDescription();
+    for (TSpriteStates& e : Elements())
+        SetElementState(&e, kNormal);
+    SetUpLoaded();
+}
+
+char* CCollectLayers4::Serialize()
+{
+    return SerializeElements(0.0f);
+}
+
+bool CCollectLayers4::Deserialize(const char* text)
+{
+    std::vector<engVector> points;
+    if (!DeserializePoints(text, &points))
+        return false;
+    if (!TakeSavedLayer(points, nullptr) || points.empty())
+        return true;
+    // The layers below the restored one were done before the save: play goes on from it.
+    m_Layers.erase(m_Layers.begin(), m_Layers.find(m_Layer));
+    m_Phase = kIdle;
+    m_Hovered = m_Button = nullptr;
+    SetOutPieces();
+    TakeSavedPlaces(points);
+    return true;
+}

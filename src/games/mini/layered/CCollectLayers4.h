@@ -1,0 +1,50 @@
+// CCollectLayers4 (game type 159): each layer is a grid ("mutex" 1000; "rect" x1 columns, y1 rows,
+// x2 x y2 cell size) of pieces ("mutex" 101 to 999, "position" their start cell as (column,
+// row)) with buttons ("mutex" 1 to 99). A button shifts one line by a cell: "need_position" x
+// >= 0 a column, else y >= 0 a row; "accept_good_state" toward larger coordinates, else toward
+// smaller. Pieces stop at the grid's edge and behind a piece that cannot move. A layer is done
+// when every piece stands on one of its goal cells ("Points"); it then leaves the map and the
+// next one is set out on its grid. Solved when no layer is left. Saves the layer, positions and
+// angles; a restored game plays on from the restored layer, the ones below it gone. Game thread
+// only.
+#pragma once
+
+#include "games/mini/layered/CLayeredMiniGame.h"
+
+class CCollectLayers4 : public CLayeredMiniGame
+{
+public:
+    static constexpr int kSliding = 5;
+    static constexpr int kGridMutex = 1000;
+
+    CCollectLayers4();
+    ~CCollectLayers4() override = default;
+
+    int Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    char* Serialize() override;
+    bool Deserialize(const char* text) override;
+    bool LoadDescription(const char* path) override;
+
+    static bool IsPiece(const TSpriteStates& e) { return e.mutex >= 101 && e.mutex <= 999; }
+    static bool IsButton(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 99; }
+    TSpriteStates* FindElementAtPoint(const engVector& point) { return FindInLayerRotated(point); }
+    // The place of a cell of the current grid; (0, 0) without a grid.
+    engVector GetCellPosition(int column, int row) const;
+    // The current layer's grid found and its pieces set out on their start cells.
+    void SetOutPieces();
+    // Every piece on a goal cell: the layer leaves the map and the next one is set out (false),
+    // or none is left (true).
+    bool CheckLayer();
+    // The targets of the line that the button shifts; false when the line holds no piece.
+    bool ShiftLine(const TSpriteStates& button);
+
+    TSpriteStates* m_Grid = nullptr;
+    TSpriteStates* m_Button = nullptr;
+
+private:
+    void SetUpLoaded();
+    void UpdateIdle();
+    void UpdateSlide(float dt);
+};

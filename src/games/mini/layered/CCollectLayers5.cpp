@@ -1,0 +1,422 @@
+#include "games/mini/layered/CCollectLayers5.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engMotion.h"
+#include "engine/engParse.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameGates.h"
+#include "gui/CLayeredMovie.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace
+{
+constexpr float kPi = 3.14159265358979f;
+
+TLayeredPieces CCollectLayers5Pieces()
+{
+    TLayeredPieces pieces;
+    pieces.name = "CCollectLayers5";
+    pieces.layerMap = ELayerMap::ByVectorOrSequence;
+    pieces.inputDelay = false;
+    return pieces;
+}
+
+bool IsRiser(const TSpriteStates& e)
+{
+    return e.mutex == CCollectLayers5::kDecoy || e.mutex == CCollectLayers5::kTarget;
+}
+
+float RandomBetween(float low, float high)
+{
+    EngineRef engine;
+    return engine ? engine->Random_NextFloat(low, high) : low;
+}
+
+bool Stretched()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    return profile && profile->m_Settings.wide_screen;
+}
+} // namespace
+
+CCollectLayers5::CCollectLayers5() : CLayeredMiniGame(CCollectLayers5Pieces()) {}
+
+bool CCollectLayers5::Init()
+{
+    CFindWords::Init();
+    HoldCloseButton();
+    return true;
+}
+
+CCollectLayers5::TRiser& CCollectLayers5::RiserOf(const TSpriteStates& element)
+{
+    static TRiser spare;
+    const int i = ElementIndex(element);
+    if (i < 0)
+        return spare = TRiser();
+    if (static_cast<size_t>(i) >= m_Risers.size())
+        m_Risers.resize(Elements().size());
+    return m_Risers[static_cast<size_t>(i)];
+}
+
+void CCollectLayers5::SetUpLoaded()
+{
+    m_Risers.assign(Elements().size(), TRiser());
+    for (TSpriteStates& e : Elements())
+    {
+        e.angle = WrapToTwoPi(static_cast<float>(e.first_angle) * kDegree);
+        if (!IsRiser(e))
+            continue;
+        e.position.y = e.max_height;
+        TRiser& riser = RiserOf(e);
+        riser.wait = e.min_length;
+        riser.sway = RandomBetween(0.0f, kPi);
+    }
+    m_BlinkLayers.clear();
+    std::string text;
+    for (char c : m_Words.divide_anim_arroy)
+        if (!engIsBlank(c))
+            text += c;
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        const size_t bar = std::min(text.find('|', start), text.size());
+        const std::string piece = text.substr(start, bar - start);
+        if (!piece.empty())
+            m_BlinkLayers.push_back(engLeadingInt(piece));
+        start = bar + 1;
+    }
+    if (m_Words.ints.empty())
+        return;
+    for (const auto& [layer, list] : m_Layers)
+        if (layer < 0 || static_cast<size_t>(layer) >= m_Words.ints.size())
+            EngineLog("CCollectLayers5 game_n=%d: \"ints\" names no points for layer %d; it cannot be passed",
+                      GetGameNumber(), layer);
+}
+
+bool CCollectLayers5::LoadDescription(const char* path)
+{
+    const bool loaded = CLayeredMiniGame::LoadDescription(path);
+    SetUpLoaded();
+    return loaded;
+}
+
+bool CCollectLayers5::IsBlinkLayer(int layer) const
+{
+    return std::find(m_BlinkLayers.begin(), m_BlinkLayers.end(), layer) != m_BlinkLayers.end();
+}
+
+void CCollectLayers5::StartBlink(TSpriteStates& e, size_t interval)
+{
+    if (interval < e.Points.size())
+        RiserOf(e).blinkTimer = RandomBetween(e.Points[interval].x, e.Points[interval].y);
+}
+
+bool CCollectLayers5::CheckLayer()
+{
+    const auto entry = m_Layers.find(m_Layer);
+    const std::vector<int>& ints = m_Words.ints;
+    if (ints.empty())
+    {
+        if (entry != m_Layers.end() &&
+            std::any_of(entry->second.begin(), entry->second.end(), [](const TSpriteStates* e) { return e->mutex == kTarget; }))
+            return false;
+    }
+    else
+    {
+        if (m_Layer < 0 || static_cast<size_t>(m_Layer) >= ints.size())
+            return false;
+        const int need = ints[static_cast<size_t>(m_Layer)];
+        if (m_Score < need)
+        {
+            if (m_Score >= 0 || entry == m_Layers.end())
+                return false;
+            if (entry == m_Layers.begin())
+            {
+                m_Score = 0;
+                return false;
+            }
+            const auto previous = std::prev(entry);
+            for (TSpriteStates* e : entry->second)
+                if (std::find(previous->second.begin(), previous->second.end(), e) == previous->second.end())
+                {
+                    e->accept_good_state = true;
+                    previous->second.push_back(e);
+                }
+            m_Layer = previous->first;
+            if (m_Layer >= 0 && static_cast<size_t>(m_Layer) < ints.size())
+                m_Score += ints[static_cast<size_t>(m_Layer)];
+            return false;
+        }
+        m_Score -= need;
+    }
+    const auto next = entry == m_Layers.end() ? m_Layers.end() : std::next(entry);
+    if (next == m_Layers.end())
+    {
+        SetCloseByClick(false, true);
+        ShowCloseButton(false);
+        return true;
+    }
+    m_Layer = next->first;
+    if (IsBlinkLayer(m_Layer))
+        for (TSpriteStates* e : next->second)
+            if (!e->Points.empty())
+                StartBlink(*e, 0);
+    return false;
+}
+
+void CCollectLayers5::RebuildSprites(TSpriteStates& e)
+{
+    e.statesSprites.clear();
+    for (const std::string& name : e.States)
+        if (CSprite* sprite = GetSprite(name))
+            e.statesSprites.push_back(sprite);
+}
+
+bool CCollectLayers5::UpdateRiser(TSpriteStates& e, float dt)
+{
+    TRiser& r = RiserOf(e);
+    if (!r.rising)
+    {
+        r.wait -= dt;
+        if (r.wait < 0.0f)
+        {
+            r.blinks = 0;
+            e.position.y = e.max_height;
+            r.rising = true;
+            if (IsBlinkLayer(m_Layer) && !e.Points.empty())
+                StartBlink(e, 0);
+        }
+        return true;
+    }
+    const bool moving = MoveValueToward(e.position.y, e.min_height, e.speed);
+    r.sway += e.need_position.x * dt;
+    e.position.x = std::sin(r.sway) * e.need_position.y + e.startPosition.x;
+    e.angle = WrapToTwoPi(e.angle + e.velocity_angle * dt);
+    if (moving)
+    {
+        if (r.blinkTimer > 0.0f)
+        {
+            r.blinkTimer -= dt;
+            if (r.blinkTimer <= 0.0f)
+            {
+                ++r.blinks;
+                e.visible = !e.visible;
+                StartBlink(e, static_cast<size_t>(r.blinks));
+                if (!e.visible)
+                {
+                    if (e.iconSprite)
+                        std::fill(e.statesSprites.begin(), e.statesSprites.end(), e.iconSprite);
+                }
+                else
+                    RebuildSprites(e);
+            }
+        }
+        return true;
+    }
+    r.blinks = 0;
+    r.wait = e.min_length;
+    r.rising = false;
+    if (!e.Points.empty())
+        RebuildSprites(e);
+    if (!e.accept_good_state)
+        return true;
+    e.accept_good_state = false;
+    RemoveFromCurrentLayer(&e);
+    return false;
+}
+
+void CCollectLayers5::UpdateRisers(float dt)
+{
+    TLayer* layer = CurrentLayer();
+    if (!layer)
+        return;
+    for (size_t i = 0; i < layer->size();)
+    {
+        TSpriteStates* e = (*layer)[i];
+        if (!IsRiser(*e) || UpdateRiser(*e, dt))
+            ++i;
+        layer = CurrentLayer();
+        if (!layer)
+            return;
+    }
+}
+
+void CCollectLayers5::Hit(TSpriteStates& target)
+{
+    PlaySound(target.press_sound);
+    SetElementState(&target, kPressed);
+    PlaySound(target.user_sound1);
+    if (InCurrentLayer(&target))
+    {
+        if (target.need_state != 0)
+            if (TSpriteStates* indicator = GetElementById(target.need_state))
+                SetElementState(indicator, kPressed);
+        TRiser& r = RiserOf(target);
+        r.rising = false;
+        r.wait = target.min_length;
+        r.blinks = 0;
+        target.position.y = target.max_height;
+        if (!target.Points.empty())
+            RebuildSprites(target);
+        if (!target.statesSprites.empty() && target.statesSprites.front())
+            target.position.y += target.statesSprites.front()->GetRegionHeight();
+        if (m_Words.ints.empty())
+            RemoveFromCurrentLayer(&target);
+        else
+        {
+            m_Score += target.paint;
+            if (target.accept_good_state)
+            {
+                target.accept_good_state = false;
+                RemoveFromCurrentLayer(&target);
+            }
+        }
+    }
+    m_Phase = CheckLayer() ? kWon : kIdle;
+}
+
+void CCollectLayers5::UpdateInput()
+{
+    if (m_Phase == kWon)
+    {
+        RunWinStep();
+        return;
+    }
+    if (m_Phase != kIdle || !m_Hovered || !WasPressed())
+        return;
+    if (m_Hovered->mutex == kDecoy)
+    {
+        PlaySound(m_Hovered->press_sound);
+        PlaySound(m_Hovered->user_sound2);
+    }
+    else if (m_Hovered->mutex == kTarget)
+        Hit(*m_Hovered);
+}
+
+int CCollectLayers5::Update(float dt)
+{
+    PassInputGate();
+    SetCloseByClick(true);
+    PlaySoundUnlessPlaying(m_Words.user_sound1);
+    ShowCloseButton(true);
+    if (!IsMiniGameFrozen())
+    {
+        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
+        if (!m_Solved)
+            for (const TSpriteStates& e : Elements())
+                if (e.mutex == 0)
+                    UpdateMovie(e, dt);
+        UpdateRisers(dt);
+        UpdateInput();
+    }
+    RefreshHintButton();
+    return 0;
+}
+
+int CCollectLayers5::ProgressPercent() const
+{
+    const std::vector<int>& ints = m_Words.ints;
+    const long long total = std::accumulate(ints.begin(), ints.end(), 0LL);
+    if (total == 0)
+        return 0;
+    long long filled = 0;
+    if (m_Phase == kWon)
+        filled = total;
+    else
+    {
+        for (size_t i = 0; i < ints.size() && static_cast<long long>(i) < m_Layer; ++i)
+            filled += ints[i];
+        filled += m_Score;
+    }
+    return static_cast<int>(filled * 100 / total);
+}
+
+TWindowClip CCollectLayers5::ProgressClip(const engVector& place, float width, float height, int percent, float windowW,
+                                          float windowH, bool stretched)
+{
+    // The bar never draws more than its whole or less than nothing.
+    const float part = height * static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
+    const TDesignToWindow transform =
+        DesignToWindowTransform(windowW, windowH, DESIGN_SCREEN_WIDTH, DESIGN_SCREEN_HEIGHT, stretched);
+    return DesignRectToWindow(transform, place.x, place.y + height - part, width, part);
+}
+
+void CCollectLayers5::DrawProgressBar(const TSpriteStates& bar)
+{
+    EngineRef engine;
+    if (!engine || bar.statesSprites.empty() || !bar.statesSprites.front())
+        return;
+    CSprite* sprite = bar.statesSprites.front();
+    const engVector place = bar.position + m_Puzzle.field_data.position;
+    const TWindowClip clip = ProgressClip(place, sprite->GetRegionWidth(), sprite->GetRegionHeight(), ProgressPercent(),
+                                          static_cast<float>(engine->System_GetNumber(ENGINE_SCREEN_WIDTH)),
+                                          static_cast<float>(engine->System_GetNumber(ENGINE_SCREEN_HEIGHT)), Stretched());
+    // Nothing scored: nothing of the bar shows (the engine takes an empty clip for none).
+    if (clip.width <= 0 || clip.height <= 0)
+        return;
+    engine->Gfx_SetClipRect(clip.x, clip.y, clip.width, clip.height);
+    DrawFirstSprite(bar, place, bar.angle, 1.0f);
+    ResetClipToWindow();
+}
+
+void CCollectLayers5::Render()
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    for (TSpriteStates& e : Elements())
+    {
+        if (IsStatic(e) && !e.statesSprites.empty())
+        {
+            if (e.mutex == kProgressBar)
+                DrawProgressBar(e);
+            else
+                DrawFirstSprite(e, e.position + origin, e.angle, ScaleOf(e));
+        }
+        if (e.mutex == 0)
+            DrawMovie(e, e.position + origin, true);
+    }
+    if (TLayer* layer = CurrentLayer())
+        for (TSpriteStates* e : *layer)
+        {
+            const engVector place = PlaceOf(*e);
+            DrawFirstSprite(*e, place, e->angle, ScaleOf(*e));
+            DrawMovie(*e, place);
+        }
+}
+
+void CCollectLayers5::Reset()
+{
+    for (TSpriteStates& e : Elements())
+        if (e.mutex != 0)
+            RewindMovie(e);
+    m_Phase = kIdle;
+    m_Hovered = nullptr;
+    m_Score = 0;
+    ReapplyDescription();
+    for (TSpriteStates& e : Elements())
+        SetElementState(&e, kNormal);
+    SetUpLoaded();
+}
+
+char* CCollectLayers5::Serialize()
+{
+    return SerializeElements(static_cast<float>(m_Score));
+}
+
+bool CCollectLayers5::Deserialize(const char* text)
+{
+    float score = static_cast<float>(m_Score);
+    if (!DeserializeElements(text, false, &score))
+        return false;
+    m_Score = static_cast<int>(score);
+    return true;
+}

@@ -1,0 +1,305 @@
+#include "games/mini/layered/CCollectLayers6.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engMotion.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameGates.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+#include "media/CParticleManager.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+
+namespace
+{
+TLayeredPieces CCollectLayers6Pieces()
+{
+    TLayeredPieces pieces;
+    pieces.name = "CCollectLayers6";
+    pieces.layerMap = ELayerMap::ByVectorOrSequence;
+    pieces.inputDelay = false;
+    return pieces;
+}
+
+bool IsFlyer(const TSpriteStates& e)
+{
+    return e.mutex == CCollectLayers6::kOther || e.mutex == CCollectLayers6::kCatchable;
+}
+} // namespace
+
+CCollectLayers6::CCollectLayers6() : CLayeredMiniGame(CCollectLayers6Pieces()) {}
+
+CCollectLayers6::~CCollectLayers6()
+{
+    g_MovieManager.ReleaseMovie(m_Steam);
+    m_Steam = nullptr;
+    DestroyEmitters();
+}
+
+void CCollectLayers6::DestroyEmitters()
+{
+    if (m_SpawnEmitter >= 0)
+        g_ParticleManager.DestroyEmitter(&m_SpawnEmitter);
+    if (m_CatchEmitter >= 0)
+        g_ParticleManager.DestroyEmitter(&m_CatchEmitter);
+    m_SpawnEmitter = m_CatchEmitter = -1;
+    m_SpawnTried = false;
+}
+
+bool CCollectLayers6::Init()
+{
+    CFindWords::Init();
+    HoldCloseButton();
+    return true;
+}
+
+CCollectLayers6::TFlyer& CCollectLayers6::FlyerOf(const TSpriteStates& element)
+{
+    static TFlyer spare;
+    const int i = ElementIndex(element);
+    if (i < 0)
+        return spare = TFlyer();
+    if (static_cast<size_t>(i) >= m_Flyers.size())
+        m_Flyers.resize(Elements().size());
+    return m_Flyers[static_cast<size_t>(i)];
+}
+
+void CCollectLayers6::TakeSteam()
+{
+    if (m_Steam || m_SteamTried)
+        return;
+    m_SteamTried = true;
+    if (!m_Words.steam_right_anim.empty())
+        m_Steam = g_MovieManager.CreateMovie(m_Words.steam_right_anim.c_str());
+}
+
+void CCollectLayers6::SetUpLoaded()
+{
+    m_Flyers.assign(Elements().size(), TFlyer());
+    for (TSpriteStates& e : Elements())
+        if (IsFlyer(e))
+        {
+            FlyerOf(e).launchTimer = m_Words.divide_life_Time;
+            ScaleOf(e) = m_Words.step / 10.0f;
+            e.visible = false;
+        }
+    m_SteamTried = false;
+    TakeSteam();
+}
+
+bool CCollectLayers6::LoadDescription(const char* path)
+{
+    g_MovieManager.ReleaseMovie(m_Steam);
+    m_Steam = nullptr;
+    const bool loaded = CLayeredMiniGame::LoadDescription(path);
+    m_FixedStep.Reset();
+    SetUpLoaded();
+    return loaded;
+}
+
+bool CCollectLayers6::AreAllIndicatorsLit()
+{
+    return std::all_of(Elements().begin(), Elements().end(),
+                       [](const TSpriteStates& e) { return e.mutex != kIndicator || e.currentState > 2; });
+}
+
+void CCollectLayers6::UpdateBeforeGate(float dt)
+{
+    if (m_SpawnEmitter < 0 && !m_SpawnTried)
+    {
+        m_SpawnTried = true;
+        if (!m_Words.back_fx.empty())
+            m_SpawnEmitter = g_ParticleManager.CreateEmitter(m_Words.back_fx.c_str());
+        if (m_SpawnEmitter >= 0)
+        {
+            g_ParticleManager.StartEmitter(m_SpawnEmitter);
+            g_ParticleManager.SetEmitterPosition(m_SpawnEmitter, m_Words.back_fx_pos, false);
+        }
+    }
+    if (m_SpawnEmitter >= 0)
+        g_ParticleManager.UpdateEmitter(dt, m_SpawnEmitter);
+    if (m_CatchEmitter >= 0)
+        g_ParticleManager.UpdateEmitter(dt, m_CatchEmitter);
+    TakeSteam();
+    if (m_Steam)
+    {
+        if (m_Steam->IsFinished())
+            CLayeredMovie::LoadLayers(m_Steam, false);
+        CLayeredMovie::Update(m_Steam, dt);
+    }
+    SetCloseByClick(false);
+    PlaySoundUnlessPlaying(m_Words.user_sound1);
+    ShowCloseButton(true);
+}
+
+void CCollectLayers6::UpdateFlights(float step)
+{
+    TLayer* layer = CurrentLayer();
+    if (!layer)
+        return;
+    const float grown = m_Words.step / 10.0f;
+    for (TSpriteStates* e : *layer)
+    {
+        if (!IsFlyer(*e))
+            continue;
+        TFlyer& flyer = FlyerOf(*e);
+        if (!flyer.flying)
+        {
+            flyer.launchTimer -= step;
+            if (flyer.launchTimer < 0.0f)
+            {
+                flyer.flying = true;
+                flyer.launchTimer = m_Words.time_spawn_period;
+                e->visible = true;
+            }
+            // Objects launch in list order: the next one waits for this one.
+            return;
+        }
+        if (e->need_position2.x == 0.0f && e->need_position2.y == 0.0f)
+        {
+            m_LaunchAngle += m_Words.arroy_rotation * kDegree;
+            if (m_LaunchAngle > kTwoPi)
+                m_LaunchAngle -= kTwoPi;
+            e->need_position2 = RotatePointAround(m_Words.gun_delta_pos, m_Words.gun_delta_pos_kernel, m_LaunchAngle);
+        }
+        if (MovePointToward(e->position, e->need_position2, m_Words.coeff_swap, step))
+            ScaleOf(*e) += grown;
+        else
+        {
+            e->need_position2 = engVector(0.0f, 0.0f);
+            e->position = m_Words.gun_delta_pos;
+            ScaleOf(*e) = grown;
+        }
+    }
+}
+
+void CCollectLayers6::Catch(TSpriteStates& object)
+{
+    if (ScaleOf(object) >= kCatchScale)
+    {
+        if (TSpriteStates* indicator = GetElementById(object.paint))
+        {
+            SetElementState(indicator, kPressed);
+            // One catch effect at a time: the one of the catch before is let go.
+            if (m_CatchEmitter >= 0)
+                g_ParticleManager.DestroyEmitter(&m_CatchEmitter);
+            m_CatchEmitter =
+                indicator->particle_fx.empty() ? -1 : g_ParticleManager.CreateEmitter(indicator->particle_fx.c_str());
+            if (m_CatchEmitter >= 0)
+            {
+                g_ParticleManager.SetEmitterPosition(m_CatchEmitter, indicator->particle_fx_delta, false);
+                g_ParticleManager.StartEmitter(m_CatchEmitter);
+            }
+        }
+        PlaySound(object.press_sound);
+        SetElementState(&object, kPressed);
+        PlaySound(object.user_sound1);
+        if (InCurrentLayer(&object))
+        {
+            TFlyer& flyer = FlyerOf(object);
+            flyer.flying = false;
+            flyer.launchTimer = m_Words.time_spawn_period;
+            ScaleOf(object) = m_Words.step / 10.0f;
+            if (m_Words.ints.empty())
+            {
+                object.visible = false;
+                RemoveFromCurrentLayer(&object);
+            }
+        }
+    }
+    m_Phase = AreAllIndicatorsLit() ? kWon : kIdle;
+}
+
+void CCollectLayers6::UpdateInput()
+{
+    if (m_Phase == kWon)
+    {
+        RunWinStep();
+        return;
+    }
+    if (m_Phase == kIdle && m_Hovered && m_Hovered->mutex == kCatchable && WasPressed())
+        Catch(*m_Hovered);
+}
+
+int CCollectLayers6::Update(float dt)
+{
+    UpdateBeforeGate(dt);
+    PassInputGate();
+    if (!IsMiniGameFrozen())
+    {
+        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
+        if (!m_Solved)
+            for (const TSpriteStates& e : Elements())
+                if (e.mutex == 0)
+                    UpdateMovie(e, dt);
+        // Growth is by the step, so the flights run in fixed steps: the same at any frame rate.
+        m_FixedStep.Advance(dt, [this](float step) { UpdateFlights(step); });
+        UpdateInput();
+    }
+    RefreshHintButton();
+    return 0;
+}
+
+void CCollectLayers6::Render()
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    for (TSpriteStates& e : Elements())
+    {
+        if (IsStatic(e) && !e.statesSprites.empty() && e.mutex != kIndicator)
+            DrawFirstSprite(e, e.position + origin, e.angle, ScaleOf(e));
+        if (e.mutex == 0)
+            DrawMovie(e, e.position + origin, true);
+    }
+    if (m_Steam && !m_Steam->IsFinished())
+    {
+        m_Steam->SetAlphaCap(static_cast<int32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)));
+        CLayeredMovie::Render(m_Steam, &m_Words.steam_position, nullptr);
+    }
+    if (m_SpawnEmitter >= 0 && g_ParticleManager.IsEmitterActive(m_SpawnEmitter))
+        g_ParticleManager.RenderEmitter(m_SpawnEmitter, nullptr, false);
+    if (TLayer* layer = CurrentLayer())
+        for (TSpriteStates* e : *layer)
+        {
+            const engVector place = PlaceOf(*e);
+            if (e->visible)
+                DrawFirstSprite(*e, place, e->angle, ScaleOf(*e));
+            DrawMovie(*e, place);
+        }
+    for (TSpriteStates& e : Elements())
+        if (e.mutex == kIndicator)
+            DrawFirstSprite(e, e.position + origin, e.angle, ScaleOf(e));
+    if (m_CatchEmitter >= 0 && g_ParticleManager.IsEmitterActive(m_CatchEmitter))
+        g_ParticleManager.RenderEmitter(m_CatchEmitter, nullptr, false);
+}
+
+void CCollectLayers6::Reset()
+{
+    for (TSpriteStates& e : Elements())
+        if (e.mutex != 0)
+            RewindMovie(e);
+    DestroyEmitters();
+    m_Phase = kIdle;
+    m_Hovered = nullptr;
+    ReapplyDescription();
+    for (TSpriteStates& e : Elements())
+        SetElementState(&e, kNormal);
+    m_FixedStep.Reset();
+    SetUpLoaded();
+}
+
+char* CCollectLayers6::Serialize()
+{
+    return SerializeElements(static_cast<float>(m_Reserved));
+}
+
+bool CCollectLayers6::Deserialize(const char* text)
+{
+    float reserved = static_cast<float>(m_Reserved);
+    if (!DeserializeElements(text, false, &reserved))
+        return false;
+    m_Reserved = static_cast<int>(reserved);
+    return true;
+}

@@ -1,0 +1,65 @@
+// CCollectLayers6 (game type 244): flying targets. The current layer's objects ("mutex" 200
+// catchable, 100 not) launch one after another ("divide_life_Time" before the first,
+// "time_spawn_period" after a catch) from "gun_delta_pos" toward points on a circle about it
+// ("gun_delta_pos_kernel" turned by a launch angle that grows by "arroy_rotation" degrees),
+// growing by "step" / 10 on every step of their flight. A click on a catchable object grown to
+// at least 0.3 lights the indicator ("mutex" 500) its "paint" names, with that indicator's
+// particle effect; without "ints" the object then leaves its layer. Won when every indicator is
+// lit. A looping steam movie, an effect at the spawn side and a background sound go with it;
+// the mini window's close button shows while it runs. Flights move in fixed steps of 1/60 s.
+// Saves the layer and a reserved value. Game thread only.
+#pragma once
+
+#include "games/mini/layered/CLayeredMiniGame.h"
+
+#include <vector>
+
+class CCollectLayers6 : public CLayeredMiniGame
+{
+public:
+    static constexpr int kOther = 100;
+    static constexpr int kCatchable = 200;
+    static constexpr int kIndicator = 500;
+    static constexpr float kCatchScale = 0.3f;
+
+    struct TFlyer
+    {
+        bool flying = false;
+        float launchTimer = 0.0f;
+    };
+
+    CCollectLayers6();
+    ~CCollectLayers6() override;
+
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    char* Serialize() override;
+    bool Deserialize(const char* text) override;
+    bool LoadDescription(const char* path) override;
+
+    TSpriteStates* FindElementAtPoint(const engVector& point) { return FindInLayerRotated(point); }
+    bool AreAllIndicatorsLit();
+    TFlyer& FlyerOf(const TSpriteStates& element);
+    // One fixed step of the flights.
+    void UpdateFlights(float step);
+
+    float m_LaunchAngle = 0.0f;
+    int m_SpawnEmitter = -1;
+    int m_CatchEmitter = -1;
+    int m_Reserved = 0;
+    CLayeredMovie* m_Steam = nullptr;
+
+private:
+    void SetUpLoaded();
+    void TakeSteam();
+    void UpdateBeforeGate(float dt);
+    void UpdateInput();
+    void Catch(TSpriteStates& object);
+    void DestroyEmitters();
+
+    std::vector<TFlyer> m_Flyers;
+    bool m_SpawnTried = false;
+    bool m_SteamTried = false;
+};
