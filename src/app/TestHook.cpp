@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
+#include "games/IGameFlowLink.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/MiniGameClock.h"
@@ -191,11 +192,39 @@ CWorldObject* FindNamedObject(const std::string& name)
     return found;
 }
 
+// A window game draws and plays unpanned, whatever the pan of the scene under it: while one is
+// held, its screen points are reckoned as the game reckons them.
+class TWindowView
+{
+public:
+    explicit TWindowView(bool window) : m_View(CurrentSceneView()), m_X(m_View.offsetX), m_Y(m_View.offsetY)
+    {
+        if (window) {
+            m_View.offsetX = 0.0f;
+            m_View.offsetY = 0.0f;
+        }
+    }
+    ~TWindowView()
+    {
+        m_View.offsetX = m_X;
+        m_View.offsetY = m_Y;
+    }
+    TWindowView(const TWindowView&) = delete;
+    TWindowView& operator=(const TWindowView&) = delete;
+
+private:
+    engSceneView& m_View;
+    float m_X;
+    float m_Y;
+};
+
 std::string AnswerObject(const std::string& name)
 {
     CWorldObject* object = FindNamedObject(name);
     if (!object)
         return "found=0";
+    const TObjectField* ownField = g_WorldObjectRegistry.FindFieldOfObject(object);
+    const TWindowView view(g_AddlyGame && ownField && ownField->m_OwnerGame == g_AddlyGame);
     // The object's box in scene coordinates: its sprite's region from the anchor, or a small
     // square at its position.
     engVector origin = object->GetPos();
@@ -232,9 +261,8 @@ std::string AnswerObject(const std::string& name)
     // game (the differences game has two), while no modal dialog is open. A point whose
     // neighbours a few pixels off are taken as well goes first: the edge of a ring or of an
     // object in front is no place to click.
-    const TObjectField* field = g_WorldObjectRegistry.FindFieldOfObject(object);
     const bool reachable = g_WorldObjectRegistry.IsInNewestField(object) ||
-                           (played && field && field->m_OwnerGame == played);
+                           (played && ownField && ownField->m_OwnerGame == played);
     if (object->IsVisible() && !g_GuiManager.GetTopModalDialog() && reachable)
         for (int i = 0; i < kGrid; ++i)
             for (int j = 0; j < kGrid; ++j) {
@@ -258,9 +286,13 @@ std::string AnswerObject(const std::string& name)
     if (!hit)
         CurrentSceneView().SceneToScreen(best, middle);
     const TWindowPoint point = ToWindow(best.x, best.y);
-    char buffer[224];
-    std::snprintf(buffer, sizeof buffer, "found=1 visible=%d state=%d px=%d py=%d hit=%d sx=%d sy=%d",
-                  object->IsVisible() ? 1 : 0, object->currentState, point.x, point.y, hit ? 1 : 0,
+    // A click is refused while the object changes its look, while a mini window opens and while
+    // the played game fades.
+    const bool fading = played && played->m_Alpha != 0.0f && played->m_Alpha != 255.0f;
+    const bool busy = object->IsBusy() || (g_AddlyGame && GameFlowLink().IsMiniWindowWaitRunning()) || fading;
+    char buffer[240];
+    std::snprintf(buffer, sizeof buffer, "found=1 visible=%d state=%d busy=%d px=%d py=%d hit=%d sx=%d sy=%d",
+                  object->IsVisible() ? 1 : 0, object->currentState, busy ? 1 : 0, point.x, point.y, hit ? 1 : 0,
                   static_cast<int>(std::lround(best.x)), static_cast<int>(std::lround(best.y)));
     return buffer;
 }
@@ -408,6 +440,7 @@ std::string ScreenWords(const engVector& scene)
 std::string AnswerFields()
 {
     CBaseGame* game = PlayedGame();
+    const TWindowView view(game && game == g_AddlyGame);
     std::string words;
     int count = 0;
     for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields) {
@@ -439,6 +472,7 @@ void ForEachObjectOf(const CBaseGame* game, Visit visit)
 std::string AnswerTargets()
 {
     CBaseGame* game = PlayedGame();
+    const TWindowView view(game && game == g_AddlyGame);
     std::string words;
     int count = 0;
     ForEachObjectOf(game, [&](int id, CWorldObject* object) {

@@ -9,6 +9,8 @@
 //                               their dialogs done opening and not closing, and the top modal
 //                               dialog's while one is open); a check box adds checked=0/1
 //   object NAME                 where a world object of that name is: found, visible, state,
+//                               busy=1 while a click on it is refused (it changes its look,
+//                               or the played game's mini window opens or the game fades),
 //                               and a window point px py where a click hits it on the screen
 //                               (hit=0 while none of it shows)
 //   item NAME                   where the element of that name lies in an element row (the

@@ -106,6 +106,8 @@ struct TSpriteStates
     // A second angle (radians) that each game gives its own meaning [spare_angle]: a target
     // angle, an offset to a parent element. The template never reads it.
     float spareAngle = 0.0f;
+    // "need_states" read into numbers once, by the game that compares them (the lock at load).
+    std::vector<int> needStateValues;
 
     // "position" plus the absolute position of the parent element, up the chain
     // (a chain that loops is cut after 256 links). Writes into `out` and returns it.

@@ -191,6 +191,10 @@ public:
     int32_t Texture_CopyFromBitmap(const void* bitmap, TEngineTexture* texture, bool discard, const uint8_t* alpha) override;
     bool Texture_IsPixelOpaque(TEngineTexture* texture, int x, int y, bool rectOnly, int reserved) override;
     bool Texture_MasksOverlap(TEngineTexture* a, int ax, int ay, TEngineTexture* b, int bx, int by, bool rectOnly) override;
+    // The same test on a cell of each texture (x, y, width, height in texture pixels, as a
+    // sprite of an atlas is cut), each cell's top-left placed at its position.
+    bool Texture_CellMasksOverlap(TEngineTexture* a, const int cellA[4], int ax, int ay, TEngineTexture* b,
+                                  const int cellB[4], int bx, int by, bool rectOnly);
     int32_t Texture_UploadToDevice(TEngineTexture* source, TEngineTexture* destination) override;
     bool Texture_FillFromPixels(int width, int height, const void* pixels, TEngineTexture* const* texture, TEngineTexture* const* alpha) override;
     bool Texture_WriteRect(TEngineTexture* texture, int x, int y, int width, int height, const uint32_t* pixels, int pitch) override;

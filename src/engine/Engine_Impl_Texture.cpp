@@ -546,9 +546,31 @@ bool Engine_Impl::Texture_MasksOverlap(TEngineTexture* a, int ax, int ay, TEngin
 {
     if (!a || !b)
         return false;
-    const int64_t left = std::max<int64_t>(ax, bx), top = std::max<int64_t>(ay, by);
-    const int64_t right = std::min<int64_t>(int64_t(ax) + a->imageWidth, int64_t(bx) + b->imageWidth);
-    const int64_t bottom = std::min<int64_t>(int64_t(ay) + a->imageHeight, int64_t(by) + b->imageHeight);
+    const int cellA[4] = {0, 0, a->imageWidth, a->imageHeight};
+    const int cellB[4] = {0, 0, b->imageWidth, b->imageHeight};
+    return Texture_CellMasksOverlap(a, cellA, ax, ay, b, cellB, bx, by, rectOnly);
+}
+
+bool Engine_Impl::Texture_CellMasksOverlap(TEngineTexture* a, const int cellA[4], int ax, int ay, TEngineTexture* b,
+                                           const int cellB[4], int bx, int by, bool rectOnly)
+{
+    if (!a || !b)
+        return false;
+    // Each cell is cut to its texture's picture: what lies beyond it is no pixel of the cell.
+    const auto clip = [](const TEngineTexture* t, const int cell[4], int at, bool vertical, int64_t* from, int64_t* to) {
+        const int64_t start = std::max<int64_t>(0, cell[vertical ? 1 : 0]);
+        const int64_t end = std::min<int64_t>(int64_t(cell[vertical ? 1 : 0]) + std::max(0, cell[vertical ? 3 : 2]),
+                                              vertical ? t->imageHeight : t->imageWidth);
+        *from = int64_t(at) + start - cell[vertical ? 1 : 0];
+        *to = int64_t(at) + end - cell[vertical ? 1 : 0];
+    };
+    int64_t aLeft = 0, aRight = 0, aTop = 0, aBottom = 0, bLeft = 0, bRight = 0, bTop = 0, bBottom = 0;
+    clip(a, cellA, ax, false, &aLeft, &aRight);
+    clip(a, cellA, ay, true, &aTop, &aBottom);
+    clip(b, cellB, bx, false, &bLeft, &bRight);
+    clip(b, cellB, by, true, &bTop, &bBottom);
+    const int64_t left = std::max(aLeft, bLeft), top = std::max(aTop, bTop);
+    const int64_t right = std::min(aRight, bRight), bottom = std::min(aBottom, bBottom);
     if (left >= right || top >= bottom)
         return false;
     if (rectOnly)
@@ -559,9 +581,13 @@ bool Engine_Impl::Texture_MasksOverlap(TEngineTexture* a, int ax, int ay, TEngin
         EnsureTextureLoaded(*this, b);
     if (a->mask.empty() || b->mask.empty())
         return false;
+    // Screen pixel (x, y) is texture pixel (x - at + cell origin) of each.
+    const int64_t aShiftX = int64_t(cellA[0]) - ax, aShiftY = int64_t(cellA[1]) - ay;
+    const int64_t bShiftX = int64_t(cellB[0]) - bx, bShiftY = int64_t(cellB[1]) - by;
     for (int64_t y = top; y < bottom; ++y)
         for (int64_t x = left; x < right; ++x)
-            if (MaskBit(a, (x - ax) + (y - ay) * a->imageWidth) && MaskBit(b, (x - bx) + (y - by) * b->imageWidth))
+            if (MaskBit(a, (x + aShiftX) + (y + aShiftY) * a->imageWidth) &&
+                MaskBit(b, (x + bShiftX) + (y + bShiftY) * b->imageWidth))
                 return true;
     return false;
 }

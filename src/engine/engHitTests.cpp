@@ -62,11 +62,16 @@ bool IsSpritePixelOpaqueFromAnchor(const CSprite* sprite, const engVector& offse
 bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float, float,
                           float, bool rectOnly)
 {
-    Engine* e = g_EngineImpl;
+    Engine_Impl* e = g_EngineImpl;
     if (!a || !b || !e)
         return false;
-    return e->Texture_MasksOverlap(a->GetTexture(), SaturateCast<int>(ax), SaturateCast<int>(ay), b->GetTexture(),
-                                   SaturateCast<int>(bx), SaturateCast<int>(by), rectOnly);
+    // Each sprite's own cell of its texture: an atlas holds many sprites side by side.
+    const int cellA[4] = {SaturateCast<int>(a->regionX), SaturateCast<int>(a->regionY), SaturateCast<int>(a->GetRegionWidth()),
+                          SaturateCast<int>(a->GetRegionHeight())};
+    const int cellB[4] = {SaturateCast<int>(b->regionX), SaturateCast<int>(b->regionY), SaturateCast<int>(b->GetRegionWidth()),
+                          SaturateCast<int>(b->GetRegionHeight())};
+    return e->Texture_CellMasksOverlap(a->GetTexture(), cellA, SaturateCast<int>(ax), SaturateCast<int>(ay), b->GetTexture(),
+                                       cellB, SaturateCast<int>(bx), SaturateCast<int>(by), rectOnly);
 }
 
 bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by, float,

@@ -16,7 +16,8 @@ bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float un
                          float unused2 = 0.0f, bool rectOnly = false);
 // IsSpritePixelOpaque at `offset` from where the sprite is drawn (its anchor is added).
 bool IsSpritePixelOpaqueFromAnchor(const CSprite* sprite, const engVector& offset, bool rectOnly = false);
-// The engine's mask test of the two textures at the two positions.
+// The engine's mask test of the two sprites' cells (their regions of their textures), each
+// cell's top-left at its position.
 bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by,
                           float unused1 = 0.0f, float unused2 = 0.0f, float unused3 = 0.0f, bool rectOnly = false);
 // True when some pixel of A's texture and the pixel of B's texture under it both have

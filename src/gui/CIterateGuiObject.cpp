@@ -43,41 +43,18 @@ bool ParseOffset(std::string text, float* x, float* y)
     return true;
 }
 
-// Whether the sprite drawn with its anchor at the origin covers the point (dx, dy): the point
-// is looked up in the sprite's own region of its texture, so that atlas cells and anchors count.
-bool SpriteOpaqueAt(const CSprite* sprite, float dx, float dy)
-{
-    float hx = 0.0f;
-    float hy = 0.0f;
-    sprite->GetAnchor(hx, hy);
-    const float x = dx + hx;
-    const float y = dy + hy;
-    if (x < 0.0f || y < 0.0f || x >= sprite->GetRegionWidth() || y >= sprite->GetRegionHeight())
-        return false;
-    return IsSpritePixelOpaque(sprite, engVector(sprite->regionX + x, sprite->regionY + y));
-}
-
-// Both sprites drawn where they stand share an opaque pixel. The masks are compared cell by
-// cell, not texture by texture: a scene object's sprite is mostly one cell of a larger atlas.
+// Both sprites drawn where they stand (their anchors there) share an opaque pixel.
 bool SpritesOverlapAt(CSprite* objectSprite, const engVector& objectPos, CSprite* itemSprite, const engVector& itemPos)
 {
     if (!objectSprite || !itemSprite)
         return false;
-    float hx = 0.0f;
-    float hy = 0.0f;
-    itemSprite->GetAnchor(hx, hy);
-    const int width = static_cast<int>(itemSprite->GetRegionWidth());
-    const int height = static_cast<int>(itemSprite->GetRegionHeight());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
-            const float dx = static_cast<float>(x) - hx;
-            const float dy = static_cast<float>(y) - hy;
-            if (SpriteOpaqueAt(itemSprite, dx, dy) &&
-                SpriteOpaqueAt(objectSprite, itemPos.x + dx - objectPos.x, itemPos.y + dy - objectPos.y))
-                return true;
-        }
-    return false;
+    float ix = 0.0f;
+    float iy = 0.0f;
+    itemSprite->GetAnchor(ix, iy);
+    float ox = 0.0f;
+    float oy = 0.0f;
+    objectSprite->GetAnchor(ox, oy);
+    return SpritesOverlapByMask(itemSprite, itemPos.x - ix, itemPos.y - iy, objectSprite, objectPos.x - ox, objectPos.y - oy);
 }
 } // namespace
 

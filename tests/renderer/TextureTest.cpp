@@ -1,6 +1,8 @@
 #include "renderer/NullEngineFixture.h"
 
 #include "platform/ImageCodec.h"
+#include "engine/CSprite.h"
+#include "engine/engHitTests.h"
 
 #include <algorithm>
 
@@ -244,6 +246,48 @@ TEST_F(Textures, MasksOverlapOnlyWhereBothAreOpaque)
         EXPECT_EQ(engine->Texture_MasksOverlap(a, 0, 0, b, c.bx, c.by, c.rectOnly), c.overlap);
     }
     EXPECT_FALSE(engine->Texture_MasksOverlap(a, 0, 0, nullptr, 0, 0, true));
+}
+
+// An atlas of two cells of 4 x 4: the left one opaque (but one pixel), the right one clear.
+// Sprites cut from it meet other sprites only where their own cell is opaque.
+TEST_F(Textures, SpriteMasksOverlapCellByCellOfAnAtlas)
+{
+    TEngineTexture* atlas = engine->Texture_Open(WritePng("atlas.png").c_str(), 0, false);
+    TEngineTexture* solid =
+        engine->Texture_Open(WritePng("solid.png", std::vector<uint32_t>(16, 0xFF000000u), 4, 4).c_str(), 0, false);
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_NE(solid, nullptr);
+    const CSprite left(atlas, 0, 0, 4, 4);
+    const CSprite right(atlas, 4, 0, 4, 4);
+    const CSprite beyond(atlas, 6, 0, 4, 4); // half of it lies past the atlas
+    const CSprite block(solid, 0, 0, 4, 4);
+    const struct
+    {
+        const char* name;
+        const CSprite* a;
+        float ax, ay;
+        const CSprite* b;
+        float bx, by;
+        bool rectOnly, overlap;
+    } cases[] = {
+        {"the clear cell over a block", &right, 0, 0, &block, 0, 0, false, false},
+        {"the clear cell's rectangle", &right, 0, 0, &block, 2, 0, true, true},
+        {"the opaque cell over a block", &left, 10, 5, &block, 12, 6, false, true},
+        {"cells side by side", &left, 0, 0, &block, 4, 0, true, false},
+        {"two cells of one atlas, one clear", &left, 0, 0, &right, 1, 1, false, false},
+        {"one opaque cell twice", &left, 0, 0, &left, 2, 2, false, true},
+        {"a block over the cell's clear pixel and opaque ones", &left, 0, 0, &block, 1, 1, false, true},
+        {"past the atlas a cell has no pixels", &beyond, 0, 0, &block, 2, 0, true, false},
+    };
+    // The sprite tests ask the program's engine: this one, for the test.
+    Engine_Impl* const before = g_EngineImpl;
+    g_EngineImpl = engine.get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SpritesOverlapByMask(c.a, c.ax, c.ay, c.b, c.bx, c.by, 0, 0, 0, c.rectOnly), c.overlap);
+        EXPECT_EQ(SpritesOverlapByMask(c.b, c.bx, c.by, c.a, c.ax, c.ay, 0, 0, 0, c.rectOnly), c.overlap);
+    }
+    g_EngineImpl = before;
 }
 
 TEST_F(Textures, LockingADxtTextureGivesUnpackedCopies)

@@ -72,6 +72,7 @@ TSolverPoint PointOf(const TSolverAnswer& answer)
     point.found = answer.Int("found") == 1;
     point.visible = answer.Int("visible") == 1;
     point.hit = answer.Int("hit") == 1;
+    point.busy = answer.Int("busy") == 1;
     point.state = answer.Has("state") ? answer.Int("state") : -1;
     point.x = static_cast<float>(answer.Int("sx"));
     point.y = static_cast<float>(answer.Int("sy"));
@@ -344,6 +345,9 @@ bool TakeObject(IGameController& game, const TSolverObject& object, int played)
 {
     if (!ShowObject(game, object.name))
         return false;
+    // An object still changing its look from the last click, or in a window still opening,
+    // refuses a click.
+    game.WaitUntil("the object " + object.name + " at rest", [&] { return !game.Object(object.name).busy; });
     const TSolverPoint at = game.Object(object.name);
     game.Click(at.x, at.y);
     const bool took = game.WaitUntil("the object " + object.name + " taken by a click", [&] {
@@ -413,10 +417,22 @@ bool UseItemOn(IGameController& game, const std::string& item, const TSolverObje
     for (int way = 0; way < 2; ++way) {
         if (!RestOnSlot(game, item))
             return false;
-        CarryItem(game, game.Item(item), game.Object(object.name), way == 1);
-        if (game.WaitUntil("the item " + item + " used on " + object.name + (way == 0 ? " by a carry" : " by a drag"),
-                           taken))
-            return !interrupted;
+        const TSolverPoint at = game.Object(object.name);
+        CarryItem(game, game.Item(item), at, way == 1);
+        if (!game.WaitUntil("the item " + item + " used on " + object.name + (way == 0 ? " by a carry" : " by a drag"),
+                            taken))
+            continue;
+        if (!interrupted)
+            return true;
+        if (way == 1)
+            return false;
+        // The press of a carry on an object with a prompt opens the prompt, and the item stays
+        // carried: the click that closes the prompt, made on the object, puts the item there.
+        game.Click(at.x, at.y);
+        return game.WaitUntil("the item " + item + " used on " + object.name + " once its prompt closed", [&] {
+            const TSolverPoint now = game.Object(object.name);
+            return !now.found || now.state != object.state || Ended(game, played);
+        });
     }
     return false;
 }
@@ -481,10 +497,22 @@ std::string TutorialObject(const TSolverAnswer& step)
 // own objects. Tools and keys first (what goes to the inventory without the find list asking
 // for it), then the listed objects, then the objects that open sub-games, which their own
 // solvers play; an item the inventory holds is used on the object that takes it. Hints are
-// never asked for.
-bool SolveScene(IGameController& game, std::string* why)
+// never asked for. With `acting`, objects whose state moves on by a click (the object-action
+// field's) are clicked too, after the listed ones.
+bool PlayScene(IGameController& game, std::string* why, bool acting)
 {
     const int played = game.State().Int("played");
+    // The scenes being played, outermost first: when the play goes back to one that opened this
+    // one before this one's end was seen (its window closed by a stray click), this play fails
+    // rather than starting the opener's again inside it.
+    static std::vector<int> openers;
+    const std::vector<int> outer = openers;
+    openers.push_back(played);
+    const struct TPop
+    {
+        std::vector<int>& list;
+        ~TPop() { list.pop_back(); }
+    } pop{openers};
     std::map<std::string, int> tries;
     bool waited = false;
     for (int round = 0; round < 200; ++round) {
@@ -493,6 +521,11 @@ bool SolveScene(IGameController& game, std::string* why)
             return true;
         if (state.Int("played") != played) {
             // A sub-game this scene opened: its own solver plays it, then the scene goes on.
+            if (std::find(outer.begin(), outer.end(), state.Int("played")) != outer.end()) {
+                *why = game.Failure("game " + std::to_string(played) + " to end before game " +
+                                    state.Text("played") + " that opened it came back");
+                return false;
+            }
             if (state.Int("played") == -1) {
                 if (!game.WaitUntil("a game to play after game " + std::to_string(played),
                                     [&] { return game.State().Int("played") != -1; }))
@@ -525,14 +558,16 @@ bool SolveScene(IGameController& game, std::string* why)
                 }
             }
         }
-        const auto rank = [](const TSolverObject& object) {
+        const auto rank = [acting](const TSolverObject& object) {
             if (object.mode == "ToInventory" && !object.listed)
                 return 0;
             if (object.listed)
                 return 1;
-            if (object.mode == "StartGame" || object.mode == "SubGame")
+            if (acting && object.mode == "Click")
                 return 2;
-            return 3;
+            if (object.mode == "StartGame" || object.mode == "SubGame")
+                return 3;
+            return 4;
         };
         for (const TSolverObject& object : objects) {
             const std::string k = object.name + "#" + std::to_string(object.state);
@@ -542,7 +577,7 @@ bool SolveScene(IGameController& game, std::string* why)
                 key = k;
             }
         }
-        for (int wanted = 0; wanted < 3 && !pick; ++wanted)
+        for (int wanted = 0; wanted < 4 && !pick; ++wanted)
             for (const TSolverObject& object : objects) {
                 const std::string k = object.name + "#" + std::to_string(object.state);
                 if (!pick && object.visible && object.items.empty() && rank(object) == wanted && tries[k] < 2) {
@@ -586,6 +621,18 @@ bool SolveScene(IGameController& game, std::string* why)
     if (why->empty())
         *why = game.Failure("the end of game " + std::to_string(played) + " within 200 moves");
     return false;
+}
+
+bool SolveScene(IGameController& game, std::string* why)
+{
+    return PlayScene(game, why, false);
+}
+
+// The object-action field (type 18): every object driven to its last state by clicks, and the
+// scene's find list taken.
+bool SolveObjectAction(IGameController& game, std::string* why)
+{
+    return PlayScene(game, why, true);
 }
 
 // A cell of the played picture puzzle or word search, as the hook's "cells" answer gives it.
@@ -1594,6 +1641,7 @@ const TSolverEntry kSolvers[] = {
     {190, &SolveTriples},      // pick three cards of a kind
     {14, &SolveMatch3},        // the match-3 board: play the hint's swap
     {51, &SolveMatch3},        // the small match-3 board
+    {18, &SolveObjectAction},  // click every object into its last state
     // The collecting games (support/CollectSolvers.h).
     {169, &SolveCollectObject},    // catch the objects off the curve
     {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes

@@ -57,6 +57,7 @@ struct TSolverPoint
     bool found = false;
     bool visible = false;
     bool hit = false; // a click there reaches it now
+    bool busy = false; // a click is refused now (the object changes its look, its window opens)
     int state = -1;
     float x = 0.0f;
     float y = 0.0f;

@@ -111,6 +111,8 @@ const TExhibit kExhibits[] = {
      "game_accept:scores;game_accept_param:900;click_limit:20"},
     {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml",
      "game_accept:scores;game_accept_param:600"},
+    // A field of objects acted upon: three lamps lit by two clicks each, and the key they show.
+    {"gallery_lamps", "The lamps", 18, "Data/Maps/Gallery/lamps_scene.xml", "finds:gallery_lamp_key#1;find_count:1"},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
@@ -345,6 +347,28 @@ void Spot(Canvas& c, float ox, float oy)
            [](float, float) { return Hex(0xf0e0a0, 0.7f); });
 }
 
+// A lamp of the lamps game: a brass stand and a glass whose glow grows with `light` (0 dark, 1
+// dim, 2 lit).
+void Lamp(Canvas& c, float ox, float oy, int light)
+{
+    if (light > 0)
+        Disc(c, ox + 64, oy + 48, light == 2 ? 44.0f : 34.0f, Hex(0xffe080, light == 2 ? 0.55f : 0.3f));
+    Box(c, ox + 44, oy + 106, ox + 84, oy + 116, 3, Hex(0x9a7a3a));
+    Box(c, ox + 60, oy + 74, ox + 68, oy + 108, 2, Hex(0x9a7a3a));
+    const Rgba glass = light == 0 ? Hex(0x4a4a58) : light == 1 ? Hex(0xc0a050) : Hex(0xfff0a0);
+    Oval(c, ox + 64, oy + 48, 22, 28, glass);
+    Box(c, ox + 52, oy + 16, ox + 76, oy + 24, 3, Hex(0x9a7a3a));
+}
+
+// The key that the lamps' light shows on the table.
+void Key(Canvas& c, float ox, float oy)
+{
+    Ring(c, ox + 44, oy + 64, 14, 5, Hex(0xd0a040));
+    Box(c, ox + 56, oy + 60, ox + 104, oy + 68, 2, Hex(0xd0a040));
+    Box(c, ox + 88, oy + 66, ox + 94, oy + 80, 1, Hex(0xd0a040));
+    Box(c, ox + 98, oy + 66, ox + 104, oy + 76, 1, Hex(0xd0a040));
+}
+
 // --- Text output ---
 
 std::string Xml(const std::string& body)
@@ -514,6 +538,31 @@ void AddPairsGame(TOutput& out, std::vector<TPlaced>* scene)
     scene->push_back({"gallery_plant", 460.0f, 300.0f, ""});
 }
 
+// The lamps game (type 18): three lamps in its mini window, each lit by two clicks (dark, dim,
+// lit; the last state takes no click), and a key on the table that its find list asks for.
+void AddLampsGame(TOutput& out, std::vector<TPlaced>* scene)
+{
+    const char* looks[3] = {"dark", "dim", "lit"};
+    for (int light = 0; light < 3; ++light)
+        out.Cell(std::string("spt_gallery_lamp_") + looks[light], [light](Canvas& c, float x, float y) { Lamp(c, x, y, light); });
+    for (int lamp = 0; lamp < 3; ++lamp) {
+        const std::string name = "gallery_lamp_" + std::to_string(lamp + 1);
+        out.Object(name, name,
+                   ObjectDesc("A lamp of the lamps game: each click turns it up, dark to dim to lit.", name, name, 1, false, "",
+                              {{"spt_gallery_lamp_dark", "            <mode>Click</mode>\n"},
+                               {"spt_gallery_lamp_dim", "            <mode>Click</mode>\n"},
+                               {"spt_gallery_lamp_lit", ""}}));
+        out.Text(name + "_name", "Lamp");
+        scene->push_back({name, 116.0f + static_cast<float>(lamp) * 140.0f, 150.0f, ""});
+    }
+    out.Cell("spt_gallery_lamp_key", Key);
+    out.Object("gallery_lamp_key", "gallery_lamp_key",
+               ObjectDesc("The key of the lamps game, found by a click.", "gallery_lamp_key", "gallery_lamp_key", 2, false, "",
+                          {{"spt_gallery_lamp_key", ""}}));
+    out.Text("gallery_lamp_key_name", "Key");
+    scene->push_back({"gallery_lamp_key", 256.0f, 300.0f, ""});
+}
+
 // The memory game's cards turning over, eight frames of 128 x 128 in a row: four to the back
 // (edge on, a third, two thirds, the whole back) and four back to the face (the whole back, two
 // thirds, a third, edge on; the face's sprite shows after the last).
@@ -679,6 +728,8 @@ int main(int argc, char** argv)
     std::vector<TPlaced> shelf;
     AddShelfGame(out, &shelf);
     AddMemoryGame(out);
+    std::vector<TPlaced> lamps;
+    AddLampsGame(out, &lamps);
     const int hallWidth = HallWidth(count);
     out.files.emplace_back("gallery_hall.xml", Scene("The hall, " + std::to_string(hallWidth) + " x 768" +
                                                          (hallWidth > kWidth ? " (wider than the screen, it pans)" : "") +
@@ -688,6 +739,9 @@ int main(int argc, char** argv)
     out.files.emplace_back("pairs_scene.xml", Scene("The pairs game in the mini window of 512 x 384 at (256, 160): three pairs of cards "
                                                     "(the pair number in combi_mutex) and two decorations.",
                                                     kWindowX, kWindowY, kWindowW, kWindowH, pairs));
+    out.files.emplace_back("lamps_scene.xml", Scene("The lamps game in the mini window of 512 x 384 at (256, 160): three lamps "
+                                                    "lit by clicks and the key on the table.",
+                                                    kWindowX, kWindowY, kWindowW, kWindowH, lamps));
     out.files.emplace_back("shelf_scene.xml", Scene("The shelf game, full screen: the places of the three things the game "
                                                     "hands to the inventory.",
                                                     0, 0, kWidth, kHeight, shelf));

@@ -10,6 +10,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "games/IGameServices.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "gui/CBaseGui.h"
 #include "gui/CBaseListBox.h"
@@ -18,7 +19,6 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
-#include "shell/CSoundManager.h"
 #include "shell/TextConversion.h"
 #include "shell/TextRoutines.h"
 
@@ -302,8 +302,7 @@ void CFindWords::CheckSelection()
             m_FoundWords[utf8] = std::set<int>(m_Selection.begin(), m_Selection.end());
             GameServices().AddScore(static_cast<int>(m_Selection.size()) * m_LetterScore, false);
             BuildFindList();
-            if (!m_Words.user_sound1.empty())
-                g_SoundManager.Play(m_Words.user_sound1, false);
+            PlayNamedSound(m_Words.user_sound1);
             break;
         }
     }

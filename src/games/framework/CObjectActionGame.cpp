@@ -7,6 +7,7 @@
 #include "gui/CBaseGui.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
 
 bool CObjectActionGame::Init()
 {
@@ -75,5 +76,12 @@ void CObjectActionGame::Render()
 
 bool CObjectActionGame::IsWon()
 {
-    return AllObjectsInLastState() && CFindObject::IsWon();
+    if (!AllObjectsInLastState())
+        return false;
+    // A scene that asks for nothing is won with its objects, as it is finished with them; the
+    // scene's won flag waits for a find that never comes.
+    const bool asksNothing = CFindObject::m_FindList.empty() && CBaseGame::m_FindList.empty();
+    if (asksNothing && !(m_Desc && m_Desc->Location && !g_SavingDisabled))
+        return true;
+    return CFindObject::IsWon();
 }

@@ -18,6 +18,7 @@ public:
     int Update(float dt) override;
     // The scene, then this game's objects once more unless the game is being played (stage 1).
     void Render() override;
+    // Every object in its last state, and the scene's find list done (or asking for nothing).
     bool IsWon() override;
     bool IsFinished() override { return m_FieldDone; }
     bool IsHiddenObjectGame() const override { return false; }

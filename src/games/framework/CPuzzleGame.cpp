@@ -8,6 +8,8 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "games/IGameServices.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CBaseGui.h"
@@ -15,7 +17,6 @@
 #include "gui/GuiIds.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "shell/CLocalizationTable.h"
-#include "shell/CSoundManager.h"
 #include "shell/TextRoutines.h"
 
 #include <algorithm>
@@ -23,11 +24,6 @@
 
 namespace
 {
-uint32_t PuzzleWhite(float alpha)
-{
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-}
-
 int RandomIndex(int size)
 {
     EngineRef engine;
@@ -306,8 +302,7 @@ int CPuzzleGame::Update(float dt)
         {
             if (CanSwapWithSelected(piece))
             {
-                if (!m_Puzzle.user_sound1.empty())
-                    g_SoundManager.Play(m_Puzzle.user_sound1, false);
+                PlayNamedSound(m_Puzzle.user_sound1);
                 const int home = ApplyMove(m_SelectedPiece, piece, field);
                 if (home > 0)
                 {
@@ -349,7 +344,7 @@ int CPuzzleGame::Update(float dt)
 void CPuzzleGame::Render()
 {
     CFieldMiniGame::Render();
-    const uint32_t colour = PuzzleWhite(m_Alpha);
+    const uint32_t colour = WhiteWithAlpha(m_Alpha);
     const TGridMeasure grid = MeasureGrid(m_Puzzle.field_data);
     const engVector origin = m_Puzzle.field_data.position;
     for (const auto& [key, cell] : m_Cells)

@@ -11,6 +11,7 @@
 #include "engine/engMotion.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameAngles.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/hidden/hints/HintText.h"
 #include "media/CParticleManager.h"
@@ -20,11 +21,6 @@
 
 namespace
 {
-uint32_t ElementWhite(float alpha)
-{
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-}
-
 void ResolveList(CFindWords& game, const std::vector<std::string>& names, std::vector<CSprite*>* sprites)
 {
     sprites->clear();
@@ -150,14 +146,19 @@ bool CTemplateMiniGame::RestoreFromSave(TSaveSubLocation& record, bool)
         return false;
     const std::string& text = StateTextOf(record);
     const bool read = !text.empty() && Deserialize(text.c_str());
-    m_Solved = IsSolved();
+    m_Solved = IsSolvedPlayable();
     return read;
+}
+
+bool CTemplateMiniGame::IsSolvedPlayable()
+{
+    return m_DescriptionLoaded && !m_Words.Sprites_Desc_States.empty() && IsSolved();
 }
 
 void CTemplateMiniGame::CheckSolved()
 {
     if (m_Words.CheckButtonNeed)
-        m_Solved = IsSolved();
+        m_Solved = IsSolvedPlayable();
 }
 
 int CTemplateMiniGame::Update(float dt)
@@ -172,7 +173,7 @@ int CTemplateMiniGame::Update(float dt)
     else
         UpdateGame(dt);
     if (!m_Words.CheckButtonNeed)
-        m_Solved = IsSolved();
+        m_Solved = IsSolvedPlayable();
     return 0;
 }
 
@@ -408,11 +409,11 @@ void CTemplateMiniGame::Render()
             engVector at = e.position;
             if (UsesSmoothMoves() && (e.drawPosition - e.position).Length() > 0.001f)
                 at = e.drawPosition;
-            const uint32_t colour = ElementWhite(std::min(static_cast<float>(static_cast<int>(e.alpha)), gameAlpha));
-            const uint32_t fading = ElementWhite(std::min(255.0f - e.alpha, gameAlpha));
+            const uint32_t colour = WhiteWithAlpha(std::min(static_cast<float>(static_cast<int>(e.alpha)), gameAlpha));
+            const uint32_t fading = WhiteWithAlpha(std::min(255.0f - e.alpha, gameAlpha));
             if (pass == 1 && v == w)
             {
-                DrawSpriteTinted(w, origin.x + at.x, origin.y + at.y, e.angle, 1.0f, 1.0f, ElementWhite(gameAlpha));
+                DrawSpriteTinted(w, origin.x + at.x, origin.y + at.y, e.angle, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
                 continue;
             }
             DrawSpriteTinted(w, origin.x + at.x, origin.y + at.y, e.angle, 1.0f, 1.0f, colour);
@@ -422,13 +423,13 @@ void CTemplateMiniGame::Render()
     }
     if (m_MaskSprite)
         DrawSpriteTinted(m_MaskSprite, origin.x + m_Words.mask_position.x, origin.y + m_Words.mask_position.y, 0.0f,
-                         1.0f, 1.0f, ElementWhite(std::min(m_OverlayAlpha, gameAlpha)));
+                         1.0f, 1.0f, WhiteWithAlpha(std::min(m_OverlayAlpha, gameAlpha)));
     const int cap = static_cast<int>(gameAlpha);
     for (const auto& [emitter, left] : m_RunningEffects)
         g_ParticleManager.RenderEmitter(emitter, &cap, false);
     if (m_OverBackSprite)
         DrawSpriteTinted(m_OverBackSprite, origin.x + m_Puzzle.over_back_position.x,
-                         origin.y + m_Puzzle.over_back_position.y, 0.0f, 1.0f, 1.0f, ElementWhite(gameAlpha));
+                         origin.y + m_Puzzle.over_back_position.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
 }
 
 TSpriteStates* CTemplateMiniGame::GetElementById(int id)

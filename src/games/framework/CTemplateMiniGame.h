@@ -44,7 +44,8 @@ public:
     bool IsWon() override { return m_Solved; }
     bool GetBackImage(CSprite** sprite, engVector* point) override;
     void SaveState(TSaveSubLocation& record) override;
-    // Load -> Deserialize -> solved = IsSolved (whatever the read gave); the read's answer.
+    // Load -> Deserialize -> solved = IsSolvedPlayable (whatever the read gave); the read's
+    // answer.
     bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;
     bool ResetsSolvedOnOpen() override { return m_Words.CheckButtonNeed; }
     // The word game's load, the element resolve (also when the load failed) and the over-back
@@ -112,6 +113,9 @@ public:
     bool IsStartDelayOver() const { return m_StartDelay.HasPassed(); }
     // The last load read the description (a game without one must not count as won).
     bool IsDescriptionLoaded() const { return m_DescriptionLoaded; }
+    // The game's own test, for a description read and holding elements: an empty or unread one
+    // is never won, whatever its rule says of no elements. Every solved flag is set from it.
+    bool IsSolvedPlayable();
 
     TSpriteStates* m_HeldElement = nullptr;
     TSpriteStates* m_SecondElement = nullptr;

@@ -5,10 +5,13 @@
 #include "games/framework/CTemplateMiniGame.h"
 
 #include <algorithm>
+#include <cmath>
 
 uint32_t WhiteWithAlpha(float alpha)
 {
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
+    // NaN reads as transparent rather than as whatever the conversion makes of it.
+    const float a = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 255.0f);
+    return (static_cast<uint32_t>(a) << 24) | 0xFFFFFFu;
 }
 
 void DrawShownElements(CTemplateMiniGame& game, const std::function<void(int index)>& after)

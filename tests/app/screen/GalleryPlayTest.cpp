@@ -2,10 +2,10 @@
 // the test hook and the real pointer. The program runs in a copy of the game's folder (links
 // to the source tree) whose location list opens the gallery first, so that a new game starts in
 // its hall. From the hall a game of each kind is played to its win in its mini window, which
-// closes, and the hall goes on: the picture puzzle, the pairs (a game of scene objects) and the
-// cauldron (a game of template elements). Then the word search opens, one word is found, the
-// program is closed and started again; the continued game brings the word search back with that
-// word found, and it is played to its end.
+// closes, and the hall goes on: the picture puzzle, the pairs (a game of scene objects), the
+// cauldron (a game of template elements) and the lamps (a field of objects acted upon). Then the
+// word search opens, one word is found, the program is closed and started again; the continued
+// game brings the word search back with that word found, and it is played to its end.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
 #include "support/LinkedGameRoot.h"
@@ -26,6 +26,7 @@ constexpr int kPuzzleType = 5;
 constexpr int kWordsType = 11;
 constexpr int kPairsType = 15;
 constexpr int kCauldronType = 22;
+constexpr int kObjectFieldType = 18;
 
 // The game's folder with the gallery first in the location list.
 std::string GalleryFirstRoot(const ScratchFolder& root)
@@ -120,6 +121,7 @@ TEST(GalleryPlayTest, AGameOfEachKindIsWonInItsWindowAndTheWordSearchIsContinued
         ASSERT_TRUE(WinExhibit(game, controller, "gallery_puzzle", kPuzzleType));
         ASSERT_TRUE(WinExhibit(game, controller, "gallery_pairs", kPairsType));
         ASSERT_TRUE(WinExhibit(game, controller, "gallery_cauldron", kCauldronType));
+        ASSERT_TRUE(WinExhibit(game, controller, "gallery_lamps", kObjectFieldType));
 
         ASSERT_TRUE(OpenExhibit(game, controller, "gallery_words", kWordsType));
         const int words = WordsLeft(controller);
@@ -142,7 +144,7 @@ TEST(GalleryPlayTest, AGameOfEachKindIsWonInItsWindowAndTheWordSearchIsContinued
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(ReachGame(again, controller, kHall, 0, "the hall after the word search's window closed"));
     EXPECT_EQ(again.Ask("object", "gallery_words").Int("state"), 1) << "the word search's exhibit wears no ribbon";
-    for (const char* won : {"gallery_puzzle", "gallery_pairs", "gallery_cauldron"})
+    for (const char* won : {"gallery_puzzle", "gallery_pairs", "gallery_cauldron", "gallery_lamps"})
         EXPECT_EQ(again.Ask("object", won).Int("state"), 1) << "the ribbon of " << won << " was lost with the close";
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }

@@ -107,6 +107,28 @@ protected:
     TGame desc;
 };
 
+// Two dials of three states whose middle one shows no sprite: clicked or turned by its
+// partner, a dial goes through the two looks it shows, and a state it cannot show never opens
+// the lock.
+TEST_F(LockGamesTest, ClickedAndLinkedDialsTurnThroughTheLooksTheyShow)
+{
+    const auto dial = [](float x, const std::string& members) {
+        return "<Sprite><States><action>knob</action><action>no_such_sprite</action><action>knob</action></States>"
+               "<position x=\"" + std::to_string(x) + "\" y=\"20\"/>" + members + "</Sprite>\n";
+    };
+    auto lock = Started<Lock>(Description(
+        {dial(20, "<mutex>1</mutex><need_state>2</need_state><vector_int><param>2</param></vector_int>"),
+         dial(100, "<mutex>2</mutex><need_state>2</need_state>")}));
+    ASSERT_EQ(lock->Elements()[1].statesSprites.size(), 2u);
+    for (const int frame : {1, 0, 1})
+    {
+        Click(20);
+        EXPECT_EQ(lock->Elements()[0].frame, frame);
+        EXPECT_EQ(lock->Elements()[1].frame, frame);
+        EXPECT_FALSE(lock->IsWon());
+    }
+}
+
 TEST_F(LockGamesTest, ADialIsRightByOneOfItsStatesAndAHeldDialTurnsBackWithItsPartner)
 {
     // A dial right at 1 or 2, beside one that never is (so the lock stays shut).

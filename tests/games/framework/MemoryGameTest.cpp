@@ -8,6 +8,7 @@
 #include "scenes/CSpriteWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 
+#include "FrameworkFixture.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,29 @@ TEST_F(MemoryGameTest, CardsTurnUpByNewPressesAndPairsOfOneTypeLeave)
     held.UpdateAt(0.02f, engVector(200.0f, 50.0f), true);
     EXPECT_EQ(held.CellOf(held.m_OpenCard), 0);
     EXPECT_EQ(held.CountCards(), 2);
+}
+
+// The click that opened the game's window is still held when the game begins: neither it nor
+// its release turns a card; the next press does.
+TEST_F(MemoryGameTest, TheButtonHeldFromTheOpeningClickTurnsNoCard)
+{
+    framework_fixture::DrivenEngine engine;
+    engine.driver.ButtonDown();
+    engine.driver.Frames(1);
+    CMemoryGame game;
+    Lay(game, {"sun", "sun"});
+    game.TurnAllDown();
+    game.Init();
+    const engVector onFirst(50.0f, 50.0f);
+    game.UpdateAt(0.02f, onFirst, true);
+    game.UpdateAt(0.02f, onFirst, true);
+    EXPECT_EQ(game.m_OpenCard, nullptr);
+    EXPECT_FALSE(CMemoryGame::IsFaceUp(game.m_Board[0]));
+    game.UpdateAt(0.02f, onFirst, false);
+    game.UpdateAt(0.02f, onFirst, true);
+    EXPECT_EQ(game.CellOf(game.m_OpenCard), 0);
+    engine.driver.ButtonUp();
+    engine.driver.Frames(1);
 }
 
 TEST_F(MemoryGameTest, ADealFreesOnlyItsOwnCards)

@@ -37,7 +37,10 @@ void CCollectRightGame::Reset()
 int CCollectRightGame::Update(float dt)
 {
     if (IsMiniGameFrozen())
+    {
+        SetHintButtonLast(m_Solved);
         return 0;
+    }
     CTemplateMiniGame::Update(dt);
     EngineRef engine;
     const bool held = engine && engine->Input_IsKeyHeld(1);

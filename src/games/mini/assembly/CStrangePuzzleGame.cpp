@@ -8,10 +8,11 @@
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
 #include "games/IGameServices.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "media/CParticleManager.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,17 +20,6 @@
 
 namespace
 {
-void PlayJigsawSound(const std::string& sound)
-{
-    if (!sound.empty())
-        g_SoundManager.Play(sound, false);
-}
-
-uint32_t JigsawWhite(float alpha)
-{
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-}
-
 engVector JigsawCorner(CSprite* sprite, const engVector& at)
 {
     float ax = 0.0f;
@@ -140,11 +130,11 @@ void CStrangePuzzleGame::Drop()
         piece->position = piece->need_position;
         piece->drawPosition = piece->position;
         StartElementEffect(origin + piece->need_position, piece);
-        PlayJigsawSound(piece->user_sound1);
+        PlayNamedSound(piece->user_sound1);
         EndCarry();
         return;
     }
-    PlayJigsawSound(piece->user_sound2);
+    PlayNamedSound(piece->user_sound2);
     if (m_Words.coeff_swap == 0.0f)
         EndCarry();
     else
@@ -222,7 +212,7 @@ int CStrangePuzzleGame::Update(float dt)
                     m_LastMouse = mouse;
                     m_PickUpPosition = candidate->position;
                     m_DragState = kDragCarry;
-                    PlayJigsawSound(candidate->user_sound3);
+                    PlayNamedSound(candidate->user_sound3);
                 }
             }
             break;
@@ -252,7 +242,7 @@ int CStrangePuzzleGame::Update(float dt)
                 piece->angle += kQuarterTurn;
                 if (piece->angle >= 6.27f)
                     piece->angle -= kFullTurn;
-                PlayJigsawSound(piece->user_sound_rotate);
+                PlayNamedSound(piece->user_sound_rotate);
                 EndCarry();
             }
             else
@@ -315,10 +305,10 @@ void CStrangePuzzleGame::Render()
         const float x = at.x + 0.1f * ax - 0.05f * look->GetRegionWidth();
         const float y = at.y + 0.1f * ay - 0.05f * look->GetRegionHeight();
         look->SetBlendMode(0);
-        DrawSpriteTinted(look, x, y, piece->angle, 1.1f, 1.1f, JigsawWhite(gameAlpha));
+        DrawSpriteTinted(look, x, y, piece->angle, 1.1f, 1.1f, WhiteWithAlpha(gameAlpha));
         look->SetBlendMode(2);
     }
-    DrawSpriteTinted(look, at.x, at.y, piece->angle, 1.0f, 1.0f, JigsawWhite(gameAlpha));
+    DrawSpriteTinted(look, at.x, at.y, piece->angle, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
 }
 
 void CStrangePuzzleGame::Reset()

@@ -248,7 +248,10 @@ int CMemoryGame::Update(float dt)
 void CMemoryGame::UpdateAt(float dt, const engVector& mouse, bool held)
 {
     if (IsMiniGameFrozen())
+    {
+        SetHintButtonLast(m_Solved);
         return;
+    }
     // The word game's step is left out: with no words it would count as solved on every frame.
     CBaseGame::Update(dt);
     // Cards the registry took away some other way are off the board.
@@ -262,7 +265,9 @@ void CMemoryGame::UpdateAt(float dt, const engVector& mouse, bool held)
     CWorldObject* under = g_WorldObjectRegistry.GetObjectAt(mouse.x, mouse.y, this);
     if (CellOf(under) < 0)
         under = nullptr;
-    if (held && !m_PreviousButton && under)
+    // The kit's edge: the button still down from the click that opened the game is no press.
+    const bool press = m_Press.Update(held);
+    if (press && under)
     {
         if (under == m_OpenCard)
         {
@@ -297,7 +302,8 @@ void CMemoryGame::UpdateAt(float dt, const engVector& mouse, bool held)
         }
     }
     const int left = CountCards();
-    m_Solved = left == 0;
+    // A deck without cards (the description empty or unread) wins nothing.
+    m_Solved = !m_Board.empty() && left == 0;
     if (m_Solved && !m_WinNoted)
     {
         CheckGameAchievements(0);
@@ -306,6 +312,5 @@ void CMemoryGame::UpdateAt(float dt, const engVector& mouse, bool held)
     }
     if (m_RemainingLabel)
         m_RemainingLabel->SetText(std::wstring(FormatWideText(L"%d", left / 2)));
-    m_PreviousButton = held;
     SetHintButtonLast(m_Solved);
 }

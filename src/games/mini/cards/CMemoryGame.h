@@ -69,7 +69,6 @@ public:
 
     // One card per cell; null for an empty cell. The cards belong to the registry.
     std::vector<CWorldObject*> m_Board;
-    bool m_PreviousButton = false;
     CWorldObject* m_OpenCard = nullptr;
     // The registry's number of the field the cards lie in; 0 before the first deal.
     int m_FieldId = 0;

@@ -4,19 +4,15 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "media/CParticleManager.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 
 namespace
 {
-uint32_t White(float alpha)
-{
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-}
-
 int MakeEmitter(const std::string& kind)
 {
     return kind.empty() ? -1 : g_ParticleManager.CreateEmitter(kind.c_str());
@@ -179,21 +175,20 @@ int CAddsCorrect::Update(float dt)
         if (m_HeldElement && index == m_Wanted)
         {
             m_EffectState = kEffectRight;
-            if (!m_HeldElement->user_sound1.empty())
-                g_SoundManager.Play(m_HeldElement->user_sound1, false);
+            PlayNamedSound(m_HeldElement->user_sound1);
             ++m_RightCount;
         }
         else
         {
             m_EffectState = kEffectWrong;
-            if (m_HeldElement && !m_HeldElement->user_sound2.empty())
-                g_SoundManager.Play(m_HeldElement->user_sound2, false);
+            if (m_HeldElement)
+                PlayNamedSound(m_HeldElement->user_sound2);
             m_RightCount = 0;
         }
         ChooseWanted();
         m_HeldElement = m_SecondElement = nullptr;
     }
-    m_Solved = IsSolved();
+    m_Solved = IsSolvedPlayable();
     CTemplateMiniGame::Update(dt);
     SetHintButtonLast(m_Solved);
     return 0;
@@ -209,7 +204,7 @@ void CAddsCorrect::Render()
         const TSpriteStates& wanted = Elements()[static_cast<size_t>(m_Wanted)];
         if (wanted.iconSprite)
             DrawSpriteTinted(wanted.iconSprite, origin.x + wanted.icon_position.x, origin.y + wanted.icon_position.y, 0.0f,
-                             1.0f, 1.0f, White(alpha));
+                             1.0f, 1.0f, WhiteWithAlpha(alpha));
     }
     const int cap = static_cast<int>(alpha);
     const auto draw = [&](int emitter, const engVector& at) {
@@ -226,6 +221,6 @@ void CAddsCorrect::Render()
     if (m_HeldElement && m_HeldElement->dropSprite)
     {
         const engVector mouse = GetDesignMousePos();
-        DrawSpriteTinted(m_HeldElement->dropSprite, mouse.x, mouse.y, 0.0f, 1.0f, 1.0f, White(alpha));
+        DrawSpriteTinted(m_HeldElement->dropSprite, mouse.x, mouse.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(alpha));
     }
 }

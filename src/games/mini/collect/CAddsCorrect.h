@@ -42,7 +42,7 @@ public:
     // The template's load, the four emitters made anew, the first wanted element.
     bool LoadDescription(const char* path) override;
     // "max_count" right drops in a row; never without a description.
-    bool IsSolved() override { return IsDescriptionLoaded() && m_RightCount >= m_Words.max_count; }
+    bool IsSolved() override { return m_RightCount >= m_Words.max_count; }
 
     // The target area holds the design point.
     bool IsOnTarget(const engVector& point) const;

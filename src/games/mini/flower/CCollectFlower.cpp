@@ -9,10 +9,10 @@
 #include "engine/engParse.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
-#include "shell/CSoundManager.h"
 #include "shell/ShellHelpers.h"
 
 #include <algorithm>
@@ -26,8 +26,7 @@ constexpr float kQuarter = 1.5707964f;
 
 void CCollectFlower::PlaySound(const std::string& name)
 {
-    if (!name.empty())
-        g_SoundManager.Play(name, false);
+    PlayNamedSound(name);
 }
 
 float CCollectFlower::SpeedOr1(float value)
@@ -193,7 +192,7 @@ void CCollectFlower::StartTurn(TSpriteStates& rotor)
             SetElementState(piece, 1);
     m_FirstSelected = m_SecondSelected = nullptr;
     m_ActionState = kTurning;
-    PlaySound(rotor.press_sound);
+    PlayNamedSound(rotor.press_sound);
     rotor.spareAngle = rotor.angle + m_TurnStep;
     for (const engVector& link : rotor.Points)
     {
@@ -210,7 +209,7 @@ void CCollectFlower::StartSwap()
     TSpriteStates& b = *m_SecondSelected;
     m_ActionState = kSwapping;
     const engVector middle = (a.position + b.position) * 0.5f;
-    PlaySound(a.user_sound1);
+    PlayNamedSound(a.user_sound1);
     a.drawPosition = b.drawPosition = middle;
     a.need_position = b.position;
     b.need_position = a.position;

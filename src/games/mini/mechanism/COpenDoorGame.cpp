@@ -5,21 +5,12 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <utility>
-
-namespace
-{
-void PlayDoorSound(const std::string& sound)
-{
-    if (!sound.empty())
-        g_SoundManager.Play(sound, false);
-}
-} // namespace
 
 bool COpenDoorGame::Init()
 {
@@ -89,7 +80,7 @@ void COpenDoorGame::CompleteExchange()
     const size_t second = static_cast<size_t>(m_SecondPick - elements.data());
     m_FirstPick->currentState = 0;
     m_SecondPick->currentState = 0;
-    PlayDoorSound(m_FirstPick->user_sound2);
+    PlayNamedSound(m_FirstPick->user_sound2);
     std::swap(elements[first], elements[second]);
     // The "sequence" values belong to the places when pairs are listed.
     if (!m_Words.points.empty())
@@ -121,7 +112,7 @@ int COpenDoorGame::Update(float dt)
         m_Hovered = HitTestElement(mouse, nullptr);
         SetElementCursor(m_Hovered);
         if (m_Hovered && m_Hovered != m_LastHovered)
-            PlayDoorSound(m_Hovered->user_sound3);
+            PlayNamedSound(m_Hovered->user_sound3);
         m_LastHovered = m_Hovered;
         const bool released = m_Release.Update(engine && engine->Input_IsKeyHeld(1)) && IsStartDelayOver();
         if (m_Exchange == kExchangeMoving && m_FirstPick && m_SecondPick)
@@ -148,7 +139,7 @@ int COpenDoorGame::Update(float dt)
             if (m_Hovered->mutex != kFixedMutex && released)
             {
                 SetElementState(m_Hovered, 3);
-                PlayDoorSound(m_Hovered->user_sound1);
+                PlayNamedSound(m_Hovered->user_sound1);
                 if (!m_FirstPick)
                     m_FirstPick = m_Hovered;
                 else

@@ -5,29 +5,16 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cctype>
-
-namespace
-{
-void PlaySafeSound(const std::string& sound)
-{
-    if (!sound.empty())
-        g_SoundManager.Play(sound, false);
-}
-
-uint32_t SafeWhite(float alpha)
-{
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-}
-} // namespace
 
 COpenSafeGame::~COpenSafeGame()
 {
@@ -59,6 +46,12 @@ int COpenSafeGame::IndexOf(const TSpriteStates* element) const
     return static_cast<int>(element - elements.data());
 }
 
+int COpenSafeGame::StateCount(const TSpriteStates& element)
+{
+    return element.statesSprites.empty() ? static_cast<int>(element.States.size())
+                                         : static_cast<int>(element.statesSprites.size());
+}
+
 int COpenSafeGame::FirstFrame(const TSpriteStates& element) const
 {
     const int states = static_cast<int>(element.States.size());
@@ -74,7 +67,14 @@ bool COpenSafeGame::LoadDescription(const char* path)
     ReleaseMovies();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     for (TSpriteStates& element : Elements())
+    {
+        if (!element.statesSprites.empty() && element.statesSprites.size() != element.States.size())
+            EngineLog("COpenSafeGame game_n=%d: element %d shows %zu of its %zu states; it turns through those it shows",
+                      GetGameNumber(), element.id, element.statesSprites.size(), element.States.size());
         element.frame = FirstFrame(element);
+        element.needStateValues =
+            element.need_states.empty() ? std::vector<int>() : ParseNeedStates(element.need_states);
+    }
     m_Movies.assign(Elements().size(), nullptr);
     m_EffectTimers.assign(Elements().size(), 0.0f);
     m_Hovered = m_Active = nullptr;
@@ -117,7 +117,7 @@ bool COpenSafeGame::IsElementRight(const TSpriteStates* element) const
         return false;
     if (element->need_states.empty())
         return element->frame == element->need_state;
-    const std::vector<int> values = ParseNeedStates(element->need_states);
+    const std::vector<int>& values = element->needStateValues;
     return std::find(values.begin(), values.end(), element->frame) != values.end();
 }
 
@@ -148,11 +148,11 @@ void COpenSafeGame::TurnElement(TSpriteStates& element)
             m_State = kStateMovie;
         }
     }
-    const int states = static_cast<int>(element.States.size());
+    const int states = StateCount(element);
     element.frame = element.frame + 1 >= states ? 0 : element.frame + 1;
     if (IsElementRight(&element))
     {
-        PlaySafeSound(element.user_sound2);
+        PlayNamedSound(element.user_sound2);
         if (element.particleFx == -1 && !element.particle_fx.empty())
             element.particleFx = g_ParticleManager.CreateEmitter(element.particle_fx.c_str());
         if (element.particleFx >= 0)
@@ -163,13 +163,13 @@ void COpenSafeGame::TurnElement(TSpriteStates& element)
         }
     }
     else
-        PlaySafeSound(element.user_sound1);
+        PlayNamedSound(element.user_sound1);
     for (int value : element.vector_int)
     {
         TSpriteStates* linked = FindElementByMutex(value);
         if (!linked)
             continue;
-        const int count = static_cast<int>(linked->statesSprites.size());
+        const int count = StateCount(*linked);
         if (linked->accept_good_state)
             linked->frame = linked->frame - 1 < 0 ? std::max(count - 1, 0) : linked->frame - 1;
         else
@@ -263,7 +263,7 @@ void COpenSafeGame::Render()
         if (e.frame < 0 || e.frame >= static_cast<int>(e.statesOverSprites.size()))
             return;
         DrawSpriteTinted(e.statesOverSprites[static_cast<size_t>(e.frame)], origin.x + e.position.x, origin.y + e.position.y,
-                         e.angle, 1.0f, 1.0f, SafeWhite(gameAlpha));
+                         e.angle, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
     };
     if (hoverLook)
     {

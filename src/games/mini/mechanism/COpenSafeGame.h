@@ -44,6 +44,9 @@ public:
     static std::vector<int> ParseNeedStates(const std::string& text);
     // One click's turn of the dial (its movie, sounds, effect and linked dials).
     void TurnElement(TSpriteStates& element);
+    // The states a dial turns through, clicked or linked: the looks it shows (its resolved
+    // "States" sprites, the frames the template draws and hit-tests), else its "States" names.
+    static int StateCount(const TSpriteStates& element);
     // The frame a dial starts at: "first_state" when it names one of its states, else 0.
     int FirstFrame(const TSpriteStates& element) const;
 

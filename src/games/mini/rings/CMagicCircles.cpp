@@ -275,6 +275,7 @@ int CMagicCircles::Update(float dt)
     {
         if (success >= 0)
             g_ParticleManager.UpdateEmitter(dt, success);
+        SetHintButtonLast(m_Solved);
         return 0;
     }
     if (m_TurnState != kIdle && !m_HeldElement)

@@ -4,10 +4,10 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +20,6 @@ constexpr int kButtonClicked = 3;
 // Above any number of looks an element has.
 constexpr float kLargestState = 65536.0f;
 
-void PlayClickSound(const std::string& sound)
-{
-    if (!sound.empty())
-        g_SoundManager.Play(sound, false);
-}
 } // namespace
 
 CClickInOrder::~CClickInOrder()
@@ -138,7 +133,7 @@ int CClickInOrder::Update(float dt)
         m_Pending.push_back(under);
         if (IsGroupOrderKept())
         {
-            PlayClickSound(under->press_sound);
+            PlayNamedSound(under->press_sound);
             if (static_cast<int>(m_Pending.size()) == CountElementsWithMutex(under->mutex))
                 m_Pending.clear();
             if (AreAllButtonsClicked())
@@ -147,7 +142,7 @@ int CClickInOrder::Update(float dt)
         else
         {
             Reset();
-            PlayClickSound(m_Words.user_sound2);
+            PlayNamedSound(m_Words.user_sound2);
         }
     }
     SetHintButtonLast(m_Solved);

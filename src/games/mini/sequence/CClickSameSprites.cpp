@@ -4,11 +4,11 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 #include "media/CParticleManager.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <map>
@@ -20,12 +20,6 @@ constexpr int kCardOver = 2;
 constexpr int kCardPicked = 3;
 // A selection this large vanishes.
 constexpr size_t kGroupSize = 3;
-
-void PlayCardSound(const std::string& sound)
-{
-    if (!sound.empty())
-        g_SoundManager.Play(sound, false);
-}
 
 bool IsCard(const TSpriteStates& element)
 {
@@ -114,7 +108,7 @@ bool CClickSameSprites::PickCard(TSpriteStates* element)
 {
     if (!IsCard(*element))
         return m_Selection.size() == 1;
-    PlayCardSound(element->press_sound);
+    PlayNamedSound(element->press_sound);
     if (element->statesSprites.size() >= 4)
         SetElementState(element, kCardPicked);
     m_WrongTimer = 0.0f;
@@ -171,7 +165,10 @@ int CClickSameSprites::Update(float dt)
     if (m_Emitter >= 0)
         g_ParticleManager.UpdateEmitter(dt, m_Emitter);
     if (!IsStartDelayOver())
+    {
+        SetHintButtonLast(m_Solved);
         return 0;
+    }
     EngineRef engine;
     const bool click = m_Click.Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));
     TSpriteStates* under = FindCardAtPoint(GetDesignMousePos());
@@ -204,7 +201,7 @@ int CClickSameSprites::Update(float dt)
             }
             if (!PickCard(under))
             {
-                PlayCardSound(m_Words.sound_lose);
+                PlayNamedSound(m_Words.sound_lose);
                 m_WrongPick = true;
             }
             else if (m_Selection.size() >= kGroupSize)
@@ -212,7 +209,7 @@ int CClickSameSprites::Update(float dt)
                 for (TSpriteStates* card : m_Selection)
                     card->visible = false;
                 m_Selection.clear();
-                PlayCardSound(m_Words.sound_win);
+                PlayNamedSound(m_Words.sound_win);
                 if (AreAllCardsRemoved())
                     m_Phase = kAllRemoved;
             }

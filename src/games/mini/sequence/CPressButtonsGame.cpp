@@ -5,12 +5,12 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "gui/GuiIds.h"
 #include "media/CParticleManager.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 
@@ -81,8 +81,7 @@ bool CPressButtonsGame::IsSolved()
 
 void CPressButtonsGame::PlayPressSound(const TSpriteStates& element)
 {
-    if (!element.press_sound.empty())
-        g_SoundManager.Play(element.press_sound, false);
+    PlayNamedSound(element.press_sound);
 }
 
 void CPressButtonsGame::StopGameEffects(bool immediately)
@@ -119,7 +118,7 @@ void CPressButtonsGame::OnElementReleased(int index)
     m_Presses.push_back(index);
     if (m_Presses.size() > m_Sequence.size())
         m_Presses.erase(m_Presses.begin());
-    if (IsSolved())
+    if (IsSolvedPlayable())
     {
         StopGameEffects(true);
         if (m_Words.userParticle2 >= 0)
