@@ -27,12 +27,19 @@ void TLevelChain::AddEffect(int phase, int emitter, const engVector& at, const s
 
 void TLevelChain::AddMovie(int phase, CLayeredMovie* movie, const std::string& what, MovieFrame everyFrame)
 {
+    AddMovie(phase, movie, what, std::move(everyFrame), TMovieStart());
+}
+
+void TLevelChain::AddMovie(int phase, CLayeredMovie* movie, const std::string& what, MovieFrame everyFrame,
+                           TMovieStart start)
+{
     TStep step;
     step.kind = EKind::Movie;
     step.phase = phase;
     step.movie = movie;
     step.what = what;
     step.everyFrame = std::move(everyFrame);
+    step.start = std::move(start);
     m_Steps.push_back(std::move(step));
 }
 
@@ -79,7 +86,11 @@ void TLevelChain::StartFrom(size_t index)
                 EngineLog("%s: the movie %s is missing; its step is skipped", m_Owner.c_str(), step.what.c_str());
                 continue;
             }
+            if (step.start.at)
+                step.movie->position = *step.start.at;
             CLayeredMovie::LoadLayers(step.movie, false);
+            if (step.start.updateAtStart)
+                CLayeredMovie::Update(step.movie, 0.0f);
             return;
         case EKind::Own:
             if (!step.own)

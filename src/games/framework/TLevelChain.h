@@ -10,6 +10,7 @@
 #include "engine/engVector.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ public:
     using Step = std::function<bool(float dt)>;
     // Called once a frame while a movie step runs, with the seconds since the movie began.
     using MovieFrame = std::function<void(float clock)>;
+    // How a movie step starts its movie.
+    struct TMovieStart
+    {
+        // Given to the movie before it restarts; none: the movie keeps its own.
+        std::optional<engVector> at;
+        // One update by 0 s right after the restart, so that the movie has begun before the
+        // frame that started it draws.
+        bool updateAtStart = false;
+    };
 
     // Forgets the steps; `owner` starts the log lines of skipped steps.
     void Begin(const std::string& owner);
@@ -29,6 +39,7 @@ public:
     void AddEffect(int phase, int emitter, const engVector& at, const std::string& what);
     // Restarts the movie (null: missing) from its beginning, then waits until it has finished.
     void AddMovie(int phase, CLayeredMovie* movie, const std::string& what, MovieFrame everyFrame = nullptr);
+    void AddMovie(int phase, CLayeredMovie* movie, const std::string& what, MovieFrame everyFrame, TMovieStart start);
     void AddStep(int phase, Step step);
     // Runs once, after the last step (also when every step was skipped).
     void SetEnd(std::function<void()> end);
@@ -62,6 +73,7 @@ private:
         CLayeredMovie* movie = nullptr;
         std::string what;
         MovieFrame everyFrame;
+        TMovieStart start;
         Step own;
     };
 

@@ -4,11 +4,14 @@
 //   pair that refuses picks until it has arrived;
 // - the listed-places test: a piece on its second place, a piece without places, where a piece
 //   stands told by the game;
-// - the level chain: missing steps skipped, the game's own step run to its end, the end once.
+// - the level chain: missing steps skipped, the game's own step run to its end, the end once;
+//   a movie step's start: the position given or kept, begun at once only when asked.
+#include "data/TArdwynMovie.h"
 #include "data/TSpriteStates.h"
 #include "games/framework/PiecePlaces.h"
 #include "games/framework/TLevelChain.h"
 #include "games/framework/TPickTwoExchange.h"
+#include "gui/CLayeredMovie.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +159,48 @@ TEST(AssemblyKitTest, TheLevelChainSkipsWhatIsMissingAndEndsOnce)
     chain.Update(0.1f);
     EXPECT_FALSE(chain.IsRunning());
     EXPECT_EQ(ends, 2);
+}
+
+TEST(AssemblyKitTest, TheLevelChainStartsAMovieWhereAndAsItIsAsked)
+{
+    struct TCase
+    {
+        const char* what;
+        TLevelChain::TMovieStart start;
+        engVector position; // of the movie once its step has started
+        bool begun;         // before the chain's first update
+    };
+    const TCase cases[] = {
+        {"plain: the movie's own position, begun by the first update", {}, engVector(7, 8), false},
+        {"a position given", {engVector(30, 40), false}, engVector(30, 40), false},
+        {"begun at once", {std::nullopt, true}, engVector(7, 8), true},
+    };
+    TArdwynMovie description;
+    description.life_time = 1.0f;
+    description.Layers.resize(1); // a movie without layers ends at once
+    description.fast_stop = true; // ends with its life time, without a fade
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CLayeredMovie movie("kit_test_movie", &description);
+        CLayeredMovie::LoadLayers(&movie, true);
+        movie.position = engVector(7, 8);
+        TLevelChain chain;
+        int ends = 0;
+        chain.Begin("test chain");
+        chain.AddMovie(4, &movie, "\"kit_test_movie\"", nullptr, c.start);
+        chain.SetEnd([&] { ++ends; });
+        chain.Start();
+        ASSERT_EQ(chain.RunningMovie(), &movie);
+        EXPECT_EQ(movie.position.x, c.position.x);
+        EXPECT_EQ(movie.position.y, c.position.y);
+        EXPECT_EQ(movie.IsStarted(), c.begun);
+        chain.Update(0.1f);
+        EXPECT_TRUE(movie.IsStarted());
+        for (int frame = 0; frame < 100 && chain.IsRunning(); ++frame)
+            chain.Update(0.1f);
+        EXPECT_EQ(ends, 1) << "the movie played to its end";
+    }
 }
 } // namespace
 

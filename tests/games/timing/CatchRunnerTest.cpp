@@ -2,6 +2,8 @@
 // zones of the levels span x from 100 to 150; no movie is declared, so every movie step is
 // skipped:
 // - a catch exactly on a zone's or a rectangle's edge misses, by a table for both games;
+// - a declared level or failure movie plays where its element puts it, in its phase, and is
+//   let go once it has ended;
 // - the press is level-sensitive from the first frame (no delay, no edge);
 // - a game ends when no next level exists, by a table: the movie list's length, the zones
 //   without a movie list, a last runner without a movie, "accept_good_state";
@@ -13,6 +15,8 @@
 #include "data/TSaveSubLocation.h"
 #include "games/mini/timing/CCatchRunner.h"
 #include "games/mini/timing/CCatchRunner_2.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 #include "gui/CXDialog.h"
 
 namespace catch_runner_test {
@@ -108,6 +112,60 @@ TEST_F(CatchRunnerTest, ACatchOnTheEdgeOfTheZoneOrTheRectangleMisses)
         }
     }
     EXPECT_NE(Log().find("\"timing_test_no_movie\" is no movie; its step is skipped"), std::string::npos) << Log();
+}
+
+TEST_F(CatchRunnerTest, ADeclaredMoviePlaysWhereItsElementPutsItAndIsLetGoOnceItHasEnded)
+{
+    const std::string scene = folder.Write("short.xml", "<Scene><fast_stop>1</fast_stop><life_time>0.3</life_time><Layers>"
+                                                        "<Layer><life_time>0.3</life_time></Layer></Layers></Scene>");
+    const std::string declared = folder.Write("declared.xml", "<Movies><Movies_array><Movie><Name>timing_test_short</Name><Dir>" +
+                                                                  scene + "</Dir></Movie></Movies_array></Movies>");
+    ASSERT_TRUE(g_MovieManager.LoadDeclarationsFrom(declared.c_str()));
+    struct Case
+    {
+        const char* what;
+        bool second;
+        float x; // of the runner: caught inside or outside
+        int phase;
+        engVector at; // of the movie while it plays
+        int level;    // once it has ended
+    };
+    const Case cases[] = {
+        {"the level movie at the movie list's position", false, 125, CCatchRunnerBase::kWonLevel, engVector(60, 70), 2},
+        {"the failure movie at its element's position", true, 99, CCatchRunnerBase::kLost, engVector(30, 40), 1},
+    };
+    const std::string movies = "<Sprite>" + Tag("id", CCatchRunner::kMoviesId) + Point("position", 60, 70) +
+                               "<Animations size=\"2\"><action>timing_test_short</action><action>timing_test_short</action>"
+                               "</Animations></Sprite>\n";
+    const std::string failure = "<Sprite>" + Tag("id", CCatchRunner::kFailureId) + Point("position", 30, 40) +
+                                "<movie>timing_test_short</movie></Sprite>\n";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CCatchRunnerBase> game;
+        if (c.second)
+            game = Started<Painted<CCatchRunner_2>>(Description({Runner2(1, c.x), Runner2(2, c.x), failure}));
+        else
+            game = Started<Painted<CCatchRunner>>(Description({Runner(c.x), Zone(1), Zone(2), movies, failure}));
+        Catch(100 + c.x);
+        EXPECT_EQ(game->m_Phase, c.phase);
+        CLayeredMovie* movie = g_MovieManager.FindMovie("timing_test_short");
+        ASSERT_NE(movie, nullptr);
+        EXPECT_EQ(movie, game->m_Movie);
+        EXPECT_TRUE(movie->IsStarted());
+        EXPECT_EQ(movie->position.x, c.at.x);
+        EXPECT_EQ(movie->position.y, c.at.y);
+        EXPECT_EQ(game->m_Level, 1) << "the level waits for its movie";
+        for (int frame = 0; frame < 100 && game->m_Phase == c.phase; ++frame)
+            driver().Frame();
+        EXPECT_EQ(game->m_Phase, CCatchRunnerBase::kPlay);
+        EXPECT_EQ(game->m_Level, c.level);
+        EXPECT_EQ(game->m_Movie, nullptr);
+        EXPECT_EQ(g_MovieManager.FindMovie("timing_test_short"), nullptr) << "its one reference let go";
+        driver().afterGuiUpdate = nullptr;
+    }
+    g_MovieManager.DestroyAll();
+    g_MovieManager.LoadDeclarationsFrom(folder.File("none.xml").c_str()); // no movie left declared
 }
 
 TEST_F(CatchRunnerTest, AGameEndsWhenNoNextLevelExists)

@@ -10,6 +10,7 @@
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,8 @@ constexpr int kRunnerPressed = 3;
 CCatchRunnerBase::~CCatchRunnerBase()
 {
     SetHintButtonState(0);
-    m_Movie.Release();
+    m_Chain.Clear();
+    ReleaseMovie();
 }
 
 std::string CCatchRunnerBase::Owner() const
@@ -33,9 +35,25 @@ std::string CCatchRunnerBase::Owner() const
     return std::string(Name()) + " game_n=" + std::to_string(const_cast<CCatchRunnerBase*>(this)->GetGameNumber());
 }
 
+bool CCatchRunnerBase::TakeMovie(const std::string& name, const char* what)
+{
+    ReleaseMovie();
+    m_Movie = g_MovieManager.CreateMovie(name.c_str());
+    if (!m_Movie)
+        EngineLog("%s: the %s \"%s\" is no movie; its step is skipped", Owner().c_str(), what, name.c_str());
+    return m_Movie != nullptr;
+}
+
+void CCatchRunnerBase::ReleaseMovie()
+{
+    g_MovieManager.ReleaseMovie(m_Movie);
+    m_Movie = nullptr;
+}
+
 bool CCatchRunnerBase::LoadDescription(const char* path)
 {
-    m_Movie.Release();
+    m_Chain.Clear();
+    ReleaseMovie();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     for (TSpriteStates& e : Elements())
     {
@@ -56,7 +74,8 @@ bool CCatchRunnerBase::LoadDescription(const char* path)
 
 void CCatchRunnerBase::Reset()
 {
-    m_Movie.Release();
+    m_Chain.Clear();
+    ReleaseMovie();
     m_Level = 1;
     ApplyLevel();
     m_Phase = kPlay;
@@ -94,13 +113,22 @@ TSpriteStates* CCatchRunnerBase::FindElementAtPoint(const engVector& point)
 
 void CCatchRunnerBase::WinLevel(const std::string& movie, const engVector* at)
 {
-    if (!movie.empty() && m_Movie.Start(movie, at, Owner(), "level movie"))
+    m_Chain.Begin(Owner());
+    if (!movie.empty() && TakeMovie(movie, "level movie"))
     {
-        m_Phase = kWonLevel;
-        return;
+        TLevelChain::TMovieStart start;
+        if (at)
+            start.at = *at;
+        start.updateAtStart = true;
+        m_Chain.AddMovie(kWonLevel, m_Movie, "\"" + movie + "\"", nullptr, start);
     }
-    ++m_Level;
-    AdvanceLevel();
+    m_Chain.SetEnd([this] {
+        ++m_Level;
+        AdvanceLevel();
+    });
+    m_Chain.Start();
+    if (m_Chain.IsRunning())
+        m_Phase = m_Chain.Phase(m_Phase);
 }
 
 void CCatchRunnerBase::LoseCatch()
@@ -108,7 +136,17 @@ void CCatchRunnerBase::LoseCatch()
     TSpriteStates* failure = GetElementById(kFailureId);
     if (!failure)
         return;
-    m_Movie.Start(failure->movie, &failure->position, Owner(), "failure movie");
+    m_Chain.Begin(Owner());
+    if (TakeMovie(failure->movie, "failure movie"))
+        m_Chain.AddMovie(kLost, m_Movie, "\"" + failure->movie + "\"", nullptr, {failure->position, true});
+    else
+        // Without its movie a failure still keeps the button from counting for one frame.
+        m_Chain.AddStep(kLost, [](float) { return false; });
+    m_Chain.SetEnd([this] {
+        ReleaseMovie();
+        m_Phase = kPlay;
+    });
+    m_Chain.Start();
     m_Phase = kLost;
 }
 
@@ -119,7 +157,7 @@ void CCatchRunnerBase::AdvanceLevel()
         m_Phase = kFinished;
         return;
     }
-    m_Movie.Release();
+    ReleaseMovie();
     ApplyLevel();
     m_Phase = kPlay;
 }
@@ -153,18 +191,8 @@ int CCatchRunnerBase::Update(float dt)
             PlayHeld(under && under == m_Runner);
         break;
     case kWonLevel:
-        if (!m_Movie.Update(dt))
-        {
-            ++m_Level;
-            AdvanceLevel();
-        }
-        break;
     case kLost:
-        if (!m_Movie.Update(dt))
-        {
-            m_Movie.Release();
-            m_Phase = kPlay;
-        }
+        m_Chain.Update(dt);
         break;
     default:
         break;
@@ -179,7 +207,7 @@ void CCatchRunnerBase::Render()
 {
     const engVector origin = m_Puzzle.field_data.position;
     const uint32_t colour = (static_cast<uint32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-    CLayeredMovie* movie = m_Phase == kWonLevel || m_Phase == kLost ? m_Movie.Movie() : nullptr;
+    CLayeredMovie* movie = m_Chain.RunningMovie();
     const engVector zero;
     for (TSpriteStates& e : Elements())
     {

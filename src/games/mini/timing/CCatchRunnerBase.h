@@ -9,7 +9,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/mini/timing/TCatchMovieStep.h"
+#include "games/framework/TLevelChain.h"
 
 #include <initializer_list>
 #include <string>
@@ -65,6 +65,10 @@ public:
     // One log line for each of the ids that more than one element carries.
     void LogDoubledIds(std::initializer_list<int> ids);
     std::string Owner() const;
+    // Releases the movie held before and takes the one of that name; false, with a log line
+    // naming `what`, when the name gives no movie.
+    bool TakeMovie(const std::string& name, const char* what);
+    void ReleaseMovie();
 
     int m_Phase = kPlay;
     int m_Level = 1;
@@ -72,6 +76,8 @@ public:
     // True while the runner heads for its "need_position".
     bool m_Direction = false;
     TSpriteStates* m_Hovered = nullptr;
-    // The level movie or the failure movie, whichever plays.
-    TCatchMovieStep m_Movie;
+    // Plays the level movie in phase won level, the failure movie in phase lost.
+    TLevelChain m_Chain;
+    // The level movie or the failure movie, whichever was taken last; one reference held.
+    CLayeredMovie* m_Movie = nullptr;
 };
