@@ -1,6 +1,7 @@
 #include "editor/CEditor.h"
 
 #include "editor/CEditorSpriteObject.h"
+#include "editor/CObjectEditSession.h"
 #include "editor/SceneExport.h"
 
 #include "games/GameFactory.h"
@@ -54,6 +55,7 @@ CEditor::CEditor() { s_CurrentEditor = this; }
 
 CEditor::~CEditor()
 {
+    m_Session.reset();
     m_Created.clear();
     m_Placeholder.reset();
     if (m_PlaceholderTexture)
@@ -162,7 +164,26 @@ void CEditor::ForgetDeadObjects()
     // The registry deletes removed objects on its own schedule; keep no pointer past that.
     std::erase_if(m_Created, [](CWorldObject* object) { return !g_WorldObjectRegistry.IsRegistered(object); });
     if (m_Selected && !g_WorldObjectRegistry.IsRegistered(m_Selected))
+    {
         m_Selected = nullptr;
+        m_Session.reset();
+    }
+}
+
+void CEditor::OpenObjectDialog()
+{
+    if (!m_Selected || m_Session)
+        return;
+    m_Session = std::make_unique<CObjectEditSession>(*m_Selected, m_Placeholder.get());
+}
+
+void CEditor::CloseObjectDialog(bool keepEdits)
+{
+    if (!m_Session)
+        return;
+    if (!keepEdits)
+        m_Session->Restore();
+    m_Session.reset();
 }
 
 void CEditor::SetObjectLayer(CWorldObject* object, int layer)
@@ -184,7 +205,7 @@ void CEditor::ApplyInput(const TEditorInput& input)
     for (CWorldObject* object : m_Created)
         if (object->GetDesc())
             SetObjectLayer(object, object->GetDesc()->layer);
-    if (!m_ObjectDialogOpen)
+    if (!m_Session)
     {
         if (input.leftDown)
         {
@@ -209,7 +230,7 @@ void CEditor::ApplyInput(const TEditorInput& input)
             else if (pressed(VK_DOWN))
                 pos.y += step;
             else if (pressed('E'))
-                m_ObjectDialogOpen = true;
+                OpenObjectDialog();
             else if (pressed('N'))
             {
                 if (TObjectField* field = Field())
@@ -355,8 +376,7 @@ void CEditor::RunCommand(int command, engVector mouse)
         CreateObjectAt(mouse);
         break;
     case kCmdEditObject:
-        if (m_Selected)
-            m_ObjectDialogOpen = true;
+        OpenObjectDialog();
         break;
     case kCmdModeEditor:
         m_Mode = EditorMode::Editor;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class CObjectEditSession;
 class CSprite;
 class CWorldObject;
 struct TEngineTexture;
@@ -93,9 +94,12 @@ public:
     CWorldObject* CreateObjectAt(engVector position);
     // The status line's text for the selection (empty without one).
     std::wstring StatusText() const;
-    // The object dialog's stand-in until the dialog exists: true while it is open.
-    bool IsObjectDialogOpen() const { return m_ObjectDialogOpen; }
-    void SetObjectDialogOpen(bool open) { m_ObjectDialogOpen = open; }
+    // The object dialog's session over the selection: nothing without a selection or while one
+    // is open. Closing keeps the edits (OK) or restores the backup (Cancel).
+    void OpenObjectDialog();
+    void CloseObjectDialog(bool keepEdits);
+    bool IsObjectDialogOpen() const { return m_Session != nullptr; }
+    CObjectEditSession* Session() { return m_Session.get(); }
     CSprite* PlaceholderSprite() const { return m_Placeholder.get(); }
     const std::vector<CWorldObject*>& CreatedObjects() const { return m_Created; }
     // The textures and sprites made in the editor, in the order they were made.
@@ -114,7 +118,7 @@ private:
     std::vector<CWorldObject*> m_Created; // owned by the registry
     engVector m_DragOffset;
     CWorldObject* m_Selected = nullptr;
-    bool m_ObjectDialogOpen = false;
+    std::unique_ptr<CObjectEditSession> m_Session;
     bool m_MenuRequested = false;
     engVector m_MenuAt;
     TEngineTexture* m_PlaceholderTexture = nullptr;

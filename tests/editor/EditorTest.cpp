@@ -153,7 +153,7 @@ TEST_F(EditorTest, EachKeyActsAloneInItsOrderOfPrecedence)
         SCOPED_TRACE(c.what);
         Box* box = Place("box", 300, 200, 2);
         editor->Select(box);
-        editor->SetObjectDialogOpen(false);
+        editor->CloseObjectDialog(true);
         TEditorInput input;
         input.pressed.insert(c.keys.begin(), c.keys.end());
         input.shiftHeld = c.shift;
@@ -257,7 +257,8 @@ TEST_F(EditorTest, AnOpenObjectDialogKeepsClicksAndKeysOffTheScene)
 {
     Box* box = Place("box", 100, 100);
     editor->Select(box);
-    editor->SetObjectDialogOpen(true);
+    editor->OpenObjectDialog();
+    ASSERT_TRUE(editor->IsObjectDialogOpen());
     editor->ApplyInput(Click(700, 700));
     editor->ApplyInput(Keys({VK_LEFT, VK_DELETE}));
     EXPECT_EQ(editor->GetSelected(), box);
