@@ -2,6 +2,7 @@
 
 #include "editor/CEditorSpriteObject.h"
 #include "editor/CObjectEditSession.h"
+#include "editor/EditorWindows.h"
 #include "editor/SceneExport.h"
 
 #include "games/GameFactory.h"
@@ -51,7 +52,11 @@ CBaseGame* MakeEditorGame() { return new CEditor(); }
 const int kEditorKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'E', 'N', VK_PRIOR, VK_NEXT, VK_DELETE};
 } // namespace
 
-CEditor::CEditor() { s_CurrentEditor = this; }
+CEditor::CEditor()
+{
+    s_CurrentEditor = this;
+    InstallEditorWindows(true);
+}
 
 CEditor::~CEditor()
 {
@@ -76,7 +81,10 @@ CEditor::~CEditor()
         }
     }
     if (s_CurrentEditor == this)
+    {
         s_CurrentEditor = nullptr;
+        InstallEditorWindows(false);
+    }
 }
 
 CEditor* CEditor::Current() { return s_CurrentEditor; }

@@ -80,6 +80,8 @@ public:
     void RunCommand(int command, engVector mouse);
     // Set by a right-button release; the menu (when one is installed) takes and clears it.
     bool TakeMenuRequest();
+    // Where the last menu request was made (design coordinates).
+    engVector MenuPosition() const { return m_MenuAt; }
 
     EditorMode GetMode() const { return m_Mode; }
     CWorldObject* GetSelected() const { return m_Selected; }
