@@ -3,6 +3,7 @@
 #include "editor/CEditorSpriteObject.h"
 #include "editor/CObjectEditSession.h"
 #include "editor/EditorWindows.h"
+#include "editor/PropertyRows.h"
 #include "editor/SceneExport.h"
 
 #include "games/GameFactory.h"
@@ -15,6 +16,7 @@
 #include "gui/GuiIds.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
+#include "shell/CVfs.h"
 #include "shell/TextConversion.h"
 #include "engine/CSprite.h"
 #include "engine/EngineKeys.h"
@@ -47,6 +49,37 @@ long NewObjectSuffix(const std::string& name)
 }
 
 CBaseGame* MakeEditorGame() { return new CEditor(); }
+
+constexpr char kTagsPath[] = "Data/Scripts/Game/EditorTags.xml";
+std::set<std::string> s_Tags;
+bool s_TagsRead = false;
+
+// Reads the tags file once per run; what is wrong with it goes to the log and the message.
+std::string ReadTagsOnce()
+{
+    if (s_TagsRead)
+        return std::string();
+    s_TagsRead = true;
+    uint32_t size = 0;
+    char* text = VfsLoadFile(kTagsPath, &size);
+    if (!text)
+        return std::string(); // no file: every key shows
+    std::vector<std::string> unknown;
+    const bool read = ReadEditorTags(std::string(text, size), s_Tags, unknown);
+    g_Vfs->FreeFile(&text);
+    if (!read)
+    {
+        EngineLog("Editor: %s does not parse; every property shows", kTagsPath);
+        return std::string(kTagsPath) + " does not parse; every property shows";
+    }
+    std::string message;
+    for (const std::string& tag : unknown)
+    {
+        EngineLog("Editor: %s names the unknown property \"%s\"", kTagsPath, tag.c_str());
+        message += (message.empty() ? "Unknown tags in " + std::string(kTagsPath) + ":" : std::string()) + " " + tag;
+    }
+    return message;
+}
 
 // The keys the editor acts on when they go down.
 const int kEditorKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'E', 'N', VK_PRIOR, VK_NEXT, VK_DELETE};
@@ -88,6 +121,14 @@ CEditor::~CEditor()
 }
 
 CEditor* CEditor::Current() { return s_CurrentEditor; }
+
+const std::set<std::string>& CEditor::Tags() { return s_Tags; }
+
+CSprite* CEditor::FindEditorSprite(const std::string&) const
+{
+    // The editor makes no sprites of its own yet.
+    return nullptr;
+}
 
 void CEditor::InstallGameType() { SetGameCreator(555, &MakeEditorGame); }
 
@@ -134,6 +175,8 @@ bool CEditor::Init()
         }
         m_Placeholder = std::make_unique<CSprite>(m_PlaceholderTexture, 0.0f, 0.0f, w, h);
     }
+    if (std::string problem = ReadTagsOnce(); !problem.empty())
+        m_Message = problem;
     return true;
 }
 

@@ -107,6 +107,11 @@ public:
     // The textures and sprites made in the editor, in the order they were made.
     const std::vector<TEditorTextureRecord>& Textures() const { return m_Textures; }
     const std::vector<TEditorSpriteRecord>& Sprites() const { return m_Sprites; }
+    // The sprite the editor made under that name; null when none.
+    CSprite* FindEditorSprite(const std::string& name) const;
+    // The keys the property list shows (all when empty), read once per run from the tags file.
+    static const std::set<std::string>& Tags();
+
     // The last message for the developer (export failures and the like); empty when none.
     const std::string& Message() const { return m_Message; }
     void ClearMessage() { m_Message.clear(); }

@@ -2,12 +2,16 @@
 
 #include "editor/CEditor.h"
 #include "editor/CObjectEditSession.h"
+#include "editor/PropertyRows.h"
 
 #include "scenes/CWorldObject.h"
+#include "scenes/WorldObjectNames.h"
+#include "data/THidingObjectDesc.h"
 #include "platform/ImGuiSeam.h"
 
 #include <imgui.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,137 @@ struct TObjectDialogFields
 };
 TObjectDialogFields s_Fields;
 bool s_OpenSelect = false;
+
+// The property list: its rows, rebuilt only when the edited description or its state count
+// changes or a value was committed, and the row being edited in place.
+struct TPropertyList
+{
+    std::vector<TPropertyRow> rows;
+    const THidingObjectDesc* builtFor = nullptr;
+    size_t builtStates = 0;
+    bool dirty = true;
+    int editing = -1;
+    bool focus = false;
+    char text[1024] = "";
+};
+TPropertyList s_List;
+
+// The names a drop-down offers for a kind; empty for the kinds edited as text.
+std::vector<std::string> ChoicesOf(PropertyKind kind)
+{
+    std::vector<std::string> names;
+    if (kind == PropertyKind::Bool)
+        return {"True", "False"};
+    if (kind == PropertyKind::ActionMode)
+    {
+        names.emplace_back();
+        for (int mode = 0; mode <= 47; ++mode)
+            if (*ActionTypeName(mode))
+                names.emplace_back(ActionTypeName(mode));
+    }
+    else if (kind == PropertyKind::Event)
+    {
+        names.emplace_back();
+        for (int event = 0; *ObjectEventName(event); ++event)
+            names.emplace_back(ObjectEventName(event));
+    }
+    return names;
+}
+
+std::string ShownLabel(const std::string& label)
+{
+    std::string shown;
+    for (char c : label)
+        shown += c == '\x01' ? std::string("  ") : std::string(1, c);
+    return shown;
+}
+
+void Commit(CEditor& editor, const TPropertyRow& row, const std::string& text)
+{
+    CommitPropertyEdit(row, text, [&](const std::string& name) { return editor.FindEditorSprite(name); });
+    s_List.editing = -1;
+    s_List.dirty = true;
+}
+
+void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
+{
+    if (s_List.dirty || s_List.builtFor != &desc || s_List.builtStates != desc.states.size())
+    {
+        s_List.rows = BuildPropertyRows(desc, CEditor::Tags());
+        s_List.builtFor = &desc;
+        s_List.builtStates = desc.states.size();
+        s_List.dirty = false;
+        if (s_List.editing >= static_cast<int>(s_List.rows.size()))
+            s_List.editing = -1;
+    }
+    const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
+    if (!ImGui::BeginTable("##properties", 2, flags, ImVec2(640, 550)))
+        return;
+    ImGui::TableSetupColumn("Tags", ImGuiTableColumnFlags_WidthFixed, 210);
+    ImGui::TableSetupColumn("Value", ImGuiTableColumnFlags_WidthFixed, 410);
+    ImGui::TableSetupScrollFreeze(0, 1);
+    ImGui::TableHeadersRow();
+    for (int i = 0; i < static_cast<int>(s_List.rows.size()); ++i)
+    {
+        const TPropertyRow& row = s_List.rows[static_cast<size_t>(i)];
+        ImGui::TableNextRow();
+        ImGui::TableSetColumnIndex(0);
+        ImGui::TextUnformatted(ShownLabel(row.label).c_str());
+        ImGui::TableSetColumnIndex(1);
+        ImGui::PushID(i);
+        const std::string value = PropertyValueText(row);
+        if (s_List.editing == i)
+        {
+            const std::vector<std::string> choices = ChoicesOf(row.kind);
+            ImGui::SetNextItemWidth(-1);
+            if (!choices.empty())
+            {
+                if (ImGui::BeginCombo("##choice", value.c_str()))
+                {
+                    for (const std::string& choice : choices)
+                        if (ImGui::Selectable(choice.empty() ? " " : choice.c_str(), choice == value))
+                            Commit(editor, row, choice);
+                    ImGui::EndCombo();
+                }
+                else if (!s_List.focus)
+                    s_List.editing = -1;
+                if (s_List.focus)
+                {
+                    ImGui::OpenPopup("##choice");
+                    s_List.focus = false;
+                }
+            }
+            else
+            {
+                if (s_List.focus)
+                {
+                    ImGui::SetKeyboardFocusHere();
+                    s_List.focus = false;
+                }
+                // Enter commits, and so does leaving the box: there is no cancel, as in the list
+                // the dialog replaces.
+                const bool entered = ImGui::InputText("##edit", s_List.text, sizeof s_List.text,
+                                                      ImGuiInputTextFlags_EnterReturnsTrue);
+                if (entered || ImGui::IsItemDeactivated())
+                    Commit(editor, row, s_List.text);
+            }
+        }
+        else if (ImGui::Selectable(value.empty() ? " " : value.c_str(), false, ImGuiSelectableFlags_AllowDoubleClick) &&
+                 ImGui::IsMouseDoubleClicked(0))
+        {
+            if (row.value && row.kind != PropertyKind::Header && row.kind != PropertyKind::StateHeader &&
+                row.kind != PropertyKind::ObjectList)
+            {
+                s_List.editing = i;
+                s_List.focus = true;
+                std::strncpy(s_List.text, value.c_str(), sizeof s_List.text - 1);
+                s_List.text[sizeof s_List.text - 1] = '\0';
+            }
+        }
+        ImGui::PopID();
+    }
+    ImGui::EndTable();
+}
 
 void DrawMenu(CEditor& editor)
 {
@@ -87,7 +222,7 @@ void DrawObjectDialog(CEditor& editor)
     if (!session)
         return;
     bool open = true;
-    ImGui::SetNextWindowSize(ImVec2(420, 0), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(680, 0), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Dialog##object", &open))
     {
         ImGui::TextUnformatted(session->Object().GetName().c_str());
@@ -110,10 +245,13 @@ void DrawObjectDialog(CEditor& editor)
             session->SetState(state);
         if (ImGui::Button("Итерация"))
             session->Iterate();
+        if (THidingObjectDesc* desc = session->Desc())
+            DrawPropertyList(editor, *desc);
         ImGui::Separator();
         if (ImGui::Button("OK"))
         {
             ImGui::End();
+            s_List.editing = -1;
             editor.CloseObjectDialog(true);
             return;
         }
@@ -123,7 +261,11 @@ void DrawObjectDialog(CEditor& editor)
     }
     ImGui::End();
     if (!open)
+    {
+        s_List.editing = -1;
+        s_List.dirty = true;
         editor.CloseObjectDialog(false);
+    }
 }
 
 // The one message box: the editor's last message until OK.
