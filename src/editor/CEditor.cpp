@@ -24,10 +24,10 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDesignToWindow.h"
 #include "engine/engDrawHelpers.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cwchar>
 
 namespace
@@ -45,7 +45,7 @@ long NewObjectSuffix(const std::string& name)
     for (size_t i = prefix; i < name.size(); ++i)
         if (name[i] < '0' || name[i] > '9')
             return -1;
-    return std::strtol(name.c_str() + prefix, nullptr, 10);
+    return engParseInt<long>(name.c_str() + prefix);
 }
 
 CBaseGame* MakeEditorGame() { return new CEditor(); }

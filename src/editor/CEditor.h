@@ -68,6 +68,11 @@ public:
     bool IsWon() override { return false; }
     bool IsFinished() override { return false; }
     bool IsLost() override { return false; }
+    // The developer's edits never go into a player's save: the editor saves nothing and
+    // restores nothing, so it always opens its scene as the description gives it.
+    void SaveState(TSaveSubLocation&) override {}
+    void SaveReturnState(TSaveSubLocation&) override {}
+    bool RestoreFromSave(TSaveSubLocation&, bool) override { return false; }
 
     // The live editor (null when none runs).
     static CEditor* Current();
