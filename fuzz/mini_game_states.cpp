@@ -8,8 +8,9 @@
 // two-mode board's places over two pieces, the switch and the mode element, the turning groups'
 // and the launchers', the abacus's beads over a rod of three places with two beads, the
 // accordion's shown elements and level over two keys and its lamps, the casket's composition
-// over three keys of two notes, or the word frame and the gears games that keep no state), the
-// rest is the "Serialize" text.
+// over three keys of two notes, the word frame and the gears games that keep no state, the
+// assembly games' stage, level or points over three pieces (the bishops' on a board of 4 x 4), or
+// the two sprite-assembly games that keep no state), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -17,6 +18,12 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
@@ -25,17 +32,16 @@
 #include "games/mini/collect/CCollectSprites_2.h"
 #include "games/mini/collect/CCollectorPuzzle2.h"
 #include "games/mini/flower/CCollectFlower.h"
+#include "games/mini/mechanism/CAbacus.h"
+#include "games/mini/mechanism/CClock2.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
+#include "games/mini/sequence/CAccordion.h"
+#include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
-#include "games/mini/assembly/CAssembleWords_2.h"
-#include "games/mini/mechanism/CAbacus.h"
-#include "games/mini/mechanism/CClock2.h"
-#include "games/mini/sequence/CAccordion.h"
-#include "games/mini/sequence/CCasket.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include <cmath>
@@ -122,6 +128,17 @@ public:
         elements[1].position = engVector(100.0f, 0.0f);
         m_TurnStep = kTwoPi / 4.0f;
         UpdateLinkedAngles();
+    }
+};
+
+// The bishops on a board of 4 x 4 cells of 10 pixels.
+class FuzzBishops : public CBishopsMove
+{
+public:
+    FuzzBishops()
+    {
+        m_Words.width = m_Words.height = 4;
+        m_Words.width_segment = m_Words.height_segment = 10;
     }
 };
 
@@ -342,7 +359,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 26)
+    switch (data[0] % 31)
     {
     case 0:
     {
@@ -541,6 +558,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 25:
         NoStateGame<CClock2>(text);
+        break;
+    case 26:
+        ClickGame<CAssembleFigure>(text, CAssembleFigure::kPieceMutex, CAssembleFigure::kMovieButtonMutex);
+        break;
+    case 27:
+        NoStateGame<CAssembleSprites>(text);
+        break;
+    case 28:
+        NoStateGame<CAssembleSprites_2>(text);
+        break;
+    case 29:
+        ClickGame<CAssembleWords>(text, CAssembleWords::kPieceMutex, CAssembleWords::kPieceMutex);
+        break;
+    case 30:
+        ClickGame<FuzzBishops>(text, 1, 2);
         break;
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);

@@ -1,5 +1,6 @@
 #include "app/TestHook.h"
 
+#include "app/AssemblyGamesReport.h"
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
@@ -1182,6 +1183,10 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerElements();
     if (kind == "pieces")
         return AnswerPieces();
+    if (kind == "assembly")
+        return AnswerAssemblyGame(PlayedGame());
+    if (kind == "music")
+        return AnswerMusic();
     if (kind == "steps")
         return AnswerSteps();
     if (kind == "cards")

@@ -109,6 +109,9 @@
 //                               at (the hand's station index), stations=ID+..., sID=ACCEPT,G+G
 //                               per station, gK=ID,ROTATE,ACCEPT,ANGLE,NEED (angle in
 //                               milliradians, need in degrees), gears=N and goal=ID+...
+//   assembly                    the played assembly game (figure, sprites, partners, words,
+//                               bishops): see AssemblyGamesReport.h; count=0 for another game
+//   music                       the background music: channel, playing, paused
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

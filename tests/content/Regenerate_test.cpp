@@ -115,6 +115,14 @@ TEST_F(RegeneratedContent, MatchesTheCommittedTree)
 TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
 {
     struct Expected { const char* file; int width, height; bool opaque; };
+    // The gallery's hall grows by a page of exhibits at a time: its back is as wide as the
+    // hall's sprite says.
+    CResourceManager gallery("Data/Maps/Gallery/main.res");
+    int hallWidth = 0;
+    for (const auto& [name, desc] : *gallery.GetKindMap(RES_KIND_SPRITE))
+        if (auto* s = dynamic_cast<RSprite*>(desc); s && name == "spt_gallery_hall_back")
+            hallWidth = static_cast<int>(s->width);
+    ASSERT_GE(hallWidth, 1024);
     const Expected pictures[] = {
         {"Data/Textures/menu_back.jpg", 1024, 768, true}, {"Data/Textures/back_tile.png", 64, 64, true},
         {"Data/Textures/cursors.png", 256, 256, false},   {"Data/Textures/objects.png", 512, 256, false},
@@ -127,7 +135,7 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
         {"Data/Maps/Cove/cove_beach_back.jpg", 1024, 768, true},
         {"Data/Maps/Cove/cove_barrel_back.jpg", 512, 384, true},
         {"Data/Maps/Cove/cove_objects.png", 1024, 384, false},
-        {"Data/Maps/Gallery/gallery_hall_back.jpg", 1724, 768, true},
+        {"Data/Maps/Gallery/gallery_hall_back.jpg", hallWidth, 768, true},
         {"Data/Maps/Gallery/gallery_window_back.jpg", 512, 384, true},
         {"Data/Maps/Gallery/gallery_shelf_back.jpg", 1024, 768, true},
         {"Data/Maps/Gallery/gallery_cup.png", 128, 128, false},

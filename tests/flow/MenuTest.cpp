@@ -166,8 +166,9 @@ protected:
         }
         auto* dialog = dynamic_cast<CNewProfileDialog*>(Dialog("new_profile_dialog"));
         EXPECT_NE(dialog, nullptr);
-        if (dialog)
+        if (dialog) {
             EXPECT_EQ(dialog->GetEnteredName(), L"Player");
+        }
         return dialog;
     }
     CProfile* AddProfile(const wchar_t* name)

@@ -238,7 +238,7 @@ TEST_F(SceneSwitchTest, AFailedCreateLeavesNoSceneAndSendsNothingUntilALaterSwit
 
 TEST_F(SceneSwitchTest, OnlyTheHiddenObjectSceneGivesItsController)
 {
-    alignas(CGameControlCenter) unsigned char storage[sizeof(CGameControlCenter)];
+    alignas(CGameControlCenter) static unsigned char storage[sizeof(CGameControlCenter)];
     CProbeScene::s_Controller = reinterpret_cast<CGameControlCenter*>(storage);
     for (int type : {2, 3, 4})
     {

@@ -1,5 +1,6 @@
 #include "support/GameSolvers.h"
 
+#include "support/AssemblySolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/SequenceSolvers.h"
 
@@ -1597,6 +1598,12 @@ const TSolverEntry kSolvers[] = {
     {207, &SolveWordFrame},    // exchange the letters under the frame into place
     {133, &SolveAbacus},       // the beads packed at each rod's end
     {200, &SolveGears},        // turn the gears from their stations
+    // The assembling games (support/AssemblySolvers.h).
+    {194, &SolveFigure},        // the figure in three stages
+    {241, &SolveTurnedPieces},  // exchange pieces with their places' turns
+    {249, &SolvePartnerPairs},  // exchange partner pairs
+    {189, &SolveLetters},       // the four words
+    {128, &SolveBishops},       // the bishops to their cells
 };
 
 } // namespace

@@ -399,8 +399,8 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
     for (const ProgramController::TSolved& solved : game.solved)
         if (solved.location == "Gallery")
             types.insert(solved.type);
-    EXPECT_EQ(types, (std::set<int>{0, 5, 11, 15, 16, 17, 19, 20, 21, 22, 23, 26, 43, 93, 108, 117, 133, 157, 169, 190, 199,
-                                    200, 202, 207, 229, 235}));
+    EXPECT_EQ(types, (std::set<int>{0, 5, 11, 15, 16, 17, 19, 20, 21, 22, 23, 26, 43, 93, 108, 117, 128, 133, 157, 169, 189, 190,
+                                    194, 199, 200, 202, 207, 229, 235, 241, 249}));
     EXPECT_EQ(game.State().Int("won"), 1);
     const std::string log = ScratchFolder::Read(static_cast<ProgramStart*>(kProgram)->folder->File("engine.log"));
     EXPECT_EQ(log.find("its pieces are not drawn"), std::string::npos) << "a field game of the gallery lacks its pictures";
@@ -452,8 +452,9 @@ TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
                 // The scene, and its controller with it, is made anew at a change of location.
                 CGameControlCenter* flow = CurrentGameControlCenter();
                 ASSERT_NE(flow, nullptr);
-                if (g_CurrentLocation.TechName != entry.location)
+                if (g_CurrentLocation.TechName != entry.location) {
                     ASSERT_TRUE(flow->OpenLocation(entry.location));
+                }
                 flow->Play(entry.subLocation, entry.n);
             }
         }

@@ -85,6 +85,12 @@ const TExhibit kExhibits[] = {
     {"gallery_frame", "Word frame", 207, "Data/Maps/Gallery/frame_gallery.xml"},
     {"gallery_abacus", "The abacus", 133, "Data/Maps/Gallery/abacus_gallery.xml"},
     {"gallery_gears", "The gears", 200, "Data/Maps/Gallery/gears_gallery.xml"},
+    // The assembly games of tools/make_gallery_assembly.
+    {"gallery_figure", "The figure", 194, "Data/Maps/Gallery/figure_gallery.xml"},
+    {"gallery_rose", "The rose", 241, "Data/Maps/Gallery/sprites_gallery.xml"},
+    {"gallery_dice", "Dice in pairs", 249, "Data/Maps/Gallery/partners_gallery.xml"},
+    {"gallery_letters", "Four words", 189, "Data/Maps/Gallery/letters_gallery.xml"},
+    {"gallery_bishops", "Bishops", 128, "Data/Maps/Gallery/bishops_gallery.xml"},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

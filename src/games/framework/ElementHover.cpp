@@ -1,6 +1,14 @@
 #include "games/framework/ElementHover.h"
 
 #include "data/TSpriteStates.h"
+#include "games/framework/CTemplateMiniGame.h"
+
+namespace
+{
+constexpr int kStateNormal = 1;
+constexpr int kStateUnderMouse = 2;
+constexpr int kStateChosen = 3;
+} // namespace
 
 void ChangeElementMode(TSpriteStates& element, int mode)
 {
@@ -24,4 +32,16 @@ bool UpdateElementHover(TSpriteStates& element, bool over)
         return true;
     }
     return false;
+}
+
+void LightElementUnderMouse(CTemplateMiniGame& game, TSpriteStates* under)
+{
+    if (under && under->currentState < kStateUnderMouse)
+        game.SetElementState(under, kStateUnderMouse);
+}
+
+void DimElementLeft(CTemplateMiniGame& game, TSpriteStates* hovered, TSpriteStates* under)
+{
+    if (hovered && hovered != under && hovered->currentState < kStateChosen)
+        game.SetElementState(hovered, kStateNormal);
 }

@@ -6,8 +6,6 @@
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameGates.h"
 
-#include <utility>
-
 bool CCollectRightGame::Init()
 {
     CStrangePuzzleGame::Init();
@@ -15,22 +13,25 @@ bool CCollectRightGame::Init()
     return true;
 }
 
-void CCollectRightGame::Swap(TSpriteStates* a, TSpriteStates* b)
+bool CCollectRightGame::LoadDescription(const char* path)
 {
-    if (!a || !b || a == b)
-        return;
-    m_SwapFirst = a;
-    m_SwapSecond = b;
-    std::swap(a->position, b->position);
+    m_Exchange.Clear();
+    return CStrangePuzzleGame::LoadDescription(path);
+}
+
+int CCollectRightGame::SwapState() const
+{
+    if (m_Exchange.IsGliding())
+        return kSwapGliding;
+    return m_Exchange.Selected() ? kSwapSelected : kSwapNone;
 }
 
 void CCollectRightGame::Reset()
 {
     for (TSpriteStates& element : Elements())
         element.position = element.startPosition;
-    m_SwapFirst = m_SwapSecond = nullptr;
+    m_Exchange.Clear();
     m_HeldElement = nullptr;
-    m_SwapState = kSwapNone;
 }
 
 int CCollectRightGame::Update(float dt)
@@ -42,59 +43,18 @@ int CCollectRightGame::Update(float dt)
     const bool held = engine && engine->Input_IsKeyHeld(1);
     const bool press = m_Click.Update(held) && IsStartDelayOver();
     const engVector mouse = GetDesignMousePos();
-    switch (m_SwapState)
+    if (m_Exchange.IsGliding())
+        m_Exchange.Glide(dt);
+    else if (press)
     {
-    case kSwapNone:
-        if (press)
-        {
-            m_HeldElement = HitTestElement(mouse, nullptr);
-            if (m_HeldElement)
-            {
-                m_LastMouse = mouse;
-                m_SwapState = kSwapSelected;
-            }
-        }
-        break;
-    case kSwapSelected:
-        if (press)
-        {
-            TSpriteStates* other = HitTestElement(mouse, nullptr);
-            if (other && other != m_HeldElement)
-            {
-                Swap(m_HeldElement, other);
-                m_HeldElement = nullptr;
-                m_SwapState = kSwapGliding;
-            }
-            else
-            {
-                m_HeldElement = nullptr;
-                m_SwapState = kSwapNone;
-            }
-        }
-        break;
-    case kSwapGliding:
-    {
-        if (!m_SwapFirst || !m_SwapSecond)
-        {
-            m_SwapState = kSwapNone;
-            break;
-        }
-        const bool first = MovePointToward(m_SwapFirst->drawPosition, m_SwapFirst->position, 1.0f, dt);
-        const bool second = MovePointToward(m_SwapSecond->drawPosition, m_SwapSecond->position, 1.0f, dt);
-        if (!first && !second)
-        {
-            m_SwapFirst = m_SwapSecond = nullptr;
-            m_SwapState = kSwapNone;
-        }
-        break;
+        const TPickTwoExchange::EPick pick = m_Exchange.Pick(HitTestElement(mouse, nullptr));
+        if (pick == TPickTwoExchange::EPick::Selected)
+            m_LastMouse = mouse;
     }
-    default:
-        m_SwapState = kSwapNone;
-        break;
-    }
+    m_HeldElement = m_Exchange.Selected();
     // Pieces sent back by Reset glide home too; the swapping pair moves above.
     for (TSpriteStates& element : Elements())
-        if (&element != m_SwapFirst && &element != m_SwapSecond)
+        if (&element != m_Exchange.GlidingFirst() && &element != m_Exchange.GlidingSecond())
             MovePointToward(element.drawPosition, element.position, 1.0f, dt);
     SetHintButtonLast(m_Solved);
     return 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "games/framework/TClickEdge.h"
+#include "games/framework/TPickTwoExchange.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 
 class CCollectRightGame : public CStrangePuzzleGame
@@ -17,17 +18,18 @@ public:
     };
 
     bool Init() override;
+    // The selection and the gliding pair go with the element list they point into.
+    bool LoadDescription(const char* path) override;
     int Update(float dt) override;
     // Every piece back to where it was loaded, gliding there; the swap forgotten.
     void Reset() override;
     bool UsesSmoothMoves() override { return true; }
 
     // a and b (both present, not the same) exchange positions and become the gliding pair.
-    void Swap(TSpriteStates* a, TSpriteStates* b);
-    int SwapState() const { return m_SwapState; }
+    void Swap(TSpriteStates* a, TSpriteStates* b) { m_Exchange.Exchange(a, b); }
+    int SwapState() const;
 
     TClickEdge m_Click{EClickEdge::NewFromHeld};
-    int m_SwapState = kSwapNone;
-    TSpriteStates* m_SwapFirst = nullptr;
-    TSpriteStates* m_SwapSecond = nullptr;
+    // The selection, also kept as the template's held element, and the gliding pair.
+    TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::Glided, false, false, 1.0f}};
 };

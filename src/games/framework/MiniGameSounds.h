@@ -1,0 +1,8 @@
+// The named sounds of the mini-games' descriptions that must not play over themselves: an
+// empty name plays nothing (PlayNamedSound of MiniGameElements.h plays over itself).
+#pragma once
+
+#include <string>
+
+// Plays the named sound once unless it is playing already.
+void PlayNamedSoundUnlessPlaying(const std::string& name);

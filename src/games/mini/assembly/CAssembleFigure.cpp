@@ -1,0 +1,355 @@
+#include "games/mini/assembly/CAssembleFigure.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engMotion.h"
+#include "games/framework/ElementHover.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameSounds.h"
+#include "games/framework/ShownElements.h"
+#include "games/hidden/hints/HintButton.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace
+{
+constexpr int kFigureStateNormal = 1;
+constexpr int kFigureStateSelected = 3;
+
+bool FigureIsPiece(const TSpriteStates& e)
+{
+    return e.mutex == CAssembleFigure::kPieceMutex;
+}
+
+bool FigureSlidesWithBoard(const TSpriteStates& e)
+{
+    return e.mutex != CAssembleFigure::kSceneryMutex;
+}
+
+float FigureSlidOffset(int stage)
+{
+    return stage >= 2 && stage <= CAssembleFigure::kLastStage ? CAssembleFigure::kSlide * static_cast<float>(stage - 1)
+                                                              : 0.0f;
+}
+} // namespace
+
+CAssembleFigure::~CAssembleFigure()
+{
+    SetHintButtonState(0);
+    ReleaseStageMovie();
+    StopLoop();
+    ResumeMusic();
+}
+
+void CAssembleFigure::PauseMusic()
+{
+    const uint32_t music = g_SoundManager.GetMusicChannel();
+    if (music == 0)
+        return;
+    g_SoundManager.PauseChannel(music);
+    m_PausedMusic = music;
+}
+
+void CAssembleFigure::ResumeMusic()
+{
+    if (m_PausedMusic != 0)
+        g_SoundManager.ResumeChannel(m_PausedMusic);
+    m_PausedMusic = 0;
+}
+
+void CAssembleFigure::StopLoop()
+{
+    if (m_LoopChannel > 0)
+        g_SoundManager.Stop(static_cast<uint32_t>(m_LoopChannel));
+    m_LoopChannel = 0;
+}
+
+void CAssembleFigure::ReleaseStageMovie()
+{
+    if (m_StageMovie)
+        g_MovieManager.ReleaseMovie(m_StageMovie);
+    m_StageMovie = nullptr;
+}
+
+void CAssembleFigure::LoadStageMovie()
+{
+    ReleaseStageMovie();
+    if (m_Stage < 1 || m_Stage > kLastStage)
+        return;
+    const TSpriteStates* holder = GetElementById(kMovieHolderBase + m_Stage);
+    if (!holder)
+        return;
+    m_StageMovie = g_MovieManager.CreateMovie(holder->neighbors.c_str());
+    m_MoviePosition = holder->position;
+}
+
+bool CAssembleFigure::LoadDescription(const char* path)
+{
+    m_Chain.Clear();
+    m_Exchange.Clear();
+    m_Hovered = m_MovieButton = nullptr;
+    PauseMusic();
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Stage = 1;
+    m_Phase = kPlay;
+    LoadStageMovie();
+    if (loaded)
+        ReportBadElements();
+    return loaded;
+}
+
+void CAssembleFigure::ReportBadElements()
+{
+    std::map<int, int> ids;
+    for (const TSpriteStates& e : Elements())
+        ++ids[e.id];
+    for (const auto& [id, count] : ids)
+        if (count > 1 && (id == kDoneElementId || (id > kMovieHolderBase && id <= kMovieHolderBase + kLastStage)))
+            EngineLog("CAssembleFigure game_n=%d: %d elements carry the id %d; the last of them is used", GetGameNumber(),
+                      count, id);
+    bool anyPiece = false;
+    for (const TSpriteStates& e : Elements())
+    {
+        if (!FigureIsPiece(e))
+            continue;
+        anyPiece = true;
+        if (e.brush < 1 || e.brush > kLastStage)
+            EngineLog("CAssembleFigure game_n=%d: piece %d belongs to stage %d, which does not exist; it takes no part",
+                      GetGameNumber(), e.id, e.brush);
+        else if (!GetElementById(e.sequence))
+            EngineLog("CAssembleFigure game_n=%d: the place of piece %d names the element %d, which does not exist; stage "
+                      "%d cannot be completed",
+                      GetGameNumber(), e.id, e.sequence, e.brush);
+    }
+    if (!anyPiece)
+        EngineLog("CAssembleFigure game_n=%d: the description has no piece (mutex 100)", GetGameNumber());
+    for (int stage = 1; stage <= kLastStage; ++stage)
+    {
+        const TSpriteStates* holder = GetElementById(kMovieHolderBase + stage);
+        if (!holder)
+            EngineLog("CAssembleFigure game_n=%d: the movie holder %d of stage %d is missing; the stage plays no movie",
+                      GetGameNumber(), kMovieHolderBase + stage, stage);
+        else if (!g_MovieManager.IsDeclared(holder->neighbors))
+            EngineLog("CAssembleFigure game_n=%d: the movie \"%s\" of stage %d is not declared; the stage plays no movie",
+                      GetGameNumber(), holder->neighbors.c_str(), stage);
+    }
+}
+
+void CAssembleFigure::Reset()
+{
+    m_Chain.Clear();
+    for (TSpriteStates& e : Elements())
+        e.position = e.startPosition;
+    m_Stage = 1;
+    m_Phase = kPlay;
+    m_MovieButton = nullptr;
+    LoadStageMovie();
+}
+
+bool CAssembleFigure::PiecePlace(const TSpriteStates& piece, int stage, engVector* place)
+{
+    const TSpriteStates* home = GetElementById(piece.sequence);
+    if (!home)
+        return false;
+    *place = home->startPosition - engVector(0.0f, FigureSlidOffset(stage));
+    return true;
+}
+
+bool CAssembleFigure::IsStageAssembled(int stage)
+{
+    for (const TSpriteStates& e : Elements())
+    {
+        if (!FigureIsPiece(e) || e.brush != stage)
+            continue;
+        engVector place;
+        if (!PiecePlace(e, stage, &place) || !(e.position == place))
+            return false;
+    }
+    return true;
+}
+
+void CAssembleFigure::ClickOn(TSpriteStates* element)
+{
+    if (FigureIsPiece(*element))
+    {
+        PlayNamedSoundUnlessPlaying(element->press_sound);
+        if (m_Stage < 1 || m_Stage > kLastStage)
+            return;
+        TSpriteStates* selected = m_Exchange.Selected();
+        switch (m_Exchange.Pick(element))
+        {
+        case TPickTwoExchange::EPick::Selected:
+            SetElementState(element, kFigureStateSelected);
+            break;
+        case TPickTwoExchange::EPick::Deselected:
+        case TPickTwoExchange::EPick::Exchanged:
+            PlayNamedSoundUnlessPlaying(element->user_sound2);
+            SetElementState(element, kFigureStateNormal);
+            SetElementState(selected, kFigureStateNormal);
+            break;
+        case TPickTwoExchange::EPick::Refused:
+            break;
+        }
+        if (IsStageAssembled(m_Stage))
+        {
+            ++m_Stage;
+            m_Phase = kStageDone;
+        }
+    }
+    else if (element->mutex == kMovieButtonMutex)
+        PlayStageMovie(element);
+}
+
+void CAssembleFigure::PlayStageMovie(TSpriteStates* button)
+{
+    m_MovieButton = button;
+    SetElementState(button, kFigureStateSelected);
+    m_Phase = kMovie;
+    m_Chain.Begin("CAssembleFigure game_n=" + std::to_string(GetGameNumber()));
+    m_Chain.AddMovie(kMovie, m_StageMovie, "of stage " + std::to_string(m_Stage));
+    m_Chain.SetEnd([this] {
+        SetElementState(m_MovieButton, kFigureStateNormal);
+        m_Phase = kPlay;
+    });
+    m_Chain.Start();
+}
+
+void CAssembleFigure::StartSlide()
+{
+    LoadStageMovie();
+    PlayNamedSoundUnlessPlaying(m_Words.user_sound2);
+    for (TSpriteStates& e : Elements())
+        if (FigureSlidesWithBoard(e))
+            e.need_position = e.position - engVector(0.0f, kSlide);
+    if (m_Stage > kLastStage)
+        SetElementState(GetElementById(kDoneElementId), kFigureStateSelected);
+    m_Phase = kSliding;
+    m_Chain.Begin("CAssembleFigure game_n=" + std::to_string(GetGameNumber()));
+    m_Chain.AddStep(kSliding, [this](float dt) { return Slide(dt); });
+    m_Chain.SetEnd([this] { m_Phase = m_Stage > kLastStage ? kFinished : kPlay; });
+    m_Chain.Start();
+}
+
+bool CAssembleFigure::Slide(float dt)
+{
+    // Every sliding element goes the same way; the slide ends in the frame in which one has
+    // arrived (at once on a board where nothing slides).
+    bool any = false;
+    bool arrived = false;
+    for (TSpriteStates& e : Elements())
+        if (FigureSlidesWithBoard(e))
+        {
+            any = true;
+            if (!MovePointToward(e.position, e.need_position, 1.0f, dt))
+                arrived = true;
+        }
+    return any && !arrived;
+}
+
+int CAssembleFigure::Update(float dt)
+{
+    EngineRef engine;
+    const bool held = engine && engine->Input_IsKeyHeld(1);
+    if (IsMiniGameFrozen())
+    {
+        m_Click.Reset(held);
+        return 0;
+    }
+    CFieldMiniGame::Update(dt);
+    const bool click = m_Click.Update(held, engine && engine->Input_WasKeyPressed(1));
+    if (!m_Words.user_sound1.empty() && !g_SoundManager.IsPlaying(m_Words.user_sound1))
+    {
+        PauseMusic();
+        StopLoop();
+        m_LoopChannel = g_SoundManager.Play(m_Words.user_sound1, true);
+    }
+    if (!IsStartDelayOver())
+        return 0;
+    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
+    if (m_Phase != kMovie)
+    {
+        SetElementCursor(under);
+        LightElementUnderMouse(*this, under);
+    }
+    DimElementLeft(*this, m_Hovered, under);
+    m_Hovered = under;
+
+    switch (m_Phase)
+    {
+    case kPlay:
+        if (click && under)
+            ClickOn(under);
+        break;
+    case kStageDone:
+        StartSlide();
+        break;
+    case kSliding:
+    case kMovie:
+        m_Chain.Update(dt);
+        break;
+    case kFinished:
+        m_Solved = true;
+        break;
+    default:
+        m_Phase = kPlay;
+        break;
+    }
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void CAssembleFigure::Render()
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    DrawShownElements(*this, [&](int index) {
+        if (m_Phase != kMovie || !m_StageMovie || m_StageMovie->IsFinished())
+            return;
+        if (Elements()[static_cast<size_t>(index)].id != kMovieHolderBase + m_Stage)
+            return;
+        m_StageMovie->SetAlphaCap(static_cast<int32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)));
+        const engVector at = origin + m_MoviePosition;
+        CLayeredMovie::Render(m_StageMovie, &at, nullptr);
+    });
+}
+
+char* CAssembleFigure::Serialize()
+{
+    ResumeMusic();
+    StopLoop();
+    return SerializeInts({m_Stage});
+}
+
+bool CAssembleFigure::Deserialize(const char* text)
+{
+    std::vector<int> values;
+    if (!DeserializeInts(text, &values))
+        return false;
+    if (values.empty() || values.back() < 1 || values.back() > kLastStage + 1)
+    {
+        EngineLog("CAssembleFigure game_n=%d: the saved stage %s does not exist; the game starts from its loaded layout",
+                  GetGameNumber(), values.empty() ? "(none)" : std::to_string(values.back()).c_str());
+        return true;
+    }
+    m_Chain.Clear();
+    m_Stage = values.back();
+    m_Phase = kPlay;
+    const float offset = FigureSlidOffset(m_Stage);
+    for (TSpriteStates& e : Elements())
+        if (FigureSlidesWithBoard(e))
+            e.position.y -= offset;
+    if (m_Stage > kLastStage)
+    {
+        SetElementState(GetElementById(kDoneElementId), kFigureStateSelected);
+        m_Phase = kFinished;
+    }
+    LoadStageMovie();
+    return true;
+}

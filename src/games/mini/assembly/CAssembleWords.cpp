@@ -1,0 +1,346 @@
+#include "games/mini/assembly/CAssembleWords.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "games/framework/ElementHover.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameSounds.h"
+#include "games/framework/ShownElements.h"
+#include "games/hidden/hints/HintButton.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+#include "media/CParticleManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace
+{
+constexpr int kWordsStateNormal = 1;
+constexpr int kWordsStateUnderMouse = 2;
+constexpr int kWordsStateSelected = 3;
+
+bool WordsIsPiece(const TSpriteStates& e)
+{
+    return e.mutex == CAssembleWords::kPieceMutex;
+}
+
+// The element id a coordinate of "need_position" names; 0 (none) for what is no id.
+int WordsIdOf(float value)
+{
+    if (!std::isfinite(value) || value < -2.0e9f || value > 2.0e9f)
+        return 0;
+    return static_cast<int>(value);
+}
+} // namespace
+
+CAssembleWords::CAssembleWords()
+{
+    m_Places.isPiece = [](const TSpriteStates& e) { return WordsIsPiece(e) && e.visible; };
+    m_Places.listPlaces = [this](const TSpriteStates& piece, std::vector<engVector>* places) {
+        RightPlaces(piece, places);
+    };
+}
+
+CAssembleWords::~CAssembleWords()
+{
+    SetHintButtonState(0);
+    g_ParticleManager.DestroyEmitter(&m_Emitter);
+    if (m_LevelMovie)
+        g_MovieManager.ReleaseMovie(m_LevelMovie);
+}
+
+std::string CAssembleWords::Owner() const
+{
+    return "CAssembleWords game_n=" + std::to_string(GetGameNumber());
+}
+
+int CAssembleWords::LevelOfPiece(const TSpriteStates& piece)
+{
+    return piece.id >= 1 && piece.id <= kLastLevel * kPiecesPerLevel ? (piece.id - 1) / kPiecesPerLevel + 1 : 0;
+}
+
+void CAssembleWords::RightPlaces(const TSpriteStates& piece, std::vector<engVector>* places)
+{
+    if (const TSpriteStates* first = GetElementById(WordsIdOf(piece.need_position.x)))
+        places->push_back(first->startPosition);
+    const int second = WordsIdOf(piece.need_position.y);
+    if (second != 0)
+        if (const TSpriteStates* other = GetElementById(second))
+            places->push_back(other->startPosition);
+}
+
+bool CAssembleWords::LoadDescription(const char* path)
+{
+    m_Chain.Clear();
+    m_Exchange.Clear();
+    m_Hovered = m_Indicator = nullptr;
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Indicator = GetElementById(kIndicatorId);
+    for (TSpriteStates& e : Elements())
+        if (WordsIsPiece(e) && e.id > kPiecesPerLevel)
+            e.visible = false;
+    if (m_Emitter == -1 && !m_Words.fire_anim.empty())
+        m_Emitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
+    if (!m_LevelMovie && !m_Words.steam_right_anim.empty())
+        m_LevelMovie = g_MovieManager.CreateMovie(m_Words.steam_right_anim.c_str());
+    m_Level = 1;
+    m_Phase = kPlay;
+    ApplyLevel();
+    ShowLevelPieces();
+    if (loaded)
+        ReportBadElements();
+    return loaded;
+}
+
+void CAssembleWords::ReportBadElements()
+{
+    const int game = GetGameNumber();
+    std::map<int, int> ids;
+    for (const TSpriteStates& e : Elements())
+        ++ids[e.id];
+    if (ids[kIndicatorId] == 0)
+        EngineLog("CAssembleWords game_n=%d: the level indicator (element %d) is missing; the levels show no indicator",
+                  game, kIndicatorId);
+    for (const auto& [id, count] : ids)
+        if (count > 1)
+            EngineLog("CAssembleWords game_n=%d: %d elements carry the id %d; the last of them is used", game, count, id);
+    int perLevel[kLastLevel + 1] = {};
+    for (const TSpriteStates& e : Elements())
+    {
+        if (!WordsIsPiece(e))
+            continue;
+        const int level = LevelOfPiece(e);
+        if (level == 0)
+        {
+            EngineLog("CAssembleWords game_n=%d: letter %d has an id outside 1-40; it is never shown", game, e.id);
+            continue;
+        }
+        ++perLevel[level];
+        std::vector<engVector> places;
+        RightPlaces(e, &places);
+        if (places.empty())
+            EngineLog("CAssembleWords game_n=%d: the places of letter %d (\"need_position\" %g, %g) name no element; its "
+                      "word cannot be assembled",
+                      game, e.id, static_cast<double>(e.need_position.x), static_cast<double>(e.need_position.y));
+    }
+    for (int level = 1; level <= kLastLevel; ++level)
+        if (perLevel[level] == 0)
+            EngineLog("CAssembleWords game_n=%d: level %d has no letter; it is passed at once", game, level);
+    if (m_Emitter < 0)
+        EngineLog("CAssembleWords game_n=%d: the effect \"%s\" does not exist; won levels show none", game,
+                  m_Words.fire_anim.c_str());
+    if (!m_LevelMovie)
+        EngineLog("CAssembleWords game_n=%d: the movie \"%s\" is not declared; won levels play none", game,
+                  m_Words.steam_right_anim.c_str());
+}
+
+void CAssembleWords::SetIndicatorLook(int look)
+{
+    if (!m_Indicator)
+        return;
+    const int group = std::max(0, m_Indicator->sequence);
+    const long state = static_cast<long>(m_Level - 1) * group + look;
+    if (state >= 0 && state < static_cast<long>(m_Indicator->statesSprites.size()))
+        SetElementState(m_Indicator, static_cast<unsigned>(state));
+}
+
+void CAssembleWords::ApplyLevel()
+{
+    if (m_Indicator)
+    {
+        m_Indicator->brush = m_Level;
+        if (m_Level > kLastLevel)
+            m_Indicator->visible = false;
+        SetIndicatorLook(kWordsStateNormal);
+    }
+    m_Exchange.Clear();
+    for (int i = 2; i <= std::min(m_Level, kLastLevel + 1); ++i)
+        if (TSpriteStates* cover = GetElementById(kCoverBase + i))
+        {
+            cover->visible = false;
+            PlayNamedSoundUnlessPlaying(cover->press_sound);
+        }
+}
+
+void CAssembleWords::ShowLevelPieces()
+{
+    for (TSpriteStates& e : Elements())
+        if (WordsIsPiece(e))
+            e.visible = m_Level <= kLastLevel && LevelOfPiece(e) == m_Level;
+    m_Exchange.Clear();
+}
+
+void CAssembleWords::Reset()
+{
+    m_Chain.Clear();
+    m_Level = 1;
+    for (TSpriteStates& e : Elements())
+    {
+        if (WordsIsPiece(e))
+            e.position = e.startPosition;
+        if (e.mutex == kCoverMutex)
+            e.visible = true;
+    }
+    ApplyLevel();
+    ShowLevelPieces();
+    m_Phase = kPlay;
+}
+
+bool CAssembleWords::IsWordAssembled()
+{
+    return AreAllPiecesOnListedPlaces(Elements(), m_Places);
+}
+
+void CAssembleWords::WinLevel()
+{
+    ApplyLevel();
+    SetIndicatorLook(kWordsStateUnderMouse);
+    ++m_Level;
+    m_Phase = kWonLevel;
+}
+
+void CAssembleWords::ClickOn(TSpriteStates* piece)
+{
+    PlayNamedSound(piece->user_sound1);
+    TSpriteStates* selected = m_Exchange.Selected();
+    const TPickTwoExchange::EPick pick = m_Exchange.Pick(piece);
+    if (pick == TPickTwoExchange::EPick::Selected)
+        SetElementState(piece, kWordsStateSelected);
+    else if (pick != TPickTwoExchange::EPick::Refused)
+    {
+        SetElementState(piece, kWordsStateNormal);
+        SetElementState(selected, kWordsStateNormal);
+    }
+    if (IsWordAssembled())
+        WinLevel();
+}
+
+void CAssembleWords::StartLevelChain()
+{
+    PlayNamedSound(m_Words.sound_win);
+    m_LevelApplied = false;
+    m_Chain.Begin(Owner());
+    m_Chain.AddEffect(kEffect, m_Emitter, m_Words.fire_position, "\"" + m_Words.fire_anim + "\" of a won level");
+    if (m_Level <= kLastLevel)
+        m_Chain.AddMovie(kMovie, m_LevelMovie, "\"" + m_Words.steam_right_anim + "\" of a won level", [this](float clock) {
+            if (m_Indicator && clock > m_Indicator->max_height)
+            {
+                ApplyLevel();
+                m_LevelApplied = true;
+            }
+        });
+    m_Chain.SetEnd([this] {
+        if (m_Level > kLastLevel)
+        {
+            m_Phase = kFinished;
+            return;
+        }
+        // A level whose movie did not play still lifts its cover.
+        if (!m_LevelApplied)
+            ApplyLevel();
+        ShowLevelPieces();
+        m_Phase = kPlay;
+    });
+    m_Phase = kEffect;
+    m_Chain.Start();
+    if (m_Chain.IsRunning())
+        m_Phase = m_Chain.Phase(m_Phase);
+}
+
+int CAssembleWords::Update(float dt)
+{
+    EngineRef engine;
+    const bool held = engine && engine->Input_IsKeyHeld(1);
+    const bool frozen = IsMiniGameFrozen();
+    if (frozen)
+        m_Click.Reset(held);
+    if (!IsStartDelayOver())
+        return 0;
+    if (frozen)
+    {
+        SetHintButtonLast(m_Solved);
+        return 0;
+    }
+    CFieldMiniGame::Update(dt);
+    const bool click = m_Click.Update(held, engine && engine->Input_WasKeyPressed(1));
+    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
+    SetElementCursor(under);
+    if (under != m_Indicator)
+        LightElementUnderMouse(*this, under);
+    if (m_Hovered != m_Indicator)
+        DimElementLeft(*this, m_Hovered, under);
+    m_Hovered = under;
+
+    switch (m_Phase)
+    {
+    case kPlay:
+        if (m_Level >= 1 && m_Level <= kLastLevel)
+        {
+            if (click && under && WordsIsPiece(*under))
+                ClickOn(under);
+            else if (IsDescriptionLoaded() && std::none_of(Elements().begin(), Elements().end(),
+                                  [](const TSpriteStates& e) { return WordsIsPiece(e) && e.visible; }))
+                WinLevel();
+        }
+        break;
+    case kWonLevel:
+        StartLevelChain();
+        break;
+    case kEffect:
+    case kMovie:
+        m_Chain.Update(dt);
+        if (m_Chain.IsRunning())
+            m_Phase = m_Chain.Phase(m_Phase);
+        break;
+    case kFinished:
+        m_Solved = true;
+        break;
+    default:
+        m_Phase = kPlay;
+        break;
+    }
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void CAssembleWords::Render()
+{
+    DrawShownElements(*this);
+    const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
+    if (m_Emitter >= 0 && g_ParticleManager.IsEmitterActive(m_Emitter))
+        g_ParticleManager.RenderEmitter(m_Emitter, &cap, false);
+    if (m_Phase == kMovie && m_LevelMovie && !m_LevelMovie->IsFinished())
+    {
+        m_LevelMovie->SetAlphaCap(cap);
+        CLayeredMovie::Render(m_LevelMovie, &m_Words.steam_position, nullptr);
+    }
+}
+
+char* CAssembleWords::Serialize()
+{
+    return SerializeInts({m_Level});
+}
+
+bool CAssembleWords::Deserialize(const char* text)
+{
+    std::vector<int> values;
+    if (!DeserializeInts(text, &values))
+        return false;
+    if (values.empty() || values.back() < 1 || values.back() > kLastLevel + 1)
+    {
+        EngineLog("%s: the saved level %s does not exist; the game starts from its loaded layout", Owner().c_str(),
+                  values.empty() ? "(none)" : std::to_string(values.back()).c_str());
+        return true;
+    }
+    m_Chain.Clear();
+    m_Level = values.back();
+    m_Phase = m_Level > kLastLevel ? kFinished : kPlay;
+    ApplyLevel();
+    ShowLevelPieces();
+    return true;
+}

@@ -1,0 +1,98 @@
+// The figure in three stages in the real window, from the gallery: its exhibit opens it in its
+// mini window, its looping sound stands in for the music while it plays, the solver of
+// tests/support/AssemblySolvers.h swaps each stage home with the real pointer (the board
+// sliding up between the stages), the window closes as won, the exhibit wears its ribbon and
+// no music is left paused.
+#include "support/GameSession.h"
+#include "support/GameSolvers.h"
+#include "support/LinkedGameRoot.h"
+#include "support/PlayerSteps.h"
+#include "support/ScratchFolder.h"
+#include "support/SessionGameController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace assembly_play_test {
+
+namespace
+{
+constexpr int kHall = 0;
+constexpr int kFigureType = 194;
+
+std::string GalleryFirstRoot(const ScratchFolder& root)
+{
+    return LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
+                          "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
+                          "</Levels>\n");
+}
+
+testing::AssertionResult ReachHall(GameSession& game, SessionGameController& controller, const std::string& step)
+{
+    return game.WaitUntil(step, [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("played") == kHall && state.Int("type") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0;
+    }, [&] { PassFlowScreens(controller, 0); });
+}
+} // namespace
+
+TEST(AssemblyPlayTest, TheFigureIsPlayedThroughItsThreeStagesAndLeavesNoMusicPaused)
+{
+    ScratchFolder root;
+    const std::string gameRoot = GalleryFirstRoot(root);
+    ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
+    GameSession::Options options;
+    options.log = "play.log";
+    options.gameRoot = gameRoot;
+    // The solver waits for each swap and each slide of the three stages in the sanitizer build.
+    options.limit = std::chrono::seconds(500);
+    GameSession game(root, options);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(PlayUntilHiddenObjectScreen(game));
+    SessionGameController controller(game);
+    ASSERT_TRUE(ReachHall(game, controller, "the gallery's hall"));
+
+    // The hall's music, once it plays.
+    int music = 0;
+    EXPECT_TRUE(game.WaitUntil("the hall's music", [&] {
+        const TSolverAnswer now = controller.Ask("music", "");
+        music = now.Int("channel");
+        return music > 0 && now.Int("playing") == 1;
+    }));
+
+    ASSERT_TRUE(game.WaitUntil("the figure after a click on its exhibit", [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("type") == kFigureType && state.Text("top") == "-" && state.Int("black") == 0;
+    }, [&] {
+        const TSolverAnswer state = controller.State();
+        if (state.Int("played") != kHall || state.Text("top") != "-" || state.Int("black") != 0)
+            return;
+        const THookAnswer at = game.Ask("object", "gallery_figure");
+        if (at.Int("hit") == 1 && at.Int("state") == 0)
+            game.ClickAt(at.Int("px"), at.Int("py"));
+    }));
+    // While the figure plays, its own looping sound stands in for the music.
+    if (music > 0)
+        EXPECT_TRUE(game.WaitUntil("the hall's music still under the figure's own sound", [&] {
+            const TSolverAnswer now = controller.Ask("music", "");
+            return now.Int("channel") != music || now.Int("playing") == 0;
+        }));
+
+    std::string why;
+    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+    ASSERT_TRUE(ReachHall(game, controller, "the hall after the figure's window closed as won"));
+    EXPECT_EQ(game.Ask("object", "gallery_figure").Int("state"), 1) << "the figure's exhibit wears no ribbon";
+    // The figure gives back the music it held paused: the hall's track is not left paused (the
+    // flow itself fades the hall's track out when a mini window opens).
+    EXPECT_TRUE(game.WaitUntil("the music no longer held paused", [&] {
+        const TSolverAnswer now = controller.Ask("music", "");
+        return now.Int("paused") == 0;
+    }));
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
+} // namespace assembly_play_test
