@@ -353,9 +353,13 @@ void CEditor::RenderEffects()
     const CSprite* sprite = m_Selected->GetCurrentSprite();
     if (!sprite)
         return;
+    // Around the sprite as drawn: its hot spot stands at the object's position.
+    float hotX = 0.0f;
+    float hotY = 0.0f;
+    sprite->GetAnchor(hotX, hotY);
     const engVector pos = m_Selected->GetPos();
-    const float left = pos.x - 1.0f;
-    const float top = pos.y - 1.0f;
+    const float left = pos.x - hotX - 1.0f;
+    const float top = pos.y - hotY - 1.0f;
     const float right = left + sprite->GetRegionWidth() + 3.0f;
     const float bottom = top + sprite->GetRegionHeight() + 3.0f;
     constexpr uint32_t red = 0xFFFF0000u;

@@ -223,6 +223,8 @@ void DrawObjectDialog(CEditor& editor)
         return;
     bool open = true;
     ImGui::SetNextWindowSize(ImVec2(680, 0), ImGuiCond_FirstUseEver);
+    if (s_List.builtFor != session->Desc())
+        ImGui::SetNextWindowFocus(); // a new dialog takes the keyboard
     if (ImGui::Begin("Dialog##object", &open))
     {
         ImGui::TextUnformatted(session->Object().GetName().c_str());
@@ -248,7 +250,14 @@ void DrawObjectDialog(CEditor& editor)
         if (THidingObjectDesc* desc = session->Desc())
             DrawPropertyList(editor, *desc);
         ImGui::Separator();
-        if (ImGui::Button("OK"))
+        // OK is the default button: Enter takes it, Escape cancels, unless a box is being edited.
+        const bool typing = ImGui::GetIO().WantTextInput;
+        const bool enter = !typing && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
+                           ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false);
+        if (!typing && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
+            ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+            open = false;
+        if (ImGui::Button("OK") || enter)
         {
             ImGui::End();
             s_List.editing = -1;

@@ -70,6 +70,13 @@ std::string ProgramFolderName()
     return error ? std::string() : root.filename().string();
 }
 
+// The description a sprite object is made from; animated and movie objects are made from their
+// names alone and get no object file.
+const THidingObjectDesc* DescribedBy(CWorldObject& object)
+{
+    return object.kind == 0 ? object.GetDesc() : nullptr;
+}
+
 // Why the field's objects cannot be exported (empty when they can): a name that cannot be a
 // file name, or two objects of one name, whose files would overwrite each other.
 std::string CheckObjectNames(const TObjectField& field)
@@ -77,7 +84,7 @@ std::string CheckObjectNames(const TObjectField& field)
     std::set<std::string> names;
     for (CWorldObject* object : field.m_Objects)
     {
-        const THidingObjectDesc* desc = object->GetDesc();
+        const THidingObjectDesc* desc = DescribedBy(*object);
         if (!desc)
             continue;
         if (!IsSafeFileName(desc->name))
@@ -201,7 +208,7 @@ TEditorExportResult WriteSceneExport(CEditor& editor, const std::string& folder)
 
     for (CWorldObject* object : field->m_Objects)
     {
-        const THidingObjectDesc* desc = object->GetDesc();
+        const THidingObjectDesc* desc = DescribedBy(*object);
         if (!desc)
             continue;
         const std::string text = ObjectFileText(*desc);

@@ -157,6 +157,24 @@ TEST_F(SceneExportTest, ExportedFilesLoadBackIntoRecordsEqualToTheOriginals)
     EXPECT_EQ(std::system(lint.c_str()), 0);
 }
 
+TEST_F(SceneExportTest, ObjectsMadeFromANameAloneGetNoObjectFileButStayInTheScene)
+{
+    Place("rope", 1, 2);
+    THidingObjectDesc* gull = Place("", 600, 150); // an animation's record carries no name
+    (void)gull;
+    field->m_Objects.back()->kind = 1;
+    ScopedWorkingFolder inside(folder.Path());
+    const TEditorExportResult result = ExportEditorScene(*editor, "ExportEditor");
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_TRUE(Exists("ExportEditor/Object/rope.xml"));
+    EXPECT_FALSE(Exists("ExportEditor/Object/.xml"));
+    THOScene scene;
+    ASSERT_TRUE(LoadRecordFile("ExportEditor/Sub.xml", "Scene", &scene));
+    ASSERT_EQ(scene.fields.size(), 1u);
+    ASSERT_EQ(scene.fields[0].objects.size(), 2u);
+    EXPECT_EQ(scene.fields[0].objects[1].type, 1);
+}
+
 TEST_F(SceneExportTest, NamesThatClashOrLeaveTheFolderRefuseTheWholeExport)
 {
     struct Case
