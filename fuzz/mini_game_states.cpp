@@ -9,8 +9,11 @@
 // and the launchers', the abacus's beads over a rod of three places with two beads, the
 // accordion's shown elements and level over two keys and its lamps, the casket's composition
 // over three keys of two notes, the word frame and the gears games that keep no state, the
-// assembly games' stage, level or points over three pieces (the bishops' on a board of 4 x 4), or
-// the two sprite-assembly games that keep no state), the rest is the "Serialize" text.
+// assembly games' stage, level or points over three pieces (the bishops' on a board of 4 x 4), the
+// two sprite-assembly games that keep no state, the flower of wheels' points over two wheels of
+// two items, the flower with acceptance lists over two rotors and two petals, or one of the
+// bubble shooters, which read nothing back, and the timing games: the numbers' over one stopped
+// token, and the two runner games' at level 2), the rest is the "Serialize" text.
 // A text that reads is written, read and written again to the same bytes; a text that does not
 // read leaves the state as it was.
 #include "data/TSpriteStates.h"
@@ -25,6 +28,8 @@
 #include "games/mini/assembly/CAssembleWords_2.h"
 #include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/bubble/CBubble.h"
+#include "games/mini/bubble/CBubbleGravitation.h"
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
@@ -32,6 +37,8 @@
 #include "games/mini/collect/CCollectSprites_2.h"
 #include "games/mini/collect/CCollectorPuzzle2.h"
 #include "games/mini/flower/CCollectFlower.h"
+#include "games/mini/flower/CCollectFlower_3.h"
+#include "games/mini/flower/CCollectFlower_4.h"
 #include "games/mini/mechanism/CAbacus.h"
 #include "games/mini/mechanism/CClock2.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
@@ -41,7 +48,13 @@
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
+#include "games/match3/CMatch3.h"
+#include "games/match3/helper/CGameMatch3FromHidden.h"
+#include "data/MiniGameDocuments.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include <cmath>
@@ -142,6 +155,55 @@ public:
     }
 };
 
+// Two wheels of two items each, a turn and a swap button.
+class FuzzWheels : public CCollectFlower_4
+{
+public:
+    FuzzWheels()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(6);
+        for (int i = 0; i < 2; ++i)
+        {
+            TSpriteStates& wheel = elements[static_cast<size_t>(i)];
+            wheel.mutex = 100 + i;
+            wheel.position = engVector(100.0f + 200.0f * static_cast<float>(i), 100.0f);
+            wheel.vector_int = {400 + 2 * i, 401 + 2 * i};
+            wheel.min_length = 0.3f;
+            m_Goals[wheel.mutex] = {{1.0f, 0.0f}, {2.0f, kTwoPi / 4.0f}};
+        }
+        for (int i = 0; i < 4; ++i)
+        {
+            TSpriteStates& item = elements[static_cast<size_t>(2 + i)];
+            item.mutex = 400 + i;
+            item.paint = 1 + i % 2;
+            item.position = elements[static_cast<size_t>(i / 2)].position + (i % 2 ? engVector(0.0f, 50.0f) : engVector(50.0f, 0.0f));
+        }
+    }
+};
+
+// Two rotors with acceptance lists and two petals.
+class FuzzFlowerLists : public CCollectFlower_3
+{
+public:
+    FuzzFlowerLists()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(4);
+        for (int i = 0; i < 4; ++i)
+        {
+            elements[static_cast<size_t>(i)].mutex = i < 2 ? i + 1 : 100;
+            elements[static_cast<size_t>(i)].sequence = i < 2 ? 0 : i - 1;
+            elements[static_cast<size_t>(i)].paint = i < 2 ? 0 : 4 - i;
+        }
+        elements[1].position = engVector(100.0f, 0.0f);
+        m_Accepts[1] = {{1.0f, 0.0f}};
+        m_Accepts[2] = {{2.0f, 0.0f}};
+        m_TurnStep = kTwoPi / 4.0f;
+        UpdateLinkedAngles();
+    }
+};
+
 std::string Take(char* text);
 
 // Two pieces of modes 0 and 1, the switch and the mode element, as a load leaves them.
@@ -238,6 +300,27 @@ std::string Take(char* text)
 }
 
 // A rod (mutex 101) of three places with beads on the first two.
+// The helper board of 4 x 3 cells with two ordinary kinds (a, b) and one for the bottom row (g).
+class FuzzHelper : public CGameMatch3FromHidden
+{
+public:
+    FuzzHelper()
+    {
+        std::vector<TSpriteStates>& elements = Elements();
+        elements.resize(3);
+        const char* looks[] = {"a", "b", "g"};
+        for (size_t i = 0; i < 3; ++i)
+        {
+            elements[i].States = {looks[i]};
+            elements[i].mutex = i < 2 ? 1 : 2;
+        }
+        m_Words.width = 4;
+        m_Words.height = 3;
+        m_Words.width_segment = m_Words.height_segment = 10;
+        BuildBoard();
+    }
+};
+
 class FuzzAbacus : public CAbacus
 {
 public:
@@ -359,7 +442,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 31)
+    switch (data[0] % 40)
     {
     case 0:
     {
@@ -574,6 +657,87 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 30:
         ClickGame<FuzzBishops>(text, 1, 2);
         break;
+    case 31:
+        OwnStateGame<FuzzWheels>(text);
+        break;
+    case 32:
+        OwnStateGame<FuzzFlowerLists>(text);
+        break;
+    case 33:
+        NoStateGame<CBubble>(text);
+        break;
+    case 34:
+        NoStateGame<CBubbleGravitation>(text);
+        break;
+    case 35:
+    {
+        // The numbers read a document and drop it: the tokens keep their runs.
+        CCatchNumber game;
+        game.Elements().resize(1);
+        game.Elements()[0].mutex = CCatchNumber::kTokenMutexFirst;
+        game.m_Runs.push_back({&game.Elements()[0], false, engVector(0.0f, 0.0f)});
+        const std::string before = Take(game.Serialize());
+        game.Deserialize(text.c_str());
+        if (Take(game.Serialize()) != before || game.m_Runs.size() != 1 || game.m_Runs[0].running)
+            std::abort();
+        break;
+    }
+    case 36:
+    case 37:
+    {
+        // The runner games keep no play: every text is refused and the level stays.
+        std::unique_ptr<CCatchRunnerBase> game;
+        if (data[0] % 40 == 36)
+            game = std::make_unique<CCatchRunner>();
+        else
+            game = std::make_unique<CCatchRunner_2>();
+        game->m_Level = 2;
+        const std::string before = Take(game->Serialize());
+        if (game->Deserialize(text.c_str()) || game->m_Level != 2 || Take(game->Serialize()) != before)
+            std::abort();
+        break;
+    }
+    case 38:
+    {
+        // The match-3 record for a board of 6 cells and 4 kinds: refused untouched, or read and
+        // written back to the same bytes.
+        TMatch3Serialize record;
+        record.current_clicks = 3;
+        if (!CMatch3::ReadSavedRecord(text.c_str(), 6, 4, &record))
+        {
+            if (record.current_clicks != 3 || !record.objects_matrix.empty())
+                std::abort();
+            break;
+        }
+        if ((!record.objects_matrix.empty() && record.objects_matrix.size() != 6) || record.counters_finding_int.size() > record.counters_finding.size())
+            std::abort();
+        char* printed = nullptr;
+        if (!SaveSerializeState(record, &printed))
+            std::abort();
+        const std::string once = Take(printed);
+        TMatch3Serialize again;
+        if (!CMatch3::ReadSavedRecord(once.c_str(), 6, 4, &again) || !SaveSerializeState(again, &printed) || Take(printed) != once)
+            std::abort();
+        break;
+    }
+    case 39:
+    {
+    {
+        // The helper board: whatever the text, the restored board holds no line and no
+        // negative layer, and its saved board reads back to the same bytes.
+        FuzzHelper game;
+        game.Deserialize(text.c_str());
+        if (game.FindMatches())
+            std::abort();
+        for (const TMatch3HelperCell& cell : game.m_Cells)
+            if (cell.layers < 0)
+                std::abort();
+        const std::string once = Take(game.Serialize());
+        FuzzHelper again;
+        if (!again.Deserialize(once.c_str()) || Take(again.Serialize()) != once)
+            std::abort();
+        break;
+    }
     default:
         Container<TMiniGameFieldSerialize>(text, DeserializeCells, SerializeCells);
         break;

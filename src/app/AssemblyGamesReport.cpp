@@ -24,8 +24,13 @@ std::string Number(float value)
 std::string Points(const std::vector<engVector>& points)
 {
     std::string out;
-    for (const engVector& p : points)
-        out += (out.empty() ? "" : "+") + Number(p.x) + ":" + Number(p.y);
+    for (const engVector& p : points) {
+        if (!out.empty())
+            out += '+';
+        out += Number(p.x);
+        out += ':';
+        out += Number(p.y);
+    }
     return out.empty() ? "-" : out;
 }
 
@@ -150,8 +155,11 @@ std::string AnswerAssemblyGame(CBaseGame* played)
             right = IsPieceOnListedPlace(e, bishops->Places());
         }
         std::string links;
-        for (int id : e.vector_int)
-            links += (links.empty() ? "" : "+") + std::to_string(id);
+        for (int id : e.vector_int) {
+            if (!links.empty())
+                links += '+';
+            links += std::to_string(id);
+        }
         const TSpriteStates* partner = game->GetElementById(e.parent);
         char entry[200];
         std::snprintf(entry, sizeof entry, " e%zu=%zu,%d,%d,%ld,%ld,%s,%s,%d,%d,%d,%d,", i, i, e.id, e.mutex,

@@ -17,13 +17,22 @@
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/bubble/CBubble.h"
+#include "games/mini/bubble/CBubbleGravitation.h"
 #include "games/mini/cards/CMemoryGame.h"
+#include "games/match3/CMatch3.h"
+#include "games/match3/CMatch3WorldObject.h"
+#include "shell/CSceneCamera.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
 #include "games/mini/collect/CCollectSprites_2.h"
 #include "games/mini/collect/CCollectorPuzzle2.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
 #include "games/mini/flower/CCollectFlower.h"
+#include "games/mini/flower/CCollectFlower_4.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
 #include "games/mini/rings/CMagicCircles.h"
@@ -562,6 +571,121 @@ std::string AnswerFlower()
            " ready=" + (game->m_InputReady ? "1" : "0") + " step=" + std::to_string(std::lround(game->m_TurnStep * 1000.0f)) + out;
 }
 
+// The played bubble shooter: "count=N phase=P ready=0/1 sx=X sy=Y colour=C speed=S fall=G
+// level=L levels=N spawn=MS step=D left=X right=X top=Y eK=ID,X,Y,OCC,COLOUR" (the shot's
+// place, its speed (pixels per second) and fall (its gravity, 0 when it flies straight), the
+// charge level, the highest level and the hold time per level, the walls' inner edges and the
+// stopper's lower edge, the slots' middles, all on the design screen); count=0 for another game.
+std::string AnswerBubbles()
+{
+    CBaseGame* played = PlayedGame();
+    CBubbleField* field = nullptr;
+    CTemplateMiniGame* game = nullptr;
+    bool ready = true;
+    float fall = 0.0f;
+    int level = 1;
+    int levels = 1;
+    float spawn = 0.0f;
+    if (auto* plain = dynamic_cast<CBubble*>(played)) {
+        field = &plain->m_Field;
+        game = plain;
+    } else if (auto* charged = dynamic_cast<CBubbleGravitation*>(played)) {
+        field = &charged->m_Field;
+        game = charged;
+        ready = charged->m_Opening.HasPassed();
+        level = charged->m_PowerLevel;
+        if (charged->m_Words.type_no_demo) {
+            if (field->Shot())
+                fall = field->Shot()->min_height;
+            levels = std::max(1, charged->HighestLevel());
+            spawn = charged->m_Words.time_gun_spawn;
+        }
+    }
+    if (!field || !game)
+        return "count=0";
+    const engVector origin = field->FieldOrigin();
+    const TSpriteStates* shot = field->Shot();
+    float left = -1.0e6f, right = 1.0e6f, top = -1.0e6f;
+    std::string out;
+    int count = 0;
+    for (const TSpriteStates& e : game->Elements()) {
+        const CSprite* look = e.statesSprites.empty() ? nullptr : e.statesSprites.front();
+        float ax = 0.0f, ay = 0.0f;
+        if (look)
+            look->GetAnchor(ax, ay);
+        const float x = origin.x + e.position.x;
+        const float y = origin.y + e.position.y;
+        if (e.mutex == CBubbleField::kWallMutex && look) {
+            if (e.id == 0)
+                left = std::max(left, x - ax + look->GetRegionWidth());
+            else
+                right = std::min(right, x - ax);
+        }
+        if (e.mutex == CBubbleField::kStopperMutex && look)
+            top = std::max(top, y - ay + look->GetRegionHeight());
+        if (!field->IsSlot(e))
+            continue;
+        char entry[96];
+        std::snprintf(entry, sizeof entry, " e%d=%d,%ld,%ld,%d,%d", count++, e.id, std::lround(x), std::lround(y),
+                      e.visible ? 1 : 0, e.currentState);
+        out += entry;
+    }
+    char head[320];
+    std::snprintf(head, sizeof head,
+                  "count=%d phase=%d ready=%d sx=%ld sy=%ld colour=%d speed=%ld fall=%ld level=%d levels=%d spawn=%ld "
+                  "step=%ld left=%ld right=%ld top=%ld",
+                  count, field->Phase(), ready ? 1 : 0, std::lround(origin.x + (shot ? shot->need_position.x : 0.0f)),
+                  std::lround(origin.y + (shot ? shot->need_position.y : 0.0f)), shot ? shot->currentState : 0,
+                  std::lround(shot ? shot->speed : 0.0f), std::lround(fall), level, levels, std::lround(spawn * 1000.0f),
+                  std::lround(game->m_Words.step),
+                  std::lround(left), std::lround(right), std::lround(top));
+    return head + out;
+}
+
+// The played flower of wheels: "count=N phase=P ready=0/1 eK=ID,MUTEX,X,Y,ANGLE,PAINT,SEQUENCE,
+// ITEMS,GOALS" (the element's place on the design screen, its angle in milliradians, a wheel's
+// items by "mutex" and the kinds of its goals, each joined with ':', '-' for none; a swap
+// button's "rect" as SEQUENCE=-1 and ITEMS=A:DIRA:B:DIRB with the directions in milliradians);
+// count=0 for another game.
+std::string AnswerWheels()
+{
+    auto* game = dynamic_cast<CCollectFlower_4*>(PlayedGame());
+    if (!game)
+        return "count=0";
+    const engVector origin = game->m_Puzzle.field_data.position;
+    std::string out;
+    int count = 0;
+    for (const TSpriteStates& e : game->Elements()) {
+        std::string items;
+        int sequence = e.sequence;
+        if (CCollectFlower_4::IsWheel(e)) {
+            for (const int item : e.vector_int) {
+                if (!items.empty())
+                    items += ':';
+                items += std::to_string(item);
+            }
+        } else if (e.mutex == CCollectFlower_4::kSwapButtonMutex) {
+            sequence = -1;
+            items = std::to_string(std::lround(e.rect.x1)) + ":" + std::to_string(std::lround(e.rect.y1 * 1000.0f)) + ":" +
+                    std::to_string(std::lround(e.rect.x2)) + ":" + std::to_string(std::lround(e.rect.y2 * 1000.0f));
+        }
+        char entry[160];
+        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%ld,%ld,%ld,%d,%d,", count++, e.id, e.mutex,
+                      std::lround(origin.x + e.position.x), std::lround(origin.y + e.position.y),
+                      std::lround(e.angle * 1000.0f), e.paint, sequence);
+        std::string goals;
+        if (const auto it = game->m_Goals.find(e.mutex); CCollectFlower_4::IsWheel(e) && it != game->m_Goals.end())
+            for (const auto& goal : it->second) {
+                if (!goals.empty())
+                    goals += ':';
+                goals += std::to_string(std::lround(goal.first));
+            }
+        out += entry + (items.empty() ? std::string("-") : items) + "," + (goals.empty() ? std::string("-") : goals);
+    }
+    return "count=" + std::to_string(count) + " phase=" + std::to_string(game->m_ActionState) +
+           " ready=" + (game->m_InputReady ? "1" : "0") + out;
+}
+
 std::string AnswerState()
 {
     IShellServices& s = ShellServices();
@@ -966,6 +1090,36 @@ std::string AnswerPieces()
     return "count=" + std::to_string(elements.size()) + " kind=" + kind + " busy=" + (busy ? "1" : "0") + out;
 }
 
+// The played match-3 board: "count=N w=W h=H busy=0/1 move=M drop=D phase=P planned=N hint=0/1 h0=CELL h1=CELL rules=R score=S
+// clicks=C cK=INDEX,KIND,X,Y" (the cell's middle on the design screen, KIND -1 without a chip;
+// busy while the board starts, moves, drops or fills); count=0 for another game.
+std::string AnswerMatch3()
+{
+    auto* game = dynamic_cast<CMatch3*>(PlayedGame());
+    if (!game)
+        return "count=0";
+    const bool busy = game->m_BounceRunning || game->m_Phase != CMatch3::kIdlePhase || game->m_MoveState != 0 ||
+                      game->m_DropState != 0 || game->m_Slide || game->m_Shuffle || !game->m_PlannedMoves.empty();
+    std::string out = "count=" + std::to_string(game->CellCount()) + " w=" + std::to_string(game->m_Words.width) +
+                      " h=" + std::to_string(game->m_Words.height) + " busy=" + (busy ? "1" : "0") +
+                      " move=" + std::to_string(game->m_MoveState) + " drop=" + std::to_string(game->m_DropState) +
+                      " phase=" + std::to_string(game->m_Phase) + " planned=" + std::to_string(game->m_PlannedMoves.size()) +
+                      " hint=" + (game->m_HintShown && game->m_HintCells[0] >= 0 ? "1" : "0") + " h0=" +
+                      std::to_string(game->m_HintCells[0]) + " h1=" + std::to_string(game->m_HintCells[1]) +
+                      " rules=" + std::to_string(game->m_RuleSet) + " score=" + std::to_string(game->m_Score) +
+                      " clicks=" + std::to_string(game->m_Serialize.current_clicks);
+    for (int cell = 0; cell < game->CellCount(); ++cell) {
+        CMatch3WorldObject* chip = game->GetChipAt(cell);
+        const int kind = game->IsChipAlive(chip) ? chip->kindIndex : -1;
+        const engVector at = game->GetCellCentre(cell);
+        char entry[96];
+        std::snprintf(entry, sizeof entry, " c%d=%d,%d,%ld,%ld", cell, cell, kind, std::lround(at.x - g_SceneCamera.offsetX),
+                      std::lround(at.y + g_SceneCamera.offsetY));
+        out += entry;
+    }
+    return out;
+}
+
 // The played collecting game: "count=N kind=K phase=P ready=0/1 ... eK=..." (see TestHook.h).
 std::string AnswerCollect()
 {
@@ -1143,8 +1297,71 @@ std::string AnswerSteps()
     return "kind=none";
 }
 
+// The played timing game: "count=N kind=K phase=P ready=0/1 level=L eK=..." (see TestHook.h).
+std::string AnswerTiming()
+{
+    auto* game = dynamic_cast<CTemplateMiniGame*>(PlayedGame());
+    auto* numbers = dynamic_cast<CCatchNumber*>(game);
+    auto* runner = dynamic_cast<CCatchRunner*>(game);
+    auto* runner2 = dynamic_cast<CCatchRunner_2*>(game);
+    auto* runners = dynamic_cast<CCatchRunnerBase*>(game);
+    if (!numbers && !runners)
+        return "count=0";
+    const engVector origin = game->m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = game->Elements();
+    std::string out = " kind=" + std::string(numbers ? "numbers" : runner ? "runner" : "runner2") +
+                      " phase=" + std::to_string(numbers ? numbers->m_Phase : runners->m_Phase) +
+                      " ready=" + (game->IsStartDelayOver() ? "1" : "0") +
+                      " level=" + std::to_string(runners ? runners->m_Level : 1);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        TSpriteStates& e = elements[i];
+        const engVector at = origin + e.position;
+        const engVector click = ElementMiddle(game->HitSprite(e), at);
+        char role = '-';
+        bool running = false;
+        engVector low = origin;
+        engVector high = origin;
+        if (numbers) {
+            if (CCatchNumber::IsToken(e)) {
+                role = 't';
+                const CCatchNumber::TTokenRun* run = numbers->RunOf(&e);
+                running = run && run->running;
+            } else if (e.mutex == CCatchNumber::kButtonMutex) {
+                role = 'b';
+            }
+            low.y += e.min_height;
+            high.y += e.max_height;
+        } else if (&e == runners->m_Runner) {
+            role = 'r';
+            if (runner2) {
+                low += e.particle_fx_delta;
+                high += e.particle_fx_highlight_delta;
+            }
+        } else if (runner && e.mutex == CCatchRunner::kZoneMutex) {
+            role = 'z';
+            low = at;
+            high = at + engVector(e.min_length, 0.0f);
+        }
+        std::string zones;
+        for (int z : e.vector_int) {
+            if (!zones.empty())
+                zones += '+';
+            zones += std::to_string(z);
+        }
+        char entry[256];
+        std::snprintf(entry, sizeof entry, " e%zu=%zu,%d,%d,%c,%ld,%ld,%ld,%ld,%d,%d,%d,%d,%d,%ld,%ld,%ld,%ld,%s", i, i, e.id,
+                      e.mutex, role, std::lround(click.x), std::lround(click.y), std::lround(at.x), std::lround(at.y),
+                      e.currentState, e.visible ? 1 : 0, e.sequence, e.first_state, running ? 1 : 0, std::lround(low.x),
+                      std::lround(low.y), std::lround(high.x), std::lround(high.y), zones.empty() ? "-" : zones.c_str());
+        out += entry;
+    }
+    return "count=" + std::to_string(elements.size()) + out;
+}
+
 std::string Answer(const std::string& kind, const std::string& argument)
 {
+    if (kind == "match3")
+        return AnswerMatch3();
     if (kind == "control")
         return AnswerControl(argument);
     if (kind == "object")
@@ -1195,6 +1412,12 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerFlower();
     if (kind == "collect")
         return AnswerCollect();
+    if (kind == "bubbles")
+        return AnswerBubbles();
+    if (kind == "wheels")
+        return AnswerWheels();
+    if (kind == "timing")
+        return AnswerTiming();
     return "error=unknown_kind";
 }
 } // namespace

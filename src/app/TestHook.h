@@ -82,6 +82,12 @@
 //                               milliradians), eK=ID,MUTEX,X,Y,ANGLE,SEQUENCE,PAINT,REACH (its
 //                               turning point on the design screen, angle in milliradians,
 //                               REACH the width of its look); count=0 for another game
+//   match3                      the played match-3 board: count (cells), w, h, busy=1 while it
+//                               starts, swaps, drops or fills (move, drop and phase are its
+//                               states, planned its planned falls), hint=1 with h0 h1 the two cells
+//                               of the shown hint's swap, rules (the rule set), score, clicks,
+//                               and cK=INDEX,KIND,X,Y (KIND -1 without a chip, X Y the cell's
+//                               middle on the design screen); count=0 for another game
 //   collect                     the elements of a collecting game: count, kind (curve, modes,
 //                               groups, launchers), phase, ready (input taken), the two-mode
 //                               board's mode and held (the carried element, -1), the
@@ -112,6 +118,29 @@
 //   assembly                    the played assembly game (figure, sprites, partners, words,
 //                               bishops): see AssemblyGamesReport.h; count=0 for another game
 //   music                       the background music: channel, playing, paused
+//   bubbles                     the played bubble shooter: count, phase (0 aim, 6 flight, 10
+//                               won...), ready (input taken), sx sy (the shot's place), colour,
+//                               speed and fall (pixels per second; fall 0: a straight flight),
+//                               level (the charge), levels (the highest), spawn (milliseconds
+//                               of hold per level), step, left right (the walls' inner edges),
+//                               top (the stopper's lower edge), eK=ID,X,Y,OCC,COLOUR per slot
+//                               (its middle; OCC 1 occupied); count=0 for another game
+//   wheels                      the elements of a flower of wheels: count, phase, ready,
+//                               eK=ID,MUTEX,X,Y,ANGLE,PAINT,SEQUENCE,ITEMS,GOALS (its place,
+//                               angle in milliradians; a wheel's items A:B:... and its goals'
+//                               kinds; a swap button SEQUENCE -1 and ITEMS WHEELA:DIRA:WHEELB:DIRB,
+//                               directions in milliradians; '-' for none)
+//   timing                      the elements of a timing game: count, kind (numbers, runner,
+//                               runner2), phase, ready (input taken), level, and eK=INDEX,ID,
+//                               MUTEX,ROLE,X,Y,PX,PY,STATE,VISIBLE,SEQUENCE,FIRST,RUN,LX,LY,HX,HY,
+//                               ZONES: ROLE t token, b button (numbers), r the runner of the
+//                               level, z a zone (runner), - other; X Y a point where a click
+//                               reaches it, PX PY its position on the design screen; RUN 1 while
+//                               a token runs; LX LY HX HY its target on the design screen (the
+//                               y range "min_height" to "max_height" of a token or a zone, a
+//                               zone's x range, the second runner's rectangle); ZONES its
+//                               "vector_int" joined by "+" ("-" for none); count=0 for another
+//                               game
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

@@ -334,6 +334,7 @@ public:
     virtual void Gfx_SetDevice(EngineDeviceHandle device) = 0;
 
     // --- textures ---
+    // All zero (transparent black) until written.
     virtual TEngineTexture* Texture_MakeBlank(int width, int height, int kind, int format) = 0;
     virtual TEngineTexture* Texture_FromMemoryNamed(const void* data, uint32_t size, TEngineImageInfo* info, const char* name) = 0;
     // A file name (size 0) or image data (size > 0); mipmaps only for image data.
@@ -348,6 +349,10 @@ public:
     virtual bool Texture_MasksOverlap(TEngineTexture* a, int ax, int ay, TEngineTexture* b, int bx, int by, bool rectOnly) = 0;
     virtual int32_t Texture_UploadToDevice(TEngineTexture* source, TEngineTexture* destination) = 0;
     virtual bool Texture_FillFromPixels(int width, int height, const void* pixels, TEngineTexture* const* texture, TEngineTexture* const* alpha) = 0;
+    // Writes ARGB pixels (`pitch` values a row) into a rectangle of an unlocked A8R8G8B8 or
+    // X8R8G8B8 texture without locking it. False when the rectangle is outside or the
+    // texture cannot take them.
+    virtual bool Texture_WriteRect(TEngineTexture* texture, int x, int y, int width, int height, const uint32_t* pixels, int pitch) = 0;
 
     // --- device objects ---
     virtual EngineDeviceHandle Gfx_GetDevice() = 0;

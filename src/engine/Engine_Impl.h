@@ -193,6 +193,7 @@ public:
     bool Texture_MasksOverlap(TEngineTexture* a, int ax, int ay, TEngineTexture* b, int bx, int by, bool rectOnly) override;
     int32_t Texture_UploadToDevice(TEngineTexture* source, TEngineTexture* destination) override;
     bool Texture_FillFromPixels(int width, int height, const void* pixels, TEngineTexture* const* texture, TEngineTexture* const* alpha) override;
+    bool Texture_WriteRect(TEngineTexture* texture, int x, int y, int width, int height, const uint32_t* pixels, int pitch) override;
 
     EngineDeviceHandle Gfx_GetDevice() override;
     EngineDeviceHandle Gfx_GetDirect3D() override;

@@ -103,6 +103,22 @@ bool MaskBit(const TEngineTexture* t, int64_t n)
     return (t->mask[byte] >> (7 - n % 8)) & 1;
 }
 
+// Sets the mask bit of every pixel with some opacity. The level may differ from the
+// header's size when the file changed meanwhile: only pixels inside both count.
+void FillOpacityMask(TEngineTexture* t, const uint32_t* level, int levelWidth, int levelHeight)
+{
+    const int w = std::min(t->imageWidth, levelWidth), h = std::min(t->imageHeight, levelHeight);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = level + static_cast<size_t>(y) * levelWidth;
+        for (int x = 0; x < w; ++x) {
+            if (row[x] >> 24) {
+                const int64_t n = x + int64_t(y) * t->imageWidth;
+                t->mask[static_cast<size_t>(n / 8)] |= uint8_t(0x80u >> (n % 8));
+            }
+        }
+    }
+}
+
 } // namespace
 
 // --- internal operations ---
@@ -170,20 +186,14 @@ bool EnsureTextureLoaded(Engine_Impl& e, TEngineTexture* t)
     if (t->mask.empty() && t->imageWidth > 0 && t->imageHeight > 0) {
         const int64_t pixels = int64_t(t->imageWidth) * t->imageHeight;
         t->mask.assign(static_cast<size_t>(pixels / 8 + 1), 0);
-        const uint32_t* p = e.Texture_LockPixels(t, true, 0, 0, 0, 0);
-        if (p) {
-            // The level may differ from the header's size when the file changed
-            // meanwhile: only pixels inside both count.
-            const int w = std::min(t->imageWidth, texture->width), h = std::min(t->imageHeight, texture->height);
-            for (int y = 0; y < h; ++y) {
-                const uint32_t* row = p + static_cast<size_t>(y) * texture->width;
-                for (int x = 0; x < w; ++x) {
-                    if (row[x] >> 24) {
-                        const int64_t n = x + int64_t(y) * t->imageWidth;
-                        t->mask[static_cast<size_t>(n / 8)] |= uint8_t(0x80u >> (n % 8));
-                    }
-                }
-            }
+        // ARGB pixels come from the decoded picture, so that the device need not keep a
+        // copy for this; DXT blocks are unpacked by a lock.
+        const bool plain = img.format == GfxPixelFormat::A8R8G8B8 || img.format == GfxPixelFormat::X8R8G8B8;
+        if (plain && img.width == texture->width && img.height == texture->height &&
+            img.pixels.size() >= static_cast<size_t>(img.width) * img.height * 4) {
+            FillOpacityMask(t, reinterpret_cast<const uint32_t*>(img.pixels.data()), texture->width, texture->height);
+        } else if (const uint32_t* p = e.Texture_LockPixels(t, true, 0, 0, 0, 0)) {
+            FillOpacityMask(t, p, texture->width, texture->height);
             e.Texture_UnlockPixels(t);
         }
     }
@@ -454,6 +464,11 @@ bool Engine_Impl::Texture_FillFromPixels(int width, int height, const void* pixe
     int alphaPitch = 0;
     if (alphaDev && IsPlainFormat(alphaDev) && alphaDev != dev)
         alphaPixels = static_cast<const uint8_t*>(g.device->LockTexture(alphaDev, nullptr, true, &alphaPitch));
+    if (!alphaPixels && dev->usage != GfxTextureUsage::RenderTarget) {
+        // Written straight to the device, so that it need not keep a copy of each frame.
+        const GfxRect rect{0, 0, std::min(width, dev->width), std::min(height, dev->height)};
+        return g.device->WriteTexture(dev, rect, static_cast<const uint32_t*>(pixels), width);
+    }
     int pitch = 0;
     auto* dst = static_cast<uint8_t*>(g.device->LockTexture(dev, nullptr, false, &pitch));
     if (!dst) {
@@ -484,6 +499,15 @@ bool Engine_Impl::Texture_FillFromPixels(int width, int height, const void* pixe
     if (alphaPixels)
         g.device->UnlockTexture(alphaDev);
     return true;
+}
+
+bool Engine_Impl::Texture_WriteRect(TEngineTexture* texture, int x, int y, int width, int height,
+                                    const uint32_t* pixels, int pitch)
+{
+    EngineGfxState& g = *m_gfxState;
+    if (!texture || !g.device || !EnsureTextureLoaded(*this, texture))
+        return false;
+    return g.device->WriteTexture(texture->deviceTexture, GfxRect{x, y, width, height}, pixels, pitch);
 }
 
 int32_t Engine_Impl::Texture_UploadToDevice(TEngineTexture* source, TEngineTexture* destination)

@@ -4,7 +4,6 @@
 #include "media/CParticleManager.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 MP_Atlas_WRAP::MP_Atlas_WRAP(Engine* engine, int width, int height, const char* fileName)
@@ -12,15 +11,8 @@ MP_Atlas_WRAP::MP_Atlas_WRAP(Engine* engine, int width, int height, const char* 
 {
     if (m_fileName.empty())
     {
+        // A blank texture starts transparent, as an atlas must.
         m_texture = m_engine->Texture_MakeBlank(width, height, 0, 1);
-        // Blank device memory is not promised to be clear; an atlas starts transparent.
-        if (uint32_t* p = m_texture ? m_engine->Texture_LockPixels(m_texture, false, 0, 0, 0, 0) : nullptr)
-        {
-            const int pitch = m_engine->Texture_Width(&m_texture, false);
-            const int rows = m_engine->Texture_Height(&m_texture, false);
-            std::memset(p, 0, static_cast<size_t>(pitch) * static_cast<size_t>(rows) * 4);
-            m_engine->Texture_UnlockPixels(m_texture);
-        }
     }
     else
     {
@@ -76,21 +68,22 @@ void MP_Atlas_WRAP::LoadFrame(const ParticleAtlasChange& change)
     }
     if (w > 0 && h > 0)
     {
-        if (uint32_t* dest = m_engine->Texture_LockPixels(m_texture, false, change.x, change.y, change.width, change.height))
+        // The frame is scaled into a rectangle of its own and written without a lock, so
+        // that the atlas keeps no copy of its pixels outside the device.
+        std::vector<uint32_t> frame(static_cast<size_t>(change.width) * static_cast<size_t>(change.height));
+        const float kx = static_cast<float>(change.width) / static_cast<float>(w);
+        const float ky = static_cast<float>(change.height) / static_cast<float>(h);
+        for (int r = 0; r < change.height; ++r)
         {
-            const float kx = static_cast<float>(change.width) / static_cast<float>(w);
-            const float ky = static_cast<float>(change.height) / static_cast<float>(h);
-            for (int r = 0; r < change.height; ++r)
+            const int sr = std::min(h - 1, static_cast<int>(static_cast<float>(r) / ky));
+            for (int c = 0; c < change.width; ++c)
             {
-                const int sr = std::min(h - 1, static_cast<int>(static_cast<float>(r) / ky));
-                for (int c = 0; c < change.width; ++c)
-                {
-                    const int sc = std::min(w - 1, static_cast<int>(static_cast<float>(c) / kx));
-                    dest[static_cast<size_t>(r) * atlasPitch + c] = source[static_cast<size_t>(sr) * pitch + sc];
-                }
+                const int sc = std::min(w - 1, static_cast<int>(static_cast<float>(c) / kx));
+                frame[static_cast<size_t>(r) * change.width + c] = source[static_cast<size_t>(sr) * pitch + sc];
             }
-            m_engine->Texture_UnlockPixels(m_texture);
         }
+        m_engine->Texture_WriteRect(m_texture, change.x, change.y, change.width, change.height, frame.data(),
+                                    change.width);
     }
     if (image)
     {

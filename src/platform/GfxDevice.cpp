@@ -1,5 +1,7 @@
 #include "platform/GfxDevice.h"
 
+#include <cstring>
+
 size_t GfxTextureBytes(int width, int height, GfxPixelFormat format)
 {
     if (width <= 0 || height <= 0)
@@ -53,6 +55,32 @@ void* GfxDevice::LockMemory(GfxTexture* texture, const GfxRect* rect, bool readO
     if (compressed)
         return texture->memory.data();
     return texture->memory.data() + static_cast<size_t>(r.y) * rowBytes + static_cast<size_t>(r.x) * 4;
+}
+
+bool GfxDevice::WritableRect(const GfxTexture* t, const GfxRect& r, const uint32_t* pixels, int pitch)
+{
+    if (!t || t->locked || !pixels || pitch < r.w || t->usage == GfxTextureUsage::RenderTarget)
+        return false;
+    if (t->format != GfxPixelFormat::A8R8G8B8 && t->format != GfxPixelFormat::X8R8G8B8)
+        return false;
+    return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x <= t->width - r.w && r.y <= t->height - r.h;
+}
+
+void GfxDevice::WriteMemory(GfxTexture* t, const GfxRect& r, const uint32_t* pixels, int pitch)
+{
+    if (t->memory.empty())
+        return;
+    for (int row = 0; row < r.h; ++row)
+        std::memcpy(t->memory.data() + (static_cast<size_t>(r.y + row) * t->width + r.x) * 4,
+                    pixels + static_cast<size_t>(row) * pitch, static_cast<size_t>(r.w) * 4);
+}
+
+bool GfxDevice::WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch)
+{
+    if (!WritableRect(texture, rect, pixels, pitch) || texture->memory.empty())
+        return false;
+    WriteMemory(texture, rect, pixels, pitch);
+    return true;
 }
 
 GfxTexture* GfxDevice::NewTexture(int width, int height, GfxPixelFormat format, GfxTextureUsage usage,

@@ -28,8 +28,10 @@ enum class GfxPrimitive : int { Lines = 2, Triangles = 3, Quads = 4 };
 
 enum class GfxPixelFormat : int { A8R8G8B8, X8R8G8B8, Dxt1, Dxt3, Dxt5 };
 
-// Static textures keep a pixel copy in memory (like a managed pool); dynamic ones
-// too; render targets are drawn into and read back on lock.
+// Static and dynamic textures keep a pixel copy in memory (like a managed pool), except
+// that the OpenGL device leaves A8R8G8B8 and X8R8G8B8 pixels to the driver until a lock
+// reads them back (the copy stays from then on); render targets are drawn into and read
+// back on lock.
 enum class GfxTextureUsage : int { Static, Dynamic, RenderTarget };
 
 // Blend bits of the engine's quads.
@@ -52,7 +54,8 @@ struct GfxTexture
     GfxPixelFormat format = GfxPixelFormat::A8R8G8B8;
     GfxTextureUsage usage = GfxTextureUsage::Static;
     int levels = 1;
-    // Level 0 in memory: rows of width x 4 bytes (ARGB) or the DXT blocks.
+    // Level 0 in memory: rows of width x 4 bytes (ARGB) or the DXT blocks; empty while
+    // only the driver holds the pixels (see GfxTextureUsage).
     PixelBytes memory;
     bool locked = false;
     bool lockReadOnly = false;
@@ -124,7 +127,8 @@ public:
     virtual bool SetRenderTarget(GfxTexture* target) = 0;
 
     // A texture of one level (or a full chain when levels is 0), optionally filled
-    // from `pixels` (level 0 in the format's memory layout). Null on failure.
+    // from `pixels` (level 0 in the format's memory layout); without them a static or
+    // dynamic texture starts all zero (transparent black). Null on failure.
     virtual GfxTexture* CreateTexture(int width, int height, GfxPixelFormat format, GfxTextureUsage usage,
                                       const void* pixels, int levels = 1) = 0;
     virtual void DestroyTexture(GfxTexture* texture) = 0;
@@ -136,6 +140,10 @@ public:
     virtual void UnlockTexture(GfxTexture* texture) = 0;
     // Copies level 0 of one texture into another of the same size and format.
     virtual bool UpdateTexture(GfxTexture* source, GfxTexture* destination) = 0;
+    // Writes ARGB pixels (`pitch` values a row) into a rectangle of level 0 of an
+    // A8R8G8B8 or X8R8G8B8 texture that is not locked, without locking it. False for
+    // another format or a rectangle outside.
+    virtual bool WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch);
 
     // Reads a rectangle of the screen's back buffer (target null) or a render
     // target as ARGB values, top row first. False when the rectangle is outside.
@@ -149,6 +157,10 @@ protected:
 
     // Shared part of a lock on the texture's memory copy (checks, pointer, pitch).
     static void* LockMemory(GfxTexture* texture, const GfxRect* rect, bool readOnly, int* pitch);
+    // Whether WriteTexture may write this rectangle of this texture.
+    static bool WritableRect(const GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch);
+    // Copies the rows of a WriteTexture into the memory copy, when there is one.
+    static void WriteMemory(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch);
     // A texture with its memory copy sized (and filled when pixels are given), or null.
     static GfxTexture* NewTexture(int width, int height, GfxPixelFormat format, GfxTextureUsage usage,
                                   const void* pixels, int levels);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <thread>
 
 namespace {
@@ -483,8 +484,44 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
     }
     if (pixels || usage != GfxTextureUsage::RenderTarget)
         Upload(t, {0, 0, width, height});
+    // The driver alone holds the pixels: most textures are only ever drawn or written
+    // whole, and a second copy here would double what they cost. A lock reads them back.
+    if (usage != GfxTextureUsage::RenderTarget && !IsCompressed(format))
+        PixelBytes().swap(t->memory);
     m_Textures.insert(t);
     return t;
+}
+
+bool GlDevice::HoldPixels(GfxTexture* t)
+{
+    if (!t->memory.empty())
+        return true;
+    if (t->usage == GfxTextureUsage::RenderTarget || IsCompressed(t->format))
+        return false;
+    try {
+        t->memory.resize(GfxTextureBytes(t->width, t->height, t->format));
+    } catch (const std::bad_alloc&) {
+        PixelBytes().swap(t->memory);
+        return false;
+    }
+    // Rows as uploaded: BGRA bytes, tightly packed (4-byte rows need no padding).
+    TextureBindingScope bind(t->glName);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, t->memory.data());
+    return true;
+}
+
+bool GlDevice::WriteTexture(GfxTexture* t, const GfxRect& rect, const uint32_t* pixels, int pitch)
+{
+    if (!t || !m_Textures.count(t) || !WritableRect(t, rect, pixels, pitch))
+        return false;
+    WriteMemory(t, rect, pixels, pitch);
+    TextureBindingScope bind(t->glName);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (t->levels != 1)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    return true;
 }
 
 void GlDevice::Upload(GfxTexture* t, const GfxRect& rect)
@@ -530,6 +567,9 @@ void* GlDevice::LockTexture(GfxTexture* texture, const GfxRect* rect, bool readO
                      texture->memory.data());
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Target ? m_Target->glFramebuffer : 0);
     }
+    // Read back once; the copy stays, since what is locked once is mostly locked again.
+    if (!texture->locked && !HoldPixels(texture))
+        return nullptr;
     return LockMemory(texture, rect, readOnly, pitch);
 }
 
@@ -552,6 +592,8 @@ bool GlDevice::UpdateTexture(GfxTexture* source, GfxTexture* destination)
             return false;
         UnlockTexture(source);
     }
+    if (!HoldPixels(source))
+        return false;
     destination->memory = source->memory;
     Upload(destination, {0, 0, destination->width, destination->height});
     return true;

@@ -59,12 +59,16 @@ public:
     void* LockTexture(GfxTexture* texture, const GfxRect* rect, bool readOnly, int* pitch) override;
     void UnlockTexture(GfxTexture* texture) override;
     bool UpdateTexture(GfxTexture* source, GfxTexture* destination) override;
+    bool WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch) override;
     bool ReadPixels(GfxTexture* target, const GfxRect& rect, std::vector<uint32_t>& out) override;
 
 private:
     GlDevice() = default;
     bool Init(SDL_Window* window, const GfxDeviceParams& params, std::string* error);
     void Upload(GfxTexture* texture, const GfxRect& rect);
+    // Gives a texture its pixel copy, read back from the driver, when it has none; false
+    // when it cannot have one.
+    bool HoldPixels(GfxTexture* texture);
     void ApplyViewport();
     void ReadDrawableSize();
     // A screen rectangle in back-buffer pixels as GL window coordinates of the drawable.

@@ -172,6 +172,10 @@ public:
     // Kinds: 0 sprite, 1 animated, 2 match-3 chip, 3 movie (made from the name), 4 nothing.
     // The object enters the field; null when it cannot be made.
     CWorldObject* CreateObject(const char* name, int kind, TObjectField* field, int layer, bool loop);
+    // Kind 2 is made by the match-3 chip's class, which lives above this layer and installs its
+    // maker here; without one kind 2 makes nothing.
+    using ObjectMaker = std::unique_ptr<CWorldObject> (*)();
+    static void SetChipMaker(ObjectMaker maker);
     CSpriteWorldObject* CreateSpriteObjectAt(const char* name, float x, float y, IRunningGame* game);
 
     // Members.

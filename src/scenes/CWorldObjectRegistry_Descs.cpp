@@ -232,6 +232,16 @@ void CWorldObjectRegistry::LoadLocationObjects(const char* objectListPath, const
     LoadObjectList(objectListPath);
 }
 
+namespace
+{
+CWorldObjectRegistry::ObjectMaker s_ChipMaker = nullptr;
+} // namespace
+
+void CWorldObjectRegistry::SetChipMaker(ObjectMaker maker)
+{
+    s_ChipMaker = maker;
+}
+
 CWorldObject* CWorldObjectRegistry::CreateObject(const char* name, int kind, TObjectField* field, int layer, bool loop)
 {
     if (!name || !field)
@@ -268,8 +278,19 @@ CWorldObject* CWorldObjectRegistry::CreateObject(const char* name, int kind, TOb
         object = std::move(movie);
         break;
     }
+    case 2:
+        if (s_ChipMaker)
+        {
+            object = s_ChipMaker();
+            ready = object && object->Init(desc);
+        }
+        else
+        {
+            EngineLog("World object %s: no match-3 chip class installed", name);
+        }
+        break;
     default:
-        // Kind 2 (the match-3 chip) has no class here; kind 4 makes nothing.
+        // Kind 4 makes nothing.
         break;
     }
     if (!object)

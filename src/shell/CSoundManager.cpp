@@ -15,7 +15,6 @@
 namespace {
 
 const char* const kSettingsPath = "Data/Scripts/Sounds/SettingsSounds.xml";
-const char* const kDefaultBackMusic = "DefaultBackMusic";
 const char* const kDefaultBackMusic2 = "DefaultBackMusic2";
 constexpr float kMusicFadeSpeed = 30.0f;
 constexpr float kStopFadeSpeed = 50.0f;
@@ -129,12 +128,10 @@ bool CSoundManager::LoadSettings(const char* path)
             continue;
         const std::string key = name->GetText();
         const std::string file = value->GetText();
-        uint32_t handle = 0;
-        if (key == kDefaultBackMusic && m_Engine)
-            handle = m_Engine->Sound_LoadSample(file.c_str());
+        // Every sample, the menu's music too, is read when first played.
         {
             SoundLockGuard guard;
-            m_Samples[key] = handle;
+            m_Samples[key] = 0;
             m_Files[key] = file;
         }
         if (key == kDefaultBackMusic2)

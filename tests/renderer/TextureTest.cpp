@@ -324,6 +324,49 @@ TEST_F(Textures, CopyFromBitmapAndFillFromPixels)
     EXPECT_EQ(engine->Texture_UploadToDevice(tex, nullptr), ENGINE_RESULT_INVALIDCALL);
 }
 
+// Rectangles written without a lock: their rows come from the pitch, the rest stays as it
+// was, and whatever the texture cannot take is refused with nothing written.
+TEST_F(Textures, WrittenRectanglesLandWhereAskedAndBadOnesAreRefused)
+{
+    TEngineTexture* tex = engine->Texture_MakeBlank(4, 3, 0, 1);
+    ASSERT_NE(tex, nullptr);
+    // 2 x 2 from a source 3 values wide.
+    const uint32_t src[6] = {0xFF000001u, 0xFF000002u, 0xDEADBEEFu, 0xFF000003u, 0xFF000004u, 0xDEADBEEFu};
+    ASSERT_TRUE(engine->Texture_WriteRect(tex, 1, 1, 2, 2, src, 3));
+    const uint32_t expected[12] = {0, 0, 0, 0, 0, 0xFF000001u, 0xFF000002u, 0, 0, 0xFF000003u, 0xFF000004u, 0};
+    const uint32_t* p = engine->Texture_LockPixels(tex, true, 0, 0, 0, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::vector<uint32_t>(p, p + 12), std::vector<uint32_t>(expected, expected + 12));
+    EXPECT_FALSE(engine->Texture_WriteRect(tex, 0, 0, 1, 1, src, 1)) << "locked";
+    engine->Texture_UnlockPixels(tex);
+
+    struct Case
+    {
+        const char* what;
+        int x, y, w, h, pitch;
+        const uint32_t* pixels;
+    };
+    const Case refused[] = {
+        {"past the right edge", 3, 0, 2, 1, 2, src}, {"past the bottom", 0, 2, 1, 2, 1, src},
+        {"left of the texture", -1, 0, 1, 1, 1, src}, {"empty", 0, 0, 0, 1, 1, src},
+        {"pitch below the width", 0, 0, 2, 1, 1, src}, {"no pixels", 0, 0, 1, 1, 1, nullptr},
+    };
+    for (const Case& c : refused)
+        EXPECT_FALSE(engine->Texture_WriteRect(tex, c.x, c.y, c.w, c.h, c.pixels, c.pitch)) << c.what;
+    EXPECT_FALSE(engine->Texture_WriteRect(nullptr, 0, 0, 1, 1, src, 1));
+    p = engine->Texture_LockPixels(tex, true, 0, 0, 0, 0);
+    EXPECT_EQ(std::vector<uint32_t>(p, p + 12), std::vector<uint32_t>(expected, expected + 12)) << "nothing written";
+    engine->Texture_UnlockPixels(tex);
+
+    // A source larger than the texture gives its top-left corner.
+    TEngineTexture* small = engine->Texture_MakeBlank(2, 1, 1, 1);
+    ASSERT_TRUE(engine->Texture_FillFromPixels(3, 2, src, &small, nullptr));
+    p = engine->Texture_LockPixels(small, true, 0, 0, 0, 0);
+    EXPECT_EQ(p[0], 0xFF000001u);
+    EXPECT_EQ(p[1], 0xFF000002u);
+    engine->Texture_UnlockPixels(small);
+}
+
 } // namespace
 
 } // namespace texture_test

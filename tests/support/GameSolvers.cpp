@@ -1,8 +1,12 @@
 #include "support/GameSolvers.h"
+#include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
+#include "support/BubbleSolvers.h"
 #include "support/CollectSolvers.h"
+#include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
+#include "support/TimingSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1588,6 +1592,8 @@ const TSolverEntry kSolvers[] = {
     {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
     {117, &SolveClickInOrder}, // click the buttons a group at a time
     {190, &SolveTriples},      // pick three cards of a kind
+    {14, &SolveMatch3},        // the match-3 board: play the hint's swap
+    {51, &SolveMatch3},        // the small match-3 board
     // The collecting games (support/CollectSolvers.h).
     {169, &SolveCollectObject},    // catch the objects off the curve
     {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
@@ -1604,6 +1610,16 @@ const TSolverEntry kSolvers[] = {
     {249, &SolvePartnerPairs},  // exchange partner pairs
     {189, &SolveLetters},       // the four words
     {128, &SolveBishops},       // the bishops to their cells
+    // The flower variants (support/FlowerSolvers.h) and the bubble shooters (support/BubbleSolvers.h).
+    {119, &SolveFlowerButtons}, // the flower with swap buttons
+    {141, &SolveFlower},        // the flower with acceptance lists
+    {167, &SolveWheels},        // the flower of wheels
+    {197, &SolveBubbles},       // the bubble shooter
+    {208, &SolveBubbles},       // the falling bubble shooter
+    // The timing games (support/TimingSolvers.h).
+    {124, &SolveCatchNumber}, // stop each token in the zone of its number
+    {225, &SolveCatchRunner}, // catch the runner in its zone
+    {227, &SolveCatchRunner}, // catch the runner in its rectangle
 };
 
 } // namespace

@@ -66,6 +66,7 @@ const std::set<int> kTypesAwaitingDemoContent = {
     9,  // glass
     78, // free play
     18, // object-action field (played as the field of the mini-window games)
+    65, // the helper match-3 board (stands beside a hidden-object scene)
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
@@ -399,8 +400,9 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
     for (const ProgramController::TSolved& solved : game.solved)
         if (solved.location == "Gallery")
             types.insert(solved.type);
-    EXPECT_EQ(types, (std::set<int>{0, 5, 11, 15, 16, 17, 19, 20, 21, 22, 23, 26, 43, 93, 108, 117, 128, 133, 157, 169, 189, 190,
-                                    194, 199, 200, 202, 207, 229, 235, 241, 249}));
+    EXPECT_EQ(types, (std::set<int>{0, 5, 11, 14, 15, 16, 17, 19, 20, 21, 22, 23, 26, 43, 51, 93, 108, 117, 119, 124, 128, 133,
+                                    141, 157, 167, 169, 189, 190, 194, 197, 199, 200, 202, 207, 208, 225, 227, 229, 235, 241,
+                                    249}));
     EXPECT_EQ(game.State().Int("won"), 1);
     const std::string log = ScratchFolder::Read(static_cast<ProgramStart*>(kProgram)->folder->File("engine.log"));
     EXPECT_EQ(log.find("its pieces are not drawn"), std::string::npos) << "a field game of the gallery lacks its pictures";

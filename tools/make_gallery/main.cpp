@@ -91,9 +91,34 @@ const TExhibit kExhibits[] = {
     {"gallery_dice", "Dice in pairs", 249, "Data/Maps/Gallery/partners_gallery.xml"},
     {"gallery_letters", "Four words", 189, "Data/Maps/Gallery/letters_gallery.xml"},
     {"gallery_bishops", "Bishops", 128, "Data/Maps/Gallery/bishops_gallery.xml"},
+    // The flower variants of tools/make_gallery_flower and the bubble shooters of
+    // tools/make_gallery_bubble.
+    {"gallery_flower_swaps", "Swap buttons", 119, "Data/Maps/Gallery/flower_swaps_gallery.xml"},
+    {"gallery_flower_lists", "Choosy rotors", 141, "Data/Maps/Gallery/flower_lists_gallery.xml"},
+    {"gallery_flower_wheels", "Gem wheels", 167, "Data/Maps/Gallery/flower_wheels_gallery.xml"},
+    {"gallery_bubbles", "Bubbles", 197, "Data/Maps/Gallery/bubble_gallery.xml"},
+    {"gallery_bubbles_fall", "Falling bubbles", 208, "Data/Maps/Gallery/bubble_fall_gallery.xml"},
+    // The timing games of tools/make_gallery_timing.
+    {"gallery_numbers", "Stop the numbers", 124, "Data/Maps/Gallery/numbers_gallery.xml"},
+    {"gallery_runner", "Catch the fox", 225, "Data/Maps/Gallery/runner_gallery.xml"},
+    {"gallery_firefly", "Catch the firefly", 227, "Data/Maps/Gallery/runner2_gallery.xml"},
+    // The match-3 boards of tools/make_gallery_match3: the board to 2000 points, the same board
+    // to 900 points within 20 moves (lost when they are used up), and the small game; the first
+    // brings the pictures of all three.
+    {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml", "game_accept:scores;game_accept_param:2000",
+     true, "Data/Maps/Gallery/match3_gallery.res"},
+    {"gallery_match3_limit", "Twenty moves", 14, "Data/Maps/Gallery/match3_limit_gallery.xml",
+     "game_accept:scores;game_accept_param:900;click_limit:20"},
+    {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml",
+     "game_accept:scores;game_accept_param:600"},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
+
+// World objects whose descriptions other tools write into objects/: the match-3 stones, ice
+// block and amulet of tools/make_gallery_match3.
+const char* const kObjectsOfOtherTools[] = {"m3_ruby", "m3_sapphire", "m3_emerald", "m3_topaz", "m3_amethyst",
+                                            "m3_pearl",  "m3_ice",      "m3_amulet"};
 
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)
@@ -832,6 +857,8 @@ int main(int argc, char** argv)
     std::string list = "<!-- The descriptions of the gallery's world objects, by name and type (tools/make_gallery). -->\n<Objects>\n";
     for (const auto& [name, type] : out.objects)
         list += "    <Object name=\"" + name + "\" type=\"" + type + "\">Data/Maps/Gallery/objects/" + name + ".xml</Object>\n";
+    for (const char* name : kObjectsOfOtherTools)
+        list += "    <Object name=\"" + std::string(name) + "\" type=\"" + name + "\">Data/Maps/Gallery/objects/" + name + ".xml</Object>\n";
     list += "</Objects>\n";
     out.files.emplace_back("Objects.xml", Xml(list));
 

@@ -317,12 +317,16 @@ void Die(Canvas& c, float x0, float y0, int pips, int look)
     std::vector<std::pair<float, float>> at;
     if (pips % 2 == 1)
         at.push_back({m, m});
+    const auto pair = [&at](float ax, float ay, float bx, float by) {
+        at.push_back({ax, ay});
+        at.push_back({bx, by});
+    };
     if (pips >= 2)
-        at.insert(at.end(), {{m - d, m - d}, {m + d, m + d}});
+        pair(m - d, m - d, m + d, m + d);
     if (pips >= 4)
-        at.insert(at.end(), {{m + d, m - d}, {m - d, m + d}});
+        pair(m + d, m - d, m - d, m + d);
     if (pips == 6)
-        at.insert(at.end(), {{m - d, m}, {m + d, m}});
+        pair(m - d, m, m + d, m);
     for (const auto& [x, y] : at)
         Disc(c, x0 + x, y0 + y, 6, Hex(0x2a2030));
     Edge(c, x0, y0, kDie, look);

@@ -292,6 +292,73 @@ TEST_F(GlRender, FileTexturesLoadOnDrawAndComeBackAfterRelease)
     }
 }
 
+// A file picture lives in the driver only; its opacity mask, a lock and a write through a
+// lock still see and change the very pixels of the file.
+TEST_F(GlRender, FilePicturesKeepNoCopyYetLocksReadAndWriteThem)
+{
+    Start();
+    // 4 x 2: a transparent corner, half-transparent and opaque colours.
+    const std::vector<uint32_t> pixels = {0x00000000u, 0x80FF0000u, 0xFF00FF00u, 0xFF0000FFu,
+                                          0xFFFFFFFFu, 0x01123456u, 0xFF808080u, 0x00FFFFFFu};
+    const std::string png = folder.Write("p.png", EncodeImage(TestImageKind::Png, 4, 2, pixels));
+    TEngineTexture* t = engine->Texture_Open(png.c_str(), 0, false);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+    Draw(MakeQuad(0, 0, 40, 20, 0xFFFFFFFF, t));
+    engine->Gfx_CloseScene();
+    ASSERT_NE(t->deviceTexture, nullptr);
+    EXPECT_TRUE(t->deviceTexture->memory.empty());
+    const bool opaque[8] = {false, true, true, true, true, true, true, false};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(engine->Texture_IsPixelOpaque(t, i % 4, i / 4, false, 0), opaque[i]) << "pixel " << i;
+
+    uint32_t* p = engine->Texture_LockPixels(t, false, 0, 0, 0, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::vector<uint32_t>(p, p + 8), pixels);
+    p[4] = 0xFFFF00FFu;
+    engine->Texture_UnlockPixels(t);
+    const uint32_t* again = engine->Texture_LockPixels(t, true, 0, 0, 0, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again[4], 0xFFFF00FFu);
+    engine->Texture_UnlockPixels(t);
+
+    ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+    engine->Gfx_Clear(0xFF000000);
+    Draw(MakeQuad(0, 0, 40, 20, 0xFFFFFFFF, t));
+    engine->Gfx_CloseScene();
+    EXPECT_TRUE(Near(Pixel(5, 15), 0xFF00FF)) << "the written pixel is drawn";
+    EXPECT_TRUE(Near(Pixel(35, 5), 0x0000FF));
+}
+
+// A blank texture starts clear in the driver alone; a rectangle written into it without a
+// lock is drawn, and a later lock sees it beside the clear rest.
+TEST_F(GlRender, BlankTexturesStartClearAndTakeRectanglesWithoutACopy)
+{
+    Start();
+    TEngineTexture* t = engine->Texture_MakeBlank(4, 4, 0, 1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->deviceTexture->memory.empty());
+    const uint32_t red[4] = {0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u};
+    ASSERT_TRUE(engine->Texture_WriteRect(t, 2, 0, 2, 2, red, 2));
+    EXPECT_TRUE(t->deviceTexture->memory.empty());
+
+    ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+    engine->Gfx_Clear(0xFF0000FF);
+    Draw(MakeQuad(0, 0, 40, 40, 0xFFFFFFFF, t));
+    engine->Gfx_CloseScene();
+    EXPECT_TRUE(Near(Pixel(35, 5), 0xFF0000)) << "the written corner";
+    EXPECT_TRUE(Near(Pixel(5, 5), 0x0000FF)) << "clear: the background shows";
+    EXPECT_TRUE(Near(Pixel(35, 35), 0x0000FF));
+
+    const uint32_t* p = engine->Texture_LockPixels(t, true, 0, 0, 0, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p[3], 0xFFFF0000u);
+    EXPECT_EQ(p[6], 0xFFFF0000u);
+    EXPECT_EQ(p[0], 0u);
+    EXPECT_EQ(p[15], 0u);
+    engine->Texture_UnlockPixels(t);
+}
+
 TEST_F(GlRender, FilterStateChoosesPointOrLinearSampling)
 {
     Start();

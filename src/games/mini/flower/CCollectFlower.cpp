@@ -6,12 +6,14 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "engine/engParse.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 #include "shell/CSoundManager.h"
+#include "shell/ShellHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,25 +22,24 @@ namespace
 {
 constexpr float kPi = 3.1415927f;
 constexpr float kQuarter = 1.5707964f;
+} // namespace
 
-void PlaySound(const std::string& name)
+void CCollectFlower::PlaySound(const std::string& name)
 {
     if (!name.empty())
         g_SoundManager.Play(name, false);
 }
 
-// A factor of the description that 0 (or nonsense) turns into 1.
-float SpeedOr1(float value)
+float CCollectFlower::SpeedOr1(float value)
 {
     return std::isfinite(value) && value != 0.0f ? std::fabs(value) : 1.0f;
 }
 
 // "paint" and "sequence" travel as floats; only whole numbers an int holds come back.
-bool FitsInt(float value)
+bool CCollectFlower::FitsInt(float value)
 {
     return std::isfinite(value) && value > -2147483520.0f && value < 2147483520.0f;
 }
-} // namespace
 
 CCollectFlower::~CCollectFlower()
 {
@@ -295,22 +296,51 @@ void CCollectFlower::UpdateSwap(float dt)
     UpdateLinkedAngles();
 }
 
+bool CCollectFlower::IsInputOpen()
+{
+    if (!m_InputReady && static_cast<uint32_t>(MiniGameNowMs() - m_LoadTime) > kInputDelayMs)
+        m_InputReady = true;
+    return m_InputReady && !IsMiniGameFrozen();
+}
+
+TSpriteStates* CCollectFlower::UpdateHover()
+{
+    TSpriteStates* s = FindElementAtPoint(GetDesignMousePos());
+    SetElementCursor(s);
+    if (s && s->currentState < 2)
+        SetElementState(s, 2);
+    if (m_Hovered && m_Hovered != s && m_Hovered->currentState < 3)
+        SetElementState(m_Hovered, 1);
+    m_Hovered = s;
+    return s;
+}
+
+std::vector<std::pair<float, float>> CCollectFlower::ReadGoalPairs(const std::vector<std::string>& strings)
+{
+    std::vector<std::pair<float, float>> pairs;
+    for (const std::string& text : strings)
+    {
+        std::string bare;
+        for (const char c : text)
+            if (!engIsBlank(c))
+                bare += c;
+        std::vector<std::string> pieces;
+        SplitString(pieces, bare, "|");
+        if (pieces.size() != 2)
+            continue;
+        pairs.emplace_back(static_cast<float>(engLeadingInt(pieces[0])), engParseFloat(pieces[1]).value);
+    }
+    return pairs;
+}
+
 int CCollectFlower::Update(float dt)
 {
     EngineRef engine;
     const bool held = engine && engine->Input_IsKeyHeld(1);
     const bool released = m_Click.Update(held);
-    if (!m_InputReady && static_cast<uint32_t>(MiniGameNowMs() - m_LoadTime) > kInputDelayMs)
-        m_InputReady = true;
-    if (m_InputReady && !IsMiniGameFrozen())
+    if (IsInputOpen())
     {
-        TSpriteStates* s = FindElementAtPoint(GetDesignMousePos());
-        SetElementCursor(s);
-        if (s && s->currentState < 2)
-            SetElementState(s, 2);
-        if (m_Hovered && m_Hovered != s && m_Hovered->currentState < 3)
-            SetElementState(m_Hovered, 1);
-        m_Hovered = s;
+        TSpriteStates* s = UpdateHover();
         switch (m_ActionState)
         {
         case kIdle:

@@ -12,6 +12,9 @@
 #include "games/framework/TClickEdge.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 class CCollectFlower : public CTemplateMiniGame
 {
@@ -78,6 +81,21 @@ public:
     TClickEdge m_Click{EClickEdge::Release};
 
 protected:
+    // A speed factor of the description; 0 (or nonsense) counts as 1.
+    static float SpeedOr1(float value);
+    // Plays the sound once; nothing for an empty name.
+    static void PlaySound(const std::string& name);
+    // A float of a description or a save that an int holds.
+    static bool FitsInt(float value);
+    // The input delay after the first load has passed (it sets the input flag) and no modal
+    // dialog is open.
+    bool IsInputOpen();
+    // The element under the pointer gets its cursor and state 2, the one before it state 1
+    // again (below 3 each); returns it.
+    TSpriteStates* UpdateHover();
+    // The "number|angle" strings of a rotor or wheel (blanks anywhere dropped) as (number,
+    // angle) pairs; a string that is not exactly two pieces is passed over.
+    static std::vector<std::pair<float, float>> ReadGoalPairs(const std::vector<std::string>& strings);
     // Angles from the first angles and pieces hung on their rotors (load and Reset).
     void PlaceOnRotors();
     void StartTurn(TSpriteStates& rotor);

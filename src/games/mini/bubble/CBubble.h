@@ -1,0 +1,48 @@
+// CBubble (game type 197): the bubble shooter. The launcher turns toward the pointer; a press
+// above the firing line ("divide_min_lim" above the shot's place) fires the loaded bubble,
+// which flies at the shot's "speed", bounces off the walls and settles when it touches a bubble
+// or the stopper (the touch test runs in the drawing). Three of a colour pop, loose groups
+// drop, and after "gun_default_strings" shots without a pop the field moves down. Won a second
+// after the last bubble goes. Field and rules: CBubbleField. Nothing is saved: each opening
+// starts from the description. Game thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TClickEdge.h"
+#include "games/mini/bubble/CBubbleField.h"
+
+class CBubble : public CTemplateMiniGame
+{
+public:
+    CBubble();
+    // Sets the hint button back to state 0; the field releases the pop movies.
+    ~CBubble() override;
+
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    bool LoadDescription(const char* path) override;
+    bool IsWon() override { return m_Solved; }
+    bool IsFinished() override { return m_Solved; }
+    bool IsSolved() override { return m_Solved; }
+    // An empty integer list.
+    char* Serialize() override;
+    // Reads nothing: false.
+    bool Deserialize(const char* text) override;
+
+    void Shuffle() { m_Field.Shuffle(); }
+    void NextBubble() { m_Field.NextBubble(); }
+    TSpriteStates* FindLandingSlot() { return m_Field.FindLandingSlot(); }
+    bool AreNeighbours(const TSpriteStates& a, const TSpriteStates& b) const { return m_Field.AreNeighbours(a, b); }
+    bool PopCluster(TSpriteStates& slot) { return m_Field.PopCluster(slot); }
+    void DropFloating() { m_Field.DropFloating(); }
+    void Descend() { m_Field.Descend(); }
+    void StartPopMovies() { m_Field.StartPopMovies(); }
+    bool NoBubbleLeft() const { return m_Field.NoBubbleLeft(); }
+    bool DangerRowsFull() const { return m_Field.DangerRowsFull(); }
+
+    CBubbleField m_Field;
+    float m_WonTimer = 0.0f;
+    TClickEdge m_Click{EClickEdge::Press};
+};

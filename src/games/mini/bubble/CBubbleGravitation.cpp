@@ -1,0 +1,179 @@
+#include "games/mini/bubble/CBubbleGravitation.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "games/hidden/hints/HintButton.h"
+#include "shell/CSoundManager.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+TBubbleRules GravitationRules()
+{
+    TBubbleRules rules;
+    rules.skipEmptyMovieNames = true;
+    rules.padsStopShot = true;
+    rules.aimOffset = engVector(4.0f, 2.0f);
+    return rules;
+}
+} // namespace
+
+CBubbleGravitation::CBubbleGravitation() : m_Field(*this, GravitationRules()) {}
+
+CBubbleGravitation::~CBubbleGravitation()
+{
+    SetHintButtonState(0);
+}
+
+bool CBubbleGravitation::Init()
+{
+    CFindWords::Init();
+    IgnoreHeldClick(m_Release);
+    return true;
+}
+
+bool CBubbleGravitation::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Field.AfterLoad();
+    Reset();
+    m_Field.SetPhase(CBubbleField::kAim);
+    if (m_Words.type_no_demo && !(m_Words.time_gun_spawn > 0.0f))
+        EngineLog("CBubbleGravitation game_n=%d: \"time_gun_spawn\" is %g; the charge rises a level each frame",
+                  GetGameNumber(), static_cast<double>(m_Words.time_gun_spawn));
+    m_Opening.Start(kOpeningPauseMs);
+    return loaded;
+}
+
+void CBubbleGravitation::Reset()
+{
+    m_Field.Reset();
+    for (TSpriteStates& e : Elements())
+        if (m_Field.IsSlot(e))
+            e.visible = e.id <= m_Words.height_segment;
+    m_FixedStep.Reset();
+    m_Opening.Start(kOpeningPauseMs);
+}
+
+int CBubbleGravitation::HighestLevel()
+{
+    const TSpriteStates* meter = GetElementById(kMeterId);
+    return meter ? static_cast<int>(meter->States.size()) : 0;
+}
+
+void CBubbleGravitation::ResetPowerMeter()
+{
+    if (TSpriteStates* meter = GetElementById(kMeterId); meter && meter->statesSprites.size() >= 2)
+        SetElementState(meter, 1);
+    m_PowerLevel = 1;
+    m_ChargeTimer = 0.0f;
+}
+
+void CBubbleGravitation::ChargedFlightStep(float dt)
+{
+    TSpriteStates* shot = m_Field.Shot();
+    if (!shot)
+        return;
+    m_Field.Fly(dt * shot->speed * static_cast<float>(m_PowerLevel), true);
+    if (m_Field.Phase() != CBubbleField::kFlight)
+        return;
+    m_FallSpeed += dt * shot->min_height;
+    m_Field.Fall(m_FallSpeed);
+}
+
+int CBubbleGravitation::Update(float dt)
+{
+    if (IsMiniGameFrozen() || !m_Opening.HasPassed())
+        return 0;
+    EngineRef engine;
+    const bool held = engine && engine->Input_IsKeyHeld(1);
+    const bool released = m_Release.Update(held);
+    const engVector mouse = GetDesignMousePos();
+    m_Field.TurnLauncher(mouse);
+    TSpriteStates* shot = m_Field.Shot();
+    const bool charging = m_Words.type_no_demo;
+    switch (m_Field.Phase())
+    {
+    case CBubbleField::kAim:
+        if (charging && held)
+        {
+            m_ChargeTimer += dt;
+            TSpriteStates* meter = GetElementById(kMeterId);
+            if (meter && m_ChargeTimer > m_Words.time_gun_spawn * static_cast<float>(m_PowerLevel) &&
+                m_PowerLevel < HighestLevel())
+            {
+                ++m_PowerLevel;
+                if (static_cast<size_t>(m_PowerLevel) < meter->statesSprites.size())
+                    SetElementState(meter, static_cast<unsigned>(m_PowerLevel));
+            }
+        }
+        if (released)
+        {
+            if (m_Field.AboveFiringLine(mouse))
+            {
+                m_Field.SetPhase(CBubbleField::kFire);
+                if (TSpriteStates* launcher = m_Field.Launcher())
+                    CBubbleField::PlayUnlessPlaying(launcher->press_sound);
+                m_FallSpeed = 0.0f;
+                m_FixedStep.Reset();
+            }
+            else if (charging)
+            {
+                ResetPowerMeter();
+            }
+        }
+        break;
+    case CBubbleField::kFire:
+        m_Field.Fire(mouse);
+        break;
+    case CBubbleField::kFlight:
+        m_Field.BeginFlightFrame();
+        if (charging)
+            m_FixedStep.Advance(dt, [this](float step) {
+                // Steps past what the shot may travel before the next touch test are dropped.
+                if (m_Field.Phase() == CBubbleField::kFlight && m_Field.MayStartStep())
+                    ChargedFlightStep(step);
+            });
+        else
+            m_Field.Fly(shot ? dt * shot->speed : 0.0f);
+        break;
+    case CBubbleField::kBounce:
+        m_Field.Bounce();
+        break;
+    case CBubbleField::kSettle:
+        if (const TBubbleSettle settled = m_Field.Settle(); settled.landed || settled.idle)
+            ResetPowerMeter();
+        break;
+    case CBubbleField::kPopMovies:
+        m_Field.StepPopMovies(dt);
+        break;
+    case CBubbleField::kWon:
+        m_Field.PlayWinSound();
+        m_Solved = true;
+        break;
+    default:
+        break;
+    }
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void CBubbleGravitation::Render()
+{
+    m_Field.Render(GetDesignMousePos());
+}
+
+char* CBubbleGravitation::Serialize()
+{
+    return SerializeInts(std::vector<int>());
+}
+
+bool CBubbleGravitation::Deserialize(const char*)
+{
+    return false;
+}

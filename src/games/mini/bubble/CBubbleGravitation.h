@@ -1,0 +1,63 @@
+// CBubbleGravitation (game type 208): the bubble shooter of CBubble fired on releasing the
+// button. With "type_no_demo" the shot is charged while the button is held: one power level
+// per "time_gun_spawn" seconds, up to the number of looks of the power meter (element 51); the
+// level multiplies the shot's speed and the shot falls on its way with the shot's "min_height"
+// as its gravity (pixels per second squared). Elements of "mutex" 31 also stop the shot. After
+// a loss the whole start field comes back. Won as soon as the last bubble goes. Input waits
+// 300 ms after every load and Reset. Field and rules: CBubbleField. Nothing is saved. Game
+// thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TClickEdge.h"
+#include "games/mini/bubble/CBubbleField.h"
+
+class CBubbleGravitation : public CTemplateMiniGame
+{
+public:
+    static constexpr int kMeterId = 51;
+    static constexpr uint32_t kOpeningPauseMs = 300;
+
+    CBubbleGravitation();
+    ~CBubbleGravitation() override;
+
+    bool Init() override;
+    int Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    bool LoadDescription(const char* path) override;
+    bool IsWon() override { return m_Solved; }
+    bool IsFinished() override { return m_Solved; }
+    bool IsSolved() override { return m_Solved; }
+    char* Serialize() override;
+    bool Deserialize(const char* text) override;
+
+    // The meter shows its first level; level 1, no charge.
+    void ResetPowerMeter();
+    // The meter's number of looks: the highest power level (0 without a meter).
+    int HighestLevel();
+
+    void Shuffle() { m_Field.Shuffle(); }
+    void NextBubble() { m_Field.NextBubble(); }
+    TSpriteStates* FindLandingSlot() { return m_Field.FindLandingSlot(); }
+    bool AreNeighbours(const TSpriteStates& a, const TSpriteStates& b) const { return m_Field.AreNeighbours(a, b); }
+    bool PopCluster(TSpriteStates& slot) { return m_Field.PopCluster(slot); }
+    void DropFloating() { m_Field.DropFloating(); }
+    void Descend() { m_Field.Descend(); }
+    void StartPopMovies() { m_Field.StartPopMovies(); }
+    bool NoBubbleLeft() const { return m_Field.NoBubbleLeft(); }
+    bool DangerRowsFull() const { return m_Field.DangerRowsFull(); }
+
+    CBubbleField m_Field;
+    // From the start a shot flies at level 1 (a level of 0 would only let it fall).
+    int m_PowerLevel = 1;
+    float m_ChargeTimer = 0.0f;
+    // Pixels per step of the flight.
+    float m_FallSpeed = 0.0f;
+    TMiniGameDelay m_Opening;
+    TClickEdge m_Release{EClickEdge::Release};
+
+private:
+    // One step of a charged flight: along the direction at the level's speed, then the fall.
+    void ChargedFlightStep(float dt);
+};

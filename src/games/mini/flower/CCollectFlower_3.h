@@ -1,0 +1,43 @@
+// CCollectFlower_3 (game type 141): the flower of rotors with acceptance lists. Rotors turn on
+// a click; two petals ("mutex" 100) picked one after the other that point at each other across
+// at most "divide_max_lim" slide together and change places and rotors. Each rotor lists the
+// petals it accepts in its "Animations", "number|angle" (the number a petal's "paint", the
+// angle in radians, checked within 0.1 either way round the circle only with "type_no_demo").
+// The game ends one update after the move that assembles the flower. A save finishes the move
+// under way first. Reset, drawing and restore are the flower game's. Game thread only.
+#pragma once
+
+#include "games/mini/flower/CCollectFlower.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class CCollectFlower_3 : public CCollectFlower
+{
+public:
+    static constexpr int kAssembled = 10;
+    // The step a save advances a running move by, and the most steps it takes.
+    static constexpr float kSaveStep = 0.03f;
+    static constexpr int kMaxSaveSteps = 100000;
+
+    CCollectFlower_3() = default;
+    ~CCollectFlower_3() override;
+
+    bool LoadDescription(const char* path) override;
+    int Update(float dt) override;
+    // The move under way played to its end, then the flower game's save.
+    char* Serialize() override;
+    // Every petal on a rotor is accepted by that rotor's list.
+    bool IsFlowerAssembled() override;
+
+    // Rotor "mutex" -> its (number, angle) pairs.
+    std::map<int, std::vector<std::pair<float, float>>> m_Accepts;
+
+private:
+    void RebuildAccepts();
+    void StepMove(float dt);
+    void UpdateTurn3(float dt);
+    void UpdateSwap3(float dt);
+    void PickPetal(TSpriteStates& petal);
+};

@@ -1,0 +1,282 @@
+#include "games/mini/timing/CCatchNumber.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDrawHelpers.h"
+#include "engine/engMotion.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "games/hidden/hints/HintButton.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace
+{
+constexpr int kTokenNormal = 1;
+constexpr int kTokenOver = 2;
+constexpr int kTokenPressed = 3;
+
+void PlaySound(const std::string& name)
+{
+    if (!name.empty())
+        g_SoundManager.Play(name, false);
+}
+} // namespace
+
+CCatchNumber::~CCatchNumber()
+{
+    SetHintButtonState(0);
+    RestoreStrips();
+}
+
+bool CCatchNumber::Init()
+{
+    CFindWords::Init();
+    IgnoreHeldClick(m_Click);
+    return true;
+}
+
+bool CCatchNumber::IsToken(const TSpriteStates& element)
+{
+    return element.mutex >= kTokenMutexFirst && element.mutex <= kTokenMutexLast;
+}
+
+CCatchNumber::TTokenRun* CCatchNumber::RunOf(const TSpriteStates* token)
+{
+    for (TTokenRun& run : m_Runs)
+        if (run.token == token)
+            return &run;
+    return nullptr;
+}
+
+bool CCatchNumber::LoadDescription(const char* path)
+{
+    // The sprites outlive a load: a second load must find them uncut.
+    RestoreStrips();
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Phase = kPlaying;
+    m_Hovered = nullptr;
+    m_Runs.clear();
+    EngineRef engine;
+    for (TSpriteStates& e : Elements())
+    {
+        if (!IsToken(e))
+            continue;
+        if (!std::isfinite(e.speed) || !std::isfinite(e.min_height) || !std::isfinite(e.max_height))
+        {
+            EngineLog("CCatchNumber game_n=%d: token %d has a speed or height that is no number; it stands still",
+                      GetGameNumber(), e.id);
+            e.speed = 0.0f;
+            e.min_height = e.max_height = std::isfinite(e.position.y) ? e.position.y : 0.0f;
+        }
+        const bool up = engine && std::clamp(engine->Random_NextInt(0, 1), 0, 1) == 1;
+        m_Runs.push_back({&e, true, engVector(e.position.x, up ? e.max_height : e.min_height)});
+    }
+    if (loaded)
+        CheckRoles();
+    return loaded;
+}
+
+void CCatchNumber::CheckRoles()
+{
+    std::set<int> tokens;
+    for (const TTokenRun& run : m_Runs)
+    {
+        const TSpriteStates& t = *run.token;
+        if (!tokens.insert(t.mutex).second)
+            EngineLog("CCatchNumber game_n=%d: token mutex %d is doubled; its buttons reach only the first",
+                      GetGameNumber(), t.mutex);
+        for (int zone : t.vector_int)
+            if (!FindElementByMutex(zone))
+                EngineLog("CCatchNumber game_n=%d: token %d names zone %d, which no element has as its mutex; it is "
+                          "passed over",
+                          GetGameNumber(), t.id, zone);
+        if (!FindElementByMutex(t.sequence))
+            EngineLog("CCatchNumber game_n=%d: token %d names strip %d, which no element has as its mutex; nothing is "
+                      "cut",
+                      GetGameNumber(), t.id, t.sequence);
+    }
+    for (TSpriteStates& e : Elements())
+    {
+        if (e.mutex != kButtonMutex)
+            continue;
+        const TSpriteStates* token = FindElementByMutex(e.sequence);
+        if (!token || !IsToken(*token))
+            EngineLog("CCatchNumber game_n=%d: button %d names token %d, which is no token; it stops nothing",
+                      GetGameNumber(), e.id, e.sequence);
+    }
+    if (m_Runs.empty())
+        EngineLog("CCatchNumber game_n=%d: the description has no token (mutex 101 to 199); it cannot be won",
+                  GetGameNumber());
+}
+
+void CCatchNumber::Reset()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        SetElementState(&e, kTokenNormal);
+        e.position = e.startPosition;
+    }
+    m_Phase = kPlaying;
+    m_Hovered = nullptr;
+}
+
+bool CCatchNumber::IsInZone(const TSpriteStates& token, const TSpriteStates& zone)
+{
+    const float y = token.position.y;
+    return y >= zone.min_height && y < zone.max_height;
+}
+
+bool CCatchNumber::IsWinTestPassed()
+{
+    if (m_Runs.empty())
+        return false;
+    for (const TTokenRun& run : m_Runs)
+    {
+        if (run.running)
+            return false;
+        for (int mutex : run.token->vector_int)
+        {
+            const TSpriteStates* zone = FindElementByMutex(mutex);
+            if (!zone || !IsInZone(*run.token, *zone))
+                continue;
+            if (zone->first_state != run.token->first_state)
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+TSpriteStates* CCatchNumber::FindElementAtPoint(const engVector& point)
+{
+    std::vector<TSpriteStates>& elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->mutex != 0 && HitTestElement(point, &*it))
+            return &*it;
+    return nullptr;
+}
+
+void CCatchNumber::CutStrip(const TSpriteStates& token)
+{
+    TSpriteStates* strip = FindElementByMutex(token.sequence);
+    CSprite* sprite = GetCurrentSprite(strip);
+    if (!sprite)
+        return;
+    auto it = m_Strips.find(sprite);
+    if (it == m_Strips.end())
+    {
+        TStripOriginal first{sprite->regionX, sprite->regionY, sprite->regionW, sprite->regionH, 0.0f, 0.0f};
+        sprite->GetAnchor(first.anchorX, first.anchorY);
+        it = m_Strips.emplace(sprite, first).first;
+    }
+    const TStripOriginal& first = it->second;
+    // The cut goes down from the strip's own top in its atlas, never above it nor past its foot.
+    const float d = std::clamp(token.position.y - token.min_height, 0.0f, first.height);
+    sprite->SetRegion(first.x, first.y + d, first.width, std::max(0.0f, first.height - d));
+    sprite->SetAnchor(first.anchorX, first.anchorY - d);
+}
+
+void CCatchNumber::RestoreStrips()
+{
+    for (auto& [sprite, first] : m_Strips)
+    {
+        sprite->SetRegion(first.x, first.y, first.width, first.height);
+        sprite->SetAnchor(first.anchorX, first.anchorY);
+    }
+    m_Strips.clear();
+}
+
+void CCatchNumber::MoveToken(TTokenRun& run, float dt)
+{
+    TSpriteStates& token = *run.token;
+    const bool moving = MovePointToward(token.position, run.target, token.speed, dt);
+    for (int mutex : token.vector_int)
+        if (TSpriteStates* zone = FindElementByMutex(mutex))
+            SetElementState(zone, IsInZone(token, *zone) ? kTokenPressed : kTokenNormal);
+    CutStrip(token);
+    if (!moving)
+        run.target.y = run.target.y == token.min_height ? token.max_height : token.min_height;
+}
+
+int CCatchNumber::Update(float dt)
+{
+    EngineRef engine;
+    const bool held = engine && engine->Input_IsKeyHeld(1);
+    if (IsMiniGameFrozen() || !IsStartDelayOver())
+    {
+        // Neither a dialog's click nor the one that opened the game is the game's.
+        m_Click.Reset(held);
+    }
+    else
+    {
+        CFieldMiniGame::Update(dt);
+        const bool released = m_Click.Update(held);
+        TSpriteStates* under = FindElementAtPoint(GetDesignMousePos());
+        SetElementCursor(under);
+        if (under && under->currentState < kTokenOver)
+            SetElementState(under, kTokenOver);
+        if (m_Hovered && m_Hovered != under && m_Hovered->currentState < kTokenPressed)
+            SetElementState(m_Hovered, kTokenNormal);
+        m_Hovered = under;
+
+        if (m_Phase == kWon)
+        {
+            if (!m_Solved)
+            {
+                m_Solved = true;
+                PlaySound(m_Words.sound_win);
+            }
+        }
+        else if (under && under->mutex == kButtonMutex && released)
+        {
+            PlaySound(under->press_sound);
+            TSpriteStates* token = FindElementByMutex(under->sequence);
+            if (TTokenRun* run = token ? RunOf(token) : nullptr)
+            {
+                if (under->currentState == kTokenPressed)
+                {
+                    SetElementState(under, kTokenNormal);
+                    run->running = true;
+                }
+                else
+                {
+                    SetElementState(under, kTokenPressed);
+                    run->running = false;
+                    if (IsWinTestPassed())
+                        m_Phase = kWon;
+                }
+            }
+        }
+    }
+    for (TTokenRun& run : m_Runs)
+        if (run.running)
+            MoveToken(run, dt);
+    SetHintButtonLast(m_Solved);
+    return 0;
+}
+
+void CCatchNumber::Render()
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    const uint32_t colour = (static_cast<uint32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
+    for (TSpriteStates& e : Elements())
+        if (CSprite* sprite = GetCurrentSprite(&e))
+            DrawSpriteTinted(sprite, origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f, 1.0f, colour);
+}
+
+char* CCatchNumber::Serialize()
+{
+    return SerializeInts({});
+}
+
+bool CCatchNumber::Deserialize(const char* text)
+{
+    std::vector<int> dropped;
+    return DeserializeInts(text, &dropped);
+}

@@ -1,0 +1,90 @@
+#include "games/mini/timing/CCatchRunner.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "shell/CSoundManager.h"
+
+namespace
+{
+void PlayOnce(const std::string& name)
+{
+    if (!name.empty() && !g_SoundManager.IsPlaying(name))
+        g_SoundManager.Play(name, false);
+}
+} // namespace
+
+bool CCatchRunner::LoadDescription(const char* path)
+{
+    const bool loaded = CCatchRunnerBase::LoadDescription(path);
+    m_SpeedFactor = 1.0f;
+    m_Runner = GetElementById(kRunnerId);
+    if (loaded)
+    {
+        if (!m_Runner)
+            EngineLog("%s: the description has no runner (id %d); nothing can be caught", Owner().c_str(), kRunnerId);
+        LogDoubledIds({kDisplayId, kRunnerId, kMoviesId, kFailureId});
+        for (int level = 1; level <= LevelCount(); ++level)
+        {
+            LogDoubledIds({kZoneIdBase + level});
+            if (!GetElementById(kZoneIdBase + level))
+                EngineLog("%s: level %d has no zone (id %d); a catch on the runner passes it", Owner().c_str(), level,
+                          kZoneIdBase + level);
+        }
+    }
+    ApplyLevel();
+    return loaded;
+}
+
+int CCatchRunner::LevelCount()
+{
+    if (const TSpriteStates* movies = GetElementById(kMoviesId))
+        return static_cast<int>(movies->Animations.size());
+    int levels = 0;
+    while (GetElementById(kZoneIdBase + levels + 1))
+        ++levels;
+    return levels;
+}
+
+void CCatchRunner::ApplyLevel()
+{
+    TSpriteStates* zone = CurrentZone();
+    for (TSpriteStates& e : Elements())
+        if (e.mutex == kZoneMutex)
+            e.visible = &e == zone;
+    if (zone)
+        m_SpeedFactor = zone->speed;
+    SetLevelDisplay();
+}
+
+bool CCatchRunner::IsInsideZone(const TSpriteStates& runner, const TSpriteStates& zone)
+{
+    return runner.position.x > zone.position.x && runner.position.x < zone.position.x + zone.min_length;
+}
+
+bool CCatchRunner::HasNextLevel()
+{
+    return m_Level <= LevelCount();
+}
+
+void CCatchRunner::PlayHeld(bool onRunner)
+{
+    if (!onRunner)
+    {
+        PlayOnce(m_Words.user_sound1);
+        return;
+    }
+    const TSpriteStates* zone = CurrentZone();
+    if (!zone || IsInsideZone(*m_Runner, *zone))
+    {
+        PlayOnce(m_Words.sound_win);
+        const TSpriteStates* movies = GetElementById(kMoviesId);
+        const size_t entry = static_cast<size_t>(m_Level - 1);
+        if (movies && entry < movies->Animations.size())
+            WinLevel(movies->Animations[entry], &movies->position);
+        else
+            WinLevel(std::string(), nullptr);
+        return;
+    }
+    PlayOnce(m_Words.sound_lose);
+    LoseCatch();
+}

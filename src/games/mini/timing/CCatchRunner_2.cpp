@@ -1,0 +1,69 @@
+#include "games/mini/timing/CCatchRunner_2.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+
+#include <algorithm>
+
+bool CCatchRunner_2::LoadDescription(const char* path)
+{
+    const bool loaded = CCatchRunnerBase::LoadDescription(path);
+    m_WonRunner = nullptr;
+    if (loaded)
+    {
+        LogDoubledIds({kDisplayId, kHoverId, kFailureId});
+        if (!GetElementById(kRunnerIdBase + 1))
+            EngineLog("%s: the description has no runner of level 1 (id %d); nothing can be caught", Owner().c_str(),
+                      kRunnerIdBase + 1);
+        for (int level = 2; GetElementById(kRunnerIdBase + level); ++level)
+            LogDoubledIds({kRunnerIdBase + level});
+    }
+    ApplyLevel();
+    return loaded;
+}
+
+void CCatchRunner_2::ApplyLevel()
+{
+    m_Runner = GetElementById(kRunnerIdBase + m_Level);
+    SetLevelDisplay();
+    if (!m_Runner || m_Runner->vector_int.empty())
+        return;
+    for (TSpriteStates& e : Elements())
+        if (e.mutex == kPieceMutex)
+            e.visible = false;
+    for (int id : m_Runner->vector_int)
+    {
+        if (TSpriteStates* piece = GetElementById(id))
+            piece->visible = true;
+        else
+            EngineLog("%s: level %d shows element %d, which does not exist", Owner().c_str(), m_Level, id);
+    }
+}
+
+bool CCatchRunner_2::IsInsideTarget(const TSpriteStates& runner)
+{
+    const engVector& a = runner.particle_fx_delta;
+    const engVector& b = runner.particle_fx_highlight_delta;
+    const engVector& p = runner.position;
+    return p.x > std::min(a.x, b.x) && p.x < std::max(a.x, b.x) && p.y > std::min(a.y, b.y) && p.y < std::max(a.y, b.y);
+}
+
+bool CCatchRunner_2::HasNextLevel()
+{
+    if (m_WonRunner && m_WonRunner->accept_good_state)
+        return false;
+    return GetElementById(kRunnerIdBase + m_Level) != nullptr;
+}
+
+void CCatchRunner_2::PlayHeld(bool onRunner)
+{
+    if (!onRunner)
+        return;
+    if (IsInsideTarget(*m_Runner))
+    {
+        m_WonRunner = m_Runner;
+        WinLevel(m_Runner->movie, nullptr);
+        return;
+    }
+    LoseCatch();
+}

@@ -1,0 +1,510 @@
+// The match-3 board on small hand-made boards: chips are made here without pictures and put on
+// the cells directly, so that each test shows one rule of the board.
+#include "games/match3/CMatch3.h"
+#include "games/match3/CMatch3Mini.h"
+#include "games/match3/CMatch3WorldObject.h"
+
+#include "profiles/CProfile.h"
+#include "scenes/CWorldObjectRegistry.h"
+
+#include "data/THidingObjectDesc.h"
+#include "data/TSaveSubLocation.h"
+
+#include "support/ProfileSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace match3_test {
+namespace
+{
+class Match3Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sandbox.Enter("match3_test");
+        for (int k = 0; k < 6; ++k) {
+            THidingObjectDesc& d = descs.emplace_back();
+            d.name = d.type = "m3_kind" + std::to_string(k);
+        }
+        artefact.name = artefact.type = "m3_artefact";
+        artefact.artefact = true;
+    }
+    void TearDown() override
+    {
+        for (auto& game : games)
+            game->m_Chips.clear();
+        games.clear();
+        g_WorldObjectRegistry.ReleaseAllFields();
+        sandbox.Leave();
+    }
+
+    // A board from rows of cell types (digits, holes '6') and rows of chips ('a'.. a kind,
+    // '.' none, '*' an artefact); cells of 40 x 40 from (100, 100).
+    template <class Game = CMatch3>
+    Game& Board(const std::vector<std::string>& types, const std::vector<std::string>& chips, const std::string& clears = "")
+    {
+        auto owned = std::make_unique<Game>();
+        Game& game = *owned;
+        games.push_back(std::move(owned));
+        game.m_Words.width = static_cast<int>(types[0].size());
+        game.m_Words.height = static_cast<int>(types.size());
+        game.m_Words.width_segment = game.m_Words.height_segment = 40;
+        game.m_CellWidth = game.m_CellHeight = 40;
+        game.m_BoardCorner = engVector(100.0f, 100.0f);
+        for (const std::string& row : types)
+            game.m_Words.words += row + " ";
+        game.m_Words.iterations_matrix = clears;
+        for (int k = 0; k < 6; ++k)
+            game.m_Words.random_objects.push_back(descs[static_cast<size_t>(k)].name);
+        EXPECT_TRUE(game.ReadMatrices());
+        game.m_Field = g_WorldObjectRegistry.AddField(TRECT{0, 0, 1024, 768}, &game);
+        for (size_t r = 0; r < chips.size(); ++r)
+            for (size_t c = 0; c < chips[r].size(); ++c)
+                if (chips[r][c] != '.')
+                    Put(game, game.GetCellIndex(static_cast<int>(c), static_cast<int>(r)), chips[r][c]);
+        return game;
+    }
+    CMatch3WorldObject* Put(CMatch3& game, int cell, char look)
+    {
+        auto* chip = new CMatch3WorldObject();
+        chip->desc = look == '*' ? &artefact : &descs[static_cast<size_t>(look - 'a')];
+        chip->kindIndex = look == '*' ? 5 : look - 'a';
+        g_WorldObjectRegistry.AddObjectToField(game.m_Field, chip);
+        const engVector at = game.GetCellCentre(cell);
+        chip->SetPos(at.x, at.y);
+        game.m_Chips[cell] = chip;
+        return chip;
+    }
+    static std::vector<std::vector<int>> MatchedCells(const CMatch3& game)
+    {
+        std::vector<std::vector<int>> out;
+        for (const auto& match : game.m_Matches) {
+            out.emplace_back();
+            for (const auto& [kind, cell] : match)
+                out.back().push_back(cell);
+        }
+        return out;
+    }
+
+    ProfileSandbox sandbox;
+    std::deque<THidingObjectDesc> descs;
+    THidingObjectDesc artefact;
+    std::vector<std::unique_ptr<CMatch3>> games;
+};
+
+TEST_F(Match3Test, MatchSearchKeepsOneRunPerLine)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> types, chips;
+        int difficulty;
+        std::vector<std::vector<int>> matches;
+    };
+    const Case cases[] = {
+        {"five in a row is one match of five", {"11111"}, {"aaaaa"}, 0, {{0, 1, 2, 3, 4}}},
+        {"a row of four and three keeps the four", {"11111111"}, {"aaaabbbc"}, 0, {{0, 1, 2, 3}}},
+        {"two threes in a column keep the upper", {"1", "1", "1", "1", "1", "1", "1"}, {"a", "a", "a", "b", "a", "a", "a"}, 0,
+         {{0, 1, 2}}},
+        {"three is too short at difficulty 1", {"111"}, {"aaa"}, 1, {}},
+        {"blocked chips still line up", {"222"}, {"aaa"}, 0, {{0, 1, 2}}},
+        {"an artefact breaks the run", {"11111"}, {"aa*aa"}, 0, {}},
+        {"a hole breaks the run", {"1161111"}, {"aa.aaab"}, 0, {{3, 4, 5}}},
+    };
+    for (const Case& c : cases) {
+        sandbox.ann->m_Settings.difficulty = c.difficulty;
+        CMatch3& game = Board(c.types, c.chips, c.types[0] == "222" ? "111" : "");
+        EXPECT_EQ(game.FindMatches(), !c.matches.empty()) << c.what;
+        EXPECT_EQ(MatchedCells(game), c.matches) << c.what;
+    }
+}
+
+// The reference: per line, the first run of the longest length of at least the minimum; the
+// small game reads a line with its empty cells taken out.
+std::vector<std::vector<int>> ReferenceMatches(const std::vector<int>& kinds, int w, int h, bool skipEmpty)
+{
+    std::vector<std::vector<int>> out;
+    auto line = [&](std::vector<int> cells) {
+        if (skipEmpty)
+            cells.erase(std::remove_if(cells.begin(), cells.end(), [&](int cell) { return kinds[static_cast<size_t>(cell)] < 0; }),
+                        cells.end());
+        size_t bestStart = 0, best = 0;
+        for (size_t i = 0; i < cells.size();) {
+            size_t j = i;
+            while (j < cells.size() && kinds[static_cast<size_t>(cells[j])] >= 0 &&
+                   kinds[static_cast<size_t>(cells[j])] == kinds[static_cast<size_t>(cells[i])])
+                ++j;
+            if (j - i > best && kinds[static_cast<size_t>(cells[i])] >= 0) {
+                best = j - i;
+                bestStart = i;
+            }
+            i = std::max(j, i + 1);
+        }
+        if (best >= 3)
+            out.emplace_back(cells.begin() + static_cast<long>(bestStart), cells.begin() + static_cast<long>(bestStart + best));
+    };
+    for (int c = 0; c < w; ++c) {
+        std::vector<int> cells;
+        for (int r = 0; r < h; ++r)
+            cells.push_back(c + r * w);
+        line(cells);
+    }
+    for (int r = 0; r < h; ++r) {
+        std::vector<int> cells;
+        for (int c = 0; c < w; ++c)
+            cells.push_back(c + r * w);
+        line(cells);
+    }
+    return out;
+}
+
+TEST_F(Match3Test, BothSearchesAgreeWithABruteForceReferenceOnRandomBoards)
+{
+    std::mt19937 random(44);
+    for (int round = 0; round < 60; ++round) {
+        const bool small = round % 2 == 1;
+        std::vector<std::string> types(6, "111111"), chips(6, "......");
+        std::vector<int> kinds(36, -1);
+        for (int cell = 0; cell < 36; ++cell) {
+            const int pick = static_cast<int>(random() % 4);
+            if (pick == 3 && random() % 3 == 0)
+                continue;
+            kinds[static_cast<size_t>(cell)] = pick % 3;
+            chips[static_cast<size_t>(cell / 6)][static_cast<size_t>(cell % 6)] = static_cast<char>('a' + pick % 3);
+        }
+        CMatch3& game = small ? static_cast<CMatch3&>(Board<CMatch3Mini>(types, chips)) : Board(types, chips);
+        game.m_SwapSpeedFactor = 1.0f;
+        game.FindMatches();
+        EXPECT_EQ(MatchedCells(game), ReferenceMatches(kinds, 6, 6, small)) << "round " << round << (small ? " (small)" : "");
+    }
+}
+
+TEST_F(Match3Test, BadMatricesGiveABoardWithoutCells)
+{
+    struct Case
+    {
+        const char* what;
+        int width, height, segment;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"a non-digit", 2, 1, 40, "1x"},
+        {"fewer cells than the board", 3, 1, 40, "11"},
+        {"more cells than the board", 2, 1, 40, "111"},
+        {"cells of size 0", 2, 1, 0, "11"},
+        {"a board past the limit", 100, 100, 40, std::string(10000, '1')},
+    };
+    for (const Case& c : cases) {
+        CMatch3 game;
+        game.m_Words.width = c.width;
+        game.m_Words.height = c.height;
+        game.m_Words.width_segment = game.m_Words.height_segment = c.segment;
+        game.m_Words.words = c.words;
+        EXPECT_FALSE(game.ReadMatrices()) << c.what;
+        EXPECT_EQ(game.CellCount(), 0) << c.what;
+    }
+    EXPECT_NE(sandbox.Log().find("CMatch3"), std::string::npos);
+}
+
+TEST_F(Match3Test, BlanksAreSkippedAndAShortFillMakesEveryCellFillable)
+{
+    CMatch3 game;
+    game.m_Words.width = 3;
+    game.m_Words.height = 1;
+    game.m_Words.width_segment = game.m_Words.height_segment = 40;
+    game.m_Words.words = "1 1 1";
+    game.m_Words.matrix_fill = "0";
+    game.m_Words.iterations_matrix = "0 0 2";
+    ASSERT_TRUE(game.ReadMatrices());
+    EXPECT_EQ(game.m_CellType, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(game.m_RequiredClears, (std::vector<int>{0, 0, 2}));
+    EXPECT_TRUE(game.m_FillFlag.empty());
+}
+
+TEST_F(Match3Test, CellsAtTheCornerAndAdjacencyThroughHoles)
+{
+    CMatch3& game = Board({"1661", "1111"}, {"a..a", "bbbb"});
+    int column = 5, row = 5;
+    EXPECT_FALSE(game.FindCellAtPoint(99.0f, 100.0f, &column, &row, false));
+    EXPECT_TRUE(game.FindCellAtPoint(99.0f, 100.0f, &column, &row, true));
+    EXPECT_EQ(column, -1);
+    EXPECT_EQ(row, 0);
+    EXPECT_TRUE(game.FindCellAtPoint(100.0f, 100.0f, &column, &row, false));
+    EXPECT_EQ(column, 0);
+    EXPECT_FALSE(game.AreCellsAdjacent(0, 3)) << "the divider is hidden";
+    game.m_DividerAlpha = 255.0f;
+    EXPECT_TRUE(game.AreCellsAdjacent(0, 3)) << "only holes between them";
+    EXPECT_FALSE(game.AreCellsAdjacent(4, 7)) << "plain cells between them";
+    EXPECT_TRUE(game.AreCellsAdjacent(0, 4));
+}
+
+TEST_F(Match3Test, ChipsFallPastHolesBySlidingAndRefillFromTheEntrySide)
+{
+    // Column 0 ends in a hole; beside the chip is a hole too, so it slides down diagonally.
+    CMatch3& game = Board({"16", "61"}, {"a.", ".."});
+    ASSERT_TRUE(game.PlanDrop());
+    EXPECT_EQ(game.m_PlannedMoves, (std::map<int, int>{{0, 3}}));
+    // Turned upside down (orientation 2) the bottom row is the entry row: nothing falls up.
+    CMatch3& turned = Board({"1", "1", "1"}, {".", ".", "a"});
+    turned.m_Orientation = 2;
+    ASSERT_TRUE(turned.PlanDrop());
+    EXPECT_EQ(turned.m_PlannedMoves, (std::map<int, int>{{2, 1}}));
+    turned.ApplyDrop(nullptr);
+    EXPECT_EQ(turned.FindCellOfChip(turned.GetChipAt(1)), 1);
+    EXPECT_EQ(turned.GetChipAt(2), nullptr);
+}
+
+TEST_F(Match3Test, AFailedSwapGoesBackUnlessTheClicksAreLimited)
+{
+    for (const int limit : {0, 5}) {
+        CMatch3& game = Board({"111"}, {"abc"});
+        game.m_ClickLimit = limit;
+        CMatch3WorldObject* a = game.GetChipAt(0);
+        CMatch3WorldObject* b = game.GetChipAt(1);
+        game.m_Dt = 10.0f;
+        game.StartSwap(a, b);
+        ASSERT_EQ(game.m_MoveState, 1);
+        game.RunMoveStateMachine();
+        if (limit == 0) {
+            EXPECT_EQ(game.m_MoveState, 2) << "it swaps back";
+            EXPECT_EQ(game.GetChipAt(0), a);
+        } else {
+            EXPECT_EQ(game.m_MoveState, 0) << "the swap stays";
+            EXPECT_EQ(game.GetChipAt(0), b);
+        }
+        EXPECT_EQ(game.m_Serialize.current_clicks, 1);
+    }
+}
+
+TEST_F(Match3Test, ASecondSuccessfulSwapInARowEarnsTheStreakScore)
+{
+    CMatch3& game = Board({"1111"}, {"abaa"});
+    game.m_RetryScoreCoeff = 15;
+    game.m_Streak = 1;
+    game.m_Dt = 10.0f;
+    game.StartSwap(game.GetChipAt(0), game.GetChipAt(1));
+    game.RunMoveStateMachine();
+    EXPECT_EQ(game.m_Score, 3 * 50 + 15);
+    EXPECT_EQ(game.m_Streak, 2);
+    EXPECT_EQ(game.m_MoveState, 0);
+}
+
+TEST_F(Match3Test, BoostersAtTheBoardsEdgeAndTheDestroyersShare)
+{
+    EXPECT_EQ(CMatch3::DestroyerDrops(7), 4);
+    EXPECT_EQ(CMatch3::DestroyerDrops(100), 70);
+    EXPECT_EQ(CMatch3::DestroyerDrops(1), 0);
+    CMatch3& game = Board({"111", "111", "111"}, {"abc", "bca", "cab"});
+    std::map<CMatch3WorldObject*, int> chips;
+    std::vector<int> cells;
+    // A bomb of radius 1 on the corner cell hits the four cells that lie on the board.
+    EXPECT_TRUE(game.CollectArea(game.GetCellCentre(0), 1, &chips, &cells));
+    std::set<int> hit;
+    for (const auto& [chip, cell] : chips)
+        hit.insert(cell);
+    EXPECT_EQ(hit, (std::set<int>{0, 1, 3, 4}));
+}
+
+TEST_F(Match3Test, ADestroyerOverSevenChipsHitsThreeOfThem)
+{
+    for (const bool small : {false, true}) {
+        CMatch3& game = small ? static_cast<CMatch3&>(Board<CMatch3Mini>({"111", "111", "111"}, {"ab.", "cab", "b.c"}))
+                              : Board({"111", "111", "111"}, {"ab.", "cab", "b.c"});
+        THidingObjectDesc destroyer;
+        destroyer.type = "destroyer";
+        destroyer.radius_effect = 1;
+        EXPECT_TRUE(game.UseBooster(&destroyer, game.GetCellCentre(4)));
+        int left = 0;
+        for (int cell = 0; cell < 9; ++cell)
+            left += game.GetChipAt(cell) ? 1 : 0;
+        EXPECT_EQ(left, 4) << (small ? "small" : "full");
+        EXPECT_EQ(game.m_Score, 3 * 50) << (small ? "small" : "full");
+    }
+}
+
+TEST_F(Match3Test, GoalsHoldOnlyWithoutAWaitingMatch)
+{
+    struct Case
+    {
+        const char* what;
+        int goal;
+        std::vector<std::string> types, chips;
+        std::string clears;
+        bool won;
+    };
+    const Case cases[] = {
+        {"no finds: find_objects is won", CMatch3::kFindObjects, {"111"}, {"abc"}, "", true},
+        {"scores 0 waits for the line", CMatch3::kScores, {"111"}, {"aaa"}, "", false},
+        {"scores 0 without a line", CMatch3::kScores, {"111"}, {"abc"}, "", true},
+        {"casual clearing ignores blocked cells", CMatch3::kClearCellsCasual, {"121"}, {"abc"}, "010", true},
+        {"casual clearing waits for counter cells", CMatch3::kClearCellsCasual, {"141"}, {"abc"}, "010", false},
+        {"clearing waits for blocked cells", CMatch3::kClearCells, {"121"}, {"abc"}, "010", false},
+        {"pairs wait for artefacts", CMatch3::kPairCells, {"111"}, {"ab*"}, "", false},
+    };
+    for (const Case& c : cases) {
+        for (const bool small : {false, true}) {
+            CMatch3& game = small ? static_cast<CMatch3&>(Board<CMatch3Mini>(c.types, c.chips, c.clears)) : Board(c.types, c.chips, c.clears);
+            game.m_Goal = c.goal;
+            game.TestGoal();
+            EXPECT_EQ(game.m_Solved, c.won) << c.what << (small ? " (small)" : "");
+        }
+    }
+    EXPECT_EQ(CMatch3::GoalProgress(0, 0), 100) << "a counter needing nothing is full";
+    EXPECT_EQ(CMatch3::GoalProgress(25, 100), 25);
+    EXPECT_EQ(CMatch3::GoalProgress(300, 100), 100);
+}
+
+TEST_F(Match3Test, ChipStatesLock)
+{
+    CMatch3WorldObject chip;
+    struct Step
+    {
+        int from, ask, expect;
+    };
+    const Step steps[] = {
+        {CMatch3WorldObject::kBlockedFree, CMatch3WorldObject::kOver, CMatch3WorldObject::kBlockedFree},
+        {CMatch3WorldObject::kAccepted, CMatch3WorldObject::kBaseDefault, CMatch3WorldObject::kAccepted},
+        {CMatch3WorldObject::kSelected, CMatch3WorldObject::kOverArtefact, CMatch3WorldObject::kSelected},
+        {CMatch3WorldObject::kFall, CMatch3WorldObject::kBaseDefault, CMatch3WorldObject::kFall},
+        {CMatch3WorldObject::kFall, CMatch3WorldObject::kAccepted, CMatch3WorldObject::kAccepted},
+        {CMatch3WorldObject::kOver, CMatch3WorldObject::kBaseAgain, CMatch3WorldObject::kBaseDefault},
+    };
+    for (const Step& s : steps) {
+        chip.state = s.from;
+        chip.hovered = false;
+        chip.SetState(s.ask, 0);
+        EXPECT_EQ(chip.GetState(), s.expect) << s.from << " asked " << s.ask;
+    }
+    EXPECT_EQ(chip.cellEmitter, -1) << "no emitter is -1; 0 is a valid handle";
+}
+
+TEST_F(Match3Test, SavedStatesRepeatHoldHolesAsMinusOneAndMatchTheSmallBoard)
+{
+    CMatch3& game = Board({"161", "111"}, {"a.b", "cab"});
+    char* first = game.Serialize();
+    char* second = game.Serialize();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_STREQ(first, second);
+    EXPECT_EQ(game.m_Serialize.objects_matrix, (std::vector<int>{0, -1, 1, 2, 0, 1}));
+    CMatch3& small = Board<CMatch3Mini>({"161", "111"}, {"a.b", "cab"});
+    char* smallText = small.Serialize();
+    EXPECT_STREQ(first, smallText);
+    // A record naming a kind past "random_objects" or another board size is refused unchanged.
+    std::string foreign = first;
+    const size_t at = foreign.find("<param>2</param>");
+    ASSERT_NE(at, std::string::npos);
+    foreign.replace(at, 16, "<param>9</param>");
+    game.m_Serialize.current_clicks = 7;
+    EXPECT_FALSE(game.Deserialize(foreign.c_str()));
+    EXPECT_EQ(game.m_Serialize.current_clicks, 7);
+    EXPECT_TRUE(game.Deserialize(first));
+    EXPECT_EQ(game.m_Serialize.current_clicks, 0);
+    delete[] first;
+    delete[] second;
+    delete[] smallText;
+}
+TEST_F(Match3Test, ARestoreAtTheClickLimitIsLostAndAForeignBoardStartsAfresh)
+{
+    const std::string level = sandbox.folder.Write("level.xml", "<TWordsDesc><width>3</width><height>1</height><width_segment>40</width_segment>"
+                                "<height_segment>40</height_segment><words>111</words></TWordsDesc>");
+    const std::string saved = "<Serialize><iteration_matrix size=\"3\"><param>0</param><param>1</param><param>0</param>"
+                              "</iteration_matrix><bonus_iteration_matrix size=\"3\"><param>0</param><param>0</param>"
+                              "<param>0</param></bonus_iteration_matrix><current_clicks>5</current_clicks></Serialize>";
+    TSaveSubLocation record;
+    record.m_TextA = saved;
+    record.m_TextB = level;
+    CMatch3 game;
+    game.SetParams({"click_limit:5"});
+    ASSERT_TRUE(game.RestoreFromSave(record, false));
+    EXPECT_EQ(game.m_ClearsDone, (std::vector<int>{0, 1, 0}));
+    ASSERT_TRUE(game.Init());
+    for (int frame = 0; frame < 100 && !game.IsLost(); ++frame)
+        game.Update(0.05f);
+    EXPECT_TRUE(game.IsLost());
+    // A saved board of another size is not taken: the level starts afresh.
+    TSaveSubLocation foreign;
+    foreign.m_TextA = "<Serialize><bonus_iteration_matrix size=\"2\"><param>0</param><param>0</param></bonus_iteration_matrix>"
+                      "</Serialize>";
+    foreign.m_TextB = level;
+    CMatch3 other;
+    EXPECT_FALSE(other.RestoreFromSave(foreign, false));
+    EXPECT_FALSE(other.m_Restoring);
+    g_WorldObjectRegistry.ReleaseGameObjects(&game);
+}
+
+TEST_F(Match3Test, AStretchDragStartsPast8PixelsAndSnapsBackWithoutAMatch)
+{
+    CMatch3& game = Board({"1111"}, {"abcd"});
+    game.m_RuleSet = CMatch3::kStretch;
+    CMatch3WorldObject* first = game.GetChipAt(0);
+    game.m_Hovered = first;
+    game.m_Dt = 0.1f;
+    game.m_PressPoint = engVector(120.0f, 120.0f);
+    game.m_Button = true;
+    game.m_Mouse = engVector(127.0f, 120.0f);
+    game.RunStretch();
+    EXPECT_EQ(game.m_StretchState, 0) << "7 pixels start no drag";
+    game.m_Mouse = engVector(130.0f, 120.0f);
+    game.RunStretch();
+    ASSERT_EQ(game.m_StretchState, 1);
+    EXPECT_EQ(game.m_StretchAxis, 1);
+    game.m_Mouse = engVector(170.0f, 120.0f);
+    game.RunStretch();
+    EXPECT_EQ(game.GetChipAt(1), first) << "the row moved one cell along";
+    EXPECT_EQ(game.GetChipAt(0), game.m_DraggedChips.back()) << "the last chip came round to the front";
+    game.m_Button = false;
+    game.RunStretch();
+    EXPECT_EQ(game.m_StretchState, 3) << "no match: it snaps back";
+    EXPECT_EQ(game.m_Serialize.current_clicks, 1);
+    for (int frame = 0; frame < 10 && game.m_StretchState == 3; ++frame)
+        game.RunStretch();
+    EXPECT_EQ(game.m_StretchState, 0);
+    EXPECT_EQ(game.GetChipAt(0), first);
+}
+
+TEST_F(Match3Test, AShotStopsUnderTheFirstChipAndAPairStays)
+{
+    CMatch3& game = Board({"1", "1", "1"}, {"a", ".", "."});
+    game.m_RuleSet = CMatch3::kGun;
+    CMatch3WorldObject* shot = new CMatch3WorldObject();
+    shot->desc = &descs[0];
+    shot->kindIndex = 0;
+    g_WorldObjectRegistry.AddObjectToField(game.m_Field, shot);
+    shot->SetPos(120.0f, 230.0f);
+    game.m_Projectile = shot;
+    game.m_Flying = true;
+    for (int frame = 0; frame < 100 && game.m_Flying; ++frame)
+        game.RunGun(0.01f);
+    EXPECT_FALSE(game.m_Flying);
+    EXPECT_EQ(game.GetChipAt(1), shot);
+    EXPECT_NE(game.GetChipAt(0), nullptr) << "two of a kind stay on the board";
+    EXPECT_EQ(game.GetChipAt(2), nullptr);
+}
+
+TEST_F(Match3Test, ADyingChipIsForgottenByItsBoard)
+{
+    CMatch3& game = Board({"111"}, {"abc"});
+    CMatch3WorldObject* chip = game.GetChipAt(1);
+    game.m_Selected = chip;
+    game.m_Hovered = chip;
+    game.ForgetChip(chip);
+    EXPECT_EQ(game.m_Selected, nullptr);
+    EXPECT_EQ(game.m_Hovered, nullptr);
+    EXPECT_EQ(game.GetChipAt(1), nullptr);
+    EXPECT_TRUE(game.IsBoardSettled());
+    game.m_BoardSettled = false;
+    EXPECT_FALSE(game.IsBoardSettled());
+    CMatch3& small = Board<CMatch3Mini>({"1"}, {"a"});
+    small.m_BoardSettled = false;
+    EXPECT_TRUE(small.IsBoardSettled()) << "the small board keeps no settled flag";
+}
+} // namespace
+} // namespace match3_test
