@@ -55,6 +55,7 @@
 #include "scenes/SceneGlobals.h"
 #include "hud/notices/CNotificationQueue.h"
 #include "app/CAchievementHost.h"
+#include "editor/CEditor.h"
 #include "extras/CAchievementManager.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
@@ -246,6 +247,7 @@ int GameMain(int, const char** commandLine)
     // Saves honour the switch of a run without saving.
     InstallSaveGameHost();
     CExtrasPlayStarter::Install();
+    CEditor::InstallGameType();
 
     if (!g_Vfs) {
         g_Vfs = CreateVfs();

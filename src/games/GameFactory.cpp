@@ -64,9 +64,22 @@
 
 #include <map>
 
+namespace
+{
+// The table's stand-in for a class above games/: reached only while its creator is not installed.
+template <int gameType>
+CBaseGame* CreateNotInstalled()
+{
+    EngineLog("CreateGameByType: the game of type %d is not installed", gameType);
+    return nullptr;
+}
+} // namespace
+
 const TGameClass GameClasses[] = {
 #define GAME_CLASS(cls, gameType) {#cls, gameType, []() -> CBaseGame* { return new cls(); }},
+#define GAME_CLASS_ABOVE(cls, gameType) {#cls, gameType, &CreateNotInstalled<gameType>},
 #include "games/GameClasses.inc"
+#undef GAME_CLASS_ABOVE
 #undef GAME_CLASS
 };
 const int GameClassCount = static_cast<int>(sizeof(GameClasses) / sizeof(GameClasses[0]));

@@ -1,5 +1,6 @@
 #include "platform/GlDevice.h"
 
+#include "platform/ImGuiSeam.h"
 #include "platform/PlatformLog.h"
 
 #include <SDL2/SDL.h>
@@ -173,6 +174,7 @@ GlDevice::~GlDevice()
         glDeleteBuffers(1, &m_Vbo);
     if (m_Vao)
         glDeleteVertexArrays(1, &m_Vao);
+    ImGuiSeamShutdown();
     SDL_GL_MakeCurrent(m_Window, nullptr);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_Context));
 }
@@ -186,6 +188,7 @@ void GlDevice::DriverVersion(int out[4]) const
 void GlDevice::Present()
 {
     ++m_Stats.presents;
+    ImGuiSeamDrawBeforePresent(m_Window);
     SDL_GL_SwapWindow(m_Window);
     if (m_PaceBySleep)
         SleepToRefresh();

@@ -4,6 +4,7 @@
 #include "platform/PlatformWindow_internal.h"
 #include "platform/SingleInstance.h"
 #include "platform/VirtualKeys.h"
+#include "platform/ImGuiSeam.h"
 
 #include <SDL2/SDL_syswm.h>
 #include <dlfcn.h>
@@ -417,6 +418,8 @@ bool PlatformSdlWindow::PollEvent(PlatformEvent& event)
     SDL_Event sdl;
     while (SDL_PollEvent(&sdl))
     {
+        if (ImGuiSeamTakeEvent(&sdl))
+            continue;
         if (Translate(sdl, event))
         {
             TrackHeldKeys(event);

@@ -3,6 +3,7 @@
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "games/hidden/CFindObject.h"
+#include "editor/CEditor.h"
 #include "engine/Engine.h"
 
 #include "support/ScratchFolder.h"
@@ -33,11 +34,14 @@ protected:
         engine = AcquireEngine(ENGINE_VERSION);
         ASSERT_NE(engine, nullptr);
         engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+        // The program installs the classes above games/ at start-up.
+        CEditor::InstallGameType();
     }
     void TearDown() override
     {
         SetGameCreator(900, nullptr);
         SetGameCreator(0, nullptr);
+        SetGameCreator(555, nullptr);
         engine->System_SetText(ENGINE_LOG_FILE, nullptr);
         engine->System_DropReference();
     }
@@ -80,6 +84,16 @@ TEST_F(GameFactoryTableTest, AnAddedCreatorServesItsTypeUntilItIsRemoved)
 
     SetGameCreator(900, nullptr);
     EXPECT_EQ(CreateGameByType(900), nullptr);
+}
+
+TEST_F(GameFactoryTableTest, AClassAboveTheGamesComesOnlyOnceTheProgramInstallsIt)
+{
+    SetGameCreator(555, nullptr);
+    EXPECT_EQ(CreateGameByType(555), nullptr);
+    EXPECT_NE(Log().find("CreateGameByType: the game of type 555 is not installed"), std::string::npos);
+    CEditor::InstallGameType();
+    std::unique_ptr<CBaseGame> editor(CreateGameByType(555));
+    EXPECT_NE(dynamic_cast<CEditor*>(editor.get()), nullptr);
 }
 } // namespace
 

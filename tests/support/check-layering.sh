@@ -31,6 +31,16 @@ imgui=$(grep -rnE '#include *[<"](imgui)' "$root/src" --include='*.h' --include=
           grep -v "^$root/src/editor/" | grep -v "^$root/src/platform/")
 report "Dear ImGui only in src/editor/" "$imgui"
 
+# In platform/ only the seam that runs Dear ImGui's backends over the window includes it.
+imgui_seam=$(grep -rnE '#include *[<"](imgui|backends/imgui)' "$root/src/platform" --include='*.h' --include='*.cpp' |
+               grep -v "^$root/src/platform/ImGuiSeam.cpp:")
+report "Dear ImGui in src/platform/ only in ImGuiSeam.cpp" "$imgui_seam"
+
+# The editor sits beside the game: only the program (app/) and the editor itself include it.
+editor_users=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"editor/' "$root/src" --include='*.h' --include='*.cpp' |
+                 grep -v "^$root/src/editor/" | grep -v "^$root/src/app/")
+report "editor headers only in src/editor/ and src/app/" "$editor_users"
+
 # Reads the rank table and the "allow:" lines of src/LAYERS.md into rank[] and allow[].
 read_rules='
     function read_rules(rules,    line, cell, r, f, pair, a, b) {

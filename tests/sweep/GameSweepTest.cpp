@@ -57,6 +57,7 @@ namespace
 // The factory types that no demo location plays yet; the mini-game work takes them off as
 // their demo content comes.
 const std::set<int> kTypesAwaitingDemoContent = {
+    555, // the scene editor
     25, // all to the inventory
     3,  // coincidences
     2,  // silhouettes

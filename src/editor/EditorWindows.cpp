@@ -1,0 +1,308 @@
+#include "editor/EditorWindows.h"
+
+#include "editor/CEditor.h"
+#include "editor/CObjectEditSession.h"
+#include "editor/PropertyRows.h"
+
+#include "scenes/CWorldObject.h"
+#include "scenes/WorldObjectNames.h"
+#include "data/THidingObjectDesc.h"
+#include "platform/ImGuiSeam.h"
+
+#include <imgui.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr char kMenuId[] = "##editor_menu";
+constexpr char kSelectId[] = "Dialog##select_object";
+constexpr char kMessageId[] = "##editor_message";
+
+struct TObjectDialogFields
+{
+    char addIndex[8] = "";
+    char deleteIndex[8] = "";
+};
+TObjectDialogFields s_Fields;
+bool s_OpenSelect = false;
+
+// The property list: its rows, rebuilt only when the edited description or its state count
+// changes or a value was committed, and the row being edited in place.
+struct TPropertyList
+{
+    std::vector<TPropertyRow> rows;
+    const THidingObjectDesc* builtFor = nullptr;
+    size_t builtStates = 0;
+    bool dirty = true;
+    int editing = -1;
+    bool focus = false;
+    char text[1024] = "";
+};
+TPropertyList s_List;
+
+// The names a drop-down offers for a kind; empty for the kinds edited as text.
+std::vector<std::string> ChoicesOf(PropertyKind kind)
+{
+    std::vector<std::string> names;
+    if (kind == PropertyKind::Bool)
+        return {"True", "False"};
+    if (kind == PropertyKind::ActionMode)
+    {
+        names.emplace_back();
+        for (int mode = 0; mode <= 47; ++mode)
+            if (*ActionTypeName(mode))
+                names.emplace_back(ActionTypeName(mode));
+    }
+    else if (kind == PropertyKind::Event)
+    {
+        names.emplace_back();
+        for (int event = 0; *ObjectEventName(event); ++event)
+            names.emplace_back(ObjectEventName(event));
+    }
+    return names;
+}
+
+std::string ShownLabel(const std::string& label)
+{
+    std::string shown;
+    for (char c : label)
+        shown += c == '\x01' ? std::string("  ") : std::string(1, c);
+    return shown;
+}
+
+void Commit(CEditor& editor, const TPropertyRow& row, const std::string& text)
+{
+    CommitPropertyEdit(row, text, [&](const std::string& name) { return editor.FindEditorSprite(name); });
+    s_List.editing = -1;
+    s_List.dirty = true;
+}
+
+void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
+{
+    if (s_List.dirty || s_List.builtFor != &desc || s_List.builtStates != desc.states.size())
+    {
+        s_List.rows = BuildPropertyRows(desc, CEditor::Tags());
+        s_List.builtFor = &desc;
+        s_List.builtStates = desc.states.size();
+        s_List.dirty = false;
+        if (s_List.editing >= static_cast<int>(s_List.rows.size()))
+            s_List.editing = -1;
+    }
+    const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
+    if (!ImGui::BeginTable("##properties", 2, flags, ImVec2(640, 550)))
+        return;
+    ImGui::TableSetupColumn("Tags", ImGuiTableColumnFlags_WidthFixed, 210);
+    ImGui::TableSetupColumn("Value", ImGuiTableColumnFlags_WidthFixed, 410);
+    ImGui::TableSetupScrollFreeze(0, 1);
+    ImGui::TableHeadersRow();
+    for (int i = 0; i < static_cast<int>(s_List.rows.size()); ++i)
+    {
+        const TPropertyRow& row = s_List.rows[static_cast<size_t>(i)];
+        ImGui::TableNextRow();
+        ImGui::TableSetColumnIndex(0);
+        ImGui::TextUnformatted(ShownLabel(row.label).c_str());
+        ImGui::TableSetColumnIndex(1);
+        ImGui::PushID(i);
+        const std::string value = PropertyValueText(row);
+        if (s_List.editing == i)
+        {
+            const std::vector<std::string> choices = ChoicesOf(row.kind);
+            ImGui::SetNextItemWidth(-1);
+            if (!choices.empty())
+            {
+                if (ImGui::BeginCombo("##choice", value.c_str()))
+                {
+                    for (const std::string& choice : choices)
+                        if (ImGui::Selectable(choice.empty() ? " " : choice.c_str(), choice == value))
+                            Commit(editor, row, choice);
+                    ImGui::EndCombo();
+                }
+                else if (!s_List.focus)
+                    s_List.editing = -1;
+                if (s_List.focus)
+                {
+                    ImGui::OpenPopup("##choice");
+                    s_List.focus = false;
+                }
+            }
+            else
+            {
+                if (s_List.focus)
+                {
+                    ImGui::SetKeyboardFocusHere();
+                    s_List.focus = false;
+                }
+                // Enter commits, and so does leaving the box: there is no cancel, as in the list
+                // the dialog replaces.
+                const bool entered = ImGui::InputText("##edit", s_List.text, sizeof s_List.text,
+                                                      ImGuiInputTextFlags_EnterReturnsTrue);
+                if (entered || ImGui::IsItemDeactivated())
+                    Commit(editor, row, s_List.text);
+            }
+        }
+        else if (ImGui::Selectable(value.empty() ? " " : value.c_str(), false, ImGuiSelectableFlags_AllowDoubleClick) &&
+                 ImGui::IsMouseDoubleClicked(0))
+        {
+            if (row.value && row.kind != PropertyKind::Header && row.kind != PropertyKind::StateHeader &&
+                row.kind != PropertyKind::ObjectList)
+            {
+                s_List.editing = i;
+                s_List.focus = true;
+                std::strncpy(s_List.text, value.c_str(), sizeof s_List.text - 1);
+                s_List.text[sizeof s_List.text - 1] = '\0';
+            }
+        }
+        ImGui::PopID();
+    }
+    ImGui::EndTable();
+}
+
+void DrawMenu(CEditor& editor)
+{
+    if (editor.TakeMenuRequest())
+        ImGui::OpenPopup(kMenuId);
+    if (!ImGui::BeginPopup(kMenuId))
+        return;
+    const engVector at = editor.MenuPosition();
+    if (ImGui::MenuItem("Создать объект"))
+        editor.RunCommand(kCmdCreateObject, at);
+    if (ImGui::MenuItem("Редактировать объект", nullptr, false, editor.GetSelected() && !editor.IsObjectDialogOpen()))
+        editor.RunCommand(kCmdEditObject, at);
+    if (ImGui::MenuItem("Выбрать объект"))
+        s_OpenSelect = true;
+    ImGui::MenuItem("Создать спрайт", nullptr, false, false);
+    ImGui::MenuItem("Редактирование спрайтов", nullptr, false, false);
+    if (ImGui::BeginMenu("Режим"))
+    {
+        if (ImGui::MenuItem("Редактор", nullptr, editor.GetMode() == EditorMode::Editor))
+            editor.RunCommand(kCmdModeEditor, at);
+        if (ImGui::MenuItem("Игра", nullptr, editor.GetMode() == EditorMode::Game))
+            editor.RunCommand(kCmdModeGame, at);
+        ImGui::EndMenu();
+    }
+    if (ImGui::MenuItem("Экспорт"))
+        editor.RunCommand(kCmdExport, at);
+    ImGui::EndPopup();
+}
+
+void DrawSelectDialog(CEditor& editor)
+{
+    if (s_OpenSelect)
+    {
+        ImGui::OpenPopup(kSelectId);
+        s_OpenSelect = false;
+    }
+    if (!ImGui::BeginPopupModal(kSelectId, nullptr, ImGuiWindowFlags_AlwaysAutoResize))
+        return;
+    const std::vector<std::string> names = editor.ObjectNames();
+    const std::string shown = editor.GetSelected() ? editor.GetSelected()->GetName() : std::string();
+    ImGui::TextUnformatted("Объекты");
+    if (ImGui::BeginCombo("##objects", shown.c_str()))
+    {
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(names[i].c_str(), names[i] == shown))
+                editor.SelectByName(names[i]);
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    if (ImGui::Button("OK"))
+        ImGui::CloseCurrentPopup();
+    ImGui::EndPopup();
+}
+
+void DrawObjectDialog(CEditor& editor)
+{
+    CObjectEditSession* session = editor.Session();
+    if (!session)
+        return;
+    bool open = true;
+    ImGui::SetNextWindowSize(ImVec2(680, 0), ImGuiCond_FirstUseEver);
+    if (s_List.builtFor != session->Desc())
+        ImGui::SetNextWindowFocus(); // a new dialog takes the keyboard
+    if (ImGui::Begin("Dialog##object", &open))
+    {
+        ImGui::TextUnformatted(session->Object().GetName().c_str());
+        if (ImGui::Button("Добавить стейт"))
+        {
+            session->AddState(s_Fields.addIndex);
+            s_Fields.addIndex[0] = '\0';
+        }
+        ImGui::SameLine();
+        ImGui::InputText("##add_index", s_Fields.addIndex, sizeof s_Fields.addIndex);
+        if (ImGui::Button("Удалить стейт"))
+        {
+            session->DeleteState(s_Fields.deleteIndex);
+            s_Fields.deleteIndex[0] = '\0';
+        }
+        ImGui::SameLine();
+        ImGui::InputText("##delete_index", s_Fields.deleteIndex, sizeof s_Fields.deleteIndex);
+        int state = session->Object().currentState;
+        if (ImGui::InputInt("State", &state))
+            session->SetState(state);
+        if (ImGui::Button("Итерация"))
+            session->Iterate();
+        if (THidingObjectDesc* desc = session->Desc())
+            DrawPropertyList(editor, *desc);
+        ImGui::Separator();
+        // OK is the default button: Enter takes it, Escape cancels, unless a box is being edited.
+        const bool typing = ImGui::GetIO().WantTextInput;
+        const bool enter = !typing && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
+                           ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false);
+        if (!typing && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
+            ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+            open = false;
+        if (ImGui::Button("OK") || enter)
+        {
+            ImGui::End();
+            s_List.editing = -1;
+            editor.CloseObjectDialog(true);
+            return;
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("Cancel"))
+            open = false;
+    }
+    ImGui::End();
+    if (!open)
+    {
+        s_List.editing = -1;
+        s_List.dirty = true;
+        editor.CloseObjectDialog(false);
+    }
+}
+
+// The one message box: the editor's last message until OK.
+void DrawMessage(CEditor& editor)
+{
+    if (!editor.Message().empty() && !ImGui::IsPopupOpen(kMessageId))
+        ImGui::OpenPopup(kMessageId);
+    if (!ImGui::BeginPopupModal(kMessageId, nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar))
+        return;
+    ImGui::TextUnformatted(editor.Message().c_str());
+    if (ImGui::Button("OK"))
+    {
+        editor.ClearMessage();
+        ImGui::CloseCurrentPopup();
+    }
+    ImGui::EndPopup();
+}
+} // namespace
+
+void InstallEditorWindows(bool on) { ImGuiSeamSetFrame(on ? &DrawEditorWindows : nullptr); }
+
+void DrawEditorWindows()
+{
+    CEditor* editor = CEditor::Current();
+    if (!editor)
+        return;
+    DrawMenu(*editor);
+    DrawSelectDialog(*editor);
+    DrawObjectDialog(*editor);
+    DrawMessage(*editor);
+}

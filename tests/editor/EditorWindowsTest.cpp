@@ -1,0 +1,98 @@
+// The editor's Dear ImGui windows driven without a window: a right click opens the menu where
+// the mouse is, and its first item creates an object at that point; a dismissed menu changes
+// nothing.
+#include "editor/CEditor.h"
+#include "editor/EditorWindows.h"
+
+#include "scenes/CSceneWorldLink.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "data/TGame.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <memory>
+
+namespace editor_windows_test {
+
+namespace
+{
+class EditorWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CSceneWorldLink::Install();
+        editor = std::make_unique<CEditor>();
+        editor->SetDescription(&game);
+        editor->Init();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(1024, 768);
+        unsigned char* pixels = nullptr;
+        int w = 0;
+        int h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    }
+    void TearDown() override
+    {
+        ImGui::DestroyContext();
+        editor.reset();
+        g_WorldObjectRegistry.ReleaseAllFields();
+        g_WorldObjectRegistry.Update(0.0f);
+        CSceneWorldLink::Uninstall();
+    }
+
+    void Frame(float x, float y, bool down)
+    {
+        ImGuiIO& io = ImGui::GetIO();
+        io.DeltaTime = 1.0f / 60.0f;
+        io.MousePos = ImVec2(x, y);
+        io.MouseDown[0] = down;
+        ImGui::NewFrame();
+        DrawEditorWindows();
+        ImGui::Render();
+    }
+
+    void RightClick(float x, float y)
+    {
+        TEditorInput input;
+        input.mouse = engVector(x, y);
+        input.rightUp = true;
+        editor->ApplyInput(input);
+        Frame(x, y, false);
+        Frame(x, y, false);
+    }
+
+    TGame game;
+    std::unique_ptr<CEditor> editor;
+};
+
+TEST_F(EditorWindowsTest, TheMenuOpensAtTheMouseAndItsFirstItemCreatesAnObjectThere)
+{
+    RightClick(300, 300);
+    // The first item lies just inside the popup's corner.
+    Frame(340, 314, false);
+    Frame(340, 314, true);
+    Frame(340, 314, false);
+    ASSERT_EQ(editor->CreatedObjects().size(), 1u);
+    EXPECT_FLOAT_EQ(editor->CreatedObjects()[0]->position.x, 300);
+    EXPECT_FLOAT_EQ(editor->CreatedObjects()[0]->position.y, 300);
+    EXPECT_EQ(editor->GetSelected(), nullptr);
+}
+
+TEST_F(EditorWindowsTest, AMenuDismissedElsewhereDoesNothing)
+{
+    RightClick(300, 300);
+    Frame(900, 700, false);
+    Frame(900, 700, true);
+    Frame(900, 700, false);
+    Frame(340, 314, true); // where the first item was
+    Frame(340, 314, false);
+    EXPECT_TRUE(editor->CreatedObjects().empty());
+    EXPECT_EQ(editor->GetMode(), EditorMode::Editor);
+}
+} // namespace
+} // namespace editor_windows_test
