@@ -46,6 +46,23 @@
 namespace
 {
 constexpr int kAllGamesKey = 'G';
+// Cheat mode: the location's scene editor (its game of type 555), when the data has one.
+constexpr int kSceneEditorKey = VK_F1 + 8; // F9
+constexpr int kSceneEditorType = 555;
+
+// The sub-location and number of the location's first editor game; false when it has none.
+bool FindSceneEditorGame(int& subLocation, int& game)
+{
+    for (const TSubLocation& sub : g_CurrentLocation.Location)
+        for (const TGame& entry : sub.Games)
+            if (entry.game_type == kSceneEditorType)
+            {
+                subLocation = sub.n;
+                game = entry.n;
+                return true;
+            }
+    return false;
+}
 
 constexpr float kDimTarget = 128.0f;
 constexpr float kDimSpeed = 500.0f;
@@ -134,6 +151,16 @@ void CGameControlCenter::Update(float dt)
     if (engine && IsCheatModeOn() && engine->Input_WasKeyPressed(kAllGamesKey))
         if (auto* allGames = dynamic_cast<CXDialog*>(FindGui("show_all_game_dialog")); allGames && !allGames->IsVisible())
             allGames->OpenDialog();
+
+    // The developer's scene editor, unless it already runs.
+    if (engine && IsCheatModeOn() && engine->Input_WasKeyPressed(kSceneEditorKey))
+    {
+        int sub = 0;
+        int number = 0;
+        const bool running = g_MainGame && g_MainGame->m_Desc && g_MainGame->m_Desc->game_type == kSceneEditorType;
+        if (!running && FindSceneEditorGame(sub, number))
+            Play(sub, number);
+    }
 
     // Escape that closes a dialog (the frame callback does that) does not leave.
     if (engine && engine->Input_WasKeyPressed(VK_ESCAPE) && g_ModalDialogs.empty() && !IsMoviePlaying())

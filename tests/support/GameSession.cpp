@@ -351,6 +351,14 @@ void GameSession::PressButton(bool down)
     ShellOutput(std::string("xdotool ") + (down ? "mousedown" : "mouseup") + " 1 2>/dev/null");
 }
 
+void GameSession::RightClick()
+{
+    ShellOutput("xdotool mousedown 3 2>/dev/null");
+    Ask("state");
+    Ask("state");
+    ShellOutput("xdotool mouseup 3 2>/dev/null");
+}
+
 void GameSession::Key(const std::string& keys)
 {
     ShellOutput("xdotool key --delay 50 " + keys + " 2>/dev/null");

@@ -96,6 +96,8 @@ public:
     void Type(const std::string& text);
     // The left button pressed or released where the pointer is.
     void PressButton(bool down);
+    // The right button pressed and released where the pointer is, a frame or more apart.
+    void RightClick();
     // The design point (1024 x 768) in window pixels, by the window's size.
     void MoveToDesign(int x, int y);
     void ClickAtDesign(int x, int y);

@@ -56,8 +56,10 @@ namespace
 {
 // The factory types that no demo location plays yet; the mini-game work takes them off as
 // their demo content comes.
+// The scene editor: a developer's tool that never ends, so no solver plays it.
+constexpr int kEditorGameType = 555;
+
 const std::set<int> kTypesAwaitingDemoContent = {
-    555, // the scene editor
     25, // all to the inventory
     3,  // coincidences
     2,  // silhouettes
@@ -375,7 +377,8 @@ TEST(GameSweepTest, EveryDemoGameHasASolverForItsType)
     const std::vector<TDemoGame> demo = DemoGames();
     ASSERT_FALSE(demo.empty());
     for (const TDemoGame& entry : demo)
-        EXPECT_NE(FindGameSolver(entry.type), nullptr) << Named(entry) << " has no solver for its type";
+        EXPECT_TRUE(FindGameSolver(entry.type) || entry.type == kEditorGameType)
+            << Named(entry) << " has no solver for its type";
 }
 
 // The gallery as the flow enters it: the hall's solver opens each exhibit's game, whose own
@@ -435,7 +438,8 @@ TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
     };
     // Games whose place the map hides from a new player: the wreck waits for an emotion of 80,
     // which no demo talk gives.
-    const std::set<std::string> hidden = {"harbour_wreck"};
+    // The developer's editor over the pier is on no map and never ends.
+    const std::set<std::string> hidden = {"harbour_wreck", "harbour_pier_editor"};
     bool first = true;
     for (const TDemoGame& entry : demo) {
         if (entry.subGame || game.Played(entry) || hidden.count(entry.name))
