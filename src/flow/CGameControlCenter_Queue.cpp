@@ -59,8 +59,16 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
     g_CurrentSubLocation = nullptr;
     g_ActiveGameDesc = nullptr;
     g_CurrentGameDesc = nullptr;
+    // The inventory's icons are sprites of the location's objects, which the load replaces; the
+    // row is a view of the saved list and is built again from it below.
+    CMultiElement* inventory = CToolbarPanel::FindInventory();
+    if (inventory)
+        inventory->Clear();
     ReleaseLocationResources();
-    if (!LoadLocation(3, name, "-1", 0, &g_CurrentLocation))
+    const bool loaded = LoadLocation(3, name, "-1", 0, &g_CurrentLocation);
+    if (inventory)
+        inventory->RefreshState();
+    if (!loaded)
         return false;
     // The location's changes of the hidden-object screen, loaded before the controller (a file
     // that cannot be applied is logged by the loader).

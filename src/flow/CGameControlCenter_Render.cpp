@@ -13,6 +13,8 @@
 #include "profiles/CProfileManager.h"
 #include "gui/CBaseGui.h"
 #include "hud/CTiegel.h"
+#include "map/CGlobalMapHidingDialog.h"
+#include "map/GlobalMapRoom.h"
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
@@ -325,6 +327,11 @@ void CGameControlCenter::RenderFront()
 void CGameControlCenter::ReleaseLocationResources()
 {
     m_Hud.ForgetLocationSprites();
+    // The map panels hold sprites of the location's resources.
+    for (const char* name : {"global_map_dialog", "global_map_dialog_locations"})
+        if (auto* map = dynamic_cast<CGlobalMapHidingDialog*>(FindGui(name)))
+            map->ForgetResources(m_LocationResources);
+    ForgetGlobalMapRoomOf(m_LocationResources);
     delete m_LocationResources;
     m_LocationResources = nullptr;
 }

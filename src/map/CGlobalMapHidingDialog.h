@@ -56,6 +56,9 @@ public:
     // computes each place's flags and each transition's enabled flag. Nothing without
     // resources or a profile; a room index out of range shows room 0.
     void LoadMapRoom(const TLocation& location, CResourceManager* resources);
+    // `resources` are about to go: the level sprites, the background's picture and, when
+    // loaded from them, the shared room are let go; the next LoadMapRoom fills them again.
+    void ForgetResources(const CResourceManager* resources);
     // The first place of the shared room whose hit box holds the point; null when none.
     static TGlobalMapSub* FindPlaceAt(float x, float y);
     // Closed: state_inactive; open and finished: state_general; open and not finished:

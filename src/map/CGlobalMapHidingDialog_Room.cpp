@@ -196,6 +196,17 @@ void CGlobalMapHidingDialog::LoadMapRoom(const TLocation& location, CResourceMan
     ReportRoom();
 }
 
+void CGlobalMapHidingDialog::ForgetResources(const CResourceManager* resources)
+{
+    m_LevelSprites = TMapLevelSprites();
+    if (resources && g_GlobalMapRoomResources == resources)
+    {
+        ForgetGlobalMapRoomOf(resources);
+        if (CBaseGui* background = FindDescendantByName("MainBackGround"))
+            ShowOnBackground(background, nullptr);
+    }
+}
+
 void CGlobalMapHidingDialog::ReportRoom()
 {
     // End-to-end runs read the places of each room shown from standard error.

@@ -44,6 +44,12 @@ void ResetGlobalMapRoom()
     g_GlobalMapRoomResources = nullptr;
 }
 
+void ForgetGlobalMapRoomOf(const CResourceManager* resources)
+{
+    if (resources && g_GlobalMapRoomResources == resources)
+        ResetGlobalMapRoom();
+}
+
 const TPlayerBlockDesc* FindCurrentPlayerBlock(const TLocation& location)
 {
     for (const TPlayerBlockDesc& block : location.Players_Desc_Blocks)

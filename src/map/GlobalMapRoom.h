@@ -36,6 +36,8 @@ extern MapComicsPagesSetter g_MapComicsPagesSetter;
 
 // Empties the room, its index (-1) and its resource group.
 void ResetGlobalMapRoom();
+// Empties the room as above when its sprites come from `resources`, which are about to go.
+void ForgetGlobalMapRoomOf(const CResourceManager* resources);
 
 // The block of `location` whose player_index is the current player; null when none.
 const TPlayerBlockDesc* FindCurrentPlayerBlock(const TLocation& location);

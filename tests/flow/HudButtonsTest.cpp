@@ -12,11 +12,14 @@
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
+#include "map/CGlobalMapHidingDialog.h"
+#include "map/GlobalMapRoom.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "data/CVisibleGameGui.h"
 #include "data/TGame.h"
+#include "data/TGlobalMapSub.h"
 #include "data/TSaveLocation.h"
 #include "data/TGameParams.h"
 #include "engine/Engine.h"
@@ -306,6 +309,41 @@ TEST_F(HudButtonsTest, TheSkipBarForgetsItsSpritesWithTheLocationResources)
     controller.RenderSkipChargeBar();
     g_AddlyGame = nullptr;
     g_SkipCharge = charge;
+}
+
+// The map's room as its panel loaded it, a place whose box stands at its look's hotspot.
+TEST_F(HudButtonsTest, TheMapRoomForgetsItsSpritesWithTheLocationResources)
+{
+    const std::string script = folder.Write("location.res", "Sprite \"spt_place\" { texture = \"map\" rect = 0, 0, 100, 80 "
+                                                            "hotspot = 10, 20 }\n");
+    controller.m_LocationResources = new CResourceManager(script.c_str());
+    TGlobalMapSub place;
+    place.n = 1;
+    place.position = engVector(200.0f, 200.0f);
+    place.rect.right = 100;
+    place.rect.bottom = 80;
+    place.state_general.sprite = "spt_place";
+    place.state_general.runtimeSprite = controller.m_LocationResources->ObtainSprite("spt_place");
+    ASSERT_NE(place.state_general.runtimeSprite, nullptr);
+    g_GlobalMapRoom.location = {place};
+    g_GlobalMapRoomResources = controller.m_LocationResources;
+    ASSERT_NE(CGlobalMapHidingDialog::FindPlaceAt(195.0f, 185.0f), nullptr) << "the box starts at the hotspot";
+
+    // Another location is asked for (a name that is refused): the old resources go, and a hit
+    // test on the room found before would read the freed look (ASan).
+    EXPECT_FALSE(controller.OpenLocation("../outside"));
+    EXPECT_EQ(CGlobalMapHidingDialog::FindPlaceAt(195.0f, 185.0f), nullptr);
+    EXPECT_TRUE(g_GlobalMapRoom.location.empty());
+    EXPECT_EQ(g_GlobalMapRoomResources, nullptr);
+
+    // A room of other resources (the map of all locations) stays.
+    CResourceManager other(script.c_str());
+    g_GlobalMapRoom.location = {place};
+    g_GlobalMapRoom.location[0].state_general.runtimeSprite = other.ObtainSprite("spt_place");
+    g_GlobalMapRoomResources = &other;
+    EXPECT_FALSE(controller.OpenLocation("../outside"));
+    EXPECT_NE(CGlobalMapHidingDialog::FindPlaceAt(195.0f, 185.0f), nullptr);
+    ResetGlobalMapRoom();
 }
 
 TEST_F(HudButtonsTest, TheHintButtonDoesNothingWhileTheHintSplashShows)
