@@ -8,10 +8,11 @@
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/hidden/hints/HintButton.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,11 +23,6 @@ namespace
 constexpr int kNoParent = INT_MAX;
 constexpr float kFlightSpeed = 1.0f;
 
-void PlayObjectSound(const std::string& name)
-{
-    if (!name.empty())
-        g_SoundManager.Play(name, false);
-}
 
 // The unit vector of v; a zero vector stays zero.
 engVector UnitOf(const engVector& v)
@@ -157,8 +153,7 @@ void CCollectObject::MoveObjects()
             t += k;
         traveller.t = t;
         m_Path.GetPoint(t, &e.position, &e.angle);
-        if (!e.move_sound.empty() && !g_SoundManager.IsPlaying(e.move_sound))
-            PlayObjectSound(e.move_sound);
+        PlayNamedSoundUnlessPlaying(e.move_sound);
     }
 }
 
@@ -260,12 +255,12 @@ int CCollectObject::Update(float dt)
         if (!m_Solved)
         {
             m_Solved = true;
-            PlayObjectSound(m_Words.sound_win);
+            PlayNamedSound(m_Words.sound_win);
         }
     }
     else if (under && pressed)
     {
-        PlayObjectSound(under->press_sound);
+        PlayNamedSound(under->press_sound);
         Catch(*under);
     }
     if (MoveFlights(dt))

@@ -6,10 +6,11 @@
 #include "engine/engDrawHelpers.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/hidden/hints/HintButton.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,6 @@ namespace
 constexpr float kTileQuarterTurn = 1.5707964f;
 constexpr float kTileDegree = 3.1415927f / 180.0f;
 
-void PlayTileSound(const std::string& name)
-{
-    if (!name.empty())
-        g_SoundManager.Play(name, false);
-}
 } // namespace
 
 CCollectSprites::~CCollectSprites()
@@ -147,7 +143,7 @@ void CCollectSprites::Hover(TSpriteStates& under)
     {
         if (!m_HoverSoundPlayed)
         {
-            PlayTileSound(under.user_sound1);
+            PlayNamedSound(under.user_sound1);
             m_HoverSoundPlayed = true;
         }
         SetElementState(&under, 2);
@@ -177,8 +173,8 @@ void CCollectSprites::Hover(TSpriteStates& under)
 
 void CCollectSprites::PlayWinFor(int group)
 {
-    if (IsGroupHome(group) && !m_Words.sound_win.empty() && !g_SoundManager.IsPlaying(m_Words.sound_win))
-        PlayTileSound(m_Words.sound_win);
+    if (IsGroupHome(group))
+        PlayNamedSoundUnlessPlaying(m_Words.sound_win);
 }
 
 void CCollectSprites::Swap()
@@ -203,7 +199,7 @@ void CCollectSprites::Swap()
 
 void CCollectSprites::Press(TSpriteStates& element)
 {
-    PlayTileSound(element.press_sound);
+    PlayNamedSound(element.press_sound);
     if (element.mutex == kTurnMutex)
     {
         m_TurningGroup = element.id - 100;

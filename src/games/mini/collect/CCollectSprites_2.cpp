@@ -7,10 +7,11 @@
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/hidden/hints/HintButton.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,6 @@ namespace
 {
 constexpr float kLauncherDegree = 3.1415927f / 180.0f;
 
-void PlayLauncherSound(const std::string& name)
-{
-    if (!name.empty())
-        g_SoundManager.Play(name, false);
-}
 } // namespace
 
 CCollectSprites_2::~CCollectSprites_2()
@@ -121,7 +117,7 @@ bool CCollectSprites_2::IsHit(const TSpriteStates& piece, const TSpriteStates& l
 
 void CCollectSprites_2::Press(TSpriteStates& element)
 {
-    PlayLauncherSound(element.press_sound);
+    PlayNamedSound(element.press_sound);
     if (IsTurnButton(element))
     {
         const float step = static_cast<float>(element.need_angle) * kLauncherDegree;
@@ -129,7 +125,7 @@ void CCollectSprites_2::Press(TSpriteStates& element)
         for (TSpriteStates& e : Elements())
             if (IsPiece(e) && e.paint + 100 == element.id)
                 e.spareAngle = e.angle + step;
-        PlayLauncherSound(element.move_sound);
+        PlayNamedSound(element.move_sound);
         m_Phase = kTurning;
     }
     else if (element.mutex == kLaunchMutex && element.vector_int.size() >= 2)
@@ -220,8 +216,7 @@ int CCollectSprites_2::Update(float dt)
     SetElementCursor(under);
     if (under && under->mutex != 0 && under->currentState < 2)
     {
-        if (!under->user_sound_place.empty() && !g_SoundManager.IsPlaying(under->user_sound_place))
-            PlayLauncherSound(under->user_sound_place);
+        PlayNamedSoundUnlessPlaying(under->user_sound_place);
         SetElementState(under, 2);
     }
     if (m_Hovered && m_Hovered != under && m_Hovered->currentState < 3)

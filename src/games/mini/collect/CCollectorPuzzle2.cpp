@@ -8,12 +8,12 @@
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +23,6 @@ namespace
 {
 constexpr float kRestoreSnap = 0.01f;
 
-void PlayPieceSound(const std::string& name)
-{
-    if (!name.empty())
-        g_SoundManager.Play(name, false);
-}
 } // namespace
 
 CCollectorPuzzle2::~CCollectorPuzzle2()
@@ -157,7 +152,7 @@ void CCollectorPuzzle2::Reset()
 void CCollectorPuzzle2::ClickInIdle(TSpriteStates& element, const engVector& mouse)
 {
     SetElementState(&element, 3);
-    PlayPieceSound(element.press_sound);
+    PlayNamedSound(element.press_sound);
     if (&element == m_Switch)
     {
         m_Phase = kSwitching;
@@ -186,7 +181,7 @@ void CCollectorPuzzle2::Drop(const engVector& mouse)
     TSpriteStates& piece = *m_Dragged;
     if (IsDropAccepted(piece, mouse))
     {
-        PlayPieceSound(piece.user_sound1);
+        PlayNamedSound(piece.user_sound1);
         piece.position = piece.need_position;
         m_Phase = kIdle;
         m_Dragged = nullptr;
@@ -194,7 +189,7 @@ void CCollectorPuzzle2::Drop(const engVector& mouse)
     }
     else
     {
-        PlayPieceSound(piece.user_sound2);
+        PlayNamedSound(piece.user_sound2);
         m_Phase = kReturning;
     }
     m_GrabOffset = engVector();

@@ -6,10 +6,10 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +21,6 @@ constexpr int kTokenNormal = 1;
 constexpr int kTokenOver = 2;
 constexpr int kTokenPressed = 3;
 
-void PlaySound(const std::string& name)
-{
-    if (!name.empty())
-        g_SoundManager.Play(name, false);
-}
 } // namespace
 
 CCatchNumber::~CCatchNumber()
@@ -230,12 +225,12 @@ int CCatchNumber::Update(float dt)
             if (!m_Solved)
             {
                 m_Solved = true;
-                PlaySound(m_Words.sound_win);
+                PlayNamedSound(m_Words.sound_win);
             }
         }
         else if (under && under->mutex == kButtonMutex && released)
         {
-            PlaySound(under->press_sound);
+            PlayNamedSound(under->press_sound);
             TSpriteStates* token = FindElementByMutex(under->sequence);
             if (TTokenRun* run = token ? RunOf(token) : nullptr)
             {
