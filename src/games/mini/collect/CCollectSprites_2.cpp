@@ -11,6 +11,7 @@
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameSounds.h"
+#include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintButton.h"
 
 #include <algorithm>
@@ -248,13 +249,7 @@ int CCollectSprites_2::Update(float dt)
 
 void CCollectSprites_2::Render()
 {
-    const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
-    const uint32_t white = (static_cast<uint32_t>(gameAlpha) << 24) | 0xFFFFFFu;
-    const engVector origin = m_Puzzle.field_data.position;
-    for (TSpriteStates& e : Elements())
-        if (e.visible && !e.statesSprites.empty() && e.statesSprites.front())
-            DrawSpriteTinted(e.statesSprites.front(), origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f,
-                             1.0f, white);
+    DrawShownElements(*this);
 }
 
 char* CCollectSprites_2::Serialize()

@@ -11,6 +11,7 @@
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
@@ -293,17 +294,11 @@ int CCollectorPuzzle2::Update(float dt)
 
 void CCollectorPuzzle2::Render()
 {
-    const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
-    const uint32_t white = (static_cast<uint32_t>(gameAlpha) << 24) | 0xFFFFFFu;
-    const engVector origin = m_Puzzle.field_data.position;
-    for (TSpriteStates& e : Elements())
-    {
-        if (e.visible && !e.statesSprites.empty() && e.statesSprites.front())
-            DrawSpriteTinted(e.statesSprites.front(), origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f,
-                             1.0f, white);
-        if (&e == m_ModeElement && m_RunningMovie)
+    // The mode element's movie plays over it, under the elements after it.
+    DrawShownElements(*this, [this](int index) {
+        if (&Elements()[static_cast<size_t>(index)] == m_ModeElement && m_RunningMovie)
             CLayeredMovie::Render(m_RunningMovie, &m_Words.steam_position, nullptr);
-    }
+    });
 }
 
 char* CCollectorPuzzle2::Serialize()
