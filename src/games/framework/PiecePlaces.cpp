@@ -9,6 +9,8 @@ bool IsPieceOnListedPlace(const TSpriteStates& piece, const TPiecePlaces& places
     std::vector<engVector> listed;
     if (places.listPlaces)
         places.listPlaces(piece, &listed);
+    else
+        listed = piece.Points;
     const engVector at = places.standsAt ? places.standsAt(piece) : piece.position;
     return std::find(listed.begin(), listed.end(), at) != listed.end();
 }
