@@ -21,6 +21,8 @@ struct TPiecePlaces
     std::function<engVector(const TSpriteStates&)> standsAt;
 };
 
+// Appends the piece's places to the list.
+void ListPiecePlaces(const TSpriteStates& piece, const TPiecePlaces& places, std::vector<engVector>* out);
 bool IsPieceOnListedPlace(const TSpriteStates& piece, const TPiecePlaces& places);
 // True also when no element is a piece.
 bool AreAllPiecesOnListedPlaces(const std::vector<TSpriteStates>& elements, const TPiecePlaces& places);
