@@ -1,6 +1,7 @@
 // Where an XML document of the game's data is read from, and the one frame that reads it: a file
-// (LoadXmlDocument) or a text already in memory (ParseXmlText), with the name log lines give it.
-// A source that cannot be read is logged once, in the caller's words.
+// (LoadXmlDocument) or a text already in memory (ParseXmlText), with the name log lines give it,
+// and the check of its root. A source that cannot be read, or has another root, is logged once,
+// in the caller's words.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +24,9 @@ struct TXmlSource
     bool isFile = false;
 };
 
-// Parses the source into `doc`. When it cannot be read (or does not parse), logs `unreadable`
-// to the engine log, a format whose one %s gets the source's name, and returns false.
-bool ReadXmlOrLog(TiXmlDocument* doc, const TXmlSource& source, const char* unreadable)
-    __attribute__((format(printf, 3, 0)));
+// Parses the source into `doc`. When it cannot be read (or does not parse), or a `rootName` is
+// given and the root element is not named so exactly, logs `unreadable` (when not null) to the
+// engine log, a format whose one %s gets the source's name, and returns false. After a true
+// return with a root name, doc->RootElement() is that root.
+bool ReadXmlOrLog(TiXmlDocument* doc, const TXmlSource& source, const char* unreadable,
+                  const char* rootName = nullptr) __attribute__((format(printf, 3, 0)));
