@@ -521,7 +521,7 @@ bool CGameHud::LoadGlobalObjectFinds(const char* path)
         delete find;
     m_GlobalObjectFinds.clear();
     TiXmlDocument doc;
-    if (!ReadXmlOrLog(&doc, TXmlSource::File(path), nullptr, "Global_Objects"))
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path).Root("Global_Objects"), nullptr))
         return false;
     const TiXmlElement* root = doc.RootElement();
     auto text = [](const TiXmlElement* parent, const char* name) -> std::string {

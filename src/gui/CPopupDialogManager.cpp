@@ -42,7 +42,7 @@ void CPopupDialogManager::Release()
 bool CPopupDialogManager::Load(const char* path)
 {
     TiXmlDocument doc;
-    if (!ReadXmlOrLog(&doc, TXmlSource::File(path ? path : kPopupPath), nullptr, "PopupDialogs"))
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path ? path : kPopupPath).Root("PopupDialogs"), nullptr))
         return false;
     std::vector<CPopupDialog> templates;
     if (!LoadValueFromElement(doc.RootElement(), &templates))

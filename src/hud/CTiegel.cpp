@@ -180,7 +180,7 @@ bool CTiegel::ParseFile(const char* text, size_t size, int skin, TFileData* out)
 {
     // Unreadable and a wrong root are one failure to the caller, which logs it once.
     TiXmlDocument document;
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, size, kFilePath), nullptr, "Tiegel"))
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, size, kFilePath).Root("Tiegel"), nullptr))
         return false;
     const TiXmlElement* root = document.RootElement();
     auto read = [&](const std::string& tag, TPicture* picture) {

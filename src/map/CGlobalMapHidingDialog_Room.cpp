@@ -44,7 +44,7 @@ bool LoadListsFile(const char* path, const char* rootName, std::initializer_list
                    const char* itemTag, T* record)
 {
     TiXmlDocument doc;
-    if (!ReadXmlOrLog(&doc, TXmlSource::File(path), nullptr, rootName))
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path).Root(rootName), nullptr))
         return false;
     TiXmlElement* root = doc.RootElement();
     for (const char* listName : lists)

@@ -25,7 +25,7 @@ const char* const kDeclarationsPath = "data/Scripts/Animations/Animations.xml";
 bool ReadDescription(const std::string& path, TAnimationDecl* decl)
 {
     TiXmlDocument doc;
-    if (!ReadXmlOrLog(&doc, TXmlSource::File(path.c_str()), nullptr, "Animation"))
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path.c_str()).Root("Animation"), nullptr))
         return false;
     const TiXmlElement* resource = doc.RootElement()->FirstChildElement("Resource");
     const char* script = resource ? resource->Attribute("path") : nullptr;

@@ -87,7 +87,7 @@ bool CParticleManager::ReadDeclarationsFile(const char* path)
 {
     m_declarations.clear();
     TiXmlDocument doc;
-    if (!ReadXmlOrLog(&doc, TXmlSource::File(path), nullptr, "magic_particles"))
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path).Root("magic_particles"), nullptr))
         return false;
     const TiXmlElement* root = doc.RootElement();
     const TiXmlElement* array = root->FirstChildElement();

@@ -43,7 +43,7 @@ void LoadPlayerPromts(TLocation& location)
         if (block.player_index != g_CurrentPlayer)
             continue;
         TiXmlDocument doc;
-        if (ReadXmlOrLog(&doc, TXmlSource::File(block.Promts.c_str()), nullptr, "Promts"))
+        if (ReadXmlOrLog(&doc, TXmlSource::File(block.Promts.c_str()).Root("Promts"), nullptr))
         {
             std::vector<TPromt> promts;
             if (LoadValueFromElement(doc.RootElement(), &promts))

@@ -323,7 +323,7 @@ TEST_F(XmlDocuments, AnUnreadableSourceLogsTheReadersLineOnce)
         SCOPED_TRACE(c.what);
         std::ofstream(log, std::ios::trunc).flush();
         TiXmlDocument doc;
-        EXPECT_EQ(ReadXmlOrLog(&doc, c.source, "[test] <%s>: unread", c.root), c.read);
+        EXPECT_EQ(ReadXmlOrLog(&doc, c.source.Root(c.root), "[test] <%s>: unread"), c.read);
         const std::string written = ScratchFolder::Read(log);
         if (c.line.empty())
         {

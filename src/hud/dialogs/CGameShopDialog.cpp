@@ -208,7 +208,8 @@ bool CGameShopDialog::LoadShopText(const std::string& text, const std::string& s
 {
     ClearGroups();
     TiXmlDocument doc;
-    if (!ReadXmlOrLog(&doc, TXmlSource::Text(text.c_str(), text.size(), source.c_str()), kNoShopFile, "game_shop_items"))
+    const TXmlSource shop = TXmlSource::Text(text.c_str(), text.size(), source.c_str()).Root("game_shop_items");
+    if (!ReadXmlOrLog(&doc, shop, kNoShopFile))
         return false;
     const TiXmlElement* root = doc.RootElement();
     if (const TiXmlElement* e = root->FirstChildElement("sound_buy"))

@@ -43,7 +43,7 @@ bool CPetObtainDialog::ParsePets(const std::string& xml, PetTable* out)
 {
     TiXmlDocument doc;
     PetTable table;
-    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr), nullptr, kPetsRoot))
+    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr).Root(kPetsRoot), nullptr))
         return false;
     ReadPets(doc.RootElement(), &table);
     for (auto& [name, info] : table)
@@ -62,7 +62,7 @@ void CPetObtainDialog::Init()
     if (!Pets().empty())
         return;
     TiXmlDocument doc;
-    if (ReadXmlOrLog(&doc, TXmlSource::File(kPetFile), kUnreadablePets, kPetsRoot))
+    if (ReadXmlOrLog(&doc, TXmlSource::File(kPetFile).Root(kPetsRoot), kUnreadablePets))
         ReadPets(doc.RootElement(), &Pets());
 }
 

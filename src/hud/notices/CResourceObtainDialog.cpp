@@ -63,7 +63,7 @@ bool CResourceObtainDialog::ParseDescs(const std::string& xml, const engVector& 
 {
     TiXmlDocument doc;
     DescTable table;
-    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr), nullptr, kDescsRoot))
+    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr).Root(kDescsRoot), nullptr))
         return false;
     ReadDescs(doc.RootElement(), defaultTextPos, &table);
     for (auto& [name, desc] : table)
@@ -84,7 +84,7 @@ void CResourceObtainDialog::Init()
         CBaseGui* text = FindChild("text_desc");
         const engVector textPos = text ? text->GetPos() : engVector();
         TiXmlDocument doc;
-        if (ReadXmlOrLog(&doc, TXmlSource::File(kDescFile), kUnreadableDescs, kDescsRoot))
+        if (ReadXmlOrLog(&doc, TXmlSource::File(kDescFile).Root(kDescsRoot), kUnreadableDescs))
             ReadDescs(doc.RootElement(), textPos, &Descs());
     }
     if (Totals().empty())

@@ -125,7 +125,7 @@ void ReadItems(const TiXmlElement* root, CUniversalAchievementDialog::ItemTable*
 bool CUniversalAchievementDialog::ParseItems(const std::string& xml, ItemTable* out)
 {
     TiXmlDocument doc;
-    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr), nullptr, kItemsRoot))
+    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr).Root(kItemsRoot), nullptr))
         return false;
     ReadItems(doc.RootElement(), out);
     return true;
@@ -142,7 +142,7 @@ void CUniversalAchievementDialog::Init()
     if (!Items().empty() || dataFile.empty())
         return;
     TiXmlDocument doc;
-    if (ReadXmlOrLog(&doc, TXmlSource::File(dataFile.c_str()), kUnreadableItems, kItemsRoot))
+    if (ReadXmlOrLog(&doc, TXmlSource::File(dataFile.c_str()).Root(kItemsRoot), kUnreadableItems))
         ReadItems(doc.RootElement(), &Items());
 }
 

@@ -64,8 +64,8 @@ bool CGlobalObjectDialog::LoadImagesFromText(const char* text, size_t length, co
     const char* source = sourceName ? sourceName : "";
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(text ? copy.c_str() : nullptr, copy.size(), source), kUnreadableText,
-                      kRoot))
+    const TXmlSource sourceText = TXmlSource::Text(text ? copy.c_str() : nullptr, copy.size(), source).Root(kRoot);
+    if (!ReadXmlOrLog(&document, sourceText, kUnreadableText))
         return false;
     if (!LoadValueFromElement(document.RootElement(), &images))
     {

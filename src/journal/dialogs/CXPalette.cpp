@@ -88,14 +88,14 @@ bool CXPalette::ReadDocument(const TiXmlDocument* doc, const char* sourceName)
 bool CXPalette::LoadPaletteText(const char* text, size_t length, const char* sourceName)
 {
     TiXmlDocument doc;
-    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::Text(text, length, sourceName), nullptr, kPaletteRoot);
+    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::Text(text, length, sourceName).Root(kPaletteRoot), nullptr);
     return ReadDocument(parsed ? &doc : nullptr, sourceName);
 }
 
 bool CXPalette::LoadPalette(const std::string& path)
 {
     TiXmlDocument doc;
-    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::File(path.c_str()), nullptr, kPaletteRoot);
+    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::File(path.c_str()).Root(kPaletteRoot), nullptr);
     return ReadDocument(parsed ? &doc : nullptr, path.empty() ? "(no palette_xml)" : path.c_str());
 }
 
