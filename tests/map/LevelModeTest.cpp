@@ -1,7 +1,8 @@
 // The level mode: the five parts of the level list on the global map and in the level-end
 // dialog, the points file of the global map, and the level-mode controller on the demo's level
 // screen (screen 0): Stop then Go before the next frame, the level-end summary, the run's
-// arrangement in the user folder and the level-mode save beside the profile's game.
+// arrangement in the user folder, the level-mode save beside the profile's game, the progress
+// that opens the mini-game groups, and the games the levels play.
 #include "map/CLevelList.h"
 #include "map/levelmode/CGlobalMapDialog.h"
 #include "map/levelmode/CLevelBonus.h"
@@ -601,6 +602,28 @@ TEST_F(LevelModeScreenTest, ALevelGameThatCannotBePlayedLeavesTheSceneAndSaysWhy
             EXPECT_EQ(Log().find("CBaseGameScene"), std::string::npos) << label << "\n" << Log();
         }
     }
+}
+
+// A game that wins on its own before the mouse was ever pressed has nothing to play (a word
+// search whose level lists no words): the scene drops it instead of ending the level solved.
+TEST_F(LevelModeScreenTest, AGameWonBeforeAnyClickDoesNotSolveTheLevel)
+{
+    MakeLevels("o1", scene);
+    TLevelDesc* level = At(1);
+    level->game = std::make_unique<TGame>();
+    level->game->game_type = 11;
+    level->game->path = "Data/Maps/Gallery/words_gallery.xml"; // its "finds" left out
+    ASSERT_NE(CBaseGameScene::MakeLevelGame(level), nullptr) << "not won before its first frame\n" << Log();
+    CBaseGameScene levelMode;
+    SelectedMiniGameGroup = 1; // the group played alone: no global map opens over the level
+    levelMode.m_LevelController.StartLevel(level, false, false, false);
+    ASSERT_TRUE(g_ModalDialogs.empty());
+    for (int frame = 0; frame < 3; ++frame)
+        levelMode.Update(0.016f);
+    EXPECT_EQ(levelMode.GetLevelGame(), nullptr);
+    EXPECT_EQ(levelMode.m_LevelController.GetState(), CLevelModeController::kPlay);
+    EXPECT_NE(Log().find("is won before it is played"), std::string::npos) << Log();
+    ResetMiniGameSelection();
 }
 } // namespace
 
