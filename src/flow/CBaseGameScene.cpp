@@ -125,8 +125,14 @@ void CBaseGameScene::RenderBack()
     if (!shaded)
         g_SceneDrawQueue.Flush();
     m_LevelController.Render();
+    // As a mini window draws its game: the game, its effects (a scene game's highlights), its
+    // foreground.
     if (m_LevelGame)
+    {
         m_LevelGame->Render();
+        m_LevelGame->RenderEffects();
+        m_LevelGame->RenderForeground();
+    }
     MoveValueTowardWithStep(m_ShadeAlpha, shaded ? m_ShadeTarget : 0.0f, 500.0f);
     if (!m_ShadeSprite)
         return;

@@ -40,7 +40,8 @@ public:
     CBaseGame* GetLevelGame() const { return m_LevelGame.get(); }
     // The game the level names, made, started and initialised as the game flow does it; null
     // (a log line) for a mini-game level that names none, a game file that cannot be read, a
-    // type the factory does not know, or a game that is won before it is played (it has
+    // type the factory does not know, a hidden-object game (its find list and inventory belong
+    // to the hidden-object interface), or a game that is won before it is played (it has
     // nothing to play: an empty grid or word list). A game won on a frame before the mouse
     // was ever pressed on it is dropped the same way.
     static std::unique_ptr<CBaseGame> MakeLevelGame(TLevelDesc* level);

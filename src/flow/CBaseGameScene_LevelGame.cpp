@@ -34,6 +34,15 @@ std::unique_ptr<CBaseGame> CBaseGameScene::MakeLevelGame(TLevelDesc* level)
                   index);
         return nullptr;
     }
+    // A scene game of the hidden-object kind hands its finds to the find list and the inventory
+    // of the hidden-object interface, which the level mode does not show.
+    if (game->IsHiddenObjectGame())
+    {
+        EngineLog("CBaseGameScene: the game type %d of level %d plays with the hidden-object interface's find "
+                  "list and inventory, which the level mode does not show; the level shows its scene",
+                  desc->game_type, index);
+        return nullptr;
+    }
     game->SetDescription(desc);
     game->SetParams(desc->game_params);
     game->Start(desc);

@@ -20,6 +20,8 @@
 #include "games/CBaseGame.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
+#include "games/mini/scene/CFindPairMiniGame.h"
+#include "scenes/CWorldObject.h"
 #include "profiles/CProfileSettingsFile.h"
 #include "engine/Engine_Impl.h"
 #include "gui/CGuiManager.h"
@@ -526,7 +528,9 @@ TEST_F(LevelModeScreenTest, TheFurthestLevelReachedOpensTheMiniGameGroupsUpToIt)
 
 // The demo's gallery levels play their games with what the games need: the word search its
 // five words (the game's parameters), the picture puzzle its pieces with their pictures (the
-// location's sprites); neither is won before it is played.
+// location's sprites), the pairs its cards (its own scene, beside the level's, which holds
+// none of them); none is won before it is played. The shelf's game needs the hidden-object
+// interface's inventory: the level gets no game, and the log says why.
 TEST_F(LevelModeScreenTest, TheGalleryLevelsPlayTheirGamesWithTheirWordsAndPictures)
 {
     ASSERT_TRUE(g_Levels.LoadLevelList(kLevelListFile));
@@ -534,7 +538,27 @@ TEST_F(LevelModeScreenTest, TheGalleryLevelsPlayTheirGamesWithTheirWordsAndPictu
     for (TLevelDesc& level : g_Levels.GetLevels())
         if (level.game)
             byType[level.game->game_type] = &level;
-    ASSERT_EQ(byType.size(), 2u);
+    ASSERT_EQ(byType.size(), 4u);
+    ASSERT_TRUE(byType.count(15) && byType.count(43));
+
+    controller.StartLevel(byType[15], false, false, false);
+    std::unique_ptr<CBaseGame> pairsGame = CBaseGameScene::MakeLevelGame(byType[15]);
+    auto* pairs = dynamic_cast<CFindPairMiniGame*>(pairsGame.get());
+    ASSERT_NE(pairs, nullptr) << Log();
+    EXPECT_EQ(pairs->CountPickable(), 6);
+    EXPECT_FALSE(pairs->IsWon());
+    int cards = 0;
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+        for (CWorldObject* object : field.m_Objects)
+            if (object->GetName() == "gallery_card_sun_a")
+                ++cards;
+    EXPECT_EQ(cards, 1) << "a card shown by both the level's scene and the game's";
+    pairsGame.reset();
+
+    controller.StartLevel(byType[43], false, false, false);
+    EXPECT_EQ(CBaseGameScene::MakeLevelGame(byType[43]), nullptr);
+    EXPECT_NE(Log().find("plays with the hidden-object interface's find list and inventory"), std::string::npos)
+        << Log();
 
     controller.StartLevel(byType[11], false, false, false);
     std::unique_ptr<CBaseGame> words = CBaseGameScene::MakeLevelGame(byType[11]);

@@ -9,7 +9,7 @@
 // atlas, and the shelf game's things and places one picture each). The games of the pairs and
 // the shelf bring their scenes and objects from here too; a game with pictures of its own
 // (tools/make_gallery_fw) gets a scene of its exhibit alone for the level mode
-// ("OBJECT_level.xml").
+// ("OBJECT_level.xml"), and so does the pairs game, whose cards come with its own scene.
 // Adding a game to the hall is one line of kExhibits.
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -763,6 +763,13 @@ int main(int argc, char** argv)
                                              ": the exhibit alone, left of the game's place.",
                                          0, 0, kWidth, kHeight, {{std::string(e.object) + "_frame", 200.0f, 352.0f, ""},
                                                                  {e.object, 200.0f, 352.0f, ""}}));
+    // The pairs game brings its cards in a scene of its own, so its level's scene holds only the
+    // exhibit, left of the cards' window.
+    out.files.emplace_back("gallery_pairs_level.xml",
+                           Scene("The level mode's scene of the exhibit gallery_pairs: the exhibit alone, left of the "
+                                 "window of its cards.",
+                                 0, 0, kWidth, kHeight, {{"gallery_pairs_frame", 128.0f, 352.0f, ""},
+                                                         {"gallery_pairs", 128.0f, 352.0f, ""}}));
 
     // The location: the hall (game 0) and one game per exhibit (game i + 1).
     std::string games;

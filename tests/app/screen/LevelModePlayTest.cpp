@@ -3,9 +3,10 @@
 // map and OK the help; the key W counts the level as solved, and after its bonus count and
 // the end delay the level-end dialog shows; its Continue starts the next level.
 // A player who has come to the gallery's levels in the level mode finds the mini-game dialog's
-// group 1 open; it starts the level mode on the word search, which its solver plays to its win
-// over the level's scene; the level-end dialog follows, and its Continue starts the group's
-// next level, the picture puzzle with its game.
+// group 1 open; it starts the level mode on the word search, and each of the group's levels
+// follows by the level-end dialog's Continue: the word search, the picture puzzle and the pairs
+// played by their solvers to their wins over the levels' scenes, the shelf ended by the key;
+// after the last one the main menu comes back.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
 #include "support/PlayerSteps.h"
@@ -45,6 +46,7 @@ bool Reports(GameSession& game, const std::string& part)
 
 constexpr int kWordsType = 11;
 constexpr int kPuzzleType = 5;
+constexpr int kPairsType = 15;
 constexpr int kWordsLevel = 6; // the first level of the gallery's group 1
 constexpr int kPuzzleLevel = 7;
 
@@ -136,7 +138,7 @@ TEST(LevelModePlayTest, TheLevelModeShowsItsMapStartsALevelAndEndsItWithTheSumma
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
-TEST(LevelModePlayTest, AMiniGameGroupPlaysTheWordSearchToItsWinAndGoesOnToTheNextGame)
+TEST(LevelModePlayTest, AMiniGameGroupIsPlayedToItsEndAndGoesBackToTheMainMenu)
 {
     ScratchFolder root;
     {
@@ -149,6 +151,8 @@ TEST(LevelModePlayTest, AMiniGameGroupPlaysTheWordSearchToItsWinAndGoesOnToTheNe
 
     GameSession::Options options;
     options.log = "group.log";
+    // Cheats for the key W, which ends the one level whose game cannot play in the level mode.
+    options.commandLine = "cheats_on";
     options.environment["GAME_REPORT_LEVEL_MODE"] = "1";
     GameSession game(root, options);
     ASSERT_TRUE(game.Started());
@@ -158,34 +162,67 @@ TEST(LevelModePlayTest, AMiniGameGroupPlaysTheWordSearchToItsWinAndGoesOnToTheNe
     EXPECT_EQ(game.Ask("control", "mini_games_dialog/G2").Int("enabled"), 0) << "a group the demo has not";
     ASSERT_TRUE(game.Click("mini_games_dialog/G1"));
 
-    ASSERT_TRUE(game.WaitUntil("the word search level with its game", [&] {
-        return Reports(game, "level=" + std::to_string(kWordsLevel) + " ") && Reports(game, "game=11");
-    })) << LastReport(game);
-    EXPECT_FALSE(Reports(game, "map=1")) << "a group played alone opens no global map";
-    ASSERT_TRUE(CloseHelp(game)) << LastReport(game);
-
+    // Group 1 in the order of the level list: each level's game, played by its solver to the
+    // win that solves the level; type 0 marks the shelf, whose game needs the hidden-object
+    // interface's inventory: the level shows its scene without a game and is ended by the key.
+    struct TGroupLevel
+    {
+        int level;
+        int type;
+    };
+    const TGroupLevel kGroup[] = {{kWordsLevel, kWordsType}, {kPuzzleLevel, kPuzzleType}, {8, kPairsType}, {9, 0}};
     SessionGameController controller(game);
-    ASSERT_EQ(controller.State().Int("type"), kWordsType) << controller.State().Text("played");
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(game.WaitUntil("the level-end dialog after the win", [&] { return Reports(game, "end=1"); }))
-        << LastReport(game);
+    bool first = true;
+    for (const TGroupLevel& entry : kGroup)
+    {
+        SCOPED_TRACE("level " + std::to_string(entry.level));
+        const std::string level = "level=" + std::to_string(entry.level) + " ";
+        if (first)
+            ASSERT_TRUE(game.WaitUntil("the group's first level", [&] { return Reports(game, level); }))
+                << LastReport(game);
+        else
+            ASSERT_TRUE(game.WaitUntil(
+                "the group's next level after Continue", [&] { return Reports(game, level) && Reports(game, "end=0"); },
+                [&] {
+                    if (Reports(game, "end=1"))
+                        ClickIfShown(game, "exit_splash/button_ok");
+                },
+                1s))
+                << LastReport(game);
+        first = false;
+        EXPECT_FALSE(Reports(game, "map=1")) << "a group played alone opens no global map";
+        ASSERT_TRUE(CloseHelp(game)) << LastReport(game);
+        if (entry.type != 0)
+        {
+            ASSERT_TRUE(game.WaitUntil("the level's game",
+                                       [&] { return Reports(game, "game=" + std::to_string(entry.type)); }))
+                << LastReport(game);
+            ASSERT_EQ(controller.State().Int("type"), entry.type) << controller.State().Text("played");
+            std::string why;
+            ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+            ASSERT_TRUE(game.WaitUntil("the level-end dialog after the win", [&] { return Reports(game, "end=1"); }))
+                << LastReport(game);
+        }
+        else
+        {
+            EXPECT_TRUE(Reports(game, "game=-1")) << LastReport(game);
+            ASSERT_TRUE(game.WaitUntil(
+                "the level-end dialog after the key W", [&] { return Reports(game, "end=1"); }, [&] { game.Key("w"); },
+                2s))
+                << LastReport(game);
+        }
+    }
+
+    // After the group's last level its Continue goes back to the main menu.
     ASSERT_TRUE(game.WaitUntil(
-        "the group's next level after Continue",
-        [&] { return Reports(game, "level=" + std::to_string(kPuzzleLevel) + " ") && Reports(game, "end=0"); },
+        "the main menu after the group's last level", [&] { return game.Screen() == 1; },
         [&] {
             if (Reports(game, "end=1"))
                 ClickIfShown(game, "exit_splash/button_ok");
         },
         1s))
         << LastReport(game);
-    ASSERT_TRUE(CloseHelp(game)) << LastReport(game);
-    EXPECT_TRUE(game.WaitUntil("the picture puzzle of the level",
-                               [&] { return controller.State().Int("type") == kPuzzleType; }))
-        << LastReport(game);
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    EXPECT_TRUE(game.WaitUntil("the level-end dialog after the puzzle", [&] { return Reports(game, "end=1"); }))
-        << LastReport(game);
+    EXPECT_TRUE(game.WaitForControl("MGames"));
 
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
