@@ -36,6 +36,7 @@
 #include "data/TLocationListEntry.h"
 
 #include "support/GameSolvers.h"
+#include "support/Match3HelperSolvers.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,6 @@ const std::set<int> kTypesAwaitingDemoContent = {
     7,  // pairs
     9,  // glass
     78, // free play
-    65, // the helper match-3 board (stands beside a hidden-object scene)
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
@@ -475,6 +475,56 @@ TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
     for (const TDemoGame& entry : demo)
         EXPECT_TRUE(game.Played(entry) || hidden.count(entry.name) || entry.subGame)
             << Named(entry) << " was not played";
+}
+
+} // namespace game_sweep_test
+
+namespace game_sweep_test {
+
+// The helper board beside the pier, opened by its switch button as a player opens it and played
+// by its solver until four cleared cells have found a coin of the pier; back on the pier the
+// coins it found are off the list.
+TEST(GameSweepTest, TheHelperBesidePierFindsACoinForThePlayer)
+{
+    ASSERT_TRUE(ProgramStart::started);
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    ASSERT_NE(profile, nullptr);
+    profile->m_SaveLocation = TSaveLocation();
+    g_NextLocationName = "Harbour";
+    ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
+    ProgramController game;
+    const auto clickable = [&](const std::string& control) {
+        return TSolverAnswer::Parse(AnswerTestHookQuestion("control", control)).Int("hit") == 1;
+    };
+    const auto click = [&](const std::string& control) {
+        const TSolverAnswer at = TSolverAnswer::Parse(AnswerTestHookQuestion("control", control));
+        game.Click(static_cast<float>(at.Int("sx")), static_cast<float>(at.Int("sy")));
+    };
+    ASSERT_TRUE(game.WaitUntil("the pier with its helper's switch button", [&] {
+        const TSolverAnswer state = game.State();
+        return g_CurrentLocation.TechName == "Harbour" && state.Int("played") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0 && clickable("right_menu/ButtonSwitchToHelperMatch3");
+    }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
+    const size_t coins = game.Targets().size();
+    click("right_menu/ButtonSwitchToHelperMatch3");
+    ASSERT_TRUE(game.WaitUntil("the helper board to take clicks", [&] {
+        return game.State().Int("played") == 4 && game.Ask("match3helper", "").Int("ready") == 1;
+    }, nullptr)) << game.Failure(game.lastFailedStep);
+    EXPECT_EQ(game.Ask("match3helper", "").Int("layered"), 12) << "four cells of sand for each coin";
+    std::string why;
+    ASSERT_TRUE(PlayMatch3HelperUntil(game, &why, [](const TSolverAnswer& board) { return board.Int("found") >= 1; })) << why;
+    // A cascade may clear more cells before the board rests: each four of them one coin.
+    ASSERT_TRUE(game.WaitUntil("the helper board at rest", [&] { return game.Ask("match3helper", "").Int("ready") == 1; },
+                               nullptr));
+    const TSolverAnswer board = game.Ask("match3helper", "");
+    const int found = board.Int("found");
+    EXPECT_EQ(found, (12 - board.Int("layered")) / 4);
+    // The tutorial's notes that the found coin brings are passed on the way back.
+    ASSERT_TRUE(game.WaitUntil("the pier after its helper", [&] { return game.State().Int("played") == 0; }, [&] {
+        if (!PassFlowScreens(game) && clickable("right_menu/ButtonSwitchToHiddenGame"))
+            click("right_menu/ButtonSwitchToHiddenGame");
+    })) << game.Failure(game.lastFailedStep);
+    EXPECT_EQ(game.Targets().size() + static_cast<size_t>(found), coins) << "the coins the helper found are off the pier's list";
 }
 
 } // namespace game_sweep_test

@@ -88,6 +88,14 @@ public:
 
     // The cells and kind lists once per game object: false (nothing done) when they exist.
     bool BuildBoard();
+    // The chip kinds (mutex 1 to 3), the layer element (200) and the lamps (300) from the
+    // elements.
+    void SortElements();
+    // Each cell's chip kind as its place in the elements (-1 none), and the chips given the
+    // elements at those places again after the elements were read anew (a chip whose place
+    // holds no chip kind now is emptied).
+    std::vector<int> ChipElementPlaces();
+    void RebindChips(const std::vector<int>& places);
     // A random kind of the group on the cell (up to 1000 tries); false leaves it unchanged.
     bool PlaceRandomChip(TMatch3HelperCell* cell, int group);
     // An instance of the kind's animation at position `a` of its "Animations"; -1 when none.
