@@ -8,7 +8,8 @@
 //   the animations (selected and removed chips, the hint, a cleared cell), all in
 //   helper_match3.png; helper_anims/*.xml the animations' descriptions (declared in
 //   Data/Scripts/Animations/Animations.xml);
-// - helper_match3_help.png: the picture of the help dialog (Data/Gui/Hiding/HelperHelp.res).
+// - helper_match3_help.png: the picture of the help dialog (Data/Gui/Hiding/HelperHelp.res);
+// and the same board beside the gallery's shelf into OUT/Data/Maps/Gallery/shelf_helper.xml.
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -346,12 +347,13 @@ int main(int argc, char** argv)
     const std::string fill = Matrix({"000000", "000000", "011110", "011110", "011110", "000000"});
     const int originX = kPanelX + kFrameX + kFrameInset;
     const int originY = kPanelY + kFrameY + kFrameInset;
-    const std::string xml =
+    const auto description = [&](const std::string& beside, const std::string& reward) {
+    return
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!-- The match-3 helper board beside the pier (tools/make_match3_helper): 6 x 6 cells of " + std::to_string(kCell) + " at (" +
+        "<!-- The match-3 helper board beside " + beside + " (tools/make_match3_helper): 6 x 6 cells of " + std::to_string(kCell) + " at (" +
         std::to_string(originX) + ", " + std::to_string(originY) + ") in its panel of " + std::to_string(kPanelW) + " x " + std::to_string(kPanelH) +
         " at (" + std::to_string(kPanelX) + ", " + std::to_string(kPanelY) +
-        "); twelve cells under sand, four lamps, an object of the scene found every four cleared cells. -->\n"
+        "); twelve cells under sand, four lamps; every four cleared cells " + reward + ". -->\n"
         "<TWordsDesc>\n"
         "    <Resource>" + kFolder + "helper_match3.res</Resource>\n"
         "    <Puzzle>\n        <field_data>\n            <position x=\"" + std::to_string(kPanelX) + "\" y=\"" + std::to_string(kPanelY) +
@@ -369,6 +371,11 @@ int main(int argc, char** argv)
         "    <max_count>4</max_count>\n"
         "    <points size=\"1\"><eng_vector x=\"" + std::to_string(kPanelX + 20) + "\" y=\"" + std::to_string(kPanelY + kPanelH - 60) + "\" /></points>\n"
         "    <Sprites_Desc_States>\n" + elements + "    </Sprites_Desc_States>\n</TWordsDesc>\n";
-    ok = content::WriteText(folder / "helper_match3.xml", xml) && ok;
+    };
+    ok = content::WriteText(folder / "helper_match3.xml", description("the pier", "find an object of the scene")) && ok;
+    // The same board beside the gallery's shelf, an item-placing game: there every four cleared
+    // cells put a held thing on its place.
+    ok = content::WriteText(root / "Data/Maps/Gallery/shelf_helper.xml",
+                            description("the gallery's shelf", "put a held thing on its place")) && ok;
     return ok ? 0 : 1;
 }

@@ -101,13 +101,15 @@ void CGameMatch3FromHidden::OpenHelpDialog()
     if (!dialog)
         return;
     // The board's picture from the dialog's own screen, centred on its background.
-    const CInterface* screen = g_GuiManager.FindNestedInterface(dialog->childInterfaceId);
+    const CInterface* screen = dialog->GetChildInterface();
     CSprite* picture = screen && screen->resources ? screen->resources->ObtainSprite("spt_match3") : nullptr;
     CBaseGui* background = dialog->FindChild("MainBackGround");
     CBaseGui* image = dialog->FindChild("MainImage");
     if (picture && background && image)
     {
         image->SetSprite(picture);
+        // A place laid out without a look has no frame to show yet.
+        image->SelectTrack(0);
         image->guiAnimOffset = TFloatPair();
         const engVector at = background->GetPos();
         image->MoveTo(at.x + static_cast<float>(background->width) / 2.0f - picture->GetRegionWidth() / 2.0f,
