@@ -130,6 +130,7 @@ bool CFileBrowser::Draw(std::string& chosen)
         m_OpenPopup = false;
     }
     bool open = true;
+    ImGui::SetNextWindowPos(ImVec2(120, 160), ImGuiCond_Appearing);
     if (!ImGui::BeginPopupModal(kBrowserPopupId, &open, ImGuiWindowFlags_AlwaysAutoResize))
     {
         m_Open = false;

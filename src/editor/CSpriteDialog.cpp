@@ -291,6 +291,8 @@ bool CSpriteDialog::Draw()
         m_Opened = true;
     }
     bool open = true;
+    // At a fixed place, so that the boxes stand where the hand expects them each time.
+    ImGui::SetNextWindowPos(ImVec2(40, 40), ImGuiCond_Appearing);
     if (!ImGui::BeginPopupModal(id, &open, ImGuiWindowFlags_AlwaysAutoResize))
         return false;
     DrawFields();

@@ -49,6 +49,7 @@ CTextureDialog::Result CTextureDialog::Draw()
         m_Opened = true;
     }
     bool open = true;
+    ImGui::SetNextWindowPos(ImVec2(80, 120), ImGuiCond_Appearing);
     if (!ImGui::BeginPopupModal(kTextureDialogId, &open, ImGuiWindowFlags_AlwaysAutoResize))
         return Result::Closed;
     Result result = Result::Open;

@@ -94,20 +94,28 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
             ImGui::SetNextItemWidth(-1);
             if (!choices.empty())
             {
-                if (ImGui::BeginCombo("##choice", value.c_str()))
-                {
-                    for (const std::string& choice : choices)
-                        if (ImGui::Selectable(choice.empty() ? " " : choice.c_str(), choice == value))
-                            Commit(editor, row, choice);
-                    ImGui::EndCombo();
-                }
-                else if (!s_List.focus)
-                    s_List.editing = -1;
+                // The drop-down list hangs under the cell, as wide as the value column.
+                ImGui::TextUnformatted(value.c_str());
                 if (s_List.focus)
                 {
-                    ImGui::OpenPopup("##choice");
+                    ImGui::OpenPopup("##choices");
                     s_List.focus = false;
                 }
+                ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y));
+                ImGui::SetNextWindowSizeConstraints(ImVec2(410, 0), ImVec2(410, 200));
+                if (ImGui::BeginPopup("##choices"))
+                {
+                    for (size_t c = 0; c < choices.size(); ++c)
+                    {
+                        ImGui::PushID(static_cast<int>(c));
+                        if (ImGui::Selectable(choices[c].empty() ? " " : choices[c].c_str(), choices[c] == value))
+                            Commit(editor, row, choices[c]);
+                        ImGui::PopID();
+                    }
+                    ImGui::EndPopup();
+                }
+                else
+                    s_List.editing = -1;
             }
             else
             {
@@ -207,6 +215,7 @@ void DrawObjectDialog(CEditor& editor)
         return;
     bool open = true;
     ImGui::SetNextWindowSize(ImVec2(680, 0), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ImVec2(60, 4), ImGuiCond_FirstUseEver); // whole on a 768-pixel screen
     if (s_List.builtFor != session->Desc())
         ImGui::SetNextWindowFocus(); // a new dialog takes the keyboard
     if (ImGui::Begin("Dialog##object", &open))
