@@ -116,14 +116,6 @@ void ForgetLevelSprites(const TLevelDesc* level)
         picture->ReleaseResources();
 }
 
-// Every field of the scene goes; a fresh level starts from the world scene.
-void ClearScene(bool loadWorld)
-{
-    g_WorldObjectRegistry.ReleaseAllFields();
-    if (loadWorld)
-        LoadSceneFile(kWorldScene, nullptr, nullptr);
-}
-
 // The control's rectangle and its frames' texture rectangle become the sprite's region.
 void TakeSpriteRect(CBaseGui* control, const CSprite* sprite)
 {
@@ -155,6 +147,17 @@ void LoadLevelObjects(const TLevelDesc* level)
     if (!IsReadableFile(objects) || !IsReadableFile(sprites))
         return;
     g_WorldObjectRegistry.LoadLocationObjects(objects.c_str(), sprites.c_str());
+}
+
+// Every field of the scene goes, then the level's location objects come (their descriptions
+// replace the old location's, so no object may outlive them); a fresh level starts from the
+// world scene, made with the new descriptions.
+void ClearScene(const TLevelDesc* level, bool loadWorld)
+{
+    g_WorldObjectRegistry.ReleaseAllFields();
+    LoadLevelObjects(level);
+    if (loadWorld)
+        LoadSceneFile(kWorldScene, nullptr, nullptr);
 }
 
 bool ReadsBackAsScene(const std::string& path)
@@ -259,8 +262,7 @@ void CLevelModeController::StartLevel(TLevelDesc* level, bool showHelp, bool fro
             arrangement.clear();
         }
     }
-    ClearScene(arrangement.empty());
-    LoadLevelObjects(level);
+    ClearScene(level, arrangement.empty());
     if (!arrangement.empty())
         level->Map = arrangement;
     g_Levels.LoadLevelResources(level, true);
