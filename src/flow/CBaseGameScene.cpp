@@ -102,6 +102,9 @@ bool CBaseGameScene::Create(const char* resPath)
 
 void CBaseGameScene::Update(float dt)
 {
+    // A level started from a dialog (the level-end dialog's Continue) opens its help over it:
+    // the old level's game goes at once, not when the dialogs have closed.
+    FollowLevelGame();
     if (!g_ModalDialogs.empty())
         return;
     if (g_Vfs)
@@ -112,12 +115,16 @@ void CBaseGameScene::Update(float dt)
             m_LevelController.SolveLevel();
     m_LevelController.Update(dt);
     g_Levels.Update(dt);
+    // The scene's objects are stepped as the game flow steps them: their effects, and the exit
+    // of the objects a game took away, which go once it has played.
+    g_WorldObjectRegistry.Update(dt);
     FollowLevelGame();
     UpdateLevelGame(dt);
 }
 
 void CBaseGameScene::RenderBack()
 {
+    FollowLevelGame();
     const bool shaded = m_LevelController.GetState() == 1;
     // The level's background and its scene's objects, under the level's game.
     g_SceneDrawQueue.background.Render(false);

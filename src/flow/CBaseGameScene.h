@@ -56,4 +56,5 @@ private:
     std::unique_ptr<CBaseGame> m_LevelGame;
     int m_GameLevelStart = -1; // the controller's level start the game was made for
     bool m_LevelGamePressed = false; // the mouse was pressed since the game started
+    bool m_LevelGameWinGiven = false; // the game's win has solved its level
 };

@@ -8,6 +8,7 @@
 #include "games/GameFactory.h"
 #include "map/CLevelList.h"
 #include "map/levelmode/LevelModeGlobals.h"
+#include "scenes/CWorldObjectRegistry.h"
 
 std::unique_ptr<CBaseGame> CBaseGameScene::MakeLevelGame(TLevelDesc* level)
 {
@@ -60,6 +61,7 @@ void CBaseGameScene::DropLevelGame()
 {
     m_LevelGame.reset();
     m_LevelGamePressed = false;
+    m_LevelGameWinGiven = false;
 }
 
 void CBaseGameScene::FollowLevelGame()
@@ -69,6 +71,9 @@ void CBaseGameScene::FollowLevelGame()
         return;
     m_GameLevelStart = starts;
     DropLevelGame();
+    // The objects the old game took away and queued go now, before they could outlast the
+    // location's descriptions.
+    g_WorldObjectRegistry.Update(0.0f);
     m_LevelGame = MakeLevelGame(g_Levels.m_CurrentLevel);
 }
 
@@ -85,7 +90,8 @@ void CBaseGameScene::UpdateLevelGame(float dt)
             m_LevelGamePressed = true;
     }
     m_LevelGame->Update(dt);
-    if (!m_LevelGame->IsWon())
+    // The win solves the level once: a won game stays won until the next level start.
+    if (m_LevelGameWinGiven || !m_LevelGame->IsWon())
         return;
     if (!m_LevelGamePressed)
     {
@@ -96,4 +102,5 @@ void CBaseGameScene::UpdateLevelGame(float dt)
         return;
     }
     m_LevelController.SolveLevel();
+    m_LevelGameWinGiven = m_LevelController.GetState() != CLevelModeController::kPlay;
 }

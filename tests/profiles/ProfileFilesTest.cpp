@@ -390,7 +390,7 @@ TEST_F(ProfileFilesTest, FirstStartMakesTheDefaultProfileAndTheNextStartLoadsIt)
     CProfile* first = g_ProfileManager.GetCurrentProfile();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->m_Name, L"Player");
-    EXPECT_EQ(first->m_RankName, ""); // no rank table in the test folder
+    EXPECT_EQ(first->m_RankName, "Apprentice"); // the lowest rank of the rank table
     EXPECT_EQ(first->m_SaveLocation.GetResourceCount("coins"), 3);
     EXPECT_EQ(g_ProfileManager.ReadOptions(), L"Player");
     first->m_Settings.music_volume = 77;
