@@ -124,6 +124,8 @@ CEditor* CEditor::Current() { return s_CurrentEditor; }
 
 const std::set<std::string>& CEditor::Tags() { return s_Tags; }
 
+std::set<std::string>& CEditor::EditableTags() { return s_Tags; }
+
 CSprite* CEditor::FindEditorSprite(const std::string&) const
 {
     // The editor makes no sprites of its own yet.

@@ -1,16 +1,20 @@
 #include "editor/EditorWindows.h"
 
 #include "editor/CEditor.h"
+#include "editor/CEditorSideWindows.h"
 #include "editor/CObjectEditSession.h"
 #include "editor/PropertyRows.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/WorldObjectNames.h"
+#include "gui/CMovieManager.h"
+#include "data/TActivateObj.h"
 #include "data/THidingObjectDesc.h"
 #include "platform/ImGuiSeam.h"
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +42,7 @@ struct TPropertyList
     size_t builtStates = 0;
     bool dirty = true;
     int editing = -1;
+    int selected = -1; // the row "Открыть скрипт" opens
     bool focus = false;
     char text[1024] = "";
 };
@@ -78,6 +83,31 @@ void Commit(CEditor& editor, const TPropertyRow& row, const std::string& text)
     CommitPropertyEdit(row, text, [&](const std::string& name) { return editor.FindEditorSprite(name); });
     s_List.editing = -1;
     s_List.dirty = true;
+    if (row.kind == PropertyKind::TextOrFile)
+    {
+        std::string lower = text;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+        if (lower.find(".xml") != std::string::npos)
+            EditorSideWindows().OpenDialogText(text);
+    }
+}
+
+// "Открыть скрипт": the file behind the selected row, a movie's declared file or a path itself.
+void OpenScriptOfSelectedRow()
+{
+    if (s_List.selected < 0 || s_List.selected >= static_cast<int>(s_List.rows.size()))
+        return;
+    const TPropertyRow& row = s_List.rows[static_cast<size_t>(s_List.selected)];
+    const std::string value = PropertyValueText(row);
+    if (row.kind == PropertyKind::Movie)
+    {
+        const std::string path = g_MovieManager.GetMovieFile(value);
+        if (!path.empty())
+            EditorSideWindows().OpenScript(path, value);
+    }
+    else if (row.kind == PropertyKind::TextOrFile)
+        EditorSideWindows().OpenScript(value);
 }
 
 void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
@@ -90,6 +120,8 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
         s_List.dirty = false;
         if (s_List.editing >= static_cast<int>(s_List.rows.size()))
             s_List.editing = -1;
+        if (s_List.selected >= static_cast<int>(s_List.rows.size()))
+            s_List.selected = -1;
     }
     const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
     if (!ImGui::BeginTable("##properties", 2, flags, ImVec2(640, 550)))
@@ -143,16 +175,23 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
                     Commit(editor, row, s_List.text);
             }
         }
-        else if (ImGui::Selectable(value.empty() ? " " : value.c_str(), false, ImGuiSelectableFlags_AllowDoubleClick) &&
-                 ImGui::IsMouseDoubleClicked(0))
+        else
         {
-            if (row.value && row.kind != PropertyKind::Header && row.kind != PropertyKind::StateHeader &&
-                row.kind != PropertyKind::ObjectList)
+            const bool clicked = ImGui::Selectable(value.empty() ? " " : value.c_str(), s_List.selected == i,
+                                                   ImGuiSelectableFlags_AllowDoubleClick);
+            if (clicked)
+                s_List.selected = i;
+            if (clicked && ImGui::IsMouseDoubleClicked(0))
             {
-                s_List.editing = i;
-                s_List.focus = true;
-                std::strncpy(s_List.text, value.c_str(), sizeof s_List.text - 1);
-                s_List.text[sizeof s_List.text - 1] = '\0';
+                if (row.kind == PropertyKind::ObjectList && row.value)
+                    EditorSideWindows().OpenIterate(static_cast<std::vector<TActivateObj>*>(row.value));
+                else if (row.value && row.kind != PropertyKind::Header && row.kind != PropertyKind::StateHeader)
+                {
+                    s_List.editing = i;
+                    s_List.focus = true;
+                    std::strncpy(s_List.text, value.c_str(), sizeof s_List.text - 1);
+                    s_List.text[sizeof s_List.text - 1] = '\0';
+                }
             }
         }
         ImGui::PopID();
@@ -247,6 +286,12 @@ void DrawObjectDialog(CEditor& editor)
             session->SetState(state);
         if (ImGui::Button("Итерация"))
             session->Iterate();
+        ImGui::SameLine();
+        if (ImGui::Button("Добавить теги"))
+            EditorSideWindows().OpenTags();
+        ImGui::SameLine();
+        if (ImGui::Button("Открыть скрипт"))
+            OpenScriptOfSelectedRow();
         if (THidingObjectDesc* desc = session->Desc())
             DrawPropertyList(editor, *desc);
         ImGui::Separator();
@@ -294,7 +339,12 @@ void DrawMessage(CEditor& editor)
 }
 } // namespace
 
-void InstallEditorWindows(bool on) { ImGuiSeamSetFrame(on ? &DrawEditorWindows : nullptr); }
+void InstallEditorWindows(bool on)
+{
+    EditorSideWindows().CloseAll();
+    EditorSideWindows().SetListChanged([] { s_List.dirty = true; });
+    ImGuiSeamSetFrame(on ? &DrawEditorWindows : nullptr);
+}
 
 void DrawEditorWindows()
 {
@@ -304,5 +354,9 @@ void DrawEditorWindows()
     DrawMenu(*editor);
     DrawSelectDialog(*editor);
     DrawObjectDialog(*editor);
+    // The side windows belong to the object dialog: they go with it.
+    if (!editor->Session())
+        EditorSideWindows().CloseAll();
+    EditorSideWindows().Draw();
     DrawMessage(*editor);
 }
