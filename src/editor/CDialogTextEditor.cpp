@@ -19,7 +19,9 @@ bool CDialogTextEditor::Open(const std::string& path)
         m_Message = "The dialog file \"" + path + "\" cannot be read or is no dialog description.";
         return false;
     }
-    m_Tokens = dialog.Dialog.list_text;
+    // The token is what the hint dialog looks up: an entry's text before any "|".
+    for (const std::string& entry : dialog.Dialog.list_text)
+        m_Tokens.push_back(entry.substr(0, entry.find('|')));
     // The first token's text shows at once: OK before another choice must not empty it.
     Choose(0);
     return true;

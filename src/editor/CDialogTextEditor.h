@@ -1,5 +1,6 @@
 // CDialogTextEditor: the texts of a hint-object dialog file. It reads the file (root "Desc",
-// a TDialogHintObj), offers the tokens of its dialog's "list_text" and edits one token's text
+// a TDialogHintObj), offers the tokens of its dialog's "list_text" (each entry's text before
+// any "|", as the hint dialog reads them) and edits one token's text
 // of the localisation table in memory: the text as stored, with "__PROFILE_NAME__" kept. The
 // first token is chosen and shown at once. Game thread only.
 #pragma once

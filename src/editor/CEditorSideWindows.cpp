@@ -1,6 +1,7 @@
 #include "editor/CEditorSideWindows.h"
 
 #include "editor/CEditor.h"
+#include "editor/EditorItemRects.h"
 #include "editor/PropertyRows.h"
 
 #include "gui/CMovieManager.h"
@@ -162,12 +163,15 @@ void CEditorSideWindows::DrawScript()
     const ImGuiInputTextFlags flags = m_Script->CanSave() ? ImGuiInputTextFlags_None : ImGuiInputTextFlags_ReadOnly;
     ImGui::InputTextMultiline("##script_text", &m_Script->Text(), ImVec2(-1.0f, -ImGui::GetFrameHeightWithSpacing()),
                               flags);
+    NoteEditorItem("script_text");
     if (fixed)
         ImGui::PopFont();
     bool close = !open;
     if (!m_Script->CanSave())
         ImGui::BeginDisabled();
-    if (ImGui::Button("Save"))
+    const bool save = ImGui::Button("Save");
+    NoteEditorItem("script_save");
+    if (save)
     {
         const CScriptEditor::SaveResult result = m_Script->Save();
         if (result == CScriptEditor::SaveResult::Saved && !m_MovieToReload.empty() &&
@@ -209,6 +213,7 @@ void CEditorSideWindows::DrawTags()
     ImGui::Dummy(ImVec2(0, 200));
     if (ImGui::Button("->", ImVec2(30, 0)))
         tags.AddSelected();
+    NoteEditorItem("tags_add");
     if (ImGui::Button("<-", ImVec2(30, 0)))
         tags.RemoveSelected();
     ImGui::EndGroup();
@@ -252,8 +257,11 @@ void CEditorSideWindows::DrawDialogText()
     }
     ImGui::TextUnformatted("Text");
     ImGui::InputTextMultiline("##dialog_text", &dialog.Text(), ImVec2(460, 160));
+    NoteEditorItem("dialog_text");
     bool close = !open;
-    if (ImGui::Button("OK") && (dialog.Chosen() < 0 || dialog.Accept()))
+    const bool ok = ImGui::Button("OK");
+    NoteEditorItem("dialog_text_ok");
+    if (ok && (dialog.Chosen() < 0 || dialog.Accept()))
         close = true;
     ImGui::SameLine();
     if (ImGui::Button("Cancel"))
@@ -280,6 +288,7 @@ void CEditorSideWindows::DrawIterate()
     ImGui::TextUnformatted("Объекты");
     ImGui::SetNextItemWidth(260);
     ImGui::InputText("##object_name", &m_IterateName);
+    NoteEditorItem("iterate_name");
     ImGui::SameLine();
     if (ImGui::BeginCombo("##object_names", nullptr, ImGuiComboFlags_NoPreview))
     {
@@ -295,8 +304,10 @@ void CEditorSideWindows::DrawIterate()
     ImGui::TextUnformatted("Номер игры");
     ImGui::SetNextItemWidth(120);
     ImGui::InputText("##game_number", &m_IterateNumber);
+    NoteEditorItem("iterate_number");
     if (ImGui::Button("Добавить объект"))
         AddIterated(m_IterateName, m_IterateNumber);
+    NoteEditorItem("iterate_add");
     ImGui::SameLine();
     if (ImGui::Button("Удалить объект"))
         RemoveIterated(m_IterateName, m_IterateNumber);

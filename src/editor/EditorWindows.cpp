@@ -2,6 +2,7 @@
 
 #include "editor/CEditor.h"
 #include "editor/CEditorSideWindows.h"
+#include "editor/EditorItemRects.h"
 #include "editor/CObjectEditSession.h"
 #include "editor/PropertyRows.h"
 
@@ -38,6 +39,7 @@ bool s_OpenSelect = false;
 struct TPropertyList
 {
     std::vector<TPropertyRow> rows;
+    std::vector<TEditorItemRect> rects; // where each row's value cell was drawn
     const THidingObjectDesc* builtFor = nullptr;
     size_t builtStates = 0;
     bool dirty = true;
@@ -115,6 +117,7 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
     if (s_List.dirty || s_List.builtFor != &desc || s_List.builtStates != desc.states.size())
     {
         s_List.rows = BuildPropertyRows(desc, CEditor::Tags());
+        s_List.rects.assign(s_List.rows.size(), TEditorItemRect());
         s_List.builtFor = &desc;
         s_List.builtStates = desc.states.size();
         s_List.dirty = false;
@@ -124,7 +127,9 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
             s_List.selected = -1;
     }
     const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
-    if (!ImGui::BeginTable("##properties", 2, flags, ImVec2(640, 550)))
+    // The rest of the dialog less its OK line.
+    const float height = std::max(120.0f, ImGui::GetContentRegionAvail().y - 2.0f * ImGui::GetFrameHeightWithSpacing());
+    if (!ImGui::BeginTable("##properties", 2, flags, ImVec2(640, height)))
         return;
     ImGui::TableSetupColumn("Tags", ImGuiTableColumnFlags_WidthFixed, 210);
     ImGui::TableSetupColumn("Value", ImGuiTableColumnFlags_WidthFixed, 410);
@@ -171,6 +176,7 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
                 // the dialog replaces.
                 const bool entered = ImGui::InputText("##edit", s_List.text, sizeof s_List.text,
                                                       ImGuiInputTextFlags_EnterReturnsTrue);
+                NoteEditorItem("row_edit");
                 if (entered || ImGui::IsItemDeactivated())
                     Commit(editor, row, s_List.text);
             }
@@ -194,9 +200,13 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
                 }
             }
         }
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 max = ImGui::GetItemRectMax();
+        s_List.rects[static_cast<size_t>(i)] = TEditorItemRect{min.x, min.y, max.x, max.y, ImGui::IsItemVisible()};
         ImGui::PopID();
     }
     ImGui::EndTable();
+    NoteEditorItem("object_properties");
 }
 
 void DrawMenu(CEditor& editor)
@@ -261,7 +271,10 @@ void DrawObjectDialog(CEditor& editor)
     if (!session)
         return;
     bool open = true;
-    ImGui::SetNextWindowSize(ImVec2(680, 0), ImGuiCond_FirstUseEver);
+    // Within the screen, so that OK and Cancel stay reachable; the list takes what is left.
+    const float screenHeight = ImGui::GetIO().DisplaySize.y;
+    ImGui::SetNextWindowPos(ImVec2(60, 20), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(680, std::clamp(screenHeight - 40.0f, 300.0f, 800.0f)), ImGuiCond_FirstUseEver);
     if (s_List.builtFor != session->Desc())
         ImGui::SetNextWindowFocus(); // a new dialog takes the keyboard
     if (ImGui::Begin("Dialog##object", &open))
@@ -289,9 +302,11 @@ void DrawObjectDialog(CEditor& editor)
         ImGui::SameLine();
         if (ImGui::Button("Добавить теги"))
             EditorSideWindows().OpenTags();
+        NoteEditorItem("object_tags");
         ImGui::SameLine();
         if (ImGui::Button("Открыть скрипт"))
             OpenScriptOfSelectedRow();
+        NoteEditorItem("object_script");
         if (THidingObjectDesc* desc = session->Desc())
             DrawPropertyList(editor, *desc);
         ImGui::Separator();
@@ -302,7 +317,9 @@ void DrawObjectDialog(CEditor& editor)
         if (!typing && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
             ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
             open = false;
-        if (ImGui::Button("OK") || enter)
+        const bool ok = ImGui::Button("OK");
+        NoteEditorItem("object_ok");
+        if (ok || enter)
         {
             ImGui::End();
             s_List.editing = -1;
@@ -351,6 +368,7 @@ void DrawEditorWindows()
     CEditor* editor = CEditor::Current();
     if (!editor)
         return;
+    BeginEditorItemFrame();
     DrawMenu(*editor);
     DrawSelectDialog(*editor);
     DrawObjectDialog(*editor);
@@ -359,4 +377,21 @@ void DrawEditorWindows()
         EditorSideWindows().CloseAll();
     EditorSideWindows().Draw();
     DrawMessage(*editor);
+}
+
+bool FindPropertyRowRect(const std::string& key, TEditorItemRect* out)
+{
+    CEditor* editor = CEditor::Current();
+    if (!editor || !editor->Session() || s_List.builtFor != editor->Session()->Desc())
+        return false;
+    for (size_t i = 0; i < s_List.rows.size() && i < s_List.rects.size(); ++i)
+    {
+        if (s_List.rows[i].key == key)
+        {
+            if (out)
+                *out = s_List.rects[i];
+            return true;
+        }
+    }
+    return false;
 }

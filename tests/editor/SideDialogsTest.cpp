@@ -174,7 +174,7 @@ protected:
             "</Localization>\n");
         table.LoadForEditing(texts.c_str());
         dialogFile = folder.Write("hint.xml", "<?xml version=\"1.0\"?>\n<Desc><Dialog><list_text size=\"3\">"
-                                              "<item>hint_door</item><item>hint_edge</item><item>hint_other</item>"
+                                              "<item>hint_door|the door</item><item>hint_edge</item><item>hint_other</item>"
                                               "</list_text></Dialog></Desc>\n");
     }
     void TearDown() override
