@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +102,13 @@ bool CScriptEditor::Open(const std::string& path)
         return false;
     }
     m_DiskPath = ResolvePath(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(m_DiskPath, error))
+    {
+        EngineLog("Editor: the script file \"%s\" is missing", path.c_str());
+        m_Message = "The script file \"" + path + "\" is missing.";
+        return false;
+    }
     std::ifstream in(m_DiskPath, std::ios::binary);
     std::ostringstream bytes;
     if (in)

@@ -73,11 +73,12 @@ TEST_F(ScriptEditorTest, WhatCannotBeSavedSafelyLeavesEveryFileAsItWas)
 {
     const std::string kept = "<kept/>\n";
     folder.Write("script.xml", kept);
+    std::filesystem::create_directories(folder.Path() / "Data");
     folder.Write("cp1251.xml", std::string("<t>\xD1\xF3\xED\xE4\xF3\xEA</t>\n"));
 
     // Paths that leave the game's folder, and files that are not there, open nothing to save.
     for (const std::string& path : std::vector<std::string>{"", "../script.xml", "a/../../script.xml", folder.File("script.xml"), "C:\\x.xml",
-                                   std::string("missing.xml")})
+                                   std::string("missing.xml"), std::string("Data")})
     {
         SCOPED_TRACE(path);
         CScriptEditor editor;
