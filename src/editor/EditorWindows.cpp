@@ -4,10 +4,12 @@
 #include "editor/CEditorSideWindows.h"
 #include "editor/EditorItemRects.h"
 #include "editor/CObjectEditSession.h"
+#include "editor/CSpriteDialog.h"
+#include "editor/EditorMessageBox.h"
+#include "editor/EditorNameLists.h"
 #include "editor/PropertyRows.h"
 
 #include "scenes/CWorldObject.h"
-#include "scenes/WorldObjectNames.h"
 #include "gui/CMovieManager.h"
 #include "data/TActivateObj.h"
 #include "data/THidingObjectDesc.h"
@@ -24,12 +26,12 @@ namespace
 {
 constexpr char kMenuId[] = "##editor_menu";
 constexpr char kSelectId[] = "Dialog##select_object";
-constexpr char kMessageId[] = "##editor_message";
 
 struct TObjectDialogFields
 {
     char addIndex[8] = "";
     char deleteIndex[8] = "";
+    bool allSprites = false; // the sprite lists also offer the location's sprites
 };
 TObjectDialogFields s_Fields;
 bool s_OpenSelect = false;
@@ -47,30 +49,9 @@ struct TPropertyList
     int selected = -1; // the row "Открыть скрипт" opens
     bool focus = false;
     char text[1024] = "";
+    std::vector<std::string> choices; // the open drop-down's entries, gathered when it opened
 };
 TPropertyList s_List;
-
-// The names a drop-down offers for a kind; empty for the kinds edited as text.
-std::vector<std::string> ChoicesOf(PropertyKind kind)
-{
-    std::vector<std::string> names;
-    if (kind == PropertyKind::Bool)
-        return {"True", "False"};
-    if (kind == PropertyKind::ActionMode)
-    {
-        names.emplace_back();
-        for (int mode = 0; mode <= 47; ++mode)
-            if (*ActionTypeName(mode))
-                names.emplace_back(ActionTypeName(mode));
-    }
-    else if (kind == PropertyKind::Event)
-    {
-        names.emplace_back();
-        for (int event = 0; *ObjectEventName(event); ++event)
-            names.emplace_back(ObjectEventName(event));
-    }
-    return names;
-}
 
 std::string ShownLabel(const std::string& label)
 {
@@ -127,9 +108,7 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
             s_List.selected = -1;
     }
     const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
-    // The rest of the dialog less its OK line.
-    const float height = std::max(120.0f, ImGui::GetContentRegionAvail().y - 2.0f * ImGui::GetFrameHeightWithSpacing());
-    if (!ImGui::BeginTable("##properties", 2, flags, ImVec2(640, height)))
+    if (!ImGui::BeginTable("##properties", 2, flags, ImVec2(640, 550)))
         return;
     ImGui::TableSetupColumn("Tags", ImGuiTableColumnFlags_WidthFixed, 210);
     ImGui::TableSetupColumn("Value", ImGuiTableColumnFlags_WidthFixed, 410);
@@ -146,24 +125,32 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
         const std::string value = PropertyValueText(row);
         if (s_List.editing == i)
         {
-            const std::vector<std::string> choices = ChoicesOf(row.kind);
+            const std::vector<std::string>& choices = s_List.choices;
             ImGui::SetNextItemWidth(-1);
             if (!choices.empty())
             {
-                if (ImGui::BeginCombo("##choice", value.c_str()))
-                {
-                    for (const std::string& choice : choices)
-                        if (ImGui::Selectable(choice.empty() ? " " : choice.c_str(), choice == value))
-                            Commit(editor, row, choice);
-                    ImGui::EndCombo();
-                }
-                else if (!s_List.focus)
-                    s_List.editing = -1;
+                // The drop-down list hangs under the cell, as wide as the value column.
+                ImGui::TextUnformatted(value.c_str());
                 if (s_List.focus)
                 {
-                    ImGui::OpenPopup("##choice");
+                    ImGui::OpenPopup("##choices");
                     s_List.focus = false;
                 }
+                ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y));
+                ImGui::SetNextWindowSizeConstraints(ImVec2(410, 0), ImVec2(410, 200));
+                if (ImGui::BeginPopup("##choices"))
+                {
+                    for (size_t c = 0; c < choices.size(); ++c)
+                    {
+                        ImGui::PushID(static_cast<int>(c));
+                        if (ImGui::Selectable(choices[c].empty() ? " " : choices[c].c_str(), choices[c] == value))
+                            Commit(editor, row, choices[c]);
+                        ImGui::PopID();
+                    }
+                    ImGui::EndPopup();
+                }
+                else
+                    s_List.editing = -1;
             }
             else
             {
@@ -195,6 +182,7 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
                 {
                     s_List.editing = i;
                     s_List.focus = true;
+                    s_List.choices = PropertyChoices(row.kind, editor.SpriteRegistry(), s_Fields.allSprites);
                     std::strncpy(s_List.text, value.c_str(), sizeof s_List.text - 1);
                     s_List.text[sizeof s_List.text - 1] = '\0';
                 }
@@ -222,8 +210,10 @@ void DrawMenu(CEditor& editor)
         editor.RunCommand(kCmdEditObject, at);
     if (ImGui::MenuItem("Выбрать объект"))
         s_OpenSelect = true;
-    ImGui::MenuItem("Создать спрайт", nullptr, false, false);
-    ImGui::MenuItem("Редактирование спрайтов", nullptr, false, false);
+    if (ImGui::MenuItem("Создать спрайт"))
+        editor.RunCommand(kCmdCreateSprite, at);
+    if (ImGui::MenuItem("Редактирование спрайтов"))
+        editor.RunCommand(kCmdEditSprites, at);
     if (ImGui::BeginMenu("Режим"))
     {
         if (ImGui::MenuItem("Редактор", nullptr, editor.GetMode() == EditorMode::Editor))
@@ -271,10 +261,8 @@ void DrawObjectDialog(CEditor& editor)
     if (!session)
         return;
     bool open = true;
-    // Within the screen, so that OK and Cancel stay reachable; the list takes what is left.
-    const float screenHeight = ImGui::GetIO().DisplaySize.y;
-    ImGui::SetNextWindowPos(ImVec2(60, 20), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(680, std::clamp(screenHeight - 40.0f, 300.0f, 800.0f)), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(680, 0), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ImVec2(60, 4), ImGuiCond_FirstUseEver); // whole on a 768-pixel screen
     if (s_List.builtFor != session->Desc())
         ImGui::SetNextWindowFocus(); // a new dialog takes the keyboard
     if (ImGui::Begin("Dialog##object", &open))
@@ -307,6 +295,11 @@ void DrawObjectDialog(CEditor& editor)
         if (ImGui::Button("Открыть скрипт"))
             OpenScriptOfSelectedRow();
         NoteEditorItem("object_script");
+        ImGui::SameLine();
+        if (ImGui::Button("Создать спрайт"))
+            CSpriteDialog::Request(CSpriteDialog::Mode::Create);
+        ImGui::SameLine();
+        ImGui::Checkbox("Все спрайты", &s_Fields.allSprites);
         if (THidingObjectDesc* desc = session->Desc())
             DrawPropertyList(editor, *desc);
         ImGui::Separator();
@@ -339,21 +332,6 @@ void DrawObjectDialog(CEditor& editor)
     }
 }
 
-// The one message box: the editor's last message until OK.
-void DrawMessage(CEditor& editor)
-{
-    if (!editor.Message().empty() && !ImGui::IsPopupOpen(kMessageId))
-        ImGui::OpenPopup(kMessageId);
-    if (!ImGui::BeginPopupModal(kMessageId, nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar))
-        return;
-    ImGui::TextUnformatted(editor.Message().c_str());
-    if (ImGui::Button("OK"))
-    {
-        editor.ClearMessage();
-        ImGui::CloseCurrentPopup();
-    }
-    ImGui::EndPopup();
-}
 } // namespace
 
 void InstallEditorWindows(bool on)
@@ -361,6 +339,8 @@ void InstallEditorWindows(bool on)
     EditorSideWindows().CloseAll();
     EditorSideWindows().SetListChanged([] { s_List.dirty = true; });
     ImGuiSeamSetFrame(on ? &DrawEditorWindows : nullptr);
+    if (!on)
+        CSpriteDialog::Forget();
 }
 
 void DrawEditorWindows()
@@ -376,7 +356,9 @@ void DrawEditorWindows()
     if (!editor->Session())
         EditorSideWindows().CloseAll();
     EditorSideWindows().Draw();
-    DrawMessage(*editor);
+    // A message of the sprite dialogs shows over them; the editor's own once they are closed.
+    if (!CSpriteDialog::DrawRequested(*editor) && EditorMessageBox(editor->Message()))
+        editor->ClearMessage();
 }
 
 bool FindPropertyRowRect(const std::string& key, TEditorItemRect* out)
