@@ -110,6 +110,21 @@ bool ItemAt(GameSession& game, const std::string& id, TItem& item)
     return true;
 }
 
+// A key (with Ctrl when asked) held for frames: Dear ImGui reads the keys as they stand at each
+// frame, so a press and release within one frame would go unseen.
+void HeldKey(GameSession& game, const std::string& key, bool ctrl = false)
+{
+    if (ctrl)
+        game.KeyDown("ctrl");
+    game.KeyDown(key);
+    game.Ask("state");
+    game.Ask("state");
+    game.KeyUp(key);
+    if (ctrl)
+        game.KeyUp("ctrl");
+    game.Ask("state");
+}
+
 testing::AssertionResult ClickItem(GameSession& game, const std::string& id)
 {
     TItem item;
@@ -249,13 +264,13 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
         game.DoubleClickAt(row.X(), row.Y());
         return false;
     }));
-    game.Key("ctrl+a");
+    HeldKey(game, "a", true);
     game.Type(hintFile);
-    game.Key("Return");
+    HeldKey(game, "Return");
     TItem text;
     ASSERT_TRUE(game.WaitUntil("the dialog-text window", [&] { return ItemAt(game, "dialog_text", text); }));
     game.ClickAt(text.X(), text.Y());
-    game.Key("ctrl+a");
+    HeldKey(game, "a", true);
     game.Type("Walk to the end of the pier.");
     ASSERT_TRUE(ClickItem(game, "dialog_text_ok"));
     ASSERT_TRUE(ItemGone(game, "dialog_text"));
@@ -266,7 +281,7 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
     ASSERT_TRUE(ClickItem(game, "object_script"));
     ASSERT_TRUE(game.WaitUntil("the script window", [&] { return ItemAt(game, "script_text", text); }));
     game.ClickAt(text.X(), text.Y());
-    game.Key("ctrl+End");
+    HeldKey(game, "End", true);
     game.Type("<!-- seen by the editor -->");
     ASSERT_TRUE(ClickItem(game, "script_save"));
     ASSERT_TRUE(ItemGone(game, "script_text"));
