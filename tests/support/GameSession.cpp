@@ -357,7 +357,7 @@ void GameSession::DoubleClickAt(int x, int y)
     MoveTo(x, y);
     Ask("state");
     Ask("state");
-    ShellOutput("xdotool click --repeat 2 --delay 120 1 2>/dev/null");
+    DoubleClick();
     Ask("state");
 }
 
@@ -380,7 +380,7 @@ void GameSession::RightClick()
 
 void GameSession::DoubleClick()
 {
-    ShellOutput("xdotool click --repeat 2 --delay 150 1 2>/dev/null");
+    ShellOutput("xdotool click --repeat 2 --delay 120 1 2>/dev/null");
 }
 
 void GameSession::Key(const std::string& keys)

@@ -102,7 +102,7 @@ public:
     void DoubleClickAt(int x, int y);
     // The wheel turned by `notches` where the pointer is (positive: toward the user).
     void Wheel(int notches);
-    // Two left clicks where the pointer is, 150 ms apart (within a double click's time).
+    // Two left clicks where the pointer is, 120 ms apart (within a double click's time).
     void DoubleClick();
     // The design point (1024 x 768) in window pixels, by the window's size.
     void MoveToDesign(int x, int y);
