@@ -612,5 +612,43 @@ TEST_F(FindObjectRoadTest, BadEntriesAreLoggedOnceAndTheSceneGoesOn)
     }
 }
 
+TEST_F(FindObjectRoadTest, AnAutomaticStartWaitsWhileItsGameIsAlreadyRunning)
+{
+    // Game 13 stands open in a mini window in one case; the scene game is 10.
+    TGame windowDesc;
+    windowDesc.n = 13;
+    CFindObject window;
+    window.m_Desc = &windowDesc;
+    struct Case
+    {
+        const char* name;
+        const char* names; // the game the automatic start names
+        bool windowOpen;
+        bool started;      // the object moved on to its next state
+    };
+    const Case cases[] = {
+        {"a game not running starts", "13", false, true},
+        {"the game of the open mini window waits", "13", true, false},
+        {"this game itself waits", "10", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        THidingObjectDesc* starter = MakeDesc(std::string("starter_") + c.name, {"StartGame", ""});
+        starter->states[0].auto_play = true;
+        starter->states[0].mode_param = c.names;
+        BoxObject* object = Place(starter, 600.0f, 600.0f);
+        g_AddlyGame = c.windowOpen ? &window : nullptr;
+        Frame(50.0f, 50.0f, false);
+        Frame(50.0f, 50.0f, false);
+        g_AddlyGame = nullptr;
+        EXPECT_EQ(object->currentState, c.started ? 1 : 0);
+        CWorldObject* placed = object;
+        if (g_WorldObjectRegistry.IsRegistered(placed))
+            g_WorldObjectRegistry.DeleteObject(placed);
+    }
+    window.m_Desc = nullptr;
+}
+
 } // namespace
 } // namespace find_object_road_test

@@ -225,6 +225,13 @@ void CFindObject::RunAutomaticObjects(float dt, CWorldObject** target, int* targ
     }
 }
 
+bool CFindObject::NamesOpenGame(const std::string& param) const
+{
+    // An automatic start of a game already running (here or in a mini window) would start it again.
+    const int game = ParamInt(param);
+    return game == GetGameNumber() || (g_AddlyGame && game == g_AddlyGame->GetGameNumber());
+}
+
 void CFindObject::RunAutoPlayObjects(CWorldObject** target, int* targetKind)
 {
     std::vector<CWorldObject*> objects;
@@ -247,7 +254,7 @@ void CFindObject::RunAutoPlayObjects(CWorldObject** target, int* targetKind)
                 else
                     object->StartModeVideo(ParamInt(object->GetModeParam2()) != 0);
             }
-            else if (object != m_HintTargetObject && !(mode == ACTION_START_GAME_STATE && ParamInt(object->GetModeParam()) == GetGameNumber()))
+            else if (object != m_HintTargetObject && !(mode == ACTION_START_GAME_STATE && NamesOpenGame(object->GetModeParam())))
             {
                 *target = object;
                 *targetKind = 0;
