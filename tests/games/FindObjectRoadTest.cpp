@@ -23,7 +23,9 @@
 #include "gui/CInterface.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
+#include "shell/CSceneCamera.h"
 #include "shell/ShellFlags.h"
+#include "engine/CSprite.h"
 
 #include "engine/EngineKeys.h"
 #include "engine/Engine_Impl.h"
@@ -66,9 +68,14 @@ public:
     bool IsSubLocationEnabled(int subLocation) override { return subLocation == enabledSubLocation; }
     void StartNextLocation(bool) override { ++nextLocationStarts; }
     void SetPendingGame(int game) override { pendingGames.push_back(game); }
+    void RequestZoom(const engVector& target, const engVector&, bool, const engVector&) override
+    {
+        zoomTargets.push_back(target);
+    }
 
     std::vector<int> openedWindows;
     std::vector<int> pendingGames;
+    std::vector<engVector> zoomTargets;
     bool openedByItem = false;
     int enabledSubLocation = -1;
     int nextLocationStarts = 0;
@@ -648,6 +655,57 @@ TEST_F(FindObjectRoadTest, AnAutomaticStartWaitsWhileItsGameIsAlreadyRunning)
             g_WorldObjectRegistry.DeleteObject(placed);
     }
     window.m_Desc = nullptr;
+}
+
+TEST_F(FindObjectRoadTest, TheZoomIntoASubGameAimsTheMiddleOfTheScreenAtTheObject)
+{
+    // A 1024 x 768 screen; the object's sprite is 100 x 100 from its position.
+    const int width = g_SceneCamera.viewWidth;
+    const int height = g_SceneCamera.viewHeight;
+    const float offsetX = g_SceneCamera.offsetX;
+    const float offsetY = g_SceneCamera.offsetY;
+    g_SceneCamera.viewWidth = 1024;
+    g_SceneCamera.viewHeight = 768;
+    CSprite sprite(nullptr, 0.0f, 0.0f, 100.0f, 100.0f);
+    struct Case
+    {
+        const char* name;
+        engVector at;     // the object's position in the scene
+        float panX;       // the camera's pan
+        engVector target; // the pan the zoom moves toward
+    };
+    const Case cases[] = {
+        {"an object in the middle of the screen", engVector(462.0f, 334.0f), 0.0f, engVector(0.0f, 0.0f)},
+        {"an object to the lower right", engVector(662.0f, 434.0f), 0.0f, engVector(200.0f, 100.0f)},
+        {"the same object with the scene panned", engVector(662.0f, 434.0f), 150.0f, engVector(200.0f, 100.0f)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_SceneCamera.offsetX = c.panX;
+        g_SceneCamera.offsetY = 0.0f;
+        THidingObjectDesc* chest = MakeDesc(std::string("zoom_") + c.name, {""});
+        BoxObject* object = Place(chest, c.at.x, c.at.y);
+        chest->states[0].loadedSprite = &sprite;
+        game.m_SubGames = {Entry(chest->type, 0, 12)};
+        game.m_NextGame = -1;
+        flow.zoomTargets.clear();
+        engVector screen;
+        g_SceneCamera.SceneToScreen(screen, c.at);
+        screen += engVector(50.0f, 50.0f);
+        Frame(screen.x, screen.y, false);
+        Frame(screen.x, screen.y, true);
+        ASSERT_EQ(flow.zoomTargets.size(), 1u);
+        EXPECT_FLOAT_EQ(flow.zoomTargets[0].x, c.target.x);
+        EXPECT_FLOAT_EQ(flow.zoomTargets[0].y, c.target.y);
+        chest->states[0].loadedSprite = nullptr;
+        CWorldObject* placed = object;
+        g_WorldObjectRegistry.DeleteObject(placed);
+    }
+    g_SceneCamera.viewWidth = width;
+    g_SceneCamera.viewHeight = height;
+    g_SceneCamera.offsetX = offsetX;
+    g_SceneCamera.offsetY = offsetY;
 }
 
 } // namespace
