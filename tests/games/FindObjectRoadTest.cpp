@@ -708,5 +708,48 @@ TEST_F(FindObjectRoadTest, TheZoomIntoASubGameAimsTheMiddleOfTheScreenAtTheObjec
     g_SceneCamera.offsetY = offsetY;
 }
 
+TEST_F(FindObjectRoadTest, AnObjectInAutoPlayGameStartsItsGameWithoutAClick)
+{
+    struct Case
+    {
+        const char* name;
+        int entryGame;
+        bool window;        // the entry opens a mini window
+        bool inventoryLink; // the entry waits for an inventory item
+        bool iterate;       // the state moves the object on when its game starts
+        int nextGame;       // what the scene asks the controller for
+        int windowGame;     // the window opened, -1 none
+        int stateAfter;
+    };
+    const Case cases[] = {
+        {"a scene game", 12, false, false, false, 12, -1, 0},
+        {"a window game", 13, true, false, false, -1, 13, 0},
+        {"an entry linked to the inventory waits", 12, false, true, false, -1, -1, 0},
+        {"a state that moves on with its start", 12, false, false, true, 12, -1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        THidingObjectDesc* drum = MakeDesc(std::string("drum_") + c.name, {"AutoPlayGame", ""});
+        drum->states[0].iterate_obj = c.iterate;
+        BoxObject* object = Place(drum, 600.0f, 600.0f);
+        TSubGameDesc entry = Entry(drum->type, 0, c.entryGame);
+        entry.mini_window = c.window;
+        entry.inventory_link = c.inventoryLink;
+        game.m_SubGames = {entry};
+        game.m_NextGame = -1;
+        flow.openedWindows.clear();
+        Frame(50.0f, 50.0f, false); // the mouse is elsewhere and never pressed
+        EXPECT_EQ(game.m_NextGame, c.nextGame);
+        if (c.windowGame == -1)
+            EXPECT_TRUE(flow.openedWindows.empty());
+        else
+            EXPECT_EQ(flow.openedWindows, std::vector<int>{c.windowGame});
+        EXPECT_EQ(object->currentState, c.stateAfter);
+        CWorldObject* placed = object;
+        g_WorldObjectRegistry.DeleteObject(placed);
+    }
+}
+
 } // namespace
 } // namespace find_object_road_test

@@ -191,6 +191,21 @@ void CFindObject::RunAutomaticObjects(float dt, CWorldObject** target, int* targ
             continue;
         switch (object->GetCurrentMode())
         {
+        case ACTION_AUTO_PLAY_GAME:
+        {
+            // It starts the game of its sub-game entry by itself; an entry linked to the
+            // inventory waits for its item instead.
+            TSubGameBlock* block = nullptr;
+            TSubGameDesc* entry = nullptr;
+            FindSubGameForObject(object, &block, &entry);
+            if (object->IsBusy() || !entry || entry->inventory_link)
+                break;
+            *target = object;
+            *targetKind = kTargetKindAutoPlayGame;
+            if (const TStateHidingObjDesc* state = object->GetCurrentStateDesc(); state && state->iterate_obj)
+                ApplyStateConsequences(object->GetDesc(), object->currentState);
+            break;
+        }
         case ACTION_WAIT_TIME:
         case ACTION_WAIT_TIME_WITH_HINT:
         {
