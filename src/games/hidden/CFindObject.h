@@ -90,6 +90,8 @@ public:
     virtual bool IsLanternOff() { return true; }
     virtual void OnCompleted() {}
     virtual bool ForceComplete() { return true; }
+    // True once a game of find stages has done its last one; presses then miss nothing.
+    virtual bool AreAllStagesDone() const { return false; }
     virtual void OnObjectCounted(CWorldObject*) {}
     virtual CWorldObject* FindTargetForInventoryItem() { return nullptr; }
     virtual int GetLanternAlpha() { return 255; }

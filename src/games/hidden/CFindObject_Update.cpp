@@ -325,6 +325,8 @@ bool CFindObject::IsFalseClickReported(bool pressCounts)
         return false;
     if (m_Desc && m_Desc->game_type == 0 && AreFindEntriesDone(false))
         return false;
+    if (AreAllStagesDone())
+        return false;
     return true;
 }
 
