@@ -9,9 +9,11 @@
 #include "scenes/TTutorialEvents.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/IWorldObjectHost.h"
 #include "scenes/SceneGlobals.h"
 #include "profiles/CProfileManager.h"
 #include "data/TGame.h"
+#include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TInventoryList.h"
 #include "data/TLocation.h"
@@ -749,6 +751,56 @@ TEST_F(FindObjectRoadTest, AnObjectInAutoPlayGameStartsItsGameWithoutAClick)
         CWorldObject* placed = object;
         g_WorldObjectRegistry.DeleteObject(placed);
     }
+}
+
+TEST_F(FindObjectRoadTest, ASubGameSceneLetsAnObjectThatOpensAGameThroughTheOneAboveIt)
+{
+    // The registry asks its host which object opens a game; here the scene game answers.
+    class SceneHost : public IWorldObjectHost
+    {
+    public:
+        explicit SceneHost(CFindObject& scene) : m_Scene(scene) {}
+        bool IsSubGameClickObject(CWorldObject* object) override { return m_Scene.IsSubGameClickObject(object); }
+
+    private:
+        CFindObject& m_Scene;
+    };
+    SceneHost host(game);
+    SetWorldObjectHost(&host);
+    const int ignoreBefore = g_GameParams.trans_area_ignore_inventory;
+    struct Case
+    {
+        const char* name;
+        bool subGameScene;
+        int ignoreInventory; // trans_area_ignore_inventory
+        bool opened;         // the chest under the lid opened its game
+    };
+    const Case cases[] = {
+        {"a scene game: the lid on top takes the press", false, 1, false},
+        {"a sub-game scene without the setting: the lid", true, 0, false},
+        {"a sub-game scene with the setting: the chest below", true, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        game.m_IsSubGame = c.subGameScene;
+        g_GameParams.trans_area_ignore_inventory = c.ignoreInventory;
+        BoxObject* chest = Place(MakeDesc(std::string("chest_") + c.name, {"", ""}), 0.0f, 0.0f);
+        BoxObject* lid = Place(MakeDesc(std::string("lid_") + c.name, {"Click", ""}), 0.0f, 0.0f);
+        lid->layer = 5;
+        game.m_SubGames = {Entry(chest->GetType(), 0, 12)};
+        game.m_NextGame = -1;
+        Frame(50.0f, 50.0f, false);
+        Frame(50.0f, 50.0f, true);
+        EXPECT_EQ(game.m_NextGame, c.opened ? 12 : -1);
+        EXPECT_EQ(lid->currentState, c.opened ? 0 : 1);
+        for (CWorldObject* placed : {static_cast<CWorldObject*>(chest), static_cast<CWorldObject*>(lid)})
+            g_WorldObjectRegistry.DeleteObject(placed);
+        Frame(50.0f, 50.0f, false);
+    }
+    game.m_IsSubGame = false;
+    g_GameParams.trans_area_ignore_inventory = ignoreBefore;
+    SetWorldObjectHost(nullptr);
 }
 
 } // namespace

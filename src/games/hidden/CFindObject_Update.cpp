@@ -25,6 +25,7 @@
 #include "media/CParticleManager.h"
 #include "profiles/ActionLog.h"
 #include "data/TGame.h"
+#include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
 #include "engine/EngineRef.h"
@@ -353,7 +354,10 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
 
     // 5. The target under the cursor; the press does not count while a window button is held
     // down or a conversation shows.
-    CWorldObject* target = FindObjectAt(mouse.x, mouse.y, this, false);
+    // A sub-game scene that lets transitions through the inventory prefers, among the objects
+    // under the cursor, one that opens a game.
+    const bool preferSubGameObject = m_IsSubGame && g_GameParams.trans_area_ignore_inventory != 0;
+    CWorldObject* target = FindObjectAt(mouse.x, mouse.y, this, preferSubGameObject);
     bool pressCounts = true;
     for (const char* name : {"CloseMiniWindowBtn", "SkipMiniWindowBtn"})
         if (auto* button = dynamic_cast<CButton*>(FindGameControl(name)); button && button->GetState() == CButton::Press)
