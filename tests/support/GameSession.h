@@ -98,6 +98,10 @@ public:
     void PressButton(bool down);
     // The right button pressed and released where the pointer is, a frame or more apart.
     void RightClick();
+    // Two quick clicks at a window point (a double click where a frame is shorter than 120 ms).
+    void DoubleClickAt(int x, int y);
+    // The wheel turned by `notches` where the pointer is (positive: toward the user).
+    void Wheel(int notches);
     // Two left clicks where the pointer is, 150 ms apart (within a double click's time).
     void DoubleClick();
     // The design point (1024 x 768) in window pixels, by the window's size.
