@@ -447,4 +447,35 @@ TEST(ContentTree, GameParametersReadIntoTheirMembers)
     EXPECT_TRUE(window.hardwareVertexProcessing);
 }
 
+// The extras screen's wall (tools/make_pictures) paints the tab rail down to y 76 and the
+// picture's gold frame from 26 pixels above the picture: each page title stands between them.
+TEST(ContentTree, ExtrasPageTitlesStandBetweenTheTabsAndThePictureFrame)
+{
+    TiXmlDocument doc;
+    const TiXmlElement* root = Root(doc, "Data/Gui/Extras/ExtraDialog.xml");
+    ASSERT_NE(root, nullptr);
+    const auto number = [](const TiXmlElement* ctrl, const char* child, const char* axis) {
+        const TiXmlElement* e = ctrl->FirstChildElement(child);
+        int value = 0;
+        return e && e->QueryIntAttribute(axis, &value) == TIXML_SUCCESS ? value : -1;
+    };
+    const TiXmlElement* ctrls = root->FirstChildElement("ctrls");
+    ASSERT_NE(ctrls, nullptr);
+    int frameTop = -1;
+    for (const TiXmlElement* c = ctrls->FirstChildElement("ctrl"); c; c = c->NextSiblingElement("ctrl"))
+        if (ChildText(c, "name") == "image")
+            frameTop = number(c, "pos", "y") - 26;
+    ASSERT_GT(frameTop, 76) << "no picture under the tabs";
+    int titles = 0;
+    for (const TiXmlElement* c = ctrls->FirstChildElement("ctrl"); c; c = c->NextSiblingElement("ctrl")) {
+        const std::string name = ChildText(c, "name");
+        if (name.rfind("title_", 0) != 0)
+            continue;
+        ++titles;
+        EXPECT_GE(number(c, "pos", "y"), 76) << name << " reaches into the tabs";
+        EXPECT_LE(number(c, "pos", "y") + number(c, "size", "y"), frameTop) << name << " runs onto the picture's frame";
+    }
+    EXPECT_EQ(titles, 8);
+}
+
 } // namespace content_tree_test
