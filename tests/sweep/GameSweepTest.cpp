@@ -317,6 +317,33 @@ void DropGame(CBaseGame* game)
     delete game;
     g_WorldObjectRegistry.Update(0.0f);
 }
+// A control takes the click where it was drawn: one not drawn yet stands at the corner.
+bool ControlClickable(const std::string& control)
+{
+    const TSolverAnswer at = TSolverAnswer::Parse(AnswerTestHookQuestion("control", control));
+    return at.Int("hit") == 1 && (at.Int("x") != 0 || at.Int("y") != 0);
+}
+
+void ClickControl(ProgramController& game, const std::string& control)
+{
+    const TSolverAnswer at = TSolverAnswer::Parse(AnswerTestHookQuestion("control", control));
+    game.Click(static_cast<float>(at.Int("sx")), static_cast<float>(at.Int("sy")));
+}
+
+// The hidden-object screen on the location, with the player's saved game emptied.
+testing::AssertionResult OpenLocationAfresh(const std::string& location)
+{
+    if (!ProgramStart::started)
+        return testing::AssertionFailure() << "the program did not start";
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return testing::AssertionFailure() << "no current profile";
+    profile->m_SaveLocation = TSaveLocation();
+    g_NextLocationName = location;
+    if (!g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true))
+        return testing::AssertionFailure() << "no hidden-object screen for " << location;
+    return testing::AssertionSuccess();
+}
 } // namespace
 
 TEST(GameSweepTest, EveryFactoryTypeRunsDrawsAndKeepsItsSavedState)
@@ -489,37 +516,23 @@ namespace game_sweep_test {
 // coins it found are off the list.
 TEST(GameSweepTest, TheHelperBesidePierFindsACoinForThePlayer)
 {
-    ASSERT_TRUE(ProgramStart::started);
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    ASSERT_NE(profile, nullptr);
-    profile->m_SaveLocation = TSaveLocation();
-    g_NextLocationName = "Harbour";
-    ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
+    ASSERT_TRUE(OpenLocationAfresh("Harbour"));
     ProgramController game;
-    // A control takes the click where it was drawn: one not drawn yet stands at the corner.
-    const auto clickable = [&](const std::string& control) {
-        const TSolverAnswer at = TSolverAnswer::Parse(AnswerTestHookQuestion("control", control));
-        return at.Int("hit") == 1 && (at.Int("x") != 0 || at.Int("y") != 0);
-    };
-    const auto click = [&](const std::string& control) {
-        const TSolverAnswer at = TSolverAnswer::Parse(AnswerTestHookQuestion("control", control));
-        game.Click(static_cast<float>(at.Int("sx")), static_cast<float>(at.Int("sy")));
-    };
     ASSERT_TRUE(game.WaitUntil("the pier with its helper's switch button", [&] {
         const TSolverAnswer state = game.State();
         return g_CurrentLocation.TechName == "Harbour" && state.Int("played") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0 && clickable("right_menu/ButtonSwitchToHelperMatch3");
+               state.Int("black") == 0 && ControlClickable("right_menu/ButtonSwitchToHelperMatch3");
     }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
     const size_t coins = game.Targets().size();
-    click("right_menu/ButtonSwitchToHelperMatch3");
+    ClickControl(game, "right_menu/ButtonSwitchToHelperMatch3");
     ASSERT_TRUE(game.WaitUntil("the helper board to take clicks", [&] {
         return game.State().Int("played") == 4 && game.Ask("match3helper", "").Int("ready") == 1;
     }, nullptr)) << game.Failure(game.lastFailedStep);
     EXPECT_EQ(game.Ask("match3helper", "").Int("layered"), 12) << "four cells of sand for each coin";
     // Its help: the dialog with the board's picture centred on the picture's place.
-    ASSERT_TRUE(game.WaitUntil("the helper's help", [&] { return clickable("HelperGame_Help_Dialog/button_ok"); }, [&] {
-        if (!PassFlowScreens(game) && clickable("right_menu/ButtonHelperGameHelp"))
-            click("right_menu/ButtonHelperGameHelp");
+    ASSERT_TRUE(game.WaitUntil("the helper's help", [&] { return ControlClickable("HelperGame_Help_Dialog/button_ok"); }, [&] {
+        if (!PassFlowScreens(game) && ControlClickable("right_menu/ButtonHelperGameHelp"))
+            ClickControl(game, "right_menu/ButtonHelperGameHelp");
     })) << game.Failure(game.lastFailedStep);
     CBaseGui* help = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "HelperGame_Help_Dialog");
     ASSERT_NE(help, nullptr);
@@ -530,7 +543,7 @@ TEST(GameSweepTest, TheHelperBesidePierFindsACoinForThePlayer)
     EXPECT_EQ(picture->currentTrack, 0);
     EXPECT_EQ(picture->currentFrame, 0) << "and shows";
     EXPECT_EQ(picture->GetCenter(), place->GetCenter());
-    click("HelperGame_Help_Dialog/button_ok");
+    ClickControl(game, "HelperGame_Help_Dialog/button_ok");
     ASSERT_TRUE(game.WaitUntil("the help closed", [&] { return game.Ask("match3helper", "").Int("ready") == 1; }, nullptr));
     std::string why;
     ASSERT_TRUE(PlayMatch3HelperUntil(game, &why, [](const TSolverAnswer& board) { return board.Int("found") >= 1; })) << why;
@@ -542,8 +555,8 @@ TEST(GameSweepTest, TheHelperBesidePierFindsACoinForThePlayer)
     EXPECT_EQ(found, (12 - board.Int("layered")) / 4);
     // The tutorial's notes that the found coin brings are passed on the way back.
     ASSERT_TRUE(game.WaitUntil("the pier after its helper", [&] { return game.State().Int("played") == 0; }, [&] {
-        if (!PassFlowScreens(game) && clickable("right_menu/ButtonSwitchToHiddenGame"))
-            click("right_menu/ButtonSwitchToHiddenGame");
+        if (!PassFlowScreens(game) && ControlClickable("right_menu/ButtonSwitchToHiddenGame"))
+            ClickControl(game, "right_menu/ButtonSwitchToHiddenGame");
     })) << game.Failure(game.lastFailedStep);
     EXPECT_EQ(game.Targets().size() + static_cast<size_t>(found), coins) << "the coins the helper found are off the pier's list";
 }
@@ -556,22 +569,8 @@ namespace game_sweep_test {
 // the helper puts a thing the player holds on its place, and it leaves the inventory.
 TEST(GameSweepTest, TheHelperBesideTheShelfPutsAHeldThingOnItsPlace)
 {
-    ASSERT_TRUE(ProgramStart::started);
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    ASSERT_NE(profile, nullptr);
-    profile->m_SaveLocation = TSaveLocation();
-    g_NextLocationName = "Gallery";
-    ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
+    ASSERT_TRUE(OpenLocationAfresh("Gallery"));
     ProgramController game;
-    // A control takes the click where it was drawn: one not drawn yet stands at the corner.
-    const auto clickable = [&](const std::string& control) {
-        const TSolverAnswer at = TSolverAnswer::Parse(AnswerTestHookQuestion("control", control));
-        return at.Int("hit") == 1 && (at.Int("x") != 0 || at.Int("y") != 0);
-    };
-    const auto click = [&](const std::string& control) {
-        const TSolverAnswer at = TSolverAnswer::Parse(AnswerTestHookQuestion("control", control));
-        game.Click(static_cast<float>(at.Int("sx")), static_cast<float>(at.Int("sy")));
-    };
     ASSERT_TRUE(game.WaitUntil("the gallery's hall", [&] {
         const TSolverAnswer state = game.State();
         return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
@@ -581,7 +580,7 @@ TEST(GameSweepTest, TheHelperBesideTheShelfPutsAHeldThingOnItsPlace)
     ASSERT_NE(CurrentGameControlCenter(), nullptr);
     CurrentGameControlCenter()->Play(0, kShelf);
     ASSERT_TRUE(game.WaitUntil("the shelf with its helper's switch button", [&] {
-        return game.State().Int("played") == kShelf && clickable("right_menu/ButtonSwitchToHelperMatch3");
+        return game.State().Int("played") == kShelf && ControlClickable("right_menu/ButtonSwitchToHelperMatch3");
     }, [&] { PassFlowScreens(game); })) << game.Failure(game.lastFailedStep);
     const auto heldThings = [&] { return game.Ask("items", "").Int("count"); };
     const auto placedThings = [&] {
@@ -591,7 +590,7 @@ TEST(GameSweepTest, TheHelperBesideTheShelfPutsAHeldThingOnItsPlace)
         return placed;
     };
     ASSERT_EQ(heldThings(), 3);
-    click("right_menu/ButtonSwitchToHelperMatch3");
+    ClickControl(game, "right_menu/ButtonSwitchToHelperMatch3");
     ASSERT_TRUE(game.WaitUntil("the helper board to take clicks", [&] {
         return game.State().Int("played") != kShelf && game.Ask("match3helper", "").Int("ready") == 1;
     }, [&] { PassFlowScreens(game); })) << game.Failure(game.lastFailedStep);
@@ -604,8 +603,8 @@ TEST(GameSweepTest, TheHelperBesideTheShelfPutsAHeldThingOnItsPlace)
     EXPECT_GE(used, 1);
     EXPECT_EQ(heldThings(), 3 - used) << "each thing used left the inventory";
     ASSERT_TRUE(game.WaitUntil("the shelf after its helper", [&] { return game.State().Int("played") == kShelf; }, [&] {
-        if (!PassFlowScreens(game) && clickable("right_menu/ButtonSwitchToHiddenGame"))
-            click("right_menu/ButtonSwitchToHiddenGame");
+        if (!PassFlowScreens(game) && ControlClickable("right_menu/ButtonSwitchToHiddenGame"))
+            ClickControl(game, "right_menu/ButtonSwitchToHiddenGame");
     })) << game.Failure(game.lastFailedStep);
     EXPECT_EQ(placedThings(), used) << "each thing used stands on its place";
 }
