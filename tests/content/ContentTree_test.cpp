@@ -18,6 +18,7 @@
 #include "engine/CSprite.h"
 #include "platform/PathResolver.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -476,6 +477,35 @@ TEST(ContentTree, ExtrasPageTitlesStandBetweenTheTabsAndThePictureFrame)
         EXPECT_LE(number(c, "pos", "y") + number(c, "size", "y"), frameTop) << name << " runs onto the picture's frame";
     }
     EXPECT_EQ(titles, 8);
+}
+
+// The map's level captions come from one file for every location's map: none names a
+// location of the location list.
+TEST(ContentTree, MapLevelCaptionsNameNoLocation)
+{
+    std::vector<std::string> names;
+    TiXmlDocument list;
+    const TiXmlElement* levels = Root(list, "Data/Scripts/Game/Maps.xml");
+    ASSERT_NE(levels, nullptr);
+    for (const TiXmlElement* l = levels->FirstChildElement("Level"); l; l = l->NextSiblingElement("Level"))
+        names.push_back(ChildText(l, "name"));
+    ASSERT_GE(names.size(), 2u);
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    TiXmlDocument doc;
+    const TiXmlElement* root = Root(doc, "Data/Scripts/Game/GlobalMap.xml");
+    ASSERT_NE(root, nullptr);
+    const TiXmlElement* captions = root->FirstChildElement("Level_Text");
+    ASSERT_NE(captions, nullptr);
+    std::vector<std::string> texts;
+    CollectTexts(captions, "text", texts);
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts)
+        for (const std::string& name : names)
+            EXPECT_EQ(lower(text).find(lower(name)), std::string::npos) << "\"" << text << "\" names " << name;
 }
 
 } // namespace content_tree_test
