@@ -4,6 +4,7 @@
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
+#include "app/TestHookEditor.h"
 #include "app/TestHookLayers.h"
 #include "engine/CSprite.h"
 #include "flow/CBaseGameScene.h"
@@ -1449,6 +1450,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerControl(argument);
     if (kind == "object")
         return AnswerObject(argument);
+    if (kind == "editor_item")
+        return AnswerEditorItem(argument);
     if (kind == "item")
         return AnswerItem(argument);
     if (kind == "place")

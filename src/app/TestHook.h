@@ -13,6 +13,10 @@
 //                               or the played game's mini window opens or the game fades),
 //                               and a window point px py where a click hits it on the screen
 //                               (hit=0 while none of it shows)
+//   editor_item ID              where the scene editor's windows drew an item in their last
+//                               frame, in window pixels: found, x0 y0 x1 y1, visible=0 while
+//                               it is scrolled out of its list ("row:KEY" is the first
+//                               property row of that key)
 //   item NAME                   where the element of that name lies in an element row (the
 //                               inventory): found, its row, visible, a window point px py of
 //                               its slot, hit=1 when a click there reaches the row

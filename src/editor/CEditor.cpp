@@ -127,6 +127,8 @@ CEditor* CEditor::Current() { return s_CurrentEditor; }
 
 const std::set<std::string>& CEditor::Tags() { return s_Tags; }
 
+std::set<std::string>& CEditor::EditableTags() { return s_Tags; }
+
 CSprite* CEditor::FindEditorSprite(const std::string& name) const { return m_SpriteRegistry.FindSprite(name); }
 
 std::vector<TEditorTextureRecord> CEditor::Textures() const

@@ -123,6 +123,8 @@ public:
     CSprite* FindEditorSprite(const std::string& name) const;
     // The keys the property list shows (all when empty), read once per run from the tags file.
     static const std::set<std::string>& Tags();
+    // The same set for the key choice, which changes it for the rest of the run.
+    static std::set<std::string>& EditableTags();
 
     // The last message for the developer (export failures and the like); empty when none.
     const std::string& Message() const { return m_Message; }

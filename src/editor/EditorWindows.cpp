@@ -1,6 +1,8 @@
 #include "editor/EditorWindows.h"
 
 #include "editor/CEditor.h"
+#include "editor/CEditorSideWindows.h"
+#include "editor/EditorItemRects.h"
 #include "editor/CObjectEditSession.h"
 #include "editor/CSpriteDialog.h"
 #include "editor/EditorMessageBox.h"
@@ -8,11 +10,14 @@
 #include "editor/PropertyRows.h"
 
 #include "scenes/CWorldObject.h"
+#include "gui/CMovieManager.h"
+#include "data/TActivateObj.h"
 #include "data/THidingObjectDesc.h"
 #include "platform/ImGuiSeam.h"
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,10 +41,12 @@ bool s_OpenSelect = false;
 struct TPropertyList
 {
     std::vector<TPropertyRow> rows;
+    std::vector<TEditorItemRect> rects; // where each row's value cell was drawn
     const THidingObjectDesc* builtFor = nullptr;
     size_t builtStates = 0;
     bool dirty = true;
     int editing = -1;
+    int selected = -1; // the row "Открыть скрипт" opens
     bool focus = false;
     char text[1024] = "";
     std::vector<std::string> choices; // the open drop-down's entries, gathered when it opened
@@ -59,6 +66,31 @@ void Commit(CEditor& editor, const TPropertyRow& row, const std::string& text)
     CommitPropertyEdit(row, text, [&](const std::string& name) { return editor.FindEditorSprite(name); });
     s_List.editing = -1;
     s_List.dirty = true;
+    if (row.kind == PropertyKind::TextOrFile)
+    {
+        std::string lower = text;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+        if (lower.find(".xml") != std::string::npos)
+            EditorSideWindows().OpenDialogText(text);
+    }
+}
+
+// "Открыть скрипт": the file behind the selected row, a movie's declared file or a path itself.
+void OpenScriptOfSelectedRow()
+{
+    if (s_List.selected < 0 || s_List.selected >= static_cast<int>(s_List.rows.size()))
+        return;
+    const TPropertyRow& row = s_List.rows[static_cast<size_t>(s_List.selected)];
+    const std::string value = PropertyValueText(row);
+    if (row.kind == PropertyKind::Movie)
+    {
+        const std::string path = g_MovieManager.GetMovieFile(value);
+        if (!path.empty())
+            EditorSideWindows().OpenScript(path, value);
+    }
+    else if (row.kind == PropertyKind::TextOrFile)
+        EditorSideWindows().OpenScript(value);
 }
 
 void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
@@ -66,11 +98,14 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
     if (s_List.dirty || s_List.builtFor != &desc || s_List.builtStates != desc.states.size())
     {
         s_List.rows = BuildPropertyRows(desc, CEditor::Tags());
+        s_List.rects.assign(s_List.rows.size(), TEditorItemRect());
         s_List.builtFor = &desc;
         s_List.builtStates = desc.states.size();
         s_List.dirty = false;
         if (s_List.editing >= static_cast<int>(s_List.rows.size()))
             s_List.editing = -1;
+        if (s_List.selected >= static_cast<int>(s_List.rows.size()))
+            s_List.selected = -1;
     }
     const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
     if (!ImGui::BeginTable("##properties", 2, flags, ImVec2(640, 550)))
@@ -128,26 +163,38 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
                 // the dialog replaces.
                 const bool entered = ImGui::InputText("##edit", s_List.text, sizeof s_List.text,
                                                       ImGuiInputTextFlags_EnterReturnsTrue);
+                NoteEditorItem("row_edit");
                 if (entered || ImGui::IsItemDeactivated())
                     Commit(editor, row, s_List.text);
             }
         }
-        else if (ImGui::Selectable(value.empty() ? " " : value.c_str(), false, ImGuiSelectableFlags_AllowDoubleClick) &&
-                 ImGui::IsMouseDoubleClicked(0))
+        else
         {
-            if (row.value && row.kind != PropertyKind::Header && row.kind != PropertyKind::StateHeader &&
-                row.kind != PropertyKind::ObjectList)
+            const bool clicked = ImGui::Selectable(value.empty() ? " " : value.c_str(), s_List.selected == i,
+                                                   ImGuiSelectableFlags_AllowDoubleClick);
+            if (clicked)
+                s_List.selected = i;
+            if (clicked && ImGui::IsMouseDoubleClicked(0))
             {
-                s_List.editing = i;
-                s_List.focus = true;
-                s_List.choices = PropertyChoices(row.kind, editor.SpriteRegistry(), s_Fields.allSprites);
-                std::strncpy(s_List.text, value.c_str(), sizeof s_List.text - 1);
-                s_List.text[sizeof s_List.text - 1] = '\0';
+                if (row.kind == PropertyKind::ObjectList && row.value)
+                    EditorSideWindows().OpenIterate(static_cast<std::vector<TActivateObj>*>(row.value));
+                else if (row.value && row.kind != PropertyKind::Header && row.kind != PropertyKind::StateHeader)
+                {
+                    s_List.editing = i;
+                    s_List.focus = true;
+                    s_List.choices = PropertyChoices(row.kind, editor.SpriteRegistry(), s_Fields.allSprites);
+                    std::strncpy(s_List.text, value.c_str(), sizeof s_List.text - 1);
+                    s_List.text[sizeof s_List.text - 1] = '\0';
+                }
             }
         }
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 max = ImGui::GetItemRectMax();
+        s_List.rects[static_cast<size_t>(i)] = TEditorItemRect{min.x, min.y, max.x, max.y, ImGui::IsItemVisible()};
         ImGui::PopID();
     }
     ImGui::EndTable();
+    NoteEditorItem("object_properties");
 }
 
 void DrawMenu(CEditor& editor)
@@ -241,6 +288,14 @@ void DrawObjectDialog(CEditor& editor)
         if (ImGui::Button("Итерация"))
             session->Iterate();
         ImGui::SameLine();
+        if (ImGui::Button("Добавить теги"))
+            EditorSideWindows().OpenTags();
+        NoteEditorItem("object_tags");
+        ImGui::SameLine();
+        if (ImGui::Button("Открыть скрипт"))
+            OpenScriptOfSelectedRow();
+        NoteEditorItem("object_script");
+        ImGui::SameLine();
         if (ImGui::Button("Создать спрайт"))
             CSpriteDialog::Request(CSpriteDialog::Mode::Create);
         ImGui::SameLine();
@@ -255,7 +310,9 @@ void DrawObjectDialog(CEditor& editor)
         if (!typing && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
             ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
             open = false;
-        if (ImGui::Button("OK") || enter)
+        const bool ok = ImGui::Button("OK");
+        NoteEditorItem("object_ok");
+        if (ok || enter)
         {
             ImGui::End();
             s_List.editing = -1;
@@ -279,6 +336,8 @@ void DrawObjectDialog(CEditor& editor)
 
 void InstallEditorWindows(bool on)
 {
+    EditorSideWindows().CloseAll();
+    EditorSideWindows().SetListChanged([] { s_List.dirty = true; });
     ImGuiSeamSetFrame(on ? &DrawEditorWindows : nullptr);
     if (!on)
         CSpriteDialog::Forget();
@@ -289,10 +348,32 @@ void DrawEditorWindows()
     CEditor* editor = CEditor::Current();
     if (!editor)
         return;
+    BeginEditorItemFrame();
     DrawMenu(*editor);
     DrawSelectDialog(*editor);
     DrawObjectDialog(*editor);
+    // The side windows belong to the object dialog: they go with it.
+    if (!editor->Session())
+        EditorSideWindows().CloseAll();
+    EditorSideWindows().Draw();
     // A message of the sprite dialogs shows over them; the editor's own once they are closed.
     if (!CSpriteDialog::DrawRequested(*editor) && EditorMessageBox(editor->Message()))
         editor->ClearMessage();
+}
+
+bool FindPropertyRowRect(const std::string& key, TEditorItemRect* out)
+{
+    CEditor* editor = CEditor::Current();
+    if (!editor || !editor->Session() || s_List.builtFor != editor->Session()->Desc())
+        return false;
+    for (size_t i = 0; i < s_List.rows.size() && i < s_List.rects.size(); ++i)
+    {
+        if (s_List.rows[i].key == key)
+        {
+            if (out)
+                *out = s_List.rects[i];
+            return true;
+        }
+    }
+    return false;
 }

@@ -142,7 +142,7 @@ bool CGameControlCenter::IsSubGameClickObject(CWorldObject* object)
         return false;
     for (const TSubGameDesc& entry : *entries)
     {
-        if (entry.clk_object == object->desc->name && entry.state == object->currentState)
+        if (entry.clk_object == object->desc->type && entry.state == object->currentState)
             return true;
     }
     return false;

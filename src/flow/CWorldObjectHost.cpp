@@ -307,3 +307,8 @@ void CWorldObjectHost::NotepadSelectEntry(CBaseGui* notepad, int section, const 
     else if (section == 3)
         notebook->SelectMechanism(name);
 }
+
+bool CWorldObjectHost::IsSubGameClickObject(CWorldObject* object)
+{
+    return CGameControlCenter::IsSubGameClickObject(object);
+}

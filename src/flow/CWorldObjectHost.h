@@ -23,6 +23,7 @@ public:
     bool GiveAchievement(IRunningGame* game, const std::string& name, int count) override;
     void FadeOutHints(IRunningGame* game) override;
     bool IsCursorOverGui(IRunningGame* game) override;
+    bool IsSubGameClickObject(CWorldObject* object) override;
     // Null once the object has left the registry's fields.
     CWorldObject* ObjectUnderCursor(IRunningGame* game) override;
     CWorldObject* DraggedObject() override;

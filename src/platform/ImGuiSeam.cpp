@@ -16,15 +16,19 @@ SDL_Window* s_Window = nullptr; // the window the backends were made for; null u
 bool s_Failed = false;
 
 // The dialogs' captions are partly Russian: a font with the Cyrillic range when one is there.
+// The second font, when it is there, is a fixed-width one for the script editor.
 void LoadDialogFont()
 {
     ImGuiIO& io = ImGui::GetIO();
     const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const char* fixedPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
     std::error_code error;
     if (std::filesystem::exists(path, error))
         io.Fonts->AddFontFromFileTTF(path, 15.0f, nullptr, io.Fonts->GetGlyphRangesCyrillic());
     else
         io.Fonts->AddFontDefault();
+    if (std::filesystem::exists(fixedPath, error))
+        io.Fonts->AddFontFromFileTTF(fixedPath, 15.0f, nullptr, io.Fonts->GetGlyphRangesCyrillic());
 }
 
 bool Ready(SDL_Window* window)

@@ -57,6 +57,8 @@ CSceneEditMode::~CSceneEditMode()
 
 void CSceneEditMode::Init()
 {
+    // A second Init may meet a rebuilt interface: nothing of the first binding is kept.
+    Release();
     right_menu = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "right_menu");
     if (!right_menu)
         return;

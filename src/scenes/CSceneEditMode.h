@@ -19,7 +19,8 @@ public:
     CSceneEditMode& operator=(const CSceneEditMode&) = delete;
 
     // Binds to the controls of screen 2; called when the scene is created and again when
-    // its content has loaded. Does nothing without "right_menu".
+    // its content has loaded. Each call first forgets the last binding; without "right_menu"
+    // it stays unbound.
     void Init();
     // Every frame after the controller's update: rewrites the status line (frame time unused).
     void Update(float dt);

@@ -127,6 +127,25 @@ std::wstring CLocalizationTable::GetText(const char* token)
     return ToWide(token);
 }
 
+std::wstring CLocalizationTable::GetStoredText(const char* token)
+{
+    if (!token)
+        return std::wstring();
+    const uint32_t key = TokenKey(token);
+    auto o = m_overrides.find(key);
+    if (o != m_overrides.end())
+        return o->second;
+    auto t = m_texts.find(key);
+    if (t != m_texts.end() && !t->second.empty())
+        return t->second[0];
+    return ToWide(token);
+}
+
+bool CLocalizationTable::IsEditable(const char* token)
+{
+    return token && m_overrides.count(TokenKey(token)) != 0;
+}
+
 bool CLocalizationTable::SetText(const char* token, const char* text)
 {
     if (!token || !text)

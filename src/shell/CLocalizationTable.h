@@ -22,6 +22,11 @@ public:
     // The text to show, with "__PROFILE_NAME__" replaced; a missing token comes back as
     // its own characters (not replaced); null gives an empty text.
     std::wstring GetText(const char* token);
+    // The text as stored, for editing: "__PROFILE_NAME__" kept, the first of several texts;
+    // a missing token comes back as its own characters, null as an empty text.
+    std::wstring GetStoredText(const char* token);
+    // True when the token has a text of the editing file (SetText changes exactly these).
+    bool IsEditable(const char* token);
     // Changes the text of a token of the editing file (UTF-8); false for any other token.
     bool SetText(const char* token, const char* text);
     // Loads a localisation file for editing: its first texts become the override texts

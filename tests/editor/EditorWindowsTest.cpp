@@ -2,12 +2,15 @@
 // the mouse is, and its first item creates an object at that point; a dismissed menu changes
 // nothing.
 #include "editor/CEditor.h"
+#include "editor/CEditorSideWindows.h"
 #include "editor/EditorWindows.h"
 
 #include "scenes/CSceneWorldLink.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "data/TGame.h"
+#include "data/THidingObjectDesc.h"
+#include "data/TStateHidingObjDesc.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -93,6 +96,29 @@ TEST_F(EditorWindowsTest, AMenuDismissedElsewhereDoesNothing)
     Frame(340, 314, false);
     EXPECT_TRUE(editor->CreatedObjects().empty());
     EXPECT_EQ(editor->GetMode(), EditorMode::Editor);
+}
+TEST_F(EditorWindowsTest, IteratedObjectsAddedWhileTheListShowsThemAreShownFromTheNewList)
+{
+    CWorldObject* object = editor->CreateObjectAt(engVector(100, 100));
+    ASSERT_NE(object, nullptr);
+    std::vector<TActivateObj>& list = object->GetDesc()->states[0].iterated_objects;
+    list = {TActivateObj{"gate", 1}, TActivateObj{"rope", 2}};
+    editor->Select(object);
+    editor->OpenObjectDialog();
+    Frame(0, 0, false); // the list's rows now point into the entries
+    EditorSideWindows().OpenIterate(&list);
+    Frame(0, 0, false);
+    ASSERT_NE(EditorSideWindows().Iterate(), nullptr);
+    for (int i = 0; i < 40; ++i) // the entries move to new storage
+        ASSERT_TRUE(EditorSideWindows().AddIterated("gate", std::to_string(i)));
+    Frame(0, 0, false);
+    Frame(0, 0, false);
+    EXPECT_EQ(list.size(), 42u);
+
+    // The side windows go with the object dialog.
+    editor->CloseObjectDialog(true);
+    Frame(0, 0, false);
+    EXPECT_FALSE(EditorSideWindows().AnyOpen());
 }
 } // namespace
 } // namespace editor_windows_test

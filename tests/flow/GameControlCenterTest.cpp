@@ -9,6 +9,8 @@
 #include "scenes/CSceneWorldLink.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/IWorldObjectHost.h"
+#include "scenes/CWorldObject.h"
+#include "data/THidingObjectDesc.h"
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
 #include "profiles/CProfile.h"
@@ -193,6 +195,44 @@ TEST_F(GameControlCenterTest, EnteringAStoredGameAgainRestoresItsStoredScene)
     EXPECT_EQ(g_WorldObjectRegistry.GetGameField(nullptr), nullptr) << "no field outlives the game";
     CSceneWorldLink::Uninstall();
 }
+
+TEST_F(GameControlCenterTest, TheRegistryLearnsWhichObjectOpensAGameOfTheCurrentGame)
+{
+    // Game 2 opens game 0 by the chest in its state 1.
+    std::string main = kMain;
+    const std::string game2 = "<back_width>1500</back_width>";
+    main.replace(main.find(game2), game2.size(),
+                 game2 + "<subgames size=\"1\"><subgame><clk_object>chest</clk_object><state>1</state><game>0</game>"
+                         "</subgame></subgames>");
+    folder.Write("data/Maps/Demo/main.xml", main);
+    controller.Create();
+    ASSERT_NE(g_MainGame, nullptr);
+    class Plain : public CWorldObject
+    {
+    public:
+        void Render() override {}
+        bool HitTest(float, float) override { return false; }
+    };
+    struct Case
+    {
+        const char* type;
+        int state;
+        bool opens;
+    };
+    for (const Case& c : {Case{"chest", 1, true}, Case{"chest", 0, false}, Case{"crate", 1, false}})
+    {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.state));
+        THidingObjectDesc desc;
+        desc.name = std::string("the ") + c.type; // the entry names the description type
+        desc.type = c.type;
+        desc.states.resize(2);
+        Plain object;
+        object.desc = &desc;
+        object.currentState = c.state;
+        EXPECT_EQ(WorldObjectHost().IsSubGameClickObject(&object), c.opens);
+    }
+}
+
 } // namespace
 
 } // namespace game_control_center_test

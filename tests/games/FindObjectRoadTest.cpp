@@ -9,9 +9,11 @@
 #include "scenes/TTutorialEvents.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/IWorldObjectHost.h"
 #include "scenes/SceneGlobals.h"
 #include "profiles/CProfileManager.h"
 #include "data/TGame.h"
+#include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TInventoryList.h"
 #include "data/TLocation.h"
@@ -23,7 +25,9 @@
 #include "gui/CInterface.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
+#include "shell/CSceneCamera.h"
 #include "shell/ShellFlags.h"
+#include "engine/CSprite.h"
 
 #include "engine/EngineKeys.h"
 #include "engine/Engine_Impl.h"
@@ -66,9 +70,14 @@ public:
     bool IsSubLocationEnabled(int subLocation) override { return subLocation == enabledSubLocation; }
     void StartNextLocation(bool) override { ++nextLocationStarts; }
     void SetPendingGame(int game) override { pendingGames.push_back(game); }
+    void RequestZoom(const engVector& target, const engVector&, bool, const engVector&) override
+    {
+        zoomTargets.push_back(target);
+    }
 
     std::vector<int> openedWindows;
     std::vector<int> pendingGames;
+    std::vector<engVector> zoomTargets;
     bool openedByItem = false;
     int enabledSubLocation = -1;
     int nextLocationStarts = 0;
@@ -610,6 +619,188 @@ TEST_F(FindObjectRoadTest, BadEntriesAreLoggedOnceAndTheSceneGoesOn)
         for (CWorldObject* placed : {static_cast<CWorldObject*>(post), static_cast<CWorldObject*>(box)})
             g_WorldObjectRegistry.DeleteObject(placed);
     }
+}
+
+TEST_F(FindObjectRoadTest, AnAutomaticStartWaitsWhileItsGameIsAlreadyRunning)
+{
+    // Game 13 stands open in a mini window in one case; the scene game is 10.
+    TGame windowDesc;
+    windowDesc.n = 13;
+    CFindObject window;
+    window.m_Desc = &windowDesc;
+    struct Case
+    {
+        const char* name;
+        const char* names; // the game the automatic start names
+        bool windowOpen;
+        bool started;      // the object moved on to its next state
+    };
+    const Case cases[] = {
+        {"a game not running starts", "13", false, true},
+        {"the game of the open mini window waits", "13", true, false},
+        {"this game itself waits", "10", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        THidingObjectDesc* starter = MakeDesc(std::string("starter_") + c.name, {"StartGame", ""});
+        starter->states[0].auto_play = true;
+        starter->states[0].mode_param = c.names;
+        BoxObject* object = Place(starter, 600.0f, 600.0f);
+        g_AddlyGame = c.windowOpen ? &window : nullptr;
+        Frame(50.0f, 50.0f, false);
+        Frame(50.0f, 50.0f, false);
+        g_AddlyGame = nullptr;
+        EXPECT_EQ(object->currentState, c.started ? 1 : 0);
+        CWorldObject* placed = object;
+        if (g_WorldObjectRegistry.IsRegistered(placed))
+            g_WorldObjectRegistry.DeleteObject(placed);
+    }
+    window.m_Desc = nullptr;
+}
+
+TEST_F(FindObjectRoadTest, TheZoomIntoASubGameAimsTheMiddleOfTheScreenAtTheObject)
+{
+    // A 1024 x 768 screen; the object's sprite is 100 x 100 from its position.
+    const int width = g_SceneCamera.viewWidth;
+    const int height = g_SceneCamera.viewHeight;
+    const float offsetX = g_SceneCamera.offsetX;
+    const float offsetY = g_SceneCamera.offsetY;
+    g_SceneCamera.viewWidth = 1024;
+    g_SceneCamera.viewHeight = 768;
+    CSprite sprite(nullptr, 0.0f, 0.0f, 100.0f, 100.0f);
+    struct Case
+    {
+        const char* name;
+        engVector at;     // the object's position in the scene
+        float panX;       // the camera's pan
+        engVector target; // the pan the zoom moves toward
+    };
+    const Case cases[] = {
+        {"an object in the middle of the screen", engVector(462.0f, 334.0f), 0.0f, engVector(0.0f, 0.0f)},
+        {"an object to the lower right", engVector(662.0f, 434.0f), 0.0f, engVector(200.0f, 100.0f)},
+        {"the same object with the scene panned", engVector(662.0f, 434.0f), 150.0f, engVector(200.0f, 100.0f)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_SceneCamera.offsetX = c.panX;
+        g_SceneCamera.offsetY = 0.0f;
+        THidingObjectDesc* chest = MakeDesc(std::string("zoom_") + c.name, {""});
+        BoxObject* object = Place(chest, c.at.x, c.at.y);
+        chest->states[0].loadedSprite = &sprite;
+        game.m_SubGames = {Entry(chest->type, 0, 12)};
+        game.m_NextGame = -1;
+        flow.zoomTargets.clear();
+        engVector screen;
+        g_SceneCamera.SceneToScreen(screen, c.at);
+        screen += engVector(50.0f, 50.0f);
+        Frame(screen.x, screen.y, false);
+        Frame(screen.x, screen.y, true);
+        ASSERT_EQ(flow.zoomTargets.size(), 1u);
+        EXPECT_FLOAT_EQ(flow.zoomTargets[0].x, c.target.x);
+        EXPECT_FLOAT_EQ(flow.zoomTargets[0].y, c.target.y);
+        chest->states[0].loadedSprite = nullptr;
+        CWorldObject* placed = object;
+        g_WorldObjectRegistry.DeleteObject(placed);
+    }
+    g_SceneCamera.viewWidth = width;
+    g_SceneCamera.viewHeight = height;
+    g_SceneCamera.offsetX = offsetX;
+    g_SceneCamera.offsetY = offsetY;
+}
+
+TEST_F(FindObjectRoadTest, AnObjectInAutoPlayGameStartsItsGameWithoutAClick)
+{
+    struct Case
+    {
+        const char* name;
+        int entryGame;
+        bool window;        // the entry opens a mini window
+        bool inventoryLink; // the entry waits for an inventory item
+        bool iterate;       // the state moves the object on when its game starts
+        int nextGame;       // what the scene asks the controller for
+        int windowGame;     // the window opened, -1 none
+        int stateAfter;
+    };
+    const Case cases[] = {
+        {"a scene game", 12, false, false, false, 12, -1, 0},
+        {"a window game", 13, true, false, false, -1, 13, 0},
+        {"an entry linked to the inventory waits", 12, false, true, false, -1, -1, 0},
+        {"a state that moves on with its start", 12, false, false, true, 12, -1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        THidingObjectDesc* drum = MakeDesc(std::string("drum_") + c.name, {"AutoPlayGame", ""});
+        drum->states[0].iterate_obj = c.iterate;
+        BoxObject* object = Place(drum, 600.0f, 600.0f);
+        TSubGameDesc entry = Entry(drum->type, 0, c.entryGame);
+        entry.mini_window = c.window;
+        entry.inventory_link = c.inventoryLink;
+        game.m_SubGames = {entry};
+        game.m_NextGame = -1;
+        flow.openedWindows.clear();
+        Frame(50.0f, 50.0f, false); // the mouse is elsewhere and never pressed
+        EXPECT_EQ(game.m_NextGame, c.nextGame);
+        if (c.windowGame == -1)
+            EXPECT_TRUE(flow.openedWindows.empty());
+        else
+            EXPECT_EQ(flow.openedWindows, std::vector<int>{c.windowGame});
+        EXPECT_EQ(object->currentState, c.stateAfter);
+        CWorldObject* placed = object;
+        g_WorldObjectRegistry.DeleteObject(placed);
+    }
+}
+
+TEST_F(FindObjectRoadTest, ASubGameSceneLetsAnObjectThatOpensAGameThroughTheOneAboveIt)
+{
+    // The registry asks its host which object opens a game; here the scene game answers.
+    class SceneHost : public IWorldObjectHost
+    {
+    public:
+        explicit SceneHost(CFindObject& scene) : m_Scene(scene) {}
+        bool IsSubGameClickObject(CWorldObject* object) override { return m_Scene.IsSubGameClickObject(object); }
+
+    private:
+        CFindObject& m_Scene;
+    };
+    SceneHost host(game);
+    SetWorldObjectHost(&host);
+    const int ignoreBefore = g_GameParams.trans_area_ignore_inventory;
+    struct Case
+    {
+        const char* name;
+        bool subGameScene;
+        int ignoreInventory; // trans_area_ignore_inventory
+        bool opened;         // the chest under the lid opened its game
+    };
+    const Case cases[] = {
+        {"a scene game: the lid on top takes the press", false, 1, false},
+        {"a sub-game scene without the setting: the lid", true, 0, false},
+        {"a sub-game scene with the setting: the chest below", true, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        game.m_IsSubGame = c.subGameScene;
+        g_GameParams.trans_area_ignore_inventory = c.ignoreInventory;
+        BoxObject* chest = Place(MakeDesc(std::string("chest_") + c.name, {"", ""}), 0.0f, 0.0f);
+        BoxObject* lid = Place(MakeDesc(std::string("lid_") + c.name, {"Click", ""}), 0.0f, 0.0f);
+        lid->layer = 5;
+        game.m_SubGames = {Entry(chest->GetType(), 0, 12)};
+        game.m_NextGame = -1;
+        Frame(50.0f, 50.0f, false);
+        Frame(50.0f, 50.0f, true);
+        EXPECT_EQ(game.m_NextGame, c.opened ? 12 : -1);
+        EXPECT_EQ(lid->currentState, c.opened ? 0 : 1);
+        for (CWorldObject* placed : {static_cast<CWorldObject*>(chest), static_cast<CWorldObject*>(lid)})
+            g_WorldObjectRegistry.DeleteObject(placed);
+        Frame(50.0f, 50.0f, false);
+    }
+    game.m_IsSubGame = false;
+    g_GameParams.trans_area_ignore_inventory = ignoreBefore;
+    SetWorldObjectHost(nullptr);
 }
 
 } // namespace

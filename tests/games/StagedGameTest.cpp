@@ -7,8 +7,10 @@
 #include "gui/CXDialog.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/GameEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,29 @@ TEST_F(StagedGameTest, ForcedCompletionPlaysEveryRemainingStage)
         EXPECT_EQ(objects[name]->currentState, 1) << name;
     EXPECT_EQ(game->GetStagesLoaded(), 2);
     EXPECT_TRUE(game->GetNextObjectName().empty());
+}
+TEST_F(StagedGameTest, APressThatFindsNothingIsAMissOnlyWhileStagesRemain)
+{
+    TGame staged; // a staged game keeps a find list
+    staged.game_type = 2000;
+    game->m_Desc = &staged;
+    int misses = 0;
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_MISS_CLICK, EVENT_ANY_SOURCE, &misses, CountEvent, false);
+    game->SetParams({"finds:a", "finds2:c", "finds_stage_count:2"});
+    game->Init();
+    game->UpdatePointer(engVector(10.0f, 10.0f), true); // on no object
+    EXPECT_EQ(misses, 1);
+    for (int frame = 0; frame < 20 && game->GetPhase() != CHiddenObject::PhaseDone; ++frame)
+    {
+        FindAllPending();
+        Frame(0.1f);
+    }
+    ASSERT_EQ(game->GetPhase(), CHiddenObject::PhaseDone);
+    game->UpdatePointer(engVector(10.0f, 10.0f), false);
+    game->UpdatePointer(engVector(10.0f, 10.0f), true);
+    EXPECT_EQ(misses, 1);
+    g_EventDispatcher.RemoveListener(&misses);
+    game->m_Desc = nullptr;
 }
 } // namespace
 

@@ -1,17 +1,24 @@
 // The scene edit mode on an in-game interface read from a layout: without "right_menu" it
 // binds and writes nothing; with it the panel is shown with its one "Editing Mode" row and
-// the status line names the object under the cursor or says that there is none.
+// the status line names the object under the cursor or says that there is none; a second Init
+// keeps nothing of the first; a row dropped over the scene places its named description there.
 #include "scenes/CSceneEditMode.h"
+
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/IWorldObjectHost.h"
 
 #include "gui/CBaseGui.h"
 #include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
 #include "shell/CEventDispatcher.h"
 #include "engine/Engine.h"
+#include "engine/engDesignMouse.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace scene_edit_mode_test {
@@ -110,6 +117,119 @@ TEST_F(SceneEditModeTest, RightMenuIsShownWithItsOneRowAndTheStatusLineIsWritten
     mode.Update(0.016f);
     EXPECT_EQ(mode.status_text, status);
     EXPECT_EQ(status->GetText(), L"Non intersect") << "no scene object lies under the cursor";
+}
+
+TEST_F(SceneEditModeTest, ASecondInitOverAnInterfaceWithoutRightMenuKeepsNothingOfTheFirst)
+{
+    Load(true);
+    mode.Init();
+    auto* list = dynamic_cast<CBaseListBox*>(mode.right_menu->FindChild("list_comp"));
+    ASSERT_NE(list, nullptr);
+    const uintptr_t oldList = reinterpret_cast<uintptr_t>(list);
+    g_GuiManager.ReleaseCurrentScreen();
+    Load(false);
+    mode.Init();
+    EXPECT_EQ(mode.right_menu, nullptr);
+    EXPECT_EQ(mode.status_text, nullptr) << "the status line of the old interface is gone";
+    g_EventDispatcher.ApplyPendingRemovals();
+    EXPECT_FALSE(g_EventDispatcher.HasListener(EVENT_KIND_CONTROL, LISTBOX_EVENT_DROP, oldList));
+    mode.Update(0.016f);
+    EXPECT_EQ(status->GetText(), L"untouched");
+}
+
+engVector s_Mouse;
+void TestMouse(float* x, float* y)
+{
+    *x = s_Mouse.x;
+    *y = s_Mouse.y;
+}
+
+// A game of its own with one field over the scene's left part, a description "crate", and the
+// mouse where the test puts it.
+class SceneEditModePlacingTest : public SceneEditModeTest, public IWorldObjectHost
+{
+protected:
+    void SetUp() override
+    {
+        SceneEditModeTest::SetUp();
+        SetWorldObjectHost(this);
+        SetDesignMouseSource(&TestMouse, nullptr);
+        folder.Write("crate.xml", "<desc><name>crate</name><type>box</type><layer>3</layer><states><states/></states></desc>");
+        scene = std::make_unique<ScopedWorkingFolder>(folder.Path());
+        g_WorldObjectRegistry.AddObjectDesc("crate", "box", "crate.xml");
+        TRECT rect;
+        rect.left = 0;
+        rect.top = 0;
+        rect.right = 800;
+        rect.bottom = 768;
+        field = g_WorldObjectRegistry.AddField(rect, CurrentGame());
+        ASSERT_NE(field, nullptr);
+    }
+    void TearDown() override
+    {
+        g_WorldObjectRegistry.ReleaseAllFields();
+        g_WorldObjectRegistry.Update(0.0f);
+        g_WorldObjectRegistry.ClearDescriptions();
+        SetWorldObjectHost(nullptr);
+        SetDesignMouseSource(nullptr, nullptr);
+        scene.reset();
+        SceneEditModeTest::TearDown();
+    }
+    IRunningGame* CurrentGame() override { return reinterpret_cast<IRunningGame*>(&gameTag); }
+
+    int gameTag = 0;
+    TObjectField* field = nullptr;
+    std::unique_ptr<ScopedWorkingFolder> scene;
+};
+
+TEST_F(SceneEditModePlacingTest, ADroppedRowPlacesItsDescriptionOnlyOverTheScene)
+{
+    Load(true);
+    mode.Init();
+    auto* list = dynamic_cast<CBaseListBox*>(mode.right_menu->FindChild("list_comp"));
+    ASSERT_NE(list, nullptr);
+    CListBoxBaseElement* crate = list->AddItem(L"Crate", 0);
+    ASSERT_NE(crate, nullptr);
+    crate->name = "crate";
+    const uintptr_t source = reinterpret_cast<uintptr_t>(list);
+    const auto drop = [&](CListBoxBaseElement* row, float x, float y) {
+        s_Mouse = engVector(x, y);
+        list->eventElement = row;
+        g_EventDispatcher.Send(EVENT_KIND_CONTROL, LISTBOX_EVENT_DROP, source);
+        list->eventElement = nullptr;
+    };
+    struct Case
+    {
+        const char* what;
+        CListBoxBaseElement* row;
+        float x, y;
+        size_t objects; // in the field afterwards
+    };
+    const Case cases[] = {
+        {"the unnamed row", list->GetItem(0), 300, 200, 0},
+        {"over the panel", crate, 900, 200, 0},
+        {"over the status line", crate, 100, 710, 0},
+        {"over the scene", crate, 300, 200, 1},
+    };
+    for (const Case& c : cases)
+    {
+        drop(c.row, c.x, c.y);
+        EXPECT_EQ(field->m_Objects.size(), c.objects) << c.what;
+    }
+    ASSERT_EQ(field->m_Objects.size(), 1u);
+    CWorldObject* placed = field->m_Objects.front();
+    EXPECT_EQ(placed->GetName(), "crate");
+    EXPECT_FLOAT_EQ(placed->GetPos().x, 300.0f);
+    EXPECT_FLOAT_EQ(placed->GetPos().y, 200.0f);
+    EXPECT_EQ(placed->layer, 3);
+
+    // A second Init (the list starts afresh) does not make one drop place two.
+    mode.Init();
+    crate = list->AddItem(L"Crate", 0);
+    ASSERT_NE(crate, nullptr);
+    crate->name = "crate";
+    drop(crate, 320, 220);
+    EXPECT_EQ(field->m_Objects.size(), 2u);
 }
 
 TEST(SceneEditModeStatus, NamesTheObjectAndItsWholePosition)

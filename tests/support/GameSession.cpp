@@ -351,6 +351,25 @@ void GameSession::PressButton(bool down)
     ShellOutput(std::string("xdotool ") + (down ? "mousedown" : "mouseup") + " 1 2>/dev/null");
 }
 
+void GameSession::DoubleClickAt(int x, int y)
+{
+    // The two clicks 120 ms apart: frames between them, and well within a double click's time.
+    MoveTo(x, y);
+    Ask("state");
+    Ask("state");
+    DoubleClick();
+    Ask("state");
+}
+
+void GameSession::Wheel(int notches)
+{
+    const int button = notches >= 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        ShellOutput("xdotool click " + std::to_string(button) + " 2>/dev/null");
+        Ask("state");
+    }
+}
+
 void GameSession::RightClick()
 {
     ShellOutput("xdotool mousedown 3 2>/dev/null");
@@ -361,7 +380,7 @@ void GameSession::RightClick()
 
 void GameSession::DoubleClick()
 {
-    ShellOutput("xdotool click --repeat 2 --delay 150 1 2>/dev/null");
+    ShellOutput("xdotool click --repeat 2 --delay 120 1 2>/dev/null");
 }
 
 void GameSession::Key(const std::string& keys)

@@ -98,7 +98,11 @@ public:
     void PressButton(bool down);
     // The right button pressed and released where the pointer is, a frame or more apart.
     void RightClick();
-    // Two left clicks where the pointer is, 150 ms apart (within a double click's time).
+    // Two quick clicks at a window point (a double click where a frame is shorter than 120 ms).
+    void DoubleClickAt(int x, int y);
+    // The wheel turned by `notches` where the pointer is (positive: toward the user).
+    void Wheel(int notches);
+    // Two left clicks where the pointer is, 120 ms apart (within a double click's time).
     void DoubleClick();
     // The design point (1024 x 768) in window pixels, by the window's size.
     void MoveToDesign(int x, int y);

@@ -90,6 +90,8 @@ public:
     virtual bool IsLanternOff() { return true; }
     virtual void OnCompleted() {}
     virtual bool ForceComplete() { return true; }
+    // True once a game of find stages has done its last one; presses then miss nothing.
+    virtual bool AreAllStagesDone() const { return false; }
     virtual void OnObjectCounted(CWorldObject*) {}
     virtual CWorldObject* FindTargetForInventoryItem() { return nullptr; }
     virtual int GetLanternAlpha() { return 255; }
@@ -161,6 +163,8 @@ public:
     // The object is in a field or still waits in one of the registry's removal lists.
     static bool IsLive(const CWorldObject* object);
     void RunAutomaticObjects(float dt, CWorldObject** target, int* targetKind, bool* waitFired);
+    // True when the parameter names this game or the game of the open mini window.
+    bool NamesOpenGame(const std::string& param) const;
     void RunAutoPlayObjects(CWorldObject** target, int* targetKind);
     void RebuildRevealedList();
     // Revealed bonus objects lose their time_secret_last; one that runs out is deleted.

@@ -38,6 +38,7 @@
 #include "shell/CSceneCamera.h"
 #include "shell/ShellFlags.h"
 #include "shell/TextConversion.h"
+#include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/EngineKeys.h"
@@ -369,10 +370,17 @@ bool CFindObject::StartSubGameOfTarget(CWorldObject* target, int targetKind, int
         m_CursorIndex = kStartSubGameCursor;
     if (IsCursorOverGui() && !byItem && !byAuto)
         return false;
-    // The zoom toward the object: its screen point, moved to the middle of its state's sprite.
+    // The zoom toward the object: its screen point taken as a pan offset from the middle of the
+    // screen, moved to the middle of its state's sprite; an object in the middle needs no pan.
     engVector origin = target ? target->position : GetDesignMousePos();
     if (target)
+    {
         g_SceneCamera.SceneToScreen(origin, target->position);
+        origin.x -= static_cast<float>(g_SceneCamera.viewWidth) * 0.5f - g_SceneCamera.offsetX;
+        origin.y -= static_cast<float>(g_SceneCamera.viewHeight) * 0.5f - g_SceneCamera.offsetY;
+        if (const CSprite* sprite = state ? state->loadedSprite : nullptr)
+            origin += engVector(sprite->GetRegionWidth(), sprite->GetRegionHeight()) * 0.5f;
+    }
     if (!entry->only_cursor)
     {
         if (g_SavingDisabled)

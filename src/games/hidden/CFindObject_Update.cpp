@@ -25,6 +25,7 @@
 #include "media/CParticleManager.h"
 #include "profiles/ActionLog.h"
 #include "data/TGame.h"
+#include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
 #include "engine/EngineRef.h"
@@ -191,6 +192,21 @@ void CFindObject::RunAutomaticObjects(float dt, CWorldObject** target, int* targ
             continue;
         switch (object->GetCurrentMode())
         {
+        case ACTION_AUTO_PLAY_GAME:
+        {
+            // It starts the game of its sub-game entry by itself; an entry linked to the
+            // inventory waits for its item instead.
+            TSubGameBlock* block = nullptr;
+            TSubGameDesc* entry = nullptr;
+            FindSubGameForObject(object, &block, &entry);
+            if (object->IsBusy() || !entry || entry->inventory_link)
+                break;
+            *target = object;
+            *targetKind = kTargetKindAutoPlayGame;
+            if (const TStateHidingObjDesc* state = object->GetCurrentStateDesc(); state && state->iterate_obj)
+                ApplyStateConsequences(object->GetDesc(), object->currentState);
+            break;
+        }
         case ACTION_WAIT_TIME:
         case ACTION_WAIT_TIME_WITH_HINT:
         {
@@ -225,6 +241,13 @@ void CFindObject::RunAutomaticObjects(float dt, CWorldObject** target, int* targ
     }
 }
 
+bool CFindObject::NamesOpenGame(const std::string& param) const
+{
+    // An automatic start of a game already running (here or in a mini window) would start it again.
+    const int game = ParamInt(param);
+    return game == GetGameNumber() || (g_AddlyGame && game == g_AddlyGame->GetGameNumber());
+}
+
 void CFindObject::RunAutoPlayObjects(CWorldObject** target, int* targetKind)
 {
     std::vector<CWorldObject*> objects;
@@ -247,7 +270,7 @@ void CFindObject::RunAutoPlayObjects(CWorldObject** target, int* targetKind)
                 else
                     object->StartModeVideo(ParamInt(object->GetModeParam2()) != 0);
             }
-            else if (object != m_HintTargetObject && !(mode == ACTION_START_GAME_STATE && ParamInt(object->GetModeParam()) == GetGameNumber()))
+            else if (object != m_HintTargetObject && !(mode == ACTION_START_GAME_STATE && NamesOpenGame(object->GetModeParam())))
             {
                 *target = object;
                 *targetKind = 0;
@@ -303,6 +326,8 @@ bool CFindObject::IsFalseClickReported(bool pressCounts)
         return false;
     if (m_Desc && m_Desc->game_type == 0 && AreFindEntriesDone(false))
         return false;
+    if (AreAllStagesDone())
+        return false;
     return true;
 }
 
@@ -329,7 +354,10 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
 
     // 5. The target under the cursor; the press does not count while a window button is held
     // down or a conversation shows.
-    CWorldObject* target = FindObjectAt(mouse.x, mouse.y, this, false);
+    // A sub-game scene that lets transitions through the inventory prefers, among the objects
+    // under the cursor, one that opens a game.
+    const bool preferSubGameObject = m_IsSubGame && g_GameParams.trans_area_ignore_inventory != 0;
+    CWorldObject* target = FindObjectAt(mouse.x, mouse.y, this, preferSubGameObject);
     bool pressCounts = true;
     for (const char* name : {"CloseMiniWindowBtn", "SkipMiniWindowBtn"})
         if (auto* button = dynamic_cast<CButton*>(FindGameControl(name)); button && button->GetState() == CButton::Press)

@@ -1,8 +1,11 @@
 // The real program with cheats on: F9 on the pier opens the scene editor over it; a click
 // selects the chest, a drag moves it, Page Up lifts its layer, "E" opens its dialog (which keeps
 // the keys off the scene) and Enter closes it with OK; the menu's sprite dialog loads a picture
-// picked in the file browser and cuts a sprite from it; the menu's export writes the scene and
-// the sprite, and the exported files load back with the chest where it was put.
+// picked in the file browser and cuts a sprite from it. Its dialog again: the first state's
+// action parameter is typed as a dialog file, whose text window opens and edits the file's first
+// text; the script window adds a line to that file. The menu's export writes the scene and the
+// sprite, and the exported files load back with the chest where it was put, the new parameter
+// and the new text.
 #include "support/GameSession.h"
 #include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
@@ -11,7 +14,10 @@
 #include "data/THOScene.h"
 #include "data/THidingObjectDesc.h"
 #include "data/XmlDocuments.h"
+#include "data/TStateHidingObjDesc.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "shell/CLocalizationTable.h"
+#include "shell/CVfs.h"
 #include "editor/CFileBrowser.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +92,54 @@ testing::AssertionResult OpenInBrowser(GameSession& game, CFileBrowser& listing,
     return testing::AssertionSuccess();
 }
 
+// Where the editor's windows drew an item, in window pixels.
+struct TItem
+{
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool visible = false;
+    int X() const { return (x0 + x1) / 2; }
+    int Y() const { return (y0 + y1) / 2; }
+};
+
+bool ItemAt(GameSession& game, const std::string& id, TItem& item)
+{
+    const THookAnswer answer = game.Ask("editor_item", id);
+    if (answer.Int("found") != 1)
+        return false;
+    item = TItem{answer.Int("x0"), answer.Int("y0"), answer.Int("x1"), answer.Int("y1"), answer.Int("visible") == 1};
+    return true;
+}
+
+// A key (with Ctrl when asked) held for frames: Dear ImGui reads the keys as they stand at each
+// frame, so a press and release within one frame would go unseen.
+void HeldKey(GameSession& game, const std::string& key, bool ctrl = false)
+{
+    if (ctrl)
+        game.KeyDown("ctrl");
+    game.KeyDown(key);
+    game.Ask("state");
+    game.Ask("state");
+    game.KeyUp(key);
+    if (ctrl)
+        game.KeyUp("ctrl");
+    game.Ask("state");
+}
+
+testing::AssertionResult ClickItem(GameSession& game, const std::string& id)
+{
+    TItem item;
+    if (!game.WaitUntil("the item " + id, [&] { return ItemAt(game, id, item); }))
+        return testing::AssertionFailure() << id << " is not drawn";
+    game.ClickAt(item.X(), item.Y());
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ItemGone(GameSession& game, const std::string& id)
+{
+    TItem item;
+    return game.WaitUntil(id + " gone", [&] { return !ItemAt(game, id, item); });
+}
+
 testing::AssertionResult ChestMovesTo(GameSession& game, int x, int y, const std::string& step)
 {
     return game.WaitUntil(step, [&] {
@@ -104,6 +158,17 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
     const std::string harbour = "Data/Maps/Harbour/main.xml";
     const std::string gameRoot = LinkedGameRoot(root, harbour, ScratchFolder::Read(harbour));
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
+    // A dialog file of the harbour's own (its folder is a real one of the linked tree), with
+    // Windows line ends.
+    const std::string hintFile = "Data/Maps/Harbour/editor_hint.xml";
+    const std::string hintText = "<?xml version=\"1.0\"?>\r\n<Desc>\r\n    <Dialog>\r\n"
+                                 "        <list_text size=\"1\"><item>harbour_hint_edge</item></list_text>\r\n"
+                                 "    </Dialog>\r\n</Desc>\r\n";
+    {
+        std::ofstream out(gameRoot + "/" + hintFile, std::ios::binary);
+        out << hintText;
+        ASSERT_TRUE(out.good());
+    }
     GameSession::Options options;
     options.gameRoot = gameRoot;
     options.commandLine = "cheats_on";
@@ -177,6 +242,54 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
     ClickWindowAt(game, kStateSpriteX, kSecondChoiceY);
     game.Key("Return");
 
+    // The dialog again; its list scrolled until the first state's "mode_param" row shows whole.
+    game.Key("e");
+    TItem list;
+    TItem row;
+    ASSERT_TRUE(game.WaitUntil("the object dialog", [&] { return ItemAt(game, "object_properties", list); }));
+    ASSERT_TRUE(game.WaitUntil("the action parameter's row in view", [&] {
+        if (!ItemAt(game, "row:mode_param", row) || !ItemAt(game, "object_properties", list))
+            return false;
+        if (row.visible && row.y0 >= list.y0 + 30 && row.y1 <= list.y1 - 4)
+            return true;
+        game.MoveTo(list.X(), list.Y());
+        game.Wheel(row.y0 < list.y0 + 30 ? -1 : 1);
+        return false;
+    }));
+    // A double click edits it in place; Enter commits the path, which opens its dialog texts.
+    TItem edit;
+    ASSERT_TRUE(game.WaitUntil("the row edited in place", [&] {
+        if (ItemAt(game, "row_edit", edit))
+            return true;
+        game.DoubleClickAt(row.X(), row.Y());
+        return false;
+    }));
+    HeldKey(game, "a", true);
+    game.Type(hintFile);
+    HeldKey(game, "Return");
+    TItem text;
+    ASSERT_TRUE(game.WaitUntil("the dialog-text window", [&] { return ItemAt(game, "dialog_text", text); }));
+    game.ClickAt(text.X(), text.Y());
+    HeldKey(game, "a", true);
+    game.Type("Walk to the end of the pier.");
+    ASSERT_TRUE(ClickItem(game, "dialog_text_ok"));
+    ASSERT_TRUE(ItemGone(game, "dialog_text"));
+
+    // The row selected, "Открыть скрипт" opens the file in the script window; a line is added.
+    ASSERT_TRUE(ItemAt(game, "row:mode_param", row));
+    game.ClickAt(row.X(), row.Y());
+    ASSERT_TRUE(ClickItem(game, "object_script"));
+    ASSERT_TRUE(game.WaitUntil("the script window", [&] { return ItemAt(game, "script_text", text); }));
+    game.ClickAt(text.X(), text.Y());
+    HeldKey(game, "End", true);
+    game.Type("<!-- seen by the editor -->");
+    ASSERT_TRUE(ClickItem(game, "script_save"));
+    ASSERT_TRUE(ItemGone(game, "script_text"));
+    EXPECT_EQ(ScratchFolder::Read(gameRoot + "/" + hintFile), hintText + "<!-- seen by the editor -->\r\n")
+        << "the script is saved whole with its own line ends";
+    ASSERT_TRUE(ClickItem(game, "object_ok"));
+    ASSERT_TRUE(ItemGone(game, "object_ok"));
+
     // The seventh item, "Экспорт", exports.
     const std::string exported = gameRoot + "/ExportEditor/Sub.xml";
     ASSERT_TRUE(game.WaitUntil("the export", [&] {
@@ -211,6 +324,20 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
     EXPECT_EQ(chest.layer, 2) << "the layer lifted by Page Up";
     ASSERT_FALSE(chest.states.empty());
     EXPECT_EQ(chest.states[0].sprite, "spt_placeholder") << "the sprite chosen in the drop-down list";
+    EXPECT_EQ(chest.states[0].mode_param, hintFile);
+
+    const bool ownVfs = g_Vfs == nullptr;
+    if (ownVfs)
+        g_Vfs = CreateVfs();
+    CLocalizationTable texts;
+    texts.LoadForEditing((gameRoot + "/ExportEditor/Localization.xml").c_str());
+    EXPECT_EQ(texts.GetStoredText("harbour_hint_edge"), L"Walk to the end of the pier.");
+    EXPECT_EQ(texts.GetStoredText("harbour_chest_name"), L"Sea chest") << "the other texts are exported as they were";
+    if (ownVfs)
+    {
+        delete g_Vfs;
+        g_Vfs = nullptr;
+    }
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 

@@ -47,6 +47,7 @@ public:
     void OnCompleted() override;
     // Every pending object of every remaining stage is played to its last state.
     bool ForceComplete() override;
+    bool AreAllStagesDone() const override { return m_Phase == PhaseDone; }
 
     // Loads the stage held in that parameter; a stage with no names is done at once.
     void LoadStage(const char* parameter);

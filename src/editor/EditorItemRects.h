@@ -1,0 +1,23 @@
+// Where the editor's windows drew some of their items in the last frame (window pixels), so
+// that the program's test hook can tell an end-to-end test where to click. The windows note an
+// item right after drawing it; nothing is allocated per frame. Game thread only.
+#pragma once
+
+#include <string>
+
+struct TEditorItemRect
+{
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    bool visible = false; // not clipped away (a row scrolled out of its list is not)
+};
+
+// Starts a frame: items not noted again are no longer found.
+void BeginEditorItemFrame();
+// Notes the last Dear ImGui item under `id`, which must be a string that lives for the run.
+void NoteEditorItem(const char* id);
+// The item noted under `id` in the last frame; "row:<key>" is the first property-list row of
+// that key. False when it was not drawn.
+bool FindEditorItem(const std::string& id, TEditorItemRect* out);
