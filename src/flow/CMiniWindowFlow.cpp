@@ -907,6 +907,7 @@ constexpr int kOwnInventoryTypeB = 157;
 const char* const kHelperButton = "ButtonSwitchToHelperGame";
 const char* const kHelperMatch3Button = "ButtonSwitchToHelperMatch3";
 const char* const kHiddenButton = "ButtonSwitchToHiddenGame";
+const char* const kHelperHelpButton = "ButtonHelperGameHelp";
 
 void SetControlVisible(const char* name, bool visible)
 {
@@ -969,6 +970,8 @@ void CMiniWindowFlow::OnSwitchToHiddenGame()
             SetControlVisible(kHelperButton, true);
         else if (helper->game_type == kHelperMatch3Type)
             SetControlVisible(kHelperMatch3Button, true);
+        // The board's help goes with the board, not when its window has finished closing.
+        SetControlVisible(kHelperHelpButton, false);
         m_WindowCloseRequested = true;
         if (m_WindowScaleEffect == 1)
             m_WindowScalePhase = 2;

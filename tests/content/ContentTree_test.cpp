@@ -18,6 +18,7 @@
 #include "engine/CSprite.h"
 #include "platform/PathResolver.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -445,6 +446,66 @@ TEST(ContentTree, GameParametersReadIntoTheirMembers)
     EXPECT_TRUE(window.windowed);
     EXPECT_EQ(window.antialiasing, 0);
     EXPECT_TRUE(window.hardwareVertexProcessing);
+}
+
+// The extras screen's wall (tools/make_pictures) paints the tab rail down to y 76 and the
+// picture's gold frame from 26 pixels above the picture: each page title stands between them.
+TEST(ContentTree, ExtrasPageTitlesStandBetweenTheTabsAndThePictureFrame)
+{
+    TiXmlDocument doc;
+    const TiXmlElement* root = Root(doc, "Data/Gui/Extras/ExtraDialog.xml");
+    ASSERT_NE(root, nullptr);
+    const auto number = [](const TiXmlElement* ctrl, const char* child, const char* axis) {
+        const TiXmlElement* e = ctrl->FirstChildElement(child);
+        int value = 0;
+        return e && e->QueryIntAttribute(axis, &value) == TIXML_SUCCESS ? value : -1;
+    };
+    const TiXmlElement* ctrls = root->FirstChildElement("ctrls");
+    ASSERT_NE(ctrls, nullptr);
+    int frameTop = -1;
+    for (const TiXmlElement* c = ctrls->FirstChildElement("ctrl"); c; c = c->NextSiblingElement("ctrl"))
+        if (ChildText(c, "name") == "image")
+            frameTop = number(c, "pos", "y") - 26;
+    ASSERT_GT(frameTop, 76) << "no picture under the tabs";
+    int titles = 0;
+    for (const TiXmlElement* c = ctrls->FirstChildElement("ctrl"); c; c = c->NextSiblingElement("ctrl")) {
+        const std::string name = ChildText(c, "name");
+        if (name.rfind("title_", 0) != 0)
+            continue;
+        ++titles;
+        EXPECT_GE(number(c, "pos", "y"), 76) << name << " reaches into the tabs";
+        EXPECT_LE(number(c, "pos", "y") + number(c, "size", "y"), frameTop) << name << " runs onto the picture's frame";
+    }
+    EXPECT_EQ(titles, 8);
+}
+
+// The map's level captions come from one file for every location's map: none names a
+// location of the location list.
+TEST(ContentTree, MapLevelCaptionsNameNoLocation)
+{
+    std::vector<std::string> names;
+    TiXmlDocument list;
+    const TiXmlElement* levels = Root(list, "Data/Scripts/Game/Maps.xml");
+    ASSERT_NE(levels, nullptr);
+    for (const TiXmlElement* l = levels->FirstChildElement("Level"); l; l = l->NextSiblingElement("Level"))
+        names.push_back(ChildText(l, "name"));
+    ASSERT_GE(names.size(), 2u);
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    TiXmlDocument doc;
+    const TiXmlElement* root = Root(doc, "Data/Scripts/Game/GlobalMap.xml");
+    ASSERT_NE(root, nullptr);
+    const TiXmlElement* captions = root->FirstChildElement("Level_Text");
+    ASSERT_NE(captions, nullptr);
+    std::vector<std::string> texts;
+    CollectTexts(captions, "text", texts);
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts)
+        for (const std::string& name : names)
+            EXPECT_EQ(lower(text).find(lower(name)), std::string::npos) << "\"" << text << "\" names " << name;
 }
 
 } // namespace content_tree_test

@@ -13,6 +13,7 @@
 #include "engine/CSpriteParticleSystem.h"
 #include "platform/AudioDecoder.h"
 #include "platform/ImageCodec.h"
+#include "platform/PathResolver.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +22,8 @@
 #include <memory>
 #include <set>
 #include <sstream>
+
+#include <tinyxml.h>
 
 namespace regenerate_test {
 
@@ -155,6 +158,50 @@ TEST_F(RegeneratedContent, PicturesDecodeAtTheirSizes)
             EXPECT_GT(transparent, 0) << "a picture drawn over others needs transparent parts";
         }
     }
+}
+
+// The achievements list: each row's picture is a whole framed panel (a strip cut from a
+// larger panel leaves its frame open at the bottom), and its scroll arrows have looks of their
+// own, up and down apart, none of them the check boxes the rows carry.
+TEST_F(RegeneratedContent, AchievementListRowsAreWholeAndItsArrowsAreNoCheckBoxes)
+{
+    CResourceManager table("Data/Scripts/Game/Achievements/Achievements.res");
+    auto* row = dynamic_cast<RSprite*>(table.LookupDesc(RES_KIND_SPRITE, "spt_ach_row"));
+    ASSERT_NE(row, nullptr);
+    auto* rowTexture = dynamic_cast<RTexture*>(table.LookupDesc(RES_KIND_TEXTURE, row->textureName.c_str()));
+    ASSERT_NE(rowTexture, nullptr);
+    const Picture picture = Decode(Out() / rowTexture->fileName);
+    EXPECT_EQ(row->x, 0.0f);
+    EXPECT_EQ(row->y, 0.0f);
+    EXPECT_EQ(static_cast<int>(row->width), picture.width) << rowTexture->fileName;
+    EXPECT_EQ(static_cast<int>(row->height), picture.height) << rowTexture->fileName;
+
+    CResourceManager menu("Data/Gui/Authorize/Authorize.res");
+    TiXmlDocument layout;
+    ASSERT_TRUE(layout.LoadFile(ResolvePath("Data/Gui/Authorize/AchievementsDialog.xml").c_str()));
+    std::set<std::string> textures[2];
+    int arrow = 0;
+    for (const TiXmlElement* c = layout.RootElement()->FirstChildElement("ctrls")->FirstChildElement("ctrl"); c;
+         c = c->NextSiblingElement("ctrl")) {
+        const TiXmlElement* name = c->FirstChildElement("name");
+        if (!name || !name->GetText() || std::string(name->GetText()).rfind("btn_arrow_", 0) != 0)
+            continue;
+        ASSERT_LT(arrow, 2);
+        for (const TiXmlElement* spt = c->FirstChildElement("sprites")->FirstChildElement("spt"); spt;
+             spt = spt->NextSiblingElement("spt")) {
+            auto* sprite = dynamic_cast<RSprite*>(menu.LookupDesc(RES_KIND_SPRITE, spt->GetText()));
+            ASSERT_NE(sprite, nullptr) << spt->GetText();
+            auto* texture = dynamic_cast<RTexture*>(menu.LookupDesc(RES_KIND_TEXTURE, sprite->textureName.c_str()));
+            ASSERT_NE(texture, nullptr) << sprite->textureName;
+            EXPECT_EQ(texture->fileName.find("check_"), std::string::npos)
+                << name->GetText() << " looks like a check box: " << texture->fileName;
+            textures[arrow].insert(texture->fileName);
+        }
+        ++arrow;
+    }
+    ASSERT_EQ(arrow, 2);
+    for (const std::string& file : textures[0])
+        EXPECT_EQ(textures[1].count(file), 0u) << "both arrows show " << file;
 }
 
 // Cursors and objects are cells of one texture: each cell must hold a shape, keep clear

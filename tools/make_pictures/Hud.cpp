@@ -80,6 +80,18 @@ Canvas PaintHudArrow(bool right, int look)
     return c;
 }
 
+Canvas PaintListArrow(bool up, int look)
+{
+    Canvas c(32, 32);
+    const ButtonLook l = LookOf(look);
+    ButtonFace(c, l, 8);
+    const float dy = l.dy;
+    std::vector<Pt> tip = up ? std::vector<Pt>{{8, 20 + dy}, {16, 10 + dy}, {24, 20 + dy}}
+                             : std::vector<Pt>{{8, 12 + dy}, {16, 22 + dy}, {24, 12 + dy}};
+    FillPolygon(c, tip, l.icon);
+    return c;
+}
+
 // A cloth bag with a drawstring: the inventory's handle and its view box.
 static void PaintBag(Canvas& c, float cx, float cy, float s, Rgba col)
 {

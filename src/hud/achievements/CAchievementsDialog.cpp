@@ -251,6 +251,9 @@ TAchievementEntry* CAchievementsDialog::HitTest(float x, float y)
 {
     if (groupItems.empty() && pageItems.empty())
     {
+        // Rows scrolled out of the list are clipped away: a point outside the list hits none.
+        if (listMode && (x < listX || y < listY || x >= listX + listWidth || y >= listY + listHeight))
+            return nullptr;
         for (TAchievementEntry* entry : earnedList)
             if (AchievementUnderPoint(*entry, x, y))
                 return entry;

@@ -109,4 +109,23 @@ TEST(AchievementPlayTest, AHintAskedForOnThePierEarnsNoSharpEye)
     EXPECT_EQ(save.find("sharp_eye"), std::string::npos) << "the scene with a hint is rewarded";
 }
 
+// The menu's achievements list shows three rows; a row scrolled out below them gives no tool
+// tip where the dialog's Close button stands over it.
+TEST(AchievementPlayTest, RowsScrolledOutOfTheListGiveNoToolTip)
+{
+    ScratchFolder root;
+    GameSession game(root);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(OpenMenuDialog(game, "Achievments", "achievements_dialog"));
+    THookAnswer close;
+    ASSERT_TRUE(WaitForControlSettled(game, "achievements_dialog/close", &close));
+    const TWindowRect button = ControlRect(close, 0.5);
+    game.MoveTo(button.x + button.width / 2, button.y + button.height / 2);
+    LetFramesPass(game, 10);
+    EXPECT_EQ(game.Ask("control", "achievements_dialog/tool_tip").Int("visible"), 0)
+        << "a tool tip over the Close button";
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
 } // namespace achievement_play_test

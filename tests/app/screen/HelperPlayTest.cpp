@@ -60,6 +60,10 @@ TEST(HelperPlayTest, TheHelperBoardBesideThePierFindsACoinForThePlayer)
 
     // Back on the pier, the coins the helper found are counted.
     ASSERT_TRUE(ClickSettled(game, "right_menu/ButtonSwitchToHiddenGame"));
+    // The board's help button goes at once, while the board's window still closes.
+    LetFramesPass(game, 3);
+    EXPECT_EQ(game.Ask("control", "right_menu/ButtonHelperGameHelp").Int("visible"), 0)
+        << "the helper's help button stays over the scene";
     EXPECT_TRUE(game.WaitUntil("the pier after the helper", [&] {
         const TSolverAnswer state = controller.State();
         return state.Int("played") == kPier && state.Int("type") == 0;
