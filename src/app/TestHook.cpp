@@ -6,6 +6,8 @@
 #include "app/ShellServices.h"
 #include "app/TestHookLayers.h"
 #include "engine/CSprite.h"
+#include "flow/CBaseGameScene.h"
+#include "scenes/CSceneManager.h"
 #include "engine/engDesignToWindow.h"
 #include "engine/engHitTests.h"
 #include "engine/Engine.h"
@@ -392,10 +394,16 @@ std::string AnswerPlace(const std::string& number)
     return buffer;
 }
 
-// The game the player plays now: the one in the mini window over the scene, else the main one.
+// The game the player plays now: the one in the mini window over the scene, else the main one,
+// else the game of the level mode's current level.
 CBaseGame* PlayedGame()
 {
-    return g_AddlyGame ? g_AddlyGame : g_MainGame;
+    if (g_AddlyGame)
+        return g_AddlyGame;
+    if (g_MainGame)
+        return g_MainGame;
+    auto* levelMode = dynamic_cast<CBaseGameScene*>(g_SceneManager.GetScene());
+    return levelMode ? levelMode->GetLevelGame() : nullptr;
 }
 
 // " played=N type=T won=W finished=F" of the played game; " played=-1" without one.

@@ -754,13 +754,15 @@ int main(int argc, char** argv)
                                                     "hands to the inventory.",
                                                     0, 0, kWidth, kHeight, shelf));
     // The level mode plays scenes: a game whose description is no scene gets one of its exhibit
-    // alone in the hall's middle for its mini-game level.
+    // alone for its mini-game level, on the wall left of the middle, where the level's game
+    // plays over the hall.
     for (const TExhibit& e : kExhibits)
         if (*e.resources)
             out.files.emplace_back(std::string(e.object) + "_level.xml",
-                                   Scene(std::string("The level mode's scene of the exhibit ") + e.object + ": the exhibit alone.",
-                                         0, 0, kWidth, kHeight, {{std::string(e.object) + "_frame", 512.0f, 300.0f, ""},
-                                                                 {e.object, 512.0f, 300.0f, ""}}));
+                                   Scene(std::string("The level mode's scene of the exhibit ") + e.object +
+                                             ": the exhibit alone, left of the game's place.",
+                                         0, 0, kWidth, kHeight, {{std::string(e.object) + "_frame", 200.0f, 352.0f, ""},
+                                                                 {e.object, 200.0f, 352.0f, ""}}));
 
     // The location: the hall (game 0) and one game per exhibit (game i + 1).
     std::string games;
