@@ -340,6 +340,14 @@ const char* CSoundManager::GetSoundFilePath(const std::string& key) const
     return it == m_Files.end() ? nullptr : it->second.c_str();
 }
 
+std::vector<std::string> CSoundManager::SoundNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [key, file] : m_Files)
+        names.push_back(key);
+    return names;
+}
+
 int CSoundManager::GetCategoryVolume(int category)
 {
     TSoundVolumes volumes;

@@ -1,5 +1,6 @@
 #include "support/GameSolvers.h"
 #include "support/LayeredSolvers.h"
+#include "support/Match3HelperSolvers.h"
 #include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
@@ -1642,6 +1643,7 @@ const TSolverEntry kSolvers[] = {
     {190, &SolveTriples},      // pick three cards of a kind
     {14, &SolveMatch3},        // the match-3 board: play the hint's swap
     {51, &SolveMatch3},        // the small match-3 board
+    {65, &SolveMatch3Helper},  // the helper board beside a scene: swaps that clear its layers
     {18, &SolveObjectAction},  // click every object into its last state
     // The collecting games (support/CollectSolvers.h).
     {169, &SolveCollectObject},    // catch the objects off the curve
