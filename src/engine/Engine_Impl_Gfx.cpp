@@ -528,6 +528,15 @@ void Engine_Impl::Gfx_DrawTexturedQuad(const TEngineQuad* quad)
     EngineGfxState& g = *m_gfxState;
     if (!g.batch || !quad)
         return;
+    // A quad whose corners all have alpha 0 changes no pixel in any blend mode (the texture's
+    // alpha is multiplied by the corners', and alpha 0 neither blends nor passes the alpha
+    // test): it is left out, and the batch goes on unbroken. Its texture still counts as used.
+    if (quad->v[0].col < 0x01000000u && quad->v[1].col < 0x01000000u && quad->v[2].col < 0x01000000u &&
+        quad->v[3].col < 0x01000000u) {
+        if (quad->tex)
+            quad->tex->lastUsedPass = m_passCounter;
+        return;
+    }
     const bool sameTexture = g.recordBound && quad->tex == g.batchRecord;
     if (g.batchKind != ENGINE_PRIM_QUADS || g.batchCount >= kMaxQuads || !sameTexture || quad->blend != g.blendMode) {
         Gfx_FlushBatch(*this, false);

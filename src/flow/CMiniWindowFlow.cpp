@@ -14,6 +14,7 @@
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
+#include "scenes/SceneScreen.h"
 #include "scenes/WorldObjectNames.h"
 #include "profiles/ActionLog.h"
 #include "profiles/CProfile.h"
@@ -44,6 +45,7 @@
 #include "scenes/SceneIds.h"
 #include "shell/GameEvents.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -283,6 +285,26 @@ void PlaceWindowButtons(CGameControlCenter& controller, const TSubGameBlock& blo
         skip->SetVisible(true);
         skip->SetPos(Sum(Sum(block.window_pos, block.button_skip_delta), block.window_offset));
     }
+}
+
+// The view of the design screen on the back buffer, scaled by `scale` about the design point
+// `origin` first: what a window drawn in this view shows is the window grown out of that point.
+void SetViewScaledAbout(Engine& engine, const engVector& origin, float scale)
+{
+    const TScreenTransform t = CurrentScreenTransform();
+    const float sx = t.scaleX != 0.0f ? t.scaleX : 1.0f;
+    const float sy = t.scaleY != 0.0f ? t.scaleY : 1.0f;
+    // A scale of 0 would make the engine's identity view; a speck draws nothing either.
+    const float s = std::max(scale, 1.0f / 4096.0f);
+    engine.Gfx_SetViewTransform(origin.x, origin.y, origin.x * sx + t.offsetX - origin.x,
+                                origin.y * sy + t.offsetY - origin.y, 0.0f, s * sx, s * sy);
+}
+
+// The screen's own view again, as the screen layout sets it.
+void RestoreScreenView(Engine& engine)
+{
+    const TScreenTransform t = CurrentScreenTransform();
+    engine.Gfx_SetViewTransform(0.0f, 0.0f, t.offsetX, t.offsetY, 0.0f, t.scaleX, t.scaleY);
 }
 } // namespace
 
@@ -695,8 +717,11 @@ void CMiniWindowFlow::RenderMiniWindows()
         game->RenderShade();
         bool scaling = m_WindowScaleEffect == 1 && game == g_AddlyGame &&
                        (m_WindowScalePhase == kPhaseGrowing || m_WindowScalePhase == kPhaseShrinking);
-        // The growing or shrinking window is drawn into the frame target first; without one
-        // it is drawn directly.
+        // The growing or shrinking window is drawn straight onto the screen in a view scaled
+        // about its origin point. A pass through the frame target would make a software
+        // rasteriser finish all that the frame drew so far, and the window, in the middle of
+        // the frame, and costs a clear and a full-screen copy besides. Without the frame
+        // target the effect stays off, as before.
         EngineRef engine;
         if (scaling && (!m_MiniFrameTarget || !m_MiniFrameTarget->target || !m_MiniFrameTarget->sprite || !engine))
         {
@@ -704,10 +729,7 @@ void CMiniWindowFlow::RenderMiniWindows()
             scaling = false;
         }
         if (scaling)
-        {
-            engine->Gfx_SwitchToTarget(m_MiniFrameTarget->target);
-            engine->Gfx_Clear(0);
-        }
+            SetViewScaledAbout(*engine.get(), game->m_OpenPoint, game->m_Alpha / 255.0f);
 
         playing = true;
         const int stage = CGameControlCenter::GetGameState(desc->n);
@@ -770,11 +792,7 @@ void CMiniWindowFlow::RenderMiniWindows()
             // The close button scales with the window.
             if (close && close->IsVisible())
                 close->Render();
-            engine->Gfx_SwitchToScreen();
-            const float scale = game->m_Alpha / 255.0f;
-            const engVector origin = game->m_OpenPoint;
-            DrawSpriteTinted(m_MiniFrameTarget->sprite, origin.x - origin.x * scale, origin.y - origin.y * scale, 0.0f, scale,
-                             scale);
+            RestoreScreenView(*engine.get());
         }
         if (game == g_AddlyGame && m_WindowScaleEffect == 1)
         {

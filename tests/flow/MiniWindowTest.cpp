@@ -10,6 +10,7 @@
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
+#include "scenes/SceneScreen.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CBaseGui.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -60,7 +62,13 @@ public:
     }
     bool IsWon() override { return won; }
     void ApplyInventoryAfterGame(int game) override { handedOver.push_back(game); }
+    void Render() override
+    {
+        if (onRender)
+            onRender();
+    }
 
+    std::function<void()> onRender;
     int progress = 0;
     bool won = false;
     std::string restored;
@@ -323,6 +331,51 @@ TEST_F(MiniWindowTest, ARefusedWindowLogsAndLeavesNothingOpen)
     controller.CloseMiniWindow();
     EXPECT_FALSE(g_MiniWindowOpen);
     EXPECT_EQ(Scripted(g_MainGame)->handedOver, std::vector<int>{});
+}
+
+// A window growing out of its point is drawn on the screen in a view scaled about that point:
+// through the frame target a software rasteriser had to finish the frame so far in the middle
+// of it. The screen's own view comes back after the window.
+TEST_F(MiniWindowTest, AGrowingWindowIsDrawnOnTheScreenScaledAboutItsPoint)
+{
+    if (!controller.m_MiniWindows.m_MiniFrameTarget)
+        controller.m_MiniWindows.CreateFrameTarget();
+    ASSERT_NE(controller.m_MiniWindows.m_MiniFrameTarget, nullptr);
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    controller.m_MiniWindows.m_WindowScaleEffect = 1;
+    controller.m_MiniWindows.m_WindowScalePhase = 1;
+    CBaseGame* window = g_AddlyGame;
+    window->m_OpenPoint = engVector(200.0f, 100.0f);
+    window->m_Alpha = 127.5f;
+    g_MiniWindowWait = 1.0f; // the alpha stays where it is
+    const TScreenTransform screen = CurrentScreenTransform();
+    const float sx = screen.scaleX != 0.0f ? screen.scaleX : 1.0f;
+    const float sy = screen.scaleY != 0.0f ? screen.scaleY : 1.0f;
+    std::vector<float> view;
+    bool onScreen = false;
+    Scripted(window)->onRender = [&] {
+        view.assign(device.View(), device.View() + 16);
+        onScreen = device.RenderTarget() == nullptr;
+    };
+    const uint64_t clears = device.Stats().clears;
+    controller.RenderMiniWindows();
+    g_MiniWindowWait = 0.0f;
+    ASSERT_EQ(view.size(), 16u);
+    EXPECT_TRUE(onScreen);
+    EXPECT_EQ(device.Stats().clears, clears);
+    // Row vectors: a design point p lands at (origin + (p - origin) * 0.5) in the screen's view.
+    for (const engVector p : {engVector(200.0f, 100.0f), engVector(0.0f, 0.0f), engVector(600.0f, 500.0f)}) {
+        const float x = p.x * view[0] + p.y * view[4] + view[12];
+        const float y = p.x * view[1] + p.y * view[5] + view[13];
+        EXPECT_NEAR(x, (200.0f + (p.x - 200.0f) * 0.5f) * sx + screen.offsetX, 1e-3f);
+        EXPECT_NEAR(y, (100.0f + (p.y - 100.0f) * 0.5f) * sy + screen.offsetY, 1e-3f);
+    }
+    const float* after = device.View();
+    EXPECT_NEAR(after[0], sx, 1e-6f);
+    EXPECT_NEAR(after[5], sy, 1e-6f);
+    EXPECT_NEAR(after[12], screen.offsetX, 1e-6f);
+    EXPECT_NEAR(after[13], screen.offsetY, 1e-6f);
+    Scripted(window)->onRender = nullptr;
 }
 
 TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)

@@ -70,6 +70,38 @@ TEST_F(Batching, TextureBlendAndPrimitiveChangesSplitTheBatch)
     EXPECT_EQ(device.Stats().drawCalls, 10u);
 }
 
+// A highlight faded out to alpha 0 over each of a row of sprites (as the gallery's exhibits
+// have) must not cut the row's batch into one draw per sprite, nor be filled at all: it changes
+// no pixel. One corner above alpha 0 draws it.
+TEST_F(Batching, QuadsWithAllCornersAtAlphaZeroAreLeftOutAndKeepTheBatchWhole)
+{
+    TEngineTexture* a = engine->Texture_MakeBlank(4, 4, 0, 1);
+    const TEngineQuad shown = MakeQuad(0, 0, 10, 10, 0xFFFFFFFF, a);
+    for (const uint32_t blend : {BLEND_DEFAULT, 0u, BLEND_COLORADD | BLEND_ALPHABLEND, BLEND_DEFAULT | BLEND_ZWRITE}) {
+        SCOPED_TRACE(blend);
+        TEngineQuad faded = MakeQuad(0, 0, 10, 10, 0x00FFFFFF, a, blend);
+        device.ClearDraws();
+        ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+        for (int i = 0; i < 3; ++i) {
+            engine->Gfx_DrawTexturedQuad(&shown);
+            engine->Gfx_DrawTexturedQuad(&faded);
+        }
+        engine->Gfx_CloseScene();
+        ASSERT_EQ(device.Draws().size(), 1u);
+        EXPECT_EQ(device.Draws()[0].count, 3);
+
+        faded.v[2].col = 0x01FFFFFF;
+        device.ClearDraws();
+        ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+        engine->Gfx_DrawTexturedQuad(&shown);
+        engine->Gfx_DrawTexturedQuad(&faded);
+        engine->Gfx_CloseScene();
+        const size_t draws = blend == BLEND_DEFAULT ? 1u : 2u;
+        ASSERT_EQ(device.Draws().size(), draws);
+        EXPECT_EQ(device.Draws().back().count, blend == BLEND_DEFAULT ? 2 : 1);
+    }
+}
+
 TEST_F(Batching, LinesAndTrianglesFillTheirOwnBatches)
 {
     ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));

@@ -7,6 +7,9 @@
 //   above, the launcher at the bottom with its aim line.
 // - bubble_fall_gallery: the same field shot with a charged, falling bubble: the button held
 //   charges the power meter a level per 0.4 s; the bubble falls on its way.
+// Both pop with the movies bubble_pop_red, _green and _blue (one per colour, in colour order, a
+// ring of sparks of that colour that grows and fades where a bubble popped or dropped), written
+// here as bubble_pop_*.xml and declared by hand in Data/Scripts/Objects/Ardwyn_Movie/Declared.xml.
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -109,6 +112,37 @@ TPicture AimPicture()
     return {"bubble_aim", c, 64, 1};
 }
 
+// The pop's ring of sparks: eight drops of the colour round a pale flash, for the movie to grow.
+TPicture PopPicture(int colour)
+{
+    constexpr int kSize = 40;
+    constexpr float kPi = 3.14159265f;
+    Canvas c(kSize, kSize);
+    const float m = kSize / 2.0f;
+    Disc(c, m, m, 6.0f, Mix(Hex(kColours[colour], 0.6f), Hex(0xffffff, 0.6f), 0.75f));
+    for (int k = 0; k < 8; ++k) {
+        const float a = 2.0f * kPi * static_cast<float>(k) / 8.0f;
+        Disc(c, m + 13.0f * std::cos(a), m + 13.0f * std::sin(a), 3.5f, Hex(kColours[colour], 0.9f));
+        Disc(c, m + 13.0f * std::cos(a), m + 13.0f * std::sin(a), 1.5f, Mix(Hex(kColours[colour]), Hex(0xffffff), 0.6f));
+    }
+    return {std::string("bubble_pop_") + kColourNames[colour], c, kSize / 2, kSize / 2};
+}
+
+// The pop movie of a colour: its ring at the popped place, growing to twice its size and fading
+// within 0.35 s (the game waits for the first colour's movie before the next shot).
+std::string PopMovie(int colour)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- The ") + kColourNames[colour] +
+           " bubbles' pop (tools/make_gallery_bubble) -->\n<Scene>\n    <life_time>0.35</life_time>\n"
+           "    <Layers size=\"1\">\n        <Layer>\n            <resource>" + kFolder + "bubble_gallery_pop_" +
+           kColourNames[colour] + ".png</resource>\n            <hot_spot>1</hot_spot>\n"
+           "            <life_time>0.35</life_time>\n            <max_alpha>255</max_alpha>\n"
+           "            <alpha_enable_coeff>20</alpha_enable_coeff>\n            <alpha_disable_coeff>4</alpha_disable_coeff>\n"
+           "            <affine_behavior size=\"1\">\n"
+           "                <action><type>scale</type><coeff>3</coeff><scale>2</scale></action>\n"
+           "            </affine_behavior>\n        </Layer>\n    </Layers>\n</Scene>\n";
+}
+
 TPicture MeterPicture(int level)
 {
     Canvas c(60, 12);
@@ -180,8 +214,10 @@ std::string Description(const std::string& comment, const std::string& head, con
                       "    <width_segment>1899</width_segment>\n    <step>23</step>\n"
                       "    <divide_min_lim>20</divide_min_lim>\n    <gun_default_strings>6</gun_default_strings>\n"
                       "    <user_sound1>snd_click</user_sound1>\n    <user_sound2>snd_hover</user_sound2>\n"
-                      "    <sound_win>snd_game_start</sound_win>\n" +
-                      head + "    <Sprites_Desc_States>\n";
+                      "    <sound_win>snd_game_start</sound_win>\n    <strings>";
+    for (const char* name : kColourNames)
+        out += std::string("<action>bubble_pop_") + name + "</action>";
+    out += "</strings>\n" + head + "    <Sprites_Desc_States>\n";
     for (const std::string& e : elements)
         out += "        <Sprite>" + e + "</Sprite>\n";
     return out + "    </Sprites_Desc_States>\n</TWordsDesc>\n";
@@ -201,9 +237,14 @@ int main(int argc, char** argv)
     pictures.push_back(AimPicture());
     for (int level = 1; level <= 3; ++level)
         pictures.push_back(MeterPicture(level));
+    for (int colour = 0; colour < 3; ++colour)
+        pictures.push_back(PopPicture(colour));
     bool ok = true;
+    for (int colour = 0; colour < 3; ++colour)
+        ok = content::WriteText(folder / (std::string("bubble_pop_") + kColourNames[colour] + ".xml"), PopMovie(colour)) && ok;
     std::string res = "; The gallery's bubble shooters (tools/make_gallery_bubble): bubbles of 22 pixels in three colours,\n"
-                      "; walls, the stopper, the launcher, the aim line and the power meter, one picture each.\n";
+                      "; walls, the stopper, the launcher, the aim line, the power meter and the pops' rings, one\n"
+                      "; picture each.\n";
     for (const TPicture& p : pictures) {
         const std::string file = "bubble_gallery_" + p.name.substr(p.name.find('_') + 1) + ".png";
         ok = content::WritePng(folder / file, p.canvas.Width(), p.canvas.Height(), p.canvas.ToBytes()) && ok;

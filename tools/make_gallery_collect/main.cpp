@@ -4,7 +4,10 @@
 // two-mode board also a picture for the two movies of its switch (declared by hand in
 // Data/Scripts/Objects/Ardwyn_Movie/, "collect_modes_to_night" and "collect_modes_to_day").
 // - curve_gallery: six gems of three colours run round a loop of four Bezier segments; three
-//   baskets below catch the gem passing their mark, each its own colour.
+//   baskets below catch the gem passing their mark, each its own colour. Each basket shows the
+//   movie curve_basket_glow (its element's "movie": sparkles over the rim when the game opens
+//   and when a wrong catch sets it back), written here as curve_basket_glow.xml and declared by
+//   hand in Data/Scripts/Objects/Ardwyn_Movie/Declared.xml.
 // - modes_gallery: two day things and two night things to put on their outlines; the lever
 //   turns the sun into the moon and back while a swirl plays.
 // - groups_gallery: four tiles of a sunset in two pairs; a pair's button turns its tiles a
@@ -226,10 +229,31 @@ bool WriteCurve(const std::filesystem::path& folder)
                             Tag("paint", kind + 1) + Point("need_position", 0, std::round(mark.y - y)) +
                                 "<min_length>40</min_length>" + Point("icon_position", 0, -6) +
                                 "<max_height>24</max_height><press_sound>snd_click</press_sound>"
-                                "<cursor>spt_cursor_hand</cursor>");
+                                "<cursor>spt_cursor_hand</cursor><movie>curve_basket_glow</movie>");
         // The basket's mark on the track.
         Disc(picture, mark.x, mark.y, 16.0f, Hex(kGems[kind], 0.45f));
     }
+    // The baskets' movie: golden sparkles over a rim, growing a little as they fade.
+    Canvas glow(96, 48);
+    for (int k = 0; k < 7; ++k) {
+        const float x = 12.0f + 12.0f * static_cast<float>(k);
+        const float y = 24.0f + 10.0f * std::sin(static_cast<float>(k) * 1.9f);
+        Disc(glow, x, y, 5.0f, Hex(0xfff0b0, 0.35f));
+        Line(glow, x - 5, y, x + 5, y, 1.0f, Hex(0xfff8e0, 0.9f));
+        Line(glow, x, y - 5, x, y + 5, 1.0f, Hex(0xfff8e0, 0.9f));
+    }
+    bool ok = content::WritePng(folder / "curve_basket_glow.png", glow.Width(), glow.Height(), glow.ToBytes());
+    ok = content::WriteText(folder / "curve_basket_glow.xml",
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- Sparkles over a basket of the gallery's curve, "
+                            "1.5 seconds, shown by each basket (tools/make_gallery_collect) -->\n<Scene>\n"
+                            "    <life_time>1.5</life_time>\n    <Layers size=\"1\">\n        <Layer>\n"
+                            "            <resource>" + kFolder + "curve_basket_glow.png</resource>\n"
+                            "            <hot_spot>1</hot_spot>\n            <life_time>1.5</life_time>\n"
+                            "            <max_alpha>230</max_alpha>\n            <alpha_enable_coeff>6</alpha_enable_coeff>\n"
+                            "            <alpha_disable_coeff>3</alpha_disable_coeff>\n            <affine_behavior size=\"1\">\n"
+                            "                <action><type>scale</type><coeff>0.3</coeff><scale>1.3</scale></action>\n"
+                            "            </affine_behavior>\n        </Layer>\n    </Layers>\n</Scene>\n") &&
+         ok;
     std::string points = "    <points size=\"" + std::to_string(curve.points.size()) + "\">";
     for (const Pt& p : curve.points)
         points += Point("eng_vector", std::round(p.x), std::round(p.y));
@@ -238,7 +262,8 @@ bool WriteCurve(const std::filesystem::path& folder)
                                          "Bezier segments (points); a press on a basket (mutex 1000) catches the gem within "
                                          "min_length of its mark (need_position); a gem in the wrong basket sets the game back",
                                          game, points, elements);
-    return WriteGame(folder, game, picture, "The gallery's curve: the loop, three gems, three baskets in two looks", res, desc);
+    return WriteGame(folder, game, picture, "The gallery's curve: the loop, three gems, three baskets in two looks", res, desc) &&
+           ok;
 }
 
 // --- The two modes ---

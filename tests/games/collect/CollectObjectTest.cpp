@@ -6,11 +6,14 @@
 //   the last flight to land (a wrong last catch never wins);
 // - travel a fixed step per update at any frame rate, slower on a longer segment, round the loop;
 // - curves without segments leave the objects where they stand, with a log line;
-// - the input delay, and a board without objects.
+// - the input delay, and a board without objects;
+// - element movies: taken by their "movie" names, advanced by the updates, given back.
 #include "CollectFixture.h"
 
 #include "games/framework/MiniGameAngles.h"
 #include "games/mini/collect/CCollectObject.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 
 #include <cmath>
 
@@ -255,6 +258,62 @@ TEST_F(CollectObjectTest, InputWaitsForTheDelayAndABoardWithoutObjectsIsWonAtOnc
     EXPECT_FALSE(empty->IsWon()) << "solved one update after the phase";
     driver().Frame();
     EXPECT_TRUE(empty->IsWon());
+}
+
+// The collector shows a declared movie of half a second; the object names one that is not
+// declared. The game held no movie at all before: its elements showed none.
+TEST_F(CollectObjectTest, ElementsTakeTheirMoviesWhichTheUpdatesPlayAndTheGameGivesBack)
+{
+    const std::string scene =
+        folder.Write("glow.xml", "<Scene><life_time>0.5</life_time><Layers><Layer><life_time>0.5</life_time></Layer>"
+                                 "</Layers></Scene>");
+    const std::string declared =
+        folder.Write("Declared.xml", "<Movies><Movies_array><Movie><Name>glow</Name><Dir>" + scene +
+                                         "</Dir></Movie></Movies_array></Movies>");
+    ASSERT_TRUE(g_MovieManager.LoadDeclarationsFrom(declared.c_str()));
+    const size_t before = g_MovieManager.LiveCount();
+    {
+        auto game = Started<Game>(Description({Object(1, 1, kCatchX + 50, kCatchY, "<speed>0</speed><movie>smoke</movie>"),
+                                               Element(50, CCollectObject::kCollectorMutex, "square", 150, 100,
+                                                       Tag("paint", 1) + "<movie>glow</movie>")}));
+        CLayeredMovie* glow = game->m_Movies.Of(1);
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(game->m_Movies.Of(0), nullptr);
+        EXPECT_NE(Log().find("\"smoke\", which is not declared"), std::string::npos) << Log();
+        EXPECT_EQ(g_MovieManager.LiveCount(), before + 1);
+        EXPECT_FALSE(glow->IsFinished());
+        for (int i = 0; i < 3000 && !glow->IsFinished(); ++i)
+            driver().Frame();
+        EXPECT_TRUE(glow->IsFinished()) << "the updates play the element's movie";
+        game->Reset();
+        EXPECT_FALSE(glow->IsFinished()) << "Reset starts it again";
+        game->Render();
+        // A second load takes the movies anew and gives back the first ones.
+        ASSERT_TRUE(game->LoadDescription(desc.path.c_str()));
+        EXPECT_EQ(g_MovieManager.LiveCount(), before + 1);
+    }
+    EXPECT_EQ(g_MovieManager.LiveCount(), before) << "the game gives its movies back";
+    // Elements that name the same movie share it: it plays at its own pace, not once per element.
+    int frames[2] = {0, 0};
+    for (int holders = 1; holders <= 2; ++holders)
+    {
+        std::vector<std::string> elements;
+        for (int i = 0; i < holders; ++i)
+            elements.push_back(Element(50 + i, CCollectObject::kCollectorMutex, "square", 150.0f + 100.0f * i, 100,
+                                       Tag("paint", 1) + "<movie>glow</movie>"));
+        auto game = Started<Game>(Description(elements));
+        CLayeredMovie* glow = game->m_Movies.Of(0);
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(game->m_Movies.Of(static_cast<size_t>(holders - 1)), glow);
+        while (frames[holders - 1] < 3000 && !glow->IsFinished())
+        {
+            driver().Frame();
+            ++frames[holders - 1];
+        }
+    }
+    EXPECT_EQ(frames[1], frames[0]);
+    g_MovieManager.DestroyAll();
+    g_MovieManager.LoadDeclarationsFrom(nullptr);
 }
 
 } // namespace

@@ -94,6 +94,7 @@ bool CCollectObject::LoadDescription(const char* path)
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Hovered = nullptr;
     m_Phase = kPlaying;
+    m_Movies.Take(Elements(), GetGameNumber());
     LinkParents();
     PutObjectsOnCurve();
     m_Path = TBezierPath();
@@ -132,6 +133,7 @@ void CCollectObject::Reset()
     for (TTraveller& traveller : m_Travelling)
         if (!std::isfinite(traveller.t))
             traveller.t = 0.0f;
+    m_Movies.Rewind();
     m_Phase = kPlaying;
     m_Hovered = nullptr;
 }
@@ -240,6 +242,7 @@ int CCollectObject::Update(float dt)
         SetHintButtonLast(m_Solved);
         return 0;
     }
+    m_Movies.Update(dt);
     TSpriteStates* under = FindCollectorAtPoint(GetDesignMousePos());
     SetElementCursor(under);
     if (under && under->mutex != 0 && under->currentState < 2)
@@ -274,14 +277,16 @@ void CCollectObject::Render()
     const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
     const uint32_t white = (static_cast<uint32_t>(gameAlpha) << 24) | 0xFFFFFFu;
     const engVector origin = m_Puzzle.field_data.position;
-    for (TSpriteStates& e : Elements())
+    std::vector<TSpriteStates>& elements = Elements();
+    for (size_t i = 0; i < elements.size(); ++i)
     {
-        if (!e.visible || e.statesSprites.empty() || !e.statesSprites.front())
-            continue;
+        TSpriteStates& e = elements[i];
         engVector at;
         e.GetAbsolutePosition(at);
         at += origin;
-        DrawSpriteTinted(e.statesSprites.front(), at.x, at.y, e.angle, 1.0f, 1.0f, white);
+        if (e.visible && !e.statesSprites.empty() && e.statesSprites.front())
+            DrawSpriteTinted(e.statesSprites.front(), at.x, at.y, e.angle, 1.0f, 1.0f, white);
+        m_Movies.Draw(i, at, gameAlpha);
     }
 }
 

@@ -4,11 +4,13 @@
 // object within its "min_length" of its catch point ("need_position"): the object flies to the
 // collector's stack ("icon_position", then "max_height" apart). An object of another kind than
 // the collector's "paint" sets the whole game back when it lands. Won once the curve is empty
-// and every flight has landed on its own kind. Nothing of the play is saved. Game thread only.
+// and every flight has landed on its own kind. An element whose "movie" names a declared movie
+// shows it where it is drawn. Nothing of the play is saved. Game thread only.
 #pragma once
 
 #include "data/TBezierPath.h"
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TElementMovies.h"
 
 #include <cstdint>
 #include <map>
@@ -54,8 +56,8 @@ public:
     char* Serialize() override;
     // Reads such a document and drops it: a restored game starts from its description.
     bool Deserialize(const char* text) override;
-    // The template's load, the parent links, start angles and curve parameters, the curve, and
-    // one move of the objects; the load's answer.
+    // The template's load, the element movies, the parent links, start angles and curve
+    // parameters, the curve, and one move of the objects; the load's answer.
     bool LoadDescription(const char* path) override;
 
     // The topmost collector under the design point, each tested with its turn undone.
@@ -75,6 +77,8 @@ public:
     std::vector<TTraveller> m_Travelling;
     // By the collector's "paint", in arrival order.
     std::map<int, std::vector<TFlight>> m_Collected;
+    // By element index; advanced by every update past the input pause, rewound by Reset.
+    TElementMovies m_Movies;
 
 private:
     void LinkParents();

@@ -1,0 +1,66 @@
+#include "games/framework/TElementMovies.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engVector.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+void TElementMovies::Take(const std::vector<TSpriteStates>& elements, int game)
+{
+    Release();
+    m_Movies.assign(elements.size(), nullptr);
+    for (size_t i = 0; i < elements.size(); ++i)
+    {
+        const TSpriteStates& e = elements[i];
+        if (e.movie.empty())
+            continue;
+        m_Movies[i] = g_MovieManager.CreateMovie(e.movie.c_str());
+        if (!m_Movies[i])
+            EngineLog("game_n=%d: element %d names the movie \"%s\", which is not declared; it shows none", game, e.id,
+                      e.movie.c_str());
+    }
+}
+
+void TElementMovies::Release()
+{
+    for (CLayeredMovie* movie : m_Movies)
+        if (movie)
+            g_MovieManager.ReleaseMovie(movie);
+    m_Movies.clear();
+}
+
+std::vector<CLayeredMovie*> TElementMovies::Distinct() const
+{
+    // Elements naming the same movie share one (the movie manager's): it plays once.
+    std::vector<CLayeredMovie*> movies;
+    for (CLayeredMovie* movie : m_Movies)
+        if (movie && std::find(movies.begin(), movies.end(), movie) == movies.end())
+            movies.push_back(movie);
+    return movies;
+}
+
+void TElementMovies::Update(float dt)
+{
+    for (CLayeredMovie* movie : Distinct())
+        CLayeredMovie::Update(movie, dt);
+}
+
+void TElementMovies::Rewind()
+{
+    for (CLayeredMovie* movie : Distinct())
+        CLayeredMovie::LoadLayers(movie, false);
+}
+
+void TElementMovies::Draw(size_t index, const engVector& place, float alpha)
+{
+    CLayeredMovie* movie = Of(index);
+    if (!movie)
+        return;
+    const float a = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 255.0f);
+    movie->SetAlphaCap(static_cast<int32_t>(a));
+    CLayeredMovie::Render(movie, &place, nullptr);
+}

@@ -1,0 +1,40 @@
+// The layered movies of a template game's elements: one per element whose "movie" names a
+// declared movie, held by the element's index in the element list. Each element holds the one
+// reference it took and gives back exactly that one; elements naming the same movie share it
+// (the movie manager hands out one per name), and it is advanced and rewound once. Game thread
+// only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CLayeredMovie;
+struct TSpriteStates;
+struct engVector;
+
+class TElementMovies
+{
+public:
+    TElementMovies() = default;
+    ~TElementMovies() { Release(); }
+    TElementMovies(const TElementMovies&) = delete;
+    TElementMovies& operator=(const TElementMovies&) = delete;
+
+    // Gives back what the last element list took, then takes a movie for each element whose
+    // "movie" is not empty; a name that is not declared gives that element none.
+    void Take(const std::vector<TSpriteStates>& elements, int game);
+    void Release();
+    // The movie of the element at `index`, or null.
+    CLayeredMovie* Of(size_t index) const { return index < m_Movies.size() ? m_Movies[index] : nullptr; }
+    // Every movie advanced by dt, once.
+    void Update(float dt);
+    // Every movie from its start again.
+    void Rewind();
+    // The element's movie, if any, with the alpha (0..255) at `place`.
+    void Draw(size_t index, const engVector& place, float alpha);
+
+private:
+    std::vector<CLayeredMovie*> Distinct() const;
+
+    std::vector<CLayeredMovie*> m_Movies;
+};
