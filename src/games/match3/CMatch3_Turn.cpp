@@ -102,7 +102,8 @@ int CMatch3::Update(float dt)
         return 0;
     if (m_LevelEnding) {
         m_LevelEndTimer -= dt;
-        if (m_LevelEndTimer < 0.0f) {
+        // A lost level ends unsolved and without its reward.
+        if (m_LevelEndTimer < 0.0f && !m_Lost) {
             if (!m_RewardGiven && !m_LevelReward.empty()) {
                 const engVector from(m_BoardCorner.x - static_cast<float>(m_CellWidth) / 2.0f,
                                      m_BoardCorner.y - static_cast<float>(m_CellHeight) / 2.0f);
@@ -128,8 +129,11 @@ int CMatch3::Update(float dt)
         RunExit(dt);
         return 0;
     }
-    if (m_ClickLimit > 0 && m_Serialize.current_clicks >= m_ClickLimit)
+    if (m_ClickLimit > 0 && m_Serialize.current_clicks >= m_ClickLimit) {
+        // The board takes no more moves; it plays its end while the window closes.
         m_Lost = true;
+        m_LevelEnding = true;
+    }
     for (auto it = m_CellAnimations.begin(); it != m_CellAnimations.end();) {
         g_AnimationManager.Update(it->second, dt);
         if (g_AnimationManager.IsFinished(it->second)) {
