@@ -62,7 +62,10 @@ public:
     bool IsWon() override { return won; }
     bool IsLost() override { return lost; }
     void ApplyInventoryAfterGame(int game) override { handedOver.push_back(game); }
+    void RotateField(bool left) override { turns.push_back(left ? "left" : "right"); }
+    void Restart() override { turns.push_back("restart"); }
 
+    std::vector<std::string> turns;
     int progress = 0;
     bool won = false;
     bool lost = false;
@@ -407,6 +410,21 @@ TEST_F(MiniWindowTest, ALostWindowGameClosesItsWindowAndIsPlayedAfreshNextTime)
 
     ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
     EXPECT_EQ(Scripted(g_AddlyGame)->restored, "");
+}
+
+// The rotate buttons and the close of the restart offer reach the board the player sees: the
+// window's game while a window is open, the main game otherwise.
+TEST_F(MiniWindowTest, TheBoardButtonsActOnTheTopWindowsGame)
+{
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    controller.OnRotateLeft();
+    controller.OnRotateRight();
+    controller.OnRestartSplashClosed();
+    EXPECT_EQ(Scripted(g_AddlyGame)->turns, (std::vector<std::string>{"left", "right", "restart"}));
+    EXPECT_TRUE(Scripted(g_MainGame)->turns.empty());
+    controller.CloseMiniWindow();
+    controller.OnRotateLeft();
+    EXPECT_EQ(Scripted(g_MainGame)->turns, std::vector<std::string>{"left"});
 }
 
 TEST_F(MiniWindowTest, StoringTheWindowStatesEmptiesTheTextsOfTheClearedGame)

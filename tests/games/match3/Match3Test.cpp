@@ -321,6 +321,9 @@ TEST_F(Match3Test, ADestroyerOverSevenChipsHitsThreeOfThem)
         destroyer.type = "destroyer";
         destroyer.radius_effect = 1;
         EXPECT_TRUE(game.UseBooster(&destroyer, game.GetCellCentre(4)));
+        // The full board hits in its update once no booster animation runs; the small one at once.
+        EXPECT_EQ(game.m_BoosterHitChips.size(), small ? 0u : 3u);
+        game.ApplyBoosterHits();
         int left = 0;
         for (int cell = 0; cell < 9; ++cell)
             left += game.GetChipAt(cell) ? 1 : 0;
