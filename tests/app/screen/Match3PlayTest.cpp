@@ -1,6 +1,6 @@
 // The gallery's match-3 boards in the real window, played through the test hook and the real
 // pointer: the board within twenty moves is played to its loss by swaps that make no line (its
-// window closes, the exhibit stays to play, and the next opening starts afresh); the small
+// window closes, the exhibit stays to play, and the next opening starts afresh and is won); the small
 // board is won by its solver and gives the bomb; on the 2000-point board the rule-set boxes
 // switch the rules and back, the bomb is carried from the inventory onto the board and blasts
 // its stones, and the board is played to its win.
@@ -179,15 +179,13 @@ TEST(Match3PlayTest, TheLimitedBoardIsLostTheSmallOneGivesTheBombAndTheBigOneTak
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3_limit", kBoardType));
     ASSERT_TRUE(BoardAtRest(game, controller, "the limited board opened again"));
     EXPECT_EQ(controller.Ask("match3", "").Int("clicks"), 0) << "the lost board came back instead of a fresh one";
-    // A click beside the window leaves the board.
-    ASSERT_TRUE(game.WaitUntil("the hall after the limited board was left", [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("played") == kHall && state.Text("top") == "-";
-    }, [&] { game.ClickAtDesign(960, 60); }, std::chrono::milliseconds(1500)));
+    std::string why;
+    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+    ASSERT_TRUE(InHall(game, controller, "the hall after the limited board was won"));
+    EXPECT_EQ(game.Ask("object", "gallery_match3_limit").Int("state"), 1) << "the limited board won at last wears no ribbon";
 
     // The small board's win gives the bomb.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3_small", kSmallBoardType));
-    std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(InHall(game, controller, "the hall after the small board was won"));
     ASSERT_TRUE(game.WaitForItem("bomb")) << "the small board's reward is not in the inventory";
@@ -208,19 +206,32 @@ TEST(Match3PlayTest, TheLimitedBoardIsLostTheSmallOneGivesTheBombAndTheBigOneTak
     ASSERT_TRUE(BoardAtRest(game, controller, "the big board rebuilt with the swap rules"));
 
     // The bomb, carried onto the middle of the board, takes the stones around it and is used up.
-    THookAnswer bomb;
-    ASSERT_TRUE(game.WaitForItem("bomb", &bomb));
+    // The first time it is held, the bomb's page explains it; it is picked up again after.
     const TBoard before = ReadBoard(controller);
     const TCell& middle = before.cells[static_cast<size_t>(3 + 3 * before.width)];
-    game.ClickAt(bomb.Int("px"), bomb.Int("py"));
-    for (int step = 1; step <= 8; ++step) {
-        game.MoveToDesign(bomb.Int("sx") + (middle.x - bomb.Int("sx")) * step / 8, bomb.Int("sy") + (middle.y - bomb.Int("sy")) * step / 8);
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    bool blasted = false;
+    for (int attempt = 0; attempt < 3 && !blasted; ++attempt) {
+        THookAnswer bomb;
+        ASSERT_TRUE(game.WaitForItem("bomb", &bomb));
+        game.ClickAt(bomb.Int("px"), bomb.Int("py"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        if (controller.State().Text("top") == "tutorial_hint_splash") {
+            ASSERT_TRUE(game.WaitUntil("the bomb's page read", [&] { return controller.State().Text("top") == "-"; },
+                                       [&] { PassFlowScreens(controller, -1); }));
+            ASSERT_TRUE(BoardAtRest(game, controller, "the big board at rest after the bomb's page"));
+            continue;
+        }
+        for (int step = 1; step <= 8; ++step) {
+            game.MoveToDesign(bomb.Int("sx") + (middle.x - bomb.Int("sx")) * step / 8,
+                              bomb.Int("sy") + (middle.y - bomb.Int("sy")) * step / 8);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
+        game.ClickAtDesign(middle.x, middle.y);
+        blasted = game.WaitUntil("the bomb's blast scored", [&] {
+            return controller.Ask("match3", "").Int("score") >= before.answer.Int("score") + 9 * 50;
+        });
     }
-    game.ClickAtDesign(middle.x, middle.y);
-    ASSERT_TRUE(game.WaitUntil("the bomb's blast scored", [&] {
-        return controller.Ask("match3", "").Int("score") >= before.answer.Int("score") + 9 * 50;
-    }));
+    ASSERT_TRUE(blasted) << "the bomb let go over the board took no stones";
     ASSERT_TRUE(game.WaitUntil("the bomb used up", [&] { return game.Ask("item", "bomb").Int("found") == 0; }));
 
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
