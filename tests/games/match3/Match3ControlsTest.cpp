@@ -1,9 +1,11 @@
 // The match-3 board's controls on a play screen made in the test (the controls found by name
 // through the GUI link): the rule-set boxes switch the rules only while the board rests and
 // only among the offered ones, the rotate buttons follow the rule set, the clicks text shows the
-// moves left, and a replay of "restart_splash" rebuilds the board.
+// moves left, a replay of "restart_splash" rebuilds the board and each rule set explains itself
+// once on its page.
 #include "games/match3/CMatch3.h"
 #include "games/match3/CMatch3WorldObject.h"
+#include "games/hidden/tutorial/CTutorialDialog.h"
 
 #include "gui/CBaseGui.h"
 #include "gui/CCheckBox.h"
@@ -151,6 +153,31 @@ TEST_F(Match3ControlsTest, TheReplayOfTheRestartOfferRebuildsTheBoard)
     EXPECT_EQ(game.m_Phase, CMatch3::kFly) << "the replay did not rebuild the board";
     EXPECT_EQ(game.m_Serialize.current_clicks, 0);
     EXPECT_EQ(game.m_RuleSet, CMatch3::kClassic);
+}
+// The page of each rule set (named in the tutorial pages file) comes up once per player, the
+// first time the board rests under that rule set.
+TEST_F(Match3ControlsTest, EachRuleSetsPageComesUpOnceWhenTheBoardRests)
+{
+    auto* page = new CTutorialDialog;
+    link.controls["tutorial_splash"].reset(page);
+    ASSERT_TRUE(page->Load(CTutorialDialog::kPagesFile));
+    for (const int ruleSet : {CMatch3::kClassic, CMatch3::kGroup, CMatch3::kSpend, CMatch3::kStretch}) {
+        const std::string word = CMatch3::kRuleSetWords[ruleSet];
+        game.m_RuleSet = ruleSet;
+        page->selected = -1;
+        game.RunIdleAction();
+        ASSERT_GE(page->selected, 0) << "no page for the rules " << word;
+        EXPECT_EQ(page->pages.Array[static_cast<size_t>(page->selected)].inventory_obj, "match3_" + word);
+        EXPECT_TRUE(page->IsVisible()) << word;
+        page->CloseNow(1);
+        page->selected = -1;
+        game.RunIdleAction();
+        EXPECT_EQ(page->selected, -1) << "the page of the rules " << word << " came up twice";
+        page->CloseNow(1);
+    }
+    // The inventory holds the gallery's bomb by its type, by which its page is found.
+    EXPECT_TRUE(page->SelectByInventoryObject("bomb"));
+    page->CloseNow(1);
 }
 } // namespace
 } // namespace match3_controls_test
