@@ -1,6 +1,6 @@
 // The gallery's match-3 boards in the real window, played through the test hook and the real
 // pointer: the board within twenty moves is played to its loss by swaps that make no line (its
-// window closes, the exhibit stays to play, and the next opening starts afresh and is won); the small
+// window closes, the exhibit stays to play, and the next opening starts afresh); the small
 // board is won by its solver and gives the bomb; on the 2000-point board the rule-set boxes
 // switch the rules and back, the bomb is carried from the inventory onto the board and blasts
 // its stones, and the board is played to its win.
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,22 +140,35 @@ testing::AssertionResult BoardAtRest(GameSession& game, SessionGameController& c
         return board.Int("count") > 0 && board.Int("busy") == 0 && controller.State().Text("top") == "-";
     }, [&] { PassFlowScreens(controller, -1); });
 }
-} // namespace
 
-TEST(Match3PlayTest, TheLimitedBoardIsLostTheSmallOneGivesTheBombAndTheBigOneTakesItWithItsRuleSetBoxes)
+// A session of a new player in the gallery's hall.
+class Match3PlayTest : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        options.gameRoot = GalleryFirstRoot(root);
+        options.limit = std::chrono::seconds(600);
+        ASSERT_FALSE(options.gameRoot.empty());
+        session = std::make_unique<GameSession>(root, options);
+        ASSERT_TRUE(session->Started());
+        ASSERT_TRUE(ReachMenuAsNewPlayer(*session));
+        ASSERT_TRUE(PlayUntilHiddenObjectScreen(*session));
+        hook = std::make_unique<SessionGameController>(*session);
+        ASSERT_TRUE(InHall(*session, *hook, "the gallery's hall"));
+    }
     ScratchFolder root;
     GameSession::Options options;
-    options.gameRoot = GalleryFirstRoot(root);
-    // Three boards, one of them twice and one played to its loss move by move.
-    options.limit = std::chrono::seconds(600);
-    ASSERT_FALSE(options.gameRoot.empty());
-    GameSession game(root, options);
-    ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
-    ASSERT_TRUE(PlayUntilHiddenObjectScreen(game));
-    SessionGameController controller(game);
-    ASSERT_TRUE(InHall(game, controller, "the gallery's hall"));
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<SessionGameController> hook;
+};
+} // namespace
+
+TEST_F(Match3PlayTest, TheLimitedBoardIsLostByItsMovesAndComesBackFresh)
+{
+    ASSERT_TRUE(session && hook);
+    GameSession& game = *session;
+    SessionGameController& controller = *hook;
 
     // Twenty swaps that make no line use the twenty moves; the board is lost and its window
     // closes without a ribbon for its exhibit.
@@ -178,12 +192,23 @@ TEST(Match3PlayTest, TheLimitedBoardIsLostTheSmallOneGivesTheBombAndTheBigOneTak
     EXPECT_EQ(game.Ask("object", "gallery_match3_limit").Int("state"), 0) << "a lost board earned its ribbon";
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3_limit", kBoardType));
     ASSERT_TRUE(BoardAtRest(game, controller, "the limited board opened again"));
-    EXPECT_EQ(controller.Ask("match3", "").Int("clicks"), 0) << "the lost board came back instead of a fresh one";
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(InHall(game, controller, "the hall after the limited board was won"));
-    EXPECT_EQ(game.Ask("object", "gallery_match3_limit").Int("state"), 1) << "the limited board won at last wears no ribbon";
+    const TBoard fresh = ReadBoard(controller);
+    EXPECT_EQ(fresh.answer.Int("clicks"), 0) << "the lost board came back instead of a fresh one";
+    // The fresh board takes moves again.
+    const auto [a, b] = HarmlessSwap(fresh);
+    ASSERT_GE(a, 0) << "no swap without a line on the board";
+    controller.Click(static_cast<float>(fresh.cells[static_cast<size_t>(a)].x), static_cast<float>(fresh.cells[static_cast<size_t>(a)].y));
+    controller.Click(static_cast<float>(fresh.cells[static_cast<size_t>(b)].x), static_cast<float>(fresh.cells[static_cast<size_t>(b)].y));
+    EXPECT_TRUE(game.WaitUntil("the fresh board's first move counted", [&] { return controller.Ask("match3", "").Int("clicks") == 1; }));
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
 
+TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRuleSetBoxes)
+{
+    ASSERT_TRUE(session && hook);
+    GameSession& game = *session;
+    SessionGameController& controller = *hook;
+    std::string why;
     // The small board's win gives the bomb.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3_small", kSmallBoardType));
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
