@@ -211,6 +211,15 @@ TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRule
     std::string why;
     // The small board's win gives the bomb.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3_small", kSmallBoardType));
+    // The small board, the player's first, explains its rules once on a page that holds the
+    // board until it is closed.
+    bool explained = false;
+    ASSERT_TRUE(game.WaitUntil("the page of the swap rules read", [&] {
+        const std::string top = controller.State().Text("top");
+        explained = explained || top == "tutorial_splash";
+        return explained && top == "-";
+    }, [&] { PassFlowScreens(controller, -1); }));
+    ASSERT_TRUE(BoardAtRest(game, controller, "the small board at rest"));
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(InHall(game, controller, "the hall after the small board was won"));
     ASSERT_TRUE(game.WaitForItem("bomb")) << "the small board's reward is not in the inventory";
