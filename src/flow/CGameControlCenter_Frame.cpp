@@ -665,6 +665,9 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             CBaseGame* g = WindowGameOf(w);
             if (!g)
                 continue;
+            // A lost top window is ended, never accepted.
+            if (w == windows.front() && m_MiniWindows.EndLostWindow(g, dt))
+                continue;
             if (m_MiniWindows.m_WindowShowingSolved && w == windows.front())
             {
                 FinishFieldGame(g);

@@ -164,6 +164,12 @@ void CGameControlCenter::RenderFront()
     if (game)
         game->RenderForeground();
     RenderMiniWindows();
+    // A board's controls stand in the side strips of its window: drawn over the window.
+    if (g_AddlyGame && g_AddlyGame->UsesBoardLayout())
+    {
+        const TScreenSpace screen;
+        CGameHud::RenderBoardControls();
+    }
 
     // Counters of the right-hand menu.
     {

@@ -98,16 +98,18 @@ void CGameControlCenter::OnShowMoveLocation()
         g_MainGame->ShowMoveLocation();
 }
 
+// The rotate buttons and the board's restart offer act on the board the player sees: the top
+// window's game while a window is open, else the main game.
 void CGameControlCenter::OnRotateLeft()
 {
-    if (g_MainGame)
-        g_MainGame->RotateField(true);
+    if (CBaseGame* board = g_AddlyGame ? g_AddlyGame : g_MainGame)
+        board->RotateField(true);
 }
 
 void CGameControlCenter::OnRotateRight()
 {
-    if (g_MainGame)
-        g_MainGame->RotateField(false);
+    if (CBaseGame* board = g_AddlyGame ? g_AddlyGame : g_MainGame)
+        board->RotateField(false);
 }
 
 void CGameControlCenter::OnMiniGameReset()
@@ -118,8 +120,8 @@ void CGameControlCenter::OnMiniGameReset()
 
 void CGameControlCenter::OnRestartSplashClosed()
 {
-    if (g_MainGame)
-        g_MainGame->Restart();
+    if (CBaseGame* board = g_AddlyGame ? g_AddlyGame : g_MainGame)
+        board->Restart();
 }
 
 void CGameControlCenter::OnSkipMiniGameConfirm()

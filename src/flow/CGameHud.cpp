@@ -414,6 +414,18 @@ void CGameHud::SetMatch3TypeButtonsAlpha(int alpha)
     }
 }
 
+void CGameHud::RenderBoardControls()
+{
+    auto draw = [](const char* name) {
+        if (CBaseGui* control = FindGameGui(name); control && control->IsVisible(true))
+            control->Render();
+    };
+    for (const char* name : kMatch3TypeButtons)
+        draw(name);
+    for (const char* name : {"left_rotate_btn", "right_rotate_btn", "clicks_text2", "clicks_text"})
+        draw(name);
+}
+
 void CGameHud::ShowMatch3TypeButtons(bool show)
 {
     for (const char* name : kMatch3TypeButtons)

@@ -77,6 +77,8 @@ public:
     static void OnAfterLevelDialogClosed(CResourceManager* resources);
     static void SetMatch3TypeButtonsAlpha(int alpha);
     static void ShowMatch3TypeButtons(bool show);
+    // Draws the shown controls of a match-3 board (rule-set boxes, rotate buttons, clicks texts).
+    static void RenderBoardControls();
     static void EnableMiniGameButtons(bool enable);
     static bool AreMiniGameButtonsEnabled();
     // "GameInfoDialog" with the top window game's text and picture (from `resources`).

@@ -63,6 +63,8 @@ constexpr int kSingleWindowType = 1000;
 constexpr int kMatch3MainType = 14;
 constexpr int kWordGameType = 3000;
 constexpr int kWordSearchType = 11;
+// Seconds a lost window game stays on the screen before its window closes.
+constexpr float kLostWindowWait = 2.5f;
 constexpr int kZoomedIn = 1;
 constexpr int kZoomed = 2;
 constexpr int kZoomingOut = 3;
@@ -539,7 +541,8 @@ void CMiniWindowFlow::CloseMiniWindow()
         WriteSkipChargeBack(top->n);
         SetNamedControlsVisible(game->GetGameParam("on_open_hide_button"), true);
         g_WorldObjectRegistry.FinishGameActions(game);
-        StoreMiniWindowStates(-1);
+        // A lost game's state goes with it: kept, it would come back lost at the next opening.
+        StoreMiniWindowStates(game->IsLost() ? top->n : -1);
         if (g_AddlyGame == game)
             g_AddlyGame = nullptr;
         // The window's objects leave with it; the main game's stay.
@@ -558,6 +561,7 @@ void CMiniWindowFlow::CloseMiniWindow()
     RestoreToolbarAfterWindow(removed);
     m_LastClosedWindowGame = -1;
     m_WindowResultsApplied = false;
+    m_WindowLost = false;
     g_MiniWindowOpen = false;
     if (windows->empty())
         g_AddlyGame = nullptr;
@@ -627,6 +631,24 @@ void CMiniWindowFlow::RemoveMiniWindowGame(TGame* owner)
         if (TSubGameDesc* entry = FindWindowEntry(next->n))
             PlaceWindowButtons(m_Controller, entry->sub_game_block);
     }
+}
+
+bool CMiniWindowFlow::EndLostWindow(CBaseGame* game, float dt)
+{
+    if (!game || !game->IsLost() || game->IsWon())
+        return false;
+    if (!m_WindowLost)
+    {
+        m_WindowLost = true;
+        // The lost board is shown for a moment (the game plays its own end meanwhile).
+        m_WindowLostWait = std::max(g_GameParams.wait_time_for_game_end, kLostWindowWait);
+        g_SoundManager.Play("game_results", false);
+        AddActionLog("CGameControlCenter::Update MG lost game_n=" + GameNumberText(game));
+    }
+    m_WindowLostWait -= dt;
+    if (m_WindowLostWait <= 0.0f && game->CanLeave() && !m_WindowCloseRequested)
+        RequestCloseMiniWindow(true);
+    return true;
 }
 
 void CMiniWindowFlow::RequestCloseMiniWindow(bool forced)

@@ -41,6 +41,11 @@ public:
     // Starts the closing fade of the top window; a solved window whose field is complete counts
     // as a skip instead. Ignored while a state movie plays unless forced.
     void RequestCloseMiniWindow(bool forced);
+    // A lost top window game is not accepted: once it has shown its end for a moment the
+    // window is asked to close, and closing it empties its state texts so that the next
+    // opening plays it afresh (a restore at the click limit would be lost again at once). True
+    // while the lost window is being ended; false for a game that is not lost.
+    bool EndLostWindow(CBaseGame* game, float dt);
     // True when this frame's left click outside the opaque top window closes it.
     bool TestOutsideClick(CBaseGame* game);
     // Draws the open windows bottom to top without the pan offset, then runs their fades (timer
@@ -88,6 +93,9 @@ public:
     bool m_WindowResultsApplied = false;
     // Seconds the accepted window still waits before it fades.
     float m_WindowEndWait = 0.0f;
+    // The top window's game was lost (EndLostWindow); seconds before its close is asked for.
+    bool m_WindowLost = false;
+    float m_WindowLostWait = 0.0f;
     int m_LastClosedWindowGame = -1;
     // A mini window to open once the current one has closed.
     bool m_WindowQueued = false;

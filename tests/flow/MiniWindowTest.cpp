@@ -5,6 +5,7 @@
 // questions and the choice of the game's music.
 #include "flow/CGameControlCenter.h"
 #include "flow/CMiniWindowFlow.h"
+#include "flow/FlowStates.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "scenes/CWorldObject.h"
@@ -61,6 +62,7 @@ public:
         return !restored.empty();
     }
     bool IsWon() override { return won; }
+    bool IsLost() override { return lost; }
     void ApplyInventoryAfterGame(int game) override { handedOver.push_back(game); }
     void Render() override
     {
@@ -69,8 +71,13 @@ public:
     }
 
     std::function<void()> onRender;
+    void RotateField(bool left) override { turns.push_back(left ? "left" : "right"); }
+    void Restart() override { turns.push_back("restart"); }
+
+    std::vector<std::string> turns;
     int progress = 0;
     bool won = false;
+    bool lost = false;
     std::string restored;
     std::vector<int> handedOver;
 };
@@ -425,6 +432,53 @@ TEST_F(MiniWindowTest, TheWindowsSkipButtonSkipsItsGame)
     EXPECT_TRUE(controller.m_MiniWindows.m_WindowSkipRequested);
     EXPECT_TRUE(controller.m_MiniWindows.m_WindowFinishRequested);
     EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested) << "a skip is no close";
+}
+
+// A lost window game is ended without being accepted: the window closes after a moment, the
+// main game goes on, nothing is handed over, and the next opening starts the game afresh
+// instead of restoring a board that is lost again at once.
+TEST_F(MiniWindowTest, ALostWindowGameClosesItsWindowAndIsPlayedAfreshNextTime)
+{
+    controller.m_FlowState = FLOW_STATE_RUNNING;
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    ScriptedGame* window = Scripted(g_AddlyGame);
+    ASSERT_NE(window, nullptr);
+    window->progress = 5;
+    controller.StoreMiniWindowStates(-1);
+    ASSERT_EQ(Record().m_GameStates[1], "progress 5");
+    window->lost = true;
+    for (int frame = 0; frame < 600 && g_AddlyGame; ++frame)
+    {
+        controller.Update(0.02f);
+        if (g_AddlyGame)
+            g_AddlyGame->m_Alpha = 0.0f;
+        controller.RenderMiniWindows();
+    }
+    EXPECT_EQ(g_AddlyGame, nullptr) << "the lost window stays open";
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_EQ(controller.m_FlowState, FLOW_STATE_RUNNING);
+    EXPECT_FALSE(controller.m_MiniWindows.m_WindowLost);
+    EXPECT_EQ(Scripted(g_MainGame)->handedOver, std::vector<int>{}) << "a lost game hands nothing over";
+    EXPECT_EQ(Record().m_GameStates[1], "") << "the lost board was kept for the next opening";
+    EXPECT_EQ(Record().m_GameStages[1], 1) << "a lost game counts as solved";
+
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    EXPECT_EQ(Scripted(g_AddlyGame)->restored, "");
+}
+
+// The rotate buttons and the close of the restart offer reach the board the player sees: the
+// window's game while a window is open, the main game otherwise.
+TEST_F(MiniWindowTest, TheBoardButtonsActOnTheTopWindowsGame)
+{
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    controller.OnRotateLeft();
+    controller.OnRotateRight();
+    controller.OnRestartSplashClosed();
+    EXPECT_EQ(Scripted(g_AddlyGame)->turns, (std::vector<std::string>{"left", "right", "restart"}));
+    EXPECT_TRUE(Scripted(g_MainGame)->turns.empty());
+    controller.CloseMiniWindow();
+    controller.OnRotateLeft();
+    EXPECT_EQ(Scripted(g_MainGame)->turns, std::vector<std::string>{"left"});
 }
 
 TEST_F(MiniWindowTest, StoringTheWindowStatesEmptiesTheTextsOfTheClearedGame)

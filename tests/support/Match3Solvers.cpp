@@ -51,7 +51,7 @@ bool SolveMatch3(IGameController& game, std::string* why)
                     return true;
                 board = game.Ask("match3");
                 return board.Int("busy") == 0 && board.Int("hint") == 1;
-            })) {
+            }, [&] { PassFlowScreens(game); })) {
             *why = game.Failure(step) + " (board: busy=" + board.Text("busy") + " move=" + board.Text("move") + " drop=" + board.Text("drop") +
                    " phase=" + board.Text("phase") + " planned=" + board.Text("planned") + " hint=" + board.Text("hint") + " h0=" +
                    board.Text("h0") + " clicks=" + board.Text("clicks") + ")";

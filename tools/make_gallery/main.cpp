@@ -107,15 +107,18 @@ const TExhibit kExhibits[] = {
     {"gallery_numbers", "Stop the numbers", 124, "Data/Maps/Gallery/numbers_gallery.xml"},
     {"gallery_runner", "Catch the fox", 225, "Data/Maps/Gallery/runner_gallery.xml"},
     {"gallery_firefly", "Catch the firefly", 227, "Data/Maps/Gallery/runner2_gallery.xml"},
-    // The match-3 boards of tools/make_gallery_match3: the board to 2000 points, the same board
-    // to 900 points within 20 moves (lost when they are used up), and the small game; the first
-    // brings the pictures of all three.
-    {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml", "game_accept:scores;game_accept_param:2000",
+    // The match-3 boards of tools/make_gallery_match3: the board to 2000 points, on which the bomb
+    // can be used, the same board to 900 points within 20 moves (lost when they are used up), and
+    // the small game, won by eight rubies and eight topazes and giving the bomb; the first brings
+    // the pictures of all three. A board turns about the corner of its first cell, which swings it
+    // out of its window, so the rotate buttons of these boards are shown but disabled.
+    {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml",
+     "game_accept:scores;game_accept_param:2000;disable_rotate:1",
      true, "Data/Maps/Gallery/match3_gallery.res"},
     {"gallery_match3_limit", "Twenty moves", 14, "Data/Maps/Gallery/match3_limit_gallery.xml",
-     "game_accept:scores;game_accept_param:900;click_limit:20"},
+     "game_accept:scores;game_accept_param:900;click_limit:20;disable_rotate:1"},
     {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml",
-     "game_accept:scores;game_accept_param:600"},
+     "game_accept:find_objects;finds:m3_ruby#8|m3_topaz#8;bonus_artefact:m3_bomb;disable_rotate:1"},
     // A field of objects acted upon: three lamps lit by two clicks each, and the key they show.
     {"gallery_lamps", "The lamps", 18, "Data/Maps/Gallery/lamps_scene.xml", "finds:gallery_lamp_key#1;find_count:1"},
     // The layered picture games of tools/make_gallery_layered.
@@ -131,9 +134,9 @@ const TExhibit kExhibits[] = {
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
 
 // World objects whose descriptions other tools write into objects/: the match-3 stones, ice
-// block and amulet of tools/make_gallery_match3.
+// block, amulet and bomb of tools/make_gallery_match3.
 const char* const kObjectsOfOtherTools[] = {"m3_ruby", "m3_sapphire", "m3_emerald", "m3_topaz", "m3_amethyst",
-                                            "m3_pearl",  "m3_ice",      "m3_amulet"};
+                                            "m3_pearl",  "m3_ice",      "m3_amulet", "m3_bomb"};
 
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)

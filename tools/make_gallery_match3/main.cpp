@@ -7,7 +7,10 @@
 // - match3_gallery.res: the stones' animations (two layers: the stone, and a glint over it),
 //   the cell backs and the trap, hint and spark animations; m3_anims/*.xml their descriptions;
 // - objects/m3_*.xml: the stones, the ice block and the amulet (the artefact), with their looks
-//   by the names of the chip's states.
+//   by the names of the chip's states; the bomb, a booster that the small board gives as its
+//   reward and the 2000-point board lets the player use (its blast an animation of 120 x 120);
+// - match3_gallery_extra.png: the blast, the bomb's icon and the small board's goal counters (a
+//   back with a groove, and the fills of the ruby and the topaz).
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -181,7 +184,12 @@ int main(int argc, char** argv)
                              Stone(c, x, y, s, 15.0f - 2.8f * static_cast<float>(k), 0.2f * static_cast<float>(k),
                                    1.0f - 0.18f * static_cast<float>(k));
                          }});
-        objects.emplace_back(n + ".xml", ObjectXml("A stone of the match-3 boards", n, "",
+        // The ruby and the topaz fill the small board's goal counters.
+        const std::string goal = n == "m3_ruby" || n == "m3_topaz"
+                                     ? "    <left_gui_back_spt>spt_m3_goal_back</left_gui_back_spt>\n    <left_gui_norm_spt>spt_" +
+                                           n.substr(3) + "_goal</left_gui_norm_spt>\n"
+                                     : std::string();
+        objects.emplace_back(n + ".xml", ObjectXml("A stone of the match-3 boards", n, goal,
                                                    {Look("base_default", {n + "_base"}, {"m3_glint"}),
                                                     Look("idle", {n + "_idle"}, {"m3_glint"}), Look("over", {n + "_over"}, {"m3_glint"}),
                                                     Look("fall", {n + "_base"}, {"m3_glint"}),
@@ -241,6 +249,20 @@ int main(int argc, char** argv)
                                      Hex(0xfff8c0, 1.0f - 0.18f * static_cast<float>(k)));
                      }});
 
+    // The bomb: a booster of radius 1 (its type is the booster's kind); on the board it is a
+    // black ball with a fuse, in the inventory its icon; let go, it blasts.
+    anims.push_back({"m3_bomb", 1, 10, false, [](Canvas& c, float x, float y, int) {
+                         Disc(c, x + 19, y + 23, 13, Hex(0x202024));
+                         Disc(c, x + 15, y + 19, 4, Hex(0x6a6a78));
+                         c.FillColor(x, y, x + kSide, y + kSide, [=](float px, float py) { return SdSegment(px, py, x + 26, y + 12, x + 32, y + 5, 1.6f); },
+                                     Hex(0xc09050));
+                         Disc(c, x + 33, y + 5, 3, Hex(0xffc040));
+                     }});
+    objects.emplace_back("m3_bomb.xml", ObjectXml("The bomb: a booster of the match-3 boards; let go over a cell, it takes the 3 x 3 "
+                                                  "cells around it",
+                                                  "m3_bomb", "    <radius_effect>1</radius_effect>\n    <sprite_icon>spt_m3_bomb_icon</sprite_icon>\n",
+                                                  {Look("base_default", {"m3_bomb"}, {}), Look("accepted", {"m3_blast"}, {})}));
+
     // The picture: one row per animation, then a row of the cell backs.
     const int rows = static_cast<int>(anims.size()) + 1;
     Canvas picture(kFrames * kSide, rows * kSide);
@@ -269,10 +291,75 @@ int main(int argc, char** argv)
     res += "Sprite \"spt_m3_cell\" { texture = \"tex_match3_gallery\" rect = 0, " + std::to_string(backs) + ", 40, 40 }\n"
            "Sprite \"spt_m3_counter1\" { texture = \"tex_match3_gallery\" rect = 40, " + std::to_string(backs) + ", 40, 40 }\n"
            "Sprite \"spt_m3_counter2\" { texture = \"tex_match3_gallery\" rect = 80, " + std::to_string(backs) + ", 40, 40 }\n";
+    // The extra picture: the blast's six frames of 120 x 120 in its top row; under them the bomb's
+    // icon (64 x 64), the goal counters' back and the two fills (120 x 28 each).
+    Canvas extra(720, 240);
+    for (int k = 0; k < 6; ++k) {
+        const float cx = 60.0f + 120.0f * static_cast<float>(k), cy = 60.0f, t = static_cast<float>(k) / 5.0f;
+        Disc(extra, cx, cy, 12.0f + 44.0f * t, Hex(0xffa030, 0.75f * (1.0f - t)));
+        Disc(extra, cx, cy, 6.0f + 30.0f * t, Hex(0xfff0a0, 0.9f * (1.0f - t)));
+        for (int ray = 0; ray < 8; ++ray) {
+            const float a = kPi / 4.0f * static_cast<float>(ray) + 0.3f * t;
+            const float r0 = 10.0f + 30.0f * t, r1 = 22.0f + 36.0f * t;
+            extra.FillColor(cx - 60, cy - 60, cx + 60, cy + 60,
+                            [=](float px, float py) {
+                                return SdSegment(px, py, cx + r0 * std::cos(a), cy + r0 * std::sin(a), cx + r1 * std::cos(a),
+                                                 cy + r1 * std::sin(a), 2.5f);
+                            },
+                            Hex(0xffe080, 1.0f - t));
+        }
+    }
+    Disc(extra, 30, 154, 22, Hex(0x202024));
+    Disc(extra, 22, 146, 7, Hex(0x6a6a78));
+    extra.FillColor(0, 120, 64, 184, [](float px, float py) { return SdSegment(px, py, 42, 136, 52, 126, 2.4f); }, Hex(0xc09050));
+    Disc(extra, 53, 126, 5, Hex(0xffc040));
+    auto groove = [](float px, float py) { return SdRoundBox(px, py, 128 + 32, 122, 128 + 116, 142, 6); };
+    extra.FillColor(128, 120, 248, 148, [](float px, float py) { return SdRoundBox(px, py, 130, 121, 246, 147, 8); }, Hex(0x1c1216, 0.85f));
+    extra.FillColor(128, 120, 248, 148, [](float px, float py) { return std::fabs(SdRoundBox(px, py, 130, 121, 246, 147, 8)) - 1.0f; },
+                    Hex(0xc0902e));
+    extra.FillColor(128, 120, 248, 148, groove, Hex(0x3a2a30));
+    Stone(extra, 128 - 6, 114, kStones[0], 9.0f, 0.0f);
+    const TStone* goalStones[2] = {&kStones[0], &kStones[3]};
+    for (int g = 0; g < 2; ++g) {
+        const float y0 = 148.0f + 28.0f * static_cast<float>(g);
+        const Rgba fill = Hex(goalStones[g]->colour);
+        extra.FillColor(128, y0, 248, y0 + 28,
+                        [=](float px, float py) { return SdRoundBox(px, py, 128 + 33, y0 + 3, 128 + 115, y0 + 21, 5); }, fill);
+        extra.FillColor(128, y0, 248, y0 + 28,
+                        [=](float px, float py) { return SdRoundBox(px, py, 128 + 35, y0 + 4, 128 + 113, y0 + 8, 2); },
+                        Hex(0xffffff, 0.35f));
+    }
+    // The back's stone is the counter's own: the topaz's back is the ruby's with another stone.
+    extra.FillColor(128, 204, 248, 232, [](float px, float py) { return SdRoundBox(px, py, 130, 205, 246, 231, 8); }, Hex(0x1c1216, 0.85f));
+    extra.FillColor(128, 204, 248, 232, [](float px, float py) { return std::fabs(SdRoundBox(px, py, 130, 205, 246, 231, 8)) - 1.0f; },
+                    Hex(0xc0902e));
+    extra.FillColor(128, 204, 248, 232, [](float px, float py) { return SdRoundBox(px, py, 128 + 32, 206, 128 + 116, 226, 6); },
+                    Hex(0x3a2a30));
+    Stone(extra, 128 - 6, 198, kStones[3], 9.0f, 0.0f);
+    ok = content::WritePng(folder / "match3_gallery_extra.png", extra.Width(), extra.Height(), extra.ToBytes()) && ok;
+    res += "Texture \"tex_match3_gallery_extra\" { filename = \"" + kFolder + "match3_gallery_extra.png\" }\n"
+           "Animation \"anim_m3_blast\" {\n    texture = \"tex_match3_gallery_extra\"\n    rect = 0, 0, 120, 120\n    hotspot = 60, 60\n"
+           "    frames = 6\n    fps = 15\n    mode = FORWARD, NOPINGPONG, NOLOOP\n    blendmode = COLORMUL, ALPHABLEND, NOZWRITE\n}\n"
+           "Sprite \"spt_m3_bomb_icon\" { texture = \"tex_match3_gallery_extra\" rect = 0, 120, 64, 64 }\n"
+           "Sprite \"spt_m3_goal_back\" { texture = \"tex_match3_gallery_extra\" rect = 128, 120, 120, 28 }\n"
+           "Sprite \"spt_ruby_goal\" { texture = \"tex_match3_gallery_extra\" rect = 128, 148, 120, 28 }\n"
+           "Sprite \"spt_topaz_goal\" { texture = \"tex_match3_gallery_extra\" rect = 128, 176, 120, 28 }\n"
+           "Sprite \"spt_m3_goal_back_topaz\" { texture = \"tex_match3_gallery_extra\" rect = 128, 204, 120, 28 }\n";
+    ok = content::WriteText(folder / "m3_anims" / "m3_blast.xml",
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- A look of the match-3 boards (tools/make_gallery_match3). -->\n"
+                            "<Animation>\n    <Resource path=\"" + kFolder + "match3_gallery.res\">\n        <part><name>anim_m3_blast</name></part>\n"
+                            "    </Resource>\n</Animation>\n") && ok;
     ok = content::WritePng(folder / "match3_gallery.png", picture.Width(), picture.Height(), picture.ToBytes()) && ok;
     ok = content::WriteText(folder / "match3_gallery.res", res) && ok;
-    for (const auto& [file, text] : objects)
+    for (auto& [file, text] : objects) {
+        // The bomb's type is the booster's kind.
+        if (file == "m3_bomb.xml")
+            text.replace(text.find("<type>m3_bomb</type>"), std::string("<type>m3_bomb</type>").size(), "<type>bomb</type>");
+        // The topaz's counter has a back of its own.
+        if (file == "m3_topaz.xml")
+            text.replace(text.find("spt_m3_goal_back"), std::string("spt_m3_goal_back").size(), "spt_m3_goal_back_topaz");
         ok = content::WriteText(folder / "objects" / file, text) && ok;
+    }
 
     // The ice blocks stand where the level puts them (never at random); the amulet on its cell.
     const std::string placed = "    <special_counters_pos size=\"3\">"
@@ -287,14 +374,21 @@ int main(int argc, char** argv)
     ok = content::WriteText(folder / "match3_gallery.xml",
                             Level("The gallery's match-3 board: 8 x 8 cells of 40 at (352, 192); holes in the bottom corners, ice "
                                   "blocks (blocked, two levels) at (2, 3) and (5, 3), counter cells of two clears under them, the amulet "
-                                  "(artefact cell) at (4, 1) over the trap cell (4, 7)",
-                                  8, 352.0f, 192.0f, board, clears, placed)) && ok;
+                                  "(artefact cell) at (4, 1) over the trap cell (4, 7); the bomb can be used once",
+                                  8, 352.0f, 192.0f, board, clears,
+                                  placed + "    <bonus_special_array size=\"1\"><object><type_bonus>bomb</type_bonus><max>1</max>"
+                                           "</object></bonus_special_array>\n")) && ok;
     ok = content::WriteText(folder / "match3_limit_gallery.xml",
                             Level("The gallery's match-3 board for a level with a click limit: the same cells as match3_gallery.xml",
                                   8, 352.0f, 192.0f, board, clears, placed)) && ok;
     ok = content::WriteText(folder / "match3_small_gallery.xml",
-                            Level("The gallery's small match-3 board: 6 x 6 cells of 40 at (392, 232), two counter cells",
+                            Level("The gallery's small match-3 board: 6 x 6 cells of 40 at (392, 232), two counter cells; the goal "
+                                  "counters of the ruby and the topaz in the window's right strip",
                                   6, 392.0f, 232.0f, {"111111", "111111", "114411", "111111", "111111", "111111"},
-                                  {"000000", "000000", "001100", "000000", "000000", "000000"}, "")) && ok;
+                                  {"000000", "000000", "001100", "000000", "000000", "000000"},
+                                  "    <find_counters_interface_pos size=\"2\">"
+                                  "<counter><position x=\"640\" y=\"300\"/><counter_type>m3_ruby</counter_type><index>-1</index></counter>"
+                                  "<counter><position x=\"640\" y=\"336\"/><counter_type>m3_topaz</counter_type><index>-1</index></counter>"
+                                  "</find_counters_interface_pos>\n")) && ok;
     return ok ? 0 : 1;
 }

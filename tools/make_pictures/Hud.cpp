@@ -153,3 +153,45 @@ Canvas PaintHudLock(int look)
     }, l.icon);
     return c;
 }
+
+Canvas PaintRuleSetBox(int look)
+{
+    // The box at the top, a plate for the rule's name under it (the button writes the name).
+    Canvas c(84, 60);
+    const ButtonLook l = LookOf(look);
+    const bool ticked = look == 2 || look == 3;
+    c.Fill(0, 0, 84, 60, [](float x, float y) { return SdRoundBox(x, y, 2, 36, 82, 58, 6); },
+           [=](float, float) { return Hex(0x1a100a, ticked ? 0.85f : 0.6f); });
+    c.FillColor(0, 0, 84, 60, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 2, 36, 82, 58, 6)) - 0.8f; },
+                Shade(l.rim, 0.8f));
+    c.Fill(0, 0, 84, 60, [](float x, float y) { return SdRoundBox(x, y, 27, 3, 57, 33, 6); },
+           [=](float, float y) { return Mix(Shade(l.face, 1.3f), Shade(l.face, 0.75f), y / 34.0f); });
+    c.FillColor(0, 0, 84, 60, [](float x, float y) { return std::fabs(SdRoundBox(x, y, 27, 3, 57, 33, 6)) - 1.5f; }, l.rim);
+    if (ticked)
+        c.FillColor(0, 0, 84, 60, [](float x, float y) {
+            return std::min(SdSegment(x, y, 34, 18, 39, 25, 2.2f), SdSegment(x, y, 39, 25, 50, 10, 2.2f));
+        }, l.icon);
+    return c;
+}
+
+Canvas PaintRotateButton(bool right, int look)
+{
+    // A round button with a three-quarter arrow turning left or right.
+    Canvas c(40, 40);
+    const ButtonLook l = LookOf(look);
+    ButtonFace(c, l, 18);
+    const float cx = 20, cy = 20 + l.dy, r = 9;
+    c.FillColor(0, 0, 40, 40, [=](float x, float y) {
+        const float a = std::atan2(y - cy, x - cx);
+        // The ring leaves a gap at the top right (turning right) or top left.
+        const float gap = right ? -0.6f : -2.55f;
+        const float d = std::fabs(std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - r) - 1.8f;
+        return std::fabs(a - gap) < 0.75f ? 1.0f : d;
+    }, l.icon);
+    const float tipX = right ? cx + r * std::cos(-0.6f - 0.75f) : cx + r * std::cos(-2.55f + 0.75f);
+    const float tipY = cy + r * std::sin(right ? -1.35f : -1.8f);
+    const std::vector<Pt> head = right ? std::vector<Pt>{{tipX - 5, tipY - 5}, {tipX + 5, tipY}, {tipX - 5, tipY + 5}}
+                                       : std::vector<Pt>{{tipX + 5, tipY - 5}, {tipX - 5, tipY}, {tipX + 5, tipY + 5}};
+    FillPolygon(c, head, l.icon);
+    return c;
+}

@@ -38,6 +38,10 @@ Canvas PaintLoadingCursor();    // 40 x 40 spark at the end of the line         
 Canvas PaintHudPanel();          // 720 x 140 wooden panel with five slot wells
 Canvas PaintHudArrow(bool right, int look); // 32 x 64 scroll arrow
 Canvas PaintListArrow(bool up, int look); // 32 x 32 arrow of a list that scrolls up and down
+// The match-3 boards' controls (looks as PaintCheckBox): a rule-set check box over the plate of
+// its name, 84 x 60; a rotate button, 40 x 40.
+Canvas PaintRuleSetBox(int look);
+Canvas PaintRotateButton(bool right, int look);
 Canvas PaintHudHandle(int look); // 96 x 48 inventory handle with the bag
 Canvas PaintHudViewBox(bool list, int look); // 48 x 48 view box: the bag or the find list
 Canvas PaintHudLock(int look);   // 32 x 32 lock: closed padlock unticked, open ticked

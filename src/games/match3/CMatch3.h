@@ -20,6 +20,7 @@
 #include "data/TMatch3Serialize.h"
 #include "data/TWordsDesc.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -211,6 +212,13 @@ public:
     void AttachSpecialEffect(CMatch3WorldObject* chip);
     void RollSpecialEffect(CMatch3WorldObject* chip);
     bool IsBoosterType(const std::string& type) const;
+    // The booster's "accepted" animation and its first state's particle at a screen point.
+    void PlayBoosterAnimation(const THidingObjectDesc* booster, const engVector& screenPoint);
+    // Advances the booster animations (ended ones go) and the booster emitters (one that no
+    // longer runs goes, one per frame).
+    void UpdateBoosterAnimations(float dt);
+    void UpdateBoosterEmitters(float dt);
+    void ReleaseBoosterAnimations();
 
     // Goals (CMatch3_Goals.cpp).
     void TestGoal();
@@ -226,6 +234,20 @@ public:
     void AddPoints(int points);
     void CountGoal(const CMatch3WorldObject* chip);
     static int GoalKindFromName(const std::string& name);
+
+    // The board's controls and tutorials (CMatch3_Controls.cpp): the rule-set check boxes, the
+    // rotate buttons, the clicks texts, the replay of "restart_splash", the OK of
+    // "exit_splash"; the idle action's tutorial pages.
+    void BindControls();
+    void ReleaseControls();
+    void UpdateControls();
+    void RunIdleAction();
+    static void OnRuleSetButton(uintptr_t source, void* listener);
+    static void OnReplayButton(uintptr_t source, void* listener);
+    // The rule set of a rule-set button; -1 for another control.
+    static int RuleSetOfButton(const void* control);
+    static const char* const kRuleSetButtons[5];
+    static const char* const kRuleSetWords[5];
 
     // Drawing (CMatch3_Render.cpp).
     void DrawGoalPanel();
@@ -361,6 +383,13 @@ public:
     std::vector<int> m_BoosterTargetCells;
     std::vector<CMatch3WorldObject*> m_BoosterHitChips;
     std::vector<int> m_BoosterHitCells;
+    std::vector<std::pair<engVector, int>> m_BoosterAnims; // scene point, animation
+    std::vector<int> m_BoosterEmitters;
+    // The "no_active_cell_spt" sprite of every item of "bonus_special_array" (null: none).
+    std::vector<CSprite*> m_NoActiveCellSprites;
+    // Controls: the rule sets whose buttons "skip_types" leaves enabled; the listeners are bound.
+    bool m_RuleSetOffered[5] = {true, true, true, true, true};
+    bool m_ControlsBound = false;
     // Goals.
     std::map<std::string, std::pair<int, int>> m_GoalCounters; // name -> (found, needed)
     struct TGoalDisplay

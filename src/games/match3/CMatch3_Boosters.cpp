@@ -14,10 +14,13 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engHitTests.h"
 
+#include "media/CAnimationManager.h"
 #include "media/CParticleManager.h"
 #include "shell/CSoundManager.h"
 
 #include "data/THidingObjectDesc.h"
+#include "data/TStateHidingObjDesc.h"
+#include "data/TWorldAnimBind.h"
 
 #include "engine/EngineRef.h"
 #include "engine/engParse.h"
@@ -202,8 +205,9 @@ bool CMatch3::UseBooster(const THidingObjectDesc* booster, const engVector& poin
         g_SoundManager.Play("give_artefact", false);
     }
     m_BoosterTargets.clear();
-    if (!m_Rules.immediateBoosters)
-        ApplyBoosterHits();
+    // The hits wait for the booster's animation (the update applies them once none runs).
+    if (used && m_Rules.boosterAnimations)
+        PlayBoosterAnimation(booster, GetDesignMousePos());
     return used;
 }
 
@@ -254,11 +258,16 @@ bool CMatch3::UpdateBooster()
     const engVector point(mouse.x + g_SceneCamera.offsetX, mouse.y - g_SceneCamera.offsetY);
     if (panel->dragState == 1) {
         if (!m_HeldBooster) {
-            m_HeldBooster = g_WorldObjectRegistry.FindDescByName(panel->GetActiveElementName());
+            // The inventory keeps its items by type.
+            const std::string held = panel->GetActiveElementName();
+            m_HeldBooster = g_WorldObjectRegistry.FindDescByType(held);
+            if (!m_HeldBooster)
+                m_HeldBooster = g_WorldObjectRegistry.FindDescByName(held);
             if (!m_HeldBooster)
                 return true;
         }
-        if (!IsMouseOverBorder())
+        // While a booster animation runs the targets stay as they are.
+        if (!IsMouseOverBorder() && (m_Rules.immediateBoosters || m_BoosterAnims.empty()))
             AimBooster(m_HeldBooster, point);
         return true;
     }
@@ -359,4 +368,64 @@ bool CMatch3::CollectBonus(int cell)
             break;
         }
     return true;
+}
+
+void CMatch3::PlayBoosterAnimation(const THidingObjectDesc* booster, const engVector& screenPoint)
+{
+    if (!booster)
+        return;
+    const engVector at(screenPoint.x + g_SceneCamera.offsetX, screenPoint.y - g_SceneCamera.offsetY);
+    for (const TWorldAnimBind& bind : booster->animation_descs) {
+        if (bind.name != "accepted" || bind.states.empty())
+            continue;
+        int animation = g_AnimationManager.Create(bind.states.front().c_str());
+        if (animation == -1)
+            continue;
+        g_AnimationManager.Play(animation, false, false, false);
+        g_AnimationManager.SetLooping(animation, false);
+        m_BoosterAnims.emplace_back(at, animation);
+    }
+    if (!booster->states.empty() && !booster->states.front().particle.empty()) {
+        const int emitter = g_ParticleManager.CreateEmitter(booster->states.front().particle.c_str());
+        if (emitter != -1) {
+            g_ParticleManager.SetEmitterPosition(emitter, at, true);
+            g_ParticleManager.StartEmitter(emitter);
+            m_BoosterEmitters.push_back(emitter);
+        }
+    }
+}
+
+void CMatch3::UpdateBoosterAnimations(float dt)
+{
+    for (auto it = m_BoosterAnims.begin(); it != m_BoosterAnims.end();) {
+        g_AnimationManager.Update(it->second, dt);
+        if (g_AnimationManager.IsFinished(it->second)) {
+            g_AnimationManager.Destroy(&it->second, false);
+            it = m_BoosterAnims.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CMatch3::UpdateBoosterEmitters(float dt)
+{
+    for (int emitter : m_BoosterEmitters)
+        g_ParticleManager.UpdateEmitter(dt, emitter);
+    for (auto it = m_BoosterEmitters.begin(); it != m_BoosterEmitters.end(); ++it)
+        if (!g_ParticleManager.IsEmitterActive(*it)) {
+            g_ParticleManager.DestroyEmitter(&*it);
+            m_BoosterEmitters.erase(it);
+            break;
+        }
+}
+
+void CMatch3::ReleaseBoosterAnimations()
+{
+    for (auto& [at, animation] : m_BoosterAnims)
+        g_AnimationManager.Destroy(&animation, false);
+    m_BoosterAnims.clear();
+    for (int& emitter : m_BoosterEmitters)
+        g_ParticleManager.DestroyEmitter(&emitter);
+    m_BoosterEmitters.clear();
 }

@@ -79,7 +79,8 @@ bool CMatch3::TestGoalKind(int kind)
 
 void CMatch3::TestGoal()
 {
-    if (CellCount() == 0)
+    // A lost level is never won afterwards.
+    if (CellCount() == 0 || m_Lost)
         return;
     if (m_Goal == kSolveAll)
         m_Solved = TestGoalKind(kSolveAll);

@@ -152,6 +152,9 @@ void CMatch3::DrawGoalPanel()
 void CMatch3::RenderEffects()
 {
     DrawGoalPanel();
+    const int alpha = static_cast<int>(TintColour() >> 24);
+    for (int emitter : m_BoosterEmitters)
+        g_ParticleManager.RenderEmitter(emitter, &alpha, true);
 }
 
 void CMatch3::RenderBoardFrame()
@@ -159,6 +162,10 @@ void CMatch3::RenderBoardFrame()
     if (m_DynamicBorderSprite) {
         const engVector at = ToScreen(m_Words.dynamic_border_local_position);
         DrawSpriteTinted(m_DynamicBorderSprite, at.x, at.y, m_BoardAngle, 1.0f, 1.0f);
+    }
+    for (const auto& [point, animation] : m_BoosterAnims) {
+        const engVector at = ToScreen(point);
+        g_AnimationManager.Render(animation, at.x, at.y, 0.0f, nullptr, nullptr);
     }
     if (m_BorderSprite)
         DrawSpriteTinted(m_BorderSprite, m_Words.border_local_position.x, m_Words.border_local_position.y, m_BoardAngle, 1.0f, 1.0f);

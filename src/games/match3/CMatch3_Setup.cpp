@@ -8,6 +8,7 @@
 #include "profiles/CProfileManager.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
+#include "scenes/TTutorialEvents.h"
 
 #include "media/CAnimationManager.h"
 #include "media/CParticleManager.h"
@@ -53,6 +54,8 @@ CMatch3::~CMatch3()
         g_AnimationManager.Destroy(&animation, false);
     g_ParticleManager.DestroyEmitter(&m_BackFx);
     g_ParticleManager.DestroyEmitter(&m_BackFxUp);
+    ReleaseBoosterAnimations();
+    ReleaseControls();
     // The chips die with the fields; none may call back into a half-destroyed board.
     m_Chips.clear();
     m_Hovered = m_Selected = m_SwapA = m_SwapB = m_Projectile = nullptr;
@@ -172,6 +175,8 @@ int CMatch3::MinimumSize() const
 bool CMatch3::Init()
 {
     CPuzzleGame::Init();
+    g_TutorialEvents.pairGameFirstPlayed = false;
+    g_TutorialEvents.fallenGameFirstPlayed = false;
     m_SpeedFactor = 1.0f;
     m_SwapSpeedFactor = m_Rules.swapSpeedFactorAtInit;
     ReadParameters();
@@ -215,13 +220,26 @@ bool CMatch3::Init()
         m_RuleSet = offered[static_cast<size_t>(RandomInt(0, static_cast<int>(offered.size()) - 1))];
         StoreRuleSet(m_RuleSet);
     }
+    BindControls();
     g_SoundManager.Play("level_start", false);
+    // The first level of a player with the pair or the fall goal raises its tutorial signal.
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile()) {
+        if (m_Goal == kPairCells && !profile->m_SaveLocation.m_FlagsByName["match3_first_pair_goal"]) {
+            profile->m_SaveLocation.m_FlagsByName["match3_first_pair_goal"] = true;
+            g_TutorialEvents.pairGameFirstPlayed = true;
+        }
+        if (m_Goal == kFallenCells && !profile->m_SaveLocation.m_FlagsByName["match3_first_fall_goal"]) {
+            profile->m_SaveLocation.m_FlagsByName["match3_first_fall_goal"] = true;
+            g_TutorialEvents.fallenGameFirstPlayed = true;
+        }
+    }
+    m_NoActiveCellSprites.clear();
+    for (const TBonusesSpecArray& special : m_Words.bonus_special_array)
+        m_NoActiveCellSprites.push_back(g_WorldObjectRegistry.FindSprite(special.no_active_cell_spt));
     m_BorderSprite = g_WorldObjectRegistry.FindSprite(m_Words.border_spt);
     m_DynamicBorderSprite = g_WorldObjectRegistry.FindSprite(m_Words.dynamic_border_spt);
-    if (m_Rules.scrollArrowsAndSnap || true) {
-        g_SceneCamera.offsetX = m_Words.start_origin.x;
-        g_SceneCamera.offsetY = -m_Words.start_origin.y;
-    }
+    g_SceneCamera.offsetX = m_Words.start_origin.x;
+    g_SceneCamera.offsetY = -m_Words.start_origin.y;
     if (m_Rules.backgroundEffects) {
         m_BackFx = g_ParticleManager.CreateEmitter(m_Words.back_fx.c_str());
         m_BackFxUp = g_ParticleManager.CreateEmitter(m_Words.back_fx_up.c_str());

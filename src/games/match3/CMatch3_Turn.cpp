@@ -6,8 +6,10 @@
 
 #include "games/hidden/hints/HintButton.h"
 
+#include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
+#include "gui/IGuiGameLink.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include "media/CAnimationManager.h"
@@ -92,17 +94,22 @@ int CMatch3::Update(float dt)
     }
     if (!m_Rules.sharedMoveState)
         SetHintButtonEnabledVisible(false, false);
+    if (m_Rules.boosterAnimations)
+        UpdateBoosterAnimations(dt);
     {
+        // Under an open dialog the board takes no presses.
         EngineRef engine;
-        m_Button = engine && engine->Input_IsKeyHeld(1);
+        m_Button = engine && engine->Input_IsKeyHeld(1) && g_ModalDialogs.empty();
     }
-    if (!m_Rules.immediateBoosters)
+    if (!m_Rules.immediateBoosters && m_BoosterAnims.empty())
         ApplyBoosterHits();
+    UpdateControls();
     if (m_BounceRunning && RunStartBounce(dt))
         return 0;
     if (m_LevelEnding) {
         m_LevelEndTimer -= dt;
-        if (m_LevelEndTimer < 0.0f) {
+        // A lost level ends unsolved and without its reward.
+        if (m_LevelEndTimer < 0.0f && !m_Lost) {
             if (!m_RewardGiven && !m_LevelReward.empty()) {
                 const engVector from(m_BoardCorner.x - static_cast<float>(m_CellWidth) / 2.0f,
                                      m_BoardCorner.y - static_cast<float>(m_CellHeight) / 2.0f);
@@ -128,8 +135,11 @@ int CMatch3::Update(float dt)
         RunExit(dt);
         return 0;
     }
-    if (m_ClickLimit > 0 && m_Serialize.current_clicks >= m_ClickLimit)
+    if (m_ClickLimit > 0 && m_Serialize.current_clicks >= m_ClickLimit) {
+        // The board takes no more moves; it plays its end while the window closes.
         m_Lost = true;
+        m_LevelEnding = true;
+    }
     for (auto it = m_CellAnimations.begin(); it != m_CellAnimations.end();) {
         g_AnimationManager.Update(it->second, dt);
         if (g_AnimationManager.IsFinished(it->second)) {
@@ -166,6 +176,10 @@ int CMatch3::Update(float dt)
         m_HeldBooster = nullptr;
     }
     DropDeadChips();
+    if (CBaseGui* hint = GuiGameLink().FindGameGui("hint_splash"); hint && hint->IsVisible()) {
+        BoardFall();
+        return 0;
+    }
     if (m_RuleSet != kGun) {
         SolvePairs();
     } else {
@@ -231,6 +245,8 @@ int CMatch3::Update(float dt)
     if (m_BoardAngle == m_TargetAngle) {
         RunMoveStateMachine();
         StepDrop();
+        if (m_Rules.boosterAnimations)
+            UpdateBoosterEmitters(dt);
         HandleInput(true);
     } else {
         HandleInput(false);
@@ -291,6 +307,8 @@ void CMatch3::RunPhase(float dt)
     case kIdlePhase:
         m_SpeedFactor = 1.0f;
         m_IdleTimer -= dt;
+        if (m_IdleTimer <= 0.0f && !m_LevelEnding)
+            RunIdleAction();
         break;
     case kFly: {
         bool near = true;
@@ -725,8 +743,9 @@ void CMatch3::StepDrop()
 
 void CMatch3::OfferRestart()
 {
-    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(g_GuiManager.currentScreen, "restart_splash"))) {
-        dialog->OpenDialog();
+    if (auto* dialog = dynamic_cast<CXDialog*>(GuiGameLink().FindGameGui("restart_splash"))) {
+        if (!dialog->IsVisible())
+            dialog->OpenDialog();
         return;
     }
     // No dialog to offer the replay: the board is rebuilt at once, as its replay button would,

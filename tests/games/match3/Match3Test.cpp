@@ -321,6 +321,9 @@ TEST_F(Match3Test, ADestroyerOverSevenChipsHitsThreeOfThem)
         destroyer.type = "destroyer";
         destroyer.radius_effect = 1;
         EXPECT_TRUE(game.UseBooster(&destroyer, game.GetCellCentre(4)));
+        // The full board hits in its update once no booster animation runs; the small one at once.
+        EXPECT_EQ(game.m_BoosterHitChips.size(), small ? 0u : 3u);
+        game.ApplyBoosterHits();
         int left = 0;
         for (int cell = 0; cell < 9; ++cell)
             left += game.GetChipAt(cell) ? 1 : 0;
@@ -422,12 +425,17 @@ TEST_F(Match3Test, ARestoreAtTheClickLimitIsLostAndAForeignBoardStartsAfresh)
     record.m_TextA = saved;
     record.m_TextB = level;
     CMatch3 game;
-    game.SetParams({"click_limit:5"});
+    // A goal of 0 points would be won at the first input step: once lost, it never is.
+    game.SetParams({"click_limit:5", "game_accept:scores", "game_accept_param:0"});
     ASSERT_TRUE(game.RestoreFromSave(record, false));
     EXPECT_EQ(game.m_ClearsDone, (std::vector<int>{0, 1, 0}));
     ASSERT_TRUE(game.Init());
     for (int frame = 0; frame < 100 && !game.IsLost(); ++frame)
         game.Update(0.05f);
+    EXPECT_TRUE(game.IsLost());
+    for (int frame = 0; frame < 100; ++frame)
+        game.Update(0.05f);
+    EXPECT_FALSE(game.IsWon()) << "the lost level ended solved";
     EXPECT_TRUE(game.IsLost());
     // A saved board of another size is not taken: the level starts afresh.
     TSaveSubLocation foreign;

@@ -1,0 +1,277 @@
+// The gallery's match-3 boards in the real window, played through the test hook and the real
+// pointer: the board within twenty moves is played to its loss by swaps that make no line (its
+// window closes, the exhibit stays to play, and the next opening starts afresh); the small
+// board is won by its solver and gives the bomb; on the 2000-point board the rule-set boxes
+// switch the rules and back, the bomb is carried from the inventory onto the board and blasts
+// its stones, and the board is played to its win.
+#include "support/GameSession.h"
+#include "support/GameSolvers.h"
+#include "support/LinkedGameRoot.h"
+#include "support/PlayerSteps.h"
+#include "support/ScratchFolder.h"
+#include "support/SessionGameController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace match3_play_test {
+
+namespace
+{
+constexpr int kHall = 0;
+constexpr int kBoardType = 14;
+constexpr int kSmallBoardType = 51;
+
+std::string GalleryFirstRoot(const ScratchFolder& root)
+{
+    return LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
+                          "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
+                          "    <Level><name>Harbour</name><mini_game>0</mini_game></Level>\n"
+                          "</Levels>\n");
+}
+
+struct TCell
+{
+    int kind = -1;
+    int x = 0;
+    int y = 0;
+};
+
+struct TBoard
+{
+    int width = 0;
+    int height = 0;
+    std::vector<TCell> cells;
+    TSolverAnswer answer;
+};
+
+TBoard ReadBoard(SessionGameController& controller)
+{
+    TBoard board;
+    board.answer = controller.Ask("match3", "");
+    board.width = board.answer.Int("w");
+    board.height = board.answer.Int("h");
+    for (int i = 0; i < board.answer.Int("count"); ++i) {
+        TCell cell;
+        int index = 0;
+        std::sscanf(board.answer.Text("c" + std::to_string(i)).c_str(), "%d,%d,%d,%d", &index, &cell.kind, &cell.x, &cell.y);
+        board.cells.push_back(cell);
+    }
+    return board;
+}
+
+// True when the kinds make a line of three through the cell.
+bool LineThrough(const std::vector<int>& kinds, int w, int h, int cell)
+{
+    const int c = cell % w, r = cell / w, kind = kinds[static_cast<size_t>(cell)];
+    if (kind < 0)
+        return false;
+    auto at = [&](int cc, int rr) { return cc < 0 || rr < 0 || cc >= w || rr >= h ? -2 : kinds[static_cast<size_t>(cc + rr * w)]; };
+    for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        int run = 1;
+        for (int k = 1; at(c + dc * k, r + dr * k) == kind; ++k)
+            ++run;
+        for (int k = 1; at(c - dc * k, r - dr * k) == kind; ++k)
+            ++run;
+        if (run >= 3)
+            return true;
+    }
+    return false;
+}
+
+// Two neighbouring stones of different kinds whose swap makes no line; -1 when none.
+std::pair<int, int> HarmlessSwap(const TBoard& board)
+{
+    std::vector<int> kinds;
+    for (const TCell& cell : board.cells)
+        kinds.push_back(cell.kind);
+    for (int a = 0; a < static_cast<int>(kinds.size()); ++a)
+        for (int b : {a + 1, a + board.width}) {
+            if ((b == a + 1 && b % board.width == 0) || b >= static_cast<int>(kinds.size()))
+                continue;
+            if (kinds[static_cast<size_t>(a)] < 0 || kinds[static_cast<size_t>(b)] < 0 || kinds[static_cast<size_t>(a)] == kinds[static_cast<size_t>(b)])
+                continue;
+            std::vector<int> swapped = kinds;
+            std::swap(swapped[static_cast<size_t>(a)], swapped[static_cast<size_t>(b)]);
+            if (!LineThrough(swapped, board.width, board.height, a) && !LineThrough(swapped, board.width, board.height, b))
+                return {a, b};
+        }
+    return {-1, -1};
+}
+
+testing::AssertionResult InHall(GameSession& game, SessionGameController& controller, const std::string& step)
+{
+    return game.WaitUntil(step, [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("played") == kHall && state.Text("top") == "-" && state.Int("black") == 0;
+    }, [&] { PassFlowScreens(controller, 0); });
+}
+
+testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& controller, const std::string& exhibit, int type)
+{
+    return game.WaitUntil("the board of " + exhibit + " after a click on it", [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("type") == type && state.Text("top") == "-" && state.Int("black") == 0;
+    }, [&] {
+        const TSolverAnswer state = controller.State();
+        if (state.Int("played") != kHall || state.Text("top") != "-" || state.Int("black") != 0) {
+            PassFlowScreens(controller, 0);
+            return;
+        }
+        if (!ShowObject(game, exhibit))
+            return;
+        const THookAnswer at = game.Ask("object", exhibit);
+        if (at.Int("hit") == 1 && at.Int("state") == 0)
+            game.ClickAt(at.Int("px"), at.Int("py"));
+    });
+}
+
+// Until the board rests and takes clicks (tutorial pages read and closed).
+testing::AssertionResult BoardAtRest(GameSession& game, SessionGameController& controller, const std::string& step)
+{
+    return game.WaitUntil(step, [&] {
+        const TSolverAnswer board = controller.Ask("match3", "");
+        return board.Int("count") > 0 && board.Int("busy") == 0 && controller.State().Text("top") == "-";
+    }, [&] { PassFlowScreens(controller, -1); });
+}
+
+// A session of a new player in the gallery's hall.
+class Match3PlayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        options.gameRoot = GalleryFirstRoot(root);
+        options.limit = std::chrono::seconds(600);
+        ASSERT_FALSE(options.gameRoot.empty());
+        session = std::make_unique<GameSession>(root, options);
+        ASSERT_TRUE(session->Started());
+        ASSERT_TRUE(ReachMenuAsNewPlayer(*session));
+        ASSERT_TRUE(PlayUntilHiddenObjectScreen(*session));
+        hook = std::make_unique<SessionGameController>(*session);
+        ASSERT_TRUE(InHall(*session, *hook, "the gallery's hall"));
+    }
+    ScratchFolder root;
+    GameSession::Options options;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<SessionGameController> hook;
+};
+} // namespace
+
+TEST_F(Match3PlayTest, TheLimitedBoardIsLostByItsMovesAndComesBackFresh)
+{
+    ASSERT_TRUE(session && hook);
+    GameSession& game = *session;
+    SessionGameController& controller = *hook;
+
+    // Twenty swaps that make no line use the twenty moves; the board is lost and its window
+    // closes without a ribbon for its exhibit.
+    ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3_limit", kBoardType));
+    for (int move = 0; move < 20; ++move) {
+        ASSERT_TRUE(BoardAtRest(game, controller, "the limited board at rest before move " + std::to_string(move + 1)));
+        const TBoard board = ReadBoard(controller);
+        ASSERT_EQ(board.answer.Int("clicks"), move);
+        const THookAnswer moves = game.Ask("control", "clicks_text");
+        EXPECT_EQ(moves.Int("visible"), 1) << "the moves left are not shown";
+        const auto [a, b] = HarmlessSwap(board);
+        ASSERT_GE(a, 0) << "no swap without a line on the board";
+        controller.Click(static_cast<float>(board.cells[static_cast<size_t>(a)].x), static_cast<float>(board.cells[static_cast<size_t>(a)].y));
+        controller.Click(static_cast<float>(board.cells[static_cast<size_t>(b)].x), static_cast<float>(board.cells[static_cast<size_t>(b)].y));
+        ASSERT_TRUE(game.WaitUntil("move " + std::to_string(move + 1) + " counted", [&] {
+            const TSolverAnswer after = controller.Ask("match3", "");
+            return after.Int("count") == 0 || after.Int("clicks") > move;
+        }));
+    }
+    ASSERT_TRUE(InHall(game, controller, "the hall after the lost board's window closed"));
+    EXPECT_EQ(game.Ask("object", "gallery_match3_limit").Int("state"), 0) << "a lost board earned its ribbon";
+    ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3_limit", kBoardType));
+    ASSERT_TRUE(BoardAtRest(game, controller, "the limited board opened again"));
+    const TBoard fresh = ReadBoard(controller);
+    EXPECT_EQ(fresh.answer.Int("clicks"), 0) << "the lost board came back instead of a fresh one";
+    // The fresh board takes moves again.
+    const auto [a, b] = HarmlessSwap(fresh);
+    ASSERT_GE(a, 0) << "no swap without a line on the board";
+    controller.Click(static_cast<float>(fresh.cells[static_cast<size_t>(a)].x), static_cast<float>(fresh.cells[static_cast<size_t>(a)].y));
+    controller.Click(static_cast<float>(fresh.cells[static_cast<size_t>(b)].x), static_cast<float>(fresh.cells[static_cast<size_t>(b)].y));
+    EXPECT_TRUE(game.WaitUntil("the fresh board's first move counted", [&] { return controller.Ask("match3", "").Int("clicks") == 1; }));
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
+TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRuleSetBoxes)
+{
+    ASSERT_TRUE(session && hook);
+    GameSession& game = *session;
+    SessionGameController& controller = *hook;
+    std::string why;
+    // The small board's win gives the bomb.
+    ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3_small", kSmallBoardType));
+    // The small board, the player's first, explains its rules once on a page that holds the
+    // board until it is closed.
+    bool explained = false;
+    ASSERT_TRUE(game.WaitUntil("the page of the swap rules read", [&] {
+        const std::string top = controller.State().Text("top");
+        explained = explained || top == "tutorial_splash";
+        return explained && top == "-";
+    }, [&] { PassFlowScreens(controller, -1); }));
+    ASSERT_TRUE(BoardAtRest(game, controller, "the small board at rest"));
+    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+    ASSERT_TRUE(InHall(game, controller, "the hall after the small board was won"));
+    ASSERT_TRUE(game.WaitForItem("bomb")) << "the small board's reward is not in the inventory";
+
+    // The big board: a rule-set box switches the rules, the other one back.
+    ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3", kBoardType));
+    ASSERT_TRUE(BoardAtRest(game, controller, "the big board at rest"));
+    ASSERT_EQ(controller.Ask("match3", "").Int("rules"), 0);
+    ASSERT_TRUE(game.Click("group_btn"));
+    ASSERT_TRUE(game.WaitUntil("the group rules after their box", [&] { return controller.Ask("match3", "").Int("rules") == 1; },
+                               [&] { PassFlowScreens(controller, -1); }));
+    EXPECT_EQ(game.Ask("control", "group_btn").Int("checked"), 1);
+    EXPECT_EQ(game.Ask("control", "classic_btn").Int("checked"), 0);
+    ASSERT_TRUE(BoardAtRest(game, controller, "the big board rebuilt with the group rules"));
+    ASSERT_TRUE(game.Click("classic_btn"));
+    ASSERT_TRUE(game.WaitUntil("the swap rules after their box", [&] { return controller.Ask("match3", "").Int("rules") == 0; },
+                               [&] { PassFlowScreens(controller, -1); }));
+    ASSERT_TRUE(BoardAtRest(game, controller, "the big board rebuilt with the swap rules"));
+
+    // The bomb, carried onto the middle of the board, takes the stones around it and is used up.
+    // The first time it is held, the bomb's page explains it; it is picked up again after.
+    const TBoard before = ReadBoard(controller);
+    const TCell& middle = before.cells[static_cast<size_t>(3 + 3 * before.width)];
+    bool blasted = false;
+    for (int attempt = 0; attempt < 3 && !blasted; ++attempt) {
+        THookAnswer bomb;
+        ASSERT_TRUE(game.WaitForItem("bomb", &bomb));
+        game.ClickAt(bomb.Int("px"), bomb.Int("py"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        if (controller.State().Text("top") == "tutorial_hint_splash") {
+            ASSERT_TRUE(game.WaitUntil("the bomb's page read", [&] { return controller.State().Text("top") == "-"; },
+                                       [&] { PassFlowScreens(controller, -1); }));
+            ASSERT_TRUE(BoardAtRest(game, controller, "the big board at rest after the bomb's page"));
+            continue;
+        }
+        for (int step = 1; step <= 8; ++step) {
+            game.MoveToDesign(bomb.Int("sx") + (middle.x - bomb.Int("sx")) * step / 8,
+                              bomb.Int("sy") + (middle.y - bomb.Int("sy")) * step / 8);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
+        game.ClickAtDesign(middle.x, middle.y);
+        blasted = game.WaitUntil("the bomb's blast scored", [&] {
+            return controller.Ask("match3", "").Int("score") >= before.answer.Int("score") + 9 * 50;
+        });
+    }
+    ASSERT_TRUE(blasted) << "the bomb let go over the board took no stones";
+    ASSERT_TRUE(game.WaitUntil("the bomb used up", [&] { return game.Ask("item", "bomb").Int("found") == 0; }));
+
+    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+    ASSERT_TRUE(InHall(game, controller, "the hall after the big board was won"));
+    EXPECT_EQ(game.Ask("object", "gallery_match3").Int("state"), 1) << "the big board's exhibit wears no ribbon";
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
+} // namespace match3_play_test
