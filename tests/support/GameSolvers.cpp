@@ -185,7 +185,8 @@ bool PassFlowScreens(IGameController& game, int mapPlace)
         return true;
     }
     for (const char* control : {"title_game_dialog/button_close", "hint_splash/button_ok", "dialog_dialogs/button_ok",
-                                "comics_dialog", "tutorial_splash/button_ok", "tutorial_hint_splash/button_ok"}) {
+                                "comics_dialog", "tutorial_splash/button_ok", "tutorial_hint_splash/button_ok",
+                                "restart_splash/button_replay"}) {
         const TSolverAnswer at = game.Ask("control", control);
         if (at.Int("hit") == 1) {
             game.Click(static_cast<float>(at.Int("sx")), static_cast<float>(at.Int("sy")));
