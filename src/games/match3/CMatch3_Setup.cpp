@@ -8,6 +8,7 @@
 #include "profiles/CProfileManager.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
+#include "scenes/TTutorialEvents.h"
 
 #include "media/CAnimationManager.h"
 #include "media/CParticleManager.h"
@@ -216,6 +217,7 @@ bool CMatch3::Init()
         StoreRuleSet(m_RuleSet);
     }
     g_SoundManager.Play("level_start", false);
+    NoteMatch3LevelStart(m_Goal == kPairCells, m_Goal == kFallenCells);
     m_BorderSprite = g_WorldObjectRegistry.FindSprite(m_Words.border_spt);
     m_DynamicBorderSprite = g_WorldObjectRegistry.FindSprite(m_Words.dynamic_border_spt);
     if (m_Rules.scrollArrowsAndSnap || true) {
