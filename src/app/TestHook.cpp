@@ -11,6 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
+#include "gui/CStatusCheck.h"
+#include "media/CParticleManager.h"
 #include "games/IGameFlowLink.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
@@ -179,7 +181,19 @@ std::string AnswerControl(const std::string& path)
     std::string answer = buffer;
     if (const auto* box = dynamic_cast<const CCheckBox*>(control))
         answer += box->IsChecked() ? " checked=1" : " checked=0";
+    if (auto* bar = dynamic_cast<CStatusCheck*>(control))
+        answer += " percent=" + std::to_string(static_cast<int>(bar->GetPercent()));
     return answer;
+}
+
+// The live emitters tied to the named status check and their particles: "count=N live=L".
+std::string AnswerParticles(const std::string& control)
+{
+    const auto emitters = g_ParticleManager.FindLinkedEmitters(control);
+    size_t live = 0;
+    for (const auto& [handle, link] : emitters)
+        live += g_ParticleManager.Runtime().LiveParticles(handle);
+    return "count=" + std::to_string(emitters.size()) + " live=" + std::to_string(live);
 }
 
 // The object of that name in the newest field that holds one (a mini window's over the scene's).
@@ -1455,6 +1469,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerTiming();
     if (kind == "layers")
         return AnswerLayers(PlayedGame());
+    if (kind == "particles")
+        return AnswerParticles(argument);
     return "error=unknown_kind";
 }
 } // namespace
