@@ -3,6 +3,13 @@
 # start to the first presented frame of the main menu, the processor time the program used
 # until then (steadier than the first on a loaded machine), and the resident memory 5 s
 # later; the median of STARTUP_ROUNDS starts (default 5), each with a fresh home folder.
+# The first frame is the menu scene's first, that of its opening cut-scene (9.5 s on the demo
+# data; the menu's buttons come after it), so the memory is read while the cut-scene plays.
+# rss_mib is all the resident pages, those of the shared libraries too (the software
+# renderer's LLVM and FFmpeg's libraries are most of them; they are shared with every other
+# process that maps them and can be dropped by the kernel at any time); anon_mib is the
+# program's own part of it, the anonymous pages (its heap, the driver's textures, the
+# decoders' buffers).
 # $1: the build folder; DISPLAY must be set.
 # Nothing is started while the program starts: the wait is the shell's own read on a
 # pipe (a poll that forks a process every few milliseconds slows the program it times).
@@ -24,7 +31,7 @@ stop_program() {
 trap 'stop_program; rm -rf "$tmp"' EXIT
 cd "$root"
 
-# One start (in a subshell of its own): prints "<first frame ms> <rss KiB> <cpu ms>".
+# One start (in a subshell of its own): prints "<first frame ms> <rss KiB> <cpu ms> <anon KiB>".
 measure_once() {
   local home="$tmp/round" line first="" cpu=0 log=""
   rm -rf "$home"
@@ -54,11 +61,12 @@ measure_once() {
   cat <&3 >/dev/null &
   drain=$!
   sleep 5
-  local rss_kib
-  rss_kib=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+  local rss_kib anon_kib
+  read -r rss_kib anon_kib < <(awk '/^VmRSS:/ {rss = $2} /^RssAnon:/ {anon = $2} END {print rss + 0, anon + 0}' \
+    "/proc/$pid/status" 2>/dev/null)
   stop_program
   exec 3<&-
-  echo "$((first - start / 1000)) ${rss_kib:-0} $cpu"
+  echo "$((first - start / 1000)) ${rss_kib:-0} $cpu ${anon_kib:-0}"
 }
 
 results=()
@@ -70,5 +78,6 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ms=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)
 kib=$(printf '%s\n' "${results[@]}" | awk '{print $2}' | median)
 cpu=$(printf '%s\n' "${results[@]}" | awk '{print $3}' | median)
-awk -v ms="$ms" -v kib="$kib" -v cpu="$cpu" \
-  'BEGIN { printf "startup first_frame_ms=%d first_frame_cpu_ms=%d rss_mib=%.1f\n", ms, cpu, kib / 1024 }'
+anon=$(printf '%s\n' "${results[@]}" | awk '{print $4}' | median)
+awk -v ms="$ms" -v kib="$kib" -v cpu="$cpu" -v anon="$anon" \
+  'BEGIN { printf "startup first_frame_ms=%d first_frame_cpu_ms=%d rss_mib=%.1f anon_mib=%.1f\n", ms, cpu, kib / 1024, anon / 1024 }'

@@ -136,7 +136,7 @@ std::string AnswerAssemblyGame(CBaseGame* played)
             const TPiecePlaces& test = sprites ? sprites->Places() : partners->Places();
             if (test.isPiece(e))
             {
-                test.listPlaces(e, &places);
+                ListPiecePlaces(e, test, &places);
                 right = IsPieceOnListedPlace(e, test);
             }
         }

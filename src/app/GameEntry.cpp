@@ -56,6 +56,7 @@
 #include "hud/notices/CNotificationQueue.h"
 #include "app/CAchievementHost.h"
 #include "editor/CEditor.h"
+#include "editor/EditorNameLists.h"
 #include "extras/CAchievementManager.h"
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
@@ -248,6 +249,7 @@ int GameMain(int, const char** commandLine)
     InstallSaveGameHost();
     CExtrasPlayStarter::Install();
     CEditor::InstallGameType();
+    SetEditorCursorNames(CURSOR_NAMES, CURSOR_COUNT);
 
     if (!g_Vfs) {
         g_Vfs = CreateVfs();

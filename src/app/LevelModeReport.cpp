@@ -1,6 +1,8 @@
 #include "app/LevelModeReport.h"
 
+#include "data/TGame.h"
 #include "flow/CBaseGameScene.h"
+#include "games/CBaseGame.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiIds.h"
@@ -34,7 +36,9 @@ void ReportLevelMode(float dt)
     auto* scene = dynamic_cast<CBaseGameScene*>(g_SceneManager.GetScene());
     if (!scene || g_SceneManager.GetSceneType() != SCENE_LEVEL_MODE)
         return;
-    std::fprintf(stderr, "level_mode_report level=%d state=%d map=%d end=%d help=%d\n",
+    const CBaseGame* game = scene->GetLevelGame();
+    std::fprintf(stderr, "level_mode_report level=%d state=%d map=%d end=%d help=%d game=%d\n",
                  g_Levels.GetLevelIndex(g_Levels.m_CurrentLevel, false), scene->m_LevelController.GetState(),
-                 Shown("global_map_dialog"), Shown("exit_splash"), Shown("help_dialog"));
+                 Shown("global_map_dialog"), Shown("exit_splash"), Shown("help_dialog"),
+                 game && game->m_Desc ? game->m_Desc->game_type : -1);
 }

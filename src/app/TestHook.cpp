@@ -6,6 +6,8 @@
 #include "app/ShellServices.h"
 #include "app/TestHookLayers.h"
 #include "engine/CSprite.h"
+#include "flow/CBaseGameScene.h"
+#include "scenes/CSceneManager.h"
 #include "engine/engDesignToWindow.h"
 #include "engine/engHitTests.h"
 #include "engine/Engine.h"
@@ -26,6 +28,7 @@
 #include "games/mini/cards/CMemoryGame.h"
 #include "games/match3/CMatch3.h"
 #include "games/match3/CMatch3WorldObject.h"
+#include "games/match3/helper/CGameMatch3FromHidden.h"
 #include "shell/CSceneCamera.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
@@ -406,10 +409,16 @@ std::string AnswerPlace(const std::string& number)
     return buffer;
 }
 
-// The game the player plays now: the one in the mini window over the scene, else the main one.
+// The game the player plays now: the one in the mini window over the scene, else the main one,
+// else the game of the level mode's current level.
 CBaseGame* PlayedGame()
 {
-    return g_AddlyGame ? g_AddlyGame : g_MainGame;
+    if (g_AddlyGame)
+        return g_AddlyGame;
+    if (g_MainGame)
+        return g_MainGame;
+    auto* levelMode = dynamic_cast<CBaseGameScene*>(g_SceneManager.GetScene());
+    return levelMode ? levelMode->GetLevelGame() : nullptr;
 }
 
 // " played=N type=T won=W finished=F" of the played game; " played=-1" without one.
@@ -1169,6 +1178,43 @@ std::string AnswerMatch3()
     return out;
 }
 
+// The played helper board beside a scene: "count=N w=W h=H phase=P ready=0/1 solved=0/1
+// layered=L lit=K scene=S cK=INDEX,KIND,LAYERS,X,Y" (see TestHook.h); count=0 for another game.
+std::string AnswerMatch3Helper()
+{
+    auto* game = dynamic_cast<CGameMatch3FromHidden*>(PlayedGame());
+    if (!game)
+        return "count=0";
+    bool resting = game->m_Phase == CGameMatch3FromHidden::kPhaseInput;
+    for (const TMatch3HelperCell& cell : game->m_Cells)
+        resting = resting && !cell.chip.moving && cell.chip.removalAnim == -1;
+    const bool opened = MiniGameNowMs() - game->m_OpeningMs >= CGameMatch3FromHidden::kOpeningMs;
+    CBaseGui* help = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "HelperGame_Help_Dialog");
+    const bool ready = resting && opened && g_ModalDialogs.empty() && !(help && help->IsVisible());
+    int lit = 0;
+    for (const TSpriteStates* lamp : game->m_Lamps)
+        lit += lamp->currentState == 3 ? 1 : 0;
+    int found = 0;
+    if (game->m_LinkedGame)
+        for (const auto& [name, count] : game->m_LinkedGame->m_FoundCounts)
+            found += count;
+    std::string out = "count=" + std::to_string(game->m_Cells.size()) + " w=" + std::to_string(game->m_Words.width) +
+                      " h=" + std::to_string(game->m_Words.height) + " phase=" + std::to_string(game->m_Phase) +
+                      " ready=" + (ready ? "1" : "0") + " solved=" + (game->m_Solved ? "1" : "0") +
+                      " layered=" + std::to_string(game->CountLayeredCells()) + " lit=" + std::to_string(lit) +
+                      " found=" + std::to_string(found);
+    const float w = static_cast<float>(game->m_Words.width_segment);
+    const float h = static_cast<float>(game->m_Words.height_segment);
+    for (size_t i = 0; i < game->m_Cells.size(); ++i) {
+        const TMatch3HelperCell& cell = game->m_Cells[i];
+        char entry[96];
+        std::snprintf(entry, sizeof entry, " c%zu=%zu,%d,%d,%ld,%ld", i, i, cell.chip.kind ? cell.chip.kindIndex : -1, cell.layers,
+                      std::lround(cell.home.x + w / 2.0f), std::lround(cell.home.y + h / 2.0f));
+        out += entry;
+    }
+    return out;
+}
+
 // The played collecting game: "count=N kind=K phase=P ready=0/1 ... eK=..." (see TestHook.h).
 std::string AnswerCollect()
 {
@@ -1411,6 +1457,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
 {
     if (kind == "match3")
         return AnswerMatch3();
+    if (kind == "match3helper")
+        return AnswerMatch3Helper();
     if (kind == "control")
         return AnswerControl(argument);
     if (kind == "object")

@@ -90,6 +90,12 @@
 //                               of the shown hint's swap, rules (the rule set), score, clicks,
 //                               and cK=INDEX,KIND,X,Y (KIND -1 without a chip, X Y the cell's
 //                               middle on the design screen); count=0 for another game
+//   match3helper                the played helper board beside a scene: count (cells), w, h,
+//                               phase, ready=1 while it takes a swap (at rest, opened, no
+//                               dialog), solved, layered (cells with layers), lit (lamps lit),
+//                               found (objects the linked scene counts found), and
+//                               cK=INDEX,KIND,LAYERS,X,Y (KIND -1 without a chip, X Y the
+//                               cell's middle on the design screen); count=0 for another game
 //   collect                     the elements of a collecting game: count, kind (curve, modes,
 //                               groups, launchers), phase, ready (input taken), the two-mode
 //                               board's mode and held (the carried element, -1), the

@@ -1,5 +1,7 @@
 #include "data/TLevelDesc.h"
 
+#include "data/TGame.h"
+#include "data/XmlBinding.h"
 #include "data/XmlDocuments.h"
 #include "data/XmlListReading.h"
 #include "shell/CResourceManager.h"
@@ -16,7 +18,7 @@ namespace
 {
 const char* const kLevelElements[] = {"Resources", "Promt", "Map", "GameTime", "Background", "LevelText",
                                       "LevelName", "InstrumentHint", "InstrumentDesc", "PosHintPlace",
-                                      "PosHintDesc", "ActionHintDesc", "Start", "ActionHint", nullptr};
+                                      "PosHintDesc", "ActionHintDesc", "Start", "ActionHint", "Game", nullptr};
 
 // Keeps `target` when the element is missing or has no text.
 void ReadKeepingDefault(const TiXmlElement* root, const char* name, std::string* target)
@@ -90,6 +92,14 @@ bool TLevelDesc::LoadLevelDescFromElement(const TiXmlElement* root, const char* 
         int value = 0;
         if (ReadWholeNumber(text, source, "ActionHint", &value))
             hint.ActionHint = value;
+    }
+    if (const TiXmlElement* element = root->FirstChildElement("Game"))
+    {
+        auto read = std::make_unique<TGame>();
+        if (LoadValueFromElement(element, read.get()) && !read->path.empty())
+            game = std::move(read);
+        else
+            LogListProblem(source, "the level's \"Game\" cannot be read or names no \"path\"; the level plays no game");
     }
     return true;
 }

@@ -1,7 +1,8 @@
 // TLevelDesc: one level of the level mode, read from its own level file (root "Level"): its
 // resource script, scene file, time, background and help sprites, texts and hint data. The
 // record owns the level's resource manager while the level is played (CLevelList loads and
-// releases it), so it can be moved but not copied.
+// releases it), so it can be moved but not copied. A mini-game level may name the game it
+// plays.
 #pragma once
 
 #include "data/TLevelHintDesc.h"
@@ -12,6 +13,7 @@
 class CResourceManager;
 class CSprite;
 class TiXmlElement;
+struct TGame;
 
 struct TLevelDesc
 {
@@ -35,6 +37,9 @@ struct TLevelDesc
     std::string Resources;  // path of the resource script
     std::string Map;        // path of the scene file
     TLevelHintDesc hint;
+    // A mini-game level's game, "Game" as a location's games are written (its "game_type",
+    // "path" and "game_params"); null when the level names none.
+    std::unique_ptr<TGame> game;
 
     // Reads a level file into this record; false (a log line, the record unchanged) when the
     // file cannot be read or its root is not "Level". `source` names the file in log lines.

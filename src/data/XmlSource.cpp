@@ -5,8 +5,10 @@
 
 bool ReadXmlOrLog(TiXmlDocument* doc, const TXmlSource& source, const char* unreadable)
 {
-    const bool read = source.isFile ? source.name && *source.name && LoadXmlDocument(source.name, doc)
-                                    : source.text && ParseXmlText(source.text, source.length, doc);
+    bool read = source.isFile ? source.name && *source.name && LoadXmlDocument(source.name, doc)
+                              : source.text && ParseXmlText(source.text, source.length, doc);
+    if (read && source.root)
+        read = CheckedRoot(*doc, source.root) != nullptr;
     if (!read && unreadable)
         EngineLog(unreadable, source.name ? source.name : "");
     return read;

@@ -2,6 +2,7 @@
 
 #include "editor/CEditorSpriteObject.h"
 #include "editor/CObjectEditSession.h"
+#include "editor/CSpriteDialog.h"
 #include "editor/EditorWindows.h"
 #include "editor/PropertyRows.h"
 #include "editor/SceneExport.h"
@@ -95,6 +96,8 @@ CEditor::~CEditor()
 {
     m_Session.reset();
     m_Created.clear();
+    m_SpriteRegistry.Clear();
+    m_TextureRegistry.Clear();
     m_Placeholder.reset();
     if (m_PlaceholderTexture)
     {
@@ -124,10 +127,26 @@ CEditor* CEditor::Current() { return s_CurrentEditor; }
 
 const std::set<std::string>& CEditor::Tags() { return s_Tags; }
 
-CSprite* CEditor::FindEditorSprite(const std::string&) const
+CSprite* CEditor::FindEditorSprite(const std::string& name) const { return m_SpriteRegistry.FindSprite(name); }
+
+std::vector<TEditorTextureRecord> CEditor::Textures() const
 {
-    // The editor makes no sprites of its own yet.
-    return nullptr;
+    std::vector<TEditorTextureRecord> textures;
+    for (const EditorTextureRecord& record : m_TextureRegistry.Records())
+        textures.push_back({record.name, record.path});
+    return textures;
+}
+
+std::vector<TEditorSpriteRecord> CEditor::Sprites() const
+{
+    std::vector<TEditorSpriteRecord> sprites;
+    for (const auto& [name, record] : m_SpriteRegistry.Records())
+    {
+        const CSprite& sprite = *record->sprite;
+        sprites.push_back({name, record->textureName, sprite.regionX, sprite.regionY, sprite.regionW, sprite.regionH,
+                           sprite.anchorX, sprite.anchorY});
+    }
+    return sprites;
 }
 
 void CEditor::InstallGameType() { SetGameCreator(555, &MakeEditorGame); }
@@ -432,6 +451,12 @@ void CEditor::RunCommand(int command, engVector mouse)
         break;
     case kCmdEditObject:
         OpenObjectDialog();
+        break;
+    case kCmdCreateSprite:
+        CSpriteDialog::Request(CSpriteDialog::Mode::Create);
+        break;
+    case kCmdEditSprites:
+        CSpriteDialog::Request(CSpriteDialog::Mode::Edit);
         break;
     case kCmdModeEditor:
         m_Mode = EditorMode::Editor;

@@ -7,6 +7,8 @@
 
 #include "games/hidden/CFindObject.h"
 
+#include "editor/EditorSpriteRegistry.h"
+#include "editor/EditorTextureRegistry.h"
 #include "editor/SceneExport.h"
 
 #include "engine/engVector.h"
@@ -58,8 +60,8 @@ class CEditor final : public CFindObject
 {
 public:
     CEditor();
-    // Destroys the created objects still alive, frees their descriptions and the placeholder
-    // sprite, and gives the player's custom-cursor option back.
+    // Destroys the created objects still alive, frees their descriptions, the editor's sprites
+    // and textures and the placeholder sprite, and gives the player's custom-cursor option back.
     ~CEditor() override;
 
     bool Init() override;
@@ -109,9 +111,14 @@ public:
     CObjectEditSession* Session() { return m_Session.get(); }
     CSprite* PlaceholderSprite() const { return m_Placeholder.get(); }
     const std::vector<CWorldObject*>& CreatedObjects() const { return m_Created; }
-    // The textures and sprites made in the editor, in the order they were made.
-    const std::vector<TEditorTextureRecord>& Textures() const { return m_Textures; }
-    const std::vector<TEditorSpriteRecord>& Sprites() const { return m_Sprites; }
+    // The textures and sprites made in the editor's sprite dialogs; they live as long as the
+    // editor game.
+    EditorTextureRegistry& TextureRegistry() { return m_TextureRegistry; }
+    EditorSpriteRegistry& SpriteRegistry() { return m_SpriteRegistry; }
+    // What the export declares of them: the textures in the order they were made, the sprites
+    // in name order.
+    std::vector<TEditorTextureRecord> Textures() const;
+    std::vector<TEditorSpriteRecord> Sprites() const;
     // The sprite the editor made under that name; null when none.
     CSprite* FindEditorSprite(const std::string& name) const;
     // The keys the property list shows (all when empty), read once per run from the tags file.
@@ -135,8 +142,8 @@ private:
     engVector m_MenuAt;
     TEngineTexture* m_PlaceholderTexture = nullptr;
     std::unique_ptr<CSprite> m_Placeholder;
-    std::vector<TEditorTextureRecord> m_Textures;
-    std::vector<TEditorSpriteRecord> m_Sprites;
+    EditorTextureRegistry m_TextureRegistry;
+    EditorSpriteRegistry m_SpriteRegistry;
     std::string m_Message;
     bool m_CursorTaken = false;
     bool m_CustomCursorBefore = true;

@@ -2,10 +2,12 @@
 
 #include "editor/CEditor.h"
 #include "editor/CObjectEditSession.h"
+#include "editor/CSpriteDialog.h"
+#include "editor/EditorMessageBox.h"
+#include "editor/EditorNameLists.h"
 #include "editor/PropertyRows.h"
 
 #include "scenes/CWorldObject.h"
-#include "scenes/WorldObjectNames.h"
 #include "data/THidingObjectDesc.h"
 #include "platform/ImGuiSeam.h"
 
@@ -19,12 +21,12 @@ namespace
 {
 constexpr char kMenuId[] = "##editor_menu";
 constexpr char kSelectId[] = "Dialog##select_object";
-constexpr char kMessageId[] = "##editor_message";
 
 struct TObjectDialogFields
 {
     char addIndex[8] = "";
     char deleteIndex[8] = "";
+    bool allSprites = false; // the sprite lists also offer the location's sprites
 };
 TObjectDialogFields s_Fields;
 bool s_OpenSelect = false;
@@ -40,30 +42,9 @@ struct TPropertyList
     int editing = -1;
     bool focus = false;
     char text[1024] = "";
+    std::vector<std::string> choices; // the open drop-down's entries, gathered when it opened
 };
 TPropertyList s_List;
-
-// The names a drop-down offers for a kind; empty for the kinds edited as text.
-std::vector<std::string> ChoicesOf(PropertyKind kind)
-{
-    std::vector<std::string> names;
-    if (kind == PropertyKind::Bool)
-        return {"True", "False"};
-    if (kind == PropertyKind::ActionMode)
-    {
-        names.emplace_back();
-        for (int mode = 0; mode <= 47; ++mode)
-            if (*ActionTypeName(mode))
-                names.emplace_back(ActionTypeName(mode));
-    }
-    else if (kind == PropertyKind::Event)
-    {
-        names.emplace_back();
-        for (int event = 0; *ObjectEventName(event); ++event)
-            names.emplace_back(ObjectEventName(event));
-    }
-    return names;
-}
 
 std::string ShownLabel(const std::string& label)
 {
@@ -109,24 +90,32 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
         const std::string value = PropertyValueText(row);
         if (s_List.editing == i)
         {
-            const std::vector<std::string> choices = ChoicesOf(row.kind);
+            const std::vector<std::string>& choices = s_List.choices;
             ImGui::SetNextItemWidth(-1);
             if (!choices.empty())
             {
-                if (ImGui::BeginCombo("##choice", value.c_str()))
-                {
-                    for (const std::string& choice : choices)
-                        if (ImGui::Selectable(choice.empty() ? " " : choice.c_str(), choice == value))
-                            Commit(editor, row, choice);
-                    ImGui::EndCombo();
-                }
-                else if (!s_List.focus)
-                    s_List.editing = -1;
+                // The drop-down list hangs under the cell, as wide as the value column.
+                ImGui::TextUnformatted(value.c_str());
                 if (s_List.focus)
                 {
-                    ImGui::OpenPopup("##choice");
+                    ImGui::OpenPopup("##choices");
                     s_List.focus = false;
                 }
+                ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y));
+                ImGui::SetNextWindowSizeConstraints(ImVec2(410, 0), ImVec2(410, 200));
+                if (ImGui::BeginPopup("##choices"))
+                {
+                    for (size_t c = 0; c < choices.size(); ++c)
+                    {
+                        ImGui::PushID(static_cast<int>(c));
+                        if (ImGui::Selectable(choices[c].empty() ? " " : choices[c].c_str(), choices[c] == value))
+                            Commit(editor, row, choices[c]);
+                        ImGui::PopID();
+                    }
+                    ImGui::EndPopup();
+                }
+                else
+                    s_List.editing = -1;
             }
             else
             {
@@ -151,6 +140,7 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
             {
                 s_List.editing = i;
                 s_List.focus = true;
+                s_List.choices = PropertyChoices(row.kind, editor.SpriteRegistry(), s_Fields.allSprites);
                 std::strncpy(s_List.text, value.c_str(), sizeof s_List.text - 1);
                 s_List.text[sizeof s_List.text - 1] = '\0';
             }
@@ -173,8 +163,10 @@ void DrawMenu(CEditor& editor)
         editor.RunCommand(kCmdEditObject, at);
     if (ImGui::MenuItem("Выбрать объект"))
         s_OpenSelect = true;
-    ImGui::MenuItem("Создать спрайт", nullptr, false, false);
-    ImGui::MenuItem("Редактирование спрайтов", nullptr, false, false);
+    if (ImGui::MenuItem("Создать спрайт"))
+        editor.RunCommand(kCmdCreateSprite, at);
+    if (ImGui::MenuItem("Редактирование спрайтов"))
+        editor.RunCommand(kCmdEditSprites, at);
     if (ImGui::BeginMenu("Режим"))
     {
         if (ImGui::MenuItem("Редактор", nullptr, editor.GetMode() == EditorMode::Editor))
@@ -223,6 +215,7 @@ void DrawObjectDialog(CEditor& editor)
         return;
     bool open = true;
     ImGui::SetNextWindowSize(ImVec2(680, 0), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ImVec2(60, 4), ImGuiCond_FirstUseEver); // whole on a 768-pixel screen
     if (s_List.builtFor != session->Desc())
         ImGui::SetNextWindowFocus(); // a new dialog takes the keyboard
     if (ImGui::Begin("Dialog##object", &open))
@@ -247,6 +240,11 @@ void DrawObjectDialog(CEditor& editor)
             session->SetState(state);
         if (ImGui::Button("Итерация"))
             session->Iterate();
+        ImGui::SameLine();
+        if (ImGui::Button("Создать спрайт"))
+            CSpriteDialog::Request(CSpriteDialog::Mode::Create);
+        ImGui::SameLine();
+        ImGui::Checkbox("Все спрайты", &s_Fields.allSprites);
         if (THidingObjectDesc* desc = session->Desc())
             DrawPropertyList(editor, *desc);
         ImGui::Separator();
@@ -277,24 +275,14 @@ void DrawObjectDialog(CEditor& editor)
     }
 }
 
-// The one message box: the editor's last message until OK.
-void DrawMessage(CEditor& editor)
-{
-    if (!editor.Message().empty() && !ImGui::IsPopupOpen(kMessageId))
-        ImGui::OpenPopup(kMessageId);
-    if (!ImGui::BeginPopupModal(kMessageId, nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar))
-        return;
-    ImGui::TextUnformatted(editor.Message().c_str());
-    if (ImGui::Button("OK"))
-    {
-        editor.ClearMessage();
-        ImGui::CloseCurrentPopup();
-    }
-    ImGui::EndPopup();
-}
 } // namespace
 
-void InstallEditorWindows(bool on) { ImGuiSeamSetFrame(on ? &DrawEditorWindows : nullptr); }
+void InstallEditorWindows(bool on)
+{
+    ImGuiSeamSetFrame(on ? &DrawEditorWindows : nullptr);
+    if (!on)
+        CSpriteDialog::Forget();
+}
 
 void DrawEditorWindows()
 {
@@ -304,5 +292,7 @@ void DrawEditorWindows()
     DrawMenu(*editor);
     DrawSelectDialog(*editor);
     DrawObjectDialog(*editor);
-    DrawMessage(*editor);
+    // A message of the sprite dialogs shows over them; the editor's own once they are closed.
+    if (!CSpriteDialog::DrawRequested(*editor) && EditorMessageBox(editor->Message()))
+        editor->ClearMessage();
 }

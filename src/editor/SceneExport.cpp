@@ -1,6 +1,7 @@
 #include "editor/SceneExport.h"
 
 #include "editor/CEditor.h"
+#include "editor/CFileBrowser.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/TObjectField.h"
@@ -134,7 +135,9 @@ std::string ObjectFileText(const THidingObjectDesc& desc)
 std::string RelativeTexturePath(const std::string& path, const std::string& programFolderName)
 {
     std::string out = path;
-    if (!programFolderName.empty())
+    // A path inside the game's folder is relative already: cutting it at the folder's name would
+    // only cut into it where that name happens to occur.
+    if (!programFolderName.empty() && !CFileBrowser::IsGamePath(path))
     {
         const size_t at = out.find(programFolderName);
         if (at != std::string::npos)

@@ -42,8 +42,9 @@ std::string EditorExportFolder();
 // always "layer" and "states", and in each state the members that differ from a fresh state.
 std::string ObjectFileText(const THidingObjectDesc& desc);
 
-// The texture's path relative to the program folder named `programFolderName`: everything up
-// to the first occurrence of the name and one more character goes; "\" becomes "/".
+// The texture's path relative to the program folder named `programFolderName`: a path inside
+// the game's folder stays as it is; in any other, everything up to the first occurrence of the
+// name and one more character goes. "\" becomes "/".
 std::string RelativeTexturePath(const std::string& path, const std::string& programFolderName);
 
 // The resource script declaring the textures (in order) and the sprites (in name order).

@@ -1,6 +1,7 @@
 #include "flow/CBaseGameScene.h"
 
 #include "flow/CBaseInitializatorScene.h"
+#include "games/CBaseGame.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
@@ -18,7 +19,9 @@
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "map/CLevelList.h"
+#include "map/levelmode/LevelModeGlobals.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/CWorldObjectRegistry.h"
 #include "gui/GuiIds.h"
 #include "scenes/SceneIds.h"
 
@@ -28,7 +31,6 @@
 namespace
 {
 constexpr int kKeySolve = 'W'; // cheat mode: the level counts as solved
-constexpr const char* kLevelListFile = "Data/Scripts/Game/Levels.xml";
 
 void OnMenuClicked(uintptr_t, void*)
 {
@@ -55,6 +57,9 @@ void SubscribeClick(const char* control, int event, EventCallback callback, void
     g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, event, reinterpret_cast<uintptr_t>(gui), listener, callback, true);
 }
 } // namespace
+
+CBaseGameScene::CBaseGameScene() = default;
+CBaseGameScene::~CBaseGameScene() = default;
 
 bool CBaseGameScene::Create(const char* resPath)
 {
@@ -87,10 +92,10 @@ bool CBaseGameScene::Create(const char* resPath)
     SubscribeClick("ButtonMenu", GUI_EVENT_CLICKED, OnMenuClicked, this);
     SubscribeClick("ButtonMenu", GUI_EVENT_HOVERED, OnMenuHovered, this);
     SubscribeClick("ButtonSettings", GUI_EVENT_CLICKED, OnLevelModeSettingsClicked, this);
-    if (g_Levels.GetLevels().empty())
-        g_Levels.LoadLevelList(kLevelListFile);
+    LoadLevelListWhenEmpty();
     m_LevelController.BindButtons();
     m_LevelController.InitHud();
+    FollowLevelGame();
     m_ShadeSprite = g_MainResources ? g_MainResources->ObtainSprite("spt_brown") : nullptr;
     return true;
 }
@@ -104,17 +109,24 @@ void CBaseGameScene::Update(float dt)
             edit->SetVisible(!g_Vfs->IsEnabled());
     if (IsCheatModeOn())
         if (EngineRef engine; engine && engine->Input_WasKeyPressed(kKeySolve))
-            m_LevelController.SkipToSolvedEnd();
+            m_LevelController.SolveLevel();
     m_LevelController.Update(dt);
     g_Levels.Update(dt);
+    FollowLevelGame();
+    UpdateLevelGame(dt);
 }
 
 void CBaseGameScene::RenderBack()
 {
     const bool shaded = m_LevelController.GetState() == 1;
+    // The level's background and its scene's objects, under the level's game.
+    g_SceneDrawQueue.background.Render(false);
+    g_WorldObjectRegistry.RenderGameObjects(nullptr, nullptr);
     if (!shaded)
         g_SceneDrawQueue.Flush();
     m_LevelController.Render();
+    if (m_LevelGame)
+        m_LevelGame->Render();
     MoveValueTowardWithStep(m_ShadeAlpha, shaded ? m_ShadeTarget : 0.0f, 500.0f);
     if (!m_ShadeSprite)
         return;
@@ -126,6 +138,9 @@ void CBaseGameScene::RenderBack()
 
 void CBaseGameScene::Release()
 {
+    DropLevelGame();
+    // The level's scene goes with the level mode.
+    g_WorldObjectRegistry.ReleaseAllFields();
     ForgetBackgroundSprite(m_Background);
     m_Background = nullptr;
     CBaseScene::Release();

@@ -358,6 +358,7 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
 
     g_CurrentGameDesc = desc;
     created->Init();
+    m_MiniWindows.ShowHelperSwitch();
     created->SetSaveKey(block ? block->Name : std::string(), subLocation, game);
     if (m_FlowState != FLOW_STATE_HELD)
         m_FlowState = FLOW_STATE_OPENING;

@@ -29,6 +29,7 @@
 #include "data/TSubGameBlock.h"
 #include "data/TSubLocation.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
@@ -520,11 +521,9 @@ bool CGameHud::LoadGlobalObjectFinds(const char* path)
         delete find;
     m_GlobalObjectFinds.clear();
     TiXmlDocument doc;
-    if (!LoadXmlDocument(path, &doc))
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path).Root("Global_Objects"), nullptr))
         return false;
-    const TiXmlElement* root = CheckedRoot(doc, "Global_Objects");
-    if (!root)
-        return false;
+    const TiXmlElement* root = doc.RootElement();
     auto text = [](const TiXmlElement* parent, const char* name) -> std::string {
         const TiXmlElement* child = parent->FirstChildElement(name);
         const char* value = child ? child->GetText() : nullptr;

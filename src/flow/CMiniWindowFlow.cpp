@@ -924,6 +924,19 @@ bool HelperSwitchApplies()
 }
 } // namespace
 
+void CMiniWindowFlow::ShowHelperSwitch()
+{
+    SetControlVisible(kHelperButton, false);
+    SetControlVisible(kHelperMatch3Button, false);
+    if (!HelperSwitchApplies() || g_MainGame->m_Desc->helper_game_number.empty())
+        return;
+    const TGame* helper = CGameControlCenter::FindGame(engParseInt<int>(g_MainGame->m_Desc->helper_game_number.c_str()));
+    if (helper && helper->game_type == kHelperPuzzleType)
+        SetControlVisible(kHelperButton, true);
+    else if (helper && helper->game_type == kHelperMatch3Type)
+        SetControlVisible(kHelperMatch3Button, true);
+}
+
 void CMiniWindowFlow::SwitchToHelperGame()
 {
     if (!g_MainGame || !g_MainGame->m_Desc || g_MainGame->m_Desc->helper_game_number.empty())

@@ -59,6 +59,10 @@ public:
     void CreateFrameTarget();
     void ReleaseFrameTarget();
 
+    // After a game starts: both helper switch buttons hidden, then the one of the helper's type
+    // shown when the game keeps a find list (or places items) and its "helper_game_number"
+    // names a game of the sub-location.
+    void ShowHelperSwitch();
     // Opens the main game's helper game ("helper_game_number") in a window that a click
     // outside does not close, and swaps the switch buttons; nothing when no entry opens it.
     void SwitchToHelperGame();

@@ -26,7 +26,8 @@ public:
     // of every declared movie (root "Scene"), each from disk first, else through the
     // virtual file system. A movie file that cannot be read, or has another root, is logged
     // and skipped (that name creates nothing). False, logged, when the declarations cannot
-    // be read or have another root; nothing is declared then.
+    // be read or have another root; nothing is declared by that read then (what an earlier read
+    // declared stays, since live movies point at their descriptions).
     bool LoadDeclarations();
     bool LoadDeclarationsFrom(const char* path);
 

@@ -5,6 +5,7 @@
 #include "shell/TextConversion.h"
 #include "data/XmlBinding.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
@@ -41,13 +42,10 @@ void CPopupDialogManager::Release()
 bool CPopupDialogManager::Load(const char* path)
 {
     TiXmlDocument doc;
-    if (!LoadXmlDocument(path ? path : kPopupPath, &doc))
-        return false;
-    const TiXmlElement* root = CheckedRoot(doc, "PopupDialogs");
-    if (!root)
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path ? path : kPopupPath).Root("PopupDialogs"), nullptr))
         return false;
     std::vector<CPopupDialog> templates;
-    if (!LoadValueFromElement(root, &templates))
+    if (!LoadValueFromElement(doc.RootElement(), &templates))
         return false;
     m_Templates = std::move(templates);
     // A template without its sprite still gets its font: its text is drawn without a frame.

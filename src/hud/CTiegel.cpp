@@ -180,10 +180,9 @@ bool CTiegel::ParseFile(const char* text, size_t size, int skin, TFileData* out)
 {
     // Unreadable and a wrong root are one failure to the caller, which logs it once.
     TiXmlDocument document;
-    const bool parsed = ReadXmlOrLog(&document, TXmlSource::Text(text, size, kFilePath), nullptr);
-    const TiXmlElement* root = parsed ? CheckedRoot(document, "Tiegel") : nullptr;
-    if (!root)
+    if (!ReadXmlOrLog(&document, TXmlSource::Text(text, size, kFilePath).Root("Tiegel"), nullptr))
         return false;
+    const TiXmlElement* root = document.RootElement();
     auto read = [&](const std::string& tag, TPicture* picture) {
         const TiXmlElement* element = root->FirstChildElement(tag.c_str());
         if (!element)

@@ -4,6 +4,7 @@
 #include "data/TGlobalMapSub.h"
 #include "data/TSaveLocation.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
@@ -43,7 +44,7 @@ bool LoadListsFile(const char* path, const char* rootName, std::initializer_list
                    const char* itemTag, T* record)
 {
     TiXmlDocument doc;
-    if (!LoadXmlDocument(path, &doc) || !CheckedRoot(doc, rootName))
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path).Root(rootName), nullptr))
         return false;
     TiXmlElement* root = doc.RootElement();
     for (const char* listName : lists)

@@ -25,10 +25,9 @@ const char* const kDeclarationsPath = "data/Scripts/Animations/Animations.xml";
 bool ReadDescription(const std::string& path, TAnimationDecl* decl)
 {
     TiXmlDocument doc;
-    if (path.empty() || !LoadXmlDocument(path.c_str(), &doc))
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path.c_str()).Root("Animation"), nullptr))
         return false;
-    const TiXmlElement* root = CheckedRoot(doc, "Animation");
-    const TiXmlElement* resource = root ? root->FirstChildElement("Resource") : nullptr;
+    const TiXmlElement* resource = doc.RootElement()->FirstChildElement("Resource");
     const char* script = resource ? resource->Attribute("path") : nullptr;
     if (!script || !*script)
         return false;

@@ -2,6 +2,7 @@
 
 #include "data/TGameParams.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/CSprite.h"
 #include "engine/Engine.h"
 #include "engine/engSceneView.h"
@@ -86,11 +87,9 @@ bool CParticleManager::ReadDeclarationsFile(const char* path)
 {
     m_declarations.clear();
     TiXmlDocument doc;
-    if (!path || !LoadXmlDocument(path, &doc))
+    if (!ReadXmlOrLog(&doc, TXmlSource::File(path).Root("magic_particles"), nullptr))
         return false;
-    const TiXmlElement* root = CheckedRoot(doc, "magic_particles");
-    if (!root)
-        return false;
+    const TiXmlElement* root = doc.RootElement();
     const TiXmlElement* array = root->FirstChildElement();
     if (!array || std::string(array->Value()) != "array")
         return true;

@@ -37,6 +37,10 @@ bool Ready(SDL_Window* window)
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr; // no imgui.ini in the game's folder
     ImGui::StyleColorsDark();
+    // Opaque windows: a dialog opened over another must not show the one below through it.
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.Colors[ImGuiCol_WindowBg].w = 1.0f;
+    style.Colors[ImGuiCol_PopupBg].w = 1.0f;
     LoadDialogFont();
     if (!ImGui_ImplSDL2_InitForOpenGL(window, SDL_GL_GetCurrentContext()) || !ImGui_ImplOpenGL3_Init("#version 130"))
     {

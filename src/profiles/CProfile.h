@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TGame;
 struct TLevelDesc;
@@ -110,6 +111,17 @@ public:
     // The level mode never resumes a saved level.
     TLevelDesc* GetSavedLevel(bool) const { return nullptr; }
     TLevelDesc* GetSavedLevelRecord() const { return nullptr; }
+    // The level mode's progress: the position in the level list of the furthest level the
+    // player has come to there (0, the first level, for a new profile). It is kept in the
+    // settings block's reserved_value, so the ".prf" keeps its layout; a negative stored value
+    // counts as 0.
+    int GetLevelModeProgress() const;
+    // Raises the progress to `index`; a lower or negative index changes nothing. True when it
+    // rose. The ".prf" is written by the caller (SaveLevelGame).
+    bool ReachLevelModeLevel(int index);
+    // The level of `levels` at the progress (the last one when the list has become shorter);
+    // null for an empty list.
+    TLevelDesc* GetLevelModeLevel(std::vector<TLevelDesc>& levels) const;
     // "<folder>/<name>.save"; empty without a game path or for a name that is not a safe
     // file name.
     std::wstring SaveFilePath() const;

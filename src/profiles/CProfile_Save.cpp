@@ -5,6 +5,7 @@
 #include "data/IStoredGame.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
+#include "data/TLevelDesc.h"
 #include "data/TLocation.h"
 #include "data/TSubLocation.h"
 #include "engine/EngineRef.h"
@@ -15,6 +16,7 @@
 #include "profiles/SaveLoadTSaveLocation.h"
 #include "shell/TextConversion.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -258,6 +260,27 @@ bool CProfile::StoreGameState(const TLocation* location, const TSubLocation* sub
         state.m_LocationName = location->TechName;
     }
     return SaveGame();
+}
+
+int CProfile::GetLevelModeProgress() const
+{
+    return m_Settings.reserved_value > 0 ? m_Settings.reserved_value : 0;
+}
+
+bool CProfile::ReachLevelModeLevel(int index)
+{
+    if (index <= GetLevelModeProgress())
+        return false;
+    m_Settings.reserved_value = index;
+    return true;
+}
+
+TLevelDesc* CProfile::GetLevelModeLevel(std::vector<TLevelDesc>& levels) const
+{
+    if (levels.empty())
+        return nullptr;
+    const size_t at = std::min(static_cast<size_t>(GetLevelModeProgress()), levels.size() - 1);
+    return &levels[at];
 }
 
 bool CProfile::SaveLevelGame()

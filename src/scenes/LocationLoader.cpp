@@ -7,6 +7,7 @@
 #include "shell/CSceneCamera.h"
 #include "data/TLocation.h"
 #include "data/XmlDocuments.h"
+#include "data/XmlSource.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/EngineRef.h"
 #include "platform/UserFolders.h"
@@ -42,11 +43,10 @@ void LoadPlayerPromts(TLocation& location)
         if (block.player_index != g_CurrentPlayer)
             continue;
         TiXmlDocument doc;
-        if (!block.Promts.empty() && LoadXmlDocument(block.Promts.c_str(), &doc))
+        if (ReadXmlOrLog(&doc, TXmlSource::File(block.Promts.c_str()).Root("Promts"), nullptr))
         {
-            const TiXmlElement* root = CheckedRoot(doc, "Promts");
             std::vector<TPromt> promts;
-            if (root && LoadValueFromElement(root, &promts))
+            if (LoadValueFromElement(doc.RootElement(), &promts))
                 block.promts = promts;
         }
         return;

@@ -46,9 +46,7 @@ bool CFontRegistry::LoadFile(const std::string& path)
     if (!g_Vfs)
         return false;
     TiXmlDocument document;
-    if (!VfsParseXmlFile(path.c_str(), &document))
-        return false;
-    const TiXmlElement* root = document.FirstChildElement("fonts");
+    const TiXmlElement* root = VfsParseXmlRoot(path.c_str(), &document, "fonts");
     if (!root)
         return false;
     m_path = path;

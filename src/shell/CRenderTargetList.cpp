@@ -68,9 +68,7 @@ bool CRenderTargetList::LoadFile(const char* path)
     if (!path || !g_Vfs)
         return false;
     TiXmlDocument document;
-    if (!VfsParseXmlFile(path, &document))
-        return false;
-    const TiXmlElement* root = document.FirstChildElement("Targets");
+    const TiXmlElement* root = VfsParseXmlRoot(path, &document, "Targets");
     if (!root)
         return false;
     EngineRef engine;

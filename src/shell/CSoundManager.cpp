@@ -116,14 +116,12 @@ bool CSoundManager::LoadSettings(const char* path)
     }
     TiXmlDocument doc;
     // A document that does not parse is refused whole rather than read in part.
-    if (!VfsParseXmlFile(path, &doc) || doc.Error())
-        return false;
-    TiXmlElement* root = doc.FirstChildElement("Settings");
+    const TiXmlElement* root = VfsParseXmlRoot(path, &doc, "Settings", true);
     if (!root)
         return false;
-    for (TiXmlElement* item = root->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item")) {
-        TiXmlElement* name = item->FirstChildElement("Name");
-        TiXmlElement* value = item->FirstChildElement("Value");
+    for (const TiXmlElement* item = root->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item")) {
+        const TiXmlElement* name = item->FirstChildElement("Name");
+        const TiXmlElement* value = item->FirstChildElement("Value");
         if (!name || !value || !name->GetText() || !value->GetText())
             continue;
         const std::string key = name->GetText();
@@ -143,7 +141,7 @@ bool CSoundManager::LoadSettings(const char* path)
             m_Categories[key] = SOUND_CATEGORY_VOICE;
         else if (EndsWith(key, "_mus"))
             m_Categories[key] = SOUND_CATEGORY_MUSIC;
-        else if (TiXmlElement* group = item->FirstChildElement("Group"); group && group->GetText())
+        else if (const TiXmlElement* group = item->FirstChildElement("Group"); group && group->GetText())
             m_Categories[key] = ParseGroup(group->GetText());
     }
     return true;
@@ -340,6 +338,14 @@ const char* CSoundManager::GetSoundFilePath(const std::string& key) const
 {
     auto it = m_Files.find(key);
     return it == m_Files.end() ? nullptr : it->second.c_str();
+}
+
+std::vector<std::string> CSoundManager::SoundNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [key, file] : m_Files)
+        names.push_back(key);
+    return names;
 }
 
 int CSoundManager::GetCategoryVolume(int category)

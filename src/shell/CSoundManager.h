@@ -81,6 +81,8 @@ public:
     bool HasSound(const std::string& key); // any thread
     int GetSoundCategory(const std::string& key) const;
     const char* GetSoundFilePath(const std::string& key) const; // null for an unknown key
+    // The keys the settings declared, in name order (the editor lists them).
+    std::vector<std::string> SoundNames() const;
     // The current profile's volume for the category; without a profile the game
     // parameters' default settings.
     static int GetCategoryVolume(int category);

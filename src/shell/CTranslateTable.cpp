@@ -19,9 +19,7 @@ bool CTranslateTable::LoadFile(const char* path)
     if (!path || !g_Vfs)
         return false;
     TiXmlDocument document;
-    if (!VfsParseXmlFile(path, &document))
-        return false;
-    const TiXmlElement* root = document.FirstChildElement("Translates");
+    const TiXmlElement* root = VfsParseXmlRoot(path, &document, "Translates");
     if (!root)
         return false;
     for (const TiXmlElement* w = root->FirstChildElement("Word"); w; w = w->NextSiblingElement("Word"))

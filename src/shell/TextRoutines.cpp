@@ -196,6 +196,13 @@ bool VfsParseXmlFile(const char* path, TiXmlDocument* document)
     return acceptable;
 }
 
+const TiXmlElement* VfsParseXmlRoot(const char* path, TiXmlDocument* document, const char* rootName, bool whole)
+{
+    if (!rootName || !VfsParseXmlFile(path, document) || (whole && document->Error()))
+        return nullptr;
+    return document->FirstChildElement(rootName);
+}
+
 int RandomIntBetween(int a, int b)
 {
     if (b <= a)

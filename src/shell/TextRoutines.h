@@ -11,6 +11,7 @@
 #include <string>
 
 class TiXmlDocument;
+class TiXmlElement;
 
 // One turn in single precision (6.2831855).
 constexpr float FULL_TURN = 6.28318548202514648f;
@@ -55,6 +56,10 @@ int RandomIntFromCrt(int a, int b, bool reseed);
 // false for a null path, a file that cannot be read and one beyond the XML input limits.
 // Parse errors leave the document without its expected root.
 bool VfsParseXmlFile(const char* path, TiXmlDocument* document);
+// VfsParseXmlFile and the document's first top-level element named `rootName`; null when the
+// file cannot be read or holds no such element, and (with `whole`) when it does not parse whole.
+const TiXmlElement* VfsParseXmlRoot(const char* path, TiXmlDocument* document, const char* rootName,
+                                    bool whole = false);
 
 // Angle of a minus angle of b, wrapped once into 0..FULL_TURN (both included).
 float GetAngleBetween(const engVector& a, const engVector& b);

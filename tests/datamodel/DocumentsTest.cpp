@@ -284,8 +284,8 @@ TEST_F(XmlDocuments, ASavedDocumentReplacesItsFileWhole)
     EXPECT_FALSE(SaveLocationDescFile(m_folder.File("no/such/folder.xml").c_str(), location));
 }
 
-// A document read through ReadXmlOrLog: what cannot be read logs the reader's own line once,
-// with the source's name; what reads logs nothing.
+// A document read through ReadXmlOrLog: what cannot be read, or has another root than the one
+// asked for, logs the reader's own line once, with the source's name; what reads logs nothing.
 TEST_F(XmlDocuments, AnUnreadableSourceLogsTheReadersLineOnce)
 {
     Engine* engine = AcquireEngine(ENGINE_VERSION);
@@ -300,28 +300,37 @@ TEST_F(XmlDocuments, AnUnreadableSourceLogsTheReadersLineOnce)
     {
         const char* what;
         TXmlSource source;
+        const char* root; // the root asked for; null: any
         bool read;
         std::string line; // the line logged; empty: none
     };
     const Case cases[] = {
-        {"a file", TXmlSource::File(good.c_str()), true, ""},
-        {"a file that does not parse", TXmlSource::File(broken.c_str()), false, "[test] <" + broken + ">: unread"},
-        {"a missing file", TXmlSource::File(missing.c_str()), false, "[test] <" + missing + ">: unread"},
-        {"no path", TXmlSource::File(""), false, "[test] <>: unread"},
-        {"a text", TXmlSource::Text(text, sizeof text - 1, "inline"), true, ""},
-        {"no text", TXmlSource::Text(nullptr, 0, "nothing"), false, "[test] <nothing>: unread"},
+        {"a file", TXmlSource::File(good.c_str()), nullptr, true, ""},
+        {"a file of the root asked for", TXmlSource::File(good.c_str()), "pages", true, ""},
+        {"a file of another root", TXmlSource::File(good.c_str()), "page", false, "[test] <" + good + ">: unread"},
+        {"a file that does not parse", TXmlSource::File(broken.c_str()), nullptr, false, "[test] <" + broken + ">: unread"},
+        {"a file that does not parse, with a root", TXmlSource::File(broken.c_str()), "pages", false,
+         "[test] <" + broken + ">: unread"},
+        {"a missing file", TXmlSource::File(missing.c_str()), nullptr, false, "[test] <" + missing + ">: unread"},
+        {"no path", TXmlSource::File(""), nullptr, false, "[test] <>: unread"},
+        {"a text", TXmlSource::Text(text, sizeof text - 1, "inline"), nullptr, true, ""},
+        {"a text of another root", TXmlSource::Text(text, sizeof text - 1, "inline"), "Pages", false,
+         "[test] <inline>: unread"},
+        {"no text", TXmlSource::Text(nullptr, 0, "nothing"), nullptr, false, "[test] <nothing>: unread"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         std::ofstream(log, std::ios::trunc).flush();
         TiXmlDocument doc;
-        EXPECT_EQ(ReadXmlOrLog(&doc, c.source, "[test] <%s>: unread"), c.read);
+        EXPECT_EQ(ReadXmlOrLog(&doc, c.source.Root(c.root), "[test] <%s>: unread"), c.read);
         const std::string written = ScratchFolder::Read(log);
         if (c.line.empty())
         {
             EXPECT_EQ(written.find("[test]"), std::string::npos) << written;
-            EXPECT_NE(doc.RootElement(), nullptr);
+            ASSERT_NE(doc.RootElement(), nullptr);
+            if (c.root)
+                EXPECT_STREQ(doc.RootElement()->Value(), c.root);
             continue;
         }
         const size_t at = written.find(c.line);

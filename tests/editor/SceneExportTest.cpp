@@ -238,6 +238,9 @@ TEST(EditorResourceScriptTest, TexturePathsAreCutAtTheProgramFolderAndSpritesCom
         {"D:\\art\\b.png", "Game", "D:/art/b.png"},
         {"/home/dev/Game/Data/c.png", "Game", "Data/c.png"},
         {"Data\\Sprites\\d.png", "", "Data/Sprites/d.png"},
+        // Paths inside the game's folder are kept whole, whatever names they hold.
+        {"Data\\Sprites\\test_wo.png", "test", "Data/Sprites/test_wo.png"},
+        {"Game/Data/e.png", "Game", "Game/Data/e.png"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RelativeTexturePath(c.path, c.folder), c.relative) << c.path;

@@ -1,7 +1,8 @@
 // The hidden-object scene's frame update on a field of box-shaped objects: the action of each
 // action type on a fresh press, the press and release edges, false clicks, the find streak, the
 // win time before the game may be left, item use on scene objects, the walk that completes a
-// field, and the hint tests' walks over cyclic scene data.
+// field, the scene played forward for the player, and the hint tests' walks over cyclic scene
+// data.
 #include "games/hidden/CFindObject.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -445,6 +446,63 @@ TEST_F(FindObjectPlayTest, HintableStatesByTheirMode)
         EXPECT_EQ(game.IsHintableState(&state), c.hintable);
     }
     EXPECT_FALSE(game.IsHintableState(nullptr));
+}
+TEST_F(FindObjectPlayTest, AnObjectAdvancesAfterItsLinkedObjectsEachOnceWhenTheyLinkInACycle)
+{
+    THidingObjectDesc* leverDesc = MakeDesc("lever", {"Click", "Click"});
+    leverDesc->states[0].linked_objects = "gate;;bridge;ghost";
+    THidingObjectDesc* gateDesc = MakeDesc("gate", {"Click", "Click", "Click"});
+    gateDesc->states[0].linked_objects = "lever"; // back to the first: a cycle
+    BoxObject* lever = Place(leverDesc, 0.0f, 0.0f);
+    BoxObject* gate = Place(gateDesc, 200.0f, 0.0f);
+    BoxObject* bridge = Place(MakeDesc("bridge", {"Click", "Click"}), 400.0f, 0.0f);
+    game.AdvanceObjectWithLinked(lever);
+    EXPECT_EQ(lever->currentState, 1);
+    EXPECT_EQ(gate->currentState, 1) << "advanced once though it links back";
+    EXPECT_EQ(bridge->currentState, 1);
+    game.AdvanceObjectWithLinked(nullptr);
+}
+
+TEST_F(FindObjectPlayTest, TheSceneRunsItsAutomaticObjectsUntilItRestsAndStopsAtThePassLimit)
+{
+    // Two automatic clicks, then one the player makes; a waiting object; a plain click.
+    THidingObjectDesc* doorDesc = MakeDesc("door", {"Click", "Click", "Click"});
+    doorDesc->states[0].auto_play = doorDesc->states[1].auto_play = true;
+    THidingObjectDesc* clockDesc = MakeDesc("clock", {"WaitTime", "Click"});
+    clockDesc->states[0].mode_param = "30";
+    BoxObject* door = Place(doorDesc, 0.0f, 0.0f);
+    BoxObject* clock = Place(clockDesc, 200.0f, 0.0f);
+    BoxObject* chest = Place(MakeDesc("chest", {"Click", "Click"}), 400.0f, 0.0f);
+    EXPECT_TRUE(game.AutoAdvanceSceneObjects(false));
+    EXPECT_EQ(door->currentState, 2);
+    EXPECT_LT(clock->waitTimer, 0.0f) << "its time ran out";
+    EXPECT_EQ(clock->currentState, 0) << "it moves on at the scene's next update";
+    EXPECT_EQ(chest->currentState, 0);
+    EXPECT_FALSE(game.AutoAdvanceSceneObjects(false)) << "a resting scene changes nothing";
+
+    // An automatic click in the last state stays automatic: the passes end at their limit.
+    THidingObjectDesc* wheelDesc = MakeDesc("wheel", {"Click"});
+    wheelDesc->states[0].auto_play = true;
+    Place(wheelDesc, 600.0f, 0.0f);
+    EXPECT_TRUE(game.AutoAdvanceSceneObjects(true));
+}
+
+TEST_F(FindObjectPlayTest, TheObjectsStillToFindLeaveTheSceneAndTheListEmpties)
+{
+    BoxObject* coinA = Place(MakeDesc("coin", {"ToInventory"}), 0.0f, 0.0f);
+    BoxObject* coinB = Place(MakeDesc("coin", {"ToInventory"}), 200.0f, 0.0f);
+    BoxObject* key = Place(MakeDesc("key", {"ToInventory"}), 400.0f, 0.0f);
+    BoxObject* rock = Place(MakeDesc("rock", {"Click"}), 600.0f, 0.0f);
+    game.CBaseGame::m_FindList = {TFindEntry{"coin", 2}, TFindEntry{"key", 1}};
+    game.m_FindList = {"coin", "key"};
+    game.m_FoundCounts["key"] = 1;
+    game.RemoveFindListObjects();
+    EXPECT_FALSE(g_WorldObjectRegistry.IsRegistered(coinA));
+    EXPECT_FALSE(g_WorldObjectRegistry.IsRegistered(coinB));
+    EXPECT_TRUE(g_WorldObjectRegistry.IsRegistered(key)) << "its entry is found already";
+    EXPECT_TRUE(g_WorldObjectRegistry.IsRegistered(rock)) << "not on the list";
+    EXPECT_TRUE(game.CBaseGame::m_FindList.empty());
+    EXPECT_TRUE(game.m_FindList.empty());
 }
 } // namespace
 

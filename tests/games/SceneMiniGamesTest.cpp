@@ -153,7 +153,7 @@ TEST_F(FindPairTest, ClicksPickPairsByTheirNumbers)
         SetUp();
         game.m_Score = 0;
         game.m_FirstPick = nullptr;
-        game.m_PreviousButton = false;
+        game.m_Click.Reset(false);
         byName.clear();
         placed = 0;
         Place("a1", 1, false);

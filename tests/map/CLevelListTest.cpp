@@ -2,6 +2,7 @@
 // next level of a mini-game group, and the reading of the list and level files.
 #include "map/CLevelList.h"
 
+#include "data/TGame.h"
 #include "engine/Engine.h"
 #include "shell/CResourceManager.h"
 #include "support/ScratchFolder.h"
@@ -129,9 +130,16 @@ TEST_F(CLevelListTest, ReadsTheListAndItsLevelFiles)
     <ActionHint>3</ActionHint>
     <ActionHintDesc>Click</ActionHintDesc>
     <Start>Go</Start>
+    <Game>
+        <n>13</n>
+        <path>Data/words.xml</path>
+        <game_type>11</game_type>
+        <game_params size="1"><item>finds:owl#1</item></game_params>
+    </Game>
 </Level>)");
     const std::string bare = folder.Write("bare.xml", R"(<Level>
     <Map></Map>
+    <Game><game_type>11</game_type></Game>
     <PosHintPlace x="7" y="north"/>
     <GameTime>soon</GameTime>
     <Bonus>1</Bonus>
@@ -169,6 +177,11 @@ TEST_F(CLevelListTest, ReadsTheListAndItsLevelFiles)
     EXPECT_EQ(a.hint.ActionHint, 3);
     EXPECT_EQ(a.hint.ActionHintDesc, "Click");
     EXPECT_EQ(a.hint.Start, "Go");
+    ASSERT_NE(a.game, nullptr);
+    EXPECT_EQ(a.game->n, 13);
+    EXPECT_EQ(a.game->game_type, 11);
+    EXPECT_EQ(a.game->path, "Data/words.xml");
+    EXPECT_EQ(a.game->game_params, (std::vector<std::string>{"finds:owl#1"}));
 
     // Defaults stay where the level file gives nothing usable.
     const TLevelDesc& b = list.GetLevels()[1];
@@ -181,13 +194,15 @@ TEST_F(CLevelListTest, ReadsTheListAndItsLevelFiles)
     EXPECT_FLOAT_EQ(b.hint.PosHintPlace.y, -1.0f);
     EXPECT_FLOAT_EQ(b.hint.PosHintPlace.rad, 0.0f);
     EXPECT_EQ(b.hint.ActionHint, -1);
+    EXPECT_EQ(b.game, nullptr); // a game naming no file plays nothing
     EXPECT_EQ(list.GetLevels()[2].n, 0);
 
     const std::string log = Log();
     for (const char* line : {"a level without \"name\" or \"n\" is left out", "n \"two\" is not a whole number",
                              "mini_game \"x\" is not a whole number", "the level file cannot be read",
                              "GameTime \"soon\" is not a number", "PosHintPlace y \"north\" is not a number",
-                             "unknown element \"Bonus\"", "unknown element \"Extra\""})
+                             "unknown element \"Bonus\"", "unknown element \"Extra\"",
+                             "the level's \"Game\" cannot be read or names no \"path\""})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 }
 

@@ -1,7 +1,8 @@
 // The level mode: the five parts of the level list on the global map and in the level-end
 // dialog, the points file of the global map, and the level-mode controller on the demo's level
 // screen (screen 0): Stop then Go before the next frame, the level-end summary, the run's
-// arrangement in the user folder and the level-mode save beside the profile's game.
+// arrangement in the user folder, the level-mode save beside the profile's game, the progress
+// that opens the mini-game groups, and the games the levels play.
 #include "map/CLevelList.h"
 #include "map/levelmode/CGlobalMapDialog.h"
 #include "map/levelmode/CLevelBonus.h"
@@ -13,7 +14,13 @@
 
 #include "app/CSaveGameHost.h"
 #include "app/UpperControlClasses.h"
+#include "data/TGame.h"
 #include "data/TGameParams.h"
+#include "flow/CBaseGameScene.h"
+#include "games/CBaseGame.h"
+#include "games/framework/CFindWords.h"
+#include "games/framework/CPuzzleGame.h"
+#include "profiles/CProfileSettingsFile.h"
 #include "engine/Engine_Impl.h"
 #include "gui/CGuiManager.h"
 #include "profiles/CProfile.h"
@@ -32,6 +39,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -461,6 +469,161 @@ TEST_F(LevelModeScreenTest, TheLevelModeNeverWritesASavedGame)
     controller.GoToNextLevel(true);
     EXPECT_EQ(profile->m_Score, 200);
     EXPECT_EQ(files(), (std::vector<std::string>{"Tess.prf"}));
+}
+
+// The player's progress is the furthest level started outside a group played alone; it opens
+// the mini-game groups up to it, survives the return to the first level and is kept in the
+// ".prf".
+TEST_F(LevelModeScreenTest, TheFurthestLevelReachedOpensTheMiniGameGroupsUpToIt)
+{
+    CProfile* profile = MakeProfile(0);
+    ASSERT_NE(profile, nullptr);
+    profile->m_Settings.reserved_value = -3; // a stored value below 0 counts as the first level
+    MakeLevels("oo1o2o", scene);
+    CMiniGameDialog dialog;
+    const auto groups = [&] {
+        dialog.CollectGroups(profile->GetLevelModeLevel(g_Levels.GetLevels()));
+        return std::vector<TLevelDesc*>{dialog.m_Groups[1], dialog.m_Groups[2]};
+    };
+    controller.InitHud();
+    EXPECT_EQ(profile->GetLevelModeProgress(), 0);
+    EXPECT_EQ(groups(), (std::vector<TLevelDesc*>{nullptr, nullptr}));
+
+    controller.GoToNextLevel(true);
+    controller.GoToNextLevel(true);
+    EXPECT_EQ(profile->GetLevelModeProgress(), 2);
+    EXPECT_EQ(groups(), (std::vector<TLevelDesc*>{At(2), nullptr}));
+
+    // A group played alone is no step of the progress.
+    SelectedMiniGameGroup = 1;
+    controller.StartLevel(At(4), false, false, false);
+    EXPECT_EQ(profile->GetLevelModeProgress(), 2);
+    ResetMiniGameSelection();
+
+    controller.StartLevel(At(4), false, false, false);
+    controller.GoToNextLevel(true);
+    controller.GoToNextLevel(true); // past the last level: the menu, and the first level again
+    EXPECT_EQ(g_Levels.m_CurrentLevel, At(0));
+    EXPECT_EQ(profile->GetLevelModeProgress(), 5);
+    EXPECT_EQ(groups(), (std::vector<TLevelDesc*>{At(2), At(4)}));
+
+    std::filesystem::path prf(profile->SaveFilePath());
+    prf.replace_extension(".prf");
+    std::string image;
+    ASSERT_EQ(CProfileSettingsFile::ReadFile(prf.string(), &image), CProfileSettingsFile::kRead);
+    std::wstring name;
+    std::string rank;
+    TProfileSettings stored;
+    ASSERT_EQ(CProfileSettingsFile::Decode(image, &name, &rank, &stored), CProfileSettingsFile::kRead);
+    EXPECT_EQ(stored.reserved_value, 5);
+
+    // A list that has become shorter than the progress gives its last level; none gives none.
+    profile->m_Settings.reserved_value = 99;
+    EXPECT_EQ(profile->GetLevelModeLevel(g_Levels.GetLevels()), At(5));
+    std::vector<TLevelDesc> none;
+    EXPECT_EQ(profile->GetLevelModeLevel(none), nullptr);
+}
+
+// The demo's gallery levels play their games with what the games need: the word search its
+// five words (the game's parameters), the picture puzzle its pieces with their pictures (the
+// location's sprites); neither is won before it is played.
+TEST_F(LevelModeScreenTest, TheGalleryLevelsPlayTheirGamesWithTheirWordsAndPictures)
+{
+    ASSERT_TRUE(g_Levels.LoadLevelList(kLevelListFile));
+    std::map<int, TLevelDesc*> byType;
+    for (TLevelDesc& level : g_Levels.GetLevels())
+        if (level.game)
+            byType[level.game->game_type] = &level;
+    ASSERT_EQ(byType.size(), 2u);
+
+    controller.StartLevel(byType[11], false, false, false);
+    std::unique_ptr<CBaseGame> words = CBaseGameScene::MakeLevelGame(byType[11]);
+    auto* search = dynamic_cast<CFindWords*>(words.get());
+    ASSERT_NE(search, nullptr) << Log();
+    EXPECT_EQ(search->RemainingWords().size(), 5u);
+    EXPECT_EQ(search->Letters().size(), 25u);
+    EXPECT_FALSE(search->IsWon());
+    words.reset();
+
+    controller.StartLevel(byType[5], false, false, false);
+    std::unique_ptr<CBaseGame> game = CBaseGameScene::MakeLevelGame(byType[5]);
+    auto* puzzle = dynamic_cast<CPuzzleGame*>(game.get());
+    ASSERT_NE(puzzle, nullptr) << Log();
+    EXPECT_FALSE(puzzle->IsWon());
+    ASSERT_EQ(puzzle->m_Cells.size(), 9u);
+    for (const auto& [key, cell] : puzzle->m_Cells)
+        for (int layer = 0; layer < 3; ++layer)
+        {
+            const auto picture = cell.layers.find(layer);
+            EXPECT_TRUE(picture != cell.layers.end() && picture->second)
+                << "cell " << key.first << "," << key.second << " layer " << layer;
+        }
+}
+
+// A level whose game cannot be played shows its scene: no game, a log line that says why.
+TEST_F(LevelModeScreenTest, ALevelGameThatCannotBePlayedLeavesTheSceneAndSaysWhy)
+{
+    const std::string emptyGrid = folder.Write("empty_puzzle.xml", "<Puzzle><field_data/></Puzzle>");
+    const std::string words = "Data/Maps/Gallery/words_gallery.xml";
+    struct Case
+    {
+        bool miniGame;
+        bool hasGame;
+        int type;
+        std::string path;
+        const char* logged; // null: nothing logged
+    } const cases[] = {
+        {false, false, 0, "", nullptr},
+        {true, false, 0, "", "names no game"},
+        {true, true, 11, "Data/Maps/Gallery/no_such_words.xml", "cannot be read"},
+        {true, true, 11, "", "cannot be read"},
+        {true, true, 987654, words, "is no game"},
+        {true, true, 5, emptyGrid, "is won before it is played"},
+    };
+    for (const Case& c : cases)
+    {
+        std::ofstream(folder.File("engine.log"), std::ios::trunc).close();
+        TLevelDesc level;
+        level.mini_game = c.miniGame;
+        if (c.hasGame)
+        {
+            level.game = std::make_unique<TGame>();
+            level.game->game_type = c.type;
+            level.game->path = c.path;
+        }
+        const std::string label = std::to_string(c.type) + " " + c.path;
+        EXPECT_EQ(CBaseGameScene::MakeLevelGame(&level), nullptr) << label;
+        if (c.logged)
+        {
+            EXPECT_NE(Log().find(c.logged), std::string::npos) << label << "\n" << Log();
+        }
+        else
+        {
+            EXPECT_EQ(Log().find("CBaseGameScene"), std::string::npos) << label << "\n" << Log();
+        }
+    }
+}
+
+// A game that wins on its own before the mouse was ever pressed has nothing to play (a word
+// search whose level lists no words): the scene drops it instead of ending the level solved.
+TEST_F(LevelModeScreenTest, AGameWonBeforeAnyClickDoesNotSolveTheLevel)
+{
+    MakeLevels("o1", scene);
+    TLevelDesc* level = At(1);
+    level->game = std::make_unique<TGame>();
+    level->game->game_type = 11;
+    level->game->path = "Data/Maps/Gallery/words_gallery.xml"; // its "finds" left out
+    ASSERT_NE(CBaseGameScene::MakeLevelGame(level), nullptr) << "not won before its first frame\n" << Log();
+    CBaseGameScene levelMode;
+    SelectedMiniGameGroup = 1; // the group played alone: no global map opens over the level
+    levelMode.m_LevelController.StartLevel(level, false, false, false);
+    ASSERT_TRUE(g_ModalDialogs.empty());
+    for (int frame = 0; frame < 3; ++frame)
+        levelMode.Update(0.016f);
+    EXPECT_EQ(levelMode.GetLevelGame(), nullptr);
+    EXPECT_EQ(levelMode.m_LevelController.GetState(), CLevelModeController::kPlay);
+    EXPECT_NE(Log().find("is won before it is played"), std::string::npos) << Log();
+    ResetMiniGameSelection();
 }
 } // namespace
 

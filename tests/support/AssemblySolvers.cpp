@@ -39,31 +39,16 @@ struct TAssemblyElement
     bool OnScreen() const { return visible && x >= 0.0f && y >= 0.0f && x < 1024.0f && y < 768.0f; }
 };
 
-std::vector<std::string> SplitBy(const std::string& text, char by)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, by))
-        parts.push_back(part);
-    return parts;
-}
-
-float ToFloat(const std::string& text)
-{
-    return static_cast<float>(std::atof(text.c_str()));
-}
-
 std::vector<TPlace> PlacesOf(const std::string& text)
 {
     std::vector<TPlace> places;
     if (text == "-")
         return places;
-    for (const std::string& point : SplitBy(text, '+'))
+    for (const std::string& point : SplitAnswerField(text, '+'))
     {
-        const std::vector<std::string> xy = SplitBy(point, ':');
+        const std::vector<std::string> xy = SplitAnswerField(point, ':');
         if (xy.size() == 2)
-            places.push_back({ToFloat(xy[0]), ToFloat(xy[1])});
+            places.push_back({AnswerNumber(xy[0]), AnswerNumber(xy[1])});
     }
     return places;
 }
@@ -73,22 +58,22 @@ std::vector<TAssemblyElement> Elements(const TSolverAnswer& answer)
     std::vector<TAssemblyElement> elements;
     for (int i = 0; i < answer.Int("count"); ++i)
     {
-        const std::vector<std::string> row = SplitBy(answer.Text("e" + std::to_string(i)), ',');
+        const std::vector<std::string> row = SplitAnswerField(answer.Text("e" + std::to_string(i)), ',');
         if (row.size() < 13)
             continue;
         TAssemblyElement e;
         e.index = std::atoi(row[0].c_str());
         e.id = std::atoi(row[1].c_str());
         e.mutex = std::atoi(row[2].c_str());
-        e.x = ToFloat(row[3]);
-        e.y = ToFloat(row[4]);
-        e.at = {ToFloat(row[5]), ToFloat(row[6])};
+        e.x = AnswerNumber(row[3]);
+        e.y = AnswerNumber(row[4]);
+        e.at = {AnswerNumber(row[5]), AnswerNumber(row[6])};
         e.right = row[7] == "1";
         e.state = std::atoi(row[8].c_str());
         e.visible = row[9] == "1";
         e.partner = std::atoi(row[10].c_str());
         if (row[11] != "-")
-            for (const std::string& link : SplitBy(row[11], '+'))
+            for (const std::string& link : SplitAnswerField(row[11], '+'))
                 e.links.push_back(std::atoi(link.c_str()));
         e.places = PlacesOf(row[12]);
         elements.push_back(std::move(e));
@@ -322,18 +307,18 @@ bool SolveBishops(IGameController& game, std::string* why)
         return false;
     const TSolverAnswer answer = game.Ask("assembly");
     const std::vector<TAssemblyElement> elements = Elements(answer);
-    const std::vector<std::string> grid = SplitBy(answer.Text("grid"), ',');
+    const std::vector<std::string> grid = SplitAnswerField(answer.Text("grid"), ',');
     if (grid.size() < 6)
     {
         *why = "the bishops' answer has no grid";
         return false;
     }
-    const float ox = ToFloat(grid[0]);
-    const float oy = ToFloat(grid[1]);
+    const float ox = AnswerNumber(grid[0]);
+    const float oy = AnswerNumber(grid[1]);
     const int columns = std::atoi(grid[2].c_str());
     const int rows = std::atoi(grid[3].c_str());
-    const float cw = ToFloat(grid[4]);
-    const float ch = ToFloat(grid[5]);
+    const float cw = AnswerNumber(grid[4]);
+    const float ch = AnswerNumber(grid[5]);
     std::vector<size_t> pieces;
     for (size_t i = 0; i < elements.size(); ++i)
         if (elements[i].mutex != 0 && elements[i].mutex != 1000)

@@ -8,16 +8,6 @@
 
 namespace
 {
-std::vector<std::string> SplitBy(const std::string& text, char by)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, by))
-        parts.push_back(part);
-    return parts;
-}
-
 bool Ended(IGameController& game, int played)
 {
     const TSolverAnswer state = game.State();
@@ -41,14 +31,14 @@ std::vector<TPart> Parts(const TSolverAnswer& answer, size_t fields)
     std::vector<TPart> parts;
     for (int i = 0; i < answer.Int("count"); ++i)
     {
-        const std::vector<std::string> f = SplitBy(answer.Text(std::string("e").append(std::to_string(i))), ',');
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(std::string("e").append(std::to_string(i))), ',');
         if (f.size() != fields)
             continue;
         TPart p;
         p.id = std::atoi(f[0].c_str());
         p.mutex = std::atoi(f[1].c_str());
-        p.x = static_cast<float>(std::atof(f[2].c_str()));
-        p.y = static_cast<float>(std::atof(f[3].c_str()));
+        p.x = AnswerNumber(f[2]);
+        p.y = AnswerNumber(f[3]);
         if (fields == 8) // the flower's: ID,MUTEX,X,Y,ANGLE,SEQUENCE,PAINT,REACH
         {
             p.sequence = std::atoi(f[5].c_str());
@@ -58,10 +48,10 @@ std::vector<TPart> Parts(const TSolverAnswer& answer, size_t fields)
         {
             p.paint = std::atoi(f[5].c_str());
             p.sequence = std::atoi(f[6].c_str());
-            for (const std::string& item : SplitBy(f[7], ':'))
+            for (const std::string& item : SplitAnswerField(f[7], ':'))
                 if (item != "-")
                     p.items.push_back(std::atoi(item.c_str()));
-            for (const std::string& goal : SplitBy(f[8], ':'))
+            for (const std::string& goal : SplitAnswerField(f[8], ':'))
                 if (goal != "-")
                     p.goals.push_back(std::atoi(goal.c_str()));
         }

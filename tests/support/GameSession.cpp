@@ -359,6 +359,11 @@ void GameSession::RightClick()
     ShellOutput("xdotool mouseup 3 2>/dev/null");
 }
 
+void GameSession::DoubleClick()
+{
+    ShellOutput("xdotool click --repeat 2 --delay 150 1 2>/dev/null");
+}
+
 void GameSession::Key(const std::string& keys)
 {
     ShellOutput("xdotool key --delay 50 " + keys + " 2>/dev/null");

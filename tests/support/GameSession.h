@@ -98,6 +98,8 @@ public:
     void PressButton(bool down);
     // The right button pressed and released where the pointer is, a frame or more apart.
     void RightClick();
+    // Two left clicks where the pointer is, 150 ms apart (within a double click's time).
+    void DoubleClick();
     // The design point (1024 x 768) in window pixels, by the window's size.
     void MoveToDesign(int x, int y);
     void ClickAtDesign(int x, int y);

@@ -1,5 +1,6 @@
 #include "support/GameSolvers.h"
 #include "support/LayeredSolvers.h"
+#include "support/Match3HelperSolvers.h"
 #include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
@@ -41,9 +42,7 @@ std::string TSolverAnswer::Text(const std::string& key) const
     return it == values.end() ? std::string() : it->second;
 }
 
-namespace
-{
-std::vector<std::string> Split(const std::string& text, char by)
+std::vector<std::string> SplitAnswerField(const std::string& text, char by)
 {
     std::vector<std::string> parts;
     std::string part;
@@ -53,17 +52,19 @@ std::vector<std::string> Split(const std::string& text, char by)
     return parts;
 }
 
-float Number(const std::string& text)
+float AnswerNumber(const std::string& text)
 {
     return static_cast<float>(std::atof(text.c_str()));
 }
 
+namespace
+{
 // The words "PREFIX0" .. "PREFIX(count-1)" of an answer, each split at its commas.
 std::vector<std::vector<std::string>> Rows(const TSolverAnswer& answer, const char* prefix)
 {
     std::vector<std::vector<std::string>> rows;
     for (int i = 0; i < answer.Int("count"); ++i)
-        rows.push_back(Split(answer.Text(prefix + std::to_string(i)), ','));
+        rows.push_back(SplitAnswerField(answer.Text(prefix + std::to_string(i)), ','));
     return rows;
 }
 
@@ -86,7 +87,7 @@ std::vector<TSolverField> IGameController::Fields()
     std::vector<TSolverField> fields;
     for (const std::vector<std::string>& row : Rows(Ask("fields"), "f"))
         if (row.size() == 5)
-            fields.push_back({std::atoi(row[0].c_str()), Number(row[1]), Number(row[2]), Number(row[3]), Number(row[4])});
+            fields.push_back({std::atoi(row[0].c_str()), AnswerNumber(row[1]), AnswerNumber(row[2]), AnswerNumber(row[3]), AnswerNumber(row[4])});
     return fields;
 }
 
@@ -95,7 +96,7 @@ std::vector<TSolverTarget> IGameController::Targets()
     std::vector<TSolverTarget> targets;
     for (const std::vector<std::string>& row : Rows(Ask("targets"), "t"))
         if (row.size() == 4)
-            targets.push_back({row[0], Number(row[2]), Number(row[3]), std::atoi(row[1].c_str())});
+            targets.push_back({row[0], AnswerNumber(row[2]), AnswerNumber(row[3]), std::atoi(row[1].c_str())});
     return targets;
 }
 
@@ -110,7 +111,7 @@ std::vector<TSolverObject> IGameController::Objects()
         object.state = std::atoi(row[1].c_str());
         object.mode = row[2] == "-" ? std::string() : row[2];
         if (row[3] != "-")
-            object.items = Split(row[3], '+');
+            object.items = SplitAnswerField(row[3], '+');
         object.listed = row[4] == "1";
         object.visible = row[5] == "1";
         objects.push_back(object);
@@ -653,7 +654,7 @@ std::vector<TSolverCell> Cells(IGameController& game, int* side)
     std::vector<TSolverCell> cells;
     for (const std::vector<std::string>& row : Rows(answer, "c"))
         if (row.size() >= 4)
-            cells.push_back({std::atoi(row[0].c_str()), std::atoi(row[1].c_str()), Number(row[2]), Number(row[3]),
+            cells.push_back({std::atoi(row[0].c_str()), std::atoi(row[1].c_str()), AnswerNumber(row[2]), AnswerNumber(row[3]),
                              row.size() > 4 ? static_cast<uint32_t>(std::strtoul(row[4].c_str(), nullptr, 10)) : 0u});
     return cells;
 }
@@ -740,7 +741,7 @@ bool PlayWordSearch(IGameController& game, int words, std::string* why)
             return true;
         }
         std::vector<uint32_t> word;
-        for (const std::string& point : Split(left.Text("w0"), '+'))
+        for (const std::string& point : SplitAnswerField(left.Text("w0"), '+'))
             word.push_back(static_cast<uint32_t>(std::strtoul(point.c_str(), nullptr, 10)));
         const TSolverCell* first = nullptr;
         const TSolverCell* last = nullptr;
@@ -888,7 +889,7 @@ std::vector<TSolverElement> Elements(const TSolverAnswer& answer)
     for (const std::vector<std::string>& row : Rows(answer, "e"))
         if (row.size() >= 10)
             elements.push_back({std::atoi(row[0].c_str()), std::atoi(row[1].c_str()), std::atoi(row[2].c_str()),
-                                Number(row[3]), Number(row[4]), Number(row[5]), Number(row[6]), std::atoi(row[7].c_str()),
+                                AnswerNumber(row[3]), AnswerNumber(row[4]), AnswerNumber(row[5]), AnswerNumber(row[6]), std::atoi(row[7].c_str()),
                                 std::atoi(row[8].c_str()), std::atoi(row[9].c_str())});
     return elements;
 }
@@ -911,7 +912,7 @@ bool SolvePressButtons(IGameController& game, std::string* why)
         const TSolverAnswer answer = game.Ask("elements");
         const std::vector<TSolverElement> elements = Elements(answer);
         bool broken = false;
-        for (const std::string& entry : Split(answer.Text("seq"), '+')) {
+        for (const std::string& entry : SplitAnswerField(answer.Text("seq"), '+')) {
             const int index = std::atoi(entry.c_str());
             if (index < 0 || index >= static_cast<int>(elements.size()) || elements[static_cast<size_t>(index)].px < 0.0f) {
                 *why = "the sequence names element " + entry + ", which no click reaches";
@@ -974,8 +975,8 @@ bool SolveDropWanted(IGameController& game, std::string* why)
         const TSolverAnswer answer = game.Ask("elements");
         const std::vector<TSolverElement> elements = Elements(answer);
         const int wanted = answer.Int("wanted");
-        const float tx = Number(answer.Text("tx"));
-        const float ty = Number(answer.Text("ty"));
+        const float tx = AnswerNumber(answer.Text("tx"));
+        const float ty = AnswerNumber(answer.Text("ty"));
         if (tx < 0.0f || ty < 0.0f) {
             *why = "the drop game's target has no point a click reaches";
             return false;
@@ -1112,7 +1113,7 @@ std::vector<TSolverPiece> Pieces(IGameController& game, TSolverAnswer* whole = n
     for (const std::vector<std::string>& row : Rows(answer, "e"))
         if (row.size() >= 13)
             elements.push_back({std::atoi(row[0].c_str()), std::atoi(row[1].c_str()), std::atoi(row[2].c_str()),
-                                Number(row[3]), Number(row[4]), Number(row[5]), Number(row[6]), std::atoi(row[7].c_str()),
+                                AnswerNumber(row[3]), AnswerNumber(row[4]), AnswerNumber(row[5]), AnswerNumber(row[6]), std::atoi(row[7].c_str()),
                                 std::atoi(row[8].c_str()), row[9] == "1", std::atoi(row[10].c_str()),
                                 std::atoi(row[11].c_str())});
     if (whole)
@@ -1274,8 +1275,8 @@ bool SolveOrdering(IGameController& game, std::string* why)
         TSolverAnswer answer;
         const std::vector<TSolverPiece> elements = Pieces(game, &answer);
         std::set<std::pair<int, int>> links;
-        for (const std::string& link : Split(answer.Text("links"), '+')) {
-            const std::vector<std::string> ends = Split(link, ':');
+        for (const std::string& link : SplitAnswerField(answer.Text("links"), '+')) {
+            const std::vector<std::string> ends = SplitAnswerField(link, ':');
             if (ends.size() == 2)
                 links.insert({std::atoi(ends[0].c_str()), std::atoi(ends[1].c_str())});
         }
@@ -1390,7 +1391,7 @@ bool SolveMemory(IGameController& game, std::string* why)
         }
         const int before = board.Int("count");
         for (const std::vector<std::string>* card : clicks)
-            game.Click(Number((*card)[2]), Number((*card)[3]));
+            game.Click(AnswerNumber((*card)[2]), AnswerNumber((*card)[3]));
         const std::string step = "a pair of " + (*clicks[0])[1] + " taken off the board";
         if (!game.WaitUntil(step, [&] { return game.Ask("cards").Int("count") < before || Ended(game, played); })) {
             *why = game.Failure(step);
@@ -1419,9 +1420,9 @@ std::vector<TFlowerElement> FlowerElements(const TSolverAnswer& answer)
     std::vector<TFlowerElement> elements;
     for (const std::vector<std::string>& row : Rows(answer, "e"))
         if (row.size() == 8)
-            elements.push_back({std::atoi(row[0].c_str()), std::atoi(row[1].c_str()), Number(row[2]), Number(row[3]),
-                                Number(row[4]) / 1000.0f, std::atoi(row[5].c_str()), std::atoi(row[6].c_str()),
-                                Number(row[7])});
+            elements.push_back({std::atoi(row[0].c_str()), std::atoi(row[1].c_str()), AnswerNumber(row[2]), AnswerNumber(row[3]),
+                                AnswerNumber(row[4]) / 1000.0f, std::atoi(row[5].c_str()), std::atoi(row[6].c_str()),
+                                AnswerNumber(row[7])});
     return elements;
 }
 
@@ -1642,6 +1643,7 @@ const TSolverEntry kSolvers[] = {
     {190, &SolveTriples},      // pick three cards of a kind
     {14, &SolveMatch3},        // the match-3 board: play the hint's swap
     {51, &SolveMatch3},        // the small match-3 board
+    {65, &SolveMatch3Helper},  // the helper board beside a scene: swaps that clear its layers
     {18, &SolveObjectAction},  // click every object into its last state
     // The collecting games (support/CollectSolvers.h).
     {169, &SolveCollectObject},    // catch the objects off the curve

@@ -107,6 +107,10 @@ GameSolver FindGameSolver(int gameType);
 // Plays the game played now to its end with the solver of its type (false, naming the game
 // and its type, when the type has none).
 bool SolvePlayedGame(IGameController& game, std::string* why);
+// The fields of a hook answer's value split at `by` (empty fields kept, none after the last).
+std::vector<std::string> SplitAnswerField(const std::string& text, char by);
+// A number of a hook answer (0 for no number).
+float AnswerNumber(const std::string& text);
 // In the word search played now, that many of the words still asked for found (fewer when it
 // ends first).
 bool FindWordsOfWordSearch(IGameController& game, int words, std::string* why);

@@ -36,30 +36,20 @@ struct TLayers
     bool Busy() const { return answer.Int("busy") == 1; }
 };
 
-std::vector<std::string> SplitAt(const std::string& text, char by)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, by))
-        parts.push_back(part);
-    return parts;
-}
-
 TLayers Layers(IGameController& game)
 {
     TLayers layers;
     layers.answer = game.Ask("layers");
     for (int i = 0; i < layers.answer.Int("count"); ++i) {
-        const std::vector<std::string> v = SplitAt(layers.answer.Text(std::string("e").append(std::to_string(i))), ',');
+        const std::vector<std::string> v = SplitAnswerField(layers.answer.Text(std::string("e").append(std::to_string(i))), ',');
         if (v.size() < 15)
             continue;
         TLayerElement e;
         e.index = std::atoi(v[0].c_str());
         e.id = std::atoi(v[1].c_str());
         e.mutex = std::atoi(v[2].c_str());
-        e.x = static_cast<float>(std::atof(v[3].c_str()));
-        e.y = static_cast<float>(std::atof(v[4].c_str()));
+        e.x = AnswerNumber(v[3]);
+        e.y = AnswerNumber(v[4]);
         e.state = std::atoi(v[5].c_str());
         e.inLayer = v[6] == "1";
         e.onStart = v[7] == "1";
@@ -153,7 +143,7 @@ bool SolveLayerWheels(IGameController& game, std::string* why)
         const TLayers now = Layers(game);
         std::set<int> found;
         if (now.answer.Text("found") != "-")
-            for (const std::string& c : SplitAt(now.answer.Text("found"), '+'))
+            for (const std::string& c : SplitAnswerField(now.answer.Text("found"), '+'))
                 found.insert(std::atoi(c.c_str()));
         int pictures = 0;
         for (const TLayerElement& e : now.elements)
@@ -334,11 +324,11 @@ bool SolveLayerJump(IGameController& game, std::string* why)
         }
         bool press = false;
         for (int i = 0; i < now.answer.Int("items"); ++i) {
-            const std::vector<std::string> at = SplitAt(now.answer.Text(std::string("i").append(std::to_string(i))), ',');
+            const std::vector<std::string> at = SplitAnswerField(now.answer.Text(std::string("i").append(std::to_string(i))), ',');
             if (at.size() != 2)
                 continue;
-            const float lead = static_cast<float>(std::atof(at[0].c_str())) - jumper->x;
-            const float want = (jumper->y - static_cast<float>(std::atof(at[1].c_str()))) / 2.0f;
+            const float lead = AnswerNumber(at[0]) - jumper->x;
+            const float want = (jumper->y - AnswerNumber(at[1])) / 2.0f;
             if (lead - want < 20.0f && lead - want > -20.0f)
                 press = true;
         }

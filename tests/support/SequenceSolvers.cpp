@@ -12,23 +12,13 @@ namespace
 {
 constexpr float kTwoPi = 6.2831855f;
 
-std::vector<std::string> Split(const std::string& text, char by)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, by))
-        parts.push_back(part);
-    return parts;
-}
-
 // "A+B+C" as numbers; "-" is none.
 std::vector<int> Numbers(const std::string& text)
 {
     std::vector<int> out;
     if (text == "-" || text.empty())
         return out;
-    for (const std::string& part : Split(text, '+'))
+    for (const std::string& part : SplitAnswerField(text, '+'))
         out.push_back(std::atoi(part.c_str()));
     return out;
 }
@@ -44,10 +34,10 @@ bool PointOfId(IGameController& game, int id, float* x, float* y)
 {
     const TSolverAnswer answer = game.Ask("pieces");
     for (int i = 0; i < answer.Int("count"); ++i) {
-        const std::vector<std::string> row = Split(answer.Text("e" + std::to_string(i)), ',');
+        const std::vector<std::string> row = SplitAnswerField(answer.Text("e" + std::to_string(i)), ',');
         if (row.size() >= 5 && std::atoi(row[1].c_str()) == id) {
-            *x = static_cast<float>(std::atof(row[3].c_str()));
-            *y = static_cast<float>(std::atof(row[4].c_str()));
+            *x = AnswerNumber(row[3]);
+            *y = AnswerNumber(row[4]);
             return true;
         }
     }
@@ -120,7 +110,7 @@ bool SolveAbacus(IGameController& game, std::string* why)
         const TSolverAnswer steps = play.Steps();
         int clickId = 0;
         for (int r = 0; r < steps.Int("rods") && clickId == 0; ++r) {
-            const std::vector<std::string> rod = Split(steps.Text("r" + std::to_string(r)), ',');
+            const std::vector<std::string> rod = SplitAnswerField(steps.Text("r" + std::to_string(r)), ',');
             if (rod.size() < 2)
                 continue;
             const int need = std::atoi(rod[0].c_str());
@@ -194,8 +184,8 @@ bool SolveCasket(IGameController& game, std::string* why)
         const std::vector<int> tune = Numbers(steps.Text("tune"));
         const std::vector<int> composed = Numbers(steps.Text("composed"));
         std::map<int, int> keyOfNote;
-        for (const std::string& key : Split(steps.Text("keys"), '+')) {
-            const std::vector<std::string> parts = Split(key, ':');
+        for (const std::string& key : SplitAnswerField(steps.Text("keys"), '+')) {
+            const std::vector<std::string> parts = SplitAnswerField(key, ':');
             if (parts.size() == 2 && !keyOfNote.count(std::atoi(parts[1].c_str())))
                 keyOfNote[std::atoi(parts[1].c_str())] = std::atoi(parts[0].c_str());
         }
@@ -237,8 +227,8 @@ bool SolveWordFrame(IGameController& game, std::string* why)
             return true;
         const TSolverAnswer steps = play.Steps();
         std::vector<TSlot> slots;
-        for (const std::string& text : Split(steps.Text("slots"), '+')) {
-            const std::vector<std::string> p = Split(text, ':');
+        for (const std::string& text : SplitAnswerField(steps.Text("slots"), '+')) {
+            const std::vector<std::string> p = SplitAnswerField(text, ':');
             if (p.size() == 4)
                 slots.push_back({std::atoi(p[0].c_str()), std::atoi(p[1].c_str()), std::atoi(p[2].c_str()),
                                  std::atoi(p[3].c_str())});
@@ -297,11 +287,11 @@ bool SolveGears(IGameController& game, std::string* why)
     std::vector<TGear> gears;
     const std::vector<int> goals = Numbers(steps.Text("goal"));
     for (int g = 0; g < steps.Int("gears"); ++g) {
-        const std::vector<std::string> p = Split(steps.Text("g" + std::to_string(g)), ',');
+        const std::vector<std::string> p = SplitAnswerField(steps.Text("g" + std::to_string(g)), ',');
         if (p.size() != 5)
             continue;
         TGear gear{std::atoi(p[0].c_str()), std::max(1, std::atoi(p[1].c_str())), p[2] == "1", 0, -1};
-        float angle = static_cast<float>(std::atof(p[3].c_str())) / 1000.0f;
+        float angle = AnswerNumber(p[3]) / 1000.0f;
         angle = std::fmod(angle, kTwoPi);
         if (angle < 0.0f)
             angle += kTwoPi;
@@ -322,7 +312,7 @@ bool SolveGears(IGameController& game, std::string* why)
     };
     std::vector<TMove> moves;
     for (size_t s = 0; s < stations.size(); ++s) {
-        const std::vector<std::string> p = Split(steps.Text("s" + std::to_string(stations[s])), ',');
+        const std::vector<std::string> p = SplitAnswerField(steps.Text("s" + std::to_string(stations[s])), ',');
         if (p.size() != 2)
             continue;
         const bool stationAccepts = p[0] == "1";

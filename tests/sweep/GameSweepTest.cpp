@@ -18,6 +18,9 @@
 #include "engine/Engine.h"
 #include "engine/Engine_Impl.h"
 #include "flow/CGameControlCenter.h"
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameClock.h"
@@ -36,6 +39,7 @@
 #include "data/TLocationListEntry.h"
 
 #include "support/GameSolvers.h"
+#include "support/Match3HelperSolvers.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +71,6 @@ const std::set<int> kTypesAwaitingDemoContent = {
     7,  // pairs
     9,  // glass
     78, // free play
-    65, // the helper match-3 board (stands beside a hidden-object scene)
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
@@ -314,6 +317,33 @@ void DropGame(CBaseGame* game)
     delete game;
     g_WorldObjectRegistry.Update(0.0f);
 }
+// A control takes the click where it was drawn: one not drawn yet stands at the corner.
+bool ControlClickable(const std::string& control)
+{
+    const TSolverAnswer at = TSolverAnswer::Parse(AnswerTestHookQuestion("control", control));
+    return at.Int("hit") == 1 && (at.Int("x") != 0 || at.Int("y") != 0);
+}
+
+void ClickControl(ProgramController& game, const std::string& control)
+{
+    const TSolverAnswer at = TSolverAnswer::Parse(AnswerTestHookQuestion("control", control));
+    game.Click(static_cast<float>(at.Int("sx")), static_cast<float>(at.Int("sy")));
+}
+
+// The hidden-object screen on the location, with the player's saved game emptied.
+testing::AssertionResult OpenLocationAfresh(const std::string& location)
+{
+    if (!ProgramStart::started)
+        return testing::AssertionFailure() << "the program did not start";
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return testing::AssertionFailure() << "no current profile";
+    profile->m_SaveLocation = TSaveLocation();
+    g_NextLocationName = location;
+    if (!g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true))
+        return testing::AssertionFailure() << "no hidden-object screen for " << location;
+    return testing::AssertionSuccess();
+}
 } // namespace
 
 TEST(GameSweepTest, EveryFactoryTypeRunsDrawsAndKeepsItsSavedState)
@@ -475,6 +505,108 @@ TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
     for (const TDemoGame& entry : demo)
         EXPECT_TRUE(game.Played(entry) || hidden.count(entry.name) || entry.subGame)
             << Named(entry) << " was not played";
+}
+
+} // namespace game_sweep_test
+
+namespace game_sweep_test {
+
+// The helper board beside the pier, opened by its switch button as a player opens it and played
+// by its solver until four cleared cells have found a coin of the pier; back on the pier the
+// coins it found are off the list.
+TEST(GameSweepTest, TheHelperBesidePierFindsACoinForThePlayer)
+{
+    ASSERT_TRUE(OpenLocationAfresh("Harbour"));
+    ProgramController game;
+    ASSERT_TRUE(game.WaitUntil("the pier with its helper's switch button", [&] {
+        const TSolverAnswer state = game.State();
+        return g_CurrentLocation.TechName == "Harbour" && state.Int("played") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0 && ControlClickable("right_menu/ButtonSwitchToHelperMatch3");
+    }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
+    const size_t coins = game.Targets().size();
+    ClickControl(game, "right_menu/ButtonSwitchToHelperMatch3");
+    ASSERT_TRUE(game.WaitUntil("the helper board to take clicks", [&] {
+        return game.State().Int("played") == 4 && game.Ask("match3helper", "").Int("ready") == 1;
+    }, nullptr)) << game.Failure(game.lastFailedStep);
+    EXPECT_EQ(game.Ask("match3helper", "").Int("layered"), 12) << "four cells of sand for each coin";
+    // Its help: the dialog with the board's picture centred on the picture's place.
+    ASSERT_TRUE(game.WaitUntil("the helper's help", [&] { return ControlClickable("HelperGame_Help_Dialog/button_ok"); }, [&] {
+        if (!PassFlowScreens(game) && ControlClickable("right_menu/ButtonHelperGameHelp"))
+            ClickControl(game, "right_menu/ButtonHelperGameHelp");
+    })) << game.Failure(game.lastFailedStep);
+    CBaseGui* help = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "HelperGame_Help_Dialog");
+    ASSERT_NE(help, nullptr);
+    CBaseGui* picture = help->FindChild("MainImage");
+    CBaseGui* place = help->FindChild("MainBackGround");
+    ASSERT_TRUE(picture && place);
+    EXPECT_EQ(picture->GetTrackCount(), 1) << "the board's picture is on the dialog";
+    EXPECT_EQ(picture->currentTrack, 0);
+    EXPECT_EQ(picture->currentFrame, 0) << "and shows";
+    EXPECT_EQ(picture->GetCenter(), place->GetCenter());
+    ClickControl(game, "HelperGame_Help_Dialog/button_ok");
+    ASSERT_TRUE(game.WaitUntil("the help closed", [&] { return game.Ask("match3helper", "").Int("ready") == 1; }, nullptr));
+    std::string why;
+    ASSERT_TRUE(PlayMatch3HelperUntil(game, &why, [](const TSolverAnswer& board) { return board.Int("found") >= 1; })) << why;
+    // A cascade may clear more cells before the board rests: each four of them one coin.
+    ASSERT_TRUE(game.WaitUntil("the helper board at rest", [&] { return game.Ask("match3helper", "").Int("ready") == 1; },
+                               nullptr));
+    const TSolverAnswer board = game.Ask("match3helper", "");
+    const int found = board.Int("found");
+    EXPECT_EQ(found, (12 - board.Int("layered")) / 4);
+    // The tutorial's notes that the found coin brings are passed on the way back.
+    ASSERT_TRUE(game.WaitUntil("the pier after its helper", [&] { return game.State().Int("played") == 0; }, [&] {
+        if (!PassFlowScreens(game) && ControlClickable("right_menu/ButtonSwitchToHiddenGame"))
+            ClickControl(game, "right_menu/ButtonSwitchToHiddenGame");
+    })) << game.Failure(game.lastFailedStep);
+    EXPECT_EQ(game.Targets().size() + static_cast<size_t>(found), coins) << "the coins the helper found are off the pier's list";
+}
+
+} // namespace game_sweep_test
+
+namespace game_sweep_test {
+
+// The helper board beside the gallery's shelf, an item-placing game: every four cleared cells
+// the helper puts a thing the player holds on its place, and it leaves the inventory.
+TEST(GameSweepTest, TheHelperBesideTheShelfPutsAHeldThingOnItsPlace)
+{
+    ASSERT_TRUE(OpenLocationAfresh("Gallery"));
+    ProgramController game;
+    ASSERT_TRUE(game.WaitUntil("the gallery's hall", [&] {
+        const TSolverAnswer state = game.State();
+        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0;
+    }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
+    constexpr int kShelf = 2;
+    ASSERT_NE(CurrentGameControlCenter(), nullptr);
+    CurrentGameControlCenter()->Play(0, kShelf);
+    ASSERT_TRUE(game.WaitUntil("the shelf with its helper's switch button", [&] {
+        return game.State().Int("played") == kShelf && ControlClickable("right_menu/ButtonSwitchToHelperMatch3");
+    }, [&] { PassFlowScreens(game); })) << game.Failure(game.lastFailedStep);
+    const auto heldThings = [&] { return game.Ask("items", "").Int("count"); };
+    const auto placedThings = [&] {
+        int placed = 0;
+        for (const TSolverObject& object : game.Objects())
+            placed += object.name.find("_spot") != std::string::npos && object.state == 1 ? 1 : 0;
+        return placed;
+    };
+    ASSERT_EQ(heldThings(), 3);
+    ClickControl(game, "right_menu/ButtonSwitchToHelperMatch3");
+    ASSERT_TRUE(game.WaitUntil("the helper board to take clicks", [&] {
+        return game.State().Int("played") != kShelf && game.Ask("match3helper", "").Int("ready") == 1;
+    }, [&] { PassFlowScreens(game); })) << game.Failure(game.lastFailedStep);
+    EXPECT_EQ(game.Ask("match3helper", "").Int("layered"), 12) << "four cells of sand for each thing held";
+    std::string why;
+    ASSERT_TRUE(PlayMatch3HelperUntil(game, &why, [&](const TSolverAnswer&) { return heldThings() < 3; })) << why;
+    ASSERT_TRUE(game.WaitUntil("the helper board at rest", [&] { return game.Ask("match3helper", "").Int("ready") == 1; },
+                               nullptr));
+    const int used = (12 - game.Ask("match3helper", "").Int("layered")) / 4;
+    EXPECT_GE(used, 1);
+    EXPECT_EQ(heldThings(), 3 - used) << "each thing used left the inventory";
+    ASSERT_TRUE(game.WaitUntil("the shelf after its helper", [&] { return game.State().Int("played") == kShelf; }, [&] {
+        if (!PassFlowScreens(game) && ControlClickable("right_menu/ButtonSwitchToHiddenGame"))
+            ClickControl(game, "right_menu/ButtonSwitchToHiddenGame");
+    })) << game.Failure(game.lastFailedStep);
+    EXPECT_EQ(placedThings(), used) << "each thing used stands on its place";
 }
 
 } // namespace game_sweep_test

@@ -37,13 +37,18 @@ struct TExhibit {
     bool window = true;
     const char* resources = "";
     const char* back = "";
+    // The description of a match-3 helper board beside the game (a game of its own after the
+    // exhibits' games, opened by the game's switch button); "" for none.
+    const char* helper = "";
 };
 
 const TExhibit kExhibits[] = {
     {"gallery_pairs", "Pairs", 15, "Data/Maps/Gallery/pairs_scene.xml"},
     // The item-placing game shows the items of its own number only while it is the main game.
+    // The match-3 helper beside it (tools/make_match3_helper) puts a held thing on its place.
     {"gallery_shelf", "The shelf", 43, "Data/Maps/Gallery/shelf_scene.xml",
-     "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false},
+     "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false, "", "",
+     "Data/Maps/Gallery/shelf_helper.xml"},
     // The games of tools/make_gallery_press_drop_rings.
     {"gallery_gems", "The gems", 21, "Data/Maps/Gallery/buttons_gallery.xml"},
     {"gallery_cauldron", "The cauldron", 22, "Data/Maps/Gallery/drop_gallery.xml"},
@@ -425,7 +430,9 @@ std::string ObjectDesc(const std::string& comment, const std::string& name, cons
                        const std::string& extra, const std::vector<TState>& states)
 {
     std::string s = "<!-- " + comment + " -->\n<Object>\n    <name>" + name + "</name>\n";
-    s += "    <match3_autofind_delete_object>0</match3_autofind_delete_object>\n";
+    // An object the match-3 helper may use for the player says so in its extra elements.
+    if (extra.find("<match3_autofind_delete_object>") == std::string::npos)
+        s += "    <match3_autofind_delete_object>0</match3_autofind_delete_object>\n";
     s += "    <name_desc>" + name + "_name</name_desc>\n    <type>" + type + "</type>\n";
     s += "    <layer>" + std::to_string(layer) + "</layer>\n    <decor>" + (decor ? "true" : "false") + "</decor>\n" + extra;
     s += "    <states size=\"" + std::to_string(states.size()) + "\">\n";
@@ -660,7 +667,8 @@ void AddShelfGame(TOutput& out, std::vector<TPlaced>* scene)
         out.Object(item, item,
                    ObjectDesc(std::string("The ") + thing.name + " of the shelf game, handed to the inventory when the game starts.",
                               item, item, 2, false,
-                              "    <sprite_icon>" + sprite + "_icon</sprite_icon>\n    <inventory_obj>1</inventory_obj>\n",
+                              "    <sprite_icon>" + sprite + "_icon</sprite_icon>\n    <inventory_obj>1</inventory_obj>\n"
+                              "    <match3_autofind_delete_object>1</match3_autofind_delete_object>\n",
                               {{sprite, ""}}));
         out.Text(item + "_name", thing.label);
         const std::string spot = item + "_spot";
@@ -754,17 +762,20 @@ int main(int argc, char** argv)
                                                     "hands to the inventory.",
                                                     0, 0, kWidth, kHeight, shelf));
     // The level mode plays scenes: a game whose description is no scene gets one of its exhibit
-    // alone in the hall's middle for its mini-game level.
+    // alone for its mini-game level, on the wall left of the middle, where the level's game
+    // plays over the hall.
     for (const TExhibit& e : kExhibits)
         if (*e.resources)
             out.files.emplace_back(std::string(e.object) + "_level.xml",
-                                   Scene(std::string("The level mode's scene of the exhibit ") + e.object + ": the exhibit alone.",
-                                         0, 0, kWidth, kHeight, {{std::string(e.object) + "_frame", 512.0f, 300.0f, ""},
-                                                                 {e.object, 512.0f, 300.0f, ""}}));
+                                   Scene(std::string("The level mode's scene of the exhibit ") + e.object +
+                                             ": the exhibit alone, left of the game's place.",
+                                         0, 0, kWidth, kHeight, {{std::string(e.object) + "_frame", 200.0f, 352.0f, ""},
+                                                                 {e.object, 200.0f, 352.0f, ""}}));
 
     // The location: the hall (game 0) and one game per exhibit (game i + 1).
     std::string games;
     std::string subgames;
+    std::vector<std::string> helpers;
     for (size_t i = 0; i < count; ++i) {
         const TExhibit& e = kExhibits[i];
         const std::string object = e.object;
@@ -800,10 +811,33 @@ int main(int argc, char** argv)
                 games += "                        <item>" + Escape(p) + "</item>\n";
             games += "                    </game_params>\n";
         }
+        if (*e.helper) {
+            // The helper's switch button opens it in a window beside the game.
+            const std::string helper = std::to_string(count + 1 + helpers.size());
+            games += "                    <helper_game_number>" + helper + "</helper_game_number>\n"
+                     "                    <subgames size=\"1\">\n                        <subgame>\n"
+                     "                            <game>" + helper + "</game>\n                            <mini_window>1</mini_window>\n"
+                     "                            <sub_game_block>\n                                <unique_name>" + object +
+                     "_helper_window</unique_name>\n                                <back_spt>spt_m3h_panel</back_spt>\n"
+                     "                                <window_pos x=\"552\" y=\"72\"/>\n                            </sub_game_block>\n"
+                     "                        </subgame>\n                    </subgames>\n";
+            helpers.push_back("                <Game>\n                    <n>" + helper + "</n>\n                    <unique_name>" + object +
+                              "_helper</unique_name>\n                    <path>" + e.helper +
+                              "</path>\n                    <game_type>65</game_type>\n                    <sub_game>1</sub_game>\n"
+                              "                    <return_to_game_n>" + n + "</return_to_game_n>\n"
+                              "                    <back_width>440</back_width>\n                    <back_height>540</back_height>\n"
+                              "                    <game_capiton>" + object + "_helper_caption</game_capiton>\n"
+                              "                    <game_params size=\"1\">\n"
+                              "                        <item>on_open_hide_button:CloseMiniWindowBtn|SkipMiniWindowBtn</item>\n"
+                              "                    </game_params>\n                </Game>\n");
+            out.Text(object + "_helper_caption", "Match 3");
+        }
         // No iterated objects: a won sub-game moves its entry object on by one state by itself,
         // and a second step would skip the ribbon's state.
         games += "                </Game>\n";
     }
+    for (const std::string& helper : helpers)
+        games += helper;
     std::string main = "<!-- The demo's gallery (written by tools/make_gallery): the hall (sub-location 0, game 0) whose "
                        "exhibits open one game each by their sub-game entries, in a mini window or full screen. -->\n<Level>\n"
                        "    <TechName>Gallery</TechName>\n    <Resources>Data/Maps/Gallery/main.res</Resources>\n"
@@ -814,7 +848,7 @@ int main(int argc, char** argv)
                        "            <splash_time>3</splash_time>\n            <Default_SubLocation>0</Default_SubLocation>\n"
                        "            <Default_Game>0</Default_Game>\n        </block>\n    </Players_Desc_Blocks>\n"
                        "    <Location size=\"1\">\n        <SubLocation>\n            <n>0</n>\n            <Games size=\"" +
-                       std::to_string(count + 1) +
+                       std::to_string(count + 1 + helpers.size()) +
                        "\">\n                <Game>\n                    <n>0</n>\n                    <unique_name>gallery_hall</unique_name>\n"
                        "                    <path>Data/Maps/Gallery/gallery_hall.xml</path>\n                    <game_type>0</game_type>\n"
                        "                    <back_width>" + std::to_string(HallWidth(count)) +
@@ -858,6 +892,9 @@ int main(int argc, char** argv)
                       "Texture \"tex_gallery_window_back\" { filename = \"Data/Maps/Gallery/gallery_window_back.jpg\" }\n";
     for (size_t i = 0; i < count; ++i) {
         const std::string object = kExhibits[i].object;
+        // The helper's panel behind its window (its board brings its own pictures).
+        if (*kExhibits[i].helper)
+            res += "Include \"Data/Maps/Harbour/helper_match3.res\"\n";
         if (*kExhibits[i].resources)
             res += "Include \"" + std::string(kExhibits[i].resources) + "\"\n";
         if (*kExhibits[i].back)

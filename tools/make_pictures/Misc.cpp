@@ -76,3 +76,22 @@ Canvas PaintSparkleStrip()
     }
     return c;
 }
+
+// The editor's stand-in picture for objects and states that have no sprite yet: a dashed
+// magenta frame with a cross, plain enough not to pass for a scene's own picture.
+Canvas PaintEditorPlaceholder()
+{
+    Canvas c(64, 64, Hex(0x202020, 0.35f));
+    const Rgba ink = Hex(0xff40ff);
+    c.FillColor(0, 0, 63, 63, [](float x, float y) {
+        const float edge = std::fabs(SdRoundBox(x, y, 3, 3, 61, 61, 4)) - 1.5f;
+        // Dashes of 8 pixels along the frame, measured along whichever side is nearer.
+        const float along = std::fabs(x - 32.0f) > std::fabs(y - 32.0f) ? y : x;
+        const float dash = std::fabs(std::fmod(along + 2.0f, 12.0f) - 6.0f) - 4.0f;
+        return std::max(edge, dash);
+    }, ink);
+    c.FillColor(0, 0, 63, 63, [](float x, float y) {
+        return std::min(SdSegment(x, y, 14, 14, 50, 50, 2.0f), SdSegment(x, y, 50, 14, 14, 50, 2.0f));
+    }, ink);
+    return c;
+}

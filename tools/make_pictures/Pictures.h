@@ -16,6 +16,7 @@ Canvas PaintObjects();          // 512 x 256, 8 cells of 128 x 128
 Canvas PaintParticle();         // 32 x 32 soft white dot
 Canvas PaintButton(int look);   // 256 x 64; 0 normal, 1 hover, 2 pressed, 3 disabled
 Canvas PaintSparkleStrip();     // 512 x 64, 8 frames of a twinkling star
+Canvas PaintEditorPlaceholder(); // 64 x 64 dashed frame with a cross: the editor's "no sprite yet"
 Canvas PaintDialogPanel(int width, int height); // wooden panel of the menu's dialogs
 Canvas PaintSmallButton(int look); // 160 x 48; looks as PaintButton, then 4 gold and 5 slate
 Canvas PaintPopupFrame();       // 64 x 64, nine parts with 16 x 16 corners

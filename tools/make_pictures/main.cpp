@@ -1,4 +1,5 @@
-// make_pictures OUT: paints every demo picture into OUT/Data/Textures/.
+// make_pictures OUT: paints every demo picture into OUT/Data/Textures/, and the scene editor's
+// placeholder into OUT/Data/Sprites/.
 #include "../common/ContentIo.h"
 #include "Pictures.h"
 
@@ -198,5 +199,10 @@ int main(int argc, char** argv)
         if (!ok)
             return 1;
     }
+    // The editor shows this where an object or a state has no sprite yet.
+    const Canvas placeholder = PaintEditorPlaceholder();
+    if (!content::WritePng(content::OutputRoot(argc, argv) / "Data" / "Sprites" / "test_wo.png", placeholder.Width(),
+                           placeholder.Height(), placeholder.ToBytes(1)))
+        return 1;
     return 0;
 }

@@ -56,3 +56,9 @@ void DrawChosenLook(const TSpriteStates& element, const engVector& origin, float
     const uint32_t colour = (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
     DrawSpriteTinted(element.statesSprites.front(), origin.x + at.x, origin.y + at.y, element.angle, 1.0f, 1.0f, colour);
 }
+
+void DrawChosenLooks(CTemplateMiniGame& game, const engVector& origin, float alpha)
+{
+    for (const TSpriteStates& e : game.Elements())
+        DrawChosenLook(e, origin, alpha);
+}

@@ -28,3 +28,5 @@ int PlayNamedSound(const std::string& name);
 // plus its position (and its parents'), turned by its angle, white with the alpha (0..255);
 // nothing for a hidden element or one without looks.
 void DrawChosenLook(const TSpriteStates& element, const engVector& origin, float alpha);
+// DrawChosenLook of every element of the game, in order.
+void DrawChosenLooks(CTemplateMiniGame& game, const engVector& origin, float alpha);

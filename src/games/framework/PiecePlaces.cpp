@@ -4,11 +4,18 @@
 
 #include <algorithm>
 
+void ListPiecePlaces(const TSpriteStates& piece, const TPiecePlaces& places, std::vector<engVector>* out)
+{
+    if (places.listPlaces)
+        places.listPlaces(piece, out);
+    else
+        out->insert(out->end(), piece.Points.begin(), piece.Points.end());
+}
+
 bool IsPieceOnListedPlace(const TSpriteStates& piece, const TPiecePlaces& places)
 {
     std::vector<engVector> listed;
-    if (places.listPlaces)
-        places.listPlaces(piece, &listed);
+    ListPiecePlaces(piece, places, &listed);
     const engVector at = places.standsAt ? places.standsAt(piece) : piece.position;
     return std::find(listed.begin(), listed.end(), at) != listed.end();
 }

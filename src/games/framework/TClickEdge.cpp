@@ -1,5 +1,7 @@
 #include "games/framework/TClickEdge.h"
 
+#include "engine/EngineRef.h"
+
 bool TClickEdge::Update(bool held, bool pressedThisFrame)
 {
     bool click = false;
@@ -19,4 +21,10 @@ bool TClickEdge::Update(bool held, bool pressedThisFrame)
     if (!held)
         m_HeldOver = false;
     return click;
+}
+
+bool TClickEdge::UpdateFromLeftButton()
+{
+    EngineRef engine;
+    return Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));
 }

@@ -20,6 +20,8 @@ public:
     // One update: `held` is the button now, `pressedThisFrame` the engine's own down edge
     // (used by Press only). True when this update carries the click. Call once per update.
     bool Update(bool held, bool pressedThisFrame = false);
+    // The same update read from the engine's left mouse button (up without an engine).
+    bool UpdateFromLeftButton();
     // The held state of the previous update, as the next Update compares it.
     bool WasHeld() const { return m_WasHeld; }
     // Forgets the previous update; with `held` a button down now does not count as new, nor

@@ -247,6 +247,26 @@ public:
     bool CompleteAllObjects();
     // ActionForObjects, then the next state.
     void AdvanceObject(CWorldObject* object);
+
+    // The scene played forward for the player (the helper board's rewards,
+    // CFindObject_Forward.cpp).
+    // The objects named by the current state's "linked_objects" (found by name among this game's
+    // objects) are advanced first, their own linked objects before them, each object once per
+    // call so that links in a cycle end; then the object itself: its action, then its next state.
+    void AdvanceObjectWithLinked(CWorldObject* object);
+    // Passes over every object of every field: one whose current state is "Click" with
+    // "auto_play" is acted on and moves to its next state; one that waits ("WaitTime",
+    // "WaitTimeWithHint") has its time run out. Passes repeat until one changes nothing, at most
+    // kMaxForwardPasses, and at most kMaxForwardSteps objects advance in one call. With
+    // `stepBetweenPasses` a pass that changed something is followed by an update of 0.01 s and
+    // the pending iterations, and an object advanced from a state with "mode_param3" starts the
+    // scan of its field again. True when anything changed.
+    bool AutoAdvanceSceneObjects(bool stepBetweenPasses);
+    static constexpr int kMaxForwardPasses = 64;
+    static constexpr int kMaxForwardSteps = 1024;
+    // Every object of this game whose type is an entry of the find list still to find leaves
+    // the registry at once; the find list is emptied.
+    void RemoveFindListObjects();
     void SwapLinkedSprites(CWorldObject* object);
     // Decimal numbers from the start of a state parameter; anything else reads as 0.
     static int ParamInt(const std::string& text);

@@ -208,14 +208,10 @@ bool CGameShopDialog::LoadShopText(const std::string& text, const std::string& s
 {
     ClearGroups();
     TiXmlDocument doc;
-    if (!ReadXmlOrLog(&doc, TXmlSource::Text(text.c_str(), text.size(), source.c_str()), kNoShopFile))
+    const TXmlSource shop = TXmlSource::Text(text.c_str(), text.size(), source.c_str()).Root("game_shop_items");
+    if (!ReadXmlOrLog(&doc, shop, kNoShopFile))
         return false;
-    const TiXmlElement* root = CheckedRoot(doc, "game_shop_items");
-    if (!root)
-    {
-        EngineLog(kNoShopFile, source.c_str());
-        return false;
-    }
+    const TiXmlElement* root = doc.RootElement();
     if (const TiXmlElement* e = root->FirstChildElement("sound_buy"))
         m_SoundBuy = TextOf(e);
     if (const TiXmlElement* e = root->FirstChildElement("sound_no_money"))

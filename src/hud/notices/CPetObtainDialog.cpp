@@ -18,11 +18,10 @@ const char* const kPetsButtonName = "BtnShowDialogPets";
 // The one log line of a pet file that does not parse or has another root.
 constexpr const char* kUnreadablePets = "Notification: the pet notices \"%s\" cannot be read";
 
-bool ReadPets(const TiXmlDocument& doc, CPetObtainDialog::PetTable* out)
+const char* const kPetsRoot = "Dialog_params";
+
+void ReadPets(const TiXmlElement* root, CPetObtainDialog::PetTable* out)
 {
-    const TiXmlElement* root = CheckedRoot(doc, "Dialog_params");
-    if (!root)
-        return false;
     const TiXmlElement* pets = root->FirstChildElement("pets");
     for (const TiXmlElement* pet = pets ? pets->FirstChildElement("pet") : nullptr; pet;
          pet = pet->NextSiblingElement("pet"))
@@ -31,7 +30,6 @@ bool ReadPets(const TiXmlDocument& doc, CPetObtainDialog::PetTable* out)
         if (!name.empty())
             (*out)[name] = CPetObtainDialog::PetInfo{XmlGetChildText(pet, "localized_text"), XmlGetChildText(pet, "spt_image")};
     }
-    return true;
 }
 } // namespace
 
@@ -45,9 +43,9 @@ bool CPetObtainDialog::ParsePets(const std::string& xml, PetTable* out)
 {
     TiXmlDocument doc;
     PetTable table;
-    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr), nullptr) ||
-        !ReadPets(doc, &table))
+    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr).Root(kPetsRoot), nullptr))
         return false;
+    ReadPets(doc.RootElement(), &table);
     for (auto& [name, info] : table)
         (*out)[name] = std::move(info);
     return true;
@@ -64,8 +62,8 @@ void CPetObtainDialog::Init()
     if (!Pets().empty())
         return;
     TiXmlDocument doc;
-    if (ReadXmlOrLog(&doc, TXmlSource::File(kPetFile), kUnreadablePets) && !ReadPets(doc, &Pets()))
-        Log(kUnreadablePets, kPetFile);
+    if (ReadXmlOrLog(&doc, TXmlSource::File(kPetFile).Root(kPetsRoot), kUnreadablePets))
+        ReadPets(doc.RootElement(), &Pets());
 }
 
 void CPetObtainDialog::OpenDialog()

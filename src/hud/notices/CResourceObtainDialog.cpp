@@ -22,11 +22,10 @@ const char* const kButtons[] = {"BtnShowDialogShop", "BtnShowDialogPets"};
 // The one log line of a notice file that does not parse or has another root.
 constexpr const char* kUnreadableDescs = "Notification: the resource notices \"%s\" cannot be read";
 
-bool ReadDescs(const TiXmlDocument& doc, const engVector& defaultTextPos, CResourceObtainDialog::DescTable* out)
+const char* const kDescsRoot = "Dialog_params";
+
+void ReadDescs(const TiXmlElement* root, const engVector& defaultTextPos, CResourceObtainDialog::DescTable* out)
 {
-    const TiXmlElement* root = CheckedRoot(doc, "Dialog_params");
-    if (!root)
-        return false;
     const TiXmlElement* resources = root->FirstChildElement("resources");
     for (const TiXmlElement* element = resources ? resources->FirstChildElement("resource") : nullptr; element;
          element = element->NextSiblingElement("resource"))
@@ -45,7 +44,6 @@ bool ReadDescs(const TiXmlDocument& doc, const engVector& defaultTextPos, CResou
         desc.countTextToken = XmlGetChildText(element, "ctrl_resource_count_text");
         (*out)[name] = std::move(desc);
     }
-    return true;
 }
 } // namespace
 
@@ -65,9 +63,9 @@ bool CResourceObtainDialog::ParseDescs(const std::string& xml, const engVector& 
 {
     TiXmlDocument doc;
     DescTable table;
-    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr), nullptr) ||
-        !ReadDescs(doc, defaultTextPos, &table))
+    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr).Root(kDescsRoot), nullptr))
         return false;
+    ReadDescs(doc.RootElement(), defaultTextPos, &table);
     for (auto& [name, desc] : table)
         (*out)[name] = std::move(desc);
     return true;
@@ -86,8 +84,8 @@ void CResourceObtainDialog::Init()
         CBaseGui* text = FindChild("text_desc");
         const engVector textPos = text ? text->GetPos() : engVector();
         TiXmlDocument doc;
-        if (ReadXmlOrLog(&doc, TXmlSource::File(kDescFile), kUnreadableDescs) && !ReadDescs(doc, textPos, &Descs()))
-            Log(kUnreadableDescs, kDescFile);
+        if (ReadXmlOrLog(&doc, TXmlSource::File(kDescFile).Root(kDescsRoot), kUnreadableDescs))
+            ReadDescs(doc.RootElement(), textPos, &Descs());
     }
     if (Totals().empty())
         for (const CBuyResource& resource : g_GameParams.resource_count)

@@ -90,11 +90,10 @@ bool IsUniversalNotice(const std::string& name)
 
 namespace
 {
-bool ReadItems(const TiXmlDocument& doc, CUniversalAchievementDialog::ItemTable* out)
+const char* const kItemsRoot = "Dialog_params";
+
+void ReadItems(const TiXmlElement* root, CUniversalAchievementDialog::ItemTable* out)
 {
-    const TiXmlElement* root = CheckedRoot(doc, "Dialog_params");
-    if (!root)
-        return false;
     CUniversalAchievementDialog::ItemTable table;
     const TiXmlElement* items = root->FirstChildElement("items");
     for (const TiXmlElement* element = items ? items->FirstChildElement("item") : nullptr; element;
@@ -120,15 +119,16 @@ bool ReadItems(const TiXmlDocument& doc, CUniversalAchievementDialog::ItemTable*
     }
     for (auto& [name, item] : table)
         (*out)[name] = std::move(item);
-    return true;
 }
 } // namespace
 
 bool CUniversalAchievementDialog::ParseItems(const std::string& xml, ItemTable* out)
 {
     TiXmlDocument doc;
-    return out && ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr), nullptr) &&
-           ReadItems(doc, out);
+    if (!out || !ReadXmlOrLog(&doc, TXmlSource::Text(xml.c_str(), xml.size(), nullptr).Root(kItemsRoot), nullptr))
+        return false;
+    ReadItems(doc.RootElement(), out);
+    return true;
 }
 
 CNoticePopup* CUniversalAchievementDialog::CloneAs(const std::string& newName)
@@ -142,8 +142,8 @@ void CUniversalAchievementDialog::Init()
     if (!Items().empty() || dataFile.empty())
         return;
     TiXmlDocument doc;
-    if (ReadXmlOrLog(&doc, TXmlSource::File(dataFile.c_str()), kUnreadableItems) && !ReadItems(doc, &Items()))
-        Log(kUnreadableItems, dataFile.c_str());
+    if (ReadXmlOrLog(&doc, TXmlSource::File(dataFile.c_str()).Root(kItemsRoot), kUnreadableItems))
+        ReadItems(doc.RootElement(), &Items());
 }
 
 void CUniversalAchievementDialog::SetContent(const std::string& itemName, int itemNumber)

@@ -64,10 +64,10 @@ bool CGlobalObjectDialog::LoadImagesFromText(const char* text, size_t length, co
     const char* source = sourceName ? sourceName : "";
     TiXmlDocument document;
     const std::string copy = text ? std::string(text, length) : std::string();
-    if (!ReadXmlOrLog(&document, TXmlSource::Text(text ? copy.c_str() : nullptr, copy.size(), source), kUnreadableText))
+    const TXmlSource sourceText = TXmlSource::Text(text ? copy.c_str() : nullptr, copy.size(), source).Root(kRoot);
+    if (!ReadXmlOrLog(&document, sourceText, kUnreadableText))
         return false;
-    const TiXmlElement* root = CheckedRoot(document, kRoot);
-    if (!root || !LoadValueFromElement(root, &images))
+    if (!LoadValueFromElement(document.RootElement(), &images))
     {
         images = TGlobalObjectStr();
         EngineLog(kUnreadableText, source);

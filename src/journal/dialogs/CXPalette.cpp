@@ -24,6 +24,7 @@ constexpr float kFadeDelay = 2.0f; // seconds before a fade starts rising
 constexpr float kFadeStep = 4.0f;  // alpha per frame (per element for the shared fade)
 const engVector kTipOffset(20.0f, 15.0f);
 constexpr float kPaintOverlapThreshold = 0.2f;
+const char* const kPaletteRoot = "palette_desc";
 
 TSaveLocation* PaletteSave()
 {
@@ -68,7 +69,7 @@ bool CXPalette::ReadDocument(const TiXmlDocument* doc, const char* sourceName)
     m_Sprites.clear();
     std::fill(std::begin(m_Backs), std::end(m_Backs), nullptr);
     // One line for a file that cannot be read, has another root or does not bind.
-    const TiXmlElement* root = doc ? CheckedRoot(*doc, "palette_desc") : nullptr;
+    const TiXmlElement* root = doc ? doc->RootElement() : nullptr;
     if (!root || !LoadValueFromElement(root, &desc))
     {
         desc = TPaletteDesc();
@@ -87,14 +88,14 @@ bool CXPalette::ReadDocument(const TiXmlDocument* doc, const char* sourceName)
 bool CXPalette::LoadPaletteText(const char* text, size_t length, const char* sourceName)
 {
     TiXmlDocument doc;
-    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::Text(text, length, sourceName), nullptr);
+    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::Text(text, length, sourceName).Root(kPaletteRoot), nullptr);
     return ReadDocument(parsed ? &doc : nullptr, sourceName);
 }
 
 bool CXPalette::LoadPalette(const std::string& path)
 {
     TiXmlDocument doc;
-    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::File(path.c_str()), nullptr);
+    const bool parsed = ReadXmlOrLog(&doc, TXmlSource::File(path.c_str()).Root(kPaletteRoot), nullptr);
     return ReadDocument(parsed ? &doc : nullptr, path.empty() ? "(no palette_xml)" : path.c_str());
 }
 

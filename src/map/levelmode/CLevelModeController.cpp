@@ -138,6 +138,25 @@ void TakeSpriteRect(CBaseGui* control, const CSprite* sprite)
     control->SetFramesTextureRect(x, y, w, h);
 }
 
+// The objects of the level's location ("Objects.xml" and "Objects.res" beside its resource
+// script), so that its scene shows them and its game finds the location's pictures; nothing
+// for a level whose folder has none.
+void LoadLevelObjects(const TLevelDesc* level)
+{
+    if (level->Resources.empty())
+        return;
+    const std::string folder = std::filesystem::path(level->Resources).parent_path().generic_string();
+    if (folder.empty())
+        return;
+    const std::string objects = folder + "/Objects.xml";
+    const std::string sprites = folder + "/Objects.res";
+    if (g_WorldObjectRegistry.m_LocationObjectsPath == objects)
+        return;
+    if (!IsReadableFile(objects) || !IsReadableFile(sprites))
+        return;
+    g_WorldObjectRegistry.LoadLocationObjects(objects.c_str(), sprites.c_str());
+}
+
 bool ReadsBackAsScene(const std::string& path)
 {
     THOScene scene;
@@ -241,10 +260,15 @@ void CLevelModeController::StartLevel(TLevelDesc* level, bool showHelp, bool fro
         }
     }
     ClearScene(arrangement.empty());
+    LoadLevelObjects(level);
     if (!arrangement.empty())
         level->Map = arrangement;
     g_Levels.LoadLevelResources(level, true);
     level->Map = map;
+    // The player's progress, which opens the mini-game groups; a group played alone is no step
+    // of it.
+    if (profile && SelectedMiniGameGroup == -1)
+        profile->ReachLevelModeLevel(g_Levels.GetLevelIndex(level, false));
     if (resumed && !replacement)
         profile->SaveLevelGame();
 
@@ -293,6 +317,7 @@ void CLevelModeController::StartLevel(TLevelDesc* level, bool showHelp, bool fro
     if (level != m_LastLevel && SelectedMiniGameGroup == -1)
         ShowGlobalMapPart(resume);
     m_LastLevel = level;
+    ++m_LevelStarts;
 }
 
 int CLevelModeController::LevelPartToShow(int index, int ordinary, bool resume, bool* animate)
@@ -467,7 +492,7 @@ void CLevelModeController::GoToNextLevel(bool confirmed)
     }
 }
 
-void CLevelModeController::SkipToSolvedEnd()
+void CLevelModeController::SolveLevel()
 {
     if (!g_Levels.m_CurrentLevel || m_State != kPlay)
         return;

@@ -75,9 +75,13 @@ public:
 
     int GetState() const { return m_State; }
     void SetSolved(bool solved) { m_Solved = solved; }
-    // The developer's skip: the current level counts as solved and its bonus count-up starts,
-    // which leads to the level end. Nothing without a current level or outside play (state 0).
-    void SkipToSolvedEnd();
+    // The current level counts as solved and its bonus count-up starts, which leads to the
+    // level end (the level's game was won, or the developer's skip). Nothing without a current
+    // level or outside play (state 0).
+    void SolveLevel();
+    // Counts the level starts (restarts and rebuilds too), so that what a level brings along
+    // can be made anew with each.
+    int GetLevelStarts() const { return m_LevelStarts; }
 
     bool m_Running = false;
     CBaseGui* m_LeftTimeLabel = nullptr;
@@ -92,4 +96,5 @@ public:
     std::vector<TLevelDesc*> m_MiniGameLevels;
     float m_BonusShown = 0.0f;
     const TLevelDesc* m_LastLevel = nullptr;
+    int m_LevelStarts = 0;
 };

@@ -62,9 +62,10 @@ void CMiniGameDialog::CollectGroups(const TLevelDesc* current)
 void CMiniGameDialog::OpenDialog()
 {
     CXDialog::OpenDialog();
+    LoadLevelListWhenEmpty();
     const TLevelDesc* current = nullptr;
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-        current = profile->GetSavedLevelRecord();
+        current = profile->GetLevelModeLevel(g_Levels.GetLevels());
     CollectGroups(current);
     for (int b = 1; b <= kGroupCount; ++b)
     {

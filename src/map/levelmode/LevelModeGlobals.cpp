@@ -1,6 +1,9 @@
 #include "map/levelmode/LevelModeGlobals.h"
 
 #include "map/CLevelList.h"
+#include "shell/CVfs.h"
+
+#include <filesystem>
 
 TLevelDesc* SelectedMiniGameLevel = nullptr;
 
@@ -8,6 +11,26 @@ void ResetMiniGameSelection()
 {
     SelectedMiniGameGroup = -1;
     SelectedMiniGameLevel = nullptr;
+}
+
+void LoadLevelListWhenEmpty()
+{
+    if (g_Levels.GetLevels().empty())
+        g_Levels.LoadLevelList(kLevelListFile);
+}
+
+bool IsReadableFile(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::path(path), error))
+        return true;
+    char* text = VfsLoadFile(path.c_str());
+    if (!text)
+        return false;
+    g_Vfs->FreeFile(&text);
+    return true;
 }
 
 int LevelPartOf(int index, int perPart)

@@ -2,6 +2,7 @@
 // wallpapers; the shown wallpaper is set after its confirmation (the copy lands in the
 // player's documents), the music tab plays a track and then the other, and the scenes tab
 // replays the pier without saving; Escape leaves the replay for the menu, the save unchanged.
+// A replay played to its end comes back to the menu, the save unchanged as well.
 #include "support/GameSession.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
@@ -104,6 +105,36 @@ TEST(ExtrasPlayTest, ExtrasSetAWallpaperPlayATrackAndReplayThePierWithoutSavingT
                            [&] { return Count(game.Log(), kExtras + "page=1\n") > pagesBefore; }))
         << "the extras did not open after the replay";
 
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
+TEST(ExtrasPlayTest, TheReplayOfThePierIsPlayedToItsEndAndTheMenuComesBackWithTheSaveUnchanged)
+{
+    ScratchFolder root;
+    GameSession game(root);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(PressUntil(game, "Extra", "the extras screen after a press on Extra",
+                           [&] { return game.Reported(kExtras + "page=1\n"); }));
+    ASSERT_TRUE(PressUntil(game, "extra_dialog/btn_free_search", "the scenes page after a press on its tab",
+                           [&] { return game.Reported(kExtras + "page=4 index=0 id=0 opened=1\n"); }));
+    const std::string saveBefore = ReadSave(root);
+    ASSERT_TRUE(PressUntil(game, "extra_dialog/btn_play_freeSearch", "the replay after a press on Play",
+                           [&] { return game.Screen() == 2; }));
+    ASSERT_TRUE(game.WaitForControl("title_game_dialog/button_close"));
+    ASSERT_TRUE(PressUntil(game, "title_game_dialog/button_close", "the pier's title card to close",
+                           [&] { return !ModalOpen(game, "title_game_dialog"); }));
+
+    // The pier as in play: the key from the inventory opens the door, and the coins are found.
+    ASSERT_TRUE(PanToEdge(game, false));
+    ASSERT_TRUE(FindObject(game, "harbour_key"));
+    ASSERT_TRUE(UseItemOn(game, "harbour_key", "harbour_door"));
+    for (const char* coin : {"harbour_coin", "harbour_coin_3", "harbour_coin_2"})
+        ASSERT_TRUE(FindObject(game, coin)) << coin;
+    EXPECT_TRUE(game.WaitUntil("the menu after the replay's end", [&] { return game.Screen() == 1; },
+                               [&] { ClickIfShown(game, "exit_splash/button_ok"); }, 30s))
+        << "the finished replay did not come back to the menu";
+    EXPECT_EQ(ReadSave(root), saveBefore) << "the replay saved the game";
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 

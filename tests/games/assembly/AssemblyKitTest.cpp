@@ -102,9 +102,7 @@ TEST(AssemblyKitTest, EveryPieceMustStandOnOneOfItsListedPlaces)
     row[2].mutex = 7; // not a piece
     TPiecePlaces places;
     places.isPiece = [](const TSpriteStates& e) { return e.mutex == 0; };
-    places.listPlaces = [](const TSpriteStates& e, std::vector<engVector>* out) {
-        out->insert(out->end(), e.Points.begin(), e.Points.end());
-    };
+    // No list given: a piece's places are its "Points".
     row[0].Points = {engVector(50, 0), engVector(0, 0)};
     row[1].Points = {engVector(100, 0)};
     EXPECT_TRUE(AreAllPiecesOnListedPlaces(row, places)) << "the first piece on its second place";

@@ -253,11 +253,27 @@ TEST_F(Match3HelperTest, TheLoadReadsTheCellStringsPlacesSpecialChipsAndKeepsABo
     EXPECT_EQ(game->GetCellAt(engVector(kLeft, kTop + 200.0f)), nullptr);
     EXPECT_EQ(game->GetCellAt(engVector(kLeft - 0.1f, kTop)), nullptr);
 
-    // A second load keeps the board as it stands.
+    // A second load keeps the board as it stands; its chips, a placed one too, take the
+    // elements read anew (the old ones are gone with the first description).
     game->Lay({"abcd", "bcda", "cdab", "dabc"});
+    game->m_Cells[15].chip.kind = game->m_Kinds[4];
+    game->m_Cells[15].chip.kindIndex = -1;
     game->LoadDescription(desc.path.c_str());
     EXPECT_EQ(game->Row(0), "abcd");
-    EXPECT_EQ(game->Row(3), "dabc");
+    EXPECT_EQ(game->Row(3).substr(0, 3), "dab");
+    const std::vector<TSpriteStates>& elements = game->Elements();
+    ASSERT_EQ(game->m_Kinds.size(), 5u);
+    EXPECT_EQ(game->m_Kinds[0], &elements[0]);
+    for (size_t i = 0; i < 15; ++i)
+    {
+        const TMatch3HelperChip& chip = game->m_Cells[i].chip;
+        ASSERT_GE(chip.kindIndex, 0) << i;
+        EXPECT_EQ(chip.kind, game->m_Kinds[static_cast<size_t>(chip.kindIndex)]) << i;
+    }
+    ASSERT_NE(game->m_Cells[15].chip.kind, nullptr);
+    EXPECT_EQ(game->m_Cells[15].chip.kind->mutex, 2);
+    EXPECT_EQ(game->m_Cells[15].chip.kind, game->m_Kinds[4]);
+    EXPECT_EQ(game->m_Cells[15].chip.kindIndex, -1);
 }
 
 TEST_F(Match3HelperTest, TheMatchSearchTakesRunsOfThreeOrMoreAndEachCellOnce)

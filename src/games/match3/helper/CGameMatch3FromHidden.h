@@ -19,6 +19,7 @@
 class CBaseGui;
 class CFindObject;
 class CSprite;
+struct THidingObjectDesc;
 
 // The part of a cell that belongs to the chip standing on it; a swap exchanges it whole.
 struct TMatch3HelperChip
@@ -87,6 +88,14 @@ public:
 
     // The cells and kind lists once per game object: false (nothing done) when they exist.
     bool BuildBoard();
+    // The chip kinds (mutex 1 to 3), the layer element (200) and the lamps (300) from the
+    // elements.
+    void SortElements();
+    // Each cell's chip kind as its place in the elements (-1 none), and the chips given the
+    // elements at those places again after the elements were read anew (a chip whose place
+    // holds no chip kind now is emptied).
+    std::vector<int> ChipElementPlaces();
+    void RebindChips(const std::vector<int>& places);
     // A random kind of the group on the cell (up to 1000 tries); false leaves it unchanged.
     bool PlaceRandomChip(TMatch3HelperCell* cell, int group);
     // An instance of the kind's animation at position `a` of its "Animations"; -1 when none.
@@ -110,9 +119,15 @@ public:
     void AdvanceLamps();
     void UpdateLamps(float dt);
     void RenderLamps(uint32_t colour);
-    // The next object of the linked scene's find list found for the player (item scenes:
-    // nothing to use here); false.
+    // A normal scene: the next object of its find list found for the player; false. An item
+    // scene (with its inventory panel and a current profile): the first held item meant for the
+    // helper used on the first object that takes it (the item leaves the inventory in any case),
+    // then the scene played forward; the panel rebuilt. True when an object took the item.
     virtual bool RewardLinkedGame();
+    // The description of the first item of the inventory panel, in panel order, that the
+    // helper may use ("match3_autofind_delete_object"); the walk stops at an element without a
+    // name or without a description. Null when none.
+    const THidingObjectDesc* FindAutofindItemObject() const;
     // The layers brought in line with the linked scene's objects still to find, then the lamps.
     void SynchroniseWithScene();
 
@@ -175,5 +190,8 @@ protected:
     // at each multiple of "max_count", the reward step.
     void OnLayerCleared();
     void LinkScene();
+    // The item's linked objects advanced, the item used on the first object that takes it, the
+    // item out of the inventory; true when an object took it.
+    bool UseItemForPlayer(const THidingObjectDesc& item);
     static void OnHelpClicked(uintptr_t source, void* listener);
 };

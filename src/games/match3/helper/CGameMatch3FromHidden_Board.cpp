@@ -90,10 +90,8 @@ bool CGameMatch3FromHidden::SameChip(const TMatch3HelperChip& a, const TMatch3He
     return first == second;
 }
 
-bool CGameMatch3FromHidden::BuildBoard()
+void CGameMatch3FromHidden::SortElements()
 {
-    if (!m_Cells.empty())
-        return false;
     m_Kinds.clear();
     m_Lamps.clear();
     m_LayerElement = nullptr;
@@ -106,6 +104,48 @@ bool CGameMatch3FromHidden::BuildBoard()
         else if (e.mutex == 300)
             m_Lamps.push_back(&e);
     }
+}
+
+std::vector<int> CGameMatch3FromHidden::ChipElementPlaces()
+{
+    std::vector<int> places;
+    const std::vector<TSpriteStates>& elements = Elements();
+    for (const TMatch3HelperCell& cell : m_Cells)
+    {
+        const TSpriteStates* kind = cell.chip.kind;
+        const bool inList = kind && !elements.empty() && kind >= elements.data() && kind < elements.data() + elements.size();
+        places.push_back(inList ? static_cast<int>(kind - elements.data()) : -1);
+    }
+    return places;
+}
+
+void CGameMatch3FromHidden::RebindChips(const std::vector<int>& places)
+{
+    SortElements();
+    std::vector<TSpriteStates>& elements = Elements();
+    for (size_t i = 0; i < m_Cells.size(); ++i)
+    {
+        TMatch3HelperChip& chip = m_Cells[i].chip;
+        const int place = i < places.size() ? places[i] : -1;
+        chip.kind = place >= 0 && place < static_cast<int>(elements.size()) ? &elements[static_cast<size_t>(place)] : nullptr;
+        if (!chip.kind || chip.kindIndex < 0)
+        {
+            if (!chip.kind)
+                chip.kindIndex = -1;
+            continue;
+        }
+        const auto at = std::find(m_Kinds.begin(), m_Kinds.end(), chip.kind);
+        chip.kindIndex = at == m_Kinds.end() ? -1 : static_cast<int>(at - m_Kinds.begin());
+        if (chip.kindIndex < 0)
+            chip.kind = nullptr;
+    }
+}
+
+bool CGameMatch3FromHidden::BuildBoard()
+{
+    if (!m_Cells.empty())
+        return false;
+    SortElements();
     const int width = std::max(m_Words.width, 0);
     const int height = std::max(m_Words.height, 0);
     // A board beyond 4096 cells is no level; it stays empty.

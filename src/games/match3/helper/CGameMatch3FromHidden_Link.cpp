@@ -5,6 +5,9 @@
 #include "games/match3/helper/CGameMatch3FromHidden.h"
 
 #include "data/TGame.h"
+#include "data/THidingObjectDesc.h"
+#include "data/TInventoryList.h"
+#include "data/TStateHidingObjDesc.h"
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/engDrawHelpers.h"
@@ -17,14 +20,19 @@
 #include "gui/CBaseGui.h"
 #include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "gui/GuiIds.h"
 #include "hud/inventory/CMultiElement.h"
 #include "media/CParticleManager.h"
 #include "profiles/CProfileManager.h"
+#include "shell/CResourceManager.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
 #include "shell/CEventDispatcher.h"
 
 #include <algorithm>
+#include <sstream>
 
 using namespace match3_helper;
 
@@ -89,8 +97,25 @@ void CGameMatch3FromHidden::OnHelpClicked(uintptr_t, void* listener)
 
 void CGameMatch3FromHidden::OpenHelpDialog()
 {
-    if (auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(2, "HelperGame_Help_Dialog")))
-        dialog->OpenDialog();
+    auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(2, "HelperGame_Help_Dialog"));
+    if (!dialog)
+        return;
+    // The board's picture from the dialog's own screen, centred on its background.
+    const CInterface* screen = dialog->GetChildInterface();
+    CSprite* picture = screen && screen->resources ? screen->resources->ObtainSprite("spt_match3") : nullptr;
+    CBaseGui* background = dialog->FindChild("MainBackGround");
+    CBaseGui* image = dialog->FindChild("MainImage");
+    if (picture && background && image)
+    {
+        image->SetSprite(picture);
+        // A place laid out without a look has no frame to show yet.
+        image->SelectTrack(0);
+        image->guiAnimOffset = TFloatPair();
+        const engVector at = background->GetPos();
+        image->MoveTo(at.x + static_cast<float>(background->width) / 2.0f - picture->GetRegionWidth() / 2.0f,
+                      at.y + static_cast<float>(background->height) / 2.0f - picture->GetRegionHeight() / 2.0f);
+    }
+    dialog->OpenDialog();
 }
 
 CGameMatch3FromHidden::~CGameMatch3FromHidden()
@@ -123,6 +148,7 @@ CGameMatch3FromHidden::~CGameMatch3FromHidden()
     if (m_LinkedGame->m_ListBox)
     {
         m_LinkedGame->CompleteAllObjects();
+        m_LinkedGame->RemoveFindListObjects();
         m_LinkedGame->m_ListBox->Clear();
     }
     if (IsItemScene(*m_LinkedGame))
@@ -204,6 +230,90 @@ void CGameMatch3FromHidden::OnLayerCleared()
         RewardLinkedGame();
 }
 
+const THidingObjectDesc* CGameMatch3FromHidden::FindAutofindItemObject() const
+{
+    CMultiElement* panel = FindInventoryPanel();
+    if (!panel)
+        return nullptr;
+    for (int i = 0; i < panel->GetElementCount(); ++i)
+    {
+        const std::string name = panel->GetElementName(i);
+        if (name.empty())
+            return nullptr;
+        const THidingObjectDesc* desc = g_WorldObjectRegistry.FindDescByName(name);
+        if (!desc)
+            return nullptr;
+        if (desc->match3_autofind_delete_object)
+            return desc;
+    }
+    return nullptr;
+}
+
+bool CGameMatch3FromHidden::UseItemForPlayer(const THidingObjectDesc& item)
+{
+    CFindObject* scene = m_LinkedGame;
+    // The linked objects of the state the item is held in.
+    int stateIndex = 0;
+    if (TInventoryList* inventory = CFindObject::PlayerInventory())
+    {
+        if (const TInventoryItem* entry = inventory->FindItem(item.name))
+            stateIndex = entry->value;
+    }
+    if (!item.states.empty())
+    {
+        const TStateHidingObjDesc& state =
+            item.states[static_cast<size_t>(std::clamp(stateIndex, 0, static_cast<int>(item.states.size()) - 1))];
+        std::stringstream names(state.linked_objects);
+        for (std::string name; std::getline(names, name, ';');)
+        {
+            if (CWorldObject* linked = name.empty() ? nullptr : g_WorldObjectRegistry.FindObjectByName(name, g_MainGame))
+                scene->AdvanceObjectWithLinked(linked);
+        }
+    }
+    scene->TestIterateObjects();
+    if (g_MainGame)
+        g_MainGame->FinishPendingMoves();
+    scene->TestIterateObjects();
+
+    bool used = false;
+    CWorldObject* taker = nullptr;
+    const TItemUse* use = nullptr;
+    for (auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+    {
+        for (CWorldObject* object : field.m_Objects)
+        {
+            if ((use = object->FindItemUse(item.name)) != nullptr)
+            {
+                taker = object;
+                break;
+            }
+        }
+        if (taker)
+            break;
+    }
+    if (taker)
+    {
+        // Copied: the object's next state may drop the entry.
+        const TItemUse entry = *use;
+        scene->ActionForObjects(taker);
+        if (g_WorldObjectRegistry.IsRegistered(taker))
+            taker->IterateState(-1);
+        for (const auto& [object, game] : entry.pairs)
+            AddIteratedObjectForGame(game, object, 0);
+        scene->TestIterateObjects();
+        if (!g_WorldObjectRegistry.m_Fields.empty())
+        {
+            scene->AutoAdvanceSceneObjects(false);
+            if (g_MainGame)
+                g_MainGame->FinishPendingMoves();
+        }
+        used = true;
+    }
+    scene->RemoveFromInventory(item.name);
+    scene->TestIterateObjects();
+    return used;
+}
+
 bool CGameMatch3FromHidden::RewardLinkedGame()
 {
     if (!m_LinkedGame)
@@ -214,12 +324,23 @@ bool CGameMatch3FromHidden::RewardLinkedGame()
             g_MainGame->CheckFindList();
         return false;
     }
-    // An item scene: its inventory panel is rebuilt and the pending moves end.
-    if (CMultiElement* panel = FindInventoryPanel())
-        panel->RefreshState();
+    bool used = false;
+    CMultiElement* panel = FindInventoryPanel();
+    if (panel)
+    {
+        if (CurrentProfile())
+        {
+            if (const THidingObjectDesc* item = FindAutofindItemObject())
+                used = UseItemForPlayer(*item);
+            m_LinkedGame->AutoAdvanceSceneObjects(true);
+        }
+        // Found again: the item's use may have rebuilt the panel.
+        if ((panel = FindInventoryPanel()) != nullptr)
+            panel->RefreshState();
+    }
     if (g_MainGame)
         g_MainGame->FinishPendingMoves();
-    return false;
+    return used;
 }
 
 void CGameMatch3FromHidden::SynchroniseWithScene()

@@ -43,9 +43,13 @@ bool HelpDialogShown()
 
 bool CGameMatch3FromHidden::LoadDescription(const char* path)
 {
+    // A repeated load keeps the board but reads the elements anew: each chip takes the element
+    // at its kind's place again.
+    const std::vector<int> places = ChipElementPlaces();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     LinkScene();
-    BuildBoard();
+    if (!BuildBoard())
+        RebindChips(places);
     if (m_Words.step > 0.0f)
         s_SpeedFactor = m_Words.step;
     m_OpeningMs = MiniGameNowMs();

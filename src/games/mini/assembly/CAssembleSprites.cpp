@@ -24,9 +24,6 @@ bool SpritesIsPiece(const TSpriteStates& e)
 CAssembleSprites::CAssembleSprites()
 {
     m_Places.isPiece = SpritesIsPiece;
-    m_Places.listPlaces = [](const TSpriteStates& piece, std::vector<engVector>* places) {
-        places->insert(places->end(), piece.Points.begin(), piece.Points.end());
-    };
 }
 
 CAssembleSprites::~CAssembleSprites()

@@ -28,9 +28,6 @@ bool PartnersIsPiece(const TSpriteStates& e)
 CAssembleSprites_2::CAssembleSprites_2()
 {
     m_Places.isPiece = PartnersIsPiece;
-    m_Places.listPlaces = [](const TSpriteStates& piece, std::vector<engVector>* places) {
-        places->insert(places->end(), piece.Points.begin(), piece.Points.end());
-    };
 }
 
 CAssembleSprites_2::~CAssembleSprites_2()

@@ -157,8 +157,7 @@ int CAssembleWords_2::Update(float dt)
         return 0;
     }
     CFieldMiniGame::Update(dt);
-    EngineRef engine;
-    const bool click = m_Click.Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));
+    const bool click = m_Click.UpdateFromLeftButton();
     TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
     TSpriteStates* button = under && IsButton(*under) ? under : nullptr;
     SetElementCursor(button);
@@ -205,9 +204,7 @@ int CAssembleWords_2::Update(float dt)
 
 void CAssembleWords_2::Render()
 {
-    const engVector origin = m_Puzzle.field_data.position;
-    for (const TSpriteStates& e : Elements())
-        DrawChosenLook(e, origin, m_Alpha);
+    DrawChosenLooks(*this, m_Puzzle.field_data.position, m_Alpha);
 }
 
 char* CAssembleWords_2::Serialize()

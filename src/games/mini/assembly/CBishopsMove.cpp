@@ -34,9 +34,6 @@ int BishopsWholeCell(float value)
 CBishopsMove::CBishopsMove()
 {
     m_Places.isPiece = IsPiece;
-    m_Places.listPlaces = [](const TSpriteStates& piece, std::vector<engVector>* places) {
-        places->insert(places->end(), piece.Points.begin(), piece.Points.end());
-    };
     m_Places.standsAt = [this](const TSpriteStates& piece) { return CellAt(piece.position); };
 }
 

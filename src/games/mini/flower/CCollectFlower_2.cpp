@@ -1,7 +1,6 @@
 #include "games/mini/flower/CCollectFlower_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
@@ -104,8 +103,7 @@ void CCollectFlower_2::UpdateButtonSwap(float dt)
 
 int CCollectFlower_2::Update(float dt)
 {
-    EngineRef engine;
-    const bool released = m_Click.Update(engine && engine->Input_IsKeyHeld(1));
+    const bool released = m_Click.UpdateFromLeftButton();
     if (IsInputOpen())
     {
         TSpriteStates* s = UpdateHover();

@@ -187,8 +187,7 @@ void CCollectFlower_3::PickPetal(TSpriteStates& petal)
 
 int CCollectFlower_3::Update(float dt)
 {
-    EngineRef engine;
-    const bool released = m_Click.Update(engine && engine->Input_IsKeyHeld(1));
+    const bool released = m_Click.UpdateFromLeftButton();
     if (IsInputOpen())
     {
         TSpriteStates* s = UpdateHover();

@@ -206,8 +206,7 @@ void CCollectFlower_4::StepMove(float dt)
 
 int CCollectFlower_4::Update(float dt)
 {
-    EngineRef engine;
-    const bool released = m_Click.Update(engine && engine->Input_IsKeyHeld(1));
+    const bool released = m_Click.UpdateFromLeftButton();
     if (IsInputOpen())
     {
         TSpriteStates* s = UpdateHover();

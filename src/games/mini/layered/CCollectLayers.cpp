@@ -43,9 +43,7 @@ bool CCollectLayers::CheckLayer()
 
 int CCollectLayers::Update(float dt)
 {
-    if (PassInputGate())
-    {
-        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
+    return UpdatePastGate([&] {
         switch (m_Phase)
         {
         case kIdle:
@@ -60,9 +58,7 @@ int CCollectLayers::Update(float dt)
         default:
             break;
         }
-    }
-    RefreshHintButton();
-    return 0;
+    });
 }
 
 void CCollectLayers::UpdateIdle()

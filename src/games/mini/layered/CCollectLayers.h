@@ -24,7 +24,7 @@ public:
     bool Deserialize(const char* text) override;
     bool LoadDescription(const char* path) override;
 
-    TSpriteStates* FindElementAtPoint(const engVector& point) { return FindInLayerPlain(point); }
+    TSpriteStates* FindElementAtPoint(const engVector& point) override { return FindInLayerPlain(point); }
     // True when the current layer number has no layer; a layer whose elements all stand on
     // their goals starts the movies (phase 8) and answers false.
     bool CheckLayer();

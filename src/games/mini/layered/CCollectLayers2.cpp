@@ -231,9 +231,7 @@ void CCollectLayers2::UpdateComboMovie(float dt)
 
 int CCollectLayers2::Update(float dt)
 {
-    if (PassInputGate())
-    {
-        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
+    return UpdatePastGate([&] {
         switch (m_Phase)
         {
         case kIdle:
@@ -257,9 +255,7 @@ int CCollectLayers2::Update(float dt)
         for (TSpriteStates& e : Elements())
             if (e.particleFx >= 0)
                 g_ParticleManager.UpdateEmitter(dt, e.particleFx);
-    }
-    RefreshHintButton();
-    return 0;
+    });
 }
 
 void CCollectLayers2::Render()

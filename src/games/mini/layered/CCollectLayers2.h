@@ -39,7 +39,7 @@ public:
     static bool IsPicture(const TSpriteStates& e) { return e.mutex >= 501 && e.mutex <= 999; }
     static int PictureCount(const TSpriteStates& wheel) { return static_cast<int>(wheel.statesSprites.size()); }
     // The topmost button under the point; null for none.
-    TSpriteStates* FindElementAtPoint(const engVector& point);
+    TSpriteStates* FindElementAtPoint(const engVector& point) override;
     // -1: no common index (or one found before); the index newly found; kAllFound at the end.
     int CheckCombination();
     // The wheels take distinct random indexes where they can (100 tries each).

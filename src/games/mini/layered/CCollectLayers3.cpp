@@ -112,9 +112,7 @@ TSpriteStates* CCollectLayers3::FindSlotFor(const TSpriteStates& piece)
 
 int CCollectLayers3::Update(float dt)
 {
-    if (PassInputGate())
-    {
-        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
+    return UpdatePastGate([&] {
         switch (m_Phase)
         {
         case kIdle:
@@ -135,9 +133,7 @@ int CCollectLayers3::Update(float dt)
         default:
             break;
         }
-    }
-    RefreshHintButton();
-    return 0;
+    });
 }
 
 void CCollectLayers3::UpdateIdle()

@@ -30,7 +30,6 @@ public:
     bool Deserialize(const char* text) override;
     bool LoadDescription(const char* path) override;
 
-    TSpriteStates* FindElementAtPoint(const engVector& point) { return FindInLayerRotated(point); }
     // True when the game is complete; a finished layer 1 moves on to layer 2 and answers false.
     bool CheckLayer();
     // The free accepting slot nearest the end of the list that the piece reaches; null for none.

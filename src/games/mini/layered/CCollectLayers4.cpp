@@ -174,9 +174,7 @@ bool CCollectLayers4::ShiftLine(const TSpriteStates& button)
 
 int CCollectLayers4::Update(float dt)
 {
-    if (PassInputGate())
-    {
-        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
+    return UpdatePastGate([&] {
         switch (m_Phase)
         {
         case kIdle:
@@ -191,9 +189,7 @@ int CCollectLayers4::Update(float dt)
         default:
             break;
         }
-    }
-    RefreshHintButton();
-    return 0;
+    });
 }
 
 void CCollectLayers4::UpdateIdle()

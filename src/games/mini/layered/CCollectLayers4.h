@@ -29,7 +29,6 @@ public:
 
     static bool IsPiece(const TSpriteStates& e) { return e.mutex >= 101 && e.mutex <= 999; }
     static bool IsButton(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 99; }
-    TSpriteStates* FindElementAtPoint(const engVector& point) { return FindInLayerRotated(point); }
     // The place of a cell of the current grid; (0, 0) without a grid.
     engVector GetCellPosition(int column, int row) const;
     // The current layer's grid found and its pieces set out on their start cells.

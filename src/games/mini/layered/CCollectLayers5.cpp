@@ -59,13 +59,7 @@ bool CCollectLayers5::Init()
 
 CCollectLayers5::TRiser& CCollectLayers5::RiserOf(const TSpriteStates& element)
 {
-    static TRiser spare;
-    const int i = ElementIndex(element);
-    if (i < 0)
-        return spare = TRiser();
-    if (static_cast<size_t>(i) >= m_Risers.size())
-        m_Risers.resize(Elements().size());
-    return m_Risers[static_cast<size_t>(i)];
+    return RecordOfElement(m_Risers, element);
 }
 
 void CCollectLayers5::SetUpLoaded()

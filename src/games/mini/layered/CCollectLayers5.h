@@ -43,7 +43,6 @@ public:
     bool Deserialize(const char* text) override;
     bool LoadDescription(const char* path) override;
 
-    TSpriteStates* FindElementAtPoint(const engVector& point) { return FindInLayerRotated(point); }
     // True when the game is complete (see the class comment); moves between layers.
     bool CheckLayer();
     bool IsBlinkLayer(int layer) const;

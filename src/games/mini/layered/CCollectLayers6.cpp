@@ -58,13 +58,7 @@ bool CCollectLayers6::Init()
 
 CCollectLayers6::TFlyer& CCollectLayers6::FlyerOf(const TSpriteStates& element)
 {
-    static TFlyer spare;
-    const int i = ElementIndex(element);
-    if (i < 0)
-        return spare = TFlyer();
-    if (static_cast<size_t>(i) >= m_Flyers.size())
-        m_Flyers.resize(Elements().size());
-    return m_Flyers[static_cast<size_t>(i)];
+    return RecordOfElement(m_Flyers, element);
 }
 
 void CCollectLayers6::TakeSteam()

@@ -39,7 +39,6 @@ public:
     bool Deserialize(const char* text) override;
     bool LoadDescription(const char* path) override;
 
-    TSpriteStates* FindElementAtPoint(const engVector& point) { return FindInLayerRotated(point); }
     bool AreAllIndicatorsLit();
     TFlyer& FlyerOf(const TSpriteStates& element);
     // One fixed step of the flights.

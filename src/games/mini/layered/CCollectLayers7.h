@@ -42,7 +42,7 @@ public:
     bool Deserialize(const char* text) override;
     bool LoadDescription(const char* path) override;
 
-    TSpriteStates* FindElementAtPoint(const engVector& point);
+    TSpriteStates* FindElementAtPoint(const engVector& point) override;
     // The source's next wait drawn and, from its kinds, a new item.
     void SpawnFromSource(int source);
     bool AreAllCountersDown();

@@ -131,6 +131,17 @@ bool CLayeredMiniGame::IsHoverRole(const TSpriteStates& element) const
     return m_Pieces.hoverMutex == 0 ? element.mutex != 0 : element.mutex == m_Pieces.hoverMutex;
 }
 
+int CLayeredMiniGame::UpdatePastGate(const std::function<void()>& step)
+{
+    if (PassInputGate())
+    {
+        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
+        step();
+    }
+    RefreshHintButton();
+    return 0;
+}
+
 void CLayeredMiniGame::UpdateHover(TSpriteStates* candidate)
 {
     SetElementCursor(candidate);

@@ -11,6 +11,7 @@
 #include "games/framework/CTemplateMiniGame.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -85,6 +86,9 @@ public:
     // The first step of an update: the 700 ms delay (or ready at once) and the modal freeze.
     // False when the update goes no further than the hint button.
     bool PassInputGate();
+    // The update of a game that plays only past the gate: the gate, then the hover of the element
+    // under the pointer and the game's own step, then the hint button. Returns 0.
+    int UpdatePastGate(const std::function<void()>& step);
     // Hover of the candidate: a hover role below state 2 goes to 2; the element hovered before,
     // when left and below state 3, back to 1. States 3 and up are never touched.
     void UpdateHover(TSpriteStates* candidate);
@@ -97,6 +101,9 @@ public:
     // Element i of the current layer under the point with its rotation undone, walked from the
     // list's end; null with no list or none under it. Static elements are never hit.
     TSpriteStates* FindInLayerRotated(const engVector& point);
+    // The element a click or hover of the game takes; the rotated layer test unless the game
+    // hits otherwise.
+    virtual TSpriteStates* FindElementAtPoint(const engVector& point) { return FindInLayerRotated(point); }
     // The same without undoing rotation.
     TSpriteStates* FindInLayerPlain(const engVector& point);
 
@@ -150,6 +157,19 @@ public:
     void SetCloseByClick(bool doNotClose, bool restore = false);
 
     int ElementIndex(const TSpriteStates& element) const;
+    // The element's record in a table kept beside the elements (grown to their number); a fresh
+    // spare for an element that is not in the list.
+    template <class T>
+    T& RecordOfElement(std::vector<T>& table, const TSpriteStates& element)
+    {
+        static T spare;
+        const int i = ElementIndex(element);
+        if (i < 0)
+            return spare = T();
+        if (static_cast<size_t>(i) >= table.size())
+            table.resize(Elements().size());
+        return table[static_cast<size_t>(i)];
+    }
     // Per element, its scale (1 at load).
     float& ScaleOf(const TSpriteStates& element);
 

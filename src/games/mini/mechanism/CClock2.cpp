@@ -221,8 +221,7 @@ int CClock2::Update(float dt)
     if (IsMiniGameFrozen() || !IsStartDelayOver())
         return 0;
     CFieldMiniGame::Update(dt);
-    EngineRef engine;
-    const bool click = m_Click.Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));
+    const bool click = m_Click.UpdateFromLeftButton();
     TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
     SetElementCursor(under);
     m_Hover.Update(under);
@@ -332,9 +331,7 @@ int CClock2::Update(float dt)
 
 void CClock2::Render()
 {
-    const engVector origin = m_Puzzle.field_data.position;
-    for (const TSpriteStates& e : Elements())
-        DrawChosenLook(e, origin, m_Alpha);
+    DrawChosenLooks(*this, m_Puzzle.field_data.position, m_Alpha);
 }
 
 char* CClock2::Serialize()

@@ -83,7 +83,7 @@ int CFindPairMiniGame::UpdateAt(float dt, const engVector& mouse, bool held)
     if (m_Hovered)
         m_Highlighted.insert(m_Hovered);
 
-    if (held && !m_PreviousButton)
+    if (m_Click.Update(held))
     {
         if (!m_Hovered || !m_FirstPick)
         {
@@ -108,7 +108,6 @@ int CFindPairMiniGame::UpdateAt(float dt, const engVector& mouse, bool held)
     if (m_FirstPick)
         m_Highlighted.insert(m_FirstPick);
     m_Completed = IsComplete();
-    m_PreviousButton = held;
     return result;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "games/hidden/CFindObject.h"
+#include "games/framework/TClickEdge.h"
 
 #include "engine/engVector.h"
 
@@ -53,7 +54,7 @@ public:
 
     CWorldObject* m_Hovered = nullptr;
     CWorldObject* m_FirstPick = nullptr;
-    bool m_PreviousButton = false;
+    TClickEdge m_Click{EClickEdge::NewFromHeld};
     // The objects drawn highlighted this frame (the world object's highlight flag).
     std::set<CWorldObject*> m_Highlighted;
     // The objects this game released; compared, never dereferenced.

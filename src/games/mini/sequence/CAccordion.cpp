@@ -211,8 +211,7 @@ int CAccordion::Update(float dt)
     if (IsMiniGameFrozen())
         return 0;
     CFieldMiniGame::Update(dt);
-    EngineRef engine;
-    const bool click = m_Click.Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));
+    const bool click = m_Click.UpdateFromLeftButton();
     TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
     SetElementCursor(under);
     m_Hover.Update(under);
@@ -295,9 +294,7 @@ int CAccordion::Update(float dt)
 
 void CAccordion::Render()
 {
-    const engVector origin = m_Puzzle.field_data.position;
-    for (const TSpriteStates& e : Elements())
-        DrawChosenLook(e, origin, m_Alpha);
+    DrawChosenLooks(*this, m_Puzzle.field_data.position, m_Alpha);
 }
 
 char* CAccordion::Serialize()

@@ -238,8 +238,7 @@ int CCasket::Update(float dt)
     if (IsMiniGameFrozen())
         return 0;
     CFieldMiniGame::Update(dt);
-    EngineRef engine;
-    const bool click = m_Click.Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));
+    const bool click = m_Click.UpdateFromLeftButton();
     TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
     SetElementCursor(under);
     m_Hover.Update(under);

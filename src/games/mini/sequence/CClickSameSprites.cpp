@@ -169,8 +169,7 @@ int CClickSameSprites::Update(float dt)
         SetHintButtonLast(m_Solved);
         return 0;
     }
-    EngineRef engine;
-    const bool click = m_Click.Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));
+    const bool click = m_Click.UpdateFromLeftButton();
     TSpriteStates* under = FindCardAtPoint(GetDesignMousePos());
     SetElementCursor(under);
     if (under && under->currentState < kCardOver)

@@ -1,0 +1,192 @@
+#include "editor/CFileBrowser.h"
+
+#include "engine/EngineRef.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace
+{
+constexpr char kBrowserPopupId[] = "Open##file_browser";
+
+bool BrowserNameLess(const std::string& a, const std::string& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string BrowserPath(const std::string& folder, const std::string& name)
+{
+    return folder.empty() ? name : folder + "/" + name;
+}
+} // namespace
+
+CFileBrowser::CFileBrowser(std::filesystem::path root) : m_Root(std::move(root))
+{
+    if (m_Root.empty())
+        m_Root = ".";
+}
+
+bool CFileBrowser::IsGamePath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/' || path.front() == '\\')
+        return false;
+    if (path.find(':') != std::string::npos) // a drive ("C:"), or a stream name
+        return false;
+    for (const char c : path)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return false;
+    size_t start = 0;
+    while (start <= path.size())
+    {
+        const size_t end = path.find_first_of("/\\", start);
+        const size_t stop = end == std::string::npos ? path.size() : end;
+        if (path.compare(start, stop - start, "..") == 0)
+            return false;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return true;
+}
+
+void CFileBrowser::Open()
+{
+    m_Folder.clear();
+    m_Open = true;
+    m_OpenPopup = true;
+    List();
+}
+
+void CFileBrowser::List()
+{
+    m_Entries.clear();
+    m_Selected.clear();
+    std::error_code error;
+    std::filesystem::directory_iterator it(m_Root / m_Folder, error);
+    if (error)
+    {
+        EngineLog("Editor: the folder \"%s\" cannot be listed: %s", m_Folder.c_str(), error.message().c_str());
+        return;
+    }
+    for (const std::filesystem::directory_entry& entry : it)
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.front() == '.' || !IsGamePath(name))
+            continue;
+        std::error_code kindError;
+        // Links count as what they point to: the game's folder may be made of links.
+        const bool folder = entry.is_directory(kindError);
+        if (!folder && !entry.is_regular_file(kindError))
+            continue;
+        m_Entries.push_back({name, folder});
+    }
+    std::sort(m_Entries.begin(), m_Entries.end(), [](const TEntry& a, const TEntry& b) {
+        if (a.folder != b.folder)
+            return a.folder;
+        return BrowserNameLess(a.name, b.name);
+    });
+}
+
+bool CFileBrowser::Enter(const std::string& name)
+{
+    const auto it = std::find_if(m_Entries.begin(), m_Entries.end(),
+                                 [&](const TEntry& entry) { return entry.folder && entry.name == name; });
+    if (it == m_Entries.end())
+        return false;
+    m_Folder = BrowserPath(m_Folder, name);
+    List();
+    return true;
+}
+
+bool CFileBrowser::Up()
+{
+    if (m_Folder.empty())
+        return false;
+    const size_t slash = m_Folder.rfind('/');
+    m_Folder = slash == std::string::npos ? std::string() : m_Folder.substr(0, slash);
+    List();
+    return true;
+}
+
+std::string CFileBrowser::PathOf(const std::string& name) const
+{
+    const auto it = std::find_if(m_Entries.begin(), m_Entries.end(),
+                                 [&](const TEntry& entry) { return !entry.folder && entry.name == name; });
+    return it == m_Entries.end() ? std::string() : BrowserPath(m_Folder, name);
+}
+
+bool CFileBrowser::Draw(std::string& chosen)
+{
+    if (!m_Open)
+        return false;
+    if (m_OpenPopup)
+    {
+        ImGui::OpenPopup(kBrowserPopupId);
+        m_OpenPopup = false;
+    }
+    bool open = true;
+    ImGui::SetNextWindowPos(ImVec2(120, 160), ImGuiCond_Appearing);
+    if (!ImGui::BeginPopupModal(kBrowserPopupId, &open, ImGuiWindowFlags_AlwaysAutoResize))
+    {
+        m_Open = false;
+        return false;
+    }
+    ImGui::TextUnformatted(("/" + m_Folder).c_str());
+    // What the row asks for is done after the list is drawn, since it changes the list.
+    enum class Step { None, Up, Enter, Choose } step = Step::None;
+    std::string target;
+    if (ImGui::BeginChild("##entries", ImVec2(480, 320), true))
+    {
+        if (!m_Folder.empty() && ImGui::Selectable("..", false, ImGuiSelectableFlags_AllowDoubleClick) &&
+            ImGui::IsMouseDoubleClicked(0))
+            step = Step::Up;
+        for (const TEntry& entry : m_Entries)
+        {
+            const std::string shown = entry.folder ? entry.name + "/" : entry.name;
+            if (ImGui::Selectable(shown.c_str(), entry.name == m_Selected, ImGuiSelectableFlags_AllowDoubleClick))
+            {
+                m_Selected = entry.name;
+                if (ImGui::IsMouseDoubleClicked(0))
+                {
+                    step = entry.folder ? Step::Enter : Step::Choose;
+                    target = entry.name;
+                }
+            }
+        }
+    }
+    ImGui::EndChild();
+    if (ImGui::Button("Open") && !m_Selected.empty())
+    {
+        target = m_Selected;
+        const bool folder = std::any_of(m_Entries.begin(), m_Entries.end(),
+                                        [&](const TEntry& entry) { return entry.folder && entry.name == target; });
+        step = folder ? Step::Enter : Step::Choose;
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Cancel"))
+        open = false;
+
+    bool picked = false;
+    if (step == Step::Up)
+        Up();
+    else if (step == Step::Enter)
+        Enter(target);
+    else if (step == Step::Choose)
+    {
+        chosen = PathOf(target);
+        picked = !chosen.empty();
+        open = !picked;
+    }
+    if (!open)
+    {
+        m_Open = false;
+        ImGui::CloseCurrentPopup();
+    }
+    ImGui::EndPopup();
+    return picked;
+}

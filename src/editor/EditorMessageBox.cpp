@@ -1,0 +1,61 @@
+#include "editor/EditorMessageBox.h"
+
+#include <imgui.h>
+
+namespace
+{
+constexpr char kMessageId[] = "##editor_message";
+constexpr char kQuestionId[] = "##editor_question";
+constexpr ImGuiWindowFlags kBoxFlags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar;
+
+// A key that went down while the box was already shown (not the one that made it appear).
+bool BoxKeyPressed(ImGuiKey key)
+{
+    return !ImGui::IsWindowAppearing() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
+}
+
+// Opens the popup while wanted, closes it when no longer; true while it is drawn.
+bool BeginEditorBox(const char* id, bool wanted)
+{
+    if (wanted && !ImGui::IsPopupOpen(id))
+        ImGui::OpenPopup(id);
+    if (!ImGui::BeginPopupModal(id, nullptr, kBoxFlags))
+        return false;
+    if (!wanted)
+    {
+        ImGui::CloseCurrentPopup();
+        ImGui::EndPopup();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool EditorMessageBox(const std::string& text)
+{
+    if (!BeginEditorBox(kMessageId, !text.empty()))
+        return false;
+    ImGui::TextUnformatted(text.c_str());
+    const bool ok = ImGui::Button("OK") || BoxKeyPressed(ImGuiKey_Enter);
+    if (ok)
+        ImGui::CloseCurrentPopup();
+    ImGui::EndPopup();
+    return ok;
+}
+
+EditorAnswer EditorQuestionBox(const std::string& question, bool asking)
+{
+    if (!BeginEditorBox(kQuestionId, asking))
+        return EditorAnswer::None;
+    ImGui::TextUnformatted(question.c_str());
+    EditorAnswer answer = EditorAnswer::None;
+    if (ImGui::Button("Да") || BoxKeyPressed(ImGuiKey_Enter))
+        answer = EditorAnswer::Yes;
+    ImGui::SameLine();
+    if (ImGui::Button("Нет") || BoxKeyPressed(ImGuiKey_Escape))
+        answer = EditorAnswer::No;
+    if (answer != EditorAnswer::None)
+        ImGui::CloseCurrentPopup();
+    ImGui::EndPopup();
+    return answer;
+}
