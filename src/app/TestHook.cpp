@@ -117,6 +117,19 @@ bool Covers(CBaseGui* hit, CBaseGui* control)
 
 // The control of that path a player would mean: shown and enabled before shown before any,
 // the newest among equals.
+// A control that only holds another state's look of one of the screen's controls (a state's
+// override of an inherited control): never drawn nor clicked, so never the answer.
+bool IsStateTemplate(CBaseGui* control)
+{
+    CInterface* owner = control->parent ? control->parent->GetChildInterface() : nullptr;
+    if (!owner || std::find(owner->controls.begin(), owner->controls.end(), control) != owner->controls.end())
+        return false;
+    for (const auto& state : owner->states)
+        if (std::find(state.second.begin(), state.second.end(), control) != state.second.end())
+            return true;
+    return false;
+}
+
 CBaseGui* FindNamedControl(const std::string& path)
 {
     const size_t slash = path.find('/');
@@ -126,7 +139,8 @@ CBaseGui* FindNamedControl(const std::string& path)
     int bestRank = -1;
     for (auto& entry : g_GuiManager.registeredControls) {
         CBaseGui* control = entry.second;
-        if (!control || control->name != name || (!parent.empty() && !HasAncestorNamed(control, parent)))
+        if (!control || control->name != name || (!parent.empty() && !HasAncestorNamed(control, parent)) ||
+            IsStateTemplate(control))
             continue;
         const bool shown = control->IsVisible(true);
         const int rank = shown && control->IsEnabled() ? 2 : shown ? 1 : 0;
