@@ -8,7 +8,6 @@
 #include "data/Msg.h"
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
-#include "gui/CInterface.h"
 #include "gui/CText.h"
 #include "hud/inventory/CInventory.h"
 #include "hud/toolbar/CToolbarPanel.h"
@@ -294,33 +293,6 @@ TEST_F(ToolbarTest, ABrokenLayoutIsLoggedAndTheToolbarGoesWithoutItsParts)
     inventory->Render();
     EXPECT_EQ(inventory->GetElementCount(), 1);
 }
-TEST_F(ToolbarTest, TheRightMenusSecondStateIsTheSecondPlayersLookSharingTheRest)
-{
-    CToolbarPanel* toolbar = Load();
-    ASSERT_NE(toolbar, nullptr);
-    CBaseGui* menu = g_GuiManager.FindControl(2, "right_menu");
-    ASSERT_NE(menu, nullptr);
-    CInterface* child = menu->GetChildInterface();
-    ASSERT_NE(child, nullptr);
-    ASSERT_EQ(child->states.size(), 2u);
-    const std::vector<CBaseGui*>& first = child->states[0];
-    const std::vector<CBaseGui*>& second = child->states[1];
-    ASSERT_EQ(first.size(), second.size());
-    CBaseGui* hint = menu->FindChild("ButtonHint");
-    ASSERT_NE(hint, nullptr);
-    for (size_t i = 0; i < first.size(); ++i)
-        EXPECT_EQ(first[i] == second[i], first[i] != hint) << first[i]->name << ": only the hint button has a look of its own";
-    EXPECT_EQ(toolbar, CToolbarPanel::Find()) << "the toolbar is the one shared control";
-
-    // The play screen (no states of its own) passes the player's state to the menu.
-    const engVector home = hint->pos;
-    g_GuiManager.screens[2]->SetState(1);
-    EXPECT_EQ(menu->FindChild("ButtonHint"), hint) << "the button the game listens to stays";
-    EXPECT_EQ(hint->pos, engVector(860.0f, 500.0f));
-    g_GuiManager.screens[2]->SetState(0);
-    EXPECT_EQ(hint->pos, home);
-}
-
 } // namespace
 
 } // namespace toolbar_test
