@@ -3,8 +3,15 @@
 #include "app/CCursorTable.h"
 #include "app/GlobalObjects.h"
 #include "data/TGame.h"
+#include "data/THidingObjectDesc.h"
+#include "data/TStateHidingObjDesc.h"
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
+#include "games/hidden/tutorial/CTutorialManager.h"
+#include "gui/CMovieManager.h"
+#include "profiles/CProfileManager.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
 
@@ -130,6 +137,88 @@ bool CInventoryGameLink::IsPauseDialogShown(IFlowController*)
 int CInventoryGameLink::GetPlayedGameType(IFlowController* controller)
 {
     return controller || GetController() ? GetGameType(g_MainGame) : -1;
+}
+
+std::string CInventoryGameLink::GetActiveTutorialCloseType()
+{
+    TStepHint* step = g_TutorialManager.GetCurrentStep();
+    return step && g_TutorialManager.IsActive(*step) ? step->close_type : std::string();
+}
+
+std::string CInventoryGameLink::GetCurrentTutorialCloseType()
+{
+    TStepHint* step = g_TutorialManager.GetCurrentStep();
+    return step ? step->close_type : std::string();
+}
+
+bool CInventoryGameLink::IsTutorialGating()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    return profile && profile->m_SaveLocation.m_TutorialOn && g_TutorialManager.GetCurrentStep();
+}
+
+std::string CInventoryGameLink::GetTutorialStepParam(int index)
+{
+    const TStepHint* step = g_TutorialManager.GetCurrentStep();
+    if (!step)
+        return std::string();
+    switch (index)
+    {
+    case 1: return step->param1;
+    case 2: return step->param2;
+    case 3: return step->param3;
+    case 4: return step->param4;
+    case 5: return step->param5;
+    case 6: return step->param6;
+    case 7: return step->param7;
+    default: return std::string();
+    }
+}
+
+std::string CInventoryGameLink::GetInventoryCastObject(const std::string& objectName)
+{
+    if (objectName.empty())
+        return std::string();
+    // The mini window's game first, then the scene's.
+    for (CBaseGame* game : {g_AddlyGame, g_MainGame})
+    {
+        if (!game)
+            continue;
+        CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(objectName, game);
+        if (!object)
+            continue;
+        const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
+        return state ? state->inventory_cast_obj : std::string();
+    }
+    return std::string();
+}
+
+bool CInventoryGameLink::TutorialTargetAcceptsInventory()
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    const TStepHint* step = g_TutorialManager.GetCurrentStep();
+    if (!profile || !step || !g_MainGame || step->param2.empty())
+        return false;
+    CWorldObject* target = g_WorldObjectRegistry.FindObjectByType(step->param2, g_MainGame);
+    const TStateHidingObjDesc* state = target ? target->GetCurrentStateDesc() : nullptr;
+    if (!state)
+        return false;
+    TSaveLocation& save = profile->m_SaveLocation;
+    TInventoryList& items = save.GetInventory(save.m_CurrentPlayer).m_Items;
+    for (const TItemUse& use : state->itemUses)
+    {
+        if (!g_WorldObjectRegistry.FindDescByType(use.item))
+            continue;
+        const TInventoryItem* held = items.FindItem(use.item);
+        if (held && held->count > 0)
+            return true;
+    }
+    return false;
+}
+
+bool CInventoryGameLink::IsBlockingMovieRunning()
+{
+    return g_MovieManager.IsInputBlockedByMovie();
 }
 
 bool CInventoryGameLink::IsGameStarted()

@@ -1,6 +1,6 @@
 // The program's link from the HUD's inventory and toolbar to the running game and the game-flow
 // controller: game queries go to the CBaseGame given, controller queries to the hidden-object
-// scene's controller. Tutorial queries answer "no step" (no tutorial block runs). Installed
+// scene's controller, tutorial queries to the global tutorial manager's current step. Installed
 // with the control classes of the layers above gui/.
 #pragma once
 
@@ -31,6 +31,14 @@ public:
     bool IsGetObjectPanelShown(IFlowController* controller) override;
     bool IsPauseDialogShown(IFlowController* controller) override;
     int GetPlayedGameType(IFlowController* controller) override;
+
+    std::string GetActiveTutorialCloseType() override;
+    std::string GetCurrentTutorialCloseType() override;
+    bool IsTutorialGating() override;
+    std::string GetTutorialStepParam(int index) override;
+    std::string GetInventoryCastObject(const std::string& objectName) override;
+    bool TutorialTargetAcceptsInventory() override;
+    bool IsBlockingMovieRunning() override;
 
     bool IsGameStarted() override;
     void RequestCursor(int index) override;

@@ -14,6 +14,8 @@
 #include "engine/Engine.h"
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
+#include "gui/CStatusCheck.h"
+#include "media/CParticleManager.h"
 #include "games/IGameFlowLink.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
@@ -116,6 +118,19 @@ bool Covers(CBaseGui* hit, CBaseGui* control)
 
 // The control of that path a player would mean: shown and enabled before shown before any,
 // the newest among equals.
+// A control that only holds another state's look of one of the screen's controls (a state's
+// override of an inherited control): never drawn nor clicked, so never the answer.
+bool IsStateTemplate(CBaseGui* control)
+{
+    CInterface* owner = control->parent ? control->parent->GetChildInterface() : nullptr;
+    if (!owner || std::find(owner->controls.begin(), owner->controls.end(), control) != owner->controls.end())
+        return false;
+    for (const auto& state : owner->states)
+        if (std::find(state.second.begin(), state.second.end(), control) != state.second.end())
+            return true;
+    return false;
+}
+
 CBaseGui* FindNamedControl(const std::string& path)
 {
     const size_t slash = path.find('/');
@@ -125,7 +140,8 @@ CBaseGui* FindNamedControl(const std::string& path)
     int bestRank = -1;
     for (auto& entry : g_GuiManager.registeredControls) {
         CBaseGui* control = entry.second;
-        if (!control || control->name != name || (!parent.empty() && !HasAncestorNamed(control, parent)))
+        if (!control || control->name != name || (!parent.empty() && !HasAncestorNamed(control, parent)) ||
+            IsStateTemplate(control))
             continue;
         const bool shown = control->IsVisible(true);
         const int rank = shown && control->IsEnabled() ? 2 : shown ? 1 : 0;
@@ -183,7 +199,19 @@ std::string AnswerControl(const std::string& path)
     std::string answer = buffer;
     if (const auto* box = dynamic_cast<const CCheckBox*>(control))
         answer += box->IsChecked() ? " checked=1" : " checked=0";
+    if (auto* bar = dynamic_cast<CStatusCheck*>(control))
+        answer += " percent=" + std::to_string(static_cast<int>(bar->GetPercent()));
     return answer;
+}
+
+// The live emitters tied to the named status check and their particles: "count=N live=L".
+std::string AnswerParticles(const std::string& control)
+{
+    const auto emitters = g_ParticleManager.FindLinkedEmitters(control);
+    size_t live = 0;
+    for (const auto& [handle, link] : emitters)
+        live += g_ParticleManager.Runtime().LiveParticles(handle);
+    return "count=" + std::to_string(emitters.size()) + " live=" + std::to_string(live);
 }
 
 // The object of that name in the newest field that holds one (a mini window's over the scene's).
@@ -1506,6 +1534,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerTiming();
     if (kind == "layers")
         return AnswerLayers(PlayedGame());
+    if (kind == "particles")
+        return AnswerParticles(argument);
     return "error=unknown_kind";
 }
 } // namespace

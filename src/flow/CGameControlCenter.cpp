@@ -23,6 +23,7 @@
 #include "journal/dialogs/CShowAllGameDialog.h"
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
 #include "gui/CMovieManager.h"
 #include "gui/MessageNames.h"
 #include "gui/CXDialog.h"
@@ -219,6 +220,9 @@ void CGameControlCenter::BindControllerControls()
     m_Hud.BindControls(this);
 
     LoadGlobalObjectFinds(kGlobalObjectFindPath);
+    // The play screen starts in the first player's look.
+    if (CInterface* screen = g_GuiManager.screens[GUI_SCREEN_PLAY])
+        screen->SetState(0);
     if (auto* allGames = dynamic_cast<CShowAllGameDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, "show_all_game_dialog")))
         allGames->BuildGameList();
     SubscribeSoundEvents();

@@ -22,6 +22,8 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
+#include "hud/notices/CNotificationQueue.h"
 #include "gui/CXDialog.h"
 #include "data/FlowNames.h"
 #include "data/TGameParams.h"
@@ -466,6 +468,15 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     g_SkipChargeRate = g_GameParams.wait_time_skip_line;
     g_SkipCharge = 0.0f;
     UpdatePreloadRequests(nullptr);
+    // A switched player: the other player's notices go, and the play screen shows the look of
+    // this player's state (state 1 of a screen with states is the second player's).
+    if (g_PlayerChangePending)
+    {
+        g_PlayerChangePending = false;
+        g_NotificationQueue.CloseAll();
+        if (CInterface* screen = g_GuiManager.screens[GUI_SCREEN_PLAY])
+            screen->SetState(g_CurrentPlayer);
+    }
     ShowPlayerButton(g_CurrentPlayer);
     bool quiet = false;
     for (const std::string& param : desc->game_params)

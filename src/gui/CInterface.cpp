@@ -316,6 +316,9 @@ void CInterface::InitControls()
         {
             if (!control)
                 return;
+            // A control that state 1 inherits is one of the screen's own, initialised above.
+            if (std::find(controls.begin(), controls.end(), control) != controls.end())
+                continue;
             control->Init();
             control->UpdateInput(0.0f);
         }

@@ -63,6 +63,15 @@ CParticleControllerStatusCheck::~CParticleControllerStatusCheck()
     g_EventDispatcher.RemoveListener(static_cast<CBaseGui*>(this));
 }
 
+void CParticleControllerStatusCheck::Init()
+{
+    CStatusCheck::Init();
+    for (const auto& [handle, link] : g_ParticleManager.FindLinkedEmitters(name))
+        if (!controllers.count(handle))
+            for (const std::string& text : link->params)
+                AddController(handle, text);
+}
+
 void CParticleControllerStatusCheck::Subscribe()
 {
     CBaseGui* self = this;

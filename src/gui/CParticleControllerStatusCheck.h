@@ -1,7 +1,9 @@
 // The status check whose value drives a diagram factor of particle emitters: particle kinds
 // name the control and controller texts ("DIAGRAM_NUMBER:MIN,MAX"), and each emitter of such
-// a kind is attached when it is created and detached when it is destroyed. Every value the
-// player sets gives each attached emitter the factor MIN + percent x (MAX - MIN) / 100.
+// a kind is attached when it is created (or, when the emitter is older than the control, when
+// the control is initialised: a scene starts its emitters before it loads its screen) and
+// detached when it is destroyed. Every value the player sets gives each attached emitter the
+// factor MIN + percent x (MAX - MIN) / 100.
 // Game thread only.
 #pragma once
 
@@ -30,6 +32,9 @@ public:
     ~CParticleControllerStatusCheck() override;
 
     CBaseGui* CreateCopy() const override { return new CParticleControllerStatusCheck(*this); }
+    // The status check's Init, then the live emitters of the kinds that name this control and
+    // that it does not hold yet are attached.
+    void Init() override;
 
     // White space removed; "KIND:..." makes a record, "DIAGRAM_NUMBER:MIN,MAX" one of kind 1
     // with its range. The record joins the handle's list and the controllers apply at once.

@@ -1,6 +1,9 @@
 #include "map/CGlobalMapHidingDialog.h"
 
 #include "data/TGameParams.h"
+#include "data/TGlobalMapDesc.h"
+#include "data/TPlayerBlockDesc.h"
+#include "data/TSubLocation.h"
 #include "data/TGlobalMapSub.h"
 #include "data/TSaveLocation.h"
 #include "engine/EngineKeys.h"
@@ -28,6 +31,8 @@
 #include "shell/ScreenBlack.h"
 #include "shell/TextConversion.h"
 #include "shell/TextRoutines.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -142,6 +147,18 @@ bool CGlobalMapHidingDialog::IsLocationDone() const
     if (!profile || profile->m_SaveLocation.m_SubLocations.empty())
         return false;
     BuildSubLocationDependencies(m_MapLocation);
+    // A sub-location that the location's map has no place for is no place the player is asked
+    // to finish: it neither holds the end back nor is it missing from the count.
+    const TPlayerBlockDesc* block = FindCurrentPlayerBlock(m_MapLocation);
+    const auto onMap = [block](int n) {
+        if (!block || block->room.Rooms.empty())
+            return true; // without a map every sub-location counts
+        for (const TGlobalMapDesc& room : block->room.Rooms)
+            for (const TGlobalMapSub& place : room.location)
+                if (place.n == n)
+                    return true;
+        return false;
+    };
     const auto& records = profile->m_SaveLocation.m_SubLocations;
     size_t counted = 0;
     for (const auto& [n, record] : records)
@@ -152,6 +169,13 @@ bool CGlobalMapHidingDialog::IsLocationDone() const
         IsSubLocationEnabled(n, m_MapLocation, &shown);
         if (!shown)
             continue;
+        if (!onMap(n))
+        {
+            if (std::any_of(m_MapLocation.Location.begin(), m_MapLocation.Location.end(),
+                            [number = n](const TSubLocation& sub) { return sub.n == number; }))
+                ++counted;
+            continue;
+        }
         const bool done = g_GameParams.global_map ? record.Finished() : IsAtLastGameOfSubLocation(n, record);
         if (!done)
             return false;
@@ -163,7 +187,7 @@ bool CGlobalMapHidingDialog::IsLocationDone() const
             continue;
         bool shown = true;
         IsSubLocationEnabled(sub.n, m_MapLocation, &shown);
-        if (!shown)
+        if (!shown || !onMap(sub.n))
             ++counted;
     }
     return counted == m_MapLocation.Location.size();

@@ -517,6 +517,23 @@ bool CParticleManager::SetEmitterImageFromSprite(int handle, CSprite* sprite)
     return m_runtime.ChangeImage(handle, -1, w, h, mask.data(), 1);
 }
 
+std::vector<std::pair<int, const TParticleStatusLink*>> CParticleManager::FindLinkedEmitters(const std::string& control) const
+{
+    std::vector<std::pair<int, const TParticleStatusLink*>> found;
+    if (control.empty())
+        return found;
+    for (const auto& [handle, kind] : m_emitterKinds)
+    {
+        if (!m_handed.count(handle))
+            continue;
+        const TParticleDecl* decl = FindDeclaration(kind);
+        const auto link = decl ? decl->links.find(0) : std::map<int, TParticleStatusLink>::const_iterator();
+        if (decl && link != decl->links.end() && link->second.control == control)
+            found.emplace_back(handle, &link->second);
+    }
+    return found;
+}
+
 void CParticleManager::SetStatusLinkHooks(ParticleStatusAttach attach, ParticleStatusDetach detach)
 {
     m_attach = attach;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CCursorWake;
@@ -136,6 +137,9 @@ public:
     // available), no status-check link, and the window counts as active.
     void SetProfileSource(ParticleProfileSource source) { m_profileSource = source; }
     void SetStatusLinkHooks(ParticleStatusAttach attach, ParticleStatusDetach detach);
+    // The live emitters whose kind ties them to the named status check, with that link, in
+    // handle order (a control made after its emitters asks for them).
+    std::vector<std::pair<int, const TParticleStatusLink*>> FindLinkedEmitters(const std::string& control) const;
     void SetWindowActiveFlag(const bool* active) { m_windowActive = active; }
     // The cursor wake that follows the emitters of the kind "001-snow" (null: none).
     void SetCursorWake(CCursorWake* wake) { m_wake = wake; }

@@ -1,5 +1,8 @@
 #include "scenes/TTutorialEvents.h"
 
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
+
 TTutorialEvents g_TutorialEvents;
 
 void TTutorialEvents::ClearFrame()
@@ -67,4 +70,23 @@ void SetTutorialInventoryCombine(const std::string& item)
 void SetTutorialClickedObject(const std::string& name)
 {
     g_TutorialEvents.clickedObject = name;
+}
+
+void NoteMatch3LevelStart(bool pairGoal, bool fallenGoal)
+{
+    g_TutorialEvents.levelAccepted = false;
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!profile)
+        return;
+    std::map<std::string, bool>& flags = profile->m_SaveLocation.m_FlagsByName;
+    const auto firstTime = [&flags](const char* key) {
+        bool& seen = flags[key];
+        const bool first = !seen;
+        seen = true;
+        return first;
+    };
+    if (pairGoal && firstTime("first_pair_cells"))
+        g_TutorialEvents.pairGameFirstPlayed = true;
+    if (fallenGoal && firstTime("first_fallen_cells"))
+        g_TutorialEvents.fallenGameFirstPlayed = true;
 }

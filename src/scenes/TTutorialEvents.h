@@ -57,3 +57,7 @@ void SetTutorialCombineResult(const std::string& type);
 void SetTutorialDragObject(const std::string& type);
 void SetTutorialInventoryCombine(const std::string& item);
 void SetTutorialClickedObject(const std::string& name);
+// A match-3 level starts: levelAccepted goes down, and the profile's first level with a pair
+// goal or with a falling goal raises its flag, once per profile (kept in the saved game's flags
+// by name under "first_pair_cells" and "first_fallen_cells"). Without a profile only the first.
+void NoteMatch3LevelStart(bool pairGoal, bool fallenGoal);

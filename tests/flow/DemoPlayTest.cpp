@@ -2,6 +2,7 @@
 // its hidden-object game finds its objects in the registry, taking every listed object finishes
 // the game, and the release leaves no field behind.
 #include "flow/CGameControlCenter.h"
+#include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/ScreenBlack.h"
@@ -164,6 +165,71 @@ TEST(DemoPlayTest, TheHudIsBoundAfterTheLocationOpens)
     g_GuiManager.ReleaseCurrentScreen();
     g_GuiManager.currentScreen = -1;
     g_HintCharge = 0.0f;
+    ReleaseEditResources();
+    g_LocationList.Clear();
+    g_CurrentLocation = TLocation();
+    CSceneWorldLink::Uninstall();
+    delete g_Vfs;
+    g_Vfs = nullptr;
+    engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+    engine->System_DropReference();
+}
+// A player switch takes effect at the next game: the play screen shows the new player's state
+// (its menu's second state moves the hint button), the change is done once, and a new
+// controller starts in the first player's look.
+TEST(DemoPlayTest, TheNextGameAfterAPlayerSwitchShowsThatPlayersLook)
+{
+    Engine* engine = AcquireEngine(ENGINE_VERSION);
+    ASSERT_NE(engine, nullptr);
+    ScratchFolder folder;
+    engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    g_Vfs = CreateVfs();
+    CSceneWorldLink::Install();
+    g_ProfileManager.m_Profiles.clear();
+    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    const std::string head = "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" +
+                             folder.Write("screen.res", "; nothing\n") + "</Resources>\n<pos x=\"0\" y=\"0\"/>\n";
+    const std::string menu = folder.Write(
+        "menu.xml", head + "<states><state id=\"0\"><ctrls><ctrl><type>Button</type><name>ButtonHint</name>"
+                           "<pos x=\"10\" y=\"600\"/><size x=\"40\" y=\"40\"/></ctrl></ctrls></state>"
+                           "<state id=\"1\" inherit_from_id=\"0\"><ctrls><ctrl><name>ButtonHint</name><pos x=\"900\" y=\"500\"/>"
+                           "</ctrl></ctrls></state></states></gui>\n");
+    const std::string layout = folder.Write(
+        "layout.xml", head + "<ctrls><ctrl><type>BackGround</type><name>right_menu</name><pos x=\"0\" y=\"0\"/>"
+                             "<size x=\"40\" y=\"40\"/><ext_path>" + menu + "</ext_path></ctrl></ctrls></gui>\n");
+    ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(2, layout.c_str()));
+    g_GuiManager.currentScreen = 2;
+    CGameControlCenter::ClearGameGuiCache();
+    CBaseGui* menuControl = g_GuiManager.FindControl(2, "right_menu");
+    ASSERT_NE(menuControl, nullptr);
+    CBaseGui* hint = menuControl->FindChild("ButtonHint");
+    ASSERT_NE(hint, nullptr);
+
+    {
+        CGameControlCenter controller;
+        controller.Create();
+        EXPECT_EQ(hint->pos.x, 10.0f);
+        g_CurrentPlayer = 1;
+        g_PlayerChangePending = true;
+        controller.Play(0, 0);
+        EXPECT_FALSE(g_PlayerChangePending) << "the switch is carried out once";
+        EXPECT_EQ(hint->pos.x, 900.0f);
+        controller.Play(0, 0);
+        EXPECT_EQ(hint->pos.x, 900.0f) << "the same player keeps the look";
+        controller.Release();
+    }
+    {
+        CGameControlCenter controller;
+        controller.Create();
+        EXPECT_EQ(hint->pos.x, 10.0f) << "a new controller starts with the first player's look";
+        controller.Release();
+    }
+
+    g_CurrentPlayer = 0;
+    g_PlayerChangePending = false;
+    CGameControlCenter::ClearGameGuiCache();
+    g_GuiManager.ReleaseCurrentScreen();
+    g_GuiManager.currentScreen = -1;
     ReleaseEditResources();
     g_LocationList.Clear();
     g_CurrentLocation = TLocation();

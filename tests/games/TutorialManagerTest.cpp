@@ -3,11 +3,14 @@
 // profile's flags, the button gate, two blocks moving apart, the saved step index, the answers,
 // and scripts or windows that are missing. Also the hint popup's show time and its files.
 #include "app/CGuiGameLink.h"
+#include "app/CInventoryGameLink.h"
 #include "app/UpperControlClasses.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "data/TRECT.h"
+#include "data/TSaveLocation.h"
+#include "data/TStateHidingObjDesc.h"
 #include "data/TSubLocation.h"
 #include "engine/Engine_Impl.h"
 #include "games/CBaseGame.h"
@@ -24,6 +27,7 @@
 #include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
+#include "hud/inventory/CMultiElement.h"
 #include "platform/NullGfxDevice.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
@@ -35,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -584,6 +589,159 @@ TEST_F(TutorialManagerTest, AStepWaitingForWhatTheSceneLacksIsPassedOverAndLogge
     g_CurrentSubLocation = nullptr;
     g_WorldObjectRegistry.ReleaseAllFields();
     g_WorldObjectRegistry.Update(0.0f);
+}
+
+// The scene and inventory of the inventory's tutorial questions: the chest (type "chest_type")
+// takes the key in its current state; the rope and the hook combine into the grapnel.
+class TutorialInventoryTest : public TutorialManagerTest
+{
+protected:
+    class Plain : public CWorldObject
+    {
+    public:
+        void Render() override {}
+        bool HitTest(float, float) override { return false; }
+    };
+    void SetUp() override
+    {
+        TutorialManagerTest::SetUp();
+        // Description paths are read relative to the game's folder; each is parsed here once.
+        ScopedWorkingFolder inFolder(folder.Path());
+        for (const char* name : {"key", "coin", "rope", "hook", "grapnel"})
+        {
+            const std::string partner = std::string(name) == "rope" ? "hook" : "rope";
+            const std::string combine = std::string(name) == "rope" || std::string(name) == "hook"
+                                            ? "<inventory_combi>" + partner + "</inventory_combi><combi_result>grapnel</combi_result>"
+                                            : "";
+            const std::string file = std::string(name) + ".xml";
+            folder.Write(file, "<?xml version=\"1.0\"?>\n<Object><name>" + std::string(name) + "</name><type>" + name +
+                                   "</type>" + combine + "</Object>\n");
+            g_WorldObjectRegistry.AddObjectDesc(name, name, file.c_str());
+            ASSERT_NE(g_WorldObjectRegistry.FindDescByType(name), nullptr) << Log();
+        }
+        TRECT rect;
+        rect.right = 1024;
+        rect.bottom = 768;
+        TObjectField* field = g_WorldObjectRegistry.AddField(rect, &game);
+        ASSERT_NE(field, nullptr);
+        chestDesc.name = "chest";
+        chestDesc.type = "chest_type";
+        chestDesc.states.resize(1);
+        chestDesc.states[0].inventory_cast_obj = "key";
+        chestDesc.states[0].itemUses = ParseItemUseText("key");
+        auto* chest = new Plain();
+        chest->desc = &chestDesc;
+        chest->Init(&chestDesc);
+        ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(field, chest));
+        // The coin lies in the scene too, so that a step can wait for a click on it.
+        coinDesc.name = coinDesc.type = "coin";
+        coinDesc.states.resize(1);
+        auto* coin = new Plain();
+        coin->desc = &coinDesc;
+        coin->Init(&coinDesc);
+        ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(field, coin));
+        for (const char* name : {"key", "coin", "rope", "hook"})
+        {
+            row.elements.emplace_back();
+            row.elements.back().name = name;
+        }
+    }
+    void TearDown() override
+    {
+        manager.Clear();
+        g_WorldObjectRegistry.ReleaseAllFields();
+        g_WorldObjectRegistry.Update(0.0f);
+        g_WorldObjectRegistry.ClearDescriptions();
+        TutorialManagerTest::TearDown();
+    }
+    int Element(const std::string& name) const
+    {
+        for (size_t i = 0; i < row.elements.size(); ++i)
+            if (row.elements[i].name == name)
+                return static_cast<int>(i);
+        return 99; // outside the row
+    }
+
+    THidingObjectDesc chestDesc;
+    THidingObjectDesc coinDesc;
+    CMultiElement row;
+};
+
+TEST_F(TutorialInventoryTest, AShownStepLetsTheRowGiveOnlyTheItemItTeaches)
+{
+    struct Case
+    {
+        const char* start; // "ET_TIME" with 0 shows the step at once, with 100 never
+        const char* close;
+        const char* param2;
+        const char* param5;
+        std::vector<std::string> allowed; // of key, coin, rope, hook and one outside the row
+    };
+    const Case cases[] = {
+        {"100", "ET_OK", "", "", {"key", "coin", "rope", "hook", "outside"}}, // waiting, not shown
+        {"0", "ET_OK", "", "", {}},
+        {"0", "FIND_OBJ", "chest_type", "", {}},
+        {"0", "ET_COMBINE_INVENTORY_OBJ", "chest", "", {"key"}},     // the chest's current state takes the key
+        {"0", "ET_COMBINE_INVENTORY_OBJ", "grapnel", "", {"rope", "hook"}}, // no such object: the halves of the result
+        {"0", "ET_COMBINE_INVENTORY_OBJ", "", "", {}},
+        {"0", "ET_CLICK_ACTIVE_OBJ", "coin", "", {"coin"}},
+        {"0", "ET_COMBINE_DRAG_OBJ", "key", "rope", {"rope"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.close) + " " + c.param2);
+        manager.Clear();
+        const std::string extra = std::string("<param5>") + c.param5 + "</param5>";
+        ASSERT_TRUE(Load(Script({Block({Step("teach", "ET_TIME", c.start, c.close, c.param2, extra)})})));
+        Updates(2);
+        ASSERT_EQ(manager.IsStepActive(), std::string(c.start) == "0") << Log();
+        for (const char* name : {"key", "coin", "rope", "hook", "outside"})
+        {
+            const bool expected = std::find(c.allowed.begin(), c.allowed.end(), name) != c.allowed.end();
+            EXPECT_EQ(row.IsElementAllowedByTutorial(Element(name)), expected) << name;
+        }
+    }
+}
+
+TEST_F(TutorialInventoryTest, TheToolbarKeepsTheBagForAStepWhoseTargetTakesAnItemThePlayerHolds)
+{
+    IInventoryGame& link = IInventoryGame::Current();
+    struct Case
+    {
+        const char* close;
+        const char* param2;
+        const char* held; // the player's item, empty for none
+        bool accepts;
+    };
+    const Case cases[] = {
+        {"FIND_OBJ", "chest_type", "key", true},
+        {"FIND_OBJ", "chest_type", "coin", false},
+        {"FIND_OBJ", "chest_type", "", false},
+        {"FIND_OBJ", "ghost_type", "key", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.param2) + " " + c.held);
+        manager.Clear();
+        TInventoryList& items = profile->m_SaveLocation.GetInventory(0).m_Items;
+        items.items.clear();
+        if (*c.held)
+            items.AddItem(c.held, -1, 1, 0, 0);
+        ASSERT_TRUE(Load(Script({Block({Step("find", "ET_TIME", "100", c.close, c.param2)})})));
+        Updates(1);
+        ASSERT_FALSE(manager.IsStepActive()) << "the toolbar asks of the current step, shown or not";
+        EXPECT_EQ(link.GetCurrentTutorialCloseType(), c.close);
+        EXPECT_EQ(link.GetActiveTutorialCloseType(), "");
+        EXPECT_EQ(link.TutorialTargetAcceptsInventory(), c.accepts);
+    }
+    // The toolbar's buttons are held while a step is current and the player wants the hints.
+    EXPECT_TRUE(link.IsTutorialGating());
+    profile->m_SaveLocation.m_TutorialOn = false;
+    EXPECT_FALSE(link.IsTutorialGating());
+    profile->m_SaveLocation.m_TutorialOn = true;
+    manager.Clear();
+    EXPECT_FALSE(link.IsTutorialGating());
+    EXPECT_EQ(link.GetCurrentTutorialCloseType(), "");
 }
 
 TEST(HintObjectDialogTest, ShowTimeGrowsWithTheText)

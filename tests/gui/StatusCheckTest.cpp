@@ -313,6 +313,41 @@ TEST_F(StatusCheckTest, ParticleControllersSetTheDiagramFactorOfAttachedEmitters
     g_EventDispatcher.Send(EVENT_KIND_CONTROL, 18, source);
 }
 
+TEST_F(StatusCheckTest, EmittersStartedBeforeTheirScreenAreTakenByTheCheckWhenItIsInitialised)
+{
+    // A scene starts its emitters before it loads its screen: the one naming "bar" must still
+    // follow the bar; one of a kind naming another control, and a destroyed one, must not.
+    const std::string effect = folder.Write(
+        "fx/life.fx", "particles 1\nemitter e\ntype t\nrate 100\nlife 1 1\ndiagrams 1\nend\nend\n");
+    const auto kind = [&](const char* name, const char* control) {
+        return std::string("<particle><name>") + name + "</name><dir>" + effect + "</dir><param_control><status_check name=\"" +
+               control + "\"><param>DIAGRAM_NUMBER:0.5,2</param></status_check></param_control></particle>";
+    };
+    const std::string declarations = folder.Write(
+        "magic.xml", "<magic_particles><array>" + kind("life", "bar") + kind("other", "elsewhere") + "</array></magic_particles>");
+    ASSERT_TRUE(g_ParticleManager.ReadDeclarationsFile(declarations.c_str()));
+    int early = g_ParticleManager.CreateEmitter("life");
+    int gone = g_ParticleManager.CreateEmitter("life");
+    int other = g_ParticleManager.CreateEmitter("other");
+    ASSERT_NE(early, -1);
+    ASSERT_NE(other, -1);
+    g_ParticleManager.DestroyEmitter(&gone);
+
+    auto* bar = dynamic_cast<CParticleControllerStatusCheck*>(
+        Load("<cur_pos_per>0</cur_pos_per>", "ParticleControllerStatusCheck"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->controllers.size(), 1u);
+    ASSERT_EQ(bar->controllers.count(early), 1u);
+    EXPECT_EQ(bar->controllers[early].size(), 1u) << "taken once";
+    // At 0 percent the early emitter's particles live 0.5 s.
+    g_ParticleManager.StartEmitter(early);
+    for (int i = 0; i < 12; ++i)
+        g_ParticleManager.UpdateEmitter(0.1f, early);
+    EXPECT_NEAR(static_cast<double>(g_ParticleManager.Runtime().LiveParticles(early)), 50.0, 2.0);
+    g_ParticleManager.DestroyEmitter(&early);
+    g_ParticleManager.DestroyEmitter(&other);
+}
+
 } // namespace
 
 } // namespace status_check_test

@@ -1,7 +1,7 @@
 // The element row and the inventory panel on descriptions and icons made in the test: the
 // counter texts and parts, adding, updating and removing by name with reserved slots, the
 // combination's fade-out taking one unit of each item, the held element's drop (GUI event 23)
-// and return (game event 4), and scrolling.
+// and return (game event 4), a press dragged off an element, and scrolling.
 #include "HudFixture.h"
 
 #include "hud/inventory/CInventory.h"
@@ -250,6 +250,51 @@ TEST_F(ElementRowTest, ReleasingTheHeldElementSendsTheDropAndItComesBackOnce)
     ASSERT_EQ(row.GetElementCount(), 2);
     click(184, 120);
     EXPECT_EQ(row.dragState, 0);
+}
+
+TEST_F(ElementRowTest, APressOnAnElementReleasedElsewhereIsADragThatDropsItThere)
+{
+    struct Case
+    {
+        const char* what;
+        int pressX, pressY, releaseX, releaseY;
+        int drops;
+        const char* held;
+    };
+    const Case cases[] = {
+        {"over the scene", 120, 120, 400, 400, 1, "rope"},
+        {"over the other element", 120, 120, 184, 120, 1, "rope"},
+        {"on the element itself: a click", 120, 120, 125, 122, 0, "rope"},
+        {"begun beside the row: the release picks", 400, 400, 184, 120, 0, "hook"},
+        {"begun on nothing in the row", 300, 120, 400, 400, 0, ""},
+    };
+    AddDesc("rope");
+    AddDesc("hook", [](THidingObjectDesc& d) { d.sprite_icon = "spt_b"; });
+    g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_INVENTORY_DROP, EVENT_ANY_SOURCE, this, CountDrop, false);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Inventory().items.clear();
+        Inventory().AddItem("rope", -1, 1, 0, -1);
+        Inventory().AddItem("hook", -1, 1, 0, -1);
+        g_Drops = 0;
+        CInventory row;
+        MakeRow(row);
+        row.RefreshState();
+        ASSERT_EQ(row.GetElementCount(), 2);
+        driver->MoveMouse(c.pressX, c.pressY);
+        driver->ButtonDown();
+        Step(row);
+        driver->MoveMouse((c.pressX + c.releaseX) / 2, (c.pressY + c.releaseY) / 2);
+        Step(row);
+        driver->MoveMouse(c.releaseX, c.releaseY);
+        Step(row);
+        driver->ButtonUp();
+        Step(row);
+        EXPECT_EQ(g_Drops, c.drops);
+        EXPECT_EQ(row.dragState, c.held[0] ? 1 : 0);
+        EXPECT_EQ(row.GetActiveElementName(), c.held);
+    }
 }
 
 TEST_F(ElementRowTest, ScrollingSlidesOneStepAtATimeAndLocatesElements)

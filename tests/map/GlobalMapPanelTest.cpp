@@ -477,6 +477,36 @@ TEST_F(GlobalMapPanelTest, ALocationIsDoneWhenEveryShownSubLocationIsFinishedAnd
             Save().m_SubLocations[n].m_LocFlagA = false;
         EXPECT_EQ(panel->IsLocationDone(), c.done);
     }
+
+    // Sub-location 4 has no place on the map: the player is never asked to go there, so it
+    // holds nothing back, visited or not. Without any map every sub-location counts again.
+    const struct
+    {
+        const char* name;
+        std::vector<int> finished;
+        std::vector<int> unfinished;
+        bool withMap;
+        bool done;
+    } unmapped[] = {{"4 never visited", {0, 1, 2}, {}, true, true},
+                    {"4 visited and left unfinished", {0, 1, 2}, {4}, true, true},
+                    {"4 finished", {0, 1, 2, 4}, {}, true, true},
+                    {"2 still open", {0, 1}, {2}, true, false},
+                    {"no map: 4 never visited", {0, 1, 2}, {}, false, false}};
+    for (const auto& c : unmapped)
+    {
+        SCOPED_TRACE(c.name);
+        TLocation withUnmapped = location;
+        withUnmapped.Location.push_back(Sub(4));
+        if (!c.withMap)
+            withUnmapped.Players_Desc_Blocks[0].room.Rooms.clear();
+        panel->SetMapLocation(withUnmapped);
+        Save().m_SubLocations.clear();
+        for (int n : c.finished)
+            Save().m_SubLocations[n].m_LocFlagA = true;
+        for (int n : c.unfinished)
+            Save().m_SubLocations[n].m_LocFlagA = false;
+        EXPECT_EQ(panel->IsLocationDone(), c.done);
+    }
 }
 
 TEST_F(GlobalMapPanelTest, OpenedOnADoneLocationTheMapStaysForTheEndDialogThenLeavesTheLocation)

@@ -222,17 +222,7 @@ bool CMatch3::Init()
     }
     BindControls();
     g_SoundManager.Play("level_start", false);
-    // The first level of a player with the pair or the fall goal raises its tutorial signal.
-    if (CProfile* profile = g_ProfileManager.GetCurrentProfile()) {
-        if (m_Goal == kPairCells && !profile->m_SaveLocation.m_FlagsByName["match3_first_pair_goal"]) {
-            profile->m_SaveLocation.m_FlagsByName["match3_first_pair_goal"] = true;
-            g_TutorialEvents.pairGameFirstPlayed = true;
-        }
-        if (m_Goal == kFallenCells && !profile->m_SaveLocation.m_FlagsByName["match3_first_fall_goal"]) {
-            profile->m_SaveLocation.m_FlagsByName["match3_first_fall_goal"] = true;
-            g_TutorialEvents.fallenGameFirstPlayed = true;
-        }
-    }
+    NoteMatch3LevelStart(m_Goal == kPairCells, m_Goal == kFallenCells);
     m_NoActiveCellSprites.clear();
     for (const TBonusesSpecArray& special : m_Words.bonus_special_array)
         m_NoActiveCellSprites.push_back(g_WorldObjectRegistry.FindSprite(special.no_active_cell_spt));

@@ -3,6 +3,7 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TGameParams.h"
 #include "data/TInventoryList.h"
+#include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
@@ -769,7 +770,23 @@ bool CMultiElement::IsElementAllowedByTutorial(int index)
         return false;
     const std::string& elementName = elements[static_cast<size_t>(index)].name;
     if (closeType == "ET_COMBINE_INVENTORY_OBJ")
-        return elementName == link.GetInventoryCastObject(link.GetTutorialStepParam(2));
+    {
+        const std::string result = link.GetTutorialStepParam(2);
+        const std::string cast = link.GetInventoryCastObject(result);
+        if (!cast.empty())
+        {
+            if (elementName == cast)
+                return true;
+            for (const TItemUse& use : ParseItemUseText(cast))
+                if (use.item == elementName)
+                    return true;
+            return false;
+        }
+        // No object of the step names the item to take: the halves that combine into the
+        // step's result may be picked, so that the step can still be passed.
+        const THidingObjectDesc* desc = g_WorldObjectRegistry.FindDescByType(elementName);
+        return desc && !result.empty() && desc->combi_result == result;
+    }
     if (closeType == "ET_CLICK_ACTIVE_OBJ")
         return elementName == link.GetTutorialStepParam(2);
     if (closeType == "ET_COMBINE_DRAG_OBJ")

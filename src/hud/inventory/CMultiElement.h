@@ -159,6 +159,9 @@ public:
     bool returnAnimated = false;
     bool returnInstantly = false;
     bool mouseWasDown = false;
+    // The element a press began on while idle (-1: none): released away from it, the press was
+    // a drag that picks it up and drops it where the button went up.
+    int pressIndex = -1;
     int savedFirst = 0;
     std::vector<TReservedSlot> reservedSlots;
     int returnEmitter = -1;

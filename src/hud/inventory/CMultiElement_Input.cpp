@@ -188,17 +188,28 @@ void CMultiElement::UpdateInput(float dt)
                                     cursor.y < clipAt.y + clipSize.y;
                 IRunningGame* const mainGame = RunningMainGame();
                 const bool board = mainGame && link.UsesBoardLayout(mainGame);
-                if ((inClip || board) && released && !pickingBlocked)
+                const auto pickable = [&](int index) {
+                    if (index < 0 || index >= count || !IsElementAllowedByTutorial(index))
+                        return false;
+                    const TElement& element = elements[static_cast<size_t>(index)];
+                    return element.pickable && CanPickElement(index) && element.group.empty() && element.dragAllowed;
+                };
+                const int under = GetElementAtCursor();
+                if ((inClip || board) && held && !mouseWasDown && !pickingBlocked)
+                    pressIndex = under;
+                const bool dragged = pressIndex != under && pickable(pressIndex) &&
+                                     elements[static_cast<size_t>(pressIndex)].gameNumber == -1;
+                if (released && !pickingBlocked && dragged)
                 {
-                    const int index = GetElementAtCursor();
-                    if (index >= 0 && index < count && IsElementAllowedByTutorial(index))
-                    {
-                        const TElement& element = elements[static_cast<size_t>(index)];
-                        if (element.pickable && CanPickElement(index) && element.group.empty() &&
-                            element.dragAllowed)
-                            PickUp(index, cursor);
-                    }
+                    // Pressed on an element and let go elsewhere: a drag. The item goes where
+                    // the button went up, as a click on it and a second click there would.
+                    PickUp(pressIndex, cursor);
+                    SendEvent(GUI_EVENT_INVENTORY_DROP);
+                    if (board)
+                        ReturnHeldElement(false);
                 }
+                else if ((inClip || board) && released && !pickingBlocked && pickable(under))
+                    PickUp(under, cursor);
             }
             if (selectable && held && !mouseWasDown)
             {
@@ -260,6 +271,8 @@ void CMultiElement::UpdateInput(float dt)
         }
     }
     ClampFirstVisible();
+    if (!held || dragState != 0)
+        pressIndex = -1;
     IRunningGame* const mainGame = RunningMainGame();
     mouseWasDown = held && !(mainGame && link.ConsumesClick(mainGame));
 }

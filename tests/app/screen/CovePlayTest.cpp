@@ -3,7 +3,8 @@
 // plays the pier through), the harbour leads on to the cove, and on the cove's beach the
 // tutorial waits for the bag to open, for a click on the hook, for the hook and the rope
 // combined in the bag, then shows its note on the boat. The boat opens its search by its
-// sub-game entry; won, the search returns to the beach, whose cave mouth leads into the cave.
+// sub-game entry; won, the search returns to the beach, where the grapnel dragged out of the
+// bag with the button held ropes the ledge, and whose cave mouth leads into the cave.
 // The program is closed there, and a second start continues on the cove's map.
 #include "support/GameSession.h"
 #include "support/PlayerSteps.h"
@@ -162,6 +163,35 @@ TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedA
     EXPECT_TRUE(game.WaitUntil(
         "the boat shown searched on the beach", [&] { return game.Ask("object", "cove_boat").Int("state") == 1; },
         [&] { ClickIfShown(game, "title_game_dialog/button_close"); }, 1s));
+    // The grapnel dragged from the bag onto the ledge, the button held all the way, ropes it.
+    ASSERT_TRUE(game.WaitUntil(
+        "the ledge roped by the grapnel dragged onto it", [&] { return game.Ask("object", "cove_ledge").Int("state") == 1; },
+        [&] {
+            if (ClosePrompt(game) || ClickIfShown(game, "title_game_dialog/button_close"))
+                return;
+            if (game.Ask("item", "cove_grapnel").Int("hit") != 1) {
+                const THookAnswer handle = game.Ask("control", "InventoryBtn2");
+                if (handle.Int("visible") == 1)
+                    game.MoveTo(handle.Int("px"), handle.Int("py"));
+                return;
+            }
+            if (game.Ask("object", "cove_ledge").Int("hit") != 1 && !ShowObject(game, "cove_ledge"))
+                return;
+            const THookAnswer from = game.Ask("item", "cove_grapnel");
+            const THookAnswer to = game.Ask("object", "cove_ledge");
+            game.MoveTo(from.Int("px"), from.Int("py"));
+            LetFramesPass(game);
+            game.PressButton(true);
+            LetFramesPass(game);
+            for (int step = 1; step <= 8; ++step) {
+                game.MoveTo(from.Int("px") + (to.Int("px") - from.Int("px")) * step / 8,
+                            from.Int("py") + (to.Int("py") - from.Int("py")) * step / 8);
+                LetFramesPass(game);
+            }
+            game.PressButton(false);
+            LetFramesPass(game, 4);
+        },
+        2500ms));
     ASSERT_TRUE(ClickObjectUntil(game, "cove_cave", "the cave after a click on its mouth",
                                  [&] { return game.Ask("object", "cove_cave_exit").Int("found") == 1; }));
     ASSERT_TRUE(game.WaitForObject("cove_skiff"));

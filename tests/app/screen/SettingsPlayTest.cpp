@@ -1,5 +1,6 @@
 // The real program on the demo data: the main menu's settings dialog writes the profile's
-// ".prf" file when it closes with OK and leaves it as it was when it is cancelled.
+// ".prf" file when it closes with OK and leaves it as it was when it is cancelled, and its snow
+// slider shortens the life of the menu's falling snow when it is moved to its left end.
 #include "support/GameSession.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +54,35 @@ TEST(SettingsPlayTest, OkRewritesTheProfileFileAndCancelLeavesIt)
     EXPECT_TRUE(game.WaitUntil("the profile rewritten by OK",
                                [&] { return !(after = ReadProfile(root)).empty() && after != before; }, nullptr, 500ms))
         << "OK did not rewrite the profile";
+
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
+TEST(SettingsPlayTest, TheSnowSliderAtItsLeftEndMeltsTheFlakesBeforeTheyFall)
+{
+    ScratchFolder root;
+    GameSession game(root);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    // The menu's snow started before its screen was loaded and follows the slider all the same.
+    ASSERT_EQ(game.Ask("particles", "snow_status_check").Int("count"), 1) << "the snow is not tied to the slider";
+    ASSERT_TRUE(OpenMenuDialog(game, "Settings", "setting_dialog"));
+    THookAnswer bar;
+    ASSERT_TRUE(WaitForControlSettled(game, "setting_dialog/snow_status_check", &bar));
+    ASSERT_EQ(bar.Int("percent"), 70);
+    // Flakes live 14 to 20 s; at 70 % about as long, so the screen holds some hundreds.
+    std::this_thread::sleep_for(3s);
+    const int snowing = game.Ask("particles", "snow_status_check").Int("live");
+    // A click at the bar's left end moves the knob there: flakes born after it live 15 % of that,
+    // and those born before have gone after their longest life.
+    const TWindowRect place = ControlRect(bar);
+    game.ClickAt(place.x + 1, place.y + place.height / 2);
+    ASSERT_TRUE(game.WaitUntil("the knob at the bar's left end",
+                               [&] { return game.Ask("control", "setting_dialog/snow_status_check").Int("percent") < 3; },
+                               nullptr, 500ms));
+    std::this_thread::sleep_for(22s);
+    const int melted = game.Ask("particles", "snow_status_check").Int("live");
+    EXPECT_LT(melted * 3, snowing) << "flakes at the left end: " << melted << ", before: " << snowing;
 
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }

@@ -6,6 +6,7 @@
 
 #include "profiles/CProfile.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/TTutorialEvents.h"
 
 #include "data/THidingObjectDesc.h"
 #include "data/TSaveSubLocation.h"
@@ -446,6 +447,43 @@ TEST_F(Match3Test, ARestoreAtTheClickLimitIsLostAndAForeignBoardStartsAfresh)
     EXPECT_FALSE(other.RestoreFromSave(foreign, false));
     EXPECT_FALSE(other.m_Restoring);
     g_WorldObjectRegistry.ReleaseGameObjects(&game);
+}
+
+TEST_F(Match3Test, TheProfilesFirstPairAndFallingLevelsTellTheTutorialOnce)
+{
+    const std::string level = sandbox.folder.Write("level.xml", "<TWordsDesc><width>3</width><height>1</height><width_segment>40</width_segment>"
+                                "<height_segment>40</height_segment><words>111</words></TWordsDesc>");
+    struct Case
+    {
+        const char* goal;
+        bool small;
+        bool pair, fallen; // raised at the profile's first start of such a level
+    };
+    const Case cases[] = {
+        {"pair_cells", false, true, false},
+        {"fallen_cells", true, false, true},
+        {"scores", false, false, false},
+        {"solve_all_problems", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        sandbox.ann->m_SaveLocation.m_FlagsByName.clear();
+        for (int start = 0; start < 2; ++start) {
+            g_TutorialEvents.Reset();
+            g_TutorialEvents.levelAccepted = true;
+            std::unique_ptr<CMatch3> game = c.small ? std::make_unique<CMatch3Mini>() : std::make_unique<CMatch3>();
+            game->SetParams({std::string("game_accept:") + c.goal});
+            TSaveSubLocation record;
+            record.m_TextB = level;
+            game->RestoreFromSave(record, false);
+            ASSERT_TRUE(game->Init());
+            EXPECT_FALSE(g_TutorialEvents.levelAccepted) << "a match-3 level lowers the accepted level";
+            EXPECT_EQ(g_TutorialEvents.pairGameFirstPlayed, c.pair && start == 0) << "start " << start;
+            EXPECT_EQ(g_TutorialEvents.fallenGameFirstPlayed, c.fallen && start == 0) << "start " << start;
+            g_WorldObjectRegistry.ReleaseGameObjects(game.get());
+        }
+    }
+    g_TutorialEvents.Reset();
 }
 
 TEST_F(Match3Test, AStretchDragStartsPast8PixelsAndSnapsBackWithoutAMatch)
