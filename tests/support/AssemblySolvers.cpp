@@ -58,7 +58,7 @@ std::vector<TAssemblyElement> Elements(const TSolverAnswer& answer)
     std::vector<TAssemblyElement> elements;
     for (int i = 0; i < answer.Int("count"); ++i)
     {
-        const std::vector<std::string> row = SplitAnswerField(answer.Text("e" + std::to_string(i)), ',');
+        const std::vector<std::string> row = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
         if (row.size() < 13)
             continue;
         TAssemblyElement e;

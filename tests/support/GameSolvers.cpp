@@ -57,6 +57,13 @@ float AnswerNumber(const std::string& text)
     return static_cast<float>(std::atof(text.c_str()));
 }
 
+std::string AnswerKey(const char* prefix, int index)
+{
+    std::string key(prefix);
+    key += std::to_string(index);
+    return key;
+}
+
 namespace
 {
 // The words "PREFIX0" .. "PREFIX(count-1)" of an answer, each split at its commas.

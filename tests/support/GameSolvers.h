@@ -111,6 +111,8 @@ bool SolvePlayedGame(IGameController& game, std::string* why);
 std::vector<std::string> SplitAnswerField(const std::string& text, char by);
 // A number of a hook answer (0 for no number).
 float AnswerNumber(const std::string& text);
+// The key of an answer's numbered field, e.g. "e3".
+std::string AnswerKey(const char* prefix, int index);
 // In the word search played now, that many of the words still asked for found (fewer when it
 // ends first).
 bool FindWordsOfWordSearch(IGameController& game, int words, std::string* why);

@@ -18,7 +18,7 @@ std::vector<TCell> Cells(const TSolverAnswer& board)
 {
     std::vector<TCell> cells(static_cast<size_t>(std::max(0, board.Int("count"))));
     for (size_t i = 0; i < cells.size(); ++i) {
-        std::istringstream in(board.Text("c" + std::to_string(i)));
+        std::istringstream in(board.Text(AnswerKey("c", i)));
         std::vector<std::string> parts;
         for (std::string part; std::getline(in, part, ',');)
             parts.push_back(part);

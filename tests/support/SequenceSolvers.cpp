@@ -34,7 +34,7 @@ bool PointOfId(IGameController& game, int id, float* x, float* y)
 {
     const TSolverAnswer answer = game.Ask("pieces");
     for (int i = 0; i < answer.Int("count"); ++i) {
-        const std::vector<std::string> row = SplitAnswerField(answer.Text("e" + std::to_string(i)), ',');
+        const std::vector<std::string> row = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
         if (row.size() >= 5 && std::atoi(row[1].c_str()) == id) {
             *x = AnswerNumber(row[3]);
             *y = AnswerNumber(row[4]);
@@ -110,7 +110,7 @@ bool SolveAbacus(IGameController& game, std::string* why)
         const TSolverAnswer steps = play.Steps();
         int clickId = 0;
         for (int r = 0; r < steps.Int("rods") && clickId == 0; ++r) {
-            const std::vector<std::string> rod = SplitAnswerField(steps.Text("r" + std::to_string(r)), ',');
+            const std::vector<std::string> rod = SplitAnswerField(steps.Text(AnswerKey("r", r)), ',');
             if (rod.size() < 2)
                 continue;
             const int need = std::atoi(rod[0].c_str());
@@ -287,7 +287,7 @@ bool SolveGears(IGameController& game, std::string* why)
     std::vector<TGear> gears;
     const std::vector<int> goals = Numbers(steps.Text("goal"));
     for (int g = 0; g < steps.Int("gears"); ++g) {
-        const std::vector<std::string> p = SplitAnswerField(steps.Text("g" + std::to_string(g)), ',');
+        const std::vector<std::string> p = SplitAnswerField(steps.Text(AnswerKey("g", g)), ',');
         if (p.size() != 5)
             continue;
         TGear gear{std::atoi(p[0].c_str()), std::max(1, std::atoi(p[1].c_str())), p[2] == "1", 0, -1};
@@ -312,7 +312,7 @@ bool SolveGears(IGameController& game, std::string* why)
     };
     std::vector<TMove> moves;
     for (size_t s = 0; s < stations.size(); ++s) {
-        const std::vector<std::string> p = SplitAnswerField(steps.Text("s" + std::to_string(stations[s])), ',');
+        const std::vector<std::string> p = SplitAnswerField(steps.Text(AnswerKey("s", stations[s])), ',');
         if (p.size() != 2)
             continue;
         const bool stationAccepts = p[0] == "1";

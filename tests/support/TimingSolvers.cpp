@@ -52,7 +52,7 @@ TTimingBoard Board(IGameController& game)
     for (int i = 0; i < board.answer.Int("count"); ++i)
     {
         std::vector<std::string> f;
-        std::istringstream in(board.answer.Text("e" + std::to_string(i)));
+        std::istringstream in(board.answer.Text(AnswerKey("e", i)));
         std::string part;
         while (std::getline(in, part, ','))
             f.push_back(part);
