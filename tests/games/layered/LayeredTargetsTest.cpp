@@ -12,6 +12,8 @@
 #include "games/mini/layered/CCollectLayers5.h"
 #include "games/mini/layered/CCollectLayers6.h"
 #include "games/mini/layered/CCollectLayers7.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 
 #include <cmath>
@@ -26,6 +28,36 @@ namespace
 std::string Riser(int mutex, const std::string& more)
 {
     return Tag("mutex", mutex) + Tag("max_height", "30") + Tag("min_height", "30") + Tag("min_length", "100") + more;
+}
+
+// Static elements naming one movie share it (the movie manager hands out one per name): the
+// game plays it at its own pace, not once more for each element that shows it.
+TEST_F(LayeredTest, AMovieSharedByStaticElementsPlaysAtItsOwnPace)
+{
+    const std::string scene =
+        folder.Write("glow.xml", "<Scene><life_time>0.5</life_time><Layers><Layer><life_time>0.5</life_time></Layer>"
+                                 "</Layers></Scene>");
+    const std::string declared = folder.Write(
+        "Declared.xml", "<Movies><Movies_array><Movie><Name>glow</Name><Dir>" + scene + "</Dir></Movie></Movies_array></Movies>");
+    ASSERT_TRUE(g_MovieManager.LoadDeclarationsFrom(declared.c_str()));
+    int frames[2] = {0, 0};
+    for (int holders = 1; holders <= 2; ++holders) {
+        std::vector<std::string> elements{Element(1, 30, 30, Riser(100, Tag("sequence", 1)))};
+        for (int i = 0; i < holders; ++i)
+            elements.push_back(Element(10 + i, 90.0f + 60.0f * static_cast<float>(i), 90, Tag("movie", "glow")));
+        auto game = Started<CCollectLayers5>(Description(elements));
+        CLayeredMovie* glow = game->MovieOf(game->Elements()[1]);
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(game->MovieOf(game->Elements()[static_cast<size_t>(holders)]), glow);
+        while (frames[holders - 1] < 3000 && !glow->IsFinished()) {
+            engine.driver.Frames(1);
+            ++frames[holders - 1];
+        }
+        EXPECT_TRUE(glow->IsFinished());
+    }
+    EXPECT_EQ(frames[1], frames[0]) << "two elements showing the movie played it twice as fast";
+    g_MovieManager.DestroyAll();
+    g_MovieManager.LoadDeclarationsFrom(nullptr);
 }
 
 TEST_F(LayeredTest, AnElementOfTwoVectorLayersIsHitInEachAndInNoOther)

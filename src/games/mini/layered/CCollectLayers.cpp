@@ -108,16 +108,7 @@ void CCollectLayers::UpdateSwap(float dt)
 
 void CCollectLayers::UpdateMovies(float dt)
 {
-    bool finished = true;
-    for (const TSpriteStates& e : Elements())
-    {
-        CLayeredMovie* movie = MovieOf(e);
-        if (!movie)
-            continue;
-        CLayeredMovie::Update(movie, dt);
-        finished = finished && movie->IsFinished();
-    }
-    if (!finished)
+    if (!UpdateElementMovies(dt))
         return;
     ++m_Layer;
     m_Phase = kIdle;

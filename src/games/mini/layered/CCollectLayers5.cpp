@@ -307,9 +307,7 @@ int CCollectLayers5::Update(float dt)
     {
         UpdateHover(FindElementAtPoint(GetDesignMousePos()));
         if (!m_Solved)
-            for (const TSpriteStates& e : Elements())
-                if (e.mutex == 0)
-                    UpdateMovie(e, dt);
+            UpdateElementMovies(dt, [](const TSpriteStates& e) { return e.mutex == 0; });
         UpdateRisers(dt);
         UpdateInput();
     }

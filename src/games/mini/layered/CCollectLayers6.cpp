@@ -226,9 +226,7 @@ int CCollectLayers6::Update(float dt)
     {
         UpdateHover(FindElementAtPoint(GetDesignMousePos()));
         if (!m_Solved)
-            for (const TSpriteStates& e : Elements())
-                if (e.mutex == 0)
-                    UpdateMovie(e, dt);
+            UpdateElementMovies(dt, [](const TSpriteStates& e) { return e.mutex == 0; });
         // Growth is by the step, so the flights run in fixed steps: the same at any frame rate.
         m_FixedStep.Advance(dt, [this](float step) { UpdateFlights(step); });
         UpdateInput();

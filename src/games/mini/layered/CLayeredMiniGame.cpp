@@ -269,10 +269,24 @@ void CLayeredMiniGame::SetMovieOf(const TSpriteStates& element, CLayeredMovie* m
     m_Movies[static_cast<size_t>(i)] = movie;
 }
 
-void CLayeredMiniGame::UpdateMovie(const TSpriteStates& element, float dt)
+bool CLayeredMiniGame::UpdateElementMovies(float dt, const std::function<bool(const TSpriteStates&)>& which)
 {
-    if (CLayeredMovie* movie = MovieOf(element))
-        CLayeredMovie::Update(movie, dt);
+    // Elements naming one movie share it (the movie manager hands out one per name).
+    std::vector<CLayeredMovie*> advanced;
+    bool finished = true;
+    for (const TSpriteStates& e : Elements())
+    {
+        CLayeredMovie* movie = which && !which(e) ? nullptr : MovieOf(e);
+        if (!movie)
+            continue;
+        if (std::find(advanced.begin(), advanced.end(), movie) == advanced.end())
+        {
+            advanced.push_back(movie);
+            CLayeredMovie::Update(movie, dt);
+        }
+        finished = finished && movie->IsFinished();
+    }
+    return finished;
 }
 
 void CLayeredMiniGame::RewindMovie(const TSpriteStates& element)

@@ -115,7 +115,9 @@ public:
     // --- Movies ---
     CLayeredMovie* MovieOf(const TSpriteStates& element) const;
     void SetMovieOf(const TSpriteStates& element, CLayeredMovie* movie);
-    void UpdateMovie(const TSpriteStates& element, float dt);
+    // Advances the movies of the elements `which` takes (every element's when null) by dt, each
+    // movie once however many elements share it; true when each of them has finished (or none).
+    bool UpdateElementMovies(float dt, const std::function<bool(const TSpriteStates&)>& which = nullptr);
     void RewindMovie(const TSpriteStates& element);
     // At `place` (design), its alpha capped by the game's alpha when asked.
     void DrawMovie(const TSpriteStates& element, const engVector& place, bool gameAlpha = false);
