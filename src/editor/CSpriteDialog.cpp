@@ -297,12 +297,15 @@ bool CSpriteDialog::Draw()
         return false;
     DrawFields();
     bool ended = false;
+    // The dialog's default button takes Enter; Escape cancels (a box over it takes its own keys).
+    const bool front = !m_TextureDialog && !m_Asking && m_Message.empty();
+    const bool enter = front && DialogEnterPressed();
     if (m_Mode == Mode::Create)
-        ended = ImGui::Button("Create Sprite") && Create();
-    else if (ImGui::Button("Save") && CheckSave())
+        ended = (ImGui::Button("Create Sprite") || enter) && Create();
+    else if ((ImGui::Button("Save") || enter) && CheckSave())
         m_Asking = true;
     ImGui::SameLine();
-    if (ImGui::Button("Cancel"))
+    if (ImGui::Button("Cancel") || (front && DialogEscapePressed()))
         open = false;
 
     // Only the innermost open box is drawn over the dialog.

@@ -74,10 +74,13 @@ CTextureDialog::Result CTextureDialog::Draw()
             m_Browser.Open();
         ImGui::EndTable();
     }
-    if (ImGui::Button("OK") && Accept())
+    // OK is the default button: Enter takes it; Escape cancels (the browser or a box over it takes
+    // its own keys).
+    const bool front = !m_Browser.IsOpen() && m_Message.empty();
+    if ((ImGui::Button("OK") || (front && DialogEnterPressed())) && Accept())
         result = Result::Created;
     ImGui::SameLine();
-    if (ImGui::Button("Cancel"))
+    if (ImGui::Button("Cancel") || (front && DialogEscapePressed()))
         open = false;
 
     std::string chosen;

@@ -31,6 +31,26 @@ bool BeginEditorBox(const char* id, bool wanted)
 }
 } // namespace
 
+namespace
+{
+bool DialogKeyPressed(ImGuiKey key)
+{
+    return !ImGui::GetIO().WantTextInput && !ImGui::IsWindowAppearing() &&
+           ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
+           ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
+}
+} // namespace
+
+bool DialogEnterPressed()
+{
+    return DialogKeyPressed(ImGuiKey_Enter);
+}
+
+bool DialogEscapePressed()
+{
+    return DialogKeyPressed(ImGuiKey_Escape);
+}
+
 bool EditorMessageBox(const std::string& text)
 {
     if (!BeginEditorBox(kMessageId, !text.empty()))

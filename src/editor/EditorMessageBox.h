@@ -19,3 +19,8 @@ bool EditorMessageBox(const std::string& text);
 // Asks the question while `asking` is set; the answer in the frame Yes (or Enter) or No (or
 // Escape) was pressed, when the caller clears `asking`.
 EditorAnswer EditorQuestionBox(const std::string& question, bool asking);
+
+// The dialog being drawn takes its default button (Enter) or its Cancel (Escape): the key went
+// down while the dialog (or a child of it) has the focus and no edit box is being typed in.
+bool DialogEnterPressed();
+bool DialogEscapePressed();

@@ -304,11 +304,8 @@ void DrawObjectDialog(CEditor& editor)
             DrawPropertyList(editor, *desc);
         ImGui::Separator();
         // OK is the default button: Enter takes it, Escape cancels, unless a box is being edited.
-        const bool typing = ImGui::GetIO().WantTextInput;
-        const bool enter = !typing && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
-                           ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false);
-        if (!typing && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
-            ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+        const bool enter = DialogEnterPressed();
+        if (DialogEscapePressed())
             open = false;
         const bool ok = ImGui::Button("OK");
         NoteEditorItem("object_ok");
