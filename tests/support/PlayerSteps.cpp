@@ -1,6 +1,9 @@
 #include "support/PlayerSteps.h"
 
 #include "support/GameSession.h"
+#include "support/GameSolvers.h"
+#include "support/LinkedGameRoot.h"
+#include "support/SessionGameController.h"
 #include "support/ScratchFolder.h"
 #include "support/TestProcess.h"
 
@@ -579,4 +582,35 @@ bool TNoticeWatch::Shown(GameSession& game, TWindowRect* place)
     if (place)
         *place = now;
     return true;
+}
+
+std::string GalleryFirstRoot(const ScratchFolder& root)
+{
+    return LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
+                          "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
+                          "    <Level><name>Harbour</name><mini_game>0</mini_game></Level>\n"
+                          "</Levels>\n");
+}
+
+testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& controller, const std::string& exhibit,
+                                     int type)
+{
+    constexpr int kHall = 0;
+    return game.WaitUntil("the game of " + exhibit + " after a click on it", [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("type") == type && state.Text("top") == "-" && state.Int("black") == 0;
+    }, [&] {
+        const TSolverAnswer state = controller.State();
+        if (state.Int("played") != kHall || state.Text("top") != "-" || state.Int("black") != 0) {
+            PassFlowScreens(controller, 0);
+            return;
+        }
+        // The hall pans: an exhibit off the screen is panned into view first.
+        if (!ShowObject(game, exhibit))
+            return;
+        const THookAnswer at = game.Ask("object", exhibit);
+        if (at.Int("hit") == 1 && at.Int("state") == 0)
+            game.ClickAt(at.Int("px"), at.Int("py"));
+    });
 }

@@ -13,6 +13,7 @@
 class GameSession;
 struct THookAnswer;
 class ScratchFolder;
+class SessionGameController;
 
 // The conversations before and after the pier game.
 inline const std::string kPierConversation = "Data/Scripts/Dialogs/pier_before.xml";
@@ -144,3 +145,10 @@ private:
     std::string name;
     TWindowRect last;
 };
+
+// The game's folder with the gallery first in the location list, the harbour after it.
+std::string GalleryFirstRoot(const ScratchFolder& root);
+// The exhibit of the gallery's hall clicked (panned into view first, the flow's screens passed)
+// until its game of that type takes clicks.
+testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& controller, const std::string& exhibit,
+                                     int type);

@@ -5,7 +5,6 @@
 #include "games/IGameServices.h"
 
 #include "scenes/CWorldObjectRegistry.h"
-#include "shell/CSoundManager.h"
 
 #include "data/THidingObjectDesc.h"
 
@@ -91,25 +90,8 @@ void CMatch3::TestGoal()
     m_Matches.clear();
     if ((waiting && (m_RuleSet == kClassic || m_RuleSet == kStretch)) || MoveState() != 0)
         m_Solved = false;
-    if (m_Solved) {
+    if (m_Solved)
         m_LevelEnding = true;
-        // The win is seen at once, and a mini window may close before the level end's pause is
-        // over: the reward goes now, so the closing cannot lose it.
-        GiveLevelReward();
-    }
-}
-
-void CMatch3::GiveLevelReward()
-{
-    if (m_RewardGiven)
-        return;
-    m_RewardGiven = true;
-    if (m_LevelReward.empty())
-        return;
-    const engVector from(m_BoardCorner.x - static_cast<float>(m_CellWidth) / 2.0f,
-                         m_BoardCorner.y - static_cast<float>(m_CellHeight) / 2.0f);
-    g_SoundManager.Play("end_level_artefact", false);
-    AddToInventory(m_LevelReward, this, &from, 0, false, nullptr, nullptr, false, true, 0);
 }
 
 void CMatch3::BuildFindList()

@@ -5,7 +5,6 @@
 // no music is left paused.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
-#include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
 #include "support/SessionGameController.h"
@@ -20,14 +19,6 @@ namespace
 {
 constexpr int kHall = 0;
 constexpr int kFigureType = 194;
-
-std::string GalleryFirstRoot(const ScratchFolder& root)
-{
-    return LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
-                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
-                          "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
-                          "</Levels>\n");
-}
 
 testing::AssertionResult ReachHall(GameSession& game, SessionGameController& controller, const std::string& step)
 {

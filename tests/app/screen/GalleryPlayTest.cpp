@@ -8,7 +8,6 @@
 // game brings the word search back with that word found, and it is played to its end.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
-#include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
 #include "support/SessionGameController.h"
@@ -29,15 +28,6 @@ constexpr int kCauldronType = 22;
 constexpr int kObjectFieldType = 18;
 
 // The game's folder with the gallery first in the location list.
-std::string GalleryFirstRoot(const ScratchFolder& root)
-{
-    return LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
-                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
-                          "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
-                          "    <Level><name>Harbour</name><mini_game>0</mini_game></Level>\n"
-                          "</Levels>\n");
-}
-
 GameSession::Options InGallery(const std::string& gameRoot, const std::string& log)
 {
     GameSession::Options options;
@@ -55,28 +45,6 @@ testing::AssertionResult ReachGame(GameSession& game, SessionGameController& con
         return state.Int("played") == played && state.Int("type") == type && state.Text("top") == "-" &&
                state.Int("black") == 0;
     }, [&] { PassFlowScreens(controller, 0); });
-}
-
-// The exhibit clicked in the hall until its game takes clicks.
-testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& controller, const std::string& exhibit,
-                                     int type)
-{
-    return game.WaitUntil("the game of " + exhibit + " after a click on it", [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("type") == type && state.Text("top") == "-" && state.Int("black") == 0;
-    }, [&] {
-        const TSolverAnswer state = controller.State();
-        if (state.Int("played") != kHall || state.Text("top") != "-" || state.Int("black") != 0) {
-            PassFlowScreens(controller, 0);
-            return;
-        }
-        // The hall pans: an exhibit off the screen is panned into view first.
-        if (!ShowObject(game, exhibit))
-            return;
-        const THookAnswer at = game.Ask("object", exhibit);
-        if (at.Int("hit") == 1 && at.Int("state") == 0)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    });
 }
 
 // The exhibit's game played by its solver to its win; its window closes, the hall takes clicks

@@ -6,7 +6,6 @@
 // its stones, and the board is played to its win.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
-#include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
 #include "support/SessionGameController.h"
@@ -26,15 +25,6 @@ namespace
 constexpr int kHall = 0;
 constexpr int kBoardType = 14;
 constexpr int kSmallBoardType = 51;
-
-std::string GalleryFirstRoot(const ScratchFolder& root)
-{
-    return LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
-                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
-                          "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
-                          "    <Level><name>Harbour</name><mini_game>0</mini_game></Level>\n"
-                          "</Levels>\n");
-}
 
 struct TCell
 {
@@ -113,25 +103,6 @@ testing::AssertionResult InHall(GameSession& game, SessionGameController& contro
     }, [&] { PassFlowScreens(controller, 0); });
 }
 
-testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& controller, const std::string& exhibit, int type)
-{
-    return game.WaitUntil("the board of " + exhibit + " after a click on it", [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("type") == type && state.Text("top") == "-" && state.Int("black") == 0;
-    }, [&] {
-        const TSolverAnswer state = controller.State();
-        if (state.Int("played") != kHall || state.Text("top") != "-" || state.Int("black") != 0) {
-            PassFlowScreens(controller, 0);
-            return;
-        }
-        if (!ShowObject(game, exhibit))
-            return;
-        const THookAnswer at = game.Ask("object", exhibit);
-        if (at.Int("hit") == 1 && at.Int("state") == 0)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    });
-}
-
 // Until the board rests and takes clicks (tutorial pages read and closed).
 testing::AssertionResult BoardAtRest(GameSession& game, SessionGameController& controller, const std::string& step)
 {
@@ -183,9 +154,25 @@ TEST_F(Match3PlayTest, TheLimitedBoardIsLostByItsMovesAndComesBackFresh)
         ASSERT_GE(a, 0) << "no swap without a line on the board";
         controller.Click(static_cast<float>(board.cells[static_cast<size_t>(a)].x), static_cast<float>(board.cells[static_cast<size_t>(a)].y));
         controller.Click(static_cast<float>(board.cells[static_cast<size_t>(b)].x), static_cast<float>(board.cells[static_cast<size_t>(b)].y));
+        // A board left idle shows a page of its rules, which takes the clicks meant for the board:
+        // read and closed, the swap is made again.
         ASSERT_TRUE(game.WaitUntil("move " + std::to_string(move + 1) + " counted", [&] {
             const TSolverAnswer after = controller.Ask("match3", "");
             return after.Int("count") == 0 || after.Int("clicks") > move;
+        }, [&] {
+            if (controller.State().Text("top") == "-")
+                return;
+            PassFlowScreens(controller, -1);
+            if (!BoardAtRest(game, controller, "the limited board at rest after its page"))
+                return;
+            const TBoard again = ReadBoard(controller);
+            if (again.answer.Int("clicks") > move)
+                return;
+            const auto [c, d] = HarmlessSwap(again);
+            if (c < 0)
+                return;
+            controller.Click(static_cast<float>(again.cells[static_cast<size_t>(c)].x), static_cast<float>(again.cells[static_cast<size_t>(c)].y));
+            controller.Click(static_cast<float>(again.cells[static_cast<size_t>(d)].x), static_cast<float>(again.cells[static_cast<size_t>(d)].y));
         }));
     }
     ASSERT_TRUE(InHall(game, controller, "the hall after the lost board's window closed"));

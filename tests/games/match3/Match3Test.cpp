@@ -365,24 +365,6 @@ TEST_F(Match3Test, GoalsHoldOnlyWithoutAWaitingMatch)
     EXPECT_EQ(CMatch3::GoalProgress(300, 100), 100);
 }
 
-// The window flow closes a won board as soon as it reports the win, sooner than the level end's
-// pause: the reward must already have gone by then (the small board's bomb never arrived).
-TEST_F(Match3Test, TheWinHandsTheLevelsRewardAtOnceAndOnlyOnce)
-{
-    CMatch3& game = Board({"111"}, {"abc"});
-    game.m_Goal = CMatch3::kFindObjects;
-    game.m_LevelReward = "m3_no_such_item";
-    game.TestGoal();
-    ASSERT_TRUE(game.IsWon());
-    EXPECT_TRUE(game.m_RewardGiven) << "the win came without its reward";
-    CMatch3& lost = Board({"111"}, {"abc"});
-    lost.m_Goal = CMatch3::kFindObjects;
-    lost.m_LevelReward = "m3_no_such_item";
-    lost.m_Lost = true;
-    lost.TestGoal();
-    EXPECT_FALSE(lost.m_RewardGiven) << "a lost level gives no reward";
-}
-
 TEST_F(Match3Test, ChipStatesLock)
 {
     CMatch3WorldObject chip;
