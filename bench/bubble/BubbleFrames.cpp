@@ -10,7 +10,6 @@
 #include "support/BubbleSolvers.h"
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
-#include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
 #include "support/SessionGameController.h"
@@ -18,7 +17,6 @@
 #include <algorithm>
 #include <utility>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,16 +26,6 @@ int Fail(const std::string& why)
 {
     std::fprintf(stderr, "bubble: %s\n", why.c_str());
     return 1;
-}
-
-// The frame lines of the log from `from` to `to`, in microseconds.
-std::vector<long> FrameWork(const std::string& log, size_t from, size_t to)
-{
-    std::vector<long> us;
-    const std::string key = "frame_work_us=";
-    for (size_t at = log.find(key, from); at != std::string::npos && at < to; at = log.find(key, at + key.size()))
-        us.push_back(std::atol(log.c_str() + at + key.size()));
-    return us;
 }
 
 // Notes, from the solver's looks at the field, where in the log each shot's flight began (the
@@ -75,10 +63,7 @@ private:
 int main()
 {
     ScratchFolder root;
-    const std::string gameRoot = LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
-                                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
-                                                "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
-                                                "</Levels>\n");
+    const std::string gameRoot = GalleryFirstRoot(root);
     if (gameRoot.empty())
         return Fail("the game's folder could not be linked");
     GameSession::Options options;
@@ -88,16 +73,8 @@ int main()
     GameSession game(root, options);
     if (!game.Started())
         return Fail("the program did not start");
-    if (auto menu = ReachMenuAsNewPlayer(game); !menu)
-        return Fail(menu.message());
-    if (auto play = PlayUntilHiddenObjectScreen(game); !play)
-        return Fail(play.message());
     ShotController controller(game);
-    if (auto hall = game.WaitUntil("the gallery's hall to take clicks", [&] {
-            const TSolverAnswer state = controller.State();
-            return state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
-        }, [&] { PassFlowScreens(controller, 0); });
-        !hall)
+    if (auto hall = ReachGalleryHall(game, controller); !hall)
         return Fail(hall.message());
     // The hall pans: the pointer at the screen's edge toward the exhibit until it shows.
     const auto shown = [&] {
@@ -128,7 +105,7 @@ int main()
         return Fail(why);
     std::vector<long> us;
     for (const auto& [from, to] : controller.shots)
-        for (const long frame : FrameWork(game.Log(), from, to))
+        for (const long frame : FrameWorkBetween(game.Log(), from, to))
             us.push_back(frame);
     game.Close();
     if (us.empty())

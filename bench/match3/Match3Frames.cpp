@@ -7,14 +7,12 @@
 // and exits 1 when the board is not played to its end.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
-#include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
 #include "support/SessionGameController.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,15 +48,11 @@ private:
 std::vector<long> BoardFrames(const std::string& log, const std::vector<SamplingController::TSample>& samples)
 {
     std::vector<long> frames;
-    const std::string key = "frame_work_us=";
     for (size_t i = 1; i < samples.size(); ++i) {
         if (!samples[i].board || !samples[i - 1].board)
             continue;
-        size_t at = log.find(key, samples[i - 1].offset);
-        while (at != std::string::npos && at < samples[i].offset) {
-            frames.push_back(std::atol(log.c_str() + at + key.size()));
-            at = log.find(key, at + key.size());
-        }
+        const std::vector<long> between = FrameWorkBetween(log, samples[i - 1].offset, samples[i].offset);
+        frames.insert(frames.end(), between.begin(), between.end());
     }
     return frames;
 }
@@ -73,10 +67,7 @@ int Fail(const std::string& why)
 int main()
 {
     ScratchFolder root;
-    const std::string gameRoot = LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
-                                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
-                                                "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
-                                                "</Levels>\n");
+    const std::string gameRoot = GalleryFirstRoot(root);
     if (gameRoot.empty())
         return Fail("the game's folder could not be linked");
     GameSession::Options options;
@@ -86,16 +77,8 @@ int main()
     GameSession game(root, options);
     if (!game.Started())
         return Fail("the program did not start");
-    if (auto menu = ReachMenuAsNewPlayer(game); !menu)
-        return Fail(menu.message());
-    if (auto play = PlayUntilHiddenObjectScreen(game); !play)
-        return Fail(play.message());
     SamplingController controller(game);
-    if (auto hall = game.WaitUntil("the gallery's hall to take clicks", [&] {
-            const TSolverAnswer state = controller.State();
-            return state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
-        }, [&] { PassFlowScreens(controller, 0); });
-        !hall)
+    if (auto hall = ReachGalleryHall(game, controller); !hall)
         return Fail(hall.message());
     if (!controller.Object("gallery_match3").found)
         return Fail("the hall has no match-3 exhibit");

@@ -8,14 +8,12 @@
 // and exits 1 when the hall is not played to its end.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
-#include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
 #include "support/SessionGameController.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,15 +50,12 @@ private:
 std::map<int, std::vector<long>> FramesByType(const std::string& log, const std::vector<SamplingController::TSample>& samples)
 {
     std::map<int, std::vector<long>> frames;
-    const std::string key = "frame_work_us=";
     for (size_t i = 1; i < samples.size(); ++i) {
         if (samples[i].type != samples[i - 1].type || samples[i].type <= 0)
             continue;
-        size_t at = log.find(key, samples[i - 1].offset);
-        while (at != std::string::npos && at < samples[i].offset) {
-            frames[samples[i].type].push_back(std::atol(log.c_str() + at + key.size()));
-            at = log.find(key, at + key.size());
-        }
+        const std::vector<long> between = FrameWorkBetween(log, samples[i - 1].offset, samples[i].offset);
+        std::vector<long>& ofType = frames[samples[i].type];
+        ofType.insert(ofType.end(), between.begin(), between.end());
     }
     return frames;
 }
@@ -81,10 +76,7 @@ int Fail(const std::string& why)
 int main()
 {
     ScratchFolder root;
-    const std::string gameRoot = LinkedGameRoot(root, "Data/Scripts/Game/Maps.xml",
-                                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Levels>\n"
-                                                "    <Level><name>Gallery</name><mini_game>0</mini_game></Level>\n"
-                                                "</Levels>\n");
+    const std::string gameRoot = GalleryFirstRoot(root);
     if (gameRoot.empty())
         return Fail("the game's folder could not be linked");
     GameSession::Options options;
@@ -94,16 +86,8 @@ int main()
     GameSession game(root, options);
     if (!game.Started())
         return Fail("the program did not start");
-    if (auto menu = ReachMenuAsNewPlayer(game); !menu)
-        return Fail(menu.message());
-    if (auto play = PlayUntilHiddenObjectScreen(game); !play)
-        return Fail(play.message());
     SamplingController controller(game);
-    if (auto hall = game.WaitUntil("the gallery's hall to take clicks", [&] {
-            const TSolverAnswer state = controller.State();
-            return state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
-        }, [&] { PassFlowScreens(controller, 0); });
-        !hall)
+    if (auto hall = ReachGalleryHall(game, controller); !hall)
         return Fail(hall.message());
     std::string why;
     if (!SolvePlayedGame(controller, &why))

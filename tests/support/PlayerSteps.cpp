@@ -614,3 +614,24 @@ testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& c
             game.ClickAt(at.Int("px"), at.Int("py"));
     });
 }
+
+testing::AssertionResult ReachGalleryHall(GameSession& game, SessionGameController& controller)
+{
+    if (testing::AssertionResult menu = ReachMenuAsNewPlayer(game); !menu)
+        return menu;
+    if (testing::AssertionResult play = PlayUntilHiddenObjectScreen(game); !play)
+        return play;
+    return game.WaitUntil("the gallery's hall to take clicks", [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
+    }, [&] { PassFlowScreens(controller, 0); });
+}
+
+std::vector<long> FrameWorkBetween(const std::string& log, size_t from, size_t to)
+{
+    std::vector<long> us;
+    const std::string key = "frame_work_us=";
+    for (size_t at = log.find(key, from); at != std::string::npos && at < to; at = log.find(key, at + key.size()))
+        us.push_back(std::atol(log.c_str() + at + key.size()));
+    return us;
+}

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class GameSession;
 struct THookAnswer;
@@ -152,3 +153,9 @@ std::string GalleryFirstRoot(const ScratchFolder& root);
 // until its game of that type takes clicks.
 testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& controller, const std::string& exhibit,
                                      int type);
+// A new player's game started from the menu and the gallery's hall taking clicks (the flow's
+// screens passed); the game's folder must list the gallery first.
+testing::AssertionResult ReachGalleryHall(GameSession& game, SessionGameController& controller);
+// The work of each frame the log reports ("frame_work_us=") between the two offsets, in
+// microseconds.
+std::vector<long> FrameWorkBetween(const std::string& log, size_t from, size_t to);
