@@ -17,6 +17,7 @@
 //   turns itself, the launcher shoots the gem at the wheel's right onto the target, where it
 //   stays only when its slot faces the launcher.
 #include "../common/ContentIo.h"
+#include "../common/TemplateGameText.h"
 #include "../make_pictures/Raster.h"
 
 #include <cmath>
@@ -26,9 +27,9 @@
 #include <vector>
 
 namespace {
+using namespace template_text;
 
 constexpr float kPi = 3.14159265f;
-const std::string kFolder = "Data/Maps/Gallery/";
 const std::uint32_t kGems[4] = {0xd84040, 0x40b050, 0x4070e0, 0xe0b030};
 
 void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
@@ -63,61 +64,16 @@ void Gem(Canvas& c, float cx, float cy, float r, Rgba col)
     Disc(c, cx - r * 0.3f, cy - r * 0.3f, r * 0.22f, Hex(0xffffff, 0.7f));
 }
 
-std::string Num(float v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
-std::string Point(const char* tag, float x, float y)
-{
-    return std::string("<") + tag + " x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" />";
-}
-
-template <class T>
-std::string Tag(const char* tag, T value)
-{
-    return std::string("<") + tag + ">" + std::to_string(value) + "</" + tag + ">";
-}
-
-std::string Sprite(const std::string& game, const std::string& name, int x, int y, int w, int h, int hx, int hy)
-{
-    return "Sprite \"" + name + "\" { texture = \"tex_" + game + "\" rect = " + std::to_string(x) + ", " + std::to_string(y) +
-           ", " + std::to_string(w) + ", " + std::to_string(h) + " hotspot = " + std::to_string(hx) + ", " +
-           std::to_string(hy) + " }\n";
-}
-
-std::string States(const std::vector<std::string>& looks)
-{
-    std::string out = "<States>";
-    for (const std::string& look : looks)
-        out += "<action>" + look + "</action>";
-    return out + "</States>";
-}
-
-std::string Element(int id, int mutex, const std::string& states, float x, float y, const std::string& members)
-{
-    return "        <Sprite>" + states + Tag("id", id) + Tag("mutex", mutex) + Point("position", x, y) + members +
-           "</Sprite>\n";
-}
-
 std::string Description(const std::string& comment, const std::string& game, const std::string& head,
                         const std::string& elements)
 {
-    return "<?xml version=\"1.0\" ?>\n<!-- " + comment + " (tools/make_gallery_collect) -->\n<TWordsDesc>\n"
-           "    <Resource>" + kFolder + game + ".res</Resource>\n"
-           "    <Puzzle>\n        <field_data><position x=\"256\" y=\"160\" /></field_data>\n    </Puzzle>\n" +
-           head + "    <Sprites_Desc_States>\n" + elements + "    </Sprites_Desc_States>\n</TWordsDesc>\n";
+    return template_text::Description("make_gallery_collect", comment, game, head, elements);
 }
 
 bool WriteGame(const std::filesystem::path& folder, const std::string& game, const Canvas& picture, const std::string& what,
                const std::string& res, const std::string& desc)
 {
-    bool ok = content::WritePng(folder / (game + ".png"), picture.Width(), picture.Height(), picture.ToBytes());
-    ok = content::WriteText(folder / (game + ".res"), "; " + what + " (tools/make_gallery_collect)\nTexture \"tex_" + game +
-                                                          "\" { filename = \"" + kFolder + game + ".png\" }\n" + res) && ok;
-    return content::WriteText(folder / (game + ".xml"), desc) && ok;
+    return template_text::WriteGame("make_gallery_collect", folder, game, picture, what, res, desc);
 }
 
 // The window's velvet behind a game, a 512 x 384 panel.

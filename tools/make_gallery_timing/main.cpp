@@ -12,6 +12,7 @@
 // - runner2_gallery: a firefly flies a path of its own in each of three levels; catch it inside
 //   the ring of the level.
 #include "../common/ContentIo.h"
+#include "../common/TemplateGameText.h"
 #include "../make_pictures/Raster.h"
 
 #include <cmath>
@@ -21,9 +22,9 @@
 #include <vector>
 
 namespace {
+using namespace template_text;
 
 constexpr float kPi = 3.14159265f;
-const std::string kFolder = "Data/Maps/Gallery/";
 
 void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
 {
@@ -54,24 +55,6 @@ void Pips(Canvas& c, float cx, float cy, int n, float r, Rgba col)
         Disc(c, cx + (static_cast<float>(k) - (n - 1) / 2.0f) * r * 2.6f, cy, r, col);
 }
 
-std::string Num(float v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
-std::string Point(const char* tag, float x, float y)
-{
-    return std::string("<") + tag + " x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" />";
-}
-
-template <class T>
-std::string Tag(const char* tag, T value)
-{
-    return std::string("<") + tag + ">" + std::to_string(value) + "</" + tag + ">";
-}
-
 std::string Text(const char* tag, const std::string& value)
 {
     return std::string("<") + tag + ">" + value + "</" + tag + ">";
@@ -85,43 +68,16 @@ std::string Ints(const std::vector<int>& values)
     return out + "</vector_int>";
 }
 
-std::string Sprite(const std::string& game, const std::string& name, int x, int y, int w, int h, int hx, int hy)
-{
-    return "Sprite \"" + name + "\" { texture = \"tex_" + game + "\" rect = " + std::to_string(x) + ", " + std::to_string(y) +
-           ", " + std::to_string(w) + ", " + std::to_string(h) + " hotspot = " + std::to_string(hx) + ", " +
-           std::to_string(hy) + " }\n";
-}
-
-std::string States(const std::vector<std::string>& looks)
-{
-    std::string out = "<States>";
-    for (const std::string& look : looks)
-        out += "<action>" + look + "</action>";
-    return out + "</States>";
-}
-
-std::string Element(int id, int mutex, const std::string& states, float x, float y, const std::string& members)
-{
-    return "        <Sprite>" + states + Tag("id", id) + Tag("mutex", mutex) + Point("position", x, y) + members +
-           "</Sprite>\n";
-}
-
 std::string Description(const std::string& comment, const std::string& game, const std::string& head,
                         const std::string& elements)
 {
-    return "<?xml version=\"1.0\" ?>\n<!-- " + comment + " (tools/make_gallery_timing) -->\n<TWordsDesc>\n"
-           "    <Resource>" + kFolder + game + ".res</Resource>\n"
-           "    <Puzzle>\n        <field_data><position x=\"256\" y=\"160\" /></field_data>\n    </Puzzle>\n" +
-           head + "    <Sprites_Desc_States>\n" + elements + "    </Sprites_Desc_States>\n</TWordsDesc>\n";
+    return template_text::Description("make_gallery_timing", comment, game, head, elements);
 }
 
 bool WriteGame(const std::filesystem::path& folder, const std::string& game, const Canvas& picture, const std::string& what,
                const std::string& res, const std::string& desc)
 {
-    bool ok = content::WritePng(folder / (game + ".png"), picture.Width(), picture.Height(), picture.ToBytes());
-    ok = content::WriteText(folder / (game + ".res"), "; " + what + " (tools/make_gallery_timing)\nTexture \"tex_" + game +
-                                                          "\" { filename = \"" + kFolder + game + ".png\" }\n" + res) && ok;
-    return content::WriteText(folder / (game + ".xml"), desc) && ok;
+    return template_text::WriteGame("make_gallery_timing", folder, game, picture, what, res, desc);
 }
 
 // The window's velvet behind a game, a 512 x 384 panel.

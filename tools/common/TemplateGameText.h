@@ -1,0 +1,77 @@
+// Text helpers of the picture tools that write template mini-games: the numbers, points and tags
+// of a description, the sprites of its resource script, and the three files of a game (picture,
+// resource script, description) under the gallery's folder. Header-only, as ContentIo.h.
+#pragma once
+
+#include "ContentIo.h"
+#include "../make_pictures/Raster.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace template_text {
+
+inline const std::string kFolder = "Data/Maps/Gallery/";
+
+inline std::string Num(float v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+inline std::string Point(const char* tag, float x, float y)
+{
+    return std::string("<") + tag + " x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" />";
+}
+
+template <class T>
+std::string Tag(const char* tag, T value)
+{
+    return std::string("<") + tag + ">" + std::to_string(value) + "</" + tag + ">";
+}
+
+inline std::string Sprite(const std::string& game, const std::string& name, int x, int y, int w, int h, int hx, int hy)
+{
+    return "Sprite \"" + name + "\" { texture = \"tex_" + game + "\" rect = " + std::to_string(x) + ", " + std::to_string(y) +
+           ", " + std::to_string(w) + ", " + std::to_string(h) + " hotspot = " + std::to_string(hx) + ", " +
+           std::to_string(hy) + " }\n";
+}
+
+inline std::string States(const std::vector<std::string>& looks)
+{
+    std::string out = "<States>";
+    for (const std::string& look : looks)
+        out += "<action>" + look + "</action>";
+    return out + "</States>";
+}
+
+inline std::string Element(int id, int mutex, const std::string& states, float x, float y, const std::string& members)
+{
+    return "        <Sprite>" + states + Tag("id", id) + Tag("mutex", mutex) + Point("position", x, y) + members +
+           "</Sprite>\n";
+}
+
+// A description of the game's elements on a field at (256, 160), written by the tool named.
+inline std::string Description(const std::string& tool, const std::string& comment, const std::string& game,
+                               const std::string& head, const std::string& elements)
+{
+    return "<?xml version=\"1.0\" ?>\n<!-- " + comment + " (tools/" + tool + ") -->\n<TWordsDesc>\n"
+           "    <Resource>" + kFolder + game + ".res</Resource>\n"
+           "    <Puzzle>\n        <field_data><position x=\"256\" y=\"160\" /></field_data>\n    </Puzzle>\n" +
+           head + "    <Sprites_Desc_States>\n" + elements + "    </Sprites_Desc_States>\n</TWordsDesc>\n";
+}
+
+// The game's picture, resource script (its texture, then `res`) and description.
+inline bool WriteGame(const std::string& tool, const std::filesystem::path& folder, const std::string& game,
+                      const Canvas& picture, const std::string& what, const std::string& res, const std::string& desc)
+{
+    bool ok = content::WritePng(folder / (game + ".png"), picture.Width(), picture.Height(), picture.ToBytes());
+    ok = content::WriteText(folder / (game + ".res"), "; " + what + " (tools/" + tool + ")\nTexture \"tex_" + game +
+                                                          "\" { filename = \"" + kFolder + game + ".png\" }\n" + res) && ok;
+    return content::WriteText(folder / (game + ".xml"), desc) && ok;
+}
+
+} // namespace template_text
