@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -75,9 +76,10 @@ bool LineThrough(const std::vector<int>& kinds, int w, int h, int cell)
     return false;
 }
 
-// Two neighbouring stones of different kinds whose swap makes no line; -1 when none.
-std::pair<int, int> HarmlessSwap(const TBoard& board)
+// The pairs of neighbouring stones of different kinds whose swap makes no line.
+std::vector<std::pair<int, int>> HarmlessSwaps(const TBoard& board)
 {
+    std::vector<std::pair<int, int>> swaps;
     std::vector<int> kinds;
     for (const TCell& cell : board.cells)
         kinds.push_back(cell.kind);
@@ -90,9 +92,41 @@ std::pair<int, int> HarmlessSwap(const TBoard& board)
             std::vector<int> swapped = kinds;
             std::swap(swapped[static_cast<size_t>(a)], swapped[static_cast<size_t>(b)]);
             if (!LineThrough(swapped, board.width, board.height, a) && !LineThrough(swapped, board.width, board.height, b))
-                return {a, b};
+                swaps.emplace_back(a, b);
         }
-    return {-1, -1};
+    return swaps;
+}
+
+bool Adjacent(const TBoard& board, int a, int b)
+{
+    return (a / board.width == b / board.width && std::abs(a - b) == 1) || std::abs(a - b) == board.width;
+}
+
+// Clicks a swap that makes no line. A stone left selected (a page that opened between the two
+// clicks of a swap took the second) takes part: a click on its neighbour swaps them, a click on
+// a stone away from it selects that one instead. False when no such swap is on the board.
+bool ClickHarmlessSwap(SessionGameController& controller, const TBoard& board)
+{
+    const auto click = [&](int cell) {
+        controller.Click(static_cast<float>(board.cells[static_cast<size_t>(cell)].x), static_cast<float>(board.cells[static_cast<size_t>(cell)].y));
+    };
+    const int selected = board.answer.Int("sel");
+    const std::vector<std::pair<int, int>> swaps = HarmlessSwaps(board);
+    if (selected >= 0) {
+        for (const auto& [a, b] : swaps)
+            if (a == selected || b == selected) {
+                click(a == selected ? b : a);
+                return true;
+            }
+    }
+    for (const auto& [a, b] : swaps) {
+        if (selected >= 0 && (a == selected || Adjacent(board, a, selected)))
+            continue;
+        click(a);
+        click(b);
+        return true;
+    }
+    return false;
 }
 
 testing::AssertionResult InHall(GameSession& game, SessionGameController& controller, const std::string& step)
@@ -150,29 +184,26 @@ TEST_F(Match3PlayTest, TheLimitedBoardIsLostByItsMovesAndComesBackFresh)
         ASSERT_EQ(board.answer.Int("clicks"), move);
         const THookAnswer moves = game.Ask("control", "clicks_text");
         EXPECT_EQ(moves.Int("visible"), 1) << "the moves left are not shown";
-        const auto [a, b] = HarmlessSwap(board);
-        ASSERT_GE(a, 0) << "no swap without a line on the board";
-        controller.Click(static_cast<float>(board.cells[static_cast<size_t>(a)].x), static_cast<float>(board.cells[static_cast<size_t>(a)].y));
-        controller.Click(static_cast<float>(board.cells[static_cast<size_t>(b)].x), static_cast<float>(board.cells[static_cast<size_t>(b)].y));
+        ASSERT_TRUE(ClickHarmlessSwap(controller, board)) << "no swap without a line on the board";
         // A board left idle shows a page of its rules, which takes the clicks meant for the board:
-        // read and closed, the swap is made again.
+        // read and closed, the swap is made again. A board at rest with a stone still selected
+        // lost a click the same way.
         ASSERT_TRUE(game.WaitUntil("move " + std::to_string(move + 1) + " counted", [&] {
             const TSolverAnswer after = controller.Ask("match3", "");
             return after.Int("count") == 0 || after.Int("clicks") > move;
         }, [&] {
-            if (controller.State().Text("top") == "-")
-                return;
+            if (controller.State().Text("top") == "-") {
+                const TSolverAnswer now = controller.Ask("match3", "");
+                if (now.Int("busy") != 0 || now.Int("sel") < 0)
+                    return;
+            }
             PassFlowScreens(controller, -1);
             if (!BoardAtRest(game, controller, "the limited board at rest after its page"))
                 return;
             const TBoard again = ReadBoard(controller);
             if (again.answer.Int("clicks") > move)
                 return;
-            const auto [c, d] = HarmlessSwap(again);
-            if (c < 0)
-                return;
-            controller.Click(static_cast<float>(again.cells[static_cast<size_t>(c)].x), static_cast<float>(again.cells[static_cast<size_t>(c)].y));
-            controller.Click(static_cast<float>(again.cells[static_cast<size_t>(d)].x), static_cast<float>(again.cells[static_cast<size_t>(d)].y));
+            ClickHarmlessSwap(controller, again);
         }));
     }
     ASSERT_TRUE(InHall(game, controller, "the hall after the lost board's window closed"));
@@ -182,10 +213,7 @@ TEST_F(Match3PlayTest, TheLimitedBoardIsLostByItsMovesAndComesBackFresh)
     const TBoard fresh = ReadBoard(controller);
     EXPECT_EQ(fresh.answer.Int("clicks"), 0) << "the lost board came back instead of a fresh one";
     // The fresh board takes moves again.
-    const auto [a, b] = HarmlessSwap(fresh);
-    ASSERT_GE(a, 0) << "no swap without a line on the board";
-    controller.Click(static_cast<float>(fresh.cells[static_cast<size_t>(a)].x), static_cast<float>(fresh.cells[static_cast<size_t>(a)].y));
-    controller.Click(static_cast<float>(fresh.cells[static_cast<size_t>(b)].x), static_cast<float>(fresh.cells[static_cast<size_t>(b)].y));
+    ASSERT_TRUE(ClickHarmlessSwap(controller, fresh)) << "no swap without a line on the board";
     EXPECT_TRUE(game.WaitUntil("the fresh board's first move counted", [&] { return controller.Ask("match3", "").Int("clicks") == 1; }));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
