@@ -44,6 +44,11 @@ int CGameServices::GetScore()
     return g_ScoreCounter.GetScore();
 }
 
+void CGameServices::ResetScore()
+{
+    g_ScoreCounter.Reset();
+}
+
 unsigned CGameServices::DeveloperSwitches()
 {
     if (!IsCheatModeOn())

@@ -16,6 +16,7 @@ public:
     void SetObjectBonus(int bonus) override;
     void AddScore(int points, bool forced) override;
     int GetScore() override;
+    void ResetScore() override;
     int FindCursor(const std::string& name) override;
     unsigned DeveloperSwitches() override;
     void SetCurrentCursor(int index) override;

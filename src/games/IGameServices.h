@@ -35,6 +35,8 @@ public:
     virtual void AddScore(int /*points*/, bool /*forced*/) {}
     // The score counter's score; 0 without one.
     virtual int GetScore() { return 0; }
+    // The score counter's score and time bonus back to 0 (a level started anew).
+    virtual void ResetScore() {}
 
     // The notebook marks the sub-object of that name found (a clicked scene object).
     virtual void NotebookObjectFound(const std::string&) {}

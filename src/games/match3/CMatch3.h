@@ -135,6 +135,8 @@ public:
     // The rule set kept in the current player's inventory record; -1 when none.
     int StoredRuleSet() const;
     void StoreRuleSet(int ruleSet);
+    // The current profile's game written (at a level's start and a rule-set switch).
+    void SaveProfileGame();
     void ReadParameters();
 
     // The update (CMatch3_Turn.cpp).

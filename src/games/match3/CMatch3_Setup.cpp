@@ -153,6 +153,12 @@ void CMatch3::StoreRuleSet(int ruleSet)
         profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA = ruleSet;
 }
 
+void CMatch3::SaveProfileGame()
+{
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+        profile->SaveLoadGame(false);
+}
+
 int CMatch3::Difficulty() const
 {
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
@@ -228,6 +234,7 @@ bool CMatch3::Init()
         m_NoActiveCellSprites.push_back(g_WorldObjectRegistry.FindSprite(special.no_active_cell_spt));
     m_BorderSprite = g_WorldObjectRegistry.FindSprite(m_Words.border_spt);
     m_DynamicBorderSprite = g_WorldObjectRegistry.FindSprite(m_Words.dynamic_border_spt);
+    SaveProfileGame();
     g_SceneCamera.offsetX = m_Words.start_origin.x;
     g_SceneCamera.offsetY = -m_Words.start_origin.y;
     if (m_Rules.backgroundEffects) {
@@ -418,6 +425,7 @@ void CMatch3::SwitchRuleSet(int ruleSet)
     m_RestartPending = false;
     m_Serialize.current_clicks = 0;
     StoreRuleSet(ruleSet);
+    SaveProfileGame();
     m_Selected = nullptr;
     if (IsChipAlive(m_Projectile))
         g_WorldObjectRegistry.DeleteObjectLater(m_Projectile);
@@ -440,6 +448,7 @@ void CMatch3::SwitchRuleSet(int ruleSet)
     for (auto& [name, counter] : m_GoalCounters)
         counter.first = 0;
     m_Score = 0;
+    GameServices().ResetScore();
     SetupLevel();
     g_SoundManager.Play("change_game_type", false);
 }

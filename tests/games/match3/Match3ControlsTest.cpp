@@ -14,10 +14,14 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "shell/CEventDispatcher.h"
 
+#include "games/IGameServices.h"
+#include "profiles/CProfile.h"
+
 #include "support/ProfileSandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +38,14 @@ public:
         return it == controls.end() ? nullptr : it->second.get();
     }
     std::map<std::string, std::unique_ptr<CBaseGui>> controls;
+};
+
+// Counts the score counter's resets.
+class ScoreServices : public IGameServices
+{
+public:
+    void ResetScore() override { ++resets; }
+    int resets = 0;
 };
 
 class Match3ControlsTest : public ::testing::Test
@@ -78,10 +90,21 @@ TEST_F(Match3ControlsTest, RuleSetBoxesSwitchOnlyOfferedRulesWhileTheBoardRests)
     EXPECT_TRUE(Box(CMatch3::kGroup)->IsVisible() && Box(CMatch3::kGroup)->IsEnabled());
     EXPECT_FALSE(Box(CMatch3::kSpend)->IsEnabled()) << "a skipped rule set's box takes presses";
 
+    // The switch starts the level anew: the player's choice is saved with the game, the
+    // score counter starts again.
+    const std::filesystem::path save(sandbox.ann->SaveFilePath());
+    std::filesystem::remove(save);
+    ScoreServices services;
+    SetGameServices(&services);
+    game.m_Score = 700;
     Press(CMatch3::kGroup);
+    SetGameServices(nullptr);
     EXPECT_EQ(game.m_RuleSet, CMatch3::kGroup);
     EXPECT_TRUE(Box(CMatch3::kGroup)->IsChecked());
     EXPECT_EQ(game.StoredRuleSet(), CMatch3::kGroup) << "the player's choice is not kept";
+    EXPECT_TRUE(std::filesystem::is_regular_file(save)) << "the switch did not save the player's game";
+    EXPECT_EQ(services.resets, 1);
+    EXPECT_EQ(game.m_Score, 0);
 
     // While the old board flies out, a press is refused and its box goes back.
     ASSERT_EQ(game.m_Phase, CMatch3::kFly);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -449,7 +450,7 @@ TEST_F(Match3Test, ARestoreAtTheClickLimitIsLostAndAForeignBoardStartsAfresh)
     g_WorldObjectRegistry.ReleaseGameObjects(&game);
 }
 
-TEST_F(Match3Test, TheProfilesFirstPairAndFallingLevelsTellTheTutorialOnce)
+TEST_F(Match3Test, EachLevelStartSavesTheGameAndTheFirstPairAndFallingLevelsTellTheTutorialOnce)
 {
     const std::string level = sandbox.folder.Write("level.xml", "<TWordsDesc><width>3</width><height>1</height><width_segment>40</width_segment>"
                                 "<height_segment>40</height_segment><words>111</words></TWordsDesc>");
@@ -476,7 +477,10 @@ TEST_F(Match3Test, TheProfilesFirstPairAndFallingLevelsTellTheTutorialOnce)
             TSaveSubLocation record;
             record.m_TextB = level;
             game->RestoreFromSave(record, false);
+            const std::filesystem::path save(sandbox.ann->SaveFilePath());
+            std::filesystem::remove(save);
             ASSERT_TRUE(game->Init());
+            EXPECT_TRUE(std::filesystem::is_regular_file(save)) << "the level's start did not save the player's game";
             EXPECT_FALSE(g_TutorialEvents.levelAccepted) << "a match-3 level lowers the accepted level";
             EXPECT_EQ(g_TutorialEvents.pairGameFirstPlayed, c.pair && start == 0) << "start " << start;
             EXPECT_EQ(g_TutorialEvents.fallenGameFirstPlayed, c.fallen && start == 0) << "start " << start;
