@@ -97,29 +97,49 @@ void SplitMusicEntry(const std::string& entry, std::string* name, std::vector<in
         start = next;
     }
 }
-} // namespace
 
-bool ChooseNextMusicTrack(std::string* key, float* delay)
+// The tracks of the list that serve the main game, in list order.
+std::vector<std::string> MainGameTracks()
 {
-    if (!key || !delay || g_MusicTrackList.empty() || !g_ActiveGameDesc)
-        return false;
+    std::vector<std::string> tracks;
+    if (g_MusicTrackList.empty() || !g_ActiveGameDesc)
+        return tracks;
     const int game = g_ActiveGameDesc->n;
     const bool single = g_MusicTrackList.size() == 1;
-    std::vector<std::string> candidates;
     std::string name;
     std::vector<int> games;
     for (const std::string& entry : g_MusicTrackList)
     {
         SplitMusicEntry(entry, &name, &games);
-        const bool forGame = games.empty() || std::find(games.begin(), games.end(), game) != games.end();
-        if (!forGame && !single)
-            continue;
-        // The music playing now already belongs to this game.
-        if (forGame && name == *key && g_SoundManager.IsChannelPlaying(g_SoundManager.GetMusicChannel()))
-            return false;
-        candidates.push_back(name);
+        if (single || games.empty() || std::find(games.begin(), games.end(), game) != games.end())
+            tracks.push_back(name);
     }
+    return tracks;
+}
+} // namespace
+
+bool IsMainGameMusicPlaying()
+{
+    const uint32_t channel = g_SoundManager.GetMusicChannel();
+    if (channel == 0 || !g_SoundManager.IsChannelPlaying(channel))
+        return false;
+    const std::vector<std::string> tracks = MainGameTracks();
+    return std::find(tracks.begin(), tracks.end(), g_SoundManager.GetChannelSoundName(channel)) != tracks.end();
+}
+
+bool ChooseNextMusicTrack(std::string* key, float* delay)
+{
+    if (!key || !delay)
+        return false;
+    const std::vector<std::string> candidates = MainGameTracks();
     if (candidates.empty())
+        return false;
+    // The music playing now already belongs to this game.
+    if (std::find(candidates.begin(), candidates.end(), *key) != candidates.end() &&
+        g_SoundManager.IsChannelPlaying(g_SoundManager.GetMusicChannel()))
+        return false;
+    // Only unknown tracks: nothing to play (the sound manager would otherwise ask again every frame).
+    if (std::none_of(candidates.begin(), candidates.end(), [](const std::string& name) { return g_SoundManager.HasSound(name); }))
         return false;
     EngineRef engine;
     const int last = static_cast<int>(candidates.size()) - 1;
