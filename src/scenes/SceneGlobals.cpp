@@ -98,12 +98,20 @@ void SplitMusicEntry(const std::string& entry, std::string* name, std::vector<in
     }
 }
 
-// The tracks of the list that serve the main game, in list order.
-std::vector<std::string> MainGameTracks()
+// A track of the list that serves the main game; `named` when its entry names the main game or
+// no game (the only entry of a list serves every game, named or not).
+struct MusicCandidate
 {
-    std::vector<std::string> tracks;
+    std::string name;
+    bool named = false;
+};
+
+// The tracks of the list that serve the main game, in list order.
+std::vector<MusicCandidate> MainGameCandidates()
+{
+    std::vector<MusicCandidate> candidates;
     if (g_MusicTrackList.empty() || !g_ActiveGameDesc)
-        return tracks;
+        return candidates;
     const int game = g_ActiveGameDesc->n;
     const bool single = g_MusicTrackList.size() == 1;
     std::string name;
@@ -111,10 +119,11 @@ std::vector<std::string> MainGameTracks()
     for (const std::string& entry : g_MusicTrackList)
     {
         SplitMusicEntry(entry, &name, &games);
-        if (single || games.empty() || std::find(games.begin(), games.end(), game) != games.end())
-            tracks.push_back(name);
+        const bool named = games.empty() || std::find(games.begin(), games.end(), game) != games.end();
+        if (named || single)
+            candidates.push_back({name, named});
     }
-    return tracks;
+    return candidates;
 }
 } // namespace
 
@@ -123,23 +132,24 @@ bool IsMainGameMusicPlaying()
     const uint32_t channel = g_SoundManager.GetMusicChannel();
     if (channel == 0 || !g_SoundManager.IsChannelPlaying(channel))
         return false;
-    const std::vector<std::string> tracks = MainGameTracks();
-    return std::find(tracks.begin(), tracks.end(), g_SoundManager.GetChannelSoundName(channel)) != tracks.end();
+    const std::string playing = g_SoundManager.GetChannelSoundName(channel);
+    const std::vector<MusicCandidate> candidates = MainGameCandidates();
+    return std::any_of(candidates.begin(), candidates.end(), [&](const MusicCandidate& c) { return c.name == playing; });
 }
 
 bool ChooseNextMusicTrack(std::string* key, float* delay)
 {
     if (!key || !delay)
         return false;
-    const std::vector<std::string> candidates = MainGameTracks();
+    const std::vector<MusicCandidate> candidates = MainGameCandidates();
     if (candidates.empty())
         return false;
     // The music playing now already belongs to this game.
-    if (std::find(candidates.begin(), candidates.end(), *key) != candidates.end() &&
-        g_SoundManager.IsChannelPlaying(g_SoundManager.GetMusicChannel()))
+    const bool playing = g_SoundManager.IsChannelPlaying(g_SoundManager.GetMusicChannel());
+    if (playing && std::any_of(candidates.begin(), candidates.end(), [&](const MusicCandidate& c) { return c.named && c.name == *key; }))
         return false;
     // Only unknown tracks: nothing to play (the sound manager would otherwise ask again every frame).
-    if (std::none_of(candidates.begin(), candidates.end(), [](const std::string& name) { return g_SoundManager.HasSound(name); }))
+    if (std::none_of(candidates.begin(), candidates.end(), [](const MusicCandidate& c) { return g_SoundManager.HasSound(c.name); }))
         return false;
     EngineRef engine;
     const int last = static_cast<int>(candidates.size()) - 1;
@@ -147,7 +157,7 @@ bool ChooseNextMusicTrack(std::string* key, float* delay)
     for (int draw = 0; draw < 100; ++draw)
     {
         const int index = engine ? engine->Random_NextInt(0, last) : draw % (last + 1);
-        chosen = candidates[static_cast<size_t>(index < 0 || index > last ? 0 : index)];
+        chosen = candidates[static_cast<size_t>(index < 0 || index > last ? 0 : index)].name;
         if (g_SoundManager.HasSound(chosen) && (chosen != g_LastGameMusic || candidates.size() == 1))
             break;
     }
