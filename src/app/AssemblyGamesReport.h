@@ -15,5 +15,6 @@ class CBaseGame;
 // bishops: cells). The bishops add grid=OX,OY,COLUMNS,ROWS,CW,CH (cell (0, 0) on the design
 // screen and the cell size) and targets=I:J+... (the reachable cells shown, "-").
 std::string AnswerAssemblyGame(CBaseGame* played);
-// "channel=C playing=0|1 paused=0|1" of the current background music (channel 0: none).
+// "channel=C playing=0|1 paused=0|1 track=KEY" of the current background music (channel 0: none;
+// track "-" without a channel or key).
 std::string AnswerMusic();

@@ -129,7 +129,7 @@
 //                               milliradians, need in degrees), gears=N and goal=ID+...
 //   assembly                    the played assembly game (figure, sprites, partners, words,
 //                               bishops): see AssemblyGamesReport.h; count=0 for another game
-//   music                       the background music: channel, playing, paused
+//   music                       the background music: channel, playing, paused, track
 //   bubbles                     the played bubble shooter: count, phase (0 aim, 6 flight, 10
 //                               won...), ready (input taken), sx sy (the shot's place), colour,
 //                               speed and fall (pixels per second; fall 0: a straight flight),

@@ -501,7 +501,8 @@ private:
 // Music of the running game (CGameControlCenter_Helpers.cpp): the choice is the sound manager's
 // own, ChooseNextMusicTrack (scenes/SceneGlobals.h), with `track` the music playing now on entry.
 bool SelectGameMusic(std::string& track, float& pause);
-// Plays the choice for the main game, or fades the current music out when there is none.
+// Plays the choice for the main game; a track of the main game that plays already goes on;
+// any other music fades out when there is nothing to choose.
 void PlayGameMusic();
 
 // The hidden-object scene's controller (the scene manager's); null for any other scene.

@@ -48,7 +48,7 @@ void PlayGameMusic()
     float pause = 0.0f;
     if (SelectGameMusic(track, pause))
         g_SoundManager.PlayMusic(track, pause, false, false);
-    else
+    else if (!IsMainGameMusicPlaying())
         g_SoundManager.FadeOutCurrentMusic();
 }
 

@@ -65,11 +65,20 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
     if (inventory)
         inventory->Clear();
     ReleaseLocationResources();
+    g_MusicTrackList.clear();
     const bool loaded = LoadLocation(3, name, "-1", 0, &g_CurrentLocation);
     if (inventory)
         inventory->RefreshState();
     if (!loaded)
         return false;
+    // The location's music serves its games from now on.
+    g_MusicTrackList = g_CurrentLocation.MusicArray;
+    for (const std::string& entry : g_MusicTrackList)
+    {
+        const std::string track = entry.substr(0, entry.find('|'));
+        if (!g_SoundManager.HasSound(track))
+            EngineLog("CGameControlCenter::OpenLocation: %s names the unknown music track \"%s\"", name.c_str(), track.c_str());
+    }
     // The location's changes of the hidden-object screen, loaded before the controller (a file
     // that cannot be applied is logged by the loader).
     if (!g_CurrentLocation.AlternativeGui.empty())

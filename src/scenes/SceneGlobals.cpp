@@ -97,29 +97,59 @@ void SplitMusicEntry(const std::string& entry, std::string* name, std::vector<in
         start = next;
     }
 }
-} // namespace
 
-bool ChooseNextMusicTrack(std::string* key, float* delay)
+// A track of the list that serves the main game; `named` when its entry names the main game or
+// no game (the only entry of a list serves every game, named or not).
+struct MusicCandidate
 {
-    if (!key || !delay || g_MusicTrackList.empty() || !g_ActiveGameDesc)
-        return false;
+    std::string name;
+    bool named = false;
+};
+
+// The tracks of the list that serve the main game, in list order.
+std::vector<MusicCandidate> MainGameCandidates()
+{
+    std::vector<MusicCandidate> candidates;
+    if (g_MusicTrackList.empty() || !g_ActiveGameDesc)
+        return candidates;
     const int game = g_ActiveGameDesc->n;
     const bool single = g_MusicTrackList.size() == 1;
-    std::vector<std::string> candidates;
     std::string name;
     std::vector<int> games;
     for (const std::string& entry : g_MusicTrackList)
     {
         SplitMusicEntry(entry, &name, &games);
-        const bool forGame = games.empty() || std::find(games.begin(), games.end(), game) != games.end();
-        if (!forGame && !single)
-            continue;
-        // The music playing now already belongs to this game.
-        if (forGame && name == *key && g_SoundManager.IsChannelPlaying(g_SoundManager.GetMusicChannel()))
-            return false;
-        candidates.push_back(name);
+        const bool named = games.empty() || std::find(games.begin(), games.end(), game) != games.end();
+        if (named || single)
+            candidates.push_back({name, named});
     }
+    return candidates;
+}
+} // namespace
+
+bool IsMainGameMusicPlaying()
+{
+    const uint32_t channel = g_SoundManager.GetMusicChannel();
+    if (channel == 0 || !g_SoundManager.IsChannelPlaying(channel))
+        return false;
+    const std::string playing = g_SoundManager.GetChannelSoundName(channel);
+    const std::vector<MusicCandidate> candidates = MainGameCandidates();
+    return std::any_of(candidates.begin(), candidates.end(), [&](const MusicCandidate& c) { return c.name == playing; });
+}
+
+bool ChooseNextMusicTrack(std::string* key, float* delay)
+{
+    if (!key || !delay)
+        return false;
+    const std::vector<MusicCandidate> candidates = MainGameCandidates();
     if (candidates.empty())
+        return false;
+    // The music playing now already belongs to this game.
+    const bool playing = g_SoundManager.IsChannelPlaying(g_SoundManager.GetMusicChannel());
+    if (playing && std::any_of(candidates.begin(), candidates.end(), [&](const MusicCandidate& c) { return c.named && c.name == *key; }))
+        return false;
+    // Only unknown tracks: nothing to play (the sound manager would otherwise ask again every frame).
+    if (std::none_of(candidates.begin(), candidates.end(), [](const MusicCandidate& c) { return g_SoundManager.HasSound(c.name); }))
         return false;
     EngineRef engine;
     const int last = static_cast<int>(candidates.size()) - 1;
@@ -127,7 +157,7 @@ bool ChooseNextMusicTrack(std::string* key, float* delay)
     for (int draw = 0; draw < 100; ++draw)
     {
         const int index = engine ? engine->Random_NextInt(0, last) : draw % (last + 1);
-        chosen = candidates[static_cast<size_t>(index < 0 || index > last ? 0 : index)];
+        chosen = candidates[static_cast<size_t>(index < 0 || index > last ? 0 : index)].name;
         if (g_SoundManager.HasSound(chosen) && (chosen != g_LastGameMusic || candidates.size() == 1))
             break;
     }

@@ -105,9 +105,13 @@ void UpdateScenePanning();
 // only, it serves every game). Among the entries for g_ActiveGameDesc's number a known track
 // other than g_LastGameMusic is drawn (up to 100 draws); *delay is "pause_between_sound". On
 // entry *key is the track playing now. False for null arguments, an empty list, no main game
-// description, no candidate, or when the track playing now is a candidate still playing.
+// description, no candidate, no candidate the sound manager knows, or when the track playing
+// now is a candidate still playing.
 bool ChooseNextMusicTrack(std::string* key, float* delay);
-// The current track list, set by the running game; the track chosen last.
+// True while the current music channel plays a track of the list that serves the main game.
+bool IsMainGameMusicPlaying();
+// The current track list: the opened location's "MusicArray", emptied by the main menu; the
+// track chosen last.
 extern std::vector<std::string> g_MusicTrackList;
 extern std::string g_LastGameMusic;
 

@@ -11,6 +11,8 @@
 #include "shell/CTranslateTable.h"
 #include "shell/ResDesc.h"
 #include "data/TGameParams.h"
+#include "data/TLocation.h"
+#include "scenes/LocationLoader.h"
 #include "data/XmlDocuments.h"
 #include "engine/CEngineFont.h"
 #include "engine/CEngineParticlePool.h"
@@ -120,7 +122,7 @@ TEST(ContentTree, TreeStaysSmall)
         bytes += fs::file_size(f);
     // The map, the level mode, the journal and the extras (wallpapers, concept art, two
     // tracks) brought their pictures and sounds, the gallery's mini-games theirs (the hall three
-    // pages wide): 11 MiB.
+    // pages wide), the locations their music: 11 MiB.
     EXPECT_LT(bytes, 11u * 1024 * 1024) << "the demo tree has grown past 11 MiB";
 }
 
@@ -419,6 +421,33 @@ TEST_F(ContentScripts, StartUpReadersAcceptTheTree)
         EXPECT_TRUE(file && DataFileExists(file)) << k.key;
     }
     EXPECT_EQ(Log().find("rror"), std::string::npos) << Log();
+}
+
+// Every demo location has music, and its tracks are music keys of the sound settings with files.
+TEST_F(ContentScripts, EveryLocationPlaysDeclaredMusic)
+{
+    ScopedVfs vfs;
+    CSoundManager sounds;
+    ASSERT_TRUE(sounds.LoadSettings("Data/Scripts/Sounds/SettingsSounds.xml"));
+    int locations = 0;
+    for (const auto& entry : fs::directory_iterator("Data/Maps")) {
+        if (!entry.is_directory())
+            continue;
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        TLocation location;
+        ASSERT_TRUE(LoadLocation(0, name, "0", 0, &location));
+        EXPECT_FALSE(location.MusicArray.empty()) << "the location plays no music";
+        for (const std::string& music : location.MusicArray) {
+            const std::string track = music.substr(0, music.find('|'));
+            EXPECT_TRUE(sounds.HasSound(track)) << track;
+            EXPECT_EQ(sounds.GetSoundCategory(track), SOUND_CATEGORY_MUSIC) << track;
+            const char* file = sounds.GetSoundFilePath(track);
+            EXPECT_TRUE(file && DataFileExists(file)) << track;
+        }
+        ++locations;
+    }
+    EXPECT_EQ(locations, 3);
 }
 
 // The game parameters and window settings through their readers: every element written is

@@ -26,7 +26,10 @@
 #include "shell/CSoundManager.h"
 #include "shell/CVfs.h"
 #include "engine/Engine_Impl.h"
+#include "platform/AudioDevice.h"
 #include "platform/NullGfxDevice.h"
+
+#include "audio/AudioFixtures.h"
 
 #include "support/ProfileSandbox.h"
 #include "support/ScratchFolder.h"
@@ -119,6 +122,18 @@ TSubGameDesc WindowEntry(int game, const std::string& clickObject)
     return entry;
 }
 
+// The engine's sound start-up and its timers' frame step, reached on the sandbox's engine.
+struct EngineAccess : Engine_Impl
+{
+    static bool Start(Engine_Impl& e) { return (e.*(&EngineAccess::StartSound))(); }
+    static void Stop(Engine_Impl& e) { (e.*(&EngineAccess::StopSound))(); }
+    static void SetStep(Engine_Impl& e, float dt)
+    {
+        for (TEngineTimer& timer : e.*(&EngineAccess::m_timers))
+            timer.step = dt;
+    }
+};
+
 class MiniWindowTest : public ::testing::Test
 {
 protected:
@@ -139,6 +154,12 @@ protected:
         sub.Games[1].mask_exit_pos = engVector(10.0f, 20.0f);
         g_CurrentLocation = TLocation();
         g_CurrentLocation.Location = {sub};
+        StartMainGame();
+    }
+
+    // Game 0 of sub-location 0 runs as the main game.
+    void StartMainGame()
+    {
         g_CurrentSubLocation = &g_CurrentLocation.Location[0];
         g_CurrentSubLocationNumber = 0;
         ann->m_SaveLocation.m_SubLocations[0].m_Number = 0;
@@ -155,6 +176,7 @@ protected:
         while (g_ActiveGameDesc && !g_ActiveGameDesc->runtimeWindowDescs.empty())
             controller.CloseMiniWindow();
         controller.ReleaseGameSpriteCache();
+        controller.ReleaseLocationResources();
         g_WorldObjectRegistry.ReleaseAllFields();
         g_WorldObjectRegistry.Update(0.0f);
         g_WorldObjectRegistry.m_Descriptions.ClearDescriptions();
@@ -172,6 +194,16 @@ protected:
         g_MusicTrackList.clear();
         g_LastGameMusic.clear();
         g_SoundManager.Release();
+        if (soundStarted)
+        {
+            g_SoundManager.SetNextTrackChooser(nullptr);
+            CSoundManager::SetVolumeSources(nullptr, nullptr);
+            EngineAccess::SetStep(*soundEngine, 0.0f);
+            EngineAccess::Stop(*soundEngine);
+            UseNullAudioDevices(false);
+            delete g_Vfs;
+            g_Vfs = nullptr;
+        }
         SetGameCreator(kScriptedType, nullptr);
         engine->Gfx_SetDevice(previousDevice);
         sandbox.Leave();
@@ -215,6 +247,59 @@ protected:
         return object;
     }
 
+    // The sound manager as the game runs it, over the engine's audio on null devices: the
+    // tracks named (ten seconds each, files of the scratch folder, which must be the working
+    // folder of the settings), the game's choice of the next track and the profile's volumes; the engine's
+    // timers step 0.1 s a frame.
+    void StartSound(const std::vector<std::string>& tracks)
+    {
+        soundEngine = dynamic_cast<Engine_Impl*>(engine);
+        ASSERT_NE(soundEngine, nullptr);
+        ASSERT_EQ(g_Vfs, nullptr);
+        UseNullAudioDevices(true);
+        soundStarted = true;
+        ASSERT_TRUE(EngineAccess::Start(*soundEngine));
+        EngineAccess::SetStep(*soundEngine, 0.1f);
+        g_Vfs = CreateVfs();
+        std::string settings = "<Settings>";
+        for (const std::string& track : tracks)
+        {
+            folder.Write(track + ".wav", audiotest::MakeWav(audiotest::Constant(80000, 1, 3000), 1, 8000));
+            settings += "<Item><Name>" + track + "</Name><Value>" + folder.File(track + ".wav") + "</Value></Item>";
+        }
+        folder.Write("sounds.xml", settings + "</Settings>");
+        g_SoundManager.SetNextTrackChooser(&ChooseNextMusicTrack);
+        CSoundManager::SetVolumeSources(&CurrentProfileSoundVolumes, &DefaultSoundVolumes);
+        g_SoundManager.Init();
+        ASSERT_TRUE(g_SoundManager.LoadSettings("sounds.xml"));
+    }
+    // The sound manager's frame passes, 0.1 s each.
+    static void SoundFrames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            g_SoundManager.Update(0.1f);
+    }
+    // The track of the current music channel while it plays; empty otherwise.
+    static std::string MusicPlaying()
+    {
+        const uint32_t channel = g_SoundManager.GetMusicChannel();
+        return channel != 0 && g_SoundManager.IsChannelPlaying(channel) ? g_SoundManager.GetChannelSoundName(channel)
+                                                                        : std::string();
+    }
+    // The location "Hall" of the scratch folder, whose description holds only `music`, opened by
+    // the controller; the location of the test goes on with game 0 as the main game.
+    bool OpenHallWithMusic(const std::string& music)
+    {
+        folder.Write("data/Maps/Hall/main.xml", "<Level><MusicArray size=\"1\"><action>" + music +
+                                                    "</action></MusicArray></Level>");
+        const std::vector<TSubLocation> subLocations = g_CurrentLocation.Location;
+        if (!controller.OpenLocation("Hall"))
+            return false;
+        g_CurrentLocation.Location = subLocations;
+        StartMainGame();
+        return true;
+    }
+
     // A picture file of the scratch folder that the shared sprite cache can load.
     std::string Picture(const std::string& name)
     {
@@ -230,6 +315,8 @@ protected:
     EngineDeviceHandle previousDevice = nullptr;
     NullGfxDevice device;
     CGameControlCenter controller;
+    Engine_Impl* soundEngine = nullptr;
+    bool soundStarted = false;
 };
 
 TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
@@ -624,6 +711,7 @@ TEST_F(MiniWindowTest, TheMusicFollowsTheGameNumbersOfTheList)
         {{"calm_mus|5", "storm_mus|"}, "", {"storm_mus"}},          // a bar with nothing after it
         {{"storm_mus|1", "town_mus|0|1"}, "storm_mus", {"town_mus"}}, // not the last one again
         {{"storm_mus|3", "town_mus|4"}, "", {}},
+        {{"ghost_mus", "ghost_mus|1"}, "", {}},                     // no track the sound manager knows
         {{}, "", {}},
     };
     for (const Case& c : cases)
@@ -647,6 +735,66 @@ TEST_F(MiniWindowTest, TheMusicFollowsTheGameNumbersOfTheList)
     std::string track;
     float pause = 0.0f;
     EXPECT_FALSE(SelectGameMusic(track, pause));
+}
+
+TEST_F(MiniWindowTest, TheLocationsMusicPlaysOnWhileItsWindowOpensAndCloses)
+{
+    ScopedWorkingFolder inFolder{folder.Path()};
+    ASSERT_NO_FATAL_FAILURE(StartSound({"hall_mus", "menu_mus"}));
+    ASSERT_TRUE(OpenHallWithMusic("hall_mus"));
+    EXPECT_EQ(g_MusicTrackList, std::vector<std::string>{"hall_mus"});
+
+    // The menu's track plays when the game is entered; the entry starts the hall's.
+    g_SoundManager.SetMusicDelay(0.0f);
+    ASSERT_TRUE(g_SoundManager.PlayMusic("menu_mus", 0.0f, true, true));
+    PlayGameMusic();
+    SoundFrames(10);
+    ASSERT_EQ(MusicPlaying(), "hall_mus");
+    const uint32_t hall = g_SoundManager.GetMusicChannel();
+
+    // Longer than a fade-out takes, after each step.
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    SoundFrames(60);
+    EXPECT_EQ(MusicPlaying(), "hall_mus") << "the hall's music went with the window's opening";
+    controller.CloseMiniWindow();
+    SoundFrames(60);
+    EXPECT_EQ(MusicPlaying(), "hall_mus") << "the hall's music is not back after the window closed";
+    EXPECT_EQ(g_SoundManager.GetMusicChannel(), hall) << "the hall's track started again from its beginning";
+
+    // Another track took over meanwhile: the closing window brings the hall's back.
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    g_SoundManager.SetMusicDelay(0.0f);
+    ASSERT_TRUE(g_SoundManager.PlayMusic("menu_mus", 0.0f, true, false));
+    controller.CloseMiniWindow();
+    SoundFrames(60);
+    EXPECT_EQ(MusicPlaying(), "hall_mus");
+
+    // The menu empties the list; a location opened again fills it.
+    g_MusicTrackList.clear();
+    ASSERT_TRUE(OpenHallWithMusic("hall_mus|0"));
+    EXPECT_EQ(g_MusicTrackList, std::vector<std::string>{"hall_mus|0"});
+}
+
+TEST_F(MiniWindowTest, ALocationNamingAnUnknownTrackIsLoggedAndPlaysNoMusic)
+{
+    ScopedWorkingFolder inFolder{folder.Path()};
+    ASSERT_NO_FATAL_FAILURE(StartSound({"menu_mus"}));
+    g_SoundManager.SetMusicDelay(0.0f);
+    ASSERT_TRUE(g_SoundManager.PlayMusic("menu_mus", 0.0f, true, true));
+    ASSERT_TRUE(OpenHallWithMusic("ghost_mus"));
+    EXPECT_NE(Log().find("CGameControlCenter::OpenLocation: Hall names the unknown music track \"ghost_mus\""),
+              std::string::npos)
+        << Log();
+
+    PlayGameMusic();
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    controller.CloseMiniWindow();
+    SoundFrames(60);
+    EXPECT_EQ(MusicPlaying(), "");
+    // Nothing to choose for the sound manager either, however long the pause has run.
+    std::string key;
+    float delay = 0.0f;
+    EXPECT_FALSE(ChooseNextMusicTrack(&key, &delay));
 }
 
 TEST_F(MiniWindowTest, DroppingTheAcceptedTopWindowMakesTheOneBelowTheTopWithFreshRequests)

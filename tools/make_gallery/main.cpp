@@ -851,6 +851,7 @@ int main(int argc, char** argv)
     std::string main = "<!-- The demo's gallery (written by tools/make_gallery): the hall (sub-location 0, game 0) whose "
                        "exhibits open one game each by their sub-game entries, in a mini window or full screen. -->\n<Level>\n"
                        "    <TechName>Gallery</TechName>\n    <Resources>Data/Maps/Gallery/main.res</Resources>\n"
+                       "    <MusicArray size=\"1\">\n        <action>gallery_mus</action>\n    </MusicArray>\n"
                        "    <Players_Desc_Blocks size=\"1\">\n        <block>\n            <Name>Gallery</Name>\n"
                        "            <player_index>0</player_index>\n"
                        "            <global_map>Data/Maps/Gallery/rooms.xml</global_map>\n            <game_time>600</game_time>\n"

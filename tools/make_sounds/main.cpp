@@ -1,6 +1,6 @@
 // make_sounds OUT: synthesises the demo sounds into OUT/Data/Sounds/ as mono 16-bit WAV:
-// two interface clicks, a start chime, an ambient loop, a short music track and the two
-// tracks of the extras.
+// two interface clicks, a start chime, an ambient loop, a short music track, the two tracks of
+// the extras and the tracks of the three demo locations.
 #include "../common/ContentIo.h"
 
 #include <cmath>
@@ -150,6 +150,63 @@ std::vector<float> ExtrasTrack(int n)
     return s;
 }
 
+// A location's track: a soft pad on each bar's chord with its root plucked an octave down, and
+// a plucked melody of scale degrees, one note a beat (-1 rests).
+struct LocationTune
+{
+    float beat;
+    int beatsPerBar;
+    std::vector<std::vector<float>> chords; // one a bar
+    std::vector<float> scale;
+    std::vector<int> tune;
+};
+
+std::vector<float> LocationTrack(const LocationTune& t)
+{
+    const float bar = t.beatsPerBar * t.beat;
+    const size_t bars = t.chords.size();
+    std::vector<float> s = Silence(bars * bar + 1.0f);
+    for (size_t b = 0; b < bars; ++b) {
+        size_t s0 = static_cast<size_t>(b * bar * g_rate), len = static_cast<size_t>(bar * g_rate);
+        for (float f : t.chords[b])
+            for (size_t i = 0; i < len + g_rate / 4 && s0 + i < s.size(); ++i) {
+                float time = static_cast<float>(i) / g_rate;
+                float env = std::min(1.0f, time / 0.25f) * (i < len ? 1.0f : 1.0f - static_cast<float>(i - len) / (g_rate / 4));
+                s[s0 + i] += 0.07f * env * (std::sin(2.0f * kPi * f * time) + 0.25f * std::sin(2.0f * kPi * f * 2.003f * time));
+            }
+        Bell(s, b * bar, t.chords[b][0] * 0.5f, 0.25f, 0.8f, {1.0f, 2.0f});
+    }
+    for (size_t i = 0; i < t.tune.size(); ++i)
+        if (t.tune[i] >= 0)
+            Bell(s, i * t.beat, t.scale[static_cast<size_t>(t.tune[i])], 0.22f, 0.3f);
+    content::Normalise(s, 0.6f);
+    return s;
+}
+
+// The harbour: a lilting D major in three; the cove: a slow E minor; the gallery: a calm F major.
+std::vector<float> HarbourTrack()
+{
+    const float d = 146.83f, g = 196.0f, a = 220.0f;
+    return LocationTrack({0.3f, 3, {{d, 185.0f, 220.0f}, {g, 246.94f, 293.66f}, {a, 277.18f, 329.63f}, {d, 185.0f, 220.0f},
+                                    {g, 246.94f, 293.66f}, {a, 277.18f, 329.63f}, {d, 185.0f, 220.0f}},
+                          {587.33f, 659.25f, 739.99f, 783.99f, 880.0f, 987.77f, 1108.73f, 1174.66f},
+                          {0, 2, 4, 3, 4, 6, 4, 2, 1, 0, 1, 2, 3, 4, 6, 4, 2, 1, 0, -1, -1}});
+}
+
+std::vector<float> CoveTrack()
+{
+    return LocationTrack({0.45f, 4, {{164.81f, 196.0f, 246.94f}, {130.81f, 164.81f, 196.0f}, {146.83f, 185.0f, 220.0f}, {123.47f, 155.56f, 185.0f}},
+                          {329.63f, 369.99f, 392.0f, 440.0f, 493.88f, 523.25f, 587.33f, 659.25f},
+                          {4, -1, 2, 0, 5, -1, 4, 2, 3, -1, 4, 6, 4, 3, 1, -1}});
+}
+
+std::vector<float> GalleryTrack()
+{
+    return LocationTrack({0.38f, 4, {{174.61f, 220.0f, 261.63f}, {146.83f, 174.61f, 220.0f}, {233.08f, 293.66f, 349.23f}, {196.0f, 261.63f, 329.63f}},
+                          {349.23f, 392.0f, 440.0f, 466.16f, 523.25f, 587.33f, 659.25f, 698.46f},
+                          {0, 2, 4, 7, 5, 4, 2, 0, 3, 5, 7, 5, 4, 2, 1, -1}});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -163,6 +220,13 @@ int main(int argc, char** argv)
                   return content::WriteWav(dir / "menu_music.wav", g_rate, Music()) &&
                          content::WriteWav(dir / "extras_track_1.wav", g_rate, ExtrasTrack(0)) &&
                          content::WriteWav(dir / "extras_track_2.wav", g_rate, ExtrasTrack(1));
+              }() &&
+              [&] {
+                  // The locations' tracks, whose partials stay under 3.5 kHz, at 8000 Hz.
+                  g_rate = 8000;
+                  return content::WriteWav(dir / "harbour_music.wav", g_rate, HarbourTrack()) &&
+                         content::WriteWav(dir / "cove_music.wav", g_rate, CoveTrack()) &&
+                         content::WriteWav(dir / "gallery_music.wav", g_rate, GalleryTrack());
               }();
     return ok ? 0 : 1;
 }

@@ -77,8 +77,7 @@ TEST(AssemblyPlayTest, TheFigureIsPlayedThroughItsThreeStagesAndLeavesNoMusicPau
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(ReachHall(game, controller, "the hall after the figure's window closed as won"));
     EXPECT_EQ(game.Ask("object", "gallery_figure").Int("state"), 1) << "the figure's exhibit wears no ribbon";
-    // The figure gives back the music it held paused: the hall's track is not left paused (the
-    // flow itself fades the hall's track out when a mini window opens).
+    // The figure gives back the music it held paused: the hall's track is not left paused.
     EXPECT_TRUE(game.WaitUntil("the music no longer held paused", [&] {
         const TSolverAnswer now = controller.Ask("music", "");
         return now.Int("paused") == 0;

@@ -3,9 +3,10 @@
 // to the source tree) whose location list opens the gallery first, so that a new game starts in
 // its hall. From the hall a game of each kind is played to its win in its mini window, which
 // closes, and the hall goes on: the picture puzzle, the pairs (a game of scene objects), the
-// cauldron (a game of template elements) and the lamps (a field of objects acted upon). Then the
-// word search opens, one word is found, the program is closed and started again; the continued
-// game brings the word search back with that word found, and it is played to its end.
+// cauldron (a game of template elements) and the lamps (a field of objects acted upon); the hall's
+// own track plays before and after a window. Then the word search opens, one word is found, the
+// program is closed and started again; the continued game brings the word search back with that
+// word found, and it is played to its end.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
 #include "support/PlayerSteps.h"
@@ -86,7 +87,14 @@ TEST(GalleryPlayTest, AGameOfEachKindIsWonInItsWindowAndTheWordSearchIsContinued
         SessionGameController controller(game);
         ASSERT_TRUE(ReachGame(game, controller, kHall, 0, "the gallery's hall"));
 
+        // The hall plays its own track, and goes on with it after a window closed.
+        const auto hallMusic = [&] {
+            const THookAnswer music = game.Ask("music", "");
+            return music.Text("track") == "gallery_mus" && music.Int("playing") == 1;
+        };
+        EXPECT_TRUE(game.WaitUntil("the hall's music", hallMusic));
         ASSERT_TRUE(WinExhibit(game, controller, "gallery_puzzle", kPuzzleType));
+        EXPECT_TRUE(game.WaitUntil("the hall's music after the puzzle's window closed", hallMusic));
         ASSERT_TRUE(WinExhibit(game, controller, "gallery_pairs", kPairsType));
         ASSERT_TRUE(WinExhibit(game, controller, "gallery_cauldron", kCauldronType));
         ASSERT_TRUE(WinExhibit(game, controller, "gallery_lamps", kObjectFieldType));
