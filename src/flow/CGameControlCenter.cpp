@@ -87,6 +87,11 @@ void CGameControlCenter::RequestSceneEditor()
     s_SceneEditorRequested = true;
 }
 
+bool CGameControlCenter::TakeSceneEditorRequest()
+{
+    return std::exchange(s_SceneEditorRequested, false);
+}
+
 CGameControlCenter::CGameControlCenter() = default;
 
 CGameControlCenter::~CGameControlCenter()
@@ -98,7 +103,7 @@ CGameControlCenter::~CGameControlCenter()
 
 void CGameControlCenter::Create()
 {
-    const bool editorRequested = std::exchange(s_SceneEditorRequested, false);
+    const bool editorRequested = TakeSceneEditorRequest();
     m_Created = true;
     g_ControllerActive = true;
     g_ControlCenterState = LEAVE_NONE;

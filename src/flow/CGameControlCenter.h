@@ -65,6 +65,8 @@ public:
     // The menu's developer key: the next Create opens the location's scene editor in place of
     // the map. That Create takes the request whether or not the location has an editor.
     static void RequestSceneEditor();
+    // True once after RequestSceneEditor (the request is taken).
+    static bool TakeSceneEditorRequest();
     // Stores the running game (unless leaving to the menu stored it already), destroys it, frees
     // the registry's fields and object data and the location's resources, removes the host.
     void Release();
