@@ -1,7 +1,7 @@
 // The game-flow controller playing one location: which location Create opens (and whether in
-// the scene editor that the menu asked for), the game Play
-// makes and records in the profile, the way back to the menu through the blender's black with
-// the running game stored, and what Release leaves behind.
+// the scene editor that the menu asked for), the game Play makes and records in the profile,
+// the way back to the menu through the blender's black with the running game stored, and what
+// Release leaves behind.
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
