@@ -6,7 +6,8 @@
 // text; the script window adds a line to that file. The menu's export writes the scene and the
 // sprite, and the exported files load back with the chest where it was put, the new parameter
 // and the new text. F9 in the main menu starts the game straight in the editor over the pier,
-// whose export loads back too, and Escape leads back to the menu.
+// whose export loads back too; Escape closes the editor's menu, its message, and then leads
+// back to the menu.
 #include "support/GameSession.h"
 #include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
@@ -69,13 +70,18 @@ void ClickWindowAt(GameSession& game, int x, int y)
 
 // The menu opens at the mouse (window pixels): its items are a line of the 15-pixel font and 4
 // pixels apart, 8 pixels inside the menu.
-void ChooseMenuItem(GameSession& game, int item)
+void OpenEditorMenu(GameSession& game)
 {
     game.MoveTo(300, 300);
     game.Ask("state");
     game.RightClick();
     game.Ask("state");
     game.Ask("state");
+}
+
+void ChooseMenuItem(GameSession& game, int item)
+{
+    OpenEditorMenu(game);
     ClickWindowAt(game, 340, 300 + 8 + item * 19 + 7);
 }
 
@@ -399,11 +405,20 @@ TEST(EditorPlayTest, CheatsOpenTheEditorFromTheMenuWhoseExportLoadsBackAndEscape
     int x = 0;
     int y = 0;
     ASSERT_TRUE(DragChest(game, x, y));
+    // Escape closes the editor's context menu and goes no further.
+    TItem item;
+    ASSERT_TRUE(game.WaitUntil("the editor's menu", [&] { return ItemAt(game, "menu_export", item); },
+                               [&] { OpenEditorMenu(game); }, std::chrono::milliseconds(1000)));
+    game.Key("Escape");
+    ASSERT_TRUE(ItemGone(game, "menu_export"));
+    LetFramesPass(game, 10);
+    EXPECT_EQ(game.Ask("state").Int("type"), 555) << "Escape over the editor's menu left the editor";
     ASSERT_TRUE(ExportScene(game, gameRoot));
     THidingObjectDesc chest;
     EXPECT_TRUE(ExportedChestLoads(gameRoot, kChestX + 60, kChestY + 30, chest));
 
-    // The editor never ends itself: Escape is the way back to the menu.
+    // The editor never ends itself: Escape (the first closes the export's message) leads back
+    // to the menu.
     ASSERT_TRUE(game.WaitUntil("the menu after Escape", [&] {
         return game.Screen() == 1 && game.Ask("control", "Play").Int("hit") == 1;
     }, [&] { game.Key("Escape"); }, std::chrono::milliseconds(1500)));
