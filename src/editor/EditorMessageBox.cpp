@@ -56,7 +56,8 @@ bool EditorMessageBox(const std::string& text)
     if (!BeginEditorBox(kMessageId, !text.empty()))
         return false;
     ImGui::TextUnformatted(text.c_str());
-    const bool ok = ImGui::Button("OK") || BoxKeyPressed(ImGuiKey_Enter);
+    // A box with OK alone takes Escape as OK, as a system message box does.
+    const bool ok = ImGui::Button("OK") || BoxKeyPressed(ImGuiKey_Enter) || BoxKeyPressed(ImGuiKey_Escape);
     if (ok)
         ImGui::CloseCurrentPopup();
     ImGui::EndPopup();

@@ -13,7 +13,7 @@ enum class EditorAnswer
 };
 
 // Shows the text while it is not empty (closing when it empties); true in the frame OK (or
-// Enter) was pressed, when the caller empties it.
+// Enter, or Escape) was pressed, when the caller empties it.
 bool EditorMessageBox(const std::string& text);
 
 // Asks the question while `asking` is set; the answer in the frame Yes (or Enter) or No (or

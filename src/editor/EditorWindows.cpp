@@ -224,6 +224,10 @@ void DrawMenu(CEditor& editor)
     }
     if (ImGui::MenuItem("Экспорт"))
         editor.RunCommand(kCmdExport, at);
+    NoteEditorItem("menu_export");
+    // Escape closes the menu, as it closes a system context menu.
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+        ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
 }
 

@@ -28,6 +28,7 @@ enum : int
     VK_DELETE = VK_PLAT_DELETE,
     VK_F1 = VK_PLAT_F1,
     VK_F5 = VK_PLAT_F1 + 4,
+    VK_F9 = VK_PLAT_F1 + 8,
     VK_F10 = VK_PLAT_F1 + 9,
     VK_F12 = VK_PLAT_F1 + 11,
 };

@@ -10,6 +10,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "flow/CGameControlCenter.h"
 #include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
@@ -476,6 +477,12 @@ void CAuthorizeScene::RunPendingAction()
         g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, false);
         break;
     }
+    case 6:
+        // The scene editor: no new-game movie, the controller opens the editor at its start.
+        g_EventDispatcher.Send(EVENT_KIND_GAME, 26, EVENT_ANY_SOURCE);
+        CGameControlCenter::RequestSceneEditor();
+        g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, false);
+        break;
     default:
         break;
     }
@@ -678,6 +685,9 @@ void CAuthorizeScene::UpdateMenu(float dt)
     }
     if (m_Movie)
         CLayeredMovie::Update(m_Movie, dt);
+    if (IsCheatModeOn() && g_ModalDialogs.empty())
+        if (EngineRef engine; engine && engine->Input_WasKeyPressed(VK_F9))
+            CastPlaySceneEditor();
     if (g_DebugFreePlay)
         if (CBaseGui* freePlay = FindMenuControl("FreePlay"))
             freePlay->SetEnabled(true);

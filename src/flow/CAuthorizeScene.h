@@ -79,6 +79,10 @@ public:
     void RestartAndCastPlay();
     void RestartAndCastPlayExtra();
     void CastPlayExtraContent();
+    // The developer key F9 (cheat mode, no dialog open): the current profile's game starts in
+    // its location's scene editor, with no difficulty offer and no movie. Nothing (a log line)
+    // without a profile or while the menu leaves already.
+    void CastPlaySceneEditor();
     void OnNewGameClicked();
     void OnContinueClicked();
     void OnCancelClicked();
@@ -125,7 +129,7 @@ public:
     TCustomDifficulty m_CustomDifficulty;
     bool m_NewGameExtra = false;
     int32_t m_Phase = 2;          // 0 slide show, 1 first movie, 2 menu
-    int32_t m_PendingAction = -1; // what the blender's black event starts
+    int32_t m_PendingAction = -1; // what the blender's black event starts (RunPendingAction)
     int32_t m_SlideState = 1;     // 1 start, 2 showing, 4 done
     float m_SlideHold = 0.0f;
     std::list<CSprite*> m_Slides; // owned, with their textures

@@ -3,6 +3,7 @@
 #include "flow/CAuthorizeScene.h"
 
 #include "flow/ChoiceControls.h"
+#include "flow/CGameControlCenter.h"
 
 #include "data/TGameParams.h"
 #include "engine/EngineRef.h"
@@ -102,6 +103,21 @@ void CAuthorizeScene::CastPlay()
         return;
     }
     StartPendingAction(0, true);
+}
+
+void CAuthorizeScene::CastPlaySceneEditor()
+{
+    if (!g_ProfileManager.GetCurrentProfile())
+    {
+        EngineLog("The menu: the scene editor opens for a current profile only");
+        return;
+    }
+    if (m_Movie || m_MoviePlaying || blenderState == 1)
+        return;
+    ResetMiniGameSelection();
+    AddActionLog("CAuthorizeScene::CastPlaySceneEditor");
+    g_SavingDisabled = false;
+    StartPendingAction(6, true);
 }
 
 void CAuthorizeScene::OnContinueClicked()

@@ -1,5 +1,6 @@
 #include "flow/CGameControlCenter.h"
 #include "flow/CGameFlowLink.h"
+#include "flow/CGameControlCenter_internal.h"
 
 #include "flow/CWorldObjectHost.h"
 #include "map/levelmode/CLevelBonus.h"
@@ -51,6 +52,7 @@
 #include "shell/GameEvents.h"
 
 #include <list>
+#include <utility>
 #include <vector>
 
 namespace
@@ -75,7 +77,20 @@ void RaiseFlowProgress(float amount)
     StepLoadingScreen();
 }
 
+// Set by the menu's developer key, taken by the next Create.
+bool s_SceneEditorRequested = false;
+
 } // namespace
+
+void CGameControlCenter::RequestSceneEditor()
+{
+    s_SceneEditorRequested = true;
+}
+
+bool CGameControlCenter::TakeSceneEditorRequest()
+{
+    return std::exchange(s_SceneEditorRequested, false);
+}
 
 CGameControlCenter::CGameControlCenter() = default;
 
@@ -88,6 +103,7 @@ CGameControlCenter::~CGameControlCenter()
 
 void CGameControlCenter::Create()
 {
+    const bool editorRequested = TakeSceneEditorRequest();
     m_Created = true;
     g_ControllerActive = true;
     g_ControlCenterState = LEAVE_NONE;
@@ -162,8 +178,16 @@ void CGameControlCenter::Create()
     }
 
     SubscribeScreenHandlers();
-    // The flow starts on the global map (without one, in the location).
-    LeaveToMap();
+    int editorSub = -1;
+    int editorGame = -1;
+    const bool toEditor = editorRequested && FindSceneEditorGame(editorSub, editorGame);
+    if (editorRequested && !toEditor)
+        EngineLog("CGameControlCenter::Create: the location %s has no scene editor (game type %d)", name.c_str(),
+                  kSceneEditorGameType);
+    // The flow starts on the global map (without one, in the location), or in the scene editor
+    // that the menu asked for.
+    if (!toEditor)
+        LeaveToMap();
     if (g_RightMenu)
         BindControllerControls();
     // A player who was given the crucible finds it again; without one its button stays hidden.
@@ -177,6 +201,8 @@ void CGameControlCenter::Create()
         CTiegel::Instance()->SetButtonVisible(true);
         CTiegel::Instance()->SetShown(true);
     }
+    if (toEditor)
+        Play(editorSub, editorGame);
     RaiseFlowProgress(kProgressGame);
 }
 

@@ -58,9 +58,15 @@ public:
     CGameControlCenter& operator=(const CGameControlCenter&) = delete;
 
     // Sets g_ControllerActive, installs the host, loads the global objects, opens the location
-    // and plays its first game. A location that cannot be opened sends the player back to the
-    // main menu; no location at all leaves the controller without a game.
+    // and plays its first game (or its scene editor, when RequestSceneEditor asked). A location
+    // that cannot be opened sends the player back to the main menu; no location at all leaves
+    // the controller without a game.
     void Create();
+    // The menu's developer key: the next Create opens the location's scene editor in place of
+    // the map. That Create takes the request whether or not the location has an editor.
+    static void RequestSceneEditor();
+    // True once after RequestSceneEditor (the request is taken).
+    static bool TakeSceneEditorRequest();
     // Stores the running game (unless leaving to the menu stored it already), destroys it, frees
     // the registry's fields and object data and the location's resources, removes the host.
     void Release();
@@ -115,6 +121,9 @@ public:
     static TSubLocation* FindSubLocation(int number);
     // The player block of that player in g_CurrentLocation; null when none.
     static TPlayerBlockDesc* FindPlayerBlock(int player);
+    // The sub-location and number of g_CurrentLocation's first scene editor (a game of type
+    // 555); false when it has none.
+    static bool FindSceneEditorGame(int& subLocation, int& game);
     // The step to the next game of the location's order and whether there is one (CGameQueue).
     bool StepToNextGame();
     bool CanGoToNextGame();

@@ -46,23 +46,8 @@
 namespace
 {
 constexpr int kAllGamesKey = 'G';
-// Cheat mode: the location's scene editor (its game of type 555), when the data has one.
-constexpr int kSceneEditorKey = VK_F1 + 8; // F9
-constexpr int kSceneEditorType = 555;
-
-// The sub-location and number of the location's first editor game; false when it has none.
-bool FindSceneEditorGame(int& subLocation, int& game)
-{
-    for (const TSubLocation& sub : g_CurrentLocation.Location)
-        for (const TGame& entry : sub.Games)
-            if (entry.game_type == kSceneEditorType)
-            {
-                subLocation = sub.n;
-                game = entry.n;
-                return true;
-            }
-    return false;
-}
+// Cheat mode: the location's scene editor, when the data has one.
+constexpr int kSceneEditorKey = VK_F9;
 
 constexpr float kDimTarget = 128.0f;
 constexpr float kDimSpeed = 500.0f;
@@ -157,7 +142,7 @@ void CGameControlCenter::Update(float dt)
     {
         int sub = 0;
         int number = 0;
-        const bool running = g_MainGame && g_MainGame->m_Desc && g_MainGame->m_Desc->game_type == kSceneEditorType;
+        const bool running = g_MainGame && g_MainGame->m_Desc && g_MainGame->m_Desc->game_type == kSceneEditorGameType;
         if (!running && FindSceneEditorGame(sub, number))
             Play(sub, number);
     }

@@ -1,4 +1,5 @@
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameControlCenter_internal.h"
 
 #include "games/CBaseGame.h"
 #include "hud/toolbar/CToolbarPanel.h"
@@ -46,6 +47,19 @@ TPlayerBlockDesc* CGameControlCenter::FindPlayerBlock(int player)
             return &block;
     }
     return nullptr;
+}
+
+bool CGameControlCenter::FindSceneEditorGame(int& subLocation, int& game)
+{
+    for (const TSubLocation& sub : g_CurrentLocation.Location)
+        for (const TGame& entry : sub.Games)
+            if (entry.game_type == kSceneEditorGameType)
+            {
+                subLocation = sub.n;
+                game = entry.n;
+                return true;
+            }
+    return false;
 }
 
 TGame* CGameControlCenter::FindGame(int game)

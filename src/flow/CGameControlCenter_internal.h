@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+// The game type of the scene editor, a developer's tool the layer above flow/ makes.
+constexpr int kSceneEditorGameType = 555;
+
 // The controller that an event subscription was made for.
 inline CGameControlCenter* Controller(void* listener)
 {

@@ -88,7 +88,9 @@ bool ImGuiSeamTakeEvent(const void* sdlEvent)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     case SDL_TEXTINPUT:
-        return io.WantCaptureKeyboard;
+        // An open popup (a context menu) takes the keys as it takes the mouse: Escape closes it
+        // and does not reach the game.
+        return io.WantCaptureKeyboard || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
     default:
         return false;
     }

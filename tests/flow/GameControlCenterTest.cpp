@@ -1,8 +1,10 @@
-// The game-flow controller playing one location: which location Create opens, the game Play
-// makes and records in the profile, the way back to the menu through the blender's black with
-// the running game stored, and what Release leaves behind.
+// The game-flow controller playing one location: which location Create opens (and whether in
+// the scene editor that the menu asked for), the game Play makes and records in the profile,
+// the way back to the menu through the blender's black with the running game stored, and what
+// Release leaves behind.
 #include "flow/CGameControlCenter.h"
 #include "games/CBaseGame.h"
+#include "games/GameFactory.h"
 #include "games/hidden/CFindObject.h"
 #include "map/CLocationList.h"
 #include "scenes/CSceneManager.h"
@@ -231,6 +233,35 @@ TEST_F(GameControlCenterTest, TheRegistryLearnsWhichObjectOpensAGameOfTheCurrent
         object.currentState = c.state;
         EXPECT_EQ(WorldObjectHost().IsSubGameClickObject(&object), c.opens);
     }
+}
+
+// The menu's request for the scene editor: Create plays the location's game of type 555 in
+// place of the start game; a location without one starts as usual. Each Create takes the request.
+TEST_F(GameControlCenterTest, CreateOpensTheSceneEditorThatTheMenuAskedFor)
+{
+    CGameControlCenter::RequestSceneEditor();
+    controller.Create();
+    ASSERT_NE(g_MainGame, nullptr);
+    EXPECT_EQ(g_MainGame->GetGameNumber(), 2);
+    EXPECT_FALSE(CGameControlCenter::TakeSceneEditorRequest());
+    controller.Release();
+
+    std::string main = kMain;
+    const std::string end = "</Location>";
+    main.insert(main.find(end), "<SubLocation><n>5</n><Games><Game><n>0</n><game_type>555</game_type>"
+                                "<path>data/Maps/Demo/scene.xml</path></Game></Games></SubLocation>");
+    folder.Write("data/Maps/Demo/main.xml", main);
+    SetGameCreator(555, [] { return static_cast<CBaseGame*>(new CFindObject()); });
+    CGameControlCenter::RequestSceneEditor();
+    CGameControlCenter editing;
+    editing.Create();
+    ASSERT_NE(g_MainGame, nullptr);
+    ASSERT_NE(g_MainGame->m_Desc, nullptr);
+    EXPECT_EQ(g_MainGame->m_Desc->game_type, 555);
+    EXPECT_EQ(g_CurrentSubLocationNumber, 5);
+    EXPECT_FALSE(CGameControlCenter::TakeSceneEditorRequest());
+    editing.Release();
+    SetGameCreator(555, nullptr);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // The main menu on the demo screen, in whole frames with injected input: the phases of the
 // first creation and of a later one, Play without a profile through the new-profile dialog
 // into the hidden-object scene, refused names, the companion without owner, the difficulty
-// offer and custom difficulty, continuing a saved game and the new-game movie.
+// offer and custom difficulty, continuing a saved game, the new-game movie and the developer
+// key into the scene editor.
 #include "app/UpperControlClasses.h"
 #include "data/TGameParams.h"
 #include "engine/CSceneDrawQueue.h"
 #include "engine/Engine_Impl.h"
 #include "flow/CAuthorizeScene.h"
+#include "flow/CGameControlCenter.h"
 #include "flow/SceneTypes.h"
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
@@ -25,6 +27,8 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CResourceManager.h"
 #include "shell/CVfs.h"
+#include "shell/ShellFlags.h"
+#include "engine/EngineKeys.h"
 
 #include "support/GuiFrameDriver.h"
 #include "support/ScratchFolder.h"
@@ -628,6 +632,52 @@ TEST_F(MenuTest, PlayingWithoutSavingAsksNoDifficultyAndShowsNoMovie)
     EXPECT_EQ(menu->m_PendingAction, 0);
     ASSERT_TRUE(RunUntil([menu, this] { return HidingSceneRequested() || menu->m_MoviePlaying; }));
     EXPECT_TRUE(HidingSceneRequested()); // no new-game movie first
+}
+
+// The developer key F9 of the cheat mode: a profile's game starts at once, with no difficulty
+// offer and no new-game movie, and the game flow is asked for the scene editor. Without the
+// cheat mode, without a profile or under a dialog the key does nothing.
+TEST_F(MenuTest, CheatKeyF9StartsTheGameInTheSceneEditorWithoutOfferOrMovie)
+{
+    g_GameParams.play_logo = true;
+    g_GameParams.hard_level_dialog = true;
+    const bool cheats = IsCheatModeOn();
+    CAuthorizeScene* menu = MakeMenu();
+    ASSERT_NE(menu, nullptr);
+    driver->Frames(3);
+    auto pressF9 = [this] {
+        driver->PressKey(VK_F9);
+        driver->Frames(40);
+    };
+    SetCheatMode(true);
+    pressF9(); // no profile
+    EXPECT_EQ(menu->m_PendingAction, -1);
+
+    AddProfile(L"Ivy");
+    g_ProfileManager.SetCurrentProfile(L"Ivy");
+    SetCheatMode(false);
+    pressF9();
+    EXPECT_EQ(menu->m_PendingAction, -1);
+
+    SetCheatMode(true);
+    auto* exitDialog = dynamic_cast<CXDialog*>(FindMenuControl("exit_dialog"));
+    ASSERT_NE(exitDialog, nullptr);
+    exitDialog->OpenDialog();
+    ASSERT_TRUE(RunUntil([] { return IsOpen("exit_dialog"); }));
+    pressF9();
+    EXPECT_EQ(menu->m_PendingAction, -1);
+    exitDialog->CloseNow(0);
+    ASSERT_TRUE(RunUntil([] { return g_ModalDialogs.empty(); }));
+    EXPECT_FALSE(HidingSceneRequested());
+    EXPECT_FALSE(CGameControlCenter::TakeSceneEditorRequest());
+
+    driver->PressKey(VK_F9);
+    driver->Frame();
+    EXPECT_FALSE(menu->m_DifficultyPending);
+    // The hidden-object scene replaces the menu (a new-game movie would have come first).
+    ASSERT_TRUE(RunUntil([this] { return HidingSceneRequested(); }));
+    EXPECT_TRUE(CGameControlCenter::TakeSceneEditorRequest());
+    SetCheatMode(cheats);
 }
 } // namespace
 

@@ -5,7 +5,9 @@
 // action parameter is typed as a dialog file, whose text window opens and edits the file's first
 // text; the script window adds a line to that file. The menu's export writes the scene and the
 // sprite, and the exported files load back with the chest where it was put, the new parameter
-// and the new text.
+// and the new text. F9 in the main menu starts the game straight in the editor over the pier,
+// whose export loads back too; Escape closes the editor's menu, its message, and then leads
+// back to the menu.
 #include "support/GameSession.h"
 #include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -67,13 +70,18 @@ void ClickWindowAt(GameSession& game, int x, int y)
 
 // The menu opens at the mouse (window pixels): its items are a line of the 15-pixel font and 4
 // pixels apart, 8 pixels inside the menu.
-void ChooseMenuItem(GameSession& game, int item)
+void OpenEditorMenu(GameSession& game)
 {
     game.MoveTo(300, 300);
     game.Ask("state");
     game.RightClick();
     game.Ask("state");
     game.Ask("state");
+}
+
+void ChooseMenuItem(GameSession& game, int item)
+{
+    OpenEditorMenu(game);
     ClickWindowAt(game, 340, 300 + 8 + item * 19 + 7);
 }
 
@@ -148,15 +156,95 @@ testing::AssertionResult ChestMovesTo(GameSession& game, int x, int y, const std
         return ChestAt(game, cx, cy) && std::abs(cx - x) <= 1 && std::abs(cy - y) <= 1;
     });
 }
+
+// Where the harbour's main.xml puts the chest, in scene pixels.
+constexpr float kChestX = 520.0f;
+constexpr float kChestY = 494.0f;
+const std::string kHarbour = "Data/Maps/Harbour/main.xml";
+
+// The export goes into the game's folder: a linked copy of the tree, whose main.xml of the
+// harbour is its own (the same text). Empty when it could not be made.
+std::string HarbourGameRoot(const ScratchFolder& root)
+{
+    return LinkedGameRoot(root, kHarbour, ScratchFolder::Read(kHarbour));
+}
+
+GameSession::Options CheatOptions(const std::string& gameRoot)
+{
+    GameSession::Options options;
+    options.gameRoot = gameRoot;
+    options.commandLine = "cheats_on";
+    return options;
+}
+
+// F9 (again while a fade or a loading swallows it) until the editor runs over the pier.
+testing::AssertionResult EditorOverPierAfterF9(GameSession& game)
+{
+    return game.WaitUntil("the editor over the pier", [&] {
+        const THookAnswer state = game.Ask("state");
+        return state.Int("type") == 555 && state.Int("sub") == 9;
+    }, [&] { game.Key("F9"); }, std::chrono::milliseconds(1000));
+}
+
+// The chest selected by the press, dragged 60 to the right and 30 down, let go; where it was
+// on the screen before.
+testing::AssertionResult DragChest(GameSession& game, int& x, int& y)
+{
+    if (auto shown = game.WaitUntil("the chest on the screen", [&] { return ChestAt(game, x, y); }); !shown)
+        return shown;
+    game.MoveToDesign(x, y);
+    game.Ask("state");
+    game.PressButton(true);
+    for (int step = 1; step <= 6; ++step)
+    {
+        game.MoveToDesign(x + 10 * step, y + 5 * step);
+        game.Ask("state");
+    }
+    game.PressButton(false);
+    return ChestMovesTo(game, x + 60, y + 30, "the chest dragged");
+}
+
+// The seventh item of the editor's menu, "Экспорт", until the exported scene is there.
+testing::AssertionResult ExportScene(GameSession& game, const std::string& gameRoot)
+{
+    const std::string exported = gameRoot + "/ExportEditor/Sub.xml";
+    return game.WaitUntil("the export", [&] {
+        if (std::ifstream(exported).good())
+            return true;
+        ChooseMenuItem(game, 6);
+        return false;
+    }, nullptr, std::chrono::milliseconds(1000));
+}
+
+// The exported scene loads back as a scene whose one field holds the chest at that place, and
+// its object file as the chest's description.
+testing::AssertionResult ExportedChestLoads(const std::string& gameRoot, float x, float y, THidingObjectDesc& chest)
+{
+    THOScene scene;
+    const std::string exported = gameRoot + "/ExportEditor/Sub.xml";
+    if (!LoadRecordFile(exported.c_str(), "Scene", &scene))
+        return testing::AssertionFailure() << exported << " does not load as a scene";
+    if (scene.fields.size() != 1u)
+        return testing::AssertionFailure() << "the exported scene has " << scene.fields.size() << " fields";
+    const auto& objects = scene.fields[0].objects;
+    const auto it = std::find_if(objects.begin(), objects.end(), [](const THOObject& o) { return o.name == "harbour_chest"; });
+    if (it == objects.end())
+        return testing::AssertionFailure() << "the chest is not in the exported scene";
+    if (std::abs(it->position.x - x) > 1.0f || std::abs(it->position.y - y) > 1.0f)
+        return testing::AssertionFailure() << "the chest was exported at (" << it->position.x << ", " << it->position.y
+                                           << "), not (" << x << ", " << y << ")";
+    if (!LoadRecordFile((gameRoot + "/ExportEditor/Object/harbour_chest.xml").c_str(), nullptr, &chest))
+        return testing::AssertionFailure() << "the chest's object file does not load";
+    if (chest.name != "harbour_chest")
+        return testing::AssertionFailure() << "the chest's object file names " << chest.name;
+    return testing::AssertionSuccess();
+}
 } // namespace
 
 TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadBack)
 {
     ScratchFolder root;
-    // The export goes into the game's folder: a linked copy of the tree, whose main.xml of the
-    // harbour is its own (the same text).
-    const std::string harbour = "Data/Maps/Harbour/main.xml";
-    const std::string gameRoot = LinkedGameRoot(root, harbour, ScratchFolder::Read(harbour));
+    const std::string gameRoot = HarbourGameRoot(root);
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
     // A dialog file of the harbour's own (its folder is a real one of the linked tree), with
     // Windows line ends.
@@ -169,36 +257,17 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
         out << hintText;
         ASSERT_TRUE(out.good());
     }
-    GameSession::Options options;
-    options.gameRoot = gameRoot;
-    options.commandLine = "cheats_on";
-    GameSession game(root, options);
+    GameSession game(root, CheatOptions(gameRoot));
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(ReachMenuAsNewPlayer(game));
     ASSERT_TRUE(StartNewGame(game));
     ASSERT_TRUE(PassPierIntro(game, true));
     ASSERT_TRUE(PanToEdge(game, false));
 
-    game.Key("F9");
-    ASSERT_TRUE(game.WaitUntil("the editor over the pier", [&] {
-        const THookAnswer state = game.Ask("state");
-        return state.Int("type") == 555 && state.Int("sub") == 9;
-    }, [&] { game.Key("F9"); }, std::chrono::milliseconds(1000)));
-
+    ASSERT_TRUE(EditorOverPierAfterF9(game));
     int x = 0;
     int y = 0;
-    ASSERT_TRUE(game.WaitUntil("the chest on the screen", [&] { return ChestAt(game, x, y); }));
-    // Selected by the press, dragged 60 to the right and 30 down, let go.
-    game.MoveToDesign(x, y);
-    game.Ask("state");
-    game.PressButton(true);
-    for (int step = 1; step <= 6; ++step)
-    {
-        game.MoveToDesign(x + 10 * step, y + 5 * step);
-        game.Ask("state");
-    }
-    game.PressButton(false);
-    ASSERT_TRUE(ChestMovesTo(game, x + 60, y + 30, "the chest dragged"));
+    ASSERT_TRUE(DragChest(game, x, y));
 
     game.Key("Prior"); // its layer one up
     game.Key("e");     // its dialog: the arrows leave the scene alone while it is open
@@ -290,14 +359,7 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
     ASSERT_TRUE(ClickItem(game, "object_ok"));
     ASSERT_TRUE(ItemGone(game, "object_ok"));
 
-    // The seventh item, "Экспорт", exports.
-    const std::string exported = gameRoot + "/ExportEditor/Sub.xml";
-    ASSERT_TRUE(game.WaitUntil("the export", [&] {
-        if (std::ifstream(exported).good())
-            return true;
-        ChooseMenuItem(game, 6);
-        return false;
-    }, nullptr, std::chrono::milliseconds(1000)));
+    ASSERT_TRUE(ExportScene(game, gameRoot));
 
     const std::string script = ScratchFolder::Read(gameRoot + "/ExportEditor/Object.res");
     EXPECT_NE(script.find("Texture tex_\n{\n\tfilename=Data/Sprites/test_wo.png\n"), std::string::npos) << script;
@@ -305,22 +367,8 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
               std::string::npos)
         << script;
 
-    THOScene scene;
-    ASSERT_TRUE(LoadRecordFile(exported.c_str(), "Scene", &scene));
-    ASSERT_EQ(scene.fields.size(), 1u);
-    bool found = false;
-    for (const THOObject& object : scene.fields[0].objects)
-    {
-        if (object.name != "harbour_chest")
-            continue;
-        found = true;
-        EXPECT_NEAR(object.position.x, 520 + 61, 1.0f);
-        EXPECT_NEAR(object.position.y, 494 + 30, 1.0f);
-    }
-    EXPECT_TRUE(found) << "the chest is not in the exported scene";
     THidingObjectDesc chest;
-    ASSERT_TRUE(LoadRecordFile((gameRoot + "/ExportEditor/Object/harbour_chest.xml").c_str(), nullptr, &chest));
-    EXPECT_EQ(chest.name, "harbour_chest");
+    ASSERT_TRUE(ExportedChestLoads(gameRoot, kChestX + 61, kChestY + 30, chest));
     EXPECT_EQ(chest.layer, 2) << "the layer lifted by Page Up";
     ASSERT_FALSE(chest.states.empty());
     EXPECT_EQ(chest.states[0].sprite, "spt_placeholder") << "the sprite chosen in the drop-down list";
@@ -338,6 +386,42 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
         delete g_Vfs;
         g_Vfs = nullptr;
     }
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
+TEST(EditorPlayTest, CheatsOpenTheEditorFromTheMenuWhoseExportLoadsBackAndEscapeLeadsBack)
+{
+    ScratchFolder root;
+    const std::string gameRoot = HarbourGameRoot(root);
+    ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
+    GameSession game(root, CheatOptions(gameRoot));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
+    ASSERT_TRUE(SkipToMenu(game));
+
+    // No difficulty offer, no movie, no map and no conversation on the way.
+    ASSERT_TRUE(EditorOverPierAfterF9(game));
+    EXPECT_FALSE(game.Reported("map_report room=")) << "the map showed on the way to the editor";
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(DragChest(game, x, y));
+    // Escape closes the editor's context menu and goes no further.
+    TItem item;
+    ASSERT_TRUE(game.WaitUntil("the editor's menu", [&] { return ItemAt(game, "menu_export", item); },
+                               [&] { OpenEditorMenu(game); }, std::chrono::milliseconds(1000)));
+    game.Key("Escape");
+    ASSERT_TRUE(ItemGone(game, "menu_export"));
+    LetFramesPass(game, 10);
+    EXPECT_EQ(game.Ask("state").Int("type"), 555) << "Escape over the editor's menu left the editor";
+    ASSERT_TRUE(ExportScene(game, gameRoot));
+    THidingObjectDesc chest;
+    EXPECT_TRUE(ExportedChestLoads(gameRoot, kChestX + 60, kChestY + 30, chest));
+
+    // The editor never ends itself: Escape (the first closes the export's message) leads back
+    // to the menu.
+    ASSERT_TRUE(game.WaitUntil("the menu after Escape", [&] {
+        return game.Screen() == 1 && game.Ask("control", "Play").Int("hit") == 1;
+    }, [&] { game.Key("Escape"); }, std::chrono::milliseconds(1500)));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
