@@ -4,6 +4,8 @@
 #include "games/match3/CMatch3_internal.h"
 #include "games/match3/CMatch3WorldObject.h"
 
+#include "games/GamePanels.h"
+#include "hud/inventory/CMultiElement.h"
 #include "media/CAnimationManager.h"
 #include "media/CParticleManager.h"
 #include "shell/CSceneCamera.h"
@@ -152,6 +154,13 @@ void CMatch3::DrawGoalPanel()
 void CMatch3::RenderEffects()
 {
     DrawGoalPanel();
+    // A bonus special marks the inventory slot it keeps from play.
+    CMultiElement* panel = FindInventoryPanel();
+    for (size_t i = 0; panel && i < m_NoActiveCellSprites.size() && i < m_Words.bonus_special_array.size(); ++i)
+        if (CSprite* sprite = m_NoActiveCellSprites[i]) {
+            const engVector at = panel->GetSlotPosition(m_Words.bonus_special_array[i].no_active_cell_index, true);
+            DrawSpriteTinted(sprite, at.x, at.y, 0.0f, 1.0f, 1.0f);
+        }
     const int alpha = static_cast<int>(TintColour() >> 24);
     for (int emitter : m_BoosterEmitters)
         g_ParticleManager.RenderEmitter(emitter, &alpha, true);
