@@ -201,6 +201,9 @@ std::string AnswerControl(const std::string& path)
         answer += box->IsChecked() ? " checked=1" : " checked=0";
     if (auto* bar = dynamic_cast<CStatusCheck*>(control))
         answer += " percent=" + std::to_string(static_cast<int>(bar->GetPercent()));
+    // The state its screen shows, where the screen's layout has states.
+    if (CInterface* owner = control->parent ? control->parent->GetChildInterface() : nullptr; owner && !owner->states.empty())
+        answer += " layout_state=" + std::to_string(owner->currentState);
     return answer;
 }
 

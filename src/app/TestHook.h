@@ -7,7 +7,8 @@
 //                               where it was last drawn, its middle px py, and hit=1 when a
 //                               click there reaches it (shown and enabled with its parents,
 //                               their dialogs done opening and not closing, and the top modal
-//                               dialog's while one is open); a check box adds checked=0/1
+//                               dialog's while one is open); a check box adds checked=0/1,
+//                               a control of a screen whose layout has states layout_state=N
 //   object NAME                 where a world object of that name is: found, visible, state,
 //                               busy=1 while a click on it is refused (it changes its look,
 //                               or the played game's mini window opens or the game fades),

@@ -468,8 +468,10 @@ TEST(GameSweepTest, EveryDemoGameIsPlayedToItsEndByTheSolverOfItsType)
     };
     // Games whose place the map hides from a new player: the wreck waits for an emotion of 80,
     // which no demo talk gives.
-    // The developer's editor over the pier is on no map and never ends.
-    const std::set<std::string> hidden = {"harbour_wreck", "harbour_pier_editor"};
+    // The developer's editor over the pier is on no map and never ends. The gallery's second
+    // hall is the second visitor's, whom a new player is not; entered by the first visitor it
+    // would open the exhibits whose games that visitor has already won.
+    const std::set<std::string> hidden = {"harbour_wreck", "harbour_pier_editor", "gallery_hall_second"};
     bool first = true;
     for (const TDemoGame& entry : demo) {
         if (entry.subGame || game.Played(entry) || hidden.count(entry.name))

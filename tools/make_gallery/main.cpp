@@ -499,6 +499,22 @@ constexpr size_t kPerRow = 5;
 constexpr size_t kPerPage = 4 * kPerRow;
 constexpr float kColumn = 140.0f;
 
+// Two visitors tour the gallery, each in a hall of their own: the first starts in game 0, the
+// second in `secondHall`.
+std::string PlayerBlocks(const std::string& secondHall)
+{
+    std::string blocks = "    <Players_Desc_Blocks size=\"2\">\n";
+    for (int player = 0; player < 2; ++player)
+        blocks += "        <block>\n            <Name>" + std::string(player == 0 ? "Gallery" : "GallerySecond") +
+                  "</Name>\n            <player_index>" + std::to_string(player) +
+                  "</player_index>\n" + (player == 0 ? std::string() : "            <start_game>" + secondHall + "</start_game>\n") +
+                  "            <global_map>Data/Maps/Gallery/rooms.xml</global_map>\n            <game_time>600</game_time>\n"
+                  "            <splash_title>gallery_title</splash_title>\n            <splash_desc>gallery_hall_desc</splash_desc>\n"
+                  "            <splash_time>3</splash_time>\n            <Default_SubLocation>0</Default_SubLocation>\n"
+                  "            <Default_Game>0</Default_Game>\n        </block>\n";
+    return blocks + "    </Players_Desc_Blocks>\n";
+}
+
 int HallWidth(size_t count)
 {
     const size_t pages = count == 0 ? 1 : (count + kPerPage - 1) / kPerPage;
@@ -848,35 +864,43 @@ int main(int argc, char** argv)
     }
     for (const std::string& helper : helpers)
         games += helper;
+    // The hall, and the second visitor's hall after every other game: the same hall with a saved
+    // state of its own.
+    const std::string secondHall = std::to_string(count + 1 + helpers.size());
+    auto hallGame = [&](const std::string& n, const std::string& uniqueName) {
+        return "                <Game>\n                    <n>" + n + "</n>\n                    <unique_name>" + uniqueName +
+               "</unique_name>\n"
+               "                    <path>Data/Maps/Gallery/gallery_hall.xml</path>\n                    <game_type>0</game_type>\n"
+               "                    <back_width>" + std::to_string(HallWidth(count)) +
+               "</back_width>\n                    <back_height>768</back_height>\n"
+               "                    <Backgrounds size=\"1\">\n                        <item>spt_gallery_hall_back</item>\n"
+               "                    </Backgrounds>\n                    <game_capiton>gallery_hall_caption</game_capiton>\n"
+               "                    <game_desc_local>gallery_hall_desc</game_desc_local>\n"
+               "                    <title_game>The Gallery</title_game>\n"
+               "                    <declaration_game>Play every exhibit.</declaration_game>\n"
+               "                    <game_params size=\"2\">\n                        <item>finds:" + finds +
+               "</item>\n                        <item>find_count:" + std::to_string(count) +
+               "</item>\n                    </game_params>\n                    <subgames size=\"" + std::to_string(count) +
+               "\">\n" + subgames +
+               "                    </subgames>\n                    <game_behavior size=\"1\">\n"
+               "                        <item>game</item>\n                    </game_behavior>\n                </Game>\n";
+    };
     std::string main = "<!-- The demo's gallery (written by tools/make_gallery): the hall (sub-location 0, game 0) whose "
-                       "exhibits open one game each by their sub-game entries, in a mini window or full screen. -->\n<Level>\n"
+                       "exhibits open one game each by their sub-game entries, in a mini window or full screen, and the "
+                       "second visitor's hall (game " + secondHall + "). -->\n<Level>\n"
                        "    <TechName>Gallery</TechName>\n    <Resources>Data/Maps/Gallery/main.res</Resources>\n"
                        "    <MusicArray size=\"1\">\n        <action>gallery_mus</action>\n    </MusicArray>\n"
-                       "    <Players_Desc_Blocks size=\"1\">\n        <block>\n            <Name>Gallery</Name>\n"
-                       "            <player_index>0</player_index>\n"
-                       "            <global_map>Data/Maps/Gallery/rooms.xml</global_map>\n            <game_time>600</game_time>\n"
-                       "            <splash_title>gallery_title</splash_title>\n            <splash_desc>gallery_hall_desc</splash_desc>\n"
-                       "            <splash_time>3</splash_time>\n            <Default_SubLocation>0</Default_SubLocation>\n"
-                       "            <Default_Game>0</Default_Game>\n        </block>\n    </Players_Desc_Blocks>\n"
+                       "    <AlternativeGui>Data/Maps/Gallery/Gui.xml</AlternativeGui>\n" +
+                       PlayerBlocks(secondHall) +
                        "    <Location size=\"1\">\n        <SubLocation>\n            <n>0</n>\n            <Games size=\"" +
-                       std::to_string(count + 1 + helpers.size()) +
-                       "\">\n                <Game>\n                    <n>0</n>\n                    <unique_name>gallery_hall</unique_name>\n"
-                       "                    <path>Data/Maps/Gallery/gallery_hall.xml</path>\n                    <game_type>0</game_type>\n"
-                       "                    <back_width>" + std::to_string(HallWidth(count)) +
-                       "</back_width>\n                    <back_height>768</back_height>\n"
-                       "                    <Backgrounds size=\"1\">\n                        <item>spt_gallery_hall_back</item>\n"
-                       "                    </Backgrounds>\n                    <game_capiton>gallery_hall_caption</game_capiton>\n"
-                       "                    <game_desc_local>gallery_hall_desc</game_desc_local>\n"
-                       "                    <title_game>The Gallery</title_game>\n"
-                       "                    <declaration_game>Play every exhibit.</declaration_game>\n"
-                       "                    <game_params size=\"2\">\n                        <item>finds:" + finds +
-                       "</item>\n                        <item>find_count:" + std::to_string(count) +
-                       "</item>\n                    </game_params>\n                    <subgames size=\"" + std::to_string(count) +
-                       "\">\n" + subgames +
-                       "                    </subgames>\n                    <game_behavior size=\"1\">\n"
-                       "                        <item>game</item>\n                    </game_behavior>\n                </Game>\n" +
-                       games + "            </Games>\n        </SubLocation>\n    </Location>\n</Level>\n";
+                       std::to_string(count + 2 + helpers.size()) + "\">\n" + hallGame("0", "gallery_hall") + games +
+                       hallGame(secondHall, "gallery_hall_second") + "            </Games>\n        </SubLocation>\n    </Location>\n</Level>\n";
     out.files.emplace_back("main.xml", Xml(main));
+
+    // The hidden-object screen in the gallery: the choice of the visitor who plays shows.
+    out.files.emplace_back("Gui.xml", Xml("<!-- Changes of the hidden-object screen in the gallery (tools/make_gallery): the two "
+                                          "visitors' buttons show. -->\n<gui>\n"
+                                          "    <ctrl name=\"players_panel\">\n        <visible>1</visible>\n    </ctrl>\n</gui>\n"));
 
     out.files.emplace_back(
         "rooms.xml",

@@ -1,7 +1,10 @@
 // The gallery in the real window, played by the solvers of tests/support/GameSolvers.h through
 // the test hook and the real pointer. The program runs in a copy of the game's folder (links
 // to the source tree) whose location list opens the gallery first, so that a new game starts in
-// its hall. From the hall a game of each kind is played to its win in its mini window, which
+// its hall. The second visitor's button at the top of the hall enters the second visitor's
+// hall, where the play screen shows the second visitor's look (the players' panel in its
+// second layout state), and the first visitor's button brings the first hall and look back.
+// From the hall a game of each kind is played to its win in its mini window, which
 // closes, and the hall goes on: the picture puzzle, the pairs (a game of scene objects), the
 // cauldron (a game of template elements) and the lamps (a field of objects acted upon); the hall's
 // own track plays before and after a window. Then the word search opens, one word is found, the
@@ -15,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <string>
 
 namespace gallery_play_test {
@@ -71,6 +76,43 @@ int WordsLeft(SessionGameController& controller)
 {
     return controller.Ask("words", "").Int("count");
 }
+
+// The visitor's button clicked until that visitor's own hall takes clicks with the play screen
+// in the visitor's look: the players' panel in the layout state of the visitor, the button checked.
+testing::AssertionResult SwitchVisitor(GameSession& game, SessionGameController& controller, int visitor)
+{
+    const std::string button = "players_panel/ButtonPlayer" + std::to_string(visitor + 1);
+    return game.WaitUntil(
+        "the hall of visitor " + std::to_string(visitor + 1),
+        [&] {
+            const TSolverAnswer state = controller.State();
+            const THookAnswer box = game.Ask("control", button);
+            // The first visitor's hall is game 0; the second visitor's is another hall.
+            const bool inHall = visitor == 0 ? state.Int("played") == kHall
+                                             : state.Int("played") != kHall && state.Int("type") == 0;
+            return inHall && state.Text("top") == "-" && state.Int("black") == 0 &&
+                   box.Int("checked") == 1 && game.Ask("control", "players_panel/player_arrow").Int("layout_state") == visitor;
+        },
+        [&] {
+            if (PassFlowScreens(controller, 0))
+                return;
+            if (game.Ask("control", button).Int("checked") != 1)
+                ClickIfShown(game, button);
+        });
+}
+
+// The arrow of the players' panel stands beside the button of the visitor who plays.
+testing::AssertionResult ArrowAt(GameSession& game, int visitor)
+{
+    const THookAnswer arrow = game.Ask("control", "players_panel/player_arrow");
+    const THookAnswer button = game.Ask("control", "players_panel/ButtonPlayer" + std::to_string(visitor + 1));
+    if (arrow.Int("visible") != 1 || button.Int("visible") != 1)
+        return testing::AssertionFailure() << "the arrow or the button of visitor " << visitor + 1 << " is not shown";
+    if (std::abs(arrow.Int("sy") - button.Int("sy")) > 8 || arrow.Int("sx") > button.Int("sx"))
+        return testing::AssertionFailure() << "the arrow at " << arrow.Int("sx") << "," << arrow.Int("sy")
+                                           << " is not beside the button at " << button.Int("sx") << "," << button.Int("sy");
+    return testing::AssertionSuccess();
+}
 } // namespace
 
 TEST(GalleryPlayTest, AGameOfEachKindIsWonInItsWindowAndTheWordSearchIsContinuedWhereItWasSaved)
@@ -93,6 +135,32 @@ TEST(GalleryPlayTest, AGameOfEachKindIsWonInItsWindowAndTheWordSearchIsContinued
             return music.Text("track") == "gallery_mus" && music.Int("playing") == 1;
         };
         EXPECT_TRUE(game.WaitUntil("the hall's music", hallMusic));
+        // Two visitors tour the gallery. The first plays; the second visitor's button enters the
+        // second visitor's own hall, where the play screen shows the second visitor's look: the
+        // players' panel's second state, which shares both buttons with the first and moves the
+        // arrow to the second button. The first visitor's button brings the first look back.
+        ASSERT_TRUE(ArrowAt(game, 0));
+        // The arrow's look (its light middle), and the wall where the second look puts it (a
+        // button's step lower).
+        const TWindowRect firstSpot = ControlRect(game.Ask("control", "players_panel/player_arrow"), 0.3);
+        TWindowRect secondSpot = firstSpot;
+        secondSpot.y += game.Ask("control", "players_panel/ButtonPlayer2").Int("y") -
+                        game.Ask("control", "players_panel/ButtonPlayer1").Int("y");
+        const std::array<int, 3> arrowLook = MeanOnScreen(game, firstSpot);
+        const std::array<int, 3> wall = MeanOnScreen(game, secondSpot);
+        ASSERT_GT(ColourDistance(arrowLook, wall), 40) << "the arrow does not stand out from the wall";
+        ASSERT_TRUE(SwitchVisitor(game, controller, 1));
+        EXPECT_TRUE(ArrowAt(game, 1));
+        EXPECT_EQ(game.Ask("control", "players_panel/ButtonPlayer1").Int("checked"), 0);
+        const std::string second = root.File("second_visitor.png");
+        ASSERT_TRUE(TakeScreenshot(game, second));
+        const std::array<int, 3> drawn = MeanOfPicture(second, secondSpot);
+        EXPECT_LT(ColourDistance(drawn, arrowLook), ColourDistance(drawn, wall)) << "no arrow drawn beside the second button";
+        ASSERT_TRUE(SwitchVisitor(game, controller, 0));
+        EXPECT_TRUE(ArrowAt(game, 0));
+        const std::array<int, 3> after = MeanOnScreen(game, secondSpot);
+        EXPECT_LT(ColourDistance(after, wall), ColourDistance(after, arrowLook)) << "the second visitor's arrow stayed";
+
         ASSERT_TRUE(WinExhibit(game, controller, "gallery_puzzle", kPuzzleType));
         EXPECT_TRUE(game.WaitUntil("the hall's music after the puzzle's window closed", hallMusic));
         ASSERT_TRUE(WinExhibit(game, controller, "gallery_pairs", kPairsType));
