@@ -63,7 +63,7 @@ std::string ShownLabel(const std::string& label)
 
 void Commit(CEditor& editor, const TPropertyRow& row, const std::string& text)
 {
-    CommitPropertyEdit(row, text, [&](const std::string& name) { return editor.FindEditorSprite(name); });
+    CommitPropertyEdit(row, text, [&](const std::string& name) { return editor.ResolveSprite(name); });
     s_List.editing = -1;
     s_List.dirty = true;
     if (row.kind == PropertyKind::TextOrFile)
@@ -238,7 +238,9 @@ void DrawSelectDialog(CEditor& editor)
         ImGui::OpenPopup(kSelectId);
         s_OpenSelect = false;
     }
-    if (!ImGui::BeginPopupModal(kSelectId, nullptr, ImGuiWindowFlags_AlwaysAutoResize))
+    // OK and the close box end it; a choice in the list has selected already.
+    bool open = true;
+    if (!ImGui::BeginPopupModal(kSelectId, &open, ImGuiWindowFlags_AlwaysAutoResize))
         return;
     const std::vector<std::string> names = editor.ObjectNames();
     const std::string shown = editor.GetSelected() ? editor.GetSelected()->GetName() : std::string();
@@ -304,6 +306,7 @@ void DrawObjectDialog(CEditor& editor)
             CSpriteDialog::Request(CSpriteDialog::Mode::Create);
         ImGui::SameLine();
         ImGui::Checkbox("Все спрайты", &s_Fields.allSprites);
+        NoteEditorItem("object_all_sprites");
         if (THidingObjectDesc* desc = session->Desc())
             DrawPropertyList(editor, *desc);
         ImGui::Separator();
