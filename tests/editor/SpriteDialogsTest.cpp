@@ -373,6 +373,7 @@ TEST_F(SpriteDialogsTest, ALocationSpriteChosenInTheListShowsAndNoDescriptionKee
 
     // A sprite the cache did not give out under a name gives none of its references back.
     const int references = SharedSpriteReferences("spt_chest");
+    EXPECT_EQ(references, 1);
     CSprite* foreign = own;
     ReleaseSharedSprite("spt_chest", &foreign);
     EXPECT_EQ(foreign, nullptr);
@@ -396,6 +397,8 @@ TEST_F(SpriteDialogsTest, ALocationSpriteChosenInTheListShowsAndNoDescriptionKee
     EXPECT_EQ(shared.descSprite, nullptr);
     g_WorldObjectRegistry.m_Descriptions.m_ByName.erase(at);
     delete entry;
+    // The new object, gone with the editor's field, gave the location's sprite back.
+    EXPECT_EQ(SharedSpriteReferences("spt_chest"), 0);
     g_WorldObjectRegistry.ReleaseAllFields();
     g_WorldObjectRegistry.Update(0.0f);
     ClearSharedSprites();
