@@ -10,6 +10,7 @@
 #include "games/GameFactory.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/TDescRegistry.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CBaseGui.h"
@@ -17,7 +18,9 @@
 #include "gui/GuiIds.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
+#include "shell/CResourceManager.h"
 #include "shell/CVfs.h"
+#include "shell/ResDesc.h"
 #include "shell/TextConversion.h"
 #include "engine/CSprite.h"
 #include "engine/EngineKeys.h"
@@ -82,6 +85,20 @@ std::string ReadTagsOnce()
     return message;
 }
 
+// Every sprite pointer of a description and its states.
+template <class Fn>
+void ForEachSpritePointer(THidingObjectDesc& desc, Fn fn)
+{
+    for (CSprite** p : {&desc.descSprite, &desc.maskSprite, &desc.silhouetteSprite, &desc.leftGuiNormSprite,
+                        &desc.leftGuiBackSprite})
+        fn(*p);
+    for (TStateHidingObjDesc& state : desc.states)
+        for (CSprite** p : {&state.loadedSprite, &state.loadedOverSprite, &state.loadedSecondSprite,
+                            &state.loadedMaskSprite, &state.loadedSecondMaskSprite, &state.loadedEffectSprite,
+                            &state.dragSprite, &state.secondStateSprite, &state.secondStateMaskSprite})
+            fn(*p);
+}
+
 // The keys the editor acts on when they go down.
 const int kEditorKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'E', 'N', VK_PRIOR, VK_NEXT, VK_DELETE};
 } // namespace
@@ -95,6 +112,7 @@ CEditor::CEditor()
 CEditor::~CEditor()
 {
     m_Session.reset();
+    UnlinkEditorSprites();
     m_Created.clear();
     m_SpriteRegistry.Clear();
     m_TextureRegistry.Clear();
@@ -130,6 +148,35 @@ const std::set<std::string>& CEditor::Tags() { return s_Tags; }
 std::set<std::string>& CEditor::EditableTags() { return s_Tags; }
 
 CSprite* CEditor::FindEditorSprite(const std::string& name) const { return m_SpriteRegistry.FindSprite(name); }
+
+CSprite* CEditor::ResolveSprite(const std::string& name) const
+{
+    if (CSprite* own = m_SpriteRegistry.FindSprite(name))
+        return own;
+    // One reference of the object sprite cache, which an object holding the description gives
+    // back by the name when it lets its sprites go.
+    CResourceManager* group = g_WorldObjectRegistry.m_LocationSprites.get();
+    if (name.empty() || !group || !group->LookupDesc(RES_KIND_SPRITE, name.c_str()))
+        return nullptr;
+    CSprite* location = nullptr;
+    return LoadSharedSprite(name, &location, false, nullptr) ? location : nullptr;
+}
+
+void CEditor::UnlinkEditorSprites()
+{
+    const auto unlink = [this](CSprite*& sprite) {
+        if (sprite && (sprite == m_Placeholder.get() || m_SpriteRegistry.Owns(sprite)))
+            sprite = nullptr;
+    };
+    // The location's descriptions stay for the next scene that shows their objects.
+    for (const auto& [name, entry] : g_WorldObjectRegistry.m_Descriptions.m_ByName)
+        if (entry && entry->m_Desc)
+            ForEachSpritePointer(*entry->m_Desc, unlink);
+    if (TObjectField* field = Field())
+        for (CWorldObject* object : field->m_Objects)
+            if (THidingObjectDesc* desc = object->GetDesc())
+                ForEachSpritePointer(*desc, unlink);
+}
 
 std::vector<TEditorTextureRecord> CEditor::Textures() const
 {

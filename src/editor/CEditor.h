@@ -60,8 +60,9 @@ class CEditor final : public CFindObject
 {
 public:
     CEditor();
-    // Destroys the created objects still alive, frees their descriptions, the editor's sprites
-    // and textures and the placeholder sprite, and gives the player's custom-cursor option back.
+    // Frees the editor's sprites and textures and the placeholder sprite (no description keeps
+    // a pointer to them) and gives the player's custom-cursor option back. The created objects
+    // and their descriptions go with the editor's field, which the registry releases.
     ~CEditor() override;
 
     bool Init() override;
@@ -121,6 +122,9 @@ public:
     std::vector<TEditorSpriteRecord> Sprites() const;
     // The sprite the editor made under that name; null when none.
     CSprite* FindEditorSprite(const std::string& name) const;
+    // What a sprite row's name shows: the editor's sprite of that name, else the location's
+    // sprite of that name as the scene loads object sprites; null when neither has it.
+    CSprite* ResolveSprite(const std::string& name) const;
     // The keys the property list shows (all when empty), read once per run from the tags file.
     static const std::set<std::string>& Tags();
     // The same set for the key choice, which changes it for the rest of the run.
@@ -132,6 +136,9 @@ public:
 
 private:
     void ForgetDeadObjects();
+    // Clears every pointer to the editor's own sprites (its registry's and the placeholder)
+    // from the descriptions that outlive it.
+    void UnlinkEditorSprites();
     void SetObjectLayer(CWorldObject* object, int layer);
     void UpdateStatusLine();
 

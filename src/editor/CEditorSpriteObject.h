@@ -1,7 +1,7 @@
 // CEditorSpriteObject: a sprite world object made in the editor, which owns its description, so
 // that the description lives exactly as long as the object, however late the registry deletes
-// it. Its loaded sprites are the editor's (the placeholder and the editor's own sprites), never
-// the shared cache's.
+// it. Its loaded sprites are the editor's (the placeholder and the editor's own sprites) and
+// the location's sprites the property list took from the shared cache, one reference each.
 #pragma once
 
 #include "scenes/CSpriteWorldObject.h"

@@ -7,10 +7,23 @@
 #include "engine/engParse.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace
 {
+// The movies a state's rows choose by name, each beside its name.
+struct TStateMovie
+{
+    CLayeredMovie* TStateHidingObjDesc::*live;
+    std::string TStateHidingObjDesc::*name;
+};
+const TStateMovie kMovies[] = {
+    {&TStateHidingObjDesc::decorationMovie, &TStateHidingObjDesc::movie},
+    {&TStateHidingObjDesc::clickMovie, &TStateHidingObjDesc::click_anim},
+    {&TStateHidingObjDesc::translateMovieLive, &TStateHidingObjDesc::translate_movie},
+};
+
 bool IsBlankText(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return engIsBlank(c); });
@@ -123,15 +136,35 @@ void CObjectEditSession::Restore()
                 g_ParticleManager.DestroyEmitter(&kept.particleEmitter);
                 fresh.push_back(i);
             }
-            if (edited.translate_movie != kept.translate_movie && edited.translateMovieLive &&
-                edited.translateMovieLive != kept.translateMovieLive)
-                g_MovieManager.ReleaseMovie(edited.translateMovieLive);
         }
         for (size_t i = shared; i < desc->states.size(); ++i)
             g_ParticleManager.DestroyEmitter(&desc->states[i].particleEmitter);
+        // Each movie field holds one reference. The edited fields' references serve the
+        // restored fields where they are the same live movie; a restored field whose movie a
+        // choice in the list let go takes a fresh one by its name; what is left over goes.
+        std::map<CLayeredMovie*, int> held;
+        for (TStateHidingObjDesc& state : desc->states)
+            for (const TStateMovie& movie : kMovies)
+                if (CLayeredMovie* live = state.*movie.live)
+                    ++held[live];
         *desc = m_BackupDesc;
         for (size_t i : fresh)
             desc->states[i].particleEmitter = -1;
+        for (TStateHidingObjDesc& state : desc->states)
+            for (const TStateMovie& movie : kMovies)
+            {
+                CLayeredMovie*& live = state.*movie.live;
+                if (!live)
+                    continue;
+                const std::string& name = state.*movie.name;
+                if (held[live] > 0 && g_MovieManager.FindMovie(name) == live)
+                    --held[live];
+                else
+                    live = g_MovieManager.CreateMovie(name.c_str());
+            }
+        for (auto& [live, count] : held)
+            for (; count > 0; --count)
+                g_MovieManager.ReleaseMovie(live);
     }
     m_Object.currentState = m_Placement.currentState;
     ClampCurrentState();

@@ -58,6 +58,19 @@ std::vector<std::string> EditorSpriteRegistry::Names() const
     return names;
 }
 
+bool EditorSpriteRegistry::Owns(const CSprite* sprite) const
+{
+    if (!sprite)
+        return false;
+    for (const auto& [name, record] : m_Records)
+        if (record->sprite.get() == sprite)
+            return true;
+    for (const auto& record : m_Unnamed)
+        if (record->sprite.get() == sprite)
+            return true;
+    return false;
+}
+
 void EditorSpriteRegistry::Clear()
 {
     m_Records.clear();

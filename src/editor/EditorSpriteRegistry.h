@@ -38,6 +38,8 @@ public:
     // In name order.
     const std::map<std::string, std::unique_ptr<EditorSpriteRecord>>& Records() const { return m_Records; }
     std::vector<std::string> Names() const;
+    // True for a sprite the registry holds, named or not.
+    bool Owns(const CSprite* sprite) const;
     // Deletes every sprite, named or not.
     void Clear();
 

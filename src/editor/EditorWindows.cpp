@@ -53,6 +53,12 @@ struct TPropertyList
 };
 TPropertyList s_List;
 
+// The list's colours: keys white on red, values blue on green.
+const ImU32 kKeyBack = IM_COL32(255, 0, 0, 255);
+const ImU32 kKeyText = IM_COL32(255, 255, 255, 255);
+const ImU32 kValueBack = IM_COL32(0, 255, 0, 255);
+const ImU32 kValueText = IM_COL32(0, 0, 255, 255);
+
 std::string ShownLabel(const std::string& label)
 {
     std::string shown;
@@ -63,7 +69,7 @@ std::string ShownLabel(const std::string& label)
 
 void Commit(CEditor& editor, const TPropertyRow& row, const std::string& text)
 {
-    CommitPropertyEdit(row, text, [&](const std::string& name) { return editor.FindEditorSprite(name); });
+    CommitPropertyEdit(row, text, [&](const std::string& name) { return editor.ResolveSprite(name); });
     s_List.editing = -1;
     s_List.dirty = true;
     if (row.kind == PropertyKind::TextOrFile)
@@ -119,8 +125,12 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
         const TPropertyRow& row = s_List.rows[static_cast<size_t>(i)];
         ImGui::TableNextRow();
         ImGui::TableSetColumnIndex(0);
+        ImGui::TableSetBgColor(ImGuiTableBgTarget_CellBg, kKeyBack);
+        ImGui::PushStyleColor(ImGuiCol_Text, kKeyText);
         ImGui::TextUnformatted(ShownLabel(row.label).c_str());
+        ImGui::PopStyleColor();
         ImGui::TableSetColumnIndex(1);
+        ImGui::TableSetBgColor(ImGuiTableBgTarget_CellBg, kValueBack);
         ImGui::PushID(i);
         const std::string value = PropertyValueText(row);
         if (s_List.editing == i)
@@ -130,7 +140,9 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
             if (!choices.empty())
             {
                 // The drop-down list hangs under the cell, as wide as the value column.
+                ImGui::PushStyleColor(ImGuiCol_Text, kValueText);
                 ImGui::TextUnformatted(value.c_str());
+                ImGui::PopStyleColor();
                 if (s_List.focus)
                 {
                     ImGui::OpenPopup("##choices");
@@ -170,8 +182,10 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
         }
         else
         {
+            ImGui::PushStyleColor(ImGuiCol_Text, kValueText);
             const bool clicked = ImGui::Selectable(value.empty() ? " " : value.c_str(), s_List.selected == i,
                                                    ImGuiSelectableFlags_AllowDoubleClick);
+            ImGui::PopStyleColor();
             if (clicked)
                 s_List.selected = i;
             if (clicked && ImGui::IsMouseDoubleClicked(0))
@@ -238,7 +252,9 @@ void DrawSelectDialog(CEditor& editor)
         ImGui::OpenPopup(kSelectId);
         s_OpenSelect = false;
     }
-    if (!ImGui::BeginPopupModal(kSelectId, nullptr, ImGuiWindowFlags_AlwaysAutoResize))
+    // OK and the close box end it; a choice in the list has selected already.
+    bool open = true;
+    if (!ImGui::BeginPopupModal(kSelectId, &open, ImGuiWindowFlags_AlwaysAutoResize))
         return;
     const std::vector<std::string> names = editor.ObjectNames();
     const std::string shown = editor.GetSelected() ? editor.GetSelected()->GetName() : std::string();
@@ -304,6 +320,7 @@ void DrawObjectDialog(CEditor& editor)
             CSpriteDialog::Request(CSpriteDialog::Mode::Create);
         ImGui::SameLine();
         ImGui::Checkbox("Все спрайты", &s_Fields.allSprites);
+        NoteEditorItem("object_all_sprites");
         if (THidingObjectDesc* desc = session->Desc())
             DrawPropertyList(editor, *desc);
         ImGui::Separator();

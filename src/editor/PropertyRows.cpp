@@ -1,5 +1,6 @@
 #include "editor/PropertyRows.h"
 
+#include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "shell/XmlInputLimits.h"
@@ -85,7 +86,7 @@ const TRowDesc<S> kState[] = {
 const TRowDesc<D> kDescAfter[] = {
     DR(Int, inventory_slot), DR(Particle, particle_to_inventory), DR(Header, particle_to_inventory_delta),
     DR(Particle, particle_combine_objects), DR(Bool, accept_no_effect), DR(Text, inventory_combi),
-    DR(Text, combi_result), DR(Sprite, sprite),
+    DR(Text, combi_result), {"sprite", K::Sprite, &D::sprite, &D::descSprite},
     {"mask_sprite", K::Sprite, &D::mask_sprite, &D::maskSprite},
     DR(Text, to_image_anim), DR(Text, to_shirt_anim), {"animation_descs", K::Header, {}},
     DR(Text, left_gui_norm_spt), DR(Text, left_gui_back_spt), DR(Text, animation_base_default),
@@ -299,9 +300,16 @@ bool CommitPropertyEdit(const TPropertyRow& row, const std::string& text, const 
             return true;
         auto** movie = static_cast<CLayeredMovie**>(row.resource);
         CLayeredMovie* made = text.empty() ? nullptr : g_MovieManager.CreateMovie(text.c_str());
-        if (*movie && *movie != made)
+        // A movie that was live already (here or elsewhere) starts again from its beginning.
+        const bool wasLive = made && made->references > 1;
+        // The old reference goes; the same movie chosen again keeps only the one it had.
+        if (*movie && *movie == made)
+            --made->references;
+        else if (*movie)
             g_MovieManager.ReleaseMovie(*movie);
         *movie = made;
+        if (wasLive)
+            CLayeredMovie::LoadLayers(made, false);
         return true;
     }
     default:

@@ -55,13 +55,13 @@ std::vector<TPropertyRow> BuildPropertyRows(THidingObjectDesc& desc, const std::
 // for headers; the ObjectList row shows its click hint.
 std::string PropertyValueText(const TPropertyRow& row);
 
-// Finds an editor sprite by name (null when none).
+// Finds the sprite a name stands for (null when none).
 using SpriteLookup = std::function<CSprite*(const std::string&)>;
 
 // Stores the edited text: numbers as read (0 for text that is none), flags true for "True",
-// names as they are; a sprite name also takes the editor's sprite of that name, a particle name
-// lets the old emitter go, a movie name releases the old movie and takes the new one. Headers
-// and lists store nothing (false).
+// names as they are; a sprite name also takes the sprite the lookup finds for it, a particle
+// name lets the old emitter go, a movie name releases the old movie and takes the new one (a
+// movie live already starts again from its beginning). Headers and lists store nothing (false).
 bool CommitPropertyEdit(const TPropertyRow& row, const std::string& text, const SpriteLookup& sprites);
 
 // Reads "EditorTags.xml" text: the texts of the "tag" elements under "tags" (empty ones skipped).

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -79,10 +80,11 @@ const THidingObjectDesc* DescribedBy(CWorldObject& object)
 }
 
 // Why the field's objects cannot be exported (empty when they can): a name that cannot be a
-// file name, or two objects of one name, whose files would overwrite each other.
+// file name, or two descriptions of one name, whose files would overwrite each other. Objects
+// made from one description share its file.
 std::string CheckObjectNames(const TObjectField& field)
 {
-    std::set<std::string> names;
+    std::map<std::string, const THidingObjectDesc*> names;
     for (CWorldObject* object : field.m_Objects)
     {
         const THidingObjectDesc* desc = DescribedBy(*object);
@@ -90,7 +92,8 @@ std::string CheckObjectNames(const TObjectField& field)
             continue;
         if (!IsSafeFileName(desc->name))
             return "the object name \"" + desc->name + "\" cannot be a file name; nothing was exported";
-        if (!names.insert(desc->name).second)
+        const auto [at, added] = names.emplace(desc->name, desc);
+        if (!added && at->second != desc)
             return "two objects are named \"" + desc->name + "\"; rename one, nothing was exported";
     }
     return std::string();
@@ -209,10 +212,11 @@ TEditorExportResult WriteSceneExport(CEditor& editor, const std::string& folder)
     }
     scene.fields.push_back(exported);
 
+    std::set<const THidingObjectDesc*> written;
     for (CWorldObject* object : field->m_Objects)
     {
         const THidingObjectDesc* desc = DescribedBy(*object);
-        if (!desc)
+        if (!desc || !written.insert(desc).second)
             continue;
         const std::string text = ObjectFileText(*desc);
         const std::string path = ResolvePath(ObjectFilePath(folder, desc->name));

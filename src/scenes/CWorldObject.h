@@ -302,7 +302,8 @@ bool StatesGiveCollectionItems(const THidingObjectDesc* desc, unsigned fromState
 // Loads (or shares) the sprite of that name from the registry's location resource group; false
 // without a group, a null out, an empty name or a texture that cannot be opened (out unchanged).
 bool LoadSharedSprite(const std::string& name, CSprite** out, bool clipTextures, std::string* outFileName);
-// Gives one reference back and clears *sprite; a name not cached only clears the pointer.
+// Gives one reference back and clears *sprite; a name not cached, or a sprite the cache did not
+// give out under it, only clears the pointer.
 void ReleaseSharedSprite(const std::string& name, CSprite** sprite);
 // Takes one reference on every sprite of the description and its states (deriving the
 // "-mask.png" masks); each call must be matched by one ReleaseObjectSprites(desc).

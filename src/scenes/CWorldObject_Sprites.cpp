@@ -204,7 +204,9 @@ void ReleaseSharedSprite(const std::string& name, CSprite** sprite)
         return;
     TSpriteCache& cache = Cache();
     auto entry = cache.sprites.find(name);
-    if (entry == cache.sprites.end())
+    // A pointer the cache did not give out under that name (an editor's own sprite, say)
+    // holds none of its references.
+    if (entry == cache.sprites.end() || entry->second.sprite != *sprite)
     {
         *sprite = nullptr;
         return;

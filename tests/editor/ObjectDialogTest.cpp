@@ -3,10 +3,15 @@
 // the current state inside the list.
 #include "editor/CEditor.h"
 #include "editor/CObjectEditSession.h"
+#include "editor/PropertyRows.h"
+
+#include "support/ScratchFolder.h"
 
 #include "scenes/CSceneWorldLink.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
@@ -99,6 +104,55 @@ TEST_F(ObjectDialogTest, CancelPutsBackPlacementStatesAndLayersIntoTheObjectsOwn
     EXPECT_EQ(desc.layer, 2);
     EXPECT_EQ(desc.name, "lamp");
     EXPECT_EQ(Sprites(), (std::vector<std::string>{"spt_0", "spt_1", "spt_2"}));
+}
+
+TEST_F(ObjectDialogTest, CancelGivesEveryStateALiveMovieOfItsRestoredName)
+{
+    ScratchFolder folder;
+    const std::string scene =
+        folder.Write("clip.xml", "<Scene><life_time>0.5</life_time><Layers><Layer/></Layers></Scene>");
+    ASSERT_TRUE(g_MovieManager.LoadDeclarationsFrom(
+        folder.Write("Declared.xml", "<Movies><Movies_array><Movie><Name>lid</Name><Dir>" + scene +
+                                         "</Dir></Movie><Movie><Name>box</Name><Dir>" + scene +
+                                         "</Dir></Movie></Movies_array></Movies>")
+            .c_str()));
+    // The row of a state's key as the list shows it.
+    const auto commit = [&](size_t stateIndex, const std::string& key, const std::string& text) {
+        int state = -1;
+        for (const TPropertyRow& row : BuildPropertyRows(desc, {}))
+        {
+            if (row.kind == PropertyKind::StateHeader)
+                ++state;
+            else if (state == static_cast<int>(stateIndex) && row.key == key)
+                return CommitPropertyEdit(row, text, nullptr);
+        }
+        return false;
+    };
+    ASSERT_TRUE(commit(0, "movie", "lid"));
+    ASSERT_TRUE(commit(1, "click_anim", "box"));
+
+    editor->OpenObjectDialog();
+    // The list lets state 0's movie go, and the first state is deleted, so the states move up.
+    ASSERT_TRUE(commit(0, "movie", ""));
+    EXPECT_EQ(g_MovieManager.FindMovie("lid"), nullptr);
+    ASSERT_TRUE(editor->Session()->DeleteState("0"));
+    ASSERT_TRUE(editor->Session()->AddState("9"));
+    ASSERT_TRUE(commit(2, "translate_movie", "lid"));
+    editor->CloseObjectDialog(false);
+
+    ASSERT_EQ(desc.states.size(), 3u);
+    EXPECT_EQ(desc.states[0].movie, "lid");
+    ASSERT_NE(desc.states[0].decorationMovie, nullptr);
+    EXPECT_EQ(desc.states[0].decorationMovie, g_MovieManager.FindMovie("lid"));
+    EXPECT_EQ(desc.states[0].decorationMovie->references, 1);
+    EXPECT_EQ(desc.states[1].clickMovie, g_MovieManager.FindMovie("box"));
+    EXPECT_EQ(desc.states[1].clickMovie->references, 1);
+    EXPECT_EQ(desc.states[2].translateMovieLive, nullptr);
+
+    g_MovieManager.DestroyAll();
+    for (TStateHidingObjDesc& state : desc.states)
+        state.decorationMovie = state.clickMovie = nullptr;
+    g_MovieManager.LoadDeclarationsFrom(folder.Write("none.xml", "<Movies><Movies_array/></Movies>").c_str());
 }
 
 TEST_F(ObjectDialogTest, OkKeepsTheEdits)

@@ -2,6 +2,10 @@
 // they are labelled, each kind's value text and commit, and the tags file.
 #include "editor/PropertyRows.h"
 
+#include "support/ScratchFolder.h"
+
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
 #include "data/XmlBinding.h"
@@ -131,6 +135,56 @@ TEST_F(PropertyRowsTest, EachKindShowsAndStoresItsValue)
     std::vector<TPropertyRow> rows = BuildPropertyRows(desc, {});
     EXPECT_FALSE(CommitPropertyEdit(*Find(rows, "<states>"), "x", lookup));
     EXPECT_FALSE(CommitPropertyEdit(*Find(rows, "\x01<-----STATE_0----->"), "x", lookup));
+}
+
+TEST_F(PropertyRowsTest, TheDescriptionsOwnSpriteRowTakesTheSpriteItNames)
+{
+    CSprite registered(nullptr, 0, 0, 4, 4);
+    const SpriteLookup lookup = [&](const std::string& name) { return name == "spt_lamp" ? &registered : nullptr; };
+    const std::vector<TPropertyRow> rows = BuildPropertyRows(desc, {"sprite"});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(CommitPropertyEdit(rows[0], "spt_lamp", lookup));
+    EXPECT_EQ(desc.sprite, "spt_lamp");
+    EXPECT_EQ(desc.descSprite, &registered);
+}
+
+TEST_F(PropertyRowsTest, AChosenMovieHoldsOneReferenceAndALiveOneStartsAgain)
+{
+    ScratchFolder folder;
+    const std::string scene =
+        folder.Write("lid.xml", "<Scene><life_time>0.5</life_time><Layers><Layer/></Layers></Scene>");
+    ASSERT_TRUE(g_MovieManager.LoadDeclarationsFrom(
+        folder.Write("Declared.xml", "<Movies><Movies_array><Movie><Name>lid</Name><Dir>" + scene +
+                                         "</Dir></Movie></Movies_array></Movies>")
+            .c_str()));
+    const auto movieRow = [&] {
+        const std::vector<TPropertyRow> rows = BuildPropertyRows(desc, {"states", "movie"});
+        return rows[2]; // the states header, state 0's header, its movie
+    };
+    ASSERT_EQ(movieRow().key, "movie");
+    CLayeredMovie*& live = desc.states[0].decorationMovie;
+
+    EXPECT_TRUE(CommitPropertyEdit(movieRow(), "lid", nullptr));
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->references, 1);
+    // The same name again keeps the one reference.
+    EXPECT_TRUE(CommitPropertyEdit(movieRow(), "lid", nullptr));
+    EXPECT_EQ(live->references, 1);
+
+    // Live elsewhere and finished there: choosing it restarts it and shares it.
+    CLayeredMovie* elsewhere = g_MovieManager.CreateMovie("lid");
+    EXPECT_TRUE(CommitPropertyEdit(movieRow(), "", nullptr));
+    EXPECT_EQ(live, nullptr);
+    EXPECT_EQ(elsewhere->references, 1);
+    elsewhere->MarkFinished();
+    EXPECT_TRUE(CommitPropertyEdit(movieRow(), "lid", nullptr));
+    EXPECT_EQ(live, elsewhere);
+    EXPECT_EQ(elsewhere->references, 2);
+    EXPECT_FALSE(elsewhere->IsFinished());
+
+    g_MovieManager.DestroyAll();
+    live = nullptr;
+    g_MovieManager.LoadDeclarationsFrom(folder.Write("none.xml", "<Movies><Movies_array/></Movies>").c_str());
 }
 
 TEST_F(PropertyRowsTest, EveryEditedMemberIsOneTheFilesKnow)

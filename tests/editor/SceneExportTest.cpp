@@ -175,6 +175,27 @@ TEST_F(SceneExportTest, ObjectsMadeFromANameAloneGetNoObjectFileButStayInTheScen
     EXPECT_EQ(scene.fields[0].objects[1].type, 1);
 }
 
+TEST_F(SceneExportTest, ObjectsOfOneDescriptionShareItsFile)
+{
+    THidingObjectDesc* rope = Place("rope", 1, 2);
+    auto* second = new Still();
+    second->desc = rope;
+    second->Init(rope);
+    second->SetPos(30, 40);
+    second->kind = 0;
+    ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(field, second));
+    ScopedWorkingFolder inside(folder.Path());
+    const TEditorExportResult result = ExportEditorScene(*editor, "ExportEditor");
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_TRUE(Exists("ExportEditor/Object/rope.xml"));
+    THOScene scene;
+    ASSERT_TRUE(LoadRecordFile("ExportEditor/Sub.xml", "Scene", &scene));
+    ASSERT_EQ(scene.fields.size(), 1u);
+    ASSERT_EQ(scene.fields[0].objects.size(), 2u);
+    EXPECT_EQ(scene.fields[0].objects[1].name, "rope");
+    EXPECT_FLOAT_EQ(scene.fields[0].objects[1].position.x, 30.0f);
+}
+
 TEST_F(SceneExportTest, NamesThatClashOrLeaveTheFolderRefuseTheWholeExport)
 {
     struct Case
@@ -184,7 +205,7 @@ TEST_F(SceneExportTest, NamesThatClashOrLeaveTheFolderRefuseTheWholeExport)
         const char* message;
     };
     const Case cases[] = {
-        {"two objects of one name", {"rope", "lamp", "rope"}, "two objects are named \"rope\""},
+        {"two descriptions of one name", {"rope", "lamp", "rope"}, "two objects are named \"rope\""},
         {"a separator", {"lamp", "../escape"}, "cannot be a file name"},
         {"a back slash", {"a\\b"}, "cannot be a file name"},
         {"the parent folder", {".."}, "cannot be a file name"},

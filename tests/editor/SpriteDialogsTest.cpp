@@ -15,7 +15,10 @@
 #include "support/ScratchFolder.h"
 
 #include "scenes/CSceneWorldLink.h"
+#include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/TDescRegistry.h"
+#include "shell/CResourceManager.h"
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
@@ -334,6 +337,72 @@ TEST_F(SpriteDialogsTest, ThePropertyListTakesTheEditorsSpriteByNameAndTheEditor
     editor.reset();
     EXPECT_EQ(texture->refCount, 1);
     engine->Texture_Release(held, 0);
+}
+
+TEST_F(SpriteDialogsTest, ALocationSpriteChosenInTheListShowsAndNoDescriptionKeepsTheEditorsSprites)
+{
+    g_WorldObjectRegistry.m_LocationSprites = std::make_unique<CResourceManager>(
+        folder.Write("location.res", std::string("Texture \"tex_pier\" { filename = \"") + kSquare +
+                                         "\" }\nSprite \"spt_chest\" { texture = \"tex_pier\" rect = 0, 0, 16, 24 }\n")
+            .c_str());
+    LoadTexture("tex_a", kSmall);
+    CSprite* own = Sprites().Add("spt_box", "tex_a", std::make_unique<CSprite>(Textures().Find("tex_a")->texture, 0, 0, 8, 8));
+    const auto resolve = [&](const std::string& n) { return editor->ResolveSprite(n); };
+
+    // A new object's state takes the location's sprite and shows it.
+    CWorldObject* object = editor->CreateObjectAt(engVector(100.0f, 100.0f));
+    ASSERT_NE(object, nullptr);
+    THidingObjectDesc& made = *object->GetDesc();
+    const auto stateSprite = [](THidingObjectDesc& d) {
+        for (const TPropertyRow& r : BuildPropertyRows(d, {}))
+            if (r.label == "\x01\x01<sprite>")
+                return r;
+        return TPropertyRow();
+    };
+    ASSERT_TRUE(CommitPropertyEdit(stateSprite(made), "spt_chest", resolve));
+    CSprite* chest = made.states[0].loadedSprite;
+    ASSERT_NE(chest, nullptr);
+    EXPECT_NE(chest->GetTexture(), nullptr);
+    EXPECT_FLOAT_EQ(chest->GetRegionWidth(), 16.0f);
+    EXPECT_FLOAT_EQ(chest->GetRegionHeight(), 24.0f);
+    EXPECT_EQ(object->GetCurrentSprite(), chest);
+    // The editor's own sprite of a name comes first; a name neither knows shows nothing.
+    EXPECT_EQ(editor->ResolveSprite("spt_box"), own);
+    EXPECT_EQ(editor->ResolveSprite("spt_none"), nullptr);
+    EXPECT_EQ(editor->ResolveSprite(""), nullptr);
+
+    // A sprite the cache did not give out under a name gives none of its references back.
+    const int references = SharedSpriteReferences("spt_chest");
+    EXPECT_EQ(references, 1);
+    CSprite* foreign = own;
+    ReleaseSharedSprite("spt_chest", &foreign);
+    EXPECT_EQ(foreign, nullptr);
+    EXPECT_EQ(SharedSpriteReferences("spt_chest"), references);
+
+    // A location description given the editor's sprite, the placeholder and the location's
+    // sprite keeps only the last once the editor has gone.
+    auto* entry = new TDescEntry();
+    entry->m_Desc = new THidingObjectDesc();
+    THidingObjectDesc& shared = *entry->m_Desc;
+    shared.states.resize(3);
+    shared.states[0].loadedSprite = own;
+    shared.states[1].loadedSprite = editor->PlaceholderSprite();
+    shared.states[2].loadedSprite = chest;
+    shared.descSprite = own;
+    const auto at = g_WorldObjectRegistry.m_Descriptions.m_ByName.emplace("shared_chest", entry);
+    editor.reset();
+    EXPECT_EQ(shared.states[0].loadedSprite, nullptr);
+    EXPECT_EQ(shared.states[1].loadedSprite, nullptr);
+    EXPECT_EQ(shared.states[2].loadedSprite, chest);
+    EXPECT_EQ(shared.descSprite, nullptr);
+    g_WorldObjectRegistry.m_Descriptions.m_ByName.erase(at);
+    delete entry;
+    // The new object, gone with the editor's field, gave the location's sprite back.
+    EXPECT_EQ(SharedSpriteReferences("spt_chest"), 0);
+    g_WorldObjectRegistry.ReleaseAllFields();
+    g_WorldObjectRegistry.Update(0.0f);
+    ClearSharedSprites();
+    g_WorldObjectRegistry.m_LocationSprites.reset();
 }
 
 TEST_F(SpriteDialogsTest, ThePlaceholderSpriteLoadsFromTheDemoContent)

@@ -6,8 +6,8 @@
 // text; the script window adds a line to that file. The menu's export writes the scene and the
 // sprite, and the exported files load back with the chest where it was put, the new parameter
 // and the new text. F9 in the main menu starts the game straight in the editor over the pier,
-// whose export loads back too; Escape closes the editor's menu, its message, and then leads
-// back to the menu.
+// where a state takes one of the location's own sprites and shows it, and whose export loads
+// back too; Escape closes the editor's menu, its message, and then leads back to the menu.
 #include "support/GameSession.h"
 #include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
@@ -405,6 +405,27 @@ TEST(EditorPlayTest, CheatsOpenTheEditorFromTheMenuWhoseExportLoadsBackAndEscape
     int x = 0;
     int y = 0;
     ASSERT_TRUE(DragChest(game, x, y));
+    // Its dialog: with "Все спрайты" ticked, the first state's sprite list offers the location's
+    // own sprites; the first of them is chosen, and the chest shows it.
+    game.Key("e");
+    ASSERT_TRUE(ClickItem(game, "object_all_sprites"));
+    TItem row;
+    ASSERT_TRUE(game.WaitUntil("the state's sprite row", [&] { return ItemAt(game, "row:sprite", row) && row.visible; }));
+    game.MoveTo(row.X(), row.Y());
+    game.Ask("state");
+    game.Ask("state");
+    game.DoubleClick();
+    game.Ask("state");
+    game.Ask("state");
+    // The drop-down hangs under the cell, one 19-pixel line per name after the empty one.
+    ClickWindowAt(game, row.X(), row.y1 + 8 + 19 + 7);
+    game.Key("Return");
+    ASSERT_TRUE(ItemGone(game, "object_ok"));
+    ASSERT_TRUE(game.WaitUntil("the chest showing the location's sprite", [&] {
+        int cx = 0;
+        int cy = 0;
+        return ChestAt(game, cx, cy);
+    }));
     // Escape closes the editor's context menu and goes no further.
     TItem item;
     ASSERT_TRUE(game.WaitUntil("the editor's menu", [&] { return ItemAt(game, "menu_export", item); },
@@ -416,6 +437,9 @@ TEST(EditorPlayTest, CheatsOpenTheEditorFromTheMenuWhoseExportLoadsBackAndEscape
     ASSERT_TRUE(ExportScene(game, gameRoot));
     THidingObjectDesc chest;
     EXPECT_TRUE(ExportedChestLoads(gameRoot, kChestX + 60, kChestY + 30, chest));
+    ASSERT_FALSE(chest.states.empty());
+    EXPECT_FALSE(chest.states[0].sprite.empty()) << "the location's sprite chosen in the drop-down list";
+    EXPECT_EQ(chest.states[0].sprite.find("common"), std::string::npos);
 
     // The editor never ends itself: Escape (the first closes the export's message) leads back
     // to the menu.
