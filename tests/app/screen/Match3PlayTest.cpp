@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -141,7 +142,8 @@ std::vector<std::pair<int, int>> LineSwaps(const TBoard& board, const std::vecto
 // Clicks the first of the swaps that it can make. A stone left selected (a page that opened
 // between the two clicks of a swap took the second) takes part: a click on its neighbour swaps
 // them, a click on a stone away from it selects that one instead. False when there is none.
-bool ClickSwapOf(SessionGameController& controller, const TBoard& board, const std::vector<std::pair<int, int>>& swaps)
+bool ClickSwapOf(SessionGameController& controller, const TBoard& board, const std::vector<std::pair<int, int>>& swaps,
+                 std::pair<int, int>* clicked = nullptr)
 {
     const auto click = [&](int cell) {
         controller.Click(static_cast<float>(board.cells[static_cast<size_t>(cell)].x), static_cast<float>(board.cells[static_cast<size_t>(cell)].y));
@@ -151,6 +153,8 @@ bool ClickSwapOf(SessionGameController& controller, const TBoard& board, const s
         for (const auto& [a, b] : swaps)
             if (a == selected || b == selected) {
                 click(a == selected ? b : a);
+                if (clicked)
+                    *clicked = {a, b};
                 return true;
             }
     }
@@ -159,6 +163,8 @@ bool ClickSwapOf(SessionGameController& controller, const TBoard& board, const s
             continue;
         click(a);
         click(b);
+        if (clicked)
+            *clicked = {a, b};
         return true;
     }
     return false;
@@ -199,6 +205,7 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
         const TSolverAnswer state = controller.State();
         return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
     };
+    std::set<std::pair<int, int>> refused;
     for (int move = 0; move < 150; ++move) {
         const std::string step = what + ", move " + std::to_string(move + 1);
         testing::AssertionResult rest = game.WaitUntil(step + ": the board at rest", [&] {
@@ -212,19 +219,31 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
         if (ended())
             return testing::AssertionSuccess();
         const TBoard board = ReadBoard(controller);
-        if (!ClickSwapOf(controller, board, LineSwaps(board, wanted))) {
+        // A swap the board turned away (a stone held under ice) is not tried again until a move
+        // counts.
+        std::vector<std::pair<int, int>> swaps = LineSwaps(board, wanted);
+        swaps.erase(std::remove_if(swaps.begin(), swaps.end(), [&](const std::pair<int, int>& swap) { return refused.count(swap) != 0; }),
+                    swaps.end());
+        if (swaps.empty())
+            refused.clear();
+        std::pair<int, int> clicked;
+        if (!ClickSwapOf(controller, board, swaps, &clicked)) {
             // No line to make: the board offers its replay, which the flow screens take.
             PassFlowScreens(controller, -1);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             continue;
         }
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-        while (std::chrono::steady_clock::now() < until && !ended()) {
+        bool counted = false;
+        while (!counted && std::chrono::steady_clock::now() < until && !ended()) {
             const TSolverAnswer after = controller.Ask("match3", "");
-            if (after.Int("clicks") > board.answer.Int("clicks") || after.Int("score") != board.answer.Int("score"))
-                break;
+            counted = after.Int("clicks") > board.answer.Int("clicks") || after.Int("score") != board.answer.Int("score");
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+        if (counted)
+            refused.clear();
+        else
+            refused.insert(clicked);
     }
     if (ended())
         return testing::AssertionSuccess();
