@@ -201,9 +201,12 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
                                            const std::string& what)
 {
     const int played = controller.State().Int("played");
+    // A board playing its level end takes no more clicks: its window closes under them, and a
+    // click that reaches the hall then would take the ribbon of an exhibit.
     const auto ended = [&] {
         const TSolverAnswer state = controller.State();
-        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
+        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1 ||
+               controller.Ask("match3", "").Int("ending") == 1;
     };
     std::set<std::pair<int, int>> refused;
     for (int move = 0; move < 150; ++move) {
