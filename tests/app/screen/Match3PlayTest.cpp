@@ -335,11 +335,16 @@ TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRule
     // The small board, the player's first, explains its rules once on a page that holds the
     // board until it is closed.
     bool explained = false;
+    // (The page is also seen when the flow screens are passed: a slow frame may bring it and
+    // let it be closed between two looks.)
     ASSERT_TRUE(game.WaitUntil("the page of the swap rules read", [&] {
         const std::string top = controller.State().Text("top");
         explained = explained || top == "tutorial_splash";
         return explained && top == "-";
-    }, [&] { PassFlowScreens(controller, -1); }));
+    }, [&] {
+        explained = explained || controller.State().Text("top") == "tutorial_splash";
+        PassFlowScreens(controller, -1);
+    }));
     ASSERT_TRUE(BoardAtRest(game, controller, "the small board at rest"));
     // Its goal: eight rubies and eight topazes (the first and the fourth kind of its stones).
     ASSERT_TRUE(PlayLinesToTheEnd(game, controller, {0, 3}, "the small board played to its win"));
