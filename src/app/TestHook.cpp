@@ -1184,7 +1184,8 @@ std::string AnswerMatch3()
                       std::to_string(game->m_HintCells[0]) + " h1=" + std::to_string(game->m_HintCells[1]) +
                       " rules=" + std::to_string(game->m_RuleSet) + " score=" + std::to_string(game->m_Score) +
                       " clicks=" + std::to_string(game->m_Serialize.current_clicks) +
-                      " sel=" + std::to_string(game->m_Selected ? game->FindCellOfChip(game->m_Selected) : -1);
+                      " sel=" + std::to_string(game->m_Selected ? game->FindCellOfChip(game->m_Selected) : -1) +
+                      " ending=" + (game->m_LevelEnding ? "1" : "0");
     for (int cell = 0; cell < game->CellCount(); ++cell) {
         CMatch3WorldObject* chip = game->GetChipAt(cell);
         const int kind = game->IsChipAlive(chip) ? chip->kindIndex : -1;

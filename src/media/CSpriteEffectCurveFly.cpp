@@ -191,7 +191,15 @@ void CSpriteEffectCurveFly::Update(float dt)
         // A flight that starts on its goal has no progress to measure: it arrives at once.
         if (!(totalDistance > 0.0f))
             position = target;
-        const float left = totalDistance > 0.0f ? (target - position).Length() / totalDistance * 100.0f : 0.0f;
+        // The goal may move while the flight is under way (the panel scrolls, a slot shifts): the
+        // flight turns toward where it is now and keeps at least its starting pace, so a goal that
+        // moved farther off is still reached (a fixed heading and a pace falling with the distance
+        // once flew past it, turned back and went away for ever, and the game waited on it).
+        const engVector way = target - position;
+        const float distance = way.Length();
+        if (distance > 0.0f)
+            direction = way / distance;
+        const float left = totalDistance > 0.0f ? std::min(distance / totalDistance * 100.0f, 100.0f) : 0.0f;
         extraSpeed = (100.0f - left) * (2.5f * speed - speed) / 100.0f;
         position += direction * ((speed + extraSpeed) * dt);
         if (scaling)

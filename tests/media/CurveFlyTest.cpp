@@ -24,7 +24,7 @@ public:
     ISpriteEffectTarget* FindInventoryPanel() override { return hasPanel ? reinterpret_cast<ISpriteEffectTarget*>(this) : nullptr; }
     engVector GetSlotPosition(const ISpriteEffectTarget*, int slot, bool second) override
     {
-        return engVector(100.0f + 50.0f * static_cast<float>(slot), second ? 650.0f : 700.0f);
+        return engVector(100.0f + 50.0f * static_cast<float>(slot) + shift, second ? 650.0f : 700.0f);
     }
     engVector GetSlotSize(const ISpriteEffectTarget*) override { return engVector(50.0f, 50.0f); }
     float GetPanelAlpha(const ISpriteEffectTarget*) override { return 255.0f; }
@@ -40,6 +40,7 @@ public:
     bool firstPending = false;
     bool cutScene = false;
     CSprite* icon = nullptr;
+    float shift = 0.0f; // moves every slot to the right
 };
 
 class CurveFlyTest : public DrawingTest
@@ -122,6 +123,29 @@ TEST_F(CurveFlyTest, ArcsThenFliesStraightAndLandsOnItsSlot)
     EXPECT_NEAR(fly.currentScale, 1.25f, 1e-5f);
     EXPECT_EQ(fly.iconSprite, icon);
     EXPECT_EQ(fly.alpha, 0.0f);
+}
+
+// The panel scrolls while the object flies straight: its slot moves farther off, behind the
+// object, or back. The flight follows the slot and lands on it; it never turns away from a goal
+// that moved (it used to keep its heading, slow down with the distance, fly past and go away).
+TEST_F(CurveFlyTest, AStraightFlightFollowsASlotThatMovesAndLandsOnIt)
+{
+    for (const float shift : {900.0f, -600.0f, 300.0f})
+    {
+        SCOPED_TRACE(shift);
+        host.shift = 0.0f;
+        CSpriteEffectCurveFly fly(sprite, engVector(600.0f, 300.0f), engVector(0.0f, 0.0f), 100.0f, nullptr);
+        fly.SetInventorySlot(1, true);
+        for (int i = 0; i < 500 && fly.phase == CSpriteEffectCurveFly::kPhaseArc; ++i)
+            fly.Update(0.02f);
+        ASSERT_EQ(fly.phase, CSpriteEffectCurveFly::kPhaseStraight);
+        fly.Update(0.02f);
+        host.shift = shift;
+        Fly(fly, 600);
+        EXPECT_TRUE(fly.IsFinished()) << "still flying at " << fly.position.x << ", " << fly.position.y;
+        EXPECT_EQ(fly.position, engVector(155.0f + shift, 705.0f));
+        EXPECT_GE(fly.extraSpeed, 0.0f) << "the flight slowed below its starting pace";
+    }
 }
 
 TEST_F(CurveFlyTest, ArcSideFollowsWhereTheGoalLies)

@@ -162,6 +162,38 @@ TEST_F(DemoLocationTest, EveryListedDescriptionParsesWithItsSpritesAndName)
     EXPECT_TRUE(modes.count("ToInventory")) << "something is taken";
 }
 
+// Each location's object list names every description by the type the description holds: the
+// inventory keeps an item by its type and finds the description again by it (the gallery's bomb,
+// of type "bomb", was listed as "m3_bomb" and never showed in the inventory).
+TEST_F(DemoLocationTest, EveryLocationListsItsDescriptionsUnderTheirOwnTypes)
+{
+    std::error_code error;
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ResolvePath("data/Maps"), error))
+    {
+        const std::string folder = "data/Maps/" + entry.path().filename().string() + "/";
+        if (!FileExists(folder + "Objects.xml"))
+            continue;
+        SCOPED_TRACE(folder);
+        CWorldObjectRegistry registry;
+        registry.LoadLocationObjects((folder + "Objects.xml").c_str(), (folder + "Objects.res").c_str());
+        TiXmlDocument doc;
+        ASSERT_TRUE(LoadXmlDocument((folder + "Objects.xml").c_str(), &doc));
+        const TiXmlElement* root = CheckedRoot(doc, "Objects");
+        ASSERT_NE(root, nullptr);
+        for (const TiXmlElement* e = root->FirstChildElement("Object"); e; e = e->NextSiblingElement("Object"))
+        {
+            const std::string name = e->Attribute("name") ? e->Attribute("name") : "";
+            const std::string type = e->Attribute("type") ? e->Attribute("type") : "";
+            const THidingObjectDesc* desc = registry.FindDescByName(name);
+            ASSERT_NE(desc, nullptr) << name;
+            EXPECT_EQ(desc->type, type) << name << " is listed under another type than it holds";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 TEST_F(DemoLocationTest, SceneFilePlacesKnownObjectsInsideItsField)
 {
     const TGame& game = location.Location.at(0).Games.at(0);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,9 +135,13 @@ const TExhibit kExhibits[] = {
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
 
 // World objects whose descriptions other tools write into objects/: the match-3 stones, ice
-// block, amulet and bomb of tools/make_gallery_match3.
-const char* const kObjectsOfOtherTools[] = {"m3_ruby", "m3_sapphire", "m3_emerald", "m3_topaz", "m3_amethyst",
-                                            "m3_pearl",  "m3_ice",      "m3_amulet", "m3_bomb"};
+// block, amulet and bomb of tools/make_gallery_match3, by name and type. The list gives the type
+// the description holds: the inventory keeps an item by its type and finds the description by
+// it, so the bomb (of type "bomb", the booster's kind) is listed under that type.
+const std::pair<const char*, const char*> kObjectsOfOtherTools[] = {
+    {"m3_ruby", "m3_ruby"},         {"m3_sapphire", "m3_sapphire"}, {"m3_emerald", "m3_emerald"},
+    {"m3_topaz", "m3_topaz"},       {"m3_amethyst", "m3_amethyst"}, {"m3_pearl", "m3_pearl"},
+    {"m3_ice", "m3_ice"},           {"m3_amulet", "m3_amulet"},     {"m3_bomb", "bomb"}};
 
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)
@@ -991,8 +996,8 @@ int main(int argc, char** argv)
     std::string list = "<!-- The descriptions of the gallery's world objects, by name and type (tools/make_gallery). -->\n<Objects>\n";
     for (const auto& [name, type] : out.objects)
         list += "    <Object name=\"" + name + "\" type=\"" + type + "\">Data/Maps/Gallery/objects/" + name + ".xml</Object>\n";
-    for (const char* name : kObjectsOfOtherTools)
-        list += "    <Object name=\"" + std::string(name) + "\" type=\"" + name + "\">Data/Maps/Gallery/objects/" + name + ".xml</Object>\n";
+    for (const auto& [name, type] : kObjectsOfOtherTools)
+        list += "    <Object name=\"" + std::string(name) + "\" type=\"" + type + "\">Data/Maps/Gallery/objects/" + name + ".xml</Object>\n";
     list += "</Objects>\n";
     out.files.emplace_back("Objects.xml", Xml(list));
 

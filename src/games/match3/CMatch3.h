@@ -224,6 +224,8 @@ public:
 
     // Goals (CMatch3_Goals.cpp).
     void TestGoal();
+    // The level's "bonus_artefact" into the inventory, once per level.
+    void GiveLevelReward();
     bool TestGoalKind(int kind);
     bool AreCellsCleared(bool bonus, bool casual) const;
     bool HasPairChips() const;

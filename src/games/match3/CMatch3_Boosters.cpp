@@ -269,7 +269,16 @@ bool CMatch3::UpdateBooster()
         // While a booster animation runs the targets stay as they are.
         if (!IsMouseOverBorder() && (m_Rules.immediateBoosters || m_BoosterAnims.empty()))
             AimBooster(m_HeldBooster, point);
-        return true;
+        // A board in a window over a scene: the scene's inventory keeps a held item through a
+        // click elsewhere (its items wait for the object they are used on), so a click on the
+        // board's cells lets the booster go here, as the board's own inventory does.
+        int column = 0;
+        int row = 0;
+        const bool letGoHere = this != g_MainGame && !m_Button && m_PrevButton && !IsMouseOverBorder() &&
+                               FindCellAtPoint(point.x, point.y, &column, &row, false);
+        if (!letGoHere)
+            return true;
+        panel->ReturnHeldElement(true);
     }
     if (m_Button)
         return false;

@@ -5,6 +5,7 @@
 #include "games/IGameServices.h"
 
 #include "scenes/CWorldObjectRegistry.h"
+#include "shell/CSoundManager.h"
 
 #include "data/THidingObjectDesc.h"
 
@@ -90,8 +91,27 @@ void CMatch3::TestGoal()
     m_Matches.clear();
     if ((waiting && (m_RuleSet == kClassic || m_RuleSet == kStretch)) || MoveState() != 0)
         m_Solved = false;
-    if (m_Solved)
+    if (m_Solved) {
         m_LevelEnding = true;
+        // The flow sees the win at once and may end the board (close its window, leave the
+        // sub-game) before the level end's pause is over: the reward goes into the inventory
+        // record now, so the end cannot lose it. A window's flight belongs to the main game; a
+        // sub-game's holds the game's end until it lands.
+        GiveLevelReward();
+    }
+}
+
+void CMatch3::GiveLevelReward()
+{
+    if (m_RewardGiven)
+        return;
+    m_RewardGiven = true;
+    if (m_LevelReward.empty())
+        return;
+    const engVector from(m_BoardCorner.x - static_cast<float>(m_CellWidth) / 2.0f,
+                         m_BoardCorner.y - static_cast<float>(m_CellHeight) / 2.0f);
+    g_SoundManager.Play("end_level_artefact", false);
+    AddToInventory(m_LevelReward, this, &from, 0, false, nullptr, nullptr, false, true, 0);
 }
 
 void CMatch3::BuildFindList()

@@ -110,13 +110,7 @@ int CMatch3::Update(float dt)
         m_LevelEndTimer -= dt;
         // A lost level ends unsolved and without its reward.
         if (m_LevelEndTimer < 0.0f && !m_Lost) {
-            if (!m_RewardGiven && !m_LevelReward.empty()) {
-                const engVector from(m_BoardCorner.x - static_cast<float>(m_CellWidth) / 2.0f,
-                                     m_BoardCorner.y - static_cast<float>(m_CellHeight) / 2.0f);
-                g_SoundManager.Play("end_level_artefact", false);
-                AddToInventory(m_LevelReward, this, &from, 0, false, nullptr, nullptr, false, true, 0);
-            }
-            m_RewardGiven = true;
+            GiveLevelReward();
             m_Solved = true;
         }
     } else {

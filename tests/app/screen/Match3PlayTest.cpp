@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,20 +104,57 @@ bool Adjacent(const TBoard& board, int a, int b)
     return (a / board.width == b / board.width && std::abs(a - b) == 1) || std::abs(a - b) == board.width;
 }
 
-// Clicks a swap that makes no line. A stone left selected (a page that opened between the two
-// clicks of a swap took the second) takes part: a click on its neighbour swaps them, a click on
-// a stone away from it selects that one instead. False when no such swap is on the board.
-bool ClickHarmlessSwap(SessionGameController& controller, const TBoard& board)
+// The kinds of the board's cells.
+std::vector<int> Kinds(const TBoard& board)
+{
+    std::vector<int> kinds;
+    for (const TCell& cell : board.cells)
+        kinds.push_back(cell.kind);
+    return kinds;
+}
+
+// The pairs of neighbouring stones of different kinds whose swap makes a line, those that line
+// up a wanted kind first (any kind when none is wanted).
+std::vector<std::pair<int, int>> LineSwaps(const TBoard& board, const std::vector<int>& wanted)
+{
+    std::vector<std::pair<int, int>> first, others;
+    const std::vector<int> kinds = Kinds(board);
+    const auto isWanted = [&](int kind) { return wanted.empty() || std::find(wanted.begin(), wanted.end(), kind) != wanted.end(); };
+    for (int a = 0; a < static_cast<int>(kinds.size()); ++a)
+        for (int b : {a + 1, a + board.width}) {
+            if ((b == a + 1 && b % board.width == 0) || b >= static_cast<int>(kinds.size()))
+                continue;
+            if (kinds[static_cast<size_t>(a)] < 0 || kinds[static_cast<size_t>(b)] < 0 || kinds[static_cast<size_t>(a)] == kinds[static_cast<size_t>(b)])
+                continue;
+            std::vector<int> swapped = kinds;
+            std::swap(swapped[static_cast<size_t>(a)], swapped[static_cast<size_t>(b)]);
+            const bool lineA = LineThrough(swapped, board.width, board.height, a);
+            const bool lineB = LineThrough(swapped, board.width, board.height, b);
+            if (!lineA && !lineB)
+                continue;
+            const bool good = (lineA && isWanted(swapped[static_cast<size_t>(a)])) || (lineB && isWanted(swapped[static_cast<size_t>(b)]));
+            (good ? first : others).emplace_back(a, b);
+        }
+    first.insert(first.end(), others.begin(), others.end());
+    return first;
+}
+
+// Clicks the first of the swaps that it can make. A stone left selected (a page that opened
+// between the two clicks of a swap took the second) takes part: a click on its neighbour swaps
+// them, a click on a stone away from it selects that one instead. False when there is none.
+bool ClickSwapOf(SessionGameController& controller, const TBoard& board, const std::vector<std::pair<int, int>>& swaps,
+                 std::pair<int, int>* clicked = nullptr)
 {
     const auto click = [&](int cell) {
         controller.Click(static_cast<float>(board.cells[static_cast<size_t>(cell)].x), static_cast<float>(board.cells[static_cast<size_t>(cell)].y));
     };
     const int selected = board.answer.Int("sel");
-    const std::vector<std::pair<int, int>> swaps = HarmlessSwaps(board);
     if (selected >= 0) {
         for (const auto& [a, b] : swaps)
             if (a == selected || b == selected) {
                 click(a == selected ? b : a);
+                if (clicked)
+                    *clicked = {a, b};
                 return true;
             }
     }
@@ -124,9 +163,17 @@ bool ClickHarmlessSwap(SessionGameController& controller, const TBoard& board)
             continue;
         click(a);
         click(b);
+        if (clicked)
+            *clicked = {a, b};
         return true;
     }
     return false;
+}
+
+// Clicks a swap that makes no line (see ClickSwapOf).
+bool ClickHarmlessSwap(SessionGameController& controller, const TBoard& board)
+{
+    return ClickSwapOf(controller, board, HarmlessSwaps(board));
 }
 
 testing::AssertionResult InHall(GameSession& game, SessionGameController& controller, const std::string& step)
@@ -144,6 +191,66 @@ testing::AssertionResult BoardAtRest(GameSession& game, SessionGameController& c
         const TSolverAnswer board = controller.Ask("match3", "");
         return board.Int("count") > 0 && board.Int("busy") == 0 && controller.State().Text("top") == "-";
     }, [&] { PassFlowScreens(controller, -1); });
+}
+
+// Plays swaps that make lines, of the wanted kinds first, until the played board ends (its
+// window closes or it is left). A move counts, or the board moves on by itself, before the next
+// is read; a page that opens over the board (its rules, a booster) is read and closed, and a
+// click it took is made again in the next round.
+testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameController& controller, const std::vector<int>& wanted,
+                                           const std::string& what)
+{
+    const int played = controller.State().Int("played");
+    // A board playing its level end takes no more clicks: its window closes under them, and a
+    // click that reaches the hall then would take the ribbon of an exhibit.
+    const auto ended = [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1 ||
+               controller.Ask("match3", "").Int("ending") == 1;
+    };
+    std::set<std::pair<int, int>> refused;
+    for (int move = 0; move < 150; ++move) {
+        const std::string step = what + ", move " + std::to_string(move + 1);
+        testing::AssertionResult rest = game.WaitUntil(step + ": the board at rest", [&] {
+            if (ended())
+                return true;
+            const TSolverAnswer board = controller.Ask("match3", "");
+            return board.Int("count") > 0 && board.Int("busy") == 0 && controller.State().Text("top") == "-";
+        }, [&] { PassFlowScreens(controller, -1); });
+        if (!rest)
+            return rest;
+        if (ended())
+            return testing::AssertionSuccess();
+        const TBoard board = ReadBoard(controller);
+        // A swap the board turned away (a stone held under ice) is not tried again until a move
+        // counts.
+        std::vector<std::pair<int, int>> swaps = LineSwaps(board, wanted);
+        swaps.erase(std::remove_if(swaps.begin(), swaps.end(), [&](const std::pair<int, int>& swap) { return refused.count(swap) != 0; }),
+                    swaps.end());
+        if (swaps.empty())
+            refused.clear();
+        std::pair<int, int> clicked;
+        if (!ClickSwapOf(controller, board, swaps, &clicked)) {
+            // No line to make: the board offers its replay, which the flow screens take.
+            PassFlowScreens(controller, -1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            continue;
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+        bool counted = false;
+        while (!counted && std::chrono::steady_clock::now() < until && !ended()) {
+            const TSolverAnswer after = controller.Ask("match3", "");
+            counted = after.Int("clicks") > board.answer.Int("clicks") || after.Int("score") != board.answer.Int("score");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (counted)
+            refused.clear();
+        else
+            refused.insert(clicked);
+    }
+    if (ended())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << what << ": the board did not end within 150 moves";
 }
 
 // A session of a new player in the gallery's hall.
@@ -218,29 +325,34 @@ TEST_F(Match3PlayTest, TheLimitedBoardIsLostByItsMovesAndComesBackFresh)
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
-// Disabled while its first step fails: the small board is won and the hall comes back, but its
-// "bonus_artefact" never shows in the inventory (the board plays as a sub-game in place of the
-// hall, and the reward does not survive the way back).
-TEST_F(Match3PlayTest, DISABLED_TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRuleSetBoxes)
+TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRuleSetBoxes)
 {
     ASSERT_TRUE(session && hook);
     GameSession& game = *session;
     SessionGameController& controller = *hook;
-    std::string why;
     // The small board's win gives the bomb.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3_small", kSmallBoardType));
     // The small board, the player's first, explains its rules once on a page that holds the
-    // board until it is closed.
+    // board until it is closed; it comes at the board's first idle moment, which may also fall
+    // later in the play (the play reads and closes the pages that open over the board).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     bool explained = false;
-    ASSERT_TRUE(game.WaitUntil("the page of the swap rules read", [&] {
+    while (std::chrono::steady_clock::now() < until) {
         const std::string top = controller.State().Text("top");
         explained = explained || top == "tutorial_splash";
-        return explained && top == "-";
-    }, [&] { PassFlowScreens(controller, -1); }));
+        if (explained && top == "-")
+            break;
+        PassFlowScreens(controller, -1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     ASSERT_TRUE(BoardAtRest(game, controller, "the small board at rest"));
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+    // Its goal: eight rubies and eight topazes (the first and the fourth kind of its stones).
+    ASSERT_TRUE(PlayLinesToTheEnd(game, controller, {0, 3}, "the small board played to its win"));
     ASSERT_TRUE(InHall(game, controller, "the hall after the small board was won"));
-    ASSERT_TRUE(game.WaitForItem("bomb")) << "the small board's reward is not in the inventory";
+    // The hall's inventory row stays folded away below the scene: the bomb is in it, shown once
+    // the big board's own inventory holds it.
+    ASSERT_TRUE(game.WaitUntil("the small board's reward in the inventory", [&] { return game.Ask("item", "bomb").Int("found") == 1; }))
+        << "the small board's reward is not in the inventory";
 
     // The big board: a rule-set box switches the rules, the other one back.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3", kBoardType));
@@ -262,31 +374,47 @@ TEST_F(Match3PlayTest, DISABLED_TheSmallBoardGivesTheBombWhichTheBigBoardTakesWi
     const TBoard before = ReadBoard(controller);
     const TCell& middle = before.cells[static_cast<size_t>(3 + 3 * before.width)];
     bool blasted = false;
-    for (int attempt = 0; attempt < 3 && !blasted; ++attempt) {
+    const auto pageOpen = [&] { return controller.State().Text("top") != "-"; };
+    for (int attempt = 0; attempt < 5 && !blasted; ++attempt) {
+        // A page over the board (the bomb's, which opens once while the bomb is held, at the
+        // board's next idle moment) is read and closed first; the bomb is picked up again after.
+        ASSERT_TRUE(BoardAtRest(game, controller, "the big board at rest before the bomb, attempt " + std::to_string(attempt + 1)));
+        // The board plays in a window over the hall: the hall's inventory row slides open while
+        // the mouse rests on its handle.
         THookAnswer bomb;
-        ASSERT_TRUE(game.WaitForItem("bomb", &bomb));
+        ASSERT_TRUE(game.WaitUntil("the bomb in the open inventory", [&] {
+            bomb = game.Ask("item", "bomb");
+            return bomb.Int("hit") == 1 && !pageOpen();
+        }, [&] {
+            if (pageOpen()) {
+                PassFlowScreens(controller, -1);
+                return;
+            }
+            const THookAnswer handle = game.Ask("control", "InventoryBtn2");
+            if (handle.Int("visible") == 1)
+                game.MoveTo(handle.Int("px"), handle.Int("py"));
+        }));
         game.ClickAt(bomb.Int("px"), bomb.Int("py"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        if (controller.State().Text("top") == "tutorial_hint_splash") {
-            ASSERT_TRUE(game.WaitUntil("the bomb's page read", [&] { return controller.State().Text("top") == "-"; },
-                                       [&] { PassFlowScreens(controller, -1); }));
-            ASSERT_TRUE(BoardAtRest(game, controller, "the big board at rest after the bomb's page"));
-            continue;
-        }
-        for (int step = 1; step <= 8; ++step) {
+        for (int step = 1; step <= 8 && !pageOpen(); ++step) {
             game.MoveToDesign(bomb.Int("sx") + (middle.x - bomb.Int("sx")) * step / 8,
                               bomb.Int("sy") + (middle.y - bomb.Int("sy")) * step / 8);
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
         }
+        if (pageOpen())
+            continue;
         game.ClickAtDesign(middle.x, middle.y);
-        blasted = game.WaitUntil("the bomb's blast scored", [&] {
-            return controller.Ask("match3", "").Int("score") >= before.answer.Int("score") + 9 * 50;
-        });
+        // A few seconds for the blast; a page that took the click, or a bomb that went back to
+        // the inventory, makes another attempt.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!blasted && !pageOpen() && std::chrono::steady_clock::now() < until) {
+            blasted = controller.Ask("match3", "").Int("score") >= before.answer.Int("score") + 9 * 50;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
     ASSERT_TRUE(blasted) << "the bomb let go over the board took no stones";
     ASSERT_TRUE(game.WaitUntil("the bomb used up", [&] { return game.Ask("item", "bomb").Int("found") == 0; }));
 
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+    ASSERT_TRUE(PlayLinesToTheEnd(game, controller, {}, "the big board played to its win"));
     ASSERT_TRUE(InHall(game, controller, "the hall after the big board was won"));
     EXPECT_EQ(game.Ask("object", "gallery_match3").Int("state"), 1) << "the big board's exhibit wears no ribbon";
     EXPECT_EQ(game.Close(), 0) << game.Log();

@@ -6,12 +6,16 @@
 
 #include "profiles/CProfile.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/SceneGlobals.h"
 #include "scenes/TTutorialEvents.h"
 
 #include "data/THidingObjectDesc.h"
+#include "data/TInventoryItem.h"
+#include "data/TSaveLocation.h"
 #include "data/TSaveSubLocation.h"
 
 #include "support/ProfileSandbox.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +336,50 @@ TEST_F(Match3Test, ADestroyerOverSevenChipsHitsThreeOfThem)
         EXPECT_EQ(left, 4) << (small ? "small" : "full");
         EXPECT_EQ(game.m_Score, 3 * 50) << (small ? "small" : "full");
     }
+}
+
+// The flow closes a won board (its window, or the sub-game in place of the scene) as soon as it
+// sees the win, sooner than the board's level-end pause: the reward is in the player's
+// inventory record from the win on, stays when the board is destroyed before the pause is over,
+// and is saved with the profile; a lost board gives nothing. The reward is listed as "m3_bomb"
+// and kept by its type "bomb".
+TEST_F(Match3Test, TheWinPutsTheRewardInTheInventoryBeforeTheFlowEndsTheBoard)
+{
+    ScopedWorkingFolder inFolder(sandbox.folder.Path());
+    sandbox.folder.Write("m3_bomb.xml", "<Object><name>m3_bomb</name><type>bomb</type></Object>");
+    g_WorldObjectRegistry.AddObjectDesc("m3_bomb", "bomb", "m3_bomb.xml");
+    const auto held = [&] {
+        const TInventoryItem* item = sandbox.ann->m_SaveLocation.GetInventory(g_CurrentPlayer).m_Items.FindItem("bomb");
+        return item ? item->count : 0;
+    };
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "the small board" : "the board");
+        sandbox.ann->m_SaveLocation = TSaveLocation();
+        CMatch3& lost = small ? static_cast<CMatch3&>(Board<CMatch3Mini>({"111"}, {"abc"})) : Board({"111"}, {"abc"});
+        lost.m_Goal = CMatch3::kFindObjects;
+        lost.m_LevelReward = "m3_bomb";
+        lost.m_Lost = true;
+        lost.TestGoal();
+        EXPECT_EQ(held(), 0) << "a lost board gave its reward";
+
+        CMatch3& won = small ? static_cast<CMatch3&>(Board<CMatch3Mini>({"111"}, {"abc"})) : Board({"111"}, {"abc"});
+        won.m_Goal = CMatch3::kFindObjects;
+        won.m_LevelReward = "m3_bomb";
+        won.TestGoal();
+        ASSERT_TRUE(won.IsWon());
+        won.TestGoal();
+        EXPECT_EQ(held(), 1) << "the win did not put the reward in the inventory record once";
+        // The flow ends the board before its level-end pause is over.
+        won.Update(0.1f);
+        won.m_Chips.clear();
+        games.pop_back();
+        EXPECT_EQ(held(), 1) << "the reward went with the board";
+        ASSERT_TRUE(sandbox.ann->SaveGame());
+        sandbox.ann->m_SaveLocation = TSaveLocation();
+        ASSERT_TRUE(sandbox.ann->LoadGame());
+        EXPECT_EQ(held(), 1) << "the reward is not in the saved game";
+    }
+    g_WorldObjectRegistry.ClearDescriptions();
 }
 
 TEST_F(Match3Test, GoalsHoldOnlyWithoutAWaitingMatch)
