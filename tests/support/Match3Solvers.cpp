@@ -1,5 +1,6 @@
 #include "support/Match3Solvers.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -41,35 +42,60 @@ bool Ended(IGameController& game, int played)
 bool SolveMatch3(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
+    // A board without a move waits for its restart offer, which may be withdrawn while a hint
+    // shows and comes at most every 15 s; a swap whose click a page took (a stone is left
+    // selected) is made again from the next hint.
+    constexpr int kHintWaits = 4;
+    constexpr int kMissedSwaps = 3;
+    int missed = 0;
     for (int move = 0; move < 200; ++move) {
         if (Ended(game, played))
             return true;
         TSolverAnswer board;
         const std::string step = "a hint on the match-3 board (move " + std::to_string(move + 1) + ")";
-        if (!game.WaitUntil(step, [&] {
+        bool hinted = false;
+        for (int wait = 0; wait < kHintWaits && !hinted; ++wait)
+            hinted = game.WaitUntil(step, [&] {
                 if (Ended(game, played))
                     return true;
                 board = game.Ask("match3");
                 return board.Int("busy") == 0 && board.Int("hint") == 1;
-            }, [&] { PassFlowScreens(game); })) {
+            }, [&] { PassFlowScreens(game); });
+        if (!hinted) {
             *why = game.Failure(step) + " (board: busy=" + board.Text("busy") + " move=" + board.Text("move") + " drop=" + board.Text("drop") +
                    " phase=" + board.Text("phase") + " planned=" + board.Text("planned") + " hint=" + board.Text("hint") + " h0=" +
-                   board.Text("h0") + " clicks=" + board.Text("clicks") + ")";
+                   board.Text("h0") + " sel=" + board.Text("sel") + " clicks=" + board.Text("clicks") + ")";
             return false;
         }
         if (Ended(game, played))
             return true;
         const std::vector<TBoardCell> cells = Cells(board);
-        const int a = board.Int("h0");
-        const int b = board.Int("h1");
+        int a = board.Int("h0");
+        int b = board.Int("h1");
         if (a < 0 || b < 0 || static_cast<size_t>(a) >= cells.size() || static_cast<size_t>(b) >= cells.size()) {
             *why = game.Failure("a hint naming two cells of the board");
             return false;
         }
         const int clicks = board.Int("clicks");
         const int score = board.Int("score");
-        game.Click(cells[static_cast<size_t>(a)].x, cells[static_cast<size_t>(a)].y);
-        game.Click(cells[static_cast<size_t>(b)].x, cells[static_cast<size_t>(b)].y);
+        // A stone left selected takes part in the next click: one of the pair is clicked alone,
+        // or the one away from the selection first (it selects that one instead).
+        const int selected = board.Text("sel").empty() ? -1 : board.Int("sel");
+        const int width = std::max(1, board.Int("w"));
+        const auto adjacent = [&](int p, int q) {
+            return (p / width == q / width && std::abs(p - q) == 1) || std::abs(p - q) == width;
+        };
+        const auto click = [&](int cell) { game.Click(cells[static_cast<size_t>(cell)].x, cells[static_cast<size_t>(cell)].y); };
+        if (selected == a) {
+            click(b);
+        } else if (selected == b) {
+            click(a);
+        } else {
+            if (selected >= 0 && adjacent(selected, a))
+                std::swap(a, b);
+            click(a);
+            click(b);
+        }
         const std::string swapped = "the hinted swap of cells " + std::to_string(a) + " and " + std::to_string(b);
         TSolverAnswer after;
         if (!game.WaitUntil(swapped, [&] {
@@ -78,11 +104,15 @@ bool SolveMatch3(IGameController& game, std::string* why)
                 // first and turn the clicks away: the score moved, so the next hint is played.
                 return Ended(game, played) || after.Int("clicks") > clicks || after.Int("score") != score;
             })) {
+            if (++missed < kMissedSwaps)
+                continue;
             *why = game.Failure(swapped) + " (board: rules=" + after.Text("rules") + " busy=" + after.Text("busy") +
-                   " clicks=" + after.Text("clicks") + " at " + std::to_string(static_cast<int>(cells[static_cast<size_t>(a)].x)) + "," +
+                   " sel=" + after.Text("sel") + " clicks=" + after.Text("clicks") + " at " +
+                   std::to_string(static_cast<int>(cells[static_cast<size_t>(a)].x)) + "," +
                    std::to_string(static_cast<int>(cells[static_cast<size_t>(a)].y)) + ")";
             return false;
         }
+        missed = 0;
     }
     *why = game.Failure("the end of the match-3 level within 200 moves");
     return false;

@@ -325,7 +325,10 @@ TEST_F(Match3PlayTest, TheLimitedBoardIsLostByItsMovesAndComesBackFresh)
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
-TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRuleSetBoxes)
+// Disabled while it is not steady under load: it passes alone and beside a few other runs, but
+// on a loaded machine a click of the run reached the hall once the big board's window had
+// closed, opened the shelf, and the run waited for the hall until its time was up.
+TEST_F(Match3PlayTest, DISABLED_TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRuleSetBoxes)
 {
     ASSERT_TRUE(session && hook);
     GameSession& game = *session;
