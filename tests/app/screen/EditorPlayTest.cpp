@@ -419,7 +419,7 @@ TEST(EditorPlayTest, CheatsOpenTheEditorFromTheMenuWhoseExportLoadsBackAndEscape
     game.Ask("state");
     // The drop-down hangs under the cell, one 19-pixel line per name after the empty one.
     ClickWindowAt(game, row.X(), row.y1 + 8 + 19 + 7);
-    game.Key("Return");
+    HeldKey(game, "Return");
     ASSERT_TRUE(ItemGone(game, "object_ok"));
     ASSERT_TRUE(game.WaitUntil("the chest showing the location's sprite", [&] {
         int cx = 0;
@@ -430,7 +430,7 @@ TEST(EditorPlayTest, CheatsOpenTheEditorFromTheMenuWhoseExportLoadsBackAndEscape
     TItem item;
     ASSERT_TRUE(game.WaitUntil("the editor's menu", [&] { return ItemAt(game, "menu_export", item); },
                                [&] { OpenEditorMenu(game); }, std::chrono::milliseconds(1000)));
-    game.Key("Escape");
+    HeldKey(game, "Escape");
     ASSERT_TRUE(ItemGone(game, "menu_export"));
     LetFramesPass(game, 10);
     EXPECT_EQ(game.Ask("state").Int("type"), 555) << "Escape over the editor's menu left the editor";
