@@ -5,6 +5,7 @@
 #include "editor/CObjectEditSession.h"
 #include "editor/PropertyRows.h"
 
+#include "support/MovieDeclarations.h"
 #include "support/ScratchFolder.h"
 
 #include "scenes/CSceneWorldLink.h"
@@ -109,13 +110,7 @@ TEST_F(ObjectDialogTest, CancelPutsBackPlacementStatesAndLayersIntoTheObjectsOwn
 TEST_F(ObjectDialogTest, CancelGivesEveryStateALiveMovieOfItsRestoredName)
 {
     ScratchFolder folder;
-    const std::string scene =
-        folder.Write("clip.xml", "<Scene><life_time>0.5</life_time><Layers><Layer/></Layers></Scene>");
-    ASSERT_TRUE(g_MovieManager.LoadDeclarationsFrom(
-        folder.Write("Declared.xml", "<Movies><Movies_array><Movie><Name>lid</Name><Dir>" + scene +
-                                         "</Dir></Movie><Movie><Name>box</Name><Dir>" + scene +
-                                         "</Dir></Movie></Movies_array></Movies>")
-            .c_str()));
+    ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"lid", "box"}));
     // The row of a state's key as the list shows it.
     const auto commit = [&](size_t stateIndex, const std::string& key, const std::string& text) {
         int state = -1;

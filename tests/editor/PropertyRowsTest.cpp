@@ -2,6 +2,7 @@
 // they are labelled, each kind's value text and commit, and the tags file.
 #include "editor/PropertyRows.h"
 
+#include "support/MovieDeclarations.h"
 #include "support/ScratchFolder.h"
 
 #include "gui/CLayeredMovie.h"
@@ -151,12 +152,7 @@ TEST_F(PropertyRowsTest, TheDescriptionsOwnSpriteRowTakesTheSpriteItNames)
 TEST_F(PropertyRowsTest, AChosenMovieHoldsOneReferenceAndALiveOneStartsAgain)
 {
     ScratchFolder folder;
-    const std::string scene =
-        folder.Write("lid.xml", "<Scene><life_time>0.5</life_time><Layers><Layer/></Layers></Scene>");
-    ASSERT_TRUE(g_MovieManager.LoadDeclarationsFrom(
-        folder.Write("Declared.xml", "<Movies><Movies_array><Movie><Name>lid</Name><Dir>" + scene +
-                                         "</Dir></Movie></Movies_array></Movies>")
-            .c_str()));
+    ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"lid"}));
     const auto movieRow = [&] {
         const std::vector<TPropertyRow> rows = BuildPropertyRows(desc, {"states", "movie"});
         return rows[2]; // the states header, state 0's header, its movie

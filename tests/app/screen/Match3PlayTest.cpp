@@ -78,32 +78,6 @@ bool LineThrough(const std::vector<int>& kinds, int w, int h, int cell)
     return false;
 }
 
-// The pairs of neighbouring stones of different kinds whose swap makes no line.
-std::vector<std::pair<int, int>> HarmlessSwaps(const TBoard& board)
-{
-    std::vector<std::pair<int, int>> swaps;
-    std::vector<int> kinds;
-    for (const TCell& cell : board.cells)
-        kinds.push_back(cell.kind);
-    for (int a = 0; a < static_cast<int>(kinds.size()); ++a)
-        for (int b : {a + 1, a + board.width}) {
-            if ((b == a + 1 && b % board.width == 0) || b >= static_cast<int>(kinds.size()))
-                continue;
-            if (kinds[static_cast<size_t>(a)] < 0 || kinds[static_cast<size_t>(b)] < 0 || kinds[static_cast<size_t>(a)] == kinds[static_cast<size_t>(b)])
-                continue;
-            std::vector<int> swapped = kinds;
-            std::swap(swapped[static_cast<size_t>(a)], swapped[static_cast<size_t>(b)]);
-            if (!LineThrough(swapped, board.width, board.height, a) && !LineThrough(swapped, board.width, board.height, b))
-                swaps.emplace_back(a, b);
-        }
-    return swaps;
-}
-
-bool Adjacent(const TBoard& board, int a, int b)
-{
-    return (a / board.width == b / board.width && std::abs(a - b) == 1) || std::abs(a - b) == board.width;
-}
-
 // The kinds of the board's cells.
 std::vector<int> Kinds(const TBoard& board)
 {
@@ -113,13 +87,12 @@ std::vector<int> Kinds(const TBoard& board)
     return kinds;
 }
 
-// The pairs of neighbouring stones of different kinds whose swap makes a line, those that line
-// up a wanted kind first (any kind when none is wanted).
-std::vector<std::pair<int, int>> LineSwaps(const TBoard& board, const std::vector<int>& wanted)
+// Calls visit(a, b, kinds after the swap, a line through a, a line through b) for every pair of
+// neighbouring stones of different kinds.
+template <typename Visit>
+void ForEachSwap(const TBoard& board, Visit visit)
 {
-    std::vector<std::pair<int, int>> first, others;
     const std::vector<int> kinds = Kinds(board);
-    const auto isWanted = [&](int kind) { return wanted.empty() || std::find(wanted.begin(), wanted.end(), kind) != wanted.end(); };
     for (int a = 0; a < static_cast<int>(kinds.size()); ++a)
         for (int b : {a + 1, a + board.width}) {
             if ((b == a + 1 && b % board.width == 0) || b >= static_cast<int>(kinds.size()))
@@ -128,13 +101,38 @@ std::vector<std::pair<int, int>> LineSwaps(const TBoard& board, const std::vecto
                 continue;
             std::vector<int> swapped = kinds;
             std::swap(swapped[static_cast<size_t>(a)], swapped[static_cast<size_t>(b)]);
-            const bool lineA = LineThrough(swapped, board.width, board.height, a);
-            const bool lineB = LineThrough(swapped, board.width, board.height, b);
-            if (!lineA && !lineB)
-                continue;
-            const bool good = (lineA && isWanted(swapped[static_cast<size_t>(a)])) || (lineB && isWanted(swapped[static_cast<size_t>(b)]));
-            (good ? first : others).emplace_back(a, b);
+            visit(a, b, swapped, LineThrough(swapped, board.width, board.height, a), LineThrough(swapped, board.width, board.height, b));
         }
+}
+
+// The pairs of neighbouring stones of different kinds whose swap makes no line.
+std::vector<std::pair<int, int>> HarmlessSwaps(const TBoard& board)
+{
+    std::vector<std::pair<int, int>> swaps;
+    ForEachSwap(board, [&](int a, int b, const std::vector<int>&, bool lineA, bool lineB) {
+        if (!lineA && !lineB)
+            swaps.emplace_back(a, b);
+    });
+    return swaps;
+}
+
+bool Adjacent(const TBoard& board, int a, int b)
+{
+    return (a / board.width == b / board.width && std::abs(a - b) == 1) || std::abs(a - b) == board.width;
+}
+
+// The pairs of neighbouring stones of different kinds whose swap makes a line, those that line
+// up a wanted kind first (any kind when none is wanted).
+std::vector<std::pair<int, int>> LineSwaps(const TBoard& board, const std::vector<int>& wanted)
+{
+    std::vector<std::pair<int, int>> first, others;
+    const auto isWanted = [&](int kind) { return wanted.empty() || std::find(wanted.begin(), wanted.end(), kind) != wanted.end(); };
+    ForEachSwap(board, [&](int a, int b, const std::vector<int>& swapped, bool lineA, bool lineB) {
+        if (!lineA && !lineB)
+            return;
+        const bool good = (lineA && isWanted(swapped[static_cast<size_t>(a)])) || (lineB && isWanted(swapped[static_cast<size_t>(b)]));
+        (good ? first : others).emplace_back(a, b);
+    });
     first.insert(first.end(), others.begin(), others.end());
     return first;
 }
