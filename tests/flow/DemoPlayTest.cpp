@@ -31,16 +31,52 @@ namespace demo_play_test {
 
 namespace
 {
-TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
+// The engine with its log in a scratch folder, the file system, the scene link and the demo's
+// location list; the play screen and its control cache are emptied again after each test.
+class DemoPlayTest : public ::testing::Test
 {
-    Engine* engine = AcquireEngine(ENGINE_VERSION);
-    ASSERT_NE(engine, nullptr);
+protected:
+    void SetUp() override
+    {
+        engine = AcquireEngine(ENGINE_VERSION);
+        ASSERT_NE(engine, nullptr);
+        engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+        g_Vfs = CreateVfs();
+        CSceneWorldLink::Install();
+        g_ProfileManager.m_Profiles.clear();
+        ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    }
+    void TearDown() override
+    {
+        g_HintCharge = 0.0f;
+        g_CurrentPlayer = 0;
+        g_PlayerChangePending = false;
+        CGameControlCenter::ClearGameGuiCache();
+        g_GuiManager.ReleaseCurrentScreen();
+        g_GuiManager.currentScreen = -1;
+        ReleaseEditResources();
+        g_LocationList.Clear();
+        g_CurrentLocation = TLocation();
+        CSceneWorldLink::Uninstall();
+        delete g_Vfs;
+        g_Vfs = nullptr;
+        if (engine) {
+            engine->System_SetText(ENGINE_LOG_FILE, nullptr);
+            engine->System_DropReference();
+        }
+    }
+    // The opening of a test layout, with an empty resource script.
+    std::string LayoutHead()
+    {
+        return "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" + folder.Write("screen.res", "; nothing\n") +
+               "</Resources>\n<pos x=\"0\" y=\"0\"/>\n";
+    }
+    Engine* engine = nullptr;
     ScratchFolder folder;
-    engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
-    g_Vfs = CreateVfs();
-    CSceneWorldLink::Install();
-    g_ProfileManager.m_Profiles.clear();
-    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
+};
+
+TEST_F(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
+{
     ASSERT_FALSE(g_LocationList.GetEntries().empty());
 
     {
@@ -85,27 +121,11 @@ TEST(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
         EXPECT_EQ(g_MainGame, nullptr);
     }
 
-    ReleaseEditResources();
-    g_LocationList.Clear();
-    g_CurrentLocation = TLocation();
-    CSceneWorldLink::Uninstall();
-    delete g_Vfs;
-    g_Vfs = nullptr;
-    engine->System_SetText(ENGINE_LOG_FILE, nullptr);
-    engine->System_DropReference();
 }
 // A location opened while a game of another record ran (the locations map's choice) leaves
 // nothing pointing into the replaced record: the next game starts without reading it.
-TEST(DemoPlayTest, AGamePlaysAfterItsLocationIsOpenedAgain)
+TEST_F(DemoPlayTest, AGamePlaysAfterItsLocationIsOpenedAgain)
 {
-    Engine* engine = AcquireEngine(ENGINE_VERSION);
-    ASSERT_NE(engine, nullptr);
-    ScratchFolder folder;
-    engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
-    g_Vfs = CreateVfs();
-    CSceneWorldLink::Install();
-    g_ProfileManager.m_Profiles.clear();
-    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
     {
         CGameControlCenter controller;
         controller.Create();
@@ -116,29 +136,12 @@ TEST(DemoPlayTest, AGamePlaysAfterItsLocationIsOpenedAgain)
         EXPECT_NE(dynamic_cast<CFindObject*>(g_MainGame), nullptr);
         controller.Release();
     }
-    ReleaseEditResources();
-    g_LocationList.Clear();
-    g_CurrentLocation = TLocation();
-    CSceneWorldLink::Uninstall();
-    delete g_Vfs;
-    g_Vfs = nullptr;
-    engine->System_SetText(ENGINE_LOG_FILE, nullptr);
-    engine->System_DropReference();
 }
 // Opening the location destroys the games before the HUD is bound; "right_menu" belongs to the
 // screen and stays, so the HUD's buttons answer: a click on the hint button spends the charge.
-TEST(DemoPlayTest, TheHudIsBoundAfterTheLocationOpens)
+TEST_F(DemoPlayTest, TheHudIsBoundAfterTheLocationOpens)
 {
-    Engine* engine = AcquireEngine(ENGINE_VERSION);
-    ASSERT_NE(engine, nullptr);
-    ScratchFolder folder;
-    engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
-    g_Vfs = CreateVfs();
-    CSceneWorldLink::Install();
-    g_ProfileManager.m_Profiles.clear();
-    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
-    const std::string head = "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" +
-                             folder.Write("screen.res", "; nothing\n") + "</Resources>\n<pos x=\"0\" y=\"0\"/>\n";
+    const std::string head = LayoutHead();
     const std::string menu = folder.Write("menu.xml", head + "<ctrls></ctrls></gui>\n");
     const std::string layout = folder.Write(
         "layout.xml", head + "<ctrls><ctrl><type>BackGround</type><name>right_menu</name><pos x=\"0\" y=\"0\"/>"
@@ -160,35 +163,13 @@ TEST(DemoPlayTest, TheHudIsBoundAfterTheLocationOpens)
         EXPECT_EQ(g_HintCharge, 0.0f) << "the hint button is not bound";
         controller.Release();
     }
-
-    CGameControlCenter::ClearGameGuiCache();
-    g_GuiManager.ReleaseCurrentScreen();
-    g_GuiManager.currentScreen = -1;
-    g_HintCharge = 0.0f;
-    ReleaseEditResources();
-    g_LocationList.Clear();
-    g_CurrentLocation = TLocation();
-    CSceneWorldLink::Uninstall();
-    delete g_Vfs;
-    g_Vfs = nullptr;
-    engine->System_SetText(ENGINE_LOG_FILE, nullptr);
-    engine->System_DropReference();
 }
 // A player switch takes effect at the next game: the play screen shows the new player's state
 // (its menu's second state moves the hint button), the change is done once, and a new
 // controller starts in the first player's look.
-TEST(DemoPlayTest, TheNextGameAfterAPlayerSwitchShowsThatPlayersLook)
+TEST_F(DemoPlayTest, TheNextGameAfterAPlayerSwitchShowsThatPlayersLook)
 {
-    Engine* engine = AcquireEngine(ENGINE_VERSION);
-    ASSERT_NE(engine, nullptr);
-    ScratchFolder folder;
-    engine->System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
-    g_Vfs = CreateVfs();
-    CSceneWorldLink::Install();
-    g_ProfileManager.m_Profiles.clear();
-    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
-    const std::string head = "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" +
-                             folder.Write("screen.res", "; nothing\n") + "</Resources>\n<pos x=\"0\" y=\"0\"/>\n";
+    const std::string head = LayoutHead();
     const std::string menu = folder.Write(
         "menu.xml", head + "<states><state id=\"0\"><ctrls><ctrl><type>Button</type><name>ButtonHint</name>"
                            "<pos x=\"10\" y=\"600\"/><size x=\"40\" y=\"40\"/></ctrl></ctrls></state>"
@@ -224,20 +205,6 @@ TEST(DemoPlayTest, TheNextGameAfterAPlayerSwitchShowsThatPlayersLook)
         EXPECT_EQ(hint->pos.x, 10.0f) << "a new controller starts with the first player's look";
         controller.Release();
     }
-
-    g_CurrentPlayer = 0;
-    g_PlayerChangePending = false;
-    CGameControlCenter::ClearGameGuiCache();
-    g_GuiManager.ReleaseCurrentScreen();
-    g_GuiManager.currentScreen = -1;
-    ReleaseEditResources();
-    g_LocationList.Clear();
-    g_CurrentLocation = TLocation();
-    CSceneWorldLink::Uninstall();
-    delete g_Vfs;
-    g_Vfs = nullptr;
-    engine->System_SetText(ENGINE_LOG_FILE, nullptr);
-    engine->System_DropReference();
 }
 } // namespace
 

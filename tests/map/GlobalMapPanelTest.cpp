@@ -186,6 +186,15 @@ protected:
     static void OnClosedTrue(uintptr_t, void* listener) { static_cast<GlobalMapPanelTest*>(listener)->closes.push_back(1); }
     static void OnClosedFalse(uintptr_t, void* listener) { static_cast<GlobalMapPanelTest*>(listener)->closes.push_back(0); }
     TSaveLocation& Save() { return sandbox.ann->m_SaveLocation; }
+    // The save's sub-location records: only these, finished or not.
+    void Record(const std::vector<int>& finished, const std::vector<int>& unfinished)
+    {
+        Save().m_SubLocations.clear();
+        for (int n : finished)
+            Save().m_SubLocations[n].m_LocFlagA = true;
+        for (int n : unfinished)
+            Save().m_SubLocations[n].m_LocFlagA = false;
+    }
     TGlobalMapSub& PlaceOf(int n)
     {
         for (TGlobalMapSub& place : g_GlobalMapRoom.location)
@@ -470,11 +479,7 @@ TEST_F(GlobalMapPanelTest, ALocationIsDoneWhenEveryShownSubLocationIsFinishedAnd
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Save().m_SubLocations.clear();
-        for (int n : c.finished)
-            Save().m_SubLocations[n].m_LocFlagA = true;
-        for (int n : c.unfinished)
-            Save().m_SubLocations[n].m_LocFlagA = false;
+        Record(c.finished, c.unfinished);
         EXPECT_EQ(panel->IsLocationDone(), c.done);
     }
 
@@ -500,11 +505,7 @@ TEST_F(GlobalMapPanelTest, ALocationIsDoneWhenEveryShownSubLocationIsFinishedAnd
         if (!c.withMap)
             withUnmapped.Players_Desc_Blocks[0].room.Rooms.clear();
         panel->SetMapLocation(withUnmapped);
-        Save().m_SubLocations.clear();
-        for (int n : c.finished)
-            Save().m_SubLocations[n].m_LocFlagA = true;
-        for (int n : c.unfinished)
-            Save().m_SubLocations[n].m_LocFlagA = false;
+        Record(c.finished, c.unfinished);
         EXPECT_EQ(panel->IsLocationDone(), c.done);
     }
 }

@@ -406,15 +406,7 @@ void CMatch3::PlayBoosterAnimation(const THidingObjectDesc* booster, const engVe
 
 void CMatch3::UpdateBoosterAnimations(float dt)
 {
-    for (auto it = m_BoosterAnims.begin(); it != m_BoosterAnims.end();) {
-        g_AnimationManager.Update(it->second, dt);
-        if (g_AnimationManager.IsFinished(it->second)) {
-            g_AnimationManager.Destroy(&it->second, false);
-            it = m_BoosterAnims.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    AdvanceAnimations(m_BoosterAnims, dt);
 }
 
 void CMatch3::UpdateBoosterEmitters(float dt)

@@ -155,9 +155,9 @@ void CMatch3::RenderEffects()
 {
     DrawGoalPanel();
     // A bonus special marks the inventory slot it keeps from play.
-    CMultiElement* panel = FindInventoryPanel();
-    for (size_t i = 0; panel && i < m_NoActiveCellSprites.size() && i < m_Words.bonus_special_array.size(); ++i)
-        if (CSprite* sprite = m_NoActiveCellSprites[i]) {
+    CMultiElement* panel = nullptr;
+    for (size_t i = 0; i < m_NoActiveCellSprites.size() && i < m_Words.bonus_special_array.size(); ++i)
+        if (CSprite* sprite = m_NoActiveCellSprites[i]; sprite && (panel || (panel = FindInventoryPanel()))) {
             const engVector at = panel->GetSlotPosition(m_Words.bonus_special_array[i].no_active_cell_index, true);
             DrawSpriteTinted(sprite, at.x, at.y, 0.0f, 1.0f, 1.0f);
         }

@@ -134,15 +134,7 @@ int CMatch3::Update(float dt)
         m_Lost = true;
         m_LevelEnding = true;
     }
-    for (auto it = m_CellAnimations.begin(); it != m_CellAnimations.end();) {
-        g_AnimationManager.Update(it->second, dt);
-        if (g_AnimationManager.IsFinished(it->second)) {
-            g_AnimationManager.Destroy(&it->second, false);
-            it = m_CellAnimations.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    AdvanceAnimations(m_CellAnimations, dt);
     if (m_Shuffle) {
         if (!BoardFall()) {
             for (auto& [cell, chip] : m_Chips)
