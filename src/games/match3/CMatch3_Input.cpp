@@ -330,7 +330,8 @@ void CMatch3::HandleInput(bool withClicks)
                         SetResting(selectedCell, m_Selected);
                         m_Selected = m_Hovered;
                         SetCellChipState(hoveredCell, m_Selected, CMatch3WorldObject::kSelected, 0);
-                    } else if (m_Rules.sharedMoveState || !m_PlannedMoves.count(hoveredCell)) {
+                    } else if (m_Rules.sharedMoveState || (!m_PlannedMoves.count(hoveredCell) && !m_PlannedMoves.count(selectedCell))) {
+                        // A chip on its way down is not swapped: the fall and the swap would pull it apart for ever.
                         StartSwap(m_Selected, m_Hovered);
                     }
                 }

@@ -592,6 +592,9 @@ bool CMatch3::PlanDrop()
         }
         if (isClosedCell(cell) || chip->GetState() == 9 || chip->GetState() == 11 || chip->GetState() == 12 || chip->captured)
             return;
+        // The two chips of a running swap fall once the swap has ended.
+        if ((chip == m_SwapA || chip == m_SwapB) && (m_MoveState == 1 || m_MoveState == 2))
+            return;
         if (canEnter(below)) {
             plan(cell, below);
             return;

@@ -289,6 +289,30 @@ TEST_F(Match3Test, AFailedSwapGoesBackUnlessTheClicksAreLimited)
     }
 }
 
+TEST_F(Match3Test, ADropPlannedDuringASwapWaitsForItsChipsSoBothEnd)
+{
+    // b swaps with a while the cell under b is empty and a drop is being planned.
+    CMatch3& game = Board({"11", "11"}, {"ab", "c."});
+    CMatch3WorldObject* a = game.GetChipAt(0);
+    CMatch3WorldObject* b = game.GetChipAt(1);
+    game.m_NoSpawn = true;
+    game.m_ClickLimit = 5;
+    game.m_Dt = 1.0f / 60.0f;
+    game.StartSwap(a, b);
+    game.SetDropState(3);
+    game.StepDrop();
+    EXPECT_TRUE(game.m_PlannedMoves.empty()) << "a swapping chip is not planned to fall";
+    int frames = 0;
+    for (; frames < 600 && (game.m_MoveState != 0 || game.m_DropState != 0); ++frames) {
+        game.RunMoveStateMachine();
+        game.StepDrop();
+    }
+    EXPECT_LT(frames, 600) << "the swap and the drop wait for each other";
+    EXPECT_EQ(game.GetChipAt(0), b);
+    ASSERT_TRUE(game.PlanDrop()) << "the chip swapped over the empty cell falls afterwards";
+    EXPECT_EQ(game.m_PlannedMoves, (std::map<int, int>{{1, 3}}));
+}
+
 TEST_F(Match3Test, ASecondSuccessfulSwapInARowEarnsTheStreakScore)
 {
     CMatch3& game = Board({"1111"}, {"abaa"});
