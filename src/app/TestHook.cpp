@@ -1168,14 +1168,20 @@ std::string AnswerPieces()
 
 // The played match-3 board: "count=N w=W h=H busy=0/1 move=M drop=D phase=P planned=N hint=0/1 h0=CELL h1=CELL rules=R score=S
 // clicks=C sel=CELL cK=INDEX,KIND,X,Y" (sel -1 without a selected stone) (the cell's middle on the design screen, KIND -1 without a chip;
-// busy while the board starts, moves, drops or fills); count=0 for another game.
+// busy while the board starts, moves, drops or fills, or matched stones are leaving); count=0 for another game.
 std::string AnswerMatch3()
 {
     auto* game = dynamic_cast<CMatch3*>(PlayedGame());
     if (!game)
         return "count=0";
+    // Matched stones that are still leaving hold the goal test back: the win comes once they are gone.
+    bool leaving = false;
+    for (int cell = 0; cell < game->CellCount() && !leaving; ++cell) {
+        CMatch3WorldObject* chip = game->GetChipAt(cell);
+        leaving = game->IsChipAlive(chip) && chip->GetState() == CMatch3WorldObject::kAccepted;
+    }
     const bool busy = game->m_BounceRunning || game->m_Phase != CMatch3::kIdlePhase || game->m_MoveState != 0 ||
-                      game->m_DropState != 0 || game->m_Slide || game->m_Shuffle || !game->m_PlannedMoves.empty();
+                      game->m_DropState != 0 || game->m_Slide || game->m_Shuffle || !game->m_PlannedMoves.empty() || leaving;
     std::string out = "count=" + std::to_string(game->CellCount()) + " w=" + std::to_string(game->m_Words.width) +
                       " h=" + std::to_string(game->m_Words.height) + " busy=" + (busy ? "1" : "0") +
                       " move=" + std::to_string(game->m_MoveState) + " drop=" + std::to_string(game->m_DropState) +

@@ -323,10 +323,7 @@ TEST_F(Match3PlayTest, TheLimitedBoardIsLostByItsMovesAndComesBackFresh)
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
-// Disabled while it is not steady under load: it passes alone and beside a few other runs, but
-// on a loaded machine a click of the run reached the hall once the big board's window had
-// closed, opened the shelf, and the run waited for the hall until its time was up.
-TEST_F(Match3PlayTest, DISABLED_TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRuleSetBoxes)
+TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRuleSetBoxes)
 {
     ASSERT_TRUE(session && hook);
     GameSession& game = *session;
