@@ -13,6 +13,7 @@
 #include "data/TInventoryItem.h"
 #include "data/TSaveLocation.h"
 #include "data/TSaveSubLocation.h"
+#include "engine/engDesignMouse.h"
 
 #include "support/ProfileSandbox.h"
 #include "support/ScratchFolder.h"
@@ -311,6 +312,31 @@ TEST_F(Match3Test, ADropPlannedDuringASwapWaitsForItsChipsSoBothEnd)
     EXPECT_EQ(game.GetChipAt(0), b);
     ASSERT_TRUE(game.PlanDrop()) << "the chip swapped over the empty cell falls afterwards";
     EXPECT_EQ(game.m_PlannedMoves, (std::map<int, int>{{1, 3}}));
+}
+
+TEST_F(Match3Test, ASelectedChipOnItsWayDownIsNotSwapped)
+{
+    static engVector s_Mouse;
+    SetDesignMouseSource([](float* x, float* y) { *x = s_Mouse.x; *y = s_Mouse.y; });
+    struct Case
+    {
+        std::vector<std::string> chips;
+        bool swaps;
+    };
+    // b (cell 1) is selected; the button held since the last update over a (cell 0) swaps them,
+    // unless the empty cell under b has b planned to fall.
+    for (const Case& c : {Case{{"ab", "cd"}, true}, Case{{"ab", "c."}, false}}) {
+        CMatch3& game = Board({"11", "11"}, c.chips);
+        game.m_ClickLimit = 5;
+        game.m_Selected = game.GetChipAt(1);
+        if (game.PlanDrop())
+            game.SetDropState(4);
+        s_Mouse = game.GetCellCentre(0);
+        game.m_Button = game.m_PrevButton = true;
+        game.HandleInput(true);
+        EXPECT_EQ(game.m_MoveState, c.swaps ? 1 : 0) << c.chips[1];
+    }
+    SetDesignMouseSource(nullptr);
 }
 
 TEST_F(Match3Test, ASecondSuccessfulSwapInARowEarnsTheStreakScore)
