@@ -337,8 +337,10 @@ void CMatch3::HandleInput(bool withClicks)
                 }
             } else if (m_Selected && !m_Hovered) {
                 const int typeA = GetEffectiveCellType(selectedCell), typeB = GetEffectiveCellType(mouseCell);
+                // No slide into a cell that a falling chip is about to take: it would land on this one.
                 if (mouseCell >= 0 && !IsChipAlive(GetChipAt(mouseCell)) && AreCellsAdjacent(selectedCell, mouseCell) &&
-                    !m_PlannedMoves.count(selectedCell) && typeA > 0 && typeA != kHole && typeB > 0 && typeB != kHole) {
+                    !m_PlannedMoves.count(selectedCell) && !m_PlannedTargets.count(mouseCell) && typeA > 0 && typeA != kHole &&
+                    typeB > 0 && typeB != kHole) {
                     m_Chips.erase(selectedCell);
                     m_Chips[mouseCell] = m_Selected;
                     m_Slide = true;

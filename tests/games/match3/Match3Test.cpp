@@ -314,7 +314,7 @@ TEST_F(Match3Test, ADropPlannedDuringASwapWaitsForItsChipsSoBothEnd)
     EXPECT_EQ(game.m_PlannedMoves, (std::map<int, int>{{1, 3}}));
 }
 
-TEST_F(Match3Test, ASelectedChipOnItsWayDownIsNotSwapped)
+TEST_F(Match3Test, ASelectedChipIsNotSwappedOnItsWayDownNorSlidIntoACellAFallingChipTakes)
 {
     static engVector s_Mouse;
     SetDesignMouseSource([](float* x, float* y) { *x = s_Mouse.x; *y = s_Mouse.y; });
@@ -336,6 +336,20 @@ TEST_F(Match3Test, ASelectedChipOnItsWayDownIsNotSwapped)
         game.HandleInput(true);
         EXPECT_EQ(game.m_MoveState, c.swaps ? 1 : 0) << c.chips[1];
     }
+    // a (cell 2) is selected and the button held over the empty cell beside it, into which b
+    // (cell 1) is planned to fall: a stays, and b's landing keeps both chips on the board.
+    CMatch3& game = Board({"11", "11"}, {".b", "a."});
+    CMatch3WorldObject* a = game.GetChipAt(2);
+    CMatch3WorldObject* b = game.GetChipAt(1);
+    game.m_Selected = a;
+    ASSERT_TRUE(game.PlanDrop());
+    game.SetDropState(4);
+    s_Mouse = game.GetCellCentre(3);
+    game.m_Button = game.m_PrevButton = true;
+    game.HandleInput(true);
+    game.ApplyDrop(nullptr);
+    EXPECT_EQ(game.GetChipAt(2), a);
+    EXPECT_EQ(game.GetChipAt(3), b);
     SetDesignMouseSource(nullptr);
 }
 
