@@ -207,7 +207,9 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
                controller.Ask("match3", "").Int("ending") == 1;
     };
     std::set<std::pair<int, int>> refused;
-    for (int move = 0; move < 150; ++move) {
+    // Only the swaps made count toward the 150: rounds that wait for the replay of a board without
+    // a line are bounded by the session's time.
+    for (int move = 0; move < 150;) {
         const std::string step = what + ", move " + std::to_string(move + 1);
         testing::AssertionResult rest = game.WaitUntil(step + ": the board at rest", [&] {
             if (ended())
@@ -234,6 +236,7 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             continue;
         }
+        ++move;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
         bool counted = false;
         while (!counted && std::chrono::steady_clock::now() < until && !ended()) {
