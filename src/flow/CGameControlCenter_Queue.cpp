@@ -75,7 +75,7 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
     g_MusicTrackList = g_CurrentLocation.MusicArray;
     for (const std::string& entry : g_MusicTrackList)
     {
-        const std::string track = entry.substr(0, entry.find('|'));
+        const std::string track = MusicEntryTrack(entry);
         if (!g_SoundManager.HasSound(track))
             EngineLog("CGameControlCenter::OpenLocation: %s names the unknown music track \"%s\"", name.c_str(), track.c_str());
     }

@@ -79,13 +79,18 @@ bool HasNoBoardLayoutGame()
     return game == nullptr || !WorldObjectHost().UsesBoardLayout(game);
 }
 
+std::string MusicEntryTrack(const std::string& entry)
+{
+    return entry.substr(0, entry.find('|'));
+}
+
 namespace
 {
 // A music list entry: its track name and the game numbers after its bars.
 void SplitMusicEntry(const std::string& entry, std::string* name, std::vector<int>* games)
 {
     const size_t bar = entry.find('|');
-    *name = entry.substr(0, bar);
+    *name = MusicEntryTrack(entry);
     games->clear();
     size_t start = bar;
     while (start != std::string::npos)

@@ -110,6 +110,8 @@ void UpdateScenePanning();
 bool ChooseNextMusicTrack(std::string* key, float* delay);
 // True while the current music channel plays a track of the list that serves the main game.
 bool IsMainGameMusicPlaying();
+// The track name of a music list entry ("name|game|game...").
+std::string MusicEntryTrack(const std::string& entry);
 // The current track list: the opened location's "MusicArray", emptied by the main menu; the
 // track chosen last.
 extern std::vector<std::string> g_MusicTrackList;

@@ -318,6 +318,8 @@ TEST_F(Match3Test, ASelectedChipIsNotSwappedOnItsWayDownNorSlidIntoACellAFalling
 {
     static engVector s_Mouse;
     SetDesignMouseSource([](float* x, float* y) { *x = s_Mouse.x; *y = s_Mouse.y; });
+    // The engine's mouse comes back however the test ends.
+    const std::unique_ptr<void, void (*)(void*)> restore(&s_Mouse, [](void*) { SetDesignMouseSource(nullptr); });
     struct Case
     {
         std::vector<std::string> chips;
@@ -350,7 +352,6 @@ TEST_F(Match3Test, ASelectedChipIsNotSwappedOnItsWayDownNorSlidIntoACellAFalling
     game.ApplyDrop(nullptr);
     EXPECT_EQ(game.GetChipAt(2), a);
     EXPECT_EQ(game.GetChipAt(3), b);
-    SetDesignMouseSource(nullptr);
 }
 
 TEST_F(Match3Test, ASecondSuccessfulSwapInARowEarnsTheStreakScore)
