@@ -54,14 +54,21 @@ bool SolveMatch3(IGameController& game, std::string* why)
         TSolverAnswer board;
         const std::string step = "a hint on the match-3 board (move " + std::to_string(move + 1) + ")";
         bool hinted = false;
-        for (int wait = 0; wait < kHintWaits && !hinted; ++wait)
+        for (int wait = 0; wait < kHintWaits && !hinted; ++wait) {
             hinted = game.WaitUntil(step, [&] {
                 if (Ended(game, played))
                     return true;
                 board = game.Ask("match3");
                 return board.Int("busy") == 0 && board.Int("hint") == 1;
             }, [&] { PassFlowScreens(game); });
-        if (!hinted) {
+            // A board with a click limit offers no replay when it has no move (one wait shows
+            // it): a swap of two neighbouring stones stays there and uses a move, so the board
+            // changes.
+            if (!hinted && board.Int("limit") > 0)
+                break;
+        }
+        const bool limitedWithoutMove = !hinted && !Ended(game, played) && board.Int("limit") > 0 && board.Int("busy") == 0;
+        if (!hinted && !limitedWithoutMove) {
             *why = game.Failure(step) + " (board: busy=" + board.Text("busy") + " move=" + board.Text("move") + " drop=" + board.Text("drop") +
                    " phase=" + board.Text("phase") + " planned=" + board.Text("planned") + " hint=" + board.Text("hint") + " h0=" +
                    board.Text("h0") + " sel=" + board.Text("sel") + " clicks=" + board.Text("clicks") + ")";
@@ -72,6 +79,15 @@ bool SolveMatch3(IGameController& game, std::string* why)
         const std::vector<TBoardCell> cells = Cells(board);
         int a = board.Int("h0");
         int b = board.Int("h1");
+        if (limitedWithoutMove) {
+            const int width = std::max(1, board.Int("w"));
+            a = b = -1;
+            for (size_t cell = 0; cell + 1 < cells.size() && a < 0; ++cell)
+                if ((cell + 1) % static_cast<size_t>(width) != 0 && cells[cell].kind >= 0 && cells[cell + 1].kind >= 0) {
+                    a = static_cast<int>(cell);
+                    b = a + 1;
+                }
+        }
         if (a < 0 || b < 0 || static_cast<size_t>(a) >= cells.size() || static_cast<size_t>(b) >= cells.size()) {
             *why = game.Failure("a hint naming two cells of the board");
             return false;
