@@ -148,6 +148,15 @@ testing::AssertionResult ItemGone(GameSession& game, const std::string& id)
     return game.WaitUntil(id + " gone", [&] { return !ItemAt(game, id, item); });
 }
 
+// E (again, where a loaded frame let it pass unseen) until the selected object's dialog shows;
+// the dialog's list where it is drawn.
+testing::AssertionResult OpenObjectDialog(GameSession& game, TItem& list)
+{
+    game.Key("e");
+    return game.WaitUntil("the object dialog", [&] { return ItemAt(game, "object_properties", list); },
+                          [&] { game.Key("e"); }, std::chrono::milliseconds(1500));
+}
+
 testing::AssertionResult ChestMovesTo(GameSession& game, int x, int y, const std::string& step)
 {
     return game.WaitUntil(step, [&] {
@@ -300,8 +309,8 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
 
     // The chest's dialog again: a double click on its state's sprite opens the list of the
     // editor's sprites; the new one is chosen, and OK keeps it.
-    game.Key("e");
-    game.Ask("state");
+    TItem list;
+    ASSERT_TRUE(OpenObjectDialog(game, list));
     game.MoveTo(kStateSpriteX, kStateSpriteY);
     game.Ask("state");
     game.Ask("state");
@@ -312,10 +321,8 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
     game.Key("Return");
 
     // The dialog again; its list scrolled until the first state's "mode_param" row shows whole.
-    game.Key("e");
-    TItem list;
     TItem row;
-    ASSERT_TRUE(game.WaitUntil("the object dialog", [&] { return ItemAt(game, "object_properties", list); }));
+    ASSERT_TRUE(OpenObjectDialog(game, list));
     ASSERT_TRUE(game.WaitUntil("the action parameter's row in view", [&] {
         if (!ItemAt(game, "row:mode_param", row) || !ItemAt(game, "object_properties", list))
             return false;
