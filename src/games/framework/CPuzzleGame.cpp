@@ -47,12 +47,12 @@ bool CPuzzleGame::Init()
     m_BestBonus = GetGameParamInt("best_bonus");
     m_SecondBestBonus = GetGameParamInt("second_best_bonus");
     m_NoBonus = GetGameParamInt("no_bonus");
-    m_TimePerClick = GetGameParamInt("time_per_click");
+    m_ComboTimePerClick = GetGameParamInt("time_per_click");
     m_ClickScoreValue = GetGameParamInt("click_score");
     m_PlaceDesc = m_RightMenu ? m_RightMenu->FindChild("place_desc") : nullptr;
     if (m_PlaceDesc && !m_PlaceText.empty())
         m_PlaceDesc->SetText(g_LocalizationTable.GetText(m_PlaceText.c_str()));
-    IgnoreHeldClick(m_Click);
+    IgnoreHeldClick(m_PieceClick);
     return true;
 }
 
@@ -274,7 +274,7 @@ int CPuzzleGame::Update(float dt)
     CFieldMiniGame::Update(dt);
     EngineRef engine;
     const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool released = m_Click.Update(held);
+    const bool released = m_PieceClick.Update(held);
     if (m_PlaceDesc)
         m_PlaceDesc->SetVisible(true);
 
@@ -311,7 +311,7 @@ int CPuzzleGame::Update(float dt)
                     if (AwardsScore())
                         GameServices().AddScore((home > 1 ? m_DoubleSwapBonus : 0) + m_Combo * m_ClickScoreValue, false);
                     ++m_Combo;
-                    m_ComboTimer = static_cast<float>(m_TimePerClick);
+                    m_ComboTimer = static_cast<float>(m_ComboTimePerClick);
                 }
                 if (IsWon())
                 {

@@ -71,7 +71,7 @@ public:
     CBaseGui* m_PlaceDesc = nullptr;
     TPuzzleDesc m_Puzzle;
     int m_HoveredPiece = -1;
-    TClickEdge m_Click{EClickEdge::Release};
+    TClickEdge m_PieceClick{EClickEdge::Release};
     int m_SelectedPiece = -1;
     int m_DoubleSwapBonus = 0;
     int m_BestTime = 0;
@@ -79,7 +79,7 @@ public:
     int m_BestBonus = 0;
     int m_SecondBestBonus = 0;
     int m_NoBonus = 0;
-    int m_TimePerClick = 0;
+    int m_ComboTimePerClick = 0;
     float m_ComboTimer = 0.0f;
     int m_ClickScoreValue = 0;
     int m_Combo = 1;

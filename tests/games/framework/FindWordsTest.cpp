@@ -156,10 +156,10 @@ TEST_F(FindWordsTest, CellsPastTheLettersOfWordsMatchNothing)
 {
     // 9 cells, 8 letters: "ABC / DEF / GH?" and the word "GHI" cannot be spelled.
     auto game = Started(3, 90, 90, "ABCDEFGH", "ghi#1|gh#1");
-    game->m_Selection = {6, 7, 8};
+    game->m_SelectedCells = {6, 7, 8};
     game->CheckSelection();
     EXPECT_EQ(game->RemainingWords().size(), 2u);
-    game->m_Selection = {6, 7};
+    game->m_SelectedCells = {6, 7};
     game->CheckSelection();
     EXPECT_EQ(game->RemainingWords().size(), 1u);
 }
@@ -167,7 +167,7 @@ TEST_F(FindWordsTest, CellsPastTheLettersOfWordsMatchNothing)
 TEST_F(FindWordsTest, TheSavedWordsComeBackAndTextsNamingNoWordChangeNothing)
 {
     auto game = Started(2, 80, 80, "ABCD", "ab#1|ca#1");
-    game->m_Selection = {0, 1};
+    game->m_SelectedCells = {0, 1};
     game->CheckSelection();
     ASSERT_EQ(game->m_FoundWords.size(), 1u);
     TSaveSubLocation record;
@@ -296,7 +296,7 @@ TEST_F(FindWordsTest, OverASceneWithItsOwnFindListTheToolbarListsTheWordsAndGive
         EXPECT_FALSE(inventory->IsVisible());
 
         // O W L along the second row; the game's stage moves on and the toolbar is set up again.
-        game.m_Selection = {6, 7, 8};
+        game.m_SelectedCells = {6, 7, 8};
         game.CheckSelection();
         EXPECT_EQ(Lines(list), (std::vector<std::wstring>{L"na\u00efve", L"bark", L"sea", L"caf\u00e9"}));
         toolbar->SetupForGame(&game);
