@@ -759,7 +759,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CCatchNumber game;
         game.Elements().resize(1);
         game.Elements()[0].mutex = CCatchNumber::kTokenMutexFirst;
-        game.m_Runs.push_back({&game.Elements()[0], false, engVector(0.0f, 0.0f)});
+        game.m_Runs.push_back({0, false, engVector(0.0f, 0.0f)});
         const std::string before = Take(game.Serialize());
         game.Deserialize(text.c_str());
         if (Take(game.Serialize()) != before || game.m_Runs.size() != 1 || game.m_Runs[0].running)

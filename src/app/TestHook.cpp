@@ -1452,7 +1452,7 @@ std::string AnswerTiming()
             }
             low.y += e.min_height;
             high.y += e.max_height;
-        } else if (&e == runners->m_Runner) {
+        } else if (&e == runners->Runner()) {
             role = 'r';
             if (runner2) {
                 low += e.particle_fx_delta;

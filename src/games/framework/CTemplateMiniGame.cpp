@@ -469,7 +469,12 @@ void CTemplateMiniGame::DrawModeLooks()
 
 TSpriteStates* CTemplateMiniGame::ElementAt(int index)
 {
-    std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    return const_cast<TSpriteStates*>(static_cast<const CTemplateMiniGame*>(this)->ElementAt(index));
+}
+
+const TSpriteStates* CTemplateMiniGame::ElementAt(int index) const
+{
+    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
     return index >= 0 && static_cast<size_t>(index) < elements.size() ? &elements[static_cast<size_t>(index)] : nullptr;
 }
 

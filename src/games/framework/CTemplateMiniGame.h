@@ -171,6 +171,7 @@ public:
     // Element handles: the element at an index of the element list (null outside it), and the
     // index of an element of the list (-1 for null or another list's).
     TSpriteStates* ElementAt(int index);
+    const TSpriteStates* ElementAt(int index) const;
     int IndexOf(const TSpriteStates* element) const;
     // The element the kit's hover holds (the one under the pointer at the last open frame);
     // -1 for none, and after every load and Reset.
