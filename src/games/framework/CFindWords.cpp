@@ -6,6 +6,7 @@
 #include "data/TGame.h"
 #include "data/TMiniGameWordsSerialize.h"
 #include "engine/CSprite.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -312,9 +313,11 @@ void CFindWords::CheckSelection()
 int CFindWords::Update(float dt)
 {
     EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool press = m_Press.Update(held);
-    if (!IsMiniGameFrozen())
+    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
+    // A press that went to a dialog, or closed one, chooses no letter.
+    const bool frozen = m_ModalFreeze.Update();
+    const bool press = m_ModalFreeze.Click(m_Press, held, false);
+    if (!frozen)
     {
         CBaseGame::Update(dt);
         m_Solved = m_Remaining.empty();
@@ -337,6 +340,7 @@ int CFindWords::Update(float dt)
             {
                 m_StartCell = GridIndexFromCell(at.column, at.row, n, n);
                 m_WordPhase = 1;
+                m_FirstPressHeld = true;
                 m_SelectedCells.assign(1, m_StartCell);
                 m_DragStart = m_DragEnd = CellCentre(m_StartCell);
             }
@@ -356,6 +360,11 @@ int CFindWords::Update(float dt)
                 m_DragEnd = CellCentre(endCell);
                 m_SelectedCells = CellsBetween(m_StartCell, endCell);
             }
+            // A word is chosen by a second press: while the first one is still held (a drag),
+            // only its letter is lit, as its release takes nothing.
+            m_FirstPressHeld = m_FirstPressHeld && held;
+            if (m_FirstPressHeld)
+                m_SelectedCells.assign(1, m_StartCell);
             if (press)
             {
                 CheckSelection();

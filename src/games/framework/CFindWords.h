@@ -78,6 +78,8 @@ public:
     int m_WordPhase = 0;
     TClickEdge m_Press{EClickEdge::NewFromHeld};
     int m_StartCell = -1;
+    // The press that chose the first letter is still held.
+    bool m_FirstPressHeld = false;
     engVector m_DragStart;
     std::vector<int> m_SelectedCells;
     std::map<std::string, std::set<int>> m_FoundWords;

@@ -4,6 +4,7 @@
 #include "data/TGame.h"
 #include "data/TSaveSubLocation.h"
 #include "engine/CSprite.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -273,12 +274,13 @@ int CPuzzleGame::Update(float dt)
 {
     CFieldMiniGame::Update(dt);
     EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool released = m_PieceClick.Update(held);
+    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
+    const bool frozen = m_ModalFreeze.Update();
+    // A release that went to a dialog, or closed one, swaps no piece.
+    const bool released = m_ModalFreeze.Click(m_PieceClick, held, false);
     if (m_PlaceDesc)
         m_PlaceDesc->SetVisible(true);
 
-    const bool frozen = IsMiniGameFrozen();
     m_Solved = IsWon();
     if (m_Solved)
     {

@@ -8,6 +8,7 @@
 
 #include "games/framework/CFieldMiniGame.h"
 #include "games/framework/TClickEdge.h"
+#include "games/framework/TModalFreeze.h"
 
 #include "data/TPuzzleDesc.h"
 #include "engine/engMotion.h"
@@ -86,6 +87,9 @@ public:
     CSprite* m_OverBackSprite = nullptr;
 
 protected:
+    // The modal gate of this game's frame (and of the frames of the games below it): no click
+    // while a dialog is open nor on the frame it closes.
+    TModalFreeze m_ModalFreeze;
     const TMiniGameField* FieldGrid() const override { return &m_Puzzle.field_data; }
     // The home test of a cell with the drawing grid's measures.
     bool IsCellHome(const TCellKey& key, int piece) const;

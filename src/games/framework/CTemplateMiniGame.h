@@ -228,6 +228,5 @@ private:
     const TMiniGameRow* m_Row = nullptr;
     TStartDelay m_Delay;
     TClickEdge m_Edge;
-    bool m_WasFrozen = false;
     int m_Hovered = -1;
 };

@@ -95,10 +95,7 @@ void CTemplateMiniGame::RunFrame(float dt)
     EngineRef engine;
     const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     const bool pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
-    const bool frozen = IsMiniGameFrozen();
-    // The frame a dialog closes on is the dialog's: its press or release is not the game's.
-    const bool closing = !frozen && m_WasFrozen;
-    m_WasFrozen = frozen;
+    const bool frozen = m_ModalFreeze.Update();
     const auto runField = [&] {
         AdvanceGameEmitters(dt);
         CFieldMiniGame::Update(dt);
@@ -124,10 +121,9 @@ void CTemplateMiniGame::RunFrame(float dt)
     if (row.field != EFieldStep::WhenOpen)
         runField();
     m_Delay.Advance(dt);
-    if (closing || !m_Delay.IsOpen())
-        m_Edge.Reset(held);
     if (!m_Delay.IsOpen())
     {
+        m_Edge.Reset(held);
         if (row.step != EStepGate::WhenOpen)
             runStep(input);
         SetHintByRow(false, true);
@@ -138,7 +134,7 @@ void CTemplateMiniGame::RunFrame(float dt)
 
     input.open = true;
     input.held = held;
-    input.click = !closing && m_Edge.Update(held, pressed);
+    input.click = m_ModalFreeze.Click(m_Edge, held, pressed);
     input.underIndex = PickElementAt(input.mouse);
     input.under = ElementAt(input.underIndex);
     if (row.cursor)

@@ -11,6 +11,7 @@
 #include "games/framework/CFindWords.h"
 #include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
 #include "hud/inventory/IInventoryGame.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "platform/NullGfxDevice.h"
@@ -150,6 +151,43 @@ TEST_F(FindWordsTest, WordsAreFoundByClicksEitherWayAndLeaveTheList)
     driver.Frame();
     EXPECT_TRUE(game->IsWon());
     EXPECT_EQ(game->m_LineColour, 0xFF0000u);
+}
+
+// Press, move, press chooses a word: a drag from the first letter lights only that letter, as
+// its release takes nothing; once let go the letters up to the pointer light and the next press
+// takes exactly them. A press that closes a dialog chooses no letter.
+TEST_F(FindWordsTest, ADragLightsOnlyItsFirstLetterAndWhatIsLitIsWhatTheNextPressTakes)
+{
+    GuiFrameDriver driver(g_GuiManager);
+    auto game = Started(3, 120, 120, "CATXXXXXX", "cat#1");
+    driver.afterGuiUpdate = [&](float dt) { game->Update(dt); };
+    // Cells of 40 x 40 from (100, 50).
+    driver.MoveMouse(120, 70);
+    driver.ButtonDown();
+    driver.Frame();
+    driver.MoveMouse(200, 70);
+    driver.Frame();
+    EXPECT_EQ(game->m_SelectedCells, (std::vector<int>{0})) << "the drag lights no word";
+    driver.ButtonUp();
+    driver.Frame();
+    EXPECT_TRUE(game->m_FoundWords.empty()) << "nor takes one at its release";
+    EXPECT_EQ(game->m_SelectedCells, (std::vector<int>{0, 1, 2}));
+    driver.ButtonDown();
+    driver.Frame();
+    driver.ButtonUp();
+    driver.Frame();
+    EXPECT_EQ(game->m_FoundWords.count("CAT"), 1u);
+
+    CXDialog modal;
+    g_ModalDialogs.push_back(&modal);
+    driver.MoveMouse(120, 110);
+    driver.Frame();
+    g_ModalDialogs.clear();
+    driver.ButtonDown();
+    driver.Frame();
+    driver.ButtonUp();
+    driver.Frame();
+    EXPECT_EQ(game->m_WordPhase, 0) << "the press that closed the dialog chose no letter";
 }
 
 TEST_F(FindWordsTest, CellsPastTheLettersOfWordsMatchNothing)
