@@ -119,6 +119,8 @@ public:
     // How hover and a restored look set an element's look (state index). Default:
     // SetElementState.
     virtual void SetLook(TSpriteStates& element, int look);
+    // Drawn before the elements by the default Render.
+    virtual void DrawBeneath() {}
     // Drawn just before / just after element `index` by the default Render (chosen looks).
     virtual void DrawBefore(int) {}
     virtual void DrawAfter(int) {}

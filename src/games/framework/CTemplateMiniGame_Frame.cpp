@@ -154,6 +154,7 @@ void CTemplateMiniGame::Render()
     }
     if (m_Row->drawField)
         CFieldMiniGame::Render();
+    DrawBeneath();
     if (m_Row->looks == EDrawnLooks::ByMode)
         DrawModeLooks();
     else
