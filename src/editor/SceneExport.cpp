@@ -1,11 +1,11 @@
 #include "editor/SceneExport.h"
 
 #include "editor/CEditor.h"
-#include "editor/CFileBrowser.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/TObjectField.h"
 #include "shell/CLocalizationTable.h"
+#include "shell/GameFolderPath.h"
 #include "data/THOScene.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
@@ -140,7 +140,7 @@ std::string RelativeTexturePath(const std::string& path, const std::string& prog
     std::string out = path;
     // A path inside the game's folder is relative already: cutting it at the folder's name would
     // only cut into it where that name happens to occur.
-    if (!programFolderName.empty() && !CFileBrowser::IsGamePath(path))
+    if (!programFolderName.empty() && !IsGameFolderPath(path))
     {
         const size_t at = out.find(programFolderName);
         if (at != std::string::npos)

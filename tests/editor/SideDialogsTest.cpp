@@ -10,9 +10,11 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CVfs.h"
+#include "shell/XmlInputLimits.h"
 #include "engine/Engine.h"
 #include "data/TActivateObj.h"
 #include "platform/AtomicFile.h"
+#include "platform/WholeFileRead.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +77,18 @@ TEST_F(ScriptEditorTest, WhatCannotBeSavedSafelyLeavesEveryFileAsItWas)
     folder.Write("script.xml", kept);
     std::filesystem::create_directories(folder.Path() / "Data");
     folder.Write("cp1251.xml", std::string("<t>\xD1\xF3\xED\xE4\xF3\xEA</t>\n"));
+    // Files the other windows refuse to name are refused here too.
+    folder.Write("Data/C:x.xml", kept);
+    folder.Write("Data/x\x7f.xml", kept);
+    // Larger than any script the game reads (the file holds no data blocks).
+    folder.Write("huge.xml", "");
+    std::filesystem::resize_file(folder.File("huge.xml"), XML_MAX_BYTES + 1);
 
-    // Paths that leave the game's folder, and files that are not there, open nothing to save.
-    for (const std::string& path : std::vector<std::string>{"", "../script.xml", "a/../../script.xml", folder.File("script.xml"), "C:\\x.xml",
-                                   std::string("missing.xml"), std::string("Data")})
+    // Paths that leave the game's folder, and files that are not there or are no script, open
+    // nothing to save.
+    for (const std::string& path :
+         std::vector<std::string>{"", "../script.xml", "a/../../script.xml", folder.File("script.xml"), "C:\\x.xml",
+                                  "Data/C:x.xml", "Data/x\x7f.xml", "missing.xml", "Data", "huge.xml"})
     {
         SCOPED_TRACE(path);
         CScriptEditor editor;
@@ -89,6 +99,14 @@ TEST_F(ScriptEditorTest, WhatCannotBeSavedSafelyLeavesEveryFileAsItWas)
         EXPECT_EQ(editor.Save(), CScriptEditor::SaveResult::NotOpened);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File("missing.xml"))) << "saving made a file it never read";
+    EXPECT_EQ(ScratchFolder::Read(folder.File("Data/C:x.xml")), kept);
+
+    // A read that fails on the way opens nothing: a part of the file must never be saved as all.
+    FailWholeFileReadForTest(1);
+    CScriptEditor cut;
+    EXPECT_FALSE(cut.Open("script.xml"));
+    FailWholeFileReadForTest(0);
+    EXPECT_EQ(cut.Save(), CScriptEditor::SaveResult::NotOpened);
 
     // Text in another encoding is shown, never repaired into the file.
     CScriptEditor other;
