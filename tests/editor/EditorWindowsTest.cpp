@@ -1,6 +1,6 @@
 // The editor's Dear ImGui windows driven without a window: a right click opens the menu where
 // the mouse is, and its first item creates an object at that point; a dismissed menu changes
-// nothing.
+// nothing. The object dialog ends with its object.
 #include "editor/CEditor.h"
 #include "editor/CEditorSideWindows.h"
 #include "editor/EditorWindows.h"
@@ -57,6 +57,18 @@ protected:
         ImGui::NewFrame();
         DrawEditorWindows();
         ImGui::Render();
+    }
+
+    // A selected object of the editor's own with its dialog open and drawn once.
+    CWorldObject* EditedObject()
+    {
+        CWorldObject* object = editor->CreateObjectAt(engVector(100, 100));
+        EXPECT_NE(object, nullptr);
+        editor->Select(object);
+        editor->OpenObjectDialog();
+        Frame(900, 700, false);
+        EXPECT_TRUE(editor->IsObjectDialogOpen());
+        return object;
     }
 
     void RightClick(float x, float y)
@@ -120,5 +132,24 @@ TEST_F(EditorWindowsTest, IteratedObjectsAddedWhileTheListShowsThemAreShownFromT
     Frame(0, 0, false);
     EXPECT_FALSE(EditorSideWindows().AnyOpen());
 }
+
+TEST_F(EditorWindowsTest, TheObjectDialogEndsWithAnObjectTheSceneTakesInGameMode)
+{
+    CWorldObject* object = EditedObject();
+    ASSERT_NE(object, nullptr);
+    // Game mode clears the selection; the dialog stays open over the playing scene.
+    editor->RunCommand(kCmdModeGame, engVector());
+    Frame(900, 700, false);
+    ASSERT_TRUE(editor->IsObjectDialogOpen());
+
+    g_WorldObjectRegistry.RemoveObject(object); // the scene takes it
+    editor->Update(0.016f);
+    g_WorldObjectRegistry.Update(0.0f); // and deletes it
+    Frame(900, 700, false);             // nothing draws from the deleted object
+    EXPECT_FALSE(editor->IsObjectDialogOpen());
+    editor->CloseObjectDialog(false); // nothing to put back
+    Frame(900, 700, false);
+}
+
 } // namespace
 } // namespace editor_windows_test
