@@ -192,9 +192,9 @@ protected:
             "<Element><Token>hint_edge</Token><Text>The edge</Text></Element>\n"
             "</Localization>\n");
         table.LoadForEditing(texts.c_str());
-        dialogFile = folder.Write("hint.xml", "<?xml version=\"1.0\"?>\n<Desc><Dialog><list_text size=\"3\">"
-                                              "<item>hint_door|the door</item><item>hint_edge</item><item>hint_other</item>"
-                                              "</list_text></Dialog></Desc>\n");
+        folder.Write("hint.xml", "<?xml version=\"1.0\"?>\n<Desc><Dialog><list_text size=\"3\">"
+                                 "<item>hint_door|the door</item><item>hint_edge</item><item>hint_other</item>"
+                                 "</list_text></Dialog></Desc>\n");
     }
     void TearDown() override
     {
@@ -204,8 +204,9 @@ protected:
     }
     Engine* engine = nullptr;
     ScratchFolder folder;
+    ScopedWorkingFolder inside{folder.Path()}; // the game's folder, where the rows' paths lead
     CLocalizationTable table;
-    std::string dialogFile;
+    const std::string dialogFile = "hint.xml";
 };
 
 TEST_F(DialogTextTest, TheFirstTokensStoredTextShowsAtOnceAndOkReplacesIt)
@@ -234,11 +235,15 @@ TEST_F(DialogTextTest, TheFirstTokensStoredTextShowsAtOnceAndOkReplacesIt)
     EXPECT_FALSE(table.IsEditable("hint_other"));
 }
 
-TEST_F(DialogTextTest, FilesThatAreNoDialogDescriptionOfferNoTokens)
+TEST_F(DialogTextTest, FilesThatAreNoDialogDescriptionOrLieOutsideTheGameFolderOfferNoTokens)
 {
-    const std::string other = folder.Write("other.xml", "<?xml version=\"1.0\"?>\n<Scene><Dialog/></Scene>\n");
-    const std::string broken = folder.Write("broken.xml", "<Desc><Dialog>");
-    for (const std::string& path : {other, broken, folder.File("missing.xml"), std::string()})
+    folder.Write("other.xml", "<?xml version=\"1.0\"?>\n<Scene><Dialog/></Scene>\n");
+    folder.Write("broken.xml", "<Desc><Dialog>");
+    // A dialog description, but named by paths that leave the game's folder.
+    const std::string outside = folder.File("hint.xml");
+    const std::string climbing = "../" + folder.Path().filename().string() + "/hint.xml";
+    for (const std::string& path : {std::string("other.xml"), std::string("broken.xml"), std::string("missing.xml"),
+                                    std::string(), outside, climbing})
     {
         SCOPED_TRACE(path);
         CDialogTextEditor editor(table);
