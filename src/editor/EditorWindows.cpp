@@ -290,6 +290,9 @@ void DrawObjectDialog(CEditor& editor)
     CObjectEditSession* session = editor.Session();
     if (!session)
     {
+        // The rows point into the description that went with the session; the next dialog
+        // builds its own, whatever address its description has.
+        s_List.dirty = true;
         s_Fields.shown = false;
         return;
     }
