@@ -16,7 +16,16 @@ TStateKeeper::TStateKeeper(CTemplateMiniGame& game, EKeptContainer container) : 
 
 size_t TStateKeeper::Columns() const
 {
-    return m_Container == EKeptContainer::Points || m_Container == EKeptContainer::Circles ? 2 : 1;
+    switch (m_Container)
+    {
+    case EKeptContainer::Points:
+    case EKeptContainer::Circles:
+        return 2;
+    case EKeptContainer::IntsAndPoints:
+        return 3;
+    default:
+        return 1;
+    }
 }
 
 std::vector<double>& TStateKeeper::NewItem()
@@ -58,6 +67,15 @@ bool TStateKeeper::Read(const char* text)
             return false;
         for (const engVector& p : points)
             items.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+        break;
+    }
+    case EKeptContainer::IntsAndPoints:
+    {
+        std::vector<TIntAndEngVector> pairs;
+        if (!DeserializeIntsAndPoints(text, &pairs))
+            return false;
+        for (const TIntAndEngVector& pair : pairs)
+            items.push_back({static_cast<double>(pair.int_), static_cast<double>(pair.coord.x), static_cast<double>(pair.coord.y)});
         break;
     }
     case EKeptContainer::Circles:
@@ -109,6 +127,14 @@ char* TStateKeeper::Print() const
         for (const std::vector<double>& item : m_Items)
             points.emplace_back(static_cast<float>(value(item, 0)), static_cast<float>(value(item, 1)));
         return SerializePoints(points);
+    }
+    case EKeptContainer::IntsAndPoints:
+    {
+        std::vector<TIntAndEngVector> pairs;
+        for (const std::vector<double>& item : m_Items)
+            pairs.push_back({SaturateCast<int>(value(item, 0)),
+                             engVector(static_cast<float>(value(item, 1)), static_cast<float>(value(item, 2)))});
+        return SerializeIntsAndPoints(pairs);
     }
     case EKeptContainer::Circles:
     {
