@@ -231,8 +231,17 @@ private:
     void FailPlay(int game);
     // True unless the game is a scene game whose scene file does not load (its reader logs why).
     static bool SceneOfGameLoads(CBaseGame* game, const TGame& desc);
-    // A game that cannot be entered: logged, the player sent back to the map (or the menu).
-    void RefuseBrokenGame(const TGame& desc);
+    // Where the player stood when Play began: the sub-location, the game and the player's
+    // remembered game of the save.
+    struct TPlayPosition
+    {
+        int subLocation = -1;
+        int game = -1;
+        int playerGame = -1;
+    };
+    // A game that cannot be entered: logged, the position before it put back, the player sent
+    // back to the map (or the menu).
+    void RefuseBrokenGame(const TGame& desc, const TPlayPosition& before);
     // The word to the player on a refused game, in the prompt box once the map is open and no
     // fade covers the screen (under a fade it would go unread).
     void ShowRefusedGameNotice();

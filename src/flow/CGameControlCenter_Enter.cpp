@@ -166,6 +166,8 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         block->game_time = profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueB;
     ClearSceneBackground();
 
+    const TPlayPosition before{g_CurrentSubLocationNumber, g_CurrentGameNumber,
+                               profile ? PlayerGame(profile->m_SaveLocation, g_CurrentPlayer) : -1};
     g_CurrentSubLocationNumber = subLocation;
     if (profile)
         profile->m_SaveLocation.m_CurrentSubLocation = subLocation;
@@ -226,7 +228,7 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     if (!SceneOfGameLoads(created, *desc))
     {
         delete created;
-        RefuseBrokenGame(*desc);
+        RefuseBrokenGame(*desc, before);
         return;
     }
     g_MainGame = created;
@@ -503,14 +505,22 @@ bool CGameControlCenter::SceneOfGameLoads(CBaseGame* game, const TGame& desc)
     return LoadSceneFile(desc.path.c_str(), &scene, nullptr);
 }
 
-void CGameControlCenter::RefuseBrokenGame(const TGame& desc)
+void CGameControlCenter::RefuseBrokenGame(const TGame& desc, const TPlayPosition& before)
 {
     char text[160];
     std::snprintf(text, sizeof text, "Game n=%d is not entered: its scene %s cannot be read", desc.n, desc.path.c_str());
     EngineLog("%s", text);
     AddActionLog(text);
     // The player goes back to where the game was chosen; nothing of it ran, so nothing is
-    // granted or stored.
+    // granted or stored, and the save names the game played before (else the map's choice of
+    // the saved game would take the broken one again).
+    g_CurrentSubLocationNumber = before.subLocation;
+    g_CurrentGameNumber = before.game;
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+    {
+        profile->m_SaveLocation.m_CurrentSubLocation = before.subLocation;
+        PlayerGame(profile->m_SaveLocation, g_CurrentPlayer) = before.playerGame;
+    }
     if (g_GameParams.global_map)
     {
         m_RefusedGameNotice = true;

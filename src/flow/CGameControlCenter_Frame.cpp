@@ -97,6 +97,8 @@ void CGameControlCenter::Update(float dt)
     UpdateBackSounds(dt);
     UpdateEarthquake(dt);
     UpdateHintReadyParticle(dt);
+    // The scenes take input again after a zoom into a sub-game cleared it.
+    g_SceneInputEnabled = true;
     g_WorldObjectRegistry.Update(dt);
     CBlackBlender::Update();
     if (CTiegel* tiegel = CTiegel::Instance())

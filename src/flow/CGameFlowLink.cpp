@@ -45,6 +45,11 @@ bool CGameFlowLink::IsMiniWindowWaitRunning()
     return g_MiniWindowWait > 0.0f;
 }
 
+bool CGameFlowLink::IsMiniWindowGame(const CBaseGame* game)
+{
+    return game && game == m_Controller.m_MiniWindows.m_MiniWindowGame;
+}
+
 bool CGameFlowLink::IsPlayerSwitched()
 {
     return m_Controller.m_PlayerSwitched;

@@ -10,6 +10,7 @@
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
 #include "profiles/CProfile.h"
+#include "scenes/CSceneScroller.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
@@ -465,6 +466,8 @@ TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
     g_SceneManager.m_State = 0;
     controller->Play(0, 8);
     EXPECT_TRUE(g_MenuSaysGameRefused) << "the menu is not told";
+    EXPECT_EQ(g_CurrentGameNumber, 9) << "the refused game is the current one";
+    EXPECT_EQ(ann->m_SaveLocation.m_PlayerGame0, 9) << "the player's remembered game is the refused one";
     g_MenuSaysGameRefused = false;
     g_GameParams.global_map = globalMap;
 }
@@ -496,7 +499,37 @@ TEST_F(GameFlowTest, ARefusedGameIsSaidInThePromptBoxOnceTheMapHasOpened)
     controller->Update(0.016f);
     EXPECT_FALSE(IsOpen(prompt)) << "said again";
     EXPECT_NE(SavedState().FindSubLocation(0)->m_CurrentLevel[0], 8) << "the refused game was stored";
+    // The player's remembered game is put back: the map's choice of the saved game enters the
+    // game played before, not the broken one.
+    EXPECT_EQ(ann->m_SaveLocation.m_PlayerGame0, 0) << "the player's remembered game is the refused one";
+    map->CloseNow(0);
+    controller->OnGlobalMapClosed(-1);
+    EXPECT_EQ(GameNumber(), 0);
     g_GameParams.global_map = globalMap;
+}
+
+// The zoom into a sub-game holds the scene's input (the panning and the scene's clicks) while it
+// runs; the frames after it take input again.
+TEST_F(GameFlowTest, TheSceneTakesInputAgainAfterTheZoomIntoASubGame)
+{
+    controller->Create();
+    controller->Play(0, 5);
+    ASSERT_EQ(controller->m_FlowState, 2);
+    g_GameParams.scene_scale_effect_enabled = true;
+    controller->RequestZoom(engVector(300.0f, 200.0f), engVector(), false, engVector());
+    Game()->m_NextGame = 1;
+    controller->Update(0.016f);
+    ASSERT_EQ(controller->m_FlowState, 15);
+    for (int frame = 0; frame < 1000 && controller->m_FlowState == 15; ++frame)
+    {
+        controller->Update(0.016f);
+        EXPECT_FALSE(g_SceneInputEnabled);
+    }
+    controller->Update(0.016f);
+    EXPECT_TRUE(g_SceneInputEnabled) << "the scene takes no input after the zoom";
+    Black();
+    EXPECT_EQ(GameNumber(), 1) << "the zoom did not lead into the game";
+    g_SceneInputEnabled = true;
 }
 
 TEST_F(GameFlowTest, AMissingScreenIsSkippedAndAMissingNextGameKeepsTheGame)
