@@ -19,6 +19,9 @@
 #include "flow/CGameQueue.h"
 #include "flow/CMiniWindowFlow.h"
 #include "flow/CPlaySettings.h"
+#include "flow/IFlowResources.h"
+#include "flow/IFlowState.h"
+#include "flow/IMovieState.h"
 #include "flow/TPlayOptions.h"
 #include "scenes/IFlowController.h"
 
@@ -43,7 +46,11 @@ struct TSubGameBlock;
 struct TSubGameDesc;
 struct TSubLocation;
 
-class CGameControlCenter : public CBlackBlender, public IFlowController
+class CGameControlCenter : public CBlackBlender,
+                           public IFlowController,
+                           public IFlowState,
+                           public IFlowResources,
+                           public IMovieState
 {
 public:
     // The controller that the layers below flow/ handed back (null stays null).
@@ -143,11 +150,11 @@ public:
     // the loader fails.
     bool OpenLocation(const std::string& name);
     // "%s%d%d" of the current player's block name and the current numbers; empty without a block.
-    std::string GetGameKey() const;
+    std::string GetGameKey() const override;
     // Hands the description's "add_inventory_after_game" items to the current player.
     void GiveItemsAfterGame(TGame* desc, bool flag);
     // Records the game's activated, iterated and accepted objects in the profile, once.
-    void ApplyGameObjectLists(CBaseGame* game);
+    void ApplyGameObjectLists(CBaseGame* game) override;
     // Puts the unique names of the description's blocked games into the profile.
     void StoreBlockedGameNames(TGame* desc);
     // Adds a game's name counters to the profile (a known name grows by one).
@@ -183,7 +190,7 @@ public:
     // Per-frame flow; dt in seconds.
     void Update(float dt);
     // Starts the fade to black that ends in the main menu; the running game is stored on the way.
-    void LeaveToMenu();
+    void LeaveToMenu() override;
     // Asks the render callback for the save thumbnail; a run without saving asks for none:
     // its request would wait and catch the menu after it.
     static void RequestSaveThumbnail();
@@ -224,7 +231,12 @@ public:
     void SubscribeScreenHandlers();
     // The end of the screen queue: a finished game (or a finish asked for) goes to flow state 6,
     // unless the flow is held.
-    void CheckQueueFinished();
+    void CheckQueueFinished() override;
+    // The flow state (FlowStates.h) and the steps its parts lead to (IFlowState.h).
+    int FlowState() const override { return m_FlowState; }
+    void SetFlowState(int state) override { m_FlowState = state; }
+    void FadeFromBlack(bool silent) override { CBlackBlender::Start(true, silent, false); }
+    void EnterGame(int subLocation, int game) override { Play(subLocation, game); }
 
 private:
     // Entering, per-frame flow, screens between games: the steps of Play, Update and the screens.
@@ -284,7 +296,7 @@ public:
     void SwitchToHelperGame();
     void OnSwitchToHiddenGame();
     // The window states, the global-object counts and the running game, into the profile.
-    void StoreProgress();
+    void StoreProgress() override;
     // Restarts the skip-ready emitter at the skip button; nothing without the emitter.
     void StartSkipReadyParticle();
     // Event handlers (listener: the controller): "CloseMiniWindowBtn", "SkipMiniWindowBtn", the
@@ -332,8 +344,8 @@ public:
     // The world object whose state movie plays; another object's end leaves the record.
     void SetObjectMovie(CWorldObject* object, bool playing);
     // True while a blocking scripted movie or a world object's state movie plays.
-    bool IsMoviePlaying() const;
-    bool IsObjectMoviePlaying() const { return m_MovieObject != nullptr; }
+    bool IsMoviePlaying() const override;
+    bool IsObjectMoviePlaying() const override { return m_MovieObject != nullptr; }
     // A foreground layered movie plays, or the movie object's state movie plays.
     bool IsAnyMoviePlaying() const;
     // Questions forwarded to g_MainGame; false (no board layout: true) without a game.
@@ -445,17 +457,15 @@ public:
     void OnRestartSplashClosed();
     // Skips the top mini-window game: solved inside view first, or the skip straight away.
     void OnSkipMiniGameConfirm();
-    // Whether the pointer is over the game's "mask_exit"; shows or hides its exit arrow.
-    bool TestExitMask(CBaseGame* game, bool showText);
 
     // The settings applied during play: difficulty, pause, hint charge, background sounds.
     CPlaySettings m_PlaySettings;
-    // The mini windows over the main game and their top window's state.
-    CMiniWindowFlow m_MiniWindows{*this};
     // The HUD's cached controls, emitters, notepad animator, control states and finds.
     CGameHud m_Hud;
+    // The mini windows over the main game and their top window's state.
+    CMiniWindowFlow m_MiniWindows{*this, *this, *this, m_Hud};
     // The screens between games: their queue and the one shown now.
-    CBetweenGameScreens m_Screens{*this};
+    CBetweenGameScreens m_Screens{*this, *this, m_Hud};
     // The games ahead: the game order, the preloaded pictures, the cached object lists.
     CGameQueue m_GameQueue;
 
@@ -507,6 +517,7 @@ public:
     bool m_MoviePlaying = false;
     // The location's own resource manager (its "Resources" script); null when none is open.
     CResourceManager* m_LocationResources = nullptr;
+    CResourceManager* LocationResources() const override { return m_LocationResources; }
 
 private:
     CWorldObjectHost* m_Host = nullptr;

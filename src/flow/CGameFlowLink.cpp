@@ -32,7 +32,7 @@ void CGameFlowLink::CloseMiniWindow()
 
 bool CGameFlowLink::TestExitMask(CBaseGame* game, bool showText)
 {
-    return m_Controller.TestExitMask(game, showText);
+    return m_Controller.m_MiniWindows.TestExitMask(game, showText);
 }
 
 int CGameFlowLink::FlowState()

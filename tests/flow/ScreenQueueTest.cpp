@@ -280,7 +280,7 @@ TEST_F(ScreenQueueTest, ScreensWithoutTheirDialogsAreSkippedToTheEndOfTheQueue)
     desc.dialog_after = "after.xml";
     desc.game_behavior = {"dialog_before", "comics", "game", "dialog_after"};
     g_CurrentGameDesc = &desc;
-    CBetweenGameScreens screens(controller);
+    CBetweenGameScreens screens(controller, controller, controller.m_Hud);
     screens.BuildScreenQueue(&desc);
     ASSERT_EQ(screens.m_ScreenQueue.size(), 4u);
 
@@ -321,7 +321,7 @@ TEST_F(ScreenQueueTest, WithoutAMapAndNothingLeftToPlayTheScreensLeaveForTheMenu
         Record(0).m_NumberSet = c.allDone ? std::set<int32_t>{0, 3, 4} : std::set<int32_t>{};
         Record(1).m_NumberSet = c.allDone ? std::set<int32_t>{0} : std::set<int32_t>{};
         g_ControlCenterState = 0;
-        CBetweenGameScreens screens(controller);
+        CBetweenGameScreens screens(controller, controller, controller.m_Hud);
         screens.m_CurrentScreen = FLOW_STEP_GLOBAL_MAP;
         screens.m_MapRequested = true;
         screens.ShowScreen();
