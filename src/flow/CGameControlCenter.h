@@ -5,8 +5,10 @@
 // main menu. It owns the world-object host while it exists (Create installs it, Release removes
 // it), and the parts that hold the state of its rooms: the mini windows (CMiniWindowFlow), the
 // HUD (CGameHud), the screens between games (CBetweenGameScreens), the games ahead (CGameQueue)
-// and the settings it applies (CPlaySettings); its public operations of those rooms forward to
-// them. Besides, it finds games and their stages in the current location and keeps the game's
+// and the settings it applies (CPlaySettings), which its callers reach through the accessors
+// below; it keeps on itself only the operations of those rooms that the layers above call by
+// the controller's name. The parts see it through IFlowState, IFlowResources and IMovieState.
+// Besides, it finds games and their stages in the current location and keeps the game's
 // bookkeeping in the profile. The controller-wide state lives in scenes/SceneGlobals.h. Game
 // thread only.
 #pragma once
@@ -131,14 +133,8 @@ public:
     // The sub-location and number of g_CurrentLocation's first scene editor (a game of type
     // 555); false when it has none.
     static bool FindSceneEditorGame(int& subLocation, int& game);
-    // The step to the next game of the location's order and whether there is one (CGameQueue).
-    bool StepToNextGame();
-    bool CanGoToNextGame();
 
-    // Screen queue (forwarded to m_Screens, CBetweenGameScreens.h) and game bookkeeping
-    // (CGameControlCenter_Queue.cpp).
-    void BuildScreenQueue(const TGame* desc);
-    void SkipSeenScreens();
+    // Game bookkeeping (CGameControlCenter_Queue.cpp).
     // Writes the running game into the current profile's game state; nothing without a profile,
     // a sub-location or a game description.
     void StoreRunningGame(bool returnState);
@@ -197,9 +193,6 @@ public:
     // The blender's "black": carries out the leave mode (g_ControlCenterState).
     void OnBlackBlenderBlack();
     static void OnBlackEvent(uintptr_t source, void* listener);
-    // Showing the screens between games (forwarded to m_Screens).
-    void ShowScreen();
-    void ShowNextScreen();
     // Destroys the main game and shows the global map, with the game screen queued after it.
     void LeaveToMap();
     void OnGlobalMapButton();
@@ -222,11 +215,6 @@ public:
     int ShowExitSplash();
     void OnExitSplashClosed(bool ok);
     void ReplayGame();
-    // Closing the screens between games (forwarded to m_Screens).
-    void OnScreenClosed();
-    void OnDialogsScreenClosed();
-    void OnComicsClosed();
-    void EndHelpScreen();
     // Subscribes the close handlers of the screens' dialogs and the skip and map buttons that exist.
     void SubscribeScreenHandlers();
     // The end of the screen queue: a finished game (or a finish asked for) goes to flow state 6,
@@ -281,20 +269,12 @@ private:
 
 public:
 
-    // Mini windows and helper games, forwarded to m_MiniWindows (CMiniWindowFlow.h says what
-    // each does); the progress stored around them, the skip-ready particle and the buttons'
-    // click handlers (CGameControlCenter_MiniWindow.cpp, CGameControlCenter_Helpers.cpp).
+    // Mini windows and helper games (CMiniWindowFlow.h says what the two do), as the journal
+    // and the level map call them; the progress stored around them, the skip-ready particle and
+    // the buttons' click handlers (CGameControlCenter_MiniWindow.cpp,
+    // CGameControlCenter_Helpers.cpp).
     bool PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOutsideClose);
     void CloseMiniWindow();
-    void RemoveMiniWindowGame(TGame* owner);
-    void RequestCloseMiniWindow(bool forced);
-    bool TestOutsideClick(CBaseGame* game);
-    void RenderMiniWindows();
-    void StoreMiniWindowStates(int clearedGame);
-    void FinishFieldGame(CBaseGame* game);
-    static bool IsObjectFieldComplete(CBaseGame* game);
-    void SwitchToHelperGame();
-    void OnSwitchToHiddenGame();
     // The window states, the global-object counts and the running game, into the profile.
     void StoreProgress() override;
     // Restarts the skip-ready emitter at the skip button; nothing without the emitter.
@@ -306,15 +286,8 @@ public:
     static void OnSwitchToHelperClick(uintptr_t source, void* listener);
     static void OnSwitchToHiddenClick(uintptr_t source, void* listener);
 
-    // Preloading for the games ahead and the level map's questions, forwarded to m_GameQueue
-    // (CGameQueue.h). Release gives everything preloaded back (ReleaseGameSpriteCache).
-    void UpdatePreloadRequests(TGame* desc);
-    void LoadRequestedGames();
-    void ReleasePreloadedGame(TGame* desc);
-    void ReleaseGameSpriteCache();
+    // The level map's question (CGameQueue.h).
     bool HasPendingTasks(int game, int subLocationPosition);
-    bool IsSubGameOpenable(int game, int subLocationPosition);
-
 
     // HUD buttons, front pass, earthquake, difficulty, sounds, control states, level bonus.
     //
@@ -331,7 +304,6 @@ public:
     // standard cursor over a visible control.
     void UpdateCursorOverGui();
     // The skip-charge bar over "SkipMiniWindowBtn" (CGameHud); advances the skip charge.
-    void RenderSkipChargeBar();
     // Deletes the location's resource manager and forgets the sprites taken from it.
     void ReleaseLocationResources();
     // Starts a shake of the scene offset unless one runs; UpdateEarthquake advances it (dt not
@@ -391,56 +363,21 @@ public:
     void OnParallelGameButton(CBaseGui* clicked);
     void StartParallelGame();
 
-    // The HUD's own operations, forwarded to m_Hud (CGameHud.h says what each does); the
-    // controller hands in the location's resources and is the source of the HUD-lock events.
+    // The HUD's operations that the layers above call by the controller's name (CGameHud.h says
+    // what each does); the hint charge's drawing, which knows whether the map is shown; the
+    // HUD lock, whose events come from the controller.
     static CBaseGui* FindGameGui(const std::string& name);
-    static void ClearGameGuiCache();
     void DrawHintCharge();
     // The hint button's after-render callback: DrawHintCharge of the current scene's controller.
     static void DrawHintChargeCallback(CBaseGui* button);
-    void OnNotebookEntryAdded();
-    void OnDossierEntryAdded();
-    void StartNotebookEmitter();
-    void OnNotepadOpened();
     void OnNotepadClosed();
-    void ApplyGameGuiStates(int game);
-    void SetupMiniWindowButtons(const TSubGameBlock& block);
     void SetHudLocked(bool locked);
-    void ShowPlayerButton(int player);
-    void OnAfterLevelImageClicked();
-    void OnAfterLevelDialogClosed();
-    static void SetMatch3TypeButtonsAlpha(int alpha);
-    static void ShowMatch3TypeButtons(bool show);
     static void EnableMiniGameButtons(bool enable);
     static bool AreMiniGameButtonsEnabled();
-    void ShowGameInfoDialog();
     static bool IsGetObjectPanelShown();
-    void UpdateShowMoveLocation();
-    void UpdateSearchListButton();
-    bool LoadGlobalObjectFinds(const char* path);
-    void CountGlobalObjectFind(const std::string& name);
-    bool StoreGlobalObjectCounts();
-    void RenderGlobalObjectCounts();
-    void ReleaseHud();
 
-    // The settings applied during play, forwarded to m_PlaySettings (CPlaySettings.h says what
-    // each does).
-    void CopyDifficultyFromProfile();
-    void SetDifficulty(int difficulty);
-    void OnOfferEasy(CBaseGui* clicked);
-    void OnOfferNormal(CBaseGui* clicked);
-    void OnOfferHard(CBaseGui* clicked);
-    void OnOfferOk(CBaseGui* clicked);
-    void OpenDifficultyChoice();
-    void OnCustomDifficultyButton(CBaseGui* clicked);
-    void OnCustomDifficultyClosed();
-    void OnPauseDialogOpened(CBaseGui* dialog);
-    void OnPauseDialogClosed(CBaseGui* dialog);
+    // One of the pause dialogs shows (CPlaySettings.h).
     static bool IsPauseDialogShown();
-    void FillHintCharge();
-    static float FullHintCharge();
-    void UpdateBackSounds(float dt);
-    void StopBackSounds();
 
     // Small handlers (CGameControlCenter_Settings.cpp).
     //
@@ -458,16 +395,15 @@ public:
     // Skips the top mini-window game: solved inside view first, or the skip straight away.
     void OnSkipMiniGameConfirm();
 
-    // The settings applied during play: difficulty, pause, hint charge, background sounds.
-    CPlaySettings m_PlaySettings;
-    // The HUD's cached controls, emitters, notepad animator, control states and finds.
-    CGameHud m_Hud;
-    // The mini windows over the main game and their top window's state.
-    CMiniWindowFlow m_MiniWindows{*this, *this, *this, m_Hud};
-    // The screens between games: their queue and the one shown now.
-    CBetweenGameScreens m_Screens{*this, *this, m_Hud};
-    // The games ahead: the game order, the preloaded pictures, the cached object lists.
-    CGameQueue m_GameQueue;
+    // The parts: the settings applied during play (difficulty, pause, hint charge, background
+    // sounds); the HUD's cached controls, emitters, notepad animator, control states and finds;
+    // the mini windows over the main game and their top window's state; the screens between
+    // games; the games ahead (the game order, the preloaded pictures, the cached object lists).
+    CPlaySettings& PlaySettings() { return m_PlaySettings; }
+    CGameHud& Hud() { return m_Hud; }
+    CMiniWindowFlow& MiniWindows() { return m_MiniWindows; }
+    CBetweenGameScreens& Screens() { return m_Screens; }
+    CGameQueue& GameQueue() { return m_GameQueue; }
 
     // The controller's data.
     bool m_EnteringFromMap = false;
@@ -520,6 +456,11 @@ public:
     CResourceManager* LocationResources() const override { return m_LocationResources; }
 
 private:
+    CPlaySettings m_PlaySettings;
+    CGameHud m_Hud;
+    CMiniWindowFlow m_MiniWindows{*this, *this, *this, m_Hud};
+    CBetweenGameScreens m_Screens{*this, *this, m_Hud};
+    CGameQueue m_GameQueue;
     CWorldObjectHost* m_Host = nullptr;
     CGameFlowLink* m_FlowLink = nullptr;
     bool m_Created = false;

@@ -279,8 +279,8 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         r.m_TextB = desc->path;
         if (m_EnteringFromMap)
         {
-            UpdatePreloadRequests(desc);
-            LoadRequestedGames();
+            m_GameQueue.UpdatePreloadRequests(desc);
+            m_GameQueue.LoadRequestedGames();
             m_EnteringFromMap = false;
         }
 
@@ -364,10 +364,10 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     created->SetSaveKey(block ? block->Name : std::string(), subLocation, game);
     if (m_FlowState != FLOW_STATE_HELD)
         m_FlowState = FLOW_STATE_OPENING;
-    BuildScreenQueue(desc);
+    m_Screens.BuildScreenQueue(desc);
     if (!options.replay && restored &&
         (!options.resume || EnteringSubGame || ReturningFromSubGame || options.returning))
-        SkipSeenScreens();
+        m_Screens.SkipSeenScreens();
     // A description whose behaviour names no game screen is still played, after its screens.
     if (std::find(m_Screens.m_ScreenQueue.begin(), m_Screens.m_ScreenQueue.end(), FLOW_STEP_GAME) == m_Screens.m_ScreenQueue.end())
         m_Screens.m_ScreenQueue.push_back(FLOW_STEP_GAME);
@@ -378,7 +378,7 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
 
     PlayGameMusic();
     m_KeepFadeOnHelp = false;
-    ShowNextScreen();
+    m_Screens.ShowNextScreen();
     m_Screens.m_StartedFromMap = false;
     if (held)
         m_FlowState = FLOW_STATE_HELD;
@@ -469,7 +469,7 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     }
     g_SkipChargeRate = g_GameParams.wait_time_skip_line;
     g_SkipCharge = 0.0f;
-    UpdatePreloadRequests(nullptr);
+    m_GameQueue.UpdatePreloadRequests(nullptr);
     // A switched player: the other player's notices go, and the play screen shows the look of
     // this player's state (state 1 of a screen with states is the second player's).
     if (g_PlayerChangePending)
@@ -479,21 +479,21 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         if (CInterface* screen = g_GuiManager.screens[GUI_SCREEN_PLAY])
             screen->SetState(g_CurrentPlayer);
     }
-    ShowPlayerButton(g_CurrentPlayer);
+    CGameHud::ShowPlayerButton(g_CurrentPlayer);
     bool quiet = false;
     for (const std::string& param : desc->game_params)
         quiet = quiet || param.find("Disable_Back_Sound") != std::string::npos;
     if ((!quiet || desc->Location) && m_PlaySettings.m_BackSoundsGame != g_ActiveGameDesc)
     {
-        StopBackSounds();
+        m_PlaySettings.StopBackSounds();
         m_PlaySettings.m_BackSoundsGame = g_ActiveGameDesc;
     }
     if (desc->disable_hint)
     {
-        FillHintCharge();
+        CPlaySettings::FillHintCharge();
         g_HintAnimationDone = true;
     }
-    ApplyGameGuiStates(desc->n);
+    m_Hud.ApplyGameGuiStates(desc->n);
 }
 
 bool CGameControlCenter::SceneOfGameLoads(CBaseGame* game, const TGame& desc)

@@ -55,7 +55,7 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
     // The preloaded games' sprites go back while their descriptions exist.
     m_GameQueue.ForgetLocation();
     // Nothing may point into the location record being replaced.
-    StopBackSounds();
+    m_PlaySettings.StopBackSounds();
     g_CurrentSubLocation = nullptr;
     g_ActiveGameDesc = nullptr;
     g_CurrentGameDesc = nullptr;
@@ -290,12 +290,4 @@ void CGameControlCenter::BeginNextLocation(bool immediate)
     }
 }
 
-void CGameControlCenter::BuildScreenQueue(const TGame* desc)
-{
-    m_Screens.BuildScreenQueue(desc);
-}
 
-void CGameControlCenter::SkipSeenScreens()
-{
-    m_Screens.SkipSeenScreens();
-}

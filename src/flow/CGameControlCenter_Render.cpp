@@ -163,7 +163,7 @@ void CGameControlCenter::RenderFront()
     }
     if (game)
         game->RenderForeground();
-    RenderMiniWindows();
+    m_MiniWindows.RenderMiniWindows();
     // A board's controls stand in the side strips of its window: drawn over the window.
     if (g_AddlyGame && g_AddlyGame->UsesBoardLayout())
     {
@@ -268,7 +268,7 @@ void CGameControlCenter::RenderFront()
         const bool hidden = HideCloseButtonFlag;
         if (show && IsShown(close) && !hidden)
             close->Render();
-        RenderSkipChargeBar();
+        m_Hud.RenderSkipChargeBar(m_LocationResources);
     }
 
     if (m_Hud.m_ScaleEmitterTime <= 0.0f && !g_PreviousSceneGame && g_ParticleManager.IsEmitterActive(g_ScaleEmitter))
@@ -280,7 +280,7 @@ void CGameControlCenter::RenderFront()
         const TScreenSpace screen;
         if (CBaseGui* palette = FindGameGui("main_palette"))
             palette->Render();
-        RenderGlobalObjectCounts();
+        m_Hud.RenderGlobalObjectCounts();
     }
     if (g_ControlCenterState == LEAVE_TO_MENU)
         return;

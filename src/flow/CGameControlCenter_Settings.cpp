@@ -154,82 +154,22 @@ void CGameControlCenter::OnSkipMiniGameConfirm()
 
 // The settings applied during play.
 
-void CGameControlCenter::CopyDifficultyFromProfile()
-{
-    m_PlaySettings.CopyDifficultyFromProfile();
-}
 
-float CGameControlCenter::FullHintCharge()
-{
-    return CPlaySettings::FullHintCharge();
-}
 
-void CGameControlCenter::SetDifficulty(int difficulty)
-{
-    m_PlaySettings.SetDifficulty(difficulty);
-}
 
-void CGameControlCenter::OnOfferEasy(CBaseGui* clicked)
-{
-    m_PlaySettings.OnOfferEasy(clicked);
-}
 
-void CGameControlCenter::OnOfferNormal(CBaseGui* clicked)
-{
-    m_PlaySettings.OnOfferNormal(clicked);
-}
 
-void CGameControlCenter::OnOfferHard(CBaseGui* clicked)
-{
-    m_PlaySettings.OnOfferHard(clicked);
-}
 
-void CGameControlCenter::OnOfferOk(CBaseGui* clicked)
-{
-    m_PlaySettings.OnOfferOk(clicked);
-}
 
-void CGameControlCenter::OpenDifficultyChoice()
-{
-    m_PlaySettings.OpenDifficultyChoice();
-}
 
-void CGameControlCenter::OnCustomDifficultyButton(CBaseGui* clicked)
-{
-    m_PlaySettings.OnCustomDifficultyButton(clicked);
-}
 
-void CGameControlCenter::OnCustomDifficultyClosed()
-{
-    m_PlaySettings.OnCustomDifficultyClosed();
-}
 
-void CGameControlCenter::OnPauseDialogOpened(CBaseGui* dialog)
-{
-    CPlaySettings::OnPauseDialogOpened(dialog);
-}
 
-void CGameControlCenter::OnPauseDialogClosed(CBaseGui* dialog)
-{
-    CPlaySettings::OnPauseDialogClosed(dialog);
-}
 
 bool CGameControlCenter::IsPauseDialogShown()
 {
     return CPlaySettings::IsPauseDialogShown();
 }
 
-void CGameControlCenter::FillHintCharge()
-{
-    CPlaySettings::FillHintCharge();
-}
 
-void CGameControlCenter::UpdateBackSounds(float dt)
-{
-    m_PlaySettings.UpdateBackSounds(dt);
-}
 
-void CGameControlCenter::StopBackSounds()
-{
-    m_PlaySettings.StopBackSounds();
-}

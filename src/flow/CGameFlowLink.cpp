@@ -22,7 +22,7 @@ void CGameFlowLink::StartNextLocation(bool immediate)
 
 void CGameFlowLink::StartCloseMiniWindow(bool force)
 {
-    m_Controller.RequestCloseMiniWindow(force);
+    m_Controller.MiniWindows().RequestCloseMiniWindow(force);
 }
 
 void CGameFlowLink::CloseMiniWindow()
@@ -32,7 +32,7 @@ void CGameFlowLink::CloseMiniWindow()
 
 bool CGameFlowLink::TestExitMask(CBaseGame* game, bool showText)
 {
-    return m_Controller.m_MiniWindows.TestExitMask(game, showText);
+    return m_Controller.MiniWindows().TestExitMask(game, showText);
 }
 
 int CGameFlowLink::FlowState()
@@ -47,7 +47,7 @@ bool CGameFlowLink::IsMiniWindowWaitRunning()
 
 bool CGameFlowLink::IsMiniWindowGame(const CBaseGame* game)
 {
-    return game && game == m_Controller.m_MiniWindows.m_MiniWindowGame;
+    return game && game == m_Controller.MiniWindows().m_MiniWindowGame;
 }
 
 bool CGameFlowLink::IsPlayerSwitched()
@@ -116,17 +116,17 @@ bool CGameFlowLink::IsShowingMiniGameView(CBaseGame* game)
 
 bool CGameFlowLink::IsSkipRequested()
 {
-    return m_Controller.m_MiniWindows.m_WindowSkipRequested;
+    return m_Controller.MiniWindows().m_WindowSkipRequested;
 }
 
 void CGameFlowLink::ClearSkipRequest()
 {
-    m_Controller.m_MiniWindows.m_WindowSkipRequested = false;
+    m_Controller.MiniWindows().m_WindowSkipRequested = false;
 }
 
 bool CGameFlowLink::IsMiniWindowClosing()
 {
-    return m_Controller.m_MiniWindows.m_WindowCloseRequested;
+    return m_Controller.MiniWindows().m_WindowCloseRequested;
 }
 
 void CGameFlowLink::PlaySkipReadyEffect()

@@ -51,7 +51,7 @@ protected:
         g_HintCharge = 0.0f;
         g_CurrentPlayer = 0;
         g_PlayerChangePending = false;
-        CGameControlCenter::ClearGameGuiCache();
+        CGameHud::ClearGameGuiCache();
         g_GuiManager.ReleaseCurrentScreen();
         g_GuiManager.currentScreen = -1;
         ReleaseEditResources();
@@ -150,7 +150,7 @@ TEST_F(DemoPlayTest, TheHudIsBoundAfterTheLocationOpens)
                              "<size x=\"40\" y=\"40\"/></ctrl></ctrls></gui>\n");
     ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(2, layout.c_str()));
     g_GuiManager.currentScreen = 2;
-    CGameControlCenter::ClearGameGuiCache();
+    CGameHud::ClearGameGuiCache();
 
     {
         CGameControlCenter controller;
@@ -180,7 +180,7 @@ TEST_F(DemoPlayTest, TheNextGameAfterAPlayerSwitchShowsThatPlayersLook)
                              "<size x=\"40\" y=\"40\"/><ext_path>" + menu + "</ext_path></ctrl></ctrls></gui>\n");
     ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(2, layout.c_str()));
     g_GuiManager.currentScreen = 2;
-    CGameControlCenter::ClearGameGuiCache();
+    CGameHud::ClearGameGuiCache();
     CBaseGui* menuControl = g_GuiManager.FindControl(2, "right_menu");
     ASSERT_NE(menuControl, nullptr);
     CBaseGui* hint = menuControl->FindChild("ButtonHint");
