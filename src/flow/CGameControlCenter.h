@@ -24,6 +24,7 @@
 #include "flow/IFlowResources.h"
 #include "flow/IFlowState.h"
 #include "flow/IMovieState.h"
+#include "flow/TSceneShake.h"
 #include "flow/TPlayOptions.h"
 #include "scenes/IFlowController.h"
 
@@ -164,8 +165,6 @@ public:
     void AddStartInventory();
     // Leave mode 4 and flow state 14; black at once when immediate or there is no next location.
     void BeginNextLocation(bool immediate);
-    // The name that BeginNextLocation found; empty when none.
-    std::string m_NextLocationName;
     // The games' requests: the zoom toward a clicked sub-game object (taken only with the game
     // parameter "scene_scale_effect_enabled" or a state that scales on its transition), and the
     // developer's jump to another game of the sub-location (recorded as its current game).
@@ -405,20 +404,25 @@ public:
     CBetweenGameScreens& Screens() { return m_Screens; }
     CGameQueue& GameQueue() { return m_GameQueue; }
 
-    // The controller's data.
+    // The state the controller's users read: the name BeginNextLocation found (empty when none),
+    // the next game of the flow (-1 none), whether the turn has just passed to the other player.
+    const std::string& NextLocationName() const { return m_NextLocationName; }
+    int NextGame() const { return m_NextGame; }
+    bool IsPlayerSwitched() const { return m_PlayerSwitched; }
+    // The next game switch starts at once, without a fade (the games' instant start).
+    void RequestInstantSwitch() { m_InstantSwitchRequested = true; }
+    // The open location's resources (IFlowResources); AdoptLocationResources puts a manager made
+    // elsewhere in the place of the open one, which is released; the controller deletes it.
+    CResourceManager* LocationResources() const override { return m_LocationResources; }
+    void AdoptLocationResources(CResourceManager* resources);
+    // The earthquake's state, which its tests set up and read.
+    TSceneShake& Shake() { return m_Shake; }
+
+private:
+    std::string m_NextLocationName;
     bool m_EnteringFromMap = false;
-    float m_ShakeOffsetX = 0.0f;
-    float m_ShakeOffsetY = 0.0f;
-    float m_ShakeTargetX = 0.0f;
-    float m_ShakeTargetY = 0.0f;
-    bool m_ShakeMovingX = false;
-    bool m_ShakeMovingY = false;
-    bool m_ShakeDirX = true;
-    bool m_ShakeDirY = true;
-    float m_ShakeStrength = 0.0f;
-    float m_ShakeSavedOffsetX = 0.0f;
-    float m_ShakeSavedOffsetY = 0.0f;
-    bool m_ShakeRestoreScale = false;
+    // The earthquake's state (StartEarthquake, UpdateEarthquake).
+    TSceneShake m_Shake;
     bool m_FinishRequested = false;
     bool m_PlayerSwitched = false;
     // Seconds left in the winning pause.
@@ -453,9 +457,7 @@ public:
     bool m_MoviePlaying = false;
     // The location's own resource manager (its "Resources" script); null when none is open.
     CResourceManager* m_LocationResources = nullptr;
-    CResourceManager* LocationResources() const override { return m_LocationResources; }
 
-private:
     CPlaySettings m_PlaySettings;
     CGameHud m_Hud;
     CMiniWindowFlow m_MiniWindows{*this, *this, *this, m_Hud};

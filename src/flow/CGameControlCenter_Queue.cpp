@@ -282,7 +282,7 @@ void CGameControlCenter::BeginNextLocation(bool immediate)
     g_ControlCenterState = LEAVE_NEXT_LOCATION;
     m_FlowState = FLOW_STATE_NEXT_LOCATION;
     CProfile* profile = CurrentProfile();
-    m_NextLocationName = profile ? NextLocationName(profile->m_SaveLocation.m_LocationName) : std::string();
+    m_NextLocationName = profile ? ::NextLocationName(profile->m_SaveLocation.m_LocationName) : std::string();
     if (m_NextLocationName.empty() || immediate)
     {
         alpha = 255.0f;

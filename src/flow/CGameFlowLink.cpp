@@ -37,7 +37,7 @@ bool CGameFlowLink::TestExitMask(CBaseGame* game, bool showText)
 
 int CGameFlowLink::FlowState()
 {
-    return m_Controller.m_FlowState;
+    return m_Controller.FlowState();
 }
 
 bool CGameFlowLink::IsMiniWindowWaitRunning()
@@ -52,7 +52,7 @@ bool CGameFlowLink::IsMiniWindowGame(const CBaseGame* game)
 
 bool CGameFlowLink::IsPlayerSwitched()
 {
-    return m_Controller.m_PlayerSwitched;
+    return m_Controller.IsPlayerSwitched();
 }
 
 bool CGameFlowLink::IsPauseDialogShown()
@@ -73,7 +73,7 @@ void CGameFlowLink::RequestZoom(const engVector& target, const engVector& scaleD
 
 void CGameFlowLink::RaiseInstantStart()
 {
-    m_Controller.m_InstantSwitchRequested = true;
+    m_Controller.RequestInstantSwitch();
 }
 
 void CGameFlowLink::SetPendingGame(int game)

@@ -113,7 +113,7 @@ TEST_F(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
         EXPECT_TRUE(game->IsFinished());
         controller.Update(0.016f);
         // Won: the winning pause (state 4), which without a wait ends at once toward the exit splash (6).
-        EXPECT_TRUE(controller.m_FlowState == 4 || controller.m_FlowState == 6) << controller.m_FlowState;
+        EXPECT_TRUE(controller.FlowState() == 4 || controller.FlowState() == 6) << controller.FlowState();
         for (int frame = 0; frame < 600 && !game->FlightsEmpty(); ++frame)
             controller.Update(0.016f);
         controller.Release();

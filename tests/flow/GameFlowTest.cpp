@@ -188,29 +188,29 @@ TEST_F(GameFlowTest, AGameRunsBetweenItsConversationsAndTheNextGameFollowsItsWin
     // The conversation before the game holds it back.
     EXPECT_TRUE(IsOpen(conversation));
     EXPECT_EQ(controller->Screens().m_CurrentScreen, 0);
-    EXPECT_EQ(controller->m_FlowState, 0);
+    EXPECT_EQ(controller->FlowState(), 0);
     conversation->CloseNow(1);
     EXPECT_FALSE(IsOpen(conversation));
-    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(controller->FlowState(), 2);
     EXPECT_EQ(ann->m_SaveLocation.m_LocationGameSets["Flow"][0].count(0), 1u) << "the conversation ran to its end";
 
     controller->Update(0.016f);
-    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(controller->FlowState(), 2);
     Game()->SetFinished(true);
     controller->Update(0.016f);
-    EXPECT_EQ(controller->m_FlowState, 4) << "the winning pause";
+    EXPECT_EQ(controller->FlowState(), 4) << "the winning pause";
     controller->Update(0.016f);
     // The conversation after the game.
     EXPECT_TRUE(IsOpen(conversation));
     EXPECT_EQ(controller->Screens().m_CurrentScreen, 5);
     conversation->CloseNow(1);
-    EXPECT_EQ(controller->m_FlowState, 6);
+    EXPECT_EQ(controller->FlowState(), 6);
     controller->Update(0.016f);
     EXPECT_EQ(g_ControlCenterState, 6) << "the fade toward the exit splash";
     // No exit splash: the game is left as after its OK, for the next game.
     Black();
     EXPECT_EQ(GameNumber(), 1);
-    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(controller->FlowState(), 2);
     EXPECT_EQ(SavedState().GetCurrentGame(0), 1);
     EXPECT_EQ(SavedState().FindSubLocation(0)->m_NumberSet.count(0), 1u) << "game 0 is recorded as finished";
 }
@@ -223,18 +223,18 @@ TEST_F(GameFlowTest, APromptOpenAtTheWinClosesBeforeTheClosingScreens)
     CXDialog* prompt = AddDialog("promt_dialog");
     controller->Create();
     conversation->CloseNow(1);
-    ASSERT_EQ(controller->m_FlowState, 2);
+    ASSERT_EQ(controller->FlowState(), 2);
     prompt->OpenDialog();
     ASSERT_TRUE(IsOpen(prompt));
     Game()->SetFinished(true);
     controller->Update(0.016f);
-    ASSERT_EQ(controller->m_FlowState, 4);
+    ASSERT_EQ(controller->FlowState(), 4);
     EXPECT_TRUE(IsOpen(prompt)) << "the prompt shows through the winning pause";
     controller->Update(0.016f);
     EXPECT_FALSE(IsOpen(prompt));
     EXPECT_TRUE(IsOpen(conversation));
     conversation->CloseNow(1);
-    EXPECT_EQ(controller->m_FlowState, 6);
+    EXPECT_EQ(controller->FlowState(), 6);
     controller->Update(0.016f);
     EXPECT_EQ(g_ControlCenterState, 6) << "the end of the game goes on toward the exit splash";
     Black();
@@ -260,7 +260,7 @@ TEST_F(GameFlowTest, TheSolveKeyOfTheCheatModeEndsTheRunningGameAsWon)
         controller->Create();
         if (IsOpen(conversation))
             conversation->CloseNow(1);
-        ASSERT_EQ(controller->m_FlowState, 2);
+        ASSERT_EQ(controller->FlowState(), 2);
         ASSERT_EQ(GameNumber(), 0);
         GuiFrameDriver driver(g_GuiManager);
         SetCheatMode(c.cheats);
@@ -268,7 +268,7 @@ TEST_F(GameFlowTest, TheSolveKeyOfTheCheatModeEndsTheRunningGameAsWon)
             driver.Window().PushKey(VK_F5, true);
         driver.Frame();
         controller->Update(0.016f);
-        EXPECT_EQ(controller->m_FlowState, c.state);
+        EXPECT_EQ(controller->FlowState(), c.state);
         if (c.state == 4)
         {
             driver.Window().PushKey(VK_F5, false);
@@ -310,7 +310,7 @@ TEST_F(GameFlowTest, ALeftGameIsResumedFromTheSave)
     EXPECT_EQ(GameNumber(), 1);
     EXPECT_EQ(Game()->m_Restored, "state of 1");
     EXPECT_EQ(g_Script.front(), "restore 1");
-    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(controller->FlowState(), 2);
 }
 
 // A finished location leads on: the next location of the list opens fresh and is saved at once,
@@ -514,13 +514,13 @@ TEST_F(GameFlowTest, TheSceneTakesInputAgainAfterTheZoomIntoASubGame)
 {
     controller->Create();
     controller->Play(0, 5);
-    ASSERT_EQ(controller->m_FlowState, 2);
+    ASSERT_EQ(controller->FlowState(), 2);
     g_GameParams.scene_scale_effect_enabled = true;
     controller->RequestZoom(engVector(300.0f, 200.0f), engVector(), false, engVector());
     Game()->m_NextGame = 1;
     controller->Update(0.016f);
-    ASSERT_EQ(controller->m_FlowState, 15);
-    for (int frame = 0; frame < 1000 && controller->m_FlowState == 15; ++frame)
+    ASSERT_EQ(controller->FlowState(), 15);
+    for (int frame = 0; frame < 1000 && controller->FlowState() == 15; ++frame)
     {
         controller->Update(0.016f);
         EXPECT_FALSE(g_SceneInputEnabled);
@@ -538,18 +538,18 @@ TEST_F(GameFlowTest, AMissingScreenIsSkippedAndAMissingNextGameKeepsTheGame)
     controller->Play(0, 5);
     ASSERT_EQ(GameNumber(), 5);
     EXPECT_NE(Log().find("no comics_dialog"), std::string::npos);
-    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(controller->FlowState(), 2);
 
     Game()->m_NextGame = 7;
     controller->Update(0.016f);
-    EXPECT_EQ(controller->m_FlowState, 10);
+    EXPECT_EQ(controller->FlowState(), 10);
     controller->Update(0.016f);
     EXPECT_EQ(g_ControlCenterState, 5) << "the fade toward the switch";
     Black();
     EXPECT_EQ(GameNumber(), 5);
     EXPECT_NE(Log().find("Can't find game with n=7"), std::string::npos);
     controller->Update(0.016f);
-    EXPECT_EQ(controller->m_FlowState, 2) << "the game is not asked for again";
+    EXPECT_EQ(controller->FlowState(), 2) << "the game is not asked for again";
     EXPECT_EQ(Game()->m_NextGame, -1);
 }
 

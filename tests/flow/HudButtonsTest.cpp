@@ -292,8 +292,8 @@ TEST_F(HudButtonsTest, TheSkipBarForgetsItsSpritesWithTheLocationResources)
     skip->SetParam("fill_line_spt", "bar_line");
     const std::string script = folder.Write("location.res", "Sprite \"bar_back\" { texture = \"bar\" rect = 0, 0, 40, 8 }\n"
                                                             "Sprite \"bar_line\" { texture = \"bar\" rect = 0, 8, 40, 8 }\n");
-    controller.m_LocationResources = new CResourceManager(script.c_str());
-    ASSERT_NE(controller.m_LocationResources->ObtainSprite("bar_line"), nullptr);
+    controller.AdoptLocationResources(new CResourceManager(script.c_str()));
+    ASSERT_NE(controller.LocationResources()->ObtainSprite("bar_line"), nullptr);
     ScriptedGame window;
     g_AddlyGame = &window;
     const float charge = g_SkipCharge;
@@ -303,7 +303,7 @@ TEST_F(HudButtonsTest, TheSkipBarForgetsItsSpritesWithTheLocationResources)
     // Another location is asked for (a name that is refused): the old resources go, and a bar
     // drawn now from the sprites found before would read freed memory (ASan).
     EXPECT_FALSE(controller.OpenLocation("../outside"));
-    EXPECT_EQ(controller.m_LocationResources, nullptr);
+    EXPECT_EQ(controller.LocationResources(), nullptr);
     skip->params.clear();
     g_AddlyGame = &window;
     controller.Hud().RenderSkipChargeBar(controller.LocationResources());
@@ -316,17 +316,17 @@ TEST_F(HudButtonsTest, TheMapRoomForgetsItsSpritesWithTheLocationResources)
 {
     const std::string script = folder.Write("location.res", "Sprite \"spt_place\" { texture = \"map\" rect = 0, 0, 100, 80 "
                                                             "hotspot = 10, 20 }\n");
-    controller.m_LocationResources = new CResourceManager(script.c_str());
+    controller.AdoptLocationResources(new CResourceManager(script.c_str()));
     TGlobalMapSub place;
     place.n = 1;
     place.position = engVector(200.0f, 200.0f);
     place.rect.right = 100;
     place.rect.bottom = 80;
     place.state_general.sprite = "spt_place";
-    place.state_general.runtimeSprite = controller.m_LocationResources->ObtainSprite("spt_place");
+    place.state_general.runtimeSprite = controller.LocationResources()->ObtainSprite("spt_place");
     ASSERT_NE(place.state_general.runtimeSprite, nullptr);
     g_GlobalMapRoom.location = {place};
-    g_GlobalMapRoomResources = controller.m_LocationResources;
+    g_GlobalMapRoomResources = controller.LocationResources();
     ASSERT_NE(CGlobalMapHidingDialog::FindPlaceAt(195.0f, 185.0f), nullptr) << "the box starts at the hotspot";
 
     // Another location is asked for (a name that is refused): the old resources go, and a hit
@@ -395,9 +395,9 @@ TEST_F(HudButtonsTest, SwitchingPlayersEntersThePendingGameOnceAndSharesTheNoteb
     EXPECT_FALSE(g_PlayerChangePending) << "the current player is no switch";
 
     controller.SwitchPlayer(1);
-    EXPECT_EQ(controller.m_NextGame, 9);
+    EXPECT_EQ(controller.NextGame(), 9);
     EXPECT_EQ(save.m_PlayerValue1, -1) << "the pending game is entered once";
-    EXPECT_EQ(controller.m_FlowState, 10);
+    EXPECT_EQ(controller.FlowState(), 10);
     EXPECT_EQ(save.m_CurrentPlayer, 1);
     EXPECT_EQ(save.m_LastPlayer, 1);
     EXPECT_EQ(g_CurrentPlayer, 1);
@@ -407,7 +407,7 @@ TEST_F(HudButtonsTest, SwitchingPlayersEntersThePendingGameOnceAndSharesTheNoteb
 
     controller.SwitchPlayer(0);
     controller.SwitchPlayer(1);
-    EXPECT_EQ(controller.m_NextGame, 4) << "then the player's stored game";
+    EXPECT_EQ(controller.NextGame(), 4) << "then the player's stored game";
 }
 
 TEST_F(HudButtonsTest, GlobalObjectFindsKeepTheCompleteObjectsAndTheirCounts)
@@ -449,26 +449,26 @@ TEST_F(HudButtonsTest, AnEarthquakeOfNoStrengthEndsAtTheNextUpdate)
     EXPECT_TRUE(g_EarthquakeActive);
     g_SceneCamera.offsetX = 40.0f;
     controller.StartEarthquake(5.0f);
-    EXPECT_EQ(controller.m_ShakeStrength, 0.0f) << "a second start is ignored";
+    EXPECT_EQ(controller.Shake().strength, 0.0f) << "a second start is ignored";
     controller.UpdateEarthquake(0.0f);
     EXPECT_FALSE(g_EarthquakeActive);
     EXPECT_EQ(g_SceneCamera.offsetX, 12.0f) << "the offset saved at the start comes back";
     EXPECT_EQ(g_SceneCamera.offsetY, -3.0f);
-    EXPECT_TRUE(controller.m_ShakeRestoreScale);
+    EXPECT_TRUE(controller.Shake().restoreScale);
 }
 
 TEST_F(HudButtonsTest, AStrongEarthquakeSwingsTowardATargetOnTheSideOfItsDirection)
 {
-    controller.m_ShakeDirY = false;
+    controller.Shake().dirY = false;
     controller.StartEarthquake(5.0f);
     controller.UpdateEarthquake(0.0f);
     EXPECT_TRUE(g_EarthquakeActive);
-    EXPECT_TRUE(controller.m_ShakeMovingX);
-    EXPECT_TRUE(controller.m_ShakeMovingY);
-    EXPECT_GE(controller.m_ShakeTargetX, 2.3f);
-    EXPECT_LE(controller.m_ShakeTargetX, 7.7f);
-    EXPECT_LE(controller.m_ShakeTargetY, -2.3f);
-    EXPECT_GE(controller.m_ShakeTargetY, -7.7f);
+    EXPECT_TRUE(controller.Shake().movingX);
+    EXPECT_TRUE(controller.Shake().movingY);
+    EXPECT_GE(controller.Shake().targetX, 2.3f);
+    EXPECT_LE(controller.Shake().targetX, 7.7f);
+    EXPECT_LE(controller.Shake().targetY, -2.3f);
+    EXPECT_GE(controller.Shake().targetY, -7.7f);
 }
 
 TEST_F(HudButtonsTest, ScrollWindowAndGameQuestions)

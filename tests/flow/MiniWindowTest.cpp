@@ -478,11 +478,11 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     CBaseGame* window = g_AddlyGame;
     // A state movie holds the request back unless it is forced.
     int movieTag = 0;
-    controller.m_MovieObject = reinterpret_cast<CWorldObject*>(&movieTag);
+    controller.SetObjectMovie(reinterpret_cast<CWorldObject*>(&movieTag), true);
     controller.MiniWindows().RequestCloseMiniWindow(false);
     EXPECT_FALSE(controller.MiniWindows().m_WindowCloseRequested);
     controller.MiniWindows().RequestCloseMiniWindow(true);
-    controller.m_MovieObject = nullptr;
+    controller.SetObjectMovie(reinterpret_cast<CWorldObject*>(&movieTag), false);
     EXPECT_TRUE(controller.MiniWindows().m_WindowCloseRequested);
 
     // The fade waits while the window's wait runs; then the faded window closes.
@@ -526,7 +526,7 @@ TEST_F(MiniWindowTest, TheWindowsSkipButtonSkipsItsGame)
 // instead of restoring a board that is lost again at once.
 TEST_F(MiniWindowTest, ALostWindowGameClosesItsWindowAndIsPlayedAfreshNextTime)
 {
-    controller.m_FlowState = FLOW_STATE_RUNNING;
+    controller.SetFlowState(FLOW_STATE_RUNNING);
     ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
     ScriptedGame* window = Scripted(g_AddlyGame);
     ASSERT_NE(window, nullptr);
@@ -543,7 +543,7 @@ TEST_F(MiniWindowTest, ALostWindowGameClosesItsWindowAndIsPlayedAfreshNextTime)
     }
     EXPECT_EQ(g_AddlyGame, nullptr) << "the lost window stays open";
     EXPECT_TRUE(Windows().empty());
-    EXPECT_EQ(controller.m_FlowState, FLOW_STATE_RUNNING);
+    EXPECT_EQ(controller.FlowState(), FLOW_STATE_RUNNING);
     EXPECT_FALSE(controller.MiniWindows().m_WindowLost);
     EXPECT_EQ(Scripted(g_MainGame)->handedOver, std::vector<int>{}) << "a lost game hands nothing over";
     EXPECT_EQ(Record().m_GameStates[1], "") << "the lost board was kept for the next opening";

@@ -223,8 +223,8 @@ TEST_F(ScreenQueueTest, LeavingForTheNextLocationGoesBlackAtOnceWhenThereIsNone)
     controller.alpha = 0.0f;
     controller.BeginNextLocation(false);
     EXPECT_EQ(g_ControlCenterState, 4);
-    EXPECT_EQ(controller.m_FlowState, 14);
-    EXPECT_EQ(controller.m_NextLocationName, "Tower");
+    EXPECT_EQ(controller.FlowState(), 14);
+    EXPECT_EQ(controller.NextLocationName(), "Tower");
     EXPECT_EQ(controller.alpha, 0.0f);
     controller.BeginNextLocation(true);
     EXPECT_EQ(controller.alpha, 255.0f);
@@ -232,7 +232,7 @@ TEST_F(ScreenQueueTest, LeavingForTheNextLocationGoesBlackAtOnceWhenThereIsNone)
     controller.alpha = 0.0f;
     ann->m_SaveLocation.m_LocationName = "Tower";
     controller.BeginNextLocation(false);
-    EXPECT_EQ(controller.m_NextLocationName, "");
+    EXPECT_EQ(controller.NextLocationName(), "");
     EXPECT_EQ(controller.alpha, 255.0f);
     EXPECT_EQ(FrameBlackoutLevel, 255);
     FrameBlackoutLevel = 0;
@@ -287,7 +287,7 @@ TEST_F(ScreenQueueTest, ScreensWithoutTheirDialogsAreSkippedToTheEndOfTheQueue)
     screens.ShowNextScreen();
     EXPECT_TRUE(screens.m_ScreenQueue.empty());
     EXPECT_EQ(screens.m_CurrentScreen, FLOW_STEP_DIALOG_AFTER);
-    EXPECT_EQ(controller.m_FlowState, FLOW_STATE_RUNNING) << "the game's screen set the flow running";
+    EXPECT_EQ(controller.FlowState(), FLOW_STATE_RUNNING) << "the game's screen set the flow running";
     EXPECT_TRUE(controller.Screens().m_ScreenQueue.empty()) << "the controller's own screens are untouched";
     EXPECT_EQ(controller.Screens().m_CurrentScreen, -1);
     const std::string log = Log();
