@@ -36,6 +36,7 @@
 
 class CBaseGame;
 class CBaseGui;
+class CProfile;
 class CResourceManager;
 class CSpriteParticleSystem;
 class CWorldObject;
@@ -45,6 +46,7 @@ struct Msg;
 struct TGame;
 struct THidingObjectDesc;
 struct TPlayerBlockDesc;
+struct TSaveSubLocation;
 struct TSubGameBlock;
 struct TSubGameDesc;
 struct TSubLocation;
@@ -227,9 +229,7 @@ public:
 
 private:
     // Entering, per-frame flow, screens between games: the steps of Play, Update and the screens.
-    void FailPlay(int game);
-    // True unless the game is a scene game whose scene file does not load (its reader logs why).
-    static bool SceneOfGameLoads(CBaseGame* game, const TGame& desc);
+    //
     // Where the player stood when Play began: the sub-location, the game and the player's
     // remembered game of the save.
     struct TPlayPosition
@@ -238,6 +238,36 @@ private:
         int game = -1;
         int playerGame = -1;
     };
+    // The steps of Play, in their order: the running game stored and destroyed, its windows
+    // closed; the profile read again; a faded-out game linked with the entered one hands its
+    // scene over; the entered game made (null when it cannot be: logged, the player sent back);
+    // its description, records and prompts bound; started afresh or restored from the save
+    // (true: started); its scene set up and initialised; its screens queued and the first shown;
+    // its title card; its start items, camera place and first store; its tutorial; the rest of
+    // the entering (skip charge, preloads, the player switch, background sounds, hint, control
+    // states).
+    void LeaveRunningGame(int game, const TPlayOptions& options);
+    CProfile* PrepareProfileForPlay();
+    void TakeOverLinkedScene(const TGame& entered);
+    CBaseGame* MakeEnteredGame(TGame& desc, const TPlayPosition& before);
+    void BindEnteredGame(CBaseGame* created, TGame* desc, TSubLocation* sub, TSaveSubLocation* record,
+                         TPlayerBlockDesc* block);
+    bool StartOrRestoreGame(CBaseGame* created, TGame* desc, const TSubLocation* sub, TSaveSubLocation* record,
+                            TPlayerBlockDesc* block, const std::string& stateText, bool fromSave,
+                            const TPlayOptions& options);
+    // A restored game takes its numbers, time, given objects and values from the save's record.
+    void TakeRestoredRecord(CBaseGame* created, TGame* desc, const TSubLocation* sub, const TSaveSubLocation& r,
+                            const TPlayOptions& options);
+    void SetUpGameScene(CBaseGame* created, TGame* desc, const TPlayerBlockDesc* block, int subLocation, int game);
+    void QueueGameScreens(TGame* desc, TSubLocation* sub, bool restored, const TPlayOptions& options);
+    void ShowTitleCard(const TGame& entered);
+    void PlaceEnteredGame(CBaseGame* created, TGame& entered, TSubLocation* sub, TSaveSubLocation* record, bool fresh,
+                          bool hadState, int subLocation, const TPlayOptions& options);
+    void LoadGameTutorial(const TGame* desc, const TSaveSubLocation* record, int game);
+    void FinishEnteringGame(TGame* desc);
+    void FailPlay(int game);
+    // True unless the game is a scene game whose scene file does not load (its reader logs why).
+    static bool SceneOfGameLoads(CBaseGame* game, const TGame& desc);
     // A game that cannot be entered: logged, the position before it put back, the player sent
     // back to the map (or the menu).
     void RefuseBrokenGame(const TGame& desc, const TPlayPosition& before);
