@@ -3,6 +3,7 @@
 // painted tile, the pointer walking over the elements with a click every few frames. Per game
 // type the median of a frame's update and drawing, in microseconds:
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
+// (medians of nanosecond timings, printed with two decimals)
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
@@ -69,10 +70,10 @@ std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> Plain()
     return [](CSprite*) { return std::unique_ptr<CPuzzleGame>(std::make_unique<Game>()); };
 }
 
-long MedianUs(std::vector<long> us)
+double MedianUs(std::vector<long> ns)
 {
-    std::sort(us.begin(), us.end());
-    return us.empty() ? 0 : us[us.size() / 2];
+    std::sort(ns.begin(), ns.end());
+    return ns.empty() ? 0.0 : static_cast<double>(ns[ns.size() / 2]) / 1000.0;
 }
 
 } // namespace
@@ -100,7 +101,7 @@ int main()
         {225, "runner", Tiled<CCatchRunner>()},        {227, "runner2", Tiled<CCatchRunner_2>()},
     };
     std::string line;
-    long slowest = -1;
+    double slowest = -1.0;
     int slowestType = 0;
     int frames = 0;
     for (const TKind& kind : kinds)
@@ -118,14 +119,14 @@ int main()
         if (auto* elements = dynamic_cast<CTemplateMiniGame*>(game.get()))
             for (const TSpriteStates& e : elements->Elements())
                 places.push_back(game->m_Puzzle.field_data.position + e.position);
-        std::vector<long> us;
-        us.reserve(kFrames);
+        std::vector<long> ns;
+        ns.reserve(kFrames);
         driver.afterGuiUpdate = [&](float dt) {
             const auto start = std::chrono::steady_clock::now();
             game->Update(dt);
             game->Render();
-            us.push_back(static_cast<long>(
-                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count()));
+            ns.push_back(static_cast<long>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count()));
         };
         for (int f = 0; f < kFrames; ++f)
         {
@@ -139,16 +140,21 @@ int main()
         }
         driver.afterGuiUpdate = nullptr;
         game.reset();
-        const long median = MedianUs(us);
-        frames += static_cast<int>(us.size());
-        line += " type" + std::to_string(kind.type) + "=" + std::to_string(median);
+        const double median = MedianUs(ns);
+        frames += static_cast<int>(ns.size());
+        char entry[48];
+        std::snprintf(entry, sizeof entry, " type%d=%.2f", kind.type, median);
+        // Each game must have loaded its elements for its figure to mean anything.
+        if (kind.type != 5 && kind.type != 11 && places.size() < 2)
+            std::fprintf(stderr, "minigame_kit: type %d loaded no elements\n", kind.type);
+        line += entry;
         if (median > slowest)
         {
             slowest = median;
             slowestType = kind.type;
         }
     }
-    std::printf("minigame_kit frame_us=%ld slowest=%d%s frames=%d\n", slowest, slowestType, line.c_str(), frames);
+    std::printf("minigame_kit frame_us=%.2f slowest=%d%s frames=%d\n", slowest, slowestType, line.c_str(), frames);
     driver.Engine().Texture_Release(texture, 0);
     driver.Engine().Gfx_SetDevice(nullptr);
     return 0;
