@@ -182,8 +182,9 @@ void CTemplateMiniGame::DrawElementLooks()
         const TSpriteStates& e = elements[static_cast<size_t>(i)];
         if (!e.statesSprites.empty() && (e.visible || m_Row->drawHidden))
         {
-            engVector at;
-            e.GetAbsolutePosition(at);
+            engVector at = e.position;
+            if (e.parentElement)
+                e.GetAbsolutePosition(at);
             DrawSpriteTinted(e.statesSprites.front(), origin.x + at.x, origin.y + at.y, m_Row->drawTurned ? e.angle : 0.0f,
                              1.0f, 1.0f, colour);
         }

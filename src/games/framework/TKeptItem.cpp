@@ -17,27 +17,29 @@ bool TKeptItem::Reading() const
     return m_Keeper.Reading();
 }
 
-bool TKeptItem::Next(double* value, const char* field)
+TKeptItem::EPass TKeptItem::Pass(double value, double* saved, const char* field)
 {
+    if (!Reading())
+    {
+        m_Values.push_back(value);
+        return EPass::Written;
+    }
     if (m_Column >= m_Values.size())
     {
         m_Keeper.Log("saved item %zu has no %s; it is passed over", m_Item, field);
-        return false;
+        return EPass::Missing;
     }
-    *value = m_Values[m_Column++];
-    return true;
+    *saved = m_Values[m_Column++];
+    return EPass::Read;
 }
 
 bool TKeptItem::Look(int index, const char* field)
 {
     TSpriteStates* element = m_Keeper.Game().ElementAt(index);
-    if (!Reading())
-    {
-        m_Values.push_back(element ? static_cast<double>(element->currentState) : 0.0);
-        return true;
-    }
     double saved = 0.0;
-    if (!element || !Next(&saved, field))
+    if (const EPass pass = Pass(element ? static_cast<double>(element->currentState) : 0.0, &saved, field); pass != EPass::Read)
+        return pass == EPass::Written;
+    if (!element)
         return false;
     const int look = SaturateCast<int>(saved);
     if (!std::isfinite(saved) || look < 0 || static_cast<size_t>(look) >= element->statesSprites.size())
@@ -52,28 +54,18 @@ bool TKeptItem::Look(int index, const char* field)
 
 bool TKeptItem::Flag(bool& value)
 {
-    if (!Reading())
-    {
-        m_Values.push_back(value ? 1.0 : 0.0);
-        return true;
-    }
     double saved = 0.0;
-    if (!Next(&saved, "flag"))
-        return false;
+    if (const EPass pass = Pass(value ? 1.0 : 0.0, &saved, "flag"); pass != EPass::Read)
+        return pass == EPass::Written;
     value = saved == 1.0;
     return true;
 }
 
 bool TKeptItem::Int(int& value, int lo, int hi, const char* field)
 {
-    if (!Reading())
-    {
-        m_Values.push_back(static_cast<double>(value));
-        return true;
-    }
     double saved = 0.0;
-    if (!Next(&saved, field))
-        return false;
+    if (const EPass pass = Pass(static_cast<double>(value), &saved, field); pass != EPass::Read)
+        return pass == EPass::Written;
     const int number = SaturateCast<int>(saved);
     if (!std::isfinite(saved) || number < lo || number > hi)
     {
@@ -86,14 +78,9 @@ bool TKeptItem::Int(int& value, int lo, int hi, const char* field)
 
 bool TKeptItem::Float(float& value, const char* field)
 {
-    if (!Reading())
-    {
-        m_Values.push_back(static_cast<double>(value));
-        return true;
-    }
     double saved = 0.0;
-    if (!Next(&saved, field))
-        return false;
+    if (const EPass pass = Pass(static_cast<double>(value), &saved, field); pass != EPass::Read)
+        return pass == EPass::Written;
     if (!std::isfinite(saved))
     {
         m_Keeper.Log("the saved %s of item %zu is no number; it is passed over", field, m_Item);
@@ -106,15 +93,10 @@ bool TKeptItem::Float(float& value, const char* field)
 bool TKeptItem::ElementId(int& index, const char* field)
 {
     CTemplateMiniGame& game = m_Keeper.Game();
-    if (!Reading())
-    {
-        const TSpriteStates* element = game.ElementAt(index);
-        m_Values.push_back(element ? static_cast<double>(element->id) : -1.0);
-        return true;
-    }
+    const TSpriteStates* element = game.ElementAt(index);
     double saved = 0.0;
-    if (!Next(&saved, field))
-        return false;
+    if (const EPass pass = Pass(element ? static_cast<double>(element->id) : -1.0, &saved, field); pass != EPass::Read)
+        return pass == EPass::Written;
     const int id = SaturateCast<int>(saved);
     const int found = std::isfinite(saved) && static_cast<double>(id) == saved ? game.IndexOf(game.GetElementById(id)) : -1;
     if (found < 0)
@@ -128,8 +110,6 @@ bool TKeptItem::ElementId(int& index, const char* field)
 
 void TKeptItem::Constant(double value)
 {
-    if (!Reading())
-        m_Values.push_back(value);
-    else
-        ++m_Column;
+    double saved = 0.0;
+    Pass(value, &saved, "value");
 }

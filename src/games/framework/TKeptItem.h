@@ -33,8 +33,13 @@ public:
     void Constant(double value);
 
 private:
-    // The next saved number; false (logged) when the item has no more.
-    bool Next(double* value, const char* field);
+    enum class EPass
+    {
+        Written, // writing: the value is the item's next
+        Read,    // reading: `saved` holds the item's next number
+        Missing, // reading: the item has no more (logged)
+    };
+    EPass Pass(double value, double* saved, const char* field);
 
     TStateKeeper& m_Keeper;
     std::vector<double>& m_Values;

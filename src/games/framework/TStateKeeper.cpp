@@ -12,6 +12,21 @@
 #include <cstdio>
 #include <string>
 
+namespace
+{
+// One item of one number per value of a list the reader gives.
+template <class T>
+bool ReadItems(const char* text, bool (*read)(const char*, std::vector<T>*), std::vector<std::vector<double>>* items)
+{
+    std::vector<T> values;
+    if (!read(text, &values))
+        return false;
+    for (T v : values)
+        items->push_back({static_cast<double>(v)});
+    return true;
+}
+} // namespace
+
 TStateKeeper::TStateKeeper(CTemplateMiniGame& game, EKeptContainer container) : m_Game(game), m_Container(container) {}
 
 size_t TStateKeeper::Columns() const
@@ -43,23 +58,13 @@ bool TStateKeeper::Read(const char* text)
     case EKeptContainer::None:
         return false;
     case EKeptContainer::Ints:
-    {
-        std::vector<int> ints;
-        if (!DeserializeInts(text, &ints))
+        if (!ReadItems(text, DeserializeInts, &items))
             return false;
-        for (int v : ints)
-            items.push_back({static_cast<double>(v)});
         break;
-    }
     case EKeptContainer::Floats:
-    {
-        std::vector<float> floats;
-        if (!DeserializeFloats(text, &floats))
+        if (!ReadItems(text, DeserializeFloats, &items))
             return false;
-        for (float v : floats)
-            items.push_back({static_cast<double>(v)});
         break;
-    }
     case EKeptContainer::Points:
     {
         std::vector<engVector> points;

@@ -38,14 +38,6 @@ using namespace state_games_fixture;
 
 namespace
 {
-template <class Base>
-class AnyTile : public Base
-{
-public:
-    CSprite* GetSprite(const std::string& name) override { return name.empty() ? nullptr : tile; }
-    CSprite* tile = nullptr;
-};
-
 // Every number of the text (element texts and attribute values) made `value`, the XML
 // declaration's version left alone; with `keepPositions` the points of "position" too.
 std::string Hostile(const std::string& text, const std::string& value, bool keepPositions)

@@ -24,15 +24,6 @@ using namespace state_games_fixture;
 
 namespace
 {
-// Every sprite name of the demo is the tile.
-template <class Base>
-class AnyTile : public Base
-{
-public:
-    CSprite* GetSprite(const std::string& name) override { return name.empty() ? nullptr : tile; }
-    CSprite* tile = nullptr;
-};
-
 std::string Demo(const std::string& name)
 {
     return ScratchFolder::Read(TestSourceDir() + "/Data/Maps/Gallery/" + name + "_gallery.xml");
@@ -104,16 +95,8 @@ protected:
     template <class Game>
     std::unique_ptr<AnyTile<Game>> Play(const std::string& demo)
     {
-        desc.path = folder.Write("game.xml", Demo(demo));
-        auto game = std::make_unique<AnyTile<Game>>();
-        game->tile = tile.get();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        AnyTile<Game>* raw = game.get();
-        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+        auto game = Started<Game, AnyTile>(Demo(demo));
         // Past every start delay, in game time and on the old clock alike.
-        Now() += 1000;
         Frames(10, 0.1f);
         return game;
     }
@@ -134,6 +117,22 @@ protected:
             Frames(10, 0.1f);
         }
     }
+    // The game played on the demo, saved after its load and after each run of clicks: the texts
+    // expected, each of which also restores to the same bytes.
+    template <class Game>
+    void ExpectTexts(const std::string& demo, const std::vector<std::vector<int>>& runs, const std::vector<std::string>& expected)
+    {
+        auto game = Play<Game>(demo);
+        std::vector<std::string> texts = {Saved(game->Serialize())};
+        for (const std::vector<int>& ids : runs)
+        {
+            ClickIds(*game, ids);
+            texts.push_back(Saved(game->Serialize()));
+        }
+        EXPECT_EQ(texts, expected);
+        for (const std::string& text : expected)
+            EXPECT_EQ(Again<Game>(text), text);
+    }
     // The text restored into a new game of the same description, saved again.
     template <class Game>
     std::string Again(const std::string& text)
@@ -149,42 +148,20 @@ protected:
 
 TEST_F(KeptTextsTest, TheClickInOrderGameKeepsEachElementsLookAndItsOpenGroup)
 {
-    auto game = Play<CClickInOrder>("inorder");
-    std::vector<std::string> texts = {Saved(game->Serialize())};
-    ClickIds(*game, {1, 6, 2});
-    texts.push_back(Saved(game->Serialize()));
-    const std::vector<std::string> expected = {
-        PointsText({{"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}}),
-        PointsText({{"3", "0"}, {"3", "1"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"3", "0"}, {"1", "0"}}),
-    };
-    EXPECT_EQ(texts, expected);
-    for (const std::string& text : expected)
-        EXPECT_EQ(Again<CClickInOrder>(text), text);
+    ExpectTexts<CClickInOrder>("inorder", {{1, 6, 2}},
+                               {PointsText({{"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}}),
+                                PointsText({{"3", "0"}, {"3", "1"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"3", "0"}, {"1", "0"}})});
 }
 
 TEST_F(KeptTextsTest, TheThreesGameKeepsTheIdsOfItsRemovedCards)
 {
-    auto game = Play<CClickSameSprites>("triples");
-    std::vector<std::string> texts = {Saved(game->Serialize())};
-    ClickIds(*game, {1, 6, 8, 2});
-    texts.push_back(Saved(game->Serialize()));
-    const std::vector<std::string> expected = {IntsText({}), IntsText({1, 6, 8})};
-    EXPECT_EQ(texts, expected);
-    for (const std::string& text : expected)
-        EXPECT_EQ(Again<CClickSameSprites>(text), text);
+    ExpectTexts<CClickSameSprites>("triples", {{1, 6, 8, 2}}, {IntsText({}), IntsText({1, 6, 8})});
 }
 
 TEST_F(KeptTextsTest, TheAccordionKeepsWhatIsShownAndItsLevel)
 {
-    auto game = Play<CAccordion>("accordion");
-    std::vector<std::string> texts = {Saved(game->Serialize())};
-    ClickIds(*game, {1, 3, 2, 401});
-    texts.push_back(Saved(game->Serialize()));
-    const std::vector<std::string> expected = {CirclesText(AccordionShown(false), "0", "1"),
-                                               CirclesText(AccordionShown(true), "0", "2")};
-    EXPECT_EQ(texts, expected);
-    for (const std::string& text : expected)
-        EXPECT_EQ(Again<CAccordion>(text), text);
+    ExpectTexts<CAccordion>("accordion", {{1, 3, 2, 401}},
+                            {CirclesText(AccordionShown(false), "0", "1"), CirclesText(AccordionShown(true), "0", "2")});
     // A save of a game reset once carries the counter's slot.
     const std::string afterReset = CirclesText(AccordionShown(false), "101", "1");
     EXPECT_EQ(Again<CAccordion>(afterReset), afterReset);
@@ -192,20 +169,9 @@ TEST_F(KeptTextsTest, TheAccordionKeepsWhatIsShownAndItsLevel)
 
 TEST_F(KeptTextsTest, TheCasketKeepsItsCompositionAsKeyAndLook)
 {
-    auto game = Play<CCasket>("casket");
-    std::vector<std::string> texts = {Saved(game->Serialize())};
-    ClickIds(*game, {13, 11});
-    texts.push_back(Saved(game->Serialize()));
-    ClickIds(*game, {14, 11});
-    texts.push_back(Saved(game->Serialize()));
-    const std::vector<std::string> expected = {
-        CirclesText({}, "0", "0"),
-        CirclesText({{"13", "3"}, {"11", "4"}}, "0", "0"),
-        CirclesText({{"13", "3"}}, "0", "0"),
-    };
-    EXPECT_EQ(texts, expected);
-    for (const std::string& text : expected)
-        EXPECT_EQ(Again<CCasket>(text), text);
+    ExpectTexts<CCasket>("casket", {{13, 11}, {14, 11}},
+                         {CirclesText({}, "0", "0"), CirclesText({{"13", "3"}, {"11", "4"}}, "0", "0"),
+                          CirclesText({{"13", "3"}}, "0", "0")});
 }
 
 TEST_F(KeptTextsTest, TheTimingGamesKeepAnEmptyListAndThePressGameNothing)

@@ -12,12 +12,7 @@
 #include "StateGamesFixture.h"
 
 #include "games/framework/TStateKeeper.h"
-#include "games/hidden/hints/HintButton.h"
-#include "gui/CButton.h"
-#include "gui/CInterface.h"
 #include "gui/CXDialog.h"
-#include "gui/IGuiGameLink.h"
-#include "profiles/CProfileManager.h"
 
 #include <climits>
 #include <string>
@@ -74,39 +69,17 @@ public:
     int level = 1;
 };
 
-// The HUD's "right_menu" holding the hint button.
-class HudLink : public IGuiGameLink
-{
-public:
-    CBaseGui* FindGameGui(const std::string& name) override { return name == "right_menu" ? menu : nullptr; }
-    CBaseGui* menu = nullptr;
-};
-
 const std::string kBoard = Description({Element(1, 40, 40, Tag("mutex", 1)), Element(2, 140, 40, Tag("mutex", 2)),
                                         Element(3, 240, 40, Tag("mutex", 0))});
 
 class MiniGameFrameTest : public StateGamesTest
 {
 protected:
-    void SetUp() override
-    {
-        StateGamesTest::SetUp();
-        button.name = "ButtonHint";
-        children.controls.push_back(&button);
-        menu.name = "right_menu";
-        menu.childInterface = &children;
-        hud.menu = &menu;
-        SetGuiGameLink(&hud);
-        g_ProfileManager.m_Profiles.clear();
-        BindHintButton();
-    }
     void TearDown() override
     {
         g_ModalDialogs.clear();
         engine.driver.afterGuiUpdate = nullptr;
         game.reset();
-        UnbindHintButton();
-        SetGuiGameLink(nullptr);
         StateGamesTest::TearDown();
     }
 
@@ -150,10 +123,8 @@ protected:
     TMiniGameRow row;
     std::unique_ptr<Probe> game;
     CXDialog dialog;
-    CButton button;
-    CInterface children;
-    CBaseGui menu;
-    HudLink hud;
+    framework_fixture::HudHintButton hud;
+    CButton& button = hud.button;
 };
 
 TMiniGameRow RowOf(EClickEdge edge, EStartDelay delay = EStartDelay::None, uint32_t ms = 0,

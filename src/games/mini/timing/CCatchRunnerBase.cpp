@@ -170,9 +170,10 @@ void CCatchRunnerBase::Step(const TMiniInput& input, float dt)
 
 void CCatchRunnerBase::DrawAfter(int index)
 {
-    CLayeredMovie* movie = m_Chain.RunningMovie();
     const TSpriteStates* element = ElementAt(index);
-    if (movie && element && element->mutex == kMovieMutex)
+    if (!element || element->mutex != kMovieMutex)
+        return;
+    if (CLayeredMovie* movie = m_Chain.RunningMovie())
     {
         const engVector zero;
         CLayeredMovie::Render(movie, &zero, nullptr);
