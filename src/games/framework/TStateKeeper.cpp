@@ -7,6 +7,7 @@
 #include "games/framework/MiniGameSavedState.h"
 #include "platform/SaturateCast.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -212,6 +213,22 @@ bool TStateKeeper::Scalar(EKeptScalar slot, float& value, const char* field)
         return false;
     }
     value = kept;
+    return true;
+}
+
+bool TStateKeeper::LastInt(int& value, int lo, int hi, const char* field)
+{
+    std::vector<int> items = {value};
+    List<int>(items, [field](int& saved, TKeptItem& item) { return item.Int(saved, INT_MIN, INT_MAX, field); });
+    if (!m_Reading)
+        return true;
+    if (items.empty() || items.back() < lo || items.back() > hi)
+    {
+        Log("the saved %s %s does not exist; the game starts from its loaded layout", field,
+            items.empty() ? "(none)" : std::to_string(items.back()).c_str());
+        return false;
+    }
+    value = items.back();
     return true;
 }
 

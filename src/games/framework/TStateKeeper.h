@@ -75,6 +75,9 @@ public:
                 list.push_back(entry);
         }
     }
+    // One integer kept as a list of one (a stage, a level). Read: the last saved item, taken
+    // when within [lo, hi]; else (none saved, or out of range) logged, the value kept, false.
+    bool LastInt(int& value, int lo, int hi, const char* field);
     // A number of the circles record; read: finite, else logged and the value kept.
     bool Scalar(EKeptScalar slot, float& value, const char* field);
     // The same as an integer; read: saturated and within [lo, hi].

@@ -12,7 +12,6 @@
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <string>
 
@@ -329,17 +328,9 @@ void CAssembleFigure::KeepState(TStateKeeper& keep)
         ResumeMusic();
         StopLoop();
     }
-    std::vector<int> stages = {m_Stage};
-    keep.List<int>(stages, [](int& stage, TKeptItem& item) { return item.Int(stage, INT_MIN, INT_MAX, "stage"); });
-    if (!keep.Reading())
-        return;
-    if (stages.empty() || stages.back() < 1 || stages.back() > kLastStage + 1)
-    {
-        keep.Log("the saved stage %s does not exist; the game starts from its loaded layout",
-                 stages.empty() ? "(none)" : std::to_string(stages.back()).c_str());
-        return;
-    }
-    RestoreStage(stages.back());
+    int stage = m_Stage;
+    if (keep.LastInt(stage, 1, kLastStage + 1, "stage") && keep.Reading())
+        RestoreStage(stage);
 }
 
 void CAssembleFigure::RestoreStage(int stage)

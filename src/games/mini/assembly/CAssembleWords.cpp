@@ -11,7 +11,6 @@
 #include "platform/SaturateCast.h"
 
 #include <algorithm>
-#include <climits>
 #include <map>
 
 namespace
@@ -316,17 +315,9 @@ void CAssembleWords::DrawExtras()
 
 void CAssembleWords::KeepState(TStateKeeper& keep)
 {
-    std::vector<int> levels = {m_Level};
-    keep.List<int>(levels, [](int& level, TKeptItem& item) { return item.Int(level, INT_MIN, INT_MAX, "level"); });
-    if (!keep.Reading())
-        return;
-    if (levels.empty() || levels.back() < 1 || levels.back() > kLastLevel + 1)
-    {
-        keep.Log("the saved level %s does not exist; the game starts from its loaded layout",
-                 levels.empty() ? "(none)" : std::to_string(levels.back()).c_str());
-        return;
-    }
-    RestoreLevel(levels.back());
+    int level = m_Level;
+    if (keep.LastInt(level, 1, kLastLevel + 1, "level") && keep.Reading())
+        RestoreLevel(level);
 }
 
 void CAssembleWords::RestoreLevel(int level)
