@@ -116,6 +116,8 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     if (!g_ControllerActive)
         return;
     FlowLog("CGameControlCenter::Play game_n=%d", game);
+    // The sub-game played before, when this is the way back from it to its game.
+    const TGame* backFrom = g_ActiveGameDesc && g_ActiveGameDesc->sub_game ? g_ActiveGameDesc : nullptr;
     g_TutorialEvents.playedGame = game;
     g_TutorialEvents.startedGame = game;
     // The game left behind sees the start before its tutorial goes: a step that waits for this
@@ -383,8 +385,10 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     // A later step may have replaced the game (a screen that sends the player elsewhere).
     if (g_MainGame != created)
         return;
-    // A game with a title shows its title card as it starts.
-    if (!desc->title_game.empty())
+    // A game with a title shows its title card as it starts, not again when a sub-game of it
+    // hands back to it.
+    const bool returned = options.returning || ReturningFromSubGame || (backFrom && backFrom->return_to_game_n == desc->n);
+    if (!desc->title_game.empty() && !returned)
         if (auto* card = dynamic_cast<CTitleGame*>(FindGameGui("title_game_dialog")))
         {
             card->SetTitle(desc->title_game);
@@ -510,7 +514,9 @@ void CGameControlCenter::RefuseBrokenGame(const TGame& desc)
     EngineLog("%s", text);
     AddActionLog(text);
     // The player goes back to where the game was chosen; nothing of it ran, so nothing is
-    // granted or stored.
+    // granted or stored, and the profile keeps the picture of the game it had (the one Play
+    // asked for would show the way back).
+    g_ThumbnailRequested = false;
     if (g_GameParams.global_map)
     {
         m_RefusedGameNotice = true;
