@@ -1,8 +1,8 @@
 // The gallery in the real window on a user data folder of its own small file system (a tmpfs
 // mounted over the session's data folder, so root only: the test is skipped elsewhere):
 // - the folder filled up while the player plays: the next save fails, the play screen tells so
-//   and the game goes on; once there is room again the next save keeps what was played on the
-//   full disk, and a later start continues it;
+//   once and the game goes on; once there is room again the next save keeps what was played on
+//   the full disk, and a later start continues it;
 // - the folder read-only from the start: the menu names it ("progress will not be saved") and
 //   the game still plays.
 #include "support/GameSession.h"
@@ -102,14 +102,18 @@ TEST(SavingPlayTest, ASaveOnAFullDiskIsToldInPlayAndTheGameGoesOnAndKeepsWhatWas
         ASSERT_TRUE(ReachGalleryHall(game, controller));
         EXPECT_FALSE(game.Reported("could not be saved")) << "a save failed before the disk was full";
 
+        // Opening an exhibit stores the hall: that save fails, and is told over the exhibit's window.
         disk.Fill(filler);
-        ASSERT_TRUE(SkipExhibit(game, controller, "gallery_swaps", kSwapsType));
+        ASSERT_TRUE(game.ClickObject("gallery_swaps"));
         ASSERT_TRUE(game.WaitForControl("save_failed_dialog/button_ok")) << "the failed save is not told";
-        THookAnswer text = game.Ask("control", "save_failed_dialog/text_desc");
-        EXPECT_EQ(text.Int("visible"), 1);
+        EXPECT_EQ(game.Ask("control", "save_failed_dialog/text_desc").Int("visible"), 1);
         ASSERT_TRUE(game.Click("save_failed_dialog/button_ok"));
         ASSERT_TRUE(WaitForModalGone(game, "save_failed_dialog"));
+        // The game goes on: the window's game is skipped, and the second failed save says nothing more.
+        ASSERT_TRUE(game.WaitUntil("the window of the exhibit", [&] { return controller.State().Int("type") == kSwapsType; }));
+        ASSERT_TRUE(game.Click("SkipMiniWindowBtn"));
         ASSERT_TRUE(BackInHall(game, controller)) << "the game does not go on after the notice";
+        EXPECT_FALSE(ModalOpen(game, "save_failed_dialog")) << "every failed save is told again";
         EXPECT_EQ(game.Ask("object", "gallery_swaps").Int("state"), 1) << "the skip played on the full disk is kept in play";
 
         // Room again: the next save keeps both skips, and tells nothing.
