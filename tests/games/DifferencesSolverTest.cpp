@@ -1,7 +1,7 @@
 // The differences game played to its end by its solver (tests/support/GameSolvers.h) on the null
 // backends: two pictures as the demo has them, two differences in each, every click made in the
-// picture other than the difference's own. The same solver plays the demo's game in the real
-// window (tests/app/screen), where the pointer comes to each click from the HUD's corner.
+// picture other than the difference's own, the pointer coming from its own. The same solver
+// plays the demo's game in the real window (tests/app/screen).
 #include "games/hidden/variants/CFindDistinction.h"
 #include "games/GameFactory.h"
 #include "scenes/CWorldObject.h"

@@ -60,8 +60,10 @@ TEST(KeysPlayTest, EnterConfirmsTheDialogsAndEscapeGoesOneStepBack)
          [&] {
              return game.WaitUntil("the title card", [&] { return game.Ask("control", "title_game_dialog/button_close").Int("hit") == 1; },
                                    [&] {
-                                       if (!ClickIfShown(game, "ButtonSkip"))
+                                       if (game.Ask("place", "0").Int("hit") == 1)
                                            PassMap(game);
+                                       else
+                                           ClickIfShown(game, "ButtonSkip");
                                    });
          },
          "Return", [&] { return !modal("title_game_dialog") && inHall(); }, nullptr},
