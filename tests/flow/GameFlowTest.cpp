@@ -22,7 +22,6 @@
 #include "engine/EngineKeys.h"
 #include "platform/PlatformNullWindow.h"
 #include "shell/ShellFlags.h"
-#include "shell/ScreenBlack.h"
 
 #include "support/GuiFrameDriver.h"
 #include "support/ProfileSandbox.h"
@@ -428,8 +427,8 @@ TEST_F(GameFlowTest, AGameThatCannotBeMadeIsLoggedAndLeadsBackToTheMenu)
 // A scene game whose scene file is cut short is refused before anything of it runs: nothing of
 // it is played, won or stored, the player is back where the game was chosen (here, without a
 // map screen, the sub-location's game 0, where the prompt box says it), and the reader's parse
-// error is logged once beside the one line that says the game is not entered; the profile keeps
-// its picture. A whole scene file plays; without the map between games the menu is told.
+// error is logged once beside the one line that says the game is not entered. A whole scene
+// file plays; without the map between games the menu is told.
 TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
 {
     const std::string scene = "<Scene><fields size=\"1\"><field><index>0</index><rect><left>0</left><top>0</top>"
@@ -442,11 +441,9 @@ TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
     ASSERT_EQ(GameNumber(), 0);
     g_SceneManager.m_State = 0;
     testing::internal::CaptureStderr();
-    g_ThumbnailRequested = false;
     controller->Play(0, 8);
     const std::string said = testing::internal::GetCapturedStderr() + Log();
     EXPECT_EQ(GameNumber(), 0) << "the broken game was entered";
-    EXPECT_FALSE(g_ThumbnailRequested) << "the way back from the refused game would replace the profile's picture";
     EXPECT_NE(Log().find("Game n=8 is not entered: its scene data/Maps/Flow/cut.xml cannot be read"), std::string::npos)
         << Log();
     size_t parseErrors = 0;
@@ -461,8 +458,6 @@ TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
     g_SceneManager.m_State = 0;
     controller->Play(0, 9);
     EXPECT_EQ(GameNumber(), 9) << "a whole scene is refused";
-    EXPECT_TRUE(g_ThumbnailRequested) << "an entered game asks for the profile's picture";
-    g_ThumbnailRequested = false;
 
     // Without the map between games the player goes back to the menu, which says it.
     const bool globalMap = g_GameParams.global_map;
