@@ -94,8 +94,12 @@ void FitIntoWorkArea(SDL_Window* window)
     }
     else
     {
-        x = std::clamp(x, area.x + left, area.x + left + roomW - w);
-        y = std::clamp(y, area.y + top, area.y + top + roomH - h);
+        const int fitX = std::clamp(x, area.x + left, area.x + left + roomW - w);
+        const int fitY = std::clamp(y, area.y + top, area.y + top + roomH - h);
+        if (fitX == x && fitY == y)
+            return;
+        x = fitX;
+        y = fitY;
     }
     SDL_SetWindowPosition(window, x, y);
 }
@@ -152,8 +156,9 @@ private:
     uint32_t m_KeyCharacter[256] = {};      // what each key typed when it went down
     std::deque<uint32_t> m_PendingText;     // the rest of multi-character text input
     bool m_PointerMovePending = false;      // a raise asks where the pointer is now
-    // Until then a windowed window is fitted into the work area again once the window manager
-    // has told the size of its frame (it tells after the window shows); 0 once done.
+    // Until then a windowed window is fitted into the work area once the window manager has
+    // told the size of its frame (it tells after the window shows; without a window manager
+    // nothing is told and the window stays as made); 0 once done.
     uint32_t m_FitFrameUntil = 0;
 };
 
@@ -215,10 +220,7 @@ bool PlatformSdlWindow::Create(const PlatformWindowDesc& desc, std::string& erro
     if (desc.fullScreen)
         CoverDesktopOnX11(m_Window);
     else
-    {
-        FitIntoWorkArea(m_Window);
         m_FitFrameUntil = SDL_GetTicks() + 3000;
-    }
     PlatformCursorsApply();
     TakeFocus();
     SDL_StartTextInput();
