@@ -52,6 +52,9 @@ public:
     static const char* const kGoalNames[kGoalCount];
     // Larger boards than this are refused by the reading of the matrices.
     static constexpr int kMaxCells = 4096;
+    // The largest count a saved state keeps (clears done, found counts, moves); larger ones are
+    // cut to it on reading.
+    static constexpr int kMaxSavedCount = 1 << 24;
 
     CMatch3() : CMatch3(kFullMatch3Rules) {}
     ~CMatch3() override;
@@ -223,7 +226,12 @@ public:
     void ReleaseBoosterAnimations();
 
     // Goals (CMatch3_Goals.cpp).
+    // The goal test; with the moves used up it also decides the loss, once the board rests.
     void TestGoal();
+    bool OutOfMoves() const;
+    // No swap, drop, fall, fly-in, shuffle, drag or booster hit under way, and no taken chip
+    // still on the board.
+    bool IsBoardAtRest() const;
     // The level's "bonus_artefact" into the inventory, once per level.
     void GiveLevelReward();
     bool TestGoalKind(int kind);

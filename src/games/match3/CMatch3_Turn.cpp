@@ -100,6 +100,9 @@ int CMatch3::Update(float dt)
         // Under an open dialog the board takes no presses.
         EngineRef engine;
         m_Button = engine && engine->Input_IsKeyHeld(1) && g_ModalDialogs.empty();
+        // With the moves used up a new press starts nothing; one held since before goes on.
+        if (OutOfMoves() && !m_PrevButton)
+            m_Button = false;
     }
     if (!m_Rules.immediateBoosters && m_BoosterAnims.empty())
         ApplyBoosterHits();
@@ -128,11 +131,6 @@ int CMatch3::Update(float dt)
     if (m_LevelEnding) {
         RunExit(dt);
         return 0;
-    }
-    if (m_ClickLimit > 0 && m_Serialize.current_clicks >= m_ClickLimit) {
-        // The board takes no more moves; it plays its end while the window closes.
-        m_Lost = true;
-        m_LevelEnding = true;
     }
     AdvanceAnimations(m_CellAnimations, dt);
     if (m_Shuffle) {

@@ -540,8 +540,8 @@ TEST_F(Match3Test, ARestoreAtTheClickLimitIsLostAndAForeignBoardStartsAfresh)
     record.m_TextA = saved;
     record.m_TextB = level;
     CMatch3 game;
-    // A goal of 0 points would be won at the first input step: once lost, it never is.
-    game.SetParams({"click_limit:5", "game_accept:scores", "game_accept_param:0"});
+    // No line can be made on three cells: the goal of 100 points stays out of reach.
+    game.SetParams({"click_limit:5", "game_accept:scores", "game_accept_param:100"});
     ASSERT_TRUE(game.RestoreFromSave(record, false));
     EXPECT_EQ(game.m_ClearsDone, (std::vector<int>{0, 1, 0}));
     ASSERT_TRUE(game.Init());
@@ -561,6 +561,72 @@ TEST_F(Match3Test, ARestoreAtTheClickLimitIsLostAndAForeignBoardStartsAfresh)
     EXPECT_FALSE(other.RestoreFromSave(foreign, false));
     EXPECT_FALSE(other.m_Restoring);
     g_WorldObjectRegistry.ReleaseGameObjects(&game);
+}
+
+// The twenty-move board's end: a level whose last allowed move makes the line that reaches its
+// goal is won once the line's chips have left; one whose last move misses is lost once the board
+// rests. The taken chips leave here as their accepted cycle would end them on the scene.
+TEST_F(Match3Test, TheLastAllowedMoveDecidesTheLevelOnceTheBoardRests)
+{
+    struct Case
+    {
+        const char* what;
+        const char* chips;
+        bool won;
+    };
+    for (const Case& c : {Case{"the last move makes the line", "abaa", true}, Case{"the last move misses", "abcd", false}}) {
+        SCOPED_TRACE(c.what);
+        CMatch3& game = Board({"1111"}, {c.chips});
+        game.m_Goal = CMatch3::kScores;
+        game.m_GoalTarget = 3 * 50;
+        game.m_ClickLimit = 1;
+        game.m_NoSpawn = true;
+        game.StartSwap(game.GetChipAt(0), game.GetChipAt(1));
+        bool lostWhileMoving = false;
+        for (int frame = 0; frame < 400 && !game.IsWon() && !game.IsLost(); ++frame) {
+            game.Update(1.0f / 60.0f);
+            lostWhileMoving = lostWhileMoving || (game.IsLost() && !game.IsBoardAtRest());
+            for (auto& [cell, chip] : game.m_Chips)
+                if (game.IsChipAlive(chip) && chip->GetState() == CMatch3WorldObject::kAccepted) {
+                    CWorldObject* taken = chip;
+                    game.ForgetChip(chip);
+                    g_WorldObjectRegistry.DeleteObject(taken);
+                }
+        }
+        EXPECT_EQ(game.m_Serialize.current_clicks, 1);
+        EXPECT_EQ(game.IsWon(), c.won);
+        EXPECT_EQ(game.IsLost(), !c.won);
+        EXPECT_FALSE(lostWhileMoving) << "the loss came before the board was at rest";
+    }
+}
+
+// Damaged counts of a saved state are held within what play reaches, so the sums the board
+// makes of them (clears left, moves left) cannot overflow.
+TEST_F(Match3Test, SavedCountsBeyondPlayAreHeldOnReading)
+{
+    const std::string saved = "<Serialize><iteration_matrix size=\"3\"><param>-2147483648</param><param>2147483647</param>"
+                              "<param>1</param></iteration_matrix><bonus_iteration_matrix size=\"3\"><param>-5</param>"
+                              "<param>9</param><param>2</param></bonus_iteration_matrix><counters_finding size=\"1\">"
+                              "<action>m3_kind0</action></counters_finding><counters_finding_int size=\"1\">"
+                              "<param>-2147483648</param></counters_finding_int><current_clicks>-2147483648</current_clicks>"
+                              "<accepted_counters>2147483647</accepted_counters></Serialize>";
+    TMatch3Serialize read;
+    ASSERT_TRUE(CMatch3::ReadSavedRecord(saved.c_str(), 3, 6, &read));
+    const int most = CMatch3::kMaxSavedCount;
+    EXPECT_EQ(read.iteration_matrix, (std::vector<int>{-most, most, 1}));
+    EXPECT_EQ(read.bonus_iteration_matrix, (std::vector<int>{0, 2, 2}));
+    EXPECT_EQ(read.counters_finding_int, (std::vector<int>{0}));
+    EXPECT_EQ(read.current_clicks, 0);
+    EXPECT_EQ(read.accepted_counters, most);
+    // The goal test over such clears, a click limit over such moves.
+    CMatch3& game = Board({"222"}, {"abc"}, "999");
+    game.m_ClearsDone = read.iteration_matrix;
+    game.m_Serialize = read;
+    game.m_Goal = CMatch3::kClearCells;
+    game.m_ClickLimit = 5;
+    game.TestGoal();
+    EXPECT_FALSE(game.IsWon()) << "cell 0 still needs its clears";
+    EXPECT_FALSE(game.OutOfMoves());
 }
 
 TEST_F(Match3Test, EachLevelStartSavesTheGameAndTheFirstPairAndFallingLevelsTellTheTutorialOnce)
