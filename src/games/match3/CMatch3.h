@@ -212,6 +212,11 @@ public:
     static int DestroyerDrops(int targets);
     void ApplyBoosterHits();
     bool TakesBoosterClear(int cell) const;
+    // The boosters won from a taken chip of `chipType` (one whose delayed effect is armed), into
+    // the player's inventory from the scene point `at`; true when one was given.
+    bool CollectBoosterPiece(const std::string& chipType, const engVector& at);
+    // The boosters of a taken chip, when it carries its effect; at most once a chip.
+    void TakeBoosterPiece(CMatch3WorldObject* chip);
     void ReleaseBonus(int cell);
     bool CollectBonus(int cell);
     void AttachSpecialEffect(CMatch3WorldObject* chip);

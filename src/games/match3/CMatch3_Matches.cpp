@@ -133,6 +133,7 @@ void CMatch3::AcceptMatches()
                 PlayLevelAnimation(cell);
             if (!IsLocked(cell) && !IsWallCell(cell)) {
                 CountGoal(chip);
+                TakeBoosterPiece(chip);
                 int state = 0, variant = 0;
                 RestingStateOf(cell, &state, &variant);
                 SetCellChipState(cell, chip, CMatch3WorldObject::kAccepted, variant);
@@ -208,6 +209,7 @@ void CMatch3::HitCell(int cell, bool forced)
         if (!forced && chip->desc && (chip->desc->artefact || chip->desc->fallen_down || chip->desc->mutex != 0))
             return;
         CountGoal(chip);
+        TakeBoosterPiece(chip);
         const int type = GetEffectiveCellType(cell);
         if (type == kBlocked || type == kHardBlocked) {
             const int variant = m_Rules.lockedHitVariantFromClears ? GetRemainingClears(cell) - 1 : 1;

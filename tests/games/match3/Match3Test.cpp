@@ -447,6 +447,53 @@ TEST_F(Match3Test, TheWinPutsTheRewardInTheInventoryBeforeTheFlowEndsTheBoard)
     g_WorldObjectRegistry.ClearDescriptions();
 }
 
+// A bonus special makes the chips of its "type_init" carry its booster: a line that takes such a
+// chip gives the booster to the player; "max" pieces make one use. A chip without its effect, or
+// a special that gives no uses, gives nothing.
+TEST_F(Match3Test, ABoosterIsWonFromATakenChipThatCarriesIt)
+{
+    ScopedWorkingFolder inFolder(sandbox.folder.Path());
+    sandbox.folder.Write("m3_bomb.xml", "<Object><name>m3_bomb</name><type>bomb</type></Object>");
+    sandbox.folder.Write("m3_kind0.xml", "<Object><name>m3_kind0</name><type>m3_kind0</type></Object>");
+    g_WorldObjectRegistry.AddObjectDesc("m3_bomb", "bomb", "m3_bomb.xml");
+    g_WorldObjectRegistry.AddObjectDesc("m3_kind0", "m3_kind0", "m3_kind0.xml");
+    const auto bombs = [&]() -> const TInventoryItem* {
+        return sandbox.ann->m_SaveLocation.GetInventory(g_CurrentPlayer).m_Items.FindItem("bomb");
+    };
+    struct Case
+    {
+        const char* what;
+        bool armed, givesNoUses;
+        int count, uses; // of the bomb entry after two lines, -1: no entry
+    };
+    const Case cases[] = {
+        {"two carried pieces make a use", true, false, 1, 1},
+        {"a chip without the effect", false, false, -1, -1},
+        {"a special that gives no uses", true, true, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox.ann->m_SaveLocation = TSaveLocation();
+        for (int line = 0; line < 2; ++line) {
+            CMatch3& game = Board({"111"}, {"aaa"});
+            TBonusesSpecArray special;
+            special.type_bonus = "bomb";
+            special.type_init = "m3_kind0";
+            special.max = 2;
+            special.no_active_collect = c.givesNoUses;
+            game.m_Words.bonus_special_array = {special};
+            if (c.armed)
+                game.GetChipAt(1)->SetActionDelay(0.5f);
+            ASSERT_TRUE(game.FindMatches());
+            game.AcceptMatches();
+        }
+        const TInventoryItem* entry = bombs();
+        EXPECT_EQ(entry ? entry->count : -1, c.count);
+        EXPECT_EQ(entry ? entry->extraCount : -1, c.uses);
+    }
+    g_WorldObjectRegistry.ClearDescriptions();
+}
+
 TEST_F(Match3Test, GoalsHoldOnlyWithoutAWaitingMatch)
 {
     struct Case
