@@ -176,6 +176,15 @@ public:
     // Moves the chips of the dragged line by `shift` along its axis, wrapping at the board's ends.
     void ShiftDraggedLine(float shift);
     void RemapDraggedChips();
+    bool DraggedLineAlongX() const;
+    // The board's extent on the screen axis x (or y), in scene coordinates.
+    void BoardExtent(bool alongX, float* low, float* high) const;
+    // A dragged line shows the chips pushed past one end coming in at the other: each chip that
+    // crosses an end is drawn in two parts, the scene passing over it meanwhile.
+    void DrawStretchWrap();
+    // The chip drawn at `at` with `percent` of it cut off on the far (right, bottom) or near side
+    // of the dragged line's axis.
+    void DrawChipPart(CMatch3WorldObject* chip, const engVector& at, float percent, bool farSide);
     bool CanDragLine(int axis, int line) const;
     void RestHighlighted();
     void RiseStep();
