@@ -106,11 +106,13 @@ std::string Look(const std::string& state, const std::vector<std::string>& first
     return "        <animation><name>" + state + "</name>" + Items("states", first) + Items("states_second", second) + "</animation>\n";
 }
 
+// Chips stand on layer 1: the board takes an object above that layer over a cell that is no
+// longer locked for an overlay whose cell was cleared.
 std::string ObjectXml(const std::string& comment, const std::string& name, const std::string& flags, const std::vector<std::string>& looks)
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- " + comment + " (tools/make_gallery_match3) -->\n<Object>\n"
                       "    <name>" + name + "</name>\n    <match3_autofind_delete_object>0</match3_autofind_delete_object>\n"
-                      "    <type>" + name + "</type>\n    <layer>2</layer>\n" + flags +
+                      "    <type>" + name + "</type>\n    <layer>1</layer>\n" + flags +
                       "    <animation_descs size=\"" + std::to_string(looks.size()) + "\">\n";
     for (const std::string& l : looks)
         out += l;

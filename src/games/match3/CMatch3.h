@@ -17,6 +17,8 @@
 #include "games/match3/IMatch3Board.h"
 #include "games/match3/TMatch3Rules.h"
 
+#include "media/CWinkingEffect.h"
+
 #include "data/TMatch3Serialize.h"
 #include "data/TWordsDesc.h"
 
@@ -155,6 +157,13 @@ public:
     void HighlightKey();
     void FollowSpecialObjects();
     void DropDeadChips();
+    // Objects over the chips (layer above 1) go once their cell is no longer locked.
+    void DropFreedOverlays();
+    // Every chip at its cell's centre and no fall planned.
+    bool ChipsInPlace() const;
+    // An object of the board's field lying exactly on a board chip, other than the chips and their
+    // special objects, is a chip made twice: it is released.
+    void ReleaseDuplicateChips();
     void RunHintTimer(float dt);
     void RunDivider(float dt);
     int DropState() const { return m_Rules.sharedMoveState ? m_MoveState : m_DropState; }
@@ -200,6 +209,8 @@ public:
     void TakeTrapArtefacts();
     void CatchUpHardBlocked();
     void FindHint();
+    // A path of `length` four-adjacent cells, each once, lies within the cells.
+    bool HasPathOf(const std::vector<int>& cells, int length) const;
     void ClearHint();
     void PlayLevelAnimation(int cell);
     bool IsFreeCell(int column, int row) const;
@@ -429,6 +440,8 @@ public:
     // Resources.
     TObjectField* m_Field = nullptr;
     CSprite* m_BackCounterSprite = nullptr;
+    // Blinks the shared "spt_prompt_cell" sprite; the board only advances it.
+    CWinkingEffect m_PromptEffect;
     CSprite* m_CheckSprites[5] = {};
     CSprite* m_BorderSprite = nullptr;
     CSprite* m_DynamicBorderSprite = nullptr;

@@ -116,19 +116,13 @@ bool CMatch3::OutOfMoves() const
 bool CMatch3::IsBoardAtRest() const
 {
     if (MoveState() != 0 || DropState() != 0 || m_Phase != kIdlePhase || m_Shuffle || m_Slide || m_StretchState != 0 ||
-        !m_PlannedMoves.empty() || !m_BoosterHitChips.empty() || !m_BoosterHitCells.empty() || m_HeldBooster)
+        !m_BoosterHitChips.empty() || !m_BoosterHitCells.empty() || m_HeldBooster)
         return false;
-    for (const auto& [cell, chip] : m_Chips) {
-        if (!IsChipAlive(chip))
-            continue;
-        // A taken chip leaves after its cycle and the chips above fall into its cell.
-        if (chip->GetState() == CMatch3WorldObject::kAccepted)
+    // A taken chip leaves after its cycle and the chips above fall into its cell.
+    for (const auto& [cell, chip] : m_Chips)
+        if (IsChipAlive(chip) && chip->GetState() == CMatch3WorldObject::kAccepted)
             return false;
-        const engVector centre = GetCellCentre(cell);
-        if (chip->position.x != centre.x || chip->position.y != centre.y)
-            return false;
-    }
-    return true;
+    return ChipsInPlace();
 }
 
 void CMatch3::GiveLevelReward()

@@ -104,6 +104,7 @@ bool CMatch3::LoadDescription(const char* path)
         m_BonusGuard.clear();
     }
     m_BackCounterSprite = g_WorldObjectRegistry.FindSprite(m_Words.back_counter_spt);
+    m_PromptEffect = CWinkingEffect(g_WorldObjectRegistry.FindSprite("spt_prompt_cell"), 0.0f, 255.0f, 300.0f);
     const std::string* checks[5] = {&m_Words.back_counter_check_spt1, &m_Words.back_counter_check_spt2, &m_Words.back_counter_check_spt3,
                                     &m_Words.back_counter_check_spt4, &m_Words.back_counter_check_spt5};
     for (int i = 0; i < 5; ++i)

@@ -494,6 +494,91 @@ TEST_F(Match3Test, ABoosterIsWonFromATakenChipThatCarriesIt)
     g_WorldObjectRegistry.ClearDescriptions();
 }
 
+// The group and spend hints light only chips a click or a path takes, and only where the player
+// sees at least two of them; a spend hint also needs a path of the minimum size in the group.
+TEST_F(Match3Test, GroupAndSpendHintsLightOnlyChipsThatCanBeTaken)
+{
+    struct Case
+    {
+        const char* what;
+        int ruleSet, difficulty;
+        std::vector<std::string> types, chips;
+        std::string clears;
+        float cornerX;
+        std::vector<int> hinted;
+    };
+    const Case cases[] = {
+        {"a blocked chip of the group is not lit", CMatch3::kGroup, 0, {"1112"}, {"aaaa"}, "0001", 100.0f, {0, 1, 2}},
+        {"a group nearly all off the screen", CMatch3::kGroup, 0, {"1111"}, {"aaab"}, "", 1000.0f, {}},
+        {"a group of four without a path of four: group", CMatch3::kGroup, 1, {"111", "111"}, {"aaa", ".a."}, "", 100.0f,
+         {0, 1, 2, 4}},
+        {"a group of four without a path of four: spend", CMatch3::kSpend, 1, {"111", "111"}, {"aaa", ".a."}, "", 100.0f, {}},
+        {"a path of four: spend", CMatch3::kSpend, 1, {"111", "111"}, {"aaa", "..a"}, "", 100.0f, {0, 1, 2, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox.ann->m_Settings.difficulty = c.difficulty;
+        CMatch3& game = Board(c.types, {}, c.clears);
+        game.m_BoardCorner = engVector(c.cornerX, 100.0f);
+        for (size_t r = 0; r < c.chips.size(); ++r)
+            for (size_t k = 0; k < c.chips[r].size(); ++k)
+                if (c.chips[r][k] != '.')
+                    Put(game, game.GetCellIndex(static_cast<int>(k), static_cast<int>(r)), c.chips[r][k]);
+        game.m_RuleSet = c.ruleSet;
+        game.FindHint();
+        std::vector<int> hinted = game.m_HintList;
+        std::sort(hinted.begin(), hinted.end());
+        EXPECT_EQ(hinted, c.hinted);
+        EXPECT_EQ(game.m_RestartPending, c.hinted.empty());
+    }
+}
+
+// An object over a chip (a layer above 1) leaves once its cell is no longer locked; an object
+// lying exactly on a board chip, not the chip's own special object, is a chip made twice.
+TEST_F(Match3Test, OverlaysOfFreedCellsAndChipsMadeTwiceLeaveTheBoard)
+{
+    CMatch3& game = Board({"121"}, {"abc"}, "010");
+    // An object of the board's field on a cell, kept out of the chip map.
+    auto lay = [&](int cell, char look) {
+        CMatch3WorldObject* chip = game.GetChipAt(cell);
+        CMatch3WorldObject* made = Put(game, cell, look);
+        game.m_Chips[cell] = chip;
+        return made;
+    };
+    struct Overlay
+    {
+        const char* what;
+        int cell, state;
+        bool stays;
+    };
+    const Overlay overlays[] = {
+        {"over a plain cell", 0, CMatch3WorldObject::kBaseDefault, false},
+        {"over a blocked cell", 1, CMatch3WorldObject::kBaseDefault, true},
+        {"over a chip being taken", 2, CMatch3WorldObject::kAccepted, true},
+    };
+    std::vector<CMatch3WorldObject*> laid;
+    for (const Overlay& o : overlays) {
+        CMatch3WorldObject* over = lay(o.cell, 'd');
+        over->layer = 2;
+        over->state = o.state;
+        over->specialObject = true;
+        game.m_SpecialObjects[o.cell] = over;
+        laid.push_back(over);
+    }
+    game.DropFreedOverlays();
+    g_WorldObjectRegistry.Update(0.0f);
+    for (size_t i = 0; i < laid.size(); ++i)
+        EXPECT_EQ(game.IsChipAlive(laid[i]), overlays[i].stays) << overlays[i].what;
+    EXPECT_EQ(game.m_SpecialObjects.count(0), 0u) << "the special-object map forgets what left";
+
+    CMatch3WorldObject* twice = lay(2, 'e');
+    game.ReleaseDuplicateChips();
+    EXPECT_FALSE(game.IsChipAlive(twice)) << "the chip made twice stays";
+    EXPECT_TRUE(game.IsChipAlive(laid[2])) << "a special object lies on its chip by right";
+    EXPECT_TRUE(game.IsChipAlive(game.GetChipAt(2)));
+    g_WorldObjectRegistry.Update(0.0f); // the released chip is destroyed
+}
+
 TEST_F(Match3Test, GoalsHoldOnlyWithoutAWaitingMatch)
 {
     struct Case
