@@ -137,8 +137,10 @@ public:
     int Difficulty() const;
     int GroupValue() const;
     int MinimumSize() const;
-    // The rule set kept in the current player's inventory record; -1 when none.
+    // The rule set the current player chose on this board (by its game number), kept with the
+    // saved game; -1 when none.
     int StoredRuleSet() const;
+    std::string RuleSetKey() const;
     void StoreRuleSet(int ruleSet);
     // The current profile's game written (at a level's start and a rule-set switch).
     void SaveProfileGame();

@@ -141,17 +141,26 @@ void CMatch3::ReadParameters()
     m_DisableRotate = GetGameParamInt("disable_rotate") != 0;
 }
 
+std::string CMatch3::RuleSetKey() const
+{
+    // Per player and board: the inventory record's first value is the player's sub-location.
+    return "match3_rule_set:" + std::to_string(g_CurrentPlayer) + ":" + std::to_string(GetGameNumber());
+}
+
 int CMatch3::StoredRuleSet() const
 {
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    // The player's inventory record keeps the chosen rule set in its first free value.
-    return profile ? profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA : -1;
+    if (!profile)
+        return -1;
+    const auto& kept = profile->m_SaveLocation.m_CountsByNameA;
+    const auto it = kept.find(RuleSetKey());
+    return it == kept.end() ? -1 : it->second;
 }
 
 void CMatch3::StoreRuleSet(int ruleSet)
 {
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-        profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA = ruleSet;
+        profile->m_SaveLocation.m_CountsByNameA[RuleSetKey()] = ruleSet;
 }
 
 void CMatch3::SaveProfileGame()

@@ -17,6 +17,10 @@
 #include "games/IGameServices.h"
 #include "profiles/CProfile.h"
 
+#include "data/TGame.h"
+#include "scenes/SceneGlobals.h"
+#include "data/TSaveLocation.h"
+
 #include "support/ProfileSandbox.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +123,35 @@ TEST_F(Match3ControlsTest, RuleSetBoxesSwitchOnlyOfferedRulesWhileTheBoardRests)
     // Released with the game, the boxes are hidden and no longer reach it.
     game.ReleaseControls();
     EXPECT_FALSE(Box(CMatch3::kGroup)->IsVisible());
+}
+
+// Each board keeps its own choice, with the game, and leaves the player's other records alone
+// (the inventory record's first value is the player's sub-location).
+TEST_F(Match3ControlsTest, EachBoardKeepsItsOwnRuleSet)
+{
+    TInventoryRecord& record = sandbox.ann->m_SaveLocation.GetInventory(g_CurrentPlayer);
+    record.m_ValueA = 7;
+    TGame first, second;
+    first.n = 3;
+    second.n = 4;
+    game.SetDescription(&first);
+    game.m_Phase = CMatch3::kIdlePhase;
+    game.BindControls();
+    Press(CMatch3::kStretch);
+    EXPECT_EQ(game.StoredRuleSet(), CMatch3::kStretch);
+    CMatch3 other;
+    other.SetDescription(&second);
+    EXPECT_EQ(other.StoredRuleSet(), -1) << "a board took another board's choice";
+    other.StoreRuleSet(CMatch3::kGroup);
+    EXPECT_EQ(game.StoredRuleSet(), CMatch3::kStretch);
+    EXPECT_EQ(record.m_ValueA, 7) << "the rule set went into the player's sub-location";
+    // Kept with the saved game.
+    ASSERT_TRUE(sandbox.ann->SaveGame());
+    sandbox.ann->m_SaveLocation = TSaveLocation();
+    ASSERT_TRUE(sandbox.ann->LoadGame());
+    EXPECT_EQ(game.StoredRuleSet(), CMatch3::kStretch);
+    EXPECT_EQ(other.StoredRuleSet(), CMatch3::kGroup);
+    game.SetDescription(nullptr);
 }
 
 TEST_F(Match3ControlsTest, RotateButtonsAndTheMovesLeftFollowTheBoard)
