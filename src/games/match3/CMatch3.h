@@ -429,6 +429,8 @@ public:
     // Controls: the rule sets whose buttons "skip_types" leaves enabled; the listeners are bound.
     bool m_RuleSetOffered[5] = {true, true, true, true, true};
     bool m_ControlsBound = false;
+    // The goal's progress last written into "score_text" (INT_MIN: none yet).
+    int m_ShownProgress = -2147483647 - 1;
     // Goals.
     std::map<std::string, std::pair<int, int>> m_GoalCounters; // name -> (found, needed)
     struct TGoalDisplay

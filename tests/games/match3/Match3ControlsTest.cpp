@@ -60,7 +60,7 @@ protected:
         sandbox.Enter("match3_controls_test");
         for (const char* name : CMatch3::kRuleSetButtons)
             link.controls[name] = std::make_unique<CCheckBox>();
-        for (const char* name : {"left_rotate_btn", "right_rotate_btn", "clicks_text", "clicks_text2"})
+        for (const char* name : {"left_rotate_btn", "right_rotate_btn", "clicks_text", "clicks_text2", "score_text", "score_text2"})
             link.controls[name] = std::make_unique<CBaseGui>();
         SetGuiGameLink(&link);
         game.m_Words.width = 3;
@@ -194,6 +194,40 @@ TEST_F(Match3ControlsTest, RotateButtonsAndTheMovesLeftFollowTheBoard)
     game.m_Serialize.current_clicks = 25;
     game.UpdateControls();
     EXPECT_EQ(Control("clicks_text")->GetText(), L"0");
+}
+
+// A goal of points (or of stones taken) shows how far the level has come toward it; a goal of
+// goal counters has its own displays.
+TEST_F(Match3ControlsTest, AGoalOfANumberShowsTheLevelsProgressTowardIt)
+{
+    struct Case
+    {
+        const char* what;
+        int goal;
+        bool shown;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {"points", CMatch3::kScores, true, L"350 / 2000"},
+        {"stones taken", CMatch3::kAcceptedCount, true, L"12 / 2000"},
+        {"goal counters", CMatch3::kFindObjects, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.m_Goal = c.goal;
+        game.m_GoalTarget = 2000;
+        game.m_Score = 350;
+        game.m_Serialize.accepted_counters = 12;
+        game.UpdateControls();
+        EXPECT_EQ(Control("score_text")->IsVisible(), c.shown);
+        EXPECT_EQ(Control("score_text2")->IsVisible(), c.shown);
+        if (c.text)
+            EXPECT_EQ(Control("score_text")->GetText(), c.text);
+    }
+    game.m_Goal = CMatch3::kScores;
+    game.m_Score = 400;
+    game.UpdateControls();
+    EXPECT_EQ(Control("score_text")->GetText(), L"400 / 2000") << "the shown score follows the level's";
 }
 
 // The controller's Restart keeps the board of the rule set in force; the replay button of
