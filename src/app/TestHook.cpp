@@ -1192,7 +1192,8 @@ std::string AnswerMatch3()
                       " rules=" + std::to_string(game->m_RuleSet) + " score=" + std::to_string(game->m_Score) +
                       " clicks=" + std::to_string(game->m_Serialize.current_clicks) + " limit=" + std::to_string(game->m_ClickLimit) +
                       " sel=" + std::to_string(game->m_Selected ? game->FindCellOfChip(game->m_Selected) : -1) +
-                      " ending=" + (game->m_LevelEnding ? "1" : "0") + " min=" + std::to_string(game->MinimumSize());
+                      " ending=" + (game->m_LevelEnding ? "1" : "0") + " min=" + std::to_string(game->MinimumSize()) +
+                      " leaving=" + (leaving ? "1" : "0");
     for (int cell = 0; cell < game->CellCount(); ++cell) {
         CMatch3WorldObject* chip = game->GetChipAt(cell);
         const int kind = game->IsChipAlive(chip) ? chip->kindIndex : -1;

@@ -33,10 +33,14 @@ std::vector<TBoardCell> Cells(const TSolverAnswer& board)
     return cells;
 }
 
+// The board's level is over: it was won or finished, another game is played, or no match-3
+// board is (a won board's window closes and the flow may open its map before the state tells of
+// another game).
 bool Ended(IGameController& game, int played)
 {
     const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
+    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1 ||
+           game.Ask("match3").Int("count") == 0;
 }
 
 enum : int { kClassic = 0, kGroup = 1, kSpend = 2, kStretch = 3 };
@@ -173,6 +177,27 @@ std::vector<TGesture> StretchMoves(const TGrid& grid, int size)
     return moves;
 }
 
+// What a failure tells of the board.
+std::string BoardText(const TSolverAnswer& board)
+{
+    std::string text = " (board:";
+    for (const char* key : {"rules", "busy", "move", "drop", "phase", "planned", "leaving", "ending", "hint", "sel", "clicks", "score"}) {
+        text += ' ';
+        text += key;
+        text += '=';
+        text += board.Text(key);
+    }
+    return text + ")";
+}
+
+// A step's name with the rule set's number.
+std::string Step(const char* what, int ruleSet)
+{
+    std::string step = what;
+    step += std::to_string(ruleSet);
+    return step;
+}
+
 // A board at rest with nothing over it: the page of its rules comes up at its first rest under
 // them and takes the clicks meant for the board until it is read and closed.
 bool BoardAtRest(IGameController& game, int played, const std::string& step, TSolverAnswer* board)
@@ -180,7 +205,8 @@ bool BoardAtRest(IGameController& game, int played, const std::string& step, TSo
     game.Settle();
     return game.WaitUntil(step, [&] {
         *board = game.Ask("match3");
-        return Ended(game, played) || (board->Int("busy") == 0 && game.State().Text("top") == "-");
+        const std::string top = game.State().Text("top");
+        return Ended(game, played) || (board->Int("busy") == 0 && (top == "-" || top.empty()));
     }, [&] { PassFlowScreens(game); });
 }
 
@@ -194,7 +220,8 @@ bool BoxOffered(IGameController& game, int ruleSet)
 // The rule set's box pressed on a board at rest, until the board is rebuilt with those rules.
 bool SwitchRules(IGameController& game, int played, int ruleSet, std::string* why)
 {
-    const std::string step = std::string("the board rebuilt after a press of ") + kRuleBoxes[ruleSet];
+    std::string step = "the board rebuilt after a press of ";
+    step += kRuleBoxes[ruleSet];
     TSolverAnswer board;
     for (int press = 0; press < 4; ++press) {
         if (!BoardAtRest(game, played, "the board at rest for its rule-set box", &board))
@@ -211,7 +238,7 @@ bool SwitchRules(IGameController& game, int played, int ruleSet, std::string* wh
             }, [&] { PassFlowScreens(game); }))
             return true;
     }
-    *why = game.Failure(step) + " (board: rules=" + board.Text("rules") + " busy=" + board.Text("busy") + ")";
+    *why = game.Failure(step) + BoardText(board);
     return false;
 }
 
@@ -233,7 +260,7 @@ bool PlayRuleSetMove(IGameController& game, int played, int ruleSet, std::string
         };
         std::vector<TGesture> moves = movesOf(board);
         // A board without such a move offers a new one (its replay, which the flow screens take).
-        if (moves.empty() && !game.WaitUntil("a board with a move of rule set " + std::to_string(ruleSet), [&] {
+        if (moves.empty() && !game.WaitUntil(Step("a board with a move of rule set ", ruleSet), [&] {
                 board = game.Ask("match3");
                 return Ended(game, played) || (board.Int("busy") == 0 && !(moves = movesOf(board)).empty());
             }, [&] { PassFlowScreens(game); }))
@@ -258,16 +285,18 @@ bool PlayRuleSetMove(IGameController& game, int played, int ruleSet, std::string
             game.Button(false);
             game.Settle();
         }
-        if (game.WaitUntil("a move of rule set " + std::to_string(ruleSet) + " scoring", [&] {
+        if (game.WaitUntil(Step("a scoring move of rule set ", ruleSet), [&] {
                 return Ended(game, played) || game.Ask("match3").Int("score") != score;
             }, [&] { PassFlowScreens(game); }))
             return true;
     }
     std::string kinds;
-    for (const TBoardCell& cell : Cells(board))
-        kinds += (kinds.empty() ? "" : ",") + std::to_string(cell.kind);
-    *why = game.Failure("a scoring move of rule set " + std::to_string(ruleSet)) + " (board: busy=" + board.Text("busy") +
-           " min=" + board.Text("min") + " w=" + board.Text("w") + " kinds=" + kinds + ")";
+    for (const TBoardCell& cell : Cells(board)) {
+        if (!kinds.empty())
+            kinds += ',';
+        kinds += std::to_string(cell.kind);
+    }
+    *why = game.Failure(Step("a scoring move of rule set ", ruleSet)) + BoardText(board) + " kinds " + kinds;
     return false;
 }
 } // namespace
@@ -388,8 +417,9 @@ bool SolveMatch3(IGameController& game, std::string* why)
             })) {
             if (++missed < kMissedSwaps)
                 continue;
-            *why = game.Failure(swapped) + " (board: rules=" + after.Text("rules") + " busy=" + after.Text("busy") +
-                   " sel=" + after.Text("sel") + " clicks=" + after.Text("clicks") + " at " +
+            *why = game.Failure(swapped) + " (board: rules=" + after.Text("rules") + " busy=" + after.Text("busy") + " move=" +
+                   after.Text("move") + " drop=" + after.Text("drop") + " phase=" + after.Text("phase") + " planned=" +
+                   after.Text("planned") + " sel=" + after.Text("sel") + " clicks=" + after.Text("clicks") + " at " +
                    std::to_string(static_cast<int>(cells[static_cast<size_t>(a)].x)) + "," +
                    std::to_string(static_cast<int>(cells[static_cast<size_t>(a)].y)) + ")";
             return false;
