@@ -1167,7 +1167,8 @@ std::string AnswerPieces()
 }
 
 // The played match-3 board: "count=N w=W h=H busy=0/1 move=M drop=D phase=P planned=N hint=0/1 h0=CELL h1=CELL rules=R score=S
-// clicks=C limit=L sel=CELL cK=INDEX,KIND,X,Y" (limit 0 without a click limit, sel -1 without a selected stone) (the cell's middle on the design screen, KIND -1 without a chip;
+// clicks=C limit=L sel=CELL min=M cK=INDEX,KIND,X,Y" (limit 0 without a click limit, sel -1 without a selected stone, M the
+// smallest line, group or path that counts) (the cell's middle on the design screen, KIND -1 without a chip;
 // busy while the board starts, moves, drops or fills, or matched stones are leaving); count=0 for another game.
 std::string AnswerMatch3()
 {
@@ -1191,7 +1192,8 @@ std::string AnswerMatch3()
                       " rules=" + std::to_string(game->m_RuleSet) + " score=" + std::to_string(game->m_Score) +
                       " clicks=" + std::to_string(game->m_Serialize.current_clicks) + " limit=" + std::to_string(game->m_ClickLimit) +
                       " sel=" + std::to_string(game->m_Selected ? game->FindCellOfChip(game->m_Selected) : -1) +
-                      " ending=" + (game->m_LevelEnding ? "1" : "0");
+                      " ending=" + (game->m_LevelEnding ? "1" : "0") + " min=" + std::to_string(game->MinimumSize()) +
+                      " leaving=" + (leaving ? "1" : "0");
     for (int cell = 0; cell < game->CellCount(); ++cell) {
         CMatch3WorldObject* chip = game->GetChipAt(cell);
         const int kind = game->IsChipAlive(chip) ? chip->kindIndex : -1;

@@ -93,6 +93,8 @@
 //                               starts, swaps, drops or fills (move, drop and phase are its
 //                               states, planned its planned falls), hint=1 with h0 h1 the two cells
 //                               of the shown hint's swap, rules (the rule set), score, clicks,
+//                               min (the smallest line, group or path that counts), leaving=1
+//                               while taken stones are still on the board,
 //                               and cK=INDEX,KIND,X,Y (KIND -1 without a chip, X Y the cell's
 //                               middle on the design screen); count=0 for another game
 //   match3helper                the played helper board beside a scene: count (cells), w, h,
