@@ -467,7 +467,9 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels == 1 ? 0 : 1000);
         if (format == GfxPixelFormat::X8R8G8B8)
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        // Unsized, so that the driver may keep the BGRA rows as they come: with GL_RGBA8 Mesa's
+        // software drivers store RGBA and swizzle every upload (20 times the cost of a copy).
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     }
     if (usage == GfxTextureUsage::RenderTarget) {
         glGenFramebuffers(1, &t->glFramebuffer);
