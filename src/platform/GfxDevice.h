@@ -64,6 +64,8 @@ struct GfxTexture
     uint32_t glName = 0;
     uint32_t glFramebuffer = 0;
     int glFilter = -1; // filter last set on the GL object (-1 none yet)
+    // Every pixel has alpha 255, as far as the backend saw its uploads (false when unknown).
+    bool opaque = false;
 };
 
 // Counters every backend keeps, so that tests can count draw calls.
