@@ -163,9 +163,10 @@ protected:
     static bool WritableRect(const GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch);
     // Copies the rows of a WriteTexture into the memory copy, when there is one.
     static void WriteMemory(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch);
-    // A texture with its memory copy sized (and filled when pixels are given), or null.
+    // A texture with its memory copy sized (and filled when pixels are given), or null;
+    // without the copy when `withMemory` is false.
     static GfxTexture* NewTexture(int width, int height, GfxPixelFormat format, GfxTextureUsage usage,
-                                  const void* pixels, int levels);
+                                  const void* pixels, int levels, bool withMemory = true);
 
     std::vector<GfxVertex> m_Vertices;
     GfxDeviceStats m_Stats;

@@ -217,6 +217,7 @@ bool GlDevice::Init(SDL_Window* window, const GfxDeviceParams& params, std::stri
     GLint depthBits = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
     m_HasDepth = params.depthBuffer && depthBits > 0;
+    m_CanClearTextures = epoxy_has_gl_extension("GL_ARB_clear_texture");
 
     glGenVertexArrays(1, &m_Vao);
     glBindVertexArray(m_Vao);
@@ -569,7 +570,10 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (width > maxSize || height > maxSize)
         return nullptr;
-    GfxTexture* t = NewTexture(width, height, format, usage, pixels, levels);
+    // Plain textures are uploaded from the caller's pixels (or cleared) without a copy of
+    // them here: the driver alone holds the pixels (a lock reads them back).
+    const bool plain = usage != GfxTextureUsage::RenderTarget && !IsCompressed(format);
+    GfxTexture* t = NewTexture(width, height, format, usage, pixels, levels, !plain);
     if (!t)
         return nullptr;
     glGenTextures(1, &t->glName);
@@ -597,14 +601,35 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
             return nullptr;
         }
     }
-    if (pixels || usage != GfxTextureUsage::RenderTarget)
+    if (plain && pixels) {
+        const GfxRect whole{0, 0, width, height};
+        t->opaque = OpaqueAfterUpload(t, whole, static_cast<const uint8_t*>(pixels), static_cast<size_t>(width) * 4);
+        TextureBindingScope bind(t->glName);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+        if (t->levels != 1)
+            glGenerateMipmap(GL_TEXTURE_2D);
+    } else if (plain) {
+        ClearTexture(t);
+    } else if (pixels || usage != GfxTextureUsage::RenderTarget) {
         Upload(t, {0, 0, width, height});
-    // The driver alone holds the pixels: most textures are only ever drawn or written
-    // whole, and a second copy here would double what they cost. A lock reads them back.
-    if (usage != GfxTextureUsage::RenderTarget && !IsCompressed(format))
-        PixelBytes().swap(t->memory);
+    }
     m_Textures.insert(t);
     return t;
+}
+
+void GlDevice::ClearTexture(GfxTexture* t)
+{
+    TextureBindingScope bind(t->glName);
+    t->opaque = t->format == GfxPixelFormat::X8R8G8B8;
+    if (m_CanClearTextures) {
+        // Zero in the driver, without rows of zeros to upload.
+        glClearTexImage(t->glName, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        const PixelBytes zeros(GfxTextureBytes(t->width, t->height, t->format), 0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width, t->height, GL_BGRA, GL_UNSIGNED_BYTE, zeros.data());
+    }
+    if (t->levels != 1)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 bool GlDevice::HoldPixels(GfxTexture* t)

@@ -66,6 +66,8 @@ private:
     GlDevice() = default;
     bool Init(SDL_Window* window, const GfxDeviceParams& params, std::string* error);
     void Upload(GfxTexture* texture, const GfxRect& rect);
+    // Fills a new plain texture with zeros (transparent black).
+    void ClearTexture(GfxTexture* texture);
     // Gives a texture its pixel copy, read back from the driver, when it has none; false
     // when it cannot have one.
     bool HoldPixels(GfxTexture* texture);
@@ -102,6 +104,7 @@ private:
     int m_Width = 0, m_Height = 0;
     int m_DrawWidth = 0, m_DrawHeight = 0; // the window's drawable, which a full screen may make larger
     bool m_HasDepth = false;
+    bool m_CanClearTextures = false; // glClearTexImage
     uint32_t m_Vao = 0, m_Vbo = 0;
     uint32_t m_Blend = ~0u;
     bool m_Blending = true; // GL_BLEND, on unless a draw needs none
