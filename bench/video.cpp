@@ -3,9 +3,9 @@
 // prints the frames, the milliseconds taken and the processor time, then where the time goes:
 // the processor time of the same clip decoded alone and decoded and converted without the
 // engine, each a whole pass of its own:
-//   frames=N ms=X cpu_ms=C decode_cpu_ms=D convert_cpu_ms=V
-// (convert_cpu_ms is the second pass less the first; the rest of cpu_ms is the upload, the
-// opening and the object.)
+//   frames=N ms=X cpu_ms=C open_cpu_ms=O decode_cpu_ms=D convert_cpu_ms=V
+// (open_cpu_ms is the opening's part of cpu_ms; convert_cpu_ms is the second pass less the
+// first; the rest of cpu_ms is the upload and the object.)
 // Usage: bench_video CLIP (the repository root as the working folder)
 #include "engine/Engine.h"
 #include "media/CAVIObject.h"
@@ -76,7 +76,9 @@ int main(int argc, char** argv)
         CAVIObject video;
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
-        if (!video.Open(argv[1])) {
+        const bool opened = video.Open(argv[1]);
+        const double openCpuMs = CpuMsSince(cpuStart);
+        if (!opened) {
             std::fprintf(stderr, "video: %s does not open\n", argv[1]);
             status = 1;
         } else {
@@ -103,8 +105,8 @@ int main(int argc, char** argv)
             const double cpuMs = CpuMsSince(cpuStart);
             const double decodeMs = StreamPass(argv[1], false);
             const double convertMs = StreamPass(argv[1], true) - decodeMs;
-            std::printf("frames=%d ms=%.1f cpu_ms=%.1f decode_cpu_ms=%.1f convert_cpu_ms=%.1f\n", frames, ms, cpuMs, decodeMs,
-                        convertMs);
+            std::printf("frames=%d ms=%.1f cpu_ms=%.1f open_cpu_ms=%.1f decode_cpu_ms=%.1f convert_cpu_ms=%.1f\n", frames, ms,
+                        cpuMs, openCpuMs, decodeMs, convertMs);
         }
     }
     engine->System_Terminate();

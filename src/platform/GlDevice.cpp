@@ -26,15 +26,19 @@ int SquishFlags(GfxPixelFormat f)
     return f == GfxPixelFormat::Dxt1 ? squish::kDxt1 : f == GfxPixelFormat::Dxt3 ? squish::kDxt3 : squish::kDxt5;
 }
 
-// Every alpha byte of the BGRA rows is 255.
+// Every alpha byte of the BGRA rows is 255. Whole pixels are ANDed, which compilers turn into
+// wide vector code: a video frame is checked in a fraction of its upload.
 bool RowsOpaque(const uint8_t* rows, int width, int height, size_t rowBytes)
 {
     for (int y = 0; y < height; ++y) {
         const uint8_t* p = rows + static_cast<size_t>(y) * rowBytes;
-        uint8_t all = 0xFF;
-        for (int x = 0; x < width; ++x)
-            all &= p[x * 4 + 3];
-        if (all != 0xFF)
+        uint32_t all = 0xFFFFFFFFu;
+        for (int x = 0; x < width; ++x) {
+            uint32_t pixel;
+            std::memcpy(&pixel, p + static_cast<size_t>(x) * 4, sizeof pixel);
+            all &= pixel;
+        }
+        if ((all >> 24) != 0xFF)
             return false;
     }
     return true;
