@@ -403,8 +403,6 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
         return;
     const int perPrimitive = static_cast<int>(kind);
     const int vertices = std::min(count * perPrimitive, kVertexCapacity / perPrimitive * perPrimitive);
-    // Alpha 0 is never drawn where depth is written: both blend modes leave the
-    // destination alone at alpha 0, but the depth would be written.
     uint32_t allColours = 0xFFFFFFFFu;
     for (int i = 0; i < vertices; ++i)
         allColours &= m_Vertices[i].colour;
@@ -416,6 +414,8 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
         else if (allColours == 0xFFFFFFFFu)
             key |= kProgramPlain; // times white: the texture alone
     }
+    // Alpha 0 is never drawn where depth is written: both blend modes leave the
+    // destination alone at alpha 0, but the depth would be written.
     if (m_Blend & kGfxBlendDepthWrite)
         key |= kProgramAlphaTest;
     const TProgram* program = UseProgram(key);
