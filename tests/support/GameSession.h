@@ -113,6 +113,8 @@ public:
     // The exit code within the session's limit; -1000 while it still runs.
     int WaitForExit();
     const std::string& Window() const { return window; }
+    // The program's process (for what /proc tells of it).
+    pid_t Pid() const { return pid; }
     int WindowWidth() const { return width; }
     int WindowHeight() const { return height; }
 
