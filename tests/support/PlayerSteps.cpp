@@ -394,7 +394,9 @@ testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen)
 bool ClickIfSettled(GameSession& game, const std::string& control)
 {
     const THookAnswer before = game.Ask("control", control);
-    std::this_thread::sleep_for(300ms);
+    // A moment of the game's own time: an opening effect moves on in it.
+    if (!game.WaitGameTime("a moment on " + control, 150ms))
+        return false;
     const THookAnswer now = game.Ask("control", control);
     const bool settled = now.Int("hit") == 1 && before.Int("hit") == 1 && now.Text("x") == before.Text("x") &&
                          now.Text("y") == before.Text("y") && now.Text("w") == before.Text("w") &&
@@ -488,7 +490,7 @@ testing::AssertionResult PressUntil(GameSession& game, const std::string& contro
                                     const std::function<bool()>& done, std::chrono::milliseconds every)
 {
     THookAnswer last;
-    auto pressed = std::chrono::steady_clock::time_point();
+    long long pressed = -1;
     return game.WaitUntil(
         step, done,
         [&] {
@@ -496,9 +498,10 @@ testing::AssertionResult PressUntil(GameSession& game, const std::string& contro
             const bool still = now.Int("hit") == 1 && last.Int("hit") == 1 && now.Int("px") == last.Int("px") &&
                                now.Int("py") == last.Int("py");
             last = now;
-            if (still && std::chrono::steady_clock::now() - pressed >= every) {
+            // Again only once the game has had its own time to take the last press.
+            if (still && now.ms >= 0 && (pressed < 0 || now.ms - pressed >= every.count())) {
                 game.ClickAt(now.Int("px"), now.Int("py"));
-                pressed = std::chrono::steady_clock::now();
+                pressed = now.ms;
             }
         },
         200ms);
