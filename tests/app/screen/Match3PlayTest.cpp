@@ -252,6 +252,18 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
     return testing::AssertionFailure() << what << ": the board did not end within 150 moves";
 }
 
+// The control clicked once a click reaches it, the pages that open over the board (at its idle
+// moments) read and closed on the way.
+testing::AssertionResult ClickPastPages(GameSession& game, SessionGameController& controller, const std::string& control)
+{
+    testing::AssertionResult ready = game.WaitUntil("the control " + control + " past the board's pages",
+                                                    [&] { return game.Ask("control", control).Int("hit") == 1; },
+                                                    [&] { PassFlowScreens(controller, -1); });
+    if (!ready)
+        return ready;
+    return game.Click(control);
+}
+
 // A session of a new player in the gallery's hall.
 class Match3PlayTest : public ::testing::Test
 {
@@ -356,13 +368,13 @@ TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRule
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3", kBoardType));
     ASSERT_TRUE(BoardAtRest(game, controller, "the big board at rest"));
     ASSERT_EQ(controller.Ask("match3", "").Int("rules"), 0);
-    ASSERT_TRUE(game.Click("group_btn"));
+    ASSERT_TRUE(ClickPastPages(game, controller, "group_btn"));
     ASSERT_TRUE(game.WaitUntil("the group rules after their box", [&] { return controller.Ask("match3", "").Int("rules") == 1; },
                                [&] { PassFlowScreens(controller, -1); }));
     EXPECT_EQ(game.Ask("control", "group_btn").Int("checked"), 1);
     EXPECT_EQ(game.Ask("control", "classic_btn").Int("checked"), 0);
     ASSERT_TRUE(BoardAtRest(game, controller, "the big board rebuilt with the group rules"));
-    ASSERT_TRUE(game.Click("classic_btn"));
+    ASSERT_TRUE(ClickPastPages(game, controller, "classic_btn"));
     ASSERT_TRUE(game.WaitUntil("the swap rules after their box", [&] { return controller.Ask("match3", "").Int("rules") == 0; },
                                [&] { PassFlowScreens(controller, -1); }));
     ASSERT_TRUE(BoardAtRest(game, controller, "the big board rebuilt with the swap rules"));
