@@ -167,18 +167,18 @@ testing::AssertionResult GameSession::TimedOut(const std::string& step)
 testing::AssertionResult GameSession::WaitUntil(const std::string& step, const std::function<bool()>& done,
                                                 const std::function<void()>& poke, std::chrono::milliseconds every)
 {
-    // A poke again once the game has had about `every` of its own time to answer the last one.
-    const long long pokeEvery = every.count() * 3 / 4;
-    long long pokedAt = -1;
+    // A poke again only once the game has run a few frames since the last one: it has seen it
+    // and had a frame to answer, however slowly a loaded machine runs it.
+    constexpr long long kPokeFrames = 3;
+    long long pokedFrame = -1;
+    bool poked = false;
     while (Left() > 0ms) {
         if (done())
             return testing::AssertionSuccess();
-        if (poke) {
-            const long long now = pokedAt < 0 ? 0 : GameMs();
-            if (pokedAt < 0 || now - pokedAt >= pokeEvery) {
-                poke();
-                pokedAt = std::max(GameMs(), 0LL);
-            }
+        if (poke && (!poked || GameFrames() - pokedFrame >= kPokeFrames)) {
+            poke();
+            poked = true;
+            pokedFrame = GameFrames();
         }
         std::this_thread::sleep_for(every);
     }

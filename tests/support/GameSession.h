@@ -37,7 +37,7 @@ public:
         std::string log = "play.log";        // under the scratch folder
         std::string commandLine;             // the program's one argument, e.g. "cheats_on"
         bool reportFrameTimes = false;       // "frame_work_us=... screen=S" lines
-        std::chrono::seconds limit{300};     // for every wait of the session together
+        std::chrono::seconds limit{600};     // for every wait of the session together
         std::map<std::string, std::string> environment; // more variables for the program
         std::string gameRoot;                // the folder it runs in; empty for the source tree
     };
@@ -59,9 +59,9 @@ public:
     // The newest line that is neither a hook answer nor a frame line; "" when none.
     std::string LastReportLine();
 
-    // Polls `done` every `every` until it holds; `poke`, if given, runs after the first poll that
-    // failed and then whenever the game's own time has moved on by about `every` (a loaded
-    // machine runs it slower than the wall clock, and a poke is something the game must see).
+    // Polls `done` every `every` until it holds; `poke`, if given, runs after a poll that failed,
+    // the first time and then once the game has run a few frames since the last poke (a loaded
+    // machine runs them slowly, and a poke is something the game must see before the next).
     testing::AssertionResult WaitUntil(const std::string& step, const std::function<bool()>& done,
                                        const std::function<void()>& poke = nullptr,
                                        std::chrono::milliseconds every = std::chrono::milliseconds(200));

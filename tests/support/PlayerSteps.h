@@ -100,8 +100,8 @@ testing::AssertionResult OpenMenuDialog(GameSession& game, const std::string& bu
 // Until the modal dialog of that name has closed.
 testing::AssertionResult WaitForModalGone(GameSession& game, const std::string& dialog);
 // Until `done` holds: a click on the control whenever a click reaches it and it stands still
-// (a dialog zooming or sliding in moves its controls), again every `every` of the game's own
-// time while nothing came of it (a fade or a closing dialog may swallow a press).
+// (a dialog zooming or sliding in moves its controls), again every `every` (and some frames)
+// while nothing came of it (a fade or a closing dialog may swallow a press).
 testing::AssertionResult PressUntil(GameSession& game, const std::string& control, const std::string& step,
                                     const std::function<bool()>& done,
                                     std::chrono::milliseconds every = std::chrono::milliseconds(1500));
