@@ -256,12 +256,13 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
 // moments) read and closed on the way.
 testing::AssertionResult ClickPastPages(GameSession& game, SessionGameController& controller, const std::string& control)
 {
-    testing::AssertionResult ready = game.WaitUntil("the control " + control + " past the board's pages",
-                                                    [&] { return game.Ask("control", control).Int("hit") == 1; },
-                                                    [&] { PassFlowScreens(controller, -1); });
-    if (!ready)
-        return ready;
-    return game.Click(control);
+    return game.WaitUntil("the control " + control + " past the board's pages", [&] {
+        const THookAnswer at = game.Ask("control", control);
+        if (at.Int("hit") != 1)
+            return false;
+        game.ClickAt(at.Int("px"), at.Int("py"));
+        return true;
+    }, [&] { PassFlowScreens(controller, -1); });
 }
 
 // A session of a new player in the gallery's hall.
