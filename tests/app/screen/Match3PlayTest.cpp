@@ -252,17 +252,19 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
     return testing::AssertionFailure() << what << ": the board did not end within 150 moves";
 }
 
-// The control clicked once a click reaches it, the pages that open over the board (at its idle
-// moments) read and closed on the way.
-testing::AssertionResult ClickPastPages(GameSession& game, SessionGameController& controller, const std::string& control)
+// The rule-set box clicked until the board plays by its rules: once a click reaches it, the pages
+// that open over the board (at its idle moments) read and closed on the way, again while the box
+// is not ticked (a page that opened under the click took it).
+testing::AssertionResult SwitchRules(GameSession& game, SessionGameController& controller, const std::string& box, int rules)
 {
-    return game.WaitUntil("the control " + control + " past the board's pages", [&] {
-        const THookAnswer at = game.Ask("control", control);
-        if (at.Int("hit") != 1)
-            return false;
-        game.ClickAt(at.Int("px"), at.Int("py"));
-        return true;
-    }, [&] { PassFlowScreens(controller, -1); });
+    return game.WaitUntil("the rules " + std::to_string(rules) + " after their box " + box,
+                          [&] { return controller.Ask("match3", "").Int("rules") == rules; }, [&] {
+        if (PassFlowScreens(controller, -1))
+            return;
+        const THookAnswer at = game.Ask("control", box);
+        if (at.Int("hit") == 1 && at.Int("checked") != 1)
+            game.ClickAt(at.Int("px"), at.Int("py"));
+    }, std::chrono::milliseconds(1000));
 }
 
 // A session of a new player in the gallery's hall.
@@ -369,15 +371,11 @@ TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRule
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3", kBoardType));
     ASSERT_TRUE(BoardAtRest(game, controller, "the big board at rest"));
     ASSERT_EQ(controller.Ask("match3", "").Int("rules"), 0);
-    ASSERT_TRUE(ClickPastPages(game, controller, "group_btn"));
-    ASSERT_TRUE(game.WaitUntil("the group rules after their box", [&] { return controller.Ask("match3", "").Int("rules") == 1; },
-                               [&] { PassFlowScreens(controller, -1); }));
+    ASSERT_TRUE(SwitchRules(game, controller, "group_btn", 1));
     EXPECT_EQ(game.Ask("control", "group_btn").Int("checked"), 1);
     EXPECT_EQ(game.Ask("control", "classic_btn").Int("checked"), 0);
     ASSERT_TRUE(BoardAtRest(game, controller, "the big board rebuilt with the group rules"));
-    ASSERT_TRUE(ClickPastPages(game, controller, "classic_btn"));
-    ASSERT_TRUE(game.WaitUntil("the swap rules after their box", [&] { return controller.Ask("match3", "").Int("rules") == 0; },
-                               [&] { PassFlowScreens(controller, -1); }));
+    ASSERT_TRUE(SwitchRules(game, controller, "classic_btn", 0));
     ASSERT_TRUE(BoardAtRest(game, controller, "the big board rebuilt with the swap rules"));
 
     // The bomb, carried onto the middle of the board, takes the stones around it and is used up.
