@@ -445,9 +445,9 @@ public:
             elements[i].statesSprites.assign(6, nullptr);
             m_IdMap[ids[i]] = &elements[i];
         }
-        m_Accordion = &elements[2];
-        m_Accordion->brush = 1;
-        m_Accordion->sequence = 2;
+        m_AccordionIndex = 2;
+        elements[2].brush = 1;
+        elements[2].sequence = 2;
         m_Sequences[0] = {1};
         m_Sequences[1] = {2, 1};
         m_Sequences[2] = {1};
@@ -470,6 +470,7 @@ public:
             elements[i].mutex = kKeyMutex;
             elements[i].need_delta_first_angle = i == 1 ? 2 : 1;
             elements[i].statesSprites.assign(8, nullptr);
+            m_IdMap[elements[i].id] = &elements[i];
         }
     }
 };
@@ -759,7 +760,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CCatchNumber game;
         game.Elements().resize(1);
         game.Elements()[0].mutex = CCatchNumber::kTokenMutexFirst;
-        game.m_Runs.push_back({&game.Elements()[0], false, engVector(0.0f, 0.0f)});
+        game.m_Runs.push_back({0, false, engVector(0.0f, 0.0f)});
         const std::string before = Take(game.Serialize());
         game.Deserialize(text.c_str());
         if (Take(game.Serialize()) != before || game.m_Runs.size() != 1 || game.m_Runs[0].running)

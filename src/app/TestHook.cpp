@@ -1389,7 +1389,7 @@ std::string AnswerSteps()
     if (auto* casket = dynamic_cast<CCasket*>(played)) {
         std::vector<long> composed;
         for (const auto& entry : casket->m_Composition)
-            composed.push_back(entry.first->need_delta_first_angle);
+            composed.push_back(casket->ElementAt(entry.first)->need_delta_first_angle);
         std::string keys;
         for (const TSpriteStates& e : casket->Elements())
             if (CCasket::IsKey(e))
@@ -1474,7 +1474,7 @@ std::string AnswerTiming()
             }
             low.y += e.min_height;
             high.y += e.max_height;
-        } else if (&e == runners->m_Runner) {
+        } else if (&e == runners->Runner()) {
             role = 'r';
             if (runner2) {
                 low += e.particle_fx_delta;

@@ -32,11 +32,6 @@ using framework_fixture::StageFlowLink;
 
 namespace
 {
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
 
 // Element i of the row stands at x = 30 + 60 i of a field at (200, 200), with four looks.
 std::string Element(int i, const std::string& members)
@@ -85,18 +80,16 @@ protected:
         desc.n = 9;
         desc.game_type = 117;
         link.stages[desc.n] = 1;
-        s_Now = 5000;
-        SetMiniGameClock(&TestClock);
     }
     void TearDown() override
     {
         engine.driver.afterGuiUpdate = nullptr;
         g_WorldObjectRegistry.ReleaseAllFields();
         g_WorldObjectRegistry.Update(0.0f);
-        SetMiniGameClock(nullptr);
     }
 
-    // The game loaded from the description; with `delayOver` the clock is past any start delay.
+    // The game loaded from the description, two frames run; with `delayOver` a frame steps past
+    // any start delay.
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml, bool delayOver = true)
     {
@@ -108,23 +101,24 @@ protected:
         game->Init();
         Game* raw = game.get();
         engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
-        if (delayOver)
-            s_Now += 1000;
         engine.driver.Frames(2);
+        if (delayOver)
+            engine.driver.Frame(0.7f);
         return game;
     }
 
-    // A player's click on element i (pointer over it, down, up), the pointer then off the row.
-    void Click(int i)
+    // A player's click on element i (pointer over it, down, up), the pointer then off the row,
+    // in frames of `dt`.
+    void Click(int i, float dt = 0.016f)
     {
         engine.driver.MoveMouse(230 + 60 * i, 230);
-        engine.driver.Frames(1);
+        engine.driver.Frames(1, dt);
         engine.driver.ButtonDown();
-        engine.driver.Frames(1);
+        engine.driver.Frames(1, dt);
         engine.driver.ButtonUp();
-        engine.driver.Frames(1);
+        engine.driver.Frames(1, dt);
         engine.driver.MoveMouse(10, 10);
-        engine.driver.Frames(1);
+        engine.driver.Frames(1, dt);
     }
 
     template <class Game>
@@ -340,12 +334,13 @@ TEST_F(ClickGamesTest, ClicksOfTheFirst700MillisecondsAreIgnored)
 {
     auto game = Started<Triples>(Description({Card(1), Card(1), Card(1)}, "<fire_anim>no_such_effect</fire_anim>"), false);
     EXPECT_EQ(game->m_Emitter, -1) << "an unknown effect: the game runs without it";
-    s_Now += 699;
-    Click(0);
+    // Two frames of 16 ms have run.
+    engine.driver.Frame(0.667f);
+    Click(0, 0.0f);
     EXPECT_EQ(game->Elements()[0].currentState, 0) << "not even lit";
     EXPECT_TRUE(game->m_Selection.empty());
-    s_Now += 1;
-    Click(0);
+    engine.driver.Frame(0.001f);
+    Click(0, 0.0f);
     EXPECT_EQ(game->Elements()[0].currentState, 3);
 }
 

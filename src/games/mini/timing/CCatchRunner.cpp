@@ -13,14 +13,21 @@ void PlayOnce(const std::string& name)
 }
 } // namespace
 
+namespace
+{
+constexpr TMiniGameRow kCatchRunnerRow = CCatchRunnerBase::RowNamed("CCatchRunner");
+} // namespace
+
+CCatchRunner::CCatchRunner() : CCatchRunnerBase(kCatchRunnerRow) {}
+
 bool CCatchRunner::LoadDescription(const char* path)
 {
     const bool loaded = CCatchRunnerBase::LoadDescription(path);
     m_SpeedFactor = 1.0f;
-    m_Runner = GetElementById(kRunnerId);
+    m_RunnerIndex = IndexOf(GetElementById(kRunnerId));
     if (loaded)
     {
-        if (!m_Runner)
+        if (!Runner())
             EngineLog("%s: the description has no runner (id %d); nothing can be caught", Owner().c_str(), kRunnerId);
         LogDoubledIds({kDisplayId, kRunnerId, kMoviesId, kFailureId});
         for (int level = 1; level <= LevelCount(); ++level)
@@ -74,7 +81,10 @@ void CCatchRunner::PlayHeld(bool onRunner)
         return;
     }
     const TSpriteStates* zone = CurrentZone();
-    if (!zone || IsInsideZone(*m_Runner, *zone))
+    const TSpriteStates* runner = Runner();
+    if (!runner)
+        return;
+    if (!zone || IsInsideZone(*runner, *zone))
     {
         PlayOnce(m_Words.sound_win);
         const TSpriteStates* movies = GetElementById(kMoviesId);
