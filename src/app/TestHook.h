@@ -17,7 +17,11 @@
 //   editor_item ID              where the scene editor's windows drew an item in their last
 //                               frame, in window pixels: found, x0 y0 x1 y1, visible=0 while
 //                               it is scrolled out of its list ("row:KEY" is the first
-//                               property row of that key)
+//                               property row of that key; WINDOW/LABEL an item by its label:
+//                               menu, object, choices (the open drop-down; "choices/#N" its
+//                               entry N from 0, the empty one first), select, sprite,
+//                               texture, browser (a folder's row ends in "/"), message,
+//                               question)
 //   item NAME                   where the element of that name lies in an element row (the
 //                               inventory): found, its row, visible, a window point px py of
 //                               its slot, hit=1 when a click there reaches the row
@@ -169,10 +173,17 @@
 //                               and 1 toward larger; popup rising and y; flying the scale in
 //                               thousandths, visible and flying); jump adds items=N and
 //                               iK=X,Y; count=0 for another game
+//   particles CONTROL           the emitters tied to that status-check control: count, live
+//                               (their live particles), oldest (the oldest one's age, ms)
+//   clock                       nothing but the clock words below
+// Every answer ends with the hook's clock: hook_frame, the frames the hook has seen, and
+// hook_ms, the engine's frame time in milliseconds (a stalled frame counts a short step; a
+// paused game timer does not stop it), for waits on the game's own time.
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.
-// Names hold no spaces. Nothing happens while the variable is unset.
+// The argument is the rest of the line (the editor's labels hold spaces; other names do not).
+// Nothing happens while the variable is unset.
 #pragma once
 
 #include <string>
