@@ -1,13 +1,20 @@
-// The framework's games and the sequence and timing games on their gallery descriptions with
-// every number of the description (positions left or not) made 1e30 or INT_MIN, played by a
-// click on every element and frames of play, then saved; the saved text with every number
-// made the same restored and played again. Nothing may overflow, read out of range or hang
-// (the sanitizers watch), and the games stay playable: each saves again.
+// The framework's games and the sequence, timing and layered games on their gallery
+// descriptions with every number of the description (positions left or not) made 1e30 or
+// INT_MIN, played by a click on every element and frames of play, then saved; the saved text
+// with every number made the same restored and played again. Nothing may overflow, read out of
+// range or hang (the sanitizers watch), and the games stay playable: each saves again.
 #include "StateGamesFixture.h"
 
 #include "data/TSaveSubLocation.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
+#include "games/mini/layered/CCollectLayers.h"
+#include "games/mini/layered/CCollectLayers2.h"
+#include "games/mini/layered/CCollectLayers3.h"
+#include "games/mini/layered/CCollectLayers4.h"
+#include "games/mini/layered/CCollectLayers5.h"
+#include "games/mini/layered/CCollectLayers6.h"
+#include "games/mini/layered/CCollectLayers7.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -127,6 +134,13 @@ TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing
         {"numbers", "numbers", 124, Maker<CCatchNumber>()},
         {"runner", "runner", 225, Maker<CCatchRunner>()},
         {"firefly", "runner2", 227, Maker<CCatchRunner_2>()},
+        {"layer swaps", "layers_swap", 106, Maker<CCollectLayers>()},
+        {"wheels", "layers_wheels", 107, Maker<CCollectLayers2>()},
+        {"slots", "layers_slots", 155, Maker<CCollectLayers3>()},
+        {"row shifts", "layers_rows", 159, Maker<CCollectLayers4>()},
+        {"pop-up targets", "layers_popup", 170, Maker<CCollectLayers5>()},
+        {"flying targets", "layers_flying", 244, Maker<CCollectLayers6>()},
+        {"jump and catch", "layers_jump", 245, Maker<CCollectLayers7>()},
     };
     for (const TGameKind& kind : kinds)
     {
