@@ -22,12 +22,7 @@ namespace
 {
 constexpr float kPi = 3.14159265358979f;
 
-constexpr TMiniGameRow kCollectLayers5Row = [] {
-    TMiniGameRow row = CLayeredMiniGame::RowNamed("CCollectLayers5");
-    row.delay = EStartDelay::None;
-    row.step = EStepGate::EveryFrame;
-    return row;
-}();
+constexpr TMiniGameRow kCollectLayers5Row = CLayeredMiniGame::RunningRowNamed("CCollectLayers5");
 constexpr TLayeredPieces kCollectLayers5Pieces = {.layerMap = ELayerMap::ByVectorOrSequence};
 
 bool IsRiser(const TSpriteStates& e)

@@ -14,12 +14,7 @@
 
 namespace
 {
-constexpr TMiniGameRow kCollectLayers6Row = [] {
-    TMiniGameRow row = CLayeredMiniGame::RowNamed("CCollectLayers6");
-    row.delay = EStartDelay::None;
-    row.step = EStepGate::EveryFrame;
-    return row;
-}();
+constexpr TMiniGameRow kCollectLayers6Row = CLayeredMiniGame::RunningRowNamed("CCollectLayers6");
 constexpr TLayeredPieces kCollectLayers6Pieces = {.layerMap = ELayerMap::ByVectorOrSequence};
 
 bool IsFlyer(const TSpriteStates& e)

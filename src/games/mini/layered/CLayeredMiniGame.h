@@ -66,6 +66,16 @@ public:
         };
     }
 
+    // The row of a game that plays from its load on: no input delay, its step on every frame
+    // (what it runs before the modal gate also under a dialog).
+    static constexpr TMiniGameRow RunningRowNamed(const char* name)
+    {
+        TMiniGameRow row = RowNamed(name);
+        row.delay = EStartDelay::None;
+        row.step = EStepGate::EveryFrame;
+        return row;
+    }
+
     // Element indices, in the order the layer lists them.
     using TLayer = std::vector<int>;
 
