@@ -124,9 +124,9 @@ public:
     // How hover and a restored look set an element's look (state index). Default:
     // SetElementState.
     virtual void SetLook(TSpriteStates& element, int look);
-    // The elements the default Render draws, in drawing order (it is handed empty). Default:
-    // every element in list order.
-    virtual void DrawOrder(std::vector<int>& order);
+    // The elements the default Render draws, in drawing order (it is handed empty); false:
+    // every element in list order (the default), `order` unread.
+    virtual bool DrawOrder(std::vector<int>&) { return false; }
     // How the default Render draws element `index` (chosen looks); false: not drawn (its
     // DrawBefore and DrawAfter still run). Default: entry 0 of its "States" sprites, shown ("visible",
     // or every element with the row's drawHidden), at the field origin plus its position (its
@@ -185,9 +185,19 @@ public:
     const char* GameName() const { return m_Row ? m_Row->name : "CTemplateMiniGame"; }
     // Element handles: the element at an index of the element list (null outside it), and the
     // index of an element of the list (-1 for null or another list's).
-    TSpriteStates* ElementAt(int index);
-    const TSpriteStates* ElementAt(int index) const;
-    int IndexOf(const TSpriteStates* element) const;
+    TSpriteStates* ElementAt(int index)
+    {
+        std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+        return index >= 0 && static_cast<size_t>(index) < elements.size() ? &elements[static_cast<size_t>(index)] : nullptr;
+    }
+    const TSpriteStates* ElementAt(int index) const { return const_cast<CTemplateMiniGame*>(this)->ElementAt(index); }
+    int IndexOf(const TSpriteStates* element) const
+    {
+        const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+        if (!element || elements.empty() || element < elements.data() || element >= elements.data() + elements.size())
+            return -1;
+        return static_cast<int>(element - elements.data());
+    }
     // The element the kit's hover holds (the one under the pointer at the last open frame);
     // -1 for none, and after every load and Reset.
     int HoveredIndex() const { return m_Hovered; }

@@ -167,12 +167,6 @@ void CTemplateMiniGame::Render()
     DrawExtras();
 }
 
-void CTemplateMiniGame::DrawOrder(std::vector<int>& order)
-{
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-        order.push_back(i);
-}
-
 bool CTemplateMiniGame::LookOf(int index, TElementLook& look)
 {
     const TSpriteStates* e = ElementAt(index);
@@ -190,14 +184,18 @@ bool CTemplateMiniGame::LookOf(int index, TElementLook& look)
 void CTemplateMiniGame::DrawElementLooks()
 {
     const uint32_t colour = WhiteWithAlpha(m_Alpha);
-    m_DrawOrder.clear();
-    DrawOrder(m_DrawOrder);
-    for (const int i : m_DrawOrder)
-    {
+    const auto draw = [&](int i) {
         DrawBefore(i);
         TElementLook look;
         if (LookOf(i, look) && look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale, colour);
         DrawAfter(i);
-    }
+    };
+    m_DrawOrder.clear();
+    if (DrawOrder(m_DrawOrder))
+        for (const int i : m_DrawOrder)
+            draw(i);
+    else
+        for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+            draw(i);
 }

@@ -142,7 +142,7 @@ void CCollectLayers::DrawBefore(int index)
 
 void CCollectLayers::DrawAfter(int index)
 {
-    if (const TSpriteStates* e = ElementAt(index); e && !IsStatic(*e))
+    if (const TSpriteStates* e = ElementAt(index); e && MovieOf(*e) && !IsStatic(*e))
         DrawMovie(*e, e->position + m_Puzzle.field_data.position);
 }
 

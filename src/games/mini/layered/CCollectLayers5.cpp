@@ -360,10 +360,11 @@ void CCollectLayers5::DrawProgressBar(const TSpriteStates& bar)
     ResetClipToWindow();
 }
 
-void CCollectLayers5::DrawOrder(std::vector<int>& order)
+bool CCollectLayers5::DrawOrder(std::vector<int>& order)
 {
     if (const TLayer* layer = CurrentLayer())
         order = *layer;
+    return true;
 }
 
 void CCollectLayers5::DrawBeneath()

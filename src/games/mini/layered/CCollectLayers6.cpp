@@ -224,10 +224,11 @@ void CCollectLayers6::Step(const TMiniInput& input, float dt)
     StepInput(input);
 }
 
-void CCollectLayers6::DrawOrder(std::vector<int>& order)
+bool CCollectLayers6::DrawOrder(std::vector<int>& order)
 {
     if (const TLayer* layer = CurrentLayer())
         order = *layer;
+    return true;
 }
 
 bool CCollectLayers6::LookOf(int index, TElementLook& look)

@@ -40,7 +40,7 @@ public:
     bool LoadDescription(const char* path) override;
     // The current layer's shown elements; the scenery, the steam and the spawn effect beneath
     // them, the indicators and the catch effect over them.
-    void DrawOrder(std::vector<int>& order) override;
+    bool DrawOrder(std::vector<int>& order) override;
     bool LookOf(int index, TElementLook& look) override;
     void DrawBeneath() override;
     void DrawExtras() override;

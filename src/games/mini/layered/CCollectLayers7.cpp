@@ -233,13 +233,14 @@ void CCollectLayers7::Step(const TMiniInput& input, float dt)
     }
 }
 
-void CCollectLayers7::DrawOrder(std::vector<int>& order)
+bool CCollectLayers7::DrawOrder(std::vector<int>& order)
 {
     if (m_Jumper >= 0)
         order.push_back(m_Jumper);
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
         if (i != m_Jumper)
             order.push_back(i);
+    return true;
 }
 
 bool CCollectLayers7::LookOf(int index, TElementLook& look)

@@ -54,7 +54,7 @@ public:
     bool LoadDescription(const char* path) override;
 
     // The jumper first, then every other element; the flying items after the jumper.
-    void DrawOrder(std::vector<int>& order) override;
+    bool DrawOrder(std::vector<int>& order) override;
     bool LookOf(int index, TElementLook& look) override;
     void DrawBeneath() override;
     void DrawAfter(int index) override;

@@ -84,13 +84,6 @@ int CLayeredMiniGame::SmallestLayer(int otherwise) const
     return m_Layers.empty() ? otherwise : m_Layers.begin()->first;
 }
 
-bool CLayeredMiniGame::IsStatic(const TSpriteStates& element) const
-{
-    if (m_Pieces.layerMap == ELayerMap::ByVectorOrSequence && !element.vector_int.empty())
-        return false;
-    return element.sequence == 0 || m_Pieces.layerMap == ELayerMap::None;
-}
-
 bool CLayeredMiniGame::InCurrentLayer(int index)
 {
     const TLayer* layer = CurrentLayer();
@@ -270,7 +263,7 @@ void CLayeredMiniGame::DrawFirstSprite(const TSpriteStates& element, const engVe
     DrawSpriteTinted(element.statesSprites.front(), place.x, place.y, angle, scale, scale, GameColour());
 }
 
-void CLayeredMiniGame::DrawOrder(std::vector<int>& order)
+bool CLayeredMiniGame::DrawOrder(std::vector<int>& order)
 {
     const std::vector<TSpriteStates>& elements = Elements();
     for (int i = 0; i < static_cast<int>(elements.size()); ++i)
@@ -278,6 +271,7 @@ void CLayeredMiniGame::DrawOrder(std::vector<int>& order)
             order.push_back(i);
     if (const TLayer* layer = CurrentLayer())
         order.insert(order.end(), layer->begin(), layer->end());
+    return true;
 }
 
 bool CLayeredMiniGame::LookOf(int index, TElementLook& look)
@@ -294,7 +288,8 @@ bool CLayeredMiniGame::LookOf(int index, TElementLook& look)
 
 void CLayeredMiniGame::DrawAfter(int index)
 {
-    if (const TSpriteStates* e = ElementAt(index); e && !IsStatic(*e))
+    // Most elements have no movie: their place is not worked out.
+    if (const TSpriteStates* e = ElementAt(index); e && MovieOf(*e) && !IsStatic(*e))
         DrawMovie(*e, PlaceOf(*e));
 }
 

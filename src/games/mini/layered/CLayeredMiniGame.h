@@ -103,7 +103,12 @@ public:
     int SmallestLayer(int otherwise) const;
     bool HasLayer(int layer) const { return m_Layers.count(layer) != 0; }
     // The element stands in no layer (static scenery).
-    bool IsStatic(const TSpriteStates& element) const;
+    bool IsStatic(const TSpriteStates& element) const
+    {
+        if (m_Pieces.layerMap == ELayerMap::ByVectorOrSequence && !element.vector_int.empty())
+            return false;
+        return element.sequence == 0 || m_Pieces.layerMap == ELayerMap::None;
+    }
     // The element is in the current layer's list.
     bool InCurrentLayer(int index);
     bool InCurrentLayer(const TSpriteStates* element) { return InCurrentLayer(IndexOf(element)); }
@@ -138,7 +143,7 @@ public:
 
     // --- Drawing ---
     // The elements in no layer in description order, then the current layer's list.
-    void DrawOrder(std::vector<int>& order) override;
+    bool DrawOrder(std::vector<int>& order) override;
     // An element's first sprite with its angle and scale: in no layer at position + origin,
     // in the current layer at PlaceOf; the element's "visible" plays no part.
     bool LookOf(int index, TElementLook& look) override;
