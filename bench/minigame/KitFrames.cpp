@@ -1,13 +1,21 @@
-// The frame work of the framework's, the sequence, the timing and the layered games on their
-// gallery descriptions, without a window: the GUI frame driver's engine on the null device,
-// every look a painted tile, the pointer walking over the elements with a click every few
-// frames. Per game type the median of a frame's update and drawing, in microseconds:
+// The frame work of the framework's, the sequence, the timing, the assembly and the layered
+// games on their gallery descriptions, without a window: the GUI frame driver's engine on the
+// null device, every look a painted tile, the pointer walking over the elements with a click
+// every few frames. Per game type the median of a frame's update and drawing, in microseconds:
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
 // (medians of nanosecond timings, printed with two decimals)
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/assembly/CBishopsMove.h"
+#include "games/mini/assembly/CCollectRightGame.h"
+#include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/layered/CCollectLayers.h"
 #include "games/mini/layered/CCollectLayers2.h"
 #include "games/mini/layered/CCollectLayers3.h"
@@ -116,6 +124,10 @@ int main()
         {124, "numbers", Tiled<CCatchNumber>()},       {190, "triples", Tiled<CClickSameSprites>()},
         {199, "accordion", Tiled<CAccordion>()},       {202, "casket", Tiled<CCasket>()},
         {225, "runner", Tiled<CCatchRunner>()},        {227, "runner2", Tiled<CCatchRunner_2>()},
+        {19, "jigsaw", Tiled<CStrangePuzzleGame>()},   {20, "swaps", Tiled<CCollectRightGame>()},
+        {128, "bishops", Tiled<CBishopsMove>()},       {189, "letters", Tiled<CAssembleWords>()},
+        {194, "figure", Tiled<CAssembleFigure>()},     {207, "frame", Tiled<CAssembleWords_2>()},
+        {241, "sprites", Tiled<CAssembleSprites>()},   {249, "partners", Tiled<CAssembleSprites_2>()},
         {106, "layers_swap", Tiled<CCollectLayers>()}, {107, "layers_wheels", Tiled<CCollectLayers2>()},
         {155, "layers_slots", Tiled<CCollectLayers3>()}, {159, "layers_rows", Tiled<CCollectLayers4>()},
         {170, "layers_popup", Tiled<CCollectLayers5>()}, {244, "layers_flying", Tiled<CCollectLayers6>()},

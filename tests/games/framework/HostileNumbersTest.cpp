@@ -1,4 +1,4 @@
-// The framework's games and the sequence, timing and layered games on their gallery
+// The framework's games and the sequence, timing, assembly and layered games on their gallery
 // descriptions with every number of the description (positions left or not) made 1e30 or
 // INT_MIN, played by a click on every element and frames of play, then saved; the saved text
 // with every number made the same restored and played again. Nothing may overflow, read out of
@@ -8,6 +8,14 @@
 #include "data/TSaveSubLocation.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/assembly/CBishopsMove.h"
+#include "games/mini/assembly/CCollectRightGame.h"
+#include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/layered/CCollectLayers.h"
 #include "games/mini/layered/CCollectLayers2.h"
 #include "games/mini/layered/CCollectLayers3.h"
@@ -134,6 +142,14 @@ TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing
         {"numbers", "numbers", 124, Maker<CCatchNumber>()},
         {"runner", "runner", 225, Maker<CCatchRunner>()},
         {"firefly", "runner2", 227, Maker<CCatchRunner_2>()},
+        {"jigsaw", "jigsaw", 19, Maker<CStrangePuzzleGame>()},
+        {"glide swaps", "swaps", 20, Maker<CCollectRightGame>()},
+        {"figure", "figure", 194, Maker<CAssembleFigure>()},
+        {"turned pieces", "sprites", 241, Maker<CAssembleSprites>()},
+        {"partner pairs", "partners", 249, Maker<CAssembleSprites_2>()},
+        {"words", "letters", 189, Maker<CAssembleWords>()},
+        {"word frame", "frame", 207, Maker<CAssembleWords_2>()},
+        {"bishops", "bishops", 128, Maker<CBishopsMove>()},
         {"layer swaps", "layers_swap", 106, Maker<CCollectLayers>()},
         {"wheels", "layers_wheels", 107, Maker<CCollectLayers2>()},
         {"slots", "layers_slots", 155, Maker<CCollectLayers3>()},
