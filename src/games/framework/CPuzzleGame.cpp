@@ -9,6 +9,7 @@
 #include "engine/engDrawHelpers.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/hidden/hints/HintButton.h"
@@ -364,4 +365,11 @@ void CPuzzleGame::Render()
     if (m_OverBackSprite)
         DrawSpriteTinted(m_OverBackSprite, origin.x + m_Puzzle.over_back_position.x,
                          origin.y + m_Puzzle.over_back_position.y, 0.0f, 1.0f, 1.0f, colour);
+}
+
+std::string CPuzzleGame::ReportForTests(const std::string& question)
+{
+    if (question == "cells")
+        return ReportCells(*this, nullptr);
+    return CFieldMiniGame::ReportForTests(question);
 }

@@ -139,4 +139,8 @@ protected:
     bool m_DescriptionLoaded = false;
     void RebuildIdMap();
     void DestroyGameEmitters();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

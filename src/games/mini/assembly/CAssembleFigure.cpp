@@ -6,6 +6,7 @@
 #include "engine/engMotion.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
@@ -352,4 +353,20 @@ bool CAssembleFigure::Deserialize(const char* text)
     }
     LoadStageMovie();
     return true;
+}
+
+std::string CAssembleFigure::ReportForTests(const std::string& question)
+{
+    if (question != "assembly")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Its place at the current stage.
+    return ReportAssemblyGame(*this, "figure", !IsStartDelayOver() || IsBusy(), Stage(), Phase(),
+                              [this](TSpriteStates& e, TAssemblyPiece* piece) {
+                                  engVector place;
+                                  if (e.mutex == kPieceMutex && PiecePlace(e, Stage(), &place)) {
+                                      piece->places.push_back(place);
+                                      piece->right = e.position == place;
+                                  }
+                              },
+                              std::string());
 }

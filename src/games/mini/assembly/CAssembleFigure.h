@@ -95,4 +95,8 @@ private:
     TPickTwoExchange m_Exchange;
     TLevelChain m_Chain;
     TClickEdge m_Click{EClickEdge::Press};
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -6,6 +6,7 @@
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintButton.h"
@@ -126,4 +127,18 @@ int CAssembleSprites::Update(float dt)
 void CAssembleSprites::Render()
 {
     DrawShownElements(*this);
+}
+
+std::string CAssembleSprites::ReportForTests(const std::string& question)
+{
+    if (question != "assembly")
+        return CTemplateMiniGame::ReportForTests(question);
+    return ReportAssemblyGame(*this, "sprites", !IsStartDelayOver(), 0, Phase(),
+                              [this](TSpriteStates& e, TAssemblyPiece* piece) {
+                                  if (Places().isPiece(e)) {
+                                      ListPiecePlaces(e, Places(), &piece->places);
+                                      piece->right = IsPieceOnListedPlace(e, Places());
+                                  }
+                              },
+                              std::string());
 }

@@ -55,4 +55,8 @@ private:
     TPiecePlaces m_Places;
     TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::AtOnce, true, true, 1.0f}};
     TClickEdge m_Click{EClickEdge::Press};
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

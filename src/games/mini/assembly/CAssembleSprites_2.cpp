@@ -6,6 +6,7 @@
 #include "engine/engMotion.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
@@ -185,4 +186,18 @@ void CAssembleSprites_2::Render()
 char* CAssembleSprites_2::Serialize()
 {
     return SerializeInts({});
+}
+
+std::string CAssembleSprites_2::ReportForTests(const std::string& question)
+{
+    if (question != "assembly")
+        return CTemplateMiniGame::ReportForTests(question);
+    return ReportAssemblyGame(*this, "partners", !IsStartDelayOver() || Phase() == kMoving, 0, Phase(),
+                              [this](TSpriteStates& e, TAssemblyPiece* piece) {
+                                  if (Places().isPiece(e)) {
+                                      ListPiecePlaces(e, Places(), &piece->places);
+                                      piece->right = IsPieceOnListedPlace(e, Places());
+                                  }
+                              },
+                              std::string());
 }

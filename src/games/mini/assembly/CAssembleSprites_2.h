@@ -62,4 +62,8 @@ private:
     int m_Phase = kPlay;
     TPiecePlaces m_Places;
     TClickEdge m_Click{EClickEdge::Press};
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -5,6 +5,7 @@
 #include "engine/engDesignMouse.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
@@ -343,4 +344,18 @@ bool CAssembleWords::Deserialize(const char* text)
     ApplyLevel();
     ShowLevelPieces();
     return true;
+}
+
+std::string CAssembleWords::ReportForTests(const std::string& question)
+{
+    if (question != "assembly")
+        return CTemplateMiniGame::ReportForTests(question);
+    return ReportAssemblyGame(*this, "words", !IsStartDelayOver() || IsBusy(), Level(), Phase(),
+                              [this](TSpriteStates& e, TAssemblyPiece* piece) {
+                                  if (e.mutex == kPieceMutex) {
+                                      RightPlaces(e, &piece->places);
+                                      piece->right = e.visible && IsPieceOnListedPlace(e, Places());
+                                  }
+                              },
+                              std::string());
 }

@@ -6,10 +6,12 @@
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/hidden/hints/HintButton.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -217,4 +219,21 @@ char* CAssembleWords_2::Serialize()
 bool CAssembleWords_2::Deserialize(const char*)
 {
     return false;
+}
+
+std::string CAssembleWords_2::ReportForTests(const std::string& question)
+{
+    if (question != "steps")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Each place's letter, the place's x and the letter's right places' x (field units).
+    std::string slots;
+    for (const TPlace& place : m_Places) {
+        const TSpriteStates* letter = GetElementById(place.id);
+        char entry[96];
+        std::snprintf(entry, sizeof entry, "%s%d:%ld:%ld:%ld", slots.empty() ? "" : "+", place.id, std::lround(place.x),
+                      letter ? std::lround(letter->need_position.x) : -1L, letter ? std::lround(letter->need_position2.x) : -1L);
+        slots += entry;
+    }
+    return std::string("kind=frame ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
+           " cursor=" + std::to_string(m_Cursor) + " slots=" + (slots.empty() ? std::string("-") : slots);
 }

@@ -82,4 +82,8 @@ private:
     std::vector<TSpriteStates*> m_Resetting;
     TPiecePlaces m_Places;
     TClickEdge m_Click{EClickEdge::Release};
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

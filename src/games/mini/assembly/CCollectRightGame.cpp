@@ -5,6 +5,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 
 bool CCollectRightGame::Init()
 {
@@ -61,4 +62,12 @@ int CCollectRightGame::Update(float dt)
             MovePointToward(element.drawPosition, element.position, 1.0f, dt);
     SetHintButtonLast(m_Solved);
     return 0;
+}
+
+std::string CCollectRightGame::ReportForTests(const std::string& question)
+{
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "swaps", SwapState() != kSwapNone,
+                                    [](const TSpriteStates& e, size_t) { return IsWithinTolerance(e); }, std::string());
+    return CStrangePuzzleGame::ReportForTests(question);
 }

@@ -32,4 +32,8 @@ public:
     TClickEdge m_Click{EClickEdge::NewFromHeld};
     // The selection, also kept as the template's held element, and the gliding pair.
     TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::Glided, false, false, 1.0f}};
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

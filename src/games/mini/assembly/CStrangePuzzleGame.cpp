@@ -9,6 +9,7 @@
 #include "engine/engMotion.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
@@ -375,4 +376,12 @@ bool CStrangePuzzleGame::Deserialize(const char* text)
     m_DragState = kDragIdle;
     RebuildIdMap();
     return true;
+}
+
+std::string CStrangePuzzleGame::ReportForTests(const std::string& question)
+{
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "jigsaw", DragState() != kDragIdle,
+                                    [](const TSpriteStates& e, size_t) { return IsWithinTolerance(e); }, std::string());
+    return CTemplateMiniGame::ReportForTests(question);
 }

@@ -6,6 +6,7 @@
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
+#include "games/mini/bubble/BubbleShooterReport.h"
 
 #include <vector>
 
@@ -104,4 +105,11 @@ char* CBubble::Serialize()
 bool CBubble::Deserialize(const char*)
 {
     return false;
+}
+
+std::string CBubble::ReportForTests(const std::string& question)
+{
+    if (question == "bubbles")
+        return ReportBubbleShooter(*this, m_Field, TBubbleShooterWords());
+    return CTemplateMiniGame::ReportForTests(question);
 }

@@ -38,4 +38,8 @@ private:
     void UpdateSwap(float dt);
     void UpdateMovies(float dt);
     void DrawPicked(TSpriteStates* piece);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

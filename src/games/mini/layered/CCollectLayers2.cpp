@@ -5,6 +5,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
@@ -362,4 +363,22 @@ bool CCollectLayers2::Deserialize(const char* text)
                       GetGameNumber(), *it, e.id, e.currentState);
     }
     return true;
+}
+
+std::string CCollectLayers2::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // The combinations found; a wheel's pictures and its first "vector_int".
+    std::string found;
+    for (int c : m_Found) {
+        if (!found.empty())
+            found += '+';
+        found += std::to_string(c);
+    }
+    return ReportLayeredGame(*this, "wheels", true, " found=" + (found.empty() ? std::string("-") : found),
+                             [](TSpriteStates& e) {
+                                 return std::array<long, 4>{PictureCount(e), e.vector_int.empty() ? 0L : e.vector_int.front(), 0L, 0L};
+                             },
+                             std::string());
 }

@@ -6,6 +6,7 @@
 #include "engine/engMotion.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameAngles.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -270,4 +271,13 @@ char* CCollectLayers3::Serialize()
 bool CCollectLayers3::Deserialize(const char* text)
 {
     return DeserializeElements(text, true, nullptr);
+}
+
+std::string CCollectLayers3::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    return ReportLayeredGame(*this, "slots", true, std::string(), [](TSpriteStates& e) {
+        return std::array<long, 4>{e.vector_int.empty() ? 0L : e.vector_int.front(), 0L, 0L, 0L};
+    }, std::string());
 }

@@ -48,4 +48,8 @@ private:
     void PutDown();
     void DrawLayerElement(TSpriteStates& e);
     void SetStartAngles();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -6,6 +6,7 @@
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 
 #include <cmath>
 #include <limits>
@@ -266,4 +267,29 @@ bool CCollectLayers4::Deserialize(const char* text)
     SetOutPieces();
     TakeSavedPlaces(points);
     return true;
+}
+
+std::string CCollectLayers4::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // A piece's cell and its home cell; a button's row or column shift and its direction.
+    const auto cell = [](float value, float size) { return size != 0.0f ? std::lround(value / size) : 0L; };
+    return ReportLayeredGame(*this, "rows", true, std::string(), [this, cell](TSpriteStates& e) {
+        std::array<long, 4> told{0, 0, 0, 0};
+        if (!m_Grid)
+            return told;
+        const engVector zero = GetCellPosition(0, 0);
+        if (IsPiece(e)) {
+            told[0] = cell(e.position.x - zero.x, m_Grid->rect.x2);
+            told[1] = cell(e.position.y - zero.y, m_Grid->rect.y2);
+            told[2] = e.Points.empty() ? -1 : static_cast<long>(e.Points.front().x);
+            told[3] = e.Points.empty() ? -1 : static_cast<long>(e.Points.front().y);
+        } else if (IsButton(e)) {
+            told[0] = static_cast<long>(e.need_position.x);
+            told[1] = static_cast<long>(e.need_position.y);
+            told[2] = e.accept_good_state ? 1 : 0;
+        }
+        return told;
+    }, std::string());
 }

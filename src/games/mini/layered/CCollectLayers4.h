@@ -46,4 +46,8 @@ private:
     void SetUpLoaded();
     void UpdateIdle();
     void UpdateSlide(float dt);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

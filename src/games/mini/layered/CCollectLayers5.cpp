@@ -8,6 +8,7 @@
 #include "engine/engParse.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
@@ -411,4 +412,14 @@ bool CCollectLayers5::Deserialize(const char* text)
         return false;
     m_Score = static_cast<int>(score);
     return true;
+}
+
+std::string CCollectLayers5::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // Its targets rise and fall while it takes clicks: busy only while input waits.
+    return ReportLayeredGame(*this, "popup", false, std::string(), [this](TSpriteStates& e) {
+        return std::array<long, 4>{RiserOf(e).rising ? 1L : 0L, std::lround(e.position.y), 0L, 0L};
+    }, std::string());
 }

@@ -6,12 +6,14 @@
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -294,4 +296,14 @@ bool CCollectLayers6::Deserialize(const char* text)
         return false;
     m_Reserved = static_cast<int>(reserved);
     return true;
+}
+
+std::string CCollectLayers6::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // Its objects grow and fly while it takes clicks: busy only while input waits.
+    return ReportLayeredGame(*this, "flying", false, std::string(), [this](TSpriteStates& e) {
+        return std::array<long, 4>{std::lround(ScaleOf(e) * 1000.0f), e.visible ? 1L : 0L, FlyerOf(e).flying ? 1L : 0L, 0L};
+    }, std::string());
 }

@@ -10,9 +10,12 @@
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -252,4 +255,21 @@ char* CCollectLayers7::Serialize()
 bool CCollectLayers7::Deserialize(const char*)
 {
     return false;
+}
+
+std::string CCollectLayers7::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // The balls on their way, on the design screen.
+    const engVector origin = m_Puzzle.field_data.position;
+    std::string items = " items=" + std::to_string(m_Items.size());
+    int k = 0;
+    for (const TItem& item : m_Items) {
+        char entry[64];
+        std::snprintf(entry, sizeof entry, " i%d=%ld,%ld", k++, std::lround(origin.x + item.position.x),
+                      std::lround(origin.y + item.position.y));
+        items += entry;
+    }
+    return ReportLayeredGame(*this, "jump", true, std::string(), nullptr, items);
 }

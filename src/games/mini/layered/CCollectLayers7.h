@@ -57,4 +57,8 @@ public:
 private:
     void UpdateItems(float dt);
     void UpdateLeap(float dt);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -7,6 +7,7 @@
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 
 #include <algorithm>
@@ -236,4 +237,23 @@ bool COpenDoorGame::Deserialize(const char* text)
     ClearPicks();
     m_Hovered = m_LastHovered = nullptr;
     return true;
+}
+
+std::string COpenDoorGame::ReportForTests(const std::string& question)
+{
+    if (question != "pieces")
+        return COpenSafeGame::ReportForTests(question);
+    // Its allowed pairs.
+    std::string links;
+    for (const engVector& pair : m_Words.points) {
+        if (!links.empty())
+            links += '+';
+        links += std::to_string(static_cast<int>(pair.x));
+        links += ':';
+        links += std::to_string(static_cast<int>(pair.y));
+    }
+    return ReportTemplatePieces(
+        *this, "door", ExchangeState() != kExchangeIdle,
+        [](const TSpriteStates& e, size_t i) { return e.mutex == kFixedMutex || e.need_state == static_cast<int>(i); },
+        " links=" + (links.empty() ? std::string("-") : links));
 }

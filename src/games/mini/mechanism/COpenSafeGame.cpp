@@ -6,6 +6,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
@@ -312,4 +313,12 @@ bool COpenSafeGame::Deserialize(const char* text)
     for (size_t i = 0; i < count; ++i)
         elements[i].frame = frames[i];
     return true;
+}
+
+std::string COpenSafeGame::ReportForTests(const std::string& question)
+{
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "safe", m_State != kStateIdle,
+                                    [this](const TSpriteStates& e, size_t) { return IsElementRight(&e); }, std::string());
+    return CTemplateMiniGame::ReportForTests(question);
 }

@@ -6,6 +6,7 @@
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "media/CParticleManager.h"
 
@@ -352,4 +353,11 @@ void CMagicCircles::Render()
                                              m_Puzzle.field_data.position + m_Words.user_particle_fx_delta, false);
         g_ParticleManager.RenderEmitter(m_Words.userParticle2, &cap, false);
     }
+}
+
+std::string CMagicCircles::ReportForTests(const std::string& question)
+{
+    if (question == "elements")
+        return ReportTemplateElements(*this, "rings", " turn=" + std::to_string(m_TurnState));
+    return CTemplateMiniGame::ReportForTests(question);
 }

@@ -7,6 +7,7 @@
 #include "engine/engParse.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 #include "shell/ShellHelpers.h"
@@ -346,4 +347,14 @@ bool CAccordion::Deserialize(const char* text)
     const float counter = circles.max_random_limit_wait;
     m_Counter = std::isfinite(counter) && std::fabs(counter) < 1e6f ? static_cast<int>(counter) : 0;
     return true;
+}
+
+std::string CAccordion::ReportForTests(const std::string& question)
+{
+    if (question != "steps")
+        return CTemplateMiniGame::ReportForTests(question);
+    const std::vector<int>* sequence = Sequence(Level());
+    return std::string("kind=accordion ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
+           " level=" + std::to_string(Level()) + " progress=" + std::to_string(m_Progress) +
+           " complete=" + (m_RowComplete ? "1" : "0") + " seq=" + ReportJoin(sequence ? *sequence : std::vector<int>());
 }

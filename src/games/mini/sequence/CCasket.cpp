@@ -6,6 +6,7 @@
 #include "engine/engDesignMouse.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CLayeredMovie.h"
@@ -342,4 +343,20 @@ bool CCasket::Deserialize(const char* text)
                       static_cast<double>(saved.x));
     }
     return true;
+}
+
+std::string CCasket::ReportForTests(const std::string& question)
+{
+    if (question != "steps")
+        return CTemplateMiniGame::ReportForTests(question);
+    std::vector<long> composed;
+    for (const auto& entry : m_Composition)
+        composed.push_back(entry.first->need_delta_first_angle);
+    std::string keys;
+    for (const TSpriteStates& e : Elements())
+        if (IsKey(e))
+            keys += (keys.empty() ? "" : "+") + std::to_string(e.id) + ":" + std::to_string(e.need_delta_first_angle);
+    return std::string("kind=casket ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
+           " tune=" + ReportJoin(Tune()) + " composed=" + ReportJoin(composed) +
+           " keys=" + (keys.empty() ? std::string("-") : keys);
 }

@@ -6,6 +6,7 @@
 #include "engine/engDrawHelpers.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 
@@ -196,4 +197,12 @@ bool CClickInOrder::Deserialize(const char* text)
         AreAllButtonsClicked())
         m_Phase = kAllClicked;
     return true;
+}
+
+std::string CClickInOrder::ReportForTests(const std::string& question)
+{
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "inorder", false,
+                                    [](const TSpriteStates& e, size_t) { return e.currentState == 3; }, std::string());
+    return CTemplateMiniGame::ReportForTests(question);
 }

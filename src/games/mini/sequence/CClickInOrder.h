@@ -48,4 +48,8 @@ public:
     // The clicked buttons of the group being worked through, in click order.
     std::vector<TSpriteStates*> m_Pending;
     TClickEdge m_Click{EClickEdge::Release};
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -6,6 +6,7 @@
 #include "engine/engDrawHelpers.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 #include "media/CParticleManager.h"
@@ -254,4 +255,13 @@ bool CClickSameSprites::Deserialize(const char* text)
     }
     EndIfAllRemoved();
     return true;
+}
+
+std::string CClickSameSprites::ReportForTests(const std::string& question)
+{
+    // It takes no click before its start delay, and shows a wrong pick.
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "triples", !IsStartDelayOver() || m_WrongPick,
+                                    [](const TSpriteStates& e, size_t) { return !e.visible; }, std::string());
+    return CTemplateMiniGame::ReportForTests(question);
 }

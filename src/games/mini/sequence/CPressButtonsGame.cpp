@@ -7,6 +7,7 @@
 #include "engine/engParse.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "gui/GuiIds.h"
@@ -229,4 +230,18 @@ void CPressButtonsGame::Render()
             g_ParticleManager.SetEmitterPosition(emitter, at, false);
             g_ParticleManager.RenderEmitter(emitter, &cap, false);
         }
+}
+
+std::string CPressButtonsGame::ReportForTests(const std::string& question)
+{
+    if (question != "elements")
+        return CTemplateMiniGame::ReportForTests(question);
+    std::string sequence;
+    for (int entry : m_Sequence) {
+        if (!sequence.empty())
+            sequence += '+';
+        sequence += std::to_string(entry);
+    }
+    return ReportTemplateElements(*this, "press", " seq=" + sequence + " phase=" + std::to_string(m_State) +
+                                                      " presses=" + std::to_string(m_Presses.size()));
 }

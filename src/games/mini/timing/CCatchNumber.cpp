@@ -10,6 +10,7 @@
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
+#include "games/mini/timing/TimingGamesReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -274,4 +275,22 @@ bool CCatchNumber::Deserialize(const char* text)
 {
     std::vector<int> dropped;
     return DeserializeInts(text, &dropped);
+}
+
+std::string CCatchNumber::ReportForTests(const std::string& question)
+{
+    if (question != "timing")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Tokens and their buttons; each element's way from its "min_height" to its "max_height".
+    return ReportTimingGame(*this, "numbers", m_Phase, 1, [this](TSpriteStates& e, const engVector&, TTimingPiece* piece) {
+        if (IsToken(e)) {
+            piece->role = 't';
+            const TTokenRun* run = RunOf(&e);
+            piece->running = run && run->running;
+        } else if (e.mutex == kButtonMutex) {
+            piece->role = 'b';
+        }
+        piece->low.y += e.min_height;
+        piece->high.y += e.max_height;
+    });
 }

@@ -27,4 +27,8 @@ public:
 
     // The runner of the level just won, whose "accept_good_state" ends the game.
     TSpriteStates* m_WonRunner = nullptr;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };
