@@ -1,4 +1,4 @@
-// make_gallery_bubble OUT: the gallery's two bubble shooters, written into OUT/Data/Maps/Gallery/,
+// The gallery's two bubble shooters, written into OUT/Data/Maps/Gallery/,
 // each in the mini window of 512 x 384 at (256, 160): per game its description (root
 // "TWordsDesc"), and one resource script (bubble_gallery.res) with their pictures, one file per
 // picture, because the touch test of a flying bubble compares whole pictures' masks.
@@ -10,6 +10,8 @@
 // Both pop with the movies bubble_pop_red, _green and _blue (one per colour, in colour order, a
 // ring of sparks of that colour that grows and fades where a bubble popped or dropped), written
 // here as bubble_pop_*.xml and declared by hand in Data/Scripts/Objects/Ardwyn_Movie/Declared.xml.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -225,9 +227,8 @@ std::string Description(const std::string& comment, const std::string& head, con
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WriteBubbleGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     std::vector<TPicture> pictures;
     for (int colour = 0; colour < 3; ++colour)
         pictures.push_back(BubblePicture(colour));
@@ -265,5 +266,5 @@ int main(int argc, char** argv)
                                         "    <type_no_demo>1</type_no_demo>\n    <time_gun_spawn>0.4</time_gun_spawn>\n",
                                         Field(true))) &&
          ok;
-    return ok ? 0 : 1;
+    return ok;
 }

@@ -1,4 +1,4 @@
-// make_gallery_press_drop_rings OUT: the gallery's sequence, drop and rings games, written into
+// The gallery's sequence, drop and rings games, written into
 // OUT/Data/Maps/Gallery/: one sprite atlas (press_drop_rings.png), the pictures that hit tests
 // read each in a file of its own (press_drop_rings_NAME.png), and per game its description and
 // resource script. All three play in the gallery's mini window of 512 x 384 at (256, 160).
@@ -9,6 +9,8 @@
 //   shown at the top left while it is the wanted one.
 // - rings_gallery: three concentric rings of eight positions with a gold mark each, solved when
 //   the marks line up with the outer ring's; a cap over their centre.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -333,9 +335,8 @@ void PaintRings(Canvas& c, std::string* res, std::string* xml)
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WritePressDropRingsGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     Canvas atlas(kAtlasW, kAtlasH);
     struct Game {
         const char* name;
@@ -348,7 +349,7 @@ int main(int argc, char** argv)
         game.paint(atlas, &res, &xml);
         if (!content::WriteText(folder / (std::string(game.name) + ".res"), res) ||
             !content::WriteText(folder / (std::string(game.name) + ".xml"), xml))
-            return 1;
+            return false;
     }
     for (const TOwnPicture& own : g_Own) {
         Canvas cut(own.w, own.h);
@@ -356,7 +357,7 @@ int main(int argc, char** argv)
             for (int x = 0; x < own.w; ++x)
                 cut.At(x, y) = atlas.At(own.x + x, own.y + y);
         if (!content::WritePng(folder / own.file, cut.Width(), cut.Height(), cut.ToBytes()))
-            return 1;
+            return false;
     }
-    return content::WritePng(folder / "press_drop_rings.png", atlas.Width(), atlas.Height(), atlas.ToBytes()) ? 0 : 1;
+    return content::WritePng(folder / "press_drop_rings.png", atlas.Width(), atlas.Height(), atlas.ToBytes());
 }

@@ -1,4 +1,4 @@
-// make_gallery_match3 OUT: the gallery's match-3 boards, written into OUT/Data/Maps/Gallery/:
+// The gallery's match-3 boards, written into OUT/Data/Maps/Gallery/:
 // - match3_gallery.xml: an 8 x 8 board at (352, 192), cells of 40: two holes in the bottom
 //   corners, two blocked cells (an ice block of two levels each), two counter cells of two
 //   clears, a trap cell under an artefact cell; six kinds of stones;
@@ -11,6 +11,8 @@
 //   reward and the 2000-point board lets the player use (its blast an animation of 120 x 120);
 // - match3_gallery_extra.png: the blast, the bomb's icon and the small board's goal counters (a
 //   back with a groove, and the fills of the ruby and the topaz).
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -152,9 +154,8 @@ std::string Level(const std::string& comment, int size, float x, float y, const 
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WriteMatch3Games(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     std::vector<TAnim> anims;
     std::vector<std::pair<std::string, std::string>> objects; // file name, text
     // The glint over every stone: a small star crossing it once.
@@ -390,5 +391,5 @@ int main(int argc, char** argv)
                                   "<counter><position x=\"640\" y=\"300\"/><counter_type>m3_ruby</counter_type><index>-1</index></counter>"
                                   "<counter><position x=\"640\" y=\"336\"/><counter_type>m3_topaz</counter_type><index>-1</index></counter>"
                                   "</find_counters_interface_pos>\n")) && ok;
-    return ok ? 0 : 1;
+    return ok;
 }

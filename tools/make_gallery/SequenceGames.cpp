@@ -1,4 +1,4 @@
-// make_gallery_sequence OUT: the gallery's games of keys, tunes, letters, beads and gears,
+// The gallery's games of keys, tunes, letters, beads and gears,
 // written into OUT/Data/Maps/Gallery/, each in the mini window of 512 x 384 at (256, 160): per
 // game its description (root "TWordsDesc"), its resource script and one picture of its looks.
 // Looks go by state index (slot 0 the idle look again).
@@ -12,6 +12,8 @@
 //   packed at their ends.
 // - gears_gallery: four gears of four steps, three stations below them, the hand on the
 //   first, the next and previous buttons and the forward and backward buttons.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -567,12 +569,11 @@ bool WriteGears(const std::filesystem::path& folder)
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WriteSequenceGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     bool ok = WriteAccordion(folder);
     ok = WriteCasket(folder) && ok;
     ok = WriteFrame(folder) && ok;
     ok = WriteAbacus(folder) && ok;
-    return WriteGears(folder) && ok ? 0 : 1;
+    return WriteGears(folder) && ok;
 }

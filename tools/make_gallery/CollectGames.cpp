@@ -1,4 +1,4 @@
-// make_gallery_collect OUT: the gallery's four collecting games, written into
+// The gallery's four collecting games, written into
 // OUT/Data/Maps/Gallery/, each in the mini window of 512 x 384 at (256, 160): per game its
 // description (root "TWordsDesc"), its resource script and one picture of its looks; the
 // two-mode board also a picture for the two movies of its switch (declared by hand in
@@ -16,6 +16,8 @@
 // - launch_gallery: four gems on a wheel; the wheel's button turns it a quarter, the target
 //   turns itself, the launcher shoots the gem at the wheel's right onto the target, where it
 //   stays only when its slot faces the launcher.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../common/TemplateGameText.h"
 #include "../make_pictures/Raster.h"
@@ -557,11 +559,10 @@ bool WriteLaunch(const std::filesystem::path& folder)
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WriteCollectGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     bool ok = WriteCurve(folder);
     ok = WriteModes(folder) && ok;
     ok = WriteGroups(folder) && ok;
-    return WriteLaunch(folder) && ok ? 0 : 1;
+    return WriteLaunch(folder) && ok;
 }

@@ -1,4 +1,4 @@
-// make_gallery_assembly OUT: the gallery's five assembly games, written into
+// The gallery's five assembly games, written into
 // OUT/Data/Maps/Gallery/, each in the mini window of 512 x 384 at (256, 160): per game its
 // description (root "TWordsDesc"), its resource script and one picture of its looks; the
 // figure and the words also their movies ("Scene" files, declared in
@@ -11,6 +11,8 @@
 // - letters_gallery: the words OWL, EEL (two right places for an E), OAK and TEA; a cover lifts
 //   from the picture above with each word.
 // - bishops_gallery: three bishops on a board of four by four to their marked cells.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -557,12 +559,11 @@ bool WriteBishops(const std::filesystem::path& folder)
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WriteAssemblyGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     bool ok = WriteFigure(folder);
     ok = WriteSprites(folder) && ok;
     ok = WritePartners(folder) && ok;
     ok = WriteWords(folder) && ok;
-    return WriteBishops(folder) && ok ? 0 : 1;
+    return WriteBishops(folder) && ok;
 }

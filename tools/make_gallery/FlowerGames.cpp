@@ -1,4 +1,4 @@
-// make_gallery_flower OUT: the gallery's flower of rotors into OUT/Data/Maps/Gallery/: its
+// The gallery's flower of rotors into OUT/Data/Maps/Gallery/: its
 // description (flower_gallery.xml), its resource script (flower_gallery.res) and its pictures
 // (flower_gallery.png), and the three variants' descriptions (flower_swaps_gallery.xml with swap
 // buttons, flower_lists_gallery.xml with acceptance lists, flower_wheels_gallery.xml with wheels of
@@ -6,6 +6,8 @@
 // mouse, selected), each with its hot spot at its root on the left so that it turns about its
 // rotor; two rotors of 64 x 64 in two looks; the bed behind them (448 x 256). All in one row:
 // the pixel hit test places a sprite by its column in the picture only.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -136,9 +138,8 @@ std::string Element(int id, int mutex, const std::string& states, int sequence, 
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WriteFlowerGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     Canvas atlas(kAtlasW, kAtlasH);
     const char* colourNames[2] = {"red", "blue"};
     const char* looks[3] = {"", "_over", "_selected"};
@@ -310,6 +311,6 @@ int main(int argc, char** argv)
         !content::WriteText(folder / "flower_swaps_gallery.xml", swapsDesc) ||
         !content::WriteText(folder / "flower_lists_gallery.xml", listsDesc) ||
         !content::WriteText(folder / "flower_wheels_gallery.xml", wheelsDesc))
-        return 1;
-    return content::WritePng(folder / "flower_gallery.png", atlas.Width(), atlas.Height(), atlas.ToBytes()) ? 0 : 1;
+        return false;
+    return content::WritePng(folder / "flower_gallery.png", atlas.Width(), atlas.Height(), atlas.ToBytes());
 }

@@ -1,9 +1,11 @@
-// make_gallery_pieces OUT: writes four games of the gallery into OUT/Data/Maps/Gallery/, each
+// Writes four games of the gallery into OUT/Data/Maps/Gallery/, each
 // in the mini window of 512 x 384 at (256, 160): the jigsaw (jigsaw_gallery.*), the glide
 // swaps (swaps_gallery.*), the lock (lock_gallery.*) and the ordering puzzle (order_gallery.*):
 // per game its description (root "TWordsDesc"), its resource script and its pictures. A
 // picture that a hit or overlap test reads is a texture of its own (the tests read whole
 // textures); looks that are only drawn share an atlas.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -450,9 +452,8 @@ bool WriteOrder(const std::filesystem::path& folder)
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WritePiecesGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     const bool ok = WriteJigsaw(folder) && WriteSwaps(folder) && WriteLock(folder) && WriteOrder(folder);
-    return ok ? 0 : 1;
+    return ok;
 }

@@ -1,4 +1,4 @@
-// make_gallery_click OUT: the gallery's two click games, written into OUT/Data/Maps/Gallery/, each
+// The gallery's two click games, written into OUT/Data/Maps/Gallery/, each
 // in the mini window of 512 x 384 at (256, 160): per game its description (root "TWordsDesc"),
 // its resource script and one picture of its looks. Looks go by state index: four per element
 // (slot 0 the idle look again, 1 idle, 2 under the pointer, 3 clicked or picked).
@@ -6,6 +6,8 @@
 //   green squares), mixed on two rows; a started group is clicked through before another.
 // - triples_gallery: nine cards of three kinds (sun, moon, star by "sequence") in a grid of three
 //   by three; three of a kind picked vanish; sparkles run behind the cards.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -222,9 +224,8 @@ bool WriteTriples(const std::filesystem::path& folder)
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WriteClickGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     const bool ok = WriteInOrder(folder);
-    return WriteTriples(folder) && ok ? 0 : 1;
+    return WriteTriples(folder) && ok;
 }

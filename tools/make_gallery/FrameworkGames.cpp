@@ -1,10 +1,12 @@
-// make_gallery_fw OUT: paints the pictures of the gallery's picture puzzle and word search into
+// Paints the pictures of the gallery's picture puzzle and word search into
 // OUT/Data/Maps/Gallery/: for each a mini-window back (512 x 384), the puzzle's picture in its
 // three looks side by side (3 x 288 x 288: at home, away, hovered) and the word grid in its two
 // looks (2 x 280 x 280: plain letters, lit letters), the letters set with FreeType from DejaVu;
 // and the word search's line (512 x 32), white so that the game's colour tints it.
 // The layouts are repeated in puzzle_gallery.res / .xml, words_gallery.res / .xml and, for the
 // line, Data/main.res ("spt_word_line").
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -191,23 +193,22 @@ Canvas PaintWordLine()
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WriteFrameworkGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     const Canvas puzzleBack = PaintBack(Hex(0x6a4428), Hex(0xe8dcc4), 23u);
     const Canvas wordsBack = PaintBack(Hex(0x2e4a5a), Hex(0xdce6ea), 29u);
     if (!content::WriteJpeg(folder / "puzzle_gallery_back.jpg", kBackW, kBackH, puzzleBack.ToBytes(), 88) ||
         !content::WriteJpeg(folder / "words_gallery_back.jpg", kBackW, kBackH, wordsBack.ToBytes(), 88))
-        return 1;
+        return false;
     const Canvas looks = PaintPictureLooks();
     if (!content::WritePng(folder / "puzzle_gallery_picture.png", looks.Width(), looks.Height(), looks.ToBytes()))
-        return 1;
+        return false;
     Canvas letters(2 * kGrid * kCell, kGrid * kCell);
     if (!PaintLetters(letters) ||
         !content::WritePng(folder / "words_gallery_letters.png", letters.Width(), letters.Height(), letters.ToBytes()))
-        return 1;
+        return false;
     const Canvas line = PaintWordLine();
     if (!content::WritePng(folder / "words_gallery_line.png", line.Width(), line.Height(), line.ToBytes()))
-        return 1;
-    return 0;
+        return false;
+    return true;
 }

@@ -1,4 +1,4 @@
-// make_gallery_timing OUT: the gallery's three timing games, written into OUT/Data/Maps/Gallery/,
+// The gallery's three timing games, written into OUT/Data/Maps/Gallery/,
 // each in the mini window of 512 x 384 at (256, 160): per game its description (root
 // "TWordsDesc"), its resource script and one picture of its looks; and the pictures of the
 // three movies they play (declared by hand in Data/Scripts/Objects/Ardwyn_Movie/: "timing_hit"
@@ -11,6 +11,8 @@
 //   stretch shorter and the fox faster.
 // - runner2_gallery: a firefly flies a path of its own in each of three levels; catch it inside
 //   the ring of the level.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../common/TemplateGameText.h"
 #include "../make_pictures/Raster.h"
@@ -376,11 +378,10 @@ bool WriteMoviePictures(const std::filesystem::path& folder)
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WriteTimingGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     bool ok = WriteNumbers(folder);
     ok = WriteRunner(folder) && ok;
     ok = WriteFirefly(folder) && ok;
-    return WriteMoviePictures(folder) && ok ? 0 : 1;
+    return WriteMoviePictures(folder) && ok;
 }

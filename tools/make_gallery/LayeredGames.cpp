@@ -1,4 +1,4 @@
-// make_gallery_layered OUT: the gallery's seven layered picture games, written into
+// The gallery's seven layered picture games, written into
 // OUT/Data/Maps/Gallery/, each in the mini window of 512 x 384 at (256, 160): per game its
 // description (root "TWordsDesc"); one resource script and one picture sheet of their looks
 // shared by six of them, and for the jump-and-catch game a resource script and pictures of its
@@ -18,6 +18,8 @@
 //   light their three lamps.
 // - layers_jump_gallery: a jumper that leaps when pressed and catches the balls drifting by;
 //   one ball of each colour turns its counter down.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
@@ -506,9 +508,8 @@ bool JumpGame(const std::filesystem::path& folder)
 
 } // namespace
 
-int main(int argc, char** argv)
+bool WriteLayeredGames(const std::filesystem::path& folder)
 {
-    const auto folder = content::OutputRoot(argc, argv) / "Data" / "Maps" / "Gallery";
     std::string res = "; The gallery's layered picture games: tiles, wheels, arrows, targets, lamps, the grid and the bar "
                       "(tools/make_gallery_layered)\nTexture \"tex_" + kSheet + "\" { filename = \"" + kFolder + kSheet +
                       ".png\" }\n";
@@ -521,5 +522,5 @@ int main(int argc, char** argv)
     };
     for (const auto& [name, desc] : games)
         ok = content::WriteText(folder / (std::string(name) + ".xml"), desc) && ok;
-    return JumpGame(folder) && ok ? 0 : 1;
+    return JumpGame(folder) && ok;
 }
