@@ -128,8 +128,10 @@ bool CPuzzleGame::IsWon()
 std::map<CFieldMiniGame::TCellKey, int> CPuzzleGame::ShuffleCells()
 {
     std::map<TCellKey, int> arrangement;
-    const int segments = std::max(m_Puzzle.field_data.segments, 0);
     const int n = CellsPerSide(m_Puzzle.field_data);
+    // The pieces of the n x n grid only: with "segments" no square, a piece beyond it would
+    // never be home and a saved deal holding it would not restore.
+    const int segments = n * n;
     const bool swap = UsesCellSwap();
     std::vector<int> pool;
     pool.reserve(static_cast<size_t>(segments));
