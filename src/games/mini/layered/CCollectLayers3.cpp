@@ -265,7 +265,15 @@ void CCollectLayers3::Reset()
 
 char* CCollectLayers3::Serialize()
 {
-    return SerializeElements(0.0f);
+    // A piece in the hand, or on its way back, is saved where it came from: a restore puts
+    // nothing in the hand, and the piece would stay where the pointer left it.
+    if (!m_Carried)
+        return SerializeElements(0.0f);
+    const engVector held = m_Carried->position;
+    m_Carried->position = m_Carried->startPosition;
+    char* text = SerializeElements(0.0f);
+    m_Carried->position = held;
+    return text;
 }
 
 bool CCollectLayers3::Deserialize(const char* text)
