@@ -92,8 +92,8 @@ bool CCollectFlower::LoadDescription(const char* path)
             continue;
         for (const engVector& link : e.Points)
         {
-            const TSpriteStates* linked = FindElementByMutex(static_cast<int>(link.x));
-            if (!FitsInt(link.x) || !linked || !IsRotor(*linked))
+            const TSpriteStates* linked = FitsInt(link.x) ? FindElementByMutex(static_cast<int>(link.x)) : nullptr;
+            if (!linked || !IsRotor(*linked))
                 EngineLog("CCollectFlower game_n=%d: rotor %d links %g, which is no rotor", GetGameNumber(), e.mutex,
                           static_cast<double>(link.x));
         }

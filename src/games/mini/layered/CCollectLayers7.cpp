@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -99,10 +100,11 @@ void CCollectLayers7::SpawnFromSource(int source)
     const std::vector<int>& ints = m_Words.ints;
     if (ints.size() == 6)
     {
-        const int low = ints[static_cast<size_t>(2 * source)];
-        const int span = ints[static_cast<size_t>(2 * source + 1)] - low;
+        // Wide enough for any pair of ints the description gives.
+        const int64_t low = ints[static_cast<size_t>(2 * source)];
+        const int64_t span = ints[static_cast<size_t>(2 * source + 1)] - low;
         // An empty or reversed pair waits its shortest time.
-        const int extra = span > 0 ? RandomNumber() % span : 0;
+        const int64_t extra = span > 0 ? RandomNumber() % span : 0;
         m_SourceTimers[source] = static_cast<float>(extra + low) / 1000.0f;
     }
     else

@@ -9,6 +9,7 @@
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <utility>
@@ -66,8 +67,8 @@ bool COpenDoorGame::IsExchangeAllowed(const TSpriteStates& a, const TSpriteState
         return a.sequence == b.sequence;
     for (const engVector& pair : m_Words.points)
     {
-        const int x = static_cast<int>(pair.x);
-        const int y = static_cast<int>(pair.y);
+        const int x = SaturateCast<int>(pair.x);
+        const int y = SaturateCast<int>(pair.y);
         if ((x == a.sequence && y == b.sequence) || (x == b.sequence && y == a.sequence))
             return true;
     }
@@ -248,9 +249,9 @@ std::string COpenDoorGame::ReportForTests(const std::string& question)
     for (const engVector& pair : m_Words.points) {
         if (!links.empty())
             links += '+';
-        links += std::to_string(static_cast<int>(pair.x));
+        links += std::to_string(SaturateCast<int>(pair.x));
         links += ':';
-        links += std::to_string(static_cast<int>(pair.y));
+        links += std::to_string(SaturateCast<int>(pair.y));
     }
     return ReportTemplatePieces(
         *this, "door", ExchangeState() != kExchangeIdle,
