@@ -6,8 +6,8 @@
 // - three of a kind: series of picks by a table (three that vanish, a wrong pick shown until
 //   its time is up or the next click, the same card twice, a wild card that fits only ahead of
 //   the others in the element list), the start delay, and the removed cards of a saved state.
-#include "FrameworkFixture.h"
 #include "MaskedSprite.h"
+#include "MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameClock.h"
@@ -26,17 +26,12 @@
 
 namespace click_games_test {
 
-using framework_fixture::DrivenEngine;
 using framework_fixture::MaskedSprite;
-using framework_fixture::StageFlowLink;
 
 namespace
 {
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
+// The mini-games' clock (mini_game_fixture::Now).
+uint32_t& s_Now = mini_game_fixture::Now();
 
 // Element i of the row stands at x = 30 + 60 i of a field at (200, 200), with four looks.
 std::string Element(int i, const std::string& members)
@@ -77,55 +72,22 @@ public:
 using InOrder = Tiles<CClickInOrder>;
 using Triples = Tiles<CClickSameSprites>;
 
-class ClickGamesTest : public ::testing::Test
+class ClickGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 9;
-        desc.game_type = 117;
-        link.stages[desc.n] = 1;
-        s_Now = 5000;
-        SetMiniGameClock(&TestClock);
-    }
-    void TearDown() override
-    {
-        engine.driver.afterGuiUpdate = nullptr;
-        g_WorldObjectRegistry.ReleaseAllFields();
-        g_WorldObjectRegistry.Update(0.0f);
-        SetMiniGameClock(nullptr);
-    }
+    ClickGamesTest() : MiniGameTest(9, 117) {}
 
     // The game loaded from the description; with `delayOver` the clock is past any start delay.
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml, bool delayOver = true)
     {
-        desc.path = folder.Write("click.xml", xml);
         auto game = std::make_unique<Game>();
         game->tile = tile.get();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        Game* raw = game.get();
-        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
-        if (delayOver)
-            s_Now += 1000;
-        engine.driver.Frames(2);
-        return game;
+        return Enter(std::move(game), "click.xml", xml, {delayOver ? 1000u : 0u, 2});
     }
 
     // A player's click on element i (pointer over it, down, up), the pointer then off the row.
-    void Click(int i)
-    {
-        engine.driver.MoveMouse(230 + 60 * i, 230);
-        engine.driver.Frames(1);
-        engine.driver.ButtonDown();
-        engine.driver.Frames(1);
-        engine.driver.ButtonUp();
-        engine.driver.Frames(1);
-        engine.driver.MoveMouse(10, 10);
-        engine.driver.Frames(1);
-    }
+    void Click(int i) { ClickAndLeave(static_cast<float>(230 + 60 * i), 230.0f); }
 
     template <class Game>
     static std::vector<int> States(Game& game)
@@ -136,11 +98,7 @@ protected:
         return states;
     }
 
-    DrivenEngine engine;
-    ScratchFolder folder;
     MaskedSprite tile{folder, "tile", 40, 0, 0, 40, 40};
-    StageFlowLink link;
-    TGame desc;
 };
 
 // --- Click in order ---
