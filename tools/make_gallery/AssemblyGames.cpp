@@ -12,6 +12,7 @@
 //   from the picture above with each word.
 // - bishops_gallery: three bishops on a board of four by four to their marked cells.
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -28,38 +29,10 @@ namespace {
 constexpr float kPi = 3.14159265f;
 const std::string kFolder = "Data/Maps/Gallery/";
 
-void Box(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgba col)
-{
-    c.FillColor(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, x0, y0, x1, y1, r); }, col);
-}
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
-
-void Ring(Canvas& c, float cx, float cy, float r, float w, Rgba col)
-{
-    c.FillColor(cx - r - w, cy - r - w, cx + r + w, cy + r + w,
-                [=](float x, float y) { return std::fabs(SdCircle(x, y, cx, cy, r)) - w; }, col);
-}
-
 void Stroke(Canvas& c, float ax, float ay, float bx, float by, float w, Rgba col)
 {
     c.FillColor(std::min(ax, bx) - w - 1, std::min(ay, by) - w - 1, std::max(ax, bx) + w + 1, std::max(ay, by) + w + 1,
                 [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, w); }, col);
-}
-
-std::string Num(float v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
-std::string Point(const char* tag, float x, float y)
-{
-    return std::string("<") + tag + " x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" />";
 }
 
 std::string Sprite(const std::string& name, const std::string& texture, int x, int y, int w, int h, int hx, int hy)
@@ -94,22 +67,16 @@ std::string Points(const std::vector<std::pair<float, float>>& points)
 std::string Description(const std::string& comment, const std::string& game, const std::string& head,
                         const std::vector<std::string>& elements)
 {
-    std::string out = "<?xml version=\"1.0\" ?>\n<!-- " + comment + " (tools/make_gallery_assembly) -->\n<TWordsDesc>\n"
-                      "    <Resource>" + kFolder + game + ".res</Resource>\n"
-                      "    <Puzzle>\n        <field_data><position x=\"256\" y=\"160\" /></field_data>\n    </Puzzle>\n" +
-                      head + "    <Sprites_Desc_States>\n";
+    std::string sprites;
     for (const std::string& e : elements)
-        out += "        <Sprite>" + e + "</Sprite>\n";
-    return out + "    </Sprites_Desc_States>\n</TWordsDesc>\n";
+        sprites += "        <Sprite>" + e + "</Sprite>\n";
+    return template_text::Description("make_gallery_assembly", comment, game, head, sprites);
 }
 
 bool WriteGame(const std::filesystem::path& folder, const std::string& game, const Canvas& picture, const std::string& resHead,
                const std::string& res, const std::string& desc)
 {
-    bool ok = content::WritePng(folder / (game + ".png"), picture.Width(), picture.Height(), picture.ToBytes());
-    ok = content::WriteText(folder / (game + ".res"), "; " + resHead + " (tools/make_gallery_assembly)\nTexture \"tex_" + game +
-                                                          "\" { filename = \"" + kFolder + game + ".png\" }\n" + res) && ok;
-    return content::WriteText(folder / (game + ".xml"), desc) && ok;
+    return template_text::WriteGame("make_gallery_assembly", folder, game, picture, resHead, res, desc);
 }
 
 // A movie of one picture layer at the place it is drawn, swelling in and fading out.

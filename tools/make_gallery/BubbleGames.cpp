@@ -11,6 +11,7 @@
 // ring of sparks of that colour that grows and fades where a bubble popped or dropped), written
 // here as bubble_pop_*.xml and declared by hand in Data/Scripts/Objects/Ardwyn_Movie/Declared.xml.
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -35,28 +36,6 @@ constexpr float kLauncherY = 330.0f;
 
 const std::uint32_t kColours[3] = {0xd84040, 0x40a050, 0x4068d8};
 const char* const kColourNames[3] = {"red", "green", "blue"};
-
-std::string Num(float v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
-std::string Point(const char* tag, float x, float y)
-{
-    return std::string("<") + tag + " x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" />";
-}
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
-
-void Box(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgba col)
-{
-    c.FillColor(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, x0, y0, x1, y1, r); }, col);
-}
 
 struct TPicture {
     std::string name;

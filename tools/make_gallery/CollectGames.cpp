@@ -17,6 +17,7 @@
 //   turns itself, the launcher shoots the gem at the wheel's right onto the target, where it
 //   stays only when its slot faces the launcher.
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../common/TemplateGameText.h"
@@ -33,22 +34,6 @@ using namespace template_text;
 
 constexpr float kPi = 3.14159265f;
 const std::uint32_t kGems[4] = {0xd84040, 0x40b050, 0x4070e0, 0xe0b030};
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
-
-void Box(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgba col)
-{
-    c.FillColor(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, x0, y0, x1, y1, r); }, col);
-}
-
-void Line(Canvas& c, float ax, float ay, float bx, float by, float r, Rgba col)
-{
-    c.FillColor(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
-                [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, r); }, col);
-}
 
 // A cut gem of radius r: a rounded hexagon with a light facet.
 void Gem(Canvas& c, float cx, float cy, float r, Rgba col)

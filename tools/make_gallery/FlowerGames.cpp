@@ -7,6 +7,7 @@
 // rotor; two rotors of 64 x 64 in two looks; the bed behind them (448 x 256). All in one row:
 // the pixel hit test places a sprite by its column in the picture only.
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -33,11 +34,6 @@ constexpr int kAtlasW = kWheelColumn + kWheel;
 constexpr int kAtlasH = kBedH;
 
 const std::uint32_t kColours[2] = {0xd04848, 0x4870d0};
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
 
 // A petal from x0: a long drop whose root is left bare, so that the rotor's disc stays clickable.
 void Petal(Canvas& c, float x0, Rgba colour, int look)

@@ -6,6 +6,7 @@
 // The layouts are repeated in puzzle_gallery.res / .xml, words_gallery.res / .xml and, for the
 // line, Data/main.res ("spt_word_line").
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -31,16 +32,6 @@ constexpr int kLineH = 32;
 constexpr float kLineHalf = 13.0f;
 // Row by row; the word search's description gives the same letters in its "words".
 const char32_t kLetters[kGrid * kGrid + 1] = U"NAÏVECOWLSBARKETUFQAMIYÉX";
-
-void Box(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgba col)
-{
-    c.FillColor(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, x0, y0, x1, y1, r); }, col);
-}
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
 
 // A framed panel: wood around, a paler inside.
 Canvas PaintBack(Rgba wood, Rgba inside, std::uint32_t seed)

@@ -19,6 +19,7 @@
 // - layers_jump_gallery: a jumper that leaps when pressed and catches the balls drifting by;
 //   one ball of each colour turns its counter down.
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -38,34 +39,6 @@ constexpr int kCell = 64;
 constexpr int kTile = 60;
 
 const std::uint32_t kColours[6] = {0xc83a30, 0x2f62c8, 0x2f9a4a, 0xe0a020, 0x8a3ab8, 0x2aa8b0};
-
-void Box(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgba col)
-{
-    c.FillColor(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, x0, y0, x1, y1, r); }, col);
-}
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
-
-void Ring(Canvas& c, float cx, float cy, float r, float w, Rgba col)
-{
-    c.FillColor(cx - r - w, cy - r - w, cx + r + w, cy + r + w,
-                [=](float x, float y) { return std::fabs(SdCircle(x, y, cx, cy, r)) - w; }, col);
-}
-
-std::string Num(float v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
-std::string Point(const char* tag, float x, float y)
-{
-    return std::string("<") + tag + " x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" />";
-}
 
 std::string Tag(const char* tag, const std::string& value)
 {

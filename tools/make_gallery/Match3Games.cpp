@@ -12,6 +12,7 @@
 // - match3_gallery_extra.png: the blast, the bomb's icon and the small board's goal counters (a
 //   back with a groove, and the fills of the ruby and the topaz).
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -29,11 +30,6 @@ constexpr float kPi = 3.14159265f;
 constexpr int kSide = 40; // a cell, and every frame of the animations
 constexpr int kFrames = 8; // frames per row of the picture
 const std::string kFolder = "Data/Maps/Gallery/";
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
 
 std::vector<Pt> Regular(float cx, float cy, float r, int corners, float turn)
 {
@@ -84,13 +80,6 @@ struct TAnim {
     bool loop;
     std::function<void(Canvas&, float, float, int)> paint; // frame k at (x, y)
 };
-
-std::string Num(float v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 
 std::string Items(const char* tag, const std::vector<std::string>& names)
 {

@@ -5,6 +5,7 @@
 // picture that a hit or overlap test reads is a texture of its own (the tests read whole
 // textures); looks that are only drawn share an atlas.
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -21,16 +22,6 @@ namespace {
 constexpr float kWindowX = 256.0f;
 constexpr float kWindowY = 160.0f;
 const std::string kFolder = "Data/Maps/Gallery/";
-
-void Box(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgba col)
-{
-    c.FillColor(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, x0, y0, x1, y1, r); }, col);
-}
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
 
 void Poly(Canvas& c, const std::vector<Pt>& points, Rgba col)
 {
@@ -63,21 +54,6 @@ struct TGameFiles {
                ", " + std::to_string(hy) + " }\n";
     }
 };
-
-std::string Num(float v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
-std::string Point(const char* tag, float x, float y)
-{
-    std::string out = "<";
-    out += tag;
-    out += " x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" />";
-    return out;
-}
 
 std::string Names(const char* tag, const std::vector<std::string>& names)
 {

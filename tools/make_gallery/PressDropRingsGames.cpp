@@ -10,6 +10,7 @@
 // - rings_gallery: three concentric rings of eight positions with a gold mark each, solved when
 //   the marks line up with the outer ring's; a cap over their centre.
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -30,11 +31,6 @@ const char* const kAtlas = "Data/Maps/Gallery/press_drop_rings.png";
 // The window's top left on the design screen.
 constexpr float kWindowX = 256.0f;
 constexpr float kWindowY = 160.0f;
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
 
 void Band(Canvas& c, float cx, float cy, float inner, float outer, const std::function<Rgba(float, float)>& paint)
 {

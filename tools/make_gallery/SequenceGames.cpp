@@ -13,6 +13,7 @@
 // - gears_gallery: four gears of four steps, three stations below them, the hand on the
 //   first, the next and previous buttons and the forward and backward buttons.
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -30,39 +31,11 @@ namespace {
 constexpr float kPi = 3.14159265f;
 const std::string kFolder = "Data/Maps/Gallery/";
 
-void Box(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgba col)
-{
-    c.FillColor(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, x0, y0, x1, y1, r); }, col);
-}
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
-
-void Line(Canvas& c, float ax, float ay, float bx, float by, float r, Rgba col)
-{
-    c.FillColor(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
-                [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, r); }, col);
-}
-
 // `count` pips in a row centred on (cx, cy).
 void Pips(Canvas& c, float cx, float cy, int count, float r, Rgba col)
 {
     for (int i = 0; i < count; ++i)
         Disc(c, cx + (static_cast<float>(i) - (count - 1) / 2.0f) * r * 2.6f, cy, r, col);
-}
-
-std::string Num(float v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
-std::string Point(const char* tag, float x, float y)
-{
-    return std::string("<") + tag + " x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" />";
 }
 
 std::string Tag(const std::string& tag, const std::string& value)

@@ -12,6 +12,7 @@
 // - runner2_gallery: a firefly flies a path of its own in each of three levels; catch it inside
 //   the ring of the level.
 #include "GalleryGames.h"
+#include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../common/TemplateGameText.h"
@@ -27,28 +28,6 @@ namespace {
 using namespace template_text;
 
 constexpr float kPi = 3.14159265f;
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba col)
-{
-    c.FillColor(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, col);
-}
-
-void Box(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgba col)
-{
-    c.FillColor(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, x0, y0, x1, y1, r); }, col);
-}
-
-void Line(Canvas& c, float ax, float ay, float bx, float by, float r, Rgba col)
-{
-    c.FillColor(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
-                [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, r); }, col);
-}
-
-void Ring(Canvas& c, float cx, float cy, float r, float w, Rgba col)
-{
-    c.FillColor(cx - r - w, cy - r - w, cx + r + w, cy + r + w,
-                [=](float x, float y) { return std::fabs(SdCircle(x, y, cx, cy, r)) - w; }, col);
-}
 
 // `n` pips in a row around (cx, cy).
 void Pips(Canvas& c, float cx, float cy, int n, float r, Rgba col)
