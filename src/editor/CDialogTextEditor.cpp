@@ -3,6 +3,7 @@
 #include "data/TDialogHintObj.h"
 #include "data/XmlDocuments.h"
 #include "shell/CLocalizationTable.h"
+#include "shell/GameFolderPath.h"
 #include "shell/TextConversion.h"
 #include "engine/EngineRef.h"
 
@@ -12,6 +13,12 @@ bool CDialogTextEditor::Open(const std::string& path)
     m_Chosen = -1;
     m_Text.clear();
     m_Message.clear();
+    if (!path.empty() && !IsGameFolderPath(path))
+    {
+        EngineLog("Editor: the dialog file \"%s\" lies outside the game's folder; it is not read", path.c_str());
+        m_Message = "The dialog file \"" + path + "\" lies outside the game's folder.";
+        return false;
+    }
     TDialogHintObj dialog;
     if (path.empty() || !LoadRecordFile(path.c_str(), "Desc", &dialog))
     {

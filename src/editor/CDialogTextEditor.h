@@ -15,8 +15,9 @@ class CDialogTextEditor
 public:
     explicit CDialogTextEditor(CLocalizationTable& table) : m_Table(table) {}
 
-    // Reads the file (disk first, then the packs). False, with a message and a log line, when
-    // it cannot be read or its root is not "Desc"; the token list is then empty.
+    // Reads the file at a path of the game's folder (disk first, then the packs). False, with a
+    // message and a log line, for a path leaving the folder, a file that cannot be read or one
+    // whose root is not "Desc"; the token list is then empty.
     bool Open(const std::string& path);
 
     const std::vector<std::string>& Tokens() const { return m_Tokens; }

@@ -272,6 +272,8 @@ int CEditor::Update(float dt)
         ApplyInput(input);
         const int result = CFindObject::Update(dt);
         SetFinished(false);
+        // The scene may have taken the edited object in this update.
+        ForgetDeadObjects();
         return result;
     }
     ApplyInput(input);
@@ -283,10 +285,22 @@ void CEditor::ForgetDeadObjects()
     // The registry deletes removed objects on its own schedule; keep no pointer past that.
     std::erase_if(m_Created, [](CWorldObject* object) { return !g_WorldObjectRegistry.IsRegistered(object); });
     if (m_Selected && !g_WorldObjectRegistry.IsRegistered(m_Selected))
-    {
         m_Selected = nullptr;
+    EndSessionWithoutObject();
+}
+
+void CEditor::EndSessionWithoutObject()
+{
+    // The dialog stays open across a switch to game mode, which clears the selection: its
+    // session is tied to its own object, and a Cancel then has nothing left to put back.
+    if (m_Session && !g_WorldObjectRegistry.IsRegistered(&m_Session->Object()))
         m_Session.reset();
-    }
+}
+
+CObjectEditSession* CEditor::Session()
+{
+    EndSessionWithoutObject();
+    return m_Session.get();
 }
 
 void CEditor::OpenObjectDialog()
@@ -298,7 +312,7 @@ void CEditor::OpenObjectDialog()
 
 void CEditor::CloseObjectDialog(bool keepEdits)
 {
-    if (!m_Session)
+    if (!Session())
         return;
     if (!keepEdits)
         m_Session->Restore();

@@ -105,11 +105,14 @@ public:
     // The status line's text for the selection (empty without one).
     std::wstring StatusText() const;
     // The object dialog's session over the selection: nothing without a selection or while one
-    // is open. Closing keeps the edits (OK) or restores the backup (Cancel).
+    // is open. Closing keeps the edits (OK) or restores the backup (Cancel). The session ends
+    // without a word once its object has left the field (deleted, or taken by the scene in game
+    // mode), whatever is selected then.
     void OpenObjectDialog();
     void CloseObjectDialog(bool keepEdits);
-    bool IsObjectDialogOpen() const { return m_Session != nullptr; }
-    CObjectEditSession* Session() { return m_Session.get(); }
+    bool IsObjectDialogOpen() { return Session() != nullptr; }
+    // Null while the dialog is closed.
+    CObjectEditSession* Session();
     CSprite* PlaceholderSprite() const { return m_Placeholder.get(); }
     const std::vector<CWorldObject*>& CreatedObjects() const { return m_Created; }
     // The textures and sprites made in the editor's sprite dialogs; they live as long as the
@@ -136,6 +139,7 @@ public:
 
 private:
     void ForgetDeadObjects();
+    void EndSessionWithoutObject();
     // Clears every pointer to the editor's own sprites (its registry's and the placeholder)
     // from the descriptions that outlive it.
     void UnlinkEditorSprites();

@@ -1,5 +1,6 @@
 #include "editor/CFileBrowser.h"
 
+#include "shell/GameFolderPath.h"
 #include "engine/EngineRef.h"
 
 #include <imgui.h>
@@ -31,29 +32,6 @@ CFileBrowser::CFileBrowser(std::filesystem::path root) : m_Root(std::move(root))
         m_Root = ".";
 }
 
-bool CFileBrowser::IsGamePath(const std::string& path)
-{
-    if (path.empty() || path.front() == '/' || path.front() == '\\')
-        return false;
-    if (path.find(':') != std::string::npos) // a drive ("C:"), or a stream name
-        return false;
-    for (const char c : path)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            return false;
-    size_t start = 0;
-    while (start <= path.size())
-    {
-        const size_t end = path.find_first_of("/\\", start);
-        const size_t stop = end == std::string::npos ? path.size() : end;
-        if (path.compare(start, stop - start, "..") == 0)
-            return false;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return true;
-}
-
 void CFileBrowser::Open()
 {
     m_Folder.clear();
@@ -76,7 +54,7 @@ void CFileBrowser::List()
     for (const std::filesystem::directory_entry& entry : it)
     {
         const std::string name = entry.path().filename().string();
-        if (name.empty() || name.front() == '.' || !IsGamePath(name))
+        if (name.empty() || name.front() == '.' || !IsGameFolderPath(name))
             continue;
         std::error_code kindError;
         // Links count as what they point to: the game's folder may be made of links.

@@ -37,10 +37,6 @@ public:
     // The relative path of a listed file; empty when no file of that name is listed.
     std::string PathOf(const std::string& name) const;
 
-    // A path that stays inside the game's folder: not empty, relative (no leading "/" or "\",
-    // no drive), no ".." part, no control characters.
-    static bool IsGamePath(const std::string& path);
-
     // Dear ImGui, inside the window or popup that opened it: while open, the browser as a modal
     // popup over it. True in the frame a file was chosen (by a double click or "Open"), with its
     // relative path in `chosen`; the browser is closed then.

@@ -1,37 +1,16 @@
 #include "editor/CScriptEditor.h"
 
+#include "shell/GameFolderPath.h"
+#include "shell/XmlInputLimits.h"
 #include "engine/EngineRef.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "platform/WholeFileRead.h"
 
 namespace
 {
-// A data path that stays inside the game's folder: relative, without "..".
-bool StaysInGameFolder(const std::string& path)
-{
-    if (path.empty() || path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'))
-        return false;
-    std::string part;
-    for (size_t i = 0; i <= path.size(); ++i)
-    {
-        const char c = i < path.size() ? path[i] : '/';
-        if (c == '/' || c == '\\')
-        {
-            if (part == "..")
-                return false;
-            part.clear();
-        }
-        else if (static_cast<unsigned char>(c) < 0x20)
-            return false;
-        else
-            part += c;
-    }
-    return true;
-}
+// The scripts are the game's XML files: one larger than the game reads is no script of it.
+constexpr size_t kMaxScriptBytes = XML_MAX_BYTES;
 } // namespace
 
 bool CScriptEditor::IsUtf8(const std::string& text)
@@ -95,31 +74,34 @@ bool CScriptEditor::Open(const std::string& path)
         m_Message = "No script file is named here.";
         return false;
     }
-    if (!StaysInGameFolder(path))
+    if (!IsGameFolderPath(path))
     {
         EngineLog("Editor: the script path \"%s\" leaves the game's folder; it is not opened", path.c_str());
         m_Message = "The script path \"" + path + "\" leaves the game's folder.";
         return false;
     }
     m_DiskPath = ResolvePath(path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(m_DiskPath, error))
+    std::string raw;
+    std::string why;
+    switch (ReadWholeFile(m_DiskPath, kMaxScriptBytes, true, &raw, &why))
     {
-        EngineLog("Editor: the script file \"%s\" is missing", path.c_str());
+    case EWholeFileRead::kRead:
+        break;
+    case EWholeFileRead::kMissing:
+    case EWholeFileRead::kNotAFile:
+        EngineLog("Editor: the script file \"%s\" is missing (%s)", path.c_str(), why.c_str());
         m_Message = "The script file \"" + path + "\" is missing.";
         return false;
-    }
-    std::ifstream in(m_DiskPath, std::ios::binary);
-    std::ostringstream bytes;
-    if (in)
-        bytes << in.rdbuf();
-    if (!in || in.bad())
-    {
-        EngineLog("Editor: the script file \"%s\" cannot be read", path.c_str());
-        m_Message = "The script file \"" + path + "\" is missing or cannot be read.";
+    case EWholeFileRead::kTooLarge:
+        EngineLog("Editor: the script file \"%s\" is larger than any script (%zu bytes); it is not opened",
+                  path.c_str(), kMaxScriptBytes);
+        m_Message = "The script file \"" + path + "\" is too large to be a script.";
+        return false;
+    case EWholeFileRead::kFailed:
+        EngineLog("Editor: the script file \"%s\" cannot be read: %s", path.c_str(), why.c_str());
+        m_Message = "The script file \"" + path + "\" cannot be read.";
         return false;
     }
-    const std::string raw = bytes.str();
     // The file's line ends come back on save; inside the editor every line ends with "\n".
     if (raw.find("\r\n") != std::string::npos)
         m_LineEnd = "\r\n";

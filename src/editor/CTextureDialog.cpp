@@ -3,6 +3,7 @@
 #include "editor/EditorMessageBox.h"
 #include "editor/EditorTextureRegistry.h"
 
+#include "shell/GameFolderPath.h"
 #include "engine/EngineRef.h"
 
 #include <imgui.h>
@@ -26,7 +27,7 @@ bool CTextureDialog::Accept()
 {
     if (name.empty())
         return Refuse("Введите имя!", "no name");
-    if (!path.empty() && !CFileBrowser::IsGamePath(path))
+    if (!path.empty() && !IsGameFolderPath(path))
         return Refuse("Файл должен лежать в папке игры!", "the path leads outside the game's folder");
     EngineRef engine;
     TEngineTexture* texture = engine ? engine->Texture_Open(path.c_str(), 0, false) : nullptr;

@@ -1,21 +1,12 @@
 #include "editor/EditorTextureRegistry.h"
 
+#include "shell/GameFolderPath.h"
 #include "engine/EngineRef.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace
 {
-// The file a path names as the resolver finds it: separators alike, letters in one case.
-std::string TextureFileKey(const std::string& path)
-{
-    std::string key = path;
-    for (char& c : key)
-        c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
-
 void ReleaseTexture(TEngineTexture* texture)
 {
     if (!texture)
@@ -30,13 +21,13 @@ EditorTextureRegistry::~EditorTextureRegistry() { Clear(); }
 
 std::string EditorTextureRegistry::Add(const std::string& name, const std::string& path, TEngineTexture* texture)
 {
-    const std::string file = TextureFileKey(path);
+    const std::string file = GameFileKey(path);
     for (const EditorTextureRecord& record : m_Records)
     {
         const char* refusal = nullptr;
         if (record.name == name)
             refusal = "Такое имя текстуры уже существует!";
-        else if (TextureFileKey(record.path) == file)
+        else if (GameFileKey(record.path) == file)
             refusal = "Текстура по такому пути уже загружена!";
         if (refusal)
         {

@@ -32,6 +32,7 @@ struct TObjectDialogFields
     char addIndex[8] = "";
     char deleteIndex[8] = "";
     bool allSprites = false; // the sprite lists also offer the location's sprites
+    bool shown = false;      // drawn in the last frame
 };
 TObjectDialogFields s_Fields;
 bool s_OpenSelect = false;
@@ -275,16 +276,32 @@ void DrawSelectDialog(CEditor& editor)
     ImGui::EndPopup();
 }
 
+// A closed dialog gives up the focus at once: the keys that follow its OK or Cancel before the
+// next frame are the scene's again, not held by a window that is no longer drawn. The next
+// dialog takes the focus when it shows.
+void LeaveKeysToTheScene()
+{
+    ImGui::SetWindowFocus(nullptr);
+    s_Fields.shown = false;
+}
+
 void DrawObjectDialog(CEditor& editor)
 {
     CObjectEditSession* session = editor.Session();
     if (!session)
+    {
+        // The rows point into the description that went with the session; the next dialog
+        // builds its own, whatever address its description has.
+        s_List.dirty = true;
+        s_Fields.shown = false;
         return;
+    }
     bool open = true;
     ImGui::SetNextWindowSize(ImVec2(680, 0), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowPos(ImVec2(60, 4), ImGuiCond_FirstUseEver); // whole on a 768-pixel screen
-    if (s_List.builtFor != session->Desc())
+    if (!s_Fields.shown)
         ImGui::SetNextWindowFocus(); // a new dialog takes the keyboard
+    s_Fields.shown = true;
     if (ImGui::Begin("Dialog##object", &open))
     {
         ImGui::TextUnformatted(session->Object().GetName().c_str());
@@ -335,6 +352,7 @@ void DrawObjectDialog(CEditor& editor)
             ImGui::End();
             s_List.editing = -1;
             editor.CloseObjectDialog(true);
+            LeaveKeysToTheScene();
             return;
         }
         ImGui::SameLine();
@@ -347,6 +365,7 @@ void DrawObjectDialog(CEditor& editor)
         s_List.editing = -1;
         s_List.dirty = true;
         editor.CloseObjectDialog(false);
+        LeaveKeysToTheScene();
     }
 }
 
@@ -354,6 +373,7 @@ void DrawObjectDialog(CEditor& editor)
 
 void InstallEditorWindows(bool on)
 {
+    s_Fields.shown = false;
     EditorSideWindows().CloseAll();
     EditorSideWindows().SetListChanged([] { s_List.dirty = true; });
     ImGuiSeamSetFrame(on ? &DrawEditorWindows : nullptr);

@@ -1,11 +1,11 @@
 #include "editor/SceneExport.h"
 
 #include "editor/CEditor.h"
-#include "editor/CFileBrowser.h"
 
 #include "scenes/CWorldObject.h"
 #include "scenes/TObjectField.h"
 #include "shell/CLocalizationTable.h"
+#include "shell/GameFolderPath.h"
 #include "data/THOScene.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
@@ -80,11 +80,12 @@ const THidingObjectDesc* DescribedBy(CWorldObject& object)
 }
 
 // Why the field's objects cannot be exported (empty when they can): a name that cannot be a
-// file name, or two descriptions of one name, whose files would overwrite each other. Objects
-// made from one description share its file.
+// file name, or two descriptions whose names the path resolver reads as one file (letter case
+// aside), so that one file would overwrite the other. Objects made from one description share
+// its file.
 std::string CheckObjectNames(const TObjectField& field)
 {
-    std::map<std::string, const THidingObjectDesc*> names;
+    std::map<std::string, const THidingObjectDesc*> files;
     for (CWorldObject* object : field.m_Objects)
     {
         const THidingObjectDesc* desc = DescribedBy(*object);
@@ -92,9 +93,14 @@ std::string CheckObjectNames(const TObjectField& field)
             continue;
         if (!IsSafeFileName(desc->name))
             return "the object name \"" + desc->name + "\" cannot be a file name; nothing was exported";
-        const auto [at, added] = names.emplace(desc->name, desc);
-        if (!added && at->second != desc)
+        const auto [at, added] = files.emplace(GameFileKey(desc->name), desc);
+        if (added || at->second == desc)
+            continue;
+        if (at->second->name == desc->name)
             return "two objects are named \"" + desc->name + "\"; rename one, nothing was exported";
+        return "the objects \"" + at->second->name + "\" and \"" + desc->name +
+               "\" would be written to one file, as letter case does not tell files apart; rename one, nothing "
+               "was exported";
     }
     return std::string();
 }
@@ -140,7 +146,7 @@ std::string RelativeTexturePath(const std::string& path, const std::string& prog
     std::string out = path;
     // A path inside the game's folder is relative already: cutting it at the folder's name would
     // only cut into it where that name happens to occur.
-    if (!programFolderName.empty() && !CFileBrowser::IsGamePath(path))
+    if (!programFolderName.empty() && !IsGameFolderPath(path))
     {
         const size_t at = out.find(programFolderName);
         if (at != std::string::npos)

@@ -2,8 +2,8 @@
 // in "Object", the editor's textures and sprites as "Object.res", and the localisation table as
 // "Localization.xml", all in one export folder. Object files hold every bound member that
 // differs from a fresh record, floats in the shortest form that reads back exactly. Nothing is
-// written when an object's name cannot be a file name or two descriptions share a name (objects
-// made from one description share its file).
+// written when an object's name cannot be a file name or two descriptions share a name, letter
+// case aside as the path resolver reads it (objects made from one description share its file).
 #pragma once
 
 #include <string>

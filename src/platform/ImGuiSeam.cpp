@@ -4,16 +4,34 @@
 
 #include <SDL2/SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
 #include <filesystem>
+#include <set>
 
 namespace
 {
 ImGuiSeamFrame s_Frame = nullptr;
 SDL_Window* s_Window = nullptr; // the window the backends were made for; null until then
 bool s_Failed = false;
+std::set<int> s_KeptKeys; // the keys (scan codes) whose press went to the windows
+
+// The keyboard belongs to the windows while a widget edits text, a popup is open (Escape closes
+// a context menu and goes no further), or one of the windows has the focus; a click outside
+// every window takes the focus away. As the last frame left them: a window that was not drawn
+// in it has no focus any more.
+bool WindowsHoldKeyboard()
+{
+    const ImGuiIO& io = ImGui::GetIO();
+    if (io.WantCaptureKeyboard || io.WantTextInput)
+        return true;
+    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel))
+        return true;
+    const ImGuiWindow* focused = GImGui->NavWindow;
+    return focused && focused->Active;
+}
 
 // The dialogs' captions are partly Russian: a font with the Cyrillic range when one is there.
 // The second font, when it is there, is a fixed-width one for the script editor.
@@ -58,7 +76,11 @@ bool Ready(SDL_Window* window)
 }
 } // namespace
 
-void ImGuiSeamSetFrame(ImGuiSeamFrame frame) { s_Frame = frame; }
+void ImGuiSeamSetFrame(ImGuiSeamFrame frame)
+{
+    s_Frame = frame;
+    s_KeptKeys.clear();
+}
 
 bool ImGuiSeamHasFrame() { return s_Frame != nullptr; }
 
@@ -76,21 +98,38 @@ bool ImGuiSeamTakeEvent(const void* sdlEvent)
 {
     if (!s_Frame || !s_Window || !sdlEvent)
         return false;
+    ImGui_ImplSDL2_ProcessEvent(static_cast<const SDL_Event*>(sdlEvent));
+    return ImGuiSeamKeepsEvent(sdlEvent);
+}
+
+bool ImGuiSeamKeepsEvent(const void* sdlEvent)
+{
+    if (!sdlEvent || !ImGui::GetCurrentContext())
+        return false;
     const SDL_Event& event = *static_cast<const SDL_Event*>(sdlEvent);
-    ImGui_ImplSDL2_ProcessEvent(&event);
-    const ImGuiIO& io = ImGui::GetIO();
+    const auto key = [&event] { return static_cast<int>(event.key.keysym.scancode); };
     switch (event.type)
     {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEWHEEL:
-        return io.WantCaptureMouse;
+        return ImGui::GetIO().WantCaptureMouse;
     case SDL_KEYDOWN:
+        // A key's repeats and its release go where its press went, so that neither side is left
+        // with a key that never comes up.
+        if (event.key.repeat)
+            return s_KeptKeys.count(key()) != 0;
+        if (WindowsHoldKeyboard())
+        {
+            s_KeptKeys.insert(key());
+            return true;
+        }
+        s_KeptKeys.erase(key());
+        return false;
     case SDL_KEYUP:
+        return s_KeptKeys.erase(key()) != 0;
     case SDL_TEXTINPUT:
-        // An open popup (a context menu) takes the keys as it takes the mouse: Escape closes it
-        // and does not reach the game.
-        return io.WantCaptureKeyboard || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+        return WindowsHoldKeyboard();
     default:
         return false;
     }

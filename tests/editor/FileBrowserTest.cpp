@@ -1,8 +1,10 @@
 // The editor's open-file window over a small game folder: folders before files, each sorted
 // ignoring case, hidden names left out, linked folders entered like folders; it never goes
-// above the game's folder, gives back paths relative to it, and tells game paths from paths
-// that lead elsewhere.
+// above the game's folder and gives back paths relative to it. The shared path check tells game
+// paths from paths that lead elsewhere.
 #include "editor/CFileBrowser.h"
+
+#include "shell/GameFolderPath.h"
 
 #include "support/ScratchFolder.h"
 
@@ -76,7 +78,9 @@ TEST_F(FileBrowserTest, ListsFoldersFirstEntersThemAndNeverGoesAboveTheGameFolde
     EXPECT_EQ(browser.Folder(), "");
 }
 
-TEST(FileBrowserPathTest, TellsPathsInsideTheGameFolderFromPathsThatLeadElsewhere)
+// The one check of the editor's windows for a path typed or read from a description, and the
+// key under which the resolver reads two names as one file.
+TEST(GameFolderPathTest, TellsPathsInsideTheGameFolderFromPathsThatLeadElsewhere)
 {
     struct Case
     {
@@ -99,10 +103,16 @@ TEST(FileBrowserPathTest, TellsPathsInsideTheGameFolderFromPathsThatLeadElsewher
         {"\\Game\\box.png", false},
         {"C:\\Game\\box.png", false},
         {"C:box.png", false},
+        {"Data/C:box.png", false}, // a stream name, or a drive further in
         {"Data/box\n.png", false},
+        {"Data/box\x7f.png", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CFileBrowser::IsGamePath(c.path), c.inside) << c.path;
+        EXPECT_EQ(IsGameFolderPath(c.path), c.inside) << c.path;
+
+    EXPECT_EQ(GameFileKey("Data\\Sprites\\Rope.PNG"), GameFileKey("data/sprites/rope.png"));
+    // The resolver matches ASCII letters alone in any case.
+    EXPECT_NE(GameFileKey("Канат.xml"), GameFileKey("канат.xml"));
 }
 } // namespace
 } // namespace file_browser_test

@@ -206,6 +206,8 @@ TEST_F(SceneExportTest, NamesThatClashOrLeaveTheFolderRefuseTheWholeExport)
     };
     const Case cases[] = {
         {"two descriptions of one name", {"rope", "lamp", "rope"}, "two objects are named \"rope\""},
+        // The path resolver reads both as one file: the second would overwrite the first.
+        {"names that differ in letter case", {"Rope", "lamp", "rope"}, "\"Rope\" and \"rope\" would be written to one file"},
         {"a separator", {"lamp", "../escape"}, "cannot be a file name"},
         {"a back slash", {"a\\b"}, "cannot be a file name"},
         {"the parent folder", {".."}, "cannot be a file name"},

@@ -10,9 +10,11 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CVfs.h"
+#include "shell/XmlInputLimits.h"
 #include "engine/Engine.h"
 #include "data/TActivateObj.h"
 #include "platform/AtomicFile.h"
+#include "platform/WholeFileRead.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +77,18 @@ TEST_F(ScriptEditorTest, WhatCannotBeSavedSafelyLeavesEveryFileAsItWas)
     folder.Write("script.xml", kept);
     std::filesystem::create_directories(folder.Path() / "Data");
     folder.Write("cp1251.xml", std::string("<t>\xD1\xF3\xED\xE4\xF3\xEA</t>\n"));
+    // Files the other windows refuse to name are refused here too.
+    folder.Write("Data/C:x.xml", kept);
+    folder.Write("Data/x\x7f.xml", kept);
+    // Larger than any script the game reads (the file holds no data blocks).
+    folder.Write("huge.xml", "");
+    std::filesystem::resize_file(folder.File("huge.xml"), XML_MAX_BYTES + 1);
 
-    // Paths that leave the game's folder, and files that are not there, open nothing to save.
-    for (const std::string& path : std::vector<std::string>{"", "../script.xml", "a/../../script.xml", folder.File("script.xml"), "C:\\x.xml",
-                                   std::string("missing.xml"), std::string("Data")})
+    // Paths that leave the game's folder, and files that are not there or are no script, open
+    // nothing to save.
+    for (const std::string& path :
+         std::vector<std::string>{"", "../script.xml", "a/../../script.xml", folder.File("script.xml"), "C:\\x.xml",
+                                  "Data/C:x.xml", "Data/x\x7f.xml", "missing.xml", "Data", "huge.xml"})
     {
         SCOPED_TRACE(path);
         CScriptEditor editor;
@@ -89,6 +99,14 @@ TEST_F(ScriptEditorTest, WhatCannotBeSavedSafelyLeavesEveryFileAsItWas)
         EXPECT_EQ(editor.Save(), CScriptEditor::SaveResult::NotOpened);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File("missing.xml"))) << "saving made a file it never read";
+    EXPECT_EQ(ScratchFolder::Read(folder.File("Data/C:x.xml")), kept);
+
+    // A read that fails on the way opens nothing: a part of the file must never be saved as all.
+    FailWholeFileReadForTest(1);
+    CScriptEditor cut;
+    EXPECT_FALSE(cut.Open("script.xml"));
+    FailWholeFileReadForTest(0);
+    EXPECT_EQ(cut.Save(), CScriptEditor::SaveResult::NotOpened);
 
     // Text in another encoding is shown, never repaired into the file.
     CScriptEditor other;
@@ -174,9 +192,9 @@ protected:
             "<Element><Token>hint_edge</Token><Text>The edge</Text></Element>\n"
             "</Localization>\n");
         table.LoadForEditing(texts.c_str());
-        dialogFile = folder.Write("hint.xml", "<?xml version=\"1.0\"?>\n<Desc><Dialog><list_text size=\"3\">"
-                                              "<item>hint_door|the door</item><item>hint_edge</item><item>hint_other</item>"
-                                              "</list_text></Dialog></Desc>\n");
+        folder.Write("hint.xml", "<?xml version=\"1.0\"?>\n<Desc><Dialog><list_text size=\"3\">"
+                                 "<item>hint_door|the door</item><item>hint_edge</item><item>hint_other</item>"
+                                 "</list_text></Dialog></Desc>\n");
     }
     void TearDown() override
     {
@@ -186,8 +204,9 @@ protected:
     }
     Engine* engine = nullptr;
     ScratchFolder folder;
+    ScopedWorkingFolder inside{folder.Path()}; // the game's folder, where the rows' paths lead
     CLocalizationTable table;
-    std::string dialogFile;
+    const std::string dialogFile = "hint.xml";
 };
 
 TEST_F(DialogTextTest, TheFirstTokensStoredTextShowsAtOnceAndOkReplacesIt)
@@ -216,11 +235,15 @@ TEST_F(DialogTextTest, TheFirstTokensStoredTextShowsAtOnceAndOkReplacesIt)
     EXPECT_FALSE(table.IsEditable("hint_other"));
 }
 
-TEST_F(DialogTextTest, FilesThatAreNoDialogDescriptionOfferNoTokens)
+TEST_F(DialogTextTest, FilesThatAreNoDialogDescriptionOrLieOutsideTheGameFolderOfferNoTokens)
 {
-    const std::string other = folder.Write("other.xml", "<?xml version=\"1.0\"?>\n<Scene><Dialog/></Scene>\n");
-    const std::string broken = folder.Write("broken.xml", "<Desc><Dialog>");
-    for (const std::string& path : {other, broken, folder.File("missing.xml"), std::string()})
+    folder.Write("other.xml", "<?xml version=\"1.0\"?>\n<Scene><Dialog/></Scene>\n");
+    folder.Write("broken.xml", "<Desc><Dialog>");
+    // A dialog description, but named by paths that leave the game's folder.
+    const std::string outside = folder.File("hint.xml");
+    const std::string climbing = "../" + folder.Path().filename().string() + "/hint.xml";
+    for (const std::string& path : {std::string("other.xml"), std::string("broken.xml"), std::string("missing.xml"),
+                                    std::string(), outside, climbing})
     {
         SCOPED_TRACE(path);
         CDialogTextEditor editor(table);
