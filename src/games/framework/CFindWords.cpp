@@ -9,6 +9,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
@@ -545,3 +546,5 @@ std::string CFindWords::ReportForTests(const std::string& question)
     }
     return "count=" + std::to_string(count) + out;
 }
+
+DEFINE_GAME_CREATOR(CFindWords)

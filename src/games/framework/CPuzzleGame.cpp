@@ -7,6 +7,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
@@ -375,3 +376,5 @@ std::string CPuzzleGame::ReportForTests(const std::string& question)
         return ReportCells(*this, nullptr);
     return CFieldMiniGame::ReportForTests(question);
 }
+
+DEFINE_GAME_CREATOR(CPuzzleGame)

@@ -1,5 +1,6 @@
 // CFindDistinction: two pictures; finds at the same offset in either, fading signs, the
 // mouse kept in the active picture with a mirrored cursor, the window scene text.
+#include "games/GameFactory.h"
 #include "games/hidden/variants/CFindDistinction.h"
 
 #include "data/TGame.h"
@@ -218,3 +219,5 @@ bool CFindDistinction::RestoreFromSave(TSaveSubLocation& record, bool)
         LoadSceneFile(m_Desc->path.c_str(), nullptr, this);
     return false;
 }
+
+DEFINE_GAME_CREATOR(CFindDistinction)

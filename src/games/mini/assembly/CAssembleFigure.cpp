@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -370,3 +371,5 @@ std::string CAssembleFigure::ReportForTests(const std::string& question)
                               },
                               std::string());
 }
+
+DEFINE_GAME_CREATOR(CAssembleFigure)

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "games/GameFactory.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameElements.h"
@@ -142,3 +143,5 @@ std::string CAssembleSprites::ReportForTests(const std::string& question)
                               },
                               std::string());
 }
+
+DEFINE_GAME_CREATOR(CAssembleSprites)

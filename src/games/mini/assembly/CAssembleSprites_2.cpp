@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -201,3 +202,5 @@ std::string CAssembleSprites_2::ReportForTests(const std::string& question)
                               },
                               std::string());
 }
+
+DEFINE_GAME_CREATOR(CAssembleSprites_2)

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "games/GameFactory.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -359,3 +360,5 @@ std::string CAssembleWords::ReportForTests(const std::string& question)
                               },
                               std::string());
 }
+
+DEFINE_GAME_CREATOR(CAssembleWords)

@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -237,3 +238,5 @@ std::string CAssembleWords_2::ReportForTests(const std::string& question)
     return std::string("kind=frame ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
            " cursor=" + std::to_string(m_Cursor) + " slots=" + (slots.empty() ? std::string("-") : slots);
 }
+
+DEFINE_GAME_CREATOR(CAssembleWords_2)

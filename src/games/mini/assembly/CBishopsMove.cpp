@@ -5,6 +5,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -356,3 +357,5 @@ std::string CBishopsMove::ReportForTests(const std::string& question)
                               },
                               std::string(grid) + " targets=" + ReportPoints(TargetCells()));
 }
+
+DEFINE_GAME_CREATOR(CBishopsMove)

@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 
@@ -71,3 +72,5 @@ std::string CCollectRightGame::ReportForTests(const std::string& question)
                                     [](const TSpriteStates& e, size_t) { return IsWithinTolerance(e); }, std::string());
     return CStrangePuzzleGame::ReportForTests(question);
 }
+
+DEFINE_GAME_CREATOR(CCollectRightGame)

@@ -7,6 +7,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
@@ -385,3 +386,5 @@ std::string CStrangePuzzleGame::ReportForTests(const std::string& question)
                                     [](const TSpriteStates& e, size_t) { return IsWithinTolerance(e); }, std::string());
     return CTemplateMiniGame::ReportForTests(question);
 }
+
+DEFINE_GAME_CREATOR(CStrangePuzzleGame)

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
@@ -113,3 +114,5 @@ std::string CBubble::ReportForTests(const std::string& question)
         return ReportBubbleShooter(*this, m_Field, TBubbleShooterWords());
     return CTemplateMiniGame::ReportForTests(question);
 }
+
+DEFINE_GAME_CREATOR(CBubble)

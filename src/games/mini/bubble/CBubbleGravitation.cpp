@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
@@ -196,3 +197,5 @@ std::string CBubbleGravitation::ReportForTests(const std::string& question)
     }
     return ReportBubbleShooter(*this, m_Field, words);
 }
+
+DEFINE_GAME_CREATOR(CBubbleGravitation)

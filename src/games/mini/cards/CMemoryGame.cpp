@@ -8,6 +8,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameGates.h"
 #include "gui/CBaseGui.h"
@@ -336,3 +337,5 @@ std::string CMemoryGame::ReportForTests(const std::string& question)
     }
     return "count=" + std::to_string(count) + " open=" + std::to_string(CellOf(m_OpenCard)) + out;
 }
+
+DEFINE_GAME_CREATOR(CMemoryGame)

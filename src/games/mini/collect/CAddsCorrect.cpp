@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
@@ -240,3 +241,5 @@ std::string CAddsCorrect::ReportForTests(const std::string& question)
                   std::lround(target.y), m_CarryState, m_RightCount);
     return ReportTemplateElements(*this, "drop", extra);
 }
+
+DEFINE_GAME_CREATOR(CAddsCorrect)

@@ -6,6 +6,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
@@ -317,3 +318,5 @@ std::string CCollectObject::ReportForTests(const std::string& question)
                                          piece->travel = static_cast<int>(k);
                              });
 }
+
+DEFINE_GAME_CREATOR(CCollectObject)

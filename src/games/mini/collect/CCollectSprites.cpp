@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
@@ -300,3 +301,5 @@ std::string CCollectSprites::ReportForTests(const std::string& question)
         piece->right = piece->role == 't' && IsTileHome(e);
     });
 }
+
+DEFINE_GAME_CREATOR(CCollectSprites)

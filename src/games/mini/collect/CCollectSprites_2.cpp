@@ -5,6 +5,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
@@ -274,3 +275,5 @@ std::string CCollectSprites_2::ReportForTests(const std::string& question)
                                  piece->right = piece->role == 'p' && e.paint == kLandedGroup;
                              });
 }
+
+DEFINE_GAME_CREATOR(CCollectSprites_2)

@@ -7,6 +7,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
@@ -360,3 +361,5 @@ std::string CCollectorPuzzle2::ReportForTests(const std::string& question)
                                  piece->right = piece->role == 'p' && IsPlaced(e);
                              });
 }
+
+DEFINE_GAME_CREATOR(CCollectorPuzzle2)

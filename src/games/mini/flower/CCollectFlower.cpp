@@ -7,6 +7,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
@@ -515,3 +516,5 @@ std::string CCollectFlower::ReportForTests(const std::string& question)
     return "count=" + std::to_string(count) + " phase=" + std::to_string(m_ActionState) +
            " ready=" + (m_InputReady ? "1" : "0") + " step=" + std::to_string(std::lround(m_TurnStep * 1000.0f)) + out;
 }
+
+DEFINE_GAME_CREATOR(CCollectFlower)

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameGates.h"
@@ -338,3 +339,5 @@ std::string CCollectFlower_4::ReportForTests(const std::string& question)
     return "count=" + std::to_string(count) + " phase=" + std::to_string(m_ActionState) +
            " ready=" + (m_InputReady ? "1" : "0") + out;
 }
+
+DEFINE_GAME_CREATOR(CCollectFlower_4)

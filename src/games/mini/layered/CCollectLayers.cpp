@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/layered/LayeredGamesReport.h"
@@ -196,3 +197,5 @@ std::string CCollectLayers::ReportForTests(const std::string& question)
         return std::array<long, 4>{std::lround(goal.x), std::lround(goal.y), e.position == e.need_position ? 1L : 0L, 0L};
     }, std::string());
 }
+
+DEFINE_GAME_CREATOR(CCollectLayers)

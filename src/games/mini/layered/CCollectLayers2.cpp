@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
@@ -382,3 +383,5 @@ std::string CCollectLayers2::ReportForTests(const std::string& question)
                              },
                              std::string());
 }
+
+DEFINE_GAME_CREATOR(CCollectLayers2)

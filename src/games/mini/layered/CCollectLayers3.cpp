@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/mini/layered/LayeredGamesReport.h"
@@ -289,3 +290,5 @@ std::string CCollectLayers3::ReportForTests(const std::string& question)
         return std::array<long, 4>{e.vector_int.empty() ? 0L : e.vector_int.front(), 0L, 0L, 0L};
     }, std::string());
 }
+
+DEFINE_GAME_CREATOR(CCollectLayers3)

@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/layered/LayeredGamesReport.h"
@@ -293,3 +294,5 @@ std::string CCollectLayers4::ReportForTests(const std::string& question)
         return told;
     }, std::string());
 }
+
+DEFINE_GAME_CREATOR(CCollectLayers4)

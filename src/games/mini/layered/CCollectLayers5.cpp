@@ -6,6 +6,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/mini/layered/LayeredGamesReport.h"
@@ -423,3 +424,5 @@ std::string CCollectLayers5::ReportForTests(const std::string& question)
         return std::array<long, 4>{RiserOf(e).rising ? 1L : 0L, std::lround(e.position.y), 0L, 0L};
     }, std::string());
 }
+
+DEFINE_GAME_CREATOR(CCollectLayers5)

@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/mini/layered/LayeredGamesReport.h"
@@ -307,3 +308,5 @@ std::string CCollectLayers6::ReportForTests(const std::string& question)
         return std::array<long, 4>{std::lround(ScaleOf(e) * 1000.0f), e.visible ? 1L : 0L, FlyerOf(e).flying ? 1L : 0L, 0L};
     }, std::string());
 }
+
+DEFINE_GAME_CREATOR(CCollectLayers6)

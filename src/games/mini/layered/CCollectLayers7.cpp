@@ -7,6 +7,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
@@ -275,3 +276,5 @@ std::string CCollectLayers7::ReportForTests(const std::string& question)
     }
     return ReportLayeredGame(*this, "jump", true, std::string(), nullptr, items);
 }
+
+DEFINE_GAME_CREATOR(CCollectLayers7)

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -427,3 +428,5 @@ std::string CAbacus::ReportForTests(const std::string& question)
     }
     return "kind=abacus" + out;
 }
+
+DEFINE_GAME_CREATOR(CAbacus)

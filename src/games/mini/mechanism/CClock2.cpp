@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
@@ -372,3 +373,5 @@ std::string CClock2::ReportForTests(const std::string& question)
     out += " gears=" + std::to_string(count) + " goal=" + ReportJoin(goals ? goals->vector_int : std::vector<int>());
     return "kind=gears" + out;
 }
+
+DEFINE_GAME_CREATOR(CClock2)

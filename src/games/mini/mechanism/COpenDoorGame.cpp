@@ -5,6 +5,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -258,3 +259,5 @@ std::string COpenDoorGame::ReportForTests(const std::string& question)
         [](const TSpriteStates& e, size_t i) { return e.mutex == kFixedMutex || e.need_state == static_cast<int>(i); },
         " links=" + (links.empty() ? std::string("-") : links));
 }
+
+DEFINE_GAME_CREATOR(COpenDoorGame)

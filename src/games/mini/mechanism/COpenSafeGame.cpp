@@ -5,6 +5,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
@@ -322,3 +323,5 @@ std::string COpenSafeGame::ReportForTests(const std::string& question)
                                     [this](const TSpriteStates& e, size_t) { return IsElementRight(&e); }, std::string());
     return CTemplateMiniGame::ReportForTests(question);
 }
+
+DEFINE_GAME_CREATOR(COpenSafeGame)

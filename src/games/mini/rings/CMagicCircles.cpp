@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -361,3 +362,5 @@ std::string CMagicCircles::ReportForTests(const std::string& question)
         return ReportTemplateElements(*this, "rings", " turn=" + std::to_string(m_TurnState));
     return CTemplateMiniGame::ReportForTests(question);
 }
+
+DEFINE_GAME_CREATOR(CMagicCircles)

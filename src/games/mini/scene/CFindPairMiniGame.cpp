@@ -1,5 +1,6 @@
 #include "games/mini/scene/CFindPairMiniGame.h"
 
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "scenes/CWorldObject.h"
 #include "data/TGame.h"
@@ -168,3 +169,5 @@ std::string CFindPairMiniGame::ReportForTests(const std::string& question)
     }
     return "count=" + std::to_string(count) + words;
 }
+
+DEFINE_GAME_CREATOR(CFindPairMiniGame)

@@ -5,6 +5,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engParse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -358,3 +359,5 @@ std::string CAccordion::ReportForTests(const std::string& question)
            " level=" + std::to_string(Level()) + " progress=" + std::to_string(m_Progress) +
            " complete=" + (m_RowComplete ? "1" : "0") + " seq=" + ReportJoin(sequence ? *sequence : std::vector<int>());
 }
+
+DEFINE_GAME_CREATOR(CAccordion)

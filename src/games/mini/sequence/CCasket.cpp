@@ -4,6 +4,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -360,3 +361,5 @@ std::string CCasket::ReportForTests(const std::string& question)
            " tune=" + ReportJoin(Tune()) + " composed=" + ReportJoin(composed) +
            " keys=" + (keys.empty() ? std::string("-") : keys);
 }
+
+DEFINE_GAME_CREATOR(CCasket)

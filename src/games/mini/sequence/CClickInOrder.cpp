@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -206,3 +207,5 @@ std::string CClickInOrder::ReportForTests(const std::string& question)
                                     [](const TSpriteStates& e, size_t) { return e.currentState == 3; }, std::string());
     return CTemplateMiniGame::ReportForTests(question);
 }
+
+DEFINE_GAME_CREATOR(CClickInOrder)

@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -265,3 +266,5 @@ std::string CClickSameSprites::ReportForTests(const std::string& question)
                                     [](const TSpriteStates& e, size_t) { return !e.visible; }, std::string());
     return CTemplateMiniGame::ReportForTests(question);
 }
+
+DEFINE_GAME_CREATOR(CClickSameSprites)

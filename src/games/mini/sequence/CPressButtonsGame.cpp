@@ -5,6 +5,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -245,3 +246,5 @@ std::string CPressButtonsGame::ReportForTests(const std::string& question)
     return ReportTemplateElements(*this, "press", " seq=" + sequence + " phase=" + std::to_string(m_State) +
                                                       " presses=" + std::to_string(m_Presses.size()));
 }
+
+DEFINE_GAME_CREATOR(CPressButtonsGame)

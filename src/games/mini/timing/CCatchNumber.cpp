@@ -6,6 +6,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
@@ -294,3 +295,5 @@ std::string CCatchNumber::ReportForTests(const std::string& question)
         piece->high.y += e.max_height;
     });
 }
+
+DEFINE_GAME_CREATOR(CCatchNumber)

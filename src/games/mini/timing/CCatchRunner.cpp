@@ -2,6 +2,7 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
+#include "games/GameFactory.h"
 #include "games/mini/timing/TimingGamesReport.h"
 #include "shell/CSoundManager.h"
 
@@ -105,3 +106,5 @@ std::string CCatchRunner::ReportForTests(const std::string& question)
         }
     });
 }
+
+DEFINE_GAME_CREATOR(CCatchRunner)

@@ -2,6 +2,7 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
+#include "games/GameFactory.h"
 #include "games/mini/timing/TimingGamesReport.h"
 
 #include <algorithm>
@@ -82,3 +83,5 @@ std::string CCatchRunner_2::ReportForTests(const std::string& question)
         }
     });
 }
+
+DEFINE_GAME_CREATOR(CCatchRunner_2)
