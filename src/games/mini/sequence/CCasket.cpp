@@ -354,9 +354,15 @@ std::string CCasket::ReportForTests(const std::string& question)
     for (const auto& entry : m_Composition)
         composed.push_back(entry.first->need_delta_first_angle);
     std::string keys;
-    for (const TSpriteStates& e : Elements())
-        if (IsKey(e))
-            keys += (keys.empty() ? "" : "+") + std::to_string(e.id) + ":" + std::to_string(e.need_delta_first_angle);
+    for (const TSpriteStates& e : Elements()) {
+        if (!IsKey(e))
+            continue;
+        if (!keys.empty())
+            keys += '+';
+        keys += std::to_string(e.id);
+        keys += ':';
+        keys += std::to_string(e.need_delta_first_angle);
+    }
     return std::string("kind=casket ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
            " tune=" + ReportJoin(Tune()) + " composed=" + ReportJoin(composed) +
            " keys=" + (keys.empty() ? std::string("-") : keys);
