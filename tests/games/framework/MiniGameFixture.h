@@ -48,9 +48,9 @@ class MiniGameTest : public ::testing::Test
 {
 protected:
     // The game's description number (its stage 1: played), its game type and the clock's
-    // start.
-    explicit MiniGameTest(int number = 9, int gameType = 0, uint32_t clockStart = 5000)
-        : m_ClockStart(clockStart)
+    // start; without `testClock` the games run on the platform's clock.
+    explicit MiniGameTest(int number = 9, int gameType = 0, uint32_t clockStart = 5000, bool testClock = true)
+        : m_ClockStart(clockStart), m_TestClock(testClock)
     {
         desc.n = number;
         desc.game_type = gameType;
@@ -60,7 +60,8 @@ protected:
     {
         link.stages[desc.n] = 1;
         Now() = m_ClockStart;
-        SetMiniGameClock(&TestClock);
+        if (m_TestClock)
+            SetMiniGameClock(&TestClock);
         driver().Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
     }
     void TearDown() override
@@ -141,6 +142,7 @@ protected:
 
 private:
     uint32_t m_ClockStart;
+    bool m_TestClock;
     size_t m_LogRead = 0;
 };
 
