@@ -15,6 +15,7 @@
 #include "games/GameFactory.h"
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/MiniGameClock.h"
+#include "platform/NullGfxDevice.h"
 #include "platform/PlatformNullWindow.h"
 #include "profiles/CSaveFileWriter.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,13 +63,21 @@ PlatformNullWindow* s_Window = nullptr;
 // the stepped clock.
 void StartOnce()
 {
+    // Started in the game's folder (the suite and scripts/fuzz do), the games find the demo's
+    // resource scripts and pictures there: their elements have pictures that clicks hit.
+    const std::filesystem::path data = std::filesystem::current_path() / "Data";
     EnterOwnFuzzFolder("mini_game_states");
+    std::error_code ec;
+    if (std::filesystem::is_directory(data, ec) && !std::filesystem::exists("Data", ec))
+        std::filesystem::create_directory_symlink(data, "Data", ec);
     PlatformUseNullBackend(true);
     s_Engine = static_cast<Engine_Impl*>(AcquireEngine(ENGINE_VERSION));
     s_Engine->m_showSplash = false;
     s_Engine->m_screenWidth = 1024;
     s_Engine->m_screenHeight = 768;
     s_Engine->m_windowed = true;
+    static NullGfxDevice device{1024, 768};
+    s_Engine->Gfx_SetDevice(&device);
     if (EngineSteps::StartWindowOf(*s_Engine))
         s_Window = PlatformNullWindow::Current();
     EngineSteps::StartInputOf(*s_Engine);
