@@ -313,7 +313,7 @@ public:
         std::printf("sweep: game %d (type %d) left and opened again at frame %d\n", number, type, frames);
         std::fflush(stdout);
         // As its Close button closes it.
-        flow->RequestCloseMiniWindow(false);
+        CGameControlCenter::OnCloseMiniWindowClick(0, flow);
         ASSERT_TRUE(WaitUntil("the window closed", [&] { return g_AddlyGame == nullptr; }, nullptr));
         ASSERT_TRUE(flow->PlayAddlyGame(number, entry, false)) << "the window does not open again";
         ASSERT_NE(g_AddlyGame, nullptr);

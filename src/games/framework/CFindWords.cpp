@@ -6,6 +6,7 @@
 #include "data/TGame.h"
 #include "data/TMiniGameWordsSerialize.h"
 #include "engine/CSprite.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -123,7 +124,7 @@ bool CFindWords::LoadDescription(const char* path)
         m_OwnResources.reset();
         m_OwnResources = std::make_unique<CResourceManager>(m_Words.Resource.c_str());
     }
-    m_MaskSprite = GetSprite(m_Words.mask_spt);
+    m_OverlaySprite = GetSprite(m_Words.mask_spt);
     m_OverBackSprite = GetSprite(m_Puzzle.over_back_image);
     RefreshLetters();
     return true;
@@ -280,8 +281,8 @@ std::vector<int> CFindWords::CellsBetween(int startCell, int endCell)
 void CFindWords::CheckSelection()
 {
     std::wstring s;
-    bool defined = !m_Selection.empty();
-    for (int index : m_Selection)
+    bool defined = !m_SelectedCells.empty();
+    for (int index : m_SelectedCells)
     {
         // Cells past the letters of "words" spell nothing.
         if (index < 0 || index >= static_cast<int>(m_Letters.size()))
@@ -301,22 +302,24 @@ void CFindWords::CheckSelection()
                 continue;
             std::string utf8;
             WideToUtf8(s, &utf8);
-            m_FoundWords[utf8] = std::set<int>(m_Selection.begin(), m_Selection.end());
-            GameServices().AddScore(static_cast<int>(m_Selection.size()) * m_LetterScore, false);
+            m_FoundWords[utf8] = std::set<int>(m_SelectedCells.begin(), m_SelectedCells.end());
+            GameServices().AddScore(static_cast<int>(m_SelectedCells.size()) * m_LetterScore, false);
             BuildFindList();
             PlayNamedSound(m_Words.user_sound1);
             break;
         }
     }
-    m_Selection.clear();
+    m_SelectedCells.clear();
 }
 
 int CFindWords::Update(float dt)
 {
     EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool press = m_Press.Update(held);
-    if (!IsMiniGameFrozen())
+    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
+    // A press that went to a dialog, or closed one, chooses no letter.
+    const bool frozen = m_ModalFreeze.Update();
+    const bool press = m_ModalFreeze.Click(m_Press, held, false);
+    if (!frozen)
     {
         CBaseGame::Update(dt);
         m_Solved = m_Remaining.empty();
@@ -332,40 +335,46 @@ int CFindWords::Update(float dt)
         const GridCell at = CellAtPoint(mouse, m_Puzzle.field_data);
         const int n = CellsPerSide(m_Puzzle.field_data);
         const bool overCell = at.column >= 0 && m_Cells.count({at.column, at.row}) != 0;
-        switch (m_Phase)
+        switch (m_WordPhase)
         {
         case 0:
             if (press && overCell && !m_Solved)
             {
                 m_StartCell = GridIndexFromCell(at.column, at.row, n, n);
-                m_Phase = 1;
-                m_Selection.assign(1, m_StartCell);
+                m_WordPhase = 1;
+                m_FirstPressHeld = true;
+                m_SelectedCells.assign(1, m_StartCell);
                 m_DragStart = m_DragEnd = CellCentre(m_StartCell);
             }
             break;
         case 1:
             if (m_StartCell == -1)
             {
-                m_Phase = 0;
+                m_WordPhase = 0;
                 break;
             }
             m_DragStart = CellCentre(m_StartCell);
-            m_Selection.clear();
+            m_SelectedCells.clear();
             m_DragEnd = engVector(-100.0f, -100.0f);
             if (overCell)
             {
                 const int endCell = GridIndexFromCell(at.column, at.row, n, n);
                 m_DragEnd = CellCentre(endCell);
-                m_Selection = CellsBetween(m_StartCell, endCell);
+                m_SelectedCells = CellsBetween(m_StartCell, endCell);
             }
+            // A word is chosen by a second press: while the first one is still held (a drag),
+            // only its letter is lit, as its release takes nothing.
+            m_FirstPressHeld = m_FirstPressHeld && held;
+            if (m_FirstPressHeld)
+                m_SelectedCells.assign(1, m_StartCell);
             if (press)
             {
                 CheckSelection();
-                m_Phase = 2;
+                m_WordPhase = 2;
             }
             break;
         default:
-            m_Phase = 0;
+            m_WordPhase = 0;
             break;
         }
         if (m_ListBox && m_RemainingLabel)
@@ -385,7 +394,7 @@ void CFindWords::Render()
         const float w = static_cast<float>(m_Puzzle.field_data.width / n);
         const float h = static_cast<float>(m_Puzzle.field_data.height / n);
         const engVector origin = m_Puzzle.field_data.position;
-        std::set<int> lit(m_Selection.begin(), m_Selection.end());
+        std::set<int> lit(m_SelectedCells.begin(), m_SelectedCells.end());
         for (const auto& [text, cells] : m_FoundWords)
             lit.insert(cells.begin(), cells.end());
         for (const auto& [key, cell] : m_Cells)
@@ -400,7 +409,7 @@ void CFindWords::Render()
     }
     if (m_LineSprite)
     {
-        if (m_Phase == 1 && m_DragEnd.x != -100.0f)
+        if (m_WordPhase == 1 && m_DragEnd.x != -100.0f)
         {
             const engVector mouse = GetDesignMousePos();
             DrawSpriteAlongSegment(m_LineSprite, m_DragStart.x, m_DragStart.y, mouse.x, mouse.y,

@@ -75,18 +75,20 @@ public:
     CSprite* m_LineSprite = nullptr;
     int m_LetterScore = 0;
     std::unique_ptr<CResourceManager> m_OwnResources;
-    int m_Phase = 0;
+    int m_WordPhase = 0;
     TClickEdge m_Press{EClickEdge::NewFromHeld};
     int m_StartCell = -1;
+    // The press that chose the first letter is still held.
+    bool m_FirstPressHeld = false;
     engVector m_DragStart;
-    std::vector<int> m_Selection;
+    std::vector<int> m_SelectedCells;
     std::map<std::string, std::set<int>> m_FoundWords;
     std::vector<std::pair<int, VMPolygon>> m_CellOutlines;
     VMPolygon m_DragPolygon;
     engVector m_DragEnd{-100.0f, -100.0f};
     uint32_t m_LineColour = 0;
     uint32_t m_FoundColour = 0;
-    CSprite* m_MaskSprite = nullptr;
+    CSprite* m_OverlaySprite = nullptr;
 
 protected:
     // The letters of "words" and the remaining list follow the description and the finds.

@@ -4,6 +4,7 @@
 #include "data/TGame.h"
 #include "data/TSaveSubLocation.h"
 #include "engine/CSprite.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -49,12 +50,12 @@ bool CPuzzleGame::Init()
     m_BestBonus = GetGameParamInt("best_bonus");
     m_SecondBestBonus = GetGameParamInt("second_best_bonus");
     m_NoBonus = GetGameParamInt("no_bonus");
-    m_TimePerClick = GetGameParamInt("time_per_click");
+    m_ComboTimePerClick = GetGameParamInt("time_per_click");
     m_ClickScoreValue = GetGameParamInt("click_score");
     m_PlaceDesc = m_RightMenu ? m_RightMenu->FindChild("place_desc") : nullptr;
     if (m_PlaceDesc && !m_PlaceText.empty())
         m_PlaceDesc->SetText(g_LocalizationTable.GetText(m_PlaceText.c_str()));
-    IgnoreHeldClick(m_Click);
+    IgnoreHeldClick(m_PieceClick);
     return true;
 }
 
@@ -277,12 +278,13 @@ int CPuzzleGame::Update(float dt)
 {
     CFieldMiniGame::Update(dt);
     EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool released = m_Click.Update(held);
+    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
+    const bool frozen = m_ModalFreeze.Update();
+    // A release that went to a dialog, or closed one, swaps no piece.
+    const bool released = m_ModalFreeze.Click(m_PieceClick, held, false);
     if (m_PlaceDesc)
         m_PlaceDesc->SetVisible(true);
 
-    const bool frozen = IsMiniGameFrozen();
     m_Solved = IsWon();
     if (m_Solved)
     {
@@ -315,7 +317,7 @@ int CPuzzleGame::Update(float dt)
                     if (AwardsScore())
                         GameServices().AddScore((home > 1 ? m_DoubleSwapBonus : 0) + m_Combo * m_ClickScoreValue, false);
                     ++m_Combo;
-                    m_ComboTimer = static_cast<float>(m_TimePerClick);
+                    m_ComboTimer = static_cast<float>(m_ComboTimePerClick);
                 }
                 if (IsWon())
                 {

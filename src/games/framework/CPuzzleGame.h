@@ -8,6 +8,7 @@
 
 #include "games/framework/CFieldMiniGame.h"
 #include "games/framework/TClickEdge.h"
+#include "games/framework/TModalFreeze.h"
 
 #include "data/TPuzzleDesc.h"
 #include "engine/engMotion.h"
@@ -71,7 +72,7 @@ public:
     CBaseGui* m_PlaceDesc = nullptr;
     TPuzzleDesc m_Puzzle;
     int m_HoveredPiece = -1;
-    TClickEdge m_Click{EClickEdge::Release};
+    TClickEdge m_PieceClick{EClickEdge::Release};
     int m_SelectedPiece = -1;
     int m_DoubleSwapBonus = 0;
     int m_BestTime = 0;
@@ -79,13 +80,16 @@ public:
     int m_BestBonus = 0;
     int m_SecondBestBonus = 0;
     int m_NoBonus = 0;
-    int m_TimePerClick = 0;
+    int m_ComboTimePerClick = 0;
     float m_ComboTimer = 0.0f;
     int m_ClickScoreValue = 0;
     int m_Combo = 1;
     CSprite* m_OverBackSprite = nullptr;
 
 protected:
+    // The modal gate of this game's frame (and of the frames of the games below it): no click
+    // while a dialog is open nor on the frame it closes.
+    TModalFreeze m_ModalFreeze;
     const TMiniGameField* FieldGrid() const override { return &m_Puzzle.field_data; }
     // The home test of a cell with the drawing grid's measures.
     bool IsCellHome(const TCellKey& key, int piece) const;

@@ -4,6 +4,7 @@
 #include "data/TSaveSubLocation.h"
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -108,6 +109,9 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
     ResolveElements();
     m_OverBackSprite = GetSprite(m_Words.Puzzle.over_back_image);
     m_StartDelay.Start(StartDelayMs());
+    if (m_Row)
+        m_Delay.Start(m_Row->delay, m_Row->delayMs);
+    m_Hovered = -1;
     m_FixedStep.Reset();
     if (loaded)
         m_StartLayout.Keep(m_Words);
@@ -115,6 +119,22 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
 }
 
 void CTemplateMiniGame::Reset()
+{
+    if (m_Row)
+    {
+        m_Hovered = -1;
+        if (m_Row->renewal == EDelayRenewal::AtLoadAndReset)
+            m_Delay.Start(m_Row->delay, m_Row->delayMs);
+    }
+    ResetPlay();
+}
+
+void CTemplateMiniGame::ResetPlay()
+{
+    RestoreStartLayout();
+}
+
+void CTemplateMiniGame::RestoreStartLayout()
 {
     if (!m_StartLayout.HasCopy())
         return;
@@ -161,12 +181,22 @@ void CTemplateMiniGame::CheckSolved()
         m_Solved = IsSolvedPlayable();
 }
 
-int CTemplateMiniGame::Update(float dt)
+void CTemplateMiniGame::AdvanceGameEmitters(float dt)
 {
     if (m_Words.userParticle1 >= 0)
         g_ParticleManager.UpdateEmitter(dt, m_Words.userParticle1);
     if (m_Words.userParticle2 >= 0)
         g_ParticleManager.UpdateEmitter(dt, m_Words.userParticle2);
+}
+
+int CTemplateMiniGame::Update(float dt)
+{
+    if (m_Row)
+    {
+        RunFrame(dt);
+        return 0;
+    }
+    AdvanceGameEmitters(dt);
     CFieldMiniGame::Update(dt);
     if (UsesFixedSteps())
         m_FixedStep.Advance(dt, [this](float step) { UpdateGame(step); });
@@ -207,8 +237,14 @@ bool CTemplateMiniGame::IsLoose(const TSpriteStates& element)
 void CTemplateMiniGame::UpdateGame(float dt)
 {
     EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
+    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     const bool press = held && !m_ButtonWasHeld;
+    RunElementMachine(held, press, !IsMiniGameFrozen() && IsStartDelayOver(), dt);
+    m_ButtonWasHeld = held;
+}
+
+void CTemplateMiniGame::RunElementMachine(bool held, bool press, bool open, float dt)
+{
     const engVector mouse = GetDesignMousePos();
     const engVector origin = m_Puzzle.field_data.position;
 
@@ -222,7 +258,7 @@ void CTemplateMiniGame::UpdateGame(float dt)
     }
 
     const float speed = m_Words.states_interpolation_speed > 0.0f ? m_Words.states_interpolation_speed : 1000.0f;
-    const bool frozen = IsMiniGameFrozen() || !IsStartDelayOver();
+    const bool frozen = !open;
     std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
     for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
     {
@@ -323,7 +359,6 @@ void CTemplateMiniGame::UpdateGame(float dt)
         if (dt >= left)
             g_ParticleManager.StopEmitter(emitter, false);
     }
-    m_ButtonWasHeld = held;
 }
 
 bool CTemplateMiniGame::StartElementEffect(const engVector& point, TSpriteStates* element)
@@ -385,7 +420,7 @@ CSprite* CTemplateMiniGame::SpriteOfMode(const TSpriteStates& e, int mode) const
     return SpriteAt(*list, e.frame);
 }
 
-void CTemplateMiniGame::Render()
+void CTemplateMiniGame::DrawModeLooks()
 {
     const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
     const engVector origin = m_Puzzle.field_data.position;
@@ -421,8 +456,8 @@ void CTemplateMiniGame::Render()
                 DrawSpriteTinted(v, origin.x + at.x, origin.y + at.y, e.angle, 1.0f, 1.0f, fading);
         }
     }
-    if (m_MaskSprite)
-        DrawSpriteTinted(m_MaskSprite, origin.x + m_Words.mask_position.x, origin.y + m_Words.mask_position.y, 0.0f,
+    if (m_OverlaySprite)
+        DrawSpriteTinted(m_OverlaySprite, origin.x + m_Words.mask_position.x, origin.y + m_Words.mask_position.y, 0.0f,
                          1.0f, 1.0f, WhiteWithAlpha(std::min(m_OverlayAlpha, gameAlpha)));
     const int cap = static_cast<int>(gameAlpha);
     for (const auto& [emitter, left] : m_RunningEffects)
@@ -430,6 +465,31 @@ void CTemplateMiniGame::Render()
     if (m_OverBackSprite)
         DrawSpriteTinted(m_OverBackSprite, origin.x + m_Puzzle.over_back_position.x,
                          origin.y + m_Puzzle.over_back_position.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
+}
+
+TSpriteStates* CTemplateMiniGame::ElementAt(int index)
+{
+    return const_cast<TSpriteStates*>(static_cast<const CTemplateMiniGame*>(this)->ElementAt(index));
+}
+
+const TSpriteStates* CTemplateMiniGame::ElementAt(int index) const
+{
+    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    return index >= 0 && static_cast<size_t>(index) < elements.size() ? &elements[static_cast<size_t>(index)] : nullptr;
+}
+
+int CTemplateMiniGame::IndexOf(const TSpriteStates* element) const
+{
+    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    if (!element || elements.empty() || element < elements.data() || element >= elements.data() + elements.size())
+        return -1;
+    return static_cast<int>(element - elements.data());
+}
+
+void CTemplateMiniGame::SetLook(TSpriteStates& element, int look)
+{
+    if (look >= 0)
+        SetElementState(&element, static_cast<unsigned>(look));
 }
 
 TSpriteStates* CTemplateMiniGame::GetElementById(int id)

@@ -5,12 +5,21 @@
 // input machine (hover and clicks with cross-faded looks), short particle effects on elements,
 // draws the elements, stores IsSolved in the solved flag every update (unless the description
 // asks for a check button), and saves and restores through Serialize / Deserialize. A game
-// defines IsSolved and steers the machine through the hooks. Game thread only.
+// defines IsSolved and steers the machine through the hooks.
+// A game built with its row (TMiniGameRow) hands the frame to the template: Update runs the
+// gates, the click edge, the pick and hover in game time and calls the game's Step; Render draws
+// the elements and the game's extras; Serialize and Deserialize keep what KeepState lists. A
+// game built without one keeps the old path (its own Update, Render and saved state); see
+// README.md. Game thread only.
 #pragma once
 
 #include "games/framework/CFindWords.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/framework/TClickEdge.h"
 #include "games/framework/TFixedStep.h"
+#include "games/framework/TMiniGameRow.h"
+#include "games/framework/TMiniInput.h"
+#include "games/framework/TStartDelay.h"
 #include "games/framework/TStartLayout.h"
 
 #include <list>
@@ -18,6 +27,7 @@
 #include <string>
 #include <utility>
 
+class TStateKeeper;
 struct TSpriteStates;
 
 // The values of an element's mode and prevMode.
@@ -34,11 +44,20 @@ enum ElementMode : int
 class CTemplateMiniGame : public CFindWords
 {
 public:
+    // The old path: the game runs its own frame.
     CTemplateMiniGame() = default;
+    // The frame by the row, which must outlive the game (a constant of the game's file).
+    explicit CTemplateMiniGame(const TMiniGameRow& row) : m_Row(&row), m_Edge(row.edge) {}
     // Destroys the two game emitters, the "particle_effect" emitter and the elements' emitters.
     ~CTemplateMiniGame() override;
 
+    // With a row: the word game's Init, then the click that opened the game is not the game's.
+    bool Init() override;
+    // With a row: the frame (field step, modal freeze, start delay, edge, pick and hover, Step,
+    // the solved flag, the hint button); without one the template's own update.
     int Update(float dt) override;
+    // With a row: the field first when asked, the elements (DrawBefore / DrawAfter around each)
+    // and DrawExtras; without one the template's two passes of cross-faded looks.
     void Render() override;
     bool IsFinished() override { return m_Solved; }
     bool IsWon() override { return m_Solved; }
@@ -51,8 +70,15 @@ public:
     // The word game's load, the element resolve (also when the load failed) and the over-back
     // picture; the load's answer. The emitters of an earlier load are freed first.
     bool LoadDescription(const char* path) override;
-    // Start layout back: the description as loaded (elements and bound members), effects gone.
+    // With a row: nothing hovered, the delay renewed when the row says so, then ResetPlay;
+    // without one the start layout back (ResetPlay's default).
     void Reset() override;
+    // With a row: the game's finish-the-move steps, then what KeepState lists in the row's
+    // container; null without a container.
+    char* Serialize() override;
+    // With a row: false (nothing changed) for a text that is not the row's container or a row
+    // that reads nothing back; otherwise KeepState reads the saved values, checked, and true.
+    bool Deserialize(const char* text) override;
     // The template keeps no cells: nothing to deal.
     void InitCells() override {}
 
@@ -73,8 +99,36 @@ public:
     virtual bool ShouldDrawElement(TSpriteStates*) { return true; }
     virtual bool IsElementDrawn(int) { return true; }
     virtual TSpriteStates* SetElementState(TSpriteStates* element, unsigned state);
-    // Milliseconds after each load during which the game ignores input (0: none).
+    // The old path: milliseconds after each load during which the game ignores input (0: none),
+    // on the mini-game clock. A game with a row declares its delay there instead.
     virtual uint32_t StartDelayMs() { return 0; }
+
+    // The hooks of a game with a row.
+    // The game's rule for one frame, dt in seconds; `input.open` tells whether it may act on
+    // input. Default: the element machine (UpdateGame's) on the row's input.
+    virtual void Step(const TMiniInput& input, float dt);
+    // Puts the play back to its start (Reset's part of the game). Default: the start layout.
+    virtual void ResetPlay();
+    // Lists what the game keeps, for writing and for reading (TStateKeeper). Default: nothing.
+    virtual void KeepState(TStateKeeper&) {}
+    // A move that must end before the state is written (a glide, a movie): Serialize then runs
+    // Step on a closed input at kFinishStep until it ends, at most kFinishSteps times.
+    virtual bool IsMidMove() { return false; }
+    // Hover by role: the picked elements that hover.
+    virtual bool HoversByRole(const TSpriteStates&) { return true; }
+    // How hover and a restored look set an element's look (state index). Default:
+    // SetElementState.
+    virtual void SetLook(TSpriteStates& element, int look);
+    // Drawn before the elements by the default Render.
+    virtual void DrawBeneath() {}
+    // Drawn just before / just after element `index` by the default Render (chosen looks).
+    virtual void DrawBefore(int) {}
+    virtual void DrawAfter(int) {}
+    // Drawn after the elements by the default Render.
+    virtual void DrawExtras() {}
+
+    static constexpr float kFinishStep = 1.0f / 60.0f;
+    static constexpr int kFinishSteps = 600;
     // Games that move by a fixed amount per update or square the frame time: UpdateGame then
     // runs in whole steps of 1/60 s (the remainder carried to the next frame), so that the game
     // plays the same at any frame rate.
@@ -109,8 +163,28 @@ public:
     static bool IsOpaqueAt(CSprite* sprite, const engVector& place, const engVector& point);
     // Loose: "position" at least "min_length" from "need_position".
     static bool IsLoose(const TSpriteStates& element);
-    // The start delay of the last load has passed.
-    bool IsStartDelayOver() const { return m_StartDelay.HasPassed(); }
+    // The start delay of the last load (or Reset) has passed: the row's in game time, else the
+    // old path's on the mini-game clock.
+    bool IsStartDelayOver() const { return m_Row ? m_Delay.IsOpen() : m_StartDelay.HasPassed(); }
+    // The row the game was built with; null on the old path.
+    const TMiniGameRow* Row() const { return m_Row; }
+    // The game's class for log lines (the row's name).
+    const char* GameName() const { return m_Row ? m_Row->name : "CTemplateMiniGame"; }
+    // Element handles: the element at an index of the element list (null outside it), and the
+    // index of an element of the list (-1 for null or another list's).
+    TSpriteStates* ElementAt(int index);
+    const TSpriteStates* ElementAt(int index) const;
+    int IndexOf(const TSpriteStates* element) const;
+    // The element the kit's hover holds (the one under the pointer at the last open frame);
+    // -1 for none, and after every load and Reset.
+    int HoveredIndex() const { return m_Hovered; }
+    // The element under the point by the row's pick; -1 for none.
+    int PickElementAt(const engVector& point);
+    // The element machine (the default Step): `open` false lets the looks fade and takes no
+    // input.
+    void RunElementMachine(bool held, bool press, bool open, float dt);
+    // The game's two emitters ("user_particle1", "user_particle2") by dt.
+    void AdvanceGameEmitters(float dt);
     // The last load read the description (a game without one must not count as won).
     bool IsDescriptionLoaded() const { return m_DescriptionLoaded; }
     // The game's own test, for a description read and holding elements: an empty or unread one
@@ -139,6 +213,24 @@ protected:
     bool m_DescriptionLoaded = false;
     void RebuildIdMap();
     void DestroyGameEmitters();
+    // The start layout back (elements and bound members), effects gone, nothing held.
+    void RestoreStartLayout();
+    // Neither the press down now nor its release is the game's click.
+    void IgnoreOpeningClick();
+
+private:
+    // The row's frame.
+    void RunFrame(float dt);
+    void HoverByLook(int under);
+    void SetHintByRow(bool frozen, bool delayed);
+    void DrawElementLooks();
+    // The template's two passes of cross-faded looks by mode.
+    void DrawModeLooks();
+
+    const TMiniGameRow* m_Row = nullptr;
+    TStartDelay m_Delay;
+    TClickEdge m_Edge;
+    int m_Hovered = -1;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

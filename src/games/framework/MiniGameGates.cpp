@@ -1,5 +1,6 @@
 #include "games/framework/MiniGameGates.h"
 
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 
 #include "games/hidden/hints/HintButton.h"
@@ -39,5 +40,5 @@ void ClipToMiniGameField(float x, float y, float width, float height)
 void IgnoreHeldClick(TClickEdge& click)
 {
     EngineRef engine;
-    click.Reset(engine && engine->Input_IsKeyHeld(1));
+    click.Reset(engine && engine->Input_IsKeyHeld(VK_LBUTTON));
 }

@@ -1,5 +1,6 @@
 #include "games/framework/TClickEdge.h"
 
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 
 bool TClickEdge::Update(bool held, bool pressedThisFrame)
@@ -16,6 +17,9 @@ bool TClickEdge::Update(bool held, bool pressedThisFrame)
     case EClickEdge::NewFromHeld:
         click = held && !m_WasHeld;
         break;
+    case EClickEdge::Held:
+        click = held && !m_HeldOver;
+        break;
     }
     m_WasHeld = held;
     if (!held)
@@ -26,5 +30,5 @@ bool TClickEdge::Update(bool held, bool pressedThisFrame)
 bool TClickEdge::UpdateFromLeftButton()
 {
     EngineRef engine;
-    return Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));
+    return Update(engine && engine->Input_IsKeyHeld(VK_LBUTTON), engine && engine->Input_WasKeyPressed(VK_LBUTTON));
 }

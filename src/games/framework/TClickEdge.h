@@ -1,8 +1,9 @@
 // The click of a mini-game: one edge of the left mouse button in the current update. Games
-// differ in which edge counts: the button going down, the button coming up, or a new press
-// that the game sees itself from the held state of its previous update (the same as going
-// down, but read from the game's own memory, so that a press held over from before the game
-// began never counts).
+// differ in which edge counts: the button going down, the button coming up, a new press that
+// the game sees itself from the held state of its previous update (the same as going down, but
+// read from the game's own memory, so that a press held over from before the game began never
+// counts), or the button being down (every update it is held). A press held since the last
+// Reset counts for none of them, nor does its release.
 #pragma once
 
 enum class EClickEdge
@@ -10,6 +11,7 @@ enum class EClickEdge
     Press,       // down now, up at the engine's last frame
     Release,     // up now, down at the game's previous update
     NewFromHeld, // down now, up at the game's previous update
+    Held,        // down now, pressed since the last Reset
 };
 
 class TClickEdge

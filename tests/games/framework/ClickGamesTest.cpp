@@ -30,8 +30,6 @@ using framework_fixture::MaskedSprite;
 
 namespace
 {
-// The mini-games' clock (mini_game_fixture::Now).
-uint32_t& s_Now = mini_game_fixture::Now();
 
 // Element i of the row stands at x = 30 + 60 i of a field at (200, 200), with four looks.
 std::string Element(int i, const std::string& members)
@@ -75,19 +73,34 @@ using Triples = Tiles<CClickSameSprites>;
 class ClickGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    ClickGamesTest() : MiniGameTest(9, 117) {}
+    ClickGamesTest() : MiniGameTest(9, 117, 5000, false) {}
 
-    // The game loaded from the description; with `delayOver` the clock is past any start delay.
+    // The game loaded from the description, two frames run; with `delayOver` a frame steps past
+    // any start delay.
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml, bool delayOver = true)
     {
         auto game = std::make_unique<Game>();
         game->tile = tile.get();
-        return Enter(std::move(game), "click.xml", xml, {delayOver ? 1000u : 0u, 2});
+        auto started = Enter(std::move(game), "click.xml", xml, {0, 2});
+        if (delayOver)
+            driver().Frame(0.7f);
+        return started;
     }
 
-    // A player's click on element i (pointer over it, down, up), the pointer then off the row.
-    void Click(int i) { ClickAndLeave(static_cast<float>(230 + 60 * i), 230.0f); }
+    // A player's click on element i (pointer over it, down, up), the pointer then off the row,
+    // in frames of `dt`.
+    void Click(int i, float dt = 0.016f)
+    {
+        driver().MoveMouse(230 + 60 * i, 230);
+        driver().Frames(1, dt);
+        driver().ButtonDown();
+        driver().Frames(1, dt);
+        driver().ButtonUp();
+        driver().Frames(1, dt);
+        driver().MoveMouse(10, 10);
+        driver().Frames(1, dt);
+    }
 
     template <class Game>
     static std::vector<int> States(Game& game)
@@ -298,12 +311,13 @@ TEST_F(ClickGamesTest, ClicksOfTheFirst700MillisecondsAreIgnored)
 {
     auto game = Started<Triples>(Description({Card(1), Card(1), Card(1)}, "<fire_anim>no_such_effect</fire_anim>"), false);
     EXPECT_EQ(game->m_Emitter, -1) << "an unknown effect: the game runs without it";
-    s_Now += 699;
-    Click(0);
+    // Two frames of 16 ms have run.
+    engine.driver.Frame(0.667f);
+    Click(0, 0.0f);
     EXPECT_EQ(game->Elements()[0].currentState, 0) << "not even lit";
     EXPECT_TRUE(game->m_Selection.empty());
-    s_Now += 1;
-    Click(0);
+    engine.driver.Frame(0.001f);
+    Click(0, 0.0f);
     EXPECT_EQ(game->Elements()[0].currentState, 3);
 }
 

@@ -11,6 +11,7 @@
 #include "games/framework/CFindWords.h"
 #include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
 #include "hud/inventory/IInventoryGame.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "platform/NullGfxDevice.h"
@@ -152,14 +153,51 @@ TEST_F(FindWordsTest, WordsAreFoundByClicksEitherWayAndLeaveTheList)
     EXPECT_EQ(game->m_LineColour, 0xFF0000u);
 }
 
+// Press, move, press chooses a word: a drag from the first letter lights only that letter, as
+// its release takes nothing; once let go the letters up to the pointer light and the next press
+// takes exactly them. A press that closes a dialog chooses no letter.
+TEST_F(FindWordsTest, ADragLightsOnlyItsFirstLetterAndWhatIsLitIsWhatTheNextPressTakes)
+{
+    GuiFrameDriver driver(g_GuiManager);
+    auto game = Started(3, 120, 120, "CATXXXXXX", "cat#1");
+    driver.afterGuiUpdate = [&](float dt) { game->Update(dt); };
+    // Cells of 40 x 40 from (100, 50).
+    driver.MoveMouse(120, 70);
+    driver.ButtonDown();
+    driver.Frame();
+    driver.MoveMouse(200, 70);
+    driver.Frame();
+    EXPECT_EQ(game->m_SelectedCells, (std::vector<int>{0})) << "the drag lights no word";
+    driver.ButtonUp();
+    driver.Frame();
+    EXPECT_TRUE(game->m_FoundWords.empty()) << "nor takes one at its release";
+    EXPECT_EQ(game->m_SelectedCells, (std::vector<int>{0, 1, 2}));
+    driver.ButtonDown();
+    driver.Frame();
+    driver.ButtonUp();
+    driver.Frame();
+    EXPECT_EQ(game->m_FoundWords.count("CAT"), 1u);
+
+    CXDialog modal;
+    g_ModalDialogs.push_back(&modal);
+    driver.MoveMouse(120, 110);
+    driver.Frame();
+    g_ModalDialogs.clear();
+    driver.ButtonDown();
+    driver.Frame();
+    driver.ButtonUp();
+    driver.Frame();
+    EXPECT_EQ(game->m_WordPhase, 0) << "the press that closed the dialog chose no letter";
+}
+
 TEST_F(FindWordsTest, CellsPastTheLettersOfWordsMatchNothing)
 {
     // 9 cells, 8 letters: "ABC / DEF / GH?" and the word "GHI" cannot be spelled.
     auto game = Started(3, 90, 90, "ABCDEFGH", "ghi#1|gh#1");
-    game->m_Selection = {6, 7, 8};
+    game->m_SelectedCells = {6, 7, 8};
     game->CheckSelection();
     EXPECT_EQ(game->RemainingWords().size(), 2u);
-    game->m_Selection = {6, 7};
+    game->m_SelectedCells = {6, 7};
     game->CheckSelection();
     EXPECT_EQ(game->RemainingWords().size(), 1u);
 }
@@ -167,7 +205,7 @@ TEST_F(FindWordsTest, CellsPastTheLettersOfWordsMatchNothing)
 TEST_F(FindWordsTest, TheSavedWordsComeBackAndTextsNamingNoWordChangeNothing)
 {
     auto game = Started(2, 80, 80, "ABCD", "ab#1|ca#1");
-    game->m_Selection = {0, 1};
+    game->m_SelectedCells = {0, 1};
     game->CheckSelection();
     ASSERT_EQ(game->m_FoundWords.size(), 1u);
     TSaveSubLocation record;
@@ -296,7 +334,7 @@ TEST_F(FindWordsTest, OverASceneWithItsOwnFindListTheToolbarListsTheWordsAndGive
         EXPECT_FALSE(inventory->IsVisible());
 
         // O W L along the second row; the game's stage moves on and the toolbar is set up again.
-        game.m_Selection = {6, 7, 8};
+        game.m_SelectedCells = {6, 7, 8};
         game.CheckSelection();
         EXPECT_EQ(Lines(list), (std::vector<std::wstring>{L"na\u00efve", L"bark", L"sea", L"caf\u00e9"}));
         toolbar->SetupForGame(&game);

@@ -9,8 +9,13 @@
 #include "games/CBaseGame.h"
 #include "games/IGameFlowLink.h"
 #include "engine/Engine_Impl.h"
+#include "games/hidden/hints/HintButton.h"
+#include "gui/CButton.h"
 #include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
+#include "gui/IGuiGameLink.h"
 #include "platform/NullGfxDevice.h"
+#include "profiles/CProfileManager.h"
 
 #include "support/GuiFrameDriver.h"
 
@@ -111,6 +116,35 @@ public:
 
     NullGfxDevice device{1024, 768};
     GuiFrameDriver driver{g_GuiManager};
+};
+
+// The HUD's "right_menu" holding the hint button "ButtonHint", bound as the games' hint button
+// for the fixture's life (no profile: the button follows the games alone).
+class HudHintButton : public IGuiGameLink
+{
+public:
+    HudHintButton()
+    {
+        button.name = "ButtonHint";
+        children.controls.push_back(&button);
+        menu.name = "right_menu";
+        menu.childInterface = &children;
+        SetGuiGameLink(this);
+        g_ProfileManager.m_Profiles.clear();
+        BindHintButton();
+    }
+    ~HudHintButton() override
+    {
+        UnbindHintButton();
+        SetGuiGameLink(nullptr);
+    }
+    HudHintButton(const HudHintButton&) = delete;
+    HudHintButton& operator=(const HudHintButton&) = delete;
+    CBaseGui* FindGameGui(const std::string& name) override { return name == "right_menu" ? &menu : nullptr; }
+
+    CButton button;
+    CInterface children;
+    CBaseGui menu;
 };
 
 // A "Puzzle" description of a grid of `segments` cells of `side` pixels at (x, y).

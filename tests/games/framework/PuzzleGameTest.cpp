@@ -140,6 +140,16 @@ TEST_F(PuzzleGameTest, ClicksCompleteOnReleaseSelectSwapAndClear)
     click(1, 0);
     EXPECT_EQ(Arrangement(*game), start);
     g_ModalDialogs.clear();
+    // The release that closes a dialog swaps nothing: the frame a dialog closes on is its own.
+    driver.MoveMouse(260, 120);
+    driver.ButtonDown();
+    g_ModalDialogs.push_back(&modal);
+    driver.Frame();
+    g_ModalDialogs.clear();
+    driver.ButtonUp();
+    driver.Frame();
+    driver.Frame();
+    EXPECT_EQ(Arrangement(*game), start);
 
     click(1, 0);
     EXPECT_EQ(game->m_SelectedPiece, -1);

@@ -78,15 +78,24 @@ public:
     CSprite* tile = nullptr;
 };
 
+// Every sprite name (the demo's descriptions name many) is the tile.
+template <class Base>
+class AnyTile : public Base
+{
+public:
+    CSprite* GetSprite(const std::string& name) override { return name.empty() ? nullptr : tile; }
+    CSprite* tile = nullptr;
+};
+
 class StateGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    // The game loaded from the description and initialised; with `delayOver` the clock then
-    // stands past any start delay. Two frames run.
-    template <class Game>
-    std::unique_ptr<Tiles<Game>> Started(const std::string& xml, bool delayOver = true)
+    // The game loaded from the description and initialised (its looks by `Looks`); with
+    // `delayOver` the clock then stands past any start delay. Two frames run.
+    template <class Game, template <class> class Looks = Tiles>
+    std::unique_ptr<Looks<Game>> Started(const std::string& xml, bool delayOver = true)
     {
-        auto game = std::make_unique<Tiles<Game>>();
+        auto game = std::make_unique<Looks<Game>>();
         game->tile = tile.get();
         return Enter(std::move(game), "game.xml", xml, {delayOver ? 1000u : 0u, 2});
     }

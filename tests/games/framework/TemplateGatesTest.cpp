@@ -32,28 +32,12 @@ uint32_t TestClock()
     return g_Now;
 }
 
-// The HUD's "right_menu" holding the hint button.
-class HudLink : public IGuiGameLink
-{
-public:
-    CBaseGui* FindGameGui(const std::string& name) override { return name == "right_menu" ? menu : nullptr; }
-    CBaseGui* menu = nullptr;
-};
-
 class TemplateGatesTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         SetMiniGameClock(&TestClock);
-        button.name = "ButtonHint";
-        children.controls.push_back(&button);
-        menu.name = "right_menu";
-        menu.childInterface = &children;
-        link.menu = &menu;
-        SetGuiGameLink(&link);
-        g_ProfileManager.m_Profiles.clear();
-        BindHintButton();
         desc.n = 6;
         flow.stages[desc.n] = 1;
     }
@@ -61,8 +45,6 @@ protected:
     {
         g_ModalDialogs.clear();
         game.reset();
-        UnbindHintButton();
-        SetGuiGameLink(nullptr);
         SetMiniGameClock(nullptr);
         g_WorldObjectRegistry.ReleaseAllFields();
         g_WorldObjectRegistry.Update(0.0f);
@@ -96,10 +78,8 @@ protected:
     DrivenEngine engine;
     ScratchFolder folder;
     StageFlowLink flow;
-    CButton button;
-    CInterface children;
-    CBaseGui menu;
-    HudLink link;
+    framework_fixture::HudHintButton hud;
+    CButton& button = hud.button;
     TGame desc;
     std::unique_ptr<CBaseGame> game;
 };

@@ -219,7 +219,6 @@ TEST_F(AccordionTest, ARestoreShowsTheSavedLevelWithItsRowUnlit)
     // The next save writes what was restored.
     EXPECT_EQ(Saved(game->Serialize()), saved);
     // The restored level plays on.
-    Now() += 1000;
     PlayLevel(*game, {3, 1});
     EXPECT_EQ(game->Level(), 3);
 }
@@ -235,8 +234,8 @@ TEST_F(AccordionTest, SavedTextsThatNameNoLevelOrTooFewElements)
         const char* line;
     };
     const TCase cases[] = {
-        {"level 0", 0.0f, 0, 1, "saved level 0 does not exist"},
-        {"level 4", 4.0f, 0, 1, "saved level 4 does not exist"},
+        {"level 0", 0.0f, 0, 1, "CAccordion game_n=9: the saved level 0 lies outside 1 to 3"},
+        {"level 4", 4.0f, 0, 1, "CAccordion game_n=9: the saved level 4 lies outside 1 to 3"},
         {"three entries", 3.0f, 3, 1, "the save holds 3 elements"},
     };
     for (const TCase& c : cases) {

@@ -56,7 +56,7 @@ TEntries Composition(CCasket& game)
 {
     TEntries entries;
     for (const auto& [key, state] : game.m_Composition)
-        entries.emplace_back(key->id, state);
+        entries.emplace_back(game.ElementAt(key)->id, state);
     return entries;
 }
 } // namespace
@@ -224,10 +224,10 @@ TEST_F(CasketTest, ARestoreShowsTheSavedCompositionAndPassesOverWhatItCannotHold
     };
     const TCase cases[] = {
         {"as saved", {{12, 3}, {11, 4}}, {{12, 3}, {11, 4}}, ""},
-        {"a key that does not exist", {{12, 3}, {19, 4}}, {{12, 3}}, "saved key 19 does not exist"},
+        {"a key that does not exist", {{12, 3}, {19, 4}}, {{12, 3}}, "saved key 19 names no element"},
         {"no key", {{41, 3}, {11, 4}}, {{11, 4}}, "(41, 3) is no key"},
         {"a note twice", {{12, 3}, {12, 4}}, {{12, 3}}, "a note composed already"},
-        {"no state", {{12, -2}, {11, 4}}, {{11, 4}}, "(12, -2) is no state"},
+        {"no state", {{12, -2}, {11, 4}}, {{11, 4}}, "saved state -2 of item 0 lies outside"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);

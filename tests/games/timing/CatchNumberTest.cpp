@@ -1,7 +1,7 @@
 // Stopping numbered tokens in their zones, a field at (100, 100): token 101 (number 2) stands
 // still at (50, y) and runs between 0 and 100, its zones 11 (number 1, [0, 30)), 12 (number 2,
 // [30, 60)) and 13 (number 1, [40, 80)) in that order, its strip 20 and its button at (300, 50):
-// - the input delay and the release edge by a table on the stepped clock;
+// - the input delay and the release edge by a table on stepped frames;
 // - the win test by a table: the first zone holding the token decides, the zone's lower edge
 //   inside and its upper edge outside, a token in no zone caught; another token still running
 //   never wins;
@@ -64,19 +64,23 @@ std::string Board(float y, const std::string& extra = "<speed>0</speed>")
 class CatchNumberTest : public CollectTest
 {
 protected:
+    // With `ready` a frame steps past the input delay.
     std::unique_ptr<Game> Made(const std::string& xml, bool ready = true)
     {
-        auto game = Started<Game>(xml, ready);
+        auto game = Started<Game>(xml, false);
         game->strip = &strip.sprite;
         game->ResolveElements();
+        if (ready)
+            driver().Frame(0.2f);
         return game;
     }
-    void Press()
+    // Frames of `dt` seconds each.
+    void Press(float dt = 0.016f)
     {
         driver().MoveMouse(static_cast<int>(kButtonX), static_cast<int>(kButtonY));
-        driver().Frame();
+        driver().Frame(dt);
         driver().ButtonDown();
-        driver().Frame();
+        driver().Frame(dt);
     }
 
     TAtlasStrip strip;
@@ -101,12 +105,12 @@ TEST_F(CatchNumberTest, InputOpensOnceMoreThanItsDelayHasPassedAndTheReleaseStop
     {
         SCOPED_TRACE(c.what);
         auto game = Made(Board(90), false);
-        Now() += c.afterLoadMs;
-        Press();
+        driver().Frame(static_cast<float>(c.afterLoadMs) / 1000.0f);
+        Press(0.0f);
         if (c.release)
         {
             driver().ButtonUp();
-            driver().Frame();
+            driver().Frame(0.0f);
         }
         EXPECT_EQ(!game->RunOf(&game->E(101))->running, c.stopped);
         EXPECT_EQ(game->E(301).currentState == 3, c.stopped) << "the button shows the stop";

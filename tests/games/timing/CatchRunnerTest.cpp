@@ -245,7 +245,7 @@ TEST_F(CatchRunnerTest, TheLevelShowsItsZoneItsDisplayAndItsPieces)
     EXPECT_FALSE(game->E(11).visible);
     EXPECT_FALSE(game->E(102).visible);
     Catch(225);
-    EXPECT_EQ(game->m_Runner, &game->E(102));
+    EXPECT_EQ(game->Runner(), &game->E(102));
     EXPECT_TRUE(game->E(11).visible);
     EXPECT_FALSE(game->E(12).visible);
     EXPECT_FALSE(game->E(101).visible);

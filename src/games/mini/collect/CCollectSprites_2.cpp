@@ -36,7 +36,7 @@ bool CCollectSprites_2::Init()
     return true;
 }
 
-float CCollectSprites_2::Step() const
+float CCollectSprites_2::SpeedStep() const
 {
     return std::isfinite(m_Words.step) && m_Words.step > 0.0f ? m_Words.step : 1.0f;
 }
@@ -155,7 +155,7 @@ void CCollectSprites_2::Press(TSpriteStates& element)
 bool CCollectSprites_2::Turn(float dt)
 {
     bool turning = false;
-    const float step = Step() * kLauncherDegree * dt * 10.0f;
+    const float step = SpeedStep() * kLauncherDegree * dt * 10.0f;
     for (TSpriteStates& e : Elements())
     {
         if (!IsPiece(e) && !IsTurnButton(e))
@@ -187,7 +187,7 @@ void CCollectSprites_2::Fly(float dt)
         return;
     }
     TSpriteStates& piece = *m_Flying;
-    const float speed = Step() / 10.0f;
+    const float speed = SpeedStep() / 10.0f;
     if (!m_Outbound)
     {
         if (!MovePointToward(piece.position, piece.startPosition, speed, dt))

@@ -58,7 +58,7 @@ public:
     bool IsHit(const TSpriteStates& piece, const TSpriteStates& launcher);
     // "step": the turn speed (step x 10 degrees a second) and the flight speed (step / 10); 1
     // for none or nonsense.
-    float Step() const;
+    float SpeedStep() const;
 
     int m_Phase = kIdle;
     // The millisecond clock (MiniGameNowMs) at the end of the last load.

@@ -1,16 +1,12 @@
 #include "games/mini/sequence/CAccordion.h"
 
-#include "data/TCirclesDesc.h"
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
-#include "games/framework/MiniGameSavedState.h"
-#include "games/hidden/hints/HintButton.h"
+#include "games/framework/TStateKeeper.h"
 #include "shell/ShellHelpers.h"
 
 #include <algorithm>
@@ -21,25 +17,20 @@ namespace
 {
 constexpr int kAccordionIdle = 1;
 constexpr int kAccordionLit = 3;
+
+// A key is the button going down; the shown elements are drawn.
+constexpr TMiniGameRow kAccordionRow = {
+    .name = "CAccordion",
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByRole,
+    .cursor = true,
+    .hint = EHintStep::UnlessFrozen,
+    .kept = EKeptContainer::Circles,
+};
 } // namespace
 
-CAccordion::CAccordion()
-    : m_Hover([](const TSpriteStates& e) { return e.id != kLevelDisplayId; },
-              [this](TSpriteStates& e, int state) { SetState(&e, state); })
-{
-}
-
-CAccordion::~CAccordion()
-{
-    SetHintButtonState(0);
-}
-
-bool CAccordion::Init()
-{
-    CFindWords::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
-}
+CAccordion::CAccordion() : CTemplateMiniGame(kAccordionRow) {}
 
 std::vector<int> CAccordion::ReadSequence(const std::string& text)
 {
@@ -57,7 +48,8 @@ std::vector<int> CAccordion::ReadSequence(const std::string& text)
 
 int CAccordion::Level() const
 {
-    return m_Accordion ? m_Accordion->brush : 0;
+    const TSpriteStates* accordion = ElementAt(m_AccordionIndex);
+    return accordion ? accordion->brush : 0;
 }
 
 const std::vector<int>* CAccordion::Sequence(int level) const
@@ -69,7 +61,7 @@ void CAccordion::SetState(TSpriteStates* element, int state)
 {
     if (!element)
         return;
-    if (element == m_Accordion)
+    if (element == Accordion())
         SetBlockState(*this, *element, state);
     else
         SetElementState(element, static_cast<unsigned>(state));
@@ -81,20 +73,19 @@ bool CAccordion::LoadDescription(const char* path)
     for (std::vector<int>& sequence : m_Sequences)
         sequence.clear();
     m_Places.clear();
-    m_Accordion = m_ErrorIndicator = nullptr;
-    m_Hover.Forget();
+    m_AccordionIndex = m_ErrorIndicatorIndex = -1;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     // Indicators wait hidden for a wrong key, wherever they stand in the list.
     for (TSpriteStates& e : Elements())
     {
         if (e.mutex >= kIndicatorMutex)
             e.visible = false;
-        if (e.id == kAccordionId && !m_Accordion)
-            m_Accordion = &e;
+        if (e.id == kAccordionId && m_AccordionIndex < 0)
+            m_AccordionIndex = IndexOf(&e);
     }
-    if (m_Accordion)
+    if (TSpriteStates* accordion = Accordion())
     {
-        const std::vector<std::string>& texts = m_Accordion->strings;
+        const std::vector<std::string>& texts = accordion->strings;
         if (!texts.empty())
         {
             m_Sequences[0] = ReadSequence(texts.front());
@@ -102,7 +93,7 @@ bool CAccordion::LoadDescription(const char* path)
                 m_Sequences[1] = ReadSequence(texts[1]);
             m_Sequences[2] = ReadSequence(texts.back());
         }
-        m_Places = {m_Accordion->startPosition, m_Accordion->need_position, m_Accordion->need_position2};
+        m_Places = {accordion->startPosition, accordion->need_position, accordion->need_position2};
     }
     m_Counter = 11;
     m_Progress = 0;
@@ -115,7 +106,8 @@ bool CAccordion::LoadDescription(const char* path)
 void CAccordion::ReportLayout()
 {
     const int game = GetGameNumber();
-    if (!m_Accordion)
+    TSpriteStates* accordion = Accordion();
+    if (!accordion)
     {
         EngineLog("CAccordion game_n=%d: the description has no accordion (id %d); no key can be checked", game,
                   kAccordionId);
@@ -127,7 +119,7 @@ void CAccordion::ReportLayout()
     {
         EngineLog("CAccordion game_n=%d: the accordion's level %d lies outside 1 to %d; it starts at level 1", game,
                   Level(), kLevels);
-        m_Accordion->brush = 1;
+        accordion->brush = 1;
     }
     for (int level = 1; level <= kLevels; ++level)
     {
@@ -147,19 +139,19 @@ void CAccordion::ReportLayout()
     }
 }
 
-void CAccordion::Reset()
+void CAccordion::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
         e.visible = e.mutex < kIndicatorMutex;
-    if (m_Accordion)
+    if (TSpriteStates* accordion = Accordion())
     {
-        m_Accordion->position = m_Accordion->startPosition;
-        m_Accordion->brush = 1;
+        accordion->position = accordion->startPosition;
+        accordion->brush = 1;
     }
     for (TSpriteStates& e : Elements())
         SetState(&e, kAccordionIdle);
     m_RowComplete = false;
-    m_ErrorIndicator = nullptr;
+    m_ErrorIndicatorIndex = -1;
     m_PauseClock = 0.0f;
     m_Counter = 101;
     m_Phase = kPlay;
@@ -199,24 +191,20 @@ bool CAccordion::KeyStep(TSpriteStates& element)
             m_RowComplete = true;
         return false;
     }
-    m_ErrorIndicator = GetElementById((base + m_Progress) * 10);
-    if (m_ErrorIndicator)
+    m_ErrorIndicatorIndex = IndexOf(GetElementById((base + m_Progress) * 10));
+    if (TSpriteStates* indicator = ElementAt(m_ErrorIndicatorIndex))
     {
-        SetElementState(m_ErrorIndicator, static_cast<unsigned>(element.id + 1));
-        m_ErrorIndicator->visible = true;
+        SetElementState(indicator, static_cast<unsigned>(element.id + 1));
+        indicator->visible = true;
     }
     return true;
 }
 
-int CAccordion::Update(float dt)
+void CAccordion::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen())
-        return 0;
-    CFieldMiniGame::Update(dt);
-    const bool click = m_Click.UpdateFromLeftButton();
-    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
-    SetElementCursor(under);
-    m_Hover.Update(under);
+    TSpriteStates* under = input.under;
+    const bool click = input.click;
+    TSpriteStates* accordion = Accordion();
 
     switch (m_Phase)
     {
@@ -229,13 +217,13 @@ int CAccordion::Update(float dt)
                 m_Phase = kError;
             if (m_RowComplete)
             {
-                SetState(m_Accordion, kAccordionLit);
+                SetState(accordion, kAccordionLit);
                 m_Phase = kRowDone;
-                if (under == m_Accordion)
+                if (accordion && under == accordion)
                 {
                     m_Phase = kLevelDone;
-                    const std::string* sounds[kLevels] = {&m_Accordion->user_sound1, &m_Accordion->user_sound2,
-                                                          &m_Accordion->user_sound3};
+                    const std::string* sounds[kLevels] = {&accordion->user_sound1, &accordion->user_sound2,
+                                                          &accordion->user_sound3};
                     if (Level() >= 1 && Level() <= kLevels)
                         PlayNamedSound(*sounds[Level() - 1]);
                 }
@@ -247,11 +235,11 @@ int CAccordion::Update(float dt)
             m_PauseClock += dt;
         else
         {
-            if (m_ErrorIndicator)
-                m_ErrorIndicator->visible = false;
-            m_ErrorIndicator = nullptr;
-            if (m_Accordion)
-                PlayNamedSound(m_Accordion->move_sound);
+            if (TSpriteStates* indicator = ElementAt(m_ErrorIndicatorIndex))
+                indicator->visible = false;
+            m_ErrorIndicatorIndex = -1;
+            if (accordion)
+                PlayNamedSound(accordion->move_sound);
             RestartRow();
             m_Phase = kPlay;
         }
@@ -261,7 +249,7 @@ int CAccordion::Update(float dt)
             m_PauseClock += dt;
         else
         {
-            SetState(m_Accordion, kAccordionIdle);
+            SetState(accordion, kAccordionIdle);
             m_Phase = kPlay;
         }
         break;
@@ -279,9 +267,9 @@ int CAccordion::Update(float dt)
             m_Phase = kPlay;
             SetElementState(GetElementById(kLevelDisplayId), static_cast<unsigned>(level + 1));
             if (static_cast<size_t>(level) < m_Places.size())
-                m_Accordion->position = m_Places[static_cast<size_t>(level)];
-            m_Accordion->brush = level + 1;
-            SetState(m_Accordion, kAccordionIdle);
+                accordion->position = m_Places[static_cast<size_t>(level)];
+            accordion->brush = level + 1;
+            SetState(accordion, kAccordionIdle);
             m_Progress = 0;
         }
         break;
@@ -290,64 +278,57 @@ int CAccordion::Update(float dt)
         m_Solved = true;
         break;
     }
-    SetHintButtonLast(m_Solved);
+}
+
+int CAccordion::CounterSlot() const
+{
+    if (m_Counter >= 101 && m_Counter <= 203)
+        return 101;
+    if (m_Counter >= 201 && m_Counter <= 204)
+        return 201;
+    if (m_Counter >= 301 && m_Counter <= 304)
+        return 301;
     return 0;
 }
 
-void CAccordion::Render()
+void CAccordion::KeepState(TStateKeeper& keep)
 {
-    DrawChosenLooks(*this, m_Puzzle.field_data.position, m_Alpha);
-}
-
-char* CAccordion::Serialize()
-{
-    TCirclesDesc circles;
-    for (const TSpriteStates& e : Elements())
-        circles.Circles1_pos.emplace_back(-1.0f, e.visible ? 1.0f : 0.0f);
-    circles.max_random_limit_play = static_cast<float>(Level());
-    if (m_Counter >= 101 && m_Counter <= 203)
-        circles.max_random_limit_wait = 101.0f;
-    else if (m_Counter >= 201 && m_Counter <= 204)
-        circles.max_random_limit_wait = 201.0f;
-    else if (m_Counter >= 301 && m_Counter <= 304)
-        circles.max_random_limit_wait = 301.0f;
-    return SerializeCircles(circles);
-}
-
-bool CAccordion::Deserialize(const char* text)
-{
-    TCirclesDesc circles;
-    if (!DeserializeCircles(text, &circles))
-        return false;
-    std::vector<TSpriteStates>& elements = Elements();
-    if (circles.Circles1_pos.size() != elements.size())
-        EngineLog("CAccordion game_n=%d: the save holds %zu elements, the description %zu; the rest keep their look",
-                  GetGameNumber(), circles.Circles1_pos.size(), elements.size());
-    const float saved = circles.max_random_limit_play;
-    const bool levelKnown = std::isfinite(saved) && saved >= 1.0f && saved < static_cast<float>(kLevels + 1);
-    if (!levelKnown)
-        EngineLog("CAccordion game_n=%d: the saved level %g does not exist; the level stays %d", GetGameNumber(),
-                  static_cast<double>(saved), Level());
-    const size_t count = std::min(circles.Circles1_pos.size(), elements.size());
-    for (size_t i = 0; i < count; ++i)
+    if (!keep.Reading())
     {
-        TSpriteStates& e = elements[i];
-        if (&e == m_Accordion && levelKnown)
-            e.brush = static_cast<int>(saved);
-        // An error pause is not kept: its indicator comes back hidden.
-        e.visible = circles.Circles1_pos[i].y == 1.0f && e.mutex < kIndicatorMutex;
-        SetState(&e, kAccordionIdle);
+        keep.EachElement([this](int index, TKeptItem& item) {
+            item.Constant(-1.0);
+            bool shown = ElementAt(index)->visible;
+            item.Flag(shown);
+        });
+        int level = Level();
+        keep.ScalarInt(EKeptScalar::MaxPlay, level, 1, kLevels, "level");
+        int slot = CounterSlot();
+        keep.ScalarInt(EKeptScalar::MaxWait, slot, -999999, 999999, "counter");
+        return;
     }
-    m_ErrorIndicator = nullptr;
+    int level = Level();
+    const bool levelKnown = keep.ScalarInt(EKeptScalar::MaxPlay, level, 1, kLevels, "level");
+    keep.EachElement([&](int index, TKeptItem& item) {
+        TSpriteStates& e = *ElementAt(index);
+        if (index == m_AccordionIndex && levelKnown)
+            e.brush = level;
+        item.Constant(-1.0);
+        bool shown = false;
+        item.Flag(shown);
+        // An error pause is not kept: its indicator comes back hidden.
+        e.visible = shown && e.mutex < kIndicatorMutex;
+        SetState(&e, kAccordionIdle);
+    });
+    m_ErrorIndicatorIndex = -1;
     m_RowComplete = false;
     m_Progress = 0;
     m_Phase = kPlay;
     SetElementState(GetElementById(kLevelDisplayId), static_cast<unsigned>(std::max(Level(), 0)));
-    if (m_Accordion && Level() >= 1 && static_cast<size_t>(Level()) <= m_Places.size())
-        m_Accordion->position = m_Places[static_cast<size_t>(Level() - 1)];
-    const float counter = circles.max_random_limit_wait;
-    m_Counter = std::isfinite(counter) && std::fabs(counter) < 1e6f ? static_cast<int>(counter) : 0;
-    return true;
+    TSpriteStates* accordion = Accordion();
+    if (accordion && Level() >= 1 && static_cast<size_t>(Level()) <= m_Places.size())
+        accordion->position = m_Places[static_cast<size_t>(Level() - 1)];
+    int counter = 0;
+    m_Counter = keep.ScalarInt(EKeptScalar::MaxWait, counter, -999999, 999999, "counter") ? counter : 0;
 }
 
 std::string CAccordion::ReportForTests(const std::string& question)

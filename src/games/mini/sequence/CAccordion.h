@@ -13,8 +13,6 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
-#include "games/framework/TStateHover.h"
 
 #include <vector>
 
@@ -36,18 +34,19 @@ public:
     static constexpr int kLevels = 3;
 
     CAccordion();
-    ~CAccordion() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
     bool IsSolved() override { return m_Solved; }
     // Level 1 from its start, indicators hidden, every element idle; the solved flag stays.
-    void Reset() override;
-    char* Serialize() override;
-    // The shown elements and the level; the level's row starts from its first place.
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
     bool LoadDescription(const char* path) override;
+    void Step(const TMiniInput& input, float dt) override;
+    // The shown elements and the level (and the counter's slot); read back, the level's row
+    // starts from its first place.
+    void KeepState(TStateKeeper& keep) override;
+    // Everything hovers but the level display.
+    bool HoversByRole(const TSpriteStates& element) override { return element.id != kLevelDisplayId; }
+    // The accordion's looks within its level's block.
+    void SetLook(TSpriteStates& element, int look) override { SetState(&element, look); }
 
     // The accordion's "brush" (0 without an accordion).
     int Level() const;
@@ -62,21 +61,25 @@ public:
     // Reads a sequence text: blanks removed, split at "|", each piece a decimal integer.
     static std::vector<int> ReadSequence(const std::string& text);
 
+    // The accordion (null without one).
+    TSpriteStates* Accordion() { return ElementAt(m_AccordionIndex); }
+
     EPhase m_Phase = kPlay;
-    TSpriteStates* m_Accordion = nullptr;
+    // Element indices; -1 for none.
+    int m_AccordionIndex = -1;
     std::vector<int> m_Sequences[kLevels];
     std::vector<engVector> m_Places;
     int m_Progress = 0;
     bool m_RowComplete = false;
-    TSpriteStates* m_ErrorIndicator = nullptr;
+    int m_ErrorIndicatorIndex = -1;
     float m_PauseClock = 0.0f;
     // Kept only for the saved state: 11 after a load, 101 after Reset.
     int m_Counter = 11;
-    TClickEdge m_Click{EClickEdge::Press};
-    TStateHover m_Hover;
 
 private:
     void ReportLayout();
+    // The counter's slot in the saved state: 101, 201 or 301, else 0.
+    int CounterSlot() const;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

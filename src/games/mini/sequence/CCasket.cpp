@@ -1,15 +1,11 @@
 #include "games/mini/sequence/CCasket.h"
 
-#include "data/TCirclesDesc.h"
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
-#include "games/framework/MiniGameSavedState.h"
-#include "games/hidden/hints/HintButton.h"
+#include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
@@ -25,28 +21,28 @@ constexpr int kCasketPressed = 3;
 constexpr int kCasketWrongLamp = 3;
 constexpr int kCasketRightLamp = 4;
 // Above any number of looks an element has.
-constexpr float kCasketLargestState = 65536.0f;
+constexpr int kCasketLargestState = 65535;
+
+// A key is the button going down; the shown elements are drawn.
+constexpr TMiniGameRow kCasketRow = {
+    .name = "CCasket",
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .hint = EHintStep::UnlessFrozen,
+    .kept = EKeptContainer::Circles,
+};
 } // namespace
 
-CCasket::CCasket()
-    : m_Hover(nullptr, [this](TSpriteStates& e, int state) { SetElementState(&e, static_cast<unsigned>(state)); })
-{
-}
+CCasket::CCasket() : CTemplateMiniGame(kCasketRow) {}
 
 CCasket::~CCasket()
 {
     g_ParticleManager.DestroyEmitter(&m_RightEffect);
     g_ParticleManager.DestroyEmitter(&m_WrongEffect);
-    SetHintButtonState(0);
     ReleaseMovie();
     StopChannel();
-}
-
-bool CCasket::Init()
-{
-    CFindWords::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
 }
 
 void CCasket::ReleaseMovie()
@@ -67,21 +63,21 @@ bool CCasket::LoadDescription(const char* path)
 {
     m_Lamps.clear();
     m_Composition.clear();
-    m_Pointer = m_PlayButton = m_MovieHolder = nullptr;
-    m_Hover.Forget();
+    m_PointerIndex = m_PlayButtonIndex = m_MovieHolderIndex = -1;
     ReleaseMovie();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     for (TSpriteStates& e : Elements())
     {
+        const int index = IndexOf(&e);
         if (e.mutex == kLampMutex)
-            m_Lamps.push_back(&e);
-        if (e.id == kPointerId && !m_Pointer)
-            m_Pointer = &e;
-        if (e.id == kPlayButtonId && !m_PlayButton)
-            m_PlayButton = &e;
-        if (e.id == kMovieHolderId && !m_MovieHolder)
+            m_Lamps.push_back(index);
+        if (e.id == kPointerId && m_PointerIndex < 0)
+            m_PointerIndex = index;
+        if (e.id == kPlayButtonId && m_PlayButtonIndex < 0)
+            m_PlayButtonIndex = index;
+        if (e.id == kMovieHolderId && m_MovieHolderIndex < 0)
         {
-            m_MovieHolder = &e;
+            m_MovieHolderIndex = index;
             if (!e.neighbors.empty())
                 m_Movie = g_MovieManager.CreateMovie(e.neighbors.c_str());
             m_MovieAt = e.position;
@@ -103,10 +99,10 @@ bool CCasket::LoadDescription(const char* path)
 void CCasket::ReportLayout()
 {
     const int game = GetGameNumber();
-    if (!m_Pointer)
+    if (!Pointer())
         EngineLog("CCasket game_n=%d: the description has no pointer (id %d); the playback runs without it", game,
                   kPointerId);
-    if (!m_PlayButton)
+    if (!PlayButton())
         EngineLog("CCasket game_n=%d: the description has no play button (id %d); the tune cannot be played", game,
                   kPlayButtonId);
     if (m_Lamps.empty())
@@ -131,25 +127,26 @@ void CCasket::ReportLayout()
 const std::vector<int>& CCasket::Tune() const
 {
     static const std::vector<int> kNone;
-    return m_PlayButton ? m_PlayButton->vector_int : kNone;
+    const TSpriteStates* button = ElementAt(m_PlayButtonIndex);
+    return button ? button->vector_int : kNone;
 }
 
-void CCasket::Reset()
+void CCasket::ResetPlay()
 {
     m_StepClock = m_Words.pause_time;
     m_PlaybackIndex = m_RightCount = 0;
     m_Composition.clear();
     for (TSpriteStates& e : Elements())
         SetElementState(&e, kCasketIdle);
-    if (m_Pointer)
-        m_Pointer->position.x = m_Pointer->max_height;
+    if (TSpriteStates* pointer = Pointer())
+        pointer->position.x = pointer->max_height;
     m_Phase = kComposing;
 }
 
 TSpriteStates* CCasket::LampOf(const TSpriteStates& key)
 {
-    for (TSpriteStates* lamp : m_Lamps)
-        if (lamp->need_delta_first_angle == key.need_delta_first_angle)
+    for (int index : m_Lamps)
+        if (TSpriteStates* lamp = ElementAt(index); lamp && lamp->need_delta_first_angle == key.need_delta_first_angle)
             return lamp;
     return nullptr;
 }
@@ -159,41 +156,42 @@ void CCasket::ComposeKey(TSpriteStates& key)
     PlayNamedSound(key.press_sound);
     if (m_LampsDirty)
     {
-        for (TSpriteStates* lamp : m_Lamps)
-            SetElementState(lamp, kCasketIdle);
+        for (int index : m_Lamps)
+            SetElementState(ElementAt(index), kCasketIdle);
         m_LampsDirty = false;
     }
-    const auto same = std::find_if(m_Composition.begin(), m_Composition.end(), [&](const std::pair<TSpriteStates*, int>& entry) {
-        return entry.first->need_delta_first_angle == key.need_delta_first_angle;
+    const auto same = std::find_if(m_Composition.begin(), m_Composition.end(), [&](const std::pair<int, int>& entry) {
+        return ElementAt(entry.first)->need_delta_first_angle == key.need_delta_first_angle;
     });
     if (same != m_Composition.end())
     {
         for (auto it = same; it != m_Composition.end(); ++it)
-            SetElementState(it->first, kCasketIdle);
+            SetElementState(ElementAt(it->first), kCasketIdle);
         m_Composition.erase(same, m_Composition.end());
     }
     else
-        m_Composition.emplace_back(&key, kFirstComposedState + static_cast<int>(m_Composition.size()));
-    for (const auto& [element, state] : m_Composition)
-        SetElementState(element, static_cast<unsigned>(state));
+        m_Composition.emplace_back(IndexOf(&key), kFirstComposedState + static_cast<int>(m_Composition.size()));
+    for (const auto& [index, state] : m_Composition)
+        SetElementState(ElementAt(index), static_cast<unsigned>(state));
 }
 
 void CCasket::PlaybackStep()
 {
     const std::vector<int>& tune = Tune();
     const int length = static_cast<int>(m_Composition.size());
+    TSpriteStates* pointer = Pointer();
     if (m_PlaybackIndex >= length)
     {
         m_PlaybackIndex = 0;
-        if (m_Pointer)
-            m_Pointer->position.x = m_Pointer->max_height;
+        if (pointer)
+            pointer->position.x = pointer->max_height;
         StopChannel();
         if (m_RightCount != length || length < static_cast<int>(tune.size()))
         {
             m_Phase = kComposing;
-            SetElementState(m_PlayButton, kCasketIdle);
-            if (m_Pointer)
-                PlayNamedSound(m_Pointer->user_sound1);
+            SetElementState(PlayButton(), kCasketIdle);
+            if (pointer)
+                PlayNamedSound(pointer->user_sound1);
         }
         else
             m_Phase = kDone;
@@ -202,7 +200,7 @@ void CCasket::PlaybackStep()
         m_LampsDirty = true;
         return;
     }
-    TSpriteStates& key = *m_Composition[static_cast<size_t>(m_PlaybackIndex)].first;
+    TSpriteStates& key = *ElementAt(m_Composition[static_cast<size_t>(m_PlaybackIndex)].first);
     const bool withinTune = m_PlaybackIndex < static_cast<int>(tune.size());
     const bool right = withinTune && key.need_delta_first_angle == tune[static_cast<size_t>(m_PlaybackIndex)];
     int effect = m_WrongEffect;
@@ -210,7 +208,7 @@ void CCasket::PlaybackStep()
     {
         ++m_RightCount;
         SetElementState(LampOf(key), kCasketRightLamp);
-        SetElementState(m_Pointer, kCasketPressed);
+        SetElementState(pointer, kCasketPressed);
         effect = m_RightEffect;
     }
     else
@@ -226,41 +224,37 @@ void CCasket::PlaybackStep()
         g_ParticleManager.SetEmitterPosition(effect, m_Puzzle.field_data.position + key.position, true);
     }
     m_ShownEffect = effect;
-    if (m_Pointer)
+    if (pointer)
     {
-        m_Pointer->position.x = key.position.x;
-        PlayNamedSound(m_Pointer->press_sound);
+        pointer->position.x = key.position.x;
+        PlayNamedSound(pointer->press_sound);
     }
     ++m_PlaybackIndex;
     m_StepClock = 0.0f;
 }
 
-int CCasket::Update(float dt)
+void CCasket::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen())
-        return 0;
-    CFieldMiniGame::Update(dt);
-    const bool click = m_Click.UpdateFromLeftButton();
-    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
-    SetElementCursor(under);
-    m_Hover.Update(under);
-
+    TSpriteStates* under = input.under;
+    const bool click = input.click;
+    TSpriteStates* pointer = Pointer();
+    TSpriteStates* button = PlayButton();
     switch (m_Phase)
     {
     case kComposing:
         if (under && click && IsKey(*under))
             ComposeKey(*under);
-        else if (under && click && under == m_PlayButton)
+        else if (under && click && under == button)
         {
-            SetElementState(m_PlayButton, kCasketPressed);
+            SetElementState(button, kCasketPressed);
             if (m_Movie)
                 CLayeredMovie::LoadLayers(m_Movie, false);
             m_StepClock = m_Words.pause_time;
             StopChannel();
-            if (m_Pointer && !m_Pointer->user_sound2.empty())
-                m_Channel = g_SoundManager.PlayWithVolume(m_Pointer->user_sound2, false,
+            if (pointer && !pointer->user_sound2.empty())
+                m_Channel = g_SoundManager.PlayWithVolume(pointer->user_sound2, false,
                                                           CSoundManager::GetCategoryVolume(
-                                                              g_SoundManager.GetSoundCategory(m_Pointer->user_sound2)),
+                                                              g_SoundManager.GetSoundCategory(pointer->user_sound2)),
                                                           true);
             m_Phase = kPlaying;
         }
@@ -270,7 +264,7 @@ int CCasket::Update(float dt)
             CLayeredMovie::Update(m_Movie, dt);
         if (m_ShownEffect >= 0)
             g_ParticleManager.UpdateEmitter(dt, m_ShownEffect);
-        SetElementState(m_Pointer, kCasketIdle);
+        SetElementState(pointer, kCasketIdle);
         m_StepClock += dt;
         if (m_StepClock >= m_Words.pause_time)
             PlaybackStep();
@@ -279,71 +273,50 @@ int CCasket::Update(float dt)
         m_Solved = true;
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void CCasket::Render()
+void CCasket::DrawBefore(int index)
 {
-    const engVector origin = m_Puzzle.field_data.position;
-    const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    for (TSpriteStates& e : Elements())
+    if (index == m_PointerIndex && m_Phase == kPlaying && m_ShownEffect >= 0 && g_ParticleManager.IsEmitterActive(m_ShownEffect))
     {
-        if (&e == m_Pointer && m_Phase == kPlaying && m_ShownEffect >= 0 && g_ParticleManager.IsEmitterActive(m_ShownEffect))
-            g_ParticleManager.RenderEmitter(m_ShownEffect, &cap, false);
-        DrawChosenLook(e, origin, m_Alpha);
-        if (&e == m_MovieHolder && m_Movie && !m_Movie->IsFinished())
-        {
-            m_Movie->SetAlphaCap(cap);
-            const engVector at = origin + m_MovieAt;
-            CLayeredMovie::Render(m_Movie, &at, nullptr);
-        }
+        const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
+        g_ParticleManager.RenderEmitter(m_ShownEffect, &cap, false);
     }
 }
 
-char* CCasket::Serialize()
+void CCasket::DrawAfter(int index)
 {
-    TCirclesDesc circles;
-    for (const auto& [element, state] : m_Composition)
-        circles.Circles1_pos.emplace_back(static_cast<float>(element->id), static_cast<float>(state));
-    return SerializeCircles(circles);
+    if (index == m_MovieHolderIndex && m_Movie && !m_Movie->IsFinished())
+    {
+        m_Movie->SetAlphaCap(static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f)));
+        const engVector at = m_Puzzle.field_data.position + m_MovieAt;
+        CLayeredMovie::Render(m_Movie, &at, nullptr);
+    }
 }
 
-bool CCasket::Deserialize(const char* text)
+void CCasket::KeepState(TStateKeeper& keep)
 {
-    TCirclesDesc circles;
-    if (!DeserializeCircles(text, &circles))
-        return false;
-    for (const auto& entry : m_Composition)
-        SetElementState(entry.first, kCasketIdle);
-    m_Composition.clear();
-    for (const engVector& saved : circles.Circles1_pos)
-    {
-        const bool state = std::isfinite(saved.y) && saved.y >= 0.0f && saved.y < kCasketLargestState;
-        bool any = false;
-        for (TSpriteStates& e : Elements())
+    if (keep.Reading())
+        for (const auto& [index, state] : m_Composition)
+            SetElementState(ElementAt(index), kCasketIdle);
+    keep.List<std::pair<int, int>>(m_Composition, [&](std::pair<int, int>& entry, TKeptItem& item) {
+        if (!item.ElementId(entry.first, "key") || !item.Int(entry.second, 0, kCasketLargestState, "state"))
+            return false;
+        if (!keep.Reading())
+            return true;
+        TSpriteStates& e = *ElementAt(entry.first);
+        const bool noteTaken = std::any_of(m_Composition.begin(), m_Composition.end(), [&](const auto& composed) {
+            return ElementAt(composed.first)->need_delta_first_angle == e.need_delta_first_angle;
+        });
+        if (!IsKey(e) || noteTaken)
         {
-            if (!std::isfinite(saved.x) || static_cast<float>(e.id) != saved.x)
-                continue;
-            any = true;
-            const bool noteTaken = std::any_of(m_Composition.begin(), m_Composition.end(), [&](const auto& entry) {
-                return entry.first->need_delta_first_angle == e.need_delta_first_angle;
-            });
-            if (!IsKey(e) || !state || noteTaken)
-            {
-                EngineLog("CCasket game_n=%d: the saved entry (%g, %g) is %s; it is passed over", GetGameNumber(),
-                          static_cast<double>(saved.x), static_cast<double>(saved.y),
-                          !IsKey(e) ? "no key" : !state ? "no state" : "a note composed already");
-                continue;
-            }
-            m_Composition.emplace_back(&e, static_cast<int>(saved.y));
-            SetElementState(&e, static_cast<unsigned>(saved.y));
+            keep.Log("the saved entry (%d, %d) is %s; it is passed over", e.id, entry.second,
+                     !IsKey(e) ? "no key" : "a note composed already");
+            return false;
         }
-        if (!any)
-            EngineLog("CCasket game_n=%d: the saved key %g does not exist; it is passed over", GetGameNumber(),
-                      static_cast<double>(saved.x));
-    }
-    return true;
+        SetElementState(&e, static_cast<unsigned>(entry.second));
+        return true;
+    });
 }
 
 std::string CCasket::ReportForTests(const std::string& question)
@@ -352,7 +325,8 @@ std::string CCasket::ReportForTests(const std::string& question)
         return CTemplateMiniGame::ReportForTests(question);
     std::vector<long> composed;
     for (const auto& entry : m_Composition)
-        composed.push_back(entry.first->need_delta_first_angle);
+        if (const TSpriteStates* key = ElementAt(entry.first))
+            composed.push_back(key->need_delta_first_angle);
     std::string keys;
     for (const TSpriteStates& e : Elements()) {
         if (!IsKey(e))

@@ -13,8 +13,6 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
-#include "games/framework/TStateHover.h"
 
 #include <utility>
 #include <vector>
@@ -39,22 +37,25 @@ public:
     static constexpr int kFirstComposedState = 3;
 
     CCasket();
+    // The effects and the movie released, the tune's sound stopped.
     ~CCasket() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
     bool IsSolved() override { return m_Solved; }
     // Nothing composed, every element idle, the pointer at rest; the solved flag stays.
-    void Reset() override;
-    char* Serialize() override;
-    // The saved composition, each key in its saved state.
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
     bool LoadDescription(const char* path) override;
+    void Step(const TMiniInput& input, float dt) override;
+    // The composition as (key id, state); read back, each key in its saved state.
+    void KeepState(TStateKeeper& keep) override;
+    // The effect shown last just before the pointer, the movie just after its holder.
+    void DrawBefore(int index) override;
+    void DrawAfter(int index) override;
 
     static bool IsKey(const TSpriteStates& element) { return element.mutex == kKeyMutex; }
     // The first lamp of the key's note; null when none.
     TSpriteStates* LampOf(const TSpriteStates& key);
+    TSpriteStates* Pointer() { return ElementAt(m_PointerIndex); }
+    TSpriteStates* PlayButton() { return ElementAt(m_PlayButtonIndex); }
     // A click on a key while composing.
     void ComposeKey(TSpriteStates& key);
     // The tune (the play button's "vector_int"); empty without a play button.
@@ -63,11 +64,13 @@ public:
     void PlaybackStep();
 
     EPhase m_Phase = kComposing;
-    std::vector<TSpriteStates*> m_Lamps;
-    std::vector<std::pair<TSpriteStates*, int>> m_Composition;
-    TSpriteStates* m_Pointer = nullptr;
-    TSpriteStates* m_PlayButton = nullptr;
-    TSpriteStates* m_MovieHolder = nullptr;
+    // Element indices.
+    std::vector<int> m_Lamps;
+    // (key's element index, its state), in composed order.
+    std::vector<std::pair<int, int>> m_Composition;
+    int m_PointerIndex = -1;
+    int m_PlayButtonIndex = -1;
+    int m_MovieHolderIndex = -1;
     CLayeredMovie* m_Movie = nullptr;
     engVector m_MovieAt;
     int m_RightEffect = -1;
@@ -78,8 +81,6 @@ public:
     int m_RightCount = 0;
     bool m_LampsDirty = false;
     int m_Channel = 0;
-    TClickEdge m_Click{EClickEdge::Press};
-    TStateHover m_Hover;
 
 private:
     void ReleaseMovie();

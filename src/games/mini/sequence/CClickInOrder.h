@@ -8,7 +8,6 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
 
 #include <vector>
 
@@ -21,33 +20,26 @@ public:
     static constexpr int kButtonMutexBelow = 10;
     static constexpr int kButtonMutexAbove = 100;
 
-    CClickInOrder() = default;
-    ~CClickInOrder() override;
+    CClickInOrder();
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
     bool IsSolved() override { return m_Solved; }
     // Every button idle, playing, no open group; the solved flag stays.
-    void Reset() override;
-    char* Serialize() override;
-    // Sets the states and puts the marked elements back into the open group (appended).
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
     bool LoadDescription(const char* path) override;
+    void Step(const TMiniInput& input, float dt) override;
+    // Each element's look and whether it is in the open group; read back, the marked elements
+    // join the open group (appended).
+    void KeepState(TStateKeeper& keep) override;
 
     static bool IsButton(const TSpriteStates& element);
-    // The topmost element with a nonzero "mutex" under the point; null when none.
-    TSpriteStates* FindElementAtPoint(const engVector& point);
     int CountElementsWithMutex(int mutex);
     bool AreAllButtonsClicked();
     // The open group holds whole groups before each change of "mutex".
     bool IsGroupOrderKept();
 
-    TSpriteStates* m_Hovered = nullptr;
     int m_Phase = kPlaying;
-    // The clicked buttons of the group being worked through, in click order.
-    std::vector<TSpriteStates*> m_Pending;
-    TClickEdge m_Click{EClickEdge::Release};
+    // The clicked buttons of the group being worked through (element indices), in click order.
+    std::vector<int> m_Pending;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

@@ -2,14 +2,10 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
-#include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
-#include "games/framework/MiniGameSavedState.h"
-#include "games/hidden/hints/HintButton.h"
+#include "games/framework/TStateKeeper.h"
 #include "media/CParticleManager.h"
 
 #include <algorithm>
@@ -27,35 +23,34 @@ bool IsCard(const TSpriteStates& element)
 {
     return element.mutex == CClickSameSprites::kCardMutex;
 }
+
+// A pick is the button going down, after 700 ms of game time; the effect runs under the delay.
+constexpr TMiniGameRow kClickSameSpritesRow = {
+    .name = "CClickSameSprites",
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CClickSameSprites::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .step = EStepGate::UnlessFrozen,
+    .kept = EKeptContainer::Ints,
+};
 } // namespace
 
-bool CClickSameSprites::TByIndex::operator()(const TSpriteStates* a, const TSpriteStates* b) const
-{
-    return a->index < b->index;
-}
+CClickSameSprites::CClickSameSprites() : CTemplateMiniGame(kClickSameSpritesRow) {}
 
 CClickSameSprites::~CClickSameSprites()
 {
-    SetHintButtonState(0);
     g_ParticleManager.DestroyEmitter(&m_Emitter);
-}
-
-bool CClickSameSprites::Init()
-{
-    CFindWords::Init();
-    return true;
 }
 
 bool CClickSameSprites::LoadDescription(const char* path)
 {
-    // The selection holds elements of the list about to be replaced.
-    m_Selection.clear();
-    m_Hovered = nullptr;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     if (loaded)
         ReportUnsolvableDeal();
     m_Selection.clear();
-    m_Hovered = nullptr;
     m_WrongPick = false;
     if (m_Emitter == -1 && !m_Words.fire_anim.empty())
     {
@@ -70,7 +65,7 @@ bool CClickSameSprites::LoadDescription(const char* path)
     return loaded;
 }
 
-void CClickSameSprites::Reset()
+void CClickSameSprites::ResetPlay()
 {
     for (TSpriteStates& element : Elements())
         if (IsCard(element))
@@ -84,20 +79,12 @@ void CClickSameSprites::Reset()
     m_Phase = kPlaying;
 }
 
-TSpriteStates* CClickSameSprites::FindCardAtPoint(const engVector& point)
-{
-    std::vector<TSpriteStates>& elements = Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->mutex != 0 && it->visible && HitTestElement(point, &*it))
-            return &*it;
-    return nullptr;
-}
-
 bool CClickSameSprites::IsSelectionOneGroup() const
 {
     int reference = 0;
-    for (const TSpriteStates* card : m_Selection)
+    for (int index : m_Selection)
     {
+        const TSpriteStates* card = ElementAt(index);
         if (reference == 0)
             reference = card->sequence;
         else if (card->sequence != reference)
@@ -106,22 +93,25 @@ bool CClickSameSprites::IsSelectionOneGroup() const
     return true;
 }
 
-bool CClickSameSprites::PickCard(TSpriteStates* element)
+bool CClickSameSprites::PickCard(int index)
 {
+    TSpriteStates* element = ElementAt(index);
+    if (!element)
+        return false;
     if (!IsCard(*element))
         return m_Selection.size() == 1;
     PlayNamedSound(element->press_sound);
     if (element->statesSprites.size() >= 4)
         SetElementState(element, kCardPicked);
     m_WrongTimer = 0.0f;
-    m_Selection.insert(element);
+    m_Selection.insert(index);
     return m_Selection.size() == 1 || IsSelectionOneGroup();
 }
 
 void CClickSameSprites::DropSelection()
 {
-    for (TSpriteStates* card : m_Selection)
-        if (card->statesSprites.size() >= 2)
+    for (int index : m_Selection)
+        if (TSpriteStates* card = ElementAt(index); card && card->statesSprites.size() >= 2)
             SetElementState(card, kCardIdle);
     m_Selection.clear();
 }
@@ -156,106 +146,62 @@ void CClickSameSprites::EndIfAllRemoved()
         m_Phase = kAllRemoved;
 }
 
-int CClickSameSprites::Update(float dt)
+void CClickSameSprites::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen())
-    {
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    CFieldMiniGame::Update(dt);
     if (m_Emitter >= 0)
         g_ParticleManager.UpdateEmitter(dt, m_Emitter);
-    if (!IsStartDelayOver())
-    {
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    const bool click = m_Click.UpdateFromLeftButton();
-    TSpriteStates* under = FindCardAtPoint(GetDesignMousePos());
-    SetElementCursor(under);
-    if (under && under->currentState < kCardOver)
-        SetElementState(under, kCardOver);
-    if (m_Hovered && m_Hovered != under && m_Hovered->currentState < kCardPicked)
-        SetElementState(m_Hovered, kCardIdle);
-    m_Hovered = under;
-
+    if (!input.open)
+        return;
     if (m_Phase == kAllRemoved)
-        m_Solved = true;
-    else
     {
-        if (m_WrongPick)
+        m_Solved = true;
+        return;
+    }
+    if (m_WrongPick)
+    {
+        m_WrongTimer += dt;
+        if (m_WrongTimer > m_Words.max_time_limit)
         {
-            m_WrongTimer += dt;
-            if (m_WrongTimer > m_Words.max_time_limit)
-            {
-                DropSelection();
-                m_WrongPick = false;
-            }
-        }
-        if (under && click)
-        {
-            if (m_WrongPick)
-            {
-                DropSelection();
-                m_WrongPick = false;
-            }
-            if (!PickCard(under))
-            {
-                PlayNamedSound(m_Words.sound_lose);
-                m_WrongPick = true;
-            }
-            else if (m_Selection.size() >= kGroupSize)
-            {
-                for (TSpriteStates* card : m_Selection)
-                    card->visible = false;
-                m_Selection.clear();
-                PlayNamedSound(m_Words.sound_win);
-                if (AreAllCardsRemoved())
-                    m_Phase = kAllRemoved;
-            }
+            DropSelection();
+            m_WrongPick = false;
         }
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
+    if (!input.under || !input.click)
+        return;
+    if (m_WrongPick)
+    {
+        DropSelection();
+        m_WrongPick = false;
+    }
+    if (!PickCard(input.underIndex))
+    {
+        PlayNamedSound(m_Words.sound_lose);
+        m_WrongPick = true;
+    }
+    else if (m_Selection.size() >= kGroupSize)
+    {
+        for (int index : m_Selection)
+            ElementAt(index)->visible = false;
+        m_Selection.clear();
+        PlayNamedSound(m_Words.sound_win);
+        if (AreAllCardsRemoved())
+            m_Phase = kAllRemoved;
+    }
 }
 
-void CClickSameSprites::Render()
+void CClickSameSprites::DrawBeneath()
 {
     const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
     if (m_Emitter >= 0 && g_ParticleManager.IsEmitterActive(m_Emitter))
         g_ParticleManager.RenderEmitter(m_Emitter, &cap, false);
-    const engVector origin = m_Puzzle.field_data.position;
-    const uint32_t colour = (static_cast<uint32_t>(cap) << 24) | 0xFFFFFFu;
-    for (TSpriteStates& e : Elements())
-        if (!e.statesSprites.empty() && e.visible)
-            DrawSpriteTinted(e.statesSprites.front(), origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f,
-                             1.0f, colour);
 }
 
-char* CClickSameSprites::Serialize()
+void CClickSameSprites::KeepState(TStateKeeper& keep)
 {
-    std::vector<int> removed;
-    for (const TSpriteStates& e : Elements())
-        if (IsCard(e) && !e.visible)
-            removed.push_back(e.id);
-    return SerializeInts(removed);
-}
-
-bool CClickSameSprites::Deserialize(const char* text)
-{
-    std::vector<int> ids;
-    if (!DeserializeInts(text, &ids))
-        return false;
-    for (int id : ids)
-    {
-        if (TSpriteStates* element = GetElementById(id))
-            element->visible = false;
-        else
-            EngineLog("CClickSameSprites game_n=%d: the saved card %d is no element; it is passed over", GetGameNumber(), id);
-    }
-    EndIfAllRemoved();
-    return true;
+    keep.ElementIds([](const TSpriteStates& e) { return IsCard(e) && !e.visible; },
+                    [](TSpriteStates& e) { e.visible = false; });
+    if (keep.Reading())
+        EndIfAllRemoved();
 }
 
 std::string CClickSameSprites::ReportForTests(const std::string& question)

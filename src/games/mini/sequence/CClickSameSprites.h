@@ -9,7 +9,6 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
 
 #include <set>
 
@@ -21,43 +20,35 @@ public:
     static constexpr int kCardMutex = 100;
     static constexpr uint32_t kInputDelayMs = 700;
 
-    // The selection in element-list order.
-    struct TByIndex
-    {
-        bool operator()(const TSpriteStates* a, const TSpriteStates* b) const;
-    };
-
-    CClickSameSprites() = default;
+    CClickSameSprites();
+    // The effect destroyed.
     ~CClickSameSprites() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
     bool IsSolved() override { return m_Solved; }
     // Every card back on the board and idle, no selection, playing.
-    void Reset() override;
-    char* Serialize() override;
-    // Hides the listed cards; the selection starts empty.
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
     // The template's load, the selection dropped, the effect made once per game.
     bool LoadDescription(const char* path) override;
-    uint32_t StartDelayMs() override { return kInputDelayMs; }
+    // The effect runs from the load on; picks are taken once the delay is over.
+    void Step(const TMiniInput& input, float dt) override;
+    // The ids of the removed cards; read back, the listed cards are hidden and the selection
+    // starts empty.
+    void KeepState(TStateKeeper& keep) override;
+    // The effect behind the cards.
+    void DrawBeneath() override;
 
-    // The topmost shown element with a nonzero "mutex" under the point; null when none.
-    TSpriteStates* FindCardAtPoint(const engVector& point);
-    // A click on the element; false for a pick that does not fit the selection.
-    bool PickCard(TSpriteStates* element);
+    // A click on the element at `index`; false for a pick that does not fit the selection.
+    bool PickCard(int index);
     bool IsSelectionOneGroup() const;
     void DropSelection();
     bool AreAllCardsRemoved();
 
     int m_Phase = kPlaying;
-    TSpriteStates* m_Hovered = nullptr;
     float m_WrongTimer = 0.0f;
-    std::set<TSpriteStates*, TByIndex> m_Selection;
+    // The picked cards' element indices, in element-list order.
+    std::set<int> m_Selection;
     bool m_WrongPick = false;
     int m_Emitter = -1;
-    TClickEdge m_Click{EClickEdge::Press};
 
 private:
     // Logs a deal that cannot be played out: no cards, or a kind not in whole threes.

@@ -1,13 +1,11 @@
 #include "games/mini/sequence/CPressButtonsGame.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/engDesignMouse.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
@@ -15,6 +13,20 @@
 #include "media/CParticleManager.h"
 
 #include <algorithm>
+
+namespace
+{
+// The template's element machine takes the presses (a new press, held until it completes); the
+// field is drawn first, the looks by mode; nothing is kept.
+constexpr TMiniGameRow kPressButtonsRow = {
+    .name = "CPressButtonsGame",
+    .edge = EClickEdge::NewFromHeld,
+    .looks = EDrawnLooks::ByMode,
+    .drawField = true,
+};
+} // namespace
+
+CPressButtonsGame::CPressButtonsGame() : CTemplateMiniGame(kPressButtonsRow) {}
 
 std::vector<int> CPressButtonsGame::ParseSequence(const std::string& words)
 {
@@ -36,6 +48,7 @@ std::vector<int> CPressButtonsGame::ParseSequence(const std::string& words)
 bool CPressButtonsGame::Init()
 {
     CFieldMiniGame::Init();
+    IgnoreOpeningClick();
     return true;
 }
 
@@ -59,9 +72,9 @@ bool CPressButtonsGame::LoadDescription(const char* path)
     return loaded;
 }
 
-void CPressButtonsGame::Reset()
+void CPressButtonsGame::ResetPlay()
 {
-    CTemplateMiniGame::Reset();
+    RestoreStartLayout();
     for (TSpriteStates& element : Elements())
         element.position = element.startPosition;
     m_State = kWaiting;
@@ -151,15 +164,10 @@ void CPressButtonsGame::OnElementReleased(int index)
     PlayPressSound(element);
 }
 
-int CPressButtonsGame::Update(float dt)
+void CPressButtonsGame::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen())
-    {
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
     if (m_State == kInput)
-        SetElementCursor(HitTestElement(GetDesignMousePos(), nullptr));
+        SetElementCursor(HitTestElement(input.mouse, nullptr));
     m_EffectTimer -= dt;
     if (m_EffectTimer <= 0.0f)
         StopGameEffects(false);
@@ -214,15 +222,11 @@ int CPressButtonsGame::Update(float dt)
     default:
         break;
     }
-    CTemplateMiniGame::Update(dt);
-    SetHintButtonLast(m_Solved);
-    return 0;
+    RunElementMachine(input.held, input.click, input.open, dt);
 }
 
-void CPressButtonsGame::Render()
+void CPressButtonsGame::DrawExtras()
 {
-    CFieldMiniGame::Render();
-    CTemplateMiniGame::Render();
     const engVector at = m_Puzzle.field_data.position + m_Words.user_particle_fx_delta;
     const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
     for (int emitter : {m_Words.userParticle1, m_Words.userParticle2})

@@ -23,18 +23,16 @@ public:
         kWrongFlash = 3,
     };
 
-    CPressButtonsGame() = default;
-    ~CPressButtonsGame() override = default;
+    CPressButtonsGame();
 
-    // The field's Init only.
+    // The field's Init only (and the click that opened the game is not the game's).
     bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
+    // The demonstration and the flash, then the template's element machine for the presses.
+    void Step(const TMiniInput& input, float dt) override;
+    // The game's two effects at "user_particle_fx_delta".
+    void DrawExtras() override;
     // Elements back to their start; waiting again, no presses.
-    void Reset() override;
-    // Nothing is saved: no text, and no text is read.
-    char* Serialize() override { return nullptr; }
-    bool Deserialize(const char*) override { return false; }
+    void ResetPlay() override;
     // The template's load, then the sequence from "words".
     bool LoadDescription(const char* path) override;
     // The latest presses equal the sequence.

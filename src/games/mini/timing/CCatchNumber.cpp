@@ -8,9 +8,6 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
-#include "games/hidden/hints/HintButton.h"
 #include "games/mini/timing/TimingGamesReport.h"
 
 #include <algorithm>
@@ -20,22 +17,30 @@
 namespace
 {
 constexpr int kTokenNormal = 1;
-constexpr int kTokenOver = 2;
 constexpr int kTokenPressed = 3;
 
+// A stop button takes its release; the tokens run on under a dialog and under the delay.
+constexpr TMiniGameRow kCatchNumberRow = {
+    .name = "CCatchNumber",
+    .field = EFieldStep::WhenOpen,
+    .delay = EStartDelay::MoreThan,
+    .delayMs = CCatchNumber::kInputDelayMs,
+    .edge = EClickEdge::Release,
+    .pick = EPointerPick::Numbered,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .step = EStepGate::EveryFrame,
+    .hint = EHintStep::EveryFrame,
+    .drawHidden = true,
+    .kept = EKeptContainer::Ints,
+};
 } // namespace
+
+CCatchNumber::CCatchNumber() : CTemplateMiniGame(kCatchNumberRow) {}
 
 CCatchNumber::~CCatchNumber()
 {
-    SetHintButtonState(0);
     RestoreStrips();
-}
-
-bool CCatchNumber::Init()
-{
-    CFindWords::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
 }
 
 bool CCatchNumber::IsToken(const TSpriteStates& element)
@@ -45,8 +50,9 @@ bool CCatchNumber::IsToken(const TSpriteStates& element)
 
 CCatchNumber::TTokenRun* CCatchNumber::RunOf(const TSpriteStates* token)
 {
+    const int index = IndexOf(token);
     for (TTokenRun& run : m_Runs)
-        if (run.token == token)
+        if (index >= 0 && run.token == index)
             return &run;
     return nullptr;
 }
@@ -57,7 +63,6 @@ bool CCatchNumber::LoadDescription(const char* path)
     RestoreStrips();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Phase = kPlaying;
-    m_Hovered = nullptr;
     m_Runs.clear();
     EngineRef engine;
     for (TSpriteStates& e : Elements())
@@ -72,7 +77,7 @@ bool CCatchNumber::LoadDescription(const char* path)
             e.min_height = e.max_height = std::isfinite(e.position.y) ? e.position.y : 0.0f;
         }
         const bool up = engine && std::clamp(engine->Random_NextInt(0, 1), 0, 1) == 1;
-        m_Runs.push_back({&e, true, engVector(e.position.x, up ? e.max_height : e.min_height)});
+        m_Runs.push_back({IndexOf(&e), true, engVector(e.position.x, up ? e.max_height : e.min_height)});
     }
     if (loaded)
         CheckRoles();
@@ -84,7 +89,7 @@ void CCatchNumber::CheckRoles()
     std::set<int> tokens;
     for (const TTokenRun& run : m_Runs)
     {
-        const TSpriteStates& t = *run.token;
+        const TSpriteStates& t = *ElementAt(run.token);
         if (!tokens.insert(t.mutex).second)
             EngineLog("CCatchNumber game_n=%d: token mutex %d is doubled; its buttons reach only the first",
                       GetGameNumber(), t.mutex);
@@ -112,7 +117,7 @@ void CCatchNumber::CheckRoles()
                   GetGameNumber());
 }
 
-void CCatchNumber::Reset()
+void CCatchNumber::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
@@ -120,7 +125,6 @@ void CCatchNumber::Reset()
         e.position = e.startPosition;
     }
     m_Phase = kPlaying;
-    m_Hovered = nullptr;
 }
 
 bool CCatchNumber::IsInZone(const TSpriteStates& token, const TSpriteStates& zone)
@@ -135,28 +139,20 @@ bool CCatchNumber::IsWinTestPassed()
         return false;
     for (const TTokenRun& run : m_Runs)
     {
-        if (run.running)
+        const TSpriteStates* token = ElementAt(run.token);
+        if (run.running || !token)
             return false;
-        for (int mutex : run.token->vector_int)
+        for (int mutex : token->vector_int)
         {
             const TSpriteStates* zone = FindElementByMutex(mutex);
-            if (!zone || !IsInZone(*run.token, *zone))
+            if (!zone || !IsInZone(*token, *zone))
                 continue;
-            if (zone->first_state != run.token->first_state)
+            if (zone->first_state != token->first_state)
                 return false;
             break;
         }
     }
     return true;
-}
-
-TSpriteStates* CCatchNumber::FindElementAtPoint(const engVector& point)
-{
-    std::vector<TSpriteStates>& elements = Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->mutex != 0 && HitTestElement(point, &*it))
-            return &*it;
-    return nullptr;
 }
 
 void CCatchNumber::CutStrip(const TSpriteStates& token)
@@ -191,7 +187,10 @@ void CCatchNumber::RestoreStrips()
 
 void CCatchNumber::MoveToken(TTokenRun& run, float dt)
 {
-    TSpriteStates& token = *run.token;
+    TSpriteStates* element = ElementAt(run.token);
+    if (!element)
+        return;
+    TSpriteStates& token = *element;
     const bool moving = MovePointToward(token.position, run.target, token.speed, dt);
     for (int mutex : token.vector_int)
         if (TSpriteStates* zone = FindElementByMutex(mutex))
@@ -201,81 +200,40 @@ void CCatchNumber::MoveToken(TTokenRun& run, float dt)
         run.target.y = run.target.y == token.min_height ? token.max_height : token.min_height;
 }
 
-int CCatchNumber::Update(float dt)
+void CCatchNumber::Step(const TMiniInput& input, float dt)
 {
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    if (IsMiniGameFrozen() || !IsStartDelayOver())
+    TSpriteStates* under = input.under;
+    if (input.open && m_Phase == kWon)
     {
-        // Neither a dialog's click nor the one that opened the game is the game's.
-        m_Click.Reset(held);
-    }
-    else
-    {
-        CFieldMiniGame::Update(dt);
-        const bool released = m_Click.Update(held);
-        TSpriteStates* under = FindElementAtPoint(GetDesignMousePos());
-        SetElementCursor(under);
-        if (under && under->currentState < kTokenOver)
-            SetElementState(under, kTokenOver);
-        if (m_Hovered && m_Hovered != under && m_Hovered->currentState < kTokenPressed)
-            SetElementState(m_Hovered, kTokenNormal);
-        m_Hovered = under;
-
-        if (m_Phase == kWon)
+        if (!m_Solved)
         {
-            if (!m_Solved)
-            {
-                m_Solved = true;
-                PlayNamedSound(m_Words.sound_win);
-            }
+            m_Solved = true;
+            PlayNamedSound(m_Words.sound_win);
         }
-        else if (under && under->mutex == kButtonMutex && released)
+    }
+    else if (input.click && under && under->mutex == kButtonMutex)
+    {
+        PlayNamedSound(under->press_sound);
+        TSpriteStates* token = FindElementByMutex(under->sequence);
+        if (TTokenRun* run = token ? RunOf(token) : nullptr)
         {
-            PlayNamedSound(under->press_sound);
-            TSpriteStates* token = FindElementByMutex(under->sequence);
-            if (TTokenRun* run = token ? RunOf(token) : nullptr)
+            if (under->currentState == kTokenPressed)
             {
-                if (under->currentState == kTokenPressed)
-                {
-                    SetElementState(under, kTokenNormal);
-                    run->running = true;
-                }
-                else
-                {
-                    SetElementState(under, kTokenPressed);
-                    run->running = false;
-                    if (IsWinTestPassed())
-                        m_Phase = kWon;
-                }
+                SetElementState(under, kTokenNormal);
+                run->running = true;
+            }
+            else
+            {
+                SetElementState(under, kTokenPressed);
+                run->running = false;
+                if (IsWinTestPassed())
+                    m_Phase = kWon;
             }
         }
     }
     for (TTokenRun& run : m_Runs)
         if (run.running)
             MoveToken(run, dt);
-    SetHintButtonLast(m_Solved);
-    return 0;
-}
-
-void CCatchNumber::Render()
-{
-    const engVector origin = m_Puzzle.field_data.position;
-    const uint32_t colour = (static_cast<uint32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-    for (TSpriteStates& e : Elements())
-        if (CSprite* sprite = GetCurrentSprite(&e))
-            DrawSpriteTinted(sprite, origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f, 1.0f, colour);
-}
-
-char* CCatchNumber::Serialize()
-{
-    return SerializeInts({});
-}
-
-bool CCatchNumber::Deserialize(const char* text)
-{
-    std::vector<int> dropped;
-    return DeserializeInts(text, &dropped);
 }
 
 std::string CCatchNumber::ReportForTests(const std::string& question)

@@ -9,12 +9,11 @@
 // "sequence" naming the token) stops its token on the release of the mouse button, and starts
 // it again on the next. Won once every token stands still and none stands in a zone of another
 // number. Looks by state index: 1 normal, 2 under the mouse, 3 pressed or lit. Input opens
-// once more than 100 ms have passed since the load. Nothing of the play is saved. Game thread
-// only.
+// once more than 100 ms of game time have passed since the load. Nothing of the play is saved.
+// Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
 
 #include <cstdint>
 #include <map>
@@ -32,10 +31,10 @@ public:
     static constexpr int kButtonMutex = 200;
     static constexpr uint32_t kInputDelayMs = 100;
 
-    // A token's run: whether it moves and where to.
+    // A token's run (the token by its element index): whether it moves and where to.
     struct TTokenRun
     {
-        TSpriteStates* token = nullptr;
+        int token = -1;
         bool running = true;
         engVector target;
     };
@@ -50,32 +49,24 @@ public:
         float anchorY = 0.0f;
     };
 
-    CCatchNumber() = default;
-    // The hint button back to 0; every cut strip sprite back as it was.
+    CCatchNumber();
+    // Every cut strip sprite back as it was.
     ~CCatchNumber() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
     bool IsSolved() override { return m_Solved; }
-    // Every element in state 1 at its start position, playing, nothing hovered; the tokens keep
-    // their runs (a stopped token stays stopped while its button shows state 1).
-    void Reset() override;
-    // An empty integer list: the play is not kept.
-    char* Serialize() override;
-    // Reads such a document and drops its values.
-    bool Deserialize(const char* text) override;
+    // Every element in state 1 at its start position, playing; the tokens keep their runs (a
+    // stopped token stays stopped while its button shows state 1).
+    void ResetPlay() override;
     // The template's load, then every token running toward its top or bottom at random.
     bool LoadDescription(const char* path) override;
-    // Opens once more than kInputDelayMs have passed.
-    uint32_t StartDelayMs() override { return kInputDelayMs + 1; }
+    // Input: a button's release stops or starts its token. Every frame, dialog or delay: the
+    // running tokens move.
+    void Step(const TMiniInput& input, float dt) override;
 
     static bool IsToken(const TSpriteStates& element);
     TTokenRun* RunOf(const TSpriteStates* token);
     // Every token stopped, none in a zone (the first of its zones that holds it) of another number.
     bool IsWinTestPassed();
-    // The topmost element with a nonzero "mutex" under the point, visible or not; null for none.
-    TSpriteStates* FindElementAtPoint(const engVector& point);
     // The y of the token lies in the zone's range.
     static bool IsInZone(const TSpriteStates& token, const TSpriteStates& zone);
     // Cuts the token's strip sprite to its y: y0 + d, height h0 - d, with d = y - "min_height"
@@ -85,11 +76,9 @@ public:
     void RestoreStrips();
 
     int m_Phase = kPlaying;
-    TSpriteStates* m_Hovered = nullptr;
     // In element order.
     std::vector<TTokenRun> m_Runs;
     std::map<CSprite*, TStripOriginal> m_Strips;
-    TClickEdge m_Click{EClickEdge::Release};
 
 private:
     void MoveToken(TTokenRun& run, float dt);

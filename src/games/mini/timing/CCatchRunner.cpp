@@ -15,14 +15,21 @@ void PlayOnce(const std::string& name)
 }
 } // namespace
 
+namespace
+{
+constexpr TMiniGameRow kCatchRunnerRow = CCatchRunnerBase::RowNamed("CCatchRunner");
+} // namespace
+
+CCatchRunner::CCatchRunner() : CCatchRunnerBase(kCatchRunnerRow) {}
+
 bool CCatchRunner::LoadDescription(const char* path)
 {
     const bool loaded = CCatchRunnerBase::LoadDescription(path);
     m_SpeedFactor = 1.0f;
-    m_Runner = GetElementById(kRunnerId);
+    m_RunnerIndex = IndexOf(GetElementById(kRunnerId));
     if (loaded)
     {
-        if (!m_Runner)
+        if (!Runner())
             EngineLog("%s: the description has no runner (id %d); nothing can be caught", Owner().c_str(), kRunnerId);
         LogDoubledIds({kDisplayId, kRunnerId, kMoviesId, kFailureId});
         for (int level = 1; level <= LevelCount(); ++level)
@@ -76,7 +83,10 @@ void CCatchRunner::PlayHeld(bool onRunner)
         return;
     }
     const TSpriteStates* zone = CurrentZone();
-    if (!zone || IsInsideZone(*m_Runner, *zone))
+    const TSpriteStates* runner = Runner();
+    if (!runner)
+        return;
+    if (!zone || IsInsideZone(*runner, *zone))
     {
         PlayOnce(m_Words.sound_win);
         const TSpriteStates* movies = GetElementById(kMoviesId);
@@ -97,7 +107,7 @@ std::string CCatchRunner::ReportForTests(const std::string& question)
         return CCatchRunnerBase::ReportForTests(question);
     // The runner of the level and the zones, each from its place along its "min_length".
     return ReportTimingGame(*this, "runner", m_Phase, m_Level, [this](TSpriteStates& e, const engVector& at, TTimingPiece* piece) {
-        if (&e == m_Runner) {
+        if (&e == Runner()) {
             piece->role = 'r';
         } else if (e.mutex == kZoneMutex) {
             piece->role = 'z';

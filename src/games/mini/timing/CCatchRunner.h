@@ -18,6 +18,7 @@ public:
     static constexpr int kZoneMutex = 300;
     static constexpr int kZoneIdBase = 300;
 
+    CCatchRunner();
     bool LoadDescription(const char* path) override;
     float RunnerSpeed() const override { return m_SpeedFactor; }
     void ApplyLevel() override;

@@ -6,9 +6,6 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
-#include "games/hidden/hints/HintButton.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 
@@ -16,16 +13,8 @@
 #include <cmath>
 #include <cstdint>
 
-namespace
-{
-constexpr int kRunnerNormal = 1;
-constexpr int kRunnerOver = 2;
-constexpr int kRunnerPressed = 3;
-} // namespace
-
 CCatchRunnerBase::~CCatchRunnerBase()
 {
-    SetHintButtonState(0);
     m_Chain.Clear();
     ReleaseMovie();
 }
@@ -65,14 +54,13 @@ bool CCatchRunnerBase::LoadDescription(const char* path)
             e.need_position = e.position;
         }
     }
-    m_Hovered = nullptr;
     m_Direction = false;
     m_Level = 1;
     m_Phase = kPlay;
     return loaded;
 }
 
-void CCatchRunnerBase::Reset()
+void CCatchRunnerBase::ResetPlay()
 {
     m_Chain.Clear();
     ReleaseMovie();
@@ -100,15 +88,6 @@ void CCatchRunnerBase::SetLevelDisplay()
     const int64_t state = static_cast<int64_t>(m_Level - 1) * display->sequence + 1;
     if (state >= 0 && state <= static_cast<int64_t>(UINT32_MAX))
         SetElementState(display, static_cast<unsigned>(state));
-}
-
-TSpriteStates* CCatchRunnerBase::FindElementAtPoint(const engVector& point)
-{
-    std::vector<TSpriteStates>& elements = Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->mutex != 0 && it->visible && HitTestElement(point, &*it))
-            return &*it;
-    return nullptr;
 }
 
 void CCatchRunnerBase::WinLevel(const std::string& movie, const engVector* at)
@@ -162,33 +141,21 @@ void CCatchRunnerBase::AdvanceLevel()
     m_Phase = kPlay;
 }
 
-int CCatchRunnerBase::Update(float dt)
+void CCatchRunnerBase::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen())
-        return 0;
-    CFieldMiniGame::Update(dt);
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    TSpriteStates* under = FindElementAtPoint(GetDesignMousePos());
-    SetElementCursor(under);
-    if (under && under->id == kHoverId && under->currentState < kRunnerOver)
-        SetElementState(under, kRunnerOver);
-    if (m_Hovered && m_Hovered != under && m_Hovered->id == kHoverId && m_Hovered->currentState < kRunnerPressed)
-        SetElementState(m_Hovered, kRunnerNormal);
-    m_Hovered = under;
-
-    if (m_Runner)
+    TSpriteStates* runner = Runner();
+    if (runner)
     {
-        const engVector target = m_Direction ? m_Runner->need_position : m_Runner->startPosition;
-        if (!MovePointToward(m_Runner->position, target, RunnerSpeed() / 10.0f, dt))
+        const engVector target = m_Direction ? runner->need_position : runner->startPosition;
+        if (!MovePointToward(runner->position, target, RunnerSpeed() / 10.0f, dt))
             m_Direction = !m_Direction;
     }
 
     switch (m_Phase)
     {
     case kPlay:
-        if (held)
-            PlayHeld(under && under == m_Runner);
+        if (input.click)
+            PlayHeld(input.under && input.under == runner);
         break;
     case kWonLevel:
     case kLost:
@@ -199,27 +166,16 @@ int CCatchRunnerBase::Update(float dt)
     }
     if (m_Phase == kFinished)
         m_Solved = true;
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void CCatchRunnerBase::Render()
+void CCatchRunnerBase::DrawAfter(int index)
 {
-    const engVector origin = m_Puzzle.field_data.position;
-    const uint32_t colour = (static_cast<uint32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-    CLayeredMovie* movie = m_Chain.RunningMovie();
-    const engVector zero;
-    for (TSpriteStates& e : Elements())
+    const TSpriteStates* element = ElementAt(index);
+    if (!element || element->mutex != kMovieMutex)
+        return;
+    if (CLayeredMovie* movie = m_Chain.RunningMovie())
     {
-        if (e.visible)
-            if (CSprite* sprite = GetCurrentSprite(&e))
-                DrawSpriteTinted(sprite, origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f, 1.0f, colour);
-        if (movie && e.mutex == kMovieMutex)
-            CLayeredMovie::Render(movie, &zero, nullptr);
+        const engVector zero;
+        CLayeredMovie::Render(movie, &zero, nullptr);
     }
-}
-
-char* CCatchRunnerBase::Serialize()
-{
-    return SerializeInts({});
 }

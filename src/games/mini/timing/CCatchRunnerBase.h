@@ -6,6 +6,8 @@
 // failure movie ("movie", at its "position"); the movies are drawn after each element of
 // "mutex" 200 while they play. A game ends when no next level exists. Nothing of the play is
 // saved. Game thread only.
+// Each game's row (RowNamed): the catch is the button held on the runner, a hold that began
+// before the game or under a dialog not counting until it is let go.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -26,23 +28,37 @@ public:
     static constexpr int kFailureId = 202;
     static constexpr int kMovieMutex = 200;
 
-    // The hint button back to 0; the movie released.
+    // The row of both games, named for their log lines.
+    static constexpr TMiniGameRow RowNamed(const char* name)
+    {
+        return {
+            .name = name,
+            .edge = EClickEdge::Held,
+            .pick = EPointerPick::NumberedShown,
+            .hover = EHover::ByRole,
+            .cursor = true,
+            .hint = EHintStep::UnlessFrozen,
+            .kept = EKeptContainer::Ints,
+            .keptReadsBack = false,
+        };
+    }
+
+    explicit CCatchRunnerBase(const TMiniGameRow& row) : CTemplateMiniGame(row) {}
+    // The movie released.
     ~CCatchRunnerBase() override;
 
-    int Update(float dt) override;
-    void Render() override;
     bool IsSolved() override { return m_Solved; }
     // Level 1 applied, phase play, no movie.
-    void Reset() override;
-    // An empty integer list: the play is not kept.
-    char* Serialize() override;
-    // Reads nothing: false, the game stays as loaded.
-    bool Deserialize(const char*) override { return false; }
+    void ResetPlay() override;
     // The template's load, then level 1 applied.
     bool LoadDescription(const char* path) override;
+    // The runner moves; in phase play a held button catches (or misses) it; the movies play.
+    void Step(const TMiniInput& input, float dt) override;
+    // Only the element of id 101 hovers.
+    bool HoversByRole(const TSpriteStates& element) override { return element.id == kHoverId; }
+    // The level movie after each element of "mutex" 200 while it plays.
+    void DrawAfter(int index) override;
 
-    // The topmost visible element with a nonzero "mutex" under the point; null for none.
-    TSpriteStates* FindElementAtPoint(const engVector& point);
     // The runner's speed factor (divided by 10 for its moves).
     virtual float RunnerSpeed() const = 0;
     // Shows the current level's elements and sets the display.
@@ -70,12 +86,15 @@ public:
     bool TakeMovie(const std::string& name, const char* what);
     void ReleaseMovie();
 
+    // The runner of the level (null for none).
+    TSpriteStates* Runner() { return ElementAt(m_RunnerIndex); }
+
     int m_Phase = kPlay;
     int m_Level = 1;
-    TSpriteStates* m_Runner = nullptr;
+    // The runner's element index; -1 for none.
+    int m_RunnerIndex = -1;
     // True while the runner heads for its "need_position".
     bool m_Direction = false;
-    TSpriteStates* m_Hovered = nullptr;
     // Plays the level movie in phase won level, the failure movie in phase lost.
     TLevelChain m_Chain;
     // The level movie or the failure movie, whichever was taken last; one reference held.

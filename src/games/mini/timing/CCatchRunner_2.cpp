@@ -7,10 +7,23 @@
 
 #include <algorithm>
 
+namespace
+{
+constexpr TMiniGameRow kCatchRunner2Row = CCatchRunnerBase::RowNamed("CCatchRunner_2");
+} // namespace
+
+CCatchRunner_2::CCatchRunner_2() : CCatchRunnerBase(kCatchRunner2Row) {}
+
+float CCatchRunner_2::RunnerSpeed() const
+{
+    const TSpriteStates* runner = ElementAt(m_RunnerIndex);
+    return runner ? runner->speed : 0.0f;
+}
+
 bool CCatchRunner_2::LoadDescription(const char* path)
 {
     const bool loaded = CCatchRunnerBase::LoadDescription(path);
-    m_WonRunner = nullptr;
+    m_WonRunnerIndex = -1;
     if (loaded)
     {
         LogDoubledIds({kDisplayId, kHoverId, kFailureId});
@@ -26,14 +39,15 @@ bool CCatchRunner_2::LoadDescription(const char* path)
 
 void CCatchRunner_2::ApplyLevel()
 {
-    m_Runner = GetElementById(kRunnerIdBase + m_Level);
+    m_RunnerIndex = IndexOf(GetElementById(kRunnerIdBase + m_Level));
     SetLevelDisplay();
-    if (!m_Runner || m_Runner->vector_int.empty())
+    const TSpriteStates* runner = Runner();
+    if (!runner || runner->vector_int.empty())
         return;
     for (TSpriteStates& e : Elements())
         if (e.mutex == kPieceMutex)
             e.visible = false;
-    for (int id : m_Runner->vector_int)
+    for (int id : runner->vector_int)
     {
         if (TSpriteStates* piece = GetElementById(id))
             piece->visible = true;
@@ -52,7 +66,8 @@ bool CCatchRunner_2::IsInsideTarget(const TSpriteStates& runner)
 
 bool CCatchRunner_2::HasNextLevel()
 {
-    if (m_WonRunner && m_WonRunner->accept_good_state)
+    const TSpriteStates* won = ElementAt(m_WonRunnerIndex);
+    if (won && won->accept_good_state)
         return false;
     return GetElementById(kRunnerIdBase + m_Level) != nullptr;
 }
@@ -61,10 +76,13 @@ void CCatchRunner_2::PlayHeld(bool onRunner)
 {
     if (!onRunner)
         return;
-    if (IsInsideTarget(*m_Runner))
+    TSpriteStates* runner = Runner();
+    if (!runner)
+        return;
+    if (IsInsideTarget(*runner))
     {
-        m_WonRunner = m_Runner;
-        WinLevel(m_Runner->movie, nullptr);
+        m_WonRunnerIndex = m_RunnerIndex;
+        WinLevel(runner->movie, nullptr);
         return;
     }
     LoseCatch();
@@ -76,7 +94,7 @@ std::string CCatchRunner_2::ReportForTests(const std::string& question)
         return CCatchRunnerBase::ReportForTests(question);
     // The runner of the level, with the corners of its rectangle.
     return ReportTimingGame(*this, "runner2", m_Phase, m_Level, [this](TSpriteStates& e, const engVector&, TTimingPiece* piece) {
-        if (&e == m_Runner) {
+        if (&e == Runner()) {
             piece->role = 'r';
             piece->low += e.particle_fx_delta;
             piece->high += e.particle_fx_highlight_delta;

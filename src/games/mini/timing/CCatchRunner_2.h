@@ -15,8 +15,9 @@ public:
     static constexpr int kRunnerIdBase = 100;
     static constexpr int kPieceMutex = 100;
 
+    CCatchRunner_2();
     bool LoadDescription(const char* path) override;
-    float RunnerSpeed() const override { return m_Runner ? m_Runner->speed : 0.0f; }
+    float RunnerSpeed() const override;
     void ApplyLevel() override;
     void PlayHeld(bool onRunner) override;
     bool HasNextLevel() override;
@@ -25,8 +26,9 @@ public:
     // Strictly inside the runner's rectangle.
     static bool IsInsideTarget(const TSpriteStates& runner);
 
-    // The runner of the level just won, whose "accept_good_state" ends the game.
-    TSpriteStates* m_WonRunner = nullptr;
+    // The runner of the level just won (its element index), whose "accept_good_state" ends the
+    // game.
+    int m_WonRunnerIndex = -1;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

@@ -1,0 +1,173 @@
+// The frame work of the framework's, the sequence and the timing games on their gallery
+// descriptions, without a window: the GUI frame driver's engine on the null device, every look a
+// painted tile, the pointer walking over the elements with a click every few frames. Per game
+// type the median of a frame's update and drawing, in microseconds:
+//   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
+// (medians of nanosecond timings, printed with two decimals)
+#include "games/framework/CFindWords.h"
+#include "games/framework/CPuzzleGame.h"
+#include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/MiniGameClock.h"
+#include "games/mini/sequence/CAccordion.h"
+#include "games/mini/sequence/CCasket.h"
+#include "games/mini/sequence/CClickInOrder.h"
+#include "games/mini/sequence/CClickSameSprites.h"
+#include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
+
+#include "data/TGame.h"
+#include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
+#include "engine/Engine_Impl.h"
+#include "gui/CGuiManager.h"
+#include "platform/NullGfxDevice.h"
+
+#include "support/GuiFrameDriver.h"
+#include "support/ScratchFolder.h"
+#include "support/TestPaths.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFrames = 3000;
+constexpr float kFrameSeconds = 0.016f;
+
+// The games that still read the mini-game clock see it run with the frames, as in the game.
+uint32_t s_FrameClockMs = 0;
+uint32_t FrameClock()
+{
+    return s_FrameClockMs;
+}
+
+template <class Base>
+class AnyTile : public Base
+{
+public:
+    CSprite* GetSprite(const std::string& name) override { return name.empty() ? nullptr : tile; }
+    CSprite* tile = nullptr;
+};
+
+struct TKind
+{
+    int type;
+    const char* demo;
+    std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> make;
+};
+
+template <class Game>
+std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> Tiled()
+{
+    return [](CSprite* tile) {
+        auto game = std::make_unique<AnyTile<Game>>();
+        game->tile = tile;
+        return std::unique_ptr<CPuzzleGame>(std::move(game));
+    };
+}
+
+template <class Game>
+std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> Plain()
+{
+    return [](CSprite*) { return std::unique_ptr<CPuzzleGame>(std::make_unique<Game>()); };
+}
+
+double MedianUs(std::vector<long> ns)
+{
+    std::sort(ns.begin(), ns.end());
+    return ns.empty() ? 0.0 : static_cast<double>(ns[ns.size() / 2]) / 1000.0;
+}
+
+} // namespace
+
+int main()
+{
+    NullGfxDevice device(1024, 768);
+    GuiFrameDriver driver(g_GuiManager);
+    driver.Engine().Gfx_SetDevice(&device);
+    TEngineTexture* texture = driver.Engine().Texture_MakeBlank(40, 40, 1, 1);
+    if (uint32_t* pixels = texture ? driver.Engine().Texture_LockPixels(texture, false, 0, 0, 40, 40) : nullptr)
+    {
+        std::fill(pixels, pixels + 40 * 40, 0xFFFFFFFFu);
+        driver.Engine().Texture_UnlockPixels(texture);
+    }
+    CSprite tile(texture, 0.0f, 0.0f, 40.0f, 40.0f);
+    tile.SetAnchor(20.0f, 20.0f);
+    ScratchFolder folder;
+    SetMiniGameClock(&FrameClock);
+
+    const TKind kinds[] = {
+        {5, "puzzle", Plain<CPuzzleGame>()},           {11, "words", Plain<CFindWords>()},
+        {21, "buttons", Tiled<CPressButtonsGame>()},   {117, "inorder", Tiled<CClickInOrder>()},
+        {124, "numbers", Tiled<CCatchNumber>()},       {190, "triples", Tiled<CClickSameSprites>()},
+        {199, "accordion", Tiled<CAccordion>()},       {202, "casket", Tiled<CCasket>()},
+        {225, "runner", Tiled<CCatchRunner>()},        {227, "runner2", Tiled<CCatchRunner_2>()},
+    };
+    std::string line;
+    double slowest = -1.0;
+    int slowestType = 0;
+    int frames = 0;
+    for (const TKind& kind : kinds)
+    {
+        TGame desc;
+        desc.n = 1;
+        desc.game_type = kind.type;
+        desc.path = folder.Write("game.xml", ScratchFolder::Read(TestSourceDir() + "/Data/Maps/Gallery/" + kind.demo + "_gallery.xml"));
+        std::unique_ptr<CPuzzleGame> game = kind.make(&tile);
+        game->SetDescription(&desc);
+        game->SetParams({"finds:cat#1|dog#1", "char_score:10"});
+        game->Start(&desc);
+        game->Init();
+        std::vector<engVector> places = {game->m_Puzzle.field_data.position + engVector(20.0f, 20.0f)};
+        if (auto* elements = dynamic_cast<CTemplateMiniGame*>(game.get()))
+            for (const TSpriteStates& e : elements->Elements())
+                places.push_back(game->m_Puzzle.field_data.position + e.position);
+        std::vector<long> ns;
+        ns.reserve(kFrames);
+        driver.afterGuiUpdate = [&](float dt) {
+            const auto start = std::chrono::steady_clock::now();
+            game->Update(dt);
+            game->Render();
+            ns.push_back(static_cast<long>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count()));
+        };
+        for (int f = 0; f < kFrames; ++f)
+        {
+            const engVector& at = places[static_cast<size_t>(f / 10) % places.size()];
+            driver.MoveMouse(static_cast<int>(at.x), static_cast<int>(at.y));
+            if (f % 10 == 4)
+                driver.ButtonDown();
+            if (f % 10 == 6)
+                driver.ButtonUp();
+            s_FrameClockMs += static_cast<uint32_t>(kFrameSeconds * 1000.0f);
+            driver.Frame(kFrameSeconds);
+        }
+        driver.afterGuiUpdate = nullptr;
+        game.reset();
+        const double median = MedianUs(ns);
+        frames += static_cast<int>(ns.size());
+        char entry[48];
+        std::snprintf(entry, sizeof entry, " type%d=%.2f", kind.type, median);
+        // Each game must have loaded its elements for its figure to mean anything.
+        if (kind.type != 5 && kind.type != 11 && places.size() < 2)
+            std::fprintf(stderr, "minigame_kit: type %d loaded no elements\n", kind.type);
+        line += entry;
+        if (median > slowest)
+        {
+            slowest = median;
+            slowestType = kind.type;
+        }
+    }
+    std::printf("minigame_kit frame_us=%.2f slowest=%d%s frames=%d\n", slowest, slowestType, line.c_str(), frames);
+    SetMiniGameClock(nullptr);
+    driver.Engine().Texture_Release(texture, 0);
+    driver.Engine().Gfx_SetDevice(nullptr);
+    return 0;
+}

@@ -1,0 +1,184 @@
+// The frame of a template game that has a row: the gates, the click edge, the pick and hover, the
+// game's Step and the hint button in Update; the elements and the game's extras in Render.
+#include "games/framework/CTemplateMiniGame.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineKeys.h"
+#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDrawHelpers.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/ShownElements.h"
+
+namespace
+{
+// The looks of hover by look index.
+constexpr int kLookIdle = 1;
+constexpr int kLookUnderPointer = 2;
+constexpr int kLookHeld = 3;
+} // namespace
+
+bool CTemplateMiniGame::Init()
+{
+    const bool ready = CFindWords::Init();
+    if (m_Row)
+        IgnoreOpeningClick();
+    return ready;
+}
+
+void CTemplateMiniGame::IgnoreOpeningClick()
+{
+    EngineRef engine;
+    m_Edge.Reset(engine && engine->Input_IsKeyHeld(VK_LBUTTON));
+}
+
+void CTemplateMiniGame::Step(const TMiniInput& input, float dt)
+{
+    RunElementMachine(input.held, input.click, input.open, dt);
+}
+
+int CTemplateMiniGame::PickElementAt(const engVector& point)
+{
+    if (!m_Row || m_Row->pick == EPointerPick::None)
+        return -1;
+    std::vector<TSpriteStates>& elements = Elements();
+    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
+    {
+        TSpriteStates& e = elements[static_cast<size_t>(i)];
+        if (e.mutex == 0 || (m_Row->pick == EPointerPick::NumberedShown && !e.visible))
+            continue;
+        if (HitTestElement(point, &e))
+            return i;
+    }
+    return -1;
+}
+
+void CTemplateMiniGame::HoverByLook(int under)
+{
+    TSpriteStates* now = ElementAt(under);
+    TSpriteStates* before = ElementAt(m_Hovered);
+    const auto mayHover = [this](const TSpriteStates& e) { return m_Row->hover == EHover::ByLook || HoversByRole(e); };
+    if (now && mayHover(*now) && now->currentState < kLookUnderPointer)
+        SetLook(*now, kLookUnderPointer);
+    if (before && before != now && mayHover(*before) && before->currentState < kLookHeld)
+        SetLook(*before, kLookIdle);
+    m_Hovered = under;
+}
+
+void CTemplateMiniGame::SetHintByRow(bool frozen, bool delayed)
+{
+    switch (m_Row->hint)
+    {
+    case EHintStep::Never:
+        return;
+    case EHintStep::EveryFrame:
+        break;
+    case EHintStep::UnlessFrozen:
+        if (frozen)
+            return;
+        break;
+    case EHintStep::UnlessDelayed:
+        if (delayed)
+            return;
+        break;
+    case EHintStep::WhenOpen:
+        if (frozen || delayed)
+            return;
+        break;
+    }
+    SetHintButtonLast(m_Solved);
+}
+
+void CTemplateMiniGame::RunFrame(float dt)
+{
+    const TMiniGameRow& row = *m_Row;
+    EngineRef engine;
+    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
+    const bool pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
+    const bool frozen = m_ModalFreeze.Update();
+    const auto runField = [&] {
+        AdvanceGameEmitters(dt);
+        CFieldMiniGame::Update(dt);
+    };
+    const auto runStep = [&](const TMiniInput& input) {
+        Step(input, dt);
+        if (!m_Words.CheckButtonNeed)
+            m_Solved = IsSolvedPlayable();
+    };
+    TMiniInput input;
+    input.mouse = GetDesignMousePos();
+
+    if (frozen)
+    {
+        m_Edge.Reset(held);
+        if (row.field == EFieldStep::EveryFrame)
+            runField();
+        if (row.step == EStepGate::EveryFrame)
+            runStep(input);
+        SetHintByRow(true, false);
+        return;
+    }
+    if (row.field != EFieldStep::WhenOpen)
+        runField();
+    m_Delay.Advance(dt);
+    if (!m_Delay.IsOpen())
+    {
+        m_Edge.Reset(held);
+        if (row.step != EStepGate::WhenOpen)
+            runStep(input);
+        SetHintByRow(false, true);
+        return;
+    }
+    if (row.field == EFieldStep::WhenOpen)
+        runField();
+
+    input.open = true;
+    input.held = held;
+    input.click = m_ModalFreeze.Click(m_Edge, held, pressed);
+    input.underIndex = PickElementAt(input.mouse);
+    input.under = ElementAt(input.underIndex);
+    if (row.cursor)
+        SetElementCursor(input.under);
+    if (row.hover != EHover::None)
+        HoverByLook(input.underIndex);
+    runStep(input);
+    SetHintByRow(false, false);
+}
+
+void CTemplateMiniGame::Render()
+{
+    if (!m_Row)
+    {
+        DrawModeLooks();
+        return;
+    }
+    if (m_Row->drawField)
+        CFieldMiniGame::Render();
+    DrawBeneath();
+    if (m_Row->looks == EDrawnLooks::ByMode)
+        DrawModeLooks();
+    else
+        DrawElementLooks();
+    DrawExtras();
+}
+
+void CTemplateMiniGame::DrawElementLooks()
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    const uint32_t colour = WhiteWithAlpha(m_Alpha);
+    std::vector<TSpriteStates>& elements = Elements();
+    for (int i = 0; i < static_cast<int>(elements.size()); ++i)
+    {
+        DrawBefore(i);
+        const TSpriteStates& e = elements[static_cast<size_t>(i)];
+        if (!e.statesSprites.empty() && (e.visible || m_Row->drawHidden))
+        {
+            engVector at = e.position;
+            if (e.parentElement)
+                e.GetAbsolutePosition(at);
+            DrawSpriteTinted(e.statesSprites.front(), origin.x + at.x, origin.y + at.y, m_Row->drawTurned ? e.angle : 0.0f,
+                             1.0f, 1.0f, colour);
+        }
+        DrawAfter(i);
+    }
+}

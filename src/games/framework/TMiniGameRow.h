@@ -1,0 +1,124 @@
+// TMiniGameRow: the choices a template game makes about the frame every mini-game shares. A game
+// declares its row once, as a constant in its own file, and hands it to CTemplateMiniGame's
+// constructor; the template's Update then runs the frame by it (field step, modal freeze, start
+// delay, click edge, pointer pick and hover, the game's Step, the hint button), its Render draws
+// the elements by it, and its Serialize / Deserialize keep the state in its container. What the
+// row does not cover is the game's rule, in its Step. See src/games/framework/README.md.
+#pragma once
+
+#include "games/framework/TClickEdge.h"
+
+#include <cstdint>
+
+// When the field mini-game's own update (close and skip buttons, swap effects, the held item)
+// and the game's two particle emitters run.
+enum class EFieldStep
+{
+    EveryFrame,   // also while a modal dialog is open
+    UnlessFrozen, // not while a modal dialog is open
+    WhenOpen,     // only on frames past the modal freeze and the start delay
+};
+
+// How long input waits after a load: none, until more than `ms` have passed, or while fewer
+// than `ms` have passed (open at exactly `ms`). Game time: the frames' dt, not counted while a
+// modal dialog is open.
+enum class EStartDelay
+{
+    None,
+    MoreThan,
+    FewerThan,
+};
+
+// When the delay starts again: at every load only (latched once open), or at every load and
+// Reset.
+enum class EDelayRenewal
+{
+    AtLoad,
+    AtLoadAndReset,
+};
+
+// Which element the pointer is over, searched from the last element to the first with each
+// element's own hit test: none searched, those with a nonzero "mutex", or those of them that
+// are "visible".
+enum class EPointerPick
+{
+    None,
+    Numbered,
+    NumberedShown,
+};
+
+// Hover by look index (1 idle, 2 under the pointer, 3 and up the game's): none, every picked
+// element, or the picked elements of a role (CTemplateMiniGame::HoversByRole).
+enum class EHover
+{
+    None,
+    ByLook,
+    ByRole,
+};
+
+// When the game's Step runs: only on frames past the gates, or also under the start delay, or
+// on every frame (the input then tells the game it is closed).
+enum class EStepGate
+{
+    WhenOpen,
+    UnlessFrozen,
+    EveryFrame,
+};
+
+// When the hint button is set (0 once solved, else 4) at the end of the frame: never, on every
+// frame, not while a modal dialog is open, not under the start delay, or only past both gates.
+enum class EHintStep
+{
+    Never,
+    EveryFrame,
+    UnlessFrozen,
+    UnlessDelayed,
+    WhenOpen,
+};
+
+// What the default Render draws for the elements: the template's cross-faded looks by mode
+// (two passes, placed then loose elements), or each element's chosen look (entry 0 of its
+// "States" sprites, which SetElementState sets).
+enum class EDrawnLooks
+{
+    ByMode,
+    Chosen,
+};
+
+// The container of the saved "Serialize" text: none (no text; nothing read), an integer, float
+// or point list, or the circles record (its first point list and its four numbers).
+enum class EKeptContainer
+{
+    None,
+    Ints,
+    Floats,
+    Points,
+    Circles,
+};
+
+struct TMiniGameRow
+{
+    // The game's class, for log lines.
+    const char* name = "CTemplateMiniGame";
+    EFieldStep field = EFieldStep::UnlessFrozen;
+    EStartDelay delay = EStartDelay::None;
+    uint32_t delayMs = 0;
+    EDelayRenewal renewal = EDelayRenewal::AtLoad;
+    EClickEdge edge = EClickEdge::NewFromHeld;
+    EPointerPick pick = EPointerPick::None;
+    EHover hover = EHover::None;
+    // The cursor follows the picked element (SetElementCursor); false: the game's Step sets it.
+    bool cursor = false;
+    EStepGate step = EStepGate::WhenOpen;
+    EHintStep hint = EHintStep::EveryFrame;
+    EDrawnLooks looks = EDrawnLooks::Chosen;
+    // Chosen looks: hidden elements ("visible" 0) are drawn too.
+    bool drawHidden = false;
+    // Chosen looks: turned by the element's angle.
+    bool drawTurned = true;
+    // The field's scene and back picture are drawn first (CFieldMiniGame's render).
+    bool drawField = false;
+    EKeptContainer kept = EKeptContainer::None;
+    // False: Deserialize answers false and changes nothing (the text is written, never read).
+    bool keptReadsBack = true;
+};

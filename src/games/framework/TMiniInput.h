@@ -1,0 +1,24 @@
+// What a template game's Step gets of the frame: whether input is open (past the modal freeze
+// and the start delay), the row's click edge, the button, the pointer and the element the row's
+// pick found under it. Built by CTemplateMiniGame's Update for one frame; the element pointer is
+// valid for that frame only.
+#pragma once
+
+#include "engine/engVector.h"
+
+struct TSpriteStates;
+
+struct TMiniInput
+{
+    // Past the gates: the game may act on input. False on frames the Step runs frozen or delayed
+    // (its row asks for them); click, held and the pick are then cleared.
+    bool open = false;
+    // The row's edge of the left mouse button in this frame.
+    bool click = false;
+    bool held = false;
+    // Design coordinates.
+    engVector mouse;
+    // The element under the pointer by the row's pick, and its index; null and -1 for none.
+    TSpriteStates* under = nullptr;
+    int underIndex = -1;
+};

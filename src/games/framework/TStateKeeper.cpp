@@ -1,0 +1,218 @@
+#include "games/framework/TStateKeeper.h"
+
+#include "data/TCirclesDesc.h"
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/MiniGameSavedState.h"
+#include "platform/SaturateCast.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace
+{
+// One item of one number per value of a list the reader gives.
+template <class T>
+bool ReadItems(const char* text, bool (*read)(const char*, std::vector<T>*), std::vector<std::vector<double>>* items)
+{
+    std::vector<T> values;
+    if (!read(text, &values))
+        return false;
+    for (T v : values)
+        items->push_back({static_cast<double>(v)});
+    return true;
+}
+} // namespace
+
+TStateKeeper::TStateKeeper(CTemplateMiniGame& game, EKeptContainer container) : m_Game(game), m_Container(container) {}
+
+size_t TStateKeeper::Columns() const
+{
+    return m_Container == EKeptContainer::Points || m_Container == EKeptContainer::Circles ? 2 : 1;
+}
+
+std::vector<double>& TStateKeeper::NewItem()
+{
+    m_Items.emplace_back();
+    m_Items.back().reserve(Columns());
+    return m_Items.back();
+}
+
+bool TStateKeeper::Read(const char* text)
+{
+    std::vector<std::vector<double>> items;
+    switch (m_Container)
+    {
+    case EKeptContainer::None:
+        return false;
+    case EKeptContainer::Ints:
+        if (!ReadItems(text, DeserializeInts, &items))
+            return false;
+        break;
+    case EKeptContainer::Floats:
+        if (!ReadItems(text, DeserializeFloats, &items))
+            return false;
+        break;
+    case EKeptContainer::Points:
+    {
+        std::vector<engVector> points;
+        if (!DeserializePoints(text, &points))
+            return false;
+        for (const engVector& p : points)
+            items.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+        break;
+    }
+    case EKeptContainer::Circles:
+    {
+        TCirclesDesc circles;
+        if (!DeserializeCircles(text, &circles))
+            return false;
+        for (const engVector& p : circles.Circles1_pos)
+            items.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+        m_Scalars[static_cast<int>(EKeptScalar::MinWait)] = circles.min_random_limit_wait;
+        m_Scalars[static_cast<int>(EKeptScalar::MaxWait)] = circles.max_random_limit_wait;
+        m_Scalars[static_cast<int>(EKeptScalar::MinPlay)] = circles.min_random_limit_play;
+        m_Scalars[static_cast<int>(EKeptScalar::MaxPlay)] = circles.max_random_limit_play;
+        break;
+    }
+    }
+    m_Items = std::move(items);
+    m_Reading = true;
+    return true;
+}
+
+char* TStateKeeper::Print() const
+{
+    // Values were written from the game's ints and floats, so the conversions back are exact.
+    const auto value = [](const std::vector<double>& item, size_t column) {
+        return column < item.size() ? item[column] : 0.0;
+    };
+    switch (m_Container)
+    {
+    case EKeptContainer::None:
+        return nullptr;
+    case EKeptContainer::Ints:
+    {
+        std::vector<int> ints;
+        for (const std::vector<double>& item : m_Items)
+            ints.push_back(SaturateCast<int>(value(item, 0)));
+        return SerializeInts(ints);
+    }
+    case EKeptContainer::Floats:
+    {
+        std::vector<float> floats;
+        for (const std::vector<double>& item : m_Items)
+            floats.push_back(static_cast<float>(value(item, 0)));
+        return SerializeFloats(floats);
+    }
+    case EKeptContainer::Points:
+    {
+        std::vector<engVector> points;
+        for (const std::vector<double>& item : m_Items)
+            points.emplace_back(static_cast<float>(value(item, 0)), static_cast<float>(value(item, 1)));
+        return SerializePoints(points);
+    }
+    case EKeptContainer::Circles:
+    {
+        TCirclesDesc circles;
+        for (const std::vector<double>& item : m_Items)
+            circles.Circles1_pos.emplace_back(static_cast<float>(value(item, 0)), static_cast<float>(value(item, 1)));
+        circles.min_random_limit_wait = m_Scalars[static_cast<int>(EKeptScalar::MinWait)];
+        circles.max_random_limit_wait = m_Scalars[static_cast<int>(EKeptScalar::MaxWait)];
+        circles.min_random_limit_play = m_Scalars[static_cast<int>(EKeptScalar::MinPlay)];
+        circles.max_random_limit_play = m_Scalars[static_cast<int>(EKeptScalar::MaxPlay)];
+        return SerializeCircles(circles);
+    }
+    }
+    return nullptr;
+}
+
+void TStateKeeper::EachElement(const std::function<void(int index, TKeptItem& item)>& each)
+{
+    const int elements = static_cast<int>(m_Game.Elements().size());
+    if (!m_Reading)
+    {
+        for (int i = 0; i < elements; ++i)
+        {
+            std::vector<double>& values = NewItem();
+            TKeptItem item(*this, values, m_Items.size() - 1);
+            each(i, item);
+        }
+        return;
+    }
+    if (m_Items.size() != static_cast<size_t>(elements))
+        Log("the save holds %zu elements, the description %d; the rest keep their state", m_Items.size(), elements);
+    for (int i = 0; i < elements && static_cast<size_t>(i) < m_Items.size(); ++i)
+    {
+        TKeptItem item(*this, m_Items[static_cast<size_t>(i)], static_cast<size_t>(i));
+        each(i, item);
+    }
+}
+
+void TStateKeeper::ElementIds(const std::function<bool(const TSpriteStates&)>& which,
+                              const std::function<void(TSpriteStates&)>& apply)
+{
+    std::vector<TSpriteStates>& elements = m_Game.Elements();
+    if (!m_Reading)
+    {
+        for (const TSpriteStates& e : elements)
+            if (which(e))
+                NewItem().push_back(static_cast<double>(e.id));
+        return;
+    }
+    for (size_t i = 0; i < m_Items.size(); ++i)
+    {
+        int index = -1;
+        TKeptItem item(*this, m_Items[i], i);
+        if (item.ElementId(index, "element id"))
+            apply(elements[static_cast<size_t>(index)]);
+    }
+}
+
+bool TStateKeeper::Scalar(EKeptScalar slot, float& value, const char* field)
+{
+    float& kept = m_Scalars[static_cast<int>(slot)];
+    if (!m_Reading)
+    {
+        kept = value;
+        return true;
+    }
+    if (!std::isfinite(kept))
+    {
+        Log("the saved %s %g is no number; it stays %g", field, static_cast<double>(kept), static_cast<double>(value));
+        return false;
+    }
+    value = kept;
+    return true;
+}
+
+bool TStateKeeper::ScalarInt(EKeptScalar slot, int& value, int lo, int hi, const char* field)
+{
+    float& kept = m_Scalars[static_cast<int>(slot)];
+    if (!m_Reading)
+    {
+        kept = static_cast<float>(value);
+        return true;
+    }
+    const int saved = SaturateCast<int>(kept);
+    if (!std::isfinite(kept) || saved < lo || saved > hi)
+    {
+        Log("the saved %s %g lies outside %d to %d; it stays %d", field, static_cast<double>(kept), lo, hi, value);
+        return false;
+    }
+    value = saved;
+    return true;
+}
+
+void TStateKeeper::Log(const char* format, ...) const
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    EngineLog("%s game_n=%d: %s", m_Game.GameName(), m_Game.GetGameNumber(), text);
+}

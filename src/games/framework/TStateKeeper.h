@@ -1,0 +1,91 @@
+// TStateKeeper: one pass over what a template game keeps in its saved "Serialize" text, for
+// writing it or for reading it back. The game lists what it keeps in one function
+// (CTemplateMiniGame::KeepState): items per element, ids of some elements, items of a list of
+// its own, and the circles record's numbers; the keeper prints them in the row's container, or
+// parses the container and hands the saved values back checked (TKeptItem). The texts are the
+// containers' own (MiniGameSavedState.h), byte for byte. Game thread only.
+#pragma once
+
+#include "games/framework/TKeptItem.h"
+#include "games/framework/TMiniGameRow.h"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+class CTemplateMiniGame;
+struct TSpriteStates;
+
+// The four numbers of the circles record.
+enum class EKeptScalar
+{
+    MinWait, // min_random_limit_wait
+    MaxWait, // max_random_limit_wait
+    MinPlay, // min_random_limit_play
+    MaxPlay, // max_random_limit_play
+};
+
+class TStateKeeper
+{
+public:
+    // A keeper for writing; Read turns it into one for reading.
+    TStateKeeper(CTemplateMiniGame& game, EKeptContainer container);
+
+    // Parses the text as the container; false (nothing to hand out, the keeper stays a writer)
+    // for a null, malformed or foreign text.
+    bool Read(const char* text);
+    // The written items as the container's text; a new buffer (delete[]), null for no container.
+    char* Print() const;
+
+    bool Reading() const { return m_Reading; }
+    CTemplateMiniGame& Game() const { return m_Game; }
+    size_t ItemCount() const { return m_Items.size(); }
+
+    // One item per element, in list order. Reading goes as far as both the saved items and the
+    // elements go; a count that differs is logged.
+    void EachElement(const std::function<void(int index, TKeptItem& item)>& each);
+    // One item per element that `which` picks: its "id". Reading hands `apply` the element of
+    // each saved id; an id that names no element is logged and passed over.
+    void ElementIds(const std::function<bool(const TSpriteStates&)>& which, const std::function<void(TSpriteStates&)>& apply);
+    // One item per entry of the game's list. Reading empties the list and appends, in saved
+    // order, each entry for which `each` answers true (all its values taken).
+    template <class T>
+    void List(std::vector<T>& list, const std::function<bool(T&, TKeptItem&)>& each)
+    {
+        if (!m_Reading)
+        {
+            for (T& entry : list)
+            {
+                std::vector<double>& values = NewItem();
+                TKeptItem item(*this, values, m_Items.size() - 1);
+                each(entry, item);
+            }
+            return;
+        }
+        list.clear();
+        for (size_t i = 0; i < m_Items.size(); ++i)
+        {
+            TKeptItem item(*this, m_Items[i], i);
+            T entry{};
+            if (each(entry, item))
+                list.push_back(entry);
+        }
+    }
+    // A number of the circles record; read: finite, else logged and the value kept.
+    bool Scalar(EKeptScalar slot, float& value, const char* field);
+    // The same as an integer; read: saturated and within [lo, hi].
+    bool ScalarInt(EKeptScalar slot, int& value, int lo, int hi, const char* field);
+
+    // "<game> game_n=<n>: " and the text, one log line.
+    void Log(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+
+private:
+    std::vector<double>& NewItem();
+    size_t Columns() const;
+
+    CTemplateMiniGame& m_Game;
+    EKeptContainer m_Container;
+    bool m_Reading = false;
+    std::vector<std::vector<double>> m_Items;
+    float m_Scalars[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+};

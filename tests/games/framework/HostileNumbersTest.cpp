@@ -1,0 +1,152 @@
+// The framework's games and the sequence and timing games on their gallery descriptions with
+// every number of the description (positions left or not) made 1e30 or INT_MIN, played by a
+// click on every element and frames of play, then saved; the saved text with every number
+// made the same restored and played again. Nothing may overflow, read out of range or hang
+// (the sanitizers watch), and the games stay playable: each saves again.
+#include "StateGamesFixture.h"
+
+#include "data/TSaveSubLocation.h"
+#include "games/framework/CFindWords.h"
+#include "games/framework/CPuzzleGame.h"
+#include "games/mini/sequence/CAccordion.h"
+#include "games/mini/sequence/CCasket.h"
+#include "games/mini/sequence/CClickInOrder.h"
+#include "games/mini/sequence/CClickSameSprites.h"
+#include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
+
+#include "support/TestPaths.h"
+
+#include <algorithm>
+#include <functional>
+#include <regex>
+#include <string>
+
+namespace hostile_numbers_test {
+
+using namespace state_games_fixture;
+
+namespace
+{
+// Every number of the text (element texts and attribute values) made `value`, the XML
+// declaration's version left alone; with `keepPositions` the points of "position" too.
+std::string Hostile(const std::string& text, const std::string& value, bool keepPositions)
+{
+    std::string out = std::regex_replace(text, std::regex(">-?[0-9]+(\\.[0-9]+)?<"), ">" + value + "<");
+    const std::string kept = keepPositions ? "(?!position )" : "";
+    out = std::regex_replace(out, std::regex("(<" + kept + "[A-Za-z_0-9]+[^>]*? [xy]=)\"-?[0-9.]+\""), "$1\"" + value + "\"");
+    out = std::regex_replace(out, std::regex("(<" + kept + "[A-Za-z_0-9]+[^>]*? [xy]=)\"-?[0-9.]+\""), "$1\"" + value + "\"");
+    return std::regex_replace(out, std::regex("version=\"" + value + "\""), "version=\"1.0\"");
+}
+
+struct TGameKind
+{
+    const char* name;
+    const char* demo;
+    int type;
+    std::function<std::unique_ptr<CPuzzleGame>(CSprite* tile)> make;
+};
+
+template <class Game>
+std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> Maker()
+{
+    return [](CSprite* tile) {
+        auto game = std::make_unique<AnyTile<Game>>();
+        game->tile = tile;
+        return std::unique_ptr<CPuzzleGame>(std::move(game));
+    };
+}
+
+template <class Game>
+std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> PlainMaker()
+{
+    return [](CSprite*) { return std::unique_ptr<CPuzzleGame>(std::make_unique<Game>()); };
+}
+
+class HostileNumbersTest : public StateGamesTest
+{
+protected:
+    // Loaded from the text, every element clicked, frames between; the saved text.
+    std::string PlayAndSave(const TGameKind& kind, const std::string& xml, const std::string* saved)
+    {
+        desc.game_type = kind.type;
+        desc.path = folder.Write("hostile.xml", xml);
+        std::unique_ptr<CPuzzleGame> game = kind.make(tile.get());
+        game->SetDescription(&desc);
+        game->SetParams({"finds:cat#1|dog#1", "char_score:10"});
+        if (saved)
+        {
+            TSaveSubLocation record;
+            record.m_TextB = desc.path;
+            record.m_TextA = *saved;
+            game->RestoreFromSave(record, false);
+        }
+        else
+            game->Start(&desc);
+        game->Init();
+        CPuzzleGame* raw = game.get();
+        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+        Frames(3, 0.3f);
+        std::vector<engVector> places;
+        if (auto* elements = dynamic_cast<CTemplateMiniGame*>(raw))
+            for (const TSpriteStates& e : elements->Elements())
+                places.push_back(raw->m_Puzzle.field_data.position + e.position);
+        else
+            places = {raw->m_Puzzle.field_data.position + engVector(10.0f, 10.0f)};
+        for (const engVector& at : places)
+        {
+            engine.driver.MoveMouse(static_cast<int>(std::clamp(at.x, -10000.0f, 10000.0f)),
+                                    static_cast<int>(std::clamp(at.y, -10000.0f, 10000.0f)));
+            Frames(1);
+            engine.driver.ButtonDown();
+            Frames(2);
+            engine.driver.ButtonUp();
+            Frames(2, 0.2f);
+        }
+        Frames(20, 0.1f);
+        game->Render();
+        TSaveSubLocation record;
+        game->SaveState(record);
+        engine.driver.afterGuiUpdate = nullptr;
+        return record.m_TextA;
+    }
+};
+
+TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing)
+{
+    const TGameKind kinds[] = {
+        {"picture puzzle", "puzzle", 5, PlainMaker<CPuzzleGame>()},
+        {"word search", "words", 11, PlainMaker<CFindWords>()},
+        {"press buttons", "buttons", 21, Maker<CPressButtonsGame>()},
+        {"click in order", "inorder", 117, Maker<CClickInOrder>()},
+        {"threes", "triples", 190, Maker<CClickSameSprites>()},
+        {"accordion", "accordion", 199, Maker<CAccordion>()},
+        {"casket", "casket", 202, Maker<CCasket>()},
+        {"numbers", "numbers", 124, Maker<CCatchNumber>()},
+        {"runner", "runner", 225, Maker<CCatchRunner>()},
+        {"firefly", "runner2", 227, Maker<CCatchRunner_2>()},
+    };
+    for (const TGameKind& kind : kinds)
+    {
+        const std::string demo = ScratchFolder::Read(TestSourceDir() + "/Data/Maps/Gallery/" + kind.demo + "_gallery.xml");
+        ASSERT_FALSE(demo.empty()) << kind.demo;
+        const std::string played = PlayAndSave(kind, demo, nullptr);
+        for (const char* value : {"1e30", "-2147483648"})
+            for (bool keepPositions : {true, false})
+            {
+                SCOPED_TRACE(std::string(kind.name) + " with " + value + (keepPositions ? ", positions kept" : ""));
+                const std::string hostile = Hostile(demo, value, keepPositions);
+                ASSERT_NE(hostile, demo);
+                PlayAndSave(kind, hostile, nullptr);
+                const std::string save = Hostile(played, value, false);
+                const std::string again = PlayAndSave(kind, demo, &save);
+                if (!played.empty())
+                    EXPECT_FALSE(again.empty()) << "the game restored from the hostile save saves again";
+            }
+    }
+}
+
+} // namespace
+} // namespace hostile_numbers_test

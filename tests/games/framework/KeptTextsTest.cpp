@@ -1,0 +1,192 @@
+// The saved texts of the demo's sequence and timing games, byte for byte: each game is played on
+// its gallery description (every look a tile) and saved at a few points; the texts are the ones
+// the games wrote before they moved onto the kit, so that saves made then restore now. Each text
+// restored into a new game and saved again gives the same bytes.
+#include "StateGamesFixture.h"
+
+#include "games/mini/sequence/CAccordion.h"
+#include "games/mini/sequence/CCasket.h"
+#include "games/mini/sequence/CClickInOrder.h"
+#include "games/mini/sequence/CClickSameSprites.h"
+#include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CCatchRunner.h"
+#include "games/mini/timing/CCatchRunner_2.h"
+
+#include "support/TestPaths.h"
+
+#include <string>
+#include <vector>
+
+namespace kept_texts_test {
+
+using namespace state_games_fixture;
+
+namespace
+{
+std::string Demo(const std::string& name)
+{
+    return ScratchFolder::Read(TestSourceDir() + "/Data/Maps/Gallery/" + name + "_gallery.xml");
+}
+
+// A text of the points form, one (x, y) point each.
+std::string PointsText(const std::vector<std::pair<std::string, std::string>>& points)
+{
+    std::string text = "<?xml version=\"1.0\" ?>\n<Serialize>\n    <eng_vec_array size=\"" + std::to_string(points.size()) + "\">\n";
+    for (const auto& [x, y] : points)
+        text += "        <eng_vector x=\"" + x + "\" y=\"" + y + "\">\n            <x>" + x + "</x>\n            <y>" + y +
+                "</y>\n        </eng_vector>\n";
+    return text + "    </eng_vec_array>\n</Serialize>\n";
+}
+
+std::string IntsText(const std::vector<int>& values)
+{
+    if (values.empty())
+        return "<?xml version=\"1.0\" ?>\n<Serialize>\n    <int_array size=\"0\" />\n</Serialize>\n";
+    std::string text = "<?xml version=\"1.0\" ?>\n<Serialize>\n    <int_array size=\"" + std::to_string(values.size()) + "\">\n";
+    for (int v : values)
+        text += "        <param>" + std::to_string(v) + "</param>\n";
+    return text + "    </int_array>\n</Serialize>\n";
+}
+
+// The circles record with its first point list and two of its numbers.
+std::string CirclesText(const std::vector<std::pair<std::string, std::string>>& points, const std::string& wait,
+                        const std::string& play)
+{
+    std::string list;
+    if (points.empty())
+        list = "    <Circles1_pos size=\"0\" />\n";
+    else
+    {
+        list = "    <Circles1_pos size=\"" + std::to_string(points.size()) + "\">\n";
+        for (const auto& [x, y] : points)
+            list += "        <eng_vector x=\"" + x + "\" y=\"" + y + "\">\n            <x>" + x + "</x>\n            <y>" + y +
+                    "</y>\n        </eng_vector>\n";
+        list += "    </Circles1_pos>\n";
+    }
+    return "<?xml version=\"1.0\" ?>\n<Serialize>\n    <Circle_Light1 />\n    <Circle_Light2 />\n    <Circle_Open />\n" + list +
+           "    <Circles2_pos size=\"0\" />\n    <Open_Pos size=\"0\" />\n    <counters_delta x=\"0\" y=\"0\">\n"
+           "        <x>0</x>\n        <y>0</y>\n    </counters_delta>\n    <max_random_limit_play>" +
+           play + "</max_random_limit_play>\n    <max_random_limit_wait>" + wait +
+           "</max_random_limit_wait>\n    <min_random_limit_play>0</min_random_limit_play>\n"
+           "    <min_random_limit_wait>0</min_random_limit_wait>\n</Serialize>\n";
+}
+
+// Each element's (-1, shown) of the accordion's gallery: keys, accordion and lamps shown, marks
+// hidden; `hiddenLamps` of the first level's lamps gone.
+std::vector<std::pair<std::string, std::string>> AccordionShown(bool firstLevelGone)
+{
+    std::vector<std::pair<std::string, std::string>> points;
+    for (int i = 0; i < 5; ++i)
+        points.emplace_back("-1", "1");
+    for (int i = 0; i < 3; ++i)
+        points.emplace_back("-1", firstLevelGone ? "0" : "1");
+    for (int i = 0; i < 9; ++i)
+        points.emplace_back("-1", "1");
+    for (int i = 0; i < 12; ++i)
+        points.emplace_back("-1", "0");
+    points.emplace_back("-1", "1");
+    return points;
+}
+
+class KeptTextsTest : public StateGamesTest
+{
+protected:
+    template <class Game>
+    std::unique_ptr<AnyTile<Game>> Play(const std::string& demo)
+    {
+        auto game = Started<Game, AnyTile>(Demo(demo));
+        // Past every start delay, in game time and on the old clock alike.
+        Frames(10, 0.1f);
+        return game;
+    }
+    // Clicks on the elements of those ids, a second of frames after each.
+    template <class Game>
+    void ClickIds(Game& game, const std::vector<int>& ids)
+    {
+        for (int id : ids)
+        {
+            const engVector at = game.m_Puzzle.field_data.position + ById(game, id).position + engVector(5.0f, 5.0f);
+            engine.driver.MoveMouse(static_cast<int>(at.x), static_cast<int>(at.y));
+            Frames(1);
+            engine.driver.ButtonDown();
+            Frames(1);
+            engine.driver.ButtonUp();
+            Frames(1);
+            engine.driver.MoveMouse(1, 1);
+            Frames(10, 0.1f);
+        }
+    }
+    // The game played on the demo, saved after its load and after each run of clicks: the texts
+    // expected, each of which also restores to the same bytes.
+    template <class Game>
+    void ExpectTexts(const std::string& demo, const std::vector<std::vector<int>>& runs, const std::vector<std::string>& expected)
+    {
+        auto game = Play<Game>(demo);
+        std::vector<std::string> texts = {Saved(game->Serialize())};
+        for (const std::vector<int>& ids : runs)
+        {
+            ClickIds(*game, ids);
+            texts.push_back(Saved(game->Serialize()));
+        }
+        EXPECT_EQ(texts, expected);
+        for (const std::string& text : expected)
+            EXPECT_EQ(Again<Game>(text), text);
+    }
+    // The text restored into a new game of the same description, saved again.
+    template <class Game>
+    std::string Again(const std::string& text)
+    {
+        auto game = std::make_unique<AnyTile<Game>>();
+        game->tile = tile.get();
+        game->SetDescription(&desc);
+        EXPECT_TRUE(game->LoadDescription(desc.path.c_str()));
+        game->Deserialize(text.c_str());
+        return Saved(game->Serialize());
+    }
+};
+
+TEST_F(KeptTextsTest, TheClickInOrderGameKeepsEachElementsLookAndItsOpenGroup)
+{
+    ExpectTexts<CClickInOrder>("inorder", {{1, 6, 2}},
+                               {PointsText({{"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}}),
+                                PointsText({{"3", "0"}, {"3", "1"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"3", "0"}, {"1", "0"}})});
+}
+
+TEST_F(KeptTextsTest, TheThreesGameKeepsTheIdsOfItsRemovedCards)
+{
+    ExpectTexts<CClickSameSprites>("triples", {{1, 6, 8, 2}}, {IntsText({}), IntsText({1, 6, 8})});
+}
+
+TEST_F(KeptTextsTest, TheAccordionKeepsWhatIsShownAndItsLevel)
+{
+    ExpectTexts<CAccordion>("accordion", {{1, 3, 2, 401}},
+                            {CirclesText(AccordionShown(false), "0", "1"), CirclesText(AccordionShown(true), "0", "2")});
+    // A save of a game reset once carries the counter's slot.
+    const std::string afterReset = CirclesText(AccordionShown(false), "101", "1");
+    EXPECT_EQ(Again<CAccordion>(afterReset), afterReset);
+}
+
+TEST_F(KeptTextsTest, TheCasketKeepsItsCompositionAsKeyAndLook)
+{
+    ExpectTexts<CCasket>("casket", {{13, 11}, {14, 11}},
+                         {CirclesText({}, "0", "0"), CirclesText({{"13", "3"}, {"11", "4"}}, "0", "0"),
+                          CirclesText({{"13", "3"}}, "0", "0")});
+}
+
+TEST_F(KeptTextsTest, TheTimingGamesKeepAnEmptyListAndThePressGameNothing)
+{
+    const std::string empty = IntsText({});
+    EXPECT_EQ(Saved(Play<CCatchNumber>("numbers")->Serialize()), empty);
+    EXPECT_EQ(Again<CCatchNumber>(empty), empty);
+    EXPECT_EQ(Saved(Play<CCatchRunner>("runner")->Serialize()), empty);
+    EXPECT_EQ(Saved(Play<CCatchRunner_2>("runner2")->Serialize()), empty);
+    auto runner = Play<CCatchRunner_2>("runner2");
+    EXPECT_FALSE(runner->Deserialize(empty.c_str())) << "the runners read nothing back";
+    auto buttons = Play<CPressButtonsGame>("buttons");
+    EXPECT_EQ(buttons->Serialize(), nullptr);
+    EXPECT_FALSE(buttons->Deserialize(empty.c_str()));
+}
+
+} // namespace
+} // namespace kept_texts_test
