@@ -1,4 +1,4 @@
-// The frame work of the framework's, the sequence and the timing games on their gallery
+// The frame work of the framework's, the sequence, the timing and the assembly games on their gallery
 // descriptions, without a window: the GUI frame driver's engine on the null device, every look a
 // painted tile, the pointer walking over the elements with a click every few frames. Per game
 // type the median of a frame's update and drawing, in microseconds:
@@ -8,6 +8,14 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/assembly/CBishopsMove.h"
+#include "games/mini/assembly/CCollectRightGame.h"
+#include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -109,6 +117,10 @@ int main()
         {124, "numbers", Tiled<CCatchNumber>()},       {190, "triples", Tiled<CClickSameSprites>()},
         {199, "accordion", Tiled<CAccordion>()},       {202, "casket", Tiled<CCasket>()},
         {225, "runner", Tiled<CCatchRunner>()},        {227, "runner2", Tiled<CCatchRunner_2>()},
+        {19, "jigsaw", Tiled<CStrangePuzzleGame>()},   {20, "swaps", Tiled<CCollectRightGame>()},
+        {128, "bishops", Tiled<CBishopsMove>()},       {189, "letters", Tiled<CAssembleWords>()},
+        {194, "figure", Tiled<CAssembleFigure>()},     {207, "frame", Tiled<CAssembleWords_2>()},
+        {241, "sprites", Tiled<CAssembleSprites>()},   {249, "partners", Tiled<CAssembleSprites_2>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -115,6 +115,7 @@ TEST_F(PieceGamesTest, ADroppedPieceSnapsHomeFliesBackOrStays)
         {"over its target it snaps exactly home", 0.0f, 0.0f, 23.0f, 22.0f, 20.0f, 20.0f},
         {"astray with coeff_swap 0 it stays", 0.0f, 0.0f, 100.0f, 120.0f, 100.0f, 120.0f},
         {"astray with coeff_swap 2 it flies back", 2.0f, 0.0f, 100.0f, 120.0f, 100.0f, 20.0f},
+        {"astray with a coeff_swap below 0 it stays (it never came back)", -2.0f, 0.0f, 100.0f, 120.0f, 100.0f, 120.0f},
         {"turned a quarter it does not snap", 0.0f, 1.57f, 23.0f, 22.0f, 23.0f, 22.0f},
     };
     for (const Case& c : cases)
@@ -129,7 +130,7 @@ TEST_F(PieceGamesTest, ADroppedPieceSnapsHomeFliesBackOrStays)
         EXPECT_FLOAT_EQ(piece.position.x, c.endX);
         EXPECT_FLOAT_EQ(piece.position.y, c.endY);
         EXPECT_EQ(game->DragState(), CStrangePuzzleGame::kDragIdle);
-        EXPECT_EQ(game->m_HeldElement, nullptr);
+        EXPECT_EQ(game->HeldPiece(), nullptr);
         EXPECT_FALSE(game->IsWon()) << "the second piece is away";
     }
 }
@@ -153,7 +154,7 @@ TEST_F(PieceGamesTest, FourQuarterTurnsBringAPieceRoundAndAHomePieceIsPassedOver
     Move(20.0f, 20.0f);
     engine.driver.ButtonDown();
     engine.driver.Frames(2);
-    EXPECT_EQ(stacked->m_HeldElement, &stacked->Elements()[0]);
+    EXPECT_EQ(stacked->HeldPiece(), &stacked->Elements()[0]);
     EXPECT_EQ(stacked->DragState(), CStrangePuzzleGame::kDragCarry);
     engine.driver.ButtonUp();
     engine.driver.Frames(2);
