@@ -135,7 +135,17 @@
 //                               per station, gK=ID,ROTATE,ACCEPT,ANGLE,NEED (angle in
 //                               milliradians, need in degrees), gears=N and goal=ID+...
 //   assembly                    the played assembly game (figure, sprites, partners, words,
-//                               bishops): see AssemblyGamesReport.h; count=0 for another game
+//                               bishops): count, kind, busy, level, phase, and eK=INDEX,ID,
+//                               MUTEX,X,Y,PX,PY,RIGHT,STATE,VISIBLE,PARTNER,LINKS,PLACES: X Y a
+//                               design point where a click reaches it (-1 when none shows), PX
+//                               PY where it stands (field units; the bishops: its cell), RIGHT
+//                               1 when the game counts it placed, PARTNER the id its "parent"
+//                               names (-1), LINKS the ids of its "vector_int" ("a+b", "-"),
+//                               PLACES its right places ("x:y+...", "-"; the figure: its place
+//                               at the current stage; the bishops: cells); the bishops add
+//                               grid=OX,OY,COLUMNS,ROWS,CW,CH (cell (0, 0) on the design screen
+//                               and the cell size) and targets=I:J+... (the reachable cells
+//                               shown, "-"); count=0 for another game
 //   music                       the background music: channel, playing, paused, track
 //   bubbles                     the played bubble shooter: count, phase (0 aim, 6 flight, 10
 //                               won...), ready (input taken), sx sy (the shot's place), colour,
@@ -179,6 +189,9 @@
 // Every answer ends with the hook's clock: hook_frame, the frames the hook has seen, and
 // hook_ms, the engine's frame time in milliseconds (a stalled frame counts a short step; a
 // paused game timer does not stop it), for waits on the game's own time.
+// The played game itself answers match3, match3helper, cells, words, pairs, elements, pieces,
+// assembly, steps, cards, flower, collect, bubbles, wheels, timing and layers, in its own file
+// (CBaseGame::ReportForTests); the hook gives "count=0" ("kind=none" for steps) when it does not.
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

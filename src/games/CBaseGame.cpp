@@ -6,6 +6,7 @@
 
 #include "games/GamePanels.h"
 #include "games/TNineSliceBox.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/hidden/hints/CParticleHint.h"
 #include "hud/inventory/CMultiElement.h"
 #include "scenes/CWorldObject.h"
@@ -269,4 +270,9 @@ void CBaseGame::PauseListedSounds(bool pause)
         else
             g_SoundManager.ResumeSound(sound);
     }
+}
+
+std::string CBaseGame::ReportForTests(const std::string&)
+{
+    return std::string();
 }

@@ -188,6 +188,11 @@ public:
     virtual CWorldObject* GetDraggedObject() { return nullptr; }
     virtual bool IsShowingMiniGameView() { return false; }
     virtual void ResetIdleTimer() {}
+    // What the game shows a scripted player, for the end-to-end tests' hook (app/TestHook.h):
+    // the words of its answer to `question` ("pieces", "cells"...); "" for a question it has no
+    // answer to, which the hook then answers for it as for a game of another kind. A game answers
+    // its own questions and hands the others to its base.
+    virtual std::string ReportForTests(const std::string& question);
 
     // The controller's names of table slots.
     void OnGameStateChanged(int* gameNumber) { StartSubGame(gameNumber); }

@@ -20,6 +20,14 @@ struct TGameClass
 extern const TGameClass GameClasses[];
 extern const int GameClassCount;
 
+// The factory's creator of a game class, written once in the class's own .cpp (its line of
+// GameClasses.inc names the class): DEFINE_GAME_CREATOR(CMyGame).
+#define DEFINE_GAME_CREATOR(cls)                                                                   \
+    CBaseGame* CreateGameOfClass_##cls()                                                           \
+    {                                                                                              \
+        return new cls();                                                                          \
+    }
+
 // Adds a creator for a type (tests add their scripted games this way); it is asked before the
 // table, so it also stands in for a listed type. Null removes the added creator of that type.
 void SetGameCreator(int gameType, GameCreator create);

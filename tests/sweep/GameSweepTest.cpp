@@ -5,7 +5,9 @@
 //   state survives save -> restore into a fresh game -> save unchanged;
 // - every demo game is entered through the game-flow controller as the program enters it and
 //   played to its end by the solver registered for its type (tests/support/GameSolvers.h); its
-//   sub-games are opened from the scene and played by theirs;
+//   sub-games are opened from the scene and played by theirs; a game in a mini window is left
+//   once in the middle of its solve and opened again, and what it restored saves the same bytes
+//   as what it stored;
 // - a factory type without a demo game is listed below as awaiting demo content.
 #include "app/GameEntry.h"
 #include "app/GlobalObjects.h"
@@ -22,6 +24,8 @@
 #include "gui/CGuiManager.h"
 #include "gui/GuiIds.h"
 #include "games/CBaseGame.h"
+#include "games/IGameFlowLink.h"
+#include "games/framework/CPuzzleGame.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/hidden/CFindObject.h"
@@ -49,7 +53,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -173,6 +179,34 @@ std::string Named(const TDemoGame& game)
            ") of sub-location " + std::to_string(game.subLocation) + " of " + game.location;
 }
 
+std::vector<uint8_t> Bytes(const TSaveSubLocation& record)
+{
+    std::vector<uint8_t> out;
+    CSaveFileWriter(out).WriteSubLocation(record);
+    return out;
+}
+
+// The record with the numbers of the scene's fields taken out of its texts: the registry gives
+// a field its number anew at each opening.
+TSaveSubLocation WithoutFieldNumbers(TSaveSubLocation record)
+{
+    static const std::regex number("<field>(\\s*)<index>-?[0-9]+</index>");
+    for (std::string* text : {&record.m_SceneText1, &record.m_SceneText2, &record.m_SceneText3, &record.m_TextA})
+        *text = std::regex_replace(*text, number, "<field>$1<index>-</index>");
+    return record;
+}
+
+// Games whose restored state saves other bytes than they stored when they are left in the
+// middle of a move: the pop-up and the flying targets save where their moving elements are,
+// which a restore does not take back (they start their flights again); a match-3 board saved
+// while a stone falls restores with other stones.
+const std::set<int> kTypesRestoringOtherBytes = {
+    170, // the pop-up targets
+    244, // the flying objects
+    14,  // the match-3 board
+    51,  // the small match-3 board
+};
+
 // The program inside the test: the hook's answers by a call, the pointer as events of the null
 // window, time as frames of the engine's loop stepped here.
 class ProgramController : public IGameController
@@ -194,6 +228,8 @@ public:
     }
     void Button(bool down) override
     {
+        if (down && g_AddlyGame)
+            ReenterOnceItMoved();
         if (PlatformNullWindow* window = PlatformNullWindow::Current())
             window->PushButton(1, down, px, py);
         // GAME_SWEEP_TRACE=1 tells every press and where the game was.
@@ -245,6 +281,58 @@ public:
         ++frames;
     }
 
+    // Before a press on the game in the mini window, once what it saves differs from what it
+    // saved at its first press (its solve is under way and no move is half made): the game is
+    // left as a player leaves it, its state stored by the flow, and opened again from the
+    // scene's sub-game entry, as a click on its object opens it (a helper board beside a scene,
+    // opened by its switch button, is not); the restored game saves what was stored. Then its window opens and
+    // its start delay passes, and the solver's press goes on. A game that keeps no state is
+    // never left: it would start afresh.
+    void ReenterOnceItMoved()
+    {
+        CBaseGame* left = g_AddlyGame;
+        const int number = left->GetGameNumber();
+        TSaveSubLocation stored;
+        left->SaveState(stored);
+        const std::string text = CPuzzleGame::StateTextOf(stored);
+        if (!firstTexts.count(number))
+            firstTexts[number] = text;
+        if (text.empty() || text == firstTexts[number] || reentered.count(number))
+            return;
+        CGameControlCenter* flow = CurrentGameControlCenter();
+        TSubGameDesc* entry = nullptr;
+        if (g_MainGame)
+            for (TSubGameDesc& candidate : g_MainGame->m_SubGames)
+                if (candidate.game == number && candidate.mini_window && !candidate.clk_object.empty())
+                    entry = &candidate;
+        if (!flow || !entry || left->IsWon() || left->IsFinished())
+            return;
+        reentered.insert(number);
+        const int type = left->m_Desc ? left->m_Desc->game_type : -1;
+        SCOPED_TRACE("game " + std::to_string(number) + " (type " + std::to_string(type) + ") left and opened again");
+        std::printf("sweep: game %d (type %d) left and opened again at frame %d\n", number, type, frames);
+        std::fflush(stdout);
+        // As its Close button closes it.
+        CGameControlCenter::OnCloseMiniWindowClick(0, flow);
+        ASSERT_TRUE(WaitUntil("the window closed", [&] { return g_AddlyGame == nullptr; }, nullptr));
+        ASSERT_TRUE(flow->PlayAddlyGame(number, entry, false)) << "the window does not open again";
+        ASSERT_NE(g_AddlyGame, nullptr);
+        TSaveSubLocation restored;
+        g_AddlyGame->SaveState(restored);
+        if (!kTypesRestoringOtherBytes.count(type))
+            EXPECT_EQ(Bytes(WithoutFieldNumbers(stored)), Bytes(WithoutFieldNumbers(restored)))
+                << "the state it restored saves other bytes than it stored:\n"
+                << CPuzzleGame::StateTextOf(stored) << "\n-- then --\n" << CPuzzleGame::StateTextOf(restored);
+        const bool open = WaitUntil("the window open again", [&] {
+            return g_AddlyGame && g_AddlyGame->GetGameNumber() == number && g_AddlyGame->m_Alpha == 255.0f &&
+                   !GameFlowLink().IsMiniWindowWaitRunning();
+        }, nullptr);
+        EXPECT_TRUE(open);
+        // The pointer where it was, and the game's own start delay passed.
+        for (int frame = 0; frame < kReentryFrames; ++frame)
+            Step();
+    }
+
     struct TSolved
     {
         std::string location;
@@ -263,6 +351,10 @@ public:
     std::vector<TSolved> solved;
     std::string lastFailedStep;
     int frames = 0;
+    // What each game (by number) saved at its first press; the games left and opened again.
+    std::map<int, std::string> firstTexts;
+    std::set<int> reentered;
+    static constexpr int kReentryFrames = 40;
     int px = 0;
     int py = 0;
 };
@@ -286,13 +378,6 @@ bool LoneRender()
         g_Engine->Gfx_CloseScene();
     }
     return false;
-}
-
-std::vector<uint8_t> Bytes(const TSaveSubLocation& record)
-{
-    std::vector<uint8_t> out;
-    CSaveFileWriter(out).WriteSubLocation(record);
-    return out;
 }
 
 // A game of the type made from its description and entered as the controller enters one:
@@ -436,6 +521,9 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
                                     124, 128, 133, 141, 155, 157, 159, 167, 169, 170, 189, 190, 194, 197, 199, 200, 202,
                                     207, 208, 225, 227, 229, 235, 241, 244, 245, 249}));
     EXPECT_EQ(game.State().Int("won"), 1);
+    std::printf("sweep: %zu windows left and opened again\n", game.reentered.size());
+    // The games in windows that keep a state, each left once in the middle of its solve.
+    EXPECT_GE(game.reentered.size(), 25u);
     const std::string log = ScratchFolder::Read(static_cast<ProgramStart*>(kProgram)->folder->File("engine.log"));
     EXPECT_EQ(log.find("its pieces are not drawn"), std::string::npos) << "a field game of the gallery lacks its pictures";
     // The hall's end: its closing screens, then the flow leaves the game.

@@ -8,12 +8,16 @@
 // (Localization.xml), the hall's scene and the pictures (hall, mini-window back, map, object
 // atlas, and the shelf game's things and places one picture each). The games of the pairs and
 // the shelf bring their scenes and objects from here too; a game with pictures of its own
-// (tools/make_gallery_fw) gets a scene of its exhibit alone for the level mode
+// (FrameworkGames.cpp) gets a scene of its exhibit alone for the level mode
 // ("OBJECT_level.xml"), and so does the pairs game, whose cards come with its own scene.
-// Adding a game to the hall is one line of kExhibits.
+// A row names the writer of its game's own content (GalleryGames.h), which runs once before the
+// hall is written. Adding a game to the hall is one row of kExhibits.
+#include "GalleryGames.h"
+
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -23,7 +27,8 @@
 namespace {
 
 // One exhibit of the hall: its object's name, the label shown for it, the game type it opens,
-// the game's description file, the game's parameters ("name:value", ';'-separated) and whether
+// the game's description file, the writer of the game's own content (null: the hall's
+// generator writes its scene), the game's parameters ("name:value", ';'-separated) and whether
 // the game opens in a mini window over the hall (else full screen, with the picture
 // "spt_OBJECT_back" of 1024 x 768 behind it). A game that brings its own pictures names its
 // resource script, which the location's resources (for the window's back) and its object
@@ -34,6 +39,7 @@ struct TExhibit {
     const char* label;
     int gameType;
     const char* description;
+    GalleryContent content = nullptr;
     const char* params = "";
     bool window = true;
     const char* resources = "";
@@ -44,98 +50,97 @@ struct TExhibit {
 };
 
 const TExhibit kExhibits[] = {
-    {"gallery_pairs", "Pairs", 15, "Data/Maps/Gallery/pairs_scene.xml"},
+    {"gallery_pairs", "Pairs", 15, "Data/Maps/Gallery/pairs_scene.xml", nullptr},
     // The item-placing game shows the items of its own number only while it is the main game.
     // The match-3 helper beside it (tools/make_match3_helper) puts a held thing on its place.
-    {"gallery_shelf", "The shelf", 43, "Data/Maps/Gallery/shelf_scene.xml",
+    {"gallery_shelf", "The shelf", 43, "Data/Maps/Gallery/shelf_scene.xml", nullptr,
      "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false, "", "",
      "Data/Maps/Gallery/shelf_helper.xml"},
-    // The games of tools/make_gallery_press_drop_rings.
-    {"gallery_gems", "The gems", 21, "Data/Maps/Gallery/buttons_gallery.xml"},
-    {"gallery_cauldron", "The cauldron", 22, "Data/Maps/Gallery/drop_gallery.xml"},
-    {"gallery_rings", "The rings", 23, "Data/Maps/Gallery/rings_gallery.xml"},
-    // The games of tools/make_gallery_pieces.
-    {"gallery_jigsaw", "Jigsaw", 19, "Data/Maps/Gallery/jigsaw_gallery.xml"},
-    {"gallery_swaps", "Swaps", 20, "Data/Maps/Gallery/swaps_gallery.xml"},
-    {"gallery_lock", "The lock", 17, "Data/Maps/Gallery/lock_gallery.xml"},
-    {"gallery_order", "In order", 26, "Data/Maps/Gallery/order_gallery.xml"},
-    // Memory, and the flower of tools/make_gallery_flower.
-    {"gallery_memory", "Memory", 16, "Data/Maps/Gallery/memory_gallery.xml"},
-    {"gallery_flower", "The flower", 93, "Data/Maps/Gallery/flower_gallery.xml"},
+    // The games of PressDropRingsGames.cpp.
+    {"gallery_gems", "The gems", 21, "Data/Maps/Gallery/buttons_gallery.xml", WritePressDropRingsGames},
+    {"gallery_cauldron", "The cauldron", 22, "Data/Maps/Gallery/drop_gallery.xml", WritePressDropRingsGames},
+    {"gallery_rings", "The rings", 23, "Data/Maps/Gallery/rings_gallery.xml", WritePressDropRingsGames},
+    // The games of PiecesGames.cpp.
+    {"gallery_jigsaw", "Jigsaw", 19, "Data/Maps/Gallery/jigsaw_gallery.xml", WritePiecesGames},
+    {"gallery_swaps", "Swaps", 20, "Data/Maps/Gallery/swaps_gallery.xml", WritePiecesGames},
+    {"gallery_lock", "The lock", 17, "Data/Maps/Gallery/lock_gallery.xml", WritePiecesGames},
+    {"gallery_order", "In order", 26, "Data/Maps/Gallery/order_gallery.xml", WritePiecesGames},
+    // Memory, and the flower of FlowerGames.cpp.
+    {"gallery_memory", "Memory", 16, "Data/Maps/Gallery/memory_gallery.xml", nullptr},
+    {"gallery_flower", "The flower", 93, "Data/Maps/Gallery/flower_gallery.xml", WriteFlowerGames},
     // The picture puzzle's field stands at its absolute place in the window (pictures from
-    // tools/make_gallery_fw).
-    {"gallery_puzzle", "Picture puzzle", 5, "Data/Maps/Gallery/puzzle_gallery.xml",
+    // FrameworkGames.cpp).
+    {"gallery_puzzle", "Picture puzzle", 5, "Data/Maps/Gallery/puzzle_gallery.xml", WriteFrameworkGames,
      "click_score:10;double_swap_bonus:50;time_per_click:3;best_time:60;second_best_time:120;best_bonus:300;"
      "second_best_bonus:100;no_bonus:20",
      true, "Data/Maps/Gallery/puzzle_gallery.res", "spt_puzzle_gallery_back"},
     // The word search's words, one with letters beyond ASCII.
-    {"gallery_words", "Word search", 11, "Data/Maps/Gallery/words_gallery.xml",
+    {"gallery_words", "Word search", 11, "Data/Maps/Gallery/words_gallery.xml", WriteFrameworkGames,
      "finds:na\xC3\xAFve#1|owl#1|bark#1|sea#1|caf\xC3\xA9#1;find_count:5;char_score:10", true,
      "Data/Maps/Gallery/words_gallery.res", "spt_words_gallery_back"},
     // The shelf again, played by the item-placing game that ends on its objects: done once every place
     // holds its thing; the shelf's own back.
-    {"gallery_shelf_again", "The shelf again", 157, "Data/Maps/Gallery/shelf_scene.xml",
+    {"gallery_shelf_again", "The shelf again", 157, "Data/Maps/Gallery/shelf_scene.xml", nullptr,
      "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false, "",
      "spt_gallery_shelf_back"},
-    // The click games of tools/make_gallery_click.
-    {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
-    {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
-    // The collecting games of tools/make_gallery_collect.
-    {"gallery_curve", "The gem loop", 169, "Data/Maps/Gallery/curve_gallery.xml"},
-    {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml"},
-    {"gallery_groups", "Sunset tiles", 229, "Data/Maps/Gallery/groups_gallery.xml"},
-    {"gallery_launch", "The launcher", 235, "Data/Maps/Gallery/launch_gallery.xml"},
-    // The games of tools/make_gallery_sequence.
-    {"gallery_accordion", "The accordion", 199, "Data/Maps/Gallery/accordion_gallery.xml"},
-    {"gallery_casket", "The casket", 202, "Data/Maps/Gallery/casket_gallery.xml"},
-    {"gallery_frame", "Word frame", 207, "Data/Maps/Gallery/frame_gallery.xml"},
-    {"gallery_abacus", "The abacus", 133, "Data/Maps/Gallery/abacus_gallery.xml"},
-    {"gallery_gears", "The gears", 200, "Data/Maps/Gallery/gears_gallery.xml"},
-    // The assembly games of tools/make_gallery_assembly.
-    {"gallery_figure", "The figure", 194, "Data/Maps/Gallery/figure_gallery.xml"},
-    {"gallery_rose", "The rose", 241, "Data/Maps/Gallery/sprites_gallery.xml"},
-    {"gallery_dice", "Dice in pairs", 249, "Data/Maps/Gallery/partners_gallery.xml"},
-    {"gallery_letters", "Four words", 189, "Data/Maps/Gallery/letters_gallery.xml"},
-    {"gallery_bishops", "Bishops", 128, "Data/Maps/Gallery/bishops_gallery.xml"},
-    // The flower variants of tools/make_gallery_flower and the bubble shooters of
-    // tools/make_gallery_bubble.
-    {"gallery_flower_swaps", "Swap buttons", 119, "Data/Maps/Gallery/flower_swaps_gallery.xml"},
-    {"gallery_flower_lists", "Choosy rotors", 141, "Data/Maps/Gallery/flower_lists_gallery.xml"},
-    {"gallery_flower_wheels", "Gem wheels", 167, "Data/Maps/Gallery/flower_wheels_gallery.xml"},
-    {"gallery_bubbles", "Bubbles", 197, "Data/Maps/Gallery/bubble_gallery.xml"},
-    {"gallery_bubbles_fall", "Falling bubbles", 208, "Data/Maps/Gallery/bubble_fall_gallery.xml"},
-    // The timing games of tools/make_gallery_timing.
-    {"gallery_numbers", "Stop the numbers", 124, "Data/Maps/Gallery/numbers_gallery.xml"},
-    {"gallery_runner", "Catch the fox", 225, "Data/Maps/Gallery/runner_gallery.xml"},
-    {"gallery_firefly", "Catch the firefly", 227, "Data/Maps/Gallery/runner2_gallery.xml"},
-    // The match-3 boards of tools/make_gallery_match3: the board to 2000 points, on which the bomb
+    // The click games of ClickGames.cpp.
+    {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml", WriteClickGames},
+    {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml", WriteClickGames},
+    // The collecting games of CollectGames.cpp.
+    {"gallery_curve", "The gem loop", 169, "Data/Maps/Gallery/curve_gallery.xml", WriteCollectGames},
+    {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml", WriteCollectGames},
+    {"gallery_groups", "Sunset tiles", 229, "Data/Maps/Gallery/groups_gallery.xml", WriteCollectGames},
+    {"gallery_launch", "The launcher", 235, "Data/Maps/Gallery/launch_gallery.xml", WriteCollectGames},
+    // The games of SequenceGames.cpp.
+    {"gallery_accordion", "The accordion", 199, "Data/Maps/Gallery/accordion_gallery.xml", WriteSequenceGames},
+    {"gallery_casket", "The casket", 202, "Data/Maps/Gallery/casket_gallery.xml", WriteSequenceGames},
+    {"gallery_frame", "Word frame", 207, "Data/Maps/Gallery/frame_gallery.xml", WriteSequenceGames},
+    {"gallery_abacus", "The abacus", 133, "Data/Maps/Gallery/abacus_gallery.xml", WriteSequenceGames},
+    {"gallery_gears", "The gears", 200, "Data/Maps/Gallery/gears_gallery.xml", WriteSequenceGames},
+    // The assembly games of AssemblyGames.cpp.
+    {"gallery_figure", "The figure", 194, "Data/Maps/Gallery/figure_gallery.xml", WriteAssemblyGames},
+    {"gallery_rose", "The rose", 241, "Data/Maps/Gallery/sprites_gallery.xml", WriteAssemblyGames},
+    {"gallery_dice", "Dice in pairs", 249, "Data/Maps/Gallery/partners_gallery.xml", WriteAssemblyGames},
+    {"gallery_letters", "Four words", 189, "Data/Maps/Gallery/letters_gallery.xml", WriteAssemblyGames},
+    {"gallery_bishops", "Bishops", 128, "Data/Maps/Gallery/bishops_gallery.xml", WriteAssemblyGames},
+    // The flower variants of FlowerGames.cpp and the bubble shooters of BubbleGames.cpp.
+    {"gallery_flower_swaps", "Swap buttons", 119, "Data/Maps/Gallery/flower_swaps_gallery.xml", WriteFlowerGames},
+    {"gallery_flower_lists", "Choosy rotors", 141, "Data/Maps/Gallery/flower_lists_gallery.xml", WriteFlowerGames},
+    {"gallery_flower_wheels", "Gem wheels", 167, "Data/Maps/Gallery/flower_wheels_gallery.xml", WriteFlowerGames},
+    {"gallery_bubbles", "Bubbles", 197, "Data/Maps/Gallery/bubble_gallery.xml", WriteBubbleGames},
+    {"gallery_bubbles_fall", "Falling bubbles", 208, "Data/Maps/Gallery/bubble_fall_gallery.xml", WriteBubbleGames},
+    // The timing games of TimingGames.cpp.
+    {"gallery_numbers", "Stop the numbers", 124, "Data/Maps/Gallery/numbers_gallery.xml", WriteTimingGames},
+    {"gallery_runner", "Catch the fox", 225, "Data/Maps/Gallery/runner_gallery.xml", WriteTimingGames},
+    {"gallery_firefly", "Catch the firefly", 227, "Data/Maps/Gallery/runner2_gallery.xml", WriteTimingGames},
+    // The match-3 boards of Match3Games.cpp: the board to 2000 points, on which the bomb
     // can be used, the same board to 900 points within 20 moves (lost when they are used up), and
     // the small game, won by eight rubies and eight topazes and giving the bomb; the first brings
     // the pictures of all three. A board turns about the corner of its first cell, which swings it
     // out of its window, so the rotate buttons of these boards are shown but disabled.
-    {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml",
+    {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml", WriteMatch3Games,
      "game_accept:scores;game_accept_param:2000;disable_rotate:1",
      true, "Data/Maps/Gallery/match3_gallery.res"},
-    {"gallery_match3_limit", "Twenty moves", 14, "Data/Maps/Gallery/match3_limit_gallery.xml",
+    {"gallery_match3_limit", "Twenty moves", 14, "Data/Maps/Gallery/match3_limit_gallery.xml", WriteMatch3Games,
      "game_accept:scores;game_accept_param:900;click_limit:20;disable_rotate:1"},
-    {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml",
+    {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml", WriteMatch3Games,
      "game_accept:find_objects;finds:m3_ruby#8|m3_topaz#8;bonus_artefact:m3_bomb;disable_rotate:1"},
     // A field of objects acted upon: three lamps lit by two clicks each, and the key they show.
-    {"gallery_lamps", "The lamps", 18, "Data/Maps/Gallery/lamps_scene.xml", "finds:gallery_lamp_key#1;find_count:1"},
-    // The layered picture games of tools/make_gallery_layered.
-    {"gallery_layer_swaps", "Layer swaps", 106, "Data/Maps/Gallery/layers_swap_gallery.xml"},
-    {"gallery_layer_wheels", "Wheels", 107, "Data/Maps/Gallery/layers_wheels_gallery.xml"},
-    {"gallery_layer_slots", "Rings", 155, "Data/Maps/Gallery/layers_slots_gallery.xml"},
-    {"gallery_layer_rows", "Row shifts", 159, "Data/Maps/Gallery/layers_rows_gallery.xml"},
-    {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml"},
-    {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml"},
-    {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml"},
+    {"gallery_lamps", "The lamps", 18, "Data/Maps/Gallery/lamps_scene.xml", nullptr, "finds:gallery_lamp_key#1;find_count:1"},
+    // The layered picture games of LayeredGames.cpp.
+    {"gallery_layer_swaps", "Layer swaps", 106, "Data/Maps/Gallery/layers_swap_gallery.xml", WriteLayeredGames},
+    {"gallery_layer_wheels", "Wheels", 107, "Data/Maps/Gallery/layers_wheels_gallery.xml", WriteLayeredGames},
+    {"gallery_layer_slots", "Rings", 155, "Data/Maps/Gallery/layers_slots_gallery.xml", WriteLayeredGames},
+    {"gallery_layer_rows", "Row shifts", 159, "Data/Maps/Gallery/layers_rows_gallery.xml", WriteLayeredGames},
+    {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml", WriteLayeredGames},
+    {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml", WriteLayeredGames},
+    {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml", WriteLayeredGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
 
 // World objects whose descriptions other tools write into objects/: the match-3 stones, ice
-// block, amulet and bomb of tools/make_gallery_match3, by name and type. The list gives the type
+// block, amulet and bomb of Match3Games.cpp, by name and type. The list gives the type
 // the description holds: the inventory keeps an item by its type and finds the description by
 // it, so the bomb (of type "bomb", the booster's kind) is listed under that type.
 const std::pair<const char*, const char*> kObjectsOfOtherTools[] = {
@@ -718,6 +723,16 @@ int main(int argc, char** argv)
     const auto folder = root / kFolder;
     TOutput out;
     const size_t count = sizeof kExhibits / sizeof kExhibits[0];
+
+    // The games' own content, each writer once, in table order.
+    std::vector<GalleryContent> written;
+    for (const TExhibit& e : kExhibits) {
+        if (!e.content || std::find(written.begin(), written.end(), e.content) != written.end())
+            continue;
+        written.push_back(e.content);
+        if (!e.content(folder))
+            return 1;
+    }
 
     // The hall: one object per exhibit.
     std::vector<TPlaced> hall;

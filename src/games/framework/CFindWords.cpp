@@ -10,9 +10,11 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "gui/CBaseGui.h"
 #include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
@@ -528,3 +530,30 @@ bool CFindWords::Deserialize(const char* text)
     RefreshRemaining();
     return true;
 }
+
+std::string CFindWords::ReportForTests(const std::string& question)
+{
+    if (question == "cells") {
+        const std::wstring letters = FoldWord(m_Letters);
+        return ReportCells(*this, &letters);
+    }
+    if (question != "words")
+        return CPuzzleGame::ReportForTests(question);
+    // The words still asked for: "count=N wK=CP+CP+..." (code points in the case compared).
+    std::string out;
+    int count = 0;
+    for (const std::wstring& word : m_Remaining) {
+        char entry[24];
+        std::snprintf(entry, sizeof entry, " w%d=", count++);
+        out += entry;
+        bool first = true;
+        for (wchar_t c : FoldWord(word)) {
+            std::snprintf(entry, sizeof entry, first ? "%u" : "+%u", static_cast<uint32_t>(c));
+            out += entry;
+            first = false;
+        }
+    }
+    return "count=" + std::to_string(count) + out;
+}
+
+DEFINE_GAME_CREATOR(CFindWords)

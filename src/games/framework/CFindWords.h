@@ -97,4 +97,8 @@ protected:
     std::wstring m_Letters;
     std::vector<std::wstring> m_Remaining;
     bool m_HelpSubscribed = false;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

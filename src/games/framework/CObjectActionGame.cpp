@@ -2,6 +2,7 @@
 
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
+#include "games/GameFactory.h"
 #include "games/IGameFlowLink.h"
 #include "games/framework/MiniGameGates.h"
 #include "gui/CBaseGui.h"
@@ -89,3 +90,5 @@ bool CObjectActionGame::IsWon()
         return true;
     return CFindObject::IsWon();
 }
+
+DEFINE_GAME_CREATOR(CObjectActionGame)

@@ -8,8 +8,10 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/hidden/hints/HintButton.h"
@@ -128,8 +130,10 @@ bool CPuzzleGame::IsWon()
 std::map<CFieldMiniGame::TCellKey, int> CPuzzleGame::ShuffleCells()
 {
     std::map<TCellKey, int> arrangement;
-    const int segments = std::max(m_Puzzle.field_data.segments, 0);
     const int n = CellsPerSide(m_Puzzle.field_data);
+    // The pieces of the n x n grid only: with "segments" no square, a piece beyond it would
+    // never be home and a saved deal holding it would not restore.
+    const int segments = n * n;
     const bool swap = UsesCellSwap();
     std::vector<int> pool;
     pool.reserve(static_cast<size_t>(segments));
@@ -367,3 +371,12 @@ void CPuzzleGame::Render()
         DrawSpriteTinted(m_OverBackSprite, origin.x + m_Puzzle.over_back_position.x,
                          origin.y + m_Puzzle.over_back_position.y, 0.0f, 1.0f, 1.0f, colour);
 }
+
+std::string CPuzzleGame::ReportForTests(const std::string& question)
+{
+    if (question == "cells")
+        return ReportCells(*this, nullptr);
+    return CFieldMiniGame::ReportForTests(question);
+}
+
+DEFINE_GAME_CREATOR(CPuzzleGame)

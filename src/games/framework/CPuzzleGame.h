@@ -93,4 +93,8 @@ protected:
     const TMiniGameField* FieldGrid() const override { return &m_Puzzle.field_data; }
     // The home test of a cell with the drawing grid's measures.
     bool IsCellHome(const TCellKey& key, int piece) const;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -261,4 +261,8 @@ private:
     int m_Hovered = -1;
     // The default Render's order, kept between frames.
     std::vector<int> m_DrawOrder;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

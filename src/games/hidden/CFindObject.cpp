@@ -1,5 +1,6 @@
 // CFindObject: construction, Init, start, save and restore of the scene, acceptance and scoring
 // of a found object, and the won, finished and lost tests.
+#include "games/GameFactory.h"
 #include "games/hidden/CFindObject.h"
 
 #include "games/GamePanels.h"
@@ -390,3 +391,5 @@ int CFindObject::FindListIndex(const CWorldObject* object) const
     const auto it = std::find(m_FindList.begin(), m_FindList.end(), object->GetName());
     return it == m_FindList.end() ? -1 : static_cast<int>(it - m_FindList.begin());
 }
+
+DEFINE_GAME_CREATOR(CFindObject)

@@ -10,7 +10,7 @@
 // Files: CMatch3_Board.cpp (cells, geometry, adjacency), _Setup.cpp (level load, Init, chips,
 // rule-set switch), _Turn.cpp (the update, phases, drops), _Input.cpp (input, swap, groups,
 // paths), _Matches.cpp (match search, acceptance, hits, hint), _Boosters.cpp, _Goals.cpp,
-// _Render.cpp, _State.cpp (saved state).
+// _Render.cpp, _State.cpp (saved state), _Report.cpp (the test hook's answer).
 #pragma once
 
 #include "games/framework/CPuzzleGame.h"
@@ -460,4 +460,8 @@ public:
 
 protected:
     explicit CMatch3(const TMatch3Rules& rules);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

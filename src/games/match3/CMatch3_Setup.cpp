@@ -1,4 +1,5 @@
 // The level of the match-3 games: its description, parameters, rule set, chips and rebuilding.
+#include "games/GameFactory.h"
 #include "games/match3/CMatch3.h"
 #include "games/match3/CMatch3_internal.h"
 #include "games/match3/CMatch3WorldObject.h"
@@ -474,3 +475,5 @@ void CMatch3::Reset()
     }
     CPuzzleGame::Reset();
 }
+
+DEFINE_GAME_CREATOR(CMatch3)

@@ -10,8 +10,8 @@
 //   to the next level's letters, the last one to the end; the restores of levels 3 and 5;
 // - the bishops: the cells a piece reaches stop at the first occupied cell; a move to a marked
 //   cell wins; the restore of the positions, an off-board entry passed over.
-#include "../framework/FrameworkFixture.h"
 #include "../framework/MaskedSprite.h"
+#include "../framework/MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/mini/assembly/CAssembleFigure.h"
@@ -34,9 +34,7 @@
 
 namespace assembly_games_test {
 
-using framework_fixture::DrivenEngine;
 using framework_fixture::MaskedSprite;
-using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -88,51 +86,26 @@ using Partners = Tiles<CAssembleSprites_2>;
 using Words = Tiles<CAssembleWords>;
 using Bishops = Tiles<CBishopsMove>;
 
-class AssemblyGamesTest : public ::testing::Test
+class AssemblyGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 7;
-        link.stages[desc.n] = 1;
-    }
-    void TearDown() override
-    {
-        engine.driver.afterGuiUpdate = nullptr;
-        g_WorldObjectRegistry.ReleaseAllFields();
-        g_WorldObjectRegistry.Update(0.0f);
-    }
+    AssemblyGamesTest() : MiniGameTest(7, 0, 5000, false) {}
 
     // The game loaded; with `delayOver` a second of frames has run, past any start delay;
     // without, no frame.
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml, bool delayOver = true)
     {
-        desc.path = folder.Write("assembly.xml", xml);
         auto game = std::make_unique<Game>();
         game->tile = tile.get();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        Game* raw = game.get();
-        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+        auto started = Enter(std::move(game), "assembly.xml", xml);
         if (delayOver)
-            engine.driver.Frames(10, 0.1f);
-        return game;
+            driver().Frames(10, 0.1f);
+        return started;
     }
 
     // The pointer over the field point (x, y), then down and up, then off the field.
-    void ClickAt(float x, float y)
-    {
-        engine.driver.MoveMouse(static_cast<int>(200 + x), static_cast<int>(200 + y));
-        engine.driver.Frames(1);
-        engine.driver.ButtonDown();
-        engine.driver.Frames(1);
-        engine.driver.ButtonUp();
-        engine.driver.Frames(1);
-        engine.driver.MoveMouse(10, 10);
-        engine.driver.Frames(1);
-    }
+    void ClickAt(float x, float y) { ClickAndLeave(200 + x, 200 + y); }
 
     void Run(float seconds)
     {
@@ -140,11 +113,7 @@ protected:
             engine.driver.Frame(0.05f);
     }
 
-    DrivenEngine engine;
-    ScratchFolder folder;
     MaskedSprite tile{folder, "tile", 40, 0, 0, 40, 40};
-    StageFlowLink link;
-    TGame desc;
 };
 
 // Two pieces of stage 1 at (30, 30) and (90, 30), each with the other's place.

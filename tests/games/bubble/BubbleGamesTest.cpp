@@ -1,7 +1,7 @@
 // The bubble shooters on a small field: the rules of pop, drop and descent by tables of boards,
 // the colours seeded by the clock's seconds, shots that fly and settle through the drawing's
 // touch test in a window that moves the field, and the charged shot's levels by hold time.
-#include "games/framework/FrameworkFixture.h"
+#include "games/framework/MiniGameFixture.h"
 #include "games/framework/MaskedSprite.h"
 
 #include "data/TSpriteStates.h"
@@ -22,9 +22,7 @@
 
 namespace bubble_games_test {
 
-using framework_fixture::DrivenEngine;
 using framework_fixture::MaskedSprite;
-using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -56,11 +54,8 @@ std::string FieldXml(float originX, float originY, const std::string& extra = st
            "</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
+// The mini-games' clock (mini_game_fixture::Now).
+uint32_t& s_Now = mini_game_fixture::Now();
 
 template <class Game>
 class TestGame : public Game
@@ -119,40 +114,17 @@ public:
     MaskedSprite bar;
 };
 
-class BubbleGamesTest : public ::testing::Test
+class BubbleGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 12;
-        desc.game_type = 197;
-        link.stages[desc.n] = 1;
-        s_Now = 5000;
-        SetMiniGameClock(&TestClock);
-    }
-    void TearDown() override { SetMiniGameClock(nullptr); }
+    BubbleGamesTest() : MiniGameTest(12, 197) {}
 
+    // The touch test runs in the drawing: every frame draws.
     template <class Game>
     std::unique_ptr<TestGame<Game>> Started(const std::string& xml)
     {
-        desc.path = folder.Write("bubble.xml", xml);
-        auto game = std::make_unique<TestGame<Game>>(folder);
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        // The touch test runs in the drawing: every frame draws.
-        driver().afterGuiUpdate = [g = game.get()](float dt) {
-            g->Update(dt);
-            g->Render();
-        };
-        return game;
+        return Enter(std::make_unique<TestGame<Game>>(folder), "bubble.xml", xml, {0, 0, true});
     }
-    GuiFrameDriver& driver() { return engine.driver; }
-
-    DrivenEngine engine;
-    ScratchFolder folder;
-    StageFlowLink link;
-    TGame desc;
 };
 
 TEST_F(BubbleGamesTest, APopNeedsThreeOfAColourAndTakesThemAll)

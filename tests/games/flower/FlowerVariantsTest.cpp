@@ -3,7 +3,7 @@
 // table with and without "type_no_demo", the facing picks and a save taken during a turn; the
 // wheels' direction lookup by a table (359 degrees meets 0), four quarter turns home, a swap,
 // a wheel that never ends its turn and its save, and the saved points read back.
-#include "games/framework/FrameworkFixture.h"
+#include "games/framework/MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
@@ -24,9 +24,7 @@
 
 namespace flower_variants_test {
 
-using framework_fixture::DrivenEngine;
 using framework_fixture::PaintedSprite;
-using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -93,62 +91,29 @@ public:
     PaintedSprite button{32, 0, 0, 32, 32};
 };
 
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
+// The mini-games' clock (mini_game_fixture::Now).
+uint32_t& s_Now = mini_game_fixture::Now();
 
-class FlowerVariantsTest : public ::testing::Test
+class FlowerVariantsTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 9;
-        desc.game_type = 119;
-        link.stages[desc.n] = 1;
-        s_Now = 1000;
-        SetMiniGameClock(&TestClock);
-    }
-    void TearDown() override { SetMiniGameClock(nullptr); }
+    FlowerVariantsTest() : MiniGameTest(9, 119, 1000) {}
 
+    // Started, the clock past the input delay.
     template <class Game>
     std::unique_ptr<TestFlower<Game>> Started(const std::string& xml)
     {
-        desc.path = folder.Write("flower.xml", xml);
-        auto game = std::make_unique<TestFlower<Game>>();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        driver().afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
-        s_Now += 800; // past the input delay
-        return game;
-    }
-    GuiFrameDriver& driver() { return engine.driver; }
-    void Click(float x, float y)
-    {
-        driver().MoveMouse(static_cast<int>(x), static_cast<int>(y));
-        driver().Frame();
-        driver().ButtonDown();
-        driver().Frame();
-        driver().ButtonUp();
-        driver().Frame();
+        return Enter(std::make_unique<TestFlower<Game>>(), "flower.xml", xml, {800, 0});
     }
     template <class Game>
     void RunWhileMoving(Game& game)
     {
-        for (int i = 0; i < 600 && (game.m_ActionState == CCollectFlower::kTurning ||
-                                    game.m_ActionState == CCollectFlower::kSwapping);
-             ++i)
-            driver().Frame();
+        RunWhile([&] {
+            return game.m_ActionState == CCollectFlower::kTurning || game.m_ActionState == CCollectFlower::kSwapping;
+        });
         ASSERT_NE(game.m_ActionState, CCollectFlower::kTurning);
         ASSERT_NE(game.m_ActionState, CCollectFlower::kSwapping);
     }
-
-    DrivenEngine engine;
-    ScratchFolder folder;
-    StageFlowLink link;
-    TGame desc;
 };
 
 TEST_F(FlowerVariantsTest, ASwapButtonFindsItsPetalsBySlotWithinATenthOfARadian)

@@ -1,7 +1,7 @@
 // The drop-the-wanted-element game: a run of right and wrong drops against "max_count", a drop
 // beside the target that only lets go, and its four effect emitters across reloads and a failed
 // restore.
-#include "FrameworkFixture.h"
+#include "MiniGameFixture.h"
 
 #include "data/TSaveSubLocation.h"
 #include "data/TSpriteStates.h"
@@ -18,9 +18,7 @@
 
 namespace adds_correct_test {
 
-using framework_fixture::DrivenEngine;
 using framework_fixture::PaintedSprite;
-using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -53,33 +51,19 @@ public:
     PaintedSprite pot{100, 0, 0, 100, 100};
 };
 
-class AddsCorrectTest : public ::testing::Test
+class AddsCorrectTest : public mini_game_fixture::MiniGameTest
 {
 protected:
+    AddsCorrectTest() : MiniGameTest(22, 22, 5000, false) {}
     void SetUp() override
     {
-        desc.n = 22;
-        desc.game_type = 22;
-        link.stages[desc.n] = 1;
-        engine.driver.Engine().Random_SetSeed(7);
-    }
-    void TearDown() override
-    {
-        engine.driver.afterGuiUpdate = nullptr;
-        g_WorldObjectRegistry.ReleaseAllFields();
-        g_WorldObjectRegistry.Update(0.0f);
+        MiniGameTest::SetUp();
+        driver().Engine().Random_SetSeed(7);
     }
 
     std::unique_ptr<TestGame> Started(int maxCount, const std::string& particle = std::string())
     {
-        desc.path = folder.Write("drop.xml", DropXml(maxCount, particle));
-        auto game = std::make_unique<TestGame>();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        engine.driver.afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
-        engine.driver.Frames(2);
-        return game;
+        return Enter(std::make_unique<TestGame>(), "drop.xml", DropXml(maxCount, particle), {0, 2});
     }
 
     void ClickAt(int x, int y)
@@ -99,10 +83,6 @@ protected:
         ClickAt(250, 250);
     }
 
-    DrivenEngine engine;
-    ScratchFolder folder;
-    StageFlowLink link;
-    TGame desc;
 };
 
 TEST_F(AddsCorrectTest, AWrongDropSetsTheRunBackAndThreeRightOnesInARowWin)

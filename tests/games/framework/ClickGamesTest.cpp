@@ -6,8 +6,8 @@
 // - three of a kind: series of picks by a table (three that vanish, a wrong pick shown until
 //   its time is up or the next click, the same card twice, a wild card that fits only ahead of
 //   the others in the element list), the start delay, and the removed cards of a saved state.
-#include "FrameworkFixture.h"
 #include "MaskedSprite.h"
+#include "MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameClock.h"
@@ -26,9 +26,7 @@
 
 namespace click_games_test {
 
-using framework_fixture::DrivenEngine;
 using framework_fixture::MaskedSprite;
-using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -72,53 +70,36 @@ public:
 using InOrder = Tiles<CClickInOrder>;
 using Triples = Tiles<CClickSameSprites>;
 
-class ClickGamesTest : public ::testing::Test
+class ClickGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 9;
-        desc.game_type = 117;
-        link.stages[desc.n] = 1;
-    }
-    void TearDown() override
-    {
-        engine.driver.afterGuiUpdate = nullptr;
-        g_WorldObjectRegistry.ReleaseAllFields();
-        g_WorldObjectRegistry.Update(0.0f);
-    }
+    ClickGamesTest() : MiniGameTest(9, 117, 5000, false) {}
 
     // The game loaded from the description, two frames run; with `delayOver` a frame steps past
     // any start delay.
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml, bool delayOver = true)
     {
-        desc.path = folder.Write("click.xml", xml);
         auto game = std::make_unique<Game>();
         game->tile = tile.get();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        Game* raw = game.get();
-        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
-        engine.driver.Frames(2);
+        auto started = Enter(std::move(game), "click.xml", xml, {0, 2});
         if (delayOver)
-            engine.driver.Frame(0.7f);
-        return game;
+            driver().Frame(0.7f);
+        return started;
     }
 
     // A player's click on element i (pointer over it, down, up), the pointer then off the row,
     // in frames of `dt`.
     void Click(int i, float dt = 0.016f)
     {
-        engine.driver.MoveMouse(230 + 60 * i, 230);
-        engine.driver.Frames(1, dt);
-        engine.driver.ButtonDown();
-        engine.driver.Frames(1, dt);
-        engine.driver.ButtonUp();
-        engine.driver.Frames(1, dt);
-        engine.driver.MoveMouse(10, 10);
-        engine.driver.Frames(1, dt);
+        driver().MoveMouse(230 + 60 * i, 230);
+        driver().Frames(1, dt);
+        driver().ButtonDown();
+        driver().Frames(1, dt);
+        driver().ButtonUp();
+        driver().Frames(1, dt);
+        driver().MoveMouse(10, 10);
+        driver().Frames(1, dt);
     }
 
     template <class Game>
@@ -130,11 +111,7 @@ protected:
         return states;
     }
 
-    DrivenEngine engine;
-    ScratchFolder folder;
     MaskedSprite tile{folder, "tile", 40, 0, 0, 40, 40};
-    StageFlowLink link;
-    TGame desc;
 };
 
 // --- Click in order ---

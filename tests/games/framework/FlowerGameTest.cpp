@@ -1,7 +1,7 @@
 // The flower of rotors: its pair test by a table, turns on release after the input delay with
 // the linked rotors, a swap of two facing petals to the assembled flower, saves taken in the
 // middle of a turn or a swap, Reset, and saved states that hold no usable numbers.
-#include "FrameworkFixture.h"
+#include "MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
@@ -21,9 +21,7 @@
 
 namespace flower_game_test {
 
-using framework_fixture::DrivenEngine;
 using framework_fixture::PaintedSprite;
-using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -32,7 +30,8 @@ constexpr float kQuarter = kTwoPi / 4.0f;
 // Rotor 1 at (100, 100) holds petal 10 pointing right; rotor 2 at (300, 100) holds petal 11
 // pointing left; each petal wants the other rotor. Rotor 1 links rotor 5 (same way) and rotor 6
 // (the other way), both far off.
-std::string FlowerXml(float turnSpeed)
+std::string FlowerXml(float turnSpeed,
+                      const std::string& links = "<eng_vector x=\"5\" y=\"-1\"/><eng_vector x=\"6\" y=\"1\"/>")
 {
     const auto element = [](int id, int mutex, const char* look, int sequence, int paint, int firstAngle, int x, int y,
                             const std::string& extra = std::string()) {
@@ -48,7 +47,7 @@ std::string FlowerXml(float turnSpeed)
            std::to_string(turnSpeed) + "</step><divide_max_lim>250</divide_max_lim>\n<Sprites_Desc_States>\n" +
            element(10, 100, "petal", 1, 2, 0, 0, 0) + element(11, 100, "petal", 2, 1, 2, 0, 0) +
            element(1, 1, "rotor", 0, 0, 0, 100, 100,
-                   "<Points><eng_vector x=\"5\" y=\"-1\"/><eng_vector x=\"6\" y=\"1\"/></Points>") +
+                   "<Points>" + links + "</Points>") +
            element(2, 2, "rotor", 0, 0, 0, 300, 100) + element(5, 5, "rotor", 0, 0, 0, 400, 400) +
            element(6, 6, "rotor", 0, 0, 0, 600, 400) + "</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
@@ -76,57 +75,27 @@ public:
     PaintedSprite rotor{64, 8, 8, 56, 56};
 };
 
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
+// The mini-games' clock (mini_game_fixture::Now).
+uint32_t& s_Now = mini_game_fixture::Now();
 
-class FlowerGameTest : public ::testing::Test
+class FlowerGameTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 9;
-        desc.game_type = 93;
-        link.stages[desc.n] = 1;
-        s_Now = 1000;
-        SetMiniGameClock(&TestClock);
-    }
-    void TearDown() override { SetMiniGameClock(nullptr); }
+    FlowerGameTest() : MiniGameTest(9, 93, 1000) {}
 
     std::unique_ptr<TestFlower> Started(float turnSpeed = 3.0f)
     {
-        desc.path = folder.Write("flower.xml", FlowerXml(turnSpeed));
-        auto game = std::make_unique<TestFlower>();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        driver().afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
-        return game;
+        return Enter(std::make_unique<TestFlower>(), "flower.xml", FlowerXml(turnSpeed));
     }
-    GuiFrameDriver& driver() { return engine.driver; }
-    // A click (press and release, each its own frame) at a design point.
-    void Click(float x, float y)
+    std::unique_ptr<TestFlower> StartedWithLinks(const std::string& links)
     {
-        driver().MoveMouse(static_cast<int>(x), static_cast<int>(y));
-        driver().Frame();
-        driver().ButtonDown();
-        driver().Frame();
-        driver().ButtonUp();
-        driver().Frame();
+        return Enter(std::make_unique<TestFlower>(), "flower.xml", FlowerXml(3.0f, links));
     }
     void RunUntilIdle(TestFlower& game)
     {
-        for (int i = 0; i < 600 && game.m_ActionState != CCollectFlower::kIdle; ++i)
-            driver().Frame();
+        RunWhile([&] { return game.m_ActionState != CCollectFlower::kIdle; });
         ASSERT_EQ(game.m_ActionState, CCollectFlower::kIdle);
     }
-
-    DrivenEngine engine;
-    ScratchFolder folder;
-    StageFlowLink link;
-    TGame desc;
 };
 
 TEST_F(FlowerGameTest, ThePairTestTakesOnlyPetalsThatFaceEachOtherCloseAndSquare)
@@ -190,6 +159,22 @@ TEST_F(FlowerGameTest, ARotorTurnsOnReleaseAfterTheInputDelayAndTurnsItsLinks)
     EXPECT_FLOAT_EQ(game->E(6).angle, kTwoPi - kQuarter) << "linked the other way";
     EXPECT_NEAR(game->E(10).angle, kQuarter, 1e-5f) << "the petal turns with its rotor";
     EXPECT_FLOAT_EQ(game->E(2).angle, 0.0f) << "an unlinked rotor stays";
+}
+
+// A link beyond int names no rotor: it is logged at the load and turns nothing.
+TEST_F(FlowerGameTest, ALinkBeyondIntIsLoggedAndTurnsNothing)
+{
+    auto game = StartedWithLinks("<eng_vector x=\"1e30\" y=\"-1\"/><eng_vector x=\"-1e30\" y=\"1\"/>"
+                                 "<eng_vector x=\"5\" y=\"-1\"/>");
+    const std::string log = NewLog();
+    EXPECT_NE(log.find("rotor 1 links 1e+30, which is no rotor"), std::string::npos) << log;
+    EXPECT_NE(log.find("rotor 1 links -1e+30, which is no rotor"), std::string::npos) << log;
+    s_Now = 1800;
+    Click(100.0f, 100.0f);
+    RunUntilIdle(*game);
+    EXPECT_FLOAT_EQ(game->E(1).angle, kQuarter);
+    EXPECT_FLOAT_EQ(game->E(5).angle, kQuarter) << "the link that names a rotor turns it";
+    EXPECT_FLOAT_EQ(game->E(6).angle, 0.0f);
 }
 
 TEST_F(FlowerGameTest, TwoFacingPetalsSwapRotorsAndAssembleTheFlower)

@@ -2,7 +2,7 @@
 // dials turned back by their partner, saved frames checked against the dial, Reset that clears
 // the win; the exchange rules of the ordering puzzle, its pieces that never react, its quick
 // exchanges, and its saved order and "sequence" values that restore a solved puzzle as solved.
-#include "FrameworkFixture.h"
+#include "MiniGameFixture.h"
 #include "MaskedSprite.h"
 
 #include "data/TSaveSubLocation.h"
@@ -23,9 +23,7 @@
 
 namespace lock_games_test {
 
-using framework_fixture::DrivenEngine;
 using framework_fixture::MaskedSprite;
-using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -59,35 +57,17 @@ public:
 using Lock = Knobs<COpenSafeGame>;
 using Door = Knobs<COpenDoorGame>;
 
-class LockGamesTest : public ::testing::Test
+class LockGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 8;
-        desc.game_type = 17;
-        link.stages[desc.n] = 1;
-    }
-    void TearDown() override
-    {
-        engine.driver.afterGuiUpdate = nullptr;
-        g_WorldObjectRegistry.ReleaseAllFields();
-        g_WorldObjectRegistry.Update(0.0f);
-    }
+    LockGamesTest() : MiniGameTest(8, 17, 5000, false) {}
 
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml)
     {
-        desc.path = folder.Write("knobs.xml", xml);
         auto game = std::make_unique<Game>();
         game->knob = knob.get();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        Game* raw = game.get();
-        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
-        engine.driver.Frames(3);
-        return game;
+        return Enter(std::move(game), "knobs.xml", xml, {0, 3});
     }
 
     void Click(float x)
@@ -100,11 +80,7 @@ protected:
         engine.driver.Frames(2);
     }
 
-    DrivenEngine engine;
-    ScratchFolder folder;
     MaskedSprite knob{folder, "knob", 40, 0, 0, 40, 40};
-    StageFlowLink link;
-    TGame desc;
 };
 
 // Two dials of three states whose middle one shows no sprite: clicked or turned by its
@@ -212,6 +188,9 @@ TEST_F(LockGamesTest, OrderingPiecesExchangeOnlyAsTheirSequencesAllow)
         {"a listed pair exchanges", pairs, 1, 2, {100, 180}, true},
         {"a listed pair exchanges the other way round", pairs, 1, 2, {180, 100}, true},
         {"a pair that is not listed is refused", pairs, 1, 3, {100, 180}, false},
+        // Beyond int, a listed number stands at its limit: it names no sequence of these pieces.
+        {"a pair beyond int is refused", "<points><eng_vector x=\"1e30\" y=\"2\"/></points>", 1, 2, {100, 180}, false},
+        {"a pair below int is refused", "<points><eng_vector x=\"1\" y=\"-1e30\"/></points>", 1, 2, {180, 100}, false},
         {"the rail never becomes a pick", "", 3, 3, {20, 100}, false},
     };
     for (const Case& c : cases)

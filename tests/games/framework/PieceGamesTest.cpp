@@ -1,7 +1,7 @@
 // The jigsaw and the glide swaps: drops that snap, fly back or stay; turned pieces; the carry
 // that keeps the game unsolved; the home piece passed over; saved states refused without a
 // change; selections, glides and Reset of the swaps.
-#include "FrameworkFixture.h"
+#include "MiniGameFixture.h"
 #include "MaskedSprite.h"
 
 #include "data/TSaveSubLocation.h"
@@ -22,9 +22,7 @@
 
 namespace piece_games_test {
 
-using framework_fixture::DrivenEngine;
 using framework_fixture::MaskedSprite;
-using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -63,34 +61,17 @@ public:
 using Jigsaw = Pieces<CStrangePuzzleGame>;
 using Swaps = Pieces<CCollectRightGame>;
 
-class PieceGamesTest : public ::testing::Test
+class PieceGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 7;
-        desc.game_type = 19;
-        link.stages[desc.n] = 1;
-    }
-    void TearDown() override
-    {
-        engine.driver.afterGuiUpdate = nullptr;
-        g_WorldObjectRegistry.ReleaseAllFields();
-        g_WorldObjectRegistry.Update(0.0f);
-    }
+    PieceGamesTest() : MiniGameTest(7, 19, 5000, false) {}
 
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml)
     {
-        desc.path = folder.Write("pieces.xml", xml);
         auto game = std::make_unique<Game>();
         game->piece = square.get();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        Game* raw = game.get();
-        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
-        return game;
+        return Enter(std::move(game), "pieces.xml", xml);
     }
 
     // Field coordinates to the pointer.
@@ -118,11 +99,7 @@ protected:
         engine.driver.Frames(2);
     }
 
-    DrivenEngine engine;
-    ScratchFolder folder;
     MaskedSprite square{folder, "square", 40, 0, 0, 40, 40};
-    StageFlowLink link;
-    TGame desc;
 };
 
 TEST_F(PieceGamesTest, ADroppedPieceSnapsHomeFliesBackOrStays)

@@ -249,6 +249,8 @@ TEST_F(PuzzleGameTest, GridsThatDoNotAddUpStillLoadDealAndPlay)
         game.Start(&desc);
         game.Init();
         EXPECT_EQ(game.m_Cells.size(), c.cells);
+        for (const auto& [key, cell] : game.m_Cells)
+            EXPECT_LT(cell.piece, static_cast<int>(c.cells)) << "a piece the grid has no home for";
         driver.afterGuiUpdate = [&](float dt) {
             game.Update(dt);
             game.Render();
@@ -259,6 +261,13 @@ TEST_F(PuzzleGameTest, GridsThatDoNotAddUpStillLoadDealAndPlay)
         TSaveSubLocation record;
         game.SaveState(record);
         EXPECT_FALSE(record.m_TextA.empty());
+        PicturedPuzzle again;
+        again.SetDescription(&desc);
+        const bool restored = again.RestoreFromSave(record, false);
+        EXPECT_TRUE(restored || c.cells == 0) << "the deal it saved restores";
+        TSaveSubLocation second;
+        again.SaveState(second);
+        EXPECT_EQ(second.m_TextA, record.m_TextA);
     }
 }
 } // namespace

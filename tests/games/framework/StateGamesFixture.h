@@ -4,8 +4,8 @@
 // test's hand, clicks at an element's place, and the engine's log for the lines a game writes.
 #pragma once
 
-#include "FrameworkFixture.h"
 #include "MaskedSprite.h"
+#include "MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameClock.h"
@@ -22,16 +22,7 @@
 
 namespace state_games_fixture {
 
-inline uint32_t& Now()
-{
-    static uint32_t now = 0;
-    return now;
-}
-
-inline uint32_t TestClock()
-{
-    return Now();
-}
+using mini_game_fixture::Now;
 
 inline const engVector kField(200.0f, 200.0f);
 
@@ -96,43 +87,17 @@ public:
     CSprite* tile = nullptr;
 };
 
-class StateGamesTest : public ::testing::Test
+class StateGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 9;
-        link.stages[desc.n] = 1;
-        Now() = 5000;
-        SetMiniGameClock(&TestClock);
-        engine.driver.Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
-    }
-    void TearDown() override
-    {
-        engine.driver.afterGuiUpdate = nullptr;
-        engine.driver.Engine().System_SetText(ENGINE_LOG_FILE, nullptr);
-        g_WorldObjectRegistry.ReleaseAllFields();
-        g_WorldObjectRegistry.Update(0.0f);
-        SetMiniGameClock(nullptr);
-    }
-
     // The game loaded from the description and initialised (its looks by `Looks`); with
     // `delayOver` the clock then stands past any start delay. Two frames run.
     template <class Game, template <class> class Looks = Tiles>
     std::unique_ptr<Looks<Game>> Started(const std::string& xml, bool delayOver = true)
     {
-        desc.path = folder.Write("game.xml", xml);
         auto game = std::make_unique<Looks<Game>>();
         game->tile = tile.get();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        Looks<Game>* raw = game.get();
-        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
-        if (delayOver)
-            Now() += 1000;
-        engine.driver.Frames(2);
-        return game;
+        return Enter(std::move(game), "game.xml", xml, {delayOver ? 1000u : 0u, 2});
     }
 
     // The game saved by `from` restored into a new game of the same description.
@@ -149,35 +114,16 @@ protected:
             *read = ok;
         game->Init();
         Tiles<Game>* raw = game.get();
-        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+        driver().afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
         return game;
     }
 
     // A press and release at (x, y) of the field, the pointer then off the field.
-    void ClickAt(float x, float y)
-    {
-        engine.driver.MoveMouse(static_cast<int>(kField.x + x), static_cast<int>(kField.y + y));
-        engine.driver.Frames(1);
-        engine.driver.ButtonDown();
-        engine.driver.Frames(1);
-        engine.driver.ButtonUp();
-        engine.driver.Frames(1);
-        engine.driver.MoveMouse(5, 5);
-        engine.driver.Frames(1);
-    }
+    void ClickAt(float x, float y) { ClickAndLeave(kField.x + x, kField.y + y); }
     // A click on the element's place.
     void ClickOn(const TSpriteStates& e) { ClickAt(e.position.x, e.position.y); }
 
-    void Frames(int count, float dt = 0.016f) { engine.driver.Frames(count, dt); }
-
-    // What the game logged since the last call.
-    std::string NewLog()
-    {
-        const std::string all = ScratchFolder::Read(folder.File("engine.log"));
-        const std::string fresh = all.size() > m_LogRead ? all.substr(m_LogRead) : std::string();
-        m_LogRead = all.size();
-        return fresh;
-    }
+    void Frames(int count, float dt = 0.016f) { driver().Frames(count, dt); }
 
     // The element of that id in the game's list (the test fails without one).
     template <class Game>
@@ -189,14 +135,7 @@ protected:
         return e ? *e : none;
     }
 
-    framework_fixture::DrivenEngine engine;
-    ScratchFolder folder;
     framework_fixture::MaskedSprite tile{folder, "tile", 40, 0, 0, 40, 40};
-    framework_fixture::StageFlowLink link;
-    TGame desc;
-
-private:
-    size_t m_LogRead = 0;
 };
 
 // A saved text as a string (freed).

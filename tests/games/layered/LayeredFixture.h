@@ -1,11 +1,11 @@
 // What the layered games' tests share: a description of elements on a field at (200, 200), each
 // a 40 x 40 tile (opaque all over, its anchor in the middle, so that a click at the field origin
-// plus its position reaches it), whole clicks through the GUI frame driver, and games that note
-// the sounds they play.
+// plus its position reaches it) on the mini-games' fixture, whole clicks through the GUI frame
+// driver, and games that note the sounds they play.
 #pragma once
 
-#include "../framework/FrameworkFixture.h"
 #include "../framework/MaskedSprite.h"
+#include "../framework/MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -87,36 +87,20 @@ public:
     std::vector<std::string> sounds;
 };
 
-class LayeredTest : public ::testing::Test
+class LayeredTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 9;
-        desc.game_type = 106;
-        link.stages[desc.n] = 1;
-    }
-    void TearDown() override
-    {
-        engine.driver.afterGuiUpdate = nullptr;
-        g_WorldObjectRegistry.ReleaseAllFields();
-        g_WorldObjectRegistry.Update(0.0f);
-    }
+    LayeredTest() : MiniGameTest(9, 106) {}
 
     // The game loaded from the description and driven by the frames; with `delayOver` frames of
     // 0.1 s have run past its input delay. Two frames more.
     template <class Game>
     std::unique_ptr<Tiles<Game>> Started(const std::string& xml, bool delayOver = true)
     {
-        desc.path = folder.Write("layered.xml", xml);
         auto game = std::make_unique<Tiles<Game>>();
         game->tile = tile.get();
         game->bar = bar.get();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        Tiles<Game>* raw = game.get();
-        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+        game = Enter(std::move(game), "layered.xml", xml);
         for (int i = 0; delayOver && i < 100 && !game->IsStartDelayOver(); ++i)
             engine.driver.Frames(1, 0.1f);
         engine.driver.Frames(2);
@@ -124,31 +108,19 @@ protected:
     }
 
     // A player's click at a field position (pointer there, down, up), the pointer then away.
-    void ClickAt(float x, float y)
-    {
-        engine.driver.MoveMouse(static_cast<int>(kOriginX + x), static_cast<int>(kOriginY + y));
-        engine.driver.Frames(1);
-        engine.driver.ButtonDown();
-        engine.driver.Frames(1);
-        engine.driver.ButtonUp();
-        engine.driver.Frames(1);
-        engine.driver.MoveMouse(5, 5);
-        engine.driver.Frames(1);
-    }
+    void ClickAt(float x, float y) { ClickAndLeave(kOriginX + x, kOriginY + y); }
 
     void HoverAt(float x, float y)
     {
-        engine.driver.MoveMouse(static_cast<int>(kOriginX + x), static_cast<int>(kOriginY + y));
-        engine.driver.Frames(1);
+        driver().MoveMouse(static_cast<int>(kOriginX + x), static_cast<int>(kOriginY + y));
+        driver().Frames(1);
     }
 
     // Frames until the game's phase is `phase` (at most `limit`); false when it never is.
     template <class Game>
     bool RunUntilPhase(Game& game, int phase, int limit = 300)
     {
-        for (int i = 0; i < limit && game.m_Phase != phase; ++i)
-            engine.driver.Frames(1);
-        return game.m_Phase == phase;
+        return RunWhile([&] { return game.m_Phase != phase; }, limit);
     }
 
     static std::string Text(char* text)
@@ -158,13 +130,9 @@ protected:
         return out;
     }
 
-    framework_fixture::DrivenEngine engine;
-    ScratchFolder folder;
     framework_fixture::MaskedSprite tile{folder, "tile", 40, 0, 0, 40, 40};
     // A bar across the middle of its square: what a turn of 90 degrees makes upright.
     framework_fixture::MaskedSprite bar{folder, "bar", 40, 0, 15, 40, 25};
-    framework_fixture::StageFlowLink link;
-    TGame desc;
 };
 
 } // namespace layered_fixture

@@ -267,6 +267,22 @@ TEST_F(LayeredTest, APieceIsTakenByAFreeAcceptingSlotNearerThanItsMinLength)
         EXPECT_GE(game->Played("put"), 1);
     }
 
+    // A piece saved while carried comes back on its start.
+    {
+        auto carrying = Started<CCollectLayers3>(SlotBoard(false));
+        ClickAt(30, 30);
+        engine.driver.MoveMouse(static_cast<int>(kOriginX + 70), static_cast<int>(kOriginY + 90));
+        engine.driver.Frames(2);
+        ASSERT_EQ(carrying->m_Phase, CCollectLayers3::kCarrying);
+        ASSERT_NE(carrying->Elements()[0].position, engVector(30, 30));
+        auto restored = Started<CCollectLayers3>(SlotBoard(false));
+        ASSERT_TRUE(restored->Deserialize(Text(carrying->Serialize()).c_str()));
+        EXPECT_EQ(restored->Elements()[0].position, engVector(30, 30));
+        // The save finishes the move first: the running game's piece is back on its start too.
+        EXPECT_EQ(carrying->Elements()[0].position, engVector(30, 30));
+        EXPECT_NE(carrying->m_Phase, CCollectLayers3::kCarrying);
+    }
+
     // Layer 2: two of one colour swap places and angles; both on their goals win, the win sound
     // once.
     auto game = Started<CCollectLayers3>(SlotBoard(false));

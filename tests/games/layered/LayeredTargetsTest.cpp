@@ -248,6 +248,29 @@ TEST_F(LayeredTest, FlyingObjectsGrowTheSameInASecondAtAnyFrameRate)
     EXPECT_NEAR(scales[2], scales[0], 0.051f);
 }
 
+// The wait pairs of the three sources are read whole, however far apart their ints lie.
+TEST_F(LayeredTest, TheJumpersSourcesWaitForAnyPairOfInts)
+{
+    const std::vector<std::vector<int>> pairs = {
+        {INT_MIN, INT_MAX, INT_MAX, INT_MIN, 0, INT_MAX},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, -1, 1},
+    };
+    for (const std::vector<int>& ints : pairs) {
+        auto game = Started<CCollectLayers7>(Description(
+            {
+                Element(501, 30, 200, Point("need_position", 30, 100)),
+                Element(10, 400, 30, Tag("mutex", 100)),
+                Element(20, 400, 60, Tag("mutex", 200)),
+                Element(30, 400, 90, Tag("mutex", 300)),
+                Element(7, 300, 30, Tag("mutex", 400)),
+            },
+            Ints("ints", ints)));
+        engine.driver.Frames(30);
+        for (float timer : game->m_SourceTimers)
+            EXPECT_TRUE(std::isfinite(timer));
+    }
+}
+
 TEST_F(LayeredTest, TheJumperLeapsFrom700MillisecondsAfterEachResetAndTheGameIsWonWhenItHasLanded)
 {
     // A jumper at (30, 200) leaping to (30, 100); one counter on its last state (3) and no

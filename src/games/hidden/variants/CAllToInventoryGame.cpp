@@ -1,5 +1,6 @@
 // CAllToInventoryGame: the scene game's step, held back until every found object reached the
 // inventory.
+#include "games/GameFactory.h"
 #include "games/hidden/variants/CAllToInventoryGame.h"
 
 #include "scenes/CWorldObject.h"
@@ -41,3 +42,5 @@ bool CAllToInventoryGame::HasToInventoryObject() const
     }
     return false;
 }
+
+DEFINE_GAME_CREATOR(CAllToInventoryGame)

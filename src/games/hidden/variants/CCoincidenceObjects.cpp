@@ -1,4 +1,5 @@
 // CCoincidenceObjects: the scene game with a count-down find list and its place description.
+#include "games/GameFactory.h"
 #include "games/hidden/variants/CCoincidenceObjects.h"
 
 #include "gui/CBaseGui.h"
@@ -22,3 +23,5 @@ void CCoincidenceObjects::AddListLine(THidingObjectDesc* desc, CBaseListBox* box
 {
     CFindObject::AddListLine(desc, box, count);
 }
+
+DEFINE_GAME_CREATOR(CCoincidenceObjects)

@@ -9,6 +9,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -154,3 +155,5 @@ bool CFindDistinction::RestoreFromSave(TSaveSubLocation& record, bool)
         LoadSceneFile(m_Desc->path.c_str(), nullptr, this);
     return false;
 }
+
+DEFINE_GAME_CREATOR(CFindDistinction)

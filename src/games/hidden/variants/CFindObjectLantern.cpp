@@ -1,4 +1,5 @@
 // CFindObjectLantern: the lantern that follows the mouse over the dark scene.
+#include "games/GameFactory.h"
 #include "games/hidden/variants/CFindObjectLantern.h"
 
 #include "data/TGameParams.h"
@@ -91,3 +92,5 @@ void CFindObjectLantern::UpdateLantern(float dt)
     }
     m_LanternPos = m_LanternPos + to * (step / distance);
 }
+
+DEFINE_GAME_CREATOR(CFindObjectLantern)

@@ -1,4 +1,5 @@
 // CFindPairObject: pair sets per listed type, counting per type, and the place text.
+#include "games/GameFactory.h"
 #include "games/hidden/variants/CFindPairObject.h"
 
 #include "data/THidingObjectDesc.h"
@@ -71,3 +72,5 @@ int CFindPairObject::GetPairCount(THidingObjectDesc* desc) const
     const auto it = m_Pairs.find(desc->type);
     return it == m_Pairs.end() ? 0 : static_cast<int>(it->second.size()) / 2;
 }
+
+DEFINE_GAME_CREATOR(CFindPairObject)

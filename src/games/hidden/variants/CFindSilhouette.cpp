@@ -1,4 +1,5 @@
 // CFindSilhouette: silhouette lines of 75 units in the find list, counted per object name.
+#include "games/GameFactory.h"
 #include "games/hidden/variants/CFindSilhouette.h"
 
 #include "games/GamePanels.h"
@@ -107,3 +108,5 @@ void CFindSilhouette::CountFoundObject(CWorldObject* object)
     if (object)
         ++m_FoundCounts[object->GetName()];
 }
+
+DEFINE_GAME_CREATOR(CFindSilhouette)

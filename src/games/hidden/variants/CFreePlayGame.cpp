@@ -1,5 +1,6 @@
 // CFreePlayGame: medals over the objects that open medalled sub-games, and the medal counts
 // and the free-play score on screen 2.
+#include "games/GameFactory.h"
 #include "games/hidden/variants/CFreePlayGame.h"
 
 #include "data/TGame.h"
@@ -127,3 +128,5 @@ void CFreePlayGame::RenderForeground()
             text->Render();
     }
 }
+
+DEFINE_GAME_CREATOR(CFreePlayGame)

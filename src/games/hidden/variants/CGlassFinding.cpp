@@ -1,4 +1,5 @@
 // CGlassFinding: a window of the scene's copy in "LupaEmulation" under the glass sprite.
+#include "games/GameFactory.h"
 #include "games/hidden/variants/CGlassFinding.h"
 
 #include "engine/CSprite.h"
@@ -73,3 +74,5 @@ void CGlassFinding::RenderGlass(float mx, float my)
     if (m_Glass)
         DrawSpriteTinted(m_Glass, mx, my, 0.0f, 1.0f, 1.0f, (static_cast<uint32_t>(kGlassAlpha) << 24) | 0x00FFFFFFu);
 }
+
+DEFINE_GAME_CREATOR(CGlassFinding)

@@ -1,5 +1,6 @@
 // CHiddenObject: the stage machine of the staged hidden-object game, its image box and the
 // toolbar lookups that the HUD shares.
+#include "games/GameFactory.h"
 #include "games/hidden/variants/CHiddenObject.h"
 
 #include "games/GamePanels.h"
@@ -464,3 +465,5 @@ bool CHiddenObject::ForceComplete()
     } while (NextStage());
     return true;
 }
+
+DEFINE_GAME_CREATOR(CHiddenObject)

@@ -1,4 +1,5 @@
 // CLupaFinding: the scene drawn into "LupaEmulation" and shown magnified under the magnifier.
+#include "games/GameFactory.h"
 #include "games/hidden/variants/CLupaFinding.h"
 
 #include "engine/CSprite.h"
@@ -76,3 +77,5 @@ void CLupaFinding::RenderMagnified(float mx, float my)
     if (m_Lupa)
         DrawSpriteTinted(m_Lupa, mx, my, 0.0f, 1.0f, 1.0f);
 }
+
+DEFINE_GAME_CREATOR(CLupaFinding)

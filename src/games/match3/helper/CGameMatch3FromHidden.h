@@ -194,4 +194,8 @@ protected:
     // item out of the inventory; true when an object took it.
     bool UseItemForPlayer(const THidingObjectDesc& item);
     static void OnHelpClicked(uintptr_t source, void* listener);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -2,6 +2,7 @@
 // lamps, the reward step every "max_count" cleared layers, the help button, the toolbar, the
 // layers brought in line with the scene at each restore, and the completion of the scene by a
 // solved helper when it closes.
+#include "games/GameFactory.h"
 #include "games/match3/helper/CGameMatch3FromHidden.h"
 
 #include "data/TGame.h"
@@ -414,3 +415,5 @@ void CGameMatch3FromHidden::SynchroniseWithScene()
             AdvanceLamps();
     }
 }
+
+DEFINE_GAME_CREATOR(CGameMatch3FromHidden)

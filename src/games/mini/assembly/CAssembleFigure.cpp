@@ -3,7 +3,9 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/ElementHover.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TStateKeeper.h"
@@ -349,3 +351,21 @@ void CAssembleFigure::RestoreStage(int stage)
     }
     LoadStageMovie();
 }
+
+std::string CAssembleFigure::ReportForTests(const std::string& question)
+{
+    if (question != "assembly")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Its place at the current stage.
+    return ReportAssemblyGame(*this, "figure", !IsStartDelayOver() || IsBusy(), Stage(), Phase(),
+                              [this](TSpriteStates& e, TAssemblyPiece* piece) {
+                                  engVector place;
+                                  if (e.mutex == kPieceMutex && PiecePlace(e, Stage(), &place)) {
+                                      piece->places.push_back(place);
+                                      piece->right = e.position == place;
+                                  }
+                              },
+                              std::string());
+}
+
+DEFINE_GAME_CREATOR(CAssembleFigure)

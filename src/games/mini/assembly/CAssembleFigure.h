@@ -100,4 +100,8 @@ private:
     // plays; -1 for none.
     int m_LastUnder = -1;
     int m_MovieButton = -1;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

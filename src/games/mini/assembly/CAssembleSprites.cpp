@@ -2,6 +2,8 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 
 namespace
@@ -104,3 +106,19 @@ void CAssembleSprites::Step(const TMiniInput& input, float)
         }
     }
 }
+
+std::string CAssembleSprites::ReportForTests(const std::string& question)
+{
+    if (question != "assembly")
+        return CTemplateMiniGame::ReportForTests(question);
+    return ReportAssemblyGame(*this, "sprites", !IsStartDelayOver(), 0, Phase(),
+                              [this](TSpriteStates& e, TAssemblyPiece* piece) {
+                                  if (Places().isPiece(e)) {
+                                      ListPiecePlaces(e, Places(), &piece->places);
+                                      piece->right = IsPieceOnListedPlace(e, Places());
+                                  }
+                              },
+                              std::string());
+}
+
+DEFINE_GAME_CREATOR(CAssembleSprites)

@@ -47,4 +47,9 @@ private:
     int m_Phase = kPlay;
     TPiecePlaces m_Places;
     TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::AtOnce, true, true, 1.0f}};
+
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -3,6 +3,8 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
 
@@ -176,3 +178,19 @@ void CAssembleSprites_2::Step(const TMiniInput& input, float dt)
         break;
     }
 }
+
+std::string CAssembleSprites_2::ReportForTests(const std::string& question)
+{
+    if (question != "assembly")
+        return CTemplateMiniGame::ReportForTests(question);
+    return ReportAssemblyGame(*this, "partners", !IsStartDelayOver() || Phase() == kMoving, 0, Phase(),
+                              [this](TSpriteStates& e, TAssemblyPiece* piece) {
+                                  if (Places().isPiece(e)) {
+                                      ListPiecePlaces(e, Places(), &piece->places);
+                                      piece->right = IsPieceOnListedPlace(e, Places());
+                                  }
+                              },
+                              std::string());
+}
+
+DEFINE_GAME_CREATOR(CAssembleSprites_2)

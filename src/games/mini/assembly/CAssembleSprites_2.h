@@ -58,4 +58,8 @@ private:
     int m_LastUnder = -1;
     // Of MovePointToward, from "step".
     float m_Speed = 2.0f;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -2,6 +2,8 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TStateKeeper.h"
@@ -328,3 +330,19 @@ void CAssembleWords::RestoreLevel(int level)
     ApplyLevel();
     ShowLevelPieces();
 }
+
+std::string CAssembleWords::ReportForTests(const std::string& question)
+{
+    if (question != "assembly")
+        return CTemplateMiniGame::ReportForTests(question);
+    return ReportAssemblyGame(*this, "words", !IsStartDelayOver() || IsBusy(), Level(), Phase(),
+                              [this](TSpriteStates& e, TAssemblyPiece* piece) {
+                                  if (e.mutex == kPieceMutex) {
+                                      RightPlaces(e, &piece->places);
+                                      piece->right = e.visible && IsPieceOnListedPlace(e, Places());
+                                  }
+                              },
+                              std::string());
+}
+
+DEFINE_GAME_CREATOR(CAssembleWords)

@@ -107,4 +107,9 @@ private:
     TPiecePlaces m_Places;
     TPickTwoExchange m_Exchange;
     TLevelChain m_Chain;
+
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

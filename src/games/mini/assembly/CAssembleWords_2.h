@@ -71,4 +71,8 @@ public:
 
 private:
     void ReportLayout();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -4,12 +4,15 @@
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -324,3 +327,26 @@ void CBishopsMove::KeepState(TStateKeeper& keep)
     if (keep.Reading() && std::any_of(Elements().begin(), Elements().end(), IsPiece) && ArePiecesPlaced())
         m_Phase = kWon;
 }
+
+std::string CBishopsMove::ReportForTests(const std::string& question)
+{
+    if (question != "assembly")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Cell (0, 0) on the design screen and the cell size, and the reachable cells shown.
+    const engVector corner = m_Puzzle.field_data.position + m_Words.border_local_position;
+    char grid[160];
+    std::snprintf(grid, sizeof grid, " grid=%s,%s,%d,%d,%d,%d", ReportNumber(corner.x).c_str(),
+                  ReportNumber(corner.y).c_str(), m_Words.width, m_Words.height, m_Words.width_segment,
+                  m_Words.height_segment);
+    return ReportAssemblyGame(*this, "bishops", !IsStartDelayOver() || IsBusy(), 0, Phase(),
+                              [this](TSpriteStates& e, TAssemblyPiece* piece) {
+                                  if (IsPiece(e)) {
+                                      piece->at = CellAt(e.position);
+                                      piece->places = e.Points;
+                                      piece->right = IsPieceOnListedPlace(e, Places());
+                                  }
+                              },
+                              std::string(grid) + " targets=" + ReportPoints(TargetCells()));
+}
+
+DEFINE_GAME_CREATOR(CBishopsMove)

@@ -83,4 +83,9 @@ private:
     // The glide speed of each element (by index), from its "speed".
     std::vector<float> m_Speeds;
     TPiecePlaces m_Places;
+
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

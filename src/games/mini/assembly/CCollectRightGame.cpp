@@ -2,6 +2,8 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameReport.h"
 
 namespace
 {
@@ -57,3 +59,13 @@ void CCollectRightGame::Step(const TMiniInput& input, float dt)
         if (i != m_Exchange.GlidingFirst() && i != m_Exchange.GlidingSecond())
             MovePointToward(elements[static_cast<size_t>(i)].drawPosition, elements[static_cast<size_t>(i)].position, 1.0f, dt);
 }
+
+std::string CCollectRightGame::ReportForTests(const std::string& question)
+{
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "swaps", SwapState() != kSwapNone,
+                                    [](const TSpriteStates& e, size_t) { return IsWithinTolerance(e); }, std::string());
+    return CStrangePuzzleGame::ReportForTests(question);
+}
+
+DEFINE_GAME_CREATOR(CCollectRightGame)

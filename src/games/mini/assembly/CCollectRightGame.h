@@ -35,4 +35,8 @@ public:
 
     // The selection, also kept as the jigsaw's held piece, and the gliding pair.
     TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::Glided, false, false, 1.0f}};
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

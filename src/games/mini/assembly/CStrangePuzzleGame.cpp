@@ -6,8 +6,10 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TStateKeeper.h"
 #include "media/CParticleManager.h"
@@ -412,3 +414,13 @@ void CStrangePuzzleGame::KeepState(TStateKeeper& keep)
     m_HeldIndex = m_SecondIndex = -1;
     RebuildIdMap();
 }
+
+std::string CStrangePuzzleGame::ReportForTests(const std::string& question)
+{
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "jigsaw", DragState() != kDragIdle,
+                                    [](const TSpriteStates& e, size_t) { return IsWithinTolerance(e); }, std::string());
+    return CTemplateMiniGame::ReportForTests(question);
+}
+
+DEFINE_GAME_CREATOR(CStrangePuzzleGame)

@@ -84,4 +84,8 @@ protected:
     // where it lies.
     void Drop();
     void UpdateBlink(float dt);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -3,9 +3,11 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
+#include "games/mini/bubble/BubbleShooterReport.h"
 
 #include <vector>
 
@@ -105,3 +107,12 @@ bool CBubble::Deserialize(const char*)
 {
     return false;
 }
+
+std::string CBubble::ReportForTests(const std::string& question)
+{
+    if (question == "bubbles")
+        return ReportBubbleShooter(*this, m_Field, TBubbleShooterWords());
+    return CTemplateMiniGame::ReportForTests(question);
+}
+
+DEFINE_GAME_CREATOR(CBubble)

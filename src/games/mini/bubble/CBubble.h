@@ -45,4 +45,8 @@ public:
     CBubbleField m_Field;
     float m_WonTimer = 0.0f;
     TClickEdge m_Click{EClickEdge::Press};
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

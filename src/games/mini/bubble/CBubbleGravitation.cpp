@@ -3,11 +3,14 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
+#include "games/mini/bubble/BubbleShooterReport.h"
 #include "shell/CSoundManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -177,3 +180,22 @@ bool CBubbleGravitation::Deserialize(const char*)
 {
     return false;
 }
+
+std::string CBubbleGravitation::ReportForTests(const std::string& question)
+{
+    if (question != "bubbles")
+        return CTemplateMiniGame::ReportForTests(question);
+    TBubbleShooterWords words;
+    words.ready = m_Opening.HasPassed();
+    words.level = m_PowerLevel;
+    // The falling kind tells its gravity, its highest level and its hold time per level.
+    if (m_Words.type_no_demo) {
+        if (m_Field.Shot())
+            words.fall = m_Field.Shot()->min_height;
+        words.levels = std::max(1, HighestLevel());
+        words.spawn = m_Words.time_gun_spawn;
+    }
+    return ReportBubbleShooter(*this, m_Field, words);
+}
+
+DEFINE_GAME_CREATOR(CBubbleGravitation)

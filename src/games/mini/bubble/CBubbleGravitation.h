@@ -60,4 +60,8 @@ public:
 private:
     // One step of a charged flight: along the direction at the level's speed, then the fall.
     void ChargedFlightStep(float dt);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

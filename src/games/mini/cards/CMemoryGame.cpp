@@ -8,6 +8,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameGates.h"
 #include "gui/CBaseGui.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <set>
 
 CMemoryGame::~CMemoryGame()
@@ -314,3 +317,25 @@ void CMemoryGame::UpdateAt(float dt, const engVector& mouse, bool held)
         m_RemainingLabel->SetText(std::wstring(FormatWideText(L"%d", left / 2)));
     SetHintButtonLast(m_Solved);
 }
+
+std::string CMemoryGame::ReportForTests(const std::string& question)
+{
+    if (question != "cards")
+        return CFindWords::ReportForTests(question);
+    // Each card's middle on the design screen and whether it lies face up.
+    std::string out;
+    int count = 0;
+    for (size_t cell = 0; cell < m_Board.size(); ++cell) {
+        CWorldObject* card = m_Board[cell];
+        if (!card)
+            continue;
+        const engVector at = card->GetPos();
+        char entry[160];
+        std::snprintf(entry, sizeof entry, " c%d=%zu,%s,%ld,%ld,%d", count++, cell, CardType(card).c_str(), std::lround(at.x),
+                      std::lround(at.y), IsFaceUp(card) ? 1 : 0);
+        out += entry;
+    }
+    return "count=" + std::to_string(count) + " open=" + std::to_string(CellOf(m_OpenCard)) + out;
+}
+
+DEFINE_GAME_CREATOR(CMemoryGame)

@@ -79,4 +79,8 @@ public:
 private:
     // The card made from the description of that object type (or, failing that, of that name).
     CWorldObject* MakeCard(const std::string& typeOrName, int cell);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

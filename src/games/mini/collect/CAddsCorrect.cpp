@@ -4,12 +4,16 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "media/CParticleManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -224,3 +228,18 @@ void CAddsCorrect::Render()
         DrawSpriteTinted(m_HeldElement->dropSprite, mouse.x, mouse.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(alpha));
     }
 }
+
+std::string CAddsCorrect::ReportForTests(const std::string& question)
+{
+    if (question != "elements")
+        return CTemplateMiniGame::ReportForTests(question);
+    // A point of the target, the cauldron's mask placed at the field's origin.
+    engVector target(-1.0f, -1.0f);
+    ReportOpaqueDownPoint(m_MaskBoilerSprite, m_Puzzle.field_data.position, &target);
+    char extra[128];
+    std::snprintf(extra, sizeof extra, " wanted=%d tx=%ld ty=%ld carry=%d right=%d", m_Wanted, std::lround(target.x),
+                  std::lround(target.y), m_CarryState, m_RightCount);
+    return ReportTemplateElements(*this, "drop", extra);
+}
+
+DEFINE_GAME_CREATOR(CAddsCorrect)

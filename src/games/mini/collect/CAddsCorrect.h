@@ -64,4 +64,8 @@ private:
     void DestroyEmitters();
     void Interrupt(int emitter);
     void StartIfIdle(int emitter);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -6,6 +6,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
@@ -13,6 +14,7 @@
 #include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/hidden/hints/HintButton.h"
+#include "games/mini/collect/CollectGamesReport.h"
 
 #include <algorithm>
 #include <climits>
@@ -300,3 +302,21 @@ bool CCollectObject::Deserialize(const char* text)
     std::vector<engVector> dropped;
     return DeserializePoints(text, &dropped);
 }
+
+std::string CCollectObject::ReportForTests(const std::string& question)
+{
+    if (question != "collect")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Objects and collectors; a collector's target is its catch point.
+    return ReportCollectGame(*this, " kind=curve", m_Phase, m_InputReady,
+                             [this](TSpriteStates& e, const engVector& origin, TCollectPiece* piece) {
+                                 piece->role = e.mutex == kObjectMutex ? 'o' : e.mutex == kCollectorMutex ? 'c' : '-';
+                                 if (piece->role == 'c')
+                                     piece->target = origin + CatchPoint(e);
+                                 for (size_t k = 0; k < m_Travelling.size(); ++k)
+                                     if (m_Travelling[k].object == &e)
+                                         piece->travel = static_cast<int>(k);
+                             });
+}
+
+DEFINE_GAME_CREATOR(CCollectObject)

@@ -86,4 +86,8 @@ private:
     void Catch(TSpriteStates& collector);
     // Moves the caught objects on; true when a wrong catch landed and the game was set back.
     bool MoveFlights(float dt);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
@@ -12,6 +13,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintButton.h"
+#include "games/mini/collect/CollectGamesReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,3 +289,17 @@ char* CCollectSprites::Serialize()
 {
     return SerializeInts({});
 }
+
+std::string CCollectSprites::ReportForTests(const std::string& question)
+{
+    if (question != "collect")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Tiles, turn buttons and swap buttons.
+    const bool ready = static_cast<uint32_t>(MiniGameNowMs() - m_StartTime) >= kInputDelayMs;
+    return ReportCollectGame(*this, " kind=groups", m_Phase, ready, [](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
+        piece->role = e.mutex == kTileMutex ? 't' : e.mutex == kTurnMutex ? 'r' : e.mutex == kSwapMutex ? 'w' : '-';
+        piece->right = piece->role == 't' && IsTileHome(e);
+    });
+}
+
+DEFINE_GAME_CREATOR(CCollectSprites)

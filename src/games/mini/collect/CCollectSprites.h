@@ -70,4 +70,8 @@ private:
     // True while a tile still turns.
     bool Turn(float dt);
     void PlayWinFor(int group);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

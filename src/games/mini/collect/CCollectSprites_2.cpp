@@ -5,6 +5,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
@@ -13,6 +14,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintButton.h"
+#include "games/mini/collect/CollectGamesReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -256,3 +258,22 @@ char* CCollectSprites_2::Serialize()
 {
     return SerializeInts({});
 }
+
+std::string CCollectSprites_2::ReportForTests(const std::string& question)
+{
+    if (question != "collect")
+        return CTemplateMiniGame::ReportForTests(question);
+    // The target, pieces, turn buttons and launchers.
+    const bool ready = static_cast<uint32_t>(MiniGameNowMs() - m_StartTime) >= kInputDelayMs;
+    return ReportCollectGame(*this, " kind=launchers max=" + std::to_string(m_Words.max_count), m_Phase, ready,
+                             [](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
+                                 piece->role = e.id == kTargetId           ? 'g'
+                                               : e.mutex == kPieceMutex  ? 'p'
+                                               : e.mutex == kTurnMutex   ? 'r'
+                                               : e.mutex == kLaunchMutex ? 'l'
+                                                                         : '-';
+                                 piece->right = piece->role == 'p' && e.paint == kLandedGroup;
+                             });
+}
+
+DEFINE_GAME_CREATOR(CCollectSprites_2)

@@ -75,4 +75,8 @@ private:
     // True while a piece or a button still turns.
     bool Turn(float dt);
     void Fly(float dt);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -7,12 +7,14 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintButton.h"
+#include "games/mini/collect/CollectGamesReport.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 
@@ -343,3 +345,21 @@ bool CCollectorPuzzle2::Deserialize(const char* text)
         m_Solved = true;
     return true;
 }
+
+std::string CCollectorPuzzle2::ReportForTests(const std::string& question)
+{
+    if (question != "collect")
+        return CTemplateMiniGame::ReportForTests(question);
+    // The mode, the carried element (-1 for none); pieces, the switch and the mode element.
+    int held = -1;
+    for (size_t i = 0; i < Elements().size(); ++i)
+        if (&Elements()[i] == m_Dragged)
+            held = static_cast<int>(i);
+    return ReportCollectGame(*this, " kind=modes mode=" + std::to_string(CurrentMode()) + " held=" + std::to_string(held),
+                             m_Phase, m_InputReady, [this](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
+                                 piece->role = &e == m_ModeElement ? 'm' : &e == m_Switch ? 's' : IsPiece(e) ? 'p' : '-';
+                                 piece->right = piece->role == 'p' && IsPlaced(e);
+                             });
+}
+
+DEFINE_GAME_CREATOR(CCollectorPuzzle2)

@@ -81,4 +81,8 @@ private:
     // The movies taken at load ("steam_right_anim", "steam_wrong_anim"), given back at the end.
     CLayeredMovie* m_RightMovie = nullptr;
     CLayeredMovie* m_WrongMovie = nullptr;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

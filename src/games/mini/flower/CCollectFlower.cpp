@@ -7,6 +7,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -91,8 +93,8 @@ bool CCollectFlower::LoadDescription(const char* path)
             continue;
         for (const engVector& link : e.Points)
         {
-            const TSpriteStates* linked = FindElementByMutex(static_cast<int>(link.x));
-            if (!FitsInt(link.x) || !linked || !IsRotor(*linked))
+            const TSpriteStates* linked = FitsInt(link.x) ? FindElementByMutex(static_cast<int>(link.x)) : nullptr;
+            if (!linked || !IsRotor(*linked))
                 EngineLog("CCollectFlower game_n=%d: rotor %d links %g, which is no rotor", GetGameNumber(), e.mutex,
                           static_cast<double>(link.x));
         }
@@ -493,3 +495,26 @@ bool CCollectFlower::Deserialize(const char* text)
     m_Solved = IsFlowerAssembled();
     return read;
 }
+
+std::string CCollectFlower::ReportForTests(const std::string& question)
+{
+    if (question != "flower")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Each element's turning point on the design screen, its angle in milliradians and the
+    // width of its look.
+    const engVector origin = m_Puzzle.field_data.position;
+    std::string out;
+    int count = 0;
+    for (const TSpriteStates& e : Elements()) {
+        const CSprite* look = e.statesSprites.empty() ? nullptr : e.statesSprites.front();
+        char entry[160];
+        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%ld,%ld,%ld,%d,%d,%ld", count++, e.id, e.mutex,
+                      std::lround(origin.x + e.position.x), std::lround(origin.y + e.position.y),
+                      std::lround(e.angle * 1000.0f), e.sequence, e.paint, std::lround(look ? look->GetRegionWidth() : 0.0f));
+        out += entry;
+    }
+    return "count=" + std::to_string(count) + " phase=" + std::to_string(m_ActionState) +
+           " ready=" + (m_InputReady ? "1" : "0") + " step=" + std::to_string(std::lround(m_TurnStep * 1000.0f)) + out;
+}
+
+DEFINE_GAME_CREATOR(CCollectFlower)

@@ -102,4 +102,8 @@ protected:
     void StartSwap();
     void UpdateTurn(float dt);
     void UpdateSwap(float dt);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -2,6 +2,7 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/hidden/hints/HintButton.h"
@@ -130,3 +131,5 @@ int CCollectFlower_2::Update(float dt)
     SetHintButtonLast(m_Solved);
     return 0;
 }
+
+DEFINE_GAME_CREATOR(CCollectFlower_2)

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/hidden/hints/HintButton.h"
@@ -224,3 +225,5 @@ char* CCollectFlower_3::Serialize()
         EngineLog("CCollectFlower_3 game_n=%d: the move under way did not end for the save", GetGameNumber());
     return CCollectFlower::Serialize();
 }
+
+DEFINE_GAME_CREATOR(CCollectFlower_3)

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameGates.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -297,3 +299,45 @@ bool CCollectFlower_4::Deserialize(const char* text)
     m_Solved = IsFlowerAssembled();
     return read;
 }
+
+std::string CCollectFlower_4::ReportForTests(const std::string& question)
+{
+    if (question != "wheels")
+        return CCollectFlower::ReportForTests(question);
+    // A wheel's items by "mutex" and the kinds of its goals, a swap button's "rect" as its two
+    // wheels and directions in milliradians.
+    const engVector origin = m_Puzzle.field_data.position;
+    std::string out;
+    int count = 0;
+    for (const TSpriteStates& e : Elements()) {
+        std::string items;
+        int sequence = e.sequence;
+        if (IsWheel(e)) {
+            for (const int item : e.vector_int) {
+                if (!items.empty())
+                    items += ':';
+                items += std::to_string(item);
+            }
+        } else if (e.mutex == kSwapButtonMutex) {
+            sequence = -1;
+            items = std::to_string(std::lround(e.rect.x1)) + ":" + std::to_string(std::lround(e.rect.y1 * 1000.0f)) + ":" +
+                    std::to_string(std::lround(e.rect.x2)) + ":" + std::to_string(std::lround(e.rect.y2 * 1000.0f));
+        }
+        char entry[160];
+        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%ld,%ld,%ld,%d,%d,", count++, e.id, e.mutex,
+                      std::lround(origin.x + e.position.x), std::lround(origin.y + e.position.y),
+                      std::lround(e.angle * 1000.0f), e.paint, sequence);
+        std::string goals;
+        if (const auto it = m_Goals.find(e.mutex); IsWheel(e) && it != m_Goals.end())
+            for (const auto& goal : it->second) {
+                if (!goals.empty())
+                    goals += ':';
+                goals += std::to_string(std::lround(goal.first));
+            }
+        out += entry + (items.empty() ? std::string("-") : items) + "," + (goals.empty() ? std::string("-") : goals);
+    }
+    return "count=" + std::to_string(count) + " phase=" + std::to_string(m_ActionState) +
+           " ready=" + (m_InputReady ? "1" : "0") + out;
+}
+
+DEFINE_GAME_CREATOR(CCollectFlower_4)

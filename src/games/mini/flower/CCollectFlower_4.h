@@ -57,4 +57,8 @@ private:
     void UpdateSlide(float dt);
     void PressTurnButton(const TSpriteStates& button);
     void PressSwapButton(const TSpriteStates& button);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

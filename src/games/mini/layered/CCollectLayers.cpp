@@ -2,10 +2,15 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 
 #include <climits>
+
+#include <cmath>
 
 namespace
 {
@@ -178,3 +183,17 @@ void CCollectLayers::KeepState(TStateKeeper& keep)
     }
     m_Layer = layer.front();
 }
+
+std::string CCollectLayers::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // The middle of its look at its goal, and whether it stands there.
+    return ReportLayeredGame(*this, "swaps", true, std::string(), [this](TSpriteStates& e) {
+        const CSprite* look = e.statesSprites.empty() ? nullptr : e.statesSprites.front();
+        const engVector goal = ReportSpriteMiddle(look, e.need_position + m_Puzzle.field_data.position);
+        return std::array<long, 4>{std::lround(goal.x), std::lround(goal.y), e.position == e.need_position ? 1L : 0L, 0L};
+    }, std::string());
+}
+
+DEFINE_GAME_CREATOR(CCollectLayers)

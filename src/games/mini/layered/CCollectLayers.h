@@ -45,4 +45,8 @@ private:
     void StepMovies(float dt);
     bool IsPicked(int index) const { return index >= 0 && (index == m_First || index == m_Second); }
     void DrawPicked();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -4,7 +4,9 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
@@ -366,3 +368,23 @@ void CCollectLayers2::KeepState(TStateKeeper& keep)
             keep.Log("the saved state %d of element %d is no state of it; it keeps %d", *it, e.id, e.currentState);
     }
 }
+
+std::string CCollectLayers2::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // The combinations found; a wheel's pictures and its first "vector_int".
+    std::string found;
+    for (int c : m_Found) {
+        if (!found.empty())
+            found += '+';
+        found += std::to_string(c);
+    }
+    return ReportLayeredGame(*this, "wheels", true, " found=" + (found.empty() ? std::string("-") : found),
+                             [](TSpriteStates& e) {
+                                 return std::array<long, 4>{PictureCount(e), e.vector_int.empty() ? 0L : e.vector_int.front(), 0L, 0L};
+                             },
+                             std::string());
+}
+
+DEFINE_GAME_CREATOR(CCollectLayers2)

@@ -69,4 +69,8 @@ private:
     void ReleaseComboMovie();
     void HidePictures();
     int FirstWheelPictures();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

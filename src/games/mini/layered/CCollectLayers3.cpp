@@ -3,9 +3,12 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/layered/LayeredGamesReport.h"
+#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -278,3 +281,14 @@ void CCollectLayers3::KeepState(TStateKeeper& keep)
     int none = 0;
     KeepElements(keep, none, true);
 }
+
+std::string CCollectLayers3::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    return ReportLayeredGame(*this, "slots", true, std::string(), [](TSpriteStates& e) {
+        return std::array<long, 4>{e.vector_int.empty() ? 0L : e.vector_int.front(), 0L, 0L, 0L};
+    }, std::string());
+}
+
+DEFINE_GAME_CREATOR(CCollectLayers3)

@@ -54,4 +54,8 @@ private:
     // The carried piece on its start at once, without a sound (a save ends its move so).
     void PutBackAtOnce();
     void SetStartAngles();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

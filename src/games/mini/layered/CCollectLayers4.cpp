@@ -3,8 +3,10 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 
 #include <cmath>
 #include <limits>
@@ -243,3 +245,31 @@ void CCollectLayers4::KeepState(TStateKeeper& keep)
         SetOutPieces();
     });
 }
+
+std::string CCollectLayers4::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // A piece's cell and its home cell; a button's row or column shift and its direction.
+    const auto cell = [](float value, float size) { return size != 0.0f ? std::lround(value / size) : 0L; };
+    return ReportLayeredGame(*this, "rows", true, std::string(), [this, cell](TSpriteStates& e) {
+        std::array<long, 4> told{0, 0, 0, 0};
+        const TSpriteStates* grid = Grid();
+        if (!grid)
+            return told;
+        const engVector zero = GetCellPosition(0, 0);
+        if (IsPiece(e)) {
+            told[0] = cell(e.position.x - zero.x, grid->rect.x2);
+            told[1] = cell(e.position.y - zero.y, grid->rect.y2);
+            told[2] = e.Points.empty() ? -1 : static_cast<long>(e.Points.front().x);
+            told[3] = e.Points.empty() ? -1 : static_cast<long>(e.Points.front().y);
+        } else if (IsButton(e)) {
+            told[0] = static_cast<long>(e.need_position.x);
+            told[1] = static_cast<long>(e.need_position.y);
+            told[2] = e.accept_good_state ? 1 : 0;
+        }
+        return told;
+    }, std::string());
+}
+
+DEFINE_GAME_CREATOR(CCollectLayers4)

@@ -53,4 +53,8 @@ private:
     void SetUpLoaded();
     void StepIdle(const TMiniInput& input);
     void StepSlide(float dt);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

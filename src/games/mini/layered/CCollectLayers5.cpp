@@ -5,8 +5,10 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 #include "platform/SaturateCast.h"
 #include "profiles/CProfile.h"
@@ -401,3 +403,15 @@ void CCollectLayers5::KeepState(TStateKeeper& keep)
 {
     KeepElements(keep, m_Points, false);
 }
+
+std::string CCollectLayers5::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // Its targets rise and fall while it takes clicks: busy only while input waits.
+    return ReportLayeredGame(*this, "popup", false, std::string(), [this](TSpriteStates& e) {
+        return std::array<long, 4>{RiserOf(e).rising ? 1L : 0L, std::lround(e.position.y), 0L, 0L};
+    }, std::string());
+}
+
+DEFINE_GAME_CREATOR(CCollectLayers5)

@@ -73,4 +73,8 @@ private:
     void StartBlink(TSpriteStates& e, size_t interval);
 
     std::vector<TRiser> m_Risers;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -3,14 +3,17 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -284,3 +287,15 @@ void CCollectLayers6::KeepState(TStateKeeper& keep)
 {
     KeepElements(keep, m_Reserved, false);
 }
+
+std::string CCollectLayers6::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // Its objects grow and fly while it takes clicks: busy only while input waits.
+    return ReportLayeredGame(*this, "flying", false, std::string(), [this](TSpriteStates& e) {
+        return std::array<long, 4>{std::lround(ScaleOf(e) * 1000.0f), e.visible ? 1L : 0L, FlyerOf(e).flying ? 1L : 0L, 0L};
+    }, std::string());
+}
+
+DEFINE_GAME_CREATOR(CCollectLayers6)

@@ -67,4 +67,8 @@ private:
     std::vector<TFlyer> m_Flyers;
     bool m_SpawnTried = false;
     bool m_SteamTried = false;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

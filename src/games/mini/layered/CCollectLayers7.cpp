@@ -6,10 +6,15 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/layered/LayeredGamesReport.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 namespace
 {
@@ -282,3 +287,22 @@ void CCollectLayers7::KeepState(TStateKeeper& keep)
     if (!keep.Reading())
         StopBackground();
 }
+
+std::string CCollectLayers7::ReportForTests(const std::string& question)
+{
+    if (question != "layers")
+        return CLayeredMiniGame::ReportForTests(question);
+    // The balls on their way, on the design screen.
+    const engVector origin = m_Puzzle.field_data.position;
+    std::string items = " items=" + std::to_string(m_Items.size());
+    int k = 0;
+    for (const TItem& item : m_Items) {
+        char entry[64];
+        std::snprintf(entry, sizeof entry, " i%d=%ld,%ld", k++, std::lround(origin.x + item.position.x),
+                      std::lround(origin.y + item.position.y));
+        items += entry;
+    }
+    return ReportLayeredGame(*this, "jump", true, std::string(), nullptr, items);
+}
+
+DEFINE_GAME_CREATOR(CCollectLayers7)

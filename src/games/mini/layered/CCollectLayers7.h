@@ -81,4 +81,8 @@ private:
     void StepLeap(float dt);
     void DrawItems();
     void StopBackground();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

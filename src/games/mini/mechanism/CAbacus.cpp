@@ -3,8 +3,10 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 #include "media/CParticleManager.h"
@@ -410,3 +412,21 @@ bool CAbacus::Deserialize(const char* text)
     m_Phase = kChecking;
     return true;
 }
+
+std::string CAbacus::ReportForTests(const std::string& question)
+{
+    if (question != "steps")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Each rod's wanted count and the bead id on each of its places (0 for none).
+    std::string out = std::string(" ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
+                      " rods=" + std::to_string(m_Rods.size());
+    for (size_t r = 0; r < m_Rods.size(); ++r) {
+        std::vector<long> beads;
+        for (const TPlace& place : m_Rods[r].places)
+            beads.push_back(place.bead ? place.bead->id : 0);
+        out += " r" + std::to_string(r) + "=" + std::to_string(m_Rods[r].element->need_state) + "," + ReportJoin(beads);
+    }
+    return "kind=abacus" + out;
+}
+
+DEFINE_GAME_CREATOR(CAbacus)

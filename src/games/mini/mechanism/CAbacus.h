@@ -80,4 +80,8 @@ private:
     void BuildRods();
     // Logs the rods and beads that the rule cannot play out.
     void ReportLayout();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

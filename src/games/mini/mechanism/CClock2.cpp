@@ -4,15 +4,18 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -345,3 +348,30 @@ bool CClock2::Deserialize(const char*)
 {
     return false;
 }
+
+std::string CClock2::ReportForTests(const std::string& question)
+{
+    if (question != "steps")
+        return CTemplateMiniGame::ReportForTests(question);
+    // The hand's station and stations, each station's acceptance and gears, each gear's turn
+    // (angle in milliradians, need in degrees) and the goal list.
+    std::string out = std::string(" ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
+                      " at=" + std::to_string(m_Hand ? GetStationIndex(m_Hand->position) : -1) +
+                      " stations=" + ReportJoin(m_Hand ? m_Hand->vector_int : std::vector<int>());
+    int count = 0;
+    for (const TSpriteStates& e : Elements()) {
+        if (e.mutex == kStationMutex)
+            out += " s" + std::to_string(e.id) + "=" + (e.accept_good_state ? "1," : "0,") + ReportJoin(e.vector_int);
+        if (e.mutex == kGearMutex) {
+            char entry[128];
+            std::snprintf(entry, sizeof entry, " g%d=%d,%ld,%d,%ld,%d", count++, e.id, std::lround(e.rotate),
+                          e.accept_good_state ? 1 : 0, std::lround(e.angle * 1000.0f), e.need_angle);
+            out += entry;
+        }
+    }
+    const TSpriteStates* goals = GetElementById(kGoalListId);
+    out += " gears=" + std::to_string(count) + " goal=" + ReportJoin(goals ? goals->vector_int : std::vector<int>());
+    return "kind=gears" + out;
+}
+
+DEFINE_GAME_CREATOR(CClock2)

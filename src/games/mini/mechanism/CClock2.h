@@ -88,4 +88,8 @@ private:
     void ReportLayout();
     // The hand has stopped on a station: the highlights follow it.
     void HandArrived();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -5,9 +5,12 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <utility>
@@ -65,8 +68,8 @@ bool COpenDoorGame::IsExchangeAllowed(const TSpriteStates& a, const TSpriteState
         return a.sequence == b.sequence;
     for (const engVector& pair : m_Words.points)
     {
-        const int x = static_cast<int>(pair.x);
-        const int y = static_cast<int>(pair.y);
+        const int x = SaturateCast<int>(pair.x);
+        const int y = SaturateCast<int>(pair.y);
         if ((x == a.sequence && y == b.sequence) || (x == b.sequence && y == a.sequence))
             return true;
     }
@@ -237,3 +240,24 @@ bool COpenDoorGame::Deserialize(const char* text)
     m_Hovered = m_LastHovered = nullptr;
     return true;
 }
+
+std::string COpenDoorGame::ReportForTests(const std::string& question)
+{
+    if (question != "pieces")
+        return COpenSafeGame::ReportForTests(question);
+    // Its allowed pairs.
+    std::string links;
+    for (const engVector& pair : m_Words.points) {
+        if (!links.empty())
+            links += '+';
+        links += std::to_string(SaturateCast<int>(pair.x));
+        links += ':';
+        links += std::to_string(SaturateCast<int>(pair.y));
+    }
+    return ReportTemplatePieces(
+        *this, "door", ExchangeState() != kExchangeIdle,
+        [](const TSpriteStates& e, size_t i) { return e.mutex == kFixedMutex || e.need_state == static_cast<int>(i); },
+        " links=" + (links.empty() ? std::string("-") : links));
+}
+
+DEFINE_GAME_CREATOR(COpenDoorGame)

@@ -47,4 +47,8 @@ public:
 private:
     void ClearPicks();
     void CompleteExchange();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -5,7 +5,9 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
@@ -313,3 +315,13 @@ bool COpenSafeGame::Deserialize(const char* text)
         elements[i].frame = frames[i];
     return true;
 }
+
+std::string COpenSafeGame::ReportForTests(const std::string& question)
+{
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "safe", m_State != kStateIdle,
+                                    [this](const TSpriteStates& e, size_t) { return IsElementRight(&e); }, std::string());
+    return CTemplateMiniGame::ReportForTests(question);
+}
+
+DEFINE_GAME_CREATOR(COpenSafeGame)

@@ -61,4 +61,8 @@ protected:
     // Per element in list order: the movie it plays and its effect's seconds left.
     std::vector<CLayeredMovie*> m_Movies;
     std::vector<float> m_EffectTimers;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

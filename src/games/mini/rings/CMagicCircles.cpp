@@ -4,8 +4,10 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "media/CParticleManager.h"
 
@@ -353,3 +355,12 @@ void CMagicCircles::Render()
         g_ParticleManager.RenderEmitter(m_Words.userParticle2, &cap, false);
     }
 }
+
+std::string CMagicCircles::ReportForTests(const std::string& question)
+{
+    if (question == "elements")
+        return ReportTemplateElements(*this, "rings", " turn=" + std::to_string(m_TurnState));
+    return CTemplateMiniGame::ReportForTests(question);
+}
+
+DEFINE_GAME_CREATOR(CMagicCircles)

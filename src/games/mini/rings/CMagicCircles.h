@@ -73,4 +73,8 @@ public:
 private:
     void PlaceRingsAtStart();
     void QuantiseAll();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

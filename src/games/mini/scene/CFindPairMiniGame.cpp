@@ -1,8 +1,8 @@
 #include "games/mini/scene/CFindPairMiniGame.h"
 
+#include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "scenes/CWorldObject.h"
-#include "scenes/CWorldObjectRegistry.h"
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TSaveSubLocation.h"
@@ -13,6 +13,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
+#include "scenes/CWorldObjectRegistry.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -151,3 +152,22 @@ bool CFindPairMiniGame::RestoreFromSave(TSaveSubLocation& record, bool)
     g_WorldObjectRegistry.ReleaseGameObjects(this);
     return false;
 }
+
+std::string CFindPairMiniGame::ReportForTests(const std::string& question)
+{
+    if (question != "pairs")
+        return CFindObject::ReportForTests(question);
+    // The objects of its fields still to pick, with their pair numbers.
+    std::string words;
+    int count = 0;
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields) {
+        if (field.m_OwnerGame != this)
+            continue;
+        for (CWorldObject* object : field.m_Objects)
+            if (object && g_WorldObjectRegistry.IsRegistered(object) && IsPickable(object))
+                words += " p" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(PairNumber(object));
+    }
+    return "count=" + std::to_string(count) + words;
+}
+
+DEFINE_GAME_CREATOR(CFindPairMiniGame)

@@ -59,4 +59,8 @@ public:
     std::set<CWorldObject*> m_Highlighted;
     // The objects this game released; compared, never dereferenced.
     std::vector<CWorldObject*> m_Released;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

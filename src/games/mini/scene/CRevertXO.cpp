@@ -1,5 +1,6 @@
 #include "games/mini/scene/CRevertXO.h"
 
+#include "games/GameFactory.h"
 #include "games/GamePanels.h"
 #include "hud/inventory/CMultiElement.h"
 #include "gui/CBaseGui.h"
@@ -139,3 +140,5 @@ int CRevertXO::Update(float dt)
     }
     return result;
 }
+
+DEFINE_GAME_CREATOR(CRevertXO)

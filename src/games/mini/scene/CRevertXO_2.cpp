@@ -2,6 +2,7 @@
 
 #include "data/THidingObjectDesc.h"
 #include "engine/EngineRef.h"
+#include "games/GameFactory.h"
 #include "games/GamePanels.h"
 #include "gui/CButton.h"
 #include "hud/inventory/CInventory.h"
@@ -86,3 +87,5 @@ bool CRevertXO_2::AreAllObjectsInLastState()
     }
     return true;
 }
+
+DEFINE_GAME_CREATOR(CRevertXO_2)

@@ -3,7 +3,9 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engParse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/ShellHelpers.h"
 
@@ -328,3 +330,15 @@ void CAccordion::KeepState(TStateKeeper& keep)
     int counter = 0;
     m_Counter = keep.ScalarInt(EKeptScalar::MaxWait, counter, -999999, 999999, "counter") ? counter : 0;
 }
+
+std::string CAccordion::ReportForTests(const std::string& question)
+{
+    if (question != "steps")
+        return CTemplateMiniGame::ReportForTests(question);
+    const std::vector<int>* sequence = Sequence(Level());
+    return std::string("kind=accordion ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
+           " level=" + std::to_string(Level()) + " progress=" + std::to_string(m_Progress) +
+           " complete=" + (m_RowComplete ? "1" : "0") + " seq=" + ReportJoin(sequence ? *sequence : std::vector<int>());
+}
+
+DEFINE_GAME_CREATOR(CAccordion)

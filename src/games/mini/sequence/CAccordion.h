@@ -80,4 +80,8 @@ private:
     void ReportLayout();
     // The counter's slot in the saved state: 101, 201 or 301, else 0.
     int CounterSlot() const;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

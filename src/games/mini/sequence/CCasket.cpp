@@ -2,7 +2,9 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
@@ -316,3 +318,28 @@ void CCasket::KeepState(TStateKeeper& keep)
         return true;
     });
 }
+
+std::string CCasket::ReportForTests(const std::string& question)
+{
+    if (question != "steps")
+        return CTemplateMiniGame::ReportForTests(question);
+    std::vector<long> composed;
+    for (const auto& entry : m_Composition)
+        if (const TSpriteStates* key = ElementAt(entry.first))
+            composed.push_back(key->need_delta_first_angle);
+    std::string keys;
+    for (const TSpriteStates& e : Elements()) {
+        if (!IsKey(e))
+            continue;
+        if (!keys.empty())
+            keys += '+';
+        keys += std::to_string(e.id);
+        keys += ':';
+        keys += std::to_string(e.need_delta_first_angle);
+    }
+    return std::string("kind=casket ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
+           " tune=" + ReportJoin(Tune()) + " composed=" + ReportJoin(composed) +
+           " keys=" + (keys.empty() ? std::string("-") : keys);
+}
+
+DEFINE_GAME_CREATOR(CCasket)

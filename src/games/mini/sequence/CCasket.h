@@ -86,4 +86,8 @@ private:
     void ReleaseMovie();
     void StopChannel();
     void ReportLayout();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -1,7 +1,9 @@
 #include "games/mini/sequence/CClickInOrder.h"
 
 #include "data/TSpriteStates.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
@@ -127,3 +129,13 @@ void CClickInOrder::KeepState(TStateKeeper& keep)
         AreAllButtonsClicked())
         m_Phase = kAllClicked;
 }
+
+std::string CClickInOrder::ReportForTests(const std::string& question)
+{
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "inorder", false,
+                                    [](const TSpriteStates& e, size_t) { return e.currentState == 3; }, std::string());
+    return CTemplateMiniGame::ReportForTests(question);
+}
+
+DEFINE_GAME_CREATOR(CClickInOrder)

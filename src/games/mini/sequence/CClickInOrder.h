@@ -40,4 +40,8 @@ public:
     int m_Phase = kPlaying;
     // The clicked buttons of the group being worked through (element indices), in click order.
     std::vector<int> m_Pending;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -2,7 +2,9 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
 #include "media/CParticleManager.h"
 
@@ -201,3 +203,14 @@ void CClickSameSprites::KeepState(TStateKeeper& keep)
     if (keep.Reading())
         EndIfAllRemoved();
 }
+
+std::string CClickSameSprites::ReportForTests(const std::string& question)
+{
+    // It takes no click before its start delay, and shows a wrong pick.
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "triples", !IsStartDelayOver() || m_WrongPick,
+                                    [](const TSpriteStates& e, size_t) { return !e.visible; }, std::string());
+    return CTemplateMiniGame::ReportForTests(question);
+}
+
+DEFINE_GAME_CREATOR(CClickSameSprites)

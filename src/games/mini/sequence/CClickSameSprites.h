@@ -55,4 +55,8 @@ private:
     void ReportUnsolvableDeal();
     // A restored board without cards left plays no further: it ends as the last three would.
     void EndIfAllRemoved();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

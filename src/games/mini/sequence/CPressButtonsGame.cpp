@@ -4,7 +4,9 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "gui/GuiIds.h"
@@ -234,3 +236,19 @@ void CPressButtonsGame::DrawExtras()
             g_ParticleManager.RenderEmitter(emitter, &cap, false);
         }
 }
+
+std::string CPressButtonsGame::ReportForTests(const std::string& question)
+{
+    if (question != "elements")
+        return CTemplateMiniGame::ReportForTests(question);
+    std::string sequence;
+    for (int entry : m_Sequence) {
+        if (!sequence.empty())
+            sequence += '+';
+        sequence += std::to_string(entry);
+    }
+    return ReportTemplateElements(*this, "press", " seq=" + sequence + " phase=" + std::to_string(m_State) +
+                                                      " presses=" + std::to_string(m_Presses.size()));
+}
+
+DEFINE_GAME_CREATOR(CPressButtonsGame)

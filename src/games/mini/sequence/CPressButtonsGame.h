@@ -58,4 +58,8 @@ public:
 private:
     void PlayPressSound(const TSpriteStates& element);
     void StopGameEffects(bool immediately);
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -6,7 +6,9 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
+#include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/mini/timing/TimingGamesReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,3 +235,23 @@ void CCatchNumber::Step(const TMiniInput& input, float dt)
         if (run.running)
             MoveToken(run, dt);
 }
+
+std::string CCatchNumber::ReportForTests(const std::string& question)
+{
+    if (question != "timing")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Tokens and their buttons; each element's way from its "min_height" to its "max_height".
+    return ReportTimingGame(*this, "numbers", m_Phase, 1, [this](TSpriteStates& e, const engVector&, TTimingPiece* piece) {
+        if (IsToken(e)) {
+            piece->role = 't';
+            const TTokenRun* run = RunOf(&e);
+            piece->running = run && run->running;
+        } else if (e.mutex == kButtonMutex) {
+            piece->role = 'b';
+        }
+        piece->low.y += e.min_height;
+        piece->high.y += e.max_height;
+    });
+}
+
+DEFINE_GAME_CREATOR(CCatchNumber)

@@ -83,4 +83,8 @@ public:
 private:
     void MoveToken(TTokenRun& run, float dt);
     void CheckRoles();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

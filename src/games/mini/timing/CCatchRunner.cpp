@@ -2,6 +2,8 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
+#include "games/GameFactory.h"
+#include "games/mini/timing/TimingGamesReport.h"
 #include "shell/CSoundManager.h"
 
 namespace
@@ -98,3 +100,21 @@ void CCatchRunner::PlayHeld(bool onRunner)
     PlayOnce(m_Words.sound_lose);
     LoseCatch();
 }
+
+std::string CCatchRunner::ReportForTests(const std::string& question)
+{
+    if (question != "timing")
+        return CCatchRunnerBase::ReportForTests(question);
+    // The runner of the level and the zones, each from its place along its "min_length".
+    return ReportTimingGame(*this, "runner", m_Phase, m_Level, [this](TSpriteStates& e, const engVector& at, TTimingPiece* piece) {
+        if (&e == Runner()) {
+            piece->role = 'r';
+        } else if (e.mutex == kZoneMutex) {
+            piece->role = 'z';
+            piece->low = at;
+            piece->high = at + engVector(e.min_length, 0.0f);
+        }
+    });
+}
+
+DEFINE_GAME_CREATOR(CCatchRunner)

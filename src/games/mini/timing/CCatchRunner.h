@@ -33,4 +33,8 @@ public:
     int LevelCount();
 
     float m_SpeedFactor = 1.0f;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

@@ -2,6 +2,8 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
+#include "games/GameFactory.h"
+#include "games/mini/timing/TimingGamesReport.h"
 
 #include <algorithm>
 
@@ -85,3 +87,19 @@ void CCatchRunner_2::PlayHeld(bool onRunner)
     }
     LoseCatch();
 }
+
+std::string CCatchRunner_2::ReportForTests(const std::string& question)
+{
+    if (question != "timing")
+        return CCatchRunnerBase::ReportForTests(question);
+    // The runner of the level, with the corners of its rectangle.
+    return ReportTimingGame(*this, "runner2", m_Phase, m_Level, [this](TSpriteStates& e, const engVector&, TTimingPiece* piece) {
+        if (&e == Runner()) {
+            piece->role = 'r';
+            piece->low += e.particle_fx_delta;
+            piece->high += e.particle_fx_highlight_delta;
+        }
+    });
+}
+
+DEFINE_GAME_CREATOR(CCatchRunner_2)

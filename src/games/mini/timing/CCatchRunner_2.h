@@ -29,4 +29,8 @@ public:
     // The runner of the level just won (its element index), whose "accept_good_state" ends the
     // game.
     int m_WonRunnerIndex = -1;
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
 };

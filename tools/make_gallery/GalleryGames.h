@@ -1,0 +1,23 @@
+// The gallery's games' own content: one writer per family of games, each writing the
+// descriptions, resource scripts, pictures and movies of its games into FOLDER
+// (OUT/Data/Maps/Gallery/). A row of the hall's table (main.cpp) names the writer of its game;
+// the generator runs each writer once. False, with a line on stderr, when a file cannot be
+// written.
+#pragma once
+
+#include <filesystem>
+
+using GalleryContent = bool (*)(const std::filesystem::path& folder);
+
+bool WriteFrameworkGames(const std::filesystem::path& folder);      // FrameworkGames.cpp
+bool WritePressDropRingsGames(const std::filesystem::path& folder); // PressDropRingsGames.cpp
+bool WritePiecesGames(const std::filesystem::path& folder);         // PiecesGames.cpp
+bool WriteFlowerGames(const std::filesystem::path& folder);         // FlowerGames.cpp
+bool WriteClickGames(const std::filesystem::path& folder);          // ClickGames.cpp
+bool WriteCollectGames(const std::filesystem::path& folder);        // CollectGames.cpp
+bool WriteSequenceGames(const std::filesystem::path& folder);       // SequenceGames.cpp
+bool WriteAssemblyGames(const std::filesystem::path& folder);       // AssemblyGames.cpp
+bool WriteBubbleGames(const std::filesystem::path& folder);         // BubbleGames.cpp
+bool WriteTimingGames(const std::filesystem::path& folder);         // TimingGames.cpp
+bool WriteMatch3Games(const std::filesystem::path& folder);         // Match3Games.cpp
+bool WriteLayeredGames(const std::filesystem::path& folder);        // LayeredGames.cpp
