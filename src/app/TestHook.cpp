@@ -644,7 +644,7 @@ std::string AnswerFlower()
         out += entry;
     }
     return "count=" + std::to_string(count) + " phase=" + std::to_string(game->m_ActionState) +
-           " ready=" + (game->m_InputReady ? "1" : "0") + " step=" + std::to_string(std::lround(game->m_TurnStep * 1000.0f)) + out;
+           " ready=" + (game->IsStartDelayOver() ? "1" : "0") + " step=" + std::to_string(std::lround(game->m_TurnStep * 1000.0f)) + out;
 }
 
 // The played bubble shooter: "count=N phase=P ready=0/1 sx=X sy=Y colour=C speed=S fall=G
@@ -759,7 +759,7 @@ std::string AnswerWheels()
         out += entry + (items.empty() ? std::string("-") : items) + "," + (goals.empty() ? std::string("-") : goals);
     }
     return "count=" + std::to_string(count) + " phase=" + std::to_string(game->m_ActionState) +
-           " ready=" + (game->m_InputReady ? "1" : "0") + out;
+           " ready=" + (game->IsStartDelayOver() ? "1" : "0") + out;
 }
 
 std::string AnswerState()

@@ -7,7 +7,6 @@
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/flower/CCollectFlower_2.h"
 #include "games/mini/flower/CCollectFlower_3.h"
@@ -93,12 +92,6 @@ public:
     PaintedSprite button{32, 0, 0, 32, 32};
 };
 
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
-
 class FlowerVariantsTest : public ::testing::Test
 {
 protected:
@@ -107,10 +100,7 @@ protected:
         desc.n = 9;
         desc.game_type = 119;
         link.stages[desc.n] = 1;
-        s_Now = 1000;
-        SetMiniGameClock(&TestClock);
     }
-    void TearDown() override { SetMiniGameClock(nullptr); }
 
     template <class Game>
     std::unique_ptr<TestFlower<Game>> Started(const std::string& xml)
@@ -121,7 +111,7 @@ protected:
         game->Start(&desc);
         game->Init();
         driver().afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
-        s_Now += 800; // past the input delay
+        driver().Frame(0.75f); // past the input delay
         return game;
     }
     GuiFrameDriver& driver() { return engine.driver; }
@@ -250,7 +240,7 @@ TEST_F(FlowerVariantsTest, PicksThatDoNotFaceDropAndAFacingSwapEndsTheGameOneUpd
     // The same petal twice.
     Click(162.0f, 100.0f);
     Click(162.0f, 100.0f);
-    EXPECT_EQ(game->m_FirstSelected, nullptr);
+    EXPECT_EQ(game->m_FirstSelected, -1);
     EXPECT_EQ(game->E(10).currentState, 1);
 
     // Turned a quarter, petal 10 points down and no longer faces petal 11.

@@ -1,11 +1,11 @@
-// The flower of rotors: its pair test by a table, turns on release after the input delay with
-// the linked rotors, a swap of two facing petals to the assembled flower, saves taken in the
-// middle of a turn or a swap, Reset, and saved states that hold no usable numbers.
+// The flower of rotors: its pair test by a table, turns on release after the input delay (game
+// time) with the linked rotors, a swap of two facing petals to the assembled flower, saves
+// taken in the middle of a turn or a swap, Reset, and saved states that are no flower's or
+// hold numbers past an int.
 #include "FrameworkFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/flower/CCollectFlower.h"
 #include "gui/CGuiManager.h"
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -76,12 +77,6 @@ public:
     PaintedSprite rotor{64, 8, 8, 56, 56};
 };
 
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
-
 class FlowerGameTest : public ::testing::Test
 {
 protected:
@@ -90,10 +85,7 @@ protected:
         desc.n = 9;
         desc.game_type = 93;
         link.stages[desc.n] = 1;
-        s_Now = 1000;
-        SetMiniGameClock(&TestClock);
     }
-    void TearDown() override { SetMiniGameClock(nullptr); }
 
     std::unique_ptr<TestFlower> Started(float turnSpeed = 3.0f)
     {
@@ -106,6 +98,8 @@ protected:
         return game;
     }
     GuiFrameDriver& driver() { return engine.driver; }
+    // A frame past the input delay.
+    void PastTheDelay() { driver().Frame(0.75f); }
     // A click (press and release, each its own frame) at a design point.
     void Click(float x, float y)
     {
@@ -171,11 +165,11 @@ TEST_F(FlowerGameTest, ARotorTurnsOnReleaseAfterTheInputDelayAndTurnsItsLinks)
 {
     auto game = Started();
     ASSERT_FLOAT_EQ(game->m_TurnStep, kQuarter);
-    s_Now = 1500;
+    driver().Frame(0.5f);
     Click(100.0f, 100.0f);
     EXPECT_EQ(game->m_ActionState, CCollectFlower::kIdle) << "clicks in the first 700 ms do nothing";
 
-    s_Now = 1800;
+    driver().Frame(0.2f);
     driver().MoveMouse(100, 100);
     driver().Frame();
     driver().ButtonDown();
@@ -195,17 +189,18 @@ TEST_F(FlowerGameTest, ARotorTurnsOnReleaseAfterTheInputDelayAndTurnsItsLinks)
 TEST_F(FlowerGameTest, TwoFacingPetalsSwapRotorsAndAssembleTheFlower)
 {
     auto game = Started();
-    s_Now = 2000;
+    PastTheDelay();
     // The same petal twice clears the pick.
     Click(162.0f, 100.0f);
     Click(162.0f, 100.0f);
-    EXPECT_EQ(game->m_FirstSelected, nullptr);
-    EXPECT_EQ(game->m_SecondSelected, nullptr);
+    EXPECT_EQ(game->m_FirstSelected, -1);
+    EXPECT_EQ(game->m_SecondSelected, -1);
     EXPECT_FALSE(game->IsWon());
 
     Click(162.0f, 100.0f);
-    EXPECT_EQ(game->m_FirstSelected, &game->E(10));
-    EXPECT_EQ(game->FindElementAtPoint(engVector(238.0f, 100.0f)), &game->E(11));
+    EXPECT_EQ(game->m_FirstSelected, game->IndexOf(&game->E(10)));
+    EXPECT_EQ(game->PickElementAt(engVector(238.0f, 100.0f)), game->IndexOf(&game->E(11)))
+        << "the petal pointing left is found with its turn undone";
     EXPECT_TRUE(game->PassesPairTest(&game->E(10), &game->E(11)));
     Click(238.0f, 100.0f);
     EXPECT_EQ(game->m_ActionState, CCollectFlower::kSwapping);
@@ -224,7 +219,7 @@ TEST_F(FlowerGameTest, TwoFacingPetalsSwapRotorsAndAssembleTheFlower)
 TEST_F(FlowerGameTest, ASaveInTheMiddleOfAMoveStandsOnWholeSteps)
 {
     auto game = Started();
-    s_Now = 2000;
+    PastTheDelay();
     Click(100.0f, 100.0f);
     ASSERT_EQ(game->m_ActionState, CCollectFlower::kTurning);
     driver().Frames(3);
@@ -249,7 +244,7 @@ TEST_F(FlowerGameTest, ASaveInTheMiddleOfAMoveStandsOnWholeSteps)
 
     // A swap half done is saved as done.
     auto swapping = Started();
-    s_Now = 3000;
+    PastTheDelay();
     Click(162.0f, 100.0f);
     Click(238.0f, 100.0f);
     ASSERT_EQ(swapping->m_ActionState, CCollectFlower::kSwapping);
@@ -268,20 +263,20 @@ TEST_F(FlowerGameTest, ASaveInTheMiddleOfAMoveStandsOnWholeSteps)
 TEST_F(FlowerGameTest, ResetPutsTheFlowerBackAndForgetsTheMoveUnderWay)
 {
     auto game = Started();
-    s_Now = 2000;
+    PastTheDelay();
     Click(162.0f, 100.0f);
     Click(238.0f, 100.0f);
     RunUntilIdle(*game);
     ASSERT_TRUE(game->IsWon());
     Click(100.0f, 100.0f);
     ASSERT_EQ(game->m_ActionState, CCollectFlower::kTurning);
-    ASSERT_NE(game->m_Turning, nullptr);
+    ASSERT_GE(game->m_Turning, 0);
 
     game->Reset();
     EXPECT_EQ(game->m_ActionState, CCollectFlower::kIdle);
-    EXPECT_EQ(game->m_Turning, nullptr);
-    EXPECT_EQ(game->m_FirstSelected, nullptr);
-    EXPECT_EQ(game->m_SecondSelected, nullptr);
+    EXPECT_EQ(game->m_Turning, -1);
+    EXPECT_EQ(game->m_FirstSelected, -1);
+    EXPECT_EQ(game->m_SecondSelected, -1);
     EXPECT_EQ(game->E(10).sequence, 1);
     EXPECT_EQ(game->E(10).position, engVector(100.0f, 100.0f));
     EXPECT_FLOAT_EQ(game->E(1).angle, 0.0f);
@@ -290,44 +285,34 @@ TEST_F(FlowerGameTest, ResetPutsTheFlowerBackAndForgetsTheMoveUnderWay)
     EXPECT_FLOAT_EQ(game->E(1).angle, 0.0f) << "no turn goes on after Reset";
 }
 
-TEST_F(FlowerGameTest, ASavedStateWithoutUsableNumbersChangesNothing)
+TEST_F(FlowerGameTest, ASavedStateThatIsNoFlowersChangesNothingAndNumbersPastAnIntAreHeldAtItsLimits)
 {
     auto game = Started(0.0f);
     char* text = game->Serialize();
     ASSERT_NE(text, nullptr);
     const std::string before = text;
     delete[] text;
-    std::vector<engVector> points;
-    ASSERT_TRUE(DeserializePoints(before.c_str(), &points));
-    struct Case
+    for (const char* foreign : {"<?xml version=\"1.0\" ?><serialize><eng_vec_array size=\"0\"/></serialize>", "<Serialize"})
     {
-        const char* label;
-        std::string text;
-    };
-    std::vector<engVector> hugePaint = points;
-    hugePaint[1].x = 3.0e30f;
-    std::vector<engVector> hugeRotor = points;
-    hugeRotor[1].y = -3.0e30f;
-    char* huge = SerializePoints(hugePaint);
-    char* inf = SerializePoints(hugeRotor);
-    const std::vector<Case> cases = {
-        {"another root", "<?xml version=\"1.0\" ?><serialize><eng_vec_array size=\"0\"/></serialize>"},
-        {"not XML", "<Serialize"},
-        {"a rotor number past an int", huge ? huge : ""},
-        {"a rotor far below an int", inf ? inf : ""},
-    };
-    delete[] huge;
-    delete[] inf;
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_FALSE(game->Deserialize(c.text.c_str()));
+        SCOPED_TRACE(foreign);
+        EXPECT_FALSE(game->Deserialize(foreign));
         char* after = game->Serialize();
         EXPECT_EQ(before, after ? after : "");
         delete[] after;
     }
+    // Petal 10's "paint" and "sequence" (its second point) far past an int.
+    std::vector<engVector> points;
+    ASSERT_TRUE(DeserializePoints(before.c_str(), &points));
+    points[1] = engVector(3.0e30f, -3.0e30f);
+    char* huge = SerializePoints(points);
+    ASSERT_TRUE(game->Deserialize(huge));
+    delete[] huge;
+    EXPECT_EQ(game->E(10).paint, INT_MAX);
+    EXPECT_EQ(game->E(10).sequence, INT_MIN);
+    EXPECT_EQ(game->RotorOf(game->E(10)), nullptr) << "that names no rotor";
+    EXPECT_FLOAT_EQ(game->E(11).angle, 2.0f * kQuarter) << "the rest is read";
     // With "step" 0 a turn takes one step's worth of seconds and still ends on the step.
-    s_Now = 5000;
+    PastTheDelay();
     Click(100.0f, 100.0f);
     RunUntilIdle(*game);
     EXPECT_FLOAT_EQ(game->E(1).angle, kQuarter);
