@@ -197,6 +197,24 @@ TEST_F(FlowerVariantsTest, AButtonSwapSolvesTheFlowerWhenItEndsAndTakesAPetalsSe
     EXPECT_TRUE(game->IsWon());
 }
 
+TEST_F(FlowerVariantsTest, OnlyARotorCarriesElements)
+{
+    // Scenery first, then the rotors and their petals, a swap button naming no rotor (its
+    // "sequence" 0 is the scenery's "mutex") and a petal naming the button.
+    const std::string scenery = Element(1, 0, "button", 0, 0, 0, 5, 5);
+    const std::string button = Element(20, 200, "button", 0, 0, 0, 200, 300,
+                                       "<Points><eng_vector x=\"1\" y=\"0\"/><eng_vector x=\"2\" y=\"2\"/></Points>");
+    const std::string onButton = Element(12, 100, "petal", 200, 1, 0, 400, 50);
+    auto game = Started<CCollectFlower_2>(Description("", scenery + TwoRotors("", "") + button + onButton));
+    EXPECT_EQ(game->E(20).position, engVector(200.0f, 300.0f)) << "the button stands where it is described";
+    EXPECT_EQ(game->E(12).position, engVector(400.0f, 50.0f)) << "a button carries no petal";
+    EXPECT_EQ(game->RotorOf(game->E(20)), nullptr);
+    EXPECT_EQ(game->RotorOf(game->E(10)), &game->E(1));
+
+    Click(200.0f, 300.0f);
+    EXPECT_EQ(game->m_ActionState, CCollectFlower::kSwapping) << "the button takes its click where it stands";
+}
+
 TEST_F(FlowerVariantsTest, TheAcceptanceListsReadNumberAndAngleAndCheckTheAngleOnlyWhenAsked)
 {
     struct Case

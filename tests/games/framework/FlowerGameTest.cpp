@@ -29,11 +29,13 @@ using framework_fixture::StageFlowLink;
 namespace
 {
 constexpr float kQuarter = kTwoPi / 4.0f;
+// Rotor 1's links: rotor 5 the same way, rotor 6 the other way.
+const std::string kLinks = "<eng_vector x=\"5\" y=\"-1\"/><eng_vector x=\"6\" y=\"1\"/>";
 
 // Rotor 1 at (100, 100) holds petal 10 pointing right; rotor 2 at (300, 100) holds petal 11
 // pointing left; each petal wants the other rotor. Rotor 1 links rotor 5 (same way) and rotor 6
 // (the other way), both far off.
-std::string FlowerXml(float turnSpeed)
+std::string FlowerXml(float turnSpeed, const std::string& links)
 {
     const auto element = [](int id, int mutex, const char* look, int sequence, int paint, int firstAngle, int x, int y,
                             const std::string& extra = std::string()) {
@@ -49,7 +51,7 @@ std::string FlowerXml(float turnSpeed)
            std::to_string(turnSpeed) + "</step><divide_max_lim>250</divide_max_lim>\n<Sprites_Desc_States>\n" +
            element(10, 100, "petal", 1, 2, 0, 0, 0) + element(11, 100, "petal", 2, 1, 2, 0, 0) +
            element(1, 1, "rotor", 0, 0, 0, 100, 100,
-                   "<Points><eng_vector x=\"5\" y=\"-1\"/><eng_vector x=\"6\" y=\"1\"/></Points>") +
+                   "<Points>" + links + "</Points>") +
            element(2, 2, "rotor", 0, 0, 0, 300, 100) + element(5, 5, "rotor", 0, 0, 0, 400, 400) +
            element(6, 6, "rotor", 0, 0, 0, 600, 400) + "</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
@@ -87,9 +89,9 @@ protected:
         link.stages[desc.n] = 1;
     }
 
-    std::unique_ptr<TestFlower> Started(float turnSpeed = 3.0f)
+    std::unique_ptr<TestFlower> Started(float turnSpeed = 3.0f, const std::string& links = kLinks)
     {
-        desc.path = folder.Write("flower.xml", FlowerXml(turnSpeed));
+        desc.path = folder.Write("flower.xml", FlowerXml(turnSpeed, links));
         auto game = std::make_unique<TestFlower>();
         game->SetDescription(&desc);
         game->Start(&desc);
@@ -184,6 +186,22 @@ TEST_F(FlowerGameTest, ARotorTurnsOnReleaseAfterTheInputDelayAndTurnsItsLinks)
     EXPECT_FLOAT_EQ(game->E(6).angle, kTwoPi - kQuarter) << "linked the other way";
     EXPECT_NEAR(game->E(10).angle, kQuarter, 1e-5f) << "the petal turns with its rotor";
     EXPECT_FLOAT_EQ(game->E(2).angle, 0.0f) << "an unlinked rotor stays";
+}
+
+// A link past an int names no rotor: it is logged once at the load and turns nothing.
+TEST_F(FlowerGameTest, ALinkPastAnIntIsLoggedAndTurnsNothing)
+{
+    driver().Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    auto game = Started(3.0f, "<eng_vector x=\"1e30\" y=\"-1\"/><eng_vector x=\"-1e30\" y=\"1\"/><eng_vector x=\"5\" y=\"-1\"/>");
+    driver().Engine().System_SetText(ENGINE_LOG_FILE, nullptr);
+    const std::string log = ScratchFolder::Read(folder.File("engine.log"));
+    EXPECT_NE(log.find("rotor 1 links 1e+30, which is no rotor"), std::string::npos) << log;
+    EXPECT_NE(log.find("rotor 1 links -1e+30, which is no rotor"), std::string::npos) << log;
+    PastTheDelay();
+    Click(100.0f, 100.0f);
+    RunUntilIdle(*game);
+    EXPECT_FLOAT_EQ(game->E(5).angle, kQuarter) << "the link that names a rotor still turns it";
+    EXPECT_FLOAT_EQ(game->E(6).angle, 0.0f);
 }
 
 TEST_F(FlowerGameTest, TwoFacingPetalsSwapRotorsAndAssembleTheFlower)

@@ -39,7 +39,8 @@ float CCollectFlower::SpeedOr1(float value)
 
 TSpriteStates* CCollectFlower::RotorOf(const TSpriteStates& piece)
 {
-    return FindElementByMutex(piece.sequence);
+    // Only a rotor carries pieces: a sequence of 0 would hang a button on the first scenery.
+    return piece.sequence >= 1 && piece.sequence <= 99 ? FindElementByMutex(piece.sequence) : nullptr;
 }
 
 const std::vector<CCollectFlower::TRotorLink>& CCollectFlower::LinksOf(int index) const
