@@ -235,8 +235,8 @@ public:
         elements[3].mutex = 50;
         for (TSpriteStates& e : elements)
             e.startPosition = e.position;
-        m_Switch = &elements[2];
-        m_ModeElement = &elements[3];
+        m_Switch = 2;
+        m_ModeElement = 3;
         RefreshPieces();
     }
 };

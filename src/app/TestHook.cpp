@@ -1258,23 +1258,19 @@ std::string AnswerCollect()
     bool ready = false;
     if (curve) {
         phase = curve->m_Phase;
-        ready = curve->m_InputReady;
+        ready = curve->IsStartDelayOver();
         words = " kind=curve";
     } else if (modes) {
         phase = modes->m_Phase;
-        ready = modes->m_InputReady;
-        int held = -1;
-        for (size_t i = 0; i < elements.size(); ++i)
-            if (&elements[i] == modes->m_Dragged)
-                held = static_cast<int>(i);
-        words = " kind=modes mode=" + std::to_string(modes->CurrentMode()) + " held=" + std::to_string(held);
+        ready = modes->IsStartDelayOver();
+        words = " kind=modes mode=" + std::to_string(modes->CurrentMode()) + " held=" + std::to_string(modes->m_Dragged);
     } else if (groups) {
         phase = groups->m_Phase;
-        ready = static_cast<uint32_t>(MiniGameNowMs() - groups->m_StartTime) >= CCollectSprites::kInputDelayMs;
+        ready = groups->IsStartDelayOver();
         words = " kind=groups";
     } else {
         phase = launchers->m_Phase;
-        ready = static_cast<uint32_t>(MiniGameNowMs() - launchers->m_StartTime) >= CCollectSprites_2::kInputDelayMs;
+        ready = launchers->IsStartDelayOver();
         words = " kind=launchers max=" + std::to_string(launchers->m_Words.max_count);
     }
     std::string out;
@@ -1293,10 +1289,11 @@ std::string AnswerCollect()
             if (role == 'c')
                 target = origin + CCollectObject::CatchPoint(e);
             for (size_t k = 0; k < curve->m_Travelling.size(); ++k)
-                if (curve->m_Travelling[k].object == &e)
+                if (curve->m_Travelling[k].object == static_cast<int>(i))
                     travel = static_cast<int>(k);
         } else if (modes) {
-            role = &e == modes->m_ModeElement ? 'm' : &e == modes->m_Switch ? 's' : modes->IsPiece(e) ? 'p' : '-';
+            const int index = static_cast<int>(i);
+            role = index == modes->m_ModeElement ? 'm' : index == modes->m_Switch ? 's' : modes->IsPiece(e) ? 'p' : '-';
             right = role == 'p' && CCollectorPuzzle2::IsPlaced(e);
         } else if (groups) {
             role = e.mutex == CCollectSprites::kTileMutex   ? 't'

@@ -1,13 +1,13 @@
 // What the collecting games' tests share: the driven engine with its log in the test's folder,
-// the mini-games' clock held by the test, description files built from element lines, and a
-// game started from one as the controller starts it, updated by every driven frame.
+// description files built from element lines, and a game started from one as the controller
+// starts it, updated by every driven frame (game time is the frames' dt).
 #pragma once
 
 #include "../framework/FrameworkFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "engine/Engine.h"
-#include "games/framework/MiniGameClock.h"
+#include "games/framework/CTemplateMiniGame.h"
 #include "gui/CGuiManager.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +19,6 @@
 #include <vector>
 
 namespace collect_fixture {
-
-inline uint32_t& Now()
-{
-    static uint32_t now = 0;
-    return now;
-}
-
-inline uint32_t TestClock()
-{
-    return Now();
-}
 
 inline std::string Num(float v)
 {
@@ -104,8 +93,6 @@ protected:
     {
         desc.n = 9;
         link.stages[desc.n] = 1;
-        Now() = 1000;
-        SetMiniGameClock(&TestClock);
         driver().Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
     }
     void TearDown() override
@@ -113,11 +100,11 @@ protected:
         driver().afterGuiUpdate = nullptr;
         driver().Engine().System_SetText(ENGINE_LOG_FILE, nullptr);
         g_ModalDialogs.clear();
-        SetMiniGameClock(nullptr);
     }
 
-    // The game loaded as the controller starts it; with `ready` the clock is moved past the input
-    // delay. Every driven frame updates it.
+    // The game loaded as the controller starts it; with `ready` it is stepped through its start
+    // delay (one frame of the delay's length: a "more than" delay then opens on the next frame).
+    // Every driven frame updates it.
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml, bool ready = true)
     {
@@ -128,8 +115,8 @@ protected:
         game->Init();
         Game* raw = game.get();
         driver().afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
-        if (ready)
-            Now() += 1000;
+        if (const TMiniGameRow* row = game->Row(); ready && row && row->delay != EStartDelay::None)
+            driver().Frame(static_cast<float>(row->delayMs) / 1000.0f);
         return game;
     }
     GuiFrameDriver& driver() { return engine.driver; }

@@ -120,7 +120,7 @@ TEST_F(AddsCorrectTest, AWrongDropSetsTheRunBackAndThreeRightOnesInARowWin)
         Drop(element);
         ++drops;
         EXPECT_EQ(game->Elements()[static_cast<size_t>(element)].position, start) << "only its drop sprite moved";
-        EXPECT_EQ(game->m_HeldElement, nullptr);
+        EXPECT_EQ(game->m_Carried, -1);
         EXPECT_EQ(game->m_RightCount, right ? (drops <= 2 ? drops : drops - 3) : 0) << "after drop " << drops;
         EXPECT_EQ(game->m_EffectState, CAddsCorrect::kEffectRunning);
     }
@@ -133,10 +133,10 @@ TEST_F(AddsCorrectTest, ADropBesideTheTargetOnlyLetsGo)
     const int wanted = game->m_Wanted;
     ClickAt(220 + 100 * wanted, 420);
     EXPECT_EQ(game->m_CarryState, CAddsCorrect::kCarrying);
-    EXPECT_EQ(game->m_HeldElement, &game->Elements()[static_cast<size_t>(wanted)]);
+    EXPECT_EQ(game->m_Carried, wanted);
     ClickAt(600, 250);
     EXPECT_EQ(game->m_CarryState, CAddsCorrect::kCarryNone);
-    EXPECT_EQ(game->m_HeldElement, nullptr);
+    EXPECT_EQ(game->m_Carried, -1);
     EXPECT_EQ(game->m_Wanted, wanted) << "no new wanted element";
     EXPECT_EQ(game->m_RightCount, 0);
     EXPECT_EQ(game->m_EffectState, CAddsCorrect::kEffectIdle);
