@@ -1,6 +1,7 @@
-// The frame work of the framework's, the sequence and the timing games on their gallery
-// descriptions, without a window: the GUI frame driver's engine on the null device, every look a
-// painted tile, the pointer walking over the elements with a click every few frames. Per game
+// The frame work of the framework's, the sequence, the timing, the collecting and the flower
+// games on their gallery descriptions, without a window: the GUI frame driver's engine on the
+// null device, every look a painted tile, the pointer walking over the elements with a click
+// every few frames. Per game
 // type the median of a frame's update and drawing, in microseconds:
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
 // (medians of nanosecond timings, printed with two decimals)
@@ -8,6 +9,15 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/collect/CCollectObject.h"
+#include "games/mini/collect/CCollectSprites.h"
+#include "games/mini/collect/CCollectSprites_2.h"
+#include "games/mini/collect/CCollectorPuzzle2.h"
+#include "games/mini/flower/CCollectFlower.h"
+#include "games/mini/flower/CCollectFlower_2.h"
+#include "games/mini/flower/CCollectFlower_3.h"
+#include "games/mini/flower/CCollectFlower_4.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -109,6 +119,11 @@ int main()
         {124, "numbers", Tiled<CCatchNumber>()},       {190, "triples", Tiled<CClickSameSprites>()},
         {199, "accordion", Tiled<CAccordion>()},       {202, "casket", Tiled<CCasket>()},
         {225, "runner", Tiled<CCatchRunner>()},        {227, "runner2", Tiled<CCatchRunner_2>()},
+        {22, "drop", Tiled<CAddsCorrect>()},           {93, "flower", Tiled<CCollectFlower>()},
+        {108, "modes", Tiled<CCollectorPuzzle2>()},    {119, "flower_swaps", Tiled<CCollectFlower_2>()},
+        {141, "flower_lists", Tiled<CCollectFlower_3>()}, {167, "flower_wheels", Tiled<CCollectFlower_4>()},
+        {169, "curve", Tiled<CCollectObject>()},       {229, "groups", Tiled<CCollectSprites>()},
+        {235, "launch", Tiled<CCollectSprites_2>()},
     };
     std::string line;
     double slowest = -1.0;
