@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     {
         CGameControlCenter controller;
-        controller.LoadGlobalObjectFinds(path);
-        controller.CountGlobalObjectFind("a");
-        controller.StoreGlobalObjectCounts();
-        controller.ReleaseHud();
+        controller.Hud().LoadGlobalObjectFinds(path);
+        controller.Hud().CountGlobalObjectFind("a");
+        controller.Hud().StoreGlobalObjectCounts();
+        controller.Hud().ReleaseHud();
     }
     g_ProfileManager.m_Profiles.clear();
     std::remove(path);

@@ -21,6 +21,7 @@
 #include "map/CLevelList.h"
 #include "map/levelmode/LevelModeGlobals.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/CSceneScroller.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "gui/GuiIds.h"
 #include "scenes/SceneIds.h"
@@ -117,6 +118,7 @@ void CBaseGameScene::Update(float dt)
     g_Levels.Update(dt);
     // The scene's objects are stepped as the game flow steps them: their effects, and the exit
     // of the objects a game took away, which go once it has played.
+    g_SceneInputEnabled = true;
     g_WorldObjectRegistry.Update(dt);
     FollowLevelGame();
     UpdateLevelGame(dt);

@@ -4,6 +4,9 @@
 
 #include "flow/CGameControlCenter.h"
 #include "flow/CGameControlCenter_internal.h"
+#include "flow/CGameHud.h"
+#include "flow/IFlowResources.h"
+#include "flow/IFlowState.h"
 
 #include "games/CBaseGame.h"
 #include "journal/story/CComicsDialog.h"
@@ -141,7 +144,7 @@ void CBetweenGameScreens::ShowNextScreen()
         return;
     }
     m_CurrentScreen = -1;
-    m_Controller.CheckQueueFinished();
+    m_Flow.CheckQueueFinished();
 }
 
 void CBetweenGameScreens::ShowScreen()
@@ -220,7 +223,7 @@ void CBetweenGameScreens::ShowScreen()
             map->SetHud(g_RightMenu);
             map->SetMapLocation(g_CurrentLocation);
             if (!dynamic_cast<CGlobalMapLocations*>(dialog))
-                map->LoadMapRoom(g_CurrentLocation, m_Controller.m_LocationResources);
+                map->LoadMapRoom(g_CurrentLocation, m_Resources.LocationResources());
         }
         dialog->OpenDialog();
         if (m_MapRequested)
@@ -230,7 +233,7 @@ void CBetweenGameScreens::ShowScreen()
     }
     case FLOW_STEP_GAME: {
         if (m_FadeOnHelp)
-            m_Controller.CBlackBlender::Start(true, true, false);
+            m_Flow.FadeFromBlack(true);
         CXDialog* help = FindScreenDialog("help_dialog");
         CProfile* profile = CurrentProfile();
         if (profile && g_MainGame && desc)
@@ -241,7 +244,7 @@ void CBetweenGameScreens::ShowScreen()
                 if ((record && record->m_GameStates.count(desc->n)) || desc->starting_default_game_n == -1)
                     PostFlowEvent(GAME_EVENT_HIDDEN_STARTED);
             }
-            const std::string key = m_Controller.GetGameKey();
+            const std::string key = m_Flow.GetGameKey();
             if (profile->m_SaveLocation.m_ShownHelpGames.insert(key).second && help &&
                 (!desc->game_capiton.empty() || !desc->game_desc.empty()))
             {
@@ -305,19 +308,19 @@ void CBetweenGameScreens::PlayWithoutMap()
     if (!chosen || g_SavingDisabled)
     {
         ScreenLog("CGameControlCenter::ShowScreen: no global map and nothing left to play; back to the main menu");
-        m_Controller.LeaveToMenu();
+        m_Flow.LeaveToMenu();
         return;
     }
     ScreenLog("CGameControlCenter::ShowScreen: no global map; sub-location " + std::to_string(chosen->n) + " is played");
     m_StartedFromMap = true;
-    m_Controller.Play(chosen->n, -1);
+    m_Flow.EnterGame(chosen->n, -1);
 }
 
 void CBetweenGameScreens::OnScreenClosed()
 {
     if (m_ScreenQueue.empty())
     {
-        m_Controller.CheckQueueFinished();
+        m_Flow.CheckQueueFinished();
         return;
     }
     if (m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE)
@@ -344,13 +347,13 @@ void CBetweenGameScreens::OnDialogsScreenClosed()
         ScreenBlackAlpha = 0.0f;
     }
     if (!ConversationEnded)
-        m_Controller.CBlackBlender::Start(true, false, false);
+        m_Flow.FadeFromBlack(false);
     OnScreenClosed();
 }
 
 void CBetweenGameScreens::OnComicsClosed()
 {
-    if (m_Controller.m_FlowState == FLOW_STATE_FINAL_COMICS)
+    if (m_Flow.FlowState() == FLOW_STATE_FINAL_COMICS)
     {
         if (CProfile* profile = CurrentProfile())
         {
@@ -359,7 +362,7 @@ void CBetweenGameScreens::OnComicsClosed()
         }
         g_ControlCenterState = LEAVE_FINISHED;
         g_SceneManager.SetScene(SCENE_MAIN_MENU, false);
-        m_Controller.StoreGlobalObjectCounts();
+        m_Hud.StoreGlobalObjectCounts();
         return;
     }
     if (!g_ComicsOpenedByMap)
@@ -374,6 +377,6 @@ void CBetweenGameScreens::EndHelpScreen()
         return;
     }
     g_GamePaused = false;
-    if (m_Controller.m_FlowState != FLOW_STATE_HELD)
-        m_Controller.m_FlowState = FLOW_STATE_RUNNING;
+    if (m_Flow.FlowState() != FLOW_STATE_HELD)
+        m_Flow.SetFlowState(FLOW_STATE_RUNNING);
 }

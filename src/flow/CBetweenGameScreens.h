@@ -4,19 +4,26 @@
 // screen whose dialog does not exist is skipped with a log line; without a global map the flow
 // plays on in the location (or goes back to the main menu when nothing is left), so that it
 // never waits for a screen that cannot come. The dialogs belong to the GUI manager; the flow
-// state, the games and the blender to the controller it was made for. Game thread only.
+// state, the games and the blender to the controller, which it reaches through IFlowState; the
+// map's pictures come from the location's resources, the global-object counts from the HUD.
+// Game thread only.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-class CGameControlCenter;
+class CGameHud;
+class IFlowResources;
+class IFlowState;
 struct TGame;
 
 class CBetweenGameScreens
 {
 public:
-    explicit CBetweenGameScreens(CGameControlCenter& controller) : m_Controller(controller) {}
+    CBetweenGameScreens(IFlowState& flow, IFlowResources& resources, CGameHud& hud)
+        : m_Flow(flow), m_Resources(resources), m_Hud(hud)
+    {
+    }
     CBetweenGameScreens(const CBetweenGameScreens&) = delete;
     CBetweenGameScreens& operator=(const CBetweenGameScreens&) = delete;
 
@@ -55,5 +62,7 @@ private:
     // a game left, else the main menu.
     void PlayWithoutMap();
 
-    CGameControlCenter& m_Controller;
+    IFlowState& m_Flow;
+    IFlowResources& m_Resources;
+    CGameHud& m_Hud;
 };

@@ -235,7 +235,7 @@ void CGameControlCenter::BindControllerControls()
             control->SetRenderOverScene(true);
     }
     m_PlaySettings.m_OfferDialog = FindGameGui("offer_dialog");
-    CopyDifficultyFromProfile();
+    m_PlaySettings.CopyDifficultyFromProfile();
     BindHudControls();
     BindWindowButton("CloseMiniWindowBtn", &CGameControlCenter::OnCloseMiniWindowClick);
     BindWindowButton("SkipMiniWindowBtn", &CGameControlCenter::OnSkipMiniWindowClick);
@@ -245,7 +245,7 @@ void CGameControlCenter::BindControllerControls()
 
     m_Hud.BindControls(this);
 
-    LoadGlobalObjectFinds(kGlobalObjectFindPath);
+    m_Hud.LoadGlobalObjectFinds(kGlobalObjectFindPath);
     // The play screen starts in the first player's look.
     if (CInterface* screen = g_GuiManager.screens[GUI_SCREEN_PLAY])
         screen->SetState(0);
@@ -336,7 +336,7 @@ void CGameControlCenter::Release()
         game->FinishProcessToInventory();
     }
     SetHudLocked(false);
-    StopBackSounds();
+    m_PlaySettings.StopBackSounds();
 
     // Every modal dialog closes at once; no handler of the controller may start a screen or a
     // game from their close events now.
@@ -358,7 +358,7 @@ void CGameControlCenter::Release()
         if (g_MainGame->IsWon())
         {
             // The items of the won game land at once: the game goes before any flight would.
-            OnAfterLevelDialogClosed();
+            CGameHud::OnAfterLevelDialogClosed(m_LocationResources);
             if (g_MainGame)
                 g_MainGame->FinishProcessToInventory();
             if (profile)
@@ -372,8 +372,8 @@ void CGameControlCenter::Release()
         else
             g_LevelBonus.Reset();
     }
-    StoreMiniWindowStates(-1);
-    StoreGlobalObjectCounts();
+    CMiniWindowFlow::StoreMiniWindowStates(-1);
+    m_Hud.StoreGlobalObjectCounts();
     if (g_SaveOnRelease && !m_StoredOnLeave)
     {
         if (m_Screens.m_CurrentScreen == FLOW_STEP_GLOBAL_MAP && !g_MainGame)
@@ -387,7 +387,7 @@ void CGameControlCenter::Release()
 
     // The preloaded games' pictures are given back while the object descriptions that name
     // them still exist (after ReleaseObjectData nothing finds them and they stay held).
-    ReleaseGameSpriteCache();
+    m_GameQueue.ReleaseGameSpriteCache();
     ClearSceneBackground();
     DestroyGames();
     ReleaseLocationResources();
@@ -397,7 +397,7 @@ void CGameControlCenter::Release()
     g_WorldObjectRegistry.ReleaseObjectData();
     g_ParticleManager.DestroyEmitter(&g_ScaleEmitter);
     m_Hud.DestroyEmitters();
-    ReleaseHud();
+    m_Hud.ReleaseHud();
     m_MiniWindows.ReleaseFrameTarget();
     m_Hud.ForgetControls();
     UnbindHintButton();
@@ -499,7 +499,7 @@ int CGameControlCenter::HandleMessage(const Msg& msg)
         if (msg.int2 != 0)
             alpha = 255.0f;
         else if (g_MiniWindowOpen || g_AddlyGame)
-            RequestCloseMiniWindow(false);
+            m_MiniWindows.RequestCloseMiniWindow(false);
         return 1;
     }
     if (code == kStartParallelGame)

@@ -5,8 +5,10 @@
 // main menu. It owns the world-object host while it exists (Create installs it, Release removes
 // it), and the parts that hold the state of its rooms: the mini windows (CMiniWindowFlow), the
 // HUD (CGameHud), the screens between games (CBetweenGameScreens), the games ahead (CGameQueue)
-// and the settings it applies (CPlaySettings); its public operations of those rooms forward to
-// them. Besides, it finds games and their stages in the current location and keeps the game's
+// and the settings it applies (CPlaySettings), which its callers reach through the accessors
+// below; it keeps on itself only the operations of those rooms that the layers above call by
+// the controller's name. The parts see it through IFlowState, IFlowResources and IMovieState.
+// Besides, it finds games and their stages in the current location and keeps the game's
 // bookkeeping in the profile. The controller-wide state lives in scenes/SceneGlobals.h. Game
 // thread only.
 #pragma once
@@ -19,6 +21,10 @@
 #include "flow/CGameQueue.h"
 #include "flow/CMiniWindowFlow.h"
 #include "flow/CPlaySettings.h"
+#include "flow/IFlowResources.h"
+#include "flow/IFlowState.h"
+#include "flow/IMovieState.h"
+#include "flow/TSceneShake.h"
 #include "flow/TPlayOptions.h"
 #include "scenes/IFlowController.h"
 
@@ -30,6 +36,7 @@
 
 class CBaseGame;
 class CBaseGui;
+class CProfile;
 class CResourceManager;
 class CSpriteParticleSystem;
 class CWorldObject;
@@ -39,11 +46,16 @@ struct Msg;
 struct TGame;
 struct THidingObjectDesc;
 struct TPlayerBlockDesc;
+struct TSaveSubLocation;
 struct TSubGameBlock;
 struct TSubGameDesc;
 struct TSubLocation;
 
-class CGameControlCenter : public CBlackBlender, public IFlowController
+class CGameControlCenter : public CBlackBlender,
+                           public IFlowController,
+                           public IFlowState,
+                           public IFlowResources,
+                           public IMovieState
 {
 public:
     // The controller that the layers below flow/ handed back (null stays null).
@@ -124,14 +136,8 @@ public:
     // The sub-location and number of g_CurrentLocation's first scene editor (a game of type
     // 555); false when it has none.
     static bool FindSceneEditorGame(int& subLocation, int& game);
-    // The step to the next game of the location's order and whether there is one (CGameQueue).
-    bool StepToNextGame();
-    bool CanGoToNextGame();
 
-    // Screen queue (forwarded to m_Screens, CBetweenGameScreens.h) and game bookkeeping
-    // (CGameControlCenter_Queue.cpp).
-    void BuildScreenQueue(const TGame* desc);
-    void SkipSeenScreens();
+    // Game bookkeeping (CGameControlCenter_Queue.cpp).
     // Writes the running game into the current profile's game state; nothing without a profile,
     // a sub-location or a game description.
     void StoreRunningGame(bool returnState);
@@ -143,11 +149,11 @@ public:
     // the loader fails.
     bool OpenLocation(const std::string& name);
     // "%s%d%d" of the current player's block name and the current numbers; empty without a block.
-    std::string GetGameKey() const;
+    std::string GetGameKey() const override;
     // Hands the description's "add_inventory_after_game" items to the current player.
     void GiveItemsAfterGame(TGame* desc, bool flag);
     // Records the game's activated, iterated and accepted objects in the profile, once.
-    void ApplyGameObjectLists(CBaseGame* game);
+    void ApplyGameObjectLists(CBaseGame* game) override;
     // Puts the unique names of the description's blocked games into the profile.
     void StoreBlockedGameNames(TGame* desc);
     // Adds a game's name counters to the profile (a known name grows by one).
@@ -161,8 +167,6 @@ public:
     void AddStartInventory();
     // Leave mode 4 and flow state 14; black at once when immediate or there is no next location.
     void BeginNextLocation(bool immediate);
-    // The name that BeginNextLocation found; empty when none.
-    std::string m_NextLocationName;
     // The games' requests: the zoom toward a clicked sub-game object (taken only with the game
     // parameter "scene_scale_effect_enabled" or a state that scales on its transition), and the
     // developer's jump to another game of the sub-location (recorded as its current game).
@@ -183,16 +187,13 @@ public:
     // Per-frame flow; dt in seconds.
     void Update(float dt);
     // Starts the fade to black that ends in the main menu; the running game is stored on the way.
-    void LeaveToMenu();
+    void LeaveToMenu() override;
     // Asks the render callback for the save thumbnail; a run without saving asks for none:
     // its request would wait and catch the menu after it.
     static void RequestSaveThumbnail();
     // The blender's "black": carries out the leave mode (g_ControlCenterState).
     void OnBlackBlenderBlack();
     static void OnBlackEvent(uintptr_t source, void* listener);
-    // Showing the screens between games (forwarded to m_Screens).
-    void ShowScreen();
-    void ShowNextScreen();
     // Destroys the main game and shows the global map, with the game screen queued after it.
     void LeaveToMap();
     void OnGlobalMapButton();
@@ -215,24 +216,61 @@ public:
     int ShowExitSplash();
     void OnExitSplashClosed(bool ok);
     void ReplayGame();
-    // Closing the screens between games (forwarded to m_Screens).
-    void OnScreenClosed();
-    void OnDialogsScreenClosed();
-    void OnComicsClosed();
-    void EndHelpScreen();
     // Subscribes the close handlers of the screens' dialogs and the skip and map buttons that exist.
     void SubscribeScreenHandlers();
     // The end of the screen queue: a finished game (or a finish asked for) goes to flow state 6,
     // unless the flow is held.
-    void CheckQueueFinished();
+    void CheckQueueFinished() override;
+    // The flow state (FlowStates.h) and the steps its parts lead to (IFlowState.h).
+    int FlowState() const override { return m_FlowState; }
+    void SetFlowState(int state) override { m_FlowState = state; }
+    void FadeFromBlack(bool silent) override { CBlackBlender::Start(true, silent, false); }
+    void EnterGame(int subLocation, int game) override { Play(subLocation, game); }
 
 private:
     // Entering, per-frame flow, screens between games: the steps of Play, Update and the screens.
+    //
+    // Where the player stood when Play began: the sub-location, the game and the player's
+    // remembered game of the save.
+    struct TPlayPosition
+    {
+        int subLocation = -1;
+        int game = -1;
+        int playerGame = -1;
+    };
+    // The steps of Play, in their order: the running game stored and destroyed, its windows
+    // closed; the profile read again; a faded-out game linked with the entered one hands its
+    // scene over; the entered game made (null when it cannot be: logged, the player sent back);
+    // its description, records and prompts bound; started afresh or restored from the save
+    // (true: started); its scene set up and initialised; its screens queued and the first shown;
+    // its title card; its start items, camera place and first store; its tutorial; the rest of
+    // the entering (skip charge, preloads, the player switch, background sounds, hint, control
+    // states).
+    void LeaveRunningGame(int game, const TPlayOptions& options);
+    CProfile* PrepareProfileForPlay();
+    void TakeOverLinkedScene(const TGame& entered);
+    CBaseGame* MakeEnteredGame(TGame& desc, const TPlayPosition& before);
+    void BindEnteredGame(CBaseGame* created, TGame* desc, TSubLocation* sub, TSaveSubLocation* record,
+                         TPlayerBlockDesc* block);
+    bool StartOrRestoreGame(CBaseGame* created, TGame* desc, const TSubLocation* sub, TSaveSubLocation* record,
+                            TPlayerBlockDesc* block, const std::string& stateText, bool fromSave,
+                            const TPlayOptions& options);
+    // A restored game takes its numbers, time, given objects and values from the save's record.
+    void TakeRestoredRecord(CBaseGame* created, TGame* desc, const TSubLocation* sub, const TSaveSubLocation& r,
+                            const TPlayOptions& options);
+    void SetUpGameScene(CBaseGame* created, TGame* desc, const TPlayerBlockDesc* block, int subLocation, int game);
+    void QueueGameScreens(TGame* desc, TSubLocation* sub, bool restored, const TPlayOptions& options);
+    void ShowTitleCard(const TGame& entered);
+    void PlaceEnteredGame(CBaseGame* created, TGame& entered, TSubLocation* sub, TSaveSubLocation* record, bool fresh,
+                          bool hadState, int subLocation, const TPlayOptions& options);
+    void LoadGameTutorial(const TGame* desc, const TSaveSubLocation* record, int game);
+    void FinishEnteringGame(TGame* desc);
     void FailPlay(int game);
     // True unless the game is a scene game whose scene file does not load (its reader logs why).
     static bool SceneOfGameLoads(CBaseGame* game, const TGame& desc);
-    // A game that cannot be entered: logged, the player sent back to the map (or the menu).
-    void RefuseBrokenGame(const TGame& desc);
+    // A game that cannot be entered: logged, the position before it put back, the player sent
+    // back to the map (or the menu).
+    void RefuseBrokenGame(const TGame& desc, const TPlayPosition& before);
     // The word to the player on a refused game, in the prompt box once the map is open and no
     // fade covers the screen (under a fade it would go unread).
     void ShowRefusedGameNotice();
@@ -260,22 +298,14 @@ private:
 
 public:
 
-    // Mini windows and helper games, forwarded to m_MiniWindows (CMiniWindowFlow.h says what
-    // each does); the progress stored around them, the skip-ready particle and the buttons'
-    // click handlers (CGameControlCenter_MiniWindow.cpp, CGameControlCenter_Helpers.cpp).
+    // Mini windows and helper games (CMiniWindowFlow.h says what the two do), as the journal
+    // and the level map call them; the progress stored around them, the skip-ready particle and
+    // the buttons' click handlers (CGameControlCenter_MiniWindow.cpp,
+    // CGameControlCenter_Helpers.cpp).
     bool PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOutsideClose);
     void CloseMiniWindow();
-    void RemoveMiniWindowGame(TGame* owner);
-    void RequestCloseMiniWindow(bool forced);
-    bool TestOutsideClick(CBaseGame* game);
-    void RenderMiniWindows();
-    void StoreMiniWindowStates(int clearedGame);
-    void FinishFieldGame(CBaseGame* game);
-    static bool IsObjectFieldComplete(CBaseGame* game);
-    void SwitchToHelperGame();
-    void OnSwitchToHiddenGame();
     // The window states, the global-object counts and the running game, into the profile.
-    void StoreProgress();
+    void StoreProgress() override;
     // Restarts the skip-ready emitter at the skip button; nothing without the emitter.
     void StartSkipReadyParticle();
     // Event handlers (listener: the controller): "CloseMiniWindowBtn", "SkipMiniWindowBtn", the
@@ -285,15 +315,8 @@ public:
     static void OnSwitchToHelperClick(uintptr_t source, void* listener);
     static void OnSwitchToHiddenClick(uintptr_t source, void* listener);
 
-    // Preloading for the games ahead and the level map's questions, forwarded to m_GameQueue
-    // (CGameQueue.h). Release gives everything preloaded back (ReleaseGameSpriteCache).
-    void UpdatePreloadRequests(TGame* desc);
-    void LoadRequestedGames();
-    void ReleasePreloadedGame(TGame* desc);
-    void ReleaseGameSpriteCache();
+    // The level map's question (CGameQueue.h).
     bool HasPendingTasks(int game, int subLocationPosition);
-    bool IsSubGameOpenable(int game, int subLocationPosition);
-
 
     // HUD buttons, front pass, earthquake, difficulty, sounds, control states, level bonus.
     //
@@ -310,7 +333,6 @@ public:
     // standard cursor over a visible control.
     void UpdateCursorOverGui();
     // The skip-charge bar over "SkipMiniWindowBtn" (CGameHud); advances the skip charge.
-    void RenderSkipChargeBar();
     // Deletes the location's resource manager and forgets the sprites taken from it.
     void ReleaseLocationResources();
     // Starts a shake of the scene offset unless one runs; UpdateEarthquake advances it (dt not
@@ -323,8 +345,8 @@ public:
     // The world object whose state movie plays; another object's end leaves the record.
     void SetObjectMovie(CWorldObject* object, bool playing);
     // True while a blocking scripted movie or a world object's state movie plays.
-    bool IsMoviePlaying() const;
-    bool IsObjectMoviePlaying() const { return m_MovieObject != nullptr; }
+    bool IsMoviePlaying() const override;
+    bool IsObjectMoviePlaying() const override { return m_MovieObject != nullptr; }
     // A foreground layered movie plays, or the movie object's state movie plays.
     bool IsAnyMoviePlaying() const;
     // Questions forwarded to g_MainGame; false (no board layout: true) without a game.
@@ -370,56 +392,21 @@ public:
     void OnParallelGameButton(CBaseGui* clicked);
     void StartParallelGame();
 
-    // The HUD's own operations, forwarded to m_Hud (CGameHud.h says what each does); the
-    // controller hands in the location's resources and is the source of the HUD-lock events.
+    // The HUD's operations that the layers above call by the controller's name (CGameHud.h says
+    // what each does); the hint charge's drawing, which knows whether the map is shown; the
+    // HUD lock, whose events come from the controller.
     static CBaseGui* FindGameGui(const std::string& name);
-    static void ClearGameGuiCache();
     void DrawHintCharge();
     // The hint button's after-render callback: DrawHintCharge of the current scene's controller.
     static void DrawHintChargeCallback(CBaseGui* button);
-    void OnNotebookEntryAdded();
-    void OnDossierEntryAdded();
-    void StartNotebookEmitter();
-    void OnNotepadOpened();
     void OnNotepadClosed();
-    void ApplyGameGuiStates(int game);
-    void SetupMiniWindowButtons(const TSubGameBlock& block);
     void SetHudLocked(bool locked);
-    void ShowPlayerButton(int player);
-    void OnAfterLevelImageClicked();
-    void OnAfterLevelDialogClosed();
-    static void SetMatch3TypeButtonsAlpha(int alpha);
-    static void ShowMatch3TypeButtons(bool show);
     static void EnableMiniGameButtons(bool enable);
     static bool AreMiniGameButtonsEnabled();
-    void ShowGameInfoDialog();
     static bool IsGetObjectPanelShown();
-    void UpdateShowMoveLocation();
-    void UpdateSearchListButton();
-    bool LoadGlobalObjectFinds(const char* path);
-    void CountGlobalObjectFind(const std::string& name);
-    bool StoreGlobalObjectCounts();
-    void RenderGlobalObjectCounts();
-    void ReleaseHud();
 
-    // The settings applied during play, forwarded to m_PlaySettings (CPlaySettings.h says what
-    // each does).
-    void CopyDifficultyFromProfile();
-    void SetDifficulty(int difficulty);
-    void OnOfferEasy(CBaseGui* clicked);
-    void OnOfferNormal(CBaseGui* clicked);
-    void OnOfferHard(CBaseGui* clicked);
-    void OnOfferOk(CBaseGui* clicked);
-    void OpenDifficultyChoice();
-    void OnCustomDifficultyButton(CBaseGui* clicked);
-    void OnCustomDifficultyClosed();
-    void OnPauseDialogOpened(CBaseGui* dialog);
-    void OnPauseDialogClosed(CBaseGui* dialog);
+    // One of the pause dialogs shows (CPlaySettings.h).
     static bool IsPauseDialogShown();
-    void FillHintCharge();
-    static float FullHintCharge();
-    void UpdateBackSounds(float dt);
-    void StopBackSounds();
 
     // Small handlers (CGameControlCenter_Settings.cpp).
     //
@@ -436,34 +423,36 @@ public:
     void OnRestartSplashClosed();
     // Skips the top mini-window game: solved inside view first, or the skip straight away.
     void OnSkipMiniGameConfirm();
-    // Whether the pointer is over the game's "mask_exit"; shows or hides its exit arrow.
-    bool TestExitMask(CBaseGame* game, bool showText);
 
-    // The settings applied during play: difficulty, pause, hint charge, background sounds.
-    CPlaySettings m_PlaySettings;
-    // The mini windows over the main game and their top window's state.
-    CMiniWindowFlow m_MiniWindows{*this};
-    // The HUD's cached controls, emitters, notepad animator, control states and finds.
-    CGameHud m_Hud;
-    // The screens between games: their queue and the one shown now.
-    CBetweenGameScreens m_Screens{*this};
-    // The games ahead: the game order, the preloaded pictures, the cached object lists.
-    CGameQueue m_GameQueue;
+    // The parts: the settings applied during play (difficulty, pause, hint charge, background
+    // sounds); the HUD's cached controls, emitters, notepad animator, control states and finds;
+    // the mini windows over the main game and their top window's state; the screens between
+    // games; the games ahead (the game order, the preloaded pictures, the cached object lists).
+    CPlaySettings& PlaySettings() { return m_PlaySettings; }
+    CGameHud& Hud() { return m_Hud; }
+    CMiniWindowFlow& MiniWindows() { return m_MiniWindows; }
+    CBetweenGameScreens& Screens() { return m_Screens; }
+    CGameQueue& GameQueue() { return m_GameQueue; }
 
-    // The controller's data.
+    // The state the controller's users read: the name BeginNextLocation found (empty when none),
+    // the next game of the flow (-1 none), whether the turn has just passed to the other player.
+    const std::string& NextLocationName() const { return m_NextLocationName; }
+    int NextGame() const { return m_NextGame; }
+    bool IsPlayerSwitched() const { return m_PlayerSwitched; }
+    // The next game switch starts at once, without a fade (the games' instant start).
+    void RequestInstantSwitch() { m_InstantSwitchRequested = true; }
+    // The open location's resources (IFlowResources); AdoptLocationResources puts a manager made
+    // elsewhere in the place of the open one, which is released; the controller deletes it.
+    CResourceManager* LocationResources() const override { return m_LocationResources; }
+    void AdoptLocationResources(CResourceManager* resources);
+    // The earthquake's state, which its tests set up and read.
+    TSceneShake& Shake() { return m_Shake; }
+
+private:
+    std::string m_NextLocationName;
     bool m_EnteringFromMap = false;
-    float m_ShakeOffsetX = 0.0f;
-    float m_ShakeOffsetY = 0.0f;
-    float m_ShakeTargetX = 0.0f;
-    float m_ShakeTargetY = 0.0f;
-    bool m_ShakeMovingX = false;
-    bool m_ShakeMovingY = false;
-    bool m_ShakeDirX = true;
-    bool m_ShakeDirY = true;
-    float m_ShakeStrength = 0.0f;
-    float m_ShakeSavedOffsetX = 0.0f;
-    float m_ShakeSavedOffsetY = 0.0f;
-    bool m_ShakeRestoreScale = false;
+    // The earthquake's state (StartEarthquake, UpdateEarthquake).
+    TSceneShake m_Shake;
     bool m_FinishRequested = false;
     bool m_PlayerSwitched = false;
     // Seconds left in the winning pause.
@@ -499,7 +488,11 @@ public:
     // The location's own resource manager (its "Resources" script); null when none is open.
     CResourceManager* m_LocationResources = nullptr;
 
-private:
+    CPlaySettings m_PlaySettings;
+    CGameHud m_Hud;
+    CMiniWindowFlow m_MiniWindows{*this, *this, *this, m_Hud};
+    CBetweenGameScreens m_Screens{*this, *this, m_Hud};
+    CGameQueue m_GameQueue;
     CWorldObjectHost* m_Host = nullptr;
     CGameFlowLink* m_FlowLink = nullptr;
     bool m_Created = false;

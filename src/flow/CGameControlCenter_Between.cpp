@@ -120,7 +120,7 @@ void CGameControlCenter::LeaveToMap()
     m_FlowState = FLOW_STATE_OPENING;
     m_Screens.m_ScreenQueue.insert(m_Screens.m_ScreenQueue.begin(), FLOW_STEP_GAME);
     m_Screens.m_CurrentScreen = FLOW_STEP_GLOBAL_MAP;
-    ShowScreen();
+    m_Screens.ShowScreen();
 }
 
 void CGameControlCenter::OnGlobalMapButton()
@@ -141,7 +141,7 @@ void CGameControlCenter::OnGlobalMapClosed(int chosenGame)
     }
     if (sub == -1)
     {
-        OnDialogsScreenClosed();
+        m_Screens.OnDialogsScreenClosed();
         return;
     }
     m_Screens.m_StartedFromMap = true;
@@ -384,10 +384,10 @@ void CGameControlCenter::Advance()
     StoreRunningGame(true);
     const int before = g_CurrentGameNumber;
     // A game the numbering names but the sub-location lacks ends the sub-location.
-    if (StepToNextGame() && g_CurrentGameNumber > before)
+    if (CGameQueue::StepToNextGame() && g_CurrentGameNumber > before)
     {
         if (g_CurrentSubLocationNumber == -1)
-            StepToNextGame();
+            CGameQueue::StepToNextGame();
         g_NotLeavingFinishedGame = true;
         if (profile)
             profile->m_SaveLocation.m_CurrentSubLocation = g_CurrentSubLocationNumber;
@@ -398,7 +398,7 @@ void CGameControlCenter::Advance()
         if (g_MainGame)
             g_MainGame->RebindObjects();
         g_FinishingStore = false;
-        StoreGlobalObjectCounts();
+        m_Hud.StoreGlobalObjectCounts();
         return;
     }
 
@@ -418,7 +418,7 @@ void CGameControlCenter::Advance()
 
 void CGameControlCenter::OnSkipButton()
 {
-    if (g_GameParams.global_map || g_SavingDisabled || CanGoToNextGame())
+    if (g_GameParams.global_map || g_SavingDisabled || CGameQueue::CanGoToNextGame())
         Advance();
 }
 
@@ -467,7 +467,7 @@ void CGameControlCenter::OnExitSplashClosed(bool ok)
         CProfile* profile = CurrentProfile();
         if (profile && !g_SavingDisabled)
             profile->m_Score = SaturatingAdd(profile->m_Score, g_ScoreCounter.GetScore());
-        if (CanGoToNextGame() || g_GameParams.global_map)
+        if (CGameQueue::CanGoToNextGame() || g_GameParams.global_map)
         {
             Advance();
             return;
@@ -566,17 +566,17 @@ void OnReplayButton(uintptr_t, void* listener)
 
 void OnDialogsClosed(uintptr_t, void* listener)
 {
-    Controller(listener)->OnDialogsScreenClosed();
+    Controller(listener)->Screens().OnDialogsScreenClosed();
 }
 
 void OnComicsDialogClosed(uintptr_t, void* listener)
 {
-    Controller(listener)->OnComicsClosed();
+    Controller(listener)->Screens().OnComicsClosed();
 }
 
 void OnHelpClosed(uintptr_t, void* listener)
 {
-    Controller(listener)->EndHelpScreen();
+    Controller(listener)->Screens().EndHelpScreen();
 }
 
 void OnMapClosed(uintptr_t source, void* listener)
@@ -643,32 +643,8 @@ void CGameControlCenter::SubscribeScreenHandlers()
 
 // The screens between games.
 
-void CGameControlCenter::ShowScreen()
-{
-    m_Screens.ShowScreen();
-}
 
-void CGameControlCenter::ShowNextScreen()
-{
-    m_Screens.ShowNextScreen();
-}
 
-void CGameControlCenter::OnScreenClosed()
-{
-    m_Screens.OnScreenClosed();
-}
 
-void CGameControlCenter::OnDialogsScreenClosed()
-{
-    m_Screens.OnDialogsScreenClosed();
-}
 
-void CGameControlCenter::OnComicsClosed()
-{
-    m_Screens.OnComicsClosed();
-}
 
-void CGameControlCenter::EndHelpScreen()
-{
-    m_Screens.EndHelpScreen();
-}

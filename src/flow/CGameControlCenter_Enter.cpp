@@ -115,6 +115,100 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
 {
     if (!g_ControllerActive)
         return;
+    LeaveRunningGame(game, options);
+    CProfile* profile = PrepareProfileForPlay();
+    TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
+    if (options.resume && profile && block)
+        block->game_time = profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueB;
+    ClearSceneBackground();
+
+    const TPlayPosition before{g_CurrentSubLocationNumber, g_CurrentGameNumber,
+                               profile ? PlayerGame(profile->m_SaveLocation, g_CurrentPlayer) : -1};
+    g_CurrentSubLocationNumber = subLocation;
+    if (profile)
+        profile->m_SaveLocation.m_CurrentSubLocation = subLocation;
+    g_CurrentGameNumber = game;
+    TSubLocation* sub = FindSubLocation(subLocation);
+
+    bool held = false;
+    const bool fromSave = game == -1;
+    if (fromSave)
+    {
+        game = ChooseGame(subLocation, &held);
+        g_CurrentGameNumber = game;
+        if (game == -1)
+            return;
+    }
+    TGame* desc = sub ? sub->FindGame(game) : nullptr;
+    if (!desc)
+    {
+        FailPlay(game);
+        return;
+    }
+    FlowLog("CGameControlCenter::Play m_nCurrentGame=%d", game);
+    if (profile)
+        (g_CurrentPlayer == 1 ? profile->m_SaveLocation.m_PlayerGame1 : profile->m_SaveLocation.m_PlayerGame0) = game;
+    TakeOverLinkedScene(*desc);
+
+    std::string stateText;
+    if (profile)
+    {
+        int key = game;
+        if (g_GameParams.HACK_Grimhollow_1 && desc->return_to_game_n != -1)
+            key = desc->return_to_game_n;
+        profile->m_SaveLocation.GetGameState(subLocation, key, &stateText);
+    }
+    CBaseGame* created = MakeEnteredGame(*desc, before);
+    if (!created)
+        return;
+    TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(subLocation) : nullptr;
+    BindEnteredGame(created, desc, sub, record, block);
+    const bool fresh = StartOrRestoreGame(created, desc, sub, record, block, stateText, fromSave, options);
+    const bool restored = !fresh;
+    if (record && game != -1)
+    {
+        if (m_SkipStoreGame)
+            m_SkipStoreGame = false;
+        else if (!g_PlayerChangePending)
+            profile->m_SaveLocation.SetCurrentGame(subLocation, game);
+    }
+    if (!g_CurrentGameDesc)
+        g_CurrentGameDesc = desc;
+    SetUpGameScene(created, desc, block, subLocation, game);
+    QueueGameScreens(desc, sub, restored, options);
+    if (held)
+        m_FlowState = FLOW_STATE_HELD;
+    // A later step may have replaced the game (a screen that sends the player elsewhere).
+    if (g_MainGame != created)
+        return;
+    ShowTitleCard(*desc);
+    const bool hadState = record && record->m_GameStates.count(game);
+    PlaceEnteredGame(created, *desc, sub, record, fresh, hadState, subLocation, options);
+    LoadGameTutorial(desc, record, game);
+    if (!hadState && desc->starting_default_game_n != -1)
+    {
+        // The default starting game replaces this one once; the game it names is entered
+        // itself, so that descriptions naming each other cannot recurse.
+        if (!m_EnteringDefaultGame)
+        {
+            m_EnteringDefaultGame = true;
+            Play(subLocation, desc->starting_default_game_n, {.keepPrevious = true, .returning = options.returning});
+            m_EnteringDefaultGame = false;
+            return;
+        }
+        FlowLog("CGameControlCenter::Play: game %d names a default starting game again; it is played itself", game);
+    }
+    else if (g_PreviousSceneGame && g_PreviousSceneGame->m_Desc &&
+             (g_PreviousSceneGame->m_Desc->return_to_game_n == desc->n ||
+              desc->return_to_game_n == g_PreviousSceneGame->m_Desc->n))
+    {
+        g_PreviousSceneAlpha = 255.0f;
+    }
+    FinishEnteringGame(desc);
+}
+
+void CGameControlCenter::LeaveRunningGame(int game, const TPlayOptions& options)
+{
     FlowLog("CGameControlCenter::Play game_n=%d", game);
     g_TutorialEvents.playedGame = game;
     g_TutorialEvents.startedGame = game;
@@ -145,7 +239,10 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     DestroyMainGame();
     g_SceneCamera.offsetX = 0.0f;
     g_SceneCamera.offsetY = 0.0f;
+}
 
+CProfile* CGameControlCenter::PrepareProfileForPlay()
+{
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     if (profile)
     {
@@ -161,36 +258,12 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
             save.m_FlagE = true;
         }
     }
-    TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
-    if (options.resume && profile && block)
-        block->game_time = profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueB;
-    ClearSceneBackground();
+    return profile;
+}
 
-    g_CurrentSubLocationNumber = subLocation;
-    if (profile)
-        profile->m_SaveLocation.m_CurrentSubLocation = subLocation;
-    g_CurrentGameNumber = game;
-    TSubLocation* sub = FindSubLocation(subLocation);
-
-    bool held = false;
-    const bool fromSave = game == -1;
-    if (fromSave)
-    {
-        game = ChooseGame(subLocation, &held);
-        g_CurrentGameNumber = game;
-        if (game == -1)
-            return;
-    }
-    TGame* desc = sub ? sub->FindGame(game) : nullptr;
-    if (!desc)
-    {
-        FailPlay(game);
-        return;
-    }
-    FlowLog("CGameControlCenter::Play m_nCurrentGame=%d", game);
-    if (profile)
-        (g_CurrentPlayer == 1 ? profile->m_SaveLocation.m_PlayerGame1 : profile->m_SaveLocation.m_PlayerGame0) = game;
-
+void CGameControlCenter::TakeOverLinkedScene(const TGame& entered)
+{
+    const TGame* desc = &entered;
     // A faded-out game of the same scene that this one is linked with hands its scene over.
     if (CBaseGame* previous = g_PreviousSceneGame)
     {
@@ -207,34 +280,32 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
             g_PreviousSceneAlpha = 255.0f;
         }
     }
+}
 
-    std::string stateText;
-    if (profile)
-    {
-        int key = game;
-        if (g_GameParams.HACK_Grimhollow_1 && desc->return_to_game_n != -1)
-            key = desc->return_to_game_n;
-        profile->m_SaveLocation.GetGameState(subLocation, key, &stateText);
-    }
-
-    CBaseGame* created = CreateGameByType(desc->game_type);
+CBaseGame* CGameControlCenter::MakeEnteredGame(TGame& desc, const TPlayPosition& before)
+{
+    CBaseGame* created = CreateGameByType(desc.game_type);
     if (!created)
     {
-        FailPlay(game);
-        return;
+        FailPlay(desc.n);
+        return nullptr;
     }
-    if (!SceneOfGameLoads(created, *desc))
+    if (!SceneOfGameLoads(created, desc))
     {
         delete created;
-        RefuseBrokenGame(*desc);
-        return;
+        RefuseBrokenGame(desc, before);
+        return nullptr;
     }
     g_MainGame = created;
     g_ScoreCounter.Reset();
-    created->SetDescription(desc);
+    created->SetDescription(&desc);
     created->m_Alpha = 0.0f;
+    return created;
+}
 
-    TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(subLocation) : nullptr;
+void CGameControlCenter::BindEnteredGame(CBaseGame* created, TGame* desc, TSubLocation* sub, TSaveSubLocation* record,
+                                         TPlayerBlockDesc* block)
+{
     if (record)
     {
         created->m_WindowSkipCharges = record->m_IntMapB;
@@ -245,11 +316,17 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     desc->runtimeGame = created;
     const bool hiddenObject = created->IsHiddenObjectGame();
     if ((hiddenObject || desc->sub_game) && record)
-        record->m_CurrentLevel[g_CurrentPlayer] = game;
+        record->m_CurrentLevel[g_CurrentPlayer] = desc->n;
     g_ActiveGameDesc = desc;
     g_CurrentSubLocation = sub;
+}
 
-    bool restored = false;
+bool CGameControlCenter::StartOrRestoreGame(CBaseGame* created, TGame* desc, const TSubLocation* sub,
+                                            TSaveSubLocation* record, TPlayerBlockDesc* block,
+                                            const std::string& stateText, bool fromSave, const TPlayOptions& options)
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    const bool hiddenObject = created->IsHiddenObjectGame();
     bool fresh = false;
     if (stateText.empty() && options.resume && (!hiddenObject || desc->alone_game))
     {
@@ -277,43 +354,14 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         r.m_TextB = desc->path;
         if (m_EnteringFromMap)
         {
-            UpdatePreloadRequests(desc);
-            LoadRequestedGames();
+            m_GameQueue.UpdatePreloadRequests(desc);
+            m_GameQueue.LoadRequestedGames();
             m_EnteringFromMap = false;
         }
 
         const bool mayRestore = !g_SavingDisabled && !desc->free_play_game;
         if (mayRestore && created->RestoreFromSave(r, options.replay))
-        {
-            restored = true;
-            const auto level = r.m_CurrentLevel.find(g_CurrentPlayer);
-            if (level != r.m_CurrentLevel.end() && level->second != -1)
-                g_CurrentGameNumber = level->second;
-            desc->game_time = r.m_GameTime;
-            desc->runtimeNoEnterGames = r.m_NumberSetB;
-            created->m_ObjectTable.clear();
-            for (const auto& [key, value] : r.m_GivenObjects)
-            {
-                if (key.second == g_CurrentGameNumber)
-                    created->m_ObjectTable[key.first] = value;
-            }
-            created->m_Value1 = r.m_GameValue1;
-            created->m_Value2 = r.m_GameValue2;
-            created->m_NameSet = r.m_NameSet;
-            if (!options.resume)
-                g_HintCharge = r.m_FloatValue;
-            const TGame* first = nullptr;
-            for (const TGame& other : sub->Games)
-            {
-                if (other.game_type <= 2)
-                {
-                    first = &other;
-                    break;
-                }
-            }
-            if (first && hiddenObject && !desc->alone_game && !desc->sub_game)
-                desc->path = first->path;
-        }
+            TakeRestoredRecord(created, desc, sub, r, options);
         else
         {
             created->Start(desc);
@@ -334,17 +382,45 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         if (options.resume)
             created->m_ElapsedTime = 0.0f;
     }
+    return fresh;
+}
 
-    if (record && game != -1)
+void CGameControlCenter::TakeRestoredRecord(CBaseGame* created, TGame* desc, const TSubLocation* sub,
+                                            const TSaveSubLocation& r, const TPlayOptions& options)
+{
+    const bool hiddenObject = created->IsHiddenObjectGame();
+    const auto level = r.m_CurrentLevel.find(g_CurrentPlayer);
+    if (level != r.m_CurrentLevel.end() && level->second != -1)
+        g_CurrentGameNumber = level->second;
+    desc->game_time = r.m_GameTime;
+    desc->runtimeNoEnterGames = r.m_NumberSetB;
+    created->m_ObjectTable.clear();
+    for (const auto& [key, value] : r.m_GivenObjects)
     {
-        if (m_SkipStoreGame)
-            m_SkipStoreGame = false;
-        else if (!g_PlayerChangePending)
-            profile->m_SaveLocation.SetCurrentGame(subLocation, game);
+        if (key.second == g_CurrentGameNumber)
+            created->m_ObjectTable[key.first] = value;
     }
-    if (!g_CurrentGameDesc)
-        g_CurrentGameDesc = desc;
+    created->m_Value1 = r.m_GameValue1;
+    created->m_Value2 = r.m_GameValue2;
+    created->m_NameSet = r.m_NameSet;
+    if (!options.resume)
+        g_HintCharge = r.m_FloatValue;
+    const TGame* first = nullptr;
+    for (const TGame& other : sub->Games)
+    {
+        if (other.game_type <= 2)
+        {
+            first = &other;
+            break;
+        }
+    }
+    if (first && hiddenObject && !desc->alone_game && !desc->sub_game)
+        desc->path = first->path;
+}
 
+void CGameControlCenter::SetUpGameScene(CBaseGame* created, TGame* desc, const TPlayerBlockDesc* block, int subLocation,
+                                        int game)
+{
     std::vector<CSprite*> backgrounds;
     CollectGameBackgrounds(*desc, m_LocationResources, &backgrounds);
     g_SceneDrawQueue.background.SetSprites(nullptr, nullptr, 0, &backgrounds);
@@ -360,12 +436,16 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     created->Init();
     m_MiniWindows.ShowHelperSwitch();
     created->SetSaveKey(block ? block->Name : std::string(), subLocation, game);
+}
+
+void CGameControlCenter::QueueGameScreens(TGame* desc, TSubLocation* sub, bool restored, const TPlayOptions& options)
+{
     if (m_FlowState != FLOW_STATE_HELD)
         m_FlowState = FLOW_STATE_OPENING;
-    BuildScreenQueue(desc);
+    m_Screens.BuildScreenQueue(desc);
     if (!options.replay && restored &&
         (!options.resume || EnteringSubGame || ReturningFromSubGame || options.returning))
-        SkipSeenScreens();
+        m_Screens.SkipSeenScreens();
     // A description whose behaviour names no game screen is still played, after its screens.
     if (std::find(m_Screens.m_ScreenQueue.begin(), m_Screens.m_ScreenQueue.end(), FLOW_STEP_GAME) == m_Screens.m_ScreenQueue.end())
         m_Screens.m_ScreenQueue.push_back(FLOW_STEP_GAME);
@@ -376,13 +456,13 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
 
     PlayGameMusic();
     m_KeepFadeOnHelp = false;
-    ShowNextScreen();
+    m_Screens.ShowNextScreen();
     m_Screens.m_StartedFromMap = false;
-    if (held)
-        m_FlowState = FLOW_STATE_HELD;
-    // A later step may have replaced the game (a screen that sends the player elsewhere).
-    if (g_MainGame != created)
-        return;
+}
+
+void CGameControlCenter::ShowTitleCard(const TGame& entered)
+{
+    const TGame* desc = &entered;
     // A game with a title shows its title card as it starts.
     if (!desc->title_game.empty())
         if (auto* card = dynamic_cast<CTitleGame*>(FindGameGui("title_game_dialog")))
@@ -399,8 +479,13 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
                 g_ModalDialogs.push_back(talk);
             }
         }
+}
 
-    const bool hadState = record && record->m_GameStates.count(game);
+void CGameControlCenter::PlaceEnteredGame(CBaseGame* created, TGame& entered, TSubLocation* sub, TSaveSubLocation* record,
+                                          bool fresh, bool hadState, int subLocation, const TPlayOptions& options)
+{
+    TGame* desc = &entered;
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
     if (profile && profile->m_SaveLocation.m_SubLocations.empty())
     {
         for (const std::string& item : g_GameParams.inventory_per_create)
@@ -432,7 +517,10 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
 
     if (m_Hud.m_ToolbarPanel)
         m_Hud.m_ToolbarPanel->SetupForGame(created);
+}
 
+void CGameControlCenter::LoadGameTutorial(const TGame* desc, const TSaveSubLocation* record, int game)
+{
     // tutorial: the game's script, from the step saved for the game
     {
         int step = 0;
@@ -445,29 +533,13 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         g_TutorialManager.Load(desc, step);
         g_TutorialManager.BindHintSplashButtons();
     }
+}
 
-    if (!hadState && desc->starting_default_game_n != -1)
-    {
-        // The default starting game replaces this one once; the game it names is entered
-        // itself, so that descriptions naming each other cannot recurse.
-        if (!m_EnteringDefaultGame)
-        {
-            m_EnteringDefaultGame = true;
-            Play(subLocation, desc->starting_default_game_n, {.keepPrevious = true, .returning = options.returning});
-            m_EnteringDefaultGame = false;
-            return;
-        }
-        FlowLog("CGameControlCenter::Play: game %d names a default starting game again; it is played itself", game);
-    }
-    else if (g_PreviousSceneGame && g_PreviousSceneGame->m_Desc &&
-             (g_PreviousSceneGame->m_Desc->return_to_game_n == desc->n ||
-              desc->return_to_game_n == g_PreviousSceneGame->m_Desc->n))
-    {
-        g_PreviousSceneAlpha = 255.0f;
-    }
+void CGameControlCenter::FinishEnteringGame(TGame* desc)
+{
     g_SkipChargeRate = g_GameParams.wait_time_skip_line;
     g_SkipCharge = 0.0f;
-    UpdatePreloadRequests(nullptr);
+    m_GameQueue.UpdatePreloadRequests(nullptr);
     // A switched player: the other player's notices go, and the play screen shows the look of
     // this player's state (state 1 of a screen with states is the second player's).
     if (g_PlayerChangePending)
@@ -477,21 +549,21 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
         if (CInterface* screen = g_GuiManager.screens[GUI_SCREEN_PLAY])
             screen->SetState(g_CurrentPlayer);
     }
-    ShowPlayerButton(g_CurrentPlayer);
+    CGameHud::ShowPlayerButton(g_CurrentPlayer);
     bool quiet = false;
     for (const std::string& param : desc->game_params)
         quiet = quiet || param.find("Disable_Back_Sound") != std::string::npos;
     if ((!quiet || desc->Location) && m_PlaySettings.m_BackSoundsGame != g_ActiveGameDesc)
     {
-        StopBackSounds();
+        m_PlaySettings.StopBackSounds();
         m_PlaySettings.m_BackSoundsGame = g_ActiveGameDesc;
     }
     if (desc->disable_hint)
     {
-        FillHintCharge();
+        CPlaySettings::FillHintCharge();
         g_HintAnimationDone = true;
     }
-    ApplyGameGuiStates(desc->n);
+    m_Hud.ApplyGameGuiStates(desc->n);
 }
 
 bool CGameControlCenter::SceneOfGameLoads(CBaseGame* game, const TGame& desc)
@@ -503,14 +575,22 @@ bool CGameControlCenter::SceneOfGameLoads(CBaseGame* game, const TGame& desc)
     return LoadSceneFile(desc.path.c_str(), &scene, nullptr);
 }
 
-void CGameControlCenter::RefuseBrokenGame(const TGame& desc)
+void CGameControlCenter::RefuseBrokenGame(const TGame& desc, const TPlayPosition& before)
 {
     char text[160];
     std::snprintf(text, sizeof text, "Game n=%d is not entered: its scene %s cannot be read", desc.n, desc.path.c_str());
     EngineLog("%s", text);
     AddActionLog(text);
     // The player goes back to where the game was chosen; nothing of it ran, so nothing is
-    // granted or stored.
+    // granted or stored, and the save names the game played before (else the map's choice of
+    // the saved game would take the broken one again).
+    g_CurrentSubLocationNumber = before.subLocation;
+    g_CurrentGameNumber = before.game;
+    if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
+    {
+        profile->m_SaveLocation.m_CurrentSubLocation = before.subLocation;
+        PlayerGame(profile->m_SaveLocation, g_CurrentPlayer) = before.playerGame;
+    }
     if (g_GameParams.global_map)
     {
         m_RefusedGameNotice = true;

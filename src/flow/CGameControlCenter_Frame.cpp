@@ -94,9 +94,11 @@ void CGameControlCenter::Update(float dt)
         return;
     }
 
-    UpdateBackSounds(dt);
+    m_PlaySettings.UpdateBackSounds(dt);
     UpdateEarthquake(dt);
     UpdateHintReadyParticle(dt);
+    // The scenes take input again after a zoom into a sub-game cleared it.
+    g_SceneInputEnabled = true;
     g_WorldObjectRegistry.Update(dt);
     CBlackBlender::Update();
     if (CTiegel* tiegel = CTiegel::Instance())
@@ -299,7 +301,7 @@ void CGameControlCenter::UpdateRunning(float dt)
     // The press of the last frame counts once for the global objects of its type.
     if (!g_LastClickedType.empty())
     {
-        CountGlobalObjectFind(g_LastClickedType);
+        m_Hud.CountGlobalObjectFind(g_LastClickedType);
         g_LastClickedType.clear();
     }
     CBaseGame* game = g_MainGame;
@@ -308,7 +310,7 @@ void CGameControlCenter::UpdateRunning(float dt)
     UpdateCrossFade(dt);
     // A mini window on top takes the frame's clicks; the main game waits.
     if (g_AddlyGame)
-        TestOutsideClick(g_AddlyGame);
+        m_MiniWindows.TestOutsideClick(g_AddlyGame);
     const bool dialogsAllowPlay = g_ModalDialogs.empty() || IsPauseDialogShown() || FindOpenSubSubLocationDialog();
     if (game && dialogsAllowPlay && !g_GamePaused && !g_AddlyGame && g_ControlCenterState != LEAVE_TO_MENU)
         UpdateMainGame(dt);
@@ -403,7 +405,7 @@ void CGameControlCenter::UpdateRunning(float dt)
         return;
 
     // Hint charge, unless a pause dialog shows.
-    const float full = FullHintCharge();
+    const float full = CPlaySettings::FullHintCharge();
     const bool allowed = !g_HudLocked && !(g_ActiveGameDesc && g_ActiveGameDesc->disable_hint);
     if (IsPauseDialogShown())
         return;
@@ -519,7 +521,7 @@ void CGameControlCenter::UpdateWon(float dt)
     m_KeepFadeOnHelp = true;
     g_SoundManager.Play("game_end", false);
     g_SoundManager.Play("game_results", false);
-    OnScreenClosed();
+    m_Screens.OnScreenClosed();
 }
 
 void CGameControlCenter::UpdateFinished(float dt)
@@ -589,7 +591,7 @@ void CGameControlCenter::UpdateNextLocation(float dt)
             return;
         }
         // Without the comics dialog the final comics end at once.
-        OnComicsClosed();
+        m_Screens.OnComicsClosed();
         return;
     }
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
@@ -655,7 +657,7 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
                 continue;
             if (m_MiniWindows.m_WindowShowingSolved && w == windows.front())
             {
-                FinishFieldGame(g);
+                m_MiniWindows.FinishFieldGame(g);
             }
             else if (m_MiniWindows.m_WindowFinishRequested)
             {
@@ -687,7 +689,7 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             if (stage == 1 && !w->path_inside.empty())
             {
                 // The inside view follows; the window goes on.
-                FinishFieldGame(g);
+                m_MiniWindows.FinishFieldGame(g);
                 continue;
             }
             if (!stay)
@@ -727,7 +729,7 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             m_MiniWindows.m_WindowResultsApplied = true;
             if (g_MainGame)
                 g_MainGame->ApplyInventoryAfterGame(w->n);
-            StoreMiniWindowStates(w->n);
+            CMiniWindowFlow::StoreMiniWindowStates(w->n);
             m_FlowState = FLOW_STATE_WINDOW_ACCEPTED;
             if (g_MainGame && w->release_via_blackblender)
             {
@@ -818,7 +820,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         HideControl("SkipMiniWindowBtn");
         HideControl("CloseMiniWindowBtn");
         TGame* const removed = window->m_Desc;
-        RemoveMiniWindowGame(g_ActiveGameDesc);
+        m_MiniWindows.RemoveMiniWindowGame(g_ActiveGameDesc);
         m_MiniWindows.m_WindowFinishRequested = false;
         m_MiniWindows.m_WindowFadeOutRequested = false;
         if (g_MainGame)

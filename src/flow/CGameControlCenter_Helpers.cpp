@@ -27,12 +27,12 @@
 
 void CGameControlCenter::OnSwitchToHelperClick(uintptr_t, void* listener)
 {
-    static_cast<CGameControlCenter*>(listener)->SwitchToHelperGame();
+    static_cast<CGameControlCenter*>(listener)->MiniWindows().SwitchToHelperGame();
 }
 
 void CGameControlCenter::OnSwitchToHiddenClick(uintptr_t, void* listener)
 {
-    static_cast<CGameControlCenter*>(listener)->OnSwitchToHiddenGame();
+    static_cast<CGameControlCenter*>(listener)->MiniWindows().OnSwitchToHiddenGame();
 }
 
 // Music of the running game.
@@ -54,32 +54,12 @@ void PlayGameMusic()
 
 // The games ahead.
 
-void CGameControlCenter::UpdatePreloadRequests(TGame* desc)
-{
-    m_GameQueue.UpdatePreloadRequests(desc);
-}
 
-void CGameControlCenter::LoadRequestedGames()
-{
-    m_GameQueue.LoadRequestedGames();
-}
 
-void CGameControlCenter::ReleasePreloadedGame(TGame* desc)
-{
-    m_GameQueue.ReleasePreloadedGame(desc);
-}
 
-void CGameControlCenter::ReleaseGameSpriteCache()
-{
-    m_GameQueue.ReleaseGameSpriteCache();
-}
 
 bool CGameControlCenter::HasPendingTasks(int game, int subLocationPosition)
 {
     return CGameQueue::HasPendingTasks(game, subLocationPosition);
 }
 
-bool CGameControlCenter::IsSubGameOpenable(int game, int subLocationPosition)
-{
-    return CGameQueue::IsSubGameOpenable(game, subLocationPosition);
-}

@@ -135,16 +135,16 @@ void CGameControlCenter::BindHudControls()
         EventCallback callback;
     };
     static const Binding kBindings[] = {
-        {"setting_dialog", "button_play_mode", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OpenDifficultyChoice(); }},
-        {nullptr, "CustomDifficlutyDialog", GUI_EVENT_CLOSED_WITH_RESULT, [](uintptr_t, void* l) { Controller(l)->OnCustomDifficultyClosed(); }},
-        {nullptr, "exit_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
-        {nullptr, "menu_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
-        {nullptr, "setting_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
-        {nullptr, "offer_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogOpened(Source(s)); }},
-        {nullptr, "exit_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
-        {nullptr, "menu_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
-        {nullptr, "setting_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
-        {nullptr, "offer_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void* l) { Controller(l)->OnPauseDialogClosed(Source(s)); }},
+        {"setting_dialog", "button_play_mode", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->PlaySettings().OpenDifficultyChoice(); }},
+        {nullptr, "CustomDifficlutyDialog", GUI_EVENT_CLOSED_WITH_RESULT, [](uintptr_t, void* l) { Controller(l)->PlaySettings().OnCustomDifficultyClosed(); }},
+        {nullptr, "exit_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void*) { CPlaySettings::OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "menu_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void*) { CPlaySettings::OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "setting_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void*) { CPlaySettings::OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "offer_dialog", GUI_EVENT_DIALOG_OPENED, [](uintptr_t s, void*) { CPlaySettings::OnPauseDialogOpened(Source(s)); }},
+        {nullptr, "exit_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void*) { CPlaySettings::OnPauseDialogClosed(Source(s)); }},
+        {nullptr, "menu_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void*) { CPlaySettings::OnPauseDialogClosed(Source(s)); }},
+        {nullptr, "setting_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void*) { CPlaySettings::OnPauseDialogClosed(Source(s)); }},
+        {nullptr, "offer_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void*) { CPlaySettings::OnPauseDialogClosed(Source(s)); }},
         // shop: the shop button opens the shop over the scene.
         {"shop_corner", "Button_Shop", GUI_EVENT_CLICKED, [](uintptr_t, void*) {
              if (CXDialog* shop = Dialog(FindGameGui("GameShopDialog")))
@@ -169,11 +169,11 @@ void CGameControlCenter::BindHudControls()
         {nullptr, "NotepadBtnReading", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnNotepadButton(); }},
         {nullptr, "StrategyGuide", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnStrategyGuideButton(); }},
         {nullptr, "MapLevelsBtn", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnMapLevelsButton(); }},
-        {nullptr, "MiniGameInfo", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->ShowGameInfoDialog(); }},
+        {nullptr, "MiniGameInfo", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { CGameHud::ShowGameInfoDialog(Controller(l)->LocationResources()); }},
         {nullptr, "ParallelGame", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnParallelGameButton(Source(s)); }},
         {nullptr, "ButtonPause", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnPauseButton(); }},
         {nullptr, "MiniGameReset", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnMiniGameReset(); }},
-        {nullptr, "Get_Object_After_Level", GUI_EVENT_CLOSED_WITH_RESULT, [](uintptr_t, void* l) { Controller(l)->OnAfterLevelDialogClosed(); }},
+        {nullptr, "Get_Object_After_Level", GUI_EVENT_CLOSED_WITH_RESULT, [](uintptr_t, void* l) { CGameHud::OnAfterLevelDialogClosed(Controller(l)->LocationResources()); }},
         {nullptr, "skip_minigame_confirm_dialog", GUI_EVENT_CLOSED_WITH_RESULT, [](uintptr_t, void* l) { Controller(l)->OnSkipMiniGameConfirm(); }},
         {nullptr, "global_obj_btn", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnGlobalObjectsButton(); }},
         {nullptr, "button_close_match3", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnFinishMiniGameButton(); }},
@@ -185,11 +185,11 @@ void CGameControlCenter::BindHudControls()
         {"global_map_dialog_locations", "button_menu", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnToMenuButton(); }},
         {"menu_dialog", "button_menu", GUI_EVENT_CLICKED, [](uintptr_t, void* l) { Controller(l)->OnToMenuButton(); }},
         {nullptr, "return_to_menu_confirm_dialog", GUI_EVENT_CLOSED_WITH_RESULT, [](uintptr_t, void* l) { Controller(l)->ReturnToMenu(); }},
-        {"offer_dialog", "button_easy", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnOfferEasy(Source(s)); }},
-        {"offer_dialog", "button_norm", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnOfferNormal(Source(s)); }},
-        {"offer_dialog", "button_hard", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnOfferHard(Source(s)); }},
-        {"offer_dialog", "button_ok", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnOfferOk(Source(s)); }},
-        {"offer_dialog", "button_custom_difficulty", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->OnCustomDifficultyButton(Source(s)); }},
+        {"offer_dialog", "button_easy", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->PlaySettings().OnOfferEasy(Source(s)); }},
+        {"offer_dialog", "button_norm", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->PlaySettings().OnOfferNormal(Source(s)); }},
+        {"offer_dialog", "button_hard", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->PlaySettings().OnOfferHard(Source(s)); }},
+        {"offer_dialog", "button_ok", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->PlaySettings().OnOfferOk(Source(s)); }},
+        {"offer_dialog", "button_custom_difficulty", GUI_EVENT_CLICKED, [](uintptr_t s, void* l) { Controller(l)->PlaySettings().OnCustomDifficultyButton(Source(s)); }},
     };
     for (const Binding& binding : kBindings)
     {
@@ -206,7 +206,7 @@ void CGameControlCenter::BindHudControls()
     Subscribe(hint, GUI_EVENT_CLICKED, this, [](uintptr_t, void* l) { Controller(l)->OnHintButton(); });
     if (CBaseGui* image = ChildOf("Get_Object_After_Level", "MainImage"))
         Subscribe(image, g_GameParams.object_pickup_dialog_mask_test ? GUI_EVENT_MASK_CLICKED : GUI_EVENT_SPRITE_CLICKED, this,
-                  [](uintptr_t, void* l) { Controller(l)->OnAfterLevelImageClicked(); });
+                  [](uintptr_t, void*) { CGameHud::OnAfterLevelImageClicked(); });
 }
 
 // The notepad button and the dialogs the HUD buttons open.
@@ -216,7 +216,7 @@ void CGameControlCenter::OnNotepadButton()
     CXDialog* dialog = FindGameDialog("notepad_dialog");
     if (!dialog)
         return;
-    OnNotepadOpened();
+    m_Hud.OnNotepadOpened();
     dialog->OpenDialog();
 }
 
@@ -308,7 +308,7 @@ void CGameControlCenter::OnMenuDialogButton(const std::string& button)
     }
     if (button == "button_level")
     {
-        OpenDifficultyChoice();
+        m_PlaySettings.OpenDifficultyChoice();
         return;
     }
     if (button == "button_exit")
@@ -495,85 +495,33 @@ CBaseGui* CGameControlCenter::FindGameGui(const std::string& name)
     return CGameHud::FindGameGui(name);
 }
 
-void CGameControlCenter::ClearGameGuiCache()
-{
-    CGameHud::ClearGameGuiCache();
-}
 
 void CGameControlCenter::DrawHintCharge()
 {
     m_Hud.DrawHintCharge(m_Screens.m_CurrentScreen == FLOW_STEP_GLOBAL_MAP);
 }
 
-void CGameControlCenter::OnNotebookEntryAdded()
-{
-    m_Hud.OnNotebookEntryAdded();
-}
 
-void CGameControlCenter::OnDossierEntryAdded()
-{
-    m_Hud.OnDossierEntryAdded();
-}
 
-void CGameControlCenter::StartNotebookEmitter()
-{
-    m_Hud.StartNotebookEmitter();
-}
 
-void CGameControlCenter::OnNotepadOpened()
-{
-    m_Hud.OnNotepadOpened();
-}
 
 void CGameControlCenter::OnNotepadClosed()
 {
     m_Hud.OnNotepadClosed();
 }
 
-void CGameControlCenter::ApplyGameGuiStates(int game)
-{
-    m_Hud.ApplyGameGuiStates(game);
-}
 
-void CGameControlCenter::SetupMiniWindowButtons(const TSubGameBlock& block)
-{
-    CGameHud::SetupMiniWindowButtons(block, m_LocationResources);
-}
 
-void CGameControlCenter::RenderSkipChargeBar()
-{
-    m_Hud.RenderSkipChargeBar(m_LocationResources);
-}
 
 void CGameControlCenter::SetHudLocked(bool locked)
 {
     CGameHud::SetHudLocked(locked, reinterpret_cast<uintptr_t>(this));
 }
 
-void CGameControlCenter::ShowPlayerButton(int player)
-{
-    CGameHud::ShowPlayerButton(player);
-}
 
-void CGameControlCenter::OnAfterLevelImageClicked()
-{
-    CGameHud::OnAfterLevelImageClicked();
-}
 
-void CGameControlCenter::OnAfterLevelDialogClosed()
-{
-    CGameHud::OnAfterLevelDialogClosed(m_LocationResources);
-}
 
-void CGameControlCenter::SetMatch3TypeButtonsAlpha(int alpha)
-{
-    CGameHud::SetMatch3TypeButtonsAlpha(alpha);
-}
 
-void CGameControlCenter::ShowMatch3TypeButtons(bool show)
-{
-    CGameHud::ShowMatch3TypeButtons(show);
-}
 
 void CGameControlCenter::EnableMiniGameButtons(bool enable)
 {
@@ -585,47 +533,15 @@ bool CGameControlCenter::AreMiniGameButtonsEnabled()
     return CGameHud::AreMiniGameButtonsEnabled();
 }
 
-void CGameControlCenter::ShowGameInfoDialog()
-{
-    CGameHud::ShowGameInfoDialog(m_LocationResources);
-}
 
 bool CGameControlCenter::IsGetObjectPanelShown()
 {
     return CGameHud::IsGetObjectPanelShown();
 }
 
-void CGameControlCenter::UpdateShowMoveLocation()
-{
-    CGameHud::UpdateShowMoveLocation();
-}
 
-void CGameControlCenter::UpdateSearchListButton()
-{
-    CGameHud::UpdateSearchListButton();
-}
 
-bool CGameControlCenter::LoadGlobalObjectFinds(const char* path)
-{
-    return m_Hud.LoadGlobalObjectFinds(path);
-}
 
-void CGameControlCenter::CountGlobalObjectFind(const std::string& name)
-{
-    m_Hud.CountGlobalObjectFind(name);
-}
 
-bool CGameControlCenter::StoreGlobalObjectCounts()
-{
-    return m_Hud.StoreGlobalObjectCounts();
-}
 
-void CGameControlCenter::RenderGlobalObjectCounts()
-{
-    m_Hud.RenderGlobalObjectCounts();
-}
 
-void CGameControlCenter::ReleaseHud()
-{
-    m_Hud.ReleaseHud();
-}

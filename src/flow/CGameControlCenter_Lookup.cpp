@@ -226,12 +226,4 @@ bool CGameControlCenter::HasPendingObjectInLists(const THOScene& lists, int game
     return false;
 }
 
-bool CGameControlCenter::StepToNextGame()
-{
-    return CGameQueue::StepToNextGame();
-}
 
-bool CGameControlCenter::CanGoToNextGame()
-{
-    return CGameQueue::CanGoToNextGame();
-}

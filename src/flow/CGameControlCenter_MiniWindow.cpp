@@ -22,55 +22,19 @@ void CGameControlCenter::CloseMiniWindow()
     m_MiniWindows.CloseMiniWindow();
 }
 
-void CGameControlCenter::RemoveMiniWindowGame(TGame* owner)
-{
-    m_MiniWindows.RemoveMiniWindowGame(owner);
-}
 
-void CGameControlCenter::RequestCloseMiniWindow(bool forced)
-{
-    m_MiniWindows.RequestCloseMiniWindow(forced);
-}
 
-bool CGameControlCenter::TestOutsideClick(CBaseGame* game)
-{
-    return m_MiniWindows.TestOutsideClick(game);
-}
 
-void CGameControlCenter::RenderMiniWindows()
-{
-    m_MiniWindows.RenderMiniWindows();
-}
 
-void CGameControlCenter::StoreMiniWindowStates(int clearedGame)
-{
-    CMiniWindowFlow::StoreMiniWindowStates(clearedGame);
-}
 
-void CGameControlCenter::FinishFieldGame(CBaseGame* game)
-{
-    m_MiniWindows.FinishFieldGame(game);
-}
 
-bool CGameControlCenter::IsObjectFieldComplete(CBaseGame* game)
-{
-    return CMiniWindowFlow::IsObjectFieldComplete(game);
-}
 
-void CGameControlCenter::SwitchToHelperGame()
-{
-    m_MiniWindows.SwitchToHelperGame();
-}
 
-void CGameControlCenter::OnSwitchToHiddenGame()
-{
-    m_MiniWindows.OnSwitchToHiddenGame();
-}
 
 void CGameControlCenter::StoreProgress()
 {
-    StoreMiniWindowStates(-1);
-    StoreGlobalObjectCounts();
+    CMiniWindowFlow::StoreMiniWindowStates(-1);
+    m_Hud.StoreGlobalObjectCounts();
     StoreRunningGame(false);
 }
 
@@ -88,7 +52,7 @@ void CGameControlCenter::StartSkipReadyParticle()
 
 void CGameControlCenter::OnCloseMiniWindowClick(uintptr_t, void* listener)
 {
-    static_cast<CGameControlCenter*>(listener)->RequestCloseMiniWindow(false);
+    static_cast<CGameControlCenter*>(listener)->MiniWindows().RequestCloseMiniWindow(false);
 }
 
 // The skip asks first where the layout has the question; its OK skips the top window's game.

@@ -55,7 +55,7 @@ bool CGameControlCenter::OpenLocation(const std::string& name)
     // The preloaded games' sprites go back while their descriptions exist.
     m_GameQueue.ForgetLocation();
     // Nothing may point into the location record being replaced.
-    StopBackSounds();
+    m_PlaySettings.StopBackSounds();
     g_CurrentSubLocation = nullptr;
     g_ActiveGameDesc = nullptr;
     g_CurrentGameDesc = nullptr;
@@ -282,7 +282,7 @@ void CGameControlCenter::BeginNextLocation(bool immediate)
     g_ControlCenterState = LEAVE_NEXT_LOCATION;
     m_FlowState = FLOW_STATE_NEXT_LOCATION;
     CProfile* profile = CurrentProfile();
-    m_NextLocationName = profile ? NextLocationName(profile->m_SaveLocation.m_LocationName) : std::string();
+    m_NextLocationName = profile ? ::NextLocationName(profile->m_SaveLocation.m_LocationName) : std::string();
     if (m_NextLocationName.empty() || immediate)
     {
         alpha = 255.0f;
@@ -290,12 +290,4 @@ void CGameControlCenter::BeginNextLocation(bool immediate)
     }
 }
 
-void CGameControlCenter::BuildScreenQueue(const TGame* desc)
-{
-    m_Screens.BuildScreenQueue(desc);
-}
 
-void CGameControlCenter::SkipSeenScreens()
-{
-    m_Screens.SkipSeenScreens();
-}

@@ -163,7 +163,7 @@ void CGameControlCenter::RenderFront()
     }
     if (game)
         game->RenderForeground();
-    RenderMiniWindows();
+    m_MiniWindows.RenderMiniWindows();
     // A board's controls stand in the side strips of its window: drawn over the window.
     if (g_AddlyGame && g_AddlyGame->UsesBoardLayout())
     {
@@ -268,7 +268,7 @@ void CGameControlCenter::RenderFront()
         const bool hidden = HideCloseButtonFlag;
         if (show && IsShown(close) && !hidden)
             close->Render();
-        RenderSkipChargeBar();
+        m_Hud.RenderSkipChargeBar(m_LocationResources);
     }
 
     if (m_Hud.m_ScaleEmitterTime <= 0.0f && !g_PreviousSceneGame && g_ParticleManager.IsEmitterActive(g_ScaleEmitter))
@@ -280,7 +280,7 @@ void CGameControlCenter::RenderFront()
         const TScreenSpace screen;
         if (CBaseGui* palette = FindGameGui("main_palette"))
             palette->Render();
-        RenderGlobalObjectCounts();
+        m_Hud.RenderGlobalObjectCounts();
     }
     if (g_ControlCenterState == LEAVE_TO_MENU)
         return;
@@ -342,6 +342,14 @@ void CGameControlCenter::ReleaseLocationResources()
     m_LocationResources = nullptr;
 }
 
+void CGameControlCenter::AdoptLocationResources(CResourceManager* resources)
+{
+    if (resources == m_LocationResources)
+        return;
+    ReleaseLocationResources();
+    m_LocationResources = resources;
+}
+
 void CGameControlCenter::RenderOverlay()
 {
     // The crucible's drag picture, over the GUI and the held inventory element; the scene draws
@@ -369,37 +377,37 @@ void CGameControlCenter::StartEarthquake(float strength)
 {
     if (g_EarthquakeActive)
         return;
-    m_ShakeSavedOffsetX = g_SceneCamera.offsetX;
-    m_ShakeSavedOffsetY = g_SceneCamera.offsetY;
-    m_ShakeStrength = strength;
-    m_ShakeMovingX = false;
-    m_ShakeMovingY = false;
+    m_Shake.savedOffsetX = g_SceneCamera.offsetX;
+    m_Shake.savedOffsetY = g_SceneCamera.offsetY;
+    m_Shake.strength = strength;
+    m_Shake.movingX = false;
+    m_Shake.movingY = false;
     g_EarthquakeActive = true;
 }
 
 void CGameControlCenter::UpdateEarthquake(float)
 {
     CBaseGame* game = g_MainGame;
-    if (m_ShakeRestoreScale && game)
-        m_ShakeRestoreScale = MoveScaleToward(game, 1.0f);
+    if (m_Shake.restoreScale && game)
+        m_Shake.restoreScale = MoveScaleToward(game, 1.0f);
     if (!g_EarthquakeActive)
         return;
-    MoveValueToward(m_ShakeStrength, 0.0f, 0.7f);
-    if (m_ShakeStrength == 0.0f && !m_ShakeMovingX && !m_ShakeMovingY)
+    MoveValueToward(m_Shake.strength, 0.0f, 0.7f);
+    if (m_Shake.strength == 0.0f && !m_Shake.movingX && !m_Shake.movingY)
     {
         g_EarthquakeActive = false;
-        g_SceneCamera.offsetX = m_ShakeSavedOffsetX;
-        g_SceneCamera.offsetY = m_ShakeSavedOffsetY;
-        m_ShakeOffsetX = 0.0f;
-        m_ShakeOffsetY = 0.0f;
-        m_ShakeRestoreScale = true;
+        g_SceneCamera.offsetX = m_Shake.savedOffsetX;
+        g_SceneCamera.offsetY = m_Shake.savedOffsetY;
+        m_Shake.offsetX = 0.0f;
+        m_Shake.offsetY = 0.0f;
+        m_Shake.restoreScale = true;
         return;
     }
-    const float base = std::max(m_ShakeStrength, 0.2f);
-    ShakeAxis(m_ShakeOffsetX, m_ShakeTargetX, m_ShakeMovingX, m_ShakeDirX, m_ShakeStrength, base * 85.0f);
-    ShakeAxis(m_ShakeOffsetY, m_ShakeTargetY, m_ShakeMovingY, m_ShakeDirY, m_ShakeStrength, base * 87.0f);
-    g_SceneCamera.offsetX = m_ShakeSavedOffsetX + m_ShakeOffsetX;
-    g_SceneCamera.offsetY = m_ShakeSavedOffsetY + m_ShakeOffsetY;
+    const float base = std::max(m_Shake.strength, 0.2f);
+    ShakeAxis(m_Shake.offsetX, m_Shake.targetX, m_Shake.movingX, m_Shake.dirX, m_Shake.strength, base * 85.0f);
+    ShakeAxis(m_Shake.offsetY, m_Shake.targetY, m_Shake.movingY, m_Shake.dirY, m_Shake.strength, base * 87.0f);
+    g_SceneCamera.offsetX = m_Shake.savedOffsetX + m_Shake.offsetX;
+    g_SceneCamera.offsetY = m_Shake.savedOffsetY + m_Shake.offsetY;
     if (game)
         MoveScaleToward(game, 1.01f);
 }

@@ -152,126 +152,24 @@ void CGameControlCenter::OnSkipMiniGameConfirm()
 
 // The exit mask.
 
-bool CGameControlCenter::TestExitMask(CBaseGame* game, bool showText)
-{
-    if (!game || !game->m_Desc || !m_LocationResources || !g_ModalDialogs.empty() || game->m_Desc->mask_exit.empty())
-        return false;
-    TGame* desc = game->m_Desc;
-    const engVector mouse = GetDesignMousePos();
-    if (g_MainGame && g_MainGame->IsCursorOverGui())
-    {
-        bool windowGame = false;
-        if (g_ActiveGameDesc)
-        {
-            for (TGame* window : g_ActiveGameDesc->runtimeWindowDescs)
-            {
-                if (window && window->runtimeGame && window->game_type != 0 && window->game_type != 18 &&
-                    window->game_type != 1000 && GetGameState(window->n) == 1)
-                    windowGame = true;
-            }
-        }
-        if (!windowGame || m_MiniWindows.m_WindowFinishRequested || !IsPointOverToolbar(mouse))
-            return false;
-    }
-    if (!desc->runtimeMaskExitSprite)
-        desc->runtimeMaskExitSprite = m_LocationResources->ObtainSprite(desc->mask_exit.c_str());
-    if (!desc->runtimeMaskExitSprite)
-        return false;
-    const bool hit = IsSpritePixelOpaque(desc->runtimeMaskExitSprite, mouse - desc->mask_exit_pos, 0.5f);
-    std::string text;
-    if (hit && g_AddlyGame && g_AddlyGame->m_Alpha >= 255.0f)
-    {
-        game->HideExitArrow(false);
-        text = desc->text_mask_exit;
-    }
-    else
-        game->HideExitArrow(true);
-    if (!g_SavingDisabled && showText)
-    {
-        if (CPopupDialogManager* popups = CPopupDialogManager::Instance())
-            popups->ShowTooltip(text);
-    }
-    return hit;
-}
-
 // The settings applied during play.
 
-void CGameControlCenter::CopyDifficultyFromProfile()
-{
-    m_PlaySettings.CopyDifficultyFromProfile();
-}
 
-float CGameControlCenter::FullHintCharge()
-{
-    return CPlaySettings::FullHintCharge();
-}
 
-void CGameControlCenter::SetDifficulty(int difficulty)
-{
-    m_PlaySettings.SetDifficulty(difficulty);
-}
 
-void CGameControlCenter::OnOfferEasy(CBaseGui* clicked)
-{
-    m_PlaySettings.OnOfferEasy(clicked);
-}
 
-void CGameControlCenter::OnOfferNormal(CBaseGui* clicked)
-{
-    m_PlaySettings.OnOfferNormal(clicked);
-}
 
-void CGameControlCenter::OnOfferHard(CBaseGui* clicked)
-{
-    m_PlaySettings.OnOfferHard(clicked);
-}
 
-void CGameControlCenter::OnOfferOk(CBaseGui* clicked)
-{
-    m_PlaySettings.OnOfferOk(clicked);
-}
 
-void CGameControlCenter::OpenDifficultyChoice()
-{
-    m_PlaySettings.OpenDifficultyChoice();
-}
 
-void CGameControlCenter::OnCustomDifficultyButton(CBaseGui* clicked)
-{
-    m_PlaySettings.OnCustomDifficultyButton(clicked);
-}
 
-void CGameControlCenter::OnCustomDifficultyClosed()
-{
-    m_PlaySettings.OnCustomDifficultyClosed();
-}
 
-void CGameControlCenter::OnPauseDialogOpened(CBaseGui* dialog)
-{
-    CPlaySettings::OnPauseDialogOpened(dialog);
-}
 
-void CGameControlCenter::OnPauseDialogClosed(CBaseGui* dialog)
-{
-    CPlaySettings::OnPauseDialogClosed(dialog);
-}
 
 bool CGameControlCenter::IsPauseDialogShown()
 {
     return CPlaySettings::IsPauseDialogShown();
 }
 
-void CGameControlCenter::FillHintCharge()
-{
-    CPlaySettings::FillHintCharge();
-}
 
-void CGameControlCenter::UpdateBackSounds(float dt)
-{
-    m_PlaySettings.UpdateBackSounds(dt);
-}
 
-void CGameControlCenter::StopBackSounds()
-{
-    m_PlaySettings.StopBackSounds();
-}

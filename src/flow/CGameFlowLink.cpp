@@ -22,7 +22,7 @@ void CGameFlowLink::StartNextLocation(bool immediate)
 
 void CGameFlowLink::StartCloseMiniWindow(bool force)
 {
-    m_Controller.RequestCloseMiniWindow(force);
+    m_Controller.MiniWindows().RequestCloseMiniWindow(force);
 }
 
 void CGameFlowLink::CloseMiniWindow()
@@ -32,12 +32,12 @@ void CGameFlowLink::CloseMiniWindow()
 
 bool CGameFlowLink::TestExitMask(CBaseGame* game, bool showText)
 {
-    return m_Controller.TestExitMask(game, showText);
+    return m_Controller.MiniWindows().TestExitMask(game, showText);
 }
 
 int CGameFlowLink::FlowState()
 {
-    return m_Controller.m_FlowState;
+    return m_Controller.FlowState();
 }
 
 bool CGameFlowLink::IsMiniWindowWaitRunning()
@@ -45,9 +45,14 @@ bool CGameFlowLink::IsMiniWindowWaitRunning()
     return g_MiniWindowWait > 0.0f;
 }
 
+bool CGameFlowLink::IsMiniWindowGame(const CBaseGame* game)
+{
+    return game && game == m_Controller.MiniWindows().m_MiniWindowGame;
+}
+
 bool CGameFlowLink::IsPlayerSwitched()
 {
-    return m_Controller.m_PlayerSwitched;
+    return m_Controller.IsPlayerSwitched();
 }
 
 bool CGameFlowLink::IsPauseDialogShown()
@@ -68,7 +73,7 @@ void CGameFlowLink::RequestZoom(const engVector& target, const engVector& scaleD
 
 void CGameFlowLink::RaiseInstantStart()
 {
-    m_Controller.m_InstantSwitchRequested = true;
+    m_Controller.RequestInstantSwitch();
 }
 
 void CGameFlowLink::SetPendingGame(int game)
@@ -111,17 +116,17 @@ bool CGameFlowLink::IsShowingMiniGameView(CBaseGame* game)
 
 bool CGameFlowLink::IsSkipRequested()
 {
-    return m_Controller.m_MiniWindows.m_WindowSkipRequested;
+    return m_Controller.MiniWindows().m_WindowSkipRequested;
 }
 
 void CGameFlowLink::ClearSkipRequest()
 {
-    m_Controller.m_MiniWindows.m_WindowSkipRequested = false;
+    m_Controller.MiniWindows().m_WindowSkipRequested = false;
 }
 
 bool CGameFlowLink::IsMiniWindowClosing()
 {
-    return m_Controller.m_MiniWindows.m_WindowCloseRequested;
+    return m_Controller.MiniWindows().m_WindowCloseRequested;
 }
 
 void CGameFlowLink::PlaySkipReadyEffect()

@@ -18,6 +18,7 @@ public:
     bool TestExitMask(CBaseGame* game, bool showText) override;
     int FlowState() override;
     bool IsMiniWindowWaitRunning() override;
+    bool IsMiniWindowGame(const CBaseGame* game) override;
     bool IsPlayerSwitched() override;
     bool IsHudHidden() override;
     bool IsPauseDialogShown() override;

@@ -138,7 +138,7 @@ void CGameHud::DrawHintCharge(bool onGlobalMap)
 {
     if (!g_MainGame || g_MainGame->CanSkip() || g_HudLocked || !m_HintButton || !m_HintSpriteGray || !m_HintSpriteGreen)
         return;
-    const float full = CGameControlCenter::FullHintCharge();
+    const float full = CPlaySettings::FullHintCharge();
     const bool animated = g_HintAnimation != -1;
     if (g_HintCharge >= full && (!animated || g_HintAnimationDone))
         return;

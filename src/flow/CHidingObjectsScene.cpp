@@ -382,7 +382,7 @@ bool CHidingObjectsScene::IsSubGameWinOver()
     const TGame* desc = g_MainGame ? g_MainGame->m_Desc : nullptr;
     if (!desc || !desc->sub_game)
         return false;
-    if (m_Control.m_FlowState != FLOW_STATE_WON || !g_ModalDialogs.empty())
+    if (m_Control.FlowState() != FLOW_STATE_WON || !g_ModalDialogs.empty())
         return false;
     return g_MainGame->GetWinTime() >= desc->time_win;
 }

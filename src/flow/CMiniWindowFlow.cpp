@@ -4,6 +4,10 @@
 #include "flow/CMiniWindowFlow.h"
 
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameHud.h"
+#include "flow/IFlowResources.h"
+#include "flow/IFlowState.h"
+#include "flow/IMovieState.h"
 #include "scenes/TTutorialEvents.h"
 #include "hud/notices/CNotificationQueue.h"
 
@@ -21,6 +25,8 @@
 #include "profiles/CProfileManager.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "gui/CBaseGui.h"
+#include "engine/engHitTests.h"
+#include "gui/CPopupDialogManager.h"
 #include "gui/CGuiManager.h"
 #include "data/CFrameHintExitPoint.h"
 #include "data/TGame.h"
@@ -104,7 +110,7 @@ bool SkipAllowed()
 
 CBaseGui* HudControl(const char* name)
 {
-    return CGameControlCenter::FindGameGui(name);
+    return CGameHud::FindGameGui(name);
 }
 
 void ShowControl(const char* name, bool shown, bool enabled)
@@ -272,9 +278,9 @@ TSubGameDesc* FindWindowEntry(int game)
 }
 
 // The buttons of a window that becomes the top one again, from its sub-game entry.
-void PlaceWindowButtons(CGameControlCenter& controller, const TSubGameBlock& block)
+void PlaceWindowButtons(CResourceManager* resources, const TSubGameBlock& block)
 {
-    controller.SetupMiniWindowButtons(block);
+    CGameHud::SetupMiniWindowButtons(block, resources);
     if (CBaseGui* close = HudControl(kCloseButton))
     {
         close->SetEnabled(true);
@@ -322,7 +328,7 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
     }
     AddActionLog("CGameControlCenter::PlayAddlyGame game_n=" + std::to_string(game));
     if (!g_SavingDisabled && (!g_MainGame || g_MainGame->FlightsEmpty()))
-        m_Controller.StoreProgress();
+        m_Flow.StoreProgress();
     m_WindowResultsApplied = false;
 
     TGame* desc = g_CurrentSubLocation ? g_CurrentSubLocation->FindGame(game) : nullptr;
@@ -386,7 +392,7 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
     }
 
     const TSubGameBlock& block = subGame->sub_game_block;
-    CResourceManager* resources = m_Controller.m_LocationResources;
+    CResourceManager* resources = m_Resources.LocationResources();
     auto sprite = [resources](const std::string& name) -> CSprite* {
         return resources && !name.empty() ? resources->ObtainSprite(name.c_str()) : nullptr;
     };
@@ -400,7 +406,7 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
     created->m_ViewBackSprite = sprite(block.spt_back_minigame);
     created->m_WindowOffset = block.window_offset;
     created->m_Pos = Sum(block.window_pos, block.window_offset);
-    created->SetExpandingFrame(block.expanding_sprite, m_Controller.m_LocationResources, block.frame_width, block.frame_height,
+    created->SetExpandingFrame(block.expanding_sprite, m_Resources.LocationResources(), block.frame_width, block.frame_height,
                                block.delta_expanding_sprite, block.expanding_sprite_layer);
     ShiftExitMask(desc, block.window_offset);
     PlaceFrameExitPoint(desc, created, block);
@@ -472,8 +478,8 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
     if (stage == kStagePlaying && created->CanSkip())
         g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MINI_GAME_STARTED, static_cast<uintptr_t>(-1));
 
-    if (m_Controller.m_Hud.m_ToolbarPanel)
-        m_Controller.m_Hud.m_ToolbarPanel->SetupForGame(created);
+    if (m_Hud.m_ToolbarPanel)
+        m_Hud.m_ToolbarPanel->SetupForGame(created);
     if (CBaseGui* move = HudControl("ShowMoveLocation"))
         move->SetVisible(false);
     m_WindowQueued = false;
@@ -501,7 +507,7 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
             scene->SetZoomState(kZoomedIn);
         }
     }
-    m_Controller.ApplyGameGuiStates(game);
+    m_Hud.ApplyGameGuiStates(game);
     g_TutorialEvents.startedGame = game;
     return true;
 }
@@ -535,7 +541,7 @@ void CMiniWindowFlow::CloseMiniWindow()
         {
             if (g_MainGame)
                 g_MainGame->ApplyInventoryAfterGame(top->n);
-            m_Controller.ApplyGameObjectLists(game);
+            m_Flow.ApplyGameObjectLists(game);
         }
         g_LastClosedWindowGame = top->n;
         WriteSkipChargeBack(top->n);
@@ -573,19 +579,19 @@ void CMiniWindowFlow::CloseMiniWindow()
         g_MiniWindowOpen = true;
         m_WindowScaleEffect = ScaleEffectOff(next) ? 0 : 1;
         if (TSubGameDesc* entry = FindWindowEntry(next->n))
-            PlaceWindowButtons(m_Controller, entry->sub_game_block);
+            PlaceWindowButtons(m_Resources.LocationResources(), entry->sub_game_block);
     }
     if (CBaseGui* move = HudControl("ShowMoveLocation"))
         move->SetEnabled(true);
     PlayGameMusic();
     if (g_MainGame)
-        m_Controller.ApplyGameGuiStates(g_AddlyGame ? g_AddlyGame->GetGameNumber() : g_MainGame->GetGameNumber());
+        m_Hud.ApplyGameGuiStates(g_AddlyGame ? g_AddlyGame->GetGameNumber() : g_MainGame->GetGameNumber());
 }
 
 void CMiniWindowFlow::RestoreToolbarAfterWindow(TGame* removed)
 {
-    if (removed && removed->game_type == kWordSearchType && m_Controller.m_Hud.m_ToolbarPanel)
-        m_Controller.m_Hud.m_ToolbarPanel->RestoreInventoryView(removed);
+    if (removed && removed->game_type == kWordSearchType && m_Hud.m_ToolbarPanel)
+        m_Hud.m_ToolbarPanel->RestoreInventoryView(removed);
 }
 
 void CMiniWindowFlow::RemoveMiniWindowGame(TGame* owner)
@@ -629,7 +635,7 @@ void CMiniWindowFlow::RemoveMiniWindowGame(TGame* owner)
     if (g_CurrentSubLocationNumber >= 0 && g_CurrentSubLocationNumber < subLocations)
     {
         if (TSubGameDesc* entry = FindWindowEntry(next->n))
-            PlaceWindowButtons(m_Controller, entry->sub_game_block);
+            PlaceWindowButtons(m_Resources.LocationResources(), entry->sub_game_block);
     }
 }
 
@@ -653,7 +659,7 @@ bool CMiniWindowFlow::EndLostWindow(CBaseGame* game, float dt)
 
 void CMiniWindowFlow::RequestCloseMiniWindow(bool forced)
 {
-    if (!forced && m_Controller.m_MovieObject)
+    if (!forced && m_Movies.IsObjectMoviePlaying())
         return;
     if (std::vector<TGame*>* windows = Windows())
     {
@@ -692,12 +698,12 @@ bool CMiniWindowFlow::TestOutsideClick(CBaseGame* game)
         return false;
     if (!g_AddlyGame || static_cast<int>(g_AddlyGame->m_Alpha) != kOpaque)
         return false;
-    if (m_Controller.IsMoviePlaying())
+    if (m_Movies.IsMoviePlaying())
         return false;
     const TGame* desc = game->m_Desc;
     if (desc->do_not_close_by_click)
         return false;
-    const bool onExit = m_Controller.TestExitMask(game, true);
+    const bool onExit = TestExitMask(game, true);
     EngineRef engine;
     if (!engine || !engine->Input_WasKeyPressed(VK_LBUTTON))
         return false;
@@ -715,6 +721,48 @@ bool CMiniWindowFlow::TestOutsideClick(CBaseGame* game)
         g_MiniWindowWait = 0.0f;
     }
     return true;
+}
+
+bool CMiniWindowFlow::TestExitMask(CBaseGame* game, bool showText)
+{
+    if (!game || !game->m_Desc || !m_Resources.LocationResources() || !g_ModalDialogs.empty() || game->m_Desc->mask_exit.empty())
+        return false;
+    TGame* desc = game->m_Desc;
+    const engVector mouse = GetDesignMousePos();
+    if (g_MainGame && g_MainGame->IsCursorOverGui())
+    {
+        bool windowGame = false;
+        if (g_ActiveGameDesc)
+        {
+            for (TGame* window : g_ActiveGameDesc->runtimeWindowDescs)
+            {
+                if (window && window->runtimeGame && window->game_type != 0 && window->game_type != 18 &&
+                    window->game_type != 1000 && CGameControlCenter::GetGameState(window->n) == 1)
+                    windowGame = true;
+            }
+        }
+        if (!windowGame || m_WindowFinishRequested || !IsPointOverToolbar(mouse))
+            return false;
+    }
+    if (!desc->runtimeMaskExitSprite)
+        desc->runtimeMaskExitSprite = m_Resources.LocationResources()->ObtainSprite(desc->mask_exit.c_str());
+    if (!desc->runtimeMaskExitSprite)
+        return false;
+    const bool hit = IsSpritePixelOpaque(desc->runtimeMaskExitSprite, mouse - desc->mask_exit_pos, 0.5f);
+    std::string text;
+    if (hit && g_AddlyGame && g_AddlyGame->m_Alpha >= 255.0f)
+    {
+        game->HideExitArrow(false);
+        text = desc->text_mask_exit;
+    }
+    else
+        game->HideExitArrow(true);
+    if (!g_SavingDisabled && showText)
+    {
+        if (CPopupDialogManager* popups = CPopupDialogManager::Instance())
+            popups->ShowTooltip(text);
+    }
+    return hit;
 }
 
 void CMiniWindowFlow::RenderMiniWindows()
@@ -912,7 +960,7 @@ void CMiniWindowFlow::FinishFieldGame(CBaseGame* game)
     game->SetFinished(true);
     CGameControlCenter::AdvanceGameStage(game->GetGameNumber());
     m_WindowShowingSolved = false;
-    m_Controller.StoreProgress();
+    m_Flow.StoreProgress();
     game->SetMiniGameOpen(false);
     g_WorldObjectRegistry.ReleaseGameObjects(game);
     game->StartInside(game->m_Desc);
@@ -951,7 +999,7 @@ const char* const kHelperHelpButton = "ButtonHelperGameHelp";
 
 void SetControlVisible(const char* name, bool visible)
 {
-    if (CBaseGui* control = CGameControlCenter::FindGameGui(name))
+    if (CBaseGui* control = CGameHud::FindGameGui(name))
         control->SetVisible(visible);
 }
 

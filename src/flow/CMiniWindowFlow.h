@@ -2,13 +2,19 @@
 // their stack (g_ActiveGameDesc's runtimeWindowDescs, top last, each description holding its
 // game in runtimeGame), the close request, the click outside, the opening and closing scale and
 // fades, the switch to a main game's helper game and the storing of the windows' states into the
-// profile. It owns the window games while they are open and the flags of the top window; the
-// controller owns it, keeps the flow state and the HUD it reaches through the controller it was
-// made for, and runs the acceptance of a finished window game. Game thread only.
+// profile, and the exit mask of a window game. It owns the window games while they are open and
+// the flags of the top window; the controller owns it and runs the acceptance of a finished
+// window game; the window reaches the controller's records through IFlowState, the location's
+// pictures through IFlowResources, the playing movies through IMovieState, and the HUD's
+// controls directly. Game thread only.
 #pragma once
 
 class CBaseGame;
-class CGameControlCenter;
+class CGameHud;
+class CResourceManager;
+class IFlowResources;
+class IFlowState;
+class IMovieState;
 struct TGame;
 struct TRenderTargetInfo;
 struct TSubGameBlock;
@@ -17,7 +23,10 @@ struct TSubGameDesc;
 class CMiniWindowFlow
 {
 public:
-    explicit CMiniWindowFlow(CGameControlCenter& controller) : m_Controller(controller) {}
+    CMiniWindowFlow(IFlowState& flow, IFlowResources& resources, IMovieState& movies, CGameHud& hud)
+        : m_Flow(flow), m_Resources(resources), m_Movies(movies), m_Hud(hud)
+    {
+    }
     CMiniWindowFlow(const CMiniWindowFlow&) = delete;
     CMiniWindowFlow& operator=(const CMiniWindowFlow&) = delete;
 
@@ -48,6 +57,10 @@ public:
     bool EndLostWindow(CBaseGame* game, float dt);
     // True when this frame's left click outside the opaque top window closes it.
     bool TestOutsideClick(CBaseGame* game);
+    // Whether the pointer is over the game's "mask_exit" (false without the location's
+    // resources, with a modal dialog open or without a mask); shows or hides its exit arrow and,
+    // with showText, its tooltip.
+    bool TestExitMask(CBaseGame* game, bool showText);
     // Draws the open windows bottom to top without the pan offset, then runs their fades (timer
     // 0's step); a window that has faded out after a close request is closed here.
     void RenderMiniWindows();
@@ -107,7 +120,10 @@ private:
     // The fades of the top window; playing: the top window's game is still in play.
     void UpdateMiniWindowFades(bool playing);
 
-    CGameControlCenter& m_Controller;
+    IFlowState& m_Flow;
+    IFlowResources& m_Resources;
+    IMovieState& m_Movies;
+    CGameHud& m_Hud;
 };
 
 // Seconds the top window waits before it may fade; set while a window game's objects are drawn;

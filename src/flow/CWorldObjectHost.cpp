@@ -250,7 +250,7 @@ void CWorldObjectHost::ReportResources(const std::string& text)
 
 void CWorldObjectHost::NotebookEntryAdded(int /*iterateNotebook*/)
 {
-    m_Controller.OnNotebookEntryAdded();
+    m_Controller.Hud().OnNotebookEntryAdded();
 }
 
 // ---- The bonus extras ----

@@ -19,7 +19,7 @@ void DrawNotebookAnimationCallback(CBaseGui*)
     CGameControlCenter* controller = CurrentGameControlCenter();
     if (!controller || g_HudLocked)
         return;
-    controller->m_Hud.m_NotebookAnimator.RenderCurrent();
+    controller->Hud().m_NotebookAnimator.RenderCurrent();
 }
 
 void ShowButton(CButton* button, bool checkWhenNotPressed)

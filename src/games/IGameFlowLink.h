@@ -32,6 +32,8 @@ public:
     virtual int FlowState() { return -1; }
     // The wait of a finished mini window is still running.
     virtual bool IsMiniWindowWaitRunning() { return false; }
+    // The game is the one the controller runs in its top mini window.
+    virtual bool IsMiniWindowGame(const CBaseGame* /*game*/) { return false; }
     // The turn has just passed to the other player.
     virtual bool IsPlayerSwitched() { return false; }
     // One of the controller's pause dialogs (menu, exit, settings) is open.

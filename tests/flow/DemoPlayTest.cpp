@@ -51,7 +51,7 @@ protected:
         g_HintCharge = 0.0f;
         g_CurrentPlayer = 0;
         g_PlayerChangePending = false;
-        CGameControlCenter::ClearGameGuiCache();
+        CGameHud::ClearGameGuiCache();
         g_GuiManager.ReleaseCurrentScreen();
         g_GuiManager.currentScreen = -1;
         ReleaseEditResources();
@@ -113,7 +113,7 @@ TEST_F(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
         EXPECT_TRUE(game->IsFinished());
         controller.Update(0.016f);
         // Won: the winning pause (state 4), which without a wait ends at once toward the exit splash (6).
-        EXPECT_TRUE(controller.m_FlowState == 4 || controller.m_FlowState == 6) << controller.m_FlowState;
+        EXPECT_TRUE(controller.FlowState() == 4 || controller.FlowState() == 6) << controller.FlowState();
         for (int frame = 0; frame < 600 && !game->FlightsEmpty(); ++frame)
             controller.Update(0.016f);
         controller.Release();
@@ -150,7 +150,7 @@ TEST_F(DemoPlayTest, TheHudIsBoundAfterTheLocationOpens)
                              "<size x=\"40\" y=\"40\"/></ctrl></ctrls></gui>\n");
     ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(2, layout.c_str()));
     g_GuiManager.currentScreen = 2;
-    CGameControlCenter::ClearGameGuiCache();
+    CGameHud::ClearGameGuiCache();
 
     {
         CGameControlCenter controller;
@@ -180,7 +180,7 @@ TEST_F(DemoPlayTest, TheNextGameAfterAPlayerSwitchShowsThatPlayersLook)
                              "<size x=\"40\" y=\"40\"/><ext_path>" + menu + "</ext_path></ctrl></ctrls></gui>\n");
     ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(2, layout.c_str()));
     g_GuiManager.currentScreen = 2;
-    CGameControlCenter::ClearGameGuiCache();
+    CGameHud::ClearGameGuiCache();
     CBaseGui* menuControl = g_GuiManager.FindControl(2, "right_menu");
     ASSERT_NE(menuControl, nullptr);
     CBaseGui* hint = menuControl->FindChild("ButtonHint");

@@ -90,7 +90,7 @@ TEST_F(DifficultyTest, EachDifficultyDerivesTheProfileOptionsAndTheRechargeAnima
 {
     // The custom values: tutorial off, task indication on, sparkles on areas only, hints on,
     // 45 s hint recharge, skip off, 70 s skip recharge.
-    controller.m_PlaySettings.m_CustomDifficulty = {0, 1, 1, 0, 1, 45, 0, 70};
+    controller.PlaySettings().m_CustomDifficulty = {0, 1, 1, 0, 1, 45, 0, 70};
     const struct
     {
         int difficulty;
@@ -105,7 +105,7 @@ TEST_F(DifficultyTest, EachDifficultyDerivesTheProfileOptionsAndTheRechargeAnima
     };
     for (const auto& c : cases)
     {
-        controller.SetDifficulty(c.difficulty);
+        controller.PlaySettings().SetDifficulty(c.difficulty);
         const TProfileSettings& s = profile->m_Settings;
         SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
         EXPECT_EQ(s.difficulty, c.difficulty);
@@ -132,14 +132,14 @@ TEST_F(DifficultyTest, AChangeDestroysTheOldRechargeAnimationAndCarriesItsPlayOv
     ASSERT_TRUE(g_AnimationManager.Play(g_HintAnimation, true, false, false));
     const int easy = g_HintAnimation;
 
-    controller.SetDifficulty(1);
+    controller.PlaySettings().SetDifficulty(1);
     EXPECT_EQ(g_AnimationManager.GetInstance(easy), nullptr) << "the old instance stays behind";
     EXPECT_EQ(UseCount("hint_anim"), 0);
     EXPECT_EQ(HintAnimationName(), "hint_anim_norm");
     EXPECT_TRUE(g_AnimationManager.IsPlaying(g_HintAnimation)) << "the running flag carries over";
 
     const int normal = g_HintAnimation;
-    controller.SetDifficulty(2);
+    controller.PlaySettings().SetDifficulty(2);
     EXPECT_EQ(g_AnimationManager.GetInstance(normal), nullptr);
     EXPECT_EQ(UseCount("hint_anim_norm"), 0);
     EXPECT_EQ(g_HintAnimation, -1);
@@ -149,41 +149,41 @@ TEST_F(DifficultyTest, AChargedHintStaysChargedAndAChargingOneKeepsItsSeconds)
 {
     // Full charge: 30 s recharge + 10 s first charge.
     g_HintCharge = 40.0f;
-    controller.SetDifficulty(1); // 60 s recharge from now on
+    controller.PlaySettings().SetDifficulty(1); // 60 s recharge from now on
     EXPECT_EQ(g_HintCharge, 1000.0f);
-    EXPECT_GE(g_HintCharge, CGameControlCenter::FullHintCharge());
+    EXPECT_GE(g_HintCharge, CPlaySettings::FullHintCharge());
 
     g_HintCharge = 12.0f;
-    controller.SetDifficulty(0);
+    controller.PlaySettings().SetDifficulty(0);
     EXPECT_EQ(g_HintCharge, 12.0f);
 
     g_ProfileManager.m_Profiles.clear();
-    controller.SetDifficulty(2);
+    controller.PlaySettings().SetDifficulty(2);
     EXPECT_EQ(g_HintCharge, 12.0f) << "nothing happens without a profile";
-    EXPECT_EQ(CGameControlCenter::FullHintCharge(), 40.0f) << "the game parameters stand in for the profile";
+    EXPECT_EQ(CPlaySettings::FullHintCharge(), 40.0f) << "the game parameters stand in for the profile";
 }
 
 TEST_F(DifficultyTest, CheckBoxesOfTheOfferApplyOnlyWithOkAndPlainButtonsAtOnce)
 {
     CXDialog offer;
     offer.name = "offer_dialog";
-    controller.m_PlaySettings.m_OfferDialog = &offer;
+    controller.PlaySettings().m_OfferDialog = &offer;
     profile->m_Settings.difficulty = 0;
 
     CCheckBox box;
-    controller.OnOfferHard(&box);
+    controller.PlaySettings().OnOfferHard(&box);
     EXPECT_TRUE(box.IsChecked());
-    EXPECT_EQ(controller.m_PlaySettings.m_OfferedDifficulty, 2);
+    EXPECT_EQ(controller.PlaySettings().m_OfferedDifficulty, 2);
     EXPECT_EQ(profile->m_Settings.difficulty, 0) << "a check box only picks";
-    controller.OnOfferOk(nullptr);
+    controller.PlaySettings().OnOfferOk(nullptr);
     EXPECT_EQ(profile->m_Settings.difficulty, 2);
     EXPECT_FALSE(profile->m_Settings.hints_on);
 
     CButton plain;
-    controller.OnOfferNormal(&plain);
+    controller.PlaySettings().OnOfferNormal(&plain);
     EXPECT_EQ(profile->m_Settings.difficulty, 1) << "a plain button applies at once";
-    EXPECT_EQ(controller.m_PlaySettings.m_OfferedDifficulty, 2);
-    controller.m_PlaySettings.m_OfferDialog = nullptr;
+    EXPECT_EQ(controller.PlaySettings().m_OfferedDifficulty, 2);
+    controller.PlaySettings().m_OfferDialog = nullptr;
 }
 
 TEST_F(DifficultyTest, TheOfferStartsFromTheProfilesDifficultyAndCustomValues)
@@ -198,13 +198,13 @@ TEST_F(DifficultyTest, TheOfferStartsFromTheProfilesDifficultyAndCustomValues)
     s.hint_recharge_time = 44.9f;
     s.skip_puzzle = false;
     s.skip_recharge_time = 80.0f;
-    controller.CopyDifficultyFromProfile();
-    EXPECT_EQ(controller.m_PlaySettings.m_OfferedDifficulty, 3);
-    EXPECT_EQ(controller.m_PlaySettings.m_CustomDifficulty, (TCustomDifficulty{0, 1, 0, 1, 1, 44, 0, 80}))
+    controller.PlaySettings().CopyDifficultyFromProfile();
+    EXPECT_EQ(controller.PlaySettings().m_OfferedDifficulty, 3);
+    EXPECT_EQ(controller.PlaySettings().m_CustomDifficulty, (TCustomDifficulty{0, 1, 0, 1, 1, 44, 0, 80}))
         << "whole seconds, truncated";
     // Applying them again gives the same settings.
     const TProfileSettings before = s;
-    controller.SetDifficulty(3);
+    controller.PlaySettings().SetDifficulty(3);
     EXPECT_EQ(s.tutorial_on, before.tutorial_on);
     EXPECT_EQ(s.sparkles_on_hidden_objects, before.sparkles_on_hidden_objects);
     EXPECT_EQ(s.hint_recharge_time, 44.0f);

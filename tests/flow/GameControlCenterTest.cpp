@@ -91,7 +91,7 @@ TEST_F(GameControlCenterTest, CreatePlaysTheStartGameAndEscapeLeavesForTheMenuSt
     EXPECT_EQ(game->GetGameNumber(), 2);
     EXPECT_EQ(g_CurrentGameDesc, game->m_Desc);
     EXPECT_EQ(game->m_Desc->runtimeGame, game);
-    EXPECT_EQ(controller.m_FlowState, 2);
+    EXPECT_EQ(controller.FlowState(), 2);
     EXPECT_EQ(WorldObjectHost().CurrentGame(), game);
     // A new game records the location, and Play records the game it made.
     EXPECT_EQ(ann->m_SaveLocation.m_LocationName, "Demo");
@@ -114,7 +114,7 @@ TEST_F(GameControlCenterTest, CreatePlaysTheStartGameAndEscapeLeavesForTheMenuSt
     EXPECT_EQ(g_CurrentGameDesc, nullptr);
     EXPECT_FALSE(g_ControllerActive);
     EXPECT_EQ(WorldObjectHost().CurrentGame(), nullptr);
-    EXPECT_EQ(controller.m_LocationResources, nullptr);
+    EXPECT_EQ(controller.LocationResources(), nullptr);
 }
 
 TEST_F(GameControlCenterTest, PlayReplacesTheGameOrLeavesNoneForWhatDoesNotExist)

@@ -10,6 +10,7 @@
 #include "scenes/LocationLoader.h"
 #include "scenes/SceneGlobals.h"
 #include "profiles/CProfile.h"
+#include "scenes/CSceneScroller.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
@@ -186,30 +187,30 @@ TEST_F(GameFlowTest, AGameRunsBetweenItsConversationsAndTheNextGameFollowsItsWin
     ASSERT_EQ(GameNumber(), 0);
     // The conversation before the game holds it back.
     EXPECT_TRUE(IsOpen(conversation));
-    EXPECT_EQ(controller->m_Screens.m_CurrentScreen, 0);
-    EXPECT_EQ(controller->m_FlowState, 0);
+    EXPECT_EQ(controller->Screens().m_CurrentScreen, 0);
+    EXPECT_EQ(controller->FlowState(), 0);
     conversation->CloseNow(1);
     EXPECT_FALSE(IsOpen(conversation));
-    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(controller->FlowState(), 2);
     EXPECT_EQ(ann->m_SaveLocation.m_LocationGameSets["Flow"][0].count(0), 1u) << "the conversation ran to its end";
 
     controller->Update(0.016f);
-    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(controller->FlowState(), 2);
     Game()->SetFinished(true);
     controller->Update(0.016f);
-    EXPECT_EQ(controller->m_FlowState, 4) << "the winning pause";
+    EXPECT_EQ(controller->FlowState(), 4) << "the winning pause";
     controller->Update(0.016f);
     // The conversation after the game.
     EXPECT_TRUE(IsOpen(conversation));
-    EXPECT_EQ(controller->m_Screens.m_CurrentScreen, 5);
+    EXPECT_EQ(controller->Screens().m_CurrentScreen, 5);
     conversation->CloseNow(1);
-    EXPECT_EQ(controller->m_FlowState, 6);
+    EXPECT_EQ(controller->FlowState(), 6);
     controller->Update(0.016f);
     EXPECT_EQ(g_ControlCenterState, 6) << "the fade toward the exit splash";
     // No exit splash: the game is left as after its OK, for the next game.
     Black();
     EXPECT_EQ(GameNumber(), 1);
-    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(controller->FlowState(), 2);
     EXPECT_EQ(SavedState().GetCurrentGame(0), 1);
     EXPECT_EQ(SavedState().FindSubLocation(0)->m_NumberSet.count(0), 1u) << "game 0 is recorded as finished";
 }
@@ -222,18 +223,18 @@ TEST_F(GameFlowTest, APromptOpenAtTheWinClosesBeforeTheClosingScreens)
     CXDialog* prompt = AddDialog("promt_dialog");
     controller->Create();
     conversation->CloseNow(1);
-    ASSERT_EQ(controller->m_FlowState, 2);
+    ASSERT_EQ(controller->FlowState(), 2);
     prompt->OpenDialog();
     ASSERT_TRUE(IsOpen(prompt));
     Game()->SetFinished(true);
     controller->Update(0.016f);
-    ASSERT_EQ(controller->m_FlowState, 4);
+    ASSERT_EQ(controller->FlowState(), 4);
     EXPECT_TRUE(IsOpen(prompt)) << "the prompt shows through the winning pause";
     controller->Update(0.016f);
     EXPECT_FALSE(IsOpen(prompt));
     EXPECT_TRUE(IsOpen(conversation));
     conversation->CloseNow(1);
-    EXPECT_EQ(controller->m_FlowState, 6);
+    EXPECT_EQ(controller->FlowState(), 6);
     controller->Update(0.016f);
     EXPECT_EQ(g_ControlCenterState, 6) << "the end of the game goes on toward the exit splash";
     Black();
@@ -259,7 +260,7 @@ TEST_F(GameFlowTest, TheSolveKeyOfTheCheatModeEndsTheRunningGameAsWon)
         controller->Create();
         if (IsOpen(conversation))
             conversation->CloseNow(1);
-        ASSERT_EQ(controller->m_FlowState, 2);
+        ASSERT_EQ(controller->FlowState(), 2);
         ASSERT_EQ(GameNumber(), 0);
         GuiFrameDriver driver(g_GuiManager);
         SetCheatMode(c.cheats);
@@ -267,7 +268,7 @@ TEST_F(GameFlowTest, TheSolveKeyOfTheCheatModeEndsTheRunningGameAsWon)
             driver.Window().PushKey(VK_F5, true);
         driver.Frame();
         controller->Update(0.016f);
-        EXPECT_EQ(controller->m_FlowState, c.state);
+        EXPECT_EQ(controller->FlowState(), c.state);
         if (c.state == 4)
         {
             driver.Window().PushKey(VK_F5, false);
@@ -309,7 +310,7 @@ TEST_F(GameFlowTest, ALeftGameIsResumedFromTheSave)
     EXPECT_EQ(GameNumber(), 1);
     EXPECT_EQ(Game()->m_Restored, "state of 1");
     EXPECT_EQ(g_Script.front(), "restore 1");
-    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(controller->FlowState(), 2);
 }
 
 // A finished location leads on: the next location of the list opens fresh and is saved at once,
@@ -465,6 +466,8 @@ TEST_F(GameFlowTest, AGameWhoseSceneDoesNotLoadIsNotEntered)
     g_SceneManager.m_State = 0;
     controller->Play(0, 8);
     EXPECT_TRUE(g_MenuSaysGameRefused) << "the menu is not told";
+    EXPECT_EQ(g_CurrentGameNumber, 9) << "the refused game is the current one";
+    EXPECT_EQ(ann->m_SaveLocation.m_PlayerGame0, 9) << "the player's remembered game is the refused one";
     g_MenuSaysGameRefused = false;
     g_GameParams.global_map = globalMap;
 }
@@ -496,7 +499,37 @@ TEST_F(GameFlowTest, ARefusedGameIsSaidInThePromptBoxOnceTheMapHasOpened)
     controller->Update(0.016f);
     EXPECT_FALSE(IsOpen(prompt)) << "said again";
     EXPECT_NE(SavedState().FindSubLocation(0)->m_CurrentLevel[0], 8) << "the refused game was stored";
+    // The player's remembered game is put back: the map's choice of the saved game enters the
+    // game played before, not the broken one.
+    EXPECT_EQ(ann->m_SaveLocation.m_PlayerGame0, 0) << "the player's remembered game is the refused one";
+    map->CloseNow(0);
+    controller->OnGlobalMapClosed(-1);
+    EXPECT_EQ(GameNumber(), 0);
     g_GameParams.global_map = globalMap;
+}
+
+// The zoom into a sub-game holds the scene's input (the panning and the scene's clicks) while it
+// runs; the frames after it take input again.
+TEST_F(GameFlowTest, TheSceneTakesInputAgainAfterTheZoomIntoASubGame)
+{
+    controller->Create();
+    controller->Play(0, 5);
+    ASSERT_EQ(controller->FlowState(), 2);
+    g_GameParams.scene_scale_effect_enabled = true;
+    controller->RequestZoom(engVector(300.0f, 200.0f), engVector(), false, engVector());
+    Game()->m_NextGame = 1;
+    controller->Update(0.016f);
+    ASSERT_EQ(controller->FlowState(), 15);
+    for (int frame = 0; frame < 1000 && controller->FlowState() == 15; ++frame)
+    {
+        controller->Update(0.016f);
+        EXPECT_FALSE(g_SceneInputEnabled);
+    }
+    controller->Update(0.016f);
+    EXPECT_TRUE(g_SceneInputEnabled) << "the scene takes no input after the zoom";
+    Black();
+    EXPECT_EQ(GameNumber(), 1) << "the zoom did not lead into the game";
+    g_SceneInputEnabled = true;
 }
 
 TEST_F(GameFlowTest, AMissingScreenIsSkippedAndAMissingNextGameKeepsTheGame)
@@ -505,18 +538,18 @@ TEST_F(GameFlowTest, AMissingScreenIsSkippedAndAMissingNextGameKeepsTheGame)
     controller->Play(0, 5);
     ASSERT_EQ(GameNumber(), 5);
     EXPECT_NE(Log().find("no comics_dialog"), std::string::npos);
-    EXPECT_EQ(controller->m_FlowState, 2);
+    EXPECT_EQ(controller->FlowState(), 2);
 
     Game()->m_NextGame = 7;
     controller->Update(0.016f);
-    EXPECT_EQ(controller->m_FlowState, 10);
+    EXPECT_EQ(controller->FlowState(), 10);
     controller->Update(0.016f);
     EXPECT_EQ(g_ControlCenterState, 5) << "the fade toward the switch";
     Black();
     EXPECT_EQ(GameNumber(), 5);
     EXPECT_NE(Log().find("Can't find game with n=7"), std::string::npos);
     controller->Update(0.016f);
-    EXPECT_EQ(controller->m_FlowState, 2) << "the game is not asked for again";
+    EXPECT_EQ(controller->FlowState(), 2) << "the game is not asked for again";
     EXPECT_EQ(Game()->m_NextGame, -1);
 }
 

@@ -155,7 +155,7 @@ TEST_F(GameLookupTest, StepsWalkTheGamesSkippingSubGamesAndEndTheLocationAfterTh
         SCOPED_TRACE(std::to_string(c.sub) + "/" + std::to_string(c.game));
         g_CurrentSubLocationNumber = c.sub;
         g_CurrentGameNumber = c.game;
-        EXPECT_TRUE(controller.StepToNextGame());
+        EXPECT_TRUE(CGameQueue::StepToNextGame());
         EXPECT_EQ(g_CurrentSubLocationNumber, c.nextSub);
         EXPECT_EQ(g_CurrentGameNumber, c.nextGame);
     }
@@ -166,27 +166,27 @@ TEST_F(GameLookupTest, AGapInTheNumberingStopsTheStepAtTheMissingGame)
     Game(0, 3).n = 8; // game 3 is missing from sub-location 0
     g_CurrentSubLocationNumber = 0;
     g_CurrentGameNumber = 0;
-    EXPECT_FALSE(controller.StepToNextGame());
+    EXPECT_FALSE(CGameQueue::StepToNextGame());
     EXPECT_EQ(g_CurrentGameNumber, 3);
     EXPECT_EQ(g_CurrentSubLocationNumber, 0);
     EXPECT_NE(Log().find("Can't find game with n=3"), std::string::npos);
 
     g_CurrentLocation.Location.clear();
-    EXPECT_FALSE(controller.StepToNextGame());
+    EXPECT_FALSE(CGameQueue::StepToNextGame());
 }
 
 TEST_F(GameLookupTest, OnlyTheLastGameAsksWhetherTheLocationIsDone)
 {
-    EXPECT_TRUE(controller.CanGoToNextGame()) << "no current game";
+    EXPECT_TRUE(CGameQueue::CanGoToNextGame()) << "no current game";
     g_CurrentSubLocation = &Sub(0);
     g_CurrentGameDesc = &Game(0, 3);
-    EXPECT_TRUE(controller.CanGoToNextGame());
+    EXPECT_TRUE(CGameQueue::CanGoToNextGame());
     g_CurrentGameDesc = &Game(0, 4);
-    EXPECT_FALSE(controller.CanGoToNextGame()) << "the saved game has no finished sub-locations";
+    EXPECT_FALSE(CGameQueue::CanGoToNextGame()) << "the saved game has no finished sub-locations";
     TGame stranger;
     stranger.n = 42;
     g_CurrentGameDesc = &stranger;
-    EXPECT_TRUE(controller.CanGoToNextGame());
+    EXPECT_TRUE(CGameQueue::CanGoToNextGame());
 }
 
 TEST_F(GameLookupTest, AnIteratedObjectTakesItsStoredStepsOrItsStoredState)

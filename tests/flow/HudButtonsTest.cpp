@@ -55,7 +55,7 @@ protected:
         g_ProfileManager.m_Profiles.clear();
         profile = &g_ProfileManager.m_Profiles[L"Ann"];
         g_ProfileManager.m_CurrentName = L"Ann";
-        CGameControlCenter::ClearGameGuiCache();
+        CGameHud::ClearGameGuiCache();
     }
     void TearDown() override
     {
@@ -70,8 +70,8 @@ protected:
         g_SceneCamera.offsetX = 0.0f;
         g_SceneCamera.offsetY = 0.0f;
         g_EventDispatcher.RemoveListener(this);
-        controller.ReleaseHud();
-        CGameControlCenter::ClearGameGuiCache();
+        controller.Hud().ReleaseHud();
+        CGameHud::ClearGameGuiCache();
         g_GuiManager.ReleaseCurrentScreen();
         g_GuiManager.currentScreen = -1;
         g_ModalDialogs.clear();
@@ -218,7 +218,7 @@ TEST_F(HudButtonsTest, ShowMoveLocationStaysDisabledWithoutAPassageToShow)
         button->SetEnabled(true);
         g_MainGame = c.main;
         g_MiniWindowOpen = c.windowOpen;
-        controller.UpdateShowMoveLocation();
+        CGameHud::UpdateShowMoveLocation();
         EXPECT_FALSE(button->IsEnabled()) << c.what;
     }
 }
@@ -235,13 +235,13 @@ TEST_F(HudButtonsTest, PauseLastsUntilTheLastPauseDialogCloses)
     Find("offer_dialog")->SetEnabled(true);
     EXPECT_FALSE(CGameControlCenter::IsPauseDialogShown()) << "the offer pauses but is not asked for";
 
-    controller.OnPauseDialogOpened(menu);
+    CPlaySettings::OnPauseDialogOpened(menu);
     EXPECT_TRUE(engine->Timer_IsPaused(0));
     settings->SetVisible(true);
-    controller.OnPauseDialogClosed(menu);
+    CPlaySettings::OnPauseDialogClosed(menu);
     EXPECT_TRUE(engine->Timer_IsPaused(0)) << "the settings opened from the menu still show";
     settings->SetVisible(false);
-    controller.OnPauseDialogClosed(settings);
+    CPlaySettings::OnPauseDialogClosed(settings);
     EXPECT_FALSE(engine->Timer_IsPaused(0));
 }
 
@@ -255,7 +255,7 @@ TEST_F(HudButtonsTest, TheLookupRemembersMissesUntilTheCacheIsEmptied)
     const std::string name = skip->name;
     skip->name = "later_control";
     EXPECT_EQ(Find("later_control"), nullptr) << "a miss is kept";
-    CGameControlCenter::ClearGameGuiCache();
+    CGameHud::ClearGameGuiCache();
     EXPECT_EQ(Find("later_control"), skip);
     skip->name = name;
 }
@@ -292,21 +292,21 @@ TEST_F(HudButtonsTest, TheSkipBarForgetsItsSpritesWithTheLocationResources)
     skip->SetParam("fill_line_spt", "bar_line");
     const std::string script = folder.Write("location.res", "Sprite \"bar_back\" { texture = \"bar\" rect = 0, 0, 40, 8 }\n"
                                                             "Sprite \"bar_line\" { texture = \"bar\" rect = 0, 8, 40, 8 }\n");
-    controller.m_LocationResources = new CResourceManager(script.c_str());
-    ASSERT_NE(controller.m_LocationResources->ObtainSprite("bar_line"), nullptr);
+    controller.AdoptLocationResources(new CResourceManager(script.c_str()));
+    ASSERT_NE(controller.LocationResources()->ObtainSprite("bar_line"), nullptr);
     ScriptedGame window;
     g_AddlyGame = &window;
     const float charge = g_SkipCharge;
     g_SkipCharge = 50.0f;
 
-    controller.RenderSkipChargeBar();
+    controller.Hud().RenderSkipChargeBar(controller.LocationResources());
     // Another location is asked for (a name that is refused): the old resources go, and a bar
     // drawn now from the sprites found before would read freed memory (ASan).
     EXPECT_FALSE(controller.OpenLocation("../outside"));
-    EXPECT_EQ(controller.m_LocationResources, nullptr);
+    EXPECT_EQ(controller.LocationResources(), nullptr);
     skip->params.clear();
     g_AddlyGame = &window;
-    controller.RenderSkipChargeBar();
+    controller.Hud().RenderSkipChargeBar(controller.LocationResources());
     g_AddlyGame = nullptr;
     g_SkipCharge = charge;
 }
@@ -316,17 +316,17 @@ TEST_F(HudButtonsTest, TheMapRoomForgetsItsSpritesWithTheLocationResources)
 {
     const std::string script = folder.Write("location.res", "Sprite \"spt_place\" { texture = \"map\" rect = 0, 0, 100, 80 "
                                                             "hotspot = 10, 20 }\n");
-    controller.m_LocationResources = new CResourceManager(script.c_str());
+    controller.AdoptLocationResources(new CResourceManager(script.c_str()));
     TGlobalMapSub place;
     place.n = 1;
     place.position = engVector(200.0f, 200.0f);
     place.rect.right = 100;
     place.rect.bottom = 80;
     place.state_general.sprite = "spt_place";
-    place.state_general.runtimeSprite = controller.m_LocationResources->ObtainSprite("spt_place");
+    place.state_general.runtimeSprite = controller.LocationResources()->ObtainSprite("spt_place");
     ASSERT_NE(place.state_general.runtimeSprite, nullptr);
     g_GlobalMapRoom.location = {place};
-    g_GlobalMapRoomResources = controller.m_LocationResources;
+    g_GlobalMapRoomResources = controller.LocationResources();
     ASSERT_NE(CGlobalMapHidingDialog::FindPlaceAt(195.0f, 185.0f), nullptr) << "the box starts at the hotspot";
 
     // Another location is asked for (a name that is refused): the old resources go, and a hit
@@ -395,9 +395,9 @@ TEST_F(HudButtonsTest, SwitchingPlayersEntersThePendingGameOnceAndSharesTheNoteb
     EXPECT_FALSE(g_PlayerChangePending) << "the current player is no switch";
 
     controller.SwitchPlayer(1);
-    EXPECT_EQ(controller.m_NextGame, 9);
+    EXPECT_EQ(controller.NextGame(), 9);
     EXPECT_EQ(save.m_PlayerValue1, -1) << "the pending game is entered once";
-    EXPECT_EQ(controller.m_FlowState, 10);
+    EXPECT_EQ(controller.FlowState(), 10);
     EXPECT_EQ(save.m_CurrentPlayer, 1);
     EXPECT_EQ(save.m_LastPlayer, 1);
     EXPECT_EQ(g_CurrentPlayer, 1);
@@ -407,14 +407,14 @@ TEST_F(HudButtonsTest, SwitchingPlayersEntersThePendingGameOnceAndSharesTheNoteb
 
     controller.SwitchPlayer(0);
     controller.SwitchPlayer(1);
-    EXPECT_EQ(controller.m_NextGame, 4) << "then the player's stored game";
+    EXPECT_EQ(controller.NextGame(), 4) << "then the player's stored game";
 }
 
 TEST_F(HudButtonsTest, GlobalObjectFindsKeepTheCompleteObjectsAndTheirCounts)
 {
-    EXPECT_FALSE(controller.LoadGlobalObjectFinds(nullptr));
-    EXPECT_FALSE(controller.LoadGlobalObjectFinds(folder.File("missing.xml").c_str()));
-    EXPECT_FALSE(controller.LoadGlobalObjectFinds(folder.Write("other.xml", "<Other/>").c_str()));
+    EXPECT_FALSE(controller.Hud().LoadGlobalObjectFinds(nullptr));
+    EXPECT_FALSE(controller.Hud().LoadGlobalObjectFinds(folder.File("missing.xml").c_str()));
+    EXPECT_FALSE(controller.Hud().LoadGlobalObjectFinds(folder.Write("other.xml", "<Other/>").c_str()));
     profile->m_SaveLocation.m_TextC = "3|1";
     const std::string path = folder.Write(
         "finds.xml", "<Global_Objects>"
@@ -423,21 +423,21 @@ TEST_F(HudButtonsTest, GlobalObjectFindsKeepTheCompleteObjectsAndTheirCounts)
                      "<Object><name>gem</name><name_render>Gems</name_render></Object>"
                      "<Object><name>key</name><name_render>Keys</name_render><font>f.fnt</font></Object>"
                      "</Global_Objects>");
-    EXPECT_FALSE(controller.LoadGlobalObjectFinds(path.c_str())) << "an object without a font";
-    ASSERT_EQ(controller.m_Hud.m_GlobalObjectFinds.size(), 2u) << "the objects after it are still read";
-    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->name, "coin");
-    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->text, L"Coins");
-    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->x, 5.5f);
-    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[0]->count, 3);
-    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[1]->name, "key");
-    EXPECT_EQ(controller.m_Hud.m_GlobalObjectFinds[1]->count, 0) << "text after the last bar is not read";
+    EXPECT_FALSE(controller.Hud().LoadGlobalObjectFinds(path.c_str())) << "an object without a font";
+    ASSERT_EQ(controller.Hud().m_GlobalObjectFinds.size(), 2u) << "the objects after it are still read";
+    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->name, "coin");
+    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->text, L"Coins");
+    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->x, 5.5f);
+    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->count, 3);
+    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[1]->name, "key");
+    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[1]->count, 0) << "text after the last bar is not read";
 
-    controller.CountGlobalObjectFind("key");
-    controller.CountGlobalObjectFind("ke");
-    EXPECT_TRUE(controller.StoreGlobalObjectCounts());
+    controller.Hud().CountGlobalObjectFind("key");
+    controller.Hud().CountGlobalObjectFind("ke");
+    EXPECT_TRUE(controller.Hud().StoreGlobalObjectCounts());
     EXPECT_EQ(profile->m_SaveLocation.m_TextC, "3|1|");
-    controller.ReleaseHud();
-    EXPECT_TRUE(controller.StoreGlobalObjectCounts());
+    controller.Hud().ReleaseHud();
+    EXPECT_TRUE(controller.Hud().StoreGlobalObjectCounts());
     EXPECT_EQ(profile->m_SaveLocation.m_TextC, "");
 }
 
@@ -449,26 +449,26 @@ TEST_F(HudButtonsTest, AnEarthquakeOfNoStrengthEndsAtTheNextUpdate)
     EXPECT_TRUE(g_EarthquakeActive);
     g_SceneCamera.offsetX = 40.0f;
     controller.StartEarthquake(5.0f);
-    EXPECT_EQ(controller.m_ShakeStrength, 0.0f) << "a second start is ignored";
+    EXPECT_EQ(controller.Shake().strength, 0.0f) << "a second start is ignored";
     controller.UpdateEarthquake(0.0f);
     EXPECT_FALSE(g_EarthquakeActive);
     EXPECT_EQ(g_SceneCamera.offsetX, 12.0f) << "the offset saved at the start comes back";
     EXPECT_EQ(g_SceneCamera.offsetY, -3.0f);
-    EXPECT_TRUE(controller.m_ShakeRestoreScale);
+    EXPECT_TRUE(controller.Shake().restoreScale);
 }
 
 TEST_F(HudButtonsTest, AStrongEarthquakeSwingsTowardATargetOnTheSideOfItsDirection)
 {
-    controller.m_ShakeDirY = false;
+    controller.Shake().dirY = false;
     controller.StartEarthquake(5.0f);
     controller.UpdateEarthquake(0.0f);
     EXPECT_TRUE(g_EarthquakeActive);
-    EXPECT_TRUE(controller.m_ShakeMovingX);
-    EXPECT_TRUE(controller.m_ShakeMovingY);
-    EXPECT_GE(controller.m_ShakeTargetX, 2.3f);
-    EXPECT_LE(controller.m_ShakeTargetX, 7.7f);
-    EXPECT_LE(controller.m_ShakeTargetY, -2.3f);
-    EXPECT_GE(controller.m_ShakeTargetY, -7.7f);
+    EXPECT_TRUE(controller.Shake().movingX);
+    EXPECT_TRUE(controller.Shake().movingY);
+    EXPECT_GE(controller.Shake().targetX, 2.3f);
+    EXPECT_LE(controller.Shake().targetX, 7.7f);
+    EXPECT_LE(controller.Shake().targetY, -2.3f);
+    EXPECT_GE(controller.Shake().targetY, -7.7f);
 }
 
 TEST_F(HudButtonsTest, ScrollWindowAndGameQuestions)
@@ -506,25 +506,25 @@ namespace
 TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFrame)
 {
     TGame desc;
-    controller.m_PlaySettings.m_BackSoundsGame = &desc;
-    controller.UpdateBackSounds(0.1f);
-    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, -1) << "an empty list chooses nothing";
+    controller.PlaySettings().m_BackSoundsGame = &desc;
+    controller.PlaySettings().UpdateBackSounds(0.1f);
+    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, -1) << "an empty list chooses nothing";
 
     desc.SoundsBack.sounds.resize(1);
     desc.SoundsBack.sounds[0].name = "no_such_sound";
     g_BackSoundPause = 0.0f;
     g_BackSoundPlaying = false;
-    controller.UpdateBackSounds(0.1f);
-    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, 0);
+    controller.PlaySettings().UpdateBackSounds(0.1f);
+    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, 0);
     EXPECT_EQ(g_BackSoundPause, 0.0f) << "a pause between 0 and 0";
     EXPECT_FALSE(g_BackSoundPlaying) << "not in the frame it was chosen in";
-    controller.UpdateBackSounds(0.1f);
+    controller.PlaySettings().UpdateBackSounds(0.1f);
     EXPECT_TRUE(g_BackSoundPlaying);
     EXPECT_TRUE(desc.SoundsBack.sounds[0].started);
 
-    controller.StopBackSounds();
-    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundsGame, nullptr);
-    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, -1);
+    controller.PlaySettings().StopBackSounds();
+    EXPECT_EQ(controller.PlaySettings().m_BackSoundsGame, nullptr);
+    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, -1);
     g_BackSoundPlaying = false;
     g_BackSoundPause = 0.0f;
 }
@@ -549,7 +549,7 @@ TEST_F(HudButtonsTest, ABackSoundIndexPastAShortenedListIsDroppedBeforeUse)
     EXPECT_EQ(settings.m_BackSoundIndex, 0) << "the next frame chooses from the list as it is";
     settings.StopBackSounds();
     EXPECT_EQ(settings.m_BackSoundsGame, nullptr);
-    EXPECT_EQ(controller.m_PlaySettings.m_BackSoundIndex, -1) << "the controller's own settings are another's";
+    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, -1) << "the controller's own settings are another's";
     g_BackSoundPlaying = false;
     g_BackSoundPause = 0.0f;
 }

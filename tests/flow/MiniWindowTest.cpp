@@ -175,7 +175,7 @@ protected:
     {
         while (g_ActiveGameDesc && !g_ActiveGameDesc->runtimeWindowDescs.empty())
             controller.CloseMiniWindow();
-        controller.ReleaseGameSpriteCache();
+        controller.GameQueue().ReleaseGameSpriteCache();
         controller.ReleaseLocationResources();
         g_WorldObjectRegistry.ReleaseAllFields();
         g_WorldObjectRegistry.Update(0.0f);
@@ -325,7 +325,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     ScriptedGame* first = Scripted(g_AddlyGame);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetGameNumber(), 1);
-    EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, first);
+    EXPECT_EQ(controller.MiniWindows().m_MiniWindowGame, first);
     EXPECT_TRUE(g_MiniWindowOpen);
     EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
     EXPECT_EQ(Games()[1].runtimeGame, first);
@@ -352,7 +352,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     second->won = true;
     controller.CloseMiniWindow();
     EXPECT_EQ(g_AddlyGame, first);
-    EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, first);
+    EXPECT_EQ(controller.MiniWindows().m_MiniWindowGame, first);
     EXPECT_TRUE(g_MiniWindowOpen);
     EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
     EXPECT_EQ(Games()[2].runtimeGame, nullptr);
@@ -364,7 +364,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     first->progress = 4;
     controller.CloseMiniWindow();
     EXPECT_EQ(g_AddlyGame, nullptr);
-    EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, nullptr);
+    EXPECT_EQ(controller.MiniWindows().m_MiniWindowGame, nullptr);
     EXPECT_FALSE(g_MiniWindowOpen);
     EXPECT_TRUE(Windows().empty());
     EXPECT_EQ(Record().m_GameStates[1], "progress 4");
@@ -416,7 +416,7 @@ TEST_F(MiniWindowTest, ARefusedWindowLogsAndLeavesNothingOpen)
         EXPECT_GT(Log().size(), logSize) << c.what;
         EXPECT_TRUE(Windows().empty()) << c.what;
         EXPECT_EQ(g_AddlyGame, nullptr) << c.what;
-        EXPECT_EQ(controller.m_MiniWindows.m_MiniWindowGame, nullptr) << c.what;
+        EXPECT_EQ(controller.MiniWindows().m_MiniWindowGame, nullptr) << c.what;
         EXPECT_FALSE(g_MiniWindowOpen) << c.what;
         for (size_t i = 1; i < Games().size(); ++i)
             EXPECT_EQ(Games()[i].runtimeGame, nullptr) << c.what;
@@ -432,12 +432,12 @@ TEST_F(MiniWindowTest, ARefusedWindowLogsAndLeavesNothingOpen)
 // of it. The screen's own view comes back after the window.
 TEST_F(MiniWindowTest, AGrowingWindowIsDrawnOnTheScreenScaledAboutItsPoint)
 {
-    if (!controller.m_MiniWindows.m_MiniFrameTarget)
-        controller.m_MiniWindows.CreateFrameTarget();
-    ASSERT_NE(controller.m_MiniWindows.m_MiniFrameTarget, nullptr);
+    if (!controller.MiniWindows().m_MiniFrameTarget)
+        controller.MiniWindows().CreateFrameTarget();
+    ASSERT_NE(controller.MiniWindows().m_MiniFrameTarget, nullptr);
     ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
-    controller.m_MiniWindows.m_WindowScaleEffect = 1;
-    controller.m_MiniWindows.m_WindowScalePhase = 1;
+    controller.MiniWindows().m_WindowScaleEffect = 1;
+    controller.MiniWindows().m_WindowScalePhase = 1;
     CBaseGame* window = g_AddlyGame;
     window->m_OpenPoint = engVector(200.0f, 100.0f);
     window->m_Alpha = 127.5f;
@@ -452,7 +452,7 @@ TEST_F(MiniWindowTest, AGrowingWindowIsDrawnOnTheScreenScaledAboutItsPoint)
         onScreen = device.RenderTarget() == nullptr;
     };
     const uint64_t clears = device.Stats().clears;
-    controller.RenderMiniWindows();
+    controller.MiniWindows().RenderMiniWindows();
     g_MiniWindowWait = 0.0f;
     ASSERT_EQ(view.size(), 16u);
     EXPECT_TRUE(onScreen);
@@ -478,23 +478,23 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     CBaseGame* window = g_AddlyGame;
     // A state movie holds the request back unless it is forced.
     int movieTag = 0;
-    controller.m_MovieObject = reinterpret_cast<CWorldObject*>(&movieTag);
-    controller.RequestCloseMiniWindow(false);
-    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested);
-    controller.RequestCloseMiniWindow(true);
-    controller.m_MovieObject = nullptr;
-    EXPECT_TRUE(controller.m_MiniWindows.m_WindowCloseRequested);
+    controller.SetObjectMovie(reinterpret_cast<CWorldObject*>(&movieTag), true);
+    controller.MiniWindows().RequestCloseMiniWindow(false);
+    EXPECT_FALSE(controller.MiniWindows().m_WindowCloseRequested);
+    controller.MiniWindows().RequestCloseMiniWindow(true);
+    controller.SetObjectMovie(reinterpret_cast<CWorldObject*>(&movieTag), false);
+    EXPECT_TRUE(controller.MiniWindows().m_WindowCloseRequested);
 
     // The fade waits while the window's wait runs; then the faded window closes.
     window->m_Alpha = 0.5f;
     g_MiniWindowWait = 1.0f;
-    controller.RenderMiniWindows();
+    controller.MiniWindows().RenderMiniWindows();
     EXPECT_EQ(g_AddlyGame, window);
     g_MiniWindowWait = 0.0f;
-    controller.RenderMiniWindows();
+    controller.MiniWindows().RenderMiniWindows();
     EXPECT_EQ(g_AddlyGame, nullptr);
     EXPECT_TRUE(Windows().empty());
-    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested);
+    EXPECT_FALSE(controller.MiniWindows().m_WindowCloseRequested);
 
     // Closing a solved window whose inside view is complete counts as a skip.
     Games()[1].path_inside = "inside.xml";
@@ -504,9 +504,9 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     auto* object = new TestObject(box);
     object->currentState = 1;
     ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(g_WorldObjectRegistry.AddField(TRECT{0, 0, 10, 10}, g_AddlyGame), object));
-    controller.RequestCloseMiniWindow(false);
-    EXPECT_TRUE(controller.m_MiniWindows.m_WindowSkipRequested);
-    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested);
+    controller.MiniWindows().RequestCloseMiniWindow(false);
+    EXPECT_TRUE(controller.MiniWindows().m_WindowSkipRequested);
+    EXPECT_FALSE(controller.MiniWindows().m_WindowCloseRequested);
 }
 
 // The window's Skip, without a question in the layout, skips the top window's game: it fades
@@ -514,11 +514,11 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
 TEST_F(MiniWindowTest, TheWindowsSkipButtonSkipsItsGame)
 {
     ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
-    EXPECT_FALSE(controller.m_MiniWindows.m_WindowSkipRequested);
+    EXPECT_FALSE(controller.MiniWindows().m_WindowSkipRequested);
     CGameControlCenter::OnSkipMiniWindowClick(0, &controller);
-    EXPECT_TRUE(controller.m_MiniWindows.m_WindowSkipRequested);
-    EXPECT_TRUE(controller.m_MiniWindows.m_WindowFinishRequested);
-    EXPECT_FALSE(controller.m_MiniWindows.m_WindowCloseRequested) << "a skip is no close";
+    EXPECT_TRUE(controller.MiniWindows().m_WindowSkipRequested);
+    EXPECT_TRUE(controller.MiniWindows().m_WindowFinishRequested);
+    EXPECT_FALSE(controller.MiniWindows().m_WindowCloseRequested) << "a skip is no close";
 }
 
 // A lost window game is ended without being accepted: the window closes after a moment, the
@@ -526,12 +526,12 @@ TEST_F(MiniWindowTest, TheWindowsSkipButtonSkipsItsGame)
 // instead of restoring a board that is lost again at once.
 TEST_F(MiniWindowTest, ALostWindowGameClosesItsWindowAndIsPlayedAfreshNextTime)
 {
-    controller.m_FlowState = FLOW_STATE_RUNNING;
+    controller.SetFlowState(FLOW_STATE_RUNNING);
     ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
     ScriptedGame* window = Scripted(g_AddlyGame);
     ASSERT_NE(window, nullptr);
     window->progress = 5;
-    controller.StoreMiniWindowStates(-1);
+    CMiniWindowFlow::StoreMiniWindowStates(-1);
     ASSERT_EQ(Record().m_GameStates[1], "progress 5");
     window->lost = true;
     for (int frame = 0; frame < 600 && g_AddlyGame; ++frame)
@@ -539,12 +539,12 @@ TEST_F(MiniWindowTest, ALostWindowGameClosesItsWindowAndIsPlayedAfreshNextTime)
         controller.Update(0.02f);
         if (g_AddlyGame)
             g_AddlyGame->m_Alpha = 0.0f;
-        controller.RenderMiniWindows();
+        controller.MiniWindows().RenderMiniWindows();
     }
     EXPECT_EQ(g_AddlyGame, nullptr) << "the lost window stays open";
     EXPECT_TRUE(Windows().empty());
-    EXPECT_EQ(controller.m_FlowState, FLOW_STATE_RUNNING);
-    EXPECT_FALSE(controller.m_MiniWindows.m_WindowLost);
+    EXPECT_EQ(controller.FlowState(), FLOW_STATE_RUNNING);
+    EXPECT_FALSE(controller.MiniWindows().m_WindowLost);
     EXPECT_EQ(Scripted(g_MainGame)->handedOver, std::vector<int>{}) << "a lost game hands nothing over";
     EXPECT_EQ(Record().m_GameStates[1], "") << "the lost board was kept for the next opening";
     EXPECT_EQ(Record().m_GameStages[1], 1) << "a lost game counts as solved";
@@ -572,40 +572,40 @@ TEST_F(MiniWindowTest, StoringTheWindowStatesEmptiesTheTextsOfTheClearedGame)
 {
     ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
     Scripted(g_AddlyGame)->progress = 5;
-    controller.StoreMiniWindowStates(-1);
+    CMiniWindowFlow::StoreMiniWindowStates(-1);
     EXPECT_EQ(Record().m_GameStates[1], "progress 5");
-    controller.StoreMiniWindowStates(1);
+    CMiniWindowFlow::StoreMiniWindowStates(1);
     EXPECT_EQ(Record().m_GameStates[1], "");
 }
 
 TEST_F(MiniWindowTest, TheHelperSwitchOpensTheHelperWindowAndAsksItToCloseAgain)
 {
     Games()[0].helper_game_number = "2";
-    controller.SwitchToHelperGame();
+    controller.MiniWindows().SwitchToHelperGame();
     ASSERT_NE(g_AddlyGame, nullptr);
     EXPECT_EQ(g_AddlyGame->GetGameNumber(), 2);
     EXPECT_TRUE(g_AddlyGame->m_NoOutsideClose);
     // Without "right_menu" the switch only asks the window to close.
-    controller.m_MiniWindows.m_WindowScaleEffect = 1;
-    controller.m_MiniWindows.m_WindowScalePhase = 0;
-    controller.OnSwitchToHiddenGame();
-    EXPECT_TRUE(controller.m_MiniWindows.m_WindowCloseRequested);
-    EXPECT_EQ(controller.m_MiniWindows.m_WindowScalePhase, 0);
+    controller.MiniWindows().m_WindowScaleEffect = 1;
+    controller.MiniWindows().m_WindowScalePhase = 0;
+    controller.MiniWindows().OnSwitchToHiddenGame();
+    EXPECT_TRUE(controller.MiniWindows().m_WindowCloseRequested);
+    EXPECT_EQ(controller.MiniWindows().m_WindowScalePhase, 0);
     // With it, for a game with a find list, the window also shrinks back into its point.
     CBaseGui rightMenu;
     g_RightMenu = &rightMenu;
     Games()[0].sub_game = true;
-    controller.m_MiniWindows.m_WindowCloseRequested = false;
-    controller.OnSwitchToHiddenGame();
+    controller.MiniWindows().m_WindowCloseRequested = false;
+    controller.MiniWindows().OnSwitchToHiddenGame();
     g_RightMenu = nullptr;
-    EXPECT_TRUE(controller.m_MiniWindows.m_WindowCloseRequested);
-    EXPECT_EQ(controller.m_MiniWindows.m_WindowScalePhase, 2);
+    EXPECT_TRUE(controller.MiniWindows().m_WindowCloseRequested);
+    EXPECT_EQ(controller.MiniWindows().m_WindowScalePhase, 2);
 
     // A helper number that no entry opens does nothing.
     controller.CloseMiniWindow();
-    controller.m_MiniWindows.m_WindowCloseRequested = false;
+    controller.MiniWindows().m_WindowCloseRequested = false;
     Games()[0].helper_game_number = "9";
-    controller.SwitchToHelperGame();
+    controller.MiniWindows().SwitchToHelperGame();
     EXPECT_TRUE(Windows().empty());
 }
 
@@ -626,46 +626,46 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
         lists.fields[0].objects[0].name = object;
         return lists;
     };
-    controller.m_GameQueue.m_ObjectListsSubLocation = 0;
-    controller.m_GameQueue.m_GameObjectLists[0] = scene("lamp");
-    controller.m_GameQueue.m_GameObjectLists[1] = scene("lamp");
-    controller.m_GameQueue.m_GameObjectLists[2] = scene("cup");
+    controller.GameQueue().m_ObjectListsSubLocation = 0;
+    controller.GameQueue().m_GameObjectLists[0] = scene("lamp");
+    controller.GameQueue().m_GameObjectLists[1] = scene("lamp");
+    controller.GameQueue().m_GameObjectLists[2] = scene("cup");
     Entry(0).mini_window = false; // game 1 behind the box opens as a game
     CWorldObject* boxObject = AddMainObject(box, 0);
     AddMainObject(lid, 0); // game 2 opens in a window: not preloaded by default
 
-    controller.UpdatePreloadRequests(nullptr);
-    controller.LoadRequestedGames();
-    controller.LoadRequestedGames();
-    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, std::set<int>{1});
+    controller.GameQueue().UpdatePreloadRequests(nullptr);
+    controller.GameQueue().LoadRequestedGames();
+    controller.GameQueue().LoadRequestedGames();
+    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, std::set<int>{1});
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
 
     g_GameParams.minigames_threaded_load = true;
-    controller.UpdatePreloadRequests(nullptr);
-    controller.LoadRequestedGames();
-    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, (std::set<int>{1, 2}));
+    controller.GameQueue().UpdatePreloadRequests(nullptr);
+    controller.GameQueue().LoadRequestedGames();
+    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, (std::set<int>{1, 2}));
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 1);
 
     // The box leaves the scene: game 1 is no longer reachable and goes at the next update.
     g_WorldObjectRegistry.DeleteObject(boxObject);
-    controller.UpdatePreloadRequests(nullptr);
-    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, std::set<int>{2});
+    controller.GameQueue().UpdatePreloadRequests(nullptr);
+    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, std::set<int>{2});
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
 
     // The game the map dialog enters is kept while it is the active one.
-    controller.UpdatePreloadRequests(&Games()[0]);
-    controller.LoadRequestedGames();
+    controller.GameQueue().UpdatePreloadRequests(&Games()[0]);
+    controller.GameQueue().LoadRequestedGames();
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
     g_GameParams.minigames_threaded_load = false;
-    controller.UpdatePreloadRequests(nullptr);
-    EXPECT_EQ(controller.m_GameQueue.m_PreloadedGames, std::set<int>{0});
+    controller.GameQueue().UpdatePreloadRequests(nullptr);
+    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, std::set<int>{0});
 
     // Another sub-location's games share the numbers: what was loaded goes with the lists.
     g_CurrentSubLocationNumber = 4;
-    controller.UpdatePreloadRequests(nullptr);
-    EXPECT_TRUE(controller.m_GameQueue.m_PreloadedGames.empty());
-    EXPECT_TRUE(controller.m_GameQueue.m_GameObjectLists.empty());
+    controller.GameQueue().UpdatePreloadRequests(nullptr);
+    EXPECT_TRUE(controller.GameQueue().m_PreloadedGames.empty());
+    EXPECT_TRUE(controller.GameQueue().m_GameObjectLists.empty());
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
 }
@@ -675,12 +675,12 @@ TEST_F(MiniWindowTest, ASubGameOpensOnlyFromItsObjectInTheOpeningState)
     THidingObjectDesc* box = AddDescription("box", std::string());
     Entry(0).state = 1;
     CWorldObject* object = AddMainObject(box, 0);
-    EXPECT_FALSE(controller.IsSubGameOpenable(1, 0));
+    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(1, 0));
     object->currentState = 1;
-    EXPECT_TRUE(controller.IsSubGameOpenable(1, 0));
-    EXPECT_FALSE(controller.IsSubGameOpenable(-1, 0));
-    EXPECT_FALSE(controller.IsSubGameOpenable(1, 1));
-    EXPECT_FALSE(controller.IsSubGameOpenable(1, -1));
+    EXPECT_TRUE(CGameQueue::IsSubGameOpenable(1, 0));
+    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(-1, 0));
+    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(1, 1));
+    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(1, -1));
     EXPECT_FALSE(controller.HasPendingTasks(1, 5));
 }
 
@@ -799,7 +799,7 @@ TEST_F(MiniWindowTest, ALocationNamingAnUnknownTrackIsLoggedAndPlaysNoMusic)
 
 TEST_F(MiniWindowTest, DroppingTheAcceptedTopWindowMakesTheOneBelowTheTopWithFreshRequests)
 {
-    CMiniWindowFlow& windows = controller.m_MiniWindows;
+    CMiniWindowFlow& windows = controller.MiniWindows();
     ASSERT_TRUE(windows.PlayAddlyGame(1, &Entry(0), false));
     CBaseGame* first = g_AddlyGame;
     ASSERT_TRUE(windows.PlayAddlyGame(2, &Entry(1), false));

@@ -50,20 +50,20 @@ TEST_F(ScreenQueueTest, TheQueueFollowsTheBehaviourListByExactNames)
     {
         TGame desc;
         desc.game_behavior = c.behaviour;
-        controller.m_Screens.m_StartedFromMap = c.fromMap;
-        controller.BuildScreenQueue(&desc);
-        EXPECT_EQ(Names(controller.m_Screens.m_ScreenQueue), Names(c.queue));
+        controller.Screens().m_StartedFromMap = c.fromMap;
+        controller.Screens().BuildScreenQueue(&desc);
+        EXPECT_EQ(Names(controller.Screens().m_ScreenQueue), Names(c.queue));
     }
-    controller.BuildScreenQueue(nullptr);
-    EXPECT_TRUE(controller.m_Screens.m_ScreenQueue.empty());
+    controller.Screens().BuildScreenQueue(nullptr);
+    EXPECT_TRUE(controller.Screens().m_ScreenQueue.empty());
 
     g_SavingDisabled = true;
     TGame replay;
     replay.game_behavior = {"dialog_before", "comics", "game", "dialog_after"};
-    controller.BuildScreenQueue(&replay);
-    EXPECT_EQ(controller.m_Screens.m_ScreenQueue, (std::vector<int32_t>{4}));
-    controller.BuildScreenQueue(nullptr);
-    EXPECT_EQ(controller.m_Screens.m_ScreenQueue, (std::vector<int32_t>{4}));
+    controller.Screens().BuildScreenQueue(&replay);
+    EXPECT_EQ(controller.Screens().m_ScreenQueue, (std::vector<int32_t>{4}));
+    controller.Screens().BuildScreenQueue(nullptr);
+    EXPECT_EQ(controller.Screens().m_ScreenQueue, (std::vector<int32_t>{4}));
 }
 
 TEST_F(ScreenQueueTest, EnteringAgainSkipsTheComicsAndASeenConversationBeforeTheGame)
@@ -88,18 +88,18 @@ TEST_F(ScreenQueueTest, EnteringAgainSkipsTheComicsAndASeenConversationBeforeThe
         ann->m_SaveLocation.m_LocationGameSets.clear();
         if (c.seen)
             ann->m_SaveLocation.m_LocationGameSets["Harbour"][4] = {0};
-        controller.m_Screens.m_ScreenQueue = c.queue;
-        controller.SkipSeenScreens();
-        EXPECT_EQ(Names(controller.m_Screens.m_ScreenQueue), Names(c.left));
+        controller.Screens().m_ScreenQueue = c.queue;
+        controller.Screens().SkipSeenScreens();
+        EXPECT_EQ(Names(controller.Screens().m_ScreenQueue), Names(c.left));
     }
     // The record of another game or location is not this game's.
     ann->m_SaveLocation.m_LocationGameSets.clear();
     ann->m_SaveLocation.m_LocationGameSets["Harbour"][3] = {0};
     ann->m_SaveLocation.m_LocationGameSets["Other"][4] = {0};
     ann->m_SaveLocation.m_LocationGameSets["Harbour"][4] = {1};
-    controller.m_Screens.m_ScreenQueue = {0, 4};
-    controller.SkipSeenScreens();
-    EXPECT_EQ(controller.m_Screens.m_ScreenQueue, (std::vector<int32_t>{0, 4}));
+    controller.Screens().m_ScreenQueue = {0, 4};
+    controller.Screens().SkipSeenScreens();
+    EXPECT_EQ(controller.Screens().m_ScreenQueue, (std::vector<int32_t>{0, 4}));
 }
 
 TEST_F(ScreenQueueTest, TheGameKeyJoinsTheBlockNameAndTheNumbers)
@@ -223,8 +223,8 @@ TEST_F(ScreenQueueTest, LeavingForTheNextLocationGoesBlackAtOnceWhenThereIsNone)
     controller.alpha = 0.0f;
     controller.BeginNextLocation(false);
     EXPECT_EQ(g_ControlCenterState, 4);
-    EXPECT_EQ(controller.m_FlowState, 14);
-    EXPECT_EQ(controller.m_NextLocationName, "Tower");
+    EXPECT_EQ(controller.FlowState(), 14);
+    EXPECT_EQ(controller.NextLocationName(), "Tower");
     EXPECT_EQ(controller.alpha, 0.0f);
     controller.BeginNextLocation(true);
     EXPECT_EQ(controller.alpha, 255.0f);
@@ -232,7 +232,7 @@ TEST_F(ScreenQueueTest, LeavingForTheNextLocationGoesBlackAtOnceWhenThereIsNone)
     controller.alpha = 0.0f;
     ann->m_SaveLocation.m_LocationName = "Tower";
     controller.BeginNextLocation(false);
-    EXPECT_EQ(controller.m_NextLocationName, "");
+    EXPECT_EQ(controller.NextLocationName(), "");
     EXPECT_EQ(controller.alpha, 255.0f);
     EXPECT_EQ(FrameBlackoutLevel, 255);
     FrameBlackoutLevel = 0;
@@ -280,16 +280,16 @@ TEST_F(ScreenQueueTest, ScreensWithoutTheirDialogsAreSkippedToTheEndOfTheQueue)
     desc.dialog_after = "after.xml";
     desc.game_behavior = {"dialog_before", "comics", "game", "dialog_after"};
     g_CurrentGameDesc = &desc;
-    CBetweenGameScreens screens(controller);
+    CBetweenGameScreens screens(controller, controller, controller.Hud());
     screens.BuildScreenQueue(&desc);
     ASSERT_EQ(screens.m_ScreenQueue.size(), 4u);
 
     screens.ShowNextScreen();
     EXPECT_TRUE(screens.m_ScreenQueue.empty());
     EXPECT_EQ(screens.m_CurrentScreen, FLOW_STEP_DIALOG_AFTER);
-    EXPECT_EQ(controller.m_FlowState, FLOW_STATE_RUNNING) << "the game's screen set the flow running";
-    EXPECT_TRUE(controller.m_Screens.m_ScreenQueue.empty()) << "the controller's own screens are untouched";
-    EXPECT_EQ(controller.m_Screens.m_CurrentScreen, -1);
+    EXPECT_EQ(controller.FlowState(), FLOW_STATE_RUNNING) << "the game's screen set the flow running";
+    EXPECT_TRUE(controller.Screens().m_ScreenQueue.empty()) << "the controller's own screens are untouched";
+    EXPECT_EQ(controller.Screens().m_CurrentScreen, -1);
     const std::string log = Log();
     const size_t before = log.find("the conversation before the game is skipped");
     const size_t comics = log.find("the comics are skipped");
@@ -321,7 +321,7 @@ TEST_F(ScreenQueueTest, WithoutAMapAndNothingLeftToPlayTheScreensLeaveForTheMenu
         Record(0).m_NumberSet = c.allDone ? std::set<int32_t>{0, 3, 4} : std::set<int32_t>{};
         Record(1).m_NumberSet = c.allDone ? std::set<int32_t>{0} : std::set<int32_t>{};
         g_ControlCenterState = 0;
-        CBetweenGameScreens screens(controller);
+        CBetweenGameScreens screens(controller, controller, controller.Hud());
         screens.m_CurrentScreen = FLOW_STEP_GLOBAL_MAP;
         screens.m_MapRequested = true;
         screens.ShowScreen();

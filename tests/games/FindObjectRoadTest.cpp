@@ -8,7 +8,9 @@
 #include "games/IGameServices.h"
 #include "scenes/TTutorialEvents.h"
 #include "scenes/CWorldObject.h"
+#include "scenes/CSceneScroller.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "media/CParticleManager.h"
 #include "scenes/IWorldObjectHost.h"
 #include "scenes/SceneGlobals.h"
 #include "profiles/CProfileManager.h"
@@ -75,7 +77,10 @@ public:
         zoomTargets.push_back(target);
     }
 
+    bool IsMiniWindowGame(const CBaseGame*) override { return miniWindowGame; }
+
     std::vector<int> openedWindows;
+    bool miniWindowGame = false;
     std::vector<int> pendingGames;
     std::vector<engVector> zoomTargets;
     bool openedByItem = false;
@@ -444,11 +449,13 @@ TEST_F(FindObjectRoadTest, EachStepBeforeTheClickCanHoldAPressOnAClickObject)
         {"a blocking movie that was stopped", [this] { PlayMovie("block_scene")->Stop(); }, true},
         {"the tutorial splash waits for its OK", [&] { ShowOnScreen(&splash); }, false},
         {"the splash hidden", [&] { splash.visible = false; ShowOnScreen(&splash); }, true},
+        {"the scene takes no input while the flow zooms", [] { g_SceneInputEnabled = false; }, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         services.switches = 0;
+        g_SceneInputEnabled = true;
         splash.visible = true;
         BoxObject* object = Place(MakeDesc(std::string("box_") + c.name, {"Click", "", ""}), 0.0f, 0.0f);
         c.arrange();
@@ -467,7 +474,82 @@ TEST_F(FindObjectRoadTest, EachStepBeforeTheClickCanHoldAPressOnAClickObject)
         g_WorldObjectRegistry.DeleteObject(placed);
     }
     services.switches = 0;
+    g_SceneInputEnabled = true;
     splashChildren.controls.clear();
+}
+
+// In a two-player scene the other player's button calls with its particle, checked every three
+// seconds, only while the current player has nothing to do and nothing moves the scene on.
+TEST_F(FindObjectRoadTest, TheOtherPlayerIsCalledOnlyWhenTheCurrentOneHasNothingToDo)
+{
+    ASSERT_TRUE(g_ParticleManager.LoadDeclarations()); // the demo's kinds
+    CBaseGui first;
+    CBaseGui second;
+    second.pos = engVector(100.0f, 200.0f);
+    second.width = 40;
+    second.height = 20;
+    second.SetParam("particle_switch_player", "dialog_sparkle");
+    game.m_Player1Button = &first;
+    game.m_Player2Button = &second;
+    // A scene of the location (no find list) that leads to a mini-game (12) behind a door.
+    desc.Location = true;
+    g_CurrentLocation.Location[0].Games[1].Location = true;
+    g_CurrentLocation.Location[0].Games[1].game_type = 20;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        bool checked; // the test ran (else it waits for the scene to move on)
+        bool called;  // the other player's button shows the particle
+    };
+    const Case cases[] = {
+        {"nothing to do", [] {}, true, true},
+        {"an object waits for a movie that plays", [this] {
+             THidingObjectDesc* waiting = MakeDesc("waiting", {"Click"});
+             waiting->states[0].no_hint = true;
+             waiting->states[0].event = "END_MOVIE";
+             waiting->states[0].event_parameters = "cover|";
+             Place(waiting, 600.0f, 600.0f);
+             PlayMovie("block_scene");
+         }, false, false},
+        {"an object waits for a movie that has ended", [this] {
+             THidingObjectDesc* waiting = MakeDesc("waiting", {"Click"});
+             waiting->states[0].no_hint = true;
+             waiting->states[0].event = "END_MOVIE";
+             waiting->states[0].event_parameters = "cover";
+             Place(waiting, 600.0f, 600.0f);
+             PlayMovie("block_scene")->Stop();
+         }, true, true},
+        {"this game plays in the controller's mini window", [this] { flow.miniWindowGame = true; }, true, false},
+        {"a door of this scene leads to a game with work", [this] {
+             THidingObjectDesc* door = MakeDesc("door", {"Click"});
+             door->states[0].no_hint = true;
+             Place(door, 600.0f, 600.0f);
+             game.m_SubGames = {Entry("door", 0, 12)};
+         }, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        flow.miniWindowGame = false;
+        game.m_SubGames.clear();
+        c.arrange();
+        game.m_SwitchCountdown = 0.0f;
+        game.UpdatePlayerSwitchHint(0.016f);
+        EXPECT_EQ(game.m_SwitchCountdown > 0.0f, c.checked);
+        EXPECT_EQ(game.m_TopEmitter2 >= 0, c.called);
+        if (game.m_TopEmitter2 >= 0)
+            g_ParticleManager.DestroyEmitter(&game.m_TopEmitter2);
+        g_MovieManager.DestroyAll();
+        g_WorldObjectRegistry.ReleaseAllFields();
+        g_WorldObjectRegistry.Update(0.0f);
+        TRECT rect;
+        rect.right = 1024;
+        rect.bottom = 768;
+        field = g_WorldObjectRegistry.AddField(rect, &game);
+    }
+    game.m_Player1Button = nullptr;
+    game.m_Player2Button = nullptr;
 }
 
 TEST_F(FindObjectRoadTest, TheDeveloperLabelsAndTheScoreLabelShowTheFrame)

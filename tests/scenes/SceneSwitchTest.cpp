@@ -665,7 +665,7 @@ TEST(HidingObjectsWinTest, ASubGameWinIsOverOnlyAfterItsWinTimeInStateFourWithou
     desc.time_win = 2.0f;
     game.m_Desc = &desc;
     game.m_WinTime = 2.5f;
-    scene.m_Control.m_FlowState = 4;
+    scene.m_Control.SetFlowState(4);
     EXPECT_FALSE(scene.IsSubGameWinOver()); // no current game
     g_MainGame = &game;
     EXPECT_TRUE(scene.IsSubGameWinOver());
@@ -686,7 +686,7 @@ TEST(HidingObjectsWinTest, ASubGameWinIsOverOnlyAfterItsWinTimeInStateFourWithou
                            TCase{true, 4, 2.0f, true}})
     {
         desc.sub_game = c.subGame;
-        scene.m_Control.m_FlowState = c.flowState;
+        scene.m_Control.SetFlowState(c.flowState);
         game.m_WinTime = c.winTime;
         EXPECT_EQ(scene.IsSubGameWinOver(), c.over) << c.subGame << " " << c.flowState << " " << c.winTime;
     }

@@ -358,8 +358,7 @@ bool CFindObject::ClickObject(CWorldObject* object)
         break;
     default:
         // GroupObj, AutoPlayGame, CombineObjOnCreate, WaitTime(WithHint), Earthquake, ActionGUI,
-        // Action and Scaling act in the frame update or on entering a state; the palette, paint
-        // and next-location actions have no service here and do nothing.
+        // Action and Scaling act in the frame update or on entering a state.
         break;
     }
     return claimed;

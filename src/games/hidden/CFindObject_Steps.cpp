@@ -26,6 +26,7 @@
 #include "media/CParticleManager.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "data/ObjectEventKinds.h"
 #include "data/TGame.h"
 #include "data/TLocation.h"
 #include "data/TGameParams.h"
@@ -528,6 +529,7 @@ void CFindObject::UpdatePlayerSwitchHint(float dt)
     m_SwitchCountdown -= dt;
     if (m_SwitchCountdown > 0.0f || !FlightsEmpty() || IsShown("Get_Object"))
         return;
+    // A waiting object or a movie that an object waits to end moves the scene on by itself.
     for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
         for (CWorldObject* object : field.m_Objects)
         {
@@ -536,12 +538,29 @@ void CFindObject::UpdatePlayerSwitchHint(float dt)
             const int mode = object->GetCurrentMode();
             if (mode == ACTION_WAIT_TIME || mode == ACTION_WAIT_TIME_WITH_HINT)
                 return;
+            if (const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
+                state && state->event == ObjectEventName(OBJECT_EVENT_END_MOVIE))
+            {
+                const CLayeredMovie* movie = g_MovieManager.FindMovie(state->event_parameters.substr(0, state->event_parameters.find('|')));
+                if (movie && movie->IsStarted() && !movie->IsStopped())
+                    return;
+            }
         }
     m_SwitchCountdown = kPlayerSwitchCheck;
     CWorldObject* second = nullptr;
     bool canAct = FindHintObject(&second, -1) != nullptr || second != nullptr;
     if (!canAct && !(m_Desc && m_Desc->sub_game))
-        canAct = FindCombinableInventoryPair() || g_AddlyGame != nullptr || g_AddlyGame == this;
+    {
+        canAct = FindCombinableInventoryPair() || g_AddlyGame != nullptr || GameFlowLink().IsMiniWindowGame(this);
+        if (!canAct)
+        {
+            // The question leaves no hint game behind for the hint button.
+            const int hintGame = s_HintGameNumber;
+            bool arrowAllowed = true;
+            canAct = FindPathToWork(&arrowAllowed) != nullptr;
+            s_HintGameNumber = hintGame;
+        }
+    }
     if (!canAct)
     {
         std::string name;

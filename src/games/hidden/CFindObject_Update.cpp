@@ -10,6 +10,7 @@
 #include "games/hidden/hints/HintText.h"
 
 #include "scenes/CWorldObject.h"
+#include "scenes/CSceneScroller.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "scenes/WorldObjectNames.h"
@@ -346,8 +347,11 @@ int CFindObject::UpdateFrame(float dt, const engVector& mouse, bool held)
         g_ParticleManager.UpdateEmitter(dt, m_WinEmitter.handle);
     if (m_TopEmitter2 >= 0)
         g_ParticleManager.UpdateEmitter(dt, m_TopEmitter2);
-    // 3. The mouse.
+    // 3. The mouse; the rest waits for the controller's world update of this frame (the mouse
+    // scale stays: the design mouse maps the pointer already).
     m_LastMouse = mouse;
+    if (!g_SceneInputEnabled)
+        return result;
 
     // 4. Completion and the win effect.
     UpdateCompletion(dt);

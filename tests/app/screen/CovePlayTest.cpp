@@ -147,9 +147,8 @@ TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedA
     ASSERT_TRUE(game.WaitForLine(Shown("tutorial_cove_boat", true)));
     ASSERT_TRUE(ClickObjectUntil(game, "cove_boat", "the boat's search after a click on the boat",
                                  [&] { return RunningGame(game) == kBoatSearch; }));
-    // The note's close on the started search is not seen: the beach's tutorial does not run while
-    // the search replaces the beach, and its start needs the boat unsearched, so it stays away
-    // when the beach comes back.
+    // The search's start passes the note; the beach's tutorial is saved past it.
+    EXPECT_TRUE(game.WaitForLine(Shown("tutorial_cove_boat", false))) << "the search's start did not close its note";
     ASSERT_TRUE(WaitForNoBlack(game));
     ASSERT_TRUE(FindObject(game, "cove_oar"));
     ASSERT_TRUE(FindObject(game, "cove_flask"));

@@ -351,8 +351,16 @@ bool CTutorialManager::IsGoalAlreadyReached(const TStepHint& step)
     case ET_GIVE_INVENTORY_OBJECT:
         return !a.empty() && a == g_TutorialEvents.givenInventoryObject;
     case ET_START_GAME:
-        return (g_MainGame && RunningGameNumber(g_MainGame) == engLeadingInt(a)) ||
-               (g_AddlyGame && RunningGameNumber(g_AddlyGame) == engLeadingInt(a));
+    {
+        const int game = engLeadingInt(a);
+        if ((g_MainGame && RunningGameNumber(g_MainGame) == game) || (g_AddlyGame && RunningGameNumber(g_AddlyGame) == game))
+            return true;
+        // A game played to its end before the step's note came (its start outran the note) is
+        // not started again: the note would wait, and hold the clicks, for ever.
+        CProfile* profile = g_ProfileManager.GetCurrentProfile();
+        const TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(g_CurrentSubLocationNumber) : nullptr;
+        return record && record->m_NumberSet.count(game) != 0;
+    }
     case ET_TEST_INVENTORY_OBJECT_ICON:
         return !IsObjectInFlight(a) && IsObjectInInventory(a);
     default:
