@@ -1,8 +1,7 @@
 // The frame work of the framework's, the sequence, the timing, the collecting and the flower
 // games on their gallery descriptions, without a window: the GUI frame driver's engine on the
 // null device, every look a painted tile, the pointer walking over the elements with a click
-// every few frames. Per game
-// type the median of a frame's update and drawing, in microseconds:
+// every few frames. Per game type the median of a frame's update and drawing, in microseconds:
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
 // (medians of nanosecond timings, printed with two decimals)
 #include "games/framework/CFindWords.h"
