@@ -329,6 +329,21 @@ TEST_F(FlowerGameTest, ASavedStateThatIsNoFlowersChangesNothingAndNumbersPastAnI
     EXPECT_EQ(game->E(10).sequence, INT_MIN);
     EXPECT_EQ(game->RotorOf(game->E(10)), nullptr) << "that names no rotor";
     EXPECT_FLOAT_EQ(game->E(11).angle, 2.0f * kQuarter) << "the rest is read";
+    // A text that ends inside petal 11's run: petal 10 whole, petal 11's angle and offset, the
+    // rest as they stand.
+    std::vector<engVector> cut;
+    ASSERT_TRUE(DeserializePoints(before.c_str(), &cut));
+    cut.resize(4);
+    cut[3] = engVector(1.0f, 2.0f);
+    game->E(1).angle = 0.5f;
+    char* shortText = SerializePoints(cut);
+    ASSERT_TRUE(game->Deserialize(shortText));
+    delete[] shortText;
+    EXPECT_EQ(game->E(10).sequence, 1);
+    EXPECT_FLOAT_EQ(game->E(11).spareAngle, 2.0f);
+    EXPECT_EQ(game->E(11).sequence, 2) << "what the text does not hold stays";
+    EXPECT_FLOAT_EQ(game->E(1).angle, 0.5f);
+    game->E(1).angle = 0.0f;
     // With "step" 0 a turn takes one step's worth of seconds and still ends on the step.
     PastTheDelay();
     Click(100.0f, 100.0f);
