@@ -1,13 +1,22 @@
-// The frame work of the framework's, the sequence, the timing, the collecting and the flower
-// games on their gallery descriptions, without a window: the GUI frame driver's engine on the
-// null device, every look a painted tile, the pointer walking over the elements with a click
-// every few frames. Per game type the median of a frame's update and drawing, in microseconds:
+// The frame work of the framework's, the sequence, the timing, the assembly, the collecting and
+// the flower games on their gallery descriptions, without a window: the GUI frame driver's
+// engine on the null device, every look a painted tile, the pointer walking over the elements
+// with a click every few frames. Per game type the median of a frame's update and drawing, in
+// microseconds:
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
 // (medians of nanosecond timings, printed with two decimals)
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameClock.h"
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/assembly/CBishopsMove.h"
+#include "games/mini/assembly/CCollectRightGame.h"
+#include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
@@ -118,6 +127,10 @@ int main()
         {124, "numbers", Tiled<CCatchNumber>()},       {190, "triples", Tiled<CClickSameSprites>()},
         {199, "accordion", Tiled<CAccordion>()},       {202, "casket", Tiled<CCasket>()},
         {225, "runner", Tiled<CCatchRunner>()},        {227, "runner2", Tiled<CCatchRunner_2>()},
+        {19, "jigsaw", Tiled<CStrangePuzzleGame>()},   {20, "swaps", Tiled<CCollectRightGame>()},
+        {128, "bishops", Tiled<CBishopsMove>()},       {189, "letters", Tiled<CAssembleWords>()},
+        {194, "figure", Tiled<CAssembleFigure>()},     {207, "frame", Tiled<CAssembleWords_2>()},
+        {241, "sprites", Tiled<CAssembleSprites>()},   {249, "partners", Tiled<CAssembleSprites_2>()},
         {22, "drop", Tiled<CAddsCorrect>()},           {93, "flower", Tiled<CCollectFlower>()},
         {108, "modes", Tiled<CCollectorPuzzle2>()},    {119, "flower_swaps", Tiled<CCollectFlower_2>()},
         {141, "flower_lists", Tiled<CCollectFlower_3>()}, {167, "flower_wheels", Tiled<CCollectFlower_4>()},

@@ -3,6 +3,9 @@
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
 #include "extras/CScoreCounter.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
+#include "profiles/CProfileManager.h"
 #include "scenes/SceneGlobals.h"
 
 bool CSaveGameHost::SavingDisabled() { return g_SavingDisabled; }
@@ -29,6 +32,21 @@ int32_t CSaveGameHost::AchievementCount(const std::string& name) { return g_Achi
 void CSaveGameHost::LoadExtrasProfileState(CProfile& profile) { g_ExtrasManager.ReadStateFromProfile(&profile); }
 
 void CSaveGameHost::InitExtrasProfileState(CProfile& profile) { g_ExtrasManager.InitProfileState(&profile); }
+
+void CSaveGameHost::SaveEnded(bool written, int32_t)
+{
+    if (written)
+    {
+        m_FailureTold = false;
+        return;
+    }
+    // A folder found unwritable at start was named then.
+    auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(g_GuiManager.currentScreen, "save_failed_dialog"));
+    if (m_FailureTold || !dialog || !g_ProfileManager.m_UnwritableFolder.empty())
+        return;
+    m_FailureTold = true;
+    dialog->OpenDialog();
+}
 
 void InstallSaveGameHost()
 {

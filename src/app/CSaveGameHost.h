@@ -1,7 +1,8 @@
 // CSaveGameHost: the program's answers to what saving the game state asks of the layers
 // above the profiles: the switch of a run without saving, the current player and the game
 // flow's switches around a change of game (all from the controller-wide state), the level
-// mode's mini-game group, the score and the achievement counts. The other queries keep the neutral answers of ISaveGameHost.
+// mode's mini-game group, the score and the achievement counts; it tells the player of a
+// save that failed. The other queries keep the neutral answers of ISaveGameHost.
 #pragma once
 
 #include "profiles/ISaveGameHost.h"
@@ -24,6 +25,13 @@ public:
     // The bonus extras: a profile's state in the extras manager.
     void LoadExtrasProfileState(CProfile& profile) override;
     void InitExtrasProfileState(CProfile& profile) override;
+
+    // A failed save opens the current screen's "save_failed_dialog" (its OK and the game goes
+    // on), once until a save is written again.
+    void SaveEnded(bool written, int32_t status) override;
+
+private:
+    bool m_FailureTold = false;
 };
 
 // Installs the one host of the process (start-up).

@@ -267,6 +267,9 @@ int GameMain(int, const char** commandLine)
     WideToUtf8(title, &titleUtf8);
 
     if (PlatformClaimSingleInstance(WINDOW_CLASS, titleUtf8) == SingleInstanceResult::AlreadyRunning) {
+        // The running game raises its window; the player who started this one hears why it ends.
+        PlatformMessageBox("The game is already running: its window is brought to the front.",
+                           titleUtf8.c_str(), PLATFORM_MB_OK | PLATFORM_MB_ICONINFORMATION);
         delete g_Vfs;
         g_Vfs = nullptr;
         g_Engine->System_DropReference();

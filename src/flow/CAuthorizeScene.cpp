@@ -28,6 +28,7 @@
 #include "scenes/SceneIds.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
+#include "shell/TextConversion.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSceneCamera.h"
 #include "shell/CSoundManager.h"
@@ -631,8 +632,31 @@ void CAuthorizeScene::UpdateFirstMovie(float dt)
     EndFirstMovie();
 }
 
+void CAuthorizeScene::TellUnwritableFolder()
+{
+    const std::string& folder = g_ProfileManager.m_UnwritableFolder;
+    auto* dialog = dynamic_cast<CXDialog*>(FindMenuControl("folder_unwritable_dialog"));
+    if (folder.empty() || !dialog)
+        return;
+    std::wstring where;
+    Utf8ToWide(folder, &where);
+    if (CBaseGui* text = dialog->FindChild("text_desc"))
+        text->SetText(g_LocalizationTable.GetText("folder_unwritable_text") + L"\n" + where);
+    dialog->OpenDialog();
+}
+
 void CAuthorizeScene::EndFirstMovie()
 {
+    // An Escape that ended the intro ends the intro only: the frame's key callback would take
+    // the same press again and close the dialog the menu opens now.
+    if (EngineRef engine; engine)
+    {
+        const bool enabled = engine->Input_IsEnabled();
+        engine->Input_SetEnabled(true);
+        if (engine->Input_WasKeyPressed(VK_ESCAPE))
+            engine->Input_ClearKeyFlags();
+        engine->Input_SetEnabled(enabled);
+    }
     g_MovieManager.ReleaseMovie(m_Movie);
     ShowSkipButtons(false);
     BindMenuButtons();
@@ -646,6 +670,13 @@ void CAuthorizeScene::EndFirstMovie()
     m_SkipShown = false;
     g_GuiManager.currentScreen = GUI_SCREEN_MENU;
     g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MENU_SHOWN, EVENT_ANY_SOURCE);
+    // Under the dialogs below: it is read once the player has a profile.
+    TellUnwritableFolder();
+    OpenStartDialogs();
+}
+
+void CAuthorizeScene::OpenStartDialogs()
+{
     if (!g_ProfileManager.m_BrokenProfiles.empty())
     {
         g_ProfileManager.m_BrokenProfiles.clear();

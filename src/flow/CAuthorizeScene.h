@@ -145,6 +145,10 @@ private:
     void UpdateFirstMovie(float dt);
     void UpdateMenu(float dt);
     void EndFirstMovie();
+    // The menu's first dialogs after the intro: a broken profile's, else the new profile's.
+    void OpenStartDialogs();
+    // The profiles folder that start-up could not write into, named by its dialog.
+    void TellUnwritableFolder();
     void ReleaseSlides();
     // Toward black, the pending action, the menu buttons disabled (or not).
     void StartPendingAction(int32_t action, bool lockButtons);

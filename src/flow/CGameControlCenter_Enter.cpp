@@ -115,6 +115,8 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
 {
     if (!g_ControllerActive)
         return;
+    // The sub-game played before, when this is the way back from it to its game.
+    const TGame* backFrom = g_ActiveGameDesc && g_ActiveGameDesc->sub_game ? g_ActiveGameDesc : nullptr;
     LeaveRunningGame(game, options);
     CProfile* profile = PrepareProfileForPlay();
     TPlayerBlockDesc* block = FindPlayerBlock(g_CurrentPlayer);
@@ -181,7 +183,9 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     // A later step may have replaced the game (a screen that sends the player elsewhere).
     if (g_MainGame != created)
         return;
-    ShowTitleCard(*desc);
+    // The title card shows as the game starts, not again when a sub-game of it hands back to it.
+    if (!options.returning && !ReturningFromSubGame && !(backFrom && backFrom->return_to_game_n == desc->n))
+        ShowTitleCard(*desc);
     const bool hadState = record && record->m_GameStates.count(game);
     PlaceEnteredGame(created, *desc, sub, record, fresh, hadState, subLocation, options);
     LoadGameTutorial(desc, record, game);
@@ -582,8 +586,10 @@ void CGameControlCenter::RefuseBrokenGame(const TGame& desc, const TPlayPosition
     EngineLog("%s", text);
     AddActionLog(text);
     // The player goes back to where the game was chosen; nothing of it ran, so nothing is
-    // granted or stored, and the save names the game played before (else the map's choice of
-    // the saved game would take the broken one again).
+    // granted or stored, the save names the game played before (else the map's choice of the
+    // saved game would take the broken one again), and the profile keeps the picture of the game
+    // it had (the one Play asked for would show the way back).
+    g_ThumbnailRequested = false;
     g_CurrentSubLocationNumber = before.subLocation;
     g_CurrentGameNumber = before.game;
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())

@@ -149,9 +149,16 @@ void CGameControlCenter::Update(float dt)
             Play(sub, number);
     }
 
-    // Escape that closes a dialog (the frame callback does that) does not leave.
+    // Escape that closes a dialog (the frame callback does that) does not leave; over a mini
+    // window it goes one step back, to the scene under the window, as a click outside it does.
     if (engine && engine->Input_WasKeyPressed(VK_ESCAPE) && g_ModalDialogs.empty() && !IsMoviePlaying())
-        LeaveToMenu();
+    {
+        if (!g_MiniWindowOpen || !m_MiniWindows.m_MiniWindowGame)
+            LeaveToMenu();
+        else if (!m_MiniWindows.m_WindowCloseRequested && !m_MiniWindows.m_WindowSkipRequested &&
+                 !m_MiniWindows.m_WindowFinishRequested)
+            m_MiniWindows.RequestCloseMiniWindow(false);
+    }
     m_LeftButtonWasHeld = leftHeld;
 }
 

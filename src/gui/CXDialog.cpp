@@ -9,6 +9,8 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "gui/CButton.h"
+#include "gui/CEditField.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "media/CAnimationManager.h"
@@ -409,6 +411,51 @@ void CXDialog::OnOkClicked()
 void CXDialog::OnCancelClicked()
 {
     CloseNow(0);
+}
+
+namespace
+{
+bool EditsText(CBaseGui* control)
+{
+    if (auto* field = dynamic_cast<CEditField*>(control); field && field->IsEditing())
+        return true;
+    if (CInterface* children = control->GetChildInterface())
+        for (CBaseGui* child : children->controls)
+            if (child && EditsText(child))
+                return true;
+    return false;
+}
+} // namespace
+
+CButton* CXDialog::ConfirmButton()
+{
+    CBaseGui* found = okId != -1 ? GetChildById(okId) : nullptr;
+    for (const char* name : {"button_ok", "button_close"})
+        if (!found)
+            found = FindChild(name);
+    auto* button = dynamic_cast<CButton*>(found);
+    return button && button->IsVisible(true) && button->IsEnabled() ? button : nullptr;
+}
+
+void CXDialog::OnCharTyped(int character)
+{
+    if (character == '\r')
+        enterTyped = EditsText(this);
+    CBaseGui::OnCharTyped(character);
+}
+
+void CXDialog::OnKeyPressed(int key)
+{
+    CBaseGui::OnKeyPressed(key);
+    const bool typed = enterTyped;
+    enterTyped = false;
+    if (key != VK_RETURN || typed || state != kOpen || !IsFullyOpen() || EditsText(this))
+        return;
+    EngineRef engine;
+    if (engine && engine->Input_IsKeyHeld(VK_MENU))
+        return;
+    if (CButton* button = ConfirmButton())
+        button->Click();
 }
 
 bool CXDialog::IsFullyOpen() const

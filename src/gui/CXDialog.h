@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CButton;
 class CSprite;
 
 // What a dialog tells the layers above the GUI; app/ installs them at start-up. Until then,
@@ -61,7 +62,14 @@ public:
     void Update(float dt) override;
     void UpdateInput(float dt) override;
     void Render() override;
-    void OnCharTyped(int character) override { CBaseGui::OnCharTyped(character); }
+    // A typed Enter that a text field being edited takes is not the dialog's (see OnKeyPressed).
+    void OnCharTyped(int character) override;
+    // Enter on a fully open dialog presses its confirming button (the OK child, else the child
+    // "button_ok", else "button_close") as a click would, unless a text field of it was being
+    // edited, which takes the Enter itself.
+    void OnKeyPressed(int key) override;
+    // That button while it is shown and enabled; null otherwise.
+    CButton* ConfirmButton();
     CBaseGui* CreateCopy() const override { return new CXDialog(*this); }
 
     // Nothing while hidden and disabled or pausing; with usePause the parameter
@@ -135,6 +143,8 @@ public:
     float pauseBeforeClosing = 0.0f;
     // The result of the close that a pause holds back.
     int pausedResult = 1;
+    // The frame's Enter went to a text field being edited.
+    bool enterTyped = false;
     // The emitters' particle kind, so that copies make their own.
     std::string particleKind;
     // The open side of "back_music", "pause_sounds" and "play_sounds" is in effect.

@@ -163,8 +163,14 @@ void CGlobalMapHidingDialog::LoadMapRoom(const TLocation& location, CResourceMan
         m_Movie = g_MovieManager.CreateMovie(movie.c_str());
     if (m_Movie)
         m_Movie->AddFlags(1);
+    // A map without a caption for the level is titled by its room.
     if (CBaseGui* level = FindDescendantByName("level_name"))
-        level->SetText(GetMapLevelText());
+    {
+        std::wstring title = GetMapLevelText();
+        if (title.empty() && !Utf8ToWide(g_GlobalMapRoom.map_desc, &title))
+            title.clear();
+        level->SetText(title);
+    }
     TSaveLocation& save = profile->m_SaveLocation;
     for (TGlobalMapSub& place : g_GlobalMapRoom.location)
     {
@@ -257,7 +263,13 @@ void CGlobalMapHidingDialog::Render()
 {
     if (!g_GameParams.global_map && !g_SavingDisabled && !m_EndOfLocation)
         return;
+    // The one caption control is drawn below for every place, not once by the children's pass.
+    const bool captionShown = m_DescName && m_DescName->IsVisible();
+    if (captionShown)
+        m_DescName->SetVisible(false);
     CXDialog::Render();
+    if (captionShown)
+        m_DescName->SetVisible(true);
     const engVector mouse = GetDesignMousePos();
     const TGlobalMapSub* hovered = FindPlaceAt(mouse.x, mouse.y);
     engVector indicator(0.0f, 0.0f);
@@ -269,7 +281,7 @@ void CGlobalMapHidingDialog::Render()
             indicator = place.position;
         if (look.runtimeSprite && place.runtimeShown)
             DrawSpriteTinted(look.runtimeSprite, place.position.x, place.position.y, 0.0f, 1.0f, 1.0f);
-        if (m_DescName && place.runtimeShown && !place.runtimeFinished)
+        if (captionShown && place.runtimeShown && !place.runtimeFinished)
         {
             std::string caption = place.default_name_desc;
             const TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(place.n) : nullptr;
@@ -282,6 +294,7 @@ void CGlobalMapHidingDialog::Render()
                 m_DescName->SetFont(look.font);
             m_DescName->SetText(wide);
             m_DescName->MoveTo(place.text_position.x, place.text_position.y);
+            m_DescName->Render();
         }
     }
     int level = -1;

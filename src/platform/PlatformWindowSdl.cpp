@@ -6,6 +6,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/ImGuiSeam.h"
 
+#include <algorithm>
 #include <SDL2/SDL_syswm.h>
 #include <dlfcn.h>
 
@@ -64,6 +65,45 @@ void MoveResizeOnX11(SDL_Window* window, int x, int y, int width, int height)
     flush(info.info.x11.display);
 }
 
+// A window manager's frame and panels take part of the screen: a window that would run off the
+// work area is shrunk into it (the picture scales with the window, keeping its shape), and one
+// that fits but stands partly outside it is moved in.
+void FitIntoWorkArea(SDL_Window* window)
+{
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &area) != 0)
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowPosition(window, &x, &y);
+    const int roomW = area.w - left - right;
+    const int roomH = area.h - top - bottom;
+    if (roomW <= 0 || roomH <= 0 || w <= 0 || h <= 0)
+        return;
+    if (w > roomW || h > roomH)
+    {
+        const double scale = std::min(static_cast<double>(roomW) / w, static_cast<double>(roomH) / h);
+        w = std::max(1, static_cast<int>(w * scale));
+        h = std::max(1, static_cast<int>(h * scale));
+        SDL_SetWindowSize(window, w, h);
+        x = area.x + left + (roomW - w) / 2;
+        y = area.y + top + (roomH - h) / 2;
+    }
+    else
+    {
+        const int fitX = std::clamp(x, area.x + left, area.x + left + roomW - w);
+        const int fitY = std::clamp(y, area.y + top, area.y + top + roomH - h);
+        if (fitX == x && fitY == y)
+            return;
+        x = fitX;
+        y = fitY;
+    }
+    SDL_SetWindowPosition(window, x, y);
+}
+
 void CoverDesktopOnX11(SDL_Window* window)
 {
     SDL_Rect bounds;
@@ -116,6 +156,10 @@ private:
     uint32_t m_KeyCharacter[256] = {};      // what each key typed when it went down
     std::deque<uint32_t> m_PendingText;     // the rest of multi-character text input
     bool m_PointerMovePending = false;      // a raise asks where the pointer is now
+    // Until then a windowed window is fitted into the work area once the window manager has
+    // told the size of its frame (it tells after the window shows; without a window manager
+    // nothing is told and the window stays as made); 0 once done.
+    uint32_t m_FitFrameUntil = 0;
 };
 
 PlatformSdlWindow::~PlatformSdlWindow()
@@ -175,6 +219,8 @@ bool PlatformSdlWindow::Create(const PlatformWindowDesc& desc, std::string& erro
     SDL_ShowWindow(m_Window);
     if (desc.fullScreen)
         CoverDesktopOnX11(m_Window);
+    else
+        m_FitFrameUntil = SDL_GetTicks() + 3000;
     PlatformCursorsApply();
     TakeFocus();
     SDL_StartTextInput();
@@ -399,6 +445,16 @@ bool PlatformSdlWindow::PollEvent(PlatformEvent& event)
 {
     if (PlatformSingleInstanceTakeKnock())
         Raise();
+    if (m_FitFrameUntil != 0)
+    {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        const bool framed = SDL_GetWindowBordersSize(m_Window, &top, &left, &bottom, &right) == 0 &&
+                            top + left + bottom + right > 0;
+        if (framed)
+            FitIntoWorkArea(m_Window);
+        if (framed || SDL_TICKS_PASSED(SDL_GetTicks(), m_FitFrameUntil))
+            m_FitFrameUntil = 0;
+    }
     if (m_PointerMovePending)
     {
         m_PointerMovePending = false;

@@ -168,6 +168,21 @@ void ResetGamePath()
 
 // ---- Start-up ----
 
+namespace
+{
+// A file can be written into the folder and taken away again (a read-only or full disk, or a
+// folder of another user, refuses).
+bool FolderTakesFiles(const std::string& folder)
+{
+    const std::string probe = folder + "/.write_check";
+    if (!WriteFileAtomically(probe, "write check"))
+        return false;
+    std::error_code error;
+    fs::remove(probe, error);
+    return true;
+}
+} // namespace
+
 bool CProfileManager::Init()
 {
     // Without the game's own name the game path is the user data folder itself: a
@@ -182,6 +197,9 @@ bool CProfileManager::Init()
     fs::create_directories(Narrow(game), error);
     const std::string profiles = ProfilesFolderPath();
     fs::create_directory(profiles, error);
+    m_UnwritableFolder = FolderTakesFiles(profiles) ? std::string() : profiles;
+    if (!m_UnwritableFolder.empty())
+        LogLine("Profiles: the folder \"%s\" cannot be written; progress will not be saved", profiles);
 
     LoadRankTable("Data/Scripts/Game/RankProfiles.xml");
     if (!OptionsFileExists())

@@ -130,6 +130,9 @@ public:
     // Profiles that failed to load, or whose saved game was damaged: file name without its
     // extension to the status (1 to 5); the main menu tells the player.
     std::map<std::wstring, int32_t> m_BrokenProfiles;
+    // The profiles folder that start-up could not write into ("" when it could): the game
+    // plays on without saving, and the main menu tells the player.
+    std::string m_UnwritableFolder;
 
 private:
     // CreateProfile on the whole name (a name with a zero unit is refused, not cut).

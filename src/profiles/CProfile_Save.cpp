@@ -128,6 +128,7 @@ bool CProfile::SaveLoadGame(bool load)
     {
         EngineLog("Profiles: the game of \"%s\" could not be saved (status %d); the saved game before stays",
                   Utf8(m_Name).c_str(), static_cast<int>(g_ProfileManager.SaveStatus));
+        SaveGameHost().SaveEnded(false, g_ProfileManager.SaveStatus);
         return false;
     }
     m_Score = m_SaveLocation.m_Score;
@@ -141,8 +142,10 @@ bool CProfile::SaveLoadGame(bool load)
             g_ProfileManager.SaveStatus = kSaveStatusWriteFailed;
             EngineLog("Profiles: the game of \"%s\" is saved, but its settings file could not be written",
                       Utf8(m_Name).c_str());
+            SaveGameHost().SaveEnded(false, kSaveStatusWriteFailed);
             return false;
         }
+        SaveGameHost().SaveEnded(true, kSaveStatusOk);
     }
     if (load && !m_SaveLocation.m_ExtrasRecords.empty())
     {

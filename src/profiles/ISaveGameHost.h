@@ -43,6 +43,9 @@ public:
     virtual void InitExtrasProfileState(CProfile&) {}
     // The level being replayed alone, -1 for none; level-mode saves wait while one is.
     virtual int32_t ReplayedLevel() { return -1; }
+    // After each save of the game state that was asked to write: written, or the status of the
+    // failure (ESaveStatus: the disk or the folder refused it; the saved game before stays).
+    virtual void SaveEnded(bool /*written*/, int32_t /*status*/) {}
 };
 
 // The installed host (never null); SetSaveGameHost(nullptr) restores the neutral one.

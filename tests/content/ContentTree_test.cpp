@@ -509,8 +509,9 @@ TEST(ContentTree, ExtrasPageTitlesStandBetweenTheTabsAndThePictureFrame)
 }
 
 // The map's level captions come from one file for every location's map: none names a
-// location of the location list.
-TEST(ContentTree, MapLevelCaptionsNameNoLocation)
+// location of the location list. Where a level has none, the map is titled by its room: every
+// room of every location's map has its title.
+TEST(ContentTree, MapLevelCaptionsNameNoLocationAndEveryRoomHasItsTitle)
 {
     std::vector<std::string> names;
     TiXmlDocument list;
@@ -527,14 +528,22 @@ TEST(ContentTree, MapLevelCaptionsNameNoLocation)
     TiXmlDocument doc;
     const TiXmlElement* root = Root(doc, "Data/Scripts/Game/GlobalMap.xml");
     ASSERT_NE(root, nullptr);
-    const TiXmlElement* captions = root->FirstChildElement("Level_Text");
-    ASSERT_NE(captions, nullptr);
     std::vector<std::string> texts;
-    CollectTexts(captions, "text", texts);
-    ASSERT_FALSE(texts.empty());
+    if (const TiXmlElement* captions = root->FirstChildElement("Level_Text"))
+        CollectTexts(captions, "text", texts);
     for (const std::string& text : texts)
         for (const std::string& name : names)
             EXPECT_EQ(lower(text).find(lower(name)), std::string::npos) << "\"" << text << "\" names " << name;
+    for (const std::string& name : names) {
+        TiXmlDocument map;
+        const TiXmlElement* rooms = Root(map, "Data/Maps/" + name + "/rooms.xml");
+        ASSERT_NE(rooms, nullptr) << name;
+        int count = 0;
+        for (const TiXmlElement* room = rooms->FirstChildElement("Rooms")->FirstChildElement("room"); room;
+             room = room->NextSiblingElement("room"), ++count)
+            EXPECT_FALSE(ChildText(room, "map_desc").empty()) << "a room of " << name << "'s map has no title";
+        EXPECT_GE(count, 1) << name;
+    }
 }
 
 } // namespace content_tree_test

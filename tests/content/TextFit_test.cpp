@@ -456,7 +456,10 @@ TEST_F(TextFitTest, TextsTheGameShowsFitTheControlsThatShowThem)
         {"Data/Gui/Hiding/UniversalNotice.xml", "text_desc", PlayTexts(notices, "localized_text")},
         {"Data/Gui/Hiding/FindList.xml", "row", LocationTexts("_name")},
         {"Data/Gui/Hiding/GlobalMap.xml", "desc_name", LocationTexts("_caption")},
-        {"Data/Gui/Hiding/GlobalMap.xml", "level_name", PlainTexts("Data/Scripts/Game/GlobalMap.xml", "text")},
+        // The map is titled by its room.
+        {"Data/Gui/Hiding/GlobalMap.xml", "level_name", PlainTexts("Data/Maps/Harbour/rooms.xml", "map_desc")},
+        {"Data/Gui/Hiding/GlobalMap.xml", "level_name", PlainTexts("Data/Maps/Cove/rooms.xml", "map_desc")},
+        {"Data/Gui/Hiding/GlobalMap.xml", "level_name", PlainTexts("Data/Maps/Gallery/rooms.xml", "map_desc")},
         // The prompt box: the games' prompts, the map's words on its places, a refused game.
         {"Data/Gui/Hiding/PromtDialog.xml", "caption_text", PlainTexts("Data/Maps/Harbour/Promts.xml", "caption")},
         {"Data/Gui/Hiding/PromtDialog.xml", "desc_text", PlainTexts("Data/Maps/Harbour/Promts.xml", "text")},

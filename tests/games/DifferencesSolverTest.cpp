@@ -1,7 +1,7 @@
 // The differences game played to its end by its solver (tests/support/GameSolvers.h) on the null
 // backends: two pictures as the demo has them, two differences in each, every click made in the
-// active picture, as the game keeps the mouse there. The same solver plays the demo's game in
-// the real window (tests/app/screen).
+// picture other than the difference's own, the pointer coming from its own. The same solver
+// plays the demo's game in the real window (tests/app/screen).
 #include "games/hidden/variants/CFindDistinction.h"
 #include "games/GameFactory.h"
 #include "scenes/CWorldObject.h"
@@ -84,7 +84,7 @@ public:
 };
 } // namespace
 
-TEST(DifferencesSolverTest, TheSolverFindsEveryDifferenceFromTheActivePictureToTheEnd)
+TEST(DifferencesSolverTest, TheSolverFindsEveryDifferenceFromTheOtherPictureToTheEnd)
 {
     ASSERT_NE(FindGameSolver(4), nullptr) << "the differences game has no solver";
     std::unique_ptr<CBaseGame> made(CreateGameByType(4));

@@ -238,14 +238,10 @@ TEST_F(DistinctionTest, TheHintShowsADifferenceOfEitherPictureUntilAllAreFound)
     EXPECT_EQ(game.FindHintObject(nullptr, -1), nullptr);
 }
 
-TEST_F(DistinctionTest, WithoutTheActivePictureTheSignsStayAsTheyAre)
+TEST_F(DistinctionTest, NothingCountedGetsNoSign)
 {
-    g_WorldObjectRegistry.ReleaseGameObjects(&game); // no field holds (700, 10) any more
     game.OnObjectCounted(nullptr);
     EXPECT_TRUE(game.m_Signs.empty());
-    game.m_Signs.push_back(CFindDistinction::TSign{});
-    game.Update(1.0f);
-    EXPECT_FLOAT_EQ(game.m_Signs[0].alpha, 0.0f);
 }
 
 TEST_F(FindVariantsTest, TheLanternReadsItsHintAlphaAndIsOffWithoutATarget)

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -360,6 +361,39 @@ TEST_F(TutorialManagerTest, SavedStepIsRestoredAndEveryTurnSavesTheIndex)
     Updates(2);
     EXPECT_EQ(host.saved, (std::vector<std::pair<int, int>>{{5, 4}, {5, 4}}));
     EXPECT_EQ(manager.GetCurrentStep(), nullptr);
+}
+
+// The step a closing step moves on to and its window's text size come from the data as
+// floats: far outside an int they are held at its limits (NaN is 0), the step still shows
+// and closes, and a negative game stands for the played one.
+TEST_F(TutorialManagerTest, StepNumbersAndTextSizesFromDataOutsideAnIntAreHeldAtItsLimits)
+{
+    struct Case
+    {
+        const char* value;
+        int held;
+    };
+    const Case cases[] = {{"1e30", INT_MAX}, {"-1e30", INT_MIN}, {"nan", 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        const std::string v = c.value;
+        host.saved.clear();
+        ASSERT_TRUE(Load(Script({Block({Step("far", "ET_TIME", "0", "ET_TIME", "0",
+                                             "<set_next_step x=\"-1e30\" y=\"" + v + "\"/>",
+                                             "<text_width>" + v + "</text_width><text_height>" + v + "</text_height>"),
+                                        Step("next", "ET_TIME", "100", "ET_OK", "")})})));
+        Updates(1);
+        ASSERT_TRUE(WindowShown());
+        CBaseGui* text = Window()->TextBox();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->width, c.held);
+        Updates(2);
+        EXPECT_NE(std::find(host.saved.begin(), host.saved.end(), std::make_pair(c.held, 4)), host.saved.end())
+            << "the step the data names, under the played game";
+        if (CHintDialog* window = Window(); window && window->IsVisible())
+            window->CloseNow(0);
+    }
 }
 
 TEST_F(TutorialManagerTest, ScriptsThatDoNotLoadLeaveNoTutorialAndSaveNothing)

@@ -238,18 +238,15 @@ bool Interrupted(IGameController& game)
            game.Ask("control", "hint_splash/button_ok").Int("hit") == 1;
 }
 
-// The differences game (type 4): the mouse stays in the active picture, the one that holds
-// (700, 10); each difference is clicked there, at its own offset inside its own picture.
+// The differences game (type 4): the pointer moves freely. Each difference is clicked at its own
+// offset in a picture other than its own (unless the HUD covers that point), the pointer coming
+// there from its own picture, so that a game holding the pointer in one picture misses it.
 bool SolveDifferences(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     const std::vector<TSolverField> fields = game.Fields();
-    const TSolverField* active = nullptr;
-    for (const TSolverField& field : fields)
-        if (field.Contains(700.0f, 10.0f))
-            active = &field;
-    if (!active) {
-        *why = game.Failure("a picture of the differences game that holds (700, 10)");
+    if (fields.size() < 2) {
+        *why = game.Failure("two pictures of the differences game");
         return false;
     }
     const std::vector<TSolverTarget> targets = game.Targets();
@@ -266,13 +263,22 @@ bool SolveDifferences(IGameController& game, std::string* why)
             *why = target.name + " lies in no picture";
             return false;
         }
+        const TSolverField* other = &fields.front() == own ? &fields.back() : &fields.front();
         // Where a press reaches the object (an opaque point of its picture), else its middle,
-        // moved into the active picture.
+        // moved into the other picture.
         const TSolverPoint reach = game.Object(target.name);
         const float tx = reach.found && reach.hit ? reach.x : target.x;
         const float ty = reach.found && reach.hit ? reach.y : target.y;
-        const float x = std::round(tx - own->left + active->left);
-        const float y = std::round(ty - own->top + active->top);
+        // The HUD's buttons stand over the screen's left edge: a point there is clicked in the
+        // difference's own picture.
+        constexpr float kHudRight = 200.0f;
+        const bool underHud = tx - own->left + other->left < kHudRight;
+        const float x = std::round(underHud ? tx : tx - own->left + other->left);
+        const float y = std::round(underHud ? ty : ty - own->top + other->top);
+        // From the difference's own picture, so that a game holding the pointer in one picture
+        // would keep it from the other.
+        game.MoveTo(tx, ty);
+        game.Settle();
         const auto gone = [&] {
             for (const TSolverTarget& left : game.Targets())
                 if (left.name == target.name)
@@ -280,7 +286,7 @@ bool SolveDifferences(IGameController& game, std::string* why)
             return true;
         };
         game.Click(x, y);
-        const std::string step = "the difference " + target.name + " found by a click in the active picture";
+        const std::string step = "the difference " + target.name + " found by a click in the other picture";
         if (!game.WaitUntil(step, gone)) {
             *why = game.Failure(step);
             return false;
@@ -1729,4 +1735,9 @@ std::vector<int> SolvedGameTypes()
     for (const TSolverEntry& entry : kSolvers)
         types.push_back(entry.gameType);
     return types;
+}
+
+bool PanToObject(IGameController& game, const std::string& name)
+{
+    return ShowObject(game, name);
 }

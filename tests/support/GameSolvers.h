@@ -124,3 +124,5 @@ std::vector<int> SolvedGameTypes();
 // box first), a conversation or a comic by its button, and the map between games by the place numbered `mapPlace` (none when negative).
 // True when something was clicked.
 bool PassFlowScreens(IGameController& game, int mapPlace = -1);
+// Pans the scene until a point of the object shows where a click reaches it; false when none does.
+bool PanToObject(IGameController& game, const std::string& name);

@@ -612,3 +612,60 @@ TEST(GameSweepTest, TheHelperBesideTheShelfPutsAHeldThingOnItsPlace)
 }
 
 } // namespace game_sweep_test
+
+namespace game_sweep_test {
+
+// Every exhibit of the gallery's hall opened by a click and skipped as a player skips it (a game
+// without a skip button, full screen, is played by its solver): back in the hall it wears its
+// ribbon and takes a click, and every exhibit skipped before it still does. An exhibit whose
+// game was won is checked by the gallery's whole play above, whose end takes every ribbon.
+TEST(GameSweepTest, EveryGalleryExhibitSkippedStaysInTheHallWithItsRibbon)
+{
+    ASSERT_TRUE(OpenLocationAfresh("Gallery"));
+    ProgramController game;
+    const auto inHall = [&] {
+        const TSolverAnswer state = game.State();
+        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0;
+    };
+    ASSERT_TRUE(game.WaitUntil("the gallery's hall", inHall, [&] { PassFlowScreens(game, 0); }))
+        << game.Failure(game.lastFailedStep);
+    std::vector<std::string> exhibits;
+    for (const TSolverObject& object : game.Objects())
+        if (object.mode == "SubGame" && object.state == 0)
+            exhibits.push_back(object.name);
+    ASSERT_GE(exhibits.size(), 40u) << "the hall's exhibits";
+    const auto wearsRibbon = [&](const std::string& name) {
+        for (const TSolverObject& object : game.Objects())
+            if (object.name == name)
+                return object.state == 1 && object.visible && object.mode == "Click";
+        return false;
+    };
+    std::vector<std::string> done;
+    for (const std::string& exhibit : exhibits) {
+        SCOPED_TRACE(exhibit);
+        ASSERT_TRUE(PanToObject(game, exhibit));
+        ASSERT_TRUE(game.WaitUntil("its game after a click on it", [&] { return game.State().Int("played") != 0; }, [&] {
+            const TSolverPoint at = game.Object(exhibit);
+            if (at.hit && !at.busy && at.state == 0)
+                game.Click(at.x, at.y);
+        })) << game.Failure(game.lastFailedStep);
+        const bool window = game.WaitUntil("the skip button of its window", [&] {
+            return ControlClickable("SkipMiniWindowBtn");
+        }, nullptr);
+        if (window) {
+            ClickControl(game, "SkipMiniWindowBtn");
+        } else {
+            std::string why;
+            ASSERT_TRUE(SolvePlayedGame(game, &why)) << why;
+        }
+        ASSERT_TRUE(game.WaitUntil("the hall after the skip", inHall, [&] { PassFlowScreens(game); }))
+            << game.Failure(game.lastFailedStep);
+        done.push_back(exhibit);
+        for (const std::string& earlier : done)
+            EXPECT_TRUE(wearsRibbon(earlier)) << earlier << " lost its ribbon or its click after " << exhibit;
+        EXPECT_TRUE(PanToObject(game, exhibit)) << "a click no longer reaches it";
+    }
+}
+
+} // namespace game_sweep_test

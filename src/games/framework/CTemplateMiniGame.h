@@ -77,7 +77,8 @@ public:
     // container; null without a container.
     char* Serialize() override;
     // With a row: false (nothing changed) for a text that is not the row's container or a row
-    // that reads nothing back; otherwise KeepState reads the saved values, checked, and true.
+    // that reads nothing back; otherwise KeepState reads the saved values, checked, and true
+    // unless the game refused the text as a whole (TStateKeeper::Refuse).
     bool Deserialize(const char* text) override;
     // The template keeps no cells: nothing to deal.
     void InitCells() override {}
@@ -232,5 +233,6 @@ private:
     const TMiniGameRow* m_Row = nullptr;
     TStartDelay m_Delay;
     TClickEdge m_Edge;
+    TClickEdge m_ReleaseEdge{EClickEdge::Release};
     int m_Hovered = -1;
 };

@@ -29,7 +29,9 @@ bool CTemplateMiniGame::Init()
 void CTemplateMiniGame::IgnoreOpeningClick()
 {
     EngineRef engine;
-    m_Edge.Reset(engine && engine->Input_IsKeyHeld(VK_LBUTTON));
+    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
+    m_Edge.Reset(held);
+    m_ReleaseEdge.Reset(held);
 }
 
 void CTemplateMiniGame::Step(const TMiniInput& input, float dt)
@@ -87,6 +89,10 @@ void CTemplateMiniGame::SetHintByRow(bool frozen, bool delayed)
             return;
         break;
     case EHintStep::UnlessDelayed:
+        if (delayed && !frozen)
+            return;
+        break;
+    case EHintStep::PastDelay:
         if (delayed)
             return;
         break;
@@ -120,11 +126,12 @@ void CTemplateMiniGame::RunFrame(float dt)
     if (frozen)
     {
         m_Edge.Reset(held);
+        m_ReleaseEdge.Reset(held);
         if (row.field == EFieldStep::EveryFrame)
             runField();
         if (row.step == EStepGate::EveryFrame)
             runStep(input);
-        SetHintByRow(true, false);
+        SetHintByRow(true, !m_Delay.IsOpen());
         return;
     }
     if (row.field == EFieldStep::EveryFrame || row.field == EFieldStep::UnlessFrozen)
@@ -133,6 +140,7 @@ void CTemplateMiniGame::RunFrame(float dt)
     if (!m_Delay.IsOpen())
     {
         m_Edge.Reset(held);
+        m_ReleaseEdge.Reset(held);
         if (row.step != EStepGate::WhenOpen)
             runStep(input);
         SetHintByRow(false, true);
@@ -144,6 +152,7 @@ void CTemplateMiniGame::RunFrame(float dt)
     input.open = true;
     input.held = held;
     input.click = m_ModalFreeze.Click(m_Edge, held, pressed);
+    input.release = m_ModalFreeze.Click(m_ReleaseEdge, held, pressed);
     input.underIndex = PickElementAt(input.mouse);
     input.under = ElementAt(input.underIndex);
     if (row.cursor)

@@ -32,5 +32,5 @@ bool CTemplateMiniGame::Deserialize(const char* text)
     if (!keeper.Read(text))
         return false;
     KeepState(keeper);
-    return true;
+    return !keeper.Refused();
 }

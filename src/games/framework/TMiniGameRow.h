@@ -67,13 +67,15 @@ enum class EStepGate
 };
 
 // When the hint button is set (0 once solved, else 4) at the end of the frame: never, on every
-// frame, not while a modal dialog is open, not under the start delay, or only past both gates.
+// frame, not while a modal dialog is open, not on frames the start delay holds (a frozen frame
+// still sets it), once the start delay is behind (frozen or not), or only past both gates.
 enum class EHintStep
 {
     Never,
     EveryFrame,
     UnlessFrozen,
     UnlessDelayed,
+    PastDelay,
     WhenOpen,
 };
 
@@ -87,13 +89,15 @@ enum class EDrawnLooks
 };
 
 // The container of the saved "Serialize" text: none (no text; nothing read), an integer, float
-// or point list, or the circles record (its first point list and its four numbers).
+// or point list, the list of (integer, point) pairs, or the circles record (its first point list
+// and its four numbers).
 enum class EKeptContainer
 {
     None,
     Ints,
     Floats,
     Points,
+    IntsAndPoints,
     Circles,
 };
 

@@ -15,6 +15,8 @@ struct TMiniInput
     bool open = false;
     // The row's edge of the left mouse button in this frame.
     bool click = false;
+    // The button came up in this frame (the Release edge), for a game that reads both edges.
+    bool release = false;
     bool held = false;
     // Design coordinates.
     engVector mouse;

@@ -5,32 +5,44 @@
 
 #include <utility>
 
-TPickTwoExchange::EPick TPickTwoExchange::Pick(TSpriteStates* piece)
+namespace
+{
+TSpriteStates* At(TPickTwoExchange::TElements& elements, int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < elements.size() ? &elements[static_cast<size_t>(index)] : nullptr;
+}
+} // namespace
+
+TPickTwoExchange::EPick TPickTwoExchange::Pick(TElements& elements, int index)
 {
     if (IsGliding())
         return EPick::Refused;
-    if (!m_Selected)
+    const bool piece = At(elements, index) != nullptr;
+    if (!At(elements, m_Selected))
     {
+        m_Selected = -1;
         if (!piece)
             return EPick::Refused;
-        m_Selected = piece;
+        m_Selected = index;
         return EPick::Selected;
     }
-    TSpriteStates* selected = m_Selected;
-    m_Selected = nullptr;
-    if (!piece || (piece == selected && !m_Options.samePieceExchanges))
+    const int selected = m_Selected;
+    m_Selected = -1;
+    if (!piece || (index == selected && !m_Options.samePieceExchanges))
         return EPick::Deselected;
-    Exchange(selected, piece);
+    Exchange(elements, selected, index);
     return EPick::Exchanged;
 }
 
-void TPickTwoExchange::Exchange(TSpriteStates* a, TSpriteStates* b)
+void TPickTwoExchange::Exchange(TElements& elements, int a, int b)
 {
-    if (!a || !b || a == b)
+    TSpriteStates* first = At(elements, a);
+    TSpriteStates* second = At(elements, b);
+    if (!first || !second || a == b)
         return;
-    std::swap(a->position, b->position);
+    std::swap(first->position, second->position);
     if (m_Options.exchangeAngles)
-        std::swap(a->angle, b->angle);
+        std::swap(first->angle, second->angle);
     if (m_Options.motion == EMotion::Glided)
     {
         m_First = a;
@@ -38,22 +50,24 @@ void TPickTwoExchange::Exchange(TSpriteStates* a, TSpriteStates* b)
     }
 }
 
-bool TPickTwoExchange::Glide(float dt)
+bool TPickTwoExchange::Glide(TElements& elements, float dt)
 {
-    if (!IsGliding())
+    TSpriteStates* first = At(elements, m_First);
+    TSpriteStates* second = At(elements, m_Second);
+    if (!first || !second)
     {
-        m_First = m_Second = nullptr;
+        m_First = m_Second = -1;
         return false;
     }
-    const bool first = MovePointToward(m_First->drawPosition, m_First->position, m_Options.glideSpeed, dt);
-    const bool second = MovePointToward(m_Second->drawPosition, m_Second->position, m_Options.glideSpeed, dt);
-    if (first || second)
+    const bool firstMoves = MovePointToward(first->drawPosition, first->position, m_Options.glideSpeed, dt);
+    const bool secondMoves = MovePointToward(second->drawPosition, second->position, m_Options.glideSpeed, dt);
+    if (firstMoves || secondMoves)
         return true;
-    m_First = m_Second = nullptr;
+    m_First = m_Second = -1;
     return false;
 }
 
 void TPickTwoExchange::Clear()
 {
-    m_Selected = m_First = m_Second = nullptr;
+    m_Selected = m_First = m_Second = -1;
 }

@@ -3,9 +3,12 @@
 // glided pair keeps its drawPosition where it was drawn and moves it after the new position.
 // Picking the selected piece again deselects it (or, where a game counts it so, exchanges the
 // piece with itself, which moves nothing); an empty pick deselects. While a pair glides, picks
-// are refused. The looks and sounds of a pick are the game's. Pieces are held by pointer: a game
-// clears the exchange whenever its element list is loaded again. Game thread only.
+// are refused. The looks and sounds of a pick are the game's. Pieces are held by their index in
+// the element list the game passes with each call (an index outside it counts as no piece); a
+// game clears the exchange whenever its element list is loaded again. Game thread only.
 #pragma once
+
+#include <vector>
 
 struct TSpriteStates;
 
@@ -33,30 +36,32 @@ public:
         Deselected, // the selection is dropped (the same piece, or an empty place)
         Exchanged,  // the selection and the piece changed places; nothing selected now
     };
+    using TElements = std::vector<TSpriteStates>;
 
     TPickTwoExchange() = default;
     explicit TPickTwoExchange(const TOptions& options) : m_Options(options) {}
 
-    // One pick of a piece (null: an empty place).
-    EPick Pick(TSpriteStates* piece);
+    // One pick of the piece at `index` (-1: an empty place).
+    EPick Pick(TElements& elements, int index);
     // a and b exchange places as a second pick would; nothing for a missing piece or one piece
     // twice. A glided pair glides from where it is drawn.
-    void Exchange(TSpriteStates* a, TSpriteStates* b);
+    void Exchange(TElements& elements, int a, int b);
     // Moves the gliding pair's draw positions after their positions, dt in seconds; true while
     // it is still on its way. Without a pair (or at once) false.
-    bool Glide(float dt);
+    bool Glide(TElements& elements, float dt);
     // Selection and pair forgotten.
     void Clear();
 
-    TSpriteStates* Selected() const { return m_Selected; }
-    bool IsGliding() const { return m_First && m_Second; }
-    TSpriteStates* GlidingFirst() const { return m_First; }
-    TSpriteStates* GlidingSecond() const { return m_Second; }
+    // The selected piece's index; -1 for none.
+    int Selected() const { return m_Selected; }
+    bool IsGliding() const { return m_First >= 0 && m_Second >= 0; }
+    int GlidingFirst() const { return m_First; }
+    int GlidingSecond() const { return m_Second; }
     const TOptions& Options() const { return m_Options; }
 
 private:
     TOptions m_Options;
-    TSpriteStates* m_Selected = nullptr;
-    TSpriteStates* m_First = nullptr;
-    TSpriteStates* m_Second = nullptr;
+    int m_Selected = -1;
+    int m_First = -1;
+    int m_Second = -1;
 };

@@ -7,6 +7,7 @@
 #include "games/framework/MiniGameSavedState.h"
 #include "platform/SaturateCast.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstddef>
@@ -32,7 +33,16 @@ TStateKeeper::TStateKeeper(CTemplateMiniGame& game, EKeptContainer container) : 
 
 size_t TStateKeeper::Columns() const
 {
-    return m_Container == EKeptContainer::Points || m_Container == EKeptContainer::Circles ? 2 : 1;
+    switch (m_Container)
+    {
+    case EKeptContainer::Points:
+    case EKeptContainer::Circles:
+        return 2;
+    case EKeptContainer::IntsAndPoints:
+        return 3;
+    default:
+        return 1;
+    }
 }
 
 std::vector<double>& TStateKeeper::NewItem()
@@ -64,6 +74,15 @@ bool TStateKeeper::Read(const char* text)
             return false;
         for (const engVector& p : points)
             items.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+        break;
+    }
+    case EKeptContainer::IntsAndPoints:
+    {
+        std::vector<TIntAndEngVector> pairs;
+        if (!DeserializeIntsAndPoints(text, &pairs))
+            return false;
+        for (const TIntAndEngVector& pair : pairs)
+            items.push_back({static_cast<double>(pair.int_), static_cast<double>(pair.coord.x), static_cast<double>(pair.coord.y)});
         break;
     }
     case EKeptContainer::Circles:
@@ -115,6 +134,14 @@ char* TStateKeeper::Print() const
         for (const std::vector<double>& item : m_Items)
             points.emplace_back(static_cast<float>(value(item, 0)), static_cast<float>(value(item, 1)));
         return SerializePoints(points);
+    }
+    case EKeptContainer::IntsAndPoints:
+    {
+        std::vector<TIntAndEngVector> pairs;
+        for (const std::vector<double>& item : m_Items)
+            pairs.push_back({SaturateCast<int>(value(item, 0)),
+                             engVector(static_cast<float>(value(item, 1)), static_cast<float>(value(item, 2)))});
+        return SerializeIntsAndPoints(pairs);
     }
     case EKeptContainer::Circles:
     {
@@ -221,6 +248,22 @@ bool TStateKeeper::Scalar(EKeptScalar slot, float& value, const char* field)
         return false;
     }
     value = kept;
+    return true;
+}
+
+bool TStateKeeper::LastInt(int& value, int lo, int hi, const char* field)
+{
+    std::vector<int> items = {value};
+    List<int>(items, [field](int& saved, TKeptItem& item) { return item.Int(saved, INT_MIN, INT_MAX, field); });
+    if (!m_Reading)
+        return true;
+    if (items.empty() || items.back() < lo || items.back() > hi)
+    {
+        Log("the saved %s %s does not exist; the game starts from its loaded layout", field,
+            items.empty() ? "(none)" : std::to_string(items.back()).c_str());
+        return false;
+    }
+    value = items.back();
     return true;
 }
 

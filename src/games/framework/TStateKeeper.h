@@ -38,6 +38,10 @@ public:
     char* Print() const;
 
     bool Reading() const { return m_Reading; }
+    // Reading: the saved text does not fit the game as a whole (a game that takes it whole or
+    // not at all); Deserialize then answers false. The game leaves its state as it was.
+    void Refuse() { m_Refused = true; }
+    bool Refused() const { return m_Refused; }
     CTemplateMiniGame& Game() const { return m_Game; }
     size_t ItemCount() const { return m_Items.size(); }
 
@@ -76,6 +80,9 @@ public:
                 list.push_back(entry);
         }
     }
+    // One integer kept as a list of one (a stage, a level). Read: the last saved item, taken
+    // when within [lo, hi]; else (none saved, or out of range) logged, the value kept, false.
+    bool LastInt(int& value, int lo, int hi, const char* field);
     // A number of the circles record; read: finite, else logged and the value kept.
     bool Scalar(EKeptScalar slot, float& value, const char* field);
     // The same as an integer; read: saturated and within [lo, hi].
@@ -91,6 +98,7 @@ private:
     CTemplateMiniGame& m_Game;
     EKeptContainer m_Container;
     bool m_Reading = false;
+    bool m_Refused = false;
     std::vector<std::vector<double>> m_Items;
     float m_Scalars[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -10,6 +10,7 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/GameEvents.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
 #include "shell/CVfs.h"
@@ -21,7 +22,6 @@
 
 namespace
 {
-constexpr int kSceneCreatedEvent = 19;
 constexpr int kCentred = 2;
 const char* const kBuyDialog = "GameShopBuyDialog";
 const char* const kNoMoneyDialog = "GameShopNoMoneyDialog";
@@ -44,7 +44,7 @@ void OnBuyClosed(uintptr_t, void* listener)
     Shop(listener)->OnBuyConfirmed();
 }
 
-void OnSceneCreated(uintptr_t, void* listener)
+void OnPlaySceneReady(uintptr_t, void* listener)
 {
     Shop(listener)->ApplyPurchases();
 }
@@ -174,7 +174,8 @@ void CGameShopDialog::Init()
         m_TickSprite = resources->ObtainSprite(tick.c_str());
     m_MoneyCounter = FindDescendantByName("MoneyCount");
     void* self = static_cast<CBaseGui*>(this);
-    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, kSceneCreatedEvent, EVENT_ANY_SOURCE, self, OnSceneCreated, false);
+    g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_PLAY_SCENE_READY, EVENT_ANY_SOURCE, self, OnPlaySceneReady,
+                                false);
     g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_HUD_LOCKED, EVENT_ANY_SOURCE, self, OnMiniWindowOpened,
                                 false);
     g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_HUD_UNLOCKED, EVENT_ANY_SOURCE, self, OnMiniWindowClosed,

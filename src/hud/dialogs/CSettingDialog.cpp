@@ -122,6 +122,8 @@ void CSettingDialog::Init()
     m_MusicSliderId = FindChildId("music_status_check");
     m_SoundPercId = FindChildId("sound_perc");
     m_SoundSliderId = FindChildId("sound_status_check");
+    m_EffectsPercId = FindChildId("effects_perc");
+    m_EffectsSliderId = FindChildId("sound_effects_status_check");
     void* self = static_cast<CBaseGui*>(this);
     auto subscribe = [self](CBaseGui* source, int event, EventCallback callback) {
         if (source)
@@ -243,6 +245,8 @@ void CSettingDialog::Render()
         show(m_MusicPercId, m_MusicSliderId);
     if (m_SoundPercId >= 0 && m_SoundSliderId >= 0)
         show(m_SoundPercId, m_SoundSliderId);
+    if (m_EffectsPercId >= 0 && m_EffectsSliderId >= 0)
+        show(m_EffectsPercId, m_EffectsSliderId);
     CXDialog::Render();
 }
 

@@ -78,6 +78,8 @@ private:
     int m_MusicSliderId = -1;
     int m_SoundPercId = -1;
     int m_SoundSliderId = -1;
+    int m_EffectsPercId = -1;
+    int m_EffectsSliderId = -1;
     TestSound m_TestSounds[kSlotCount];
     bool m_Paused = false;
 };

@@ -165,7 +165,6 @@ void CMultiElement::UpdateInput(float dt)
     }
     link.RequestCursor(0);
     const engVector cursor = GetDesignMousePos();
-    MovePointToward(scrollOffset, engVector(), 2.0f);
 
     if (!leftButton || !rightButton)
         return;
@@ -280,6 +279,9 @@ void CMultiElement::UpdateInput(float dt)
 void CMultiElement::Update(float dt)
 {
     CBaseGui::Update(dt);
+    // The row glides into its slots every frame, also while a dialog holds the input or the
+    // panel takes none: a row stopped there stands between two slots until input comes back.
+    MovePointToward(scrollOffset, engVector(), 2.0f);
     g_ParticleManager.UpdateEmitter(dt, returnEmitter);
     if (dragState != 3)
         return;

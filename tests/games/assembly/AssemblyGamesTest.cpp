@@ -1,4 +1,4 @@
-// The assembly games on a field at (200, 200) of 40 x 40 elements, on the stepped clock:
+// The assembly games on a field at (200, 200) of 40 x 40 elements, on frames of game time:
 // - the start delays and click edges of all five by a table (700 ms and the button going down;
 //   the bishops more than 200 ms and the button coming up);
 // - the figure: the swaps of a stage, the slide to the next stage, the end; a movie button
@@ -14,7 +14,6 @@
 #include "../framework/MaskedSprite.h"
 
 #include "data/TSpriteStates.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/mini/assembly/CAssembleFigure.h"
 #include "games/mini/assembly/CAssembleSprites.h"
 #include "games/mini/assembly/CAssembleSprites_2.h"
@@ -41,12 +40,6 @@ using framework_fixture::StageFlowLink;
 
 namespace
 {
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
-
 std::string Num(float v)
 {
     char text[32];
@@ -102,18 +95,16 @@ protected:
     {
         desc.n = 7;
         link.stages[desc.n] = 1;
-        s_Now = 5000;
-        SetMiniGameClock(&TestClock);
     }
     void TearDown() override
     {
         engine.driver.afterGuiUpdate = nullptr;
         g_WorldObjectRegistry.ReleaseAllFields();
         g_WorldObjectRegistry.Update(0.0f);
-        SetMiniGameClock(nullptr);
     }
 
-    // The game loaded; with `delayOver` the clock is past its start delay.
+    // The game loaded; with `delayOver` a second of frames has run, past any start delay;
+    // without, no frame.
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml, bool delayOver = true)
     {
@@ -126,8 +117,7 @@ protected:
         Game* raw = game.get();
         engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
         if (delayOver)
-            s_Now += 1000;
-        engine.driver.Frames(2);
+            engine.driver.Frames(10, 0.1f);
         return game;
     }
 
@@ -181,23 +171,24 @@ TEST_F(AssemblyGamesTest, ClicksWaitForTheStartDelayAndTakeTheirOwnEdge)
         std::function<void(bool* took)> play; // runs the game through its steps; `took` after each
     };
     // Each game: clicks just before its delay are ignored, at the delay taken; the figure, the
-    // sprites and the words take the button going down, the bishops its coming up.
+    // sprites and the words take the button going down, the bishops its coming up. The clicks
+    // take frames of no time.
     auto steps = [&](auto started, uint32_t delay, bool onRelease, auto took) {
         auto game = started();
-        s_Now += delay - 1;
+        engine.driver.Frame(static_cast<float>(delay - 1) / 1000.0f);
         engine.driver.MoveMouse(230, 230);
-        engine.driver.Frames(1);
+        engine.driver.Frame(0.0f);
         engine.driver.ButtonDown();
-        engine.driver.Frames(1);
+        engine.driver.Frame(0.0f);
         engine.driver.ButtonUp();
-        engine.driver.Frames(1);
+        engine.driver.Frame(0.0f);
         EXPECT_FALSE(took(*game)) << "a click " << delay - 1 << " ms after the load";
-        s_Now += 1;
+        engine.driver.Frame(0.001f);
         engine.driver.ButtonDown();
-        engine.driver.Frames(1);
+        engine.driver.Frame(0.0f);
         EXPECT_EQ(took(*game), !onRelease) << "the button going down";
         engine.driver.ButtonUp();
-        engine.driver.Frames(1);
+        engine.driver.Frame(0.0f);
         EXPECT_TRUE(took(*game)) << "the click " << delay << " ms after the load";
     };
     {
@@ -513,6 +504,73 @@ TEST_F(AssemblyGamesTest, ADiagonalStopsAtTheFirstOccupiedCell)
         ClickAt(90, 90);
         EXPECT_EQ(game->Elements()[0].currentState, 3);
         EXPECT_EQ(game->Phase(), c.reached.empty() ? CBishopsMove::kIdle : CBishopsMove::kSelected);
+    }
+}
+
+TEST_F(AssemblyGamesTest, APieceDescribedOffTheBoardIsOfferedOnlyCellsOnIt)
+{
+    struct TCase
+    {
+        const char* what;
+        int i, j;
+        std::vector<engVector> reached; // on a board of 4 x 4
+    };
+    const TCase cases[] = {
+        {"right of the board: walking left meets its edge at once", 6, 1, {}},
+        {"left of the board: walking right meets its edge at once", -3, 1, {}},
+    };
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto game = Started<Bishops>(Description({Bishop(1, c.i, c.j, 0, 0)}, BishopsBoard(4)));
+        std::vector<engVector> reached = game->ReachableCells(game->Elements()[0]);
+        for (const engVector& cell : reached)
+            EXPECT_TRUE(game->IsCellOnBoard(cell)) << "cell " << cell.x << ", " << cell.y;
+        auto less = [](const engVector& a, const engVector& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+        std::vector<engVector> expected = c.reached;
+        std::sort(reached.begin(), reached.end(), less);
+        EXPECT_EQ(reached, expected);
+    }
+}
+
+TEST_F(AssemblyGamesTest, ASpeedThatWouldNeverArriveIsTakenAsTheDefault)
+{
+    struct TCase
+    {
+        const char* what;
+        std::function<std::unique_ptr<CTemplateMiniGame>()> start;
+        std::function<void()> move;
+    };
+    auto bishop = [&](const char* speed) {
+        return [&, speed]() -> std::unique_ptr<CTemplateMiniGame> {
+            return Started<Bishops>(Description({Element(1, 0, 0, std::string("<mutex>1</mutex><speed>") + speed + "</speed>"
+                                                                  "<Points size=\"1\"><point x=\"1\" y=\"1\"/></Points>")},
+                                                BishopsBoard(4)));
+        };
+    };
+    const auto bishopMoves = [&] {
+        ClickAt(30, 30);
+        ClickAt(90, 90);
+    };
+    const TCase cases[] = {
+        {"a bishop of speed 0", bishop("0"), bishopMoves},
+        {"a bishop of speed -3", bishop("-3"), bishopMoves},
+        {"partners sliding at a step of -10",
+         [&]() -> std::unique_ptr<CTemplateMiniGame> {
+             return Started<Partners>(Description(
+                 {Element(1, 30, 30, "<mutex>100</mutex><parent>2</parent><Points size=\"1\"><point x=\"90\" y=\"30\"/></Points>") +
+                      Element(2, 90, 30, "<mutex>100</mutex><parent>1</parent><Points size=\"1\"><point x=\"30\" y=\"30\"/></Points>")},
+                 "<step>-10</step>"));
+         },
+         [&] { ClickAt(30, 30); }},
+    };
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CTemplateMiniGame> game = c.start();
+        c.move();
+        Run(2.0f);
+        EXPECT_TRUE(game->IsWon()) << "the glide arrived";
     }
 }
 

@@ -67,7 +67,7 @@ TEST(AssemblyKitTest, PicksSelectDeselectOrExchangeByTheTable)
         TPickTwoExchange exchange(c.options);
         std::vector<EPick> answers;
         for (int pick : c.picks)
-            answers.push_back(exchange.Pick(pick < 0 ? nullptr : &row[static_cast<size_t>(pick)]));
+            answers.push_back(exchange.Pick(row, pick));
         EXPECT_EQ(answers, c.answers);
         for (size_t i = 0; i < row.size(); ++i)
         {
@@ -82,18 +82,18 @@ TEST(AssemblyKitTest, AGlidedPairRefusesPicksUntilItHasArrived)
 {
     std::vector<TSpriteStates> row = Row(3);
     TPickTwoExchange exchange({TPickTwoExchange::EMotion::Glided, false, false, 1.0f});
-    exchange.Pick(&row[0]);
-    ASSERT_EQ(exchange.Pick(&row[1]), EPick::Exchanged);
+    exchange.Pick(row, 0);
+    ASSERT_EQ(exchange.Pick(row, 1), EPick::Exchanged);
     EXPECT_EQ(row[0].position.x, 100.0f) << "the places change at once";
     EXPECT_EQ(row[0].drawPosition.x, 0.0f) << "the pictures glide after them";
-    EXPECT_EQ(exchange.Pick(&row[2]), EPick::Refused);
+    EXPECT_EQ(exchange.Pick(row, 2), EPick::Refused);
     // 333 pixels a second: 100 pixels take a little over 0.3 s.
-    EXPECT_TRUE(exchange.Glide(0.2f));
+    EXPECT_TRUE(exchange.Glide(row, 0.2f));
     EXPECT_TRUE(exchange.IsGliding());
-    EXPECT_FALSE(exchange.Glide(0.2f));
+    EXPECT_FALSE(exchange.Glide(row, 0.2f));
     EXPECT_EQ(row[0].drawPosition.x, 100.0f);
     EXPECT_EQ(row[1].drawPosition.x, 0.0f);
-    EXPECT_EQ(exchange.Pick(&row[2]), EPick::Selected);
+    EXPECT_EQ(exchange.Pick(row, 2), EPick::Selected);
 }
 
 TEST(AssemblyKitTest, EveryPieceMustStandOnOneOfItsListedPlaces)

@@ -57,6 +57,14 @@ std::vector<int> Ids(CAssembleWords_2& game)
 class WordFrameTest : public StateGamesTest
 {
 protected:
+    // Started; with `delayOver` a second of frames past the start delay.
+    std::unique_ptr<Tiles<CAssembleWords_2>> Opened(const std::string& xml, bool delayOver = true)
+    {
+        auto game = Started<CAssembleWords_2>(xml, false);
+        if (delayOver)
+            Frames(10, 0.1f);
+        return game;
+    }
     void Press(CAssembleWords_2& game, int id)
     {
         ClickOn(ById(game, id));
@@ -85,7 +93,7 @@ TEST_F(WordFrameTest, TheFrameSlidesOnePlaceOrAcrossTheGapAndStaysOnTheRow)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
-        auto game = Started<CAssembleWords_2>(Row({1, 0, 2, 3, 4, 5}, Gap(c.height, c.width)));
+        auto game = Opened(Row({1, 0, 2, 3, 4, 5}, Gap(c.height, c.width)));
         std::vector<int> cursors;
         for (int id : c.presses) {
             Press(*game, id);
@@ -98,7 +106,7 @@ TEST_F(WordFrameTest, TheFrameSlidesOnePlaceOrAcrossTheGapAndStaysOnTheRow)
 
 TEST_F(WordFrameTest, ExchangesUnderTheFramePutTheWordInOrder)
 {
-    auto game = Started<CAssembleWords_2>(Row({0, 2, 1, 3, 5, 4}));
+    auto game = Opened(Row({0, 2, 1, 3, 5, 4}));
     // Letters on their places show state 2 from the start.
     EXPECT_EQ(ById(*game, 1).currentState, 2);
     EXPECT_EQ(ById(*game, 2).currentState, 1);
@@ -120,7 +128,7 @@ TEST_F(WordFrameTest, ExchangesUnderTheFramePutTheWordInOrder)
 
 TEST_F(WordFrameTest, ClicksWhileTheFrameGlidesAreIgnored)
 {
-    auto game = Started<CAssembleWords_2>(Row({1, 0, 2, 3, 4, 5}));
+    auto game = Opened(Row({1, 0, 2, 3, 4, 5}));
     engine.driver.MoveMouse(static_cast<int>(kField.x + 200), static_cast<int>(kField.y + 300));
     Frames(1);
     engine.driver.ButtonDown();
@@ -135,17 +143,17 @@ TEST_F(WordFrameTest, ClicksWhileTheFrameGlidesAreIgnored)
 
 TEST_F(WordFrameTest, ClicksWaitForTheStartDelay)
 {
-    auto game = Started<CAssembleWords_2>(Row({1, 0, 2, 3, 4, 5}), false);
+    auto game = Opened(Row({1, 0, 2, 3, 4, 5}), false);
     Press(*game, 203);
     EXPECT_EQ(Ids(*game), (std::vector<int>{2, 1, 3, 4, 5, 6}));
-    Now() += 700;
+    Frames(1, 0.7f);
     Press(*game, 203);
     EXPECT_EQ(Ids(*game), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(WordFrameTest, BrokenRowsAreLoggedAndStillPlay)
 {
-    auto noFrame = Started<CAssembleWords_2>(Row({1, 0, 2, 3, 4, 5}, "", false));
+    auto noFrame = Opened(Row({1, 0, 2, 3, 4, 5}, "", false));
     EXPECT_NE(NewLog().find("has no frame (id 999)"), std::string::npos);
     Press(*noFrame, 202);
     EXPECT_EQ(noFrame->m_Cursor, 1);
@@ -155,13 +163,13 @@ TEST_F(WordFrameTest, BrokenRowsAreLoggedAndStillPlay)
     Frames(1);
     EXPECT_TRUE(noFrame->IsWon());
 
-    Started<CAssembleWords_2>(Row({1, 0, 2}, "", true, 3));
+    Opened(Row({1, 0, 2}, "", true, 3));
     EXPECT_NE(NewLog().find("letter id 3 is given twice"), std::string::npos);
 }
 
 TEST_F(WordFrameTest, ARestoreStartsFromTheLoadedLayout)
 {
-    auto game = Started<CAssembleWords_2>(Row({1, 0, 2, 3, 5, 4}));
+    auto game = Opened(Row({1, 0, 2, 3, 5, 4}));
     Press(*game, 203);
     Press(*game, 202);
     const std::string saved = Saved(game->Serialize());

@@ -1,4 +1,4 @@
-// The framework's games and the sequence and timing games on their gallery descriptions with
+// The framework's games and the sequence, timing and assembly games on their gallery descriptions with
 // every number of the description (positions left or not) made 1e30 or INT_MIN, played by a
 // click on every element and frames of play, then saved; the saved text with every number
 // made the same restored and played again. Nothing may overflow, read out of range or hang
@@ -8,6 +8,14 @@
 #include "data/TSaveSubLocation.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/assembly/CBishopsMove.h"
+#include "games/mini/assembly/CCollectRightGame.h"
+#include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -127,6 +135,14 @@ TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing
         {"numbers", "numbers", 124, Maker<CCatchNumber>()},
         {"runner", "runner", 225, Maker<CCatchRunner>()},
         {"firefly", "runner2", 227, Maker<CCatchRunner_2>()},
+        {"jigsaw", "jigsaw", 19, Maker<CStrangePuzzleGame>()},
+        {"glide swaps", "swaps", 20, Maker<CCollectRightGame>()},
+        {"figure", "figure", 194, Maker<CAssembleFigure>()},
+        {"turned pieces", "sprites", 241, Maker<CAssembleSprites>()},
+        {"partner pairs", "partners", 249, Maker<CAssembleSprites_2>()},
+        {"words", "letters", 189, Maker<CAssembleWords>()},
+        {"word frame", "frame", 207, Maker<CAssembleWords_2>()},
+        {"bishops", "bishops", 128, Maker<CBishopsMove>()},
     };
     for (const TGameKind& kind : kinds)
     {

@@ -1,8 +1,17 @@
-// The saved texts of the demo's sequence and timing games, byte for byte: each game is played on
+// The saved texts of the demo's sequence, timing and assembly games, byte for byte: each game is played on
 // its gallery description (every look a tile) and saved at a few points; the texts are the ones
 // the games wrote before they moved onto the kit, so that saves made then restore now. Each text
 // restored into a new game and saved again gives the same bytes.
 #include "StateGamesFixture.h"
+
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/assembly/CBishopsMove.h"
+#include "games/mini/assembly/CCollectRightGame.h"
+#include "games/mini/assembly/CStrangePuzzleGame.h"
 
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
@@ -49,6 +58,20 @@ std::string IntsText(const std::vector<int>& values)
     return text + "    </int_array>\n</Serialize>\n";
 }
 
+
+// The (element index, position) pairs of the jigsaw family, the indices in list order.
+std::string PiecesText(const std::vector<std::pair<std::string, std::string>>& positions)
+{
+    std::string text = "<?xml version=\"1.0\" ?>\n<Serialize size=\"" + std::to_string(positions.size()) + "\">\n";
+    for (size_t i = 0; i < positions.size(); ++i)
+    {
+        const auto& [x, y] = positions[i];
+        text += "    <intAndEngVector>\n        <coord x=\"" + x + "\" y=\"" + y + "\">\n            <x>" + x +
+                "</x>\n            <y>" + y + "</y>\n        </coord>\n        <int>" + std::to_string(i) +
+                "</int>\n    </intAndEngVector>\n";
+    }
+    return text + "</Serialize>\n";
+}
 // The circles record with its first point list and two of its numbers.
 std::string CirclesText(const std::vector<std::pair<std::string, std::string>>& points, const std::string& wait,
                         const std::string& play)
@@ -133,6 +156,14 @@ protected:
         for (const std::string& text : expected)
             EXPECT_EQ(Again<Game>(text), text);
     }
+    // The pointer at the field point of the game, one frame.
+    template <class Game>
+    void PointAt(Game& game, float x, float y)
+    {
+        const engVector at = game.m_Puzzle.field_data.position + engVector(x, y);
+        engine.driver.MoveMouse(static_cast<int>(at.x), static_cast<int>(at.y));
+        Frames(1);
+    }
     // The text restored into a new game of the same description, saved again.
     template <class Game>
     std::string Again(const std::string& text)
@@ -186,6 +217,87 @@ TEST_F(KeptTextsTest, TheTimingGamesKeepAnEmptyListAndThePressGameNothing)
     auto buttons = Play<CPressButtonsGame>("buttons");
     EXPECT_EQ(buttons->Serialize(), nullptr);
     EXPECT_FALSE(buttons->Deserialize(empty.c_str()));
+}
+
+// The demo jigsaw's and swaps' pieces where the description lays them.
+const std::vector<std::pair<std::string, std::string>> kJigsawLaid = {
+    {"372", "280"}, {"300", "120"}, {"444", "200"}, {"444", "120"}, {"372", "200"},
+    {"300", "280"}, {"300", "200"}, {"444", "280"}, {"372", "120"}};
+const std::vector<std::pair<std::string, std::string>> kSwapsLaid = {
+    {"256", "192"}, {"336", "272"}, {"176", "272"}, {"176", "112"}, {"336", "112"},
+    {"256", "272"}, {"256", "112"}, {"176", "192"}, {"336", "192"}};
+
+TEST_F(KeptTextsTest, TheJigsawKeepsEachPieceByIndexWithItsPosition)
+{
+    auto game = Play<CStrangePuzzleGame>("jigsaw");
+    std::vector<std::string> texts = {Saved(game->Serialize())};
+    // Piece 1 carried from where it lies onto its place, where it snaps.
+    PointAt(*game, 377, 285);
+    engine.driver.ButtonDown();
+    Frames(1);
+    PointAt(*game, 77, 133);
+    engine.driver.ButtonUp();
+    Frames(10, 0.1f);
+    texts.push_back(Saved(game->Serialize()));
+    std::vector<std::pair<std::string, std::string>> home = kJigsawLaid;
+    home[0] = {"72", "128"};
+    const std::vector<std::string> expected = {PiecesText(kJigsawLaid), PiecesText(home)};
+    EXPECT_EQ(texts, expected);
+    for (const std::string& text : expected)
+        EXPECT_EQ(Again<CStrangePuzzleGame>(text), text);
+}
+
+TEST_F(KeptTextsTest, TheGlideSwapsKeepThePiecesAsTheJigsawDoes)
+{
+    std::vector<std::pair<std::string, std::string>> swapped = kSwapsLaid;
+    std::swap(swapped[0], swapped[3]);
+    ExpectTexts<CCollectRightGame>("swaps", {{1, 4}}, {PiecesText(kSwapsLaid), PiecesText(swapped)});
+}
+
+TEST_F(KeptTextsTest, TheFigureAndTheWordsKeepTheirStageOrLevel)
+{
+    ExpectTexts<CAssembleFigure>("figure", {{10, 11, 12, 13}}, {IntsText({1}), IntsText({2})});
+    ExpectTexts<CAssembleWords>("letters", {{1, 3, 1, 2}}, {IntsText({1}), IntsText({2})});
+}
+
+TEST_F(KeptTextsTest, TheBishopsKeepEveryElementsPosition)
+{
+    auto game = Play<CBishopsMove>("bishops");
+    std::vector<std::string> texts = {Saved(game->Serialize())};
+    // Piece 1 from cell (0, 0) to cell (1, 1).
+    ClickIds(*game, {1});
+    PointAt(*game, 197, 133);
+    engine.driver.ButtonDown();
+    Frames(1);
+    engine.driver.ButtonUp();
+    Frames(30, 0.1f);
+    texts.push_back(Saved(game->Serialize()));
+    const std::vector<std::string> expected = {
+        PointsText({{"128", "64"}, {"128", "64"}, {"320", "64"}, {"192", "64"}, {"128", "64"}}),
+        PointsText({{"128", "64"}, {"192", "128"}, {"320", "64"}, {"192", "64"}, {"128", "64"}}),
+    };
+    EXPECT_EQ(texts, expected);
+    for (const std::string& text : expected)
+        EXPECT_EQ(Again<CBishopsMove>(text), text);
+}
+
+TEST_F(KeptTextsTest, TheAssemblyGamesThatKeepNoProgressWriteWhatTheyWrote)
+{
+    auto sprites = Play<CAssembleSprites>("sprites");
+    ClickIds(*sprites, {1, 2});
+    EXPECT_EQ(sprites->Serialize(), nullptr);
+    EXPECT_FALSE(sprites->Deserialize(IntsText({}).c_str()));
+
+    auto partners = Play<CAssembleSprites_2>("partners");
+    ClickIds(*partners, {2});
+    EXPECT_EQ(Saved(partners->Serialize()), IntsText({}));
+    EXPECT_FALSE(partners->Deserialize(IntsText({}).c_str()));
+
+    // The record's text stays empty (the game wrote an empty text, now none).
+    auto frame = Play<CAssembleWords_2>("frame");
+    ClickIds(*frame, {202, 203});
+    EXPECT_EQ(Saved(frame->Serialize()), "");
+    EXPECT_FALSE(frame->Deserialize(IntsText({}).c_str()));
 }
 
 } // namespace

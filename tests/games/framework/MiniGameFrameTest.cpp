@@ -4,7 +4,7 @@
 //   still under a modal dialog, and renewed at Reset where the row says so;
 // - the press or release that closes a dialog, and the click that opened the game, never reach
 //   the game, for every edge; a click after them does;
-// - the hint button set by the row's step under each gate;
+// - the hint button set by the row's step under each gate (a dialog over the start delay too);
 // - hover by look and by role, forgotten at Reset;
 // - the kept state: written as the container's text, read back checked (1e30, INT_MIN and
 //   looks that do not exist refused with a line each), and the move finished, within
@@ -35,6 +35,7 @@ public:
         ++steps;
         opens += input.open ? 1 : 0;
         clicks += input.click ? 1 : 0;
+        releases += input.release ? 1 : 0;
         under = input.underIndex;
         if (moveLeft > 0)
             --moveLeft;
@@ -60,6 +61,7 @@ public:
     int steps = 0;
     int opens = 0;
     int clicks = 0;
+    int releases = 0;
     int under = -1;
     int moveLeft = 0;
     std::vector<bool> flags = std::vector<bool>(3, false);
@@ -244,11 +246,13 @@ TEST_F(MiniGameFrameTest, TheClickThatClosesADialogOrOpenedTheGameNeverReachesIt
             }
             Frame(0.016f);
             EXPECT_EQ(probe.clicks, 0);
+            EXPECT_EQ(probe.releases, 0) << "nor its release, which a game reading both edges sees";
             // The player's own click.
             Down(0.016f);
             Up(0.016f);
             Frame(0.016f);
             EXPECT_EQ(probe.clicks, 1);
+            EXPECT_EQ(probe.releases, 1);
         }
 }
 
@@ -259,6 +263,7 @@ TEST_F(MiniGameFrameTest, TheHintButtonIsSetByTheRowUnderEachGate)
         Open,
         Frozen,
         Delayed,
+        FrozenUnderTheDelay,
     };
     struct Case
     {
@@ -272,15 +277,18 @@ TEST_F(MiniGameFrameTest, TheHintButtonIsSetByTheRowUnderEachGate)
         {EHintStep::UnlessFrozen, EGate::Delayed, true}, {EHintStep::UnlessDelayed, EGate::Frozen, true},
         {EHintStep::UnlessDelayed, EGate::Delayed, false}, {EHintStep::WhenOpen, EGate::Frozen, false},
         {EHintStep::WhenOpen, EGate::Delayed, false},    {EHintStep::WhenOpen, EGate::Open, true},
-        {EHintStep::Never, EGate::Open, false},
+        {EHintStep::Never, EGate::Open, false},          {EHintStep::UnlessDelayed, EGate::FrozenUnderTheDelay, true},
+        {EHintStep::PastDelay, EGate::Frozen, true},     {EHintStep::PastDelay, EGate::Delayed, false},
+        {EHintStep::PastDelay, EGate::FrozenUnderTheDelay, false}, {EHintStep::PastDelay, EGate::Open, true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE("hint " + std::to_string(static_cast<int>(c.hint)) + ", gate " + std::to_string(static_cast<int>(c.gate)));
-        TMiniGameRow rowOfGame = RowOf(EClickEdge::Press, c.gate == EGate::Delayed ? EStartDelay::MoreThan : EStartDelay::None, 500);
+        const bool delayed = c.gate == EGate::Delayed || c.gate == EGate::FrozenUnderTheDelay;
+        TMiniGameRow rowOfGame = RowOf(EClickEdge::Press, delayed ? EStartDelay::MoreThan : EStartDelay::None, 500);
         rowOfGame.hint = c.hint;
         Start(rowOfGame);
-        if (c.gate == EGate::Frozen)
+        if (c.gate == EGate::Frozen || c.gate == EGate::FrozenUnderTheDelay)
             OpenDialog();
         button.SetState(CButton::Press);
         Frame(0.016f);

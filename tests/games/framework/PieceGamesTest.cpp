@@ -8,6 +8,7 @@
 #include "data/TSpriteStates.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/IGameServices.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include "support/GuiFrameDriver.h"
@@ -138,6 +139,7 @@ TEST_F(PieceGamesTest, ADroppedPieceSnapsHomeFliesBackOrStays)
         {"over its target it snaps exactly home", 0.0f, 0.0f, 23.0f, 22.0f, 20.0f, 20.0f},
         {"astray with coeff_swap 0 it stays", 0.0f, 0.0f, 100.0f, 120.0f, 100.0f, 120.0f},
         {"astray with coeff_swap 2 it flies back", 2.0f, 0.0f, 100.0f, 120.0f, 100.0f, 20.0f},
+        {"astray with a coeff_swap below 0 it stays (it never came back)", -2.0f, 0.0f, 100.0f, 120.0f, 100.0f, 120.0f},
         {"turned a quarter it does not snap", 0.0f, 1.57f, 23.0f, 22.0f, 23.0f, 22.0f},
     };
     for (const Case& c : cases)
@@ -152,9 +154,47 @@ TEST_F(PieceGamesTest, ADroppedPieceSnapsHomeFliesBackOrStays)
         EXPECT_FLOAT_EQ(piece.position.x, c.endX);
         EXPECT_FLOAT_EQ(piece.position.y, c.endY);
         EXPECT_EQ(game->DragState(), CStrangePuzzleGame::kDragIdle);
-        EXPECT_EQ(game->m_HeldElement, nullptr);
+        EXPECT_EQ(game->HeldPiece(), nullptr);
         EXPECT_FALSE(game->IsWon()) << "the second piece is away";
     }
+}
+
+// The developer's overlay (Tab in cheat mode) draws the carried piece's finished look where it
+// belongs; without it nothing stands there.
+TEST_F(PieceGamesTest, TheDevelopersOverlayShowsWhereTheCarriedPieceBelongs)
+{
+    class Switches : public IGameServices
+    {
+    public:
+        unsigned DeveloperSwitches() override { return on; }
+        unsigned on = 0;
+    } services;
+    SetGameServices(&services);
+    for (const bool overlay : {false, true})
+    {
+        SCOPED_TRACE(overlay ? "with the overlay" : "without it");
+        services.on = overlay ? kDevObjectInfo : 0u;
+        auto game = Started<Jigsaw>(PiecesXml({{20.0f, 20.0f, 140.0f, 60.0f}}, 0.0f, false));
+        engine.driver.Frames(3);
+        Move(30.0f, 30.0f);
+        engine.driver.ButtonDown();
+        engine.driver.Frames(2);
+        ASSERT_NE(game->m_HeldElement, nullptr);
+        engine.device.ClearDraws();
+        ASSERT_TRUE(engine.driver.Engine().Gfx_BeginScene(nullptr));
+        game->Render();
+        engine.driver.Engine().Gfx_CloseScene();
+        // The square is anchored at its middle: at the target (200 + 140, 200 + 60) its corner is
+        // 20 up and left.
+        bool atTarget = false;
+        for (const GfxDrawRecord& draw : engine.device.Draws())
+            for (size_t n = 0; n + 3 < draw.vertices.size(); n += 4)
+                atTarget = atTarget || (std::fabs(draw.vertices[n].x - 320.0f) < 0.5f && std::fabs(draw.vertices[n].y - 240.0f) < 0.5f);
+        EXPECT_EQ(atTarget, overlay);
+        engine.driver.ButtonUp();
+        engine.driver.Frames(2);
+    }
+    SetGameServices(nullptr);
 }
 
 TEST_F(PieceGamesTest, FourQuarterTurnsBringAPieceRoundAndAHomePieceIsPassedOver)
@@ -176,7 +216,7 @@ TEST_F(PieceGamesTest, FourQuarterTurnsBringAPieceRoundAndAHomePieceIsPassedOver
     Move(20.0f, 20.0f);
     engine.driver.ButtonDown();
     engine.driver.Frames(2);
-    EXPECT_EQ(stacked->m_HeldElement, &stacked->Elements()[0]);
+    EXPECT_EQ(stacked->HeldPiece(), &stacked->Elements()[0]);
     EXPECT_EQ(stacked->DragState(), CStrangePuzzleGame::kDragCarry);
     engine.driver.ButtonUp();
     engine.driver.Frames(2);

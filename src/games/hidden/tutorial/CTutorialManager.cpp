@@ -19,6 +19,7 @@
 #include "hud/inventory/CMultiElement.h"
 #include "hud/toolbar/CToolbarPanel.h"
 #include "profiles/CProfile.h"
+#include "platform/SaturateCast.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
@@ -307,7 +308,7 @@ void CTutorialManager::UpdateBlock(size_t block, float dt)
                 break;
             ShowStep(step, false);
             if (step.set_next_step.x != 0.0f || step.set_next_step.y != 0.0f)
-                SaveStep(static_cast<int>(step.set_next_step.y), static_cast<int>(step.set_next_step.x));
+                SaveStep(SaturateCast<int>(step.set_next_step.y), SaturateCast<int>(step.set_next_step.x));
             ++index;
             continue;
         }
@@ -456,7 +457,7 @@ void CTutorialManager::ShowStep(TStepHint& step, bool show)
         if (CBaseGui* text = splash->TextBox())
         {
             text->SetPos(window.text_local_pos.x, window.text_local_pos.y);
-            text->SetSize(static_cast<int>(window.text_width), static_cast<int>(window.text_height));
+            text->SetSize(SaturateCast<int>(window.text_width), SaturateCast<int>(window.text_height));
             if (!window.text_align.empty())
                 text->ParseAlignFlags(window.text_align);
             if (!window.font.empty())

@@ -1,5 +1,5 @@
 // CFindDistinction: two pictures; finds at the same offset in either, fading signs, the
-// mouse kept in the active picture with a mirrored cursor, the window scene text.
+// cursor mirrored into the other picture, the window scene text.
 #include "games/hidden/variants/CFindDistinction.h"
 
 #include "data/TGame.h"
@@ -10,7 +10,6 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "games/IGameServices.h"
-#include "gui/CBaseGui.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "shell/CResourceManager.h"
@@ -22,27 +21,6 @@ namespace
 {
 constexpr int kListVariant = 4;
 constexpr int kPictureCursor = 4;
-constexpr float kActivePointX = 700.0f;
-constexpr float kActivePointY = 10.0f;
-
-// The HUD buttons left of the active picture that the mouse reaches through the mirrored
-// cursor: the menu button, and the hint button, which the demo's HUD keeps there.
-const char* const kMirroredButtons[] = {"ButtonMenu", "ButtonHint"};
-
-// The shown button of the HUD under the design point, else null.
-CBaseGui* MirroredButtonAt(CBaseGui* hud, float x, float y)
-{
-    if (!hud)
-        return nullptr;
-    for (const char* name : kMirroredButtons)
-    {
-        CBaseGui* button = hud->FindChild(name);
-        if (button && button->IsVisible() && button->HitTestRect(x, y))
-            return button;
-    }
-    return nullptr;
-}
-
 float FieldLeft(const TObjectField& field)
 {
     return static_cast<float>(field.m_Rect.left);
@@ -80,39 +58,6 @@ int CFindDistinction::Update(float dt)
     const int result = CFindObject::Update(dt);
     if (IsModalDialogOpen())
         return result;
-    TObjectField* active = g_WorldObjectRegistry.FindFieldAt(kActivePointX, kActivePointY, this);
-    if (!active)
-        return result;
-    const float fx = FieldLeft(*active);
-    const float fy = FieldTop(*active);
-    const engVector mouse = GetDesignMousePos();
-    CSprite* cursor = GameServices().GetCurrentCursorSprite();
-    const float h = cursor ? cursor->GetRegionWidth() * 0.5f : 0.0f;
-    if (m_CursorState == 0)
-    {
-        // Only a mouse left of the edge goes back: one already on it, put there by the last
-        // frame, is not moved again (a move every frame holds the pointer on the edge).
-        if (mouse.x < fx + h)
-            MoveDesignMouse(fx + h, mouse.y);
-        if (MirroredButtonAt(m_RightMenu, mouse.x - fx, mouse.y - fy))
-        {
-            m_CursorState = 1;
-            MoveDesignMouse(mouse.x - fx, mouse.y - fy);
-        }
-    }
-    else
-    {
-        // Until the move to the button has reached the pointer (the window system reports it
-        // a frame or more later), the mouse still stands at the mirrored point.
-        if (!MirroredButtonAt(m_RightMenu, mouse.x, mouse.y) && !MirroredButtonAt(m_RightMenu, mouse.x - fx, mouse.y - fy))
-        {
-            m_CursorState = 0;
-            MoveDesignMouse(mouse.x + fx, mouse.y + fy);
-        }
-        return result;
-    }
-    if (m_CursorState != 0)
-        return result;
     for (TSign& sign : m_Signs)
     {
         if (sign.alpha < 255.0f)
@@ -133,22 +78,13 @@ void CFindDistinction::RenderBoardFrame()
         m_CursorIndex = under && !IsCursorOverGui() ? kPictureCursor : 0;
         GameServices().SetCurrentCursor(m_CursorIndex);
     }
+    // The pointer moves freely; the other pictures show where it points at the same offset.
     if (under && !modal && m_CursorIndex == kPictureCursor)
-    {
-        const TObjectField* first = nullptr;
-        for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
-        {
-            if (field.m_OwnerGame)
-            {
-                first = &field;
-                break;
-            }
-        }
-        CSprite* cursor = GameServices().GetCurrentCursorSprite();
-        if (first && cursor)
-            DrawSpriteInScene(cursor, FieldLeft(*first) + scene.x - FieldLeft(*under),
-                              FieldTop(*first) + scene.y - FieldTop(*under), 0.0f, 1.0f, 1.0f);
-    }
+        if (CSprite* cursor = GameServices().GetCurrentCursorSprite())
+            for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+                if (&field != under && field.m_OwnerGame == this)
+                    DrawSpriteInScene(cursor, FieldLeft(field) + scene.x - FieldLeft(*under),
+                                      FieldTop(field) + scene.y - FieldTop(*under), 0.0f, 1.0f, 1.0f);
     if (!m_SignSprite)
         return;
     for (const TSign& sign : m_Signs)

@@ -1,9 +1,7 @@
 // CFindDistinction: the differences game (game type 4) on two pictures, each a field of this
 // game. A click in either picture finds the difference at that offset; a found one gets a sign
-// that fades in. The mouse stays in the active picture (the field holding (700, 10)); the cursor
-// is mirrored into the first picture, and where the mirrored cursor meets the HUD's menu or
-// hint button the mouse goes over to that button. Its scene is stored only as the window
-// scene text.
+// that fades in. The pointer moves freely between the pictures and to the HUD; over a picture
+// the cursor is mirrored into the other one. Its scene is stored only as the window scene text.
 // Game thread only.
 #pragma once
 
@@ -45,7 +43,6 @@ public:
     // Alpha units per second.
     static constexpr float kSignFadeSpeed = 100.0f;
 
-    int m_CursorState = 0; // 0 in the picture, 1 over the menu or hint button
     std::vector<TSign> m_Signs;
     CSprite* m_SignSprite = nullptr; // not owned
 };

@@ -2,15 +2,11 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "games/framework/ElementHover.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
-#include "games/framework/ShownElements.h"
-#include "games/hidden/hints/HintButton.h"
+#include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "shell/CSoundManager.h"
@@ -21,6 +17,19 @@
 
 namespace
 {
+// A click is the button going down once 700 ms have passed; the loop sound plays under the
+// delay; a dialog stops everything, the hint button too.
+constexpr TMiniGameRow kFigureRow = {
+    .name = "CAssembleFigure",
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CAssembleFigure::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .step = EStepGate::UnlessFrozen,
+    .hint = EHintStep::WhenOpen,
+    .kept = EKeptContainer::Ints,
+};
+
 constexpr int kFigureStateNormal = 1;
 constexpr int kFigureStateSelected = 3;
 
@@ -41,9 +50,10 @@ float FigureSlidOffset(int stage)
 }
 } // namespace
 
+CAssembleFigure::CAssembleFigure() : CTemplateMiniGame(kFigureRow) {}
+
 CAssembleFigure::~CAssembleFigure()
 {
-    SetHintButtonState(0);
     ReleaseStageMovie();
     StopLoop();
     ResumeMusic();
@@ -95,7 +105,7 @@ bool CAssembleFigure::LoadDescription(const char* path)
 {
     m_Chain.Clear();
     m_Exchange.Clear();
-    m_Hovered = m_MovieButton = nullptr;
+    m_LastUnder = m_MovieButton = -1;
     PauseMusic();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Stage = 1;
@@ -143,14 +153,14 @@ void CAssembleFigure::ReportBadElements()
     }
 }
 
-void CAssembleFigure::Reset()
+void CAssembleFigure::ResetPlay()
 {
     m_Chain.Clear();
     for (TSpriteStates& e : Elements())
         e.position = e.startPosition;
     m_Stage = 1;
     m_Phase = kPlay;
-    m_MovieButton = nullptr;
+    m_LastUnder = m_MovieButton = -1;
     LoadStageMovie();
 }
 
@@ -176,15 +186,18 @@ bool CAssembleFigure::IsStageAssembled(int stage)
     return true;
 }
 
-void CAssembleFigure::ClickOn(TSpriteStates* element)
+void CAssembleFigure::ClickOn(int index)
 {
+    TSpriteStates* element = ElementAt(index);
+    if (!element)
+        return;
     if (FigureIsPiece(*element))
     {
         PlayNamedSoundUnlessPlaying(element->press_sound);
         if (m_Stage < 1 || m_Stage > kLastStage)
             return;
-        TSpriteStates* selected = m_Exchange.Selected();
-        switch (m_Exchange.Pick(element))
+        TSpriteStates* selected = ElementAt(m_Exchange.Selected());
+        switch (m_Exchange.Pick(Elements(), index))
         {
         case TPickTwoExchange::EPick::Selected:
             SetElementState(element, kFigureStateSelected);
@@ -205,18 +218,18 @@ void CAssembleFigure::ClickOn(TSpriteStates* element)
         }
     }
     else if (element->mutex == kMovieButtonMutex)
-        PlayStageMovie(element);
+        PlayStageMovie(index);
 }
 
-void CAssembleFigure::PlayStageMovie(TSpriteStates* button)
+void CAssembleFigure::PlayStageMovie(int button)
 {
     m_MovieButton = button;
-    SetElementState(button, kFigureStateSelected);
+    SetElementState(ElementAt(button), kFigureStateSelected);
     m_Phase = kMovie;
     m_Chain.Begin("CAssembleFigure game_n=" + std::to_string(GetGameNumber()));
     m_Chain.AddMovie(kMovie, m_StageMovie, "of stage " + std::to_string(m_Stage));
     m_Chain.SetEnd([this] {
-        SetElementState(m_MovieButton, kFigureStateNormal);
+        SetElementState(ElementAt(m_MovieButton), kFigureStateNormal);
         m_Phase = kPlay;
     });
     m_Chain.Start();
@@ -254,39 +267,32 @@ bool CAssembleFigure::Slide(float dt)
     return any && !arrived;
 }
 
-int CAssembleFigure::Update(float dt)
+void CAssembleFigure::Step(const TMiniInput& input, float dt)
 {
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    if (IsMiniGameFrozen())
-    {
-        m_Click.Reset(held);
-        return 0;
-    }
-    CFieldMiniGame::Update(dt);
-    const bool click = m_Click.Update(held, engine && engine->Input_WasKeyPressed(1));
     if (!m_Words.user_sound1.empty() && !g_SoundManager.IsPlaying(m_Words.user_sound1))
     {
         PauseMusic();
         StopLoop();
         m_LoopChannel = g_SoundManager.Play(m_Words.user_sound1, true);
     }
-    if (!IsStartDelayOver())
-        return 0;
-    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
+    if (!input.open)
+        return;
+    // While the movie plays nothing lights and the cursor stays; what the pointer leaves still
+    // goes back.
+    TSpriteStates* under = input.under;
     if (m_Phase != kMovie)
     {
         SetElementCursor(under);
         LightElementUnderMouse(*this, under);
     }
-    DimElementLeft(*this, m_Hovered, under);
-    m_Hovered = under;
+    DimElementLeft(*this, ElementAt(m_LastUnder), under);
+    m_LastUnder = input.underIndex;
 
     switch (m_Phase)
     {
     case kPlay:
-        if (click && under)
-            ClickOn(under);
+        if (input.click && under)
+            ClickOn(input.underIndex);
         break;
     case kStageDone:
         StartSlide();
@@ -302,44 +308,35 @@ int CAssembleFigure::Update(float dt)
         m_Phase = kPlay;
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void CAssembleFigure::Render()
+void CAssembleFigure::DrawAfter(int index)
 {
-    const engVector origin = m_Puzzle.field_data.position;
-    DrawShownElements(*this, [&](int index) {
-        if (m_Phase != kMovie || !m_StageMovie || m_StageMovie->IsFinished())
-            return;
-        if (Elements()[static_cast<size_t>(index)].id != kMovieHolderBase + m_Stage)
-            return;
-        m_StageMovie->SetAlphaCap(static_cast<int32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)));
-        const engVector at = origin + m_MoviePosition;
-        CLayeredMovie::Render(m_StageMovie, &at, nullptr);
-    });
+    if (m_Phase != kMovie || !m_StageMovie || m_StageMovie->IsFinished())
+        return;
+    if (Elements()[static_cast<size_t>(index)].id != kMovieHolderBase + m_Stage)
+        return;
+    m_StageMovie->SetAlphaCap(static_cast<int32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)));
+    const engVector at = m_Puzzle.field_data.position + m_MoviePosition;
+    CLayeredMovie::Render(m_StageMovie, &at, nullptr);
 }
 
-char* CAssembleFigure::Serialize()
+void CAssembleFigure::KeepState(TStateKeeper& keep)
 {
-    ResumeMusic();
-    StopLoop();
-    return SerializeInts({m_Stage});
-}
-
-bool CAssembleFigure::Deserialize(const char* text)
-{
-    std::vector<int> values;
-    if (!DeserializeInts(text, &values))
-        return false;
-    if (values.empty() || values.back() < 1 || values.back() > kLastStage + 1)
+    if (!keep.Reading())
     {
-        EngineLog("CAssembleFigure game_n=%d: the saved stage %s does not exist; the game starts from its loaded layout",
-                  GetGameNumber(), values.empty() ? "(none)" : std::to_string(values.back()).c_str());
-        return true;
+        ResumeMusic();
+        StopLoop();
     }
+    int stage = m_Stage;
+    if (keep.LastInt(stage, 1, kLastStage + 1, "stage") && keep.Reading())
+        RestoreStage(stage);
+}
+
+void CAssembleFigure::RestoreStage(int stage)
+{
     m_Chain.Clear();
-    m_Stage = values.back();
+    m_Stage = stage;
     m_Phase = kPlay;
     const float offset = FigureSlidOffset(m_Stage);
     for (TSpriteStates& e : Elements())
@@ -351,5 +348,4 @@ bool CAssembleFigure::Deserialize(const char* text)
         m_Phase = kFinished;
     }
     LoadStageMovie();
-    return true;
 }

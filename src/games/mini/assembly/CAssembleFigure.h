@@ -7,13 +7,14 @@
 // slides; ids 501-503 hold the stages' movies ("neighbors" the movie's name, drawn at the
 // element's place, in its layer); id 203 shows state 3 once the picture is done. Looks by
 // state index: 1 normal, 2 under the mouse, 3 selected. A click is the button going down,
-// after 700 ms of each load. The game's looping sound "user_sound1" stands in for the music
-// while it plays: the music is paused at the load and whenever the loop starts, and resumed
-// by a save and at the end. Saved as the stage. Game thread only.
+// once 700 ms of game time have passed since each load; nothing happens while a dialog is
+// open, the hint button is set only past both. The game's looping sound "user_sound1" stands
+// in for the music while it plays (also under the delay): the music is paused at the load and
+// whenever the loop starts, and resumed by a save and at the end. Saved as the stage. Game
+// thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
 #include "games/framework/TLevelChain.h"
 #include "games/framework/TPickTwoExchange.h"
 
@@ -39,23 +40,25 @@ public:
     static constexpr float kSlide = 800.0f;
     static constexpr uint32_t kInputDelayMs = 700;
 
-    CAssembleFigure() = default;
-    // Hint button back, movie released, loop stopped, the music resumed.
+    CAssembleFigure();
+    // Movie released, loop stopped, the music resumed.
     ~CAssembleFigure() override;
 
-    int Update(float dt) override;
-    void Render() override;
+    // The loop sound kept playing; past the gates hover (none lit during the movie), then the
+    // phase's step.
+    void Step(const TMiniInput& input, float dt) override;
+    // The stage movie in its holder's layer.
+    void DrawAfter(int index) override;
     bool IsSolved() override { return m_Solved; }
     // Every element back at its start position; stage 1, playing; the stage movie again. The
     // selection and the looks stay.
-    void Reset() override;
-    // Resumes the music and stops the loop, then writes the stage.
-    char* Serialize() override;
-    // The stage, its board shifted up as far as it had slid; stage 4 ends the game.
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
+    // The stage. Written: the music resumed and the loop stopped first. Read: the last saved
+    // value, its board shifted up as far as it had slid; stage 4 ends the game; a stage that
+    // does not exist leaves the loaded layout.
+    void KeepState(TStateKeeper& keep) override;
     // Pauses the music, loads, then stage 1, playing, the stage movie.
     bool LoadDescription(const char* path) override;
-    uint32_t StartDelayMs() override { return kInputDelayMs; }
 
     // Every piece of the stage lies exactly on its place, shifted up by the board's slide.
     bool IsStageAssembled(int stage);
@@ -69,8 +72,6 @@ public:
     uint32_t PausedMusic() const { return m_PausedMusic; }
     bool IsBusy() const { return m_Phase != kPlay && m_Phase != kFinished; }
 
-    TSpriteStates* m_Hovered = nullptr;
-    TSpriteStates* m_MovieButton = nullptr;
     int32_t m_LoopChannel = 0;
 
 private:
@@ -80,10 +81,11 @@ private:
     // The movie of the stage's holder (500 + stage); none for stage 4 or a missing holder.
     void LoadStageMovie();
     void ReleaseStageMovie();
-    void ClickOn(TSpriteStates* element);
+    void ClickOn(int index);
     void StartSlide();
     bool Slide(float dt);
-    void PlayStageMovie(TSpriteStates* button);
+    void PlayStageMovie(int button);
+    void RestoreStage(int stage);
     // Logs what of the description the game cannot play.
     void ReportBadElements();
 
@@ -94,5 +96,8 @@ private:
     uint32_t m_PausedMusic = 0;
     TPickTwoExchange m_Exchange;
     TLevelChain m_Chain;
-    TClickEdge m_Click{EClickEdge::Press};
+    // The element under the pointer at the last open frame, and the button of the movie that
+    // plays; -1 for none.
+    int m_LastUnder = -1;
+    int m_MovieButton = -1;
 };

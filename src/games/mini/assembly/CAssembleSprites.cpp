@@ -2,16 +2,23 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
-#include "games/framework/ElementHover.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
-#include "games/framework/ShownElements.h"
-#include "games/hidden/hints/HintButton.h"
 
 namespace
 {
+// A click is the button going down once 700 ms have passed; a dialog still sets the hint
+// button, the delay does not.
+constexpr TMiniGameRow kSpritesRow = {
+    .name = "CAssembleSprites",
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CAssembleSprites::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .hint = EHintStep::UnlessDelayed,
+};
+
 constexpr int kSpritesStateNormal = 1;
 constexpr int kSpritesStatePicked = 3;
 
@@ -21,14 +28,9 @@ bool SpritesIsPiece(const TSpriteStates& e)
 }
 } // namespace
 
-CAssembleSprites::CAssembleSprites()
+CAssembleSprites::CAssembleSprites() : CTemplateMiniGame(kSpritesRow)
 {
     m_Places.isPiece = SpritesIsPiece;
-}
-
-CAssembleSprites::~CAssembleSprites()
-{
-    SetHintButtonState(0);
 }
 
 void CAssembleSprites::TurnByFirstAngle()
@@ -40,7 +42,6 @@ void CAssembleSprites::TurnByFirstAngle()
 bool CAssembleSprites::LoadDescription(const char* path)
 {
     m_Exchange.Clear();
-    m_Hovered = nullptr;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     TurnByFirstAngle();
     m_Phase = kPlay;
@@ -61,7 +62,7 @@ bool CAssembleSprites::LoadDescription(const char* path)
     return loaded;
 }
 
-void CAssembleSprites::Reset()
+void CAssembleSprites::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
@@ -81,33 +82,16 @@ bool CAssembleSprites::ArePiecesPlaced()
     return AreAllPiecesOnListedPlaces(Elements(), m_Places);
 }
 
-int CAssembleSprites::Update(float dt)
+void CAssembleSprites::Step(const TMiniInput& input, float)
 {
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    if (IsMiniGameFrozen())
-    {
-        m_Click.Reset(held);
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    CFieldMiniGame::Update(dt);
-    const bool click = m_Click.Update(held, engine && engine->Input_WasKeyPressed(1));
-    if (!IsStartDelayOver())
-        return 0;
-    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
-    SetElementCursor(under);
-    LightElementUnderMouse(*this, under);
-    DimElementLeft(*this, m_Hovered, under);
-    m_Hovered = under;
-
+    TSpriteStates* under = input.under;
     if (m_Phase == kFinished)
         m_Solved = true;
-    else if (click && under && SpritesIsPiece(*under))
+    else if (input.click && under && SpritesIsPiece(*under))
     {
         PlayNamedSoundUnlessPlaying(under->press_sound);
-        TSpriteStates* picked = m_Exchange.Selected();
-        const TPickTwoExchange::EPick pick = m_Exchange.Pick(under);
+        TSpriteStates* picked = Picked();
+        const TPickTwoExchange::EPick pick = m_Exchange.Pick(Elements(), input.underIndex);
         if (pick == TPickTwoExchange::EPick::Selected)
             SetElementState(under, kSpritesStatePicked);
         else if (pick == TPickTwoExchange::EPick::Exchanged)
@@ -119,11 +103,4 @@ int CAssembleSprites::Update(float dt)
                 m_Phase = kFinished;
         }
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
-}
-
-void CAssembleSprites::Render()
-{
-    DrawShownElements(*this);
 }

@@ -4,13 +4,13 @@
 // each counts as placed on any of its "Points"; the game is won after an exchange that leaves
 // every piece placed. Clicking the picked piece again counts as an exchange of the piece with
 // itself. A piece's turn starts from its "first_angle" (degrees). Looks by state index: 1
-// normal, 2 under the mouse, 3 picked. A click is the button going down, after 700 ms of each
-// load. Saves nothing. Game thread only.
+// normal, 2 under the mouse, 3 picked. A click is the button going down, once 700 ms of game
+// time have passed since each load; the hint button is set also while a dialog is open, not
+// under the delay. Saves nothing. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/PiecePlaces.h"
-#include "games/framework/TClickEdge.h"
 #include "games/framework/TPickTwoExchange.h"
 
 class CAssembleSprites : public CTemplateMiniGame
@@ -25,28 +25,21 @@ public:
     static constexpr uint32_t kInputDelayMs = 700;
 
     CAssembleSprites();
-    ~CAssembleSprites() override;
 
-    int Update(float dt) override;
-    void Render() override;
+    // A click on a piece: the pick and, after an exchange, the placed test.
+    void Step(const TMiniInput& input, float dt) override;
     bool IsSolved() override { return m_Solved; }
     // Every element back at its start position, normal, turned by its "first_angle"; playing,
     // nothing picked.
-    void Reset() override;
-    // The game keeps no progress: no text.
-    char* Serialize() override { return nullptr; }
-    bool Deserialize(const char*) override { return false; }
+    void ResetPlay() override;
     // The template's load, then every element turned by its "first_angle".
     bool LoadDescription(const char* path) override;
-    uint32_t StartDelayMs() override { return kInputDelayMs; }
 
     // Every piece back to state 1; true when each lies exactly on one of its "Points".
     bool ArePiecesPlaced();
     const TPiecePlaces& Places() const { return m_Places; }
     int Phase() const { return m_Phase; }
-    TSpriteStates* Picked() const { return m_Exchange.Selected(); }
-
-    TSpriteStates* m_Hovered = nullptr;
+    TSpriteStates* Picked() { return ElementAt(m_Exchange.Selected()); }
 
 private:
     void TurnByFirstAngle();
@@ -54,5 +47,4 @@ private:
     int m_Phase = kPlay;
     TPiecePlaces m_Places;
     TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::AtOnce, true, true, 1.0f}};
-    TClickEdge m_Click{EClickEdge::Press};
 };

@@ -2,18 +2,28 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
-#include "games/framework/ElementHover.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
-#include "games/framework/ShownElements.h"
-#include "games/hidden/hints/HintButton.h"
+
+#include <cmath>
 
 namespace
 {
+// A click is the button going down once 700 ms have passed; a dialog still sets the hint
+// button, the delay does not. The empty list is written, never read.
+constexpr TMiniGameRow kPartnersRow = {
+    .name = "CAssembleSprites_2",
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CAssembleSprites_2::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .cursor = true,
+    .hint = EHintStep::UnlessDelayed,
+    .kept = EKeptContainer::Ints,
+    .keptReadsBack = false,
+};
+
 constexpr int kPartnersStateNormal = 1;
 constexpr int kPartnersStateLit = 2;
 constexpr int kPartnersStateChosen = 3;
@@ -25,21 +35,25 @@ bool PartnersIsPiece(const TSpriteStates& e)
 }
 } // namespace
 
-CAssembleSprites_2::CAssembleSprites_2()
+CAssembleSprites_2::CAssembleSprites_2() : CTemplateMiniGame(kPartnersRow)
 {
     m_Places.isPiece = PartnersIsPiece;
 }
 
-CAssembleSprites_2::~CAssembleSprites_2()
-{
-    SetHintButtonState(0);
-}
-
 bool CAssembleSprites_2::LoadDescription(const char* path)
 {
-    m_Hovered = nullptr;
+    m_LastUnder = -1;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    Reset();
+    ResetPlay();
+    float step = m_Words.step;
+    if (!std::isfinite(step) || step < 0.0f)
+    {
+        if (loaded)
+            EngineLog("CAssembleSprites_2 game_n=%d: the \"step\" %g is no speed; the pieces slide at the default",
+                      GetGameNumber(), static_cast<double>(step));
+        step = 0.0f;
+    }
+    m_Speed = (step != 0.0f ? step : kPartnersDefaultStep) / 10.0f;
     if (!loaded)
         return false;
     bool anyPiece = false;
@@ -63,12 +77,13 @@ bool CAssembleSprites_2::LoadDescription(const char* path)
     return true;
 }
 
-void CAssembleSprites_2::Reset()
+void CAssembleSprites_2::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
         if (PartnersIsPiece(e))
             e.position = Target(e) = e.startPosition;
     m_Phase = kPlay;
+    m_LastUnder = -1;
 }
 
 TSpriteStates* CAssembleSprites_2::PartnerOf(const TSpriteStates& element)
@@ -117,45 +132,32 @@ bool CAssembleSprites_2::ArePiecesPlaced()
 
 bool CAssembleSprites_2::MovePieces(float dt)
 {
-    const float speed = (m_Words.step != 0.0f ? m_Words.step : kPartnersDefaultStep) / 10.0f;
     bool moved = false;
     for (TSpriteStates& e : Elements())
         if (PartnersIsPiece(e) && !(e.position == Target(e)))
         {
-            MovePointToward(e.position, Target(e), speed, dt);
+            MovePointToward(e.position, Target(e), m_Speed, dt);
             moved = true;
         }
     return moved;
 }
 
-int CAssembleSprites_2::Update(float dt)
+void CAssembleSprites_2::Step(const TMiniInput& input, float dt)
 {
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    if (IsMiniGameFrozen())
-    {
-        m_Click.Reset(held);
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    CFieldMiniGame::Update(dt);
-    const bool click = m_Click.Update(held, engine && engine->Input_WasKeyPressed(1));
-    if (!IsStartDelayOver())
-        return 0;
-    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
-    SetElementCursor(under);
+    TSpriteStates* under = input.under;
+    TSpriteStates* before = ElementAt(m_LastUnder);
     if (under && under->currentState < kPartnersStateLit)
         LightGroup(*under);
-    if (m_Hovered && m_Hovered != under && m_Hovered->currentState < kPartnersStateChosen)
+    if (before && before != under && before->currentState < kPartnersStateChosen)
         for (TSpriteStates& e : Elements())
             if (e.mutex != 0 && e.currentState < kPartnersStateChosen)
                 SetElementState(&e, kPartnersStateNormal);
-    m_Hovered = under;
+    m_LastUnder = input.underIndex;
 
     switch (m_Phase)
     {
     case kPlay:
-        if (click && under)
+        if (input.click && under)
         {
             ExchangeGroup(*under);
             m_Phase = kMoving;
@@ -173,16 +175,4 @@ int CAssembleSprites_2::Update(float dt)
         m_Phase = kPlay;
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
-}
-
-void CAssembleSprites_2::Render()
-{
-    DrawShownElements(*this);
-}
-
-char* CAssembleSprites_2::Serialize()
-{
-    return SerializeInts({});
 }

@@ -5,13 +5,13 @@
 // with "user_sound1", other elements keep theirs. Once nothing slides, the game is won when
 // every piece lies exactly on one of its "Points". The element under the mouse lights with its
 // group (its partner and the elements both name). Looks by state index: 1 normal, 2 lit. A
-// click is the button going down, after 700 ms of each load. Saves an empty record. Game
-// thread only.
+// click is the button going down, once 700 ms of game time have passed since each load; the
+// hint button is set also while a dialog is open, not under the delay. A "step" that is no
+// number or below 0 is logged and taken as 0. Saves an empty record. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/PiecePlaces.h"
-#include "games/framework/TClickEdge.h"
 
 class CAssembleSprites_2 : public CTemplateMiniGame
 {
@@ -26,19 +26,14 @@ public:
     static constexpr uint32_t kInputDelayMs = 700;
 
     CAssembleSprites_2();
-    ~CAssembleSprites_2() override;
 
-    int Update(float dt) override;
-    void Render() override;
+    // The group under the pointer lit, then the phase's step.
+    void Step(const TMiniInput& input, float dt) override;
     bool IsSolved() override { return m_Solved; }
     // Every piece at its start position with nowhere to go; playing. The looks stay.
-    void Reset() override;
-    // An empty "int_array": the game keeps no progress.
-    char* Serialize() override;
-    bool Deserialize(const char*) override { return false; }
-    // The template's load, then Reset.
+    void ResetPlay() override;
+    // The template's load, then ResetPlay.
     bool LoadDescription(const char* path) override;
-    uint32_t StartDelayMs() override { return kInputDelayMs; }
 
     // The element's partner; null when its "parent" names no element.
     TSpriteStates* PartnerOf(const TSpriteStates& element);
@@ -53,13 +48,14 @@ public:
     // Where an element is going: its draw position, which this game uses as its target.
     static engVector& Target(TSpriteStates& element) { return element.drawPosition; }
 
-    TSpriteStates* m_Hovered = nullptr;
-
 private:
     void LightGroup(TSpriteStates& element);
     bool MovePieces(float dt);
 
     int m_Phase = kPlay;
     TPiecePlaces m_Places;
-    TClickEdge m_Click{EClickEdge::Press};
+    // The element under the pointer at the last open frame; -1 for none.
+    int m_LastUnder = -1;
+    // Of MovePointToward, from "step".
+    float m_Speed = 2.0f;
 };

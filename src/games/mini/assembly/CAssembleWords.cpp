@@ -2,24 +2,34 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
-#include "games/framework/ElementHover.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
-#include "games/framework/ShownElements.h"
-#include "games/hidden/hints/HintButton.h"
+#include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace
 {
+// A click is the button going down once 700 ms have passed; the hint button waits for the
+// delay, a dialog does not stop it.
+constexpr TMiniGameRow kWordsRow = {
+    .name = "CAssembleWords",
+    .field = EFieldStep::WhenOpen,
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CAssembleWords::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByRole,
+    .cursor = true,
+    .hint = EHintStep::PastDelay,
+    .kept = EKeptContainer::Ints,
+};
+
 constexpr int kWordsStateNormal = 1;
 constexpr int kWordsStateUnderMouse = 2;
 constexpr int kWordsStateSelected = 3;
@@ -28,17 +38,9 @@ bool WordsIsPiece(const TSpriteStates& e)
 {
     return e.mutex == CAssembleWords::kPieceMutex;
 }
-
-// The element id a coordinate of "need_position" names; 0 (none) for what is no id.
-int WordsIdOf(float value)
-{
-    if (!std::isfinite(value) || value < -2.0e9f || value > 2.0e9f)
-        return 0;
-    return static_cast<int>(value);
-}
 } // namespace
 
-CAssembleWords::CAssembleWords()
+CAssembleWords::CAssembleWords() : CTemplateMiniGame(kWordsRow)
 {
     m_Places.isPiece = [](const TSpriteStates& e) { return WordsIsPiece(e) && e.visible; };
     m_Places.listPlaces = [this](const TSpriteStates& piece, std::vector<engVector>* places) {
@@ -48,7 +50,6 @@ CAssembleWords::CAssembleWords()
 
 CAssembleWords::~CAssembleWords()
 {
-    SetHintButtonState(0);
     g_ParticleManager.DestroyEmitter(&m_Emitter);
     if (m_LevelMovie)
         g_MovieManager.ReleaseMovie(m_LevelMovie);
@@ -66,21 +67,31 @@ int CAssembleWords::LevelOfPiece(const TSpriteStates& piece)
 
 void CAssembleWords::RightPlaces(const TSpriteStates& piece, std::vector<engVector>* places)
 {
-    if (const TSpriteStates* first = GetElementById(WordsIdOf(piece.need_position.x)))
+    const int index = IndexOf(&piece);
+    if (index < 0 || static_cast<size_t>(index) >= m_RightIds.size())
+        return;
+    const TRightIds& ids = m_RightIds[static_cast<size_t>(index)];
+    if (const TSpriteStates* first = GetElementById(ids.first))
         places->push_back(first->startPosition);
-    const int second = WordsIdOf(piece.need_position.y);
-    if (second != 0)
-        if (const TSpriteStates* other = GetElementById(second))
+    if (ids.second != 0)
+        if (const TSpriteStates* other = GetElementById(ids.second))
             places->push_back(other->startPosition);
+}
+
+bool CAssembleWords::HoversByRole(const TSpriteStates& element)
+{
+    return &element != Indicator();
 }
 
 bool CAssembleWords::LoadDescription(const char* path)
 {
     m_Chain.Clear();
     m_Exchange.Clear();
-    m_Hovered = m_Indicator = nullptr;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    m_Indicator = GetElementById(kIndicatorId);
+    m_IndicatorIndex = IndexOf(GetElementById(kIndicatorId));
+    m_RightIds.clear();
+    for (const TSpriteStates& e : Elements())
+        m_RightIds.push_back({SaturateCast<int>(e.need_position.x), SaturateCast<int>(e.need_position.y)});
     for (TSpriteStates& e : Elements())
         if (WordsIsPiece(e) && e.id > kPiecesPerLevel)
             e.visible = false;
@@ -141,21 +152,22 @@ void CAssembleWords::ReportBadElements()
 
 void CAssembleWords::SetIndicatorLook(int look)
 {
-    if (!m_Indicator)
+    TSpriteStates* indicator = Indicator();
+    if (!indicator)
         return;
-    const int group = std::max(0, m_Indicator->sequence);
+    const int group = std::max(0, indicator->sequence);
     const long state = static_cast<long>(m_Level - 1) * group + look;
-    if (state >= 0 && state < static_cast<long>(m_Indicator->statesSprites.size()))
-        SetElementState(m_Indicator, static_cast<unsigned>(state));
+    if (state >= 0 && state < static_cast<long>(indicator->statesSprites.size()))
+        SetElementState(indicator, static_cast<unsigned>(state));
 }
 
 void CAssembleWords::ApplyLevel()
 {
-    if (m_Indicator)
+    if (TSpriteStates* indicator = Indicator())
     {
-        m_Indicator->brush = m_Level;
+        indicator->brush = m_Level;
         if (m_Level > kLastLevel)
-            m_Indicator->visible = false;
+            indicator->visible = false;
         SetIndicatorLook(kWordsStateNormal);
     }
     m_Exchange.Clear();
@@ -175,7 +187,7 @@ void CAssembleWords::ShowLevelPieces()
     m_Exchange.Clear();
 }
 
-void CAssembleWords::Reset()
+void CAssembleWords::ResetPlay()
 {
     m_Chain.Clear();
     m_Level = 1;
@@ -204,11 +216,14 @@ void CAssembleWords::WinLevel()
     m_Phase = kWonLevel;
 }
 
-void CAssembleWords::ClickOn(TSpriteStates* piece)
+void CAssembleWords::ClickOn(int index)
 {
+    TSpriteStates* piece = ElementAt(index);
+    if (!piece)
+        return;
     PlayNamedSound(piece->user_sound1);
-    TSpriteStates* selected = m_Exchange.Selected();
-    const TPickTwoExchange::EPick pick = m_Exchange.Pick(piece);
+    TSpriteStates* selected = ElementAt(m_Exchange.Selected());
+    const TPickTwoExchange::EPick pick = m_Exchange.Pick(Elements(), index);
     if (pick == TPickTwoExchange::EPick::Selected)
         SetElementState(piece, kWordsStateSelected);
     else if (pick != TPickTwoExchange::EPick::Refused)
@@ -228,7 +243,8 @@ void CAssembleWords::StartLevelChain()
     m_Chain.AddEffect(kEffect, m_Emitter, m_Words.fire_position, "\"" + m_Words.fire_anim + "\" of a won level");
     if (m_Level <= kLastLevel)
         m_Chain.AddMovie(kMovie, m_LevelMovie, "\"" + m_Words.steam_right_anim + "\" of a won level", [this](float clock) {
-            if (m_Indicator && clock > m_Indicator->max_height)
+            const TSpriteStates* indicator = Indicator();
+            if (indicator && clock > indicator->max_height)
             {
                 ApplyLevel();
                 m_LevelApplied = true;
@@ -252,37 +268,16 @@ void CAssembleWords::StartLevelChain()
         m_Phase = m_Chain.Phase(m_Phase);
 }
 
-int CAssembleWords::Update(float dt)
+void CAssembleWords::Step(const TMiniInput& input, float dt)
 {
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool frozen = IsMiniGameFrozen();
-    if (frozen)
-        m_Click.Reset(held);
-    if (!IsStartDelayOver())
-        return 0;
-    if (frozen)
-    {
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    CFieldMiniGame::Update(dt);
-    const bool click = m_Click.Update(held, engine && engine->Input_WasKeyPressed(1));
-    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
-    SetElementCursor(under);
-    if (under != m_Indicator)
-        LightElementUnderMouse(*this, under);
-    if (m_Hovered != m_Indicator)
-        DimElementLeft(*this, m_Hovered, under);
-    m_Hovered = under;
-
+    TSpriteStates* under = input.under;
     switch (m_Phase)
     {
     case kPlay:
         if (m_Level >= 1 && m_Level <= kLastLevel)
         {
-            if (click && under && WordsIsPiece(*under))
-                ClickOn(under);
+            if (input.click && under && WordsIsPiece(*under))
+                ClickOn(input.underIndex);
             else if (IsDescriptionLoaded() && std::none_of(Elements().begin(), Elements().end(),
                                   [](const TSpriteStates& e) { return WordsIsPiece(e) && e.visible; }))
                 WinLevel();
@@ -304,13 +299,10 @@ int CAssembleWords::Update(float dt)
         m_Phase = kPlay;
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void CAssembleWords::Render()
+void CAssembleWords::DrawExtras()
 {
-    DrawShownElements(*this);
     const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
     if (m_Emitter >= 0 && g_ParticleManager.IsEmitterActive(m_Emitter))
         g_ParticleManager.RenderEmitter(m_Emitter, &cap, false);
@@ -321,26 +313,18 @@ void CAssembleWords::Render()
     }
 }
 
-char* CAssembleWords::Serialize()
+void CAssembleWords::KeepState(TStateKeeper& keep)
 {
-    return SerializeInts({m_Level});
+    int level = m_Level;
+    if (keep.LastInt(level, 1, kLastLevel + 1, "level") && keep.Reading())
+        RestoreLevel(level);
 }
 
-bool CAssembleWords::Deserialize(const char* text)
+void CAssembleWords::RestoreLevel(int level)
 {
-    std::vector<int> values;
-    if (!DeserializeInts(text, &values))
-        return false;
-    if (values.empty() || values.back() < 1 || values.back() > kLastLevel + 1)
-    {
-        EngineLog("%s: the saved level %s does not exist; the game starts from its loaded layout", Owner().c_str(),
-                  values.empty() ? "(none)" : std::to_string(values.back()).c_str());
-        return true;
-    }
     m_Chain.Clear();
-    m_Level = values.back();
+    m_Level = level;
     m_Phase = m_Level > kLastLevel ? kFinished : kPlay;
     ApplyLevel();
     ShowLevelPieces();
-    return true;
 }

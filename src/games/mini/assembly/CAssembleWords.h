@@ -11,12 +11,13 @@
 // level L is state (L - 1) "sequence" + k; its "max_height" the second of the movie at which it
 // advances); ids 601-604 are covers lifted one per level ("press_sound"); "mutex" 600 covers
 // come back with Reset. Looks by state index: 1 normal, 2 under the mouse, 3 selected. A click
-// is the button going down, after 700 ms of each load. Saved as the level. Game thread only.
+// is the button going down, once 700 ms of game time have passed since each load; the hint
+// button is set once the delay is behind, also while a dialog is open. Saved as the level.
+// Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/PiecePlaces.h"
-#include "games/framework/TClickEdge.h"
 #include "games/framework/TLevelChain.h"
 #include "games/framework/TPickTwoExchange.h"
 
@@ -42,24 +43,29 @@ public:
     static constexpr uint32_t kInputDelayMs = 700;
 
     CAssembleWords();
+    // The effect destroyed, the movie released.
     ~CAssembleWords() override;
 
-    int Update(float dt) override;
-    void Render() override;
+    // The phase's step: a click on a letter, the won level's effect and movie, the end.
+    void Step(const TMiniInput& input, float dt) override;
+    // The level indicator does not hover.
+    bool HoversByRole(const TSpriteStates& element) override;
+    // The effect and, while it plays, the level movie.
+    void DrawExtras() override;
     bool IsSolved() override { return m_Solved; }
     // Level 1 with every letter at its start position and every cover back; playing.
-    void Reset() override;
-    char* Serialize() override;
-    // The level: its covers lifted and its letters shown as loaded; level 5 ends the game.
-    bool Deserialize(const char* text) override;
-    // The template's load, the indicator looked up, the effect and the movie made once, then
-    // level 1 applied and its letters shown.
+    void ResetPlay() override;
+    // The level. Read: the last saved value; its covers lifted and its letters shown as loaded;
+    // level 5 ends the game; a level that does not exist leaves the loaded layout.
+    void KeepState(TStateKeeper& keep) override;
+    // The template's load, the indicator looked up, the letters' right places read, the effect
+    // and the movie made once, then level 1 applied and its letters shown.
     bool LoadDescription(const char* path) override;
-    uint32_t StartDelayMs() override { return kInputDelayMs; }
 
     // Every shown letter stands on a right place (true when none is shown).
     bool IsWordAssembled();
-    // The letter's right places: the start positions of the elements its "need_position" names.
+    // The letter's right places: the start positions of the elements its "need_position" names
+    // (read once at the load).
     void RightPlaces(const TSpriteStates& piece, std::vector<engVector>* places);
     static int LevelOfPiece(const TSpriteStates& piece);
     int Level() const { return m_Level; }
@@ -69,14 +75,22 @@ public:
     int Emitter() const { return m_Emitter; }
     CLayeredMovie* LevelMovie() const { return m_LevelMovie; }
 
-    TSpriteStates* m_Hovered = nullptr;
-
 private:
+    // The ids of a letter's right places from its "need_position": x, and y when not 0 (0:
+    // none).
+    struct TRightIds
+    {
+        int first = 0;
+        int second = 0;
+    };
+
     // The indicator's level and look, the covers up to the level lifted; nothing selected.
     void ApplyLevel();
     void ShowLevelPieces();
     void SetIndicatorLook(int look);
-    void ClickOn(TSpriteStates* piece);
+    void ClickOn(int index);
+    void RestoreLevel(int level);
+    TSpriteStates* Indicator() { return ElementAt(m_IndicatorIndex); }
     void WinLevel();
     void StartLevelChain();
     void ReportBadElements();
@@ -84,12 +98,13 @@ private:
 
     int m_Phase = kPlay;
     int m_Level = 1;
-    TSpriteStates* m_Indicator = nullptr;
+    int m_IndicatorIndex = -1;
+    // By element index.
+    std::vector<TRightIds> m_RightIds;
     int m_Emitter = -1;
     CLayeredMovie* m_LevelMovie = nullptr;
     bool m_LevelApplied = false;
     TPiecePlaces m_Places;
     TPickTwoExchange m_Exchange;
     TLevelChain m_Chain;
-    TClickEdge m_Click{EClickEdge::Press};
 };

@@ -2,42 +2,35 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/hidden/hints/HintButton.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <set>
 
 namespace
 {
+// A click is the button going down once 700 ms have passed; only the buttons hover and show
+// their cursor; the hint button waits for the delay, a dialog does not stop it.
+constexpr TMiniGameRow kWordFrameRow = {
+    .name = "CAssembleWords_2",
+    .field = EFieldStep::WhenOpen,
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CAssembleWords_2::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByRole,
+    .hint = EHintStep::PastDelay,
+};
+
 constexpr int kFrameIdle = 1;
 constexpr int kFrameRight = 2;
 // The frame's "speed" is tenths of the engine's glide speed.
 constexpr float kFrameSpeedScale = 0.1f;
 } // namespace
 
-CAssembleWords_2::CAssembleWords_2()
-    : m_Hover(&CAssembleWords_2::IsButton,
-              [this](TSpriteStates& e, int state) { SetElementState(&e, static_cast<unsigned>(state)); })
-{
-}
-
-CAssembleWords_2::~CAssembleWords_2()
-{
-    SetHintButtonState(0);
-}
-
-bool CAssembleWords_2::Init()
-{
-    CFindWords::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
-}
+CAssembleWords_2::CAssembleWords_2() : CTemplateMiniGame(kWordFrameRow) {}
 
 bool CAssembleWords_2::StandsRight(const TSpriteStates& letter)
 {
@@ -67,12 +60,12 @@ void CAssembleWords_2::BuildPlaces()
 
 bool CAssembleWords_2::LoadDescription(const char* path)
 {
-    m_Hover.Forget();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    m_Frame = GetElementById(kFrameId);
+    m_FrameIndex = IndexOf(GetElementById(kFrameId));
+    const TSpriteStates* frame = ElementAt(m_FrameIndex);
     m_FrameSpeed = kFrameSpeedScale;
-    if (m_Frame && std::isfinite(m_Frame->speed) && m_Frame->speed > 0.0f)
-        m_FrameSpeed = m_Frame->speed * kFrameSpeedScale;
+    if (frame && std::isfinite(frame->speed) && frame->speed > 0.0f)
+        m_FrameSpeed = frame->speed * kFrameSpeedScale;
     BuildPlaces();
     ApplyPlacementTest();
     m_Cursor = 0;
@@ -85,12 +78,13 @@ bool CAssembleWords_2::LoadDescription(const char* path)
 void CAssembleWords_2::ReportLayout()
 {
     const int game = GetGameNumber();
-    if (!m_Frame)
+    const TSpriteStates* frame = ElementAt(m_FrameIndex);
+    if (!frame)
         EngineLog("CAssembleWords_2 game_n=%d: the description has no frame (id %d); the letters exchange unseen under it",
                   game, kFrameId);
-    else if (!(std::isfinite(m_Frame->speed) && m_Frame->speed > 0.0f))
+    else if (!(std::isfinite(frame->speed) && frame->speed > 0.0f))
         EngineLog("CAssembleWords_2 game_n=%d: the frame's speed %g would never bring it to its place; it glides at 1",
-                  game, static_cast<double>(m_Frame->speed));
+                  game, static_cast<double>(frame->speed));
     if (m_Places.size() < 2)
         EngineLog("CAssembleWords_2 game_n=%d: the row has %zu letters (mutex %d); nothing can be exchanged", game,
                   m_Places.size(), kLetterMutex);
@@ -109,7 +103,7 @@ void CAssembleWords_2::ReportLayout()
     }
 }
 
-void CAssembleWords_2::Reset()
+void CAssembleWords_2::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
@@ -147,26 +141,15 @@ void CAssembleWords_2::Exchange()
     std::swap(a.id, b.id);
 }
 
-int CAssembleWords_2::Update(float dt)
+void CAssembleWords_2::Step(const TMiniInput& input, float dt)
 {
-    if (!IsStartDelayOver())
-        return 0;
-    if (IsMiniGameFrozen())
-    {
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    CFieldMiniGame::Update(dt);
-    const bool click = m_Click.UpdateFromLeftButton();
-    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
-    TSpriteStates* button = under && IsButton(*under) ? under : nullptr;
+    TSpriteStates* button = input.under && IsButton(*input.under) ? input.under : nullptr;
     SetElementCursor(button);
-    m_Hover.Update(under);
-
+    TSpriteStates* frame = ElementAt(m_FrameIndex);
     switch (m_Phase)
     {
     case kPlay:
-        if (button && click)
+        if (button && input.click)
         {
             PlayNamedSound(button->press_sound);
             const bool left = button->id == kLeftId && m_Cursor != 0;
@@ -176,9 +159,9 @@ int CAssembleWords_2::Update(float dt)
                 if (left && m_Cursor + 1 == m_Words.width_segment)
                     PlayNamedSound(button->press_sound);
                 m_Cursor = SlideTarget(left ? -1 : +1);
-                if (m_Frame)
+                if (frame)
                 {
-                    m_FrameTarget = engVector(m_Places[static_cast<size_t>(m_Cursor)].x, m_Frame->position.y);
+                    m_FrameTarget = engVector(m_Places[static_cast<size_t>(m_Cursor)].x, frame->position.y);
                     m_Phase = kSliding;
                 }
             }
@@ -191,30 +174,11 @@ int CAssembleWords_2::Update(float dt)
         }
         break;
     case kSliding:
-        if (!m_Frame || !MovePointToward(m_Frame->position, m_FrameTarget, m_FrameSpeed, dt))
+        if (!frame || !MovePointToward(frame->position, m_FrameTarget, m_FrameSpeed, dt))
             m_Phase = kPlay;
         break;
     case kFinished:
         m_Solved = true;
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
-}
-
-void CAssembleWords_2::Render()
-{
-    DrawChosenLooks(*this, m_Puzzle.field_data.position, m_Alpha);
-}
-
-char* CAssembleWords_2::Serialize()
-{
-    char* text = new char[1];
-    text[0] = '\0';
-    return text;
-}
-
-bool CAssembleWords_2::Deserialize(const char*)
-{
-    return false;
 }

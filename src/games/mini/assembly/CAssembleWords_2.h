@@ -5,16 +5,14 @@
 // description's "height_segment" and "width_segment" mark a gap in the row: sliding right
 // from the place before "height_segment" and left from the place before "width_segment" skips
 // a place. Solved once an exchange leaves every letter right. Looks by state index: buttons 1
-// idle, 2 under the pointer; letters 1 wrong, 2 right. A click is the button going down, after
-// 700 ms of each load. Nothing is saved: a restored game starts from its loaded layout. Game
-// thread only.
+// idle, 2 under the pointer; letters 1 wrong, 2 right. A click is the button going down, once
+// 700 ms of game time have passed since each load; the hint button is set once the delay is
+// behind, also while a dialog is open. Nothing is saved: a restored game starts from its loaded
+// layout. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
-#include "games/framework/TStateHover.h"
 
-#include <utility>
 #include <vector>
 
 class CAssembleWords_2 : public CTemplateMiniGame
@@ -41,20 +39,15 @@ public:
     };
 
     CAssembleWords_2();
-    ~CAssembleWords_2() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
+    // A click on a button: a slide or an exchange; the frame's glide.
+    void Step(const TMiniInput& input, float dt) override;
+    // Only the buttons hover.
+    bool HoversByRole(const TSpriteStates& element) override { return IsButton(element); }
     bool IsSolved() override { return m_Solved; }
     // Every element back at its start, the frame on the first places; the solved flag stays.
-    void Reset() override;
-    // An empty text: the game keeps no progress.
-    char* Serialize() override;
-    // Reads nothing: false.
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
     bool LoadDescription(const char* path) override;
-    uint32_t StartDelayMs() override { return kInputDelayMs; }
 
     static bool IsLetter(const TSpriteStates& element) { return element.mutex == kLetterMutex; }
     static bool IsButton(const TSpriteStates& element) { return element.mutex == kButtonMutex; }
@@ -71,11 +64,10 @@ public:
     EPhase m_Phase = kPlay;
     std::vector<TPlace> m_Places;
     int m_Cursor = 0;
-    TSpriteStates* m_Frame = nullptr;
+    // The frame's element index; -1 for none.
+    int m_FrameIndex = -1;
     engVector m_FrameTarget;
     float m_FrameSpeed = 0.1f;
-    TClickEdge m_Click{EClickEdge::Press};
-    TStateHover m_Hover;
 
 private:
     void ReportLayout();

@@ -2,16 +2,11 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
-#include "games/framework/ElementHover.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
-#include "games/hidden/hints/HintButton.h"
+#include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +15,20 @@
 
 namespace
 {
-constexpr int kBishopsStateNormal = 1;
+// A click is the button coming up once more than 200 ms have passed; the hint button is set on
+// every frame.
+constexpr TMiniGameRow kBishopsRow = {
+    .name = "CBishopsMove",
+    .field = EFieldStep::WhenOpen,
+    .delay = EStartDelay::MoreThan,
+    .delayMs = CBishopsMove::kInputDelayMs,
+    .edge = EClickEdge::Release,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .kept = EKeptContainer::Points,
+};
+
 constexpr int kBishopsStateSelected = 3;
 // Cell numbers are kept far inside the range of int.
 constexpr float kBishopsFarCell = 1.0e6f;
@@ -31,22 +39,10 @@ int BishopsWholeCell(float value)
 }
 } // namespace
 
-CBishopsMove::CBishopsMove()
+CBishopsMove::CBishopsMove() : CTemplateMiniGame(kBishopsRow)
 {
     m_Places.isPiece = IsPiece;
     m_Places.standsAt = [this](const TSpriteStates& piece) { return CellAt(piece.position); };
-}
-
-CBishopsMove::~CBishopsMove()
-{
-    SetHintButtonState(0);
-}
-
-bool CBishopsMove::Init()
-{
-    CFindWords::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
 }
 
 float CBishopsMove::CellWidth() const
@@ -91,12 +87,13 @@ std::vector<engVector> CBishopsMove::ReachableCells(const TSpriteStates& piece)
     const int columns = m_Words.width;
     const int rows = m_Words.height;
     std::vector<engVector> cells;
-    // Each of the four diagonals until its first occupied cell.
+    // Each of the four diagonals until its first occupied cell or the edge of the board, which
+    // a piece described off the board meets at once.
     for (const int di : {1, -1})
     {
         bool up = true;
         bool down = true;
-        for (int i = i0 + di; (di > 0 ? i < columns : i >= 0) && (up || down); i += di)
+        for (int i = i0 + di; i >= 0 && i < columns && (up || down); i += di)
         {
             const int step = (i - i0) * di;
             const std::pair<bool*, int> diagonals[2] = {{&up, j0 - step}, {&down, j0 + step}};
@@ -127,12 +124,22 @@ bool CBishopsMove::ArePiecesPlaced()
 
 bool CBishopsMove::LoadDescription(const char* path)
 {
-    m_Hovered = m_Selected = nullptr;
+    m_Selected = -1;
     m_Targets.clear();
     m_Resetting.clear();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Speeds.clear();
     for (TSpriteStates& e : Elements())
     {
+        float speed = e.speed;
+        if (IsPiece(e) && !(std::isfinite(speed) && speed > 0.0f))
+        {
+            EngineLog("CBishopsMove game_n=%d: piece %d has the speed %g, which would never bring it to its cell; it "
+                      "glides at 1",
+                      GetGameNumber(), e.id, static_cast<double>(speed));
+            speed = 1.0f;
+        }
+        m_Speeds.push_back(speed);
         if (e.mutex == 0)
             continue;
         e.position = CellPixel(e.position);
@@ -141,7 +148,6 @@ bool CBishopsMove::LoadDescription(const char* path)
             e.visible = false;
     }
     m_Phase = kIdle;
-    m_InputOpen = false;
     m_WinSounded = false;
     if (loaded)
         ReportBadElements();
@@ -180,90 +186,84 @@ void CBishopsMove::ReportBadElements()
         EngineLog("CBishopsMove game_n=%d: the description has no sign (mutex 1000); reachable cells are not shown", game);
 }
 
-void CBishopsMove::Reset()
+void CBishopsMove::ResetPlay()
 {
     m_Phase = kResetting;
-    m_Selected = nullptr;
+    m_Selected = -1;
     m_Targets.clear();
     m_Resetting.clear();
-    for (TSpriteStates& e : Elements())
+    std::vector<TSpriteStates>& elements = Elements();
+    for (int i = 0; i < static_cast<int>(elements.size()); ++i)
     {
+        TSpriteStates& e = elements[static_cast<size_t>(i)];
         if (e.mutex == 0)
             continue;
         Target(e) = CellPixel(e.startPosition);
-        m_Resetting.push_back(&e);
+        m_Resetting.push_back(i);
         if (e.mutex == kSignMutex)
             e.visible = false;
     }
 }
 
-int CBishopsMove::Update(float dt)
+bool CBishopsMove::Glide(TSpriteStates& element, float dt) const
 {
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool frozen = IsMiniGameFrozen();
-    m_InputOpen = m_InputOpen || IsStartDelayOver();
-    if (frozen || !m_InputOpen)
-    {
-        m_Click.Reset(held);
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    CFieldMiniGame::Update(dt);
-    const bool released = m_Click.Update(held);
-    const engVector mouse = GetDesignMousePos();
-    TSpriteStates* under = FindShownElementAt(*this, mouse);
-    SetElementCursor(under);
-    const engVector mouseCell = CellAt(mouse - m_Puzzle.field_data.position);
+    const int index = IndexOf(&element);
+    const float speed = index >= 0 && static_cast<size_t>(index) < m_Speeds.size() ? m_Speeds[static_cast<size_t>(index)] : 1.0f;
+    return MovePointToward(element.position, Target(element), speed, dt);
+}
+
+void CBishopsMove::Step(const TMiniInput& input, float dt)
+{
+    TSpriteStates* under = input.under;
+    const engVector mouseCell = CellAt(input.mouse - m_Puzzle.field_data.position);
     const bool onTarget = std::find(m_Targets.begin(), m_Targets.end(), mouseCell) != m_Targets.end();
     if (onTarget)
         SetElementCursor(FindElementByMutex(kSignMutex));
-    LightElementUnderMouse(*this, under);
-    if (m_Hovered && m_Hovered->mutex != 0)
-        DimElementLeft(*this, m_Hovered, under);
-    m_Hovered = under;
 
     switch (m_Phase)
     {
     case kIdle:
-        if (released && under)
+        if (input.click && under)
         {
             SetElementState(under, kBishopsStateSelected);
             PlayNamedSound(under->press_sound);
-            m_Selected = under;
+            m_Selected = input.underIndex;
             m_Phase = kSelected;
             m_Targets = ReachableCells(*under);
             if (m_Targets.empty())
             {
                 m_Phase = kIdle;
-                m_Selected = nullptr;
+                m_Selected = -1;
             }
         }
         break;
     case kSelected:
-        if (released)
+        if (input.click)
         {
             m_Phase = kIdle;
-            if (onTarget && m_Selected)
+            if (TSpriteStates* selected = SelectedPiece(); onTarget && selected)
             {
-                Target(*m_Selected) = CellPixel(mouseCell);
-                PlayNamedSound(m_Selected->user_sound1);
+                Target(*selected) = CellPixel(mouseCell);
+                PlayNamedSound(selected->user_sound1);
                 m_Phase = kMoving;
             }
             m_Targets.clear();
         }
         break;
     case kMoving:
-        if (!m_Selected)
+        if (TSpriteStates* selected = SelectedPiece(); !selected)
             m_Phase = kIdle;
-        else if (!MovePointToward(m_Selected->position, Target(*m_Selected), m_Selected->speed, dt))
+        else if (!Glide(*selected, dt))
         {
-            m_Selected = nullptr;
+            m_Selected = -1;
             m_Phase = ArePiecesPlaced() ? kWon : kIdle;
         }
         break;
     case kResetting:
-        std::erase_if(m_Resetting, [dt](TSpriteStates* e) { return !MovePointToward(e->position, Target(*e), e->speed, dt); });
+        std::erase_if(m_Resetting, [&](int index) {
+            TSpriteStates* e = ElementAt(index);
+            return !e || !Glide(*e, dt);
+        });
         if (m_Resetting.empty())
             m_Phase = kIdle;
         break;
@@ -279,57 +279,48 @@ int CBishopsMove::Update(float dt)
         m_Phase = kIdle;
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void CBishopsMove::Render()
+void CBishopsMove::DrawAfter(int index)
 {
+    const TSpriteStates& e = Elements()[static_cast<size_t>(index)];
+    if (e.mutex != kSignMutex || e.statesSprites.empty())
+        return;
     const engVector origin = m_Puzzle.field_data.position;
     const uint32_t colour = WhiteWithAlpha(m_Alpha);
-    DrawShownElements(*this, [&](int index) {
-        const TSpriteStates& e = Elements()[static_cast<size_t>(index)];
-        if (e.mutex != kSignMutex || e.statesSprites.empty())
-            return;
-        for (const engVector& cell : m_Targets)
-        {
-            const engVector at = origin + CellPixel(cell);
-            DrawSpriteTinted(e.statesSprites.front(), at.x, at.y, e.angle, 1.0f, 1.0f, colour);
-        }
-    });
-    if (m_Selected && !m_Selected->statesSprites.empty() && m_Selected->visible)
-        DrawSpriteTinted(m_Selected->statesSprites.front(), origin.x + m_Selected->position.x,
-                         origin.y + m_Selected->position.y, m_Selected->angle, 1.0f, 1.0f, colour);
-}
-
-char* CBishopsMove::Serialize()
-{
-    std::vector<engVector> positions;
-    for (const TSpriteStates& e : Elements())
-        positions.push_back(e.position);
-    return SerializePoints(positions);
-}
-
-bool CBishopsMove::Deserialize(const char* text)
-{
-    std::vector<engVector> positions;
-    if (!DeserializePoints(text, &positions))
-        return false;
-    std::vector<TSpriteStates>& elements = Elements();
-    const size_t count = std::min(positions.size(), elements.size());
-    for (size_t i = 0; i < count; ++i)
+    for (const engVector& cell : m_Targets)
     {
-        TSpriteStates& e = elements[i];
-        const engVector& at = positions[i];
-        if (!std::isfinite(at.x) || !std::isfinite(at.y) || (IsPiece(e) && !IsCellOnBoard(CellAt(at))))
+        const engVector at = origin + CellPixel(cell);
+        DrawSpriteTinted(e.statesSprites.front(), at.x, at.y, e.angle, 1.0f, 1.0f, colour);
+    }
+}
+
+void CBishopsMove::DrawExtras()
+{
+    const TSpriteStates* selected = SelectedPiece();
+    if (!selected || selected->statesSprites.empty() || !selected->visible)
+        return;
+    const engVector origin = m_Puzzle.field_data.position;
+    DrawSpriteTinted(selected->statesSprites.front(), origin.x + selected->position.x, origin.y + selected->position.y,
+                     selected->angle, 1.0f, 1.0f, WhiteWithAlpha(m_Alpha));
+}
+
+void CBishopsMove::KeepState(TStateKeeper& keep)
+{
+    keep.EachElement([&](int index, TKeptItem& item) {
+        TSpriteStates& e = *ElementAt(index);
+        engVector at = e.position;
+        const bool sound = item.Float(at.x, "x") && item.Float(at.y, "y");
+        if (!keep.Reading() || !sound)
+            return;
+        if (IsPiece(e) && !IsCellOnBoard(CellAt(at)))
         {
-            EngineLog("CBishopsMove game_n=%d: the saved place %g, %g of element %d is off the board; it keeps its own",
-                      GetGameNumber(), static_cast<double>(at.x), static_cast<double>(at.y), e.id);
-            continue;
+            keep.Log("the saved place %g, %g of element %d is off the board; it keeps its own", static_cast<double>(at.x),
+                     static_cast<double>(at.y), e.id);
+            return;
         }
         e.position = Target(e) = at;
-    }
-    if (std::any_of(elements.begin(), elements.end(), IsPiece) && ArePiecesPlaced())
+    });
+    if (keep.Reading() && std::any_of(Elements().begin(), Elements().end(), IsPiece) && ArePiecesPlaced())
         m_Phase = kWon;
-    return true;
 }

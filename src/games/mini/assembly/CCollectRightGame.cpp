@@ -1,17 +1,22 @@
 #include "games/mini/assembly/CCollectRightGame.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
-#include "games/framework/MiniGameGates.h"
 
-bool CCollectRightGame::Init()
+namespace
 {
-    CStrangePuzzleGame::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
-}
+// A new press picks; the hint button is set on every frame.
+constexpr TMiniGameRow kGlideSwapsRow = {
+    .name = "CCollectRightGame",
+    .edge = EClickEdge::NewFromHeld,
+    .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByMode,
+    .drawField = true,
+    .kept = EKeptContainer::IntsAndPoints,
+};
+} // namespace
+
+CCollectRightGame::CCollectRightGame() : CStrangePuzzleGame(kGlideSwapsRow) {}
 
 bool CCollectRightGame::LoadDescription(const char* path)
 {
@@ -23,42 +28,32 @@ int CCollectRightGame::SwapState() const
 {
     if (m_Exchange.IsGliding())
         return kSwapGliding;
-    return m_Exchange.Selected() ? kSwapSelected : kSwapNone;
+    return m_Exchange.Selected() >= 0 ? kSwapSelected : kSwapNone;
 }
 
-void CCollectRightGame::Reset()
+void CCollectRightGame::ResetPlay()
 {
     for (TSpriteStates& element : Elements())
         element.position = element.startPosition;
     m_Exchange.Clear();
-    m_HeldElement = nullptr;
+    m_HeldIndex = -1;
 }
 
-int CCollectRightGame::Update(float dt)
+void CCollectRightGame::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen())
-    {
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    CTemplateMiniGame::Update(dt);
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool press = m_Click.Update(held) && IsStartDelayOver();
-    const engVector mouse = GetDesignMousePos();
+    RunElementMachine(input.held, input.click, input.open, dt);
+    std::vector<TSpriteStates>& elements = Elements();
     if (m_Exchange.IsGliding())
-        m_Exchange.Glide(dt);
-    else if (press)
+        m_Exchange.Glide(elements, dt);
+    else if (input.click)
     {
-        const TPickTwoExchange::EPick pick = m_Exchange.Pick(HitTestElement(mouse, nullptr));
+        const TPickTwoExchange::EPick pick = m_Exchange.Pick(elements, IndexOf(HitTestElement(input.mouse, nullptr)));
         if (pick == TPickTwoExchange::EPick::Selected)
-            m_LastMouse = mouse;
+            m_CarryMouse = input.mouse;
     }
-    m_HeldElement = m_Exchange.Selected();
+    m_HeldIndex = m_Exchange.Selected();
     // Pieces sent back by Reset glide home too; the swapping pair moves above.
-    for (TSpriteStates& element : Elements())
-        if (&element != m_Exchange.GlidingFirst() && &element != m_Exchange.GlidingSecond())
-            MovePointToward(element.drawPosition, element.position, 1.0f, dt);
-    SetHintButtonLast(m_Solved);
-    return 0;
+    for (int i = 0; i < static_cast<int>(elements.size()); ++i)
+        if (i != m_Exchange.GlidingFirst() && i != m_Exchange.GlidingSecond())
+            MovePointToward(elements[static_cast<size_t>(i)].drawPosition, elements[static_cast<size_t>(i)].position, 1.0f, dt);
 }

@@ -1,9 +1,9 @@
 // CCollectRightGame: the glide swaps (game type 20), on the jigsaw. The pieces lie shuffled; a
 // click on one piece and then on another exchanges their places, both gliding there. Solved,
-// saved and drawn as the jigsaw; no carrying, turning or blinking hint. Game thread only.
+// saved and drawn as the jigsaw; no carrying, turning or blinking hint. A click is a new press
+// of the button; nothing but the hint button happens while a dialog is open. Game thread only.
 #pragma once
 
-#include "games/framework/TClickEdge.h"
 #include "games/framework/TPickTwoExchange.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 
@@ -17,19 +17,22 @@ public:
         kSwapGliding = 2,
     };
 
-    bool Init() override;
+    CCollectRightGame();
+
     // The selection and the gliding pair go with the element list they point into.
     bool LoadDescription(const char* path) override;
-    int Update(float dt) override;
+    // The template's element machine, then the swap: a pick, or the glide of the pair; the
+    // other pieces glide after their positions.
+    void Step(const TMiniInput& input, float dt) override;
     // Every piece back to where it was loaded, gliding there; the swap forgotten.
-    void Reset() override;
+    void ResetPlay() override;
     bool UsesSmoothMoves() override { return true; }
 
-    // a and b (both present, not the same) exchange positions and become the gliding pair.
-    void Swap(TSpriteStates* a, TSpriteStates* b) { m_Exchange.Exchange(a, b); }
+    // The pieces at indices a and b (both present, not the same) exchange positions and become
+    // the gliding pair.
+    void Swap(int a, int b) { m_Exchange.Exchange(Elements(), a, b); }
     int SwapState() const;
 
-    TClickEdge m_Click{EClickEdge::NewFromHeld};
-    // The selection, also kept as the template's held element, and the gliding pair.
+    // The selection, also kept as the jigsaw's held piece, and the gliding pair.
     TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::Glided, false, false, 1.0f}};
 };

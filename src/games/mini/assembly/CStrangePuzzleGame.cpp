@@ -3,23 +3,33 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/ShownElements.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TStateKeeper.h"
 #include "media/CParticleManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
 namespace
 {
+// A press picks a piece up and a release (or, in click mode, the next press) drops it; the
+// template's element machine and the field run under the carry.
+constexpr TMiniGameRow kJigsawRow = {
+    .name = "CStrangePuzzleGame",
+    .edge = EClickEdge::Press,
+    .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByMode,
+    .drawField = true,
+    .kept = EKeptContainer::IntsAndPoints,
+};
+
 engVector JigsawCorner(CSprite* sprite, const engVector& at)
 {
     float ax = 0.0f;
@@ -27,12 +37,40 @@ engVector JigsawCorner(CSprite* sprite, const engVector& at)
     sprite->GetAnchor(ax, ay);
     return at - engVector(ax, ay);
 }
+
+// A saved piece: its element index at the load and its position.
+struct TSavedPiece
+{
+    int index = -1;
+    engVector at;
+    bool sound = false;
+};
 } // namespace
+
+CStrangePuzzleGame::CStrangePuzzleGame() : CTemplateMiniGame(kJigsawRow) {}
+
+CStrangePuzzleGame::CStrangePuzzleGame(const TMiniGameRow& row) : CTemplateMiniGame(row) {}
 
 bool CStrangePuzzleGame::Init()
 {
     CFieldMiniGame::Init();
+    IgnoreOpeningClick();
     return true;
+}
+
+bool CStrangePuzzleGame::LoadDescription(const char* path)
+{
+    m_DragState = kDragIdle;
+    m_HeldIndex = m_SecondIndex = -1;
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_ReturnSpeed = m_Words.coeff_swap;
+    if (!std::isfinite(m_ReturnSpeed) || m_ReturnSpeed < 0.0f)
+    {
+        EngineLog("%s game_n=%d: \"coeff_swap\" %g is no speed; a wrongly dropped piece stays where it is dropped",
+                  GameName(), GetGameNumber(), static_cast<double>(m_ReturnSpeed));
+        m_ReturnSpeed = 0.0f;
+    }
+    return loaded;
 }
 
 bool CStrangePuzzleGame::IsWithinTolerance(const TSpriteStates& element)
@@ -58,9 +96,8 @@ bool CStrangePuzzleGame::IsSolved()
 
 bool CStrangePuzzleGame::OnElementClick(int index)
 {
-    if (index < 0 || index >= static_cast<int>(Elements().size()))
-        return false;
-    return IsWithinTolerance(Elements()[static_cast<size_t>(index)]);
+    const TSpriteStates* element = ElementAt(index);
+    return element && IsWithinTolerance(*element);
 }
 
 TSpriteStates* CStrangePuzzleGame::PieceAt(const engVector& point)
@@ -99,16 +136,15 @@ void CStrangePuzzleGame::SnapCheck()
 
 void CStrangePuzzleGame::EndCarry()
 {
-    if (m_HeldElement)
-        m_HeldElement->raised = false;
+    if (TSpriteStates* piece = HeldPiece())
+        piece->raised = false;
     m_DragState = kDragIdle;
-    m_HeldElement = nullptr;
-    m_SecondElement = nullptr;
+    m_HeldIndex = m_SecondIndex = -1;
 }
 
 void CStrangePuzzleGame::Drop()
 {
-    TSpriteStates* piece = m_HeldElement;
+    TSpriteStates* piece = HeldPiece();
     if (!piece)
     {
         EndCarry();
@@ -116,8 +152,8 @@ void CStrangePuzzleGame::Drop()
     }
     const engVector origin = m_Puzzle.field_data.position;
     bool home = false;
-    if (!piece->statesSprites.empty() && !piece->statesFinishedSprites.empty() &&
-        static_cast<int>(piece->angle * 100.0f) == 0)
+    // The turn times 100 truncates to 0 (a turn that is no number never does).
+    if (!piece->statesSprites.empty() && !piece->statesFinishedSprites.empty() && std::fabs(piece->angle * 100.0f) < 1.0f)
     {
         CSprite* look = piece->statesSprites.front();
         CSprite* target = piece->statesFinishedSprites.front();
@@ -135,7 +171,7 @@ void CStrangePuzzleGame::Drop()
         return;
     }
     PlayNamedSound(piece->user_sound2);
-    if (m_Words.coeff_swap == 0.0f)
+    if (m_ReturnSpeed == 0.0f)
         EndCarry();
     else
         m_DragState = kDragReturn;
@@ -179,109 +215,96 @@ void CStrangePuzzleGame::UpdateBlink(float dt)
     m_BlinkClock = 0.0f;
 }
 
-int CStrangePuzzleGame::Update(float dt)
+void CStrangePuzzleGame::Step(const TMiniInput& input, float dt)
 {
-    if (!IsMiniGameFrozen())
+    if (m_Words.blink_mg_objects_particle)
+        UpdateBlink(dt);
+    const engVector mouse = input.mouse;
+    SetElementCursor(PieceAt(mouse));
+    const bool rotation = m_Words.type_no_demo;
+    const bool clickMode = !m_Words.words.empty();
+    switch (m_DragState)
     {
-        if (m_Words.blink_mg_objects_particle)
-            UpdateBlink(dt);
-        EngineRef engine;
-        const engVector mouse = GetDesignMousePos();
-        SetElementCursor(PieceAt(mouse));
-        const bool inputReady = IsStartDelayOver();
-        const bool pressed = engine && inputReady && engine->Input_WasKeyPressed(1);
-        const bool released = engine && inputReady && engine->Input_WasKeyReleased(1);
-        const bool held = engine && engine->Input_IsKeyHeld(1);
-        const bool rotation = m_Words.type_no_demo;
-        const bool clickMode = !m_Words.words.empty();
-        switch (m_DragState)
+    case kDragIdle:
+        SnapCheck();
+        if (input.click)
         {
-        case kDragIdle:
-            SnapCheck();
-            if (pressed)
+            TSpriteStates* candidate = ElementAt(m_SecondIndex);
+            if (!candidate)
+                candidate = PieceAt(mouse);
+            m_HeldIndex = IndexOf(candidate);
+            if (candidate && IsExactlyHome(*candidate))
+                m_HeldIndex = m_SecondIndex = -1;
+            else if (candidate)
             {
-                TSpriteStates* candidate = m_SecondElement ? m_SecondElement : PieceAt(mouse);
-                m_HeldElement = candidate;
-                if (candidate && IsExactlyHome(*candidate))
-                {
-                    m_HeldElement = nullptr;
-                    m_SecondElement = nullptr;
-                }
-                else if (candidate)
-                {
-                    m_LastMouse = mouse;
-                    m_PickUpPosition = candidate->position;
-                    m_DragState = kDragCarry;
-                    PlayNamedSound(candidate->user_sound3);
-                }
+                m_CarryMouse = mouse;
+                m_PickUpPosition = candidate->position;
+                m_DragState = kDragCarry;
+                PlayNamedSound(candidate->user_sound3);
             }
-            break;
-        case kDragCarry:
-        {
-            m_CursorIndex = -1;
-            GameServices().SetCurrentCursor(-1);
-            TSpriteStates* piece = m_HeldElement;
-            if (!piece)
-            {
-                EndCarry();
-                break;
-            }
-            if (!rotation || held)
-            {
-                piece->position += mouse - m_LastMouse;
-                piece->drawPosition = piece->position;
-                m_LastMouse = mouse;
-            }
-            bool ends = !clickMode && released;
-            if (pressed && (!rotation || clickMode))
-                ends = true;
-            if (!ends)
-                break;
-            if (rotation && piece->position.x == m_PickUpPosition.x && piece->position.y == m_PickUpPosition.y)
-            {
-                piece->angle += kQuarterTurn;
-                if (piece->angle >= 6.27f)
-                    piece->angle -= kFullTurn;
-                PlayNamedSound(piece->user_sound_rotate);
-                EndCarry();
-            }
-            else
-                Drop();
-            break;
         }
-        case kDragReturn:
-            if (!m_HeldElement)
-            {
-                EndCarry();
-                break;
-            }
-            if (!MovePointToward(m_HeldElement->position, m_PickUpPosition, m_Words.coeff_swap, dt))
-            {
-                m_HeldElement->drawPosition = m_HeldElement->position;
-                EndCarry();
-            }
-            else
-                m_HeldElement->drawPosition = m_HeldElement->position;
-            break;
-        default:
+        break;
+    case kDragCarry:
+    {
+        m_CursorIndex = -1;
+        GameServices().SetCurrentCursor(-1);
+        TSpriteStates* piece = HeldPiece();
+        if (!piece)
+        {
             EndCarry();
             break;
         }
-        m_HintTime -= dt;
-        if (m_HintTime < 0.0f)
-            for (int emitter : m_HintEmitters)
-                if (emitter >= 0)
-                    g_ParticleManager.StopEmitter(emitter, false);
-        CTemplateMiniGame::Update(dt);
+        if (!rotation || input.held)
+        {
+            piece->position += mouse - m_CarryMouse;
+            piece->drawPosition = piece->position;
+            m_CarryMouse = mouse;
+        }
+        bool ends = !clickMode && input.release;
+        if (input.click && (!rotation || clickMode))
+            ends = true;
+        if (!ends)
+            break;
+        if (rotation && piece->position.x == m_PickUpPosition.x && piece->position.y == m_PickUpPosition.y)
+        {
+            piece->angle += kQuarterTurn;
+            if (piece->angle >= 6.27f)
+                piece->angle -= kFullTurn;
+            PlayNamedSound(piece->user_sound_rotate);
+            EndCarry();
+        }
+        else
+            Drop();
+        break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
+    case kDragReturn:
+    {
+        TSpriteStates* piece = HeldPiece();
+        if (!piece)
+        {
+            EndCarry();
+            break;
+        }
+        const bool returning = MovePointToward(piece->position, m_PickUpPosition, m_ReturnSpeed, dt);
+        piece->drawPosition = piece->position;
+        if (!returning)
+            EndCarry();
+        break;
+    }
+    default:
+        EndCarry();
+        break;
+    }
+    m_HintTime -= dt;
+    if (m_HintTime < 0.0f)
+        for (int emitter : m_HintEmitters)
+            if (emitter >= 0)
+                g_ParticleManager.StopEmitter(emitter, false);
+    RunElementMachine(input.held, input.click, input.open, dt);
 }
 
-void CStrangePuzzleGame::Render()
+void CStrangePuzzleGame::DrawExtras()
 {
-    CFieldMiniGame::Render();
-    CTemplateMiniGame::Render();
     const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
     const int cap = static_cast<int>(gameAlpha);
     for (int k = 0; k < 2; ++k)
@@ -291,7 +314,7 @@ void CStrangePuzzleGame::Render()
         g_ParticleManager.SetEmitterPosition(m_HintEmitters[k], m_HintPositions[k], false);
         g_ParticleManager.RenderEmitter(m_HintEmitters[k], &cap, false);
     }
-    TSpriteStates* piece = m_HeldElement;
+    TSpriteStates* piece = HeldPiece();
     if (!piece || piece->frame < 0 || piece->frame >= static_cast<int>(piece->statesPressSprites.size()))
         return;
     CSprite* look = piece->statesPressSprites[static_cast<size_t>(piece->frame)];
@@ -309,70 +332,83 @@ void CStrangePuzzleGame::Render()
         look->SetBlendMode(2);
     }
     DrawSpriteTinted(look, at.x, at.y, piece->angle, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
-}
-
-void CStrangePuzzleGame::Reset()
-{
-    CTemplateMiniGame::Reset();
-    m_DragState = kDragIdle;
-    m_HeldElement = nullptr;
-    m_SecondElement = nullptr;
-}
-
-char* CStrangePuzzleGame::Serialize()
-{
-    std::vector<TIntAndEngVector> items;
-    for (const TSpriteStates& element : Elements())
-        items.push_back({element.index, element.position});
-    return SerializeIntsAndPoints(items);
-}
-
-bool CStrangePuzzleGame::Deserialize(const char* text)
-{
-    std::vector<TIntAndEngVector> items;
-    if (!DeserializeIntsAndPoints(text, &items))
-        return false;
-    std::vector<TSpriteStates>& elements = Elements();
-    if (items.size() != elements.size())
+    // The developer's overlay (Tab in cheat mode) shows where the carried piece belongs.
+    if ((GameServices().DeveloperSwitches() & kDevObjectInfo) != 0)
     {
-        EngineLog("CStrangePuzzleGame game_n=%d: the saved state holds %d pieces for %d; the layout stays",
-                  GetGameNumber(), static_cast<int>(items.size()), static_cast<int>(elements.size()));
-        return false;
+        const auto& finished = piece->statesFinishedSprites;
+        CSprite* home = static_cast<size_t>(piece->frame) < finished.size() && finished[static_cast<size_t>(piece->frame)]
+                            ? finished[static_cast<size_t>(piece->frame)]
+                            : look;
+        const engVector target = m_Puzzle.field_data.position + piece->need_position;
+        home->SetBlendMode(0);
+        DrawSpriteTinted(home, target.x, target.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
+        home->SetBlendMode(2);
+    }
+}
+
+void CStrangePuzzleGame::ResetPlay()
+{
+    RestoreStartLayout();
+    m_DragState = kDragIdle;
+    m_HeldIndex = m_SecondIndex = -1;
+}
+
+void CStrangePuzzleGame::KeepState(TStateKeeper& keep)
+{
+    std::vector<TSpriteStates>& elements = Elements();
+    std::vector<TSavedPiece> pieces;
+    if (!keep.Reading())
+        for (const TSpriteStates& element : elements)
+            pieces.push_back({element.index, element.position, true});
+    keep.List<TSavedPiece>(pieces, [](TSavedPiece& piece, TKeptItem& item) {
+        piece.sound = item.Int(piece.index, INT_MIN, INT_MAX, "piece index") && item.Float(piece.at.x, "x") &&
+                      item.Float(piece.at.y, "y");
+        return true;
+    });
+    if (!keep.Reading())
+        return;
+    if (pieces.size() != elements.size())
+    {
+        keep.Log("the saved state holds %zu pieces for %zu; the layout stays", pieces.size(), elements.size());
+        keep.Refuse();
+        return;
     }
     // Each saved index must name one element of this layout, and each only once.
-    std::vector<int> source(items.size(), -1);
+    std::vector<size_t> source(pieces.size(), 0);
     std::vector<bool> taken(elements.size(), false);
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = 0; i < pieces.size(); ++i)
     {
-        const TIntAndEngVector& item = items[i];
-        int found = -1;
-        for (size_t k = 0; k < elements.size() && found < 0; ++k)
-            if (elements[k].index == item.int_)
-                found = static_cast<int>(k);
-        if (found < 0 || taken[static_cast<size_t>(found)] || !std::isfinite(item.coord.x) || !std::isfinite(item.coord.y))
+        const TSavedPiece& piece = pieces[i];
+        size_t found = elements.size();
+        for (size_t k = 0; k < elements.size() && found == elements.size(); ++k)
+            if (elements[k].index == piece.index)
+                found = k;
+        if (!piece.sound || found == elements.size() || taken[found])
         {
-            EngineLog("CStrangePuzzleGame game_n=%d: saved piece %d (index %d) names no piece of the layout or names "
-                      "one twice, or lies nowhere; the layout stays",
-                      GetGameNumber(), static_cast<int>(i), item.int_);
-            return false;
+            keep.Log("saved piece %zu (index %d) names no piece of the layout or names one twice, or lies nowhere; the "
+                     "layout stays",
+                     i, piece.index);
+            keep.Refuse();
+            return;
         }
-        taken[static_cast<size_t>(found)] = true;
+        taken[found] = true;
         source[i] = found;
     }
     std::vector<TSpriteStates> arranged;
     arranged.reserve(elements.size());
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = 0; i < pieces.size(); ++i)
     {
-        TSpriteStates element = elements[static_cast<size_t>(source[i])];
-        element.position = items[i].coord;
-        element.drawPosition = items[i].coord;
+        TSpriteStates element = elements[source[i]];
+        element.position = pieces[i].at;
+        element.drawPosition = pieces[i].at;
         if (element.position.x == element.need_position.x && element.position.y == element.need_position.y)
             element.angle = 0.0f;
         arranged.push_back(std::move(element));
     }
     elements = std::move(arranged);
+    // The template's old-path pointers pointed into the list just replaced.
     m_HeldElement = m_SecondElement = m_SpareElement = nullptr;
     m_DragState = kDragIdle;
+    m_HeldIndex = m_SecondIndex = -1;
     RebuildIdMap();
-    return true;
 }

@@ -4,8 +4,9 @@
 // "type_no_demo" a piece released where it was picked up turns a quarter instead; with "words"
 // set a click picks up and the next click drops (else press and release); "coeff_swap" sends a
 // wrongly dropped piece back. Solved when every piece lies within its tolerance. Pieces with a
-// "mutex" other than 0 stay put. Saved as (element index, position) pairs. Base of the glide
-// swaps. Game thread only.
+// "mutex" other than 0 stay put. A press is the button going down, a release its coming up; no
+// start delay; the hint button is set on every frame. Saved as (element index, position) pairs,
+// taken whole or not at all. Base of the glide swaps. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -23,23 +24,29 @@ public:
     static constexpr float kQuarterTurn = 1.57f;
     static constexpr float kFullTurn = 6.28f;
 
-    CStrangePuzzleGame() = default;
+    CStrangePuzzleGame();
 
+    // The field's start only (not the word game's), and the click that opened the game is not
+    // the game's.
     bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
+    // The carry forgotten, then the template's load; "coeff_swap" checked once.
+    bool LoadDescription(const char* path) override;
+    // The blinking hint, the carry and the hint emitters' time, then the template's element
+    // machine.
+    void Step(const TMiniInput& input, float dt) override;
+    // The hint emitters and the carried piece over everything.
+    void DrawExtras() override;
     // The start layout back, the carry cancelled.
-    void Reset() override;
-    // (elementIndex, position) per element in list order.
-    char* Serialize() override;
-    // False, nothing changed, for a bad text, a count other than the element count, an index
-    // that names no element or names one twice, or a position that is not a finite number.
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
+    // (elementIndex, position) per element in list order. Read: refused, nothing changed, for a
+    // count other than the element count, an index that names no element or names one twice,
+    // or a position that is not a finite number.
+    void KeepState(TStateKeeper& keep) override;
 
     bool IsSolved() override;
     bool OnElementClick(int index) override;
     bool IsExclusiveInput() override { return true; }
-    bool ShouldDrawElement(TSpriteStates* element) override { return element != m_HeldElement; }
+    bool ShouldDrawElement(TSpriteStates* element) override { return m_HeldIndex < 0 || IndexOf(element) != m_HeldIndex; }
 
     // The topmost movable piece under the design point, its turn undone; a piece lying exactly
     // home unturned is passed over. Null when none.
@@ -50,17 +57,28 @@ public:
     static bool IsExactlyHome(const TSpriteStates& element);
 
     int DragState() const { return m_DragState; }
+    // The carried piece (also the glide swaps' selection); null for none.
+    TSpriteStates* HeldPiece() { return ElementAt(m_HeldIndex); }
 
-    engVector m_LastMouse;
+    // The pointer at the carry's last step (the glide swaps: at the first pick).
+    engVector m_CarryMouse;
     engVector m_HintPositions[2];
     bool m_BlinkArmed = false;
     float m_BlinkClock = 0.0f;
     float m_BlinkPeriod = 3.0f;
     int m_DragState = kDragIdle;
     engVector m_PickUpPosition;
+    // The carried piece and the piece a subclass prefers for the next pick-up, by index; -1
+    // for none.
+    int m_HeldIndex = -1;
+    int m_SecondIndex = -1;
+    // The speed of a wrongly dropped piece's way back, from "coeff_swap" (0: none).
+    float m_ReturnSpeed = 0.0f;
 
 protected:
-    // The carry ends: the raised flag, the drag state and both held elements cleared.
+    // A subclass's own frame.
+    explicit CStrangePuzzleGame(const TMiniGameRow& row);
+    // The carry ends: the raised flag, the drag state and both held pieces cleared.
     void EndCarry();
     // The carried piece is let go: home when its picture overlaps its target, else back or
     // where it lies.
