@@ -1,7 +1,8 @@
-// The frame work of the framework's, the sequence, the timing, the assembly and the layered
-// games on their gallery descriptions, without a window: the GUI frame driver's engine on the
-// null device, every look a painted tile, the pointer walking over the elements with a click
-// every few frames. Per game type the median of a frame's update and drawing, in microseconds:
+// The frame work of the framework's, the sequence, the timing, the assembly, the layered, the
+// collecting and the flower games on their gallery descriptions, without a window: the GUI
+// frame driver's engine on the null device, every look a painted tile, the pointer walking over
+// the elements with a click every few frames. Per game type the median of a frame's update and
+// drawing, in microseconds:
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
 // (medians of nanosecond timings, printed with two decimals)
 #include "games/framework/CFindWords.h"
@@ -16,6 +17,15 @@
 #include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/collect/CAddsCorrect.h"
+#include "games/mini/collect/CCollectObject.h"
+#include "games/mini/collect/CCollectSprites.h"
+#include "games/mini/collect/CCollectSprites_2.h"
+#include "games/mini/collect/CCollectorPuzzle2.h"
+#include "games/mini/flower/CCollectFlower.h"
+#include "games/mini/flower/CCollectFlower_2.h"
+#include "games/mini/flower/CCollectFlower_3.h"
+#include "games/mini/flower/CCollectFlower_4.h"
 #include "games/mini/layered/CCollectLayers.h"
 #include "games/mini/layered/CCollectLayers2.h"
 #include "games/mini/layered/CCollectLayers3.h"
@@ -132,6 +142,11 @@ int main()
         {155, "layers_slots", Tiled<CCollectLayers3>()}, {159, "layers_rows", Tiled<CCollectLayers4>()},
         {170, "layers_popup", Tiled<CCollectLayers5>()}, {244, "layers_flying", Tiled<CCollectLayers6>()},
         {245, "layers_jump", Tiled<CCollectLayers7>()},
+        {22, "drop", Tiled<CAddsCorrect>()},           {93, "flower", Tiled<CCollectFlower>()},
+        {108, "modes", Tiled<CCollectorPuzzle2>()},    {119, "flower_swaps", Tiled<CCollectFlower_2>()},
+        {141, "flower_lists", Tiled<CCollectFlower_3>()}, {167, "flower_wheels", Tiled<CCollectFlower_4>()},
+        {169, "curve", Tiled<CCollectObject>()},       {229, "groups", Tiled<CCollectSprites>()},
+        {235, "launch", Tiled<CCollectSprites_2>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -115,8 +115,10 @@ public:
     // Lists what the game keeps, for writing and for reading (TStateKeeper). Default: nothing.
     virtual void KeepState(TStateKeeper&) {}
     // A move that must end before the state is written (a glide, a movie): Serialize then runs
-    // Step on a closed input at kFinishStep until it ends, at most kFinishSteps times.
+    // Step on a closed input at the row's finishStep until it ends, at most kFinishSteps times.
     virtual bool IsMidMove() { return false; }
+    // Which of the numbered elements the row's pick may find (a role); default all.
+    virtual bool IsPickable(const TSpriteStates&) { return true; }
     // Hover by role: the picked elements that hover.
     virtual bool HoversByRole(const TSpriteStates&) { return true; }
     // The pick by the game (EPointerPick::ByGame): the index of the element under the point;

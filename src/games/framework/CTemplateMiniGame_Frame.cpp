@@ -45,13 +45,22 @@ int CTemplateMiniGame::PickElementAt(const engVector& point)
         return -1;
     if (m_Row->pick == EPointerPick::ByGame)
         return PickByGame(point);
+    const engVector origin = m_Puzzle.field_data.position;
     std::vector<TSpriteStates>& elements = Elements();
     for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
     {
         TSpriteStates& e = elements[static_cast<size_t>(i)];
-        if (e.mutex == 0 || (m_Row->pick == EPointerPick::NumberedShown && !e.visible))
+        if (e.mutex == 0 || (m_Row->pick == EPointerPick::NumberedShown && !e.visible) || !IsPickable(e))
             continue;
-        if (HitTestElement(point, &e))
+        engVector at = point;
+        if (m_Row->pickTurned)
+        {
+            engVector absolute = e.position;
+            if (e.parentElement)
+                e.GetAbsolutePosition(absolute);
+            at = RotatePointAround(origin + absolute, point, e.angle);
+        }
+        if (HitTestElement(at, &e))
             return i;
     }
     return -1;
@@ -130,7 +139,7 @@ void CTemplateMiniGame::RunFrame(float dt)
         SetHintByRow(true, !m_Delay.IsOpen());
         return;
     }
-    if (row.field != EFieldStep::WhenOpen)
+    if (row.field == EFieldStep::EveryFrame || row.field == EFieldStep::UnlessFrozen)
         runField();
     m_Delay.Advance(dt);
     if (!m_Delay.IsOpen())

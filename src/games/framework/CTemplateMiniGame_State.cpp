@@ -13,7 +13,7 @@ char* CTemplateMiniGame::Serialize()
     {
         TMiniInput closed;
         closed.mouse = GetDesignMousePos();
-        Step(closed, kFinishStep);
+        Step(closed, m_Row->finishStep);
     }
     if (m_Row->kept == EKeptContainer::None)
         return nullptr;

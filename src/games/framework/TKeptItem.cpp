@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-TKeptItem::TKeptItem(TStateKeeper& keeper, std::vector<double>& values, size_t item)
-    : m_Keeper(keeper), m_Values(values), m_Item(item)
+TKeptItem::TKeptItem(TStateKeeper& keeper, std::vector<double>& values, size_t item, size_t column)
+    : m_Keeper(keeper), m_Values(values), m_Item(item), m_Column(column)
 {
 }
 

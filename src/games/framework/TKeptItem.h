@@ -14,9 +14,14 @@ class TStateKeeper;
 class TKeptItem
 {
 public:
-    TKeptItem(TStateKeeper& keeper, std::vector<double>& values, size_t item);
+    // Reading starts at `column` of the values (an element's run starts where the last ended).
+    TKeptItem(TStateKeeper& keeper, std::vector<double>& values, size_t item, size_t column = 0);
 
     bool Reading() const;
+    // Reading: saved numbers remain for the item. Writing: true.
+    bool HasMore() const { return !Reading() || m_Column < m_Values.size(); }
+    // The next number's column (reading) or the count written.
+    size_t Column() const { return Reading() ? m_Column : m_Values.size(); }
     // The look (state index) of the element at `index`; read: set through the game's SetLook
     // when it is one of the element's looks.
     bool Look(int index, const char* field = "look");

@@ -17,7 +17,8 @@ enum class EFieldStep
     EveryFrame,   // also while a modal dialog is open
     UnlessFrozen, // not while a modal dialog is open
     WhenOpen,     // only on frames past the modal freeze and the start delay
-    Never,        // not at all: a game that drives its window's buttons itself (its row says why)
+    Never,        // not at all: the controller alone closes its window, or the game drives
+                  // its window's buttons itself (its row says why)
 };
 
 // How long input waits after a load: none, until more than `ms` have passed, or while fewer
@@ -116,6 +117,9 @@ struct TMiniGameRow
     EDelayRenewal renewal = EDelayRenewal::AtLoad;
     EClickEdge edge = EClickEdge::NewFromHeld;
     EPointerPick pick = EPointerPick::None;
+    // The pick tests each element with its turn undone: the pointer turned back about the
+    // element's absolute position by its angle (games whose elements turn).
+    bool pickTurned = false;
     EHover hover = EHover::None;
     // The cursor follows the picked element (SetElementCursor); false: the game's Step sets it.
     bool cursor = false;
@@ -129,6 +133,9 @@ struct TMiniGameRow
     // The field's scene and back picture are drawn first (CFieldMiniGame's render).
     bool drawField = false;
     EKeptContainer kept = EKeptContainer::None;
+    // The step of game time (seconds) by which a save runs a move under way to its end
+    // (IsMidMove), at most CTemplateMiniGame::kFinishSteps of them.
+    float finishStep = 1.0f / 60.0f;
     // False: Deserialize answers false and changes nothing (the text is written, never read).
     bool keptReadsBack = true;
 };

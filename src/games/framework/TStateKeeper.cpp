@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -177,6 +178,40 @@ void TStateKeeper::EachElement(const std::function<void(int index, TKeptItem& it
         TKeptItem item(*this, m_Items[static_cast<size_t>(i)], static_cast<size_t>(i));
         each(i, item);
     }
+}
+
+void TStateKeeper::ElementRuns(const std::function<void(int index, TKeptItem& run)>& each)
+{
+    const int elements = static_cast<int>(m_Game.Elements().size());
+    const size_t columns = Columns();
+    std::vector<double> numbers;
+    if (!m_Reading)
+    {
+        for (int i = 0; i < elements; ++i)
+        {
+            TKeptItem run(*this, numbers, static_cast<size_t>(i));
+            each(i, run);
+            while (numbers.size() % columns != 0)
+                numbers.push_back(0.0);
+        }
+        for (size_t at = 0; at < numbers.size(); at += columns)
+            NewItem().assign(numbers.begin() + static_cast<std::ptrdiff_t>(at),
+                             numbers.begin() + static_cast<std::ptrdiff_t>(at + columns));
+        return;
+    }
+    for (const std::vector<double>& item : m_Items)
+        for (size_t c = 0; c < columns; ++c)
+            numbers.push_back(c < item.size() ? item[c] : 0.0);
+    size_t next = 0;
+    int i = 0;
+    for (; i < elements && next < numbers.size(); ++i)
+    {
+        TKeptItem run(*this, numbers, static_cast<size_t>(i), next);
+        each(i, run);
+        next = run.Column() + (columns - run.Column() % columns) % columns;
+    }
+    if (i < elements)
+        Log("the save ends at element %d of %d; the rest keep their state", i, elements);
 }
 
 void TStateKeeper::ElementIds(const std::function<bool(const TSpriteStates&)>& which,

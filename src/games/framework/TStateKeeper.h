@@ -48,6 +48,11 @@ public:
     // One item per element, in list order. Reading goes as far as both the saved items and the
     // elements go; a count that differs is logged.
     void EachElement(const std::function<void(int index, TKeptItem& item)>& each);
+    // A run of numbers per element, as many as the element keeps (a point list's points filled
+    // in order, each element's run ending on a whole point). Reading hands each element the
+    // numbers after the last element's run, as far as the saved numbers go; the item's
+    // HasMore tells whether any remain.
+    void ElementRuns(const std::function<void(int index, TKeptItem& run)>& each);
     // One item per element that `which` picks: its "id". Reading hands `apply` the element of
     // each saved id; an id that names no element is logged and passed over.
     void ElementIds(const std::function<bool(const TSpriteStates&)>& which, const std::function<void(TSpriteStates&)>& apply);

@@ -1,12 +1,13 @@
-// What the collecting games' tests share beyond the mini-games' fixture: description files
-// built from element lines on a field at (100, 100), and looks painted as squares.
+// What the collecting games' tests share: the driven engine with its log in the test's folder,
+// description files built from element lines, and a game started from one as the controller
+// starts it, updated by every driven frame (game time is the frames' dt).
 #pragma once
 
-#include "../framework/MiniGameFixture.h"
+#include "../framework/FrameworkFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "engine/Engine.h"
-#include "games/framework/MiniGameClock.h"
+#include "games/framework/CTemplateMiniGame.h"
 #include "gui/CGuiManager.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace collect_fixture {
-
-using mini_game_fixture::Now;
 
 inline std::string Num(float v)
 {
@@ -87,18 +86,56 @@ public:
     framework_fixture::PaintedSprite lookB{64, 0, 0, 64, 64};
 };
 
-class CollectTest : public mini_game_fixture::MiniGameTest
+class CollectTest : public ::testing::Test
 {
 protected:
-    CollectTest() : MiniGameTest(9, 0, 1000) {}
+    void SetUp() override
+    {
+        desc.n = 9;
+        link.stages[desc.n] = 1;
+        driver().Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    }
+    void TearDown() override
+    {
+        driver().afterGuiUpdate = nullptr;
+        driver().Engine().System_SetText(ENGINE_LOG_FILE, nullptr);
+        g_ModalDialogs.clear();
+    }
 
-    // The game loaded as the controller starts it; with `ready` the clock is moved past the input
-    // delay. Every driven frame updates it.
+    // The game loaded as the controller starts it; with `ready` it is stepped through its start
+    // delay (one frame of the delay's length: a "more than" delay then opens on the next frame).
+    // Every driven frame updates it.
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml, bool ready = true)
     {
-        return Enter(std::make_unique<Game>(), "collect.xml", xml, {ready ? 1000u : 0u, 0});
+        desc.path = folder.Write("collect.xml", xml);
+        auto game = std::make_unique<Game>();
+        game->SetDescription(&desc);
+        game->Start(&desc);
+        game->Init();
+        Game* raw = game.get();
+        driver().afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+        if (const TMiniGameRow* row = game->Row(); ready && row && row->delay != EStartDelay::None)
+            driver().Frame(static_cast<float>(row->delayMs) / 1000.0f);
+        return game;
     }
+    GuiFrameDriver& driver() { return engine.driver; }
+    std::string Log() const { return ScratchFolder::Read(folder.File("engine.log")); }
+    // The pointer to a design point, then a press in one frame and the release in the next.
+    void Click(float x, float y)
+    {
+        driver().MoveMouse(static_cast<int>(x), static_cast<int>(y));
+        driver().Frame();
+        driver().ButtonDown();
+        driver().Frame();
+        driver().ButtonUp();
+        driver().Frame();
+    }
+
+    framework_fixture::DrivenEngine engine;
+    ScratchFolder folder;
+    framework_fixture::StageFlowLink link;
+    TGame desc;
 };
 
 } // namespace collect_fixture

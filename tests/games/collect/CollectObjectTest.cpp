@@ -55,7 +55,7 @@ std::string Curve(const std::vector<engVector>& points)
 const TSpriteStates* Caught(Game& game)
 {
     const auto it = game.m_Collected.find(1);
-    return it == game.m_Collected.end() || it->second.empty() ? nullptr : it->second.back().object;
+    return it == game.m_Collected.end() || it->second.empty() ? nullptr : game.ElementAt(it->second.back().object);
 }
 
 class CollectObjectTest : public CollectTest
@@ -245,10 +245,10 @@ TEST_F(CollectObjectTest, ACurveWithoutSegmentsLeavesTheObjectsWhereTheyStand)
 TEST_F(CollectObjectTest, InputWaitsForTheDelayAndABoardWithoutObjectsIsWonAtOnce)
 {
     auto game = Started<Game>(Description({Object(1, 1, kCatchX, kCatchY), Collector()}), false);
-    Now() += 600;
+    driver().Frame(0.6f);
     Click(kCollectorX, kCollectorY);
     EXPECT_EQ(game->m_Travelling.size(), 1u) << "a press in the first 700 ms catches nothing";
-    Now() += 200;
+    driver().Frame(0.2f);
     Click(kCollectorX, kCollectorY);
     EXPECT_TRUE(game->m_Travelling.empty());
 

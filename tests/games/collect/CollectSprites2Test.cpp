@@ -99,7 +99,7 @@ TEST_F(CollectSprites2Test, AShotAStepOffTheSlotMissesAndFliesBack)
     Play(*game, kTargetX, kTargetY);
     Click(kLaunchX, kLaunchY);
     ASSERT_EQ(game->m_Phase, CCollectSprites_2::kFlying);
-    ASSERT_EQ(game->m_Flying, &game->E(1));
+    ASSERT_EQ(game->m_Flying, game->IndexOf(&game->E(1)));
     bool turnedBack = false;
     for (int i = 0; i < 600 && game->m_Phase == CCollectSprites_2::kFlying; ++i)
     {
@@ -117,7 +117,7 @@ TEST_F(CollectSprites2Test, AShotAStepOffTheSlotMissesAndFliesBack)
     auto empty = Started<Game>(Board(45));
     Click(kLaunchX, kLaunchY);
     EXPECT_EQ(empty->m_Phase, CCollectSprites_2::kIdle);
-    EXPECT_EQ(empty->m_Flying, nullptr);
+    EXPECT_EQ(empty->m_Flying, -1);
 }
 
 } // namespace

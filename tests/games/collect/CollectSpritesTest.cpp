@@ -126,8 +126,8 @@ TEST_F(CollectSpritesTest, ASwapButtonExchangesTheTilesAtItsAnglesAndTheLastSwap
     // tile 1.
     driver().MoveMouse(380, 450);
     driver().Frame();
-    ASSERT_EQ(game->m_TileA, &game->E(1));
-    ASSERT_EQ(game->m_TileB, &game->E(3));
+    ASSERT_EQ(game->m_TileA, game->IndexOf(&game->E(1)));
+    ASSERT_EQ(game->m_TileB, game->IndexOf(&game->E(3)));
     EXPECT_EQ(game->E(1).currentState, 2) << "the chosen tiles light up";
     Click(460, 450);
     EXPECT_EQ(game->E(1).position, engVector(100.0f, 100.0f));
@@ -154,10 +154,10 @@ TEST_F(CollectSpritesTest, InputWaitsForTheFirst700Milliseconds)
 {
     auto game = Started<Game>(Description({Tile(1, 1, 100, 100, 0, 0, 0, 0), TurnButton(1, 100, 300)}, "<step>30</step>"),
                               false);
-    Now() += 650;
+    driver().Frame(0.65f);
     Click(200, 400);
     EXPECT_EQ(game->m_Phase, CCollectSprites::kIdle);
-    Now() += 100;
+    driver().Frame(0.1f);
     Click(200, 400);
     EXPECT_EQ(game->m_Phase, CCollectSprites::kTurning);
 }

@@ -92,7 +92,7 @@ TEST_F(CollectorPuzzle2Test, ADropIsTakenOnTheTargetInItsModeAndRefusedOnesFlyBa
         const engVector start = piece.position;
         ClickAt(Middle(*game, c.piece) + c.grab);
         ASSERT_EQ(game->m_Phase, CCollectorPuzzle2::kDragging);
-        ASSERT_EQ(game->m_Dragged, &piece);
+        ASSERT_EQ(game->m_Dragged, game->IndexOf(&piece));
         ClickAt(kOrigin + piece.need_position + c.drop);
         if (c.taken)
         {
@@ -154,7 +154,7 @@ TEST_F(CollectorPuzzle2Test, APlacedPieceTakesNeitherHoverNorAClick)
     EXPECT_EQ(piece.currentState, 3);
     ClickAt(Middle(*game, 1));
     EXPECT_EQ(game->m_Phase, CCollectorPuzzle2::kIdle);
-    EXPECT_EQ(game->m_Dragged, nullptr);
+    EXPECT_EQ(game->m_Dragged, -1);
     EXPECT_EQ(piece.position, piece.need_position);
 }
 
@@ -167,7 +167,7 @@ TEST_F(CollectorPuzzle2Test, SavedStatesKeepPlacesNotTheCarryNorTheMode)
     ClickAt(Middle(*game, 3));
     driver().MoveMouse(700, 600);
     driver().Frame();
-    ASSERT_EQ(game->m_Dragged, &game->E(3));
+    ASSERT_EQ(game->m_Dragged, game->IndexOf(&game->E(3)));
     std::unique_ptr<char[]> text(game->Serialize());
     std::vector<engVector> points;
     ASSERT_TRUE(DeserializePoints(text.get(), &points));
@@ -192,7 +192,7 @@ TEST_F(CollectorPuzzle2Test, SavedStatesKeepPlacesNotTheCarryNorTheMode)
     EXPECT_FALSE(full->E(2).visible);
     EXPECT_TRUE(full->E(1).visible);
     EXPECT_TRUE(full->IsWon()) << "nothing is left to place";
-    EXPECT_NE(Log().find("CCollectorPuzzle2 game_n=9: the saved state has 6 places for 5 elements"), std::string::npos);
+    EXPECT_NE(Log().find("CCollectorPuzzle2 game_n=9: the save holds 6 elements, the description 5"), std::string::npos);
 
     const char* foreign = "<?xml version=\"1.0\" ?><serialize><eng_vec_array size=\"1\"><eng_vector x=\"1\" y=\"1\"/>"
                           "</eng_vec_array></serialize>";

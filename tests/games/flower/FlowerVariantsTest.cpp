@@ -3,11 +3,10 @@
 // table with and without "type_no_demo", the facing picks and a save taken during a turn; the
 // wheels' direction lookup by a table (359 degrees meets 0), four quarter turns home, a swap,
 // a wheel that never ends its turn and its save, and the saved points read back.
-#include "games/framework/MiniGameFixture.h"
+#include "games/framework/FrameworkFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/flower/CCollectFlower_2.h"
 #include "games/mini/flower/CCollectFlower_3.h"
@@ -24,7 +23,9 @@
 
 namespace flower_variants_test {
 
+using framework_fixture::DrivenEngine;
 using framework_fixture::PaintedSprite;
+using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -91,29 +92,53 @@ public:
     PaintedSprite button{32, 0, 0, 32, 32};
 };
 
-// The mini-games' clock (mini_game_fixture::Now).
-uint32_t& s_Now = mini_game_fixture::Now();
-
-class FlowerVariantsTest : public mini_game_fixture::MiniGameTest
+class FlowerVariantsTest : public ::testing::Test
 {
 protected:
-    FlowerVariantsTest() : MiniGameTest(9, 119, 1000) {}
+    void SetUp() override
+    {
+        desc.n = 9;
+        desc.game_type = 119;
+        link.stages[desc.n] = 1;
+    }
 
-    // Started, the clock past the input delay.
     template <class Game>
     std::unique_ptr<TestFlower<Game>> Started(const std::string& xml)
     {
-        return Enter(std::make_unique<TestFlower<Game>>(), "flower.xml", xml, {800, 0});
+        desc.path = folder.Write("flower.xml", xml);
+        auto game = std::make_unique<TestFlower<Game>>();
+        game->SetDescription(&desc);
+        game->Start(&desc);
+        game->Init();
+        driver().afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
+        driver().Frame(0.75f); // past the input delay
+        return game;
+    }
+    GuiFrameDriver& driver() { return engine.driver; }
+    void Click(float x, float y)
+    {
+        driver().MoveMouse(static_cast<int>(x), static_cast<int>(y));
+        driver().Frame();
+        driver().ButtonDown();
+        driver().Frame();
+        driver().ButtonUp();
+        driver().Frame();
     }
     template <class Game>
     void RunWhileMoving(Game& game)
     {
-        RunWhile([&] {
-            return game.m_ActionState == CCollectFlower::kTurning || game.m_ActionState == CCollectFlower::kSwapping;
-        });
+        for (int i = 0; i < 600 && (game.m_ActionState == CCollectFlower::kTurning ||
+                                    game.m_ActionState == CCollectFlower::kSwapping);
+             ++i)
+            driver().Frame();
         ASSERT_NE(game.m_ActionState, CCollectFlower::kTurning);
         ASSERT_NE(game.m_ActionState, CCollectFlower::kSwapping);
     }
+
+    DrivenEngine engine;
+    ScratchFolder folder;
+    StageFlowLink link;
+    TGame desc;
 };
 
 TEST_F(FlowerVariantsTest, ASwapButtonFindsItsPetalsBySlotWithinATenthOfARadian)
@@ -172,6 +197,24 @@ TEST_F(FlowerVariantsTest, AButtonSwapSolvesTheFlowerWhenItEndsAndTakesAPetalsSe
     EXPECT_TRUE(game->IsWon());
 }
 
+TEST_F(FlowerVariantsTest, OnlyARotorCarriesElements)
+{
+    // Scenery first, then the rotors and their petals, a swap button naming no rotor (its
+    // "sequence" 0 is the scenery's "mutex") and a petal naming the button.
+    const std::string scenery = Element(1, 0, "button", 0, 0, 0, 5, 5);
+    const std::string button = Element(20, 200, "button", 0, 0, 0, 200, 300,
+                                       "<Points><eng_vector x=\"1\" y=\"0\"/><eng_vector x=\"2\" y=\"2\"/></Points>");
+    const std::string onButton = Element(12, 100, "petal", 200, 1, 0, 400, 50);
+    auto game = Started<CCollectFlower_2>(Description("", scenery + TwoRotors("", "") + button + onButton));
+    EXPECT_EQ(game->E(20).position, engVector(200.0f, 300.0f)) << "the button stands where it is described";
+    EXPECT_EQ(game->E(12).position, engVector(400.0f, 50.0f)) << "a button carries no petal";
+    EXPECT_EQ(game->RotorOf(game->E(20)), nullptr);
+    EXPECT_EQ(game->RotorOf(game->E(10)), &game->E(1));
+
+    Click(200.0f, 300.0f);
+    EXPECT_EQ(game->m_ActionState, CCollectFlower::kSwapping) << "the button takes its click where it stands";
+}
+
 TEST_F(FlowerVariantsTest, TheAcceptanceListsReadNumberAndAngleAndCheckTheAngleOnlyWhenAsked)
 {
     struct Case
@@ -215,7 +258,7 @@ TEST_F(FlowerVariantsTest, PicksThatDoNotFaceDropAndAFacingSwapEndsTheGameOneUpd
     // The same petal twice.
     Click(162.0f, 100.0f);
     Click(162.0f, 100.0f);
-    EXPECT_EQ(game->m_FirstSelected, nullptr);
+    EXPECT_EQ(game->m_FirstSelected, -1);
     EXPECT_EQ(game->E(10).currentState, 1);
 
     // Turned a quarter, petal 10 points down and no longer faces petal 11.

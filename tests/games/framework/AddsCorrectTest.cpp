@@ -1,7 +1,7 @@
 // The drop-the-wanted-element game: a run of right and wrong drops against "max_count", a drop
 // beside the target that only lets go, and its four effect emitters across reloads and a failed
 // restore.
-#include "MiniGameFixture.h"
+#include "FrameworkFixture.h"
 
 #include "data/TSaveSubLocation.h"
 #include "data/TSpriteStates.h"
@@ -18,7 +18,9 @@
 
 namespace adds_correct_test {
 
+using framework_fixture::DrivenEngine;
 using framework_fixture::PaintedSprite;
+using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -51,19 +53,33 @@ public:
     PaintedSprite pot{100, 0, 0, 100, 100};
 };
 
-class AddsCorrectTest : public mini_game_fixture::MiniGameTest
+class AddsCorrectTest : public ::testing::Test
 {
 protected:
-    AddsCorrectTest() : MiniGameTest(22, 22, 5000, false) {}
     void SetUp() override
     {
-        MiniGameTest::SetUp();
-        driver().Engine().Random_SetSeed(7);
+        desc.n = 22;
+        desc.game_type = 22;
+        link.stages[desc.n] = 1;
+        engine.driver.Engine().Random_SetSeed(7);
+    }
+    void TearDown() override
+    {
+        engine.driver.afterGuiUpdate = nullptr;
+        g_WorldObjectRegistry.ReleaseAllFields();
+        g_WorldObjectRegistry.Update(0.0f);
     }
 
     std::unique_ptr<TestGame> Started(int maxCount, const std::string& particle = std::string())
     {
-        return Enter(std::make_unique<TestGame>(), "drop.xml", DropXml(maxCount, particle), {0, 2});
+        desc.path = folder.Write("drop.xml", DropXml(maxCount, particle));
+        auto game = std::make_unique<TestGame>();
+        game->SetDescription(&desc);
+        game->Start(&desc);
+        game->Init();
+        engine.driver.afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
+        engine.driver.Frames(2);
+        return game;
     }
 
     void ClickAt(int x, int y)
@@ -83,6 +99,10 @@ protected:
         ClickAt(250, 250);
     }
 
+    DrivenEngine engine;
+    ScratchFolder folder;
+    StageFlowLink link;
+    TGame desc;
 };
 
 TEST_F(AddsCorrectTest, AWrongDropSetsTheRunBackAndThreeRightOnesInARowWin)
@@ -100,7 +120,7 @@ TEST_F(AddsCorrectTest, AWrongDropSetsTheRunBackAndThreeRightOnesInARowWin)
         Drop(element);
         ++drops;
         EXPECT_EQ(game->Elements()[static_cast<size_t>(element)].position, start) << "only its drop sprite moved";
-        EXPECT_EQ(game->m_HeldElement, nullptr);
+        EXPECT_EQ(game->m_Carried, -1);
         EXPECT_EQ(game->m_RightCount, right ? (drops <= 2 ? drops : drops - 3) : 0) << "after drop " << drops;
         EXPECT_EQ(game->m_EffectState, CAddsCorrect::kEffectRunning);
     }
@@ -113,10 +133,10 @@ TEST_F(AddsCorrectTest, ADropBesideTheTargetOnlyLetsGo)
     const int wanted = game->m_Wanted;
     ClickAt(220 + 100 * wanted, 420);
     EXPECT_EQ(game->m_CarryState, CAddsCorrect::kCarrying);
-    EXPECT_EQ(game->m_HeldElement, &game->Elements()[static_cast<size_t>(wanted)]);
+    EXPECT_EQ(game->m_Carried, wanted);
     ClickAt(600, 250);
     EXPECT_EQ(game->m_CarryState, CAddsCorrect::kCarryNone);
-    EXPECT_EQ(game->m_HeldElement, nullptr);
+    EXPECT_EQ(game->m_Carried, -1);
     EXPECT_EQ(game->m_Wanted, wanted) << "no new wanted element";
     EXPECT_EQ(game->m_RightCount, 0);
     EXPECT_EQ(game->m_EffectState, CAddsCorrect::kEffectIdle);

@@ -1,11 +1,11 @@
-// The flower of rotors: its pair test by a table, turns on release after the input delay with
-// the linked rotors, a swap of two facing petals to the assembled flower, saves taken in the
-// middle of a turn or a swap, Reset, and saved states that hold no usable numbers.
-#include "MiniGameFixture.h"
+// The flower of rotors: its pair test by a table, turns on release after the input delay (game
+// time) with the linked rotors, a swap of two facing petals to the assembled flower, saves
+// taken in the middle of a turn or a swap, Reset, and saved states that are no flower's or
+// hold numbers past an int.
+#include "FrameworkFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/flower/CCollectFlower.h"
 #include "gui/CGuiManager.h"
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,17 +22,20 @@
 
 namespace flower_game_test {
 
+using framework_fixture::DrivenEngine;
 using framework_fixture::PaintedSprite;
+using framework_fixture::StageFlowLink;
 
 namespace
 {
 constexpr float kQuarter = kTwoPi / 4.0f;
+// Rotor 1's links: rotor 5 the same way, rotor 6 the other way.
+const std::string kLinks = "<eng_vector x=\"5\" y=\"-1\"/><eng_vector x=\"6\" y=\"1\"/>";
 
 // Rotor 1 at (100, 100) holds petal 10 pointing right; rotor 2 at (300, 100) holds petal 11
 // pointing left; each petal wants the other rotor. Rotor 1 links rotor 5 (same way) and rotor 6
 // (the other way), both far off.
-std::string FlowerXml(float turnSpeed,
-                      const std::string& links = "<eng_vector x=\"5\" y=\"-1\"/><eng_vector x=\"6\" y=\"1\"/>")
+std::string FlowerXml(float turnSpeed, const std::string& links)
 {
     const auto element = [](int id, int mutex, const char* look, int sequence, int paint, int firstAngle, int x, int y,
                             const std::string& extra = std::string()) {
@@ -75,27 +79,50 @@ public:
     PaintedSprite rotor{64, 8, 8, 56, 56};
 };
 
-// The mini-games' clock (mini_game_fixture::Now).
-uint32_t& s_Now = mini_game_fixture::Now();
-
-class FlowerGameTest : public mini_game_fixture::MiniGameTest
+class FlowerGameTest : public ::testing::Test
 {
 protected:
-    FlowerGameTest() : MiniGameTest(9, 93, 1000) {}
-
-    std::unique_ptr<TestFlower> Started(float turnSpeed = 3.0f)
+    void SetUp() override
     {
-        return Enter(std::make_unique<TestFlower>(), "flower.xml", FlowerXml(turnSpeed));
+        desc.n = 9;
+        desc.game_type = 93;
+        link.stages[desc.n] = 1;
     }
-    std::unique_ptr<TestFlower> StartedWithLinks(const std::string& links)
+
+    std::unique_ptr<TestFlower> Started(float turnSpeed = 3.0f, const std::string& links = kLinks)
     {
-        return Enter(std::make_unique<TestFlower>(), "flower.xml", FlowerXml(3.0f, links));
+        desc.path = folder.Write("flower.xml", FlowerXml(turnSpeed, links));
+        auto game = std::make_unique<TestFlower>();
+        game->SetDescription(&desc);
+        game->Start(&desc);
+        game->Init();
+        driver().afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
+        return game;
+    }
+    GuiFrameDriver& driver() { return engine.driver; }
+    // A frame past the input delay.
+    void PastTheDelay() { driver().Frame(0.75f); }
+    // A click (press and release, each its own frame) at a design point.
+    void Click(float x, float y)
+    {
+        driver().MoveMouse(static_cast<int>(x), static_cast<int>(y));
+        driver().Frame();
+        driver().ButtonDown();
+        driver().Frame();
+        driver().ButtonUp();
+        driver().Frame();
     }
     void RunUntilIdle(TestFlower& game)
     {
-        RunWhile([&] { return game.m_ActionState != CCollectFlower::kIdle; });
+        for (int i = 0; i < 600 && game.m_ActionState != CCollectFlower::kIdle; ++i)
+            driver().Frame();
         ASSERT_EQ(game.m_ActionState, CCollectFlower::kIdle);
     }
+
+    DrivenEngine engine;
+    ScratchFolder folder;
+    StageFlowLink link;
+    TGame desc;
 };
 
 TEST_F(FlowerGameTest, ThePairTestTakesOnlyPetalsThatFaceEachOtherCloseAndSquare)
@@ -140,11 +167,11 @@ TEST_F(FlowerGameTest, ARotorTurnsOnReleaseAfterTheInputDelayAndTurnsItsLinks)
 {
     auto game = Started();
     ASSERT_FLOAT_EQ(game->m_TurnStep, kQuarter);
-    s_Now = 1500;
+    driver().Frame(0.5f);
     Click(100.0f, 100.0f);
     EXPECT_EQ(game->m_ActionState, CCollectFlower::kIdle) << "clicks in the first 700 ms do nothing";
 
-    s_Now = 1800;
+    driver().Frame(0.2f);
     driver().MoveMouse(100, 100);
     driver().Frame();
     driver().ButtonDown();
@@ -161,36 +188,37 @@ TEST_F(FlowerGameTest, ARotorTurnsOnReleaseAfterTheInputDelayAndTurnsItsLinks)
     EXPECT_FLOAT_EQ(game->E(2).angle, 0.0f) << "an unlinked rotor stays";
 }
 
-// A link beyond int names no rotor: it is logged at the load and turns nothing.
-TEST_F(FlowerGameTest, ALinkBeyondIntIsLoggedAndTurnsNothing)
+// A link past an int names no rotor: it is logged once at the load and turns nothing.
+TEST_F(FlowerGameTest, ALinkPastAnIntIsLoggedAndTurnsNothing)
 {
-    auto game = StartedWithLinks("<eng_vector x=\"1e30\" y=\"-1\"/><eng_vector x=\"-1e30\" y=\"1\"/>"
-                                 "<eng_vector x=\"5\" y=\"-1\"/>");
-    const std::string log = NewLog();
+    driver().Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
+    auto game = Started(3.0f, "<eng_vector x=\"1e30\" y=\"-1\"/><eng_vector x=\"-1e30\" y=\"1\"/><eng_vector x=\"5\" y=\"-1\"/>");
+    driver().Engine().System_SetText(ENGINE_LOG_FILE, nullptr);
+    const std::string log = ScratchFolder::Read(folder.File("engine.log"));
     EXPECT_NE(log.find("rotor 1 links 1e+30, which is no rotor"), std::string::npos) << log;
     EXPECT_NE(log.find("rotor 1 links -1e+30, which is no rotor"), std::string::npos) << log;
-    s_Now = 1800;
+    PastTheDelay();
     Click(100.0f, 100.0f);
     RunUntilIdle(*game);
-    EXPECT_FLOAT_EQ(game->E(1).angle, kQuarter);
-    EXPECT_FLOAT_EQ(game->E(5).angle, kQuarter) << "the link that names a rotor turns it";
+    EXPECT_FLOAT_EQ(game->E(5).angle, kQuarter) << "the link that names a rotor still turns it";
     EXPECT_FLOAT_EQ(game->E(6).angle, 0.0f);
 }
 
 TEST_F(FlowerGameTest, TwoFacingPetalsSwapRotorsAndAssembleTheFlower)
 {
     auto game = Started();
-    s_Now = 2000;
+    PastTheDelay();
     // The same petal twice clears the pick.
     Click(162.0f, 100.0f);
     Click(162.0f, 100.0f);
-    EXPECT_EQ(game->m_FirstSelected, nullptr);
-    EXPECT_EQ(game->m_SecondSelected, nullptr);
+    EXPECT_EQ(game->m_FirstSelected, -1);
+    EXPECT_EQ(game->m_SecondSelected, -1);
     EXPECT_FALSE(game->IsWon());
 
     Click(162.0f, 100.0f);
-    EXPECT_EQ(game->m_FirstSelected, &game->E(10));
-    EXPECT_EQ(game->FindElementAtPoint(engVector(238.0f, 100.0f)), &game->E(11));
+    EXPECT_EQ(game->m_FirstSelected, game->IndexOf(&game->E(10)));
+    EXPECT_EQ(game->PickElementAt(engVector(238.0f, 100.0f)), game->IndexOf(&game->E(11)))
+        << "the petal pointing left is found with its turn undone";
     EXPECT_TRUE(game->PassesPairTest(&game->E(10), &game->E(11)));
     Click(238.0f, 100.0f);
     EXPECT_EQ(game->m_ActionState, CCollectFlower::kSwapping);
@@ -209,7 +237,7 @@ TEST_F(FlowerGameTest, TwoFacingPetalsSwapRotorsAndAssembleTheFlower)
 TEST_F(FlowerGameTest, ASaveInTheMiddleOfAMoveStandsOnWholeSteps)
 {
     auto game = Started();
-    s_Now = 2000;
+    PastTheDelay();
     Click(100.0f, 100.0f);
     ASSERT_EQ(game->m_ActionState, CCollectFlower::kTurning);
     driver().Frames(3);
@@ -234,7 +262,7 @@ TEST_F(FlowerGameTest, ASaveInTheMiddleOfAMoveStandsOnWholeSteps)
 
     // A swap half done is saved as done.
     auto swapping = Started();
-    s_Now = 3000;
+    PastTheDelay();
     Click(162.0f, 100.0f);
     Click(238.0f, 100.0f);
     ASSERT_EQ(swapping->m_ActionState, CCollectFlower::kSwapping);
@@ -253,20 +281,20 @@ TEST_F(FlowerGameTest, ASaveInTheMiddleOfAMoveStandsOnWholeSteps)
 TEST_F(FlowerGameTest, ResetPutsTheFlowerBackAndForgetsTheMoveUnderWay)
 {
     auto game = Started();
-    s_Now = 2000;
+    PastTheDelay();
     Click(162.0f, 100.0f);
     Click(238.0f, 100.0f);
     RunUntilIdle(*game);
     ASSERT_TRUE(game->IsWon());
     Click(100.0f, 100.0f);
     ASSERT_EQ(game->m_ActionState, CCollectFlower::kTurning);
-    ASSERT_NE(game->m_Turning, nullptr);
+    ASSERT_GE(game->m_Turning, 0);
 
     game->Reset();
     EXPECT_EQ(game->m_ActionState, CCollectFlower::kIdle);
-    EXPECT_EQ(game->m_Turning, nullptr);
-    EXPECT_EQ(game->m_FirstSelected, nullptr);
-    EXPECT_EQ(game->m_SecondSelected, nullptr);
+    EXPECT_EQ(game->m_Turning, -1);
+    EXPECT_EQ(game->m_FirstSelected, -1);
+    EXPECT_EQ(game->m_SecondSelected, -1);
     EXPECT_EQ(game->E(10).sequence, 1);
     EXPECT_EQ(game->E(10).position, engVector(100.0f, 100.0f));
     EXPECT_FLOAT_EQ(game->E(1).angle, 0.0f);
@@ -275,44 +303,49 @@ TEST_F(FlowerGameTest, ResetPutsTheFlowerBackAndForgetsTheMoveUnderWay)
     EXPECT_FLOAT_EQ(game->E(1).angle, 0.0f) << "no turn goes on after Reset";
 }
 
-TEST_F(FlowerGameTest, ASavedStateWithoutUsableNumbersChangesNothing)
+TEST_F(FlowerGameTest, ASavedStateThatIsNoFlowersChangesNothingAndNumbersPastAnIntAreHeldAtItsLimits)
 {
     auto game = Started(0.0f);
     char* text = game->Serialize();
     ASSERT_NE(text, nullptr);
     const std::string before = text;
     delete[] text;
-    std::vector<engVector> points;
-    ASSERT_TRUE(DeserializePoints(before.c_str(), &points));
-    struct Case
+    for (const char* foreign : {"<?xml version=\"1.0\" ?><serialize><eng_vec_array size=\"0\"/></serialize>", "<Serialize"})
     {
-        const char* label;
-        std::string text;
-    };
-    std::vector<engVector> hugePaint = points;
-    hugePaint[1].x = 3.0e30f;
-    std::vector<engVector> hugeRotor = points;
-    hugeRotor[1].y = -3.0e30f;
-    char* huge = SerializePoints(hugePaint);
-    char* inf = SerializePoints(hugeRotor);
-    const std::vector<Case> cases = {
-        {"another root", "<?xml version=\"1.0\" ?><serialize><eng_vec_array size=\"0\"/></serialize>"},
-        {"not XML", "<Serialize"},
-        {"a rotor number past an int", huge ? huge : ""},
-        {"a rotor far below an int", inf ? inf : ""},
-    };
-    delete[] huge;
-    delete[] inf;
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_FALSE(game->Deserialize(c.text.c_str()));
+        SCOPED_TRACE(foreign);
+        EXPECT_FALSE(game->Deserialize(foreign));
         char* after = game->Serialize();
         EXPECT_EQ(before, after ? after : "");
         delete[] after;
     }
+    // Petal 10's "paint" and "sequence" (its second point) far past an int.
+    std::vector<engVector> points;
+    ASSERT_TRUE(DeserializePoints(before.c_str(), &points));
+    points[1] = engVector(3.0e30f, -3.0e30f);
+    char* huge = SerializePoints(points);
+    ASSERT_TRUE(game->Deserialize(huge));
+    delete[] huge;
+    EXPECT_EQ(game->E(10).paint, INT_MAX);
+    EXPECT_EQ(game->E(10).sequence, INT_MIN);
+    EXPECT_EQ(game->RotorOf(game->E(10)), nullptr) << "that names no rotor";
+    EXPECT_FLOAT_EQ(game->E(11).angle, 2.0f * kQuarter) << "the rest is read";
+    // A text that ends inside petal 11's run: petal 10 whole, petal 11's angle and offset, the
+    // rest as they stand.
+    std::vector<engVector> cut;
+    ASSERT_TRUE(DeserializePoints(before.c_str(), &cut));
+    cut.resize(4);
+    cut[3] = engVector(1.0f, 2.0f);
+    game->E(1).angle = 0.5f;
+    char* shortText = SerializePoints(cut);
+    ASSERT_TRUE(game->Deserialize(shortText));
+    delete[] shortText;
+    EXPECT_EQ(game->E(10).sequence, 1);
+    EXPECT_FLOAT_EQ(game->E(11).spareAngle, 2.0f);
+    EXPECT_EQ(game->E(11).sequence, 2) << "what the text does not hold stays";
+    EXPECT_FLOAT_EQ(game->E(1).angle, 0.5f);
+    game->E(1).angle = 0.0f;
     // With "step" 0 a turn takes one step's worth of seconds and still ends on the step.
-    s_Now = 5000;
+    PastTheDelay();
     Click(100.0f, 100.0f);
     RunUntilIdle(*game);
     EXPECT_FLOAT_EQ(game->E(1).angle, kQuarter);

@@ -8,8 +8,8 @@
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "media/CParticleManager.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,19 @@ int MakeEmitter(const std::string& kind)
 {
     return kind.empty() ? -1 : g_ParticleManager.CreateEmitter(kind.c_str());
 }
+
+// A new press picks up and drops; the field, the effects and the elements stop under a dialog.
+constexpr TMiniGameRow kAddsCorrectRow = {
+    .name = "CAddsCorrect",
+    .field = EFieldStep::UnlessFrozen,
+    .edge = EClickEdge::NewFromHeld,
+    .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByMode,
+    .drawField = true,
+};
 } // namespace
+
+CAddsCorrect::CAddsCorrect() : CTemplateMiniGame(kAddsCorrectRow) {}
 
 CAddsCorrect::~CAddsCorrect()
 {
@@ -52,7 +64,7 @@ void CAddsCorrect::StartIfIdle(int emitter)
 bool CAddsCorrect::Init()
 {
     CFieldMiniGame::Init();
-    IgnoreHeldClick(m_Click);
+    IgnoreOpeningClick();
     return true;
 }
 
@@ -92,13 +104,13 @@ bool CAddsCorrect::LoadDescription(const char* path)
     return loaded;
 }
 
-void CAddsCorrect::Reset()
+void CAddsCorrect::ResetPlay()
 {
-    CTemplateMiniGame::Reset();
+    RestoreStartLayout();
     for (TSpriteStates& element : Elements())
         element.position = element.startPosition;
     m_CarryState = kCarryNone;
-    m_HeldElement = m_SecondElement = nullptr;
+    m_Carried = -1;
     for (int emitter : {m_FireEmitter, m_IdleEmitter, m_RightEmitter, m_WrongEmitter})
         Interrupt(emitter);
 }
@@ -108,17 +120,10 @@ bool CAddsCorrect::IsOnTarget(const engVector& point) const
     return m_MaskBoilerSprite && IsOpaqueAt(m_MaskBoilerSprite, m_Puzzle.field_data.position, point);
 }
 
-int CAddsCorrect::Update(float dt)
+void CAddsCorrect::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen())
-    {
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool press = m_Click.Update(held);
-    const engVector mouse = GetDesignMousePos();
+    const bool press = input.click;
+    const engVector mouse = input.mouse;
     SetElementCursor(HitTestElement(mouse, nullptr));
 
     for (int emitter : {m_FireEmitter, m_IdleEmitter, m_RightEmitter, m_WrongEmitter})
@@ -155,8 +160,8 @@ int CAddsCorrect::Update(float dt)
     {
         if (press)
         {
-            m_HeldElement = m_SecondElement ? m_SecondElement : HitTestElement(mouse, nullptr);
-            if (m_HeldElement)
+            m_Carried = IndexOf(HitTestElement(mouse, nullptr));
+            if (m_Carried >= 0)
                 m_CarryState = kCarrying;
         }
     }
@@ -169,47 +174,40 @@ int CAddsCorrect::Update(float dt)
             if (IsOnTarget(mouse))
                 m_CarryState = kDropped;
             else
-                m_HeldElement = m_SecondElement = nullptr;
+                m_Carried = -1;
         }
     }
     if (m_CarryState == kDropped)
     {
         m_CarryState = kCarryNone;
-        const int index = m_HeldElement ? static_cast<int>(m_HeldElement - Elements().data()) : -1;
-        if (m_HeldElement && index == m_Wanted)
+        TSpriteStates* carried = ElementAt(m_Carried);
+        if (carried && m_Carried == m_Wanted)
         {
             m_EffectState = kEffectRight;
-            PlayNamedSound(m_HeldElement->user_sound1);
-            ++m_RightCount;
+            PlayNamedSound(carried->user_sound1);
+            m_RightCount = SaturatingAdd(m_RightCount, 1);
         }
         else
         {
             m_EffectState = kEffectWrong;
-            if (m_HeldElement)
-                PlayNamedSound(m_HeldElement->user_sound2);
+            if (carried)
+                PlayNamedSound(carried->user_sound2);
             m_RightCount = 0;
         }
         ChooseWanted();
-        m_HeldElement = m_SecondElement = nullptr;
+        m_Carried = -1;
     }
     m_Solved = IsSolvedPlayable();
-    CTemplateMiniGame::Update(dt);
-    SetHintButtonLast(m_Solved);
-    return 0;
+    RunElementMachine(input.held, press, true, dt);
 }
 
-void CAddsCorrect::Render()
+void CAddsCorrect::DrawBeneath()
 {
-    CFieldMiniGame::Render();
     const engVector origin = m_Puzzle.field_data.position;
     const float alpha = std::clamp(m_Alpha, 0.0f, 255.0f);
-    if (m_Wanted >= 0 && m_Wanted < static_cast<int>(Elements().size()))
-    {
-        const TSpriteStates& wanted = Elements()[static_cast<size_t>(m_Wanted)];
-        if (wanted.iconSprite)
-            DrawSpriteTinted(wanted.iconSprite, origin.x + wanted.icon_position.x, origin.y + wanted.icon_position.y, 0.0f,
-                             1.0f, 1.0f, WhiteWithAlpha(alpha));
-    }
+    if (const TSpriteStates* wanted = ElementAt(m_Wanted); wanted && wanted->iconSprite)
+        DrawSpriteTinted(wanted->iconSprite, origin.x + wanted->icon_position.x, origin.y + wanted->icon_position.y, 0.0f,
+                         1.0f, 1.0f, WhiteWithAlpha(alpha));
     const int cap = static_cast<int>(alpha);
     const auto draw = [&](int emitter, const engVector& at) {
         if (emitter < 0)
@@ -221,11 +219,14 @@ void CAddsCorrect::Render()
     draw(m_IdleEmitter, m_Words.steam_position);
     draw(m_RightEmitter, m_Words.steam_position);
     draw(m_WrongEmitter, m_Words.steam_position);
-    CTemplateMiniGame::Render();
-    if (m_HeldElement && m_HeldElement->dropSprite)
+}
+
+void CAddsCorrect::DrawExtras()
+{
+    if (const TSpriteStates* carried = ElementAt(m_Carried); carried && carried->dropSprite)
     {
         const engVector mouse = GetDesignMousePos();
-        DrawSpriteTinted(m_HeldElement->dropSprite, mouse.x, mouse.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(alpha));
+        DrawSpriteTinted(carried->dropSprite, mouse.x, mouse.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(std::clamp(m_Alpha, 0.0f, 255.0f)));
     }
 }
 

@@ -3,11 +3,11 @@
 // the cursor) and drops it with another press on the target area, the opaque pixels of
 // "mask_boiler" drawn with its hot spot at the field position. The right element counts, a wrong
 // one sets the count back to 0; "max_count" right drops in a row win. Fire and steam effects
-// play throughout. The game keeps no saved state. Game thread only.
+// play throughout; the elements run the template's element machine on the same new press. The
+// game keeps no saved state. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
 
 class CAddsCorrect : public CTemplateMiniGame
 {
@@ -26,19 +26,21 @@ public:
         kDropped = 2,
     };
 
-    CAddsCorrect() = default;
+    CAddsCorrect();
     // Destroys the four emitters.
     ~CAddsCorrect() override;
 
-    // The field's Init only.
+    // The field's Init only (not the word game's), then the opening click is not the game's.
     bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
     // Elements back to their start, nothing carried, the effects interrupted; the count and the
     // wanted element stay.
-    void Reset() override;
-    char* Serialize() override { return nullptr; }
-    bool Deserialize(const char*) override { return false; }
+    void ResetPlay() override;
+    // The cursor, the effects, the carry and the drop, then the element machine.
+    void Step(const TMiniInput& input, float dt) override;
+    // The wanted element's icon and the four effects, under the elements.
+    void DrawBeneath() override;
+    // The carried element's drop picture at the pointer.
+    void DrawExtras() override;
     // The template's load, the four emitters made anew, the first wanted element.
     bool LoadDescription(const char* path) override;
     // "max_count" right drops in a row; never without a description.
@@ -56,7 +58,8 @@ public:
     float m_EffectTimer = 0.0f;
     int m_Wanted = -1;
     int m_RightCount = 0;
-    TClickEdge m_Click{EClickEdge::NewFromHeld};
+    // The carried element's index; -1 for none.
+    int m_Carried = -1;
     int m_EffectState = kEffectIdle;
     int m_CarryState = kCarryNone;
 

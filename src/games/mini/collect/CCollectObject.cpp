@@ -3,15 +3,10 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
-#include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/hidden/hints/HintButton.h"
 #include "games/mini/collect/CollectGamesReport.h"
@@ -25,6 +20,21 @@ namespace
 constexpr int kNoParent = INT_MAX;
 constexpr float kFlightSpeed = 1.0f;
 
+// A press on a collector, picked with its turn undone, catches; the objects run only past the
+// delay and while no dialog is open.
+constexpr TMiniGameRow kCollectObjectRow = {
+    .name = "CCollectObject",
+    .field = EFieldStep::Never,
+    .delay = EStartDelay::MoreThan,
+    .delayMs = CCollectObject::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::Numbered,
+    .pickTurned = true,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .hint = EHintStep::EveryFrame,
+    .kept = EKeptContainer::Points,
+};
 
 // The unit vector of v; a zero vector stays zero.
 engVector UnitOf(const engVector& v)
@@ -34,16 +44,7 @@ engVector UnitOf(const engVector& v)
 }
 } // namespace
 
-CCollectObject::~CCollectObject()
-{
-    SetHintButtonState(0);
-}
-
-bool CCollectObject::Init()
-{
-    CFindWords::Init();
-    return true;
-}
+CCollectObject::CCollectObject() : CTemplateMiniGame(kCollectObjectRow) {}
 
 engVector CCollectObject::CatchPoint(const TSpriteStates& collector)
 {
@@ -87,14 +88,13 @@ void CCollectObject::PutObjectsOnCurve()
     {
         e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
         if (e.mutex == kObjectMutex)
-            m_Travelling.push_back({&e, e.min_height});
+            m_Travelling.push_back({IndexOf(&e), e.min_height});
     }
 }
 
 bool CCollectObject::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    m_Hovered = nullptr;
     m_Phase = kPlaying;
     m_Movies.Take(Elements(), GetGameNumber());
     LinkParents();
@@ -110,7 +110,7 @@ bool CCollectObject::LoadDescription(const char* path)
                   GetGameNumber());
     for (TTraveller& traveller : m_Travelling)
     {
-        TSpriteStates& e = *traveller.object;
+        TSpriteStates& e = *ElementAt(traveller.object);
         if (!std::isfinite(e.speed) || !std::isfinite(e.min_height))
         {
             EngineLog("CCollectObject game_n=%d: object %d has a speed or start that is no number; it stands at 0",
@@ -120,11 +120,10 @@ bool CCollectObject::LoadDescription(const char* path)
         }
     }
     MoveObjects();
-    m_StartTime = MiniGameNowMs();
     return loaded;
 }
 
-void CCollectObject::Reset()
+void CCollectObject::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
@@ -137,7 +136,6 @@ void CCollectObject::Reset()
             traveller.t = 0.0f;
     m_Movies.Rewind();
     m_Phase = kPlaying;
-    m_Hovered = nullptr;
 }
 
 void CCollectObject::MoveObjects()
@@ -147,7 +145,7 @@ void CCollectObject::MoveObjects()
     const float k = m_Path.segmentCount;
     for (TTraveller& traveller : m_Travelling)
     {
-        TSpriteStates& e = *traveller.object;
+        TSpriteStates& e = *ElementAt(traveller.object);
         const float weight = m_Path.GetSegmentWeight(traveller.t);
         float t = traveller.t + e.speed / weight;
         // The curve is a loop; a speed of more than a lap a step still lands inside it.
@@ -161,38 +159,21 @@ void CCollectObject::MoveObjects()
     }
 }
 
-TSpriteStates* CCollectObject::FindCollectorAtPoint(const engVector& point)
-{
-    const engVector origin = m_Puzzle.field_data.position;
-    std::vector<TSpriteStates>& elements = Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-    {
-        if (it->mutex != kCollectorMutex)
-            continue;
-        engVector absolute;
-        it->GetAbsolutePosition(absolute);
-        const engVector turned = RotatePointAround(absolute, point - origin, it->angle) + origin;
-        if (HitTestElement(turned, &*it))
-            return &*it;
-    }
-    return nullptr;
-}
-
 void CCollectObject::Catch(TSpriteStates& collector)
 {
     const engVector at = CatchPoint(collector);
     const auto caught = std::find_if(m_Travelling.begin(), m_Travelling.end(), [&](const TTraveller& traveller) {
-        return (traveller.object->position - at).Length() < collector.min_length;
+        return (ElementAt(traveller.object)->position - at).Length() < collector.min_length;
     });
     if (caught == m_Travelling.end())
         return;
-    TSpriteStates& object = *caught->object;
+    TSpriteStates& object = *ElementAt(caught->object);
     const engVector along = UnitOf(collector.need_position - collector.icon_position);
     object.position = at;
     object.angle = GetVectorAngle(along);
     std::vector<TFlight>& stack = m_Collected[collector.paint];
     const float n = static_cast<float>(stack.size());
-    stack.push_back({&object, collector.position + collector.icon_position + along * (n * collector.max_height), false});
+    stack.push_back({caught->object, collector.position + collector.icon_position + along * (n * collector.max_height), false});
     m_Travelling.erase(caught);
 }
 
@@ -204,9 +185,10 @@ bool CCollectObject::MoveFlights(float dt)
     {
         for (TFlight& flight : stack)
         {
-            flight.landed = !MovePointToward(flight.object->position, flight.target, kFlightSpeed, dt);
+            TSpriteStates& object = *ElementAt(flight.object);
+            flight.landed = !MovePointToward(object.position, flight.target, kFlightSpeed, dt);
             allLanded = allLanded && flight.landed;
-            if (flight.landed && flight.object->paint != kind)
+            if (flight.landed && object.paint != kind)
             {
                 wrongLanded = true;
                 break;
@@ -226,35 +208,10 @@ bool CCollectObject::MoveFlights(float dt)
     return false;
 }
 
-int CCollectObject::Update(float dt)
+void CCollectObject::Step(const TMiniInput& input, float dt)
 {
-    EngineRef engine;
-    const bool pressed = engine && engine->Input_WasKeyPressed(1);
-    if (!m_InputReady)
-    {
-        if (static_cast<uint32_t>(MiniGameNowMs() - m_StartTime) <= kInputDelayMs)
-        {
-            SetHintButtonLast(m_Solved);
-            return 0;
-        }
-        m_InputReady = true;
-    }
-    if (IsMiniGameFrozen())
-    {
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
     m_Movies.Update(dt);
-    TSpriteStates* under = FindCollectorAtPoint(GetDesignMousePos());
-    SetElementCursor(under);
-    if (under && under->mutex != 0 && under->currentState < 2)
-        SetElementState(under, 2);
-    if (m_Hovered && m_Hovered != under && m_Hovered->currentState < 3)
-        SetElementState(m_Hovered, 1);
-    m_Hovered = under;
-
     m_FixedStep.Advance(dt, [this](float) { MoveObjects(); });
-
     if (m_Phase == kWon)
     {
         if (!m_Solved)
@@ -263,44 +220,19 @@ int CCollectObject::Update(float dt)
             PlayNamedSound(m_Words.sound_win);
         }
     }
-    else if (under && pressed)
+    else if (input.under && input.click)
     {
-        PlayNamedSound(under->press_sound);
-        Catch(*under);
+        PlayNamedSound(input.under->press_sound);
+        Catch(*input.under);
     }
-    if (MoveFlights(dt))
-        return 0;
-    SetHintButtonLast(m_Solved);
-    return 0;
+    MoveFlights(dt);
 }
 
-void CCollectObject::Render()
+void CCollectObject::DrawAfter(int index)
 {
-    const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
-    const uint32_t white = (static_cast<uint32_t>(gameAlpha) << 24) | 0xFFFFFFu;
-    const engVector origin = m_Puzzle.field_data.position;
-    std::vector<TSpriteStates>& elements = Elements();
-    for (size_t i = 0; i < elements.size(); ++i)
-    {
-        TSpriteStates& e = elements[i];
-        engVector at;
-        e.GetAbsolutePosition(at);
-        at += origin;
-        if (e.visible && !e.statesSprites.empty() && e.statesSprites.front())
-            DrawSpriteTinted(e.statesSprites.front(), at.x, at.y, e.angle, 1.0f, 1.0f, white);
-        m_Movies.Draw(i, at, gameAlpha);
-    }
-}
-
-char* CCollectObject::Serialize()
-{
-    return SerializePoints({});
-}
-
-bool CCollectObject::Deserialize(const char* text)
-{
-    std::vector<engVector> dropped;
-    return DeserializePoints(text, &dropped);
+    engVector at;
+    ElementAt(index)->GetAbsolutePosition(at);
+    m_Movies.Draw(static_cast<size_t>(index), at + m_Puzzle.field_data.position, std::clamp(m_Alpha, 0.0f, 255.0f));
 }
 
 std::string CCollectObject::ReportForTests(const std::string& question)
@@ -308,13 +240,14 @@ std::string CCollectObject::ReportForTests(const std::string& question)
     if (question != "collect")
         return CTemplateMiniGame::ReportForTests(question);
     // Objects and collectors; a collector's target is its catch point.
-    return ReportCollectGame(*this, " kind=curve", m_Phase, m_InputReady,
+    return ReportCollectGame(*this, " kind=curve", m_Phase, IsStartDelayOver(),
                              [this](TSpriteStates& e, const engVector& origin, TCollectPiece* piece) {
                                  piece->role = e.mutex == kObjectMutex ? 'o' : e.mutex == kCollectorMutex ? 'c' : '-';
                                  if (piece->role == 'c')
                                      piece->target = origin + CatchPoint(e);
+                                 const int index = static_cast<int>(&e - Elements().data());
                                  for (size_t k = 0; k < m_Travelling.size(); ++k)
-                                     if (m_Travelling[k].object == &e)
+                                     if (m_Travelling[k].object == index)
                                          piece->travel = static_cast<int>(k);
                              });
 }

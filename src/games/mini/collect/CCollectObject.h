@@ -5,7 +5,9 @@
 // collector's stack ("icon_position", then "max_height" apart). An object of another kind than
 // the collector's "paint" sets the whole game back when it lands. Won once the curve is empty
 // and every flight has landed on its own kind. An element whose "movie" names a declared movie
-// shows it where it is drawn. Nothing of the play is saved. Game thread only.
+// shows it where it is drawn. A catch is the button going down over a collector, its turn
+// undone; input opens once more than 700 ms of game time have passed since the load. Nothing
+// of the play is saved. Game thread only.
 #pragma once
 
 #include "data/TBezierPath.h"
@@ -25,59 +27,50 @@ public:
     static constexpr int kCollectorMutex = 1000;
     static constexpr uint32_t kInputDelayMs = 700;
 
-    // An object on the curve and its curve parameter (0 .. the number of segments).
+    // An object (its element index) on the curve and its curve parameter (0 .. the number of
+    // segments).
     struct TTraveller
     {
-        TSpriteStates* object = nullptr;
+        int object = -1;
         float t = 0.0f;
     };
-    // A caught object on its way to (or resting at) its place in a collector's stack.
+    // A caught object (its element index) on its way to (or resting at) its place in a
+    // collector's stack.
     struct TFlight
     {
-        TSpriteStates* object = nullptr;
+        int object = -1;
         engVector target;
         bool landed = false;
     };
 
-    CCollectObject() = default;
-    // Sets the hint button back to state 0.
-    ~CCollectObject() override;
+    CCollectObject();
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
-    bool IsWon() override { return m_Solved; }
-    bool IsFinished() override { return m_Solved; }
     bool IsSolved() override { return m_Solved; }
     // Curve and objects empty, every element back at its start, the phase 0; the solved flag
     // stays.
-    void Reset() override;
-    // An empty point list: the play is not kept.
-    char* Serialize() override;
-    // Reads such a document and drops it: a restored game starts from its description.
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
     // The template's load, the element movies, the parent links, start angles and curve
     // parameters, the curve, and one move of the objects; the load's answer.
     bool LoadDescription(const char* path) override;
+    // The movies and the objects move on; a press on a collector catches; the flights land.
+    void Step(const TMiniInput& input, float dt) override;
+    // Only collectors are picked.
+    bool IsPickable(const TSpriteStates& e) override { return e.mutex == kCollectorMutex; }
+    // The element's movie where it is drawn.
+    void DrawAfter(int index) override;
 
-    // The topmost collector under the design point, each tested with its turn undone.
-    TSpriteStates* FindCollectorAtPoint(const engVector& point);
     // One step of every travelling object along the curve. Without segments nothing moves.
     void MoveObjects();
     // The catch point of a collector, relative to the field.
     static engVector CatchPoint(const TSpriteStates& collector);
 
     int m_Phase = kPlaying;
-    // The millisecond clock (MiniGameNowMs) at the end of the last load.
-    uint32_t m_StartTime = 0;
-    bool m_InputReady = false;
-    TSpriteStates* m_Hovered = nullptr;
     TBezierPath m_Path;
     // In element order.
     std::vector<TTraveller> m_Travelling;
     // By the collector's "paint", in arrival order.
     std::map<int, std::vector<TFlight>> m_Collected;
-    // By element index; advanced by every update past the input pause, rewound by Reset.
+    // By element index; advanced by every frame past the input pause, rewound by Reset.
     TElementMovies m_Movies;
 
 private:

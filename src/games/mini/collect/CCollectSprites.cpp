@@ -6,14 +6,12 @@
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintButton.h"
 #include "games/mini/collect/CollectGamesReport.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,18 +21,23 @@ namespace
 constexpr float kTileQuarterTurn = 1.5707964f;
 constexpr float kTileDegree = 3.1415927f / 180.0f;
 
+// A press over a shown numbered element; the game hovers itself (a swap button lights its
+// tiles); nothing, not even the hint button, under a dialog or the delay.
+constexpr TMiniGameRow kCollectSpritesRow = {
+    .name = "CCollectSprites",
+    .field = EFieldStep::Never,
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CCollectSprites::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .cursor = true,
+    .hint = EHintStep::WhenOpen,
+    .kept = EKeptContainer::Ints,
+    .keptReadsBack = false,
+};
 } // namespace
 
-CCollectSprites::~CCollectSprites()
-{
-    SetHintButtonState(0);
-}
-
-bool CCollectSprites::Init()
-{
-    CFindWords::Init();
-    return true;
-}
+CCollectSprites::CCollectSprites() : CTemplateMiniGame(kCollectSpritesRow) {}
 
 float CCollectSprites::TurnSpeed() const
 {
@@ -65,26 +68,16 @@ bool CCollectSprites::LoadDescription(const char* path)
                   GetGameNumber(), static_cast<double>(m_Words.step));
     StartTiles();
     m_Phase = kIdle;
-    m_Hovered = m_TileA = m_TileB = nullptr;
+    m_HoverIndex = m_TileA = m_TileB = -1;
     m_HoverSoundPlayed = false;
-    m_StartTime = MiniGameNowMs();
     return loaded;
 }
 
-void CCollectSprites::Reset()
+void CCollectSprites::ResetPlay()
 {
     StartTiles();
     m_Phase = kIdle;
-    m_TileA = m_TileB = nullptr;
-}
-
-TSpriteStates* CCollectSprites::FindElementAtPoint(const engVector& point)
-{
-    std::vector<TSpriteStates>& elements = Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->mutex != 0 && it->visible && HitTestElement(point, &*it))
-            return &*it;
-    return nullptr;
+    m_TileA = m_TileB = -1;
 }
 
 bool CCollectSprites::IsTileHome(const TSpriteStates& tile)
@@ -119,29 +112,31 @@ void CCollectSprites::ChooseSwapTiles(const TSpriteStates& button)
         return;
     const float angleA = DegreesToRadians(static_cast<float>(button.first_angle));
     const float angleB = DegreesToRadians(static_cast<float>(button.need_angle));
-    TSpriteStates* a = nullptr;
-    TSpriteStates* b = nullptr;
-    for (TSpriteStates& e : Elements())
+    int a = -1;
+    int b = -1;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
     {
+        const TSpriteStates& e = *ElementAt(i);
         if (!IsTile(e))
             continue;
         if (e.paint == button.vector_int[0] && AreAnglesEqual(e.angle, angleA, kPickTolerance))
-            a = &e;
+            a = i;
         if (e.paint == button.vector_int[1] && AreAnglesEqual(e.angle, angleB, kPickTolerance))
-            b = &e;
+            b = i;
     }
-    if (a)
+    if (a >= 0)
         m_TileA = a;
-    if (b)
+    if (b >= 0)
         m_TileB = b;
-    if (m_TileA && m_TileB)
-        for (TSpriteStates* tile : {m_TileA, m_TileB})
-            if (tile->currentState < 3)
-                SetElementState(tile, 2);
+    if (m_TileA >= 0 && m_TileB >= 0)
+        for (int tile : {m_TileA, m_TileB})
+            if (ElementAt(tile)->currentState < 3)
+                SetElementState(ElementAt(tile), 2);
 }
 
-void CCollectSprites::Hover(TSpriteStates& under)
+void CCollectSprites::Hover(int index)
 {
+    TSpriteStates& under = *ElementAt(index);
     if (!IsTile(under) && under.currentState < 2)
     {
         if (!m_HoverSoundPlayed)
@@ -151,16 +146,18 @@ void CCollectSprites::Hover(TSpriteStates& under)
         }
         SetElementState(&under, 2);
     }
-    const bool bothPicked = m_TileA && m_TileB && m_TileA->currentState == 3 && m_TileB->currentState == 3;
+    const TSpriteStates* tileA = ElementAt(m_TileA);
+    const TSpriteStates* tileB = ElementAt(m_TileB);
+    const bool bothPicked = tileA && tileB && tileA->currentState == 3 && tileB->currentState == 3;
     if (under.mutex == kSwapMutex && !bothPicked)
     {
         // A choice carries over frames only while the same button stays under the pointer.
-        if (m_Hovered != &under)
-            m_TileA = m_TileB = nullptr;
+        if (m_HoverIndex != index)
+            m_TileA = m_TileB = -1;
         ChooseSwapTiles(under);
         return;
     }
-    m_TileA = m_TileB = nullptr;
+    m_TileA = m_TileB = -1;
     bool anyTile = false;
     for (TSpriteStates& e : Elements())
     {
@@ -182,8 +179,8 @@ void CCollectSprites::PlayWinFor(int group)
 
 void CCollectSprites::Swap()
 {
-    TSpriteStates& a = *m_TileA;
-    TSpriteStates& b = *m_TileB;
+    TSpriteStates& a = *ElementAt(m_TileA);
+    TSpriteStates& b = *ElementAt(m_TileB);
     engVector aAt;
     a.GetAbsolutePosition(aAt);
     const int aPaint = a.paint;
@@ -205,13 +202,13 @@ void CCollectSprites::Press(TSpriteStates& element)
     PlayNamedSound(element.press_sound);
     if (element.mutex == kTurnMutex)
     {
-        m_TurningGroup = element.id - 100;
+        m_TurningGroup = SaturatingAdd(element.id, -100);
         for (TSpriteStates& e : Elements())
             if (IsTile(e) && e.paint == m_TurningGroup)
                 e.spareAngle = e.angle + kTileQuarterTurn;
         m_Phase = kTurning;
     }
-    else if (element.mutex == kSwapMutex && element.vector_int.size() >= 2 && m_TileA && m_TileB)
+    else if (element.mutex == kSwapMutex && element.vector_int.size() >= 2 && m_TileA >= 0 && m_TileB >= 0)
     {
         Swap();
     }
@@ -244,25 +241,20 @@ bool CCollectSprites::Turn(float dt)
     return false;
 }
 
-int CCollectSprites::Update(float dt)
+void CCollectSprites::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen() || static_cast<uint32_t>(MiniGameNowMs() - m_StartTime) < kInputDelayMs)
-        return 0;
-    EngineRef engine;
-    const bool click = engine && engine->Input_WasKeyPressed(1);
-    TSpriteStates* under = FindElementAtPoint(GetDesignMousePos());
-    SetElementCursor(under);
-    if (under)
-        Hover(*under);
-    if (m_Hovered && m_Hovered != under && m_Hovered->currentState < 3)
-        SetElementState(m_Hovered, 1);
-    m_Hovered = under;
+    if (input.under)
+        Hover(input.underIndex);
+    TSpriteStates* before = ElementAt(m_HoverIndex);
+    if (before && m_HoverIndex != input.underIndex && before->currentState < 3)
+        SetElementState(before, 1);
+    m_HoverIndex = input.underIndex;
 
     switch (m_Phase)
     {
     case kIdle:
-        if (click && under)
-            Press(*under);
+        if (input.click && input.under)
+            Press(*input.under);
         break;
     case kTurning:
         if (Turn(dt))
@@ -276,18 +268,6 @@ int CCollectSprites::Update(float dt)
     default:
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
-}
-
-void CCollectSprites::Render()
-{
-    DrawShownElements(*this);
-}
-
-char* CCollectSprites::Serialize()
-{
-    return SerializeInts({});
 }
 
 std::string CCollectSprites::ReportForTests(const std::string& question)
@@ -295,8 +275,7 @@ std::string CCollectSprites::ReportForTests(const std::string& question)
     if (question != "collect")
         return CTemplateMiniGame::ReportForTests(question);
     // Tiles, turn buttons and swap buttons.
-    const bool ready = static_cast<uint32_t>(MiniGameNowMs() - m_StartTime) >= kInputDelayMs;
-    return ReportCollectGame(*this, " kind=groups", m_Phase, ready, [](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
+    return ReportCollectGame(*this, " kind=groups", m_Phase, IsStartDelayOver(), [](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
         piece->role = e.mutex == kTileMutex ? 't' : e.mutex == kTurnMutex ? 'r' : e.mutex == kSwapMutex ? 'w' : '-';
         piece->right = piece->role == 't' && IsTileHome(e);
     });

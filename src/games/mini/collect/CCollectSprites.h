@@ -4,7 +4,8 @@
 // standing at its "first_angle" with the tile of B at its "need_angle" (within 10 degrees),
 // places, groups and angles. Solved when every tile stands on its "need_position" at its
 // "need_angle" (within 5 degrees). A tile keeps its start group in "parent" and its target angle
-// in spareAngle. Input waits 700 ms after loading. Nothing of the play is saved. Game thread only.
+// in spareAngle. A click is the button going down; input waits 700 ms of game time after loading.
+// Nothing of the play is saved. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -24,27 +25,16 @@ public:
     static constexpr float kPickTolerance = 3.1415927f / 18.0f;
     static constexpr float kHomeTolerance = 3.1415927f / 36.0f;
 
-    CCollectSprites() = default;
-    // Sets the hint button back to state 0.
-    ~CCollectSprites() override;
+    CCollectSprites();
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
-    bool IsWon() override { return m_Solved; }
-    bool IsFinished() override { return m_Solved; }
     bool IsSolved() override { return m_Solved; }
     // Every tile back in its start group, place and angle; the phase 0.
-    void Reset() override;
-    // An empty integer list.
-    char* Serialize() override;
-    // Nothing is restored: false.
-    bool Deserialize(const char*) override { return false; }
+    void ResetPlay() override;
     bool LoadDescription(const char* path) override;
+    // Hover (swap buttons choose their tiles), then the phase's rule.
+    void Step(const TMiniInput& input, float dt) override;
 
     static bool IsTile(const TSpriteStates& e) { return e.mutex == kTileMutex; }
-    // The topmost visible numbered element under the design point.
-    TSpriteStates* FindElementAtPoint(const engVector& point);
     static bool IsTileHome(const TSpriteStates& tile);
     bool IsGroupHome(int group);
     // Tiles at home take state 3, the others state 1; true when all are home.
@@ -53,17 +43,16 @@ public:
     float TurnSpeed() const;
 
     int m_Phase = kIdle;
-    // The millisecond clock (MiniGameNowMs) at the end of the last load.
-    uint32_t m_StartTime = 0;
-    TSpriteStates* m_Hovered = nullptr;
-    TSpriteStates* m_TileA = nullptr;
-    TSpriteStates* m_TileB = nullptr;
+    // Element indices; -1 for none.
+    int m_HoverIndex = -1;
+    int m_TileA = -1;
+    int m_TileB = -1;
     int m_TurningGroup = 0;
     bool m_HoverSoundPlayed = false;
 
 private:
     void StartTiles();
-    void Hover(TSpriteStates& under);
+    void Hover(int under);
     void ChooseSwapTiles(const TSpriteStates& button);
     void Press(TSpriteStates& element);
     void Swap();

@@ -2,19 +2,15 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
-#include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintButton.h"
 #include "games/mini/collect/CollectGamesReport.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,18 +19,23 @@ namespace
 {
 constexpr float kLauncherDegree = 3.1415927f / 180.0f;
 
+// A press over a shown numbered element; the game hovers itself (with a sound); nothing, not
+// even the hint button, under a dialog or the delay.
+constexpr TMiniGameRow kCollectSprites2Row = {
+    .name = "CCollectSprites_2",
+    .field = EFieldStep::Never,
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CCollectSprites_2::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .cursor = true,
+    .hint = EHintStep::WhenOpen,
+    .kept = EKeptContainer::Ints,
+    .keptReadsBack = false,
+};
 } // namespace
 
-CCollectSprites_2::~CCollectSprites_2()
-{
-    SetHintButtonState(0);
-}
-
-bool CCollectSprites_2::Init()
-{
-    CFindWords::Init();
-    return true;
-}
+CCollectSprites_2::CCollectSprites_2() : CTemplateMiniGame(kCollectSprites2Row) {}
 
 float CCollectSprites_2::SpeedStep() const
 {
@@ -74,27 +75,17 @@ bool CCollectSprites_2::LoadDescription(const char* path)
         EngineLog("CCollectSprites_2 game_n=%d: no element has the target's id %d; every shot misses", GetGameNumber(),
                   kTargetId);
     m_Phase = kIdle;
-    m_Hovered = m_Flying = m_Launcher = nullptr;
+    m_HoverIndex = m_Flying = m_Launcher = -1;
     m_Outbound = true;
-    m_StartTime = MiniGameNowMs();
     return loaded;
 }
 
-void CCollectSprites_2::Reset()
+void CCollectSprites_2::ResetPlay()
 {
     StartPieces();
     m_Phase = kIdle;
-    m_Flying = m_Launcher = nullptr;
+    m_Flying = m_Launcher = -1;
     m_Outbound = true;
-}
-
-TSpriteStates* CCollectSprites_2::FindElementAtPoint(const engVector& point)
-{
-    std::vector<TSpriteStates>& elements = Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->mutex != 0 && it->visible && HitTestElement(point, &*it))
-            return &*it;
-    return nullptr;
 }
 
 bool CCollectSprites_2::HasEnoughLanded()
@@ -118,33 +109,35 @@ bool CCollectSprites_2::IsHit(const TSpriteStates& piece, const TSpriteStates& l
     return AreAnglesEqual(b, a, kHitTolerance);
 }
 
-void CCollectSprites_2::Press(TSpriteStates& element)
+void CCollectSprites_2::Press(int index)
 {
+    TSpriteStates& element = *ElementAt(index);
     PlayNamedSound(element.press_sound);
     if (IsTurnButton(element))
     {
         const float step = static_cast<float>(element.need_angle) * kLauncherDegree;
         element.spareAngle = element.angle + step;
         for (TSpriteStates& e : Elements())
-            if (IsPiece(e) && e.paint + 100 == element.id)
+            if (IsPiece(e) && SaturatingAdd(e.paint, 100) == element.id)
                 e.spareAngle = e.angle + step;
         PlayNamedSound(element.move_sound);
         m_Phase = kTurning;
     }
     else if (element.mutex == kLaunchMutex && element.vector_int.size() >= 2)
     {
-        m_Flying = nullptr;
+        m_Flying = -1;
         const float at = DegreesToRadians(static_cast<float>(element.first_angle));
-        for (TSpriteStates& e : Elements())
+        for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
         {
+            const TSpriteStates& e = *ElementAt(i);
             if (IsPiece(e) && e.paint == element.vector_int[0] && AreAnglesEqual(e.angle, at, kPickTolerance))
             {
-                m_Flying = &e;
+                m_Flying = i;
                 m_LaunchTarget = e.position + engVector(e.min_height, 0.0f);
-                m_Launcher = &element;
+                m_Launcher = index;
             }
         }
-        if (m_Flying)
+        if (m_Flying >= 0)
         {
             m_Outbound = true;
             m_Phase = kFlying;
@@ -181,12 +174,14 @@ bool CCollectSprites_2::Turn(float dt)
 
 void CCollectSprites_2::Fly(float dt)
 {
-    if (!m_Flying || !m_Launcher)
+    TSpriteStates* flying = ElementAt(m_Flying);
+    const TSpriteStates* launcher = ElementAt(m_Launcher);
+    if (!flying || !launcher)
     {
         m_Phase = kIdle;
         return;
     }
-    TSpriteStates& piece = *m_Flying;
+    TSpriteStates& piece = *flying;
     const float speed = SpeedStep() / 10.0f;
     if (!m_Outbound)
     {
@@ -196,41 +191,37 @@ void CCollectSprites_2::Fly(float dt)
     }
     if (MovePointToward(piece.position, m_LaunchTarget, speed, dt))
         return;
-    if (!IsHit(piece, *m_Launcher))
+    if (!IsHit(piece, *launcher))
     {
         m_Outbound = false;
         return;
     }
     piece.paint = kLandedGroup;
-    piece.angle = piece.spareAngle = DegreesToRadians(static_cast<float>(m_Launcher->need_angle));
+    piece.angle = piece.spareAngle = DegreesToRadians(static_cast<float>(launcher->need_angle));
     piece.position = piece.need_position;
     SetElementState(&piece, 3);
-    m_Flying = nullptr;
+    m_Flying = -1;
     m_Phase = HasEnoughLanded() ? kWon : kIdle;
 }
 
-int CCollectSprites_2::Update(float dt)
+void CCollectSprites_2::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen() || static_cast<uint32_t>(MiniGameNowMs() - m_StartTime) < kInputDelayMs)
-        return 0;
-    EngineRef engine;
-    const bool click = engine && engine->Input_WasKeyPressed(1);
-    TSpriteStates* under = FindElementAtPoint(GetDesignMousePos());
-    SetElementCursor(under);
-    if (under && under->mutex != 0 && under->currentState < 2)
+    TSpriteStates* under = input.under;
+    if (under && under->currentState < 2)
     {
         PlayNamedSoundUnlessPlaying(under->user_sound_place);
         SetElementState(under, 2);
     }
-    if (m_Hovered && m_Hovered != under && m_Hovered->currentState < 3)
-        SetElementState(m_Hovered, 1);
-    m_Hovered = under;
+    TSpriteStates* before = ElementAt(m_HoverIndex);
+    if (before && m_HoverIndex != input.underIndex && before->currentState < 3)
+        SetElementState(before, 1);
+    m_HoverIndex = input.underIndex;
 
     switch (m_Phase)
     {
     case kIdle:
-        if (click && under)
-            Press(*under);
+        if (input.click && under)
+            Press(input.underIndex);
         break;
     case kTurning:
         if (!Turn(dt))
@@ -245,18 +236,6 @@ int CCollectSprites_2::Update(float dt)
     default:
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
-}
-
-void CCollectSprites_2::Render()
-{
-    DrawShownElements(*this);
-}
-
-char* CCollectSprites_2::Serialize()
-{
-    return SerializeInts({});
 }
 
 std::string CCollectSprites_2::ReportForTests(const std::string& question)
@@ -264,8 +243,7 @@ std::string CCollectSprites_2::ReportForTests(const std::string& question)
     if (question != "collect")
         return CTemplateMiniGame::ReportForTests(question);
     // The target, pieces, turn buttons and launchers.
-    const bool ready = static_cast<uint32_t>(MiniGameNowMs() - m_StartTime) >= kInputDelayMs;
-    return ReportCollectGame(*this, " kind=launchers max=" + std::to_string(m_Words.max_count), m_Phase, ready,
+    return ReportCollectGame(*this, " kind=launchers max=" + std::to_string(m_Words.max_count), m_Phase, IsStartDelayOver(),
                              [](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
                                  piece->role = e.id == kTargetId           ? 'g'
                                                : e.mutex == kPieceMutex  ? 'p'

@@ -6,7 +6,8 @@
 // faces the launcher's direction (the launcher's "need_angle"): the piece then takes its
 // "need_position", joins group 2 and turns with the target from then on. A miss flies back.
 // Won when "max_count" pieces have landed. A piece keeps its start group in "parent" and a
-// target angle in spareAngle. Nothing of the play is saved. Game thread only.
+// target angle in spareAngle. A click is the button going down; input waits 700 ms of game time
+// after loading. Nothing of the play is saved. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -29,29 +30,18 @@ public:
     static constexpr float kPickTolerance = 3.1415927f / 18.0f;
     static constexpr float kHitTolerance = 3.1415927f / 36.0f;
 
-    CCollectSprites_2() = default;
-    // Sets the hint button back to state 0.
-    ~CCollectSprites_2() override;
+    CCollectSprites_2();
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
-    bool IsWon() override { return m_Solved; }
-    bool IsFinished() override { return m_Solved; }
     bool IsSolved() override { return m_Solved; }
     // Every piece back in its start group, place and angle, the turn buttons at their first
     // angles; nothing in flight, the phase 0.
-    void Reset() override;
-    // An empty integer list.
-    char* Serialize() override;
-    // Nothing is restored: false.
-    bool Deserialize(const char*) override { return false; }
+    void ResetPlay() override;
     bool LoadDescription(const char* path) override;
+    // Hover with its sound, then the phase's rule.
+    void Step(const TMiniInput& input, float dt) override;
 
     static bool IsPiece(const TSpriteStates& e) { return e.mutex == kPieceMutex; }
     static bool IsTurnButton(const TSpriteStates& e) { return e.mutex == kTurnMutex; }
-    // The topmost visible numbered element under the design point.
-    TSpriteStates* FindElementAtPoint(const engVector& point);
     // At least "max_count" pieces have landed (never for a "max_count" below 1).
     bool HasEnoughLanded();
     // The piece's slot faces the launcher as the target stands now.
@@ -61,17 +51,16 @@ public:
     float SpeedStep() const;
 
     int m_Phase = kIdle;
-    // The millisecond clock (MiniGameNowMs) at the end of the last load.
-    uint32_t m_StartTime = 0;
-    TSpriteStates* m_Hovered = nullptr;
-    TSpriteStates* m_Flying = nullptr;
-    TSpriteStates* m_Launcher = nullptr;
+    // Element indices; -1 for none.
+    int m_HoverIndex = -1;
+    int m_Flying = -1;
+    int m_Launcher = -1;
     bool m_Outbound = true;
     engVector m_LaunchTarget;
 
 private:
     void StartPieces();
-    void Press(TSpriteStates& element);
+    void Press(int index);
     // True while a piece or a button still turns.
     bool Turn(float dt);
     void Fly(float dt);

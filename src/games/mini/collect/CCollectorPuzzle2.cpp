@@ -3,8 +3,6 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
-#include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
@@ -13,6 +11,7 @@
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/framework/ShownElements.h"
+#include "games/framework/TStateKeeper.h"
 #include "games/hidden/hints/HintButton.h"
 #include "games/mini/collect/CollectGamesReport.h"
 #include "gui/CLayeredMovie.h"
@@ -26,11 +25,24 @@ namespace
 {
 constexpr float kRestoreSnap = 0.01f;
 
+// A release over a numbered element is a click; the game hovers itself (a placed piece is no
+// hover), and no field step runs.
+constexpr TMiniGameRow kCollectorPuzzle2Row = {
+    .name = "CCollectorPuzzle2",
+    .field = EFieldStep::Never,
+    .delay = EStartDelay::MoreThan,
+    .delayMs = CCollectorPuzzle2::kInputDelayMs,
+    .edge = EClickEdge::Release,
+    .pick = EPointerPick::Numbered,
+    .hint = EHintStep::EveryFrame,
+    .kept = EKeptContainer::Points,
+};
 } // namespace
+
+CCollectorPuzzle2::CCollectorPuzzle2() : CTemplateMiniGame(kCollectorPuzzle2Row) {}
 
 CCollectorPuzzle2::~CCollectorPuzzle2()
 {
-    SetHintButtonState(0);
     ReleaseMovies();
 }
 
@@ -42,38 +54,31 @@ void CCollectorPuzzle2::ReleaseMovies()
     m_WrongMovie = m_RightMovie = m_RunningMovie = nullptr;
 }
 
-bool CCollectorPuzzle2::Init()
-{
-    CFindWords::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
-}
-
 bool CCollectorPuzzle2::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    m_Dragged = m_Hovered = nullptr;
+    m_Dragged = m_HoverIndex = -1;
     m_Phase = kIdle;
     m_GrabOffset = engVector();
-    m_Switch = FindElementByMutex(kSwitchMutex);
-    m_ModeElement = m_Switch ? FindElementByMutex(m_Switch->sequence) : nullptr;
-    if (loaded && m_Switch && !m_ModeElement)
+    m_Switch = IndexOf(FindElementByMutex(kSwitchMutex));
+    const TSpriteStates* toggle = ElementAt(m_Switch);
+    m_ModeElement = toggle ? IndexOf(FindElementByMutex(toggle->sequence)) : -1;
+    if (loaded && toggle && m_ModeElement < 0)
         EngineLog("CCollectorPuzzle2 game_n=%d: no element has the switch's sequence %d as its mutex; no piece can "
                   "be placed",
-                  GetGameNumber(), m_Switch->sequence);
+                  GetGameNumber(), toggle->sequence);
     // A second load (a restore) must not take the movies twice.
     ReleaseMovies();
     m_WrongMovie = g_MovieManager.CreateMovie(m_Words.steam_wrong_anim.c_str());
     m_RightMovie = g_MovieManager.CreateMovie(m_Words.steam_right_anim.c_str());
     RefreshPieces();
-    m_StartTime = MiniGameNowMs();
     m_ReturnSpeed = m_Words.step == 0.0f || !std::isfinite(m_Words.step) ? 1.0f : m_Words.step;
     return loaded;
 }
 
 void CCollectorPuzzle2::RefreshPieces()
 {
-    if (!m_ModeElement)
+    if (!ElementAt(m_ModeElement))
         return;
     for (TSpriteStates& e : Elements())
     {
@@ -97,15 +102,6 @@ bool CCollectorPuzzle2::AreAllPiecesPlaced()
                        [this](const TSpriteStates& e) { return !IsPiece(e) || IsPlaced(e); });
 }
 
-TSpriteStates* CCollectorPuzzle2::FindElementAtPoint(const engVector& point)
-{
-    std::vector<TSpriteStates>& elements = Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->mutex != 0 && HitTestElement(point, &*it))
-            return &*it;
-    return nullptr;
-}
-
 bool CCollectorPuzzle2::IsDropAccepted(const TSpriteStates& piece, const engVector& mouse)
 {
     bool there = false;
@@ -123,43 +119,46 @@ bool CCollectorPuzzle2::IsDropAccepted(const TSpriteStates& piece, const engVect
     {
         there = (piece.position - piece.need_position).Length() < m_Words.divide_min_lim;
     }
-    return there && m_ModeElement && piece.sequence == CurrentMode();
+    return there && ElementAt(m_ModeElement) && piece.sequence == CurrentMode();
 }
 
 void CCollectorPuzzle2::ToggleMode()
 {
-    if (!m_ModeElement || m_ModeElement->statesSprites.size() < 2)
+    TSpriteStates* mode = ElementAt(m_ModeElement);
+    if (!mode || mode->statesSprites.size() < 2)
         return;
-    std::swap(m_ModeElement->statesSprites[0], m_ModeElement->statesSprites[1]);
-    m_ModeElement->currentState = m_ModeElement->currentState == 0 ? 1 : 0;
+    std::swap(mode->statesSprites[0], mode->statesSprites[1]);
+    mode->currentState = mode->currentState == 0 ? 1 : 0;
 }
 
-void CCollectorPuzzle2::Reset()
+void CCollectorPuzzle2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
     {
-        if (&e != m_ModeElement)
+        TSpriteStates& e = *ElementAt(i);
+        if (i != m_ModeElement)
             SetElementState(&e, 1);
         e.position = e.startPosition;
         e.visible = true;
     }
-    if (m_ModeElement && m_ModeElement->currentState != 0)
+    if (CurrentMode() != 0)
         ToggleMode();
     m_Phase = kIdle;
-    m_Hovered = m_Dragged = nullptr;
+    m_HoverIndex = m_Dragged = -1;
     m_RunningMovie = nullptr;
     m_GrabOffset = engVector();
     RefreshPieces();
 }
 
-void CCollectorPuzzle2::ClickInIdle(TSpriteStates& element, const engVector& mouse)
+void CCollectorPuzzle2::ClickInIdle(int index, const engVector& mouse)
 {
+    TSpriteStates& element = *ElementAt(index);
     SetElementState(&element, 3);
     PlayNamedSound(element.press_sound);
-    if (&element == m_Switch)
+    if (index == m_Switch)
     {
         m_Phase = kSwitching;
-        if (!m_ModeElement)
+        if (!ElementAt(m_ModeElement))
             return;
         CLayeredMovie* movie = CurrentMode() == 0 ? m_RightMovie : m_WrongMovie;
         if (movie)
@@ -173,7 +172,7 @@ void CCollectorPuzzle2::ClickInIdle(TSpriteStates& element, const engVector& mou
     }
     else if (IsPiece(element) && !IsPlaced(element))
     {
-        m_Dragged = &element;
+        m_Dragged = index;
         m_Phase = kDragging;
         m_GrabOffset = mouse - element.position;
     }
@@ -181,13 +180,13 @@ void CCollectorPuzzle2::ClickInIdle(TSpriteStates& element, const engVector& mou
 
 void CCollectorPuzzle2::Drop(const engVector& mouse)
 {
-    TSpriteStates& piece = *m_Dragged;
+    TSpriteStates& piece = *ElementAt(m_Dragged);
     if (IsDropAccepted(piece, mouse))
     {
         PlayNamedSound(piece.user_sound1);
         piece.position = piece.need_position;
         m_Phase = kIdle;
-        m_Dragged = nullptr;
+        m_Dragged = -1;
         m_Solved = AreAllPiecesPlaced();
     }
     else
@@ -200,8 +199,9 @@ void CCollectorPuzzle2::Drop(const engVector& mouse)
 
 void CCollectorPuzzle2::UpdateSwitch(float dt)
 {
-    if (m_ModeElement)
-        m_ModeElement->visible = false;
+    TSpriteStates* mode = ElementAt(m_ModeElement);
+    if (mode)
+        mode->visible = false;
     if (m_RunningMovie)
     {
         CLayeredMovie::Update(m_RunningMovie, dt);
@@ -209,78 +209,61 @@ void CCollectorPuzzle2::UpdateSwitch(float dt)
             return;
         m_RunningMovie = nullptr;
     }
-    if (m_Switch)
-        SetElementState(m_Switch, 1);
-    if (m_ModeElement && m_ModeElement->statesSprites.size() >= 2)
+    SetElementState(ElementAt(m_Switch), 1);
+    if (mode && mode->statesSprites.size() >= 2)
     {
         ToggleMode();
         RefreshPieces();
     }
     m_Phase = kIdle;
-    if (m_ModeElement)
-        m_ModeElement->visible = true;
+    if (mode)
+        mode->visible = true;
 }
 
-int CCollectorPuzzle2::Update(float dt)
+void CCollectorPuzzle2::Step(const TMiniInput& input, float dt)
 {
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    if (!m_InputReady)
-    {
-        if (static_cast<uint32_t>(MiniGameNowMs() - m_StartTime) <= kInputDelayMs)
-        {
-            m_Click.Reset(held);
-            SetHintButtonLast(m_Solved);
-            return 0;
-        }
-        m_InputReady = true;
-    }
-    if (IsMiniGameFrozen())
-    {
-        // The dialog's press and release are not the game's click.
-        m_Click.Reset(held);
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    const bool click = m_Click.Update(held);
-    const engVector mouse = GetDesignMousePos();
-    TSpriteStates* under = FindElementAtPoint(mouse);
+    const engVector mouse = input.mouse;
+    TSpriteStates* under = input.under;
+    int underIndex = input.underIndex;
     if (under && IsPiece(*under) && IsPlaced(*under))
     {
         under = nullptr;
+        underIndex = -1;
     }
     else
     {
         SetElementCursor(under);
-        if (under && under != m_ModeElement && under->mutex != 0 && under->currentState < 2)
+        if (under && underIndex != m_ModeElement && under->currentState < 2)
             SetElementState(under, 2);
-        if (m_Hovered && m_Hovered != under && m_Hovered != m_ModeElement && m_Hovered->currentState < 3)
-            SetElementState(m_Hovered, 1);
-        m_Hovered = under;
+        TSpriteStates* before = ElementAt(m_HoverIndex);
+        if (before && m_HoverIndex != underIndex && m_HoverIndex != m_ModeElement && before->currentState < 3)
+            SetElementState(before, 1);
+        m_HoverIndex = underIndex;
     }
 
+    TSpriteStates* dragged = ElementAt(m_Dragged);
     switch (m_Phase)
     {
     case kIdle:
         // The mode element holds the mode in its state index: a click does not change it.
-        if (click && under && under->mutex != 0 && under != m_ModeElement)
-            ClickInIdle(*under, mouse);
+        if (input.click && under && underIndex != m_ModeElement)
+            ClickInIdle(underIndex, mouse);
         break;
     case kDragging:
-        if (!m_Dragged)
+        if (!dragged)
         {
             m_Phase = kIdle;
             break;
         }
-        m_Dragged->position = mouse - m_GrabOffset;
-        if (click)
+        dragged->position = mouse - m_GrabOffset;
+        if (input.click)
             Drop(mouse);
         break;
     case kReturning:
-        if (!m_Dragged || !MovePointToward(m_Dragged->position, m_Dragged->startPosition, m_ReturnSpeed, dt))
+        if (!dragged || !MovePointToward(dragged->position, dragged->startPosition, m_ReturnSpeed, dt))
         {
             m_Phase = kIdle;
-            m_Dragged = nullptr;
+            m_Dragged = -1;
             RefreshPieces();
         }
         break;
@@ -290,60 +273,37 @@ int CCollectorPuzzle2::Update(float dt)
     default:
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void CCollectorPuzzle2::Render()
+void CCollectorPuzzle2::DrawAfter(int index)
 {
     // The mode element's movie plays over it, under the elements after it.
-    DrawShownElements(*this, [this](int index) {
-        if (&Elements()[static_cast<size_t>(index)] == m_ModeElement && m_RunningMovie)
-            CLayeredMovie::Render(m_RunningMovie, &m_Words.steam_position, nullptr);
-    });
+    if (index == m_ModeElement && m_RunningMovie)
+        CLayeredMovie::Render(m_RunningMovie, &m_Words.steam_position, nullptr);
 }
 
-char* CCollectorPuzzle2::Serialize()
+void CCollectorPuzzle2::KeepState(TStateKeeper& keep)
 {
-    std::vector<engVector> points;
-    points.reserve(Elements().size());
-    for (const TSpriteStates& e : Elements())
-        points.push_back(&e == m_Dragged ? e.startPosition : e.position);
-    return SerializePoints(points);
-}
-
-bool CCollectorPuzzle2::Deserialize(const char* text)
-{
-    std::vector<engVector> points;
-    if (!DeserializePoints(text, &points))
-        return false;
-    if (std::any_of(points.begin(), points.end(),
-                    [](const engVector& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); }))
-    {
-        EngineLog("CCollectorPuzzle2 game_n=%d: the saved state holds a place that is no number; it is not used",
-                  GetGameNumber());
-        return false;
-    }
-    std::vector<TSpriteStates>& elements = Elements();
-    if (points.size() > elements.size())
-        EngineLog("CCollectorPuzzle2 game_n=%d: the saved state has %zu places for %zu elements; the rest are left out",
-                  GetGameNumber(), points.size(), elements.size());
-    const size_t count = std::min(points.size(), elements.size());
-    for (size_t i = 0; i < count; ++i)
-    {
-        TSpriteStates& e = elements[i];
-        e.position = points[i];
+    keep.EachElement([&](int index, TKeptItem& item) {
+        TSpriteStates& e = *ElementAt(index);
+        engVector at = index == m_Dragged ? e.startPosition : e.position;
+        const bool x = item.Float(at.x, "x");
+        const bool y = item.Float(at.y, "y");
+        if (!keep.Reading() || !x || !y)
+            return;
+        e.position = at;
         // The text keeps six digits: a piece saved on a target with more comes back onto it.
         if (IsPiece(e) && (e.position - e.need_position).Length() < kRestoreSnap)
             e.position = e.need_position;
-    }
+    });
+    if (!keep.Reading())
+        return;
     RefreshPieces();
     // Placed pieces take no click: a board restored with every piece home is solved, as its
     // last drop would have made it.
-    if (std::any_of(elements.begin(), elements.end(), [this](const TSpriteStates& e) { return IsPiece(e); }) &&
+    if (std::any_of(Elements().begin(), Elements().end(), [this](const TSpriteStates& e) { return IsPiece(e); }) &&
         AreAllPiecesPlaced())
         m_Solved = true;
-    return true;
 }
 
 std::string CCollectorPuzzle2::ReportForTests(const std::string& question)
@@ -351,13 +311,10 @@ std::string CCollectorPuzzle2::ReportForTests(const std::string& question)
     if (question != "collect")
         return CTemplateMiniGame::ReportForTests(question);
     // The mode, the carried element (-1 for none); pieces, the switch and the mode element.
-    int held = -1;
-    for (size_t i = 0; i < Elements().size(); ++i)
-        if (&Elements()[i] == m_Dragged)
-            held = static_cast<int>(i);
-    return ReportCollectGame(*this, " kind=modes mode=" + std::to_string(CurrentMode()) + " held=" + std::to_string(held),
-                             m_Phase, m_InputReady, [this](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
-                                 piece->role = &e == m_ModeElement ? 'm' : &e == m_Switch ? 's' : IsPiece(e) ? 'p' : '-';
+    return ReportCollectGame(*this, " kind=modes mode=" + std::to_string(CurrentMode()) + " held=" + std::to_string(m_Dragged),
+                             m_Phase, IsStartDelayOver(), [this](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
+                                 const int index = static_cast<int>(&e - Elements().data());
+                                 piece->role = index == m_ModeElement ? 'm' : index == m_Switch ? 's' : IsPiece(e) ? 'p' : '-';
                                  piece->right = piece->role == 'p' && IsPlaced(e);
                              });
 }

@@ -5,11 +5,12 @@
 // start. The switch (the first "mutex" 100) toggles the mode while a short movie plays; the
 // mode element (the first whose "mutex" is the switch's "sequence") keeps the mode as its state
 // index and shows it by its first two looks. Placed pieces of the other mode are hidden. Solved
-// when every piece is placed. Saved: one point per element, its position. Game thread only.
+// when every piece is placed. Input opens once more than 700 ms of game time have passed since
+// the load. Saved: one point per element, its position, a carried piece at its start. Game
+// thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
 
 #include <cstdint>
 
@@ -25,54 +26,47 @@ public:
     static constexpr int kSwitchMutex = 100;
     static constexpr uint32_t kInputDelayMs = 700;
 
-    CCollectorPuzzle2() = default;
-    // Hint button back to 0; the two switch movies given back.
+    CCollectorPuzzle2();
+    // The two switch movies given back.
     ~CCollectorPuzzle2() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
-    bool IsWon() override { return m_Solved; }
-    bool IsFinished() override { return m_Solved; }
     bool IsSolved() override { return m_Solved; }
     // Every element back at its start and shown, the mode element on mode 0, nothing carried.
-    void Reset() override;
-    // A carried piece is written at its start position.
-    char* Serialize() override;
-    // Each element takes the next point as its position while points remain, then the pieces
-    // are refreshed. False, nothing changed, for a bad text or a point that is no number.
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
+    // One point per element, its position; a carried piece is written at its start position.
+    // Read: each element takes the next point as its position while points remain, then the
+    // pieces are refreshed.
+    void KeepState(TStateKeeper& keep) override;
     bool LoadDescription(const char* path) override;
+    // Hover (a placed piece under the pointer counts as nothing), then the phase's rule.
+    void Step(const TMiniInput& input, float dt) override;
+    // The switch movie over the mode element.
+    void DrawAfter(int index) override;
 
     // "mutex" 1 to 99, but for the mode element, whose state index is the mode.
-    bool IsPiece(const TSpriteStates& e) const { return e.mutex >= 1 && e.mutex <= 99 && &e != m_ModeElement; }
+    bool IsPiece(const TSpriteStates& e) const { return e.mutex >= 1 && e.mutex <= 99 && IndexOf(&e) != m_ModeElement; }
     static bool IsPlaced(const TSpriteStates& e) { return e.position == e.need_position; }
-    // The topmost numbered element under the design point.
-    TSpriteStates* FindElementAtPoint(const engVector& point);
     // Placed pieces show when they belong to the mode shown (state 3), loose ones take state 1.
     void RefreshPieces();
     bool AreAllPiecesPlaced();
     // The mode the board shows: the mode element's state index (0 without one).
-    int CurrentMode() const { return m_ModeElement ? m_ModeElement->currentState : 0; }
+    int CurrentMode() const { return ElementAt(m_ModeElement) ? ElementAt(m_ModeElement)->currentState : 0; }
     // The dragged piece, let go at `mouse`, is taken by its target.
     bool IsDropAccepted(const TSpriteStates& piece, const engVector& mouse);
 
     float m_ReturnSpeed = 1.0f;
-    TSpriteStates* m_Dragged = nullptr;
-    TSpriteStates* m_ModeElement = nullptr;
-    TSpriteStates* m_Switch = nullptr;
+    // Element indices; -1 for none.
+    int m_Dragged = -1;
+    int m_ModeElement = -1;
+    int m_Switch = -1;
+    int m_HoverIndex = -1;
     int m_Phase = kIdle;
-    // The millisecond clock (MiniGameNowMs) at the end of the last load.
-    uint32_t m_StartTime = 0;
-    bool m_InputReady = false;
-    TSpriteStates* m_Hovered = nullptr;
     engVector m_GrabOffset;
     CLayeredMovie* m_RunningMovie = nullptr;
-    TClickEdge m_Click{EClickEdge::Release};
 
 private:
     void ReleaseMovies();
-    void ClickInIdle(TSpriteStates& element, const engVector& mouse);
+    void ClickInIdle(int index, const engVector& mouse);
     void Drop(const engVector& mouse);
     void UpdateSwitch(float dt);
     // Exchanges the mode element's first two looks and toggles its state index.

@@ -3,20 +3,17 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
-#include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
-#include "games/hidden/hints/HintButton.h"
+#include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 #include "shell/ShellHelpers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -24,7 +21,13 @@ namespace
 {
 constexpr float kPi = 3.1415927f;
 constexpr float kQuarter = 1.5707964f;
+
+constexpr TMiniGameRow kCollectFlowerRow = CCollectFlower::RowNamed("CCollectFlower");
 } // namespace
+
+CCollectFlower::CCollectFlower() : CTemplateMiniGame(kCollectFlowerRow) {}
+
+CCollectFlower::CCollectFlower(const TMiniGameRow& row) : CTemplateMiniGame(row) {}
 
 void CCollectFlower::PlaySound(const std::string& name)
 {
@@ -36,22 +39,38 @@ float CCollectFlower::SpeedOr1(float value)
     return std::isfinite(value) && value != 0.0f ? std::fabs(value) : 1.0f;
 }
 
-// "paint" and "sequence" travel as floats; only whole numbers an int holds come back.
-bool CCollectFlower::FitsInt(float value)
+TSpriteStates* CCollectFlower::RotorOf(const TSpriteStates& piece)
 {
-    return std::isfinite(value) && value > -2147483520.0f && value < 2147483520.0f;
+    // Only a rotor carries pieces: a sequence of 0 would hang a button on the first scenery.
+    return piece.sequence >= 1 && piece.sequence <= 99 ? FindElementByMutex(piece.sequence) : nullptr;
 }
 
-CCollectFlower::~CCollectFlower()
+const std::vector<CCollectFlower::TRotorLink>& CCollectFlower::LinksOf(int index) const
 {
-    SetHintButtonState(0);
+    static const std::vector<TRotorLink> none;
+    return index >= 0 && static_cast<size_t>(index) < m_Links.size() ? m_Links[static_cast<size_t>(index)] : none;
 }
 
-bool CCollectFlower::Init()
+void CCollectFlower::ReadLinks()
 {
-    CFindWords::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
+    m_Links.assign(Elements().size(), {});
+    for (size_t i = 0; i < Elements().size(); ++i)
+    {
+        const TSpriteStates& e = Elements()[i];
+        if (!IsRotor(e))
+            continue;
+        for (const engVector& link : e.Points)
+        {
+            const TSpriteStates* linked = FindElementByMutex(SaturateCast<int>(link.x));
+            if (!linked || !IsRotor(*linked))
+            {
+                EngineLog("CCollectFlower game_n=%d: rotor %d links %g, which is no rotor", GetGameNumber(), e.mutex,
+                          static_cast<double>(link.x));
+                continue;
+            }
+            m_Links[i].push_back({IndexOf(linked), link.y > 0.0f});
+        }
+    }
 }
 
 void CCollectFlower::PlaceOnRotors()
@@ -87,31 +106,19 @@ bool CCollectFlower::LoadDescription(const char* path)
             EngineLog("CCollectFlower game_n=%d: rotor 1 has %d steps; the step stays %g", GetGameNumber(),
                       first->angles, static_cast<double>(m_TurnStep));
     }
-    for (const TSpriteStates& e : Elements())
-    {
-        if (!IsRotor(e))
-            continue;
-        for (const engVector& link : e.Points)
-        {
-            const TSpriteStates* linked = FitsInt(link.x) ? FindElementByMutex(static_cast<int>(link.x)) : nullptr;
-            if (!linked || !IsRotor(*linked))
-                EngineLog("CCollectFlower game_n=%d: rotor %d links %g, which is no rotor", GetGameNumber(), e.mutex,
-                          static_cast<double>(link.x));
-        }
-    }
+    ReadLinks();
     PlaceOnRotors();
     m_ActionState = kIdle;
-    m_Turning = m_FirstSelected = m_SecondSelected = m_Hovered = nullptr;
-    m_LoadTime = MiniGameNowMs();
+    m_Turning = m_FirstSelected = m_SecondSelected = -1;
     return loaded;
 }
 
-void CCollectFlower::Reset()
+void CCollectFlower::ResetPlay()
 {
     if (m_StartLayout.HasCopy())
     {
         // Everything as loaded, the members a swap borrows ("need_position", "min_length") too.
-        CTemplateMiniGame::Reset();
+        RestoreStartLayout();
     }
     else
     {
@@ -126,7 +133,7 @@ void CCollectFlower::Reset()
         SetElementState(&e, 1);
     PlaceOnRotors();
     m_ActionState = kIdle;
-    m_Turning = m_FirstSelected = m_SecondSelected = nullptr;
+    m_Turning = m_FirstSelected = m_SecondSelected = -1;
     m_Solved = IsFlowerAssembled();
 }
 
@@ -159,11 +166,6 @@ bool CCollectFlower::IsFlowerAssembled()
     return true;
 }
 
-TSpriteStates* CCollectFlower::FindElementAtPoint(const engVector& point)
-{
-    return FindElementAtRotated(point, true);
-}
-
 bool CCollectFlower::PassesPairTest(const TSpriteStates* a, const TSpriteStates* b) const
 {
     if (!a || !b || a == b)
@@ -186,29 +188,28 @@ bool CCollectFlower::PassesPairTest(const TSpriteStates* a, const TSpriteStates*
     return std::fabs(f) <= 0.1f;
 }
 
-void CCollectFlower::StartTurn(TSpriteStates& rotor)
+void CCollectFlower::StartTurn(int index)
 {
-    m_Turning = &rotor;
-    for (TSpriteStates* piece : {m_FirstSelected, m_SecondSelected})
-        if (piece)
-            SetElementState(piece, 1);
-    m_FirstSelected = m_SecondSelected = nullptr;
+    TSpriteStates& rotor = *ElementAt(index);
+    m_Turning = index;
+    for (int piece : {m_FirstSelected, m_SecondSelected})
+        if (TSpriteStates* selected = ElementAt(piece))
+            SetElementState(selected, 1);
+    m_FirstSelected = m_SecondSelected = -1;
     m_ActionState = kTurning;
     PlayNamedSound(rotor.press_sound);
     rotor.spareAngle = rotor.angle + m_TurnStep;
-    for (const engVector& link : rotor.Points)
+    for (const TRotorLink& link : LinksOf(index))
     {
-        if (!FitsInt(link.x))
-            continue;
-        if (TSpriteStates* linked = FindElementByMutex(static_cast<int>(link.x)); linked && IsRotor(*linked))
-            linked->spareAngle = link.y > 0.0f ? linked->angle - m_TurnStep : linked->angle + m_TurnStep;
+        TSpriteStates& linked = *ElementAt(link.rotor);
+        linked.spareAngle = link.opposite ? linked.angle - m_TurnStep : linked.angle + m_TurnStep;
     }
 }
 
 void CCollectFlower::StartSwap()
 {
-    TSpriteStates& a = *m_FirstSelected;
-    TSpriteStates& b = *m_SecondSelected;
+    TSpriteStates& a = *ElementAt(m_FirstSelected);
+    TSpriteStates& b = *ElementAt(m_SecondSelected);
     m_ActionState = kSwapping;
     const engVector middle = (a.position + b.position) * 0.5f;
     PlayNamedSound(a.user_sound1);
@@ -223,32 +224,31 @@ void CCollectFlower::StartSwap()
 
 void CCollectFlower::UpdateTurn(float dt)
 {
-    if (!m_Turning)
+    TSpriteStates* turning = ElementAt(m_Turning);
+    if (!turning)
     {
         m_ActionState = kIdle;
         return;
     }
-    TSpriteStates& rotor = *m_Turning;
+    TSpriteStates& rotor = *turning;
     const float f = SpeedOr1(m_Words.step) * dt;
     rotor.angle += f;
     const bool going = rotor.spareAngle > rotor.angle;
-    for (const engVector& link : rotor.Points)
+    for (const TRotorLink& link : LinksOf(m_Turning))
     {
-        if (!FitsInt(link.x))
+        if (link.rotor == m_Turning)
             continue;
-        TSpriteStates* linked = FindElementByMutex(static_cast<int>(link.x));
-        if (!linked || !IsRotor(*linked) || linked == &rotor)
-            continue;
+        TSpriteStates& linked = *ElementAt(link.rotor);
         if (going)
-            linked->angle += link.y > 0.0f ? -f : f;
+            linked.angle += link.opposite ? -f : f;
         else
-            linked->angle = WrapToTwoPi(linked->spareAngle);
+            linked.angle = WrapToTwoPi(linked.spareAngle);
     }
     if (!going)
     {
         rotor.angle = WrapToTwoPi(rotor.spareAngle);
         m_ActionState = kIdle;
-        m_Turning = nullptr;
+        m_Turning = -1;
         UpdateLinkedAngles();
         m_Solved = IsFlowerAssembled();
         return;
@@ -258,13 +258,15 @@ void CCollectFlower::UpdateTurn(float dt)
 
 void CCollectFlower::UpdateSwap(float dt)
 {
-    if (!m_FirstSelected || !m_SecondSelected)
+    TSpriteStates* first = ElementAt(m_FirstSelected);
+    TSpriteStates* second = ElementAt(m_SecondSelected);
+    if (!first || !second)
     {
         m_ActionState = kIdle;
         return;
     }
-    TSpriteStates& a = *m_FirstSelected;
-    TSpriteStates& b = *m_SecondSelected;
+    TSpriteStates& a = *first;
+    TSpriteStates& b = *second;
     const float v = SpeedOr1(m_Words.coeff_swap);
     const bool movingA = MovePointToward(a.position, a.drawPosition, v, dt);
     const bool movingB = MovePointToward(b.position, b.drawPosition, v, dt);
@@ -288,7 +290,7 @@ void CCollectFlower::UpdateSwap(float dt)
         std::swap(a.sequence, b.sequence);
         SetElementState(&a, 1);
         SetElementState(&b, 1);
-        m_FirstSelected = m_SecondSelected = nullptr;
+        m_FirstSelected = m_SecondSelected = -1;
         m_ActionState = kIdle;
         UpdateLinkedAngles();
         m_Solved = IsFlowerAssembled();
@@ -297,28 +299,28 @@ void CCollectFlower::UpdateSwap(float dt)
     UpdateLinkedAngles();
 }
 
-bool CCollectFlower::IsInputOpen()
+void CCollectFlower::SelectForSwap(int piece)
 {
-    if (!m_InputReady && static_cast<uint32_t>(MiniGameNowMs() - m_LoadTime) > kInputDelayMs)
-        m_InputReady = true;
-    return m_InputReady && !IsMiniGameFrozen();
+    SetElementState(ElementAt(piece), 3);
+    if (m_FirstSelected < 0)
+        m_FirstSelected = piece;
+    else if (m_SecondSelected < 0)
+        m_SecondSelected = piece;
+    if (m_FirstSelected < 0 || m_SecondSelected < 0)
+        return;
+    if (PassesPairTest(ElementAt(m_FirstSelected), ElementAt(m_SecondSelected)))
+    {
+        StartSwap();
+        return;
+    }
+    SetElementState(ElementAt(m_FirstSelected), 1);
+    SetElementState(ElementAt(m_SecondSelected), 1);
+    m_FirstSelected = m_SecondSelected = -1;
 }
 
-TSpriteStates* CCollectFlower::UpdateHover()
+std::vector<std::pair<int, float>> CCollectFlower::ReadGoalPairs(const std::vector<std::string>& strings)
 {
-    TSpriteStates* s = FindElementAtPoint(GetDesignMousePos());
-    SetElementCursor(s);
-    if (s && s->currentState < 2)
-        SetElementState(s, 2);
-    if (m_Hovered && m_Hovered != s && m_Hovered->currentState < 3)
-        SetElementState(m_Hovered, 1);
-    m_Hovered = s;
-    return s;
-}
-
-std::vector<std::pair<float, float>> CCollectFlower::ReadGoalPairs(const std::vector<std::string>& strings)
-{
-    std::vector<std::pair<float, float>> pairs;
+    std::vector<std::pair<int, float>> pairs;
     for (const std::string& text : strings)
     {
         std::string bare;
@@ -329,171 +331,87 @@ std::vector<std::pair<float, float>> CCollectFlower::ReadGoalPairs(const std::ve
         SplitString(pieces, bare, "|");
         if (pieces.size() != 2)
             continue;
-        pairs.emplace_back(static_cast<float>(engLeadingInt(pieces[0])), engParseFloat(pieces[1]).value);
+        pairs.emplace_back(engLeadingInt(pieces[0]), engParseFloat(pieces[1]).value);
     }
     return pairs;
 }
 
-int CCollectFlower::Update(float dt)
+void CCollectFlower::Step(const TMiniInput& input, float dt)
 {
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool released = m_Click.Update(held);
-    if (IsInputOpen())
+    switch (m_ActionState)
     {
-        TSpriteStates* s = UpdateHover();
-        switch (m_ActionState)
-        {
-        case kIdle:
-            if (!s || !released)
-                break;
-            if (IsRotor(*s))
-            {
-                StartTurn(*s);
-            }
-            else if (IsSwappable(*s))
-            {
-                SetElementState(s, 3);
-                if (!m_FirstSelected)
-                    m_FirstSelected = s;
-                else if (!m_SecondSelected)
-                    m_SecondSelected = s;
-                if (m_FirstSelected && m_SecondSelected)
-                {
-                    if (PassesPairTest(m_FirstSelected, m_SecondSelected))
-                    {
-                        StartSwap();
-                    }
-                    else
-                    {
-                        SetElementState(m_FirstSelected, 1);
-                        SetElementState(m_SecondSelected, 1);
-                        m_FirstSelected = m_SecondSelected = nullptr;
-                    }
-                }
-            }
+    case kIdle:
+        if (!input.under || !input.click)
             break;
-        case kTurning:
-            UpdateTurn(dt);
-            break;
-        case kSwapping:
-            UpdateSwap(dt);
-            break;
-        default:
-            break;
-        }
-    }
-    SetHintButtonLast(m_Solved);
-    return 0;
-}
-
-void CCollectFlower::Render()
-{
-    const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
-    const uint32_t white = (static_cast<uint32_t>(gameAlpha) << 24) | 0xFFFFFFu;
-    const engVector origin = m_Puzzle.field_data.position;
-    for (const TSpriteStates& e : Elements())
-    {
-        if (e.statesSprites.empty() || !e.visible || !e.statesSprites.front())
-            continue;
-        DrawSpriteTinted(e.statesSprites.front(), origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f, 1.0f,
-                         white);
+        if (IsRotor(*input.under))
+            StartTurn(input.underIndex);
+        else if (IsSwappable(*input.under))
+            SelectForSwap(input.underIndex);
+        break;
+    case kTurning:
+        UpdateTurn(dt);
+        break;
+    case kSwapping:
+        UpdateSwap(dt);
+        break;
+    default:
+        break;
     }
 }
 
 void CCollectFlower::CompleteMoveInPlace()
 {
-    if (m_ActionState == kTurning && m_Turning)
+    TSpriteStates* turning = ElementAt(m_Turning);
+    TSpriteStates* first = ElementAt(m_FirstSelected);
+    TSpriteStates* second = ElementAt(m_SecondSelected);
+    if (m_ActionState == kTurning && turning)
     {
-        m_Turning->angle = WrapToTwoPi(m_Turning->spareAngle);
-        for (const engVector& link : m_Turning->Points)
-        {
-            if (!FitsInt(link.x))
-                continue;
-            TSpriteStates* linked = FindElementByMutex(static_cast<int>(link.x));
-            if (linked && IsRotor(*linked) && linked != m_Turning)
-                linked->angle = WrapToTwoPi(linked->spareAngle);
-        }
+        turning->angle = WrapToTwoPi(turning->spareAngle);
+        for (const TRotorLink& link : LinksOf(m_Turning))
+            if (link.rotor != m_Turning)
+                ElementAt(link.rotor)->angle = WrapToTwoPi(ElementAt(link.rotor)->spareAngle);
     }
-    else if (m_ActionState == kSwapping && m_FirstSelected && m_SecondSelected)
+    else if (m_ActionState == kSwapping && first && second)
     {
-        for (TSpriteStates* piece : {m_FirstSelected, m_SecondSelected})
+        for (TSpriteStates* piece : {first, second})
         {
             piece->position = piece->need_position;
             piece->spareAngle = piece->min_length;
         }
-        std::swap(m_FirstSelected->sequence, m_SecondSelected->sequence);
+        std::swap(first->sequence, second->sequence);
     }
     UpdateLinkedAngles();
 }
 
-char* CCollectFlower::Serialize()
+void CCollectFlower::KeepState(TStateKeeper& keep)
 {
     // The move under way is written as finished; the running game goes on as it was.
-    const std::vector<TSpriteStates> kept = Elements();
-    if (m_ActionState != kIdle)
+    std::vector<TSpriteStates> running;
+    if (!keep.Reading() && m_ActionState != kIdle)
+    {
+        running = Elements();
         CompleteMoveInPlace();
-    std::vector<engVector> points;
-    points.reserve(Elements().size() * 3);
-    for (const TSpriteStates& e : Elements())
-    {
-        points.emplace_back(e.angle, e.spareAngle);
-        points.emplace_back(static_cast<float>(e.paint), static_cast<float>(e.sequence));
-        points.push_back(e.position);
     }
-    if (m_ActionState != kIdle)
+    keep.ElementRuns([this](int index, TKeptItem& run) {
+        TSpriteStates& e = *ElementAt(index);
+        run.Float(e.angle, "angle");
+        run.Float(e.spareAngle, "offset");
+        run.Int(e.paint, INT_MIN, INT_MAX, "paint");
+        run.Int(e.sequence, INT_MIN, INT_MAX, "sequence");
+        run.Float(e.position.x, "x");
+        run.Float(e.position.y, "y");
+    });
+    if (!running.empty())
     {
-        // Same size: the elements keep their addresses, and with them every pointer to them.
-        std::copy(kept.begin(), kept.end(), Elements().begin());
+        // Same size: the elements keep their places in the list, and every index its element.
+        std::copy(running.begin(), running.end(), Elements().begin());
     }
-    return SerializePoints(points);
-}
-
-bool CCollectFlower::Deserialize(const char* text)
-{
-    std::vector<engVector> points;
-    bool read = DeserializePoints(text, &points);
-    if (read)
-    {
-        for (size_t k = 0; k < points.size() && read; ++k)
-        {
-            const bool whole = k % 3 == 1;
-            read = whole ? FitsInt(points[k].x) && FitsInt(points[k].y)
-                         : std::isfinite(points[k].x) && std::isfinite(points[k].y);
-        }
-        if (!read)
-            EngineLog("CCollectFlower game_n=%d: the saved state holds a value that is no number; it is not used",
-                      GetGameNumber());
-    }
-    if (read)
-    {
-        size_t k = 0;
-        for (TSpriteStates& e : Elements())
-        {
-            if (k < points.size())
-            {
-                e.angle = points[k].x;
-                e.spareAngle = points[k].y;
-                ++k;
-            }
-            if (k < points.size())
-            {
-                e.paint = static_cast<int>(points[k].x);
-                e.sequence = static_cast<int>(points[k].y);
-                ++k;
-            }
-            if (k < points.size())
-            {
-                e.position = points[k];
-                ++k;
-            }
-        }
-        m_ActionState = kIdle;
-        m_Turning = m_FirstSelected = m_SecondSelected = nullptr;
-    }
+    if (!keep.Reading())
+        return;
+    m_ActionState = kIdle;
+    m_Turning = m_FirstSelected = m_SecondSelected = -1;
     UpdateLinkedAngles();
     m_Solved = IsFlowerAssembled();
-    return read;
 }
 
 std::string CCollectFlower::ReportForTests(const std::string& question)
@@ -514,7 +432,7 @@ std::string CCollectFlower::ReportForTests(const std::string& question)
         out += entry;
     }
     return "count=" + std::to_string(count) + " phase=" + std::to_string(m_ActionState) +
-           " ready=" + (m_InputReady ? "1" : "0") + " step=" + std::to_string(std::lround(m_TurnStep * 1000.0f)) + out;
+           " ready=" + (IsStartDelayOver() ? "1" : "0") + " step=" + std::to_string(std::lround(m_TurnStep * 1000.0f)) + out;
 }
 
 DEFINE_GAME_CREATOR(CCollectFlower)

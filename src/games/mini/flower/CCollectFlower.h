@@ -1,15 +1,17 @@
 // CCollectFlower (game type 93): the flower of rotors. Rotors ("mutex" 1 to 99) turn about their
 // "position" one step (2 pi / the "angles" of rotor 1) per click, with the rotors their "Points"
 // link (x: the linked "mutex", y > 0: the opposite way). Pieces ("mutex" 100 and up) hang on the
-// rotor whose "mutex" is their "sequence", at its position with an angle offset, and turn with
-// it; two swappable pieces ("mutex" 100) that point at each other across at most
-// "divide_max_lim" fly together, make a half turn and take each other's places and rotors.
-// Solved when every piece hangs on the rotor its "paint" names (IsFlowerAssembled). The game
-// runs its own input and drawing. Game thread only.
+// rotor whose "mutex" is their "sequence" (a sequence outside 1 to 99 names no rotor), at its
+// position with an angle offset, and turn with it; two swappable pieces ("mutex" 100) that point
+// at each other across at most "divide_max_lim" fly together, make a half turn and take each
+// other's places and rotors. Solved when every piece hangs on the rotor its "paint" names
+// (IsFlowerAssembled). A click is the button's release over an element, its turn undone; input
+// opens once more than 700 ms of game time have passed since the load. Saved: three points per
+// element, (angle, offset), ("paint", "sequence"), "position", a move under way written as
+// finished. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
 
 #include <cstdint>
 #include <string>
@@ -25,36 +27,53 @@ public:
     static constexpr int kSwapping = 7;
     static constexpr uint32_t kInputDelayMs = 700;
 
-    CCollectFlower() = default;
-    // Sets the hint button back to state 0.
-    ~CCollectFlower() override;
+    // The frame of the flower games: releases over numbered elements, picked with their turn
+    // undone, hovered by look; no field step.
+    static constexpr TMiniGameRow RowNamed(const char* name, float finishStep = kFinishStep)
+    {
+        return {
+            .name = name,
+            .field = EFieldStep::Never,
+            .delay = EStartDelay::MoreThan,
+            .delayMs = kInputDelayMs,
+            .edge = EClickEdge::Release,
+            .pick = EPointerPick::Numbered,
+            .pickTurned = true,
+            .hover = EHover::ByLook,
+            .cursor = true,
+            .hint = EHintStep::EveryFrame,
+            .kept = EKeptContainer::Points,
+            .finishStep = finishStep,
+        };
+    }
 
-    bool Init() override;
-    // Input lock, hover, turns and swaps; the template's element machine does not run.
-    int Update(float dt) override;
-    // Every visible element with sprites, turned by its angle.
-    void Render() override;
-    bool IsWon() override { return m_Solved; }
-    bool IsFinished() override { return m_Solved; }
+    // A rotor that turns with another: its element index and whether it turns the opposite way.
+    struct TRotorLink
+    {
+        int rotor = -1;
+        bool opposite = false;
+    };
+
+    CCollectFlower();
+
     bool IsSolved() override { return m_Solved; }
-    // The template's load, the rotation step, the pieces hung on their rotors, the linked angles.
+    // The template's load, the rotation step, the rotor links, the pieces hung on their rotors,
+    // the linked angles.
     bool LoadDescription(const char* path) override;
     // Every element back to its start: rotors at their first angles, pieces on their first
-    // rotors; no turn, swap, selection or turning rotor left; the solved flag follows the board.
-    void Reset() override;
-    // Three points per element: (angle, offset), ("paint", "sequence"), "position". A turn or swap
-    // under way is written as finished, so that a restore stands on whole steps.
-    char* Serialize() override;
-    // While points remain, each element takes its three; then the linked angles and the solved
-    // flag. False (nothing changed) for a bad text or a value that is not a finite number.
-    bool Deserialize(const char* text) override;
+    // rotors; no turn, swap or selection left; the solved flag follows the board.
+    void ResetPlay() override;
+    // Idle: a click on a rotor turns it, on a swappable piece picks it; else the move goes on.
+    void Step(const TMiniInput& input, float dt) override;
+    // Three points per element: (angle, offset), ("paint", "sequence"), "position". A turn or
+    // swap under way is written as finished, the running game going on as it was. Read: the
+    // linked angles and the solved flag follow.
+    void KeepState(TStateKeeper& keep) override;
 
     // The solved test: every piece with a rotor hangs on the rotor its "paint" names, at that
-    // rotor's position. Update and Deserialize ask it through the virtual table.
+    // rotor's position.
     virtual bool IsFlowerAssembled();
 
-    // The topmost numbered element under the design point, each tested with its turn undone.
-    TSpriteStates* FindElementAtPoint(const engVector& point);
     // Every piece's angle from its rotor's angle and its offset, in [-0.01, 2 pi - 0.01).
     void UpdateLinkedAngles();
     // The two selected pieces may swap: they differ, point at each other, stand close enough
@@ -63,45 +82,45 @@ public:
     // A turn or swap under way brought to its end at once (angles, places, rotors), the phase
     // left as it is.
     void CompleteMoveInPlace();
-    // The element of that "mutex" an element hangs on or links to; null when none.
-    TSpriteStates* RotorOf(const TSpriteStates& piece) { return FindElementByMutex(piece.sequence); }
+    // The rotor a piece hangs on: the element whose "mutex" is the piece's "sequence", when that
+    // lies in 1 to 99; null else.
+    TSpriteStates* RotorOf(const TSpriteStates& piece);
     static bool IsRotor(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 99; }
     static bool IsPiece(const TSpriteStates& e) { return e.mutex >= 100; }
     static bool IsSwappable(const TSpriteStates& e) { return e.mutex == 100; }
+    // The rotors that turn with the rotor at `index` (its "Points" that name a rotor).
+    const std::vector<TRotorLink>& LinksOf(int index) const;
 
     int m_ActionState = kIdle;
-    // The millisecond clock (MiniGameNowMs) at the end of the last LoadDescription.
-    uint32_t m_LoadTime = 0;
-    TSpriteStates* m_Hovered = nullptr;
-    bool m_InputReady = false;
     float m_TurnStep = 0.0f;
-    TSpriteStates* m_Turning = nullptr;
-    TSpriteStates* m_FirstSelected = nullptr;
-    TSpriteStates* m_SecondSelected = nullptr;
-    TClickEdge m_Click{EClickEdge::Release};
+    // Element indices; -1 for none.
+    int m_Turning = -1;
+    int m_FirstSelected = -1;
+    int m_SecondSelected = -1;
 
 protected:
+    explicit CCollectFlower(const TMiniGameRow& row);
     // A speed factor of the description; 0 (or nonsense) counts as 1.
     static float SpeedOr1(float value);
     // Plays the sound once; nothing for an empty name.
     static void PlaySound(const std::string& name);
-    // A float of a description or a save that an int holds.
-    static bool FitsInt(float value);
-    // The input delay after the first load has passed (it sets the input flag) and no modal
-    // dialog is open.
-    bool IsInputOpen();
-    // The element under the pointer gets its cursor and state 2, the one before it state 1
-    // again (below 3 each); returns it.
-    TSpriteStates* UpdateHover();
     // The "number|angle" strings of a rotor or wheel (blanks anywhere dropped) as (number,
     // angle) pairs; a string that is not exactly two pieces is passed over.
-    static std::vector<std::pair<float, float>> ReadGoalPairs(const std::vector<std::string>& strings);
+    static std::vector<std::pair<int, float>> ReadGoalPairs(const std::vector<std::string>& strings);
     // Angles from the first angles and pieces hung on their rotors (load and Reset).
     void PlaceOnRotors();
-    void StartTurn(TSpriteStates& rotor);
+    void StartTurn(int rotor);
     void StartSwap();
     void UpdateTurn(float dt);
     void UpdateSwap(float dt);
+    // The rotor links of every rotor, from its "Points", converted once at load.
+    void ReadLinks();
+
+    std::vector<std::vector<TRotorLink>> m_Links;
+
+private:
+    // The piece clicked while idle: selected, and with a second one swapped or let go.
+    void SelectForSwap(int piece);
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

@@ -2,21 +2,50 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/engMotion.h"
+#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/hidden/hints/HintButton.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 #include <utility>
 
 namespace
 {
+constexpr TMiniGameRow kCollectFlower2Row = CCollectFlower::RowNamed("CCollectFlower_2");
+
+// A number of a description that an int holds, as that int.
+bool TakeInt(float value, int* out)
+{
+    if (!(std::fabs(value) < 2.0e9f))
+        return false;
+    *out = SaturateCast<int>(value);
+    return true;
+}
 } // namespace
 
-CCollectFlower_2::~CCollectFlower_2()
+CCollectFlower_2::CCollectFlower_2() : CCollectFlower(kCollectFlower2Row) {}
+
+bool CCollectFlower_2::LoadDescription(const char* path)
 {
-    SetHintButtonState(0);
+    const bool loaded = CCollectFlower::LoadDescription(path);
+    m_Named.assign(Elements().size(), {});
+    for (size_t i = 0; i < Elements().size(); ++i)
+    {
+        const TSpriteStates& e = Elements()[i];
+        if (e.mutex != kSwapButtonMutex || e.Points.size() < 2)
+            continue;
+        for (size_t k = 0; k < 2; ++k)
+        {
+            TNamedPetal petal;
+            petal.named = TakeInt(e.Points[k].x, &petal.rotor) && TakeInt(e.Points[k].y, &petal.slot);
+            if (!petal.named)
+                EngineLog("CCollectFlower_2 game_n=%d: swap button %d names petal (%g, %g), which is no rotor and slot",
+                          GetGameNumber(), e.id, static_cast<double>(e.Points[k].x), static_cast<double>(e.Points[k].y));
+            m_Named[i].push_back(petal);
+        }
+    }
+    return loaded;
 }
 
 bool CCollectFlower_2::IsFlowerAssembled()
@@ -49,36 +78,36 @@ TSpriteStates* CCollectFlower_2::FindPetalAt(int mutex, const engVector& point, 
     return nullptr;
 }
 
-void CCollectFlower_2::StartButtonSwap(const TSpriteStates& button)
+void CCollectFlower_2::StartButtonSwap(int button)
 {
-    TSpriteStates* petals[2] = {nullptr, nullptr};
-    for (int k = 0; k < 2; ++k)
+    int petals[2] = {-1, -1};
+    const std::vector<TNamedPetal>& named = m_Named[static_cast<size_t>(button)];
+    for (size_t k = 0; k < named.size() && k < 2; ++k)
     {
-        const engVector& named = button.Points[static_cast<size_t>(k)];
-        if (!(std::fabs(named.x) < 2.0e9f) || !(std::fabs(named.y) < 2.0e9f))
+        if (!named[k].named)
             continue;
-        const TSpriteStates* rotor = FindElementByMutex(static_cast<int>(named.x));
-        if (rotor)
-            petals[k] = FindPetalAt(100, rotor->position,
-                                    WrapToTwoPi(static_cast<float>(static_cast<int>(named.y)) * m_TurnStep));
+        if (const TSpriteStates* rotor = FindElementByMutex(named[k].rotor))
+            petals[k] = IndexOf(FindPetalAt(100, rotor->position, WrapToTwoPi(static_cast<float>(named[k].slot) * m_TurnStep)));
     }
     m_FirstSelected = petals[0];
     m_SecondSelected = petals[1];
-    if (m_FirstSelected && m_SecondSelected && m_FirstSelected != m_SecondSelected)
+    if (m_FirstSelected >= 0 && m_SecondSelected >= 0 && m_FirstSelected != m_SecondSelected)
         StartSwap();
     else
-        m_FirstSelected = m_SecondSelected = nullptr;
+        m_FirstSelected = m_SecondSelected = -1;
 }
 
 void CCollectFlower_2::UpdateButtonSwap(float dt)
 {
-    if (!m_FirstSelected || !m_SecondSelected)
+    TSpriteStates* first = ElementAt(m_FirstSelected);
+    TSpriteStates* second = ElementAt(m_SecondSelected);
+    if (!first || !second)
     {
         m_ActionState = kIdle;
         return;
     }
-    TSpriteStates& a = *m_FirstSelected;
-    TSpriteStates& b = *m_SecondSelected;
+    TSpriteStates& a = *first;
+    TSpriteStates& b = *second;
     const float v = SpeedOr1(m_Words.coeff_swap);
     const bool movingA = MovePointToward(a.position, a.drawPosition, v, dt);
     const bool movingB = MovePointToward(b.position, b.drawPosition, v, dt);
@@ -95,41 +124,34 @@ void CCollectFlower_2::UpdateButtonSwap(float dt)
         std::swap(a.sequence, b.sequence);
         SetElementState(&a, 1);
         SetElementState(&b, 1);
-        m_FirstSelected = m_SecondSelected = nullptr;
+        m_FirstSelected = m_SecondSelected = -1;
         m_Solved = IsFlowerAssembled();
         m_ActionState = kIdle;
     }
     UpdateLinkedAngles();
 }
 
-int CCollectFlower_2::Update(float dt)
+void CCollectFlower_2::Step(const TMiniInput& input, float dt)
 {
-    const bool released = m_Click.UpdateFromLeftButton();
-    if (IsInputOpen())
+    switch (m_ActionState)
     {
-        TSpriteStates* s = UpdateHover();
-        switch (m_ActionState)
-        {
-        case kTurning:
-            UpdateTurn(dt);
+    case kTurning:
+        UpdateTurn(dt);
+        break;
+    case kSwapping:
+        UpdateButtonSwap(dt);
+        break;
+    case kIdle:
+        if (!input.under || !input.click)
             break;
-        case kSwapping:
-            UpdateButtonSwap(dt);
-            break;
-        case kIdle:
-            if (!s || s->mutex == 0 || !released)
-                break;
-            if (IsRotor(*s))
-                StartTurn(*s);
-            else if (s->mutex == kSwapButtonMutex && s->Points.size() >= 2)
-                StartButtonSwap(*s);
-            break;
-        default:
-            break;
-        }
+        if (IsRotor(*input.under))
+            StartTurn(input.underIndex);
+        else if (input.under->mutex == kSwapButtonMutex && input.under->Points.size() >= 2)
+            StartButtonSwap(input.underIndex);
+        break;
+    default:
+        break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
 DEFINE_GAME_CREATOR(CCollectFlower_2)

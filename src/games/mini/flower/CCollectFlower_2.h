@@ -8,15 +8,28 @@
 
 #include "games/mini/flower/CCollectFlower.h"
 
+#include <vector>
+
 class CCollectFlower_2 : public CCollectFlower
 {
 public:
     static constexpr int kSwapButtonMutex = 200;
 
-    CCollectFlower_2() = default;
-    ~CCollectFlower_2() override;
+    // A petal a swap button names: the rotor's "mutex" and the slot; false for a point whose
+    // numbers an int does not hold.
+    struct TNamedPetal
+    {
+        bool named = false;
+        int rotor = 0;
+        int slot = 0;
+    };
 
-    int Update(float dt) override;
+    CCollectFlower_2();
+
+    // The flower game's load, then the petals each swap button names.
+    bool LoadDescription(const char* path) override;
+    // Idle: a click on a rotor turns it, on a swap button swaps its petals; else the move goes on.
+    void Step(const TMiniInput& input, float dt) override;
     // Every petal on a rotor stands on one of its two accepted rotors, at that rotor's place.
     bool IsFlowerAssembled() override;
 
@@ -24,7 +37,10 @@ public:
     // 0.09 rad of the angle (or as near a whole turn off); null when none.
     TSpriteStates* FindPetalAt(int mutex, const engVector& point, float angle);
 
+    // By element index: the two petals a swap button names.
+    std::vector<std::vector<TNamedPetal>> m_Named;
+
 private:
-    void StartButtonSwap(const TSpriteStates& button);
+    void StartButtonSwap(int button);
     void UpdateButtonSwap(float dt);
 };

@@ -5,9 +5,6 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/hidden/hints/HintButton.h"
-#include "shell/CSoundManager.h"
 
 #include <cmath>
 
@@ -15,8 +12,7 @@ namespace
 {
 constexpr float kAngleTolerance = 0.1f;
 
-
-
+constexpr TMiniGameRow kCollectFlower3Row = CCollectFlower::RowNamed("CCollectFlower_3", CCollectFlower_3::kSaveStep);
 
 // The angle brought just below zero where it lies within 0.01 of a whole turn.
 float WrapNearZero(float angle)
@@ -32,10 +28,7 @@ bool WithinAround(float a, float b, float tolerance)
 }
 } // namespace
 
-CCollectFlower_3::~CCollectFlower_3()
-{
-    SetHintButtonState(0);
-}
+CCollectFlower_3::CCollectFlower_3() : CCollectFlower(kCollectFlower3Row) {}
 
 bool CCollectFlower_3::LoadDescription(const char* path)
 {
@@ -51,7 +44,7 @@ void CCollectFlower_3::RebuildAccepts()
     {
         if (!IsRotor(e))
             continue;
-        std::vector<std::pair<float, float>>& list = m_Accepts[e.mutex];
+        std::vector<std::pair<int, float>>& list = m_Accepts[e.mutex];
         for (const auto& pair : ReadGoalPairs(e.Animations))
             list.push_back(pair);
         if (list.size() != e.Animations.size())
@@ -74,8 +67,7 @@ bool CCollectFlower_3::IsFlowerAssembled()
             return false;
         bool accepted = false;
         for (const auto& [number, angle] : it->second)
-            if (number == static_cast<float>(e.paint) &&
-                (!m_Words.type_no_demo || WithinAround(e.angle, angle, kAngleTolerance)))
+            if (number == e.paint && (!m_Words.type_no_demo || WithinAround(e.angle, angle, kAngleTolerance)))
                 accepted = true;
         if (!accepted)
             return false;
@@ -85,26 +77,25 @@ bool CCollectFlower_3::IsFlowerAssembled()
 
 void CCollectFlower_3::UpdateTurn3(float dt)
 {
-    if (!m_Turning)
+    TSpriteStates* turning = ElementAt(m_Turning);
+    if (!turning)
     {
         m_ActionState = kIdle;
         return;
     }
-    TSpriteStates& rotor = *m_Turning;
+    TSpriteStates& rotor = *turning;
     const float f = SpeedOr1(m_Words.step) * dt;
     rotor.angle += f;
     const bool going = rotor.spareAngle > rotor.angle;
-    for (const engVector& link : rotor.Points)
+    for (const TRotorLink& link : LinksOf(m_Turning))
     {
-        if (!FitsInt(link.x))
+        if (link.rotor == m_Turning)
             continue;
-        TSpriteStates* linked = FindElementByMutex(static_cast<int>(link.x));
-        if (!linked || !IsRotor(*linked) || linked == &rotor)
-            continue;
+        TSpriteStates& linked = *ElementAt(link.rotor);
         if (going)
-            linked->angle += link.y > 0.0f ? -f : f;
+            linked.angle += link.opposite ? -f : f;
         else
-            linked->angle = WrapNearZero(linked->spareAngle);
+            linked.angle = WrapNearZero(linked.spareAngle);
     }
     if (!going)
     {
@@ -114,7 +105,7 @@ void CCollectFlower_3::UpdateTurn3(float dt)
     UpdateLinkedAngles();
     if (!going)
     {
-        m_Turning = nullptr;
+        m_Turning = -1;
         if (IsFlowerAssembled())
             m_ActionState = kAssembled;
     }
@@ -122,13 +113,15 @@ void CCollectFlower_3::UpdateTurn3(float dt)
 
 void CCollectFlower_3::UpdateSwap3(float dt)
 {
-    if (!m_FirstSelected || !m_SecondSelected)
+    TSpriteStates* first = ElementAt(m_FirstSelected);
+    TSpriteStates* second = ElementAt(m_SecondSelected);
+    if (!first || !second)
     {
         m_ActionState = kIdle;
         return;
     }
-    TSpriteStates& a = *m_FirstSelected;
-    TSpriteStates& b = *m_SecondSelected;
+    TSpriteStates& a = *first;
+    TSpriteStates& b = *second;
     const float v = SpeedOr1(m_Words.coeff_swap);
     const bool movingA = MovePointToward(a.position, a.drawPosition, v, dt);
     const bool movingB = MovePointToward(b.position, b.drawPosition, v, dt);
@@ -145,7 +138,7 @@ void CCollectFlower_3::UpdateSwap3(float dt)
         std::swap(a.sequence, b.sequence);
         SetElementState(&a, 1);
         SetElementState(&b, 1);
-        m_FirstSelected = m_SecondSelected = nullptr;
+        m_FirstSelected = m_SecondSelected = -1;
         m_ActionState = kIdle;
     }
     UpdateLinkedAngles();
@@ -153,77 +146,57 @@ void CCollectFlower_3::UpdateSwap3(float dt)
         m_ActionState = kAssembled;
 }
 
-void CCollectFlower_3::StepMove(float dt)
+void CCollectFlower_3::PickPetal(int index)
 {
-    if (m_ActionState == kTurning)
-        UpdateTurn3(dt);
-    else if (m_ActionState == kSwapping)
-        UpdateSwap3(dt);
-}
-
-void CCollectFlower_3::PickPetal(TSpriteStates& petal)
-{
+    TSpriteStates& petal = *ElementAt(index);
     SetElementState(&petal, 3);
-    if (!m_FirstSelected)
+    if (m_FirstSelected < 0)
     {
-        m_FirstSelected = &petal;
+        m_FirstSelected = index;
         PlaySound(petal.press_sound);
     }
-    else if (!m_SecondSelected)
+    else if (m_SecondSelected < 0)
     {
-        m_SecondSelected = &petal;
-        PlaySound(m_FirstSelected->press_sound);
+        m_SecondSelected = index;
+        PlaySound(ElementAt(m_FirstSelected)->press_sound);
     }
-    if (!m_FirstSelected || !m_SecondSelected)
+    if (m_FirstSelected < 0 || m_SecondSelected < 0)
         return;
-    if (PassesPairTest(m_FirstSelected, m_SecondSelected))
+    if (PassesPairTest(ElementAt(m_FirstSelected), ElementAt(m_SecondSelected)))
     {
         StartSwap();
         return;
     }
-    SetElementState(m_FirstSelected, 1);
-    SetElementState(m_SecondSelected, 1);
-    m_FirstSelected = m_SecondSelected = nullptr;
+    SetElementState(ElementAt(m_FirstSelected), 1);
+    SetElementState(ElementAt(m_SecondSelected), 1);
+    m_FirstSelected = m_SecondSelected = -1;
 }
 
-int CCollectFlower_3::Update(float dt)
+void CCollectFlower_3::Step(const TMiniInput& input, float dt)
 {
-    const bool released = m_Click.UpdateFromLeftButton();
-    if (IsInputOpen())
+    switch (m_ActionState)
     {
-        TSpriteStates* s = UpdateHover();
-        switch (m_ActionState)
-        {
-        case kIdle:
-            if (!s || s->mutex == 0 || !released)
-                break;
-            if (IsRotor(*s))
-                StartTurn(*s);
-            else if (IsSwappable(*s))
-                PickPetal(*s);
+    case kIdle:
+        if (!input.under || !input.click)
             break;
-        case kTurning:
-        case kSwapping:
-            StepMove(dt);
-            break;
-        case kAssembled:
+        if (IsRotor(*input.under))
+            StartTurn(input.underIndex);
+        else if (IsSwappable(*input.under))
+            PickPetal(input.underIndex);
+        break;
+    case kTurning:
+        UpdateTurn3(dt);
+        break;
+    case kSwapping:
+        UpdateSwap3(dt);
+        break;
+    case kAssembled:
+        if (input.open)
             m_Solved = true;
-            break;
-        default:
-            break;
-        }
+        break;
+    default:
+        break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
-}
-
-char* CCollectFlower_3::Serialize()
-{
-    for (int k = 0; k < kMaxSaveSteps && (m_ActionState == kTurning || m_ActionState == kSwapping); ++k)
-        StepMove(kSaveStep);
-    if (m_ActionState == kTurning || m_ActionState == kSwapping)
-        EngineLog("CCollectFlower_3 game_n=%d: the move under way did not end for the save", GetGameNumber());
-    return CCollectFlower::Serialize();
 }
 
 DEFINE_GAME_CREATOR(CCollectFlower_3)

@@ -3,8 +3,9 @@
 // at most "divide_max_lim" slide together and change places and rotors. Each rotor lists the
 // petals it accepts in its "Animations", "number|angle" (the number a petal's "paint", the
 // angle in radians, checked within 0.1 either way round the circle only with "type_no_demo").
-// The game ends one update after the move that assembles the flower. A save finishes the move
-// under way first. Reset, drawing and restore are the flower game's. Game thread only.
+// The game ends one update after the move that assembles the flower. A save plays the move
+// under way to its end first, in steps of 0.03 s. Reset, drawing and restore are the flower
+// game's. Game thread only.
 #pragma once
 
 #include "games/mini/flower/CCollectFlower.h"
@@ -17,27 +18,25 @@ class CCollectFlower_3 : public CCollectFlower
 {
 public:
     static constexpr int kAssembled = 10;
-    // The step a save advances a running move by, and the most steps it takes.
+    // The step a save advances a running move by.
     static constexpr float kSaveStep = 0.03f;
-    static constexpr int kMaxSaveSteps = 100000;
 
-    CCollectFlower_3() = default;
-    ~CCollectFlower_3() override;
+    CCollectFlower_3();
 
     bool LoadDescription(const char* path) override;
-    int Update(float dt) override;
-    // The move under way played to its end, then the flower game's save.
-    char* Serialize() override;
+    // Idle: a click on a rotor turns it, on a petal picks it; assembled: solved; else the move
+    // goes on (also on the closed input of a save).
+    void Step(const TMiniInput& input, float dt) override;
+    bool IsMidMove() override { return m_ActionState == kTurning || m_ActionState == kSwapping; }
     // Every petal on a rotor is accepted by that rotor's list.
     bool IsFlowerAssembled() override;
 
     // Rotor "mutex" -> its (number, angle) pairs.
-    std::map<int, std::vector<std::pair<float, float>>> m_Accepts;
+    std::map<int, std::vector<std::pair<int, float>>> m_Accepts;
 
 private:
     void RebuildAccepts();
-    void StepMove(float dt);
     void UpdateTurn3(float dt);
     void UpdateSwap3(float dt);
-    void PickPetal(TSpriteStates& petal);
+    void PickPetal(int petal);
 };

@@ -5,25 +5,17 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
-#include "games/hidden/hints/HintButton.h"
-#include "shell/CSoundManager.h"
+#include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
 namespace
 {
-// A float of the description or a save as an int; 0 for one that an int does not hold.
-
-
-int ToInt(float value)
-{
-    return std::isfinite(value) && value > -2147483520.0f && value < 2147483520.0f ? static_cast<int>(value) : 0;
-}
+constexpr TMiniGameRow kCollectFlower4Row = CCollectFlower::RowNamed("CCollectFlower_4", CCollectFlower_4::kSaveStep);
 
 void RotateAbout(engVector& point, const engVector& centre, float h)
 {
@@ -34,23 +26,25 @@ void RotateAbout(engVector& point, const engVector& centre, float h)
 }
 } // namespace
 
-CCollectFlower_4::~CCollectFlower_4()
-{
-    SetHintButtonState(0);
-}
+CCollectFlower_4::CCollectFlower_4() : CCollectFlower(kCollectFlower4Row) {}
 
 bool CCollectFlower_4::LoadDescription(const char* path)
 {
-    m_TurningWheel = m_ItemA = m_ItemB = m_Hovered = nullptr;
+    m_TurningWheel = m_ItemA = m_ItemB = -1;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Goals.clear();
     m_StartLists.clear();
-    for (const TSpriteStates& e : Elements())
+    m_SwapNames.assign(Elements().size(), {});
+    for (size_t i = 0; i < Elements().size(); ++i)
     {
+        const TSpriteStates& e = Elements()[i];
+        if (e.mutex == kSwapButtonMutex)
+            m_SwapNames[i] = {IndexOf(FindElementByMutex(SaturateCast<int>(e.rect.x1))), e.rect.y1,
+                              IndexOf(FindElementByMutex(SaturateCast<int>(e.rect.x2))), e.rect.y2};
         if (!IsWheel(e))
             continue;
         m_StartLists[e.mutex] = e.vector_int;
-        std::vector<std::pair<float, float>> goals = ReadGoalPairs(e.Animations);
+        std::vector<std::pair<int, float>> goals = ReadGoalPairs(e.Animations);
         if (goals.size() != e.Animations.size())
             EngineLog("CCollectFlower_4 game_n=%d: wheel %d has %zu goal strings that are not \"kind|angle\"",
                       GetGameNumber(), e.mutex, e.Animations.size() - goals.size());
@@ -65,12 +59,10 @@ bool CCollectFlower_4::LoadDescription(const char* path)
                           e.mutex, item);
     }
     m_ActionState = kIdle;
-    // The input waits as in the flower game, from this load.
-    m_LoadTime = MiniGameNowMs();
     return loaded;
 }
 
-void CCollectFlower_4::Reset()
+void CCollectFlower_4::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
@@ -84,7 +76,7 @@ void CCollectFlower_4::Reset()
             e.angle = 0.0f;
         }
     }
-    m_TurningWheel = m_ItemA = m_ItemB = nullptr;
+    m_TurningWheel = m_ItemA = m_ItemB = -1;
     m_ActionState = kIdle;
 }
 
@@ -112,7 +104,7 @@ bool CCollectFlower_4::IsFlowerAssembled()
         for (const auto& [kind, angle] : goals)
         {
             const TSpriteStates* item = FindItemInDirection(wheel, angle + wheel->angle, wheel->min_length);
-            if (!item || item->paint != ToInt(kind))
+            if (!item || item->paint != kind)
                 return false;
         }
     }
@@ -125,18 +117,20 @@ void CCollectFlower_4::PressTurnButton(const TSpriteStates& button)
     TSpriteStates* wheel = FindElementByMutex(button.sequence);
     if (!wheel)
         return;
-    m_TurningWheel = wheel;
+    m_TurningWheel = IndexOf(wheel);
     wheel->spareAngle = wheel->angles != 0 ? wheel->angle + kTwoPi / static_cast<float>(wheel->angles) : wheel->angle;
     m_ActionState = kTurning;
 }
 
-void CCollectFlower_4::PressSwapButton(const TSpriteStates& button)
+void CCollectFlower_4::PressSwapButton(int index)
 {
+    const TSpriteStates& button = *ElementAt(index);
+    const TSwapNames& names = m_SwapNames[static_cast<size_t>(index)];
     PlaySound(button.press_sound);
-    TSpriteStates* wheelA = FindElementByMutex(ToInt(button.rect.x1));
-    TSpriteStates* wheelB = FindElementByMutex(ToInt(button.rect.x2));
-    TSpriteStates* a = FindItemInDirection(wheelA, button.rect.y1, button.min_length);
-    TSpriteStates* b = FindItemInDirection(wheelB, button.rect.y2, button.min_length);
+    TSpriteStates* wheelA = ElementAt(names.wheelA);
+    TSpriteStates* wheelB = ElementAt(names.wheelB);
+    TSpriteStates* a = FindItemInDirection(wheelA, names.directionA, button.min_length);
+    TSpriteStates* b = FindItemInDirection(wheelB, names.directionB, button.min_length);
     if (!a || !b)
         return;
     auto listA = std::find(wheelA->vector_int.begin(), wheelA->vector_int.end(), a->mutex);
@@ -153,20 +147,21 @@ void CCollectFlower_4::PressSwapButton(const TSpriteStates& button)
     }
     a->drawPosition = b->position;
     b->drawPosition = a->position;
-    m_ItemA = a;
-    m_ItemB = b;
+    m_ItemA = IndexOf(a);
+    m_ItemB = IndexOf(b);
     m_ActionState = kSwapping;
     PlaySound(button.user_sound1);
 }
 
 void CCollectFlower_4::UpdateWheelTurn(float dt)
 {
-    if (!m_TurningWheel)
+    TSpriteStates* turning = ElementAt(m_TurningWheel);
+    if (!turning)
     {
         m_ActionState = kIdle;
         return;
     }
-    TSpriteStates& wheel = *m_TurningWheel;
+    TSpriteStates& wheel = *turning;
     float h = wheel.speed * dt;
     wheel.angle += h;
     const bool going = wheel.spareAngle > wheel.angle;
@@ -178,23 +173,25 @@ void CCollectFlower_4::UpdateWheelTurn(float dt)
     if (!going)
     {
         wheel.angle = WrapToTwoPi(wheel.spareAngle);
-        m_TurningWheel = nullptr;
+        m_TurningWheel = -1;
         m_ActionState = kIdle;
     }
 }
 
 void CCollectFlower_4::UpdateSlide(float dt)
 {
-    if (!m_ItemA || !m_ItemB)
+    TSpriteStates* a = ElementAt(m_ItemA);
+    TSpriteStates* b = ElementAt(m_ItemB);
+    if (!a || !b)
     {
         m_ActionState = kIdle;
         return;
     }
-    const bool movingA = MovePointToward(m_ItemA->position, m_ItemA->drawPosition, kSlideSpeed, dt);
-    const bool movingB = MovePointToward(m_ItemB->position, m_ItemB->drawPosition, kSlideSpeed, dt);
+    const bool movingA = MovePointToward(a->position, a->drawPosition, kSlideSpeed, dt);
+    const bool movingB = MovePointToward(b->position, b->drawPosition, kSlideSpeed, dt);
     if (movingA || movingB)
         return;
-    m_ItemA = m_ItemB = nullptr;
+    m_ItemA = m_ItemB = -1;
     m_ActionState = IsFlowerAssembled() ? kSolvedPhase : kIdle;
 }
 
@@ -206,98 +203,76 @@ void CCollectFlower_4::StepMove(float dt)
         UpdateSlide(dt);
 }
 
-int CCollectFlower_4::Update(float dt)
+void CCollectFlower_4::Step(const TMiniInput& input, float dt)
 {
-    const bool released = m_Click.UpdateFromLeftButton();
-    if (IsInputOpen())
+    switch (m_ActionState)
     {
-        TSpriteStates* s = UpdateHover();
-        switch (m_ActionState)
-        {
-        case kIdle:
-            if (!s || !released)
-                break;
-            if (s->mutex == kTurnButtonMutex)
-                PressTurnButton(*s);
-            else if (s->mutex == kSwapButtonMutex)
-                PressSwapButton(*s);
+    case kIdle:
+        if (!input.under || !input.click)
             break;
-        case kTurning:
-        case kSwapping:
-            StepMove(dt);
-            break;
-        case kSolvedPhase:
+        if (input.under->mutex == kTurnButtonMutex)
+            PressTurnButton(*input.under);
+        else if (input.under->mutex == kSwapButtonMutex)
+            PressSwapButton(input.underIndex);
+        break;
+    case kTurning:
+    case kSwapping:
+        StepMove(dt);
+        break;
+    case kSolvedPhase:
+        if (input.open)
             m_Solved = true;
-            break;
-        default:
-            break;
-        }
+        break;
+    default:
+        break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-char* CCollectFlower_4::Serialize()
+void CCollectFlower_4::KeepState(TStateKeeper& keep)
 {
-    for (int k = 0; k < kMaxSaveSteps && (m_ActionState == kTurning || m_ActionState == kSwapping); ++k)
-        StepMove(kSaveStep);
-    if (m_ActionState == kTurning || m_ActionState == kSwapping)
+    if (!keep.Reading() && IsMidMove())
         EngineLog("CCollectFlower_4 game_n=%d: the move under way did not end for the save; it is saved as it stands",
                   GetGameNumber());
-    std::vector<engVector> points;
-    for (const TSpriteStates& e : Elements())
-    {
-        points.emplace_back(e.angle, 0.0f);
-        points.push_back(e.position);
-        if (IsWheel(e))
+    keep.ElementRuns([&](int index, TKeptItem& run) {
+        TSpriteStates& e = *ElementAt(index);
+        run.Float(e.angle, "angle");
+        run.Constant(0.0);
+        run.Float(e.position.x, "x");
+        run.Float(e.position.y, "y");
+        if (!IsWheel(e) || !run.HasMore())
+            return;
+        int count = keep.Reading() ? 0 : static_cast<int>(e.vector_int.size());
+        run.Int(count, 0, INT_MAX, "item count");
+        run.Constant(0.0);
+        if (!keep.Reading())
         {
-            points.emplace_back(static_cast<float>(e.vector_int.size()), 0.0f);
-            for (const int item : e.vector_int)
-                points.emplace_back(static_cast<float>(item), 0.0f);
-        }
-    }
-    return SerializePoints(points);
-}
-
-bool CCollectFlower_4::Deserialize(const char* text)
-{
-    std::vector<engVector> points;
-    bool read = DeserializePoints(text, &points);
-    if (read && !std::all_of(points.begin(), points.end(),
-                             [](const engVector& p) { return std::isfinite(p.x) && std::isfinite(p.y); }))
-    {
-        EngineLog("CCollectFlower_4 game_n=%d: the saved state holds a value that is no number; it is not used",
-                  GetGameNumber());
-        read = false;
-    }
-    if (read)
-    {
-        size_t k = 0;
-        for (TSpriteStates& e : Elements())
-        {
-            if (k < points.size())
-                e.angle = points[k++].x;
-            if (k < points.size())
-                e.position = points[k++];
-            if (!IsWheel(e) || k >= points.size())
-                continue;
-            const int n = std::max(0, ToInt(points[k++].x));
-            e.vector_int.clear();
-            for (int i = 0; i < n && k < points.size(); ++i)
+            for (int item : e.vector_int)
             {
-                const int item = ToInt(points[k++].x);
+                run.Int(item, INT_MIN, INT_MAX, "wheel item");
+                run.Constant(0.0);
+            }
+            return;
+        }
+        e.vector_int.clear();
+        for (int i = 0; i < count && run.HasMore(); ++i)
+        {
+            int item = 0;
+            if (run.Int(item, INT_MIN, INT_MAX, "wheel item"))
+            {
                 if (FindElementByMutex(item))
                     e.vector_int.push_back(item);
                 else
                     EngineLog("CCollectFlower_4 game_n=%d: the saved wheel %d names item %d, which is no element",
                               GetGameNumber(), e.mutex, item);
             }
+            run.Constant(0.0);
         }
-        m_TurningWheel = m_ItemA = m_ItemB = nullptr;
-        m_ActionState = kIdle;
-    }
+    });
+    if (!keep.Reading())
+        return;
+    m_TurningWheel = m_ItemA = m_ItemB = -1;
+    m_ActionState = kIdle;
     m_Solved = IsFlowerAssembled();
-    return read;
 }
 
 std::string CCollectFlower_4::ReportForTests(const std::string& question)
@@ -337,7 +312,7 @@ std::string CCollectFlower_4::ReportForTests(const std::string& question)
         out += entry + (items.empty() ? std::string("-") : items) + "," + (goals.empty() ? std::string("-") : goals);
     }
     return "count=" + std::to_string(count) + " phase=" + std::to_string(m_ActionState) +
-           " ready=" + (m_InputReady ? "1" : "0") + out;
+           " ready=" + (IsStartDelayOver() ? "1" : "0") + out;
 }
 
 DEFINE_GAME_CREATOR(CCollectFlower_4)

@@ -6,8 +6,9 @@
 // wheel A, direction A, wheel B, direction B; found within the button's "min_length") and
 // slides them into each other's places and lists. Solved when on every wheel with a goal list
 // ("Animations", "kind|angle") each listed direction, taken from the wheel's angle, holds an
-// item of that "paint". A save finishes the move under way first; saved as points: per element
-// its angle and position, per wheel its item list. Game thread only.
+// item of that "paint". A save plays the move under way to its end first, in steps of 0.03 s;
+// saved as points: per element its angle and position, per wheel its item list. Game thread
+// only.
 #pragma once
 
 #include "games/mini/flower/CCollectFlower.h"
@@ -24,20 +25,31 @@ public:
     static constexpr int kSwapButtonMutex = 300;
     static constexpr float kSlideSpeed = 2.0f;
     static constexpr float kSaveStep = 0.03f;
-    // A save gives up on a move that has not ended after this many steps (a wheel of speed 0
-    // turns for ever).
-    static constexpr int kMaxSaveSteps = 100000;
 
-    CCollectFlower_4() = default;
-    ~CCollectFlower_4() override;
+    // What a swap button's "rect" names: the two wheels (element indices, -1 for none) and the
+    // direction on each.
+    struct TSwapNames
+    {
+        int wheelA = -1;
+        float directionA = 0.0f;
+        int wheelB = -1;
+        float directionB = 0.0f;
+    };
 
-    // The template's load (not the flower game's), the goal table and the start lists.
+    CCollectFlower_4();
+
+    // The template's load (not the flower game's), the goal table, the start lists and what
+    // the swap buttons name.
     bool LoadDescription(const char* path) override;
-    int Update(float dt) override;
+    // Idle: a click on a turn button turns its wheel, on a swap button swaps its items; solved
+    // phase: solved; else the move goes on (also on the closed input of a save).
+    void Step(const TMiniInput& input, float dt) override;
+    bool IsMidMove() override { return m_ActionState == kTurning || m_ActionState == kSwapping; }
     // Every element in state 1 at its start position; every wheel with its start list at angle 0.
-    void Reset() override;
-    char* Serialize() override;
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
+    // Per element (angle, 0) and its position; per wheel (n, 0) and (item, 0) for each of its n
+    // items. Read: nothing under way, the solved flag from the board.
+    void KeepState(TStateKeeper& keep) override;
     bool IsFlowerAssembled() override;
 
     static bool IsWheel(const TSpriteStates& e) { return e.mutex >= 100 && e.mutex <= 150; }
@@ -45,18 +57,22 @@ public:
     // the tolerance of the angle; null when none (or no wheel).
     TSpriteStates* FindItemInDirection(TSpriteStates* wheel, float angle, float tolerance);
 
-    TSpriteStates* m_TurningWheel = nullptr;
-    TSpriteStates* m_ItemA = nullptr;
-    TSpriteStates* m_ItemB = nullptr;
-    std::map<int, std::vector<std::pair<float, float>>> m_Goals;
+    // Element indices; -1 for none.
+    int m_TurningWheel = -1;
+    int m_ItemA = -1;
+    int m_ItemB = -1;
+    // Wheel "mutex" -> its (kind, angle) goals.
+    std::map<int, std::vector<std::pair<int, float>>> m_Goals;
     std::map<int, std::vector<int>> m_StartLists;
+    // By element index: what a swap button names.
+    std::vector<TSwapNames> m_SwapNames;
 
 private:
     void StepMove(float dt);
     void UpdateWheelTurn(float dt);
     void UpdateSlide(float dt);
     void PressTurnButton(const TSpriteStates& button);
-    void PressSwapButton(const TSpriteStates& button);
+    void PressSwapButton(int button);
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).
