@@ -212,6 +212,8 @@ TEST_F(LockGamesTest, OrderingPiecesExchangeOnlyAsTheirSequencesAllow)
         {"a listed pair exchanges", pairs, 1, 2, {100, 180}, true},
         {"a listed pair exchanges the other way round", pairs, 1, 2, {180, 100}, true},
         {"a pair that is not listed is refused", pairs, 1, 3, {100, 180}, false},
+        {"a pair beyond the integers is read once, as their limit", "<points><eng_vector x=\"1e30\" y=\"2\"/></points>", 1, 2,
+         {100, 180}, false},
         {"the rail never becomes a pick", "", 3, 3, {20, 100}, false},
     };
     for (const Case& c : cases)
@@ -231,7 +233,7 @@ TEST_F(LockGamesTest, OrderingPiecesExchangeOnlyAsTheirSequencesAllow)
             EXPECT_EQ(elements[1].sequence, 1) << "with points the sequence stays with the place";
         }
         if (c.exchanged) {
-            EXPECT_EQ(door->m_FirstPick, nullptr);
+            EXPECT_EQ(door->m_FirstPick, -1);
         }
     }
 
