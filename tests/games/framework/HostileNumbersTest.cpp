@@ -1,7 +1,7 @@
-// The framework's games and the sequence, timing and assembly games on their gallery descriptions with
-// every number of the description (positions left or not) made 1e30 or INT_MIN, played by a
-// click on every element and frames of play, then saved; the saved text with every number
-// made the same restored and played again. Nothing may overflow, read out of range or hang
+// The framework's games and the sequence, timing, assembly, mechanism, rings and bubble games on
+// their gallery descriptions with every number of the description (positions left or not) made
+// 1e30 or INT_MIN, played by a click on every element and frames of play, then saved; the saved
+// text with every number made the same restored and played again. Nothing may overflow, read out of range or hang
 // (the sanitizers watch), and the games stay playable: each saves again.
 #include "StateGamesFixture.h"
 
@@ -16,6 +16,13 @@
 #include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/bubble/CBubble.h"
+#include "games/mini/bubble/CBubbleGravitation.h"
+#include "games/mini/mechanism/CAbacus.h"
+#include "games/mini/mechanism/CClock2.h"
+#include "games/mini/mechanism/COpenDoorGame.h"
+#include "games/mini/mechanism/COpenSafeGame.h"
+#include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -143,6 +150,13 @@ TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing
         {"words", "letters", 189, Maker<CAssembleWords>()},
         {"word frame", "frame", 207, Maker<CAssembleWords_2>()},
         {"bishops", "bishops", 128, Maker<CBishopsMove>()},
+        {"lock", "lock", 17, Maker<COpenSafeGame>()},
+        {"ordering puzzle", "order", 26, Maker<COpenDoorGame>()},
+        {"abacus", "abacus", 133, Maker<CAbacus>()},
+        {"gears", "gears", 200, Maker<CClock2>()},
+        {"rings", "rings", 23, Maker<CMagicCircles>()},
+        {"bubbles", "bubble", 197, Maker<CBubble>()},
+        {"falling bubbles", "bubble_fall", 208, Maker<CBubbleGravitation>()},
     };
     for (const TGameKind& kind : kinds)
     {
