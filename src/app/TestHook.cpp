@@ -1350,9 +1350,11 @@ std::string AnswerSteps()
         out += " phase=" + std::to_string(abacus->m_Phase) + " rods=" + std::to_string(abacus->m_Rods.size());
         for (size_t r = 0; r < abacus->m_Rods.size(); ++r) {
             std::vector<long> beads;
-            for (const CAbacus::TPlace& place : abacus->m_Rods[r].places)
-                beads.push_back(place.bead ? place.bead->id : 0);
-            out += " r" + std::to_string(r) + "=" + std::to_string(abacus->m_Rods[r].element->need_state) + "," +
+            for (const CAbacus::TPlace& place : abacus->m_Rods[r].places) {
+                const TSpriteStates* bead = abacus->ElementAt(place.bead);
+                beads.push_back(bead ? bead->id : 0);
+            }
+            out += " r" + std::to_string(r) + "=" + std::to_string(abacus->ElementAt(abacus->m_Rods[r].element)->need_state) + "," +
                    JoinNumbers(beads);
         }
         return "kind=abacus" + out;
