@@ -1393,7 +1393,7 @@ std::string AnswerSteps()
         return "kind=frame" + out;
     }
     if (auto* gears = dynamic_cast<CClock2*>(played)) {
-        const TSpriteStates* hand = gears->m_Hand;
+        const TSpriteStates* hand = gears->Hand();
         out += " phase=" + std::to_string(gears->m_Phase) + " at=" +
                std::to_string(hand ? gears->GetStationIndex(hand->position) : -1);
         std::vector<long> stations;
