@@ -668,7 +668,7 @@ std::string AnswerBubbles()
     } else if (auto* charged = dynamic_cast<CBubbleGravitation*>(played)) {
         field = &charged->m_Field;
         game = charged;
-        ready = charged->m_Opening.HasPassed();
+        ready = charged->IsStartDelayOver();
         level = charged->m_PowerLevel;
         if (charged->m_Words.type_no_demo) {
             if (field->Shot())

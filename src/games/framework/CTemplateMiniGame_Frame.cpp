@@ -103,6 +103,8 @@ void CTemplateMiniGame::RunFrame(float dt)
     const bool pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
     const bool frozen = m_ModalFreeze.Update();
     const auto runField = [&] {
+        if (row.field == EFieldStep::Never)
+            return;
         AdvanceGameEmitters(dt);
         CFieldMiniGame::Update(dt);
     };
@@ -180,7 +182,7 @@ void CTemplateMiniGame::DrawElementLooks()
     {
         DrawBefore(i);
         const TSpriteStates& e = elements[static_cast<size_t>(i)];
-        if (!e.statesSprites.empty() && (e.visible || m_Row->drawHidden))
+        if (!e.statesSprites.empty() && (e.visible || m_Row->drawHidden) && IsElementDrawn(i))
         {
             engVector at = e.position;
             if (e.parentElement)

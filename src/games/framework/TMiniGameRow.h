@@ -17,6 +17,7 @@ enum class EFieldStep
     EveryFrame,   // also while a modal dialog is open
     UnlessFrozen, // not while a modal dialog is open
     WhenOpen,     // only on frames past the modal freeze and the start delay
+    Never,        // the game's rule has no field step (the bubble shooters run their own frame)
 };
 
 // How long input waits after a load: none, until more than `ms` have passed, or while fewer
