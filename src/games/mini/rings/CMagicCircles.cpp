@@ -289,7 +289,7 @@ void CMagicCircles::Step(const TMiniInput& input, float dt)
         }
         break;
     case kTurning:
-        TurnByMouse(m_LastMouse - mouse, mouse);
+        TurnByMouse(m_LastPointer - mouse, mouse);
         if (!held)
         {
             TSpriteStates& ring = *HeldRing();
@@ -326,7 +326,7 @@ void CMagicCircles::Step(const TMiniInput& input, float dt)
     default:
         break;
     }
-    m_LastMouse = mouse;
+    m_LastPointer = mouse;
     CTemplateMiniGame::Step(input, dt);
 }
 

@@ -66,7 +66,7 @@ public:
     TSpriteStates* PartnerOf(const TSpriteStates& ring);
     float& TargetOf(const TSpriteStates& ring);
 
-    engVector m_LastMouse;
+    engVector m_LastPointer;
     bool m_SolvedLatch = false;
     float m_EffectTimer = 0.0f;
     int m_TurnState = kIdle;
