@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kTools[] = {"make_pictures", "make_fonts", "make_sounds", "make_particles", "make_movie_content",
-                              "make_harbour", "make_cove", "make_gallery", "make_gallery_pieces"};
+                              "make_harbour", "make_cove", "make_gallery"};
 
 std::string Bytes(const fs::path& path)
 {
@@ -353,6 +353,52 @@ TEST_F(RegeneratedContent, ParticleDescriptionsLoadAndEmit)
             system.Advance(0.05f);
         EXPECT_GT(system.particleCount, 0) << "nothing emitted in half a second";
     }
+}
+
+
+// The lock's code card shows, over each dial, exactly one symbol, and one that opens that dial:
+// its "need_state", or one of its "need_states" (the dials' symbols by state: disc, square,
+// triangle, diamond, each in a colour of its own).
+TEST(LockCard, ShowsOneOpeningSymbolOverEachDial)
+{
+    const uint32_t symbolColours[4] = {0xe04a3a, 0x3a7ae0, 0x40b050, 0xf0c030};
+    const Picture card = Decode("Data/Maps/Gallery/lock_gallery_card.png");
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile("Data/Maps/Gallery/lock_gallery.xml"));
+    const TiXmlElement* root = doc.RootElement();
+    const TiXmlElement* back = root->FirstChildElement("Puzzle")->FirstChildElement("back_position");
+    const float cardX = std::stof(back->Attribute("x"));
+    int dials = 0;
+    for (const TiXmlElement* dial = root->FirstChildElement("Sprites_Desc_States")->FirstChildElement("Sprite"); dial;
+         dial = dial->NextSiblingElement("Sprite"), ++dials) {
+        SCOPED_TRACE("dial " + std::to_string(dials + 1));
+        std::set<int> opening;
+        const TiXmlElement* needs = dial->FirstChildElement("need_states");
+        std::stringstream list(needs && needs->GetText() ? needs->GetText() : "");
+        for (std::string piece; std::getline(list, piece, '|');)
+            opening.insert(std::stoi(piece));
+        if (opening.empty())
+            opening.insert(std::stoi(dial->FirstChildElement("need_state")->GetText()));
+        // Across the card over the dial (a dial is 96 wide, its neighbours 112 apart), at the
+        // card's middle line: each run of a symbol's colour is one symbol.
+        const int middle = static_cast<int>(std::stof(dial->FirstChildElement("position")->Attribute("x")) - cardX);
+        const int y = card.height / 2;
+        std::vector<int> shown;
+        int last = -1;
+        for (int x = std::max(0, middle - 56); x < std::min(card.width, middle + 56); ++x) {
+            const uint32_t rgb = card.argb[static_cast<size_t>(y) * card.width + x] & 0xFFFFFFu;
+            int symbol = -1;
+            for (int k = 0; k < 4; ++k)
+                if (rgb == symbolColours[k])
+                    symbol = k;
+            if (symbol >= 0 && symbol != last)
+                shown.push_back(symbol);
+            last = symbol;
+        }
+        ASSERT_EQ(shown.size(), 1u) << "symbols over the dial";
+        EXPECT_TRUE(opening.count(shown.front())) << "the card shows symbol " << shown.front() << ", which does not open it";
+    }
+    EXPECT_EQ(dials, 4);
 }
 
 } // namespace regenerate_test

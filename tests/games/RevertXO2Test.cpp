@@ -5,13 +5,11 @@
 
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
-#include "games/framework/MiniGameClock.h"
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "hud/inventory/CInventory.h"
 #include "hud/toolbar/CToolbarPanel.h"
-#include "platform/Clock.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -37,12 +35,6 @@ public:
     bool HitTest(float, float) override { return false; }
 };
 
-uint32_t s_Now = 0;
-uint32_t SteppedClock()
-{
-    return s_Now;
-}
-
 class RevertXO2Test : public ::testing::Test
 {
 protected:
@@ -64,8 +56,6 @@ protected:
         g_ProfileManager.SetCurrentProfile(L"Ivy");
         desc.game_type = 157;
         desc.n = 6;
-        s_Now = 1000;
-        CRevertXO::s_Clock = &SteppedClock;
     }
 
     void TearDown() override
@@ -76,7 +66,6 @@ protected:
         g_WorldObjectRegistry.Update(0.0f);
         g_ProfileManager.m_Profiles.clear();
         g_ProfileManager.m_CurrentName.clear();
-        CRevertXO::s_Clock = &MiniGameNowMs;
     }
 
     std::unique_ptr<CRevertXO_2> Open(const std::vector<std::string>& params)
@@ -148,11 +137,9 @@ TEST_F(RevertXO2Test, CompleteOneSecondAfterEveryOwnObjectStandsInItsLastState)
         }
         game->Update(0.02f);
         EXPECT_EQ(game->m_CompletionState, c.endsAtOnce ? 10 : 0);
-        s_Now += 1000;
-        game->Update(0.02f);
-        EXPECT_FALSE(game->IsWon()) << "one second is not more than one";
-        s_Now += 1;
-        game->Update(0.02f);
+        game->Update(1.0f);
+        EXPECT_FALSE(game->IsWon()) << "one second of game time is not more than one";
+        game->Update(0.001f);
         EXPECT_EQ(game->IsWon(), c.endsAtOnce);
         EXPECT_EQ(game->IsFinished(), c.endsAtOnce);
         g_WorldObjectRegistry.ReleaseAllFields();
@@ -166,13 +153,11 @@ TEST_F(RevertXO2Test, TheLastPlacementStartsTheSecondAndTheInventoryDoesNotMatte
     PlaceObject* spot = Place(game.get(), 2, 0);
     inventory.elements.clear(); // an empty inventory ends only the item-placing game (43)
     game->Update(0.02f);
-    s_Now += 5000;
-    game->Update(0.02f);
+    game->Update(5.0f);
     EXPECT_FALSE(game->IsWon());
     spot->currentState = 1;
     game->Update(0.02f);
-    s_Now += 1001;
-    game->Update(0.02f);
+    game->Update(1.001f);
     EXPECT_TRUE(game->IsWon());
 }
 

@@ -5,7 +5,6 @@
 //   after the inventory empties, the used-item count, the inventory title and free play, and
 //   the gallery's shelf, whose things and places must not share a picture.
 #include "games/mini/scene/CFindPairMiniGame.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/mini/scene/CRevertXO.h"
 
 #include "data/TGame.h"
@@ -15,7 +14,7 @@
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
-#include "platform/Clock.h"
+#include "gui/CXDialog.h"
 #include "hud/inventory/CMultiElement.h"
 #include "profiles/CProfileManager.h"
 #include "scenes/CSceneWorldLink.h"
@@ -306,12 +305,6 @@ TEST_F(FindPairTest, TheSavedSceneIsTheThirdTextAndRestoresThePairs)
 
 // --- The item-placing game ---
 
-uint32_t s_Now = 0;
-uint32_t SteppedClock()
-{
-    return s_Now;
-}
-
 class RevertXOTest : public ::testing::Test
 {
 protected:
@@ -332,8 +325,6 @@ protected:
         g_ProfileManager.SetCurrentProfile(L"Ivy");
         desc.game_type = 43;
         desc.n = 4;
-        s_Now = 1000;
-        CRevertXO::s_Clock = &SteppedClock;
         g_SavingDisabled = false;
     }
 
@@ -345,7 +336,6 @@ protected:
         g_WorldObjectRegistry.Update(0.0f);
         g_ProfileManager.m_Profiles.clear();
         g_ProfileManager.m_CurrentName.clear();
-        CRevertXO::s_Clock = &MiniGameNowMs;
         g_SavingDisabled = false;
     }
 
@@ -426,25 +416,27 @@ TEST_F(RevertXOTest, CompleteOneSecondAfterTheInventoryEmpties)
     EXPECT_EQ(game->m_CompletionState, 10);
     // Filled again within the second: the end still comes.
     Show({"cup"});
-    s_Now += 1000;
-    game->Update(0.02f);
-    EXPECT_FALSE(game->IsWon()) << "exactly one second is not yet more than one";
+    game->Update(1.0f);
+    EXPECT_FALSE(game->IsWon()) << "exactly one second of game time is not yet more than one";
     EXPECT_FALSE(game->IsFinished());
-    s_Now += 1;
-    game->Update(0.02f);
+    game->Update(0.001f);
     EXPECT_TRUE(game->IsWon());
     EXPECT_TRUE(game->IsFinished());
     game->Update(0.02f);
     EXPECT_TRUE(game->IsWon()) << "set again on every later update";
 
-    // The clock wraps: the difference still counts.
-    std::unique_ptr<CRevertXO> wrapped = Open({"finds:cup#1"});
+    // The second is game time: it stands still while a dialog holds the game.
+    std::unique_ptr<CRevertXO> held = Open({"finds:cup#1"});
     Show({});
-    s_Now = 0xFFFFFF00u;
-    wrapped->Update(0.02f);
-    s_Now = 0x00000300u;
-    wrapped->Update(0.02f);
-    EXPECT_TRUE(wrapped->IsWon());
+    held->Update(0.02f);
+    CXDialog dialog;
+    g_ModalDialogs.push_back(&dialog);
+    held->Update(5.0f);
+    g_ModalDialogs.clear();
+    held->Update(0.5f);
+    EXPECT_FALSE(held->IsWon());
+    held->Update(0.6f);
+    EXPECT_TRUE(held->IsWon());
 }
 
 TEST_F(RevertXOTest, WithoutAnInventoryPanelTheGameNeverEnds)
@@ -452,10 +444,8 @@ TEST_F(RevertXOTest, WithoutAnInventoryPanelTheGameNeverEnds)
     auto& controls = g_GuiManager.screens[kPlayScreen]->controls;
     controls.erase(std::remove(controls.begin(), controls.end(), &toolbar), controls.end());
     std::unique_ptr<CRevertXO> game = Open({"finds:cup#1"});
-    s_Now += 5000;
-    game->Update(0.02f);
-    s_Now += 5000;
-    game->Update(0.02f);
+    game->Update(5.0f);
+    game->Update(5.0f);
     EXPECT_EQ(game->m_CompletionState, 0);
     EXPECT_FALSE(game->IsWon());
 }

@@ -310,16 +310,15 @@ bool WriteLock(const std::filesystem::path& folder)
         files.Sprite(plain.back(), "lock_gallery_dials", s * kDial, 0, kDial, kDial, kDial / 2, kDial / 2);
         files.Sprite(over.back(), "lock_gallery_dials", s * kDial, kDial, kDial, kDial, kDial / 2, kDial / 2);
     }
-    // The code card above the dials: the symbols that open the lock (the second dial takes two).
+    // The code card above the dials: one symbol that opens the lock over each dial (the second
+    // dial also takes the symbol after it, which the card does not show).
     Canvas card(448, 72);
     Box(card, 0, 0, 448, 72, 10, Hex(0xe8dcc0));
     Box(card, 4, 4, 444, 68, 8, Hex(0xf6eedc));
     const float middles[4] = {64, 176, 288, 400};
-    Symbol(card, 2, middles[0], 36, 18);
-    Symbol(card, 1, middles[1] - 22, 36, 16);
-    Symbol(card, 2, middles[1] + 22, 36, 16);
-    Symbol(card, 0, middles[2], 36, 18);
-    Symbol(card, 1, middles[3], 36, 18);
+    const int code[4] = {2, 1, 0, 1};
+    for (int k = 0; k < 4; ++k)
+        Symbol(card, code[k], middles[k], 36, 18);
     files.Texture("lock_gallery_card", card);
     files.Sprite("spt_lock_card", "lock_gallery_card", 0, 0, 448, 72, 0, 0);
     // Dial 1 also turns dial 2; dial 4 turns dial 3 back; dial 3 holds once right.

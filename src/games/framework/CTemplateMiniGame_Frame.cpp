@@ -205,7 +205,7 @@ void CTemplateMiniGame::DrawElementLooks()
     const auto draw = [&](int i) {
         DrawBefore(i);
         TElementLook look;
-        if (LookOf(i, look) && look.sprite)
+        if (IsElementDrawn(i) && LookOf(i, look) && look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale, colour);
         DrawAfter(i);
     };

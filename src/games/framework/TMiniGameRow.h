@@ -17,8 +17,8 @@ enum class EFieldStep
     EveryFrame,   // also while a modal dialog is open
     UnlessFrozen, // not while a modal dialog is open
     WhenOpen,     // only on frames past the modal freeze and the start delay
-    Never,        // not at all: the controller alone closes its window, or the game drives
-                  // its window's buttons itself (its row says why)
+    Never,        // not at all: the controller alone closes its window, the game drives its
+                  // window's buttons itself, or it runs its own frame (its row says why)
 };
 
 // How long input waits after a load: none, until more than `ms` have passed, or while fewer

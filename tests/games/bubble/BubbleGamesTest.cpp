@@ -1,12 +1,11 @@
 // The bubble shooters on a small field: the rules of pop, drop and descent by tables of boards,
-// the colours seeded by the clock's seconds, shots that fly and settle through the drawing's
+// the colours seeded by the game clock's seconds, shots that fly and settle through the drawing's
 // touch test in a window that moves the field, and the charged shot's levels by hold time.
-#include "games/framework/MiniGameFixture.h"
+#include "games/framework/FrameworkFixture.h"
 #include "games/framework/MaskedSprite.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/mini/bubble/CBubble.h"
 #include "games/mini/bubble/CBubbleGravitation.h"
 
@@ -22,7 +21,9 @@
 
 namespace bubble_games_test {
 
+using framework_fixture::DrivenEngine;
 using framework_fixture::MaskedSprite;
+using framework_fixture::StageFlowLink;
 
 namespace
 {
@@ -53,9 +54,6 @@ std::string FieldXml(float originX, float originY, const std::string& extra = st
            element(31, 0, "ball", 60.0f, 200.0f) + element(11, 0, "ball", 60.0f, 200.0f, "<speed>300</speed>") +
            "</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
-
-// The mini-games' clock (mini_game_fixture::Now).
-uint32_t& s_Now = mini_game_fixture::Now();
 
 template <class Game>
 class TestGame : public Game
@@ -114,17 +112,37 @@ public:
     MaskedSprite bar;
 };
 
-class BubbleGamesTest : public mini_game_fixture::MiniGameTest
+class BubbleGamesTest : public ::testing::Test
 {
 protected:
-    BubbleGamesTest() : MiniGameTest(12, 197) {}
+    void SetUp() override
+    {
+        desc.n = 12;
+        desc.game_type = 197;
+        link.stages[desc.n] = 1;
+    }
 
-    // The touch test runs in the drawing: every frame draws.
     template <class Game>
     std::unique_ptr<TestGame<Game>> Started(const std::string& xml)
     {
-        return Enter(std::make_unique<TestGame<Game>>(folder), "bubble.xml", xml, {0, 0, true});
+        desc.path = folder.Write("bubble.xml", xml);
+        auto game = std::make_unique<TestGame<Game>>(folder);
+        game->SetDescription(&desc);
+        game->Start(&desc);
+        game->Init();
+        // The touch test runs in the drawing: every frame draws.
+        driver().afterGuiUpdate = [g = game.get()](float dt) {
+            g->Update(dt);
+            g->Render();
+        };
+        return game;
     }
+    GuiFrameDriver& driver() { return engine.driver; }
+
+    DrivenEngine engine;
+    ScratchFolder folder;
+    StageFlowLink link;
+    TGame desc;
 };
 
 TEST_F(BubbleGamesTest, APopNeedsThreeOfAColourAndTakesThemAll)
@@ -199,15 +217,20 @@ TEST_F(BubbleGamesTest, ADescentMovesEveryRowDownAndRecoloursOnlyTheTopRow)
     EXPECT_EQ(game->Rows(), (std::vector<std::string>{"ab.", "c..", "b.a"}));
 }
 
-TEST_F(BubbleGamesTest, EachShuffleSeedsTheColoursFromTheClocksSeconds)
+TEST_F(BubbleGamesTest, EachShuffleSeedsTheColoursFromTheGameClocksSeconds)
 {
     auto game = Started<CBubble>(FieldXml(0.0f, 0.0f));
-    s_Now = 61000;
+    // To a tenth past a whole second of the game clock.
+    const float elapsed = engine.driver.Engine().Timer_GetElapsed(0);
+    driver().Frame(std::floor(elapsed) + 1.1f - elapsed);
     game->Reset();
     const std::vector<std::string> first = game->Rows();
-    s_Now = 61999;
+    driver().Frame(0.8f);
     game->Reset();
     EXPECT_EQ(game->Rows(), first) << "the same second, the same colours";
+    driver().Frame(0.2f);
+    game->Reset();
+    EXPECT_NE(game->Rows(), first) << "the next second, other colours";
     game->m_Words.height_segment = 1199;
     game->Reset();
     EXPECT_FALSE(game->E(1200).visible) << "slots above \"height_segment\" start empty";
@@ -300,7 +323,7 @@ TEST_F(BubbleGamesTest, AFieldWithoutShotLauncherOrColoursStillRunsAndDraws)
             game = Started<CBubbleGravitation>(xml);
         else
             game = Started<CBubble>(xml);
-        s_Now += 400;
+        driver().Frame(0.4f); // past the start delay of game time
         for (int i = 0; i < 3; ++i)
         {
             driver().MoveMouse(100 + i, 10);
@@ -320,11 +343,11 @@ TEST_F(BubbleGamesTest, AFieldWithoutShotLauncherOrColoursStillRunsAndDraws)
     }
 }
 
-// Ten blank "States" of the meter: ten levels.
-std::string MeterElement()
+// The meter with `looks` blank "States": level k shows look k, up to look `looks` - 1.
+std::string MeterElement(int looks = 10)
 {
     std::string states = "<States>";
-    for (int k = 0; k < 10; ++k)
+    for (int k = 0; k < looks; ++k)
         states += "<action>ball</action>";
     return "<Sprite>" + states + "</States><id>51</id><position x=\"200\" y=\"200\"/><need_position x=\"200\" y=\"200\"/></Sprite>\n";
 }
@@ -334,7 +357,7 @@ TEST_F(BubbleGamesTest, TheChargedShotRisesALevelPerSpawnTimeHeldAndStartsAtLeve
     auto game = Started<CBubbleGravitation>(
         FieldXml(0.0f, 0.0f, "<type_no_demo>1</type_no_demo><time_gun_spawn>0.1</time_gun_spawn>", MeterElement()));
     EXPECT_EQ(game->m_PowerLevel, 1) << "a first shot flies, it does not only fall";
-    s_Now += 400;
+    driver().Frame(0.4f); // past the start delay of game time
     struct Case
     {
         int frames; // held, 1/60 s each
@@ -359,13 +382,31 @@ TEST_F(BubbleGamesTest, TheChargedShotRisesALevelPerSpawnTimeHeldAndStartsAtLeve
     }
 }
 
+TEST_F(BubbleGamesTest, TheChargeStopsAtTheMetersLastLook)
+{
+    // Four looks, as the gallery's meter: levels 1 to 3, the meter at its last look from 3 on.
+    auto game = Started<CBubbleGravitation>(
+        FieldXml(0.0f, 0.0f, "<type_no_demo>1</type_no_demo><time_gun_spawn>0.1</time_gun_spawn>", MeterElement(4)));
+    driver().Frame(0.4f); // past the start delay of game time
+    EXPECT_EQ(game->HighestLevel(), 3);
+    driver().MoveMouse(60, 190);
+    driver().Frame(1.0f / 60.0f);
+    driver().ButtonDown();
+    for (int i = 0; i < 60; ++i)
+        driver().Frame(1.0f / 60.0f);
+    EXPECT_EQ(game->m_PowerLevel, 3) << "no level beyond what the meter shows";
+    EXPECT_EQ(game->E(CBubbleGravitation::kMeterId).currentState, 3);
+    driver().ButtonUp();
+    driver().Frame(1.0f / 60.0f);
+}
+
 TEST_F(BubbleGamesTest, TheChargedShotFallsOnItsWayAndIsFiredOnRelease)
 {
     auto game = Started<CBubbleGravitation>(FieldXml(
         0.0f, 0.0f, "<type_no_demo>1</type_no_demo><time_gun_spawn>1</time_gun_spawn>", MeterElement()));
     game->E(11).min_height = 60.0f;
     game->Board({"...", "...", "..."});
-    s_Now += 400;
+    driver().Frame(0.4f); // past the start delay of game time
     driver().MoveMouse(60, 100);
     driver().Frame(1.0f / 60.0f);
     driver().ButtonDown();

@@ -1,8 +1,9 @@
-// The framework's games and the sequence, timing, assembly and layered games on their gallery
-// descriptions with every number of the description (positions left or not) made 1e30 or
-// INT_MIN, played by a click on every element and frames of play, then saved; the saved text
-// with every number made the same restored and played again. Nothing may overflow, read out of
-// range or hang (the sanitizers watch), and the games stay playable: each saves again.
+// The framework's games and the sequence, timing, assembly, layered, mechanism, rings and bubble
+// games on their gallery descriptions with every number of the description (positions left or
+// not) made 1e30 or INT_MIN, played by a click on every element and frames of play, then saved;
+// the saved text with every number made the same restored and played again. Nothing may
+// overflow, read out of range or hang (the sanitizers watch), and the games stay playable: each
+// saves again.
 #include "StateGamesFixture.h"
 
 #include "data/TSaveSubLocation.h"
@@ -16,6 +17,8 @@
 #include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/bubble/CBubble.h"
+#include "games/mini/bubble/CBubbleGravitation.h"
 #include "games/mini/layered/CCollectLayers.h"
 #include "games/mini/layered/CCollectLayers2.h"
 #include "games/mini/layered/CCollectLayers3.h"
@@ -23,6 +26,11 @@
 #include "games/mini/layered/CCollectLayers5.h"
 #include "games/mini/layered/CCollectLayers6.h"
 #include "games/mini/layered/CCollectLayers7.h"
+#include "games/mini/mechanism/CAbacus.h"
+#include "games/mini/mechanism/CClock2.h"
+#include "games/mini/mechanism/COpenDoorGame.h"
+#include "games/mini/mechanism/COpenSafeGame.h"
+#include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -157,6 +165,13 @@ TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing
         {"pop-up targets", "layers_popup", 170, Maker<CCollectLayers5>()},
         {"flying targets", "layers_flying", 244, Maker<CCollectLayers6>()},
         {"jump and catch", "layers_jump", 245, Maker<CCollectLayers7>()},
+        {"lock", "lock", 17, Maker<COpenSafeGame>()},
+        {"ordering puzzle", "order", 26, Maker<COpenDoorGame>()},
+        {"abacus", "abacus", 133, Maker<CAbacus>()},
+        {"gears", "gears", 200, Maker<CClock2>()},
+        {"rings", "rings", 23, Maker<CMagicCircles>()},
+        {"bubbles", "bubble", 197, Maker<CBubble>()},
+        {"falling bubbles", "bubble_fall", 208, Maker<CBubbleGravitation>()},
     };
     for (const TGameKind& kind : kinds)
     {

@@ -1,5 +1,6 @@
-// The saved texts of the demo's sequence, timing and assembly games, byte for byte: each game is played on
-// its gallery description (every look a tile) and saved at a few points; the texts are the ones
+// The saved texts of the demo's sequence, timing, assembly, mechanism, rings and bubble games,
+// byte for byte: each game is played on its gallery description (every look a tile) and saved
+// at a few points; the texts are the ones
 // the games wrote before they moved onto the kit, so that saves made then restore now. Each text
 // restored into a new game and saved again gives the same bytes.
 #include "KeptTextsFixture.h"
@@ -12,6 +13,13 @@
 #include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/bubble/CBubble.h"
+#include "games/mini/bubble/CBubbleGravitation.h"
+#include "games/mini/mechanism/CAbacus.h"
+#include "games/mini/mechanism/CClock2.h"
+#include "games/mini/mechanism/COpenDoorGame.h"
+#include "games/mini/mechanism/COpenSafeGame.h"
+#include "games/mini/rings/CMagicCircles.h"
 
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
@@ -247,6 +255,95 @@ TEST_F(KeptTextsTest, TheAssemblyGamesThatKeepNoProgressWriteWhatTheyWrote)
     ClickIds(*frame, {202, 203});
     EXPECT_EQ(Saved(frame->Serialize()), "");
     EXPECT_FALSE(frame->Deserialize(IntsText({}).c_str()));
+}
+
+TEST_F(KeptTextsTest, TheLockKeepsEachDialsFrameAndTheOrderingPuzzleItsPiecesAndPlaces)
+{
+    // Dial 1 turns dial 2 with it, dial 4 turns dial 3 back.
+    ExpectTexts<COpenSafeGame>("lock", {{1, 4, 4}}, {IntsText({0, 1, 3, 0}), IntsText({1, 2, 1, 2})});
+    // The first two plates exchanged: each place keeps its "sequence", the pieces change places.
+    auto order = Play<COpenDoorGame>("order");
+    std::vector<std::string> texts = {Saved(order->Serialize())};
+    ClickIds(*order, {3, 5});
+    Frames(100, 0.1f);
+    texts.push_back(Saved(order->Serialize()));
+    const std::vector<std::string> expected = {IntsText({0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}),
+                                               IntsText({0, 0, 2, 1, 1, 2, 3, 3, 4, 4, 5, 5})};
+    EXPECT_EQ(texts, expected);
+    for (const std::string& text : expected)
+        EXPECT_EQ(Again<COpenDoorGame>(text), text);
+}
+
+// The abacus's beads as (rod, place), the gallery's three rods.
+std::string BeadsText(const std::vector<std::pair<int, int>>& beads)
+{
+    std::vector<std::pair<std::string, std::string>> points;
+    for (const auto& [rod, place] : beads)
+        points.emplace_back(std::to_string(rod), std::to_string(place));
+    return PointsText(points);
+}
+
+TEST_F(KeptTextsTest, TheAbacusKeepsEachBeadsRodAndPlaceAndEndsASlideBeforeItSaves)
+{
+    const std::string laid = BeadsText({{0, 0}, {0, 2}, {0, 4}, {1, 0}, {1, 1}, {1, 3}, {1, 5}, {2, 1}, {2, 2}});
+    const std::string firstSlid = BeadsText({{0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1}, {1, 3}, {1, 5}, {2, 1}, {2, 2}});
+    const std::string secondSlid = BeadsText({{0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}});
+    ExpectTexts<CAbacus>("abacus", {{1}, {7}}, {laid, firstSlid, secondSlid});
+    // Saved on the frame the bead starts: the slide is played to its end first.
+    auto abacus = Play<CAbacus>("abacus");
+    const TSpriteStates& bead = ById(*abacus, 1);
+    PointAt(*abacus, bead.position.x + 5.0f, bead.position.y + 5.0f);
+    engine.driver.ButtonDown();
+    Frames(1);
+    EXPECT_EQ(Saved(abacus->Serialize()), firstSlid);
+    engine.driver.ButtonUp();
+}
+
+std::string FloatsText(const std::vector<std::string>& values)
+{
+    std::string text = "<?xml version=\"1.0\" ?>\n<Serialize>\n    <float_array size=\"" + std::to_string(values.size()) + "\">\n";
+    for (const std::string& v : values)
+        text += "        <param>" + v + "</param>\n";
+    return text + "    </float_array>\n</Serialize>\n";
+}
+
+TEST_F(KeptTextsTest, TheRingsKeepEachRingsAngleAlsoWhileOneSnaps)
+{
+    auto rings = Play<CMagicCircles>("rings");
+    std::vector<std::string> texts = {Saved(rings->Serialize())};
+    // The outer ring dragged a little, saved while it snaps, then at rest.
+    PointAt(*rings, 15, 0);
+    engine.driver.ButtonDown();
+    Frames(1);
+    for (int k = 1; k <= 10; ++k)
+        PointAt(*rings, 15, static_cast<float>(k));
+    engine.driver.ButtonUp();
+    Frames(1);
+    texts.push_back(Saved(rings->Serialize()));
+    Frames(30, 0.1f);
+    texts.push_back(Saved(rings->Serialize()));
+    const std::vector<std::string> expected = {FloatsText({"0", "2.3561945", "4.712389"}),
+                                               FloatsText({"0", "2.3561945", "5.196299"}),
+                                               FloatsText({"0", "2.35", "5.49"})};
+    EXPECT_EQ(texts, expected);
+    // A ring saved off its positions comes back on its nearest one.
+    EXPECT_EQ(Again<CMagicCircles>(expected[0]), expected[0]);
+    EXPECT_EQ(Again<CMagicCircles>(expected[1]), FloatsText({"0", "2.3561945", "5.49"}));
+    EXPECT_EQ(Again<CMagicCircles>(expected[2]), expected[2]);
+}
+
+TEST_F(KeptTextsTest, TheGearsAndTheBubbleShootersKeepAnEmptyListAndReadNothing)
+{
+    const std::string empty = IntsText({});
+    auto gears = Play<CClock2>("gears");
+    EXPECT_EQ(Saved(gears->Serialize()), empty);
+    EXPECT_FALSE(gears->Deserialize(empty.c_str()));
+    auto bubble = Play<CBubble>("bubble");
+    EXPECT_EQ(Saved(bubble->Serialize()), empty);
+    EXPECT_FALSE(bubble->Deserialize(empty.c_str()));
+    auto falling = Play<CBubbleGravitation>("bubble_fall");
+    EXPECT_EQ(Saved(falling->Serialize()), empty);
+    EXPECT_FALSE(falling->Deserialize(empty.c_str()));
 }
 
 } // namespace

@@ -188,9 +188,9 @@ TEST_F(LockGamesTest, OrderingPiecesExchangeOnlyAsTheirSequencesAllow)
         {"a listed pair exchanges", pairs, 1, 2, {100, 180}, true},
         {"a listed pair exchanges the other way round", pairs, 1, 2, {180, 100}, true},
         {"a pair that is not listed is refused", pairs, 1, 3, {100, 180}, false},
-        // Beyond int, a listed number stands at its limit: it names no sequence of these pieces.
-        {"a pair beyond int is refused", "<points><eng_vector x=\"1e30\" y=\"2\"/></points>", 1, 2, {100, 180}, false},
-        {"a pair below int is refused", "<points><eng_vector x=\"1\" y=\"-1e30\"/></points>", 1, 2, {180, 100}, false},
+        {"a pair beyond the integers is read once, as their limit", "<points><eng_vector x=\"1e30\" y=\"2\"/></points>", 1, 2,
+         {100, 180}, false},
+        {"a pair below int is read once, as its limit", "<points><eng_vector x=\"1\" y=\"-1e30\"/></points>", 1, 2, {180, 100}, false},
         {"the rail never becomes a pick", "", 3, 3, {20, 100}, false},
     };
     for (const Case& c : cases)
@@ -210,7 +210,7 @@ TEST_F(LockGamesTest, OrderingPiecesExchangeOnlyAsTheirSequencesAllow)
             EXPECT_EQ(elements[1].sequence, 1) << "with points the sequence stays with the place";
         }
         if (c.exchanged) {
-            EXPECT_EQ(door->m_FirstPick, nullptr);
+            EXPECT_EQ(door->m_FirstPick, -1);
         }
     }
 

@@ -173,10 +173,10 @@ TEST_F(MagicCirclesTest, AHeldButtonGrabsARingAndTheReleasedRingGlidesToAPositio
     // The button goes down off the rings; moving onto the second ring grabs it.
     driver.ButtonDown();
     driver.Frames(2);
-    EXPECT_EQ(game->m_HeldElement, nullptr);
+    EXPECT_EQ(game->HeldRing(), nullptr);
     driver.MoveMouse(401, 200);
     driver.Frames(2);
-    ASSERT_EQ(game->m_HeldElement, &game->Elements()[1]);
+    ASSERT_EQ(game->HeldRing(), &game->Elements()[1]);
     EXPECT_EQ(game->m_TurnState, CMagicCircles::kTurning);
     // Below the centre (400, 100), leftwards: the angle grows.
     for (int x = 401; x >= 261; x -= 4)
@@ -192,9 +192,21 @@ TEST_F(MagicCirclesTest, AHeldButtonGrabsARingAndTheReleasedRingGlidesToAPositio
     for (int frame = 0; frame < 120 && game->m_TurnState != CMagicCircles::kIdle; ++frame)
         driver.Frame();
     EXPECT_EQ(game->m_TurnState, CMagicCircles::kIdle);
-    EXPECT_EQ(game->m_HeldElement, nullptr);
+    EXPECT_EQ(game->HeldRing(), nullptr);
     EXPECT_FLOAT_EQ(game->Elements()[1].angle, 1.57f);
     driver.Frames(2);
+    EXPECT_TRUE(game->IsWon());
+    // Solved, the rings take no more drags.
+    driver.ButtonDown();
+    for (int x = 401; x >= 261; x -= 4)
+    {
+        driver.MoveMouse(x, 200);
+        driver.Frame();
+    }
+    driver.ButtonUp();
+    driver.Frames(30);
+    EXPECT_EQ(game->HeldRing(), nullptr);
+    EXPECT_FLOAT_EQ(game->Elements()[1].angle, 1.57f);
     EXPECT_TRUE(game->IsWon());
 }
 

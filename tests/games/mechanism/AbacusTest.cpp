@@ -1,8 +1,8 @@
 // The abacus on one rod of five places 60 pixels apart: slides by a table of layouts and
 // clicks (toward the end while a place after the bead is free, else toward the start), the
 // win once the rod holds its number packed at its end, a save in the middle of a slide, the
-// start delay, a rod whose speed would never bring a bead home, and the saved places that a
-// restore puts back or refuses.
+// start delay in game time, a rod whose speed would never bring a bead home, and the saved
+// places that a restore puts back or refuses.
 #include "games/framework/StateGamesFixture.h"
 
 #include "games/framework/MiniGameSavedState.h"
@@ -41,7 +41,10 @@ std::vector<int> Places(CAbacus& game)
 {
     std::vector<int> ids;
     for (const CAbacus::TPlace& place : game.m_Rods.at(0).places)
-        ids.push_back(place.bead ? place.bead->id : 0);
+    {
+        const TSpriteStates* bead = game.ElementAt(place.bead);
+        ids.push_back(bead ? bead->id : 0);
+    }
     return ids;
 }
 } // namespace
@@ -49,6 +52,14 @@ std::vector<int> Places(CAbacus& game)
 class AbacusTest : public StateGamesTest
 {
 protected:
+    // Started, and with `ready` a frame past the start delay of game time.
+    std::unique_ptr<Tiles<CAbacus>> Made(const std::string& xml, bool ready = true)
+    {
+        auto game = Started<CAbacus>(xml, false);
+        if (ready)
+            Frames(1, 0.5f);
+        return game;
+    }
     void UntilAtRest(CAbacus& game)
     {
         for (int i = 0; i < 600 && game.m_Phase == CAbacus::kSliding; ++i)
@@ -81,14 +92,14 @@ TEST_F(AbacusTest, ABeadSlidesWithTheBeadsBeyondItTowardTheFreeSide)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
-        auto game = Started<CAbacus>(Abacus(c.beads, 2));
+        auto game = Made(Abacus(c.beads, 2));
         ClickPlace(*game, c.click);
         EXPECT_EQ(Places(*game), c.places);
         EXPECT_EQ(game->IsWon(), c.solved);
         for (const CAbacus::TPlace& place : game->m_Rods[0].places)
-            if (place.bead) {
-                EXPECT_FLOAT_EQ(place.bead->position.x, place.at.x);
-                EXPECT_FLOAT_EQ(place.bead->position.y, place.at.y);
+            if (const TSpriteStates* bead = game->ElementAt(place.bead)) {
+                EXPECT_FLOAT_EQ(bead->position.x, place.at.x);
+                EXPECT_FLOAT_EQ(bead->position.y, place.at.y);
             }
     }
 }
@@ -116,14 +127,14 @@ TEST_F(AbacusTest, EachBeadStartsOnThePlaceNearestToIt)
         for (size_t i = 0; i < c.beadsX.size(); ++i)
             elements.push_back(Element(static_cast<int>(i) + 1, c.beadsX[i], 100.0f, Tag("mutex", 1) + Tag("sequence", 101)));
         elements.push_back(Element(50, 500.0f, 300.0f, Tag("mutex", 101) + points + "</Points>"));
-        auto game = Started<CAbacus>(Description(elements));
+        auto game = Made(Description(elements));
         EXPECT_EQ(Places(*game), c.places);
     }
 }
 
 TEST_F(AbacusTest, ClickedBeadKeepsItsPressedLookAndHoverSparesIt)
 {
-    auto game = Started<CAbacus>(Abacus({0, 1, 3}, 3));
+    auto game = Made(Abacus({0, 1, 3}, 3));
     ClickPlace(*game, 1);
     EXPECT_EQ(ById(*game, 2).currentState, 3);
     EXPECT_EQ(ById(*game, 1).currentState, 1);
@@ -138,7 +149,7 @@ TEST_F(AbacusTest, ClickedBeadKeepsItsPressedLookAndHoverSparesIt)
 
 TEST_F(AbacusTest, SavingDuringASlideStoresWhereTheSlideEnds)
 {
-    auto game = Started<CAbacus>(Abacus({0, 1, 3}, 2));
+    auto game = Made(Abacus({0, 1, 3}, 2));
     engine.driver.MoveMouse(static_cast<int>(kField.x + PlaceX(1)), 300);
     Frames(1);
     engine.driver.ButtonDown();
@@ -155,22 +166,39 @@ TEST_F(AbacusTest, SavingDuringASlideStoresWhereTheSlideEnds)
     EXPECT_TRUE(game->IsWon());
 }
 
-TEST_F(AbacusTest, ClicksOfTheFirstHalfSecondAreIgnored)
+TEST_F(AbacusTest, ClicksBeforeHalfASecondOfGameTimeAreIgnored)
 {
-    auto game = Started<CAbacus>(Abacus({1}, 1), false);
-    ClickPlace(*game, 1);
-    EXPECT_EQ(Places(*game), (std::vector<int>{0, 1, 0, 0, 0}));
-    Now() += 500;
-    ClickPlace(*game, 1);
-    EXPECT_EQ(Places(*game), (std::vector<int>{0, 0, 0, 0, 1}));
-    EXPECT_TRUE(game->IsWon());
+    struct TCase
+    {
+        const char* what;
+        float seconds; // of game time since the load when the button goes down
+        bool taken;
+    };
+    const TCase cases[] = {
+        {"at 499 ms", 0.499f, false},
+        {"at 500 ms", 0.5f, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto game = Made(Abacus({1}, 1), false);
+        // The start ran two frames of 16 ms.
+        Frames(1, c.seconds - 0.032f);
+        engine.driver.MoveMouse(static_cast<int>(kField.x + PlaceX(1)), static_cast<int>(kField.y + 100.0f));
+        Frames(1, 0.0f);
+        engine.driver.ButtonDown();
+        Frames(1, 0.0f);
+        engine.driver.ButtonUp();
+        UntilAtRest(*game);
+        EXPECT_EQ(Places(*game), c.taken ? (std::vector<int>{0, 0, 0, 0, 1}) : (std::vector<int>{0, 1, 0, 0, 0}));
+        EXPECT_EQ(game->IsWon(), c.taken);
+    }
 }
 
 TEST_F(AbacusTest, ARodWithoutSpeedIsLoggedAndItsBeadsStillArrive)
 {
     for (const char* speed : {"<speed>0</speed>", "<speed>-3</speed>"}) {
         SCOPED_TRACE(speed);
-        auto game = Started<CAbacus>(Abacus({0}, 1, speed));
+        auto game = Made(Abacus({0}, 1, speed));
         EXPECT_NE(NewLog().find("rod 50 has speed"), std::string::npos);
         ClickPlace(*game, 0);
         EXPECT_EQ(Places(*game), (std::vector<int>{0, 0, 0, 0, 1}));
@@ -200,7 +228,7 @@ TEST_F(AbacusTest, LayoutsThatCannotBePlayedOutAreLogged)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
-        auto game = Started<CAbacus>(c.xml);
+        auto game = Made(c.xml);
         EXPECT_NE(NewLog().find(c.line), std::string::npos);
         ClickAt(PlaceX(0), 100.0f);
         EXPECT_FALSE(game->IsWon());
@@ -232,7 +260,7 @@ TEST_F(AbacusTest, ARestorePutsTheSavedBeadsOnTheirPlacesAndChecksTheRod)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Started<CAbacus>(Abacus({0, 1, 2}, c.need));
+        Made(Abacus({0, 1, 2}, c.need));
         NewLog();
         bool read = false;
         auto game = Restored<CAbacus>(Saved(SerializePoints(c.saved)), &read);
@@ -242,8 +270,7 @@ TEST_F(AbacusTest, ARestorePutsTheSavedBeadsOnTheirPlacesAndChecksTheRod)
             EXPECT_NE(log.find(c.line), std::string::npos) << log;
         else
             EXPECT_EQ(log.find("CAbacus"), std::string::npos) << log;
-        Now() += 1000;
-        Frames(2);
+        Frames(2, 0.3f);
         EXPECT_EQ(Places(*game), c.places);
         EXPECT_EQ(game->IsWon(), c.solved);
         // What the restore gave is what the next save writes.
@@ -254,7 +281,7 @@ TEST_F(AbacusTest, ARestorePutsTheSavedBeadsOnTheirPlacesAndChecksTheRod)
 
 TEST_F(AbacusTest, ATextThatIsNoSaveChangesNothing)
 {
-    auto game = Started<CAbacus>(Abacus({0, 1}, 2));
+    auto game = Made(Abacus({0, 1}, 2));
     for (const char* text : {"", "<Serialize>", "<serialize><eng_vec_array size=\"0\"/></serialize>"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(game->Deserialize(text));

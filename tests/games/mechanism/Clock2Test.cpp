@@ -2,7 +2,7 @@
 // driven by 300 with the button's way, 30 and 31 by 301 against it): the goal test by a table
 // of angles (a goal of 0 degrees met in [0, 0.4) only), each way of a turn by a table, a game
 // played to its end, the hand's steps and travels with the highlights that follow it, the
-// start delay, a speed that never ends a turn, a description without a hand, and the restore
+// start delay in game time, a speed that never ends a turn, a description without a hand, and the restore
 // that starts from the description.
 #include "games/framework/StateGamesFixture.h"
 
@@ -47,6 +47,14 @@ std::string Clock(const std::string& speed = "20", bool stationAccepts = true, b
 class Clock2Test : public StateGamesTest
 {
 protected:
+    // Started, and with `ready` a frame past the start delay of game time.
+    std::unique_ptr<Tiles<CClock2>> Made(const std::string& xml, bool ready = true)
+    {
+        auto game = Started<CClock2>(xml, false);
+        if (ready)
+            Frames(1, 0.7f);
+        return game;
+    }
     void Press(CClock2& game, float x, float y)
     {
         ClickAt(x, y);
@@ -70,7 +78,7 @@ TEST_F(Clock2Test, AGoalIsMetWithinAFewTenthsOfARadianWithoutWrappingRound)
         {0, 2 * kPi - 0.1f, false}, {0, -0.1f, false},     {0, 2 * kPi + 0.2f, true},
         {90, kPi / 2 + 0.3f, true}, {90, kPi / 2 - 0.45f, false},
     };
-    auto game = Started<CClock2>(Clock());
+    auto game = Made(Clock());
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.goalDegrees) + " degrees at " + std::to_string(c.angle));
         ById(*game, 30).need_angle = c.goalDegrees;
@@ -98,7 +106,7 @@ TEST_F(Clock2Test, ATurnMovesEachDrivenGearAQuarterItsOwnWay)
     for (const TCase& c : cases) {
         SCOPED_TRACE("station " + std::to_string(c.stationAccepts) + ", gear " + std::to_string(c.gearAccepts) +
                      ", button " + std::to_string(c.button));
-        auto game = Started<CClock2>(Clock("20", c.stationAccepts, c.gearAccepts, 180));
+        auto game = Made(Clock("20", c.stationAccepts, c.gearAccepts, 180));
         PressButton(*game, c.button);
         EXPECT_EQ(game->m_Phase, CClock2::kIdle);
         EXPECT_FLOAT_EQ(ById(*game, 30).angle, c.turn * kPi / 2);
@@ -111,7 +119,7 @@ TEST_F(Clock2Test, ATurnMovesEachDrivenGearAQuarterItsOwnWay)
 TEST_F(Clock2Test, TurningEveryGoalIntoPlaceSolvesTheGame)
 {
     // Gear 30 must reach 90 degrees: one forward turn at station 300 (station and gear agree).
-    auto game = Started<CClock2>(Clock("20", true, true));
+    auto game = Made(Clock("20", true, true));
     PressButton(*game, 103);
     Frames(1);
     EXPECT_TRUE(game->IsWon());
@@ -124,7 +132,7 @@ TEST_F(Clock2Test, TurningEveryGoalIntoPlaceSolvesTheGame)
 
 TEST_F(Clock2Test, TheHandStepsAndTravelsBetweenStationsAndTheHighlightsFollowIt)
 {
-    auto game = Started<CClock2>(Clock());
+    auto game = Made(Clock());
     TSpriteStates& hand = ById(*game, 777);
     EXPECT_EQ(hand.position, ById(*game, 300).position);
     // At station 300 gear 30 is listed.
@@ -162,19 +170,37 @@ TEST_F(Clock2Test, TheHandStepsAndTravelsBetweenStationsAndTheHighlightsFollowIt
     EXPECT_EQ(game->m_Phase, CClock2::kIdle);
 }
 
-TEST_F(Clock2Test, ClicksWaitForTheStartDelay)
+TEST_F(Clock2Test, ClicksWaitFor700MsOfGameTime)
 {
-    auto game = Started<CClock2>(Clock(), false);
-    PressButton(*game, 101);
-    EXPECT_EQ(ById(*game, 777).paint, 0);
-    Now() += 700;
-    PressButton(*game, 101);
-    EXPECT_EQ(ById(*game, 777).paint, 1);
+    struct TCase
+    {
+        const char* what;
+        float seconds; // of game time since the load when the button goes down
+        int paint;     // the hand's station after a click on next
+    };
+    const TCase cases[] = {
+        {"at 699 ms", 0.699f, 0},
+        {"at 700 ms", 0.7f, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto game = Made(Clock(), false);
+        // The start ran two frames of 16 ms.
+        Frames(1, c.seconds - 0.032f);
+        const TSpriteStates& next = ById(*game, 101);
+        engine.driver.MoveMouse(static_cast<int>(kField.x + next.position.x), static_cast<int>(kField.y + next.position.y));
+        Frames(1, 0.0f);
+        engine.driver.ButtonDown();
+        Frames(1, 0.0f);
+        engine.driver.ButtonUp();
+        Frames(60);
+        EXPECT_EQ(ById(*game, 777).paint, c.paint);
+    }
 }
 
 TEST_F(Clock2Test, ASpeedThatTurnsNothingIsLoggedAndTheTurnNeverEnds)
 {
-    auto game = Started<CClock2>(Clock("0"));
+    auto game = Made(Clock("0"));
     EXPECT_NE(NewLog().find("states_interpolation_speed 0 turns no gear"), std::string::npos);
     ClickOn(ById(*game, 103));
     Frames(30);
@@ -184,7 +210,7 @@ TEST_F(Clock2Test, ASpeedThatTurnsNothingIsLoggedAndTheTurnNeverEnds)
 
 TEST_F(Clock2Test, AFastTurnStopsOnItsTarget)
 {
-    auto game = Started<CClock2>(Clock("5000"));
+    auto game = Made(Clock("5000"));
     PressButton(*game, 103);
     EXPECT_EQ(game->m_Phase, CClock2::kIdle);
     EXPECT_FLOAT_EQ(ById(*game, 30).angle, -kPi / 2);
@@ -192,7 +218,7 @@ TEST_F(Clock2Test, AFastTurnStopsOnItsTarget)
 
 TEST_F(Clock2Test, WithoutAHandTheGameIsSolvedAndSaysSo)
 {
-    auto game = Started<CClock2>(Clock("20", true, false, 90, false));
+    auto game = Made(Clock("20", true, false, 90, false));
     EXPECT_NE(NewLog().find("has no hand (id 777)"), std::string::npos);
     EXPECT_TRUE(game->IsWon());
     // A description that cannot be read is no game to let through.
@@ -225,7 +251,7 @@ TEST_F(Clock2Test, FaultsOfTheDescriptionAreLoggedAndTheGameStillPlays)
         const size_t at = xml.find(c.from);
         ASSERT_NE(at, std::string::npos);
         xml.replace(at, c.from.size(), c.to);
-        auto game = Started<CClock2>(xml);
+        auto game = Made(xml);
         EXPECT_NE(NewLog().find(c.line), std::string::npos);
         PressButton(*game, 101);
         PressButton(*game, 103);
@@ -235,7 +261,7 @@ TEST_F(Clock2Test, FaultsOfTheDescriptionAreLoggedAndTheGameStillPlays)
 
 TEST_F(Clock2Test, NothingIsSavedAndARestoreStartsFromTheDescription)
 {
-    auto game = Started<CClock2>(Clock());
+    auto game = Made(Clock());
     PressButton(*game, 103);
     PressButton(*game, 101);
     const std::string saved = Saved(game->Serialize());

@@ -1,7 +1,6 @@
 #include "games/mini/bubble/CBubble.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameGates.h"
@@ -14,21 +13,20 @@
 namespace
 {
 constexpr float kWonDelay = 1.0f;
+
+// A shot is fired on the button going down; the game has no field step and nothing of it runs
+// under a dialog, the hint button included; an empty list is written, never read.
+constexpr TMiniGameRow kBubbleRow = {
+    .name = "CBubble",
+    .field = EFieldStep::Never,
+    .edge = EClickEdge::Press,
+    .hint = EHintStep::UnlessFrozen,
+    .kept = EKeptContainer::Ints,
+    .keptReadsBack = false,
+};
 } // namespace
 
-CBubble::CBubble() : m_Field(*this, TBubbleRules{}) {}
-
-CBubble::~CBubble()
-{
-    SetHintButtonState(0);
-}
-
-bool CBubble::Init()
-{
-    CFindWords::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
-}
+CBubble::CBubble() : CTemplateMiniGame(kBubbleRow), m_Field(*this, TBubbleRules{}) {}
 
 bool CBubble::LoadDescription(const char* path)
 {
@@ -39,25 +37,21 @@ bool CBubble::LoadDescription(const char* path)
     return loaded;
 }
 
-void CBubble::Reset()
+void CBubble::ResetPlay()
 {
     m_Field.Reset();
     m_WonTimer = 0.0f;
 }
 
-int CBubble::Update(float dt)
+void CBubble::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen())
-        return 0;
-    EngineRef engine;
-    const bool pressed = m_Click.Update(engine && engine->Input_IsKeyHeld(1), engine && engine->Input_WasKeyPressed(1));
-    const engVector mouse = GetDesignMousePos();
+    const engVector mouse = input.mouse;
     m_Field.TurnLauncher(mouse);
     TSpriteStates* shot = m_Field.Shot();
     switch (m_Field.Phase())
     {
     case CBubbleField::kAim:
-        if (pressed && m_Field.AboveFiringLine(mouse))
+        if (input.click && m_Field.AboveFiringLine(mouse))
         {
             m_Field.SetPhase(CBubbleField::kFire);
             if (TSpriteStates* launcher = m_Field.Launcher())
@@ -89,23 +83,11 @@ int CBubble::Update(float dt)
     default:
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void CBubble::Render()
+void CBubble::DrawExtras()
 {
-    m_Field.Render(GetDesignMousePos());
-}
-
-char* CBubble::Serialize()
-{
-    return SerializeInts(std::vector<int>());
-}
-
-bool CBubble::Deserialize(const char*)
-{
-    return false;
+    m_Field.DrawOverElements(GetDesignMousePos());
 }
 
 std::string CBubble::ReportForTests(const std::string& question)

@@ -3,33 +3,29 @@
 // which flies at the shot's "speed", bounces off the walls and settles when it touches a bubble
 // or the stopper (the touch test runs in the drawing). Three of a colour pop, loose groups
 // drop, and after "gun_default_strings" shots without a pop the field moves down. Won a second
-// after the last bubble goes. Field and rules: CBubbleField. Nothing is saved: each opening
-// starts from the description. Game thread only.
+// after the last bubble goes. No start delay, no field step; nothing runs while a dialog is
+// open. Field and rules: CBubbleField. Nothing is saved: each opening starts from the
+// description. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
 #include "games/mini/bubble/CBubbleField.h"
 
 class CBubble : public CTemplateMiniGame
 {
 public:
     CBubble();
-    // Sets the hint button back to state 0; the field releases the pop movies.
-    ~CBubble() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
-    void Reset() override;
+    // The field's reset: a new shuffle, the shot loaded, aiming.
+    void ResetPlay() override;
     bool LoadDescription(const char* path) override;
-    bool IsWon() override { return m_Solved; }
-    bool IsFinished() override { return m_Solved; }
     bool IsSolved() override { return m_Solved; }
-    // An empty integer list.
-    char* Serialize() override;
-    // Reads nothing: false.
-    bool Deserialize(const char* text) override;
+    void Step(const TMiniInput& input, float dt) override;
+    // The field's drawing around the elements' loop (the touch test, the shot and launcher last).
+    bool IsElementDrawn(int index) override { return m_Field.IsDrawnInTheLoop(index); }
+    void DrawBeneath() override { m_Field.BeginTouchTest(); }
+    void DrawBefore(int index) override { m_Field.TouchTest(index); }
+    void DrawExtras() override;
 
     void Shuffle() { m_Field.Shuffle(); }
     void NextBubble() { m_Field.NextBubble(); }
@@ -44,7 +40,6 @@ public:
 
     CBubbleField m_Field;
     float m_WonTimer = 0.0f;
-    TClickEdge m_Click{EClickEdge::Press};
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

@@ -7,8 +7,9 @@
 #include "engine/engHitTests.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
+#include "games/framework/ShownElements.h"
 #include "gui/CLayeredMovie.h"
+#include "platform/SaturateCast.h"
 #include "gui/CMovieManager.h"
 #include "shell/CSoundManager.h"
 #include "shell/TextRoutines.h"
@@ -62,6 +63,16 @@ CBubbleField::~CBubbleField()
             g_MovieManager.ReleaseMovie(movie);
 }
 
+TSpriteStates* CBubbleField::Shot() const
+{
+    return m_Game.ElementAt(m_Shot);
+}
+
+TSpriteStates* CBubbleField::Launcher() const
+{
+    return m_Game.ElementAt(m_Launcher);
+}
+
 engVector CBubbleField::FieldOrigin() const
 {
     return m_Game.m_Puzzle.field_data.position;
@@ -113,16 +124,16 @@ void CBubbleField::AfterLoad()
             m_Movies.push_back(movie);
         }
     }
-    m_Shot = m_Game.GetElementById(kShotId);
-    m_Launcher = m_Game.GetElementById(kLauncherId);
+    m_Shot = m_Game.IndexOf(m_Game.GetElementById(kShotId));
+    m_Launcher = m_Game.IndexOf(m_Game.GetElementById(kLauncherId));
     const TSpriteStates* aim = m_Game.GetElementById(kAimId);
     m_AimSprite = aim ? ShownSprite(*aim) : nullptr;
     m_Group.clear();
     m_Pops.clear();
     m_Transfers.assign(m_Game.Elements().size(), {0, false});
-    if (!m_Shot)
+    if (m_Shot < 0)
         EngineLog("bubble game_n=%d: no shot (element 11); nothing can be fired", game);
-    if (!m_Launcher)
+    if (m_Launcher < 0)
         EngineLog("bubble game_n=%d: no launcher (element 31); it does not turn", game);
     if (!aim)
         EngineLog("bubble game_n=%d: no aim line (element 101)", game);
@@ -134,8 +145,9 @@ void CBubbleField::AfterLoad()
 void CBubbleField::Shuffle()
 {
     EngineRef engine;
+    // The whole seconds of the game clock (a seed of 0 would ask the engine for its own).
     if (engine)
-        engine->Random_SetSeed(MiniGameNowMs() / 1000u);
+        engine->Random_SetSeed(SaturateCast<uint32_t>(engine->Timer_GetElapsed(0)) % 4000000000u + 1u);
     for (TSpriteStates& e : m_Game.Elements())
     {
         if (IsSlot(e))
@@ -150,12 +162,13 @@ void CBubbleField::Reset()
 {
     Shuffle();
     const int colour = RandomColour();
-    if (m_Shot)
-        SetColour(*m_Shot, colour);
-    if (m_Launcher)
-        SetColour(*m_Launcher, colour);
+    TSpriteStates* shot = Shot();
+    if (shot)
+        SetColour(*shot, colour);
+    if (TSpriteStates* launcher = Launcher())
+        SetColour(*launcher, colour);
     m_Transfers.assign(m_Game.Elements().size(), {0, false});
-    m_ShotSprite = m_Shot ? ShownSprite(*m_Shot) : nullptr;
+    m_ShotSprite = shot ? ShownSprite(*shot) : nullptr;
     m_ShotHotSpot = HotSpot(m_ShotSprite);
     m_Bounced = false;
     m_MissedShots = 0;
@@ -172,7 +185,8 @@ bool CBubbleField::AreNeighbours(const TSpriteStates& a, const TSpriteStates& b)
 
 TSpriteStates* CBubbleField::FindLandingSlot()
 {
-    if (!m_Shot)
+    const TSpriteStates* shot = Shot();
+    if (!shot)
         return nullptr;
     const float step = m_Game.m_Words.step;
     const long long limit = static_cast<long long>(m_TouchedId) + 199;
@@ -182,7 +196,7 @@ TSpriteStates* CBubbleField::FindLandingSlot()
     {
         if (!IsSlot(e) || e.visible || e.id > limit)
             continue;
-        const engVector d = e.position - m_Shot->position;
+        const engVector d = e.position - shot->position;
         if (!(std::fabs(d.x) < step && std::fabs(d.y) < step))
             continue;
         const float distance = d.Length();
@@ -197,23 +211,26 @@ TSpriteStates* CBubbleField::FindLandingSlot()
 
 void CBubbleField::FloodFrom(TSpriteStates& slot, bool sameColour)
 {
+    std::vector<TSpriteStates>& elements = m_Game.Elements();
     m_Group.clear();
-    m_Group.push_back(&slot);
-    std::vector<bool> taken(m_Game.Elements().size(), false);
+    if (m_Game.IndexOf(&slot) < 0)
+        return;
+    m_Group.push_back(m_Game.IndexOf(&slot));
+    std::vector<bool> taken(elements.size(), false);
     if (slot.index >= 0 && static_cast<size_t>(slot.index) < taken.size())
         taken[static_cast<size_t>(slot.index)] = true;
     for (size_t k = 0; k < m_Group.size(); ++k)
     {
-        const TSpriteStates& from = *m_Group[k];
-        for (TSpriteStates& e : m_Game.Elements())
+        const TSpriteStates& from = elements[static_cast<size_t>(m_Group[k])];
+        for (size_t i = 0; i < elements.size(); ++i)
         {
-            const size_t i = static_cast<size_t>(&e - m_Game.Elements().data());
+            const TSpriteStates& e = elements[i];
             if (taken[i] || !IsSlot(e) || !e.visible || !AreNeighbours(from, e))
                 continue;
             if (sameColour && e.currentState != slot.currentState)
                 continue;
             taken[i] = true;
-            m_Group.push_back(&e);
+            m_Group.push_back(static_cast<int>(i));
         }
     }
 }
@@ -230,32 +247,33 @@ bool CBubbleField::PopCluster(TSpriteStates& slot)
     if (m_Group.size() < 3)
         return false;
     PlayUnlessPlaying(m_Game.m_Words.user_sound1);
-    for (TSpriteStates* member : m_Group)
-        Remove(*member);
+    for (int member : m_Group)
+        Remove(m_Game.Elements()[static_cast<size_t>(member)]);
     return true;
 }
 
 void CBubbleField::DropFloating()
 {
     // A slot already found in a hanging group gives that same group again: it is not examined twice.
-    std::vector<bool> hangs(m_Game.Elements().size(), false);
-    for (TSpriteStates& e : m_Game.Elements())
+    std::vector<TSpriteStates>& elements = m_Game.Elements();
+    std::vector<bool> hangs(elements.size(), false);
+    for (size_t i = 0; i < elements.size(); ++i)
     {
-        const size_t i = static_cast<size_t>(&e - m_Game.Elements().data());
+        TSpriteStates& e = elements[i];
         if (!IsSlot(e) || !e.visible || hangs[i])
             continue;
         FloodFrom(e, false);
         const bool hung = std::any_of(m_Group.begin(), m_Group.end(),
-                                      [](const TSpriteStates* s) { return s->id < kTopRowEnd; });
+                                      [&elements](int s) { return elements[static_cast<size_t>(s)].id < kTopRowEnd; });
         if (hung)
         {
-            for (const TSpriteStates* s : m_Group)
-                hangs[static_cast<size_t>(s - m_Game.Elements().data())] = true;
+            for (int s : m_Group)
+                hangs[static_cast<size_t>(s)] = true;
             continue;
         }
         PlayUnlessPlaying(m_Game.m_Words.user_sound1);
-        for (TSpriteStates* member : m_Group)
-            Remove(*member);
+        for (int member : m_Group)
+            Remove(elements[static_cast<size_t>(member)]);
     }
 }
 
@@ -302,9 +320,10 @@ void CBubbleField::Descend()
 
 void CBubbleField::NextBubble()
 {
-    if (!m_Shot)
+    TSpriteStates* shot = Shot();
+    if (!shot)
         return;
-    m_Shot->position = m_Shot->need_position;
+    shot->position = shot->need_position;
     m_Colours.clear();
     for (const TSpriteStates& e : m_Game.Elements())
         if (IsSlot(e) && e.visible)
@@ -315,9 +334,9 @@ void CBubbleField::NextBubble()
     const int size = static_cast<int>(m_Colours.size());
     const int pick = std::clamp(engine ? engine->Random_NextInt(0, size - 1) : 0, 0, size - 1);
     const int colour = *std::next(m_Colours.begin(), pick);
-    SetColour(*m_Shot, colour);
-    if (m_Launcher)
-        SetColour(*m_Launcher, colour);
+    SetColour(*shot, colour);
+    if (TSpriteStates* launcher = Launcher())
+        SetColour(*launcher, colour);
 }
 
 void CBubbleField::StartPopMovies()
@@ -351,22 +370,24 @@ void CBubbleField::TurnLauncher(const engVector& mouse)
 {
     const bool moved = mouse != m_LastMouse;
     m_LastMouse = mouse;
-    if (!moved || !m_Launcher)
+    TSpriteStates* launcher = Launcher();
+    if (!moved || !launcher)
         return;
-    const engVector v = mouse - (FieldOrigin() + m_Launcher->position);
-    m_Launcher->angle = kTwoPi - GetAngleBetween(engVector(0.0f, -1.0f), v);
-    PlayUnlessPlaying(m_Launcher->user_sound1);
+    const engVector v = mouse - (FieldOrigin() + launcher->position);
+    launcher->angle = kTwoPi - GetAngleBetween(engVector(0.0f, -1.0f), v);
+    PlayUnlessPlaying(launcher->user_sound1);
 }
 
 bool CBubbleField::AboveFiringLine(const engVector& mouse) const
 {
-    return m_Shot && mouse.y < FieldOrigin().y + m_Shot->need_position.y - m_Game.m_Words.divide_min_lim;
+    const TSpriteStates* shot = Shot();
+    return shot && mouse.y < FieldOrigin().y + shot->need_position.y - m_Game.m_Words.divide_min_lim;
 }
 
 void CBubbleField::Fire(const engVector& mouse)
 {
-    if (m_Shot)
-        m_Direction = UnitOr(FieldOrigin() + m_Shot->position - mouse, engVector(0.0f, 1.0f));
+    if (const TSpriteStates* shot = Shot())
+        m_Direction = UnitOr(FieldOrigin() + shot->position - mouse, engVector(0.0f, 1.0f));
     m_Phase = kFlight;
 }
 
@@ -385,10 +406,10 @@ bool CBubbleField::MayStartStep() const
 
 void CBubbleField::Fly(float distance, bool whole)
 {
-    if (m_Shot && std::isfinite(distance))
+    if (TSpriteStates* shot = Shot(); shot && std::isfinite(distance))
     {
         const float step = whole ? distance : std::min(distance, TravelLeft());
-        m_Shot->position -= m_Direction * step;
+        shot->position -= m_Direction * step;
         m_FrameTravel += std::fabs(step);
     }
     m_Bounced = false;
@@ -402,20 +423,21 @@ void CBubbleField::Fly(float distance, bool whole)
 
 void CBubbleField::Fall(float dy)
 {
-    if (m_Shot && std::isfinite(dy))
+    if (TSpriteStates* shot = Shot(); shot && std::isfinite(dy))
     {
-        m_Shot->position.y += dy;
+        shot->position.y += dy;
         m_FrameTravel += std::fabs(dy);
     }
 }
 
 bool CBubbleField::ShotLost() const
 {
-    if (!m_Shot)
+    const TSpriteStates* shot = Shot();
+    if (!shot)
         return false;
     // Far away, or fallen back below the launcher (a shot flies up; a falling one never rises again).
-    return !((m_Shot->position - m_Shot->need_position).Length() < kLostDistance) ||
-           m_Shot->position.y > m_Shot->need_position.y + kFallenBelow;
+    return !((shot->position - shot->need_position).Length() < kLostDistance) ||
+           shot->position.y > shot->need_position.y + kFallenBelow;
 }
 
 void CBubbleField::Bounce()
@@ -430,12 +452,12 @@ TBubbleSettle CBubbleField::Settle()
     TBubbleSettle result;
     m_Pops.clear();
     TSpriteStates* slot = FindLandingSlot();
-    if (slot && m_Shot)
+    if (const TSpriteStates* shot = Shot(); slot && shot)
     {
         result.landed = true;
-        PlayUnlessPlaying(m_Shot->user_sound1);
+        PlayUnlessPlaying(shot->user_sound1);
         slot->visible = true;
-        SetColour(*slot, m_Shot->currentState);
+        SetColour(*slot, shot->currentState);
         if (PopCluster(*slot))
         {
             DropFloating();
@@ -496,44 +518,52 @@ void CBubbleField::PlayWinSound()
     PlayUnlessPlaying(m_Game.m_Words.sound_win);
 }
 
-void CBubbleField::Render(const engVector& mouse)
+void CBubbleField::BeginTouchTest()
 {
-    const float gameAlpha = std::clamp(m_Game.m_Alpha, 0.0f, 255.0f);
-    const uint32_t white = (static_cast<uint32_t>(gameAlpha) << 24) | 0xFFFFFFu;
-    const engVector origin = FieldOrigin();
-    const bool testing = m_Phase == kFlight && !m_Bounced && m_Shot && m_ShotSprite;
-    const engVector shotAt = testing ? m_Shot->position - m_ShotHotSpot : engVector();
-    bool touched = false;
-    for (TSpriteStates& e : m_Game.Elements())
+    const TSpriteStates* shot = Shot();
+    m_Testing = m_Phase == kFlight && !m_Bounced && shot && m_ShotSprite;
+    m_ShotAt = m_Testing ? shot->position - m_ShotHotSpot : engVector();
+    m_Touched = false;
+}
+
+bool CBubbleField::IsDrawnInTheLoop(int index) const
+{
+    const TSpriteStates* e = m_Game.ElementAt(index);
+    return e && e->id != kShotId && e->id != kLauncherId;
+}
+
+void CBubbleField::TouchTest(int index)
+{
+    const TSpriteStates* element = m_Game.ElementAt(index);
+    if (!m_Testing || m_Touched || !element || !element->visible || !IsDrawnInTheLoop(index))
+        return;
+    const TSpriteStates& e = *element;
+    CSprite* sprite = ShownSprite(e);
+    const bool role =
+        e.mutex == kWallMutex || e.mutex == kStopperMutex || IsSlot(e) || (m_Rules.padsStopShot && e.mutex == kPadMutex);
+    if (!sprite || !role)
+        return;
+    const engVector at = e.position - HotSpot(sprite);
+    if (!SpritesOverlapByMask(m_ShotSprite, m_ShotAt.x, m_ShotAt.y, sprite, at.x, at.y))
+        return;
+    m_Touched = true;
+    if (e.mutex == kWallMutex)
     {
-        if (!e.visible || e.id == kShotId || e.id == kLauncherId)
-            continue;
-        CSprite* sprite = ShownSprite(e);
-        if (!sprite)
-            continue;
-        const bool role = e.mutex == kWallMutex || e.mutex == kStopperMutex || IsSlot(e) ||
-                          (m_Rules.padsStopShot && e.mutex == kPadMutex);
-        if (testing && !touched && role)
-        {
-            const engVector at = e.position - HotSpot(sprite);
-            if (SpritesOverlapByMask(m_ShotSprite, shotAt.x, shotAt.y, sprite, at.x, at.y))
-            {
-                touched = true;
-                if (e.mutex == kWallMutex)
-                {
-                    m_WallNormal = e.id == 0 ? engVector(-1.0f, 0.0f) : engVector(1.0f, 0.0f);
-                    m_Phase = kBounce;
-                }
-                else
-                {
-                    if (e.mutex != kPadMutex)
-                        m_TouchedId = e.id;
-                    m_Phase = kSettle;
-                }
-            }
-        }
-        DrawSpriteTinted(sprite, origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f, 1.0f, white);
+        m_WallNormal = e.id == 0 ? engVector(-1.0f, 0.0f) : engVector(1.0f, 0.0f);
+        m_Phase = kBounce;
     }
+    else
+    {
+        if (e.mutex != kPadMutex)
+            m_TouchedId = e.id;
+        m_Phase = kSettle;
+    }
+}
+
+void CBubbleField::DrawOverElements(const engVector& mouse)
+{
+    const uint32_t white = WhiteWithAlpha(m_Game.m_Alpha);
+    const engVector origin = FieldOrigin();
     if (m_Phase == kPopMovies)
     {
         for (const TPop& pop : m_Pops)
@@ -547,15 +577,16 @@ void CBubbleField::Render(const engVector& mouse)
             CLayeredMovie::Render(movie, &at, nullptr);
         }
     }
-    if (m_AimSprite && m_Launcher)
+    const TSpriteStates* launcher = Launcher();
+    if (m_AimSprite && launcher)
     {
-        const engVector pivot = origin + m_Launcher->position;
+        const engVector pivot = origin + launcher->position;
         const engVector v = mouse + m_Rules.aimOffset - pivot;
         const float width = m_AimSprite->GetRegionWidth();
         const float scale = width > 0.0f ? v.Length() / width : 0.0f;
         DrawSpriteTinted(m_AimSprite, pivot.x, pivot.y, std::atan2(v.y, v.x) + kPi, scale, 1.0f, white);
     }
-    for (TSpriteStates* e : {m_Launcher, m_Shot})
+    for (const TSpriteStates* e : {launcher, static_cast<const TSpriteStates*>(Shot())})
     {
         CSprite* sprite = e && e->visible ? ShownSprite(*e) : nullptr;
         if (sprite)

@@ -6,9 +6,10 @@
 // 101's first look. Walls ("mutex" 20) bounce the shot, slots and the stopper ("mutex" 30)
 // stop it; it settles in the nearest free slot, three of a colour pop, groups no longer hung
 // from the top row drop, and after "gun_default_strings" shots without a pop the field moves
-// down a row. Colours come from the engine's random, seeded with the kit clock's seconds at
-// each shuffle. Aim, shot direction, aim line and pop movies are taken on the design screen,
-// the field position added as the element drawing adds it. Game thread only.
+// down a row. Colours come from the engine's random, seeded with the seconds of the engine's
+// game clock at each shuffle. Aim, shot direction, aim line and pop movies are taken on the
+// design screen, the field position added as the element drawing adds it. The elements are
+// held by index. Game thread only.
 #pragma once
 
 #include "engine/engVector.h"
@@ -125,13 +126,20 @@ public:
     void PlayWinSound();
     // Plays the sound unless it is playing; nothing for an empty name.
     static void PlayUnlessPlaying(const std::string& name);
-    // Drawing, with the touch test of a flying shot.
-    void Render(const engVector& mouse);
+
+    // The drawing, around the game's elements' loop: the touch test of a flying shot starts
+    // (once a frame, before the elements), runs against each element before it is drawn, in
+    // element order; the shot and the launcher are left out of the loop and drawn last, over
+    // the pop movies and the aim line.
+    void BeginTouchTest();
+    void TouchTest(int index);
+    bool IsDrawnInTheLoop(int index) const;
+    void DrawOverElements(const engVector& mouse);
 
     int Phase() const { return m_Phase; }
     void SetPhase(int phase) { m_Phase = phase; }
-    TSpriteStates* Shot() const { return m_Shot; }
-    TSpriteStates* Launcher() const { return m_Launcher; }
+    TSpriteStates* Shot() const;
+    TSpriteStates* Launcher() const;
     engVector FieldOrigin() const;
     // A colour from the engine's random: 1 to the number of colours.
     int RandomColour();
@@ -151,7 +159,8 @@ public:
     bool m_MoviesMade = false;
     std::set<int> m_Colours;
     std::vector<TPop> m_Pops;
-    std::vector<TSpriteStates*> m_Group;
+    // The slots of the group examined, by element index.
+    std::vector<int> m_Group;
     // Per slot (by element index): the transfer colour and occupancy of a descent.
     std::vector<std::pair<int, bool>> m_Transfers;
     CSprite* m_AimSprite = nullptr;
@@ -163,8 +172,14 @@ private:
     CTemplateMiniGame& m_Game;
     TBubbleRules m_Rules;
     int m_Phase = kAim;
-    TSpriteStates* m_Shot = nullptr;
-    TSpriteStates* m_Launcher = nullptr;
+    // By element index; -1 for none.
+    int m_Shot = -1;
+    int m_Launcher = -1;
+    // This frame's touch test: it runs (a flight, not just bounced), the shot's place, and
+    // whether an element was touched.
+    bool m_Testing = false;
+    engVector m_ShotAt;
+    bool m_Touched = false;
 
     void SetColour(TSpriteStates& e, int colour);
     // The group set filled from the slot over occupied neighbours (of its colour only when asked).

@@ -12,10 +12,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace
 {
+// A shot is fired on the button's release, once 300 ms of game time have passed since the last
+// load or Reset; the game has no field step and nothing of it runs under a dialog or the delay,
+// the hint button included; an empty list is written, never read.
+constexpr TMiniGameRow kBubbleGravitationRow = {
+    .name = "CBubbleGravitation",
+    .field = EFieldStep::Never,
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CBubbleGravitation::kOpeningPauseMs,
+    .renewal = EDelayRenewal::AtLoadAndReset,
+    .edge = EClickEdge::Release,
+    .hint = EHintStep::WhenOpen,
+    .kept = EKeptContainer::Ints,
+    .keptReadsBack = false,
+};
+
 TBubbleRules GravitationRules()
 {
     TBubbleRules rules;
@@ -26,19 +40,7 @@ TBubbleRules GravitationRules()
 }
 } // namespace
 
-CBubbleGravitation::CBubbleGravitation() : m_Field(*this, GravitationRules()) {}
-
-CBubbleGravitation::~CBubbleGravitation()
-{
-    SetHintButtonState(0);
-}
-
-bool CBubbleGravitation::Init()
-{
-    CFindWords::Init();
-    IgnoreHeldClick(m_Release);
-    return true;
-}
+CBubbleGravitation::CBubbleGravitation() : CTemplateMiniGame(kBubbleGravitationRow), m_Field(*this, GravitationRules()) {}
 
 bool CBubbleGravitation::LoadDescription(const char* path)
 {
@@ -49,24 +51,23 @@ bool CBubbleGravitation::LoadDescription(const char* path)
     if (m_Words.type_no_demo && !(m_Words.time_gun_spawn > 0.0f))
         EngineLog("CBubbleGravitation game_n=%d: \"time_gun_spawn\" is %g; the charge rises a level each frame",
                   GetGameNumber(), static_cast<double>(m_Words.time_gun_spawn));
-    m_Opening.Start(kOpeningPauseMs);
     return loaded;
 }
 
-void CBubbleGravitation::Reset()
+void CBubbleGravitation::ResetPlay()
 {
     m_Field.Reset();
     for (TSpriteStates& e : Elements())
         if (m_Field.IsSlot(e))
             e.visible = e.id <= m_Words.height_segment;
     m_FixedStep.Reset();
-    m_Opening.Start(kOpeningPauseMs);
 }
 
 int CBubbleGravitation::HighestLevel()
 {
+    // Level k shows look k: the level stops where the meter shows its last look.
     const TSpriteStates* meter = GetElementById(kMeterId);
-    return meter ? static_cast<int>(meter->States.size()) : 0;
+    return meter ? std::max(static_cast<int>(meter->statesSprites.size()) - 1, 0) : 0;
 }
 
 void CBubbleGravitation::ResetPowerMeter()
@@ -89,14 +90,11 @@ void CBubbleGravitation::ChargedFlightStep(float dt)
     m_Field.Fall(m_FallSpeed);
 }
 
-int CBubbleGravitation::Update(float dt)
+void CBubbleGravitation::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen() || !m_Opening.HasPassed())
-        return 0;
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const bool released = m_Release.Update(held);
-    const engVector mouse = GetDesignMousePos();
+    const bool held = input.held;
+    const bool released = input.click;
+    const engVector mouse = input.mouse;
     m_Field.TurnLauncher(mouse);
     TSpriteStates* shot = m_Field.Shot();
     const bool charging = m_Words.type_no_demo;
@@ -162,23 +160,11 @@ int CBubbleGravitation::Update(float dt)
     default:
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void CBubbleGravitation::Render()
+void CBubbleGravitation::DrawExtras()
 {
-    m_Field.Render(GetDesignMousePos());
-}
-
-char* CBubbleGravitation::Serialize()
-{
-    return SerializeInts(std::vector<int>());
-}
-
-bool CBubbleGravitation::Deserialize(const char*)
-{
-    return false;
+    m_Field.DrawOverElements(GetDesignMousePos());
 }
 
 std::string CBubbleGravitation::ReportForTests(const std::string& question)
@@ -186,7 +172,7 @@ std::string CBubbleGravitation::ReportForTests(const std::string& question)
     if (question != "bubbles")
         return CTemplateMiniGame::ReportForTests(question);
     TBubbleShooterWords words;
-    words.ready = m_Opening.HasPassed();
+    words.ready = IsStartDelayOver();
     words.level = m_PowerLevel;
     // The falling kind tells its gravity, its highest level and its hold time per level.
     if (m_Words.type_no_demo) {

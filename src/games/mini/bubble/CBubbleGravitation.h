@@ -1,15 +1,15 @@
 // CBubbleGravitation (game type 208): the bubble shooter of CBubble fired on releasing the
 // button. With "type_no_demo" the shot is charged while the button is held: one power level
-// per "time_gun_spawn" seconds, up to the number of looks of the power meter (element 51); the
-// level multiplies the shot's speed and the shot falls on its way with the shot's "min_height"
-// as its gravity (pixels per second squared). Elements of "mutex" 31 also stop the shot. After
-// a loss the whole start field comes back. Won as soon as the last bubble goes. Input waits
-// 300 ms after every load and Reset. Field and rules: CBubbleField. Nothing is saved. Game
+// per "time_gun_spawn" seconds, level k showing the power meter's (element 51) look k, up to
+// its last look; the level multiplies the shot's speed and the shot falls on its way with the
+// shot's "min_height" as its gravity (pixels per second squared). Elements of "mutex" 31 also
+// stop the shot. After a loss the whole start field comes back. Won as soon as the last bubble
+// goes. Nothing runs (the hint button included) while a dialog is open or for 300 ms of game
+// time after every load and Reset. Field and rules: CBubbleField. Nothing is saved. Game
 // thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
 #include "games/mini/bubble/CBubbleField.h"
 
 class CBubbleGravitation : public CTemplateMiniGame
@@ -19,22 +19,22 @@ public:
     static constexpr uint32_t kOpeningPauseMs = 300;
 
     CBubbleGravitation();
-    ~CBubbleGravitation() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
-    void Reset() override;
+    // The field's reset with the whole start field back.
+    void ResetPlay() override;
     bool LoadDescription(const char* path) override;
-    bool IsWon() override { return m_Solved; }
-    bool IsFinished() override { return m_Solved; }
     bool IsSolved() override { return m_Solved; }
-    char* Serialize() override;
-    bool Deserialize(const char* text) override;
+    void Step(const TMiniInput& input, float dt) override;
+    // The field's drawing around the elements' loop (the touch test, the shot and launcher last).
+    bool IsElementDrawn(int index) override { return m_Field.IsDrawnInTheLoop(index); }
+    void DrawBeneath() override { m_Field.BeginTouchTest(); }
+    void DrawBefore(int index) override { m_Field.TouchTest(index); }
+    void DrawExtras() override;
 
     // The meter shows its first level; level 1, no charge.
     void ResetPowerMeter();
-    // The meter's number of looks: the highest power level (0 without a meter).
+    // The highest power level: the meter's last look (0 without a meter or a look beyond its
+    // first).
     int HighestLevel();
 
     void Shuffle() { m_Field.Shuffle(); }
@@ -54,8 +54,6 @@ public:
     float m_ChargeTimer = 0.0f;
     // Pixels per step of the flight.
     float m_FallSpeed = 0.0f;
-    TMiniGameDelay m_Opening;
-    TClickEdge m_Release{EClickEdge::Release};
 
 private:
     // One step of a charged flight: along the direction at the level's speed, then the fall.

@@ -5,6 +5,7 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TRECT.h"
 #include "data/TSaveSubLocation.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
@@ -243,7 +244,7 @@ int CMemoryGame::Update(float dt)
 {
     EngineRef engine;
     // A press and release between two updates still counts as a press.
-    const bool held = engine && (engine->Input_IsKeyHeld(1) || engine->Input_WasKeyPressed(1));
+    const bool held = engine && (engine->Input_IsKeyHeld(VK_LBUTTON) || engine->Input_WasKeyPressed(VK_LBUTTON));
     UpdateAt(dt, GetDesignMousePos(), held);
     return 0;
 }

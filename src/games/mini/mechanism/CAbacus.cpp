@@ -8,6 +8,7 @@
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TStateKeeper.h"
 #include "games/hidden/hints/HintButton.h"
 #include "media/CParticleManager.h"
 
@@ -23,6 +24,21 @@ constexpr int kAbacusClicked = 3;
 constexpr float kAbacusPixelsPerSpeed = 200.0f;
 // A slide that a save completes ends well within this many steps; the cap only guards a loop.
 constexpr int kAbacusMostSaveSteps = 100000;
+
+// A click is the button going down, once 500 ms of game time have passed since the load; the
+// pointer picks numbered shown elements, which hover by look; the elements' chosen looks are
+// drawn; the beads' places are kept as points.
+constexpr TMiniGameRow kAbacusRow = {
+    .name = "CAbacus",
+    .field = EFieldStep::WhenOpen,
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CAbacus::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .kept = EKeptContainer::Points,
+};
 
 // Moves the bead toward the target by at most `budget` pixels; the budget left over once it
 // stands on the target (0 while it is on its way).
@@ -42,23 +58,7 @@ float MoveBeadBy(TSpriteStates& bead, const engVector& target, float budget)
 }
 } // namespace
 
-CAbacus::CAbacus()
-    : m_Hover([](const TSpriteStates& e) { return e.mutex != 0; },
-              [this](TSpriteStates& e, int state) { SetElementState(&e, static_cast<unsigned>(state)); })
-{
-}
-
-CAbacus::~CAbacus()
-{
-    SetHintButtonState(0);
-}
-
-bool CAbacus::Init()
-{
-    CFindWords::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
-}
+CAbacus::CAbacus() : CTemplateMiniGame(kAbacusRow) {}
 
 bool CAbacus::IsRod(const TSpriteStates& element)
 {
@@ -74,12 +74,11 @@ bool CAbacus::LoadDescription(const char* path)
 {
     m_Rods.clear();
     m_SlidingRod = -1;
-    m_Hover.Forget();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     // drawPosition keeps each element's start: this game never glides through the template.
     for (TSpriteStates& e : Elements())
         e.drawPosition = e.position;
-    Reset();
+    ResetPlay();
     if (loaded)
         ReportLayout();
     return loaded;
@@ -107,12 +106,12 @@ void CAbacus::ReportLayout()
     {
         int beads = 0;
         for (const TPlace& place : rod.places)
-            beads += place.bead ? 1 : 0;
+            beads += place.bead >= 0 ? 1 : 0;
         const int places = static_cast<int>(rod.places.size());
-        if (rod.element->need_state < 0 || rod.element->need_state > beads ||
-            (rod.element->need_state < places && beads == places))
+        const TSpriteStates& element = *ElementAt(rod.element);
+        if (element.need_state < 0 || element.need_state > beads || (element.need_state < places && beads == places))
             EngineLog("CAbacus game_n=%d: rod %d wants %d beads at its end but holds %d on %d places; it cannot be set",
-                      GetGameNumber(), rod.element->id, rod.element->need_state, beads, places);
+                      GetGameNumber(), element.id, element.need_state, beads, places);
     }
 }
 
@@ -126,14 +125,14 @@ void CAbacus::BuildRods()
         if (!IsRod(e))
             continue;
         TRod rod;
-        rod.element = &e;
+        rod.element = IndexOf(&e);
         if (std::isfinite(e.speed) && e.speed > 0.0f)
             rod.speed = e.speed;
         else
             EngineLog("CAbacus game_n=%d: rod %d has speed %g, which would never bring a bead to its place; it glides at 1",
                       GetGameNumber(), e.id, static_cast<double>(e.speed));
         for (const engVector& point : e.Points)
-            rod.places.push_back({point, nullptr});
+            rod.places.push_back({point, -1});
         // Each bead takes the place nearest to it (the nearer bead wins a place, ties to the
         // earlier one); a bead whose place is taken takes the nearest free one.
         auto nearest = [&rod](const TSpriteStates& bead, bool freeOnly) {
@@ -142,7 +141,7 @@ void CAbacus::BuildRods()
             for (size_t p = 0; p < rod.places.size(); ++p)
             {
                 const float d = (bead.position - rod.places[p].at).Length();
-                if ((!freeOnly || !rod.places[p].bead) && d < best)
+                if ((!freeOnly || rod.places[p].bead < 0) && d < best)
                 {
                     best = d;
                     found = static_cast<int>(p);
@@ -150,7 +149,7 @@ void CAbacus::BuildRods()
             }
             return found;
         };
-        std::vector<TSpriteStates*> displaced;
+        std::vector<int> displaced;
         for (TSpriteStates& b : Elements())
         {
             if (!IsBead(b) || b.sequence != e.mutex)
@@ -158,32 +157,33 @@ void CAbacus::BuildRods()
             const int p = nearest(b, false);
             if (p < 0)
                 continue;
-            TSpriteStates*& holder = rod.places[static_cast<size_t>(p)].bead;
+            int& holder = rod.places[static_cast<size_t>(p)].bead;
             const engVector at = rod.places[static_cast<size_t>(p)].at;
-            if (!holder)
-                holder = &b;
-            else if ((b.position - at).Length() < (holder->position - at).Length())
+            const TSpriteStates* held = ElementAt(holder);
+            if (!held)
+                holder = IndexOf(&b);
+            else if ((b.position - at).Length() < (held->position - at).Length())
             {
                 displaced.push_back(holder);
-                holder = &b;
+                holder = IndexOf(&b);
             }
             else
-                displaced.push_back(&b);
+                displaced.push_back(IndexOf(&b));
         }
-        for (TSpriteStates* b : displaced)
+        for (int b : displaced)
         {
-            const int p = nearest(*b, true);
+            const int p = nearest(*ElementAt(b), true);
             if (p >= 0)
                 rod.places[static_cast<size_t>(p)].bead = b;
             else
                 EngineLog("CAbacus game_n=%d: rod %d has no place left for bead %d; it stays off the rod", GetGameNumber(),
-                          e.id, b->id);
+                          e.id, ElementAt(b)->id);
         }
         m_Rods.push_back(std::move(rod));
     }
 }
 
-void CAbacus::Reset()
+void CAbacus::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
         if (IsBead(e))
@@ -195,8 +195,8 @@ void CAbacus::Reset()
 
 CAbacus::TRod* CAbacus::RodOfBead(const TSpriteStates& bead)
 {
-    TSpriteStates* rodElement = FindElementByMutex(bead.sequence);
-    if (!rodElement)
+    const int rodElement = IndexOf(FindElementByMutex(bead.sequence));
+    if (rodElement < 0)
         return nullptr;
     for (TRod& rod : m_Rods)
         if (rod.element == rodElement)
@@ -204,7 +204,7 @@ CAbacus::TRod* CAbacus::RodOfBead(const TSpriteStates& bead)
     return nullptr;
 }
 
-int CAbacus::PlaceOfBead(const TRod& rod, const TSpriteStates* bead)
+int CAbacus::PlaceOfBead(const TRod& rod, int bead)
 {
     for (size_t p = 0; p < rod.places.size(); ++p)
         if (rod.places[p].bead == bead)
@@ -218,12 +218,13 @@ bool CAbacus::SlideStep(TRod& rod, float t)
     std::vector<TPlace>& places = rod.places;
     const int count = static_cast<int>(places.size());
     bool moved = false;
-    auto isFree = [&](int p) { return p >= 0 && p < count && !places[static_cast<size_t>(p)].bead; };
+    auto isFree = [&](int p) { return p >= 0 && p < count && places[static_cast<size_t>(p)].bead < 0; };
     // The bead at `from` glides toward its place; once there, it passes into each free place
     // beyond it (`way` +1 toward the end, -1 toward the start) while movement is left over.
     auto glide = [&](int from, int way) {
         int at = from;
-        TSpriteStates* bead = places[static_cast<size_t>(at)].bead;
+        const int beadIndex = places[static_cast<size_t>(at)].bead;
+        TSpriteStates* bead = ElementAt(beadIndex);
         float left = step;
         bool onPlace = false;
         if (!(bead->position == places[static_cast<size_t>(at)].at))
@@ -238,8 +239,8 @@ bool CAbacus::SlideStep(TRod& rod, float t)
         while ((left > 0.0f || onPlace) && isFree(at + way))
         {
             onPlace = false;
-            places[static_cast<size_t>(at + way)].bead = bead;
-            places[static_cast<size_t>(at)].bead = nullptr;
+            places[static_cast<size_t>(at + way)].bead = beadIndex;
+            places[static_cast<size_t>(at)].bead = -1;
             at += way;
             left = MoveBeadBy(*bead, places[static_cast<size_t>(at)].at, left);
         }
@@ -247,13 +248,13 @@ bool CAbacus::SlideStep(TRod& rod, float t)
     if (rod.towardEnd)
     {
         for (int p = count - 1; p >= rod.startPlace && p >= 0; --p)
-            if (places[static_cast<size_t>(p)].bead)
+            if (ElementAt(places[static_cast<size_t>(p)].bead))
                 glide(p, +1);
     }
     else
     {
         for (int p = 0; p <= rod.startPlace && p < count; ++p)
-            if (places[static_cast<size_t>(p)].bead)
+            if (ElementAt(places[static_cast<size_t>(p)].bead))
                 glide(p, -1);
     }
     return moved;
@@ -262,7 +263,7 @@ bool CAbacus::SlideStep(TRod& rod, float t)
 int CAbacus::PackedAtEnd(const TRod& rod)
 {
     int packed = 0;
-    for (auto it = rod.places.rbegin(); it != rod.places.rend() && it->bead; ++it)
+    for (auto it = rod.places.rbegin(); it != rod.places.rend() && it->bead >= 0; ++it)
         ++packed;
     return packed;
 }
@@ -270,147 +271,133 @@ int CAbacus::PackedAtEnd(const TRod& rod)
 bool CAbacus::AreRodsSet() const
 {
     for (const TRod& rod : m_Rods)
-        if (PackedAtEnd(rod) != rod.element->need_state)
+        if (PackedAtEnd(rod) != ElementAt(rod.element)->need_state)
             return false;
     return true;
 }
 
-int CAbacus::Update(float dt)
+void CAbacus::RunSlide(float dt)
 {
-    if (!IsStartDelayOver() || IsMiniGameFrozen())
+    if (m_SlidingRod < 0 || m_SlidingRod >= static_cast<int>(m_Rods.size()) ||
+        !SlideStep(m_Rods[static_cast<size_t>(m_SlidingRod)], dt))
     {
-        SetHintButtonLast(m_Solved);
-        return 0;
+        m_SlidingRod = -1;
+        m_Phase = kChecking;
     }
-    CFieldMiniGame::Update(dt);
-    const bool click = m_Click.UpdateFromLeftButton();
-    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
-    SetElementCursor(under);
-    m_Hover.Update(under);
+}
 
-    if (m_Phase == kWaiting && under && click)
+void CAbacus::Step(const TMiniInput& input, float dt)
+{
+    if (!input.open)
+    {
+        for (int i = 0; i < kAbacusMostSaveSteps && m_Phase == kSliding; ++i)
+            RunSlide(kSaveStep);
+        return;
+    }
+    TSpriteStates* under = input.under;
+    if (m_Phase == kWaiting && under && input.click)
     {
         PlayNamedSound(under->press_sound);
         SetElementState(under, kAbacusClicked);
         TRod* rod = IsBead(*under) ? RodOfBead(*under) : nullptr;
-        const int p = rod ? PlaceOfBead(*rod, under) : -1;
+        const int p = rod ? PlaceOfBead(*rod, input.underIndex) : -1;
         if (p >= 0)
         {
             rod->towardEnd = false;
             for (size_t q = static_cast<size_t>(p) + 1; q < rod->places.size(); ++q)
-                rod->towardEnd = rod->towardEnd || !rod->places[q].bead;
+                rod->towardEnd = rod->towardEnd || rod->places[q].bead < 0;
             rod->startPlace = p;
             m_SlidingRod = static_cast<int>(rod - m_Rods.data());
             m_Phase = kSliding;
         }
     }
     if (m_Phase == kSliding)
-    {
-        if (m_SlidingRod < 0 || m_SlidingRod >= static_cast<int>(m_Rods.size()) ||
-            !SlideStep(m_Rods[static_cast<size_t>(m_SlidingRod)], dt))
-        {
-            m_SlidingRod = -1;
-            m_Phase = kChecking;
-        }
-    }
+        RunSlide(dt);
     if (m_Phase == kChecking)
         m_Phase = AreRodsSet() ? kDone : kWaiting;
     if (m_Phase == kDone)
         m_Solved = true;
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void CAbacus::Render()
+void CAbacus::DrawAfter(int index)
 {
-    const engVector origin = m_Puzzle.field_data.position;
+    TSpriteStates& e = *ElementAt(index);
+    if (e.particleFx < 0)
+        return;
     const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    for (TSpriteStates& e : Elements())
-    {
-        DrawChosenLook(e, origin, m_Alpha);
-        if (e.particleFx >= 0)
-        {
-            engVector at;
-            e.GetAbsolutePosition(at);
-            g_ParticleManager.SetEmitterPosition(e.particleFx, origin + at + e.particle_fx_delta, true);
-            g_ParticleManager.RenderEmitter(e.particleFx, &cap, false);
-        }
-    }
+    engVector at;
+    e.GetAbsolutePosition(at);
+    g_ParticleManager.SetEmitterPosition(e.particleFx, m_Puzzle.field_data.position + at + e.particle_fx_delta, true);
+    g_ParticleManager.RenderEmitter(e.particleFx, &cap, false);
 }
 
-char* CAbacus::Serialize()
+void CAbacus::KeepState(TStateKeeper& keep)
 {
-    if (m_Phase == kSliding && m_SlidingRod >= 0 && m_SlidingRod < static_cast<int>(m_Rods.size()))
+    // A bead on no rod is written as (number of rods, -1).
+    struct TBead
     {
-        TRod& rod = m_Rods[static_cast<size_t>(m_SlidingRod)];
-        for (int i = 0; i < kAbacusMostSaveSteps && SlideStep(rod, kSaveStep); ++i)
-        {
-        }
-        m_SlidingRod = -1;
-        m_Phase = kChecking;
-    }
-    std::vector<engVector> points;
-    for (const TSpriteStates& e : Elements())
+        float rod = 0.0f;
+        float place = -1.0f;
+        bool sound = true;
+    };
+    const float rods = static_cast<float>(m_Rods.size());
+    std::vector<TBead> beads;
+    std::vector<int> beadIndices;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
     {
-        if (!IsBead(e))
+        if (!IsBead(*ElementAt(i)))
             continue;
-        engVector saved(static_cast<float>(m_Rods.size()), -1.0f);
+        beadIndices.push_back(i);
+        TBead saved{rods, -1.0f, true};
         for (size_t r = 0; r < m_Rods.size(); ++r)
-        {
-            const int p = PlaceOfBead(m_Rods[r], &e);
-            if (p >= 0)
-                saved = engVector(static_cast<float>(r), static_cast<float>(p));
-        }
-        points.push_back(saved);
+            if (const int p = PlaceOfBead(m_Rods[r], i); p >= 0)
+                saved = {static_cast<float>(r), static_cast<float>(p), true};
+        beads.push_back(saved);
     }
-    return SerializePoints(points);
-}
-
-bool CAbacus::Deserialize(const char* text)
-{
-    std::vector<engVector> points;
-    if (!DeserializePoints(text, &points))
-        return false;
+    // Every saved bead keeps its turn in the list, a number that is none too.
+    keep.List<TBead>(beads, [](TBead& bead, TKeptItem& item) {
+        const bool rod = item.Float(bead.rod, "rod");
+        bead.sound = item.Float(bead.place, "place") && rod;
+        return true;
+    });
+    if (!keep.Reading())
+        return;
     for (TRod& rod : m_Rods)
         for (TPlace& place : rod.places)
-            place.bead = nullptr;
-    size_t bead = 0;
-    const float rods = static_cast<float>(m_Rods.size());
-    for (TSpriteStates& e : Elements())
+            place.bead = -1;
+    size_t next = 0;
+    for (int index : beadIndices)
     {
-        if (!IsBead(e))
-            continue;
-        if (bead >= points.size())
+        if (next >= beads.size())
             break;
-        const engVector saved = points[bead++];
-        // The game writes a bead on no rod as (number of rods, -1).
-        if (saved.x == rods && saved.y == -1.0f)
+        const TBead saved = beads[next++];
+        TSpriteStates& e = *ElementAt(index);
+        if (!saved.sound || (saved.rod == rods && saved.place == -1.0f))
             continue;
-        const bool whole = std::isfinite(saved.x) && std::isfinite(saved.y) && saved.x >= 0.0f && saved.y >= 0.0f &&
-                           saved.x < rods && std::floor(saved.x) == saved.x && std::floor(saved.y) == saved.y;
-        TRod* rod = whole ? &m_Rods[static_cast<size_t>(saved.x)] : nullptr;
-        if (!rod || saved.y >= static_cast<float>(rod->places.size()))
+        const bool whole = saved.rod >= 0.0f && saved.place >= 0.0f && saved.rod < rods &&
+                           std::floor(saved.rod) == saved.rod && std::floor(saved.place) == saved.place;
+        TRod* rod = whole ? &m_Rods[static_cast<size_t>(saved.rod)] : nullptr;
+        if (!rod || saved.place >= static_cast<float>(rod->places.size()))
         {
             EngineLog("CAbacus game_n=%d: the saved place (%g, %g) of bead %d does not exist; the bead stays off the rods",
-                      GetGameNumber(), static_cast<double>(saved.x), static_cast<double>(saved.y), e.id);
+                      GetGameNumber(), static_cast<double>(saved.rod), static_cast<double>(saved.place), e.id);
             continue;
         }
-        TPlace& place = rod->places[static_cast<size_t>(saved.y)];
-        if (place.bead)
+        TPlace& place = rod->places[static_cast<size_t>(saved.place)];
+        if (const TSpriteStates* holder = ElementAt(place.bead))
         {
             EngineLog("CAbacus game_n=%d: bead %d is saved on the place of bead %d; it stays off the rods", GetGameNumber(),
-                      e.id, place.bead->id);
+                      e.id, holder->id);
             continue;
         }
-        place.bead = &e;
+        place.bead = index;
         e.position = place.at;
     }
-    if (points.size() > bead)
+    if (beads.size() > next)
         EngineLog("CAbacus game_n=%d: the save holds %zu places for %zu beads; the rest are passed over", GetGameNumber(),
-                  points.size(), bead);
+                  beads.size(), next);
     m_SlidingRod = -1;
     m_Phase = kChecking;
-    return true;
 }
 
 std::string CAbacus::ReportForTests(const std::string& question)
@@ -423,8 +410,8 @@ std::string CAbacus::ReportForTests(const std::string& question)
     for (size_t r = 0; r < m_Rods.size(); ++r) {
         std::vector<long> beads;
         for (const TPlace& place : m_Rods[r].places)
-            beads.push_back(place.bead ? place.bead->id : 0);
-        out += " r" + std::to_string(r) + "=" + std::to_string(m_Rods[r].element->need_state) + "," + ReportJoin(beads);
+            beads.push_back(ElementAt(place.bead) ? ElementAt(place.bead)->id : 0);
+        out += " r" + std::to_string(r) + "=" + std::to_string(ElementAt(m_Rods[r].element) ? ElementAt(m_Rods[r].element)->need_state : 0) + "," + ReportJoin(beads);
     }
     return "kind=abacus" + out;
 }

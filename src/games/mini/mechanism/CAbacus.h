@@ -5,13 +5,12 @@
 // with the beads beyond it toward the rod's end when a place after it is free, else it with
 // the beads before it toward the start. Solved when every rod has its number packed at its
 // end. Other elements with a "mutex" hover and click without effect. Looks by state index:
-// 1 idle, 2 under the pointer, 3 clicked. A click is the button going down, after 500 ms of
-// each load. Saved as one point per bead: (rod number, place). Game thread only.
+// 1 idle, 2 under the pointer, 3 clicked. A click is the button going down, once 500 ms of game
+// time have passed since the load. Saved as one point per bead: (rod number, place), a slide
+// first played to its end. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
-#include "games/framework/TStateHover.h"
 
 #include <vector>
 
@@ -29,14 +28,15 @@ public:
     // The frame time with which a save completes a running slide.
     static constexpr float kSaveStep = 0.03f;
 
+    // Beads and rods by element index; -1 for none.
     struct TPlace
     {
         engVector at;
-        TSpriteStates* bead = nullptr;
+        int bead = -1;
     };
     struct TRod
     {
-        TSpriteStates* element = nullptr;
+        int element = -1;
         std::vector<TPlace> places;
         bool towardEnd = false;
         int startPlace = 0;
@@ -44,25 +44,26 @@ public:
     };
 
     CAbacus();
-    ~CAbacus() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
     bool IsSolved() override { return m_Solved; }
     // Beads back at their start, the rods rebuilt, waiting; the solved flag stays.
-    void Reset() override;
-    char* Serialize() override;
-    // Puts the saved beads on their places; the next update checks the rods.
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
     bool LoadDescription(const char* path) override;
-    uint32_t StartDelayMs() override { return kInputDelayMs; }
+    // A click on a bead starts its slide; a slide runs; the rods are checked. A closed frame
+    // (the kit's finish before a save) ends a running slide at once.
+    void Step(const TMiniInput& input, float dt) override;
+    bool IsMidMove() override { return m_Phase == kSliding; }
+    // Each bead's (rod, place); read, the saved beads go on their places and the next frame
+    // checks the rods.
+    void KeepState(TStateKeeper& keep) override;
+    // The element's effect, over its look.
+    void DrawAfter(int index) override;
 
     static bool IsRod(const TSpriteStates& element);
     static bool IsBead(const TSpriteStates& element);
     // The rod record of a bead's rod; null when there is none.
     TRod* RodOfBead(const TSpriteStates& bead);
-    static int PlaceOfBead(const TRod& rod, const TSpriteStates* bead);
+    static int PlaceOfBead(const TRod& rod, int bead);
     // A slide step of the frame time t; true when a bead moved.
     bool SlideStep(TRod& rod, float t);
     // Every rod has exactly its "need_state" beads packed at its end.
@@ -73,11 +74,11 @@ public:
     // Rods in element-list order.
     std::vector<TRod> m_Rods;
     int m_SlidingRod = -1;
-    TClickEdge m_Click{EClickEdge::Press};
-    TStateHover m_Hover;
 
 private:
     void BuildRods();
+    // The slide of the sliding rod for one frame; at its end the rods are checked.
+    void RunSlide(float dt);
     // Logs the rods and beads that the rule cannot play out.
     void ReportLayout();
 

@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
@@ -10,6 +9,7 @@
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TStateKeeper.h"
 #include "games/hidden/hints/HintButton.h"
 #include "shell/CSoundManager.h"
 
@@ -23,25 +23,26 @@ constexpr int kClockStateIdle = 1;
 constexpr int kClockStateListed = 3;
 constexpr int kClockStateMet = 4;
 constexpr float kClockPi = 3.14159265f;
+
+// A click is the button going down, once 700 ms of game time have passed; the pointer picks
+// shown numbered elements, which hover by role (gears never); nothing runs, the hint button
+// included, while a dialog is open or the delay lasts; an empty list is written, never read.
+constexpr TMiniGameRow kClock2Row = {
+    .name = "CClock2",
+    .field = EFieldStep::WhenOpen,
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CClock2::kInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByRole,
+    .cursor = true,
+    .hint = EHintStep::WhenOpen,
+    .kept = EKeptContainer::Ints,
+    .keptReadsBack = false,
+};
 } // namespace
 
-CClock2::CClock2()
-    : m_Hover([](const TSpriteStates& e) { return e.mutex != 0 && e.mutex != kGearMutex; },
-              [this](TSpriteStates& e, int state) { SetElementStateFor(&e, state); })
-{
-}
-
-CClock2::~CClock2()
-{
-    SetHintButtonState(0);
-}
-
-bool CClock2::Init()
-{
-    CFindWords::Init();
-    IgnoreHeldClick(m_Click);
-    return true;
-}
+CClock2::CClock2() : CTemplateMiniGame(kClock2Row) {}
 
 void CClock2::StopChannel(int* channel)
 {
@@ -54,7 +55,7 @@ void CClock2::SetElementStateFor(TSpriteStates* element, int state)
 {
     if (!element)
         return;
-    if (element == m_Hand)
+    if (element == Hand())
         SetBlockState(*this, *element, state);
     else
         SetElementState(element, static_cast<unsigned>(state));
@@ -62,29 +63,28 @@ void CClock2::SetElementStateFor(TSpriteStates* element, int state)
 
 bool CClock2::LoadDescription(const char* path)
 {
-    m_Hover.Forget();
     m_Turning.clear();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Stations.clear();
-    m_Hand = GetElementById(kHandId);
-    if (m_Hand)
+    m_Hand = IndexOf(GetElementById(kHandId));
+    if (TSpriteStates* hand = Hand())
     {
-        m_Hand->paint = 0;
-        for (int id : m_Hand->vector_int)
+        hand->paint = 0;
+        for (int id : hand->vector_int)
             if (const TSpriteStates* station = GetElementById(id))
                 m_Stations.push_back(station->position);
         if (!m_Stations.empty())
-            m_HandStart = m_Hand->position = m_Stations.front();
+            m_HandStart = hand->position = m_Stations.front();
     }
     if (loaded)
         for (const TSpriteStates& e : Elements())
-            if ((e.mutex == kGearMutex || &e == m_Hand) && !(e.rotate > 0.0f))
+            if ((e.mutex == kGearMutex || &e == Hand()) && !(e.rotate > 0.0f))
                 EngineLog("CClock2 game_n=%d: element %d turns in %g steps; it turns in 1", GetGameNumber(), e.id,
                           static_cast<double>(e.rotate));
-    Reset();
+    ResetPlay();
     // A game that cannot be played lets the player through; a description that was not read
     // is no such game.
-    m_Phase = (m_Hand && !m_Stations.empty()) || !loaded ? kIdle : kDone;
+    m_Phase = (Hand() && !m_Stations.empty()) || !loaded ? kIdle : kDone;
     RefreshHighlights();
     if (loaded)
         ReportLayout();
@@ -94,12 +94,13 @@ bool CClock2::LoadDescription(const char* path)
 void CClock2::ReportLayout()
 {
     const int game = GetGameNumber();
-    if (!m_Hand)
+    const TSpriteStates* hand = Hand();
+    if (!hand)
         EngineLog("CClock2 game_n=%d: the description has no hand (id %d); the game counts as solved", game, kHandId);
     else if (m_Stations.empty())
         EngineLog("CClock2 game_n=%d: the hand names no station; the game counts as solved", game);
-    if (m_Hand)
-        for (int id : m_Hand->vector_int)
+    if (hand)
+        for (int id : hand->vector_int)
         {
             const TSpriteStates* station = GetElementById(id);
             if (!station || station->mutex != kStationMutex)
@@ -121,7 +122,7 @@ void CClock2::ReportLayout()
 
 }
 
-void CClock2::Reset()
+void CClock2::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
@@ -129,11 +130,11 @@ void CClock2::Reset()
         if (!(e.rotate > 0.0f))
             e.rotate = 1.0f;
     }
-    if (m_Hand)
+    if (TSpriteStates* hand = Hand())
     {
-        m_Hand->position = m_HandStart;
-        m_Hand->brush = 1;
-        m_Hand->paint = 0;
+        hand->position = m_HandStart;
+        hand->brush = 1;
+        hand->paint = 0;
     }
     m_HandMoving = false;
     for (TSpriteStates& e : Elements())
@@ -169,7 +170,8 @@ void CClock2::RefreshHighlights()
     for (TSpriteStates& e : Elements())
         if (e.id < kHighlightIdBelow)
             SetElementStateFor(&e, kClockStateIdle);
-    const TSpriteStates* station = m_Hand ? FindStationAt(m_Hand->position) : nullptr;
+    const TSpriteStates* hand = Hand();
+    const TSpriteStates* station = hand ? FindStationAt(hand->position) : nullptr;
     if (station)
         for (int id : station->vector_int)
             SetElementStateFor(GetElementById(id), kClockStateListed);
@@ -202,7 +204,8 @@ bool CClock2::IsClockSet()
 
 float CClock2::GetGearTargetAngle(int direction, const TSpriteStates& gear) const
 {
-    const float brush = m_Hand ? static_cast<float>(m_Hand->brush) : 1.0f;
+    const TSpriteStates* hand = ElementAt(m_Hand);
+    const float brush = hand ? static_cast<float>(hand->brush) : 1.0f;
     const float step = brush * kTwoPi / gear.rotate;
     const bool forward = (direction > 0 && gear.accept_good_state) || (direction <= 0 && !gear.accept_good_state);
     return forward ? gear.angle + step : gear.angle - step;
@@ -211,28 +214,24 @@ float CClock2::GetGearTargetAngle(int direction, const TSpriteStates& gear) cons
 void CClock2::AskTurn(int buttonWay)
 {
     m_Turning.clear();
-    if (const TSpriteStates* station = FindStationAt(m_Hand->position))
+    TSpriteStates& hand = *Hand();
+    if (const TSpriteStates* station = FindStationAt(hand.position))
         for (int id : station->vector_int)
-            if (TSpriteStates* gear = GetElementById(id))
+            if (const int gear = IndexOf(GetElementById(id)); gear >= 0)
                 m_Turning.emplace_back(gear, station->accept_good_state ? buttonWay : -buttonWay);
-    m_Hand->spareAngle = m_Hand->angle + static_cast<float>(buttonWay) * kTwoPi;
+    hand.spareAngle = hand.angle + static_cast<float>(buttonWay) * kTwoPi;
     m_Phase = kTurnAsked;
 }
 
-int CClock2::Update(float dt)
+void CClock2::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen() || !IsStartDelayOver())
-        return 0;
-    CFieldMiniGame::Update(dt);
-    const bool click = m_Click.UpdateFromLeftButton();
-    TSpriteStates* under = FindShownElementAt(*this, GetDesignMousePos());
-    SetElementCursor(under);
-    m_Hover.Update(under);
-
+    TSpriteStates* under = input.under;
+    const bool click = input.click;
+    TSpriteStates* hand = Hand();
     switch (m_Phase)
     {
     case kIdle:
-        if (!under || !click || !m_Hand)
+        if (!under || !click || !hand)
             break;
         PlayNamedSound(under->press_sound);
         if (under->id == kForwardId)
@@ -241,21 +240,21 @@ int CClock2::Update(float dt)
             AskTurn(-1);
         else if (under->mutex == kStationMutex)
         {
-            m_TravelFrom = GetStationIndex(m_Hand->position);
+            m_TravelFrom = GetStationIndex(hand->position);
             m_TravelTo = GetStationIndex(under->position);
             if (m_TravelFrom >= 0 && m_TravelTo >= 0 && m_TravelFrom != m_TravelTo)
             {
                 m_HandMoving = true;
-                m_Hand->paint = m_TravelTo;
+                hand->paint = m_TravelTo;
                 m_Phase = kTravelling;
             }
         }
         else if (under->id == kNextId || under->id == kPreviousId)
         {
-            const int next = m_Hand->paint + (under->id == kNextId ? 1 : -1);
+            const int next = hand->paint + (under->id == kNextId ? 1 : -1);
             if (next >= 0 && next < static_cast<int>(m_Stations.size()))
             {
-                m_Hand->paint = next;
+                hand->paint = next;
                 m_HandTarget = m_Stations[static_cast<size_t>(next)];
                 m_HandMoving = true;
                 m_Phase = kStepping;
@@ -264,8 +263,8 @@ int CClock2::Update(float dt)
         }
         break;
     case kTurnAsked:
-        for (const auto& [gear, way] : m_Turning)
-            if (gear->mutex == kGearMutex)
+        for (const auto& [index, way] : m_Turning)
+            if (TSpriteStates* gear = ElementAt(index); gear && gear->mutex == kGearMutex)
                 gear->spareAngle = GetGearTargetAngle(way, *gear);
         m_Phase = kTurning;
         break;
@@ -298,7 +297,7 @@ int CClock2::Update(float dt)
         break;
     }
     case kStepping:
-        if (m_HandMoving && !MovePointToward(m_Hand->position, m_HandTarget, kHandSpeed, dt))
+        if (m_HandMoving && hand && !MovePointToward(hand->position, m_HandTarget, kHandSpeed, dt))
         {
             m_HandMoving = false;
             m_Phase = kIdle;
@@ -318,8 +317,8 @@ int CClock2::Update(float dt)
             m_TravelChannel = PlayNamedSound(m_Words.user_sound2);
         {
             const int next = m_TravelFrom > m_TravelTo ? m_TravelFrom - 1 : m_TravelFrom + 1;
-            if (!MovePointToward(m_Hand->position, m_Stations[static_cast<size_t>(next)], kHandSpeed, dt))
-                m_TravelFrom = GetStationIndex(m_Hand->position);
+            if (hand && !MovePointToward(hand->position, m_Stations[static_cast<size_t>(next)], kHandSpeed, dt))
+                m_TravelFrom = GetStationIndex(hand->position);
         }
         break;
     case kDone:
@@ -328,25 +327,14 @@ int CClock2::Update(float dt)
     default:
         break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void CClock2::Render()
+void CClock2::KeepState(TStateKeeper& keep)
 {
-    DrawChosenLooks(*this, m_Puzzle.field_data.position, m_Alpha);
-}
-
-char* CClock2::Serialize()
-{
+    if (keep.Reading())
+        return;
     StopChannel(&m_TurnChannel);
     StopChannel(&m_TravelChannel);
-    return SerializeInts({});
-}
-
-bool CClock2::Deserialize(const char*)
-{
-    return false;
 }
 
 std::string CClock2::ReportForTests(const std::string& question)
@@ -356,8 +344,8 @@ std::string CClock2::ReportForTests(const std::string& question)
     // The hand's station and stations, each station's acceptance and gears, each gear's turn
     // (angle in milliradians, need in degrees) and the goal list.
     std::string out = std::string(" ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-                      " at=" + std::to_string(m_Hand ? GetStationIndex(m_Hand->position) : -1) +
-                      " stations=" + ReportJoin(m_Hand ? m_Hand->vector_int : std::vector<int>());
+                      " at=" + std::to_string(Hand() ? GetStationIndex(Hand()->position) : -1) +
+                      " stations=" + ReportJoin(Hand() ? Hand()->vector_int : std::vector<int>());
     int count = 0;
     for (const TSpriteStates& e : Elements()) {
         if (e.mutex == kStationMutex)

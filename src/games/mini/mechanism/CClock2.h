@@ -9,12 +9,11 @@
 // "need_angle" (degrees). Elements of ids below 100 are highlights: 3 while listed by the
 // hand's station, 4 a goal met. Looks by state index: 1 idle, 2 under the pointer (gears
 // never); the hand's looks come in blocks of "sequence", block "brush". A click is the button
-// going down, after 700 ms of each load. Nothing is saved. Game thread only.
+// going down, once 700 ms of game time have passed since the load. Nothing is saved. Game
+// thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/TClickEdge.h"
-#include "games/framework/TStateHover.h"
 
 #include <utility>
 #include <vector>
@@ -45,20 +44,18 @@ public:
     static constexpr float kSnap = 0.05f;
 
     CClock2();
-    ~CClock2() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
     bool IsSolved() override { return m_Solved; }
     // Start angles, the hand on its first station, every element idle; the solved flag stays.
-    void Reset() override;
-    // Stops the sounds; an empty record.
-    char* Serialize() override;
-    // Nothing is restored: false.
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
     bool LoadDescription(const char* path) override;
-    uint32_t StartDelayMs() override { return kInputDelayMs; }
+    void Step(const TMiniInput& input, float dt) override;
+    // Writing stops the sounds; an empty list is written and nothing is read back.
+    void KeepState(TStateKeeper& keep) override;
+    // Gears never show hover.
+    bool HoversByRole(const TSpriteStates& element) override { return element.mutex != kGearMutex; }
+    // The hand's looks by block.
+    void SetLook(TSpriteStates& element, int look) override { SetElementStateFor(&element, look); }
 
     void SetElementStateFor(TSpriteStates* element, int state);
     int GetStationIndex(const engVector& point) const;
@@ -69,19 +66,22 @@ public:
     // The gears of the hand's station into the turning list, each with its way for the button.
     void AskTurn(int buttonWay);
 
+    // The hand; null without one.
+    TSpriteStates* Hand() { return ElementAt(m_Hand); }
+
     int m_Phase = kIdle;
-    TSpriteStates* m_Hand = nullptr;
+    // The hand's element index; -1 for none.
+    int m_Hand = -1;
     engVector m_HandStart;
     engVector m_HandTarget;
     bool m_HandMoving = false;
     std::vector<engVector> m_Stations;
-    std::vector<std::pair<TSpriteStates*, int>> m_Turning;
+    // (gear index, way) of the gears a turn drives.
+    std::vector<std::pair<int, int>> m_Turning;
     int m_TravelFrom = -1;
     int m_TravelTo = -1;
     int m_TurnChannel = 0;
     int m_TravelChannel = 0;
-    TClickEdge m_Click{EClickEdge::Press};
-    TStateHover m_Hover;
 
 private:
     void StopChannel(int* channel);

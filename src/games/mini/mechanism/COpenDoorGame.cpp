@@ -2,29 +2,42 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
-#include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TStateKeeper.h"
 #include "platform/SaturateCast.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <utility>
 
-bool COpenDoorGame::Init()
+namespace
 {
-    COpenSafeGame::Init();
-    IgnoreHeldClick(m_Release);
-    return true;
-}
+constexpr int kPieceIdle = 1;
+constexpr int kPieceHovered = 2;
+constexpr int kPiecePicked = 3;
+constexpr int kPieceInPlace = 4;
+
+// A pick is the button's release; each piece's chosen look is drawn, hidden or not; the order
+// and the places' values are kept as an integer list.
+constexpr TMiniGameRow kOpenDoorRow = {
+    .name = "COpenDoorGame",
+    .edge = EClickEdge::Release,
+    .drawHidden = true,
+    .kept = EKeptContainer::Ints,
+};
+} // namespace
+
+COpenDoorGame::COpenDoorGame() : COpenSafeGame(kOpenDoorRow) {}
 
 void COpenDoorGame::ClearPicks()
 {
-    m_FirstPick = m_SecondPick = nullptr;
+    m_FirstPick = m_SecondPick = -1;
     m_Exchange = kExchangeIdle;
 }
 
@@ -32,15 +45,34 @@ bool COpenDoorGame::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     ClearPicks();
-    m_LastHovered = m_Hovered = nullptr;
+    m_LastHovered = m_Under = -1;
+    m_Pairs.clear();
+    for (const engVector& pair : m_Words.points)
+    {
+        const int x = SaturateCast<int>(pair.x);
+        const int y = SaturateCast<int>(pair.y);
+        if (static_cast<float>(x) != pair.x || static_cast<float>(y) != pair.y)
+            EngineLog("COpenDoorGame game_n=%d: the pair (%g, %g) of \"points\" is no pair of whole numbers; it is taken as "
+                      "(%d, %d)",
+                      GetGameNumber(), static_cast<double>(pair.x), static_cast<double>(pair.y), x, y);
+        m_Pairs.emplace_back(x, y);
+    }
+    const float step = m_Words.step;
+    m_Speed = step == 0.0f ? 1.0f : step;
+    if (!std::isfinite(step) || step < 0.0f)
+    {
+        EngineLog("COpenDoorGame game_n=%d: \"step\" %g would never end an exchange; the pieces move at 1", GetGameNumber(),
+                  static_cast<double>(step));
+        m_Speed = 1.0f;
+    }
     return loaded;
 }
 
-void COpenDoorGame::Reset()
+void COpenDoorGame::ResetPlay()
 {
-    CTemplateMiniGame::Reset();
+    RestoreStartLayout();
     ClearPicks();
-    m_LastHovered = m_Hovered = nullptr;
+    m_LastHovered = m_Under = -1;
 }
 
 bool COpenDoorGame::AllInPlace()
@@ -53,7 +85,7 @@ bool COpenDoorGame::AllInPlace()
         if (e.mutex == kFixedMutex)
             continue;
         if (e.need_state == static_cast<int>(i))
-            SetElementState(&e, 4);
+            SetElementState(&e, kPieceInPlace);
         else
             all = false;
     }
@@ -64,144 +96,125 @@ bool COpenDoorGame::IsExchangeAllowed(const TSpriteStates& a, const TSpriteState
 {
     if (&a == &b)
         return false;
-    if (m_Words.points.empty())
+    if (m_Pairs.empty())
         return a.sequence == b.sequence;
-    for (const engVector& pair : m_Words.points)
-    {
-        const int x = SaturateCast<int>(pair.x);
-        const int y = SaturateCast<int>(pair.y);
+    for (const auto& [x, y] : m_Pairs)
         if ((x == a.sequence && y == b.sequence) || (x == b.sequence && y == a.sequence))
             return true;
-    }
     return false;
 }
 
 void COpenDoorGame::CompleteExchange()
 {
     std::vector<TSpriteStates>& elements = Elements();
-    const size_t first = static_cast<size_t>(m_FirstPick - elements.data());
-    const size_t second = static_cast<size_t>(m_SecondPick - elements.data());
-    m_FirstPick->currentState = 0;
-    m_SecondPick->currentState = 0;
-    PlayNamedSound(m_FirstPick->user_sound2);
+    const size_t first = static_cast<size_t>(m_FirstPick);
+    const size_t second = static_cast<size_t>(m_SecondPick);
+    elements[first].currentState = 0;
+    elements[second].currentState = 0;
+    PlayNamedSound(elements[first].user_sound2);
     std::swap(elements[first], elements[second]);
     // The "sequence" values belong to the places when pairs are listed.
-    if (!m_Words.points.empty())
+    if (!m_Pairs.empty())
         std::swap(elements[first].sequence, elements[second].sequence);
     RebuildIdMap();
-    m_Hovered = m_LastHovered = nullptr;
+    m_Under = m_LastHovered = -1;
     ClearPicks();
     m_Solved = AllInPlace();
 }
 
-int COpenDoorGame::Update(float dt)
+void COpenDoorGame::Step(const TMiniInput& input, float dt)
 {
-    if (!IsMiniGameFrozen())
+    std::vector<TSpriteStates>& elements = Elements();
+    for (size_t i = 0; i < elements.size(); ++i)
     {
-        CFieldMiniGame::Update(dt);
-        std::vector<TSpriteStates>& elements = Elements();
-        for (size_t i = 0; i < elements.size(); ++i)
+        TSpriteStates& e = elements[i];
+        if (e.mutex == kFixedMutex)
+            continue;
+        if (e.need_state == static_cast<int>(i))
+            SetElementState(&e, kPieceInPlace);
+        else if (e.currentState < kPiecePicked)
+            SetElementState(&e, kPieceIdle);
+    }
+    m_Under = IndexOf(HitTestElement(input.mouse, nullptr));
+    TSpriteStates* under = ElementAt(m_Under);
+    SetElementCursor(under);
+    if (under && m_Under != m_LastHovered)
+        PlayNamedSound(under->user_sound3);
+    m_LastHovered = m_Under;
+    TSpriteStates* first = ElementAt(m_FirstPick);
+    TSpriteStates* second = ElementAt(m_SecondPick);
+    if (m_Exchange == kExchangeMoving && first && second)
+    {
+        if (m_Words.type_no_demo)
         {
-            TSpriteStates& e = elements[i];
-            if (e.mutex == kFixedMutex)
-                continue;
-            if (e.need_state == static_cast<int>(i))
-                SetElementState(&e, 4);
-            else if (e.currentState < 3)
-                SetElementState(&e, 1);
+            first->position = m_SecondOld;
+            second->position = m_FirstOld;
         }
-        EngineRef engine;
-        const engVector mouse = GetDesignMousePos();
-        m_Hovered = HitTestElement(mouse, nullptr);
-        SetElementCursor(m_Hovered);
-        if (m_Hovered && m_Hovered != m_LastHovered)
-            PlayNamedSound(m_Hovered->user_sound3);
-        m_LastHovered = m_Hovered;
-        const bool released = m_Release.Update(engine && engine->Input_IsKeyHeld(1)) && IsStartDelayOver();
-        if (m_Exchange == kExchangeMoving && m_FirstPick && m_SecondPick)
+        const bool firstMoving = MovePointToward(first->position, m_SecondOld, m_Speed, dt);
+        const bool secondMoving = MovePointToward(second->position, m_FirstOld, m_Speed, dt);
+        first->drawPosition = first->position;
+        second->drawPosition = second->position;
+        if (!firstMoving && !secondMoving)
+            CompleteExchange();
+    }
+    else if (m_Exchange == kExchangeMoving)
+        ClearPicks();
+    else if (under)
+    {
+        if (under->currentState < kPiecePicked)
+            SetElementState(under, kPieceHovered);
+        if (under->mutex != kFixedMutex && input.click)
         {
-            if (m_Words.type_no_demo)
+            SetElementState(under, kPiecePicked);
+            PlayNamedSound(under->user_sound1);
+            if (m_FirstPick < 0)
+                m_FirstPick = m_Under;
+            else
+                m_SecondPick = m_Under;
+            first = ElementAt(m_FirstPick);
+            second = ElementAt(m_SecondPick);
+            if (first && second)
             {
-                m_FirstPick->position = m_SecondOld;
-                m_SecondPick->position = m_FirstOld;
-            }
-            const float speed = m_Words.step == 0.0f ? 1.0f : m_Words.step;
-            const bool firstMoving = MovePointToward(m_FirstPick->position, m_SecondOld, speed, dt);
-            const bool secondMoving = MovePointToward(m_SecondPick->position, m_FirstOld, speed, dt);
-            m_FirstPick->drawPosition = m_FirstPick->position;
-            m_SecondPick->drawPosition = m_SecondPick->position;
-            if (!firstMoving && !secondMoving)
-                CompleteExchange();
-        }
-        else if (m_Exchange == kExchangeMoving)
-            ClearPicks();
-        else if (m_Hovered)
-        {
-            if (m_Hovered->currentState < 3)
-                SetElementState(m_Hovered, 2);
-            if (m_Hovered->mutex != kFixedMutex && released)
-            {
-                SetElementState(m_Hovered, 3);
-                PlayNamedSound(m_Hovered->user_sound1);
-                if (!m_FirstPick)
-                    m_FirstPick = m_Hovered;
-                else
-                    m_SecondPick = m_Hovered;
-                if (m_FirstPick && m_SecondPick)
+                if (IsExchangeAllowed(*first, *second))
                 {
-                    if (IsExchangeAllowed(*m_FirstPick, *m_SecondPick))
-                    {
-                        m_FirstOld = m_FirstPick->position;
-                        m_SecondOld = m_SecondPick->position;
-                        m_Exchange = kExchangeMoving;
-                    }
-                    else
-                    {
-                        m_FirstPick->currentState = 0;
-                        m_SecondPick->currentState = 0;
-                        ClearPicks();
-                    }
+                    m_FirstOld = first->position;
+                    m_SecondOld = second->position;
+                    m_Exchange = kExchangeMoving;
+                }
+                else
+                {
+                    first->currentState = 0;
+                    second->currentState = 0;
+                    ClearPicks();
                 }
             }
         }
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
-void COpenDoorGame::Render()
+void COpenDoorGame::KeepState(TStateKeeper& keep)
 {
-    const engVector origin = m_Puzzle.field_data.position;
-    const uint32_t colour = (static_cast<uint32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-    for (TSpriteStates& e : Elements())
-        if (!e.statesSprites.empty())
-            DrawSpriteTinted(e.statesSprites.front(), origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f, 1.0f,
-                             colour);
-}
-
-char* COpenDoorGame::Serialize()
-{
+    std::vector<TSpriteStates>& elements = Elements();
     std::vector<int> values;
-    for (const TSpriteStates& element : Elements())
+    for (const TSpriteStates& element : elements)
     {
         values.push_back(element.index);
         values.push_back(element.sequence);
     }
-    return SerializeInts(values);
+    keep.List<int>(values, [](int& value, TKeptItem& item) { return item.Int(value, INT_MIN, INT_MAX, "value"); });
+    // The pieces are laid out anew as a whole, or not at all.
+    if (keep.Reading() && !Arrange(values, keep))
+        keep.Refuse();
 }
 
-bool COpenDoorGame::Deserialize(const char* text)
+bool COpenDoorGame::Arrange(const std::vector<int>& values, const TStateKeeper& keep)
 {
-    std::vector<int> values;
-    if (!DeserializeInts(text, &values))
-        return false;
     std::vector<TSpriteStates>& elements = Elements();
     const TWordsDesc* start = m_StartLayout.Copy();
     const size_t count = elements.size();
     if (values.size() != 2 * count || !start || start->Sprites_Desc_States.size() != count)
     {
-        EngineLog("COpenDoorGame game_n=%d: the saved state holds %d values for %d pieces; the pieces stay",
-                  GetGameNumber(), static_cast<int>(values.size()), static_cast<int>(count));
+        keep.Log("the saved state holds %zu values for %zu pieces; the pieces stay", values.size(), count);
         return false;
     }
     std::vector<int> source(count, -1);
@@ -215,9 +228,7 @@ bool COpenDoorGame::Deserialize(const char* text)
                 found = static_cast<int>(k);
         if (found < 0 || taken[static_cast<size_t>(found)])
         {
-            EngineLog("COpenDoorGame game_n=%d: saved place %d names piece %d, which is no piece or taken; the pieces "
-                      "stay",
-                      GetGameNumber(), static_cast<int>(slot), wanted);
+            keep.Log("saved place %zu names piece %d, which is no piece or taken; the pieces stay", slot, wanted);
             return false;
         }
         taken[static_cast<size_t>(found)] = true;
@@ -237,7 +248,7 @@ bool COpenDoorGame::Deserialize(const char* text)
     elements = std::move(arranged);
     RebuildIdMap();
     ClearPicks();
-    m_Hovered = m_LastHovered = nullptr;
+    m_Under = m_LastHovered = -1;
     return true;
 }
 

@@ -2,21 +2,36 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 
 #include <algorithm>
 #include <cctype>
+
+namespace
+{
+// A new press turns a dial; the template's element machine runs beneath and draws its looks by
+// mode over the field; the frames are kept as an integer list.
+constexpr TMiniGameRow kOpenSafeRow = {
+    .name = "COpenSafeGame",
+    .edge = EClickEdge::NewFromHeld,
+    .looks = EDrawnLooks::ByMode,
+    .drawField = true,
+    .kept = EKeptContainer::Ints,
+};
+} // namespace
+
+COpenSafeGame::COpenSafeGame() : CTemplateMiniGame(kOpenSafeRow) {}
+
+COpenSafeGame::COpenSafeGame(const TMiniGameRow& row) : CTemplateMiniGame(row) {}
 
 COpenSafeGame::~COpenSafeGame()
 {
@@ -36,16 +51,8 @@ void COpenSafeGame::ReleaseMovies()
 bool COpenSafeGame::Init()
 {
     CFieldMiniGame::Init();
-    IgnoreHeldClick(m_Click);
+    IgnoreOpeningClick();
     return true;
-}
-
-int COpenSafeGame::IndexOf(const TSpriteStates* element) const
-{
-    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
-    if (!element || elements.empty() || element < elements.data() || element >= elements.data() + elements.size())
-        return -1;
-    return static_cast<int>(element - elements.data());
 }
 
 int COpenSafeGame::StateCount(const TSpriteStates& element)
@@ -79,19 +86,19 @@ bool COpenSafeGame::LoadDescription(const char* path)
     }
     m_Movies.assign(Elements().size(), nullptr);
     m_EffectTimers.assign(Elements().size(), 0.0f);
-    m_Hovered = m_Active = nullptr;
+    m_Under = m_Active = -1;
     m_State = kStateIdle;
     return loaded;
 }
 
-void COpenSafeGame::Reset()
+void COpenSafeGame::ResetPlay()
 {
     for (TSpriteStates& element : Elements())
     {
         element.position = element.startPosition;
         element.frame = FirstFrame(element);
     }
-    m_Hovered = nullptr;
+    m_Under = -1;
     m_Solved = false;
 }
 
@@ -135,9 +142,10 @@ bool COpenSafeGame::IsSolved()
 
 void COpenSafeGame::TurnElement(TSpriteStates& element)
 {
-    m_Active = &element;
     const int index = IndexOf(&element);
-    if (element.frame >= 0 && element.frame < static_cast<int>(element.Animations.size()) && index >= 0)
+    m_Active = index;
+    const bool kept = index >= 0 && static_cast<size_t>(index) < m_Movies.size() && static_cast<size_t>(index) < m_EffectTimers.size();
+    if (element.frame >= 0 && element.frame < static_cast<int>(element.Animations.size()) && kept)
     {
         CLayeredMovie* movie = g_MovieManager.CreateMovie(element.Animations[static_cast<size_t>(element.frame)].c_str());
         if (movie)
@@ -160,7 +168,7 @@ void COpenSafeGame::TurnElement(TSpriteStates& element)
         if (element.particleFx >= 0)
         {
             g_ParticleManager.StartEmitter(element.particleFx);
-            if (index >= 0)
+            if (kept)
                 m_EffectTimers[static_cast<size_t>(index)] = kEffectSeconds;
         }
     }
@@ -179,86 +187,83 @@ void COpenSafeGame::TurnElement(TSpriteStates& element)
     }
 }
 
-int COpenSafeGame::Update(float dt)
+CLayeredMovie* COpenSafeGame::ActiveMovie() const
 {
-    if (!IsMiniGameFrozen())
-    {
-        EngineRef engine;
-        const bool held = engine && engine->Input_IsKeyHeld(1);
-        const bool click = m_Click.Update(held) && IsStartDelayOver();
-        const engVector mouse = GetDesignMousePos();
-        m_Hovered = HitTestElement(mouse, nullptr);
-        SetElementCursor(m_Hovered);
-        if (m_State == kStateMovie)
-        {
-            const int index = IndexOf(m_Active);
-            CLayeredMovie* movie = index >= 0 ? m_Movies[static_cast<size_t>(index)] : nullptr;
-            if (movie)
-            {
-                m_Active->visible = false;
-                CLayeredMovie::Update(movie, dt);
-                if (movie->IsFinished())
-                {
-                    m_Active->visible = true;
-                    g_MovieManager.ReleaseMovie(movie);
-                    m_Movies[static_cast<size_t>(index)] = nullptr;
-                    m_State = kStateIdle;
-                    m_Active = nullptr;
-                }
-            }
-            else
-            {
-                m_State = kStateIdle;
-                m_Active = nullptr;
-            }
-        }
-        else if (m_State == kStateIdle && m_Hovered)
-        {
-            if (!m_Solved && click && IsElementClickable(m_Hovered) &&
-                !(m_Hovered->accept_good_state && IsElementRight(m_Hovered)))
-                TurnElement(*m_Hovered);
-        }
-        const engVector origin = m_Puzzle.field_data.position;
-        std::vector<TSpriteStates>& elements = Elements();
-        for (size_t i = 0; i < elements.size(); ++i)
-        {
-            TSpriteStates& e = elements[i];
-            if (e.particleFx < 0)
-                continue;
-            g_ParticleManager.UpdateEmitter(dt, e.particleFx);
-            g_ParticleManager.SetEmitterPosition(e.particleFx, origin + e.position + e.particle_fx_delta, false);
-            if (i < m_EffectTimers.size())
-            {
-                m_EffectTimers[i] -= dt;
-                if (m_EffectTimers[i] < 0.0f)
-                    g_ParticleManager.StopEmitter(e.particleFx, false);
-            }
-        }
-        CTemplateMiniGame::Update(dt);
-    }
-    SetHintButtonLast(m_Solved);
-    return 0;
+    if (m_State != kStateMovie || m_Active < 0 || static_cast<size_t>(m_Active) >= m_Movies.size())
+        return nullptr;
+    return m_Movies[static_cast<size_t>(m_Active)];
 }
 
-void COpenSafeGame::Render()
+void COpenSafeGame::Step(const TMiniInput& input, float dt)
 {
-    CFieldMiniGame::Render();
-    const int activeIndex = IndexOf(m_Active);
-    CLayeredMovie* movie = m_State == kStateMovie && activeIndex >= 0 ? m_Movies[static_cast<size_t>(activeIndex)] : nullptr;
-    bool hoverLook = false;
-    if (!m_Words.type_no_demo && !movie)
+    m_Under = IndexOf(HitTestElement(input.mouse, nullptr));
+    TSpriteStates* under = ElementAt(m_Under);
+    SetElementCursor(under);
+    if (m_State == kStateMovie)
     {
-        if (m_Hovered && m_Hovered->frame >= 0 && m_Hovered->frame < static_cast<int>(m_Hovered->statesOverSprites.size()))
+        TSpriteStates* active = ElementAt(m_Active);
+        if (CLayeredMovie* movie = ActiveMovie(); movie && active)
         {
-            hoverLook = true;
-            if (m_Words.max_count == 0)
-                m_Hovered->visible = false;
+            active->visible = false;
+            CLayeredMovie::Update(movie, dt);
+            if (movie->IsFinished())
+            {
+                active->visible = true;
+                g_MovieManager.ReleaseMovie(movie);
+                m_Movies[static_cast<size_t>(m_Active)] = nullptr;
+                m_State = kStateIdle;
+                m_Active = -1;
+            }
         }
-        if (m_Words.max_count != 0)
-            for (TSpriteStates& element : Elements())
-                element.mode = kElementNormal;
+        else
+        {
+            m_State = kStateIdle;
+            m_Active = -1;
+        }
     }
-    CTemplateMiniGame::Render();
+    else if (m_State == kStateIdle && under)
+    {
+        if (!m_Solved && input.click && IsElementClickable(under) && !(under->accept_good_state && IsElementRight(under)))
+            TurnElement(*under);
+    }
+    const engVector origin = m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = Elements();
+    for (size_t i = 0; i < elements.size(); ++i)
+    {
+        TSpriteStates& e = elements[i];
+        if (e.particleFx < 0)
+            continue;
+        g_ParticleManager.UpdateEmitter(dt, e.particleFx);
+        g_ParticleManager.SetEmitterPosition(e.particleFx, origin + e.position + e.particle_fx_delta, false);
+        if (i < m_EffectTimers.size())
+        {
+            m_EffectTimers[i] -= dt;
+            if (m_EffectTimers[i] < 0.0f)
+                g_ParticleManager.StopEmitter(e.particleFx, false);
+        }
+    }
+    CTemplateMiniGame::Step(input, dt);
+}
+
+void COpenSafeGame::DrawBeneath()
+{
+    m_HoverLook = false;
+    if (m_Words.type_no_demo || ActiveMovie())
+        return;
+    if (TSpriteStates* under = ElementAt(m_Under);
+        under && under->frame >= 0 && under->frame < static_cast<int>(under->statesOverSprites.size()))
+    {
+        m_HoverLook = true;
+        if (m_Words.max_count == 0)
+            under->visible = false;
+    }
+    if (m_Words.max_count != 0)
+        for (TSpriteStates& element : Elements())
+            element.mode = kElementNormal;
+}
+
+void COpenSafeGame::DrawExtras()
+{
     const engVector origin = m_Puzzle.field_data.position;
     const float gameAlpha = std::clamp(m_Alpha, 0.0f, 255.0f);
     auto drawOver = [&](TSpriteStates& e) {
@@ -267,17 +272,19 @@ void COpenSafeGame::Render()
         DrawSpriteTinted(e.statesOverSprites[static_cast<size_t>(e.frame)], origin.x + e.position.x, origin.y + e.position.y,
                          e.angle, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
     };
-    if (hoverLook)
+    if (TSpriteStates* under = m_HoverLook ? ElementAt(m_Under) : nullptr)
     {
-        drawOver(*m_Hovered);
-        m_Hovered->visible = true;
-        for (int value : m_Hovered->vector_int)
+        drawOver(*under);
+        under->visible = true;
+        for (int value : under->vector_int)
             if (TSpriteStates* linked = FindElementByMutex(value))
                 drawOver(*linked);
     }
-    if (movie)
+    m_HoverLook = false;
+    const TSpriteStates* active = ElementAt(m_Active);
+    if (CLayeredMovie* movie = ActiveMovie(); movie && active)
     {
-        const engVector at = origin + m_Active->position;
+        const engVector at = origin + active->position;
         CLayeredMovie::Render(movie, &at, nullptr);
     }
     const int cap = static_cast<int>(gameAlpha);
@@ -286,34 +293,28 @@ void COpenSafeGame::Render()
             g_ParticleManager.RenderEmitter(element.particleFx, &cap, false);
 }
 
-char* COpenSafeGame::Serialize()
+void COpenSafeGame::KeepState(TStateKeeper& keep)
 {
-    std::vector<int> frames;
-    for (const TSpriteStates& element : Elements())
-        frames.push_back(element.frame);
-    return SerializeInts(frames);
-}
-
-bool COpenSafeGame::Deserialize(const char* text)
-{
-    std::vector<int> frames;
-    if (!DeserializeInts(text, &frames))
-        return false;
     std::vector<TSpriteStates>& elements = Elements();
-    const size_t count = std::min(frames.size(), elements.size());
-    for (size_t i = 0; i < count; ++i)
+    std::vector<int> frames;
+    for (const TSpriteStates& element : elements)
+        frames.push_back(element.frame);
+    bool whole = true;
+    keep.EachElement([&](int index, TKeptItem& item) {
+        const TSpriteStates& element = elements[static_cast<size_t>(index)];
+        const int states = std::max(static_cast<int>(element.States.size()), 1);
+        whole = item.Int(frames[static_cast<size_t>(index)], 0, states - 1, "state") && whole;
+    });
+    if (!keep.Reading())
+        return;
+    // The dials turn together: a save with one dial wrong keeps them all as they are.
+    if (!whole)
     {
-        const int states = std::max(static_cast<int>(elements[i].States.size()), 1);
-        if (frames[i] < 0 || frames[i] >= states)
-        {
-            EngineLog("COpenSafeGame game_n=%d: saved state %d of element %d lies outside its %d states; the dials stay",
-                      GetGameNumber(), frames[i], static_cast<int>(i), states);
-            return false;
-        }
+        keep.Refuse();
+        return;
     }
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < elements.size(); ++i)
         elements[i].frame = frames[i];
-    return true;
 }
 
 std::string COpenSafeGame::ReportForTests(const std::string& question)

@@ -2,13 +2,13 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TStateKeeper.h"
 #include "media/CParticleManager.h"
 
 #include <algorithm>
@@ -18,7 +18,19 @@ namespace
 {
 // How close two angles of one position are: quantised angles keep two decimals.
 constexpr float kOnStep = 0.02f;
+
+// A ring is grabbed while the button is held; the template's element machine takes a new press
+// and draws its looks by mode over the field; the angles are kept as a float list.
+constexpr TMiniGameRow kMagicCirclesRow = {
+    .name = "CMagicCircles",
+    .edge = EClickEdge::NewFromHeld,
+    .looks = EDrawnLooks::ByMode,
+    .drawField = true,
+    .kept = EKeptContainer::Floats,
+};
 } // namespace
+
+CMagicCircles::CMagicCircles() : CTemplateMiniGame(kMagicCirclesRow) {}
 
 CMagicCircles::~CMagicCircles()
 {
@@ -104,16 +116,11 @@ void CMagicCircles::QuantiseAll()
     }
 }
 
-bool CMagicCircles::Init()
-{
-    CFindWords::Init();
-    return true;
-}
-
 bool CMagicCircles::LoadDescription(const char* path)
 {
     m_TurnSound.StopLoop(0);
     m_TurnState = kIdle;
+    m_Held = -1;
     m_SolvedLatch = false;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     for (const TSpriteStates& ring : Elements())
@@ -127,9 +134,9 @@ bool CMagicCircles::LoadDescription(const char* path)
     return loaded;
 }
 
-void CMagicCircles::Reset()
+void CMagicCircles::ResetPlay()
 {
-    CTemplateMiniGame::Reset();
+    RestoreStartLayout();
     m_TurnSound.StopLoop(0);
     for (TSpriteStates& ring : Elements())
     {
@@ -138,7 +145,7 @@ void CMagicCircles::Reset()
     }
     PlaceRingsAtStart();
     m_TurnState = kIdle;
-    m_HeldElement = nullptr;
+    m_Held = -1;
     m_SolvedLatch = false;
 }
 
@@ -160,6 +167,9 @@ bool CMagicCircles::ShowSolved()
 
 bool CMagicCircles::IsSolved()
 {
+    // Once solved the rings no longer move: the answer stays, and the effect is not started again.
+    if (m_SolvedLatch)
+        return true;
     // A game whose description could not be read has no rings and is not won.
     bool solved = m_TurnState == kIdle && IsDescriptionLoaded();
     std::vector<TSpriteStates>& rings = Elements();
@@ -182,27 +192,22 @@ bool CMagicCircles::IsSolved()
     return solved;
 }
 
-char* CMagicCircles::Serialize()
+void CMagicCircles::KeepState(TStateKeeper& keep)
 {
-    std::vector<float> angles;
-    for (const TSpriteStates& ring : Elements())
-        angles.push_back(ring.angle);
-    return SerializeFloats(angles);
-}
-
-bool CMagicCircles::Deserialize(const char* text)
-{
-    std::vector<float> angles;
-    if (!DeserializeFloats(text, &angles))
-        return false;
-    for (float angle : angles)
-        if (!std::isfinite(angle))
-        {
-            EngineLog("CMagicCircles game_n=%d: a saved angle is not a number; the saved state is not used", GetGameNumber());
-            return false;
-        }
     std::vector<TSpriteStates>& rings = Elements();
-    for (size_t i = 0; i < std::min(angles.size(), rings.size()); ++i)
+    std::vector<float> angles;
+    for (const TSpriteStates& ring : rings)
+        angles.push_back(ring.angle);
+    bool whole = true;
+    keep.EachElement([&](int index, TKeptItem& item) { whole = item.Float(angles[static_cast<size_t>(index)], "angle") && whole; });
+    if (!keep.Reading())
+        return;
+    if (!whole)
+    {
+        keep.Refuse();
+        return;
+    }
+    for (size_t i = 0; i < std::min(keep.ItemCount(), rings.size()); ++i)
     {
         rings[i].angle = NormaliseAngle(WrapToTwoPi(angles[i]));
         // A ring saved while it turned comes back on its nearest position; one on a position
@@ -212,12 +217,11 @@ bool CMagicCircles::Deserialize(const char* text)
             rings[i].angle = QuantisedAngle(rings[i]);
         TargetOf(rings[i]) = rings[i].angle;
     }
-    return true;
 }
 
 void CMagicCircles::TurnByMouse(const engVector& d, const engVector& mouse)
 {
-    TSpriteStates* ring = m_HeldElement;
+    TSpriteStates* ring = HeldRing();
     if (!ring || ring->frame < 0 || ring->frame >= static_cast<int>(ring->statesSprites.size()))
         return;
     const float length = d.Length();
@@ -258,40 +262,30 @@ void CMagicCircles::TurnByMouse(const engVector& d, const engVector& mouse)
         TargetOf(*partner) = partner->angle;
 }
 
-int CMagicCircles::Update(float dt)
+void CMagicCircles::Step(const TMiniInput& input, float dt)
 {
-    if (IsMiniGameFrozen())
-    {
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(1);
-    const engVector mouse = GetDesignMousePos();
+    const bool held = input.held;
+    const engVector mouse = input.mouse;
     SetElementCursor(HitTestElement(mouse, nullptr));
     const int success = m_Words.userParticle2;
     m_EffectTimer -= dt;
     if (m_EffectTimer <= 0.0f && success >= 0)
         g_ParticleManager.StopEmitter(success, false);
+    // The field's step has advanced the success effect.
     if (m_SolvedLatch)
-    {
-        if (success >= 0)
-            g_ParticleManager.UpdateEmitter(dt, success);
-        SetHintButtonLast(m_Solved);
-        return 0;
-    }
-    if (m_TurnState != kIdle && !m_HeldElement)
+        return;
+    if (m_TurnState != kIdle && !HeldRing())
         m_TurnState = kIdle;
     switch (m_TurnState)
     {
     case kIdle:
         if (held)
         {
-            m_HeldElement = HitTestElement(mouse, nullptr);
-            if (m_HeldElement)
+            m_Held = IndexOf(HitTestElement(mouse, nullptr));
+            if (const TSpriteStates* ring = HeldRing())
             {
                 m_TurnState = kTurning;
-                m_TurnSound.name = m_HeldElement->press_sound;
+                m_TurnSound.name = ring->press_sound;
                 m_TurnSound.loop = true;
                 if (!m_TurnSound.name.empty())
                     m_TurnSound.Start();
@@ -299,10 +293,10 @@ int CMagicCircles::Update(float dt)
         }
         break;
     case kTurning:
-        TurnByMouse(m_LastMouse - mouse, mouse);
+        TurnByMouse(m_LastPointer - mouse, mouse);
         if (!held)
         {
-            TSpriteStates& ring = *m_HeldElement;
+            TSpriteStates& ring = *HeldRing();
             TargetOf(ring) = SnapTarget(ring);
             if (TSpriteStates* partner = PartnerOf(ring))
                 TargetOf(*partner) = partner->angle - (TargetOf(ring) - ring.angle);
@@ -311,7 +305,7 @@ int CMagicCircles::Update(float dt)
         break;
     case kSnapping:
     {
-        TSpriteStates& ring = *m_HeldElement;
+        TSpriteStates& ring = *HeldRing();
         TSpriteStates* partner = PartnerOf(ring);
         const auto glide = [dt, this](TSpriteStates& r) {
             float scaled = r.angle * 1000.0f;
@@ -326,7 +320,7 @@ int CMagicCircles::Update(float dt)
             ring.angle = NormaliseAngle(ring.angle);
             if (partner)
                 partner->angle = NormaliseAngle(partner->angle);
-            m_HeldElement = nullptr;
+            m_Held = -1;
             m_TurnState = kIdle;
             m_TurnSound.StopLoop(0);
             QuantiseAll();
@@ -336,24 +330,18 @@ int CMagicCircles::Update(float dt)
     default:
         break;
     }
-    m_LastMouse = mouse;
-    CTemplateMiniGame::Update(dt);
-    SetHintButtonLast(m_Solved);
-    return 0;
+    m_LastPointer = mouse;
+    CTemplateMiniGame::Step(input, dt);
 }
 
-void CMagicCircles::Render()
+void CMagicCircles::DrawExtras()
 {
-    CFieldMiniGame::Render();
-    // The template draws the rings at their angles and the "over_back_image" over them.
-    CTemplateMiniGame::Render();
-    if (m_Words.userParticle2 >= 0)
-    {
-        const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-        g_ParticleManager.SetEmitterPosition(m_Words.userParticle2,
-                                             m_Puzzle.field_data.position + m_Words.user_particle_fx_delta, false);
-        g_ParticleManager.RenderEmitter(m_Words.userParticle2, &cap, false);
-    }
+    if (m_Words.userParticle2 < 0)
+        return;
+    const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
+    g_ParticleManager.SetEmitterPosition(m_Words.userParticle2, m_Puzzle.field_data.position + m_Words.user_particle_fx_delta,
+                                         false);
+    g_ParticleManager.RenderEmitter(m_Words.userParticle2, &cap, false);
 }
 
 std::string CMagicCircles::ReportForTests(const std::string& question)

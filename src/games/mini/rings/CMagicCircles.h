@@ -3,7 +3,8 @@
 // its centre (the element's "position"); a released ring glides to the nearest position. Solved
 // when every ring from the second on stands "need_delta_first_angle" of its own steps from the
 // first ring. Rings are compared by their step indices, so that angles kept to two decimals
-// still match. Saved state: every ring's angle. Game thread only.
+// still match. The template's element machine and its looks by mode run beneath, over the
+// field. Saved state: every ring's angle. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -22,24 +23,25 @@ public:
         kTurning = 2,
     };
 
-    CMagicCircles() = default;
+    CMagicCircles();
     // Stops the looping sound at once.
     ~CMagicCircles() override;
 
-    bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
     // Sets every ring to its place in the solution; true when the game was solved already.
     bool ShowSolved() override;
     // Every ring back to its first position; nothing held, not solved.
-    void Reset() override;
-    // Every ring's angle, in list order.
-    char* Serialize() override;
-    // The angles read are taken for as many rings as both have; false (nothing changed) for a
-    // bad text or an angle that is not a finite number.
-    bool Deserialize(const char* text) override;
-    // The template's load, then every ring at its "first_angle"; true.
+    void ResetPlay() override;
+    // The template's load, then every ring at its "first_angle".
     bool LoadDescription(const char* path) override;
+    // Once solved (latched) the success effect alone plays; until then a held button grabs the
+    // ring under the pointer, which turns with the pointer and snaps when let go; then the
+    // template's element machine.
+    void Step(const TMiniInput& input, float dt) override;
+    // Every ring's angle, in list order; read, as many as both have, a ring off its positions
+    // put on its nearest; a text with an angle that is no number is refused whole.
+    void KeepState(TStateKeeper& keep) override;
+    // The success effect.
+    void DrawExtras() override;
     bool IsSolved() override;
     // Subclasses whose rings turn a partner (the list index in "mutex") by the opposite amount.
     virtual bool TurnsPartnerRing() { return false; }
@@ -56,16 +58,20 @@ public:
     // Within 0.01 of 2 pi counts as 0.
     static float NormaliseAngle(float angle);
 
+    // The ring turned or snapping; null for none.
+    TSpriteStates* HeldRing() { return ElementAt(m_Held); }
     // Turns the held ring by the mouse's movement `d` (previous - current) at `mouse`.
     void TurnByMouse(const engVector& d, const engVector& mouse);
     // The partner of a ring, or null.
     TSpriteStates* PartnerOf(const TSpriteStates& ring);
     float& TargetOf(const TSpriteStates& ring);
 
-    engVector m_LastMouse;
+    engVector m_LastPointer;
     bool m_SolvedLatch = false;
     float m_EffectTimer = 0.0f;
     int m_TurnState = kIdle;
+    // The ring turned or snapping, by index; -1 for none.
+    int m_Held = -1;
     TSoundDesc m_TurnSound;
     // The snap target of every ring, by list index.
     std::vector<float> m_Targets;

@@ -6,8 +6,6 @@
 #include "gui/CBaseGui.h"
 #include "data/TGame.h"
 #include "data/TInventoryList.h"
-#include "games/framework/MiniGameClock.h"
-#include "platform/Clock.h"
 #include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
@@ -15,9 +13,6 @@
 
 #include <algorithm>
 #include <vector>
-
-// The kit's clock by default, so that a harness that steps the mini-games' time steps this too.
-CRevertXO::TClock CRevertXO::s_Clock = &MiniGameNowMs;
 
 namespace
 {
@@ -128,12 +123,15 @@ int CRevertXO::Update(float dt)
     const int result = CFindObject::Update(dt);
     m_Completed = false;
     m_Finished = false;
+    // The frame the state becomes 10 counts no time.
+    if (m_CompletionState == 10)
+        m_CompletionDelay.Advance(dt);
     if (m_CompletionState == 0 && IsPlacingDone())
     {
         m_CompletionState = 10;
-        m_CompletionTime = s_Clock();
+        m_CompletionDelay.Start(EStartDelay::MoreThan, kCompletionDelayMs);
     }
-    if (m_CompletionState == 10 && PlatformTicksSince(s_Clock(), m_CompletionTime) > kCompletionDelayMs)
+    if (m_CompletionState == 10 && m_CompletionDelay.IsOpen())
     {
         m_Completed = true;
         m_Finished = true;

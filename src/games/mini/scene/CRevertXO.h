@@ -1,11 +1,13 @@
 // CRevertXO: the item-placing scene game (game type 43). It plays a scene of world objects with
 // the scene game's click and item-use machinery, but its find list is never shown: the listed
 // objects go to the current player's inventory at once, and the player uses them on the scene's
-// objects, whose states decide what each use does. The game is complete one second after the
-// inventory panel has been emptied. The inventory panel may get a title of the game's own
+// objects, whose states decide what each use does. The game is complete once more than a second
+// of game time (the frames' dt, not counted while a modal dialog holds the game) has passed
+// since the inventory panel was first seen empty. The inventory panel may get a title of the game's own
 // ("inventory_title"), given back when the game goes. Game thread only.
 #pragma once
 
+#include "games/framework/TStartDelay.h"
 #include "games/hidden/CFindObject.h"
 
 #include <cstdint>
@@ -14,10 +16,7 @@
 class CRevertXO : public CFindObject
 {
 public:
-    // The millisecond clock of the completion delay; tests put a clock of their own here.
-    using TClock = uint32_t (*)();
-    static TClock s_Clock;
-    // Milliseconds between the empty inventory and the end of the game.
+    // Milliseconds of game time between the empty inventory and the end of the game.
     static constexpr uint32_t kCompletionDelayMs = 1000;
 
     CRevertXO() = default;
@@ -28,7 +27,7 @@ public:
     // used-item count and the inventory title. True.
     bool Init() override;
     // Nothing while a modal dialog is open; else the scene game's step, then the completion:
-    // one second after IsPlacingDone first held.
+    // more than a second of game time after IsPlacingDone first held.
     int Update(float dt) override;
     // The end of the placing: here the inventory panel emptied.
     virtual bool IsPlacingDone();
@@ -44,7 +43,8 @@ public:
 
     // 0 playing, 10 the inventory was seen empty.
     int m_CompletionState = 0;
-    uint32_t m_CompletionTime = 0;
+    // The game time since the completion state became 10.
+    TStartDelay m_CompletionDelay;
     // The inventory panel's title before this game changed it.
     std::wstring m_PreviousTitle;
     bool m_TitleChanged = false;
