@@ -26,6 +26,7 @@
 #include "games/CBaseGame.h"
 #include "games/IGameFlowLink.h"
 #include "games/framework/CPuzzleGame.h"
+#include "games/framework/CTemplateMiniGame.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/hidden/CFindObject.h"
@@ -214,6 +215,11 @@ class ProgramController : public IGameController
 public:
     TSolverAnswer Ask(const std::string& kind, const std::string& argument) override
     {
+        // A game that restores other stones or targets than it stored is left and opened again
+        // when its solver reads it at rest, so that the move is made on what it shows then.
+        if (g_AddlyGame && kind != "state" && kind != "control" && ReenteredWhenRead(g_AddlyGame) &&
+            TSolverAnswer::Parse(AnswerTestHookQuestion(kind, argument)).Int("busy") == 0)
+            ReenterOnceItMoved();
         return TSolverAnswer::Parse(AnswerTestHookQuestion(kind, argument));
     }
     void MoveTo(float x, float y) override
@@ -228,7 +234,8 @@ public:
     }
     void Button(bool down) override
     {
-        if (down && g_AddlyGame)
+        // A press is made on what the solver read before it: on the same state restored.
+        if (down && g_AddlyGame && !ReenteredWhenRead(g_AddlyGame))
             ReenterOnceItMoved();
         if (PlatformNullWindow* window = PlatformNullWindow::Current())
             window->PushButton(1, down, px, py);
@@ -281,7 +288,13 @@ public:
         ++frames;
     }
 
-    // Before a press on the game in the mini window, once what it saves differs from what it
+    static bool ReenteredWhenRead(CBaseGame* game)
+    {
+        return game->m_Desc && kTypesRestoringOtherBytes.count(game->m_Desc->game_type);
+    }
+
+    // Before a press on the game in the mini window (before a read at rest, for a game that
+    // restores other bytes than it stored), once what it saves differs from what it
     // saved at its first press (its solve is under way and no move is half made): the game is
     // left as a player leaves it, its state stored by the flow, and opened again from the
     // scene's sub-game entry, as a click on its object opens it (a helper board beside a scene,
@@ -291,6 +304,10 @@ public:
     void ReenterOnceItMoved()
     {
         CBaseGame* left = g_AddlyGame;
+        // A save ends a move half made (a carried piece goes back to its start): the game is
+        // neither saved nor left before the move is over.
+        if (auto* kit = dynamic_cast<CTemplateMiniGame*>(left); kit && kit->IsMidMove())
+            return;
         const int number = left->GetGameNumber();
         TSaveSubLocation stored;
         left->SaveState(stored);
