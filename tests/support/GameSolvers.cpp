@@ -239,8 +239,8 @@ bool Interrupted(IGameController& game)
 }
 
 // The differences game (type 4): the pointer moves freely. Each difference is clicked at its own
-// offset in a picture other than its own (unless the HUD covers that point), the pointer coming
-// there from its own picture, so that a game holding the pointer in one picture misses it.
+// offset in a picture other than its own, the pointer coming there from its own picture, so that
+// a game holding the pointer in one picture misses it.
 bool SolveDifferences(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
@@ -269,12 +269,8 @@ bool SolveDifferences(IGameController& game, std::string* why)
         const TSolverPoint reach = game.Object(target.name);
         const float tx = reach.found && reach.hit ? reach.x : target.x;
         const float ty = reach.found && reach.hit ? reach.y : target.y;
-        // The HUD's buttons stand over the screen's left edge: a point there is clicked in the
-        // difference's own picture.
-        constexpr float kHudRight = 200.0f;
-        const bool underHud = tx - own->left + other->left < kHudRight;
-        const float x = std::round(underHud ? tx : tx - own->left + other->left);
-        const float y = std::round(underHud ? ty : ty - own->top + other->top);
+        const float x = std::round(tx - own->left + other->left);
+        const float y = std::round(ty - own->top + other->top);
         // From the difference's own picture, so that a game holding the pointer in one picture
         // would keep it from the other.
         game.MoveTo(tx, ty);
