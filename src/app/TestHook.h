@@ -51,6 +51,8 @@
 //                               "SubGame" when a sub-game entry opens a game from it,
 //                               the inventory items it takes joined by "+", "-" for none;
 //                               VISIBLE 0 also while the object is disabled)
+//   opens N                     the object of the played scene whose sub-game entry opens
+//                               game N in the object's present state: found, name
 //   cells                       the cells of the played picture puzzle or word search:
 //                               count, n (cells per side), kind=puzzle|words, and
 //                               cK=INDEX,PIECE,X,Y[,LETTER] (index row by row, the piece it

@@ -492,16 +492,19 @@ bool FollowTutorialStep(IGameController& game, const TSolverAnswer& step)
     return false;
 }
 
-// The object a tutorial's shown step waits for a click on; empty when it waits for none.
-std::string TutorialObject(const TSolverAnswer& step)
+// The object a tutorial's shown step waits for a click on; empty when it waits for none. A step
+// waiting for a game's start waits for the object that opens that game.
+std::string TutorialObject(IGameController& game, const TSolverAnswer& step)
 {
-    if (step.Int("shown") != 1)
+    if (step.Int("shown") != 1 || step.Text("p2") == "-")
         return std::string();
     const std::string close = step.Text("close");
     if (close == "ET_CLICK_OBJECT" || close == "ET_CLICK_ACTIVE_OBJ" || close == "FIND_OBJ")
-        return step.Text("p2") == "-" ? std::string() : step.Text("p2");
-    if (close == "ET_START_GAME" && step.Text("start") == "ET_OBJECT_IN_STATE")
-        return step.Text("p1") == "-" ? std::string() : step.Text("p1");
+        return step.Text("p2");
+    if (close == "ET_START_GAME") {
+        const TSolverAnswer opener = game.Ask("opens", step.Text("p2"));
+        return opener.Int("found") == 1 ? opener.Text("name") : std::string();
+    }
     return std::string();
 }
 
@@ -555,7 +558,7 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
         if (tutorial.Int("shown") == 1 && tries["tutorial#" + tutorial.Text("step")]++ < 2 &&
             FollowTutorialStep(game, tutorial))
             continue;
-        const std::string taught = TutorialObject(tutorial);
+        const std::string taught = TutorialObject(game, tutorial);
         const std::vector<TSolverObject> objects = game.Objects();
         const TSolverObject* pick = nullptr;
         std::string item;
