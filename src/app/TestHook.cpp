@@ -425,7 +425,9 @@ std::string AnswerPlace(const std::string& number)
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, "found=1 shown=%d px=%d py=%d hit=%d sx=%d sy=%d", map ? 1 : 0, point.x, point.y,
                   hit ? 1 : 0, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
-    return buffer;
+    // The look it is drawn with now, by its sprite's name.
+    const std::string& look = CGlobalMapHidingDialog::GetPlaceState(*place).sprite;
+    return buffer + std::string(" look=") + (look.empty() ? "-" : look);
 }
 
 // The game the player plays now: the one in the mini window over the scene, else the main one,

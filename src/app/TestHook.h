@@ -23,7 +23,7 @@
 //                               its slot, hit=1 when a click there reaches the row
 //   place N                     where a press reaches the place numbered N of the map between
 //                               games: found, shown (the map is open), px py, hit=1 when the
-//                               map takes the press
+//                               map takes the press, look (the sprite it is drawn with now)
 //   state                       screen, scene type, top modal dialog, open modal dialogs,
 //                               how far the scene is panned (design pixels), and black, the
 //                               alpha (0..255) of the darkest full-screen black of the last
