@@ -771,6 +771,23 @@ TEST_F(GlobalMapLocationsTest, ReachedLocationsOpenLaterOnesByTheirStartGamesAnd
     for (const TGlobalMapSub& place : g_GlobalMapRoom.location)
         EXPECT_TRUE(place.runtimeOpen) << place.n;
 }
+
+// The demo's map of replays: a player who has reached the cove finds the harbour open on it, the
+// way back to an earlier location, and the gallery, not reached yet, closed.
+TEST_F(GlobalMapLocationsTest, TheDemosMapOfReplaysLeadsFromTheCoveBackToTheHarbour)
+{
+    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    Save().m_LocationName = "Cove";
+    Save().m_SubLocations.clear();
+    ASSERT_TRUE(sandbox.ann->SaveGame());
+    auto* panel = dynamic_cast<CGlobalMapLocations*>(Load("CGlobalMapLocations"));
+    ASSERT_TRUE(panel);
+    panel->LoadLocationsMap(g_LocationList.GetGlobalMapDesc(), resources.get());
+    std::map<std::string, bool> open;
+    for (const TGlobalMapSub& place : g_GlobalMapRoom.location)
+        open[place.name] = place.runtimeOpen && place.runtimeShown;
+    EXPECT_EQ(open, (std::map<std::string, bool>{{"Harbour", true}, {"Cove", true}, {"Gallery", false}}));
+}
 } // namespace
 
 } // namespace global_map_panel_test
