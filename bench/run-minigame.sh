@@ -2,7 +2,8 @@
 # The gallery's games in the real program while their solvers play them: per game type the
 # median frame work, the slowest type named (bench/minigame/MiniGameFrames.cpp):
 #   minigame frame_ms=<slowest median> slowest=<type> type<T>=<median ms> ... frames=<count>
-# Usage: bench/run-minigame.sh BUILD_FOLDER   (DISPLAY must be set)
+# MINIGAME_LIMIT_S (default 2400) bounds the whole session. Usage: bench/run-minigame.sh
+# BUILD_FOLDER   (DISPLAY must be set)
 set -euo pipefail
 build=${1:?usage: run-minigame.sh BUILD_FOLDER}
 exe="$(cd "$build" && pwd)/bench/minigame/bench_minigame_frames"

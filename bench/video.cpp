@@ -1,17 +1,51 @@
 // Plays a clip through a video object in the engine's window, one update per frame of the
 // clip, each frame decoded, converted to BGRA and uploaded into the object's texture, and
-// prints the frames, the milliseconds taken and the processor time: "frames=N ms=X cpu_ms=C".
+// prints the frames, the milliseconds taken and the processor time, then where the time goes:
+// the processor time of the same clip decoded alone and decoded and converted without the
+// engine, each a whole pass of its own:
+//   frames=N ms=X cpu_ms=C open_cpu_ms=O decode_cpu_ms=D convert_cpu_ms=V
+// (open_cpu_ms is the opening's part of cpu_ms; convert_cpu_ms is the second pass less the
+// first; the rest of cpu_ms is the upload and the object.)
 // Usage: bench_video CLIP (the repository root as the working folder)
 #include "engine/Engine.h"
 #include "media/CAVIObject.h"
 #include "media/CVideoPlayer.h"
 #include "platform/CodecLibrary.h"
+#include "platform/VideoStream.h"
 
 #include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+
+namespace {
+
+double MsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double CpuMsSince(std::clock_t start)
+{
+    return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// One pass over the clip through a stream of its own: each frame decoded and, when asked,
+// converted to BGRA. Processor milliseconds, or a negative figure when the clip does not open.
+double StreamPass(const char* clip, bool convert)
+{
+    std::unique_ptr<VideoStream> stream = VideoStream::OpenFile(clip);
+    if (!stream)
+        return -1.0;
+    const std::clock_t start = std::clock();
+    while (stream->ReadFrame() == VideoReadResult::Frame)
+        if (convert && !stream->Bgra())
+            return -1.0;
+    return CpuMsSince(start);
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,7 +76,9 @@ int main(int argc, char** argv)
         CAVIObject video;
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
-        if (!video.Open(argv[1])) {
+        const bool opened = video.Open(argv[1]);
+        const double openCpuMs = CpuMsSince(cpuStart);
+        if (!opened) {
             std::fprintf(stderr, "video: %s does not open\n", argv[1]);
             status = 1;
         } else {
@@ -61,14 +97,16 @@ int main(int argc, char** argv)
                 last = video.GetTexture();
             }
             glFinish(); // the last upload is done
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms = MsSince(start);
             if (!last) {
                 std::fprintf(stderr, "video: no texture\n");
                 status = 1;
             }
-            const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-            std::printf("frames=%d ms=%.1f cpu_ms=%.1f\n", frames, ms, cpuMs);
+            const double cpuMs = CpuMsSince(cpuStart);
+            const double decodeMs = StreamPass(argv[1], false);
+            const double convertMs = StreamPass(argv[1], true) - decodeMs;
+            std::printf("frames=%d ms=%.1f cpu_ms=%.1f open_cpu_ms=%.1f decode_cpu_ms=%.1f convert_cpu_ms=%.1f\n", frames, ms,
+                        cpuMs, openCpuMs, decodeMs, convertMs);
         }
     }
     engine->System_Terminate();

@@ -73,7 +73,9 @@ int main()
     GameSession::Options options;
     options.gameRoot = gameRoot;
     options.reportFrameTimes = true;
-    options.limit = std::chrono::seconds{300};
+    // The session's waits share this limit: the whole board is played, one rule set after
+    // another, at the frame rate the machine gives the software renderer.
+    options.limit = std::chrono::seconds{1200};
     GameSession game(root, options);
     if (!game.Started())
         return Fail("the program did not start");

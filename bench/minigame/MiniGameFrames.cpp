@@ -13,7 +13,9 @@
 #include "support/SessionGameController.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,6 +73,26 @@ int Fail(const std::string& why)
     std::fprintf(stderr, "minigame: %s\n", why.c_str());
     return 1;
 }
+
+// The failure with the time the session had run (all its waits share one limit) and the
+// game's last report lines (neither frame lines nor hook answers).
+int Fail(GameSession& game, std::chrono::steady_clock::time_point started, const std::string& why)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+    std::fprintf(stderr, "minigame: after %lld s of the session\n", static_cast<long long>(seconds.count()));
+    const std::string& log = game.Log();
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < log.size();) {
+        const size_t end = std::min(log.find('\n', at), log.size());
+        const std::string line = log.substr(at, end - at);
+        if (line.rfind("frame_work_us=", 0) != 0 && line.rfind("hook_answer ", 0) != 0)
+            lines.push_back(line);
+        at = end + 1;
+    }
+    for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
+        std::fprintf(stderr, "  %s\n", lines[i].c_str());
+    return Fail(why);
+}
 } // namespace
 
 int main()
@@ -82,16 +104,19 @@ int main()
     GameSession::Options options;
     options.gameRoot = gameRoot;
     options.reportFrameTimes = true;
-    options.limit = std::chrono::seconds{600};
+    // The hall's 49 games take several minutes, on a loaded machine many more.
+    const char* limit = std::getenv("MINIGAME_LIMIT_S");
+    options.limit = std::chrono::seconds{limit && std::atoi(limit) > 0 ? std::atoi(limit) : 2400};
+    const auto started = std::chrono::steady_clock::now();
     GameSession game(root, options);
     if (!game.Started())
         return Fail("the program did not start");
     SamplingController controller(game);
     if (auto hall = ReachGalleryHall(game, controller); !hall)
-        return Fail(hall.message());
+        return Fail(game, started, hall.message());
     std::string why;
     if (!SolvePlayedGame(controller, &why))
-        return Fail(why);
+        return Fail(game, started, why);
     const std::map<int, std::vector<long>> frames = FramesByType(game.Log(), controller.samples);
     game.Close();
     if (frames.empty())

@@ -10,6 +10,7 @@
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "data/TGameParams.h"
+#include "platform/ProcessMemory.h"
 #include "platform/SaturateCast.h"
 #include "engine/EngineKeys.h"
 #include "engine/engMotion.h"
@@ -265,8 +266,9 @@ void RenderCursor(IShellServices& s, CProfile* profile)
     s.SetSystemCursorShape(shape);
 }
 
-// For the start-up benchmark: the processor time the process has used (all its threads) and
-// the wall-clock moment of the first full frame. On a shared machine the first is the steadier.
+// For the start-up benchmark: the memory held and the processor time used (all threads) at
+// the first full frame, then the wall-clock moment of it. On a shared machine the processor
+// time is the steadier.
 void ReportFirstFrame()
 {
     // The environment is read once, not each frame.
@@ -274,6 +276,12 @@ void ReportFirstFrame()
     if (!pending)
         return;
     pending = false;
+    TProcessMemory memory;
+    if (ReadProcessMemory(&memory))
+        std::fprintf(stderr, "first_frame_memory_kib rss=%llu anon=%llu pss=%llu\n",
+                     static_cast<unsigned long long>(memory.residentKib),
+                     static_cast<unsigned long long>(memory.anonymousKib),
+                     static_cast<unsigned long long>(memory.proportionalKib));
     std::fprintf(stderr, "first_frame_cpu_ms=%lld\n",
                  static_cast<long long>(std::clock() / (CLOCKS_PER_SEC / 1000)));
     const auto now = std::chrono::system_clock::now().time_since_epoch();

@@ -4,6 +4,7 @@
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
+#include "app/TestHookClock.h"
 #include "app/TestHookEditor.h"
 #include "app/TestHookLayers.h"
 #include "engine/CSprite.h"
@@ -76,6 +77,8 @@
 #include "data/TStepHint.h"
 #include "shell/ScreenBlack.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -209,13 +212,32 @@ std::string AnswerControl(const std::string& path)
 }
 
 // The live emitters tied to the named status check and their particles: "count=N live=L".
+// The age of the emitter's oldest live particle, in milliseconds of the time it was run.
+long OldestParticleMs(int handle)
+{
+    ParticleRuntime& runtime = g_ParticleManager.Runtime();
+    float oldest = 0.0f;
+    for (int type = 0; type < runtime.GetParticlesTypeCount(handle); ++type) {
+        if (!runtime.LockParticlesType(handle, type))
+            continue;
+        while (const Particle* p = runtime.GetNextParticle())
+            oldest = std::max(oldest, p->age);
+        runtime.UnlockParticlesType();
+    }
+    return std::lround(oldest * 1000.0f);
+}
+
 std::string AnswerParticles(const std::string& control)
 {
     const auto emitters = g_ParticleManager.FindLinkedEmitters(control);
     size_t live = 0;
-    for (const auto& [handle, link] : emitters)
+    long oldest = 0;
+    for (const auto& [handle, link] : emitters) {
         live += g_ParticleManager.Runtime().LiveParticles(handle);
-    return "count=" + std::to_string(emitters.size()) + " live=" + std::to_string(live);
+        oldest = std::max(oldest, OldestParticleMs(handle));
+    }
+    return "count=" + std::to_string(emitters.size()) + " live=" + std::to_string(live) +
+           " oldest=" + std::to_string(oldest);
 }
 
 // The object of that name in the newest field that holds one (a mini window's over the scene's).
@@ -1188,7 +1210,8 @@ std::string AnswerPieces()
 }
 
 // The played match-3 board: "count=N w=W h=H busy=0/1 move=M drop=D phase=P planned=N hint=0/1 h0=CELL h1=CELL rules=R score=S
-// clicks=C limit=L sel=CELL cK=INDEX,KIND,X,Y" (limit 0 without a click limit, sel -1 without a selected stone) (the cell's middle on the design screen, KIND -1 without a chip;
+// clicks=C limit=L sel=CELL min=M cK=INDEX,KIND,X,Y" (limit 0 without a click limit, sel -1 without a selected stone, M the
+// smallest line, group or path that counts) (the cell's middle on the design screen, KIND -1 without a chip;
 // busy while the board starts, moves, drops or fills, or matched stones are leaving); count=0 for another game.
 std::string AnswerMatch3()
 {
@@ -1212,7 +1235,8 @@ std::string AnswerMatch3()
                       " rules=" + std::to_string(game->m_RuleSet) + " score=" + std::to_string(game->m_Score) +
                       " clicks=" + std::to_string(game->m_Serialize.current_clicks) + " limit=" + std::to_string(game->m_ClickLimit) +
                       " sel=" + std::to_string(game->m_Selected ? game->FindCellOfChip(game->m_Selected) : -1) +
-                      " ending=" + (game->m_LevelEnding ? "1" : "0");
+                      " ending=" + (game->m_LevelEnding ? "1" : "0") + " min=" + std::to_string(game->MinimumSize()) +
+                      " leaving=" + (leaving ? "1" : "0");
     for (int cell = 0; cell < game->CellCount(); ++cell) {
         CMatch3WorldObject* chip = game->GetChipAt(cell);
         const int kind = game->IsChipAlive(chip) ? chip->kindIndex : -1;
@@ -1570,6 +1594,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerLayers(PlayedGame());
     if (kind == "particles")
         return AnswerParticles(argument);
+    if (kind == "clock")
+        return std::string(); // the clock words alone
     return "error=unknown_kind";
 }
 } // namespace
@@ -1584,6 +1610,7 @@ void AnswerTestHook()
     static const char* folder = std::getenv("GAME_TEST_HOOK");
     if (!folder || !*folder)
         return;
+    CountTestHookFrame();
     const std::filesystem::path request = std::filesystem::path(folder) / "request";
     std::error_code ec;
     if (!std::filesystem::exists(request, ec))
@@ -1603,8 +1630,11 @@ void AnswerTestHook()
         std::string id, kind, argument;
         if (!(words >> id >> kind))
             continue;
-        words >> argument;
-        std::fprintf(stderr, "hook_answer id=%s %s\n", id.c_str(), Answer(kind, argument).c_str());
+        std::getline(words >> std::ws, argument);
+        while (!argument.empty() && std::isspace(static_cast<unsigned char>(argument.back())))
+            argument.pop_back();
+        std::fprintf(stderr, "hook_answer id=%s %s%s\n", id.c_str(), Answer(kind, argument).c_str(),
+                     TestHookClockWords().c_str());
     }
     std::fflush(stderr);
 }

@@ -17,7 +17,11 @@
 //   editor_item ID              where the scene editor's windows drew an item in their last
 //                               frame, in window pixels: found, x0 y0 x1 y1, visible=0 while
 //                               it is scrolled out of its list ("row:KEY" is the first
-//                               property row of that key)
+//                               property row of that key; WINDOW/LABEL an item by its label:
+//                               menu, object, choices (the open drop-down; "choices/#N" its
+//                               entry N from 0, the empty one first), select, sprite,
+//                               texture, browser (a folder's row ends in "/"), message,
+//                               question)
 //   item NAME                   where the element of that name lies in an element row (the
 //                               inventory): found, its row, visible, a window point px py of
 //                               its slot, hit=1 when a click there reaches the row
@@ -95,6 +99,8 @@
 //                               starts, swaps, drops or fills (move, drop and phase are its
 //                               states, planned its planned falls), hint=1 with h0 h1 the two cells
 //                               of the shown hint's swap, rules (the rule set), score, clicks,
+//                               min (the smallest line, group or path that counts), leaving=1
+//                               while taken stones are still on the board,
 //                               and cK=INDEX,KIND,X,Y (KIND -1 without a chip, X Y the cell's
 //                               middle on the design screen); count=0 for another game
 //   match3helper                the played helper board beside a scene: count (cells), w, h,
@@ -169,10 +175,17 @@
 //                               and 1 toward larger; popup rising and y; flying the scale in
 //                               thousandths, visible and flying); jump adds items=N and
 //                               iK=X,Y; count=0 for another game
+//   particles CONTROL           the emitters tied to that status-check control: count, live
+//                               (their live particles), oldest (the oldest one's age, ms)
+//   clock                       nothing but the clock words below
+// Every answer ends with the hook's clock: hook_frame, the frames the hook has seen, and
+// hook_ms, the engine's frame time in milliseconds (a stalled frame counts a short step; a
+// paused game timer does not stop it), for waits on the game's own time.
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.
-// Names hold no spaces. Nothing happens while the variable is unset.
+// The argument is the rest of the line (the editor's labels hold spaces; other names do not).
+// Nothing happens while the variable is unset.
 #pragma once
 
 #include <string>

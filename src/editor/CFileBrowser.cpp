@@ -1,5 +1,7 @@
 #include "editor/CFileBrowser.h"
 
+#include "editor/EditorItemRects.h"
+
 #include "shell/GameFolderPath.h"
 #include "engine/EngineRef.h"
 
@@ -120,13 +122,19 @@ bool CFileBrowser::Draw(std::string& chosen)
     std::string target;
     if (ImGui::BeginChild("##entries", ImVec2(480, 320), true))
     {
-        if (!m_Folder.empty() && ImGui::Selectable("..", false, ImGuiSelectableFlags_AllowDoubleClick) &&
-            ImGui::IsMouseDoubleClicked(0))
-            step = Step::Up;
+        if (!m_Folder.empty())
+        {
+            const bool up = ImGui::Selectable("..", false, ImGuiSelectableFlags_AllowDoubleClick);
+            NoteEditorLabel("browser", "..");
+            if (up && ImGui::IsMouseDoubleClicked(0))
+                step = Step::Up;
+        }
         for (const TEntry& entry : m_Entries)
         {
             const std::string shown = entry.folder ? entry.name + "/" : entry.name;
-            if (ImGui::Selectable(shown.c_str(), entry.name == m_Selected, ImGuiSelectableFlags_AllowDoubleClick))
+            const bool picked = ImGui::Selectable(shown.c_str(), entry.name == m_Selected, ImGuiSelectableFlags_AllowDoubleClick);
+            NoteEditorLabel("browser", shown.c_str());
+            if (picked)
             {
                 m_Selected = entry.name;
                 if (ImGui::IsMouseDoubleClicked(0))
@@ -138,7 +146,9 @@ bool CFileBrowser::Draw(std::string& chosen)
         }
     }
     ImGui::EndChild();
-    if (ImGui::Button("Open") && !m_Selected.empty())
+    const bool opened = ImGui::Button("Open");
+    NoteEditorLabel("browser", "Open");
+    if (opened && !m_Selected.empty())
     {
         target = m_Selected;
         const bool folder = std::any_of(m_Entries.begin(), m_Entries.end(),
@@ -146,7 +156,9 @@ bool CFileBrowser::Draw(std::string& chosen)
         step = folder ? Step::Enter : Step::Choose;
     }
     ImGui::SameLine();
-    if (ImGui::Button("Cancel"))
+    const bool cancel = ImGui::Button("Cancel");
+    NoteEditorLabel("browser", "Cancel");
+    if (cancel)
         open = false;
 
     bool picked = false;

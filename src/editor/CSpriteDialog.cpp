@@ -1,6 +1,7 @@
 #include "editor/CSpriteDialog.h"
 
 #include "editor/CEditor.h"
+#include "editor/EditorItemRects.h"
 #include "editor/EditorMessageBox.h"
 #include "editor/EditorSpriteRegistry.h"
 #include "editor/EditorTextureRegistry.h"
@@ -68,6 +69,7 @@ void NumberBox(const char* label, const char* id, std::string& text, ImGuiInputT
     ImGui::SameLine();
     ImGui::SetNextItemWidth(72);
     ImGui::InputText(id, &text, flags);
+    NoteEditorLabel("sprite", label);
 }
 
 // A drop-down list of the names `list` gives (asked only while it is open); the chosen one in
@@ -248,6 +250,7 @@ void CSpriteDialog::DrawFields()
     FieldLabel("Name Sprite");
     ImGui::SetNextItemWidth(260);
     ImGui::InputText("##name", &name);
+    NoteEditorLabel("sprite", "Name Sprite");
     if (m_Mode == Mode::Edit)
     {
         ImGui::SameLine(0.0f, 0.0f);
@@ -261,7 +264,9 @@ void CSpriteDialog::DrawFields()
     if (NameList("##texture", texture.c_str(), [this] { return TextureNames(); }, picked))
         ChooseTexture(picked);
     ImGui::SameLine();
-    if (ImGui::Button("Load Texture"))
+    const bool load = ImGui::Button("Load Texture");
+    NoteEditorLabel("sprite", "Load Texture");
+    if (load)
         m_TextureDialog = std::make_unique<CTextureDialog>(m_Textures);
     FieldLabel("Path Texture");
     ImGui::TextUnformatted(pathText.c_str());
@@ -300,12 +305,17 @@ bool CSpriteDialog::Draw()
     // The dialog's default button takes Enter; Escape cancels (a box over it takes its own keys).
     const bool front = !m_TextureDialog && !m_Asking && m_Message.empty();
     const bool enter = front && DialogEnterPressed();
+    const char* confirm = m_Mode == Mode::Create ? "Create Sprite" : "Save";
+    const bool confirmed = ImGui::Button(confirm);
+    NoteEditorLabel("sprite", confirm);
     if (m_Mode == Mode::Create)
-        ended = (ImGui::Button("Create Sprite") || enter) && Create();
-    else if ((ImGui::Button("Save") || enter) && CheckSave())
+        ended = (confirmed || enter) && Create();
+    else if ((confirmed || enter) && CheckSave())
         m_Asking = true;
     ImGui::SameLine();
-    if (ImGui::Button("Cancel") || (front && DialogEscapePressed()))
+    const bool cancel = ImGui::Button("Cancel");
+    NoteEditorLabel("sprite", "Cancel");
+    if (cancel || (front && DialogEscapePressed()))
         open = false;
 
     // Only the innermost open box is drawn over the dialog.

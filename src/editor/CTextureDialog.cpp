@@ -1,5 +1,6 @@
 #include "editor/CTextureDialog.h"
 
+#include "editor/EditorItemRects.h"
 #include "editor/EditorMessageBox.h"
 #include "editor/EditorTextureRegistry.h"
 
@@ -63,6 +64,7 @@ CTextureDialog::Result CTextureDialog::Draw()
         ImGui::TableSetColumnIndex(1);
         ImGui::SetNextItemWidth(320);
         ImGui::InputText("##name", &name);
+        NoteEditorLabel("texture", "Name Texture");
         ImGui::TableNextRow();
         ImGui::TableSetColumnIndex(0);
         ImGui::AlignTextToFramePadding();
@@ -70,18 +72,25 @@ CTextureDialog::Result CTextureDialog::Draw()
         ImGui::TableSetColumnIndex(1);
         ImGui::SetNextItemWidth(320);
         ImGui::InputText("##path", &path);
+        NoteEditorLabel("texture", "Path Texture");
         ImGui::SameLine();
-        if (ImGui::Button("..."))
+        const bool browse = ImGui::Button("...");
+        NoteEditorLabel("texture", "...");
+        if (browse)
             m_Browser.Open();
         ImGui::EndTable();
     }
     // OK is the default button: Enter takes it; Escape cancels (the browser or a box over it takes
     // its own keys).
     const bool front = !m_Browser.IsOpen() && m_Message.empty();
-    if ((ImGui::Button("OK") || (front && DialogEnterPressed())) && Accept())
+    const bool ok = ImGui::Button("OK");
+    NoteEditorLabel("texture", "OK");
+    if ((ok || (front && DialogEnterPressed())) && Accept())
         result = Result::Created;
     ImGui::SameLine();
-    if (ImGui::Button("Cancel") || (front && DialogEscapePressed()))
+    const bool cancel = ImGui::Button("Cancel");
+    NoteEditorLabel("texture", "Cancel");
+    if (cancel || (front && DialogEscapePressed()))
         open = false;
 
     std::string chosen;

@@ -1,5 +1,7 @@
 #include "editor/EditorMessageBox.h"
 
+#include "editor/EditorItemRects.h"
+
 #include <imgui.h>
 
 namespace
@@ -57,7 +59,9 @@ bool EditorMessageBox(const std::string& text)
         return false;
     ImGui::TextUnformatted(text.c_str());
     // A box with OK alone takes Escape as OK, as a system message box does.
-    const bool ok = ImGui::Button("OK") || BoxKeyPressed(ImGuiKey_Enter) || BoxKeyPressed(ImGuiKey_Escape);
+    const bool pressed = ImGui::Button("OK");
+    NoteEditorLabel("message", "OK");
+    const bool ok = pressed || BoxKeyPressed(ImGuiKey_Enter) || BoxKeyPressed(ImGuiKey_Escape);
     if (ok)
         ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
@@ -70,10 +74,14 @@ EditorAnswer EditorQuestionBox(const std::string& question, bool asking)
         return EditorAnswer::None;
     ImGui::TextUnformatted(question.c_str());
     EditorAnswer answer = EditorAnswer::None;
-    if (ImGui::Button("Да") || BoxKeyPressed(ImGuiKey_Enter))
+    const bool yes = ImGui::Button("Да");
+    NoteEditorLabel("question", "Да");
+    if (yes || BoxKeyPressed(ImGuiKey_Enter))
         answer = EditorAnswer::Yes;
     ImGui::SameLine();
-    if (ImGui::Button("Нет") || BoxKeyPressed(ImGuiKey_Escape))
+    const bool no = ImGui::Button("Нет");
+    NoteEditorLabel("question", "Нет");
+    if (no || BoxKeyPressed(ImGuiKey_Escape))
         answer = EditorAnswer::No;
     if (answer != EditorAnswer::None)
         ImGui::CloseCurrentPopup();

@@ -18,6 +18,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -156,7 +157,13 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
                     for (size_t c = 0; c < choices.size(); ++c)
                     {
                         ImGui::PushID(static_cast<int>(c));
-                        if (ImGui::Selectable(choices[c].empty() ? " " : choices[c].c_str(), choices[c] == value))
+                        const bool chosen = ImGui::Selectable(choices[c].empty() ? " " : choices[c].c_str(), choices[c] == value);
+                        NoteEditorLabel("choices", choices[c].c_str());
+                        // Also by its place, for a list whose names the caller does not know.
+                        char place[24];
+                        std::snprintf(place, sizeof place, "#%zu", c);
+                        NoteEditorLabel("choices", place);
+                        if (chosen)
                             Commit(editor, row, choices[c]);
                         ImGui::PopID();
                     }
@@ -212,6 +219,22 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
     NoteEditorItem("object_properties");
 }
 
+// A menu entry, noted under its label for the test hook.
+bool MenuEntry(const char* label, bool selected = false, bool enabled = true)
+{
+    const bool chosen = ImGui::MenuItem(label, nullptr, selected, enabled);
+    NoteEditorLabel("menu", label);
+    return chosen;
+}
+
+// A button of the object dialog, noted under its label.
+bool DialogButton(const char* label)
+{
+    const bool pressed = ImGui::Button(label);
+    NoteEditorLabel("object", label);
+    return pressed;
+}
+
 void DrawMenu(CEditor& editor)
 {
     if (editor.TakeMenuRequest())
@@ -219,25 +242,27 @@ void DrawMenu(CEditor& editor)
     if (!ImGui::BeginPopup(kMenuId))
         return;
     const engVector at = editor.MenuPosition();
-    if (ImGui::MenuItem("Создать объект"))
+    if (MenuEntry("Создать объект"))
         editor.RunCommand(kCmdCreateObject, at);
-    if (ImGui::MenuItem("Редактировать объект", nullptr, false, editor.GetSelected() && !editor.IsObjectDialogOpen()))
+    if (MenuEntry("Редактировать объект", false, editor.GetSelected() && !editor.IsObjectDialogOpen()))
         editor.RunCommand(kCmdEditObject, at);
-    if (ImGui::MenuItem("Выбрать объект"))
+    if (MenuEntry("Выбрать объект"))
         s_OpenSelect = true;
-    if (ImGui::MenuItem("Создать спрайт"))
+    if (MenuEntry("Создать спрайт"))
         editor.RunCommand(kCmdCreateSprite, at);
-    if (ImGui::MenuItem("Редактирование спрайтов"))
+    if (MenuEntry("Редактирование спрайтов"))
         editor.RunCommand(kCmdEditSprites, at);
-    if (ImGui::BeginMenu("Режим"))
+    const bool modes = ImGui::BeginMenu("Режим");
+    NoteEditorLabel("menu", "Режим");
+    if (modes)
     {
-        if (ImGui::MenuItem("Редактор", nullptr, editor.GetMode() == EditorMode::Editor))
+        if (MenuEntry("Редактор", editor.GetMode() == EditorMode::Editor))
             editor.RunCommand(kCmdModeEditor, at);
-        if (ImGui::MenuItem("Игра", nullptr, editor.GetMode() == EditorMode::Game))
+        if (MenuEntry("Игра", editor.GetMode() == EditorMode::Game))
             editor.RunCommand(kCmdModeGame, at);
         ImGui::EndMenu();
     }
-    if (ImGui::MenuItem("Экспорт"))
+    if (MenuEntry("Экспорт"))
         editor.RunCommand(kCmdExport, at);
     NoteEditorItem("menu_export");
     // Escape closes the menu, as it closes a system context menu.
@@ -260,18 +285,24 @@ void DrawSelectDialog(CEditor& editor)
     const std::vector<std::string> names = editor.ObjectNames();
     const std::string shown = editor.GetSelected() ? editor.GetSelected()->GetName() : std::string();
     ImGui::TextUnformatted("Объекты");
-    if (ImGui::BeginCombo("##objects", shown.c_str()))
+    const bool listed = ImGui::BeginCombo("##objects", shown.c_str());
+    NoteEditorLabel("select", "objects");
+    if (listed)
     {
         for (size_t i = 0; i < names.size(); ++i)
         {
             ImGui::PushID(static_cast<int>(i));
-            if (ImGui::Selectable(names[i].c_str(), names[i] == shown))
+            const bool chosen = ImGui::Selectable(names[i].c_str(), names[i] == shown);
+            NoteEditorLabel("select", names[i].c_str());
+            if (chosen)
                 editor.SelectByName(names[i]);
             ImGui::PopID();
         }
         ImGui::EndCombo();
     }
-    if (ImGui::Button("OK"))
+    const bool ok = ImGui::Button("OK");
+    NoteEditorLabel("select", "OK");
+    if (ok)
         ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
 }
@@ -305,39 +336,44 @@ void DrawObjectDialog(CEditor& editor)
     if (ImGui::Begin("Dialog##object", &open))
     {
         ImGui::TextUnformatted(session->Object().GetName().c_str());
-        if (ImGui::Button("Добавить стейт"))
+        if (DialogButton("Добавить стейт"))
         {
             session->AddState(s_Fields.addIndex);
             s_Fields.addIndex[0] = '\0';
         }
         ImGui::SameLine();
         ImGui::InputText("##add_index", s_Fields.addIndex, sizeof s_Fields.addIndex);
-        if (ImGui::Button("Удалить стейт"))
+        NoteEditorLabel("object", "add_index");
+        if (DialogButton("Удалить стейт"))
         {
             session->DeleteState(s_Fields.deleteIndex);
             s_Fields.deleteIndex[0] = '\0';
         }
         ImGui::SameLine();
         ImGui::InputText("##delete_index", s_Fields.deleteIndex, sizeof s_Fields.deleteIndex);
+        NoteEditorLabel("object", "delete_index");
         int state = session->Object().currentState;
-        if (ImGui::InputInt("State", &state))
+        const bool stateChanged = ImGui::InputInt("State", &state);
+        NoteEditorLabel("object", "State");
+        if (stateChanged)
             session->SetState(state);
-        if (ImGui::Button("Итерация"))
+        if (DialogButton("Итерация"))
             session->Iterate();
         ImGui::SameLine();
-        if (ImGui::Button("Добавить теги"))
+        if (DialogButton("Добавить теги"))
             EditorSideWindows().OpenTags();
         NoteEditorItem("object_tags");
         ImGui::SameLine();
-        if (ImGui::Button("Открыть скрипт"))
+        if (DialogButton("Открыть скрипт"))
             OpenScriptOfSelectedRow();
         NoteEditorItem("object_script");
         ImGui::SameLine();
-        if (ImGui::Button("Создать спрайт"))
+        if (DialogButton("Создать спрайт"))
             CSpriteDialog::Request(CSpriteDialog::Mode::Create);
         ImGui::SameLine();
         ImGui::Checkbox("Все спрайты", &s_Fields.allSprites);
         NoteEditorItem("object_all_sprites");
+        NoteEditorLabel("object", "Все спрайты");
         if (THidingObjectDesc* desc = session->Desc())
             DrawPropertyList(editor, *desc);
         ImGui::Separator();
@@ -345,7 +381,7 @@ void DrawObjectDialog(CEditor& editor)
         const bool enter = DialogEnterPressed();
         if (DialogEscapePressed())
             open = false;
-        const bool ok = ImGui::Button("OK");
+        const bool ok = DialogButton("OK");
         NoteEditorItem("object_ok");
         if (ok || enter)
         {
@@ -356,7 +392,7 @@ void DrawObjectDialog(CEditor& editor)
             return;
         }
         ImGui::SameLine();
-        if (ImGui::Button("Cancel"))
+        if (DialogButton("Cancel"))
             open = false;
     }
     ImGui::End();

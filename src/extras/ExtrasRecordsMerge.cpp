@@ -162,6 +162,11 @@ bool MergeOpenedExtras(std::vector<std::string>* into, const std::vector<std::st
             into->push_back(text);
             mine.push_back(Parse(text));
             changed = true;
+            // A group that names one element twice is kept in its merged form (the first of
+            // them opened), as a second merge of the same texts would leave it.
+            TParsedText& added = mine.back();
+            if (added.group && MergeGroup(*added.group, *theirs.group))
+                added.changed = true;
             continue;
         }
         if (MergeGroup(*same->group, *theirs.group))

@@ -422,7 +422,7 @@ void CGameHud::RenderBoardControls()
     };
     for (const char* name : kMatch3TypeButtons)
         draw(name);
-    for (const char* name : {"left_rotate_btn", "right_rotate_btn", "clicks_text2", "clicks_text"})
+    for (const char* name : {"left_rotate_btn", "right_rotate_btn", "clicks_text2", "clicks_text", "score_text2", "score_text"})
         draw(name);
 }
 

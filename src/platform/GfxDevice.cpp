@@ -84,7 +84,7 @@ bool GfxDevice::WriteTexture(GfxTexture* texture, const GfxRect& rect, const uin
 }
 
 GfxTexture* GfxDevice::NewTexture(int width, int height, GfxPixelFormat format, GfxTextureUsage usage,
-                                  const void* pixels, int levels)
+                                  const void* pixels, int levels, bool withMemory)
 {
     // 16384 is the largest side a GL 3.3 implementation must not be asked beyond.
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
@@ -95,6 +95,8 @@ GfxTexture* GfxDevice::NewTexture(int width, int height, GfxPixelFormat format, 
     t->format = format;
     t->usage = usage;
     t->levels = levels;
+    if (!withMemory)
+        return t;
     const size_t bytes = GfxTextureBytes(width, height, format);
     if (pixels) {
         const auto* p = static_cast<const uint8_t*>(pixels);

@@ -64,6 +64,8 @@ struct GfxTexture
     uint32_t glName = 0;
     uint32_t glFramebuffer = 0;
     int glFilter = -1; // filter last set on the GL object (-1 none yet)
+    // Every pixel has alpha 255, as far as the backend saw its uploads (false when unknown).
+    bool opaque = false;
 };
 
 // Counters every backend keeps, so that tests can count draw calls.
@@ -161,9 +163,10 @@ protected:
     static bool WritableRect(const GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch);
     // Copies the rows of a WriteTexture into the memory copy, when there is one.
     static void WriteMemory(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch);
-    // A texture with its memory copy sized (and filled when pixels are given), or null.
+    // A texture with its memory copy sized (and filled when pixels are given), or null;
+    // without the copy when `withMemory` is false.
     static GfxTexture* NewTexture(int width, int height, GfxPixelFormat format, GfxTextureUsage usage,
-                                  const void* pixels, int levels);
+                                  const void* pixels, int levels, bool withMemory = true);
 
     std::vector<GfxVertex> m_Vertices;
     GfxDeviceStats m_Stats;

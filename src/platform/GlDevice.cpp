@@ -16,18 +16,6 @@
 
 namespace {
 
-// Switches a capability when it differs from what was last set (-1: unknown).
-void SetCapability(GLenum capability, int on, int* last)
-{
-    if (on == *last)
-        return;
-    if (on)
-        glEnable(capability);
-    else
-        glDisable(capability);
-    *last = on;
-}
-
 bool IsCompressed(GfxPixelFormat f)
 {
     return f == GfxPixelFormat::Dxt1 || f == GfxPixelFormat::Dxt3 || f == GfxPixelFormat::Dxt5;
@@ -36,6 +24,36 @@ bool IsCompressed(GfxPixelFormat f)
 int SquishFlags(GfxPixelFormat f)
 {
     return f == GfxPixelFormat::Dxt1 ? squish::kDxt1 : f == GfxPixelFormat::Dxt3 ? squish::kDxt3 : squish::kDxt5;
+}
+
+// Every alpha byte of the BGRA rows is 255. Whole pixels are ANDed, which compilers turn into
+// wide vector code: a video frame is checked in a fraction of its upload.
+bool RowsOpaque(const uint8_t* rows, int width, int height, size_t rowBytes)
+{
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* p = rows + static_cast<size_t>(y) * rowBytes;
+        uint32_t all = 0xFFFFFFFFu;
+        for (int x = 0; x < width; ++x) {
+            uint32_t pixel;
+            std::memcpy(&pixel, p + static_cast<size_t>(x) * 4, sizeof pixel);
+            all &= pixel;
+        }
+        if ((all >> 24) != 0xFF)
+            return false;
+    }
+    return true;
+}
+
+// After an upload of the rectangle whose rows are given: whether the whole texture is
+// opaque. A partial upload can only keep it so.
+bool OpaqueAfterUpload(const GfxTexture* t, const GfxRect& rect, const uint8_t* rows, size_t rowBytes)
+{
+    if (t->format == GfxPixelFormat::X8R8G8B8)
+        return true;
+    const bool whole = rect.x == 0 && rect.y == 0 && rect.w == t->width && rect.h == t->height;
+    if (!whole && !t->opaque)
+        return false;
+    return RowsOpaque(rows, rect.w, rect.h, rowBytes);
 }
 
 // Remembers and restores the bindings that texture uploads and read-backs touch.
@@ -50,7 +68,104 @@ struct TextureBindingScope
     ~TextureBindingScope() { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture)); }
 };
 
+// The shaders of the draws: the vertex colour, times the texture's colour or added to it
+// (clamped, the alphas multiplied), or the texture alone where every vertex is white; alpha 0
+// discarded where depth is written. Each variant is its own program without branches: Mesa's
+// software rasteriser copies a texture alone about ten times faster than it multiplies it.
+const char* const kVertexShader = R"(#version 330
+uniform mat4 u_matrix;
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_colour;
+layout(location = 2) in vec2 a_uv;
+out vec4 v_colour;
+out vec2 v_uv;
+void main()
+{
+    gl_Position = u_matrix * vec4(a_position, 1.0);
+    v_colour = a_colour;
+    v_uv = a_uv;
+}
+)";
+
+std::string FragmentShader(bool textured, bool colourAdd, bool plain, bool alphaTest)
+{
+    std::string text = "#version 330\nuniform sampler2D u_texture;\nin vec4 v_colour;\nin vec2 v_uv;\n"
+                       "out vec4 o_colour;\nvoid main()\n{\n";
+    if (!textured)
+        text += "    o_colour = v_colour;\n";
+    else if (plain)
+        text += "    o_colour = texture(u_texture, v_uv);\n";
+    else if (colourAdd)
+        text += "    vec4 t = texture(u_texture, v_uv);\n"
+                "    o_colour = vec4(min(t.rgb + v_colour.rgb, vec3(1.0)), t.a * v_colour.a);\n";
+    else
+        text += "    o_colour = texture(u_texture, v_uv) * v_colour;\n";
+    if (alphaTest)
+        text += "    if (o_colour.a <= 0.0)\n        discard;\n";
+    return text + "}\n";
+}
+
+GLuint CompileShader(GLenum kind, const char* text)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        PlatformLogError("GL: a shader does not compile: %s", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
 } // namespace
+
+const GlDevice::TProgram* GlDevice::UseProgram(unsigned key)
+{
+    TProgram& program = m_Programs[key];
+    if (!program.name && !program.failed) {
+        // Made when first drawn with, so that a start compiles only those it draws with.
+        const std::string fragmentText =
+            FragmentShader(key & kProgramTextured, key & kProgramColourAdd, key & kProgramPlain, key & kProgramAlphaTest);
+        const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader);
+        const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentText.c_str());
+        GLint linked = GL_FALSE;
+        GLuint name = 0;
+        if (vertex && fragment) {
+            name = glCreateProgram();
+            glAttachShader(name, vertex);
+            glAttachShader(name, fragment);
+            glLinkProgram(name);
+            glGetProgramiv(name, GL_LINK_STATUS, &linked);
+        }
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        if (linked != GL_TRUE) {
+            if (name) {
+                PlatformLogError("GL: the draw program %u does not link", key);
+                glDeleteProgram(name);
+            }
+            program.failed = true;
+            return nullptr;
+        }
+        program.name = name;
+        program.matrix = glGetUniformLocation(name, "u_matrix");
+        glUseProgram(name);
+        glUniform1i(glGetUniformLocation(name, "u_texture"), 0);
+        m_ProgramInUse = name;
+    }
+    if (program.failed)
+        return nullptr;
+    if (m_ProgramInUse != program.name) {
+        glUseProgram(program.name);
+        m_ProgramInUse = program.name;
+    }
+    return &program;
+}
 
 void GlDevice::PrepareWindowAttributes(bool depthBuffer)
 {
@@ -106,40 +221,21 @@ bool GlDevice::Init(SDL_Window* window, const GfxDeviceParams& params, std::stri
     GLint depthBits = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
     m_HasDepth = params.depthBuffer && depthBits > 0;
+    m_CanClearTextures = epoxy_has_gl_extension("GL_ARB_clear_texture");
 
     glGenVertexArrays(1, &m_Vao);
     glBindVertexArray(m_Vao);
     glGenBuffers(1, &m_Vbo);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof(GfxVertex) * kVertexCapacity, nullptr, GL_STREAM_DRAW);
-    // The fixed-function pipeline of the compatibility profile draws everything, as the
-    // Direct3D 9 device it stands in for did: no shader has to be compiled at start-up.
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, sizeof(GfxVertex), reinterpret_cast<void*>(0));
-    // ARGB in a little-endian 32-bit value is the byte order B, G, R, A.
-    glEnableClientState(GL_COLOR_ARRAY);
-    glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, sizeof(GfxVertex), reinterpret_cast<void*>(12));
-    glClientActiveTexture(GL_TEXTURE0);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(GfxVertex), reinterpret_cast<void*>(16));
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    // Alpha 0 is never drawn where depth is written (see Draw).
-    glAlphaFunc(GL_GREATER, 0.0f);
-    // Colour add: texture colour plus vertex colour (clamped), alpha multiplied.
-    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_ADD);
-    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
-    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
-    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
-    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
-    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
-    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_TEXTURE);
-    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
-    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, GL_PRIMARY_COLOR);
-    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-
+    // Attribute 0: position; 1: ARGB, in a little-endian 32-bit value the bytes B, G, R, A;
+    // 2: texture coordinates (see kVertexShader).
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GfxVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GfxVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GfxVertex), reinterpret_cast<void*>(16));
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -170,6 +266,9 @@ GlDevice::~GlDevice()
         delete t;
     }
     m_Textures.clear();
+    for (const TProgram& program : m_Programs)
+        if (program.name)
+            glDeleteProgram(program.name);
     if (m_Vbo)
         glDeleteBuffers(1, &m_Vbo);
     if (m_Vao)
@@ -304,17 +403,25 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
         return;
     const int perPrimitive = static_cast<int>(kind);
     const int vertices = std::min(count * perPrimitive, kVertexCapacity / perPrimitive * perPrimitive);
-    const int textured = m_Texture ? 1 : 0;
-    SetCapability(GL_TEXTURE_2D, textured, &m_FixedTextured);
-    const int colourAdd = (m_Blend & kGfxBlendColourAdd) ? 1 : 0;
-    if (textured && colourAdd != m_FixedColourAdd) {
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, colourAdd ? GL_COMBINE : GL_MODULATE);
-        m_FixedColourAdd = colourAdd;
+    uint32_t allColours = 0xFFFFFFFFu;
+    for (int i = 0; i < vertices; ++i)
+        allColours &= m_Vertices[i].colour;
+    unsigned key = 0;
+    if (m_Texture) {
+        key = kProgramTextured;
+        if (m_Blend & kGfxBlendColourAdd)
+            key |= kProgramColourAdd;
+        else if (allColours == 0xFFFFFFFFu)
+            key |= kProgramPlain; // times white: the texture alone
     }
-    // Alpha 0 is never drawn; it only shows where depth is written, since both blend
-    // modes leave the destination alone at alpha 0.
-    SetCapability(GL_ALPHA_TEST, (m_Blend & kGfxBlendDepthWrite) ? 1 : 0, &m_FixedAlphaTest);
-    if (m_LoadedMatrixVersion != m_MatrixVersion) {
+    // Alpha 0 is never drawn where depth is written: both blend modes leave the
+    // destination alone at alpha 0, but the depth would be written.
+    if (m_Blend & kGfxBlendDepthWrite)
+        key |= kProgramAlphaTest;
+    const TProgram* program = UseProgram(key);
+    if (!program)
+        return;
+    if (program->matrixVersion != m_MatrixVersion) {
         // Column-major as GL reads it. Render targets are drawn upside down (their rows
         // count from the top); depth 0..1 of the engine becomes GL's -1..1.
         float m[16];
@@ -325,11 +432,22 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
             c[1] *= flip;
             c[2] = 2.0f * c[2] - c[3];
         }
-        glLoadMatrixf(m);
-        m_LoadedMatrixVersion = m_MatrixVersion;
+        glUniformMatrix4fv(program->matrix, 1, GL_FALSE, m);
+        m_Programs[key].matrixVersion = m_MatrixVersion;
     }
     if (m_Texture)
         ApplyFilter(m_Texture);
+    // An opaque texture under opaque vertices, alpha blended, gives the source itself:
+    // drawn without blending, which the software rasteriser does several times faster.
+    const bool blend = !(m_Texture && m_Texture->opaque && (m_Blend & kGfxBlendAlpha) && (allColours >> 24) == 0xFF &&
+                         m_Texture->usage != GfxTextureUsage::RenderTarget);
+    if (blend != m_Blending) {
+        if (blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        m_Blending = blend;
+    }
     glBufferData(GL_ARRAY_BUFFER, sizeof(GfxVertex) * kVertexCapacity, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(GfxVertex) * static_cast<size_t>(vertices), m_Vertices.data());
     const GLenum mode = kind == GfxPrimitive::Lines ? GL_LINES : kind == GfxPrimitive::Triangles ? GL_TRIANGLES : GL_QUADS;
@@ -456,7 +574,10 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (width > maxSize || height > maxSize)
         return nullptr;
-    GfxTexture* t = NewTexture(width, height, format, usage, pixels, levels);
+    // Plain textures are uploaded from the caller's pixels (or cleared) without a copy of
+    // them here: the driver alone holds the pixels (a lock reads them back).
+    const bool plain = usage != GfxTextureUsage::RenderTarget && !IsCompressed(format);
+    GfxTexture* t = NewTexture(width, height, format, usage, pixels, levels, !plain);
     if (!t)
         return nullptr;
     glGenTextures(1, &t->glName);
@@ -467,7 +588,9 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels == 1 ? 0 : 1000);
         if (format == GfxPixelFormat::X8R8G8B8)
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        // Unsized, so that the driver may keep the BGRA rows as they come: with GL_RGBA8 Mesa's
+        // software drivers store RGBA and swizzle every upload (20 times the cost of a copy).
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     }
     if (usage == GfxTextureUsage::RenderTarget) {
         glGenFramebuffers(1, &t->glFramebuffer);
@@ -482,14 +605,35 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
             return nullptr;
         }
     }
-    if (pixels || usage != GfxTextureUsage::RenderTarget)
+    if (plain && pixels) {
+        const GfxRect whole{0, 0, width, height};
+        t->opaque = OpaqueAfterUpload(t, whole, static_cast<const uint8_t*>(pixels), static_cast<size_t>(width) * 4);
+        TextureBindingScope bind(t->glName);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+        if (t->levels != 1)
+            glGenerateMipmap(GL_TEXTURE_2D);
+    } else if (plain) {
+        ClearTexture(t);
+    } else if (pixels || usage != GfxTextureUsage::RenderTarget) {
         Upload(t, {0, 0, width, height});
-    // The driver alone holds the pixels: most textures are only ever drawn or written
-    // whole, and a second copy here would double what they cost. A lock reads them back.
-    if (usage != GfxTextureUsage::RenderTarget && !IsCompressed(format))
-        PixelBytes().swap(t->memory);
+    }
     m_Textures.insert(t);
     return t;
+}
+
+void GlDevice::ClearTexture(GfxTexture* t)
+{
+    TextureBindingScope bind(t->glName);
+    t->opaque = t->format == GfxPixelFormat::X8R8G8B8;
+    if (m_CanClearTextures) {
+        // Zero in the driver, without rows of zeros to upload.
+        glClearTexImage(t->glName, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        const PixelBytes zeros(GfxTextureBytes(t->width, t->height, t->format), 0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width, t->height, GL_BGRA, GL_UNSIGNED_BYTE, zeros.data());
+    }
+    if (t->levels != 1)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 bool GlDevice::HoldPixels(GfxTexture* t)
@@ -515,6 +659,7 @@ bool GlDevice::WriteTexture(GfxTexture* t, const GfxRect& rect, const uint32_t* 
     if (!t || !m_Textures.count(t) || !WritableRect(t, rect, pixels, pitch))
         return false;
     WriteMemory(t, rect, pixels, pitch);
+    t->opaque = OpaqueAfterUpload(t, rect, reinterpret_cast<const uint8_t*>(pixels), static_cast<size_t>(pitch) * 4);
     TextureBindingScope bind(t->glName);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
     glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
@@ -530,10 +675,12 @@ void GlDevice::Upload(GfxTexture* t, const GfxRect& rect)
     if (IsCompressed(t->format)) {
         std::vector<uint8_t> rgba(static_cast<size_t>(t->width) * t->height * 4);
         squish::DecompressImage(rgba.data(), t->width, t->height, t->memory.data(), SquishFlags(t->format));
+        t->opaque = RowsOpaque(rgba.data(), t->width, t->height, static_cast<size_t>(t->width) * 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width, t->height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     } else {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, t->width);
         const uint8_t* start = t->memory.data() + (static_cast<size_t>(rect.y) * t->width + rect.x) * 4;
+        t->opaque = OpaqueAfterUpload(t, rect, start, static_cast<size_t>(t->width) * 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_BYTE, start);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }

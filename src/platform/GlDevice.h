@@ -66,6 +66,8 @@ private:
     GlDevice() = default;
     bool Init(SDL_Window* window, const GfxDeviceParams& params, std::string* error);
     void Upload(GfxTexture* texture, const GfxRect& rect);
+    // Fills a new plain texture with zeros (transparent black).
+    void ClearTexture(GfxTexture* texture);
     // Gives a texture its pixel copy, read back from the driver, when it has none; false
     // when it cannot have one.
     bool HoldPixels(GfxTexture* texture);
@@ -81,11 +83,20 @@ private:
     bool MeasurePresentWaits();
     void SleepToRefresh();
 
-    // Fixed-function state last set (-1: not yet).
-    int m_FixedTextured = -1;
-    int m_FixedColourAdd = -1;
-    int m_FixedAlphaTest = -1;
-    uint64_t m_LoadedMatrixVersion = ~0ull;
+    // The draw programs by what they do (the bits below), each with the transform it was
+    // last given; made when first needed.
+    static constexpr unsigned kProgramTextured = 1, kProgramColourAdd = 2, kProgramAlphaTest = 4, kProgramPlain = 8;
+    struct TProgram
+    {
+        uint32_t name = 0;
+        int matrix = -1;
+        uint64_t matrixVersion = ~0ull;
+        bool failed = false; // it did not compile: its draws are dropped
+    };
+    // Makes the program current; null when it cannot be made.
+    const TProgram* UseProgram(unsigned key);
+    TProgram m_Programs[16];
+    uint32_t m_ProgramInUse = 0;
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
@@ -93,8 +104,10 @@ private:
     int m_Width = 0, m_Height = 0;
     int m_DrawWidth = 0, m_DrawHeight = 0; // the window's drawable, which a full screen may make larger
     bool m_HasDepth = false;
+    bool m_CanClearTextures = false; // glClearTexImage
     uint32_t m_Vao = 0, m_Vbo = 0;
     uint32_t m_Blend = ~0u;
+    bool m_Blending = true; // GL_BLEND, on unless a draw needs none
     bool m_Linear = true;
     bool m_DepthTest = false;
     GfxTexture* m_Texture = nullptr;

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 #include <zlib.h>
 
 // The one place that compiles stb_image, kept private to this file.
@@ -149,6 +151,36 @@ bool PngChecksumsMatch(const uint8_t* p, size_t n, bool headerOnly, std::string*
     return true;
 }
 
+// stb_image copies an IDAT chunk into its data buffer before it has one, so an empty IDAT ahead
+// of the first with data hands the C library a null destination. Empty IDAT chunks carry
+// nothing: when there are any, `copy` gets the PNG without them and the answer is true.
+bool PngWithoutEmptyData(const uint8_t* p, size_t n, std::vector<uint8_t>* copy)
+{
+    std::vector<std::pair<size_t, size_t>> empty; // offset and length of each empty IDAT chunk
+    size_t i = 8;
+    while (i + 12 <= n) {
+        const uint32_t length = BigEndian32(p + i);
+        if (length > n - i - 12)
+            break;
+        if (length == 0 && std::memcmp(p + i + 4, "IDAT", 4) == 0)
+            empty.emplace_back(i, 12);
+        if (std::memcmp(p + i + 4, "IEND", 4) == 0)
+            break;
+        i += 12 + size_t(length);
+    }
+    if (empty.empty())
+        return false;
+    copy->clear();
+    copy->reserve(n);
+    size_t from = 0;
+    for (const auto& [at, bytes] : empty) {
+        copy->insert(copy->end(), p + from, p + at);
+        from = at + bytes;
+    }
+    copy->insert(copy->end(), p + from, p + n);
+    return true;
+}
+
 bool Decode(const void* data, size_t size, bool keepCompressed, DecodedImage* out, std::string* error)
 {
     *out = DecodedImage{};
@@ -172,9 +204,14 @@ bool Decode(const void* data, size_t size, bool keepCompressed, DecodedImage* ou
     if (size > size_t(INT_MAX))
         return FailImageRead(error, "image data too large");
     const auto* bytes = static_cast<const stbi_uc*>(data);
-    const int len = int(size);
     if (IsPng(bytes, size) && !PngChecksumsMatch(bytes, size, false, error))
         return false;
+    std::vector<uint8_t> withoutEmpty;
+    if (IsPng(bytes, size) && PngWithoutEmptyData(bytes, size, &withoutEmpty)) {
+        bytes = withoutEmpty.data();
+        size = withoutEmpty.size();
+    }
+    const int len = int(size);
     if (!JpegHuffmanTablesFit(bytes, size))
         return FailImageRead(error, "corrupt JPEG Huffman table");
     int w = 0, h = 0, channels = 0;

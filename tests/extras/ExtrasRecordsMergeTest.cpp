@@ -64,6 +64,8 @@ TEST(ExtrasRecordsMerge, WhatEitherProfileOpenedStaysOpen)
          {{0, false}},
          false},
         {"a group the player has no text for", {}, {Group("ET_WALLPAPERS", "0", Element(2, true))}, {{2, true}}, true},
+        {"a group the player has no text for, naming an element twice", {},
+         {Group("ET_WALLPAPERS", "1", Element(5, false) + Element(5, true))}, {{5, true}}, true},
         {"a companion's text that does not parse",
          {Group("ET_WALLPAPERS", "1", Element(0, true))},
          {"<Group type=\"ET_WALLPAPERS\"><element id=\"1\" enabled=\"1\"", "not xml"},

@@ -305,6 +305,26 @@ TEST(ImageCodec, FuzzFindingsFailCleanly)
     }
 }
 
+// An IDAT chunk may be empty; ahead of the first one with data it once reached stb_image, which
+// copied it to a buffer not made yet (a null pointer given to memcpy).
+TEST(ImageCodec, AnEmptyDataChunkBeforeThePixelsChangesNothing)
+{
+    const std::string png = EncodeImage(TestImageKind::Png, 16, 16, TestPixels());
+    const size_t afterHeader = 8 + 12 + 13;
+    ASSERT_EQ(png.compare(afterHeader + 4, 4, "IDAT"), 0) << "the encoder puts the pixels right after the header";
+    std::string empty("\0\0\0\0IDAT", 8);
+    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>("IDAT"), 4);
+    for (int i = 0; i < 4; ++i)
+        empty += char(uint8_t(crc >> (24 - 8 * i)));
+    const std::string withEmpty = png.substr(0, afterHeader) + empty + png.substr(afterHeader);
+    DecodedImage plain, img;
+    std::string error;
+    ASSERT_TRUE(ImageDecode(png.data(), png.size(), &plain, &error)) << error;
+    ASSERT_TRUE(ImageDecode(withEmpty.data(), withEmpty.size(), &img, &error)) << error;
+    EXPECT_EQ(img.width, 16);
+    EXPECT_EQ(img.pixels, plain.pixels);
+}
+
 TEST(ImageCodec, JpegWritingRoundTrips)
 {
     ScratchFolder folder;

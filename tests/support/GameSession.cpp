@@ -4,6 +4,7 @@
 #include "support/TestPaths.h"
 #include "support/TestProcess.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -166,16 +167,60 @@ testing::AssertionResult GameSession::TimedOut(const std::string& step)
 testing::AssertionResult GameSession::WaitUntil(const std::string& step, const std::function<bool()>& done,
                                                 const std::function<void()>& poke, std::chrono::milliseconds every)
 {
+    // A poke again only once the game has run a few frames since the last one: it has seen it
+    // and had a frame to answer, however slowly a loaded machine runs it.
+    constexpr long long kPokeFrames = 3;
+    long long pokedFrame = -1;
+    bool poked = false;
     while (Left() > 0ms) {
         if (done())
             return testing::AssertionSuccess();
-        if (poke)
+        if (poke && (!poked || GameFrames() - pokedFrame >= kPokeFrames)) {
             poke();
+            poked = true;
+            pokedFrame = GameFrames();
+        }
         std::this_thread::sleep_for(every);
     }
     if (done())
         return testing::AssertionSuccess();
     return TimedOut(step);
+}
+
+long long GameSession::GameFrames()
+{
+    Ask("clock");
+    return hookFrame;
+}
+
+long long GameSession::GameMs()
+{
+    Ask("clock");
+    return hookMs;
+}
+
+bool GameSession::WithinGameTime(const std::function<bool()>& done, std::chrono::milliseconds time,
+                                 std::chrono::milliseconds every)
+{
+    const long long from = GameMs();
+    bool held = false;
+    WaitUntil("", [&] {
+        held = done();
+        const long long now = GameMs();
+        return held || finished || (from >= 0 && now - from >= time.count());
+    }, nullptr, every);
+    return held;
+}
+
+testing::AssertionResult GameSession::WaitGameTime(const std::string& step, std::chrono::milliseconds time)
+{
+    long long from = -1;
+    return WaitUntil(step, [&] {
+        const long long now = GameMs();
+        if (from < 0)
+            from = now;
+        return now >= 0 && now - from >= time.count();
+    });
 }
 
 testing::AssertionResult GameSession::WaitForLine(const std::string& text)
@@ -208,9 +253,18 @@ THookAnswer GameSession::Ask(const std::string& kind, const std::string& argumen
             std::string word;
             while (words >> word) {
                 const size_t eq = word.find('=');
-                if (eq != std::string::npos)
-                    answer.values[word.substr(0, eq)] = word.substr(eq + 1);
+                if (eq == std::string::npos)
+                    continue;
+                const std::string key = word.substr(0, eq);
+                if (key == "hook_frame")
+                    answer.frame = std::atoll(word.c_str() + eq + 1);
+                else if (key == "hook_ms")
+                    answer.ms = std::atoll(word.c_str() + eq + 1);
+                else
+                    answer.values[key] = word.substr(eq + 1);
             }
+            hookFrame = std::max(hookFrame, answer.frame);
+            hookMs = std::max(hookMs, answer.ms);
             return answer;
         }
         if (WaitForExit() != -1000)
@@ -317,9 +371,11 @@ testing::AssertionResult GameSession::DragItemToObject(const std::string& item, 
         return shown;
     const int x0 = from.Int("px"), y0 = from.Int("py"), x1 = to.Int("px"), y1 = to.Int("py");
     ClickAt(x0, y0);
+    // The game sees each step of the way in a frame of its own.
     for (int step = 1; step <= 8; ++step) {
         MoveTo(x0 + (x1 - x0) * step / 8, y0 + (y1 - y0) * step / 8);
-        std::this_thread::sleep_for(60ms);
+        Ask("clock");
+        Ask("clock");
     }
     ClickAt(x1, y1);
     return testing::AssertionSuccess();

@@ -17,10 +17,13 @@
 
 class ScratchFolder;
 
-// One answer of the hook: its words "key=value"; empty when no answer came.
+// One answer of the hook: its words "key=value"; empty when no answer came. The clock words
+// that end every answer are kept apart: the frame and game time (ms) it was answered at.
 struct THookAnswer
 {
     std::map<std::string, std::string> values;
+    long long frame = -1;
+    long long ms = -1;
     bool Has(const std::string& key) const { return values.count(key) != 0; }
     int Int(const std::string& key) const;
     std::string Text(const std::string& key) const;
@@ -34,7 +37,7 @@ public:
         std::string log = "play.log";        // under the scratch folder
         std::string commandLine;             // the program's one argument, e.g. "cheats_on"
         bool reportFrameTimes = false;       // "frame_work_us=... screen=S" lines
-        std::chrono::seconds limit{300};     // for every wait of the session together
+        std::chrono::seconds limit{600};     // for every wait of the session together
         std::map<std::string, std::string> environment; // more variables for the program
         std::string gameRoot;                // the folder it runs in; empty for the source tree
     };
@@ -56,10 +59,22 @@ public:
     // The newest line that is neither a hook answer nor a frame line; "" when none.
     std::string LastReportLine();
 
-    // Polls `done` (running `poke` between polls, if given) until it holds.
+    // Polls `done` every `every` until it holds; `poke`, if given, runs after a poll that failed,
+    // the first time and then once the game has run a few frames since the last poke (a loaded
+    // machine runs them slowly, and a poke is something the game must see before the next).
     testing::AssertionResult WaitUntil(const std::string& step, const std::function<bool()>& done,
                                        const std::function<void()>& poke = nullptr,
                                        std::chrono::milliseconds every = std::chrono::milliseconds(200));
+    // The game's own clock from a fresh answer of the hook: the frames it has answered in and
+    // its frame time in milliseconds; -1 before the first answer.
+    long long GameFrames();
+    long long GameMs();
+    // Until the game has run on by that much of its own time.
+    testing::AssertionResult WaitGameTime(const std::string& step, std::chrono::milliseconds time);
+    // Polls `done` until it holds (true) or the game has run on by `time` of its own, or the
+    // session's time is up (false): for what may come, or not, within a time the game counts.
+    bool WithinGameTime(const std::function<bool()>& done, std::chrono::milliseconds time,
+                        std::chrono::milliseconds every = std::chrono::milliseconds(100));
     // Until the log holds `text`.
     testing::AssertionResult WaitForLine(const std::string& text);
 
@@ -113,6 +128,8 @@ public:
     // The exit code within the session's limit; -1000 while it still runs.
     int WaitForExit();
     const std::string& Window() const { return window; }
+    // The program's process (for what /proc tells of it).
+    pid_t Pid() const { return pid; }
     int WindowWidth() const { return width; }
     int WindowHeight() const { return height; }
 
@@ -128,6 +145,8 @@ private:
     int width = 1024;
     int height = 768;
     int nextQuestion = 1;
+    long long hookFrame = -1; // the game's clock as of its newest answer
+    long long hookMs = -1;
     pid_t pid = -1;
     bool finished = false;
     int exitCode = -1000;

@@ -394,7 +394,10 @@ testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen)
 bool ClickIfSettled(GameSession& game, const std::string& control)
 {
     const THookAnswer before = game.Ask("control", control);
-    std::this_thread::sleep_for(300ms);
+    // A moment of the game's own time, some frames: an opening effect moves on in it.
+    if (!game.WaitGameTime("a moment on " + control, 100ms))
+        return false;
+    LetFramesPass(game, 2);
     const THookAnswer now = game.Ask("control", control);
     const bool settled = now.Int("hit") == 1 && before.Int("hit") == 1 && now.Text("x") == before.Text("x") &&
                          now.Text("y") == before.Text("y") && now.Text("w") == before.Text("w") &&
@@ -489,6 +492,7 @@ testing::AssertionResult PressUntil(GameSession& game, const std::string& contro
 {
     THookAnswer last;
     auto pressed = std::chrono::steady_clock::time_point();
+    long long pressedFrame = -1;
     return game.WaitUntil(
         step, done,
         [&] {
@@ -496,9 +500,12 @@ testing::AssertionResult PressUntil(GameSession& game, const std::string& contro
             const bool still = now.Int("hit") == 1 && last.Int("hit") == 1 && now.Int("px") == last.Int("px") &&
                                now.Int("py") == last.Int("py");
             last = now;
-            if (still && std::chrono::steady_clock::now() - pressed >= every) {
+            // Again after `every`, and only once the game has run some frames since the last
+            // press: a loaded machine may not have shown what came of it yet.
+            if (still && std::chrono::steady_clock::now() - pressed >= every && now.frame - pressedFrame >= 10) {
                 game.ClickAt(now.Int("px"), now.Int("py"));
                 pressed = std::chrono::steady_clock::now();
+                pressedFrame = game.GameFrames();
             }
         },
         200ms);

@@ -75,7 +75,7 @@ testing::AssertionResult ResizeWindowTo(GameSession& game, int width, int height
 // window has become full screen (covers the display) or windowed again.
 testing::AssertionResult SetFullScreen(GameSession& game, bool fullScreen);
 // Clicks the control once a click reaches it and it has stopped moving (two answers a moment
-// apart give the same rectangle): dialogs grow into place, and on a loaded machine a click
+// of the game's time apart give the same rectangle): dialogs grow into place, and on a loaded machine a click
 // during that lands beside the control.
 testing::AssertionResult ClickSettled(GameSession& game, const std::string& control);
 // One look of ClickSettled, for a wait's poke: clicks when the control stood still over two
@@ -100,8 +100,8 @@ testing::AssertionResult OpenMenuDialog(GameSession& game, const std::string& bu
 // Until the modal dialog of that name has closed.
 testing::AssertionResult WaitForModalGone(GameSession& game, const std::string& dialog);
 // Until `done` holds: a click on the control whenever a click reaches it and it stands still
-// (a dialog zooming or sliding in moves its controls), again every `every` while nothing came
-// of it (a fade or a closing dialog may swallow a press).
+// (a dialog zooming or sliding in moves its controls), again every `every` (and some frames)
+// while nothing came of it (a fade or a closing dialog may swallow a press).
 testing::AssertionResult PressUntil(GameSession& game, const std::string& control, const std::string& step,
                                     const std::function<bool()>& done,
                                     std::chrono::milliseconds every = std::chrono::milliseconds(1500));

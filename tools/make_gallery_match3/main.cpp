@@ -1,7 +1,8 @@
 // make_gallery_match3 OUT: the gallery's match-3 boards, written into OUT/Data/Maps/Gallery/:
 // - match3_gallery.xml: an 8 x 8 board at (352, 192), cells of 40: two holes in the bottom
 //   corners, two blocked cells (an ice block of two levels each), two counter cells of two
-//   clears, a trap cell under an artefact cell; six kinds of stones;
+//   clears, a trap cell under an artefact cell; six kinds of stones; some pearls sparkle and give
+//   the bomb when taken;
 // - match3_limit_gallery.xml: the same board for a level played with a click limit;
 // - match3_small_gallery.xml: a 6 x 6 board for the small game;
 // - match3_gallery.res: the stones' animations (two layers: the stone, and a glint over it),
@@ -105,11 +106,13 @@ std::string Look(const std::string& state, const std::vector<std::string>& first
     return "        <animation><name>" + state + "</name>" + Items("states", first) + Items("states_second", second) + "</animation>\n";
 }
 
+// Chips stand on layer 1: the board takes an object above that layer over a cell that is no
+// longer locked for an overlay whose cell was cleared.
 std::string ObjectXml(const std::string& comment, const std::string& name, const std::string& flags, const std::vector<std::string>& looks)
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- " + comment + " (tools/make_gallery_match3) -->\n<Object>\n"
                       "    <name>" + name + "</name>\n    <match3_autofind_delete_object>0</match3_autofind_delete_object>\n"
-                      "    <type>" + name + "</type>\n    <layer>2</layer>\n" + flags +
+                      "    <type>" + name + "</type>\n    <layer>1</layer>\n" + flags +
                       "    <animation_descs size=\"" + std::to_string(looks.size()) + "\">\n";
     for (const std::string& l : looks)
         out += l;
@@ -374,9 +377,13 @@ int main(int argc, char** argv)
     ok = content::WriteText(folder / "match3_gallery.xml",
                             Level("The gallery's match-3 board: 8 x 8 cells of 40 at (352, 192); holes in the bottom corners, ice "
                                   "blocks (blocked, two levels) at (2, 3) and (5, 3), counter cells of two clears under them, the amulet "
-                                  "(artefact cell) at (4, 1) over the trap cell (4, 7); the bomb can be used once",
+                                  "(artefact cell) at (4, 1) over the trap cell (4, 7); the bomb can be used once, and a pearl "
+                                  "that sparkles gives one when it is taken",
                                   8, 352.0f, 192.0f, board, clears,
-                                  placed + "    <bonus_special_array size=\"1\"><object><type_bonus>bomb</type_bonus><max>1</max>"
+                                  placed + "    <bonus_special_array size=\"1\"><object><type_bonus>bomb</type_bonus>"
+                                           "<type_init>m3_pearl</type_init><percent>12</percent><max>1</max>"
+                                           "<special_bonus_cell_fx>dialog_sparkle</special_bonus_cell_fx>"
+                                           "<min_limit_start>1</min_limit_start><max_limit_start>4</max_limit_start>"
                                            "</object></bonus_special_array>\n")) && ok;
     ok = content::WriteText(folder / "match3_limit_gallery.xml",
                             Level("The gallery's match-3 board for a level with a click limit: the same cells as match3_gallery.xml",

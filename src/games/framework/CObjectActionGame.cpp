@@ -9,6 +9,8 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 
+#include <algorithm>
+
 bool CObjectActionGame::Init()
 {
     CFindObject::Init();
@@ -70,8 +72,10 @@ int CObjectActionGame::Update(float dt)
 void CObjectActionGame::Render()
 {
     CFindObject::Render();
+    // The objects drawn once more fade with the game's window, as its own pass draws them.
+    const int windowAlpha = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
     if (GameFlowLink().GameState(GetGameNumber()) != 1)
-        g_WorldObjectRegistry.RenderGameObjects(this, nullptr);
+        g_WorldObjectRegistry.RenderGameObjects(this, &windowAlpha);
 }
 
 bool CObjectActionGame::IsWon()

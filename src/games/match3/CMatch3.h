@@ -17,6 +17,8 @@
 #include "games/match3/IMatch3Board.h"
 #include "games/match3/TMatch3Rules.h"
 
+#include "media/CWinkingEffect.h"
+
 #include "data/TMatch3Serialize.h"
 #include "data/TWordsDesc.h"
 
@@ -52,6 +54,9 @@ public:
     static const char* const kGoalNames[kGoalCount];
     // Larger boards than this are refused by the reading of the matrices.
     static constexpr int kMaxCells = 4096;
+    // The largest count a saved state keeps (clears done, found counts, moves); larger ones are
+    // cut to it on reading.
+    static constexpr int kMaxSavedCount = 1 << 24;
 
     CMatch3() : CMatch3(kFullMatch3Rules) {}
     ~CMatch3() override;
@@ -132,8 +137,10 @@ public:
     int Difficulty() const;
     int GroupValue() const;
     int MinimumSize() const;
-    // The rule set kept in the current player's inventory record; -1 when none.
+    // The rule set the current player chose on this board (by its game number), kept with the
+    // saved game; -1 when none.
     int StoredRuleSet() const;
+    std::string RuleSetKey() const;
     void StoreRuleSet(int ruleSet);
     // The current profile's game written (at a level's start and a rule-set switch).
     void SaveProfileGame();
@@ -152,6 +159,13 @@ public:
     void HighlightKey();
     void FollowSpecialObjects();
     void DropDeadChips();
+    // Objects over the chips (layer above 1) go once their cell is no longer locked.
+    void DropFreedOverlays();
+    // Every chip at its cell's centre and no fall planned.
+    bool ChipsInPlace() const;
+    // An object of the board's field lying exactly on a board chip, other than the chips and their
+    // special objects, is a chip made twice: it is released.
+    void ReleaseDuplicateChips();
     void RunHintTimer(float dt);
     void RunDivider(float dt);
     int DropState() const { return m_Rules.sharedMoveState ? m_MoveState : m_DropState; }
@@ -173,6 +187,15 @@ public:
     // Moves the chips of the dragged line by `shift` along its axis, wrapping at the board's ends.
     void ShiftDraggedLine(float shift);
     void RemapDraggedChips();
+    bool DraggedLineAlongX() const;
+    // The board's extent on the screen axis x (or y), in scene coordinates.
+    void BoardExtent(bool alongX, float* low, float* high) const;
+    // A dragged line shows the chips pushed past one end coming in at the other: each chip that
+    // crosses an end is drawn in two parts, the scene passing over it meanwhile.
+    void DrawStretchWrap();
+    // The chip drawn at `at` with `percent` of it cut off on the far (right, bottom) or near side
+    // of the dragged line's axis.
+    void DrawChipPart(CMatch3WorldObject* chip, const engVector& at, float percent, bool farSide);
     bool CanDragLine(int axis, int line) const;
     void RestHighlighted();
     void RiseStep();
@@ -188,6 +211,8 @@ public:
     void TakeTrapArtefacts();
     void CatchUpHardBlocked();
     void FindHint();
+    // A path of `length` four-adjacent cells, each once, lies within the cells.
+    bool HasPathOf(const std::vector<int>& cells, int length) const;
     void ClearHint();
     void PlayLevelAnimation(int cell);
     bool IsFreeCell(int column, int row) const;
@@ -209,6 +234,11 @@ public:
     static int DestroyerDrops(int targets);
     void ApplyBoosterHits();
     bool TakesBoosterClear(int cell) const;
+    // The boosters won from a taken chip of `chipType` (one whose delayed effect is armed), into
+    // the player's inventory from the scene point `at`; true when one was given.
+    bool CollectBoosterPiece(const std::string& chipType, const engVector& at);
+    // The boosters of a taken chip, when it carries its effect; at most once a chip.
+    void TakeBoosterPiece(CMatch3WorldObject* chip);
     void ReleaseBonus(int cell);
     bool CollectBonus(int cell);
     void AttachSpecialEffect(CMatch3WorldObject* chip);
@@ -223,7 +253,12 @@ public:
     void ReleaseBoosterAnimations();
 
     // Goals (CMatch3_Goals.cpp).
+    // The goal test; with the moves used up it also decides the loss, once the board rests.
     void TestGoal();
+    bool OutOfMoves() const;
+    // No swap, drop, fall, fly-in, shuffle, drag or booster hit under way, and no taken chip
+    // still on the board.
+    bool IsBoardAtRest() const;
     // The level's "bonus_artefact" into the inventory, once per level.
     void GiveLevelReward();
     bool TestGoalKind(int kind);
@@ -394,6 +429,8 @@ public:
     // Controls: the rule sets whose buttons "skip_types" leaves enabled; the listeners are bound.
     bool m_RuleSetOffered[5] = {true, true, true, true, true};
     bool m_ControlsBound = false;
+    // The goal's progress last written into "score_text" (INT_MIN: none yet).
+    int m_ShownProgress = -2147483647 - 1;
     // Goals.
     std::map<std::string, std::pair<int, int>> m_GoalCounters; // name -> (found, needed)
     struct TGoalDisplay
@@ -407,6 +444,8 @@ public:
     // Resources.
     TObjectField* m_Field = nullptr;
     CSprite* m_BackCounterSprite = nullptr;
+    // Blinks the shared "spt_prompt_cell" sprite; the board only advances it.
+    CWinkingEffect m_PromptEffect;
     CSprite* m_CheckSprites[5] = {};
     CSprite* m_BorderSprite = nullptr;
     CSprite* m_DynamicBorderSprite = nullptr;

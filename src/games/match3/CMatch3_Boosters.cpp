@@ -9,6 +9,7 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "shell/CSceneCamera.h"
 
+#include "data/TInventoryItem.h"
 #include "data/TInventoryList.h"
 
 #include "engine/engDesignMouse.h"
@@ -26,6 +27,7 @@
 #include "engine/engParse.h"
 
 #include <algorithm>
+#include <set>
 
 using namespace match3;
 
@@ -343,6 +345,54 @@ void CMatch3::RollSpecialEffect(CMatch3WorldObject* chip)
     for (const TBonusesSpecArray& special : m_Words.bonus_special_array)
         if (special.type_init == chip->desc->type && RandomFloat(0.0f, 100.0f) <= special.percent)
             chip->SetActionDelay(RandomFloat(special.min_limit_start, special.max_limit_start));
+}
+
+bool CMatch3::CollectBoosterPiece(const std::string& chipType, const engVector& at)
+{
+    const THidingObjectDesc* chipDesc = g_WorldObjectRegistry.FindDescByType(chipType);
+    if (!chipDesc)
+        return false;
+    CSprite* icon = g_WorldObjectRegistry.FindSprite(chipDesc->sprite_icon);
+    std::set<std::string> boosters;
+    bool given = false;
+    for (size_t i = 0; i < m_Words.bonus_special_array.size(); ++i) {
+        const TBonusesSpecArray& special = m_Words.bonus_special_array[i];
+        if (special.type_init != chipType)
+            continue;
+        // The small game passes over a booster with a slot sprite, the full one over one that
+        // gives no uses.
+        const bool passed = m_Rules.plainBoosterPieces ? i < m_NoActiveCellSprites.size() && m_NoActiveCellSprites[i]
+                                                       : special.no_active_collect;
+        if (passed || !boosters.insert(special.type_bonus).second)
+            continue;
+        const THidingObjectDesc* booster = g_WorldObjectRegistry.FindDescByType(special.type_bonus);
+        if (!booster)
+            continue;
+        TInventoryList* inventory = CMultiElement::CurrentInventory();
+        TInventoryItem* entry = inventory ? inventory->FindItem(special.type_bonus) : nullptr;
+        if (m_Rules.plainBoosterPieces) {
+            if (entry && entry->count + entry->value1 >= special.max)
+                break;
+        } else if (entry && special.max > 0 && entry->count + entry->value1 + 1 >= special.max) {
+            // "max" pieces make one use; the piece given below starts the next use's count at 0.
+            const int pieces = entry->count + entry->value1 + 1;
+            entry->count = 0;
+            entry->value1 = -1;
+            entry->extraCount += pieces / special.max;
+        }
+        AddToInventory(booster->name, this, &at, 0, false, icon, nullptr, false, true, 0);
+        given = true;
+    }
+    return given;
+}
+
+void CMatch3::TakeBoosterPiece(CMatch3WorldObject* chip)
+{
+    // A chip gives its boosters once, however many matches take it.
+    if (!chip || !chip->effectArmed || !chip->desc)
+        return;
+    chip->effectArmed = false;
+    CollectBoosterPiece(chip->desc->type, chip->position);
 }
 
 void CMatch3::ReleaseBonus(int cell)

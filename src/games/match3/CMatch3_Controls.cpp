@@ -1,5 +1,5 @@
 // The controls of the match-3 board on the play screen: the rule-set check boxes, the rotate
-// buttons, the clicks texts, the replay button of "restart_splash" and the OK of "exit_splash";
+// buttons, the clicks texts, the score texts of a goal of points or stones, the replay button of "restart_splash" and the OK of "exit_splash";
 // and the idle action's tutorial pages for the rule set and the held booster. A control the
 // layout lacks is skipped.
 #include "games/match3/CMatch3.h"
@@ -123,7 +123,7 @@ void CMatch3::ReleaseControls()
         return;
     for (const char* name : kRuleSetButtons)
         Show(Control(name), false, false);
-    for (const char* name : {"left_rotate_btn", "right_rotate_btn", "clicks_text", "clicks_text2"})
+    for (const char* name : {"left_rotate_btn", "right_rotate_btn", "clicks_text", "clicks_text2", "score_text", "score_text2"})
         Show(Control(name), false, false);
     if (auto* splash = dynamic_cast<CXDialog*>(Control("restart_splash")); splash && splash->IsVisible())
         splash->CloseNow(1);
@@ -139,6 +139,21 @@ void CMatch3::UpdateControls()
         text->SetText(std::string(moves));
     }
     Show(Control("clicks_text2"), limited, limited);
+    // A goal of a number shows how far the level has come toward it.
+    const bool counted = m_Goal == kScores || m_Goal == kAcceptedCount;
+    if (CBaseGui* text = Control("score_text")) {
+        Show(text, counted, counted);
+        if (counted) {
+            const int reached = m_Goal == kScores ? m_Score : m_Serialize.accepted_counters;
+            if (reached != m_ShownProgress) {
+                m_ShownProgress = reached;
+                char progress[32];
+                std::snprintf(progress, sizeof progress, "%d / %d", reached, m_GoalTarget);
+                text->SetText(std::string(progress));
+            }
+        }
+    }
+    Show(Control("score_text2"), counted, counted);
     const bool turnable = m_RuleSet != kGun && !m_NoSpawn;
     const bool settled = std::fabs(m_BoardAngle - m_TargetAngle) < 0.1f && MoveState() == 0 && !m_LevelEnding;
     for (const char* name : {"left_rotate_btn", "right_rotate_btn"})

@@ -87,10 +87,17 @@ void CMatch3::TestGoal()
         m_Solved = TestGoalKind(kSolveAll);
     else if (m_Goal != kNoGoal && TestGoalKind(m_Goal))
         m_Solved = true;
-    const bool waiting = FindMatches();
+    const bool waiting = FindMatches() && (m_RuleSet == kClassic || m_RuleSet == kStretch);
     m_Matches.clear();
-    if ((waiting && (m_RuleSet == kClassic || m_RuleSet == kStretch)) || MoveState() != 0)
+    if (waiting || MoveState() != 0)
         m_Solved = false;
+    // The last allowed move may still win while its chips leave and the board refills: the
+    // level is lost only when it rests and its goal still fails.
+    if (!m_Solved && OutOfMoves() && !waiting && IsBoardAtRest()) {
+        m_Lost = true;
+        m_LevelEnding = true;
+        return;
+    }
     if (m_Solved) {
         m_LevelEnding = true;
         // The flow sees the win at once and may end the board (close its window, leave the
@@ -99,6 +106,23 @@ void CMatch3::TestGoal()
         // sub-game's holds the game's end until it lands.
         GiveLevelReward();
     }
+}
+
+bool CMatch3::OutOfMoves() const
+{
+    return m_ClickLimit > 0 && m_Serialize.current_clicks >= m_ClickLimit;
+}
+
+bool CMatch3::IsBoardAtRest() const
+{
+    if (MoveState() != 0 || DropState() != 0 || m_Phase != kIdlePhase || m_Shuffle || m_Slide || m_StretchState != 0 ||
+        !m_BoosterHitChips.empty() || !m_BoosterHitCells.empty() || m_HeldBooster)
+        return false;
+    // A taken chip leaves after its cycle and the chips above fall into its cell.
+    for (const auto& [cell, chip] : m_Chips)
+        if (IsChipAlive(chip) && chip->GetState() == CMatch3WorldObject::kAccepted)
+            return false;
+    return ChipsInPlace();
 }
 
 void CMatch3::GiveLevelReward()

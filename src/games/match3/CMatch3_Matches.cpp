@@ -16,6 +16,8 @@
 #include "engine/engHitTests.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 using namespace match3;
 
@@ -133,6 +135,7 @@ void CMatch3::AcceptMatches()
                 PlayLevelAnimation(cell);
             if (!IsLocked(cell) && !IsWallCell(cell)) {
                 CountGoal(chip);
+                TakeBoosterPiece(chip);
                 int state = 0, variant = 0;
                 RestingStateOf(cell, &state, &variant);
                 SetCellChipState(cell, chip, CMatch3WorldObject::kAccepted, variant);
@@ -208,6 +211,7 @@ void CMatch3::HitCell(int cell, bool forced)
         if (!forced && chip->desc && (chip->desc->artefact || chip->desc->fallen_down || chip->desc->mutex != 0))
             return;
         CountGoal(chip);
+        TakeBoosterPiece(chip);
         const int type = GetEffectiveCellType(cell);
         if (type == kBlocked || type == kHardBlocked) {
             const int variant = m_Rules.lockedHitVariantFromClears ? GetRemainingClears(cell) - 1 : 1;
@@ -334,6 +338,32 @@ bool CMatch3::IsFreeCell(int column, int row) const
     return type != kArtefact && type != kFixed;
 }
 
+bool CMatch3::HasPathOf(const std::vector<int>& cells, int length) const
+{
+    const int w = m_Words.width;
+    if (w <= 0 || length <= 0)
+        return length <= 0;
+    std::set<int> group(cells.begin(), cells.end());
+    std::set<int> on;
+    // Depth first from every cell; a path no longer than `length` keeps the search small.
+    std::function<bool(int, int)> walk = [&](int cell, int steps) {
+        if (steps >= length)
+            return true;
+        on.insert(cell);
+        const int c = cell % w, r = cell / w;
+        for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+            const int next = GetCellIndex(c + dc, r + dr);
+            if (next >= 0 && group.count(next) && !on.count(next) && walk(next, steps + 1)) {
+                on.erase(cell);
+                return true;
+            }
+        }
+        on.erase(cell);
+        return false;
+    };
+    return std::any_of(group.begin(), group.end(), [&](int cell) { return walk(cell, 1); });
+}
+
 void CMatch3::FindHint()
 {
     if (!g_ProfileManager.GetCurrentProfile())
@@ -353,6 +383,14 @@ void CMatch3::FindHint()
         return IsPlainChip(GetChipAt(cell)) && (type == kPlain || type == kCounter);
     };
     std::vector<std::pair<int, int>> suggestions;
+    // A hinted cell is one the player sees: on the screen and not under the frame.
+    auto shown = [&](int cell) {
+        const engVector at = GetCellCentre(cell);
+        const float x = at.x - g_SceneCamera.offsetX, y = at.y + g_SceneCamera.offsetY;
+        if (x < 0.0f || x > 1024.0f || y < 0.0f || y > 768.0f)
+            return false;
+        return !m_BorderSprite || !IsSpritePixelOpaque(m_BorderSprite, engVector(x, y) - m_Words.border_local_position, 0.5f);
+    };
     if (m_RuleSet == kGroup || m_RuleSet == kSpend) {
         std::vector<CMatch3WorldObject*> candidates;
         for (const auto& [cell, chip] : m_Chips) {
@@ -360,13 +398,22 @@ void CMatch3::FindHint()
             if (IsChipAlive(chip) && (type == kPlain || type == kHardBlocked || type == kCounter))
                 candidates.push_back(chip);
         }
+        const int size = MinimumSize();
         while (!candidates.empty()) {
             const size_t pick = static_cast<size_t>(RandomInt(0, static_cast<int>(candidates.size()) - 1));
             std::vector<CMatch3WorldObject*> group;
             FindGroup(candidates[pick], &group, true);
-            if (static_cast<int>(group.size()) >= MinimumSize()) {
-                for (CMatch3WorldObject* chip : group)
-                    m_HintList.push_back(FindCellOfChip(chip));
+            std::vector<int> cells;
+            for (CMatch3WorldObject* chip : group) {
+                const int cell = FindCellOfChip(chip);
+                const int type = GetEffectiveCellType(cell);
+                // Chips that a click or a path cannot take are not lit.
+                if (type != kBlocked && type != kHardBlocked && type != kWall && type != kDrop && type != kArtefact && type != kFixed)
+                    cells.push_back(cell);
+            }
+            const auto seen = std::count_if(cells.begin(), cells.end(), shown);
+            if (static_cast<int>(cells.size()) >= size && seen >= 2 && (m_RuleSet != kSpend || HasPathOf(cells, size))) {
+                m_HintList = std::move(cells);
                 return;
             }
             candidates.erase(candidates.begin() + static_cast<long>(pick));
@@ -479,13 +526,6 @@ void CMatch3::FindHint()
             m_RestartPending = true;
             return;
         }
-        auto shown = [&](int cell) {
-            const engVector at = GetCellCentre(cell);
-            const float x = at.x - g_SceneCamera.offsetX, y = at.y + g_SceneCamera.offsetY;
-            if (x < 0.0f || x > 1024.0f || y < 0.0f || y > 768.0f)
-                return false;
-            return !m_BorderSprite || !IsSpritePixelOpaque(m_BorderSprite, engVector(x, y) - m_Words.border_local_position, 0.5f);
-        };
         suggestions.erase(std::remove_if(suggestions.begin(), suggestions.end(),
                                          [&](const std::pair<int, int>& s) { return !shown(s.first) || !shown(s.second); }),
                           suggestions.end());

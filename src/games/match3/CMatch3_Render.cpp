@@ -82,6 +82,7 @@ void CMatch3::RenderUnderlay()
 
 void CMatch3::Render()
 {
+    DrawStretchWrap();
     const int w = std::max(1, m_Words.width);
     for (int cell = 0; cell < CellCount(); ++cell) {
         if (GetRawCellType(cell) == kTrap && GetRemainingClears(cell) > 0) {

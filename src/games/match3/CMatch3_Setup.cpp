@@ -104,6 +104,7 @@ bool CMatch3::LoadDescription(const char* path)
         m_BonusGuard.clear();
     }
     m_BackCounterSprite = g_WorldObjectRegistry.FindSprite(m_Words.back_counter_spt);
+    m_PromptEffect = CWinkingEffect(g_WorldObjectRegistry.FindSprite("spt_prompt_cell"), 0.0f, 255.0f, 300.0f);
     const std::string* checks[5] = {&m_Words.back_counter_check_spt1, &m_Words.back_counter_check_spt2, &m_Words.back_counter_check_spt3,
                                     &m_Words.back_counter_check_spt4, &m_Words.back_counter_check_spt5};
     for (int i = 0; i < 5; ++i)
@@ -140,17 +141,26 @@ void CMatch3::ReadParameters()
     m_DisableRotate = GetGameParamInt("disable_rotate") != 0;
 }
 
+std::string CMatch3::RuleSetKey() const
+{
+    // Per player and board: the inventory record's first value is the player's sub-location.
+    return "match3_rule_set:" + std::to_string(g_CurrentPlayer) + ":" + std::to_string(GetGameNumber());
+}
+
 int CMatch3::StoredRuleSet() const
 {
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    // The player's inventory record keeps the chosen rule set in its first free value.
-    return profile ? profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA : -1;
+    if (!profile)
+        return -1;
+    const auto& kept = profile->m_SaveLocation.m_CountsByNameA;
+    const auto it = kept.find(RuleSetKey());
+    return it == kept.end() ? -1 : it->second;
 }
 
 void CMatch3::StoreRuleSet(int ruleSet)
 {
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-        profile->m_SaveLocation.GetInventory(g_CurrentPlayer).m_ValueA = ruleSet;
+        profile->m_SaveLocation.m_CountsByNameA[RuleSetKey()] = ruleSet;
 }
 
 void CMatch3::SaveProfileGame()

@@ -11,6 +11,8 @@
 
 #include "engine/EngineRef.h"
 
+#include <algorithm>
+
 char* CMatch3::Serialize()
 {
     m_Serialize.iteration_matrix = m_ClearsDone;
@@ -50,6 +52,16 @@ bool CMatch3::ReadSavedRecord(const char* text, size_t cells, int kinds, TMatch3
             return false;
     if (read.counters_finding_int.size() > read.counters_finding.size())
         read.counters_finding_int.resize(read.counters_finding.size());
+    // Counts no play reaches are damage: held within bounds, the board's sums of them (clears
+    // left, moves left) cannot overflow. Clears done go below 0 only on hard-blocked cells.
+    for (int& done : read.iteration_matrix)
+        done = std::clamp(done, -kMaxSavedCount, kMaxSavedCount);
+    for (int& state : read.bonus_iteration_matrix)
+        state = std::clamp(state, 0, 2);
+    for (int& found : read.counters_finding_int)
+        found = std::clamp(found, 0, kMaxSavedCount);
+    read.current_clicks = std::clamp(read.current_clicks, 0, kMaxSavedCount);
+    read.accepted_counters = std::clamp(read.accepted_counters, 0, kMaxSavedCount);
     *out = std::move(read);
     return true;
 }

@@ -36,11 +36,30 @@ bool CMatch3::CanDragLine(int axis, int line) const
     return true;
 }
 
+bool CMatch3::DraggedLineAlongX() const
+{
+    // A row runs along x with orientations 0 and 2, a column with 1 and 3.
+    return (m_StretchAxis == 1) == (m_Orientation == 0 || m_Orientation == 2);
+}
+
+void CMatch3::BoardExtent(bool alongX, float* low, float* high) const
+{
+    // The turned board's far corner; the board stands between it and its corner.
+    engVector far(static_cast<float>(m_Words.width * m_CellWidth) * m_BoardScale,
+                  static_cast<float>(m_Words.height * m_CellHeight) * m_BoardScale);
+    engVector::RotateBy(far, m_BoardAngle);
+    const float a = alongX ? m_BoardCorner.x : m_BoardCorner.y;
+    const float b = a + (alongX ? far.x : far.y);
+    *low = std::min(a, b);
+    *high = std::max(a, b);
+}
+
 void CMatch3::ShiftDraggedLine(float shift)
 {
-    // The line's axis on the screen: a row runs along x with orientations 0 and 2.
-    const bool alongX = (m_StretchAxis == 1) == (m_Orientation == 0 || m_Orientation == 2);
+    const bool alongX = DraggedLineAlongX();
     const float span = static_cast<float>(m_StretchAxis == 1 ? m_Words.width * m_CellWidth : m_Words.height * m_CellHeight);
+    float low = 0.0f, high = 0.0f;
+    BoardExtent(alongX, &low, &high);
     const int length = m_StretchAxis == 1 ? m_Words.width : m_Words.height;
     for (int k = 0; k < length; ++k) {
         const int cell = m_StretchAxis == 1 ? GetCellIndex(k, m_StretchLine) : GetCellIndex(m_StretchLine, k);
@@ -55,7 +74,6 @@ void CMatch3::ShiftDraggedLine(float shift)
         engVector at = chip->position;
         (alongX ? at.x : at.y) += shift;
         // Off one end, on again at the other.
-        const float low = alongX ? m_BoardCorner.x : m_BoardCorner.y;
         float& v = alongX ? at.x : at.y;
         if (span > 0.0f) {
             while (v < low)
@@ -64,6 +82,64 @@ void CMatch3::ShiftDraggedLine(float shift)
                 v -= span;
         }
         chip->SetPos(at.x, at.y);
+    }
+}
+
+void CMatch3::DrawChipPart(CMatch3WorldObject* chip, const engVector& at, float percent, bool farSide)
+{
+    const bool alongX = DraggedLineAlongX();
+    const float size = static_cast<float>(m_StretchAxis == 1 ? m_CellWidth : m_CellHeight) * m_BoardScale;
+    // A cut on the near side (left, top) moves what is left toward it: the draw point makes up
+    // for it. The partial drawing's signs: x > 0 cuts the left, y > 0 the bottom.
+    const float made = farSide ? 0.0f : percent / 100.0f * size;
+    const engVector kept = chip->position;
+    chip->SetPos(at.x + (alongX ? made : 0.0f), at.y + (alongX ? 0.0f : made));
+    if (alongX)
+        chip->RenderClipped(percent, 0.0f, engVector(farSide ? -1.0f : 1.0f, 0.0f));
+    else
+        chip->RenderClipped(0.0f, percent, engVector(0.0f, farSide ? 1.0f : -1.0f));
+    chip->SetPos(kept.x, kept.y);
+}
+
+void CMatch3::DrawStretchWrap()
+{
+    if (m_StretchState != 1 && m_StretchState != 2 && m_StretchState != 3)
+        return;
+    const bool alongX = DraggedLineAlongX();
+    float low = 0.0f, high = 0.0f;
+    BoardExtent(alongX, &low, &high);
+    const float span = high - low;
+    const float size = static_cast<float>(m_StretchAxis == 1 ? m_CellWidth : m_CellHeight) * m_BoardScale;
+    for (auto& [cell, chip] : m_Chips) {
+        if (!IsChipAlive(chip))
+            continue;
+        chip->skipDraw = false;
+        const float v = alongX ? chip->position.x : chip->position.y;
+        const float overFar = v + size / 2.0f - high;
+        const float overNear = low - (v - size / 2.0f);
+        if (span <= 0.0f || size <= 0.0f || (overFar <= 0.01f && overNear <= 0.01f)) {
+            // Whole on the board: one that the scene passed over last time is drawn here.
+            chip->drawCellEmitter = true;
+            if (chip->skippedLastDraw) {
+                chip->alpha = 255.0f;
+                chip->Render();
+            }
+            continue;
+        }
+        // Part of it is past one end: that part shows at the other end, one board length along,
+        // and the chip draws its part on the board itself; the scene passes over it until it
+        // is whole again.
+        const bool far = overFar > 0.01f;
+        const float off = std::min(100.0f, (far ? overFar : overNear) / size * 100.0f);
+        const engVector home = chip->position;
+        const engVector copy(home.x + (alongX ? (far ? -span : span) : 0.0f), home.y + (alongX ? 0.0f : (far ? -span : span)));
+        chip->drawCellEmitter = false;
+        chip->alpha = 255.0f;
+        DrawChipPart(chip, copy, 100.0f - off, !far);
+        chip->skipDraw = true;
+        chip->drawAnyway = true;
+        DrawChipPart(chip, home, off, far);
+        chip->drawAnyway = false;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "gui/CXDialog.h"
 #include "gui/IGuiGameLink.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "scenes/TObjectField.h"
 
 #include "media/CAnimationManager.h"
 #include "media/CParticleManager.h"
@@ -26,6 +27,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <set>
+#include <vector>
 
 using namespace match3;
 
@@ -92,6 +96,8 @@ int CMatch3::Update(float dt)
         g_ParticleManager.UpdateEmitter(dt, m_BackFx);
         g_ParticleManager.UpdateEmitter(dt, m_BackFxUp);
     }
+    if (m_Phase == kIdlePhase && !m_LevelEnding)
+        DropFreedOverlays();
     if (!m_Rules.sharedMoveState)
         SetHintButtonEnabledVisible(false, false);
     if (m_Rules.boosterAnimations)
@@ -100,6 +106,9 @@ int CMatch3::Update(float dt)
         // Under an open dialog the board takes no presses.
         EngineRef engine;
         m_Button = engine && engine->Input_IsKeyHeld(1) && g_ModalDialogs.empty();
+        // With the moves used up a new press starts nothing; one held since before goes on.
+        if (OutOfMoves() && !m_PrevButton)
+            m_Button = false;
     }
     if (!m_Rules.immediateBoosters && m_BoosterAnims.empty())
         ApplyBoosterHits();
@@ -128,11 +137,6 @@ int CMatch3::Update(float dt)
     if (m_LevelEnding) {
         RunExit(dt);
         return 0;
-    }
-    if (m_ClickLimit > 0 && m_Serialize.current_clicks >= m_ClickLimit) {
-        // The board takes no more moves; it plays its end while the window closes.
-        m_Lost = true;
-        m_LevelEnding = true;
     }
     AdvanceAnimations(m_CellAnimations, dt);
     if (m_Shuffle) {
@@ -201,6 +205,7 @@ int CMatch3::Update(float dt)
             u = 100.0f - u;
         m_BoardScale = u / 100.0f;
     }
+    m_PromptEffect.Update(dt);
     if (m_BoardAngle != m_TargetAngle) {
         engVector angle(m_BoardAngle * 1000.0f, 0.0f);
         MovePointToward(angle, engVector(m_TargetAngle * 1000.0f, 0.0f), 10.0f, dt);
@@ -233,6 +238,8 @@ int CMatch3::Update(float dt)
         StepDrop();
         if (m_Rules.boosterAnimations)
             UpdateBoosterEmitters(dt);
+        if (m_Points)
+            ReleaseDuplicateChips();
         HandleInput(true);
     } else {
         HandleInput(false);
@@ -242,6 +249,71 @@ int CMatch3::Update(float dt)
     if (m_Rules.sharedMoveState)
         SetHintButtonState(m_Solved ? 0 : 4);
     return 0;
+}
+
+void CMatch3::DropFreedOverlays()
+{
+    if (!m_Field)
+        return;
+    const std::vector<CWorldObject*> objects = m_Field->m_Objects;
+    for (CWorldObject* object : objects) {
+        if (!object || object->layer <= 1 || !g_WorldObjectRegistry.IsRegistered(object))
+            continue;
+        int column = 0, row = 0;
+        if (!FindCellAtPoint(object->position.x, object->position.y, &column, &row, false))
+            continue;
+        const int cell = GetCellIndex(column, row);
+        if (cell < 0 || IsLocked(cell))
+            continue;
+        if (const auto* chip = dynamic_cast<const CMatch3WorldObject*>(object)) {
+            const int state = chip->GetState();
+            if (state == CMatch3WorldObject::kBaseBlockNoImage || state == CMatch3WorldObject::kBlockedFree ||
+                state == CMatch3WorldObject::kAccepted)
+                continue;
+        }
+        g_WorldObjectRegistry.DeleteObjectLater(object);
+        for (auto it = m_SpecialObjects.begin(); it != m_SpecialObjects.end();)
+            it = it->second == object ? m_SpecialObjects.erase(it) : std::next(it);
+    }
+}
+
+bool CMatch3::ChipsInPlace() const
+{
+    if (!m_PlannedMoves.empty())
+        return false;
+    for (const auto& [cell, chip] : m_Chips) {
+        if (!IsChipAlive(chip))
+            continue;
+        const engVector centre = GetCellCentre(cell);
+        if (chip->position.x != centre.x || chip->position.y != centre.y)
+            return false;
+    }
+    return true;
+}
+
+void CMatch3::ReleaseDuplicateChips()
+{
+    if (!m_Field || m_StretchState != 0 || !ChipsInPlace())
+        return;
+    std::set<const CWorldObject*> board;
+    for (const auto& [cell, chip] : m_Chips)
+        if (IsChipAlive(chip))
+            board.insert(chip);
+    const std::vector<CWorldObject*> objects = m_Field->m_Objects;
+    for (CWorldObject* object : objects) {
+        if (!object || board.count(object) || !g_WorldObjectRegistry.IsRegistered(object) ||
+            std::find(m_Fallen.begin(), m_Fallen.end(), object) != m_Fallen.end())
+            continue;
+        const auto* other = dynamic_cast<const CMatch3WorldObject*>(object);
+        if (other && (other->specialObject || other->drawAnyway))
+            continue;
+        for (const auto& [cell, chip] : m_Chips)
+            if (IsChipAlive(chip) && !chip->drawAnyway && chip->position.x == object->position.x &&
+                chip->position.y == object->position.y) {
+                g_WorldObjectRegistry.ReleaseObject(object, true);
+                break;
+            }
+    }
 }
 
 bool CMatch3::RunStartBounce(float dt)

@@ -67,7 +67,10 @@
     /* Boosters act in the frame they are let go and never clear a cell without a chip. */           \
     X(bool, immediateBoosters, false, true)                                                           \
     /* A booster's use count is its "max" alone. */                                                  \
-    X(bool, plainUseCount, false, true)
+    X(bool, plainUseCount, false, true)                                                               \
+    /* Boosters won from chips: passed over when they have a slot sprite (else when they give */    \
+    /* no uses), never turned into uses, and none once the player holds "max" of one. */             \
+    X(bool, plainBoosterPieces, false, true)
 
 struct TMatch3Rules
 {

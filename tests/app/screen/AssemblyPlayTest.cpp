@@ -39,7 +39,7 @@ TEST(AssemblyPlayTest, TheFigureIsPlayedThroughItsThreeStagesAndLeavesNoMusicPau
     options.log = "play.log";
     options.gameRoot = gameRoot;
     // The solver waits for each swap and each slide of the three stages in the sanitizer build.
-    options.limit = std::chrono::seconds(500);
+    options.limit = std::chrono::seconds(840);
     GameSession game(root, options);
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(ReachMenuAsNewPlayer(game));

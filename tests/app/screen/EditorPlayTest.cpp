@@ -20,7 +20,6 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CVfs.h"
-#include "editor/CFileBrowser.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace editor_play_test {
@@ -45,21 +45,7 @@ bool ChestAt(GameSession& game, int& x, int& y)
     return true;
 }
 
-// The dialogs stand at fixed places (window pixels, the 15-pixel font): the sprite dialog at
-// (40, 40), the texture dialog at (80, 120), the file browser at (120, 160).
-constexpr int kLoadTextureX = 501, kLoadTextureY = 106;
-constexpr int kSpriteNameEndX = 440, kSpriteNameY = 81;
-constexpr int kCreateSpriteX = 95, kCreateSpriteY = 258;
-constexpr int kBrowseX = 527, kBrowseY = 186;
-constexpr int kTextureOkX = 102, kTextureOkY = 213;
-constexpr int kBrowserRowX = 150, kBrowserFirstRowY = 223, kBrowserRowStep = 19;
-constexpr int kBrowserOpenX = 150, kBrowserOpenY = 542;
-// The object dialog at (60, 4): the value cell of its first state's "sprite" row, and the
-// second entry of that row's drop-down list (the first is the empty one).
-constexpr int kStateSpriteX = 400, kStateSpriteY = 351;
-constexpr int kSecondChoiceY = 393;
-
-// A click on a Dear ImGui button, which takes it when the button goes up over it: the pointer
+// A click on a Dear ImGui item, which takes it when the button goes up over it: the pointer
 // stays there for frames after the release.
 void ClickWindowAt(GameSession& game, int x, int y)
 {
@@ -68,8 +54,7 @@ void ClickWindowAt(GameSession& game, int x, int y)
     game.Ask("state");
 }
 
-// The menu opens at the mouse (window pixels): its items are a line of the 15-pixel font and 4
-// pixels apart, 8 pixels inside the menu.
+// The menu opens at the mouse (window pixels), over the scene left of the object dialog.
 void OpenEditorMenu(GameSession& game)
 {
     game.MoveTo(300, 300);
@@ -79,27 +64,6 @@ void OpenEditorMenu(GameSession& game)
     game.Ask("state");
 }
 
-void ChooseMenuItem(GameSession& game, int item)
-{
-    OpenEditorMenu(game);
-    ClickWindowAt(game, 340, 300 + 8 + item * 19 + 7);
-}
-
-// Picks a row of the file browser's list as the game's folder lists it there, and "Open".
-testing::AssertionResult OpenInBrowser(GameSession& game, CFileBrowser& listing, const std::string& name)
-{
-    const std::vector<CFileBrowser::TEntry>& entries = listing.Entries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.name == name; });
-    if (it == entries.end())
-        return testing::AssertionFailure() << name << " is not listed in /" << listing.Folder();
-    const int row = static_cast<int>(it - entries.begin()) + (listing.Folder().empty() ? 0 : 1); // ".." first
-    ClickWindowAt(game, kBrowserRowX, kBrowserFirstRowY + row * kBrowserRowStep);
-    ClickWindowAt(game, kBrowserOpenX, kBrowserOpenY);
-    if (it->folder)
-        listing.Enter(name);
-    return testing::AssertionSuccess();
-}
-
 // Where the editor's windows drew an item, in window pixels.
 struct TItem
 {
@@ -107,8 +71,10 @@ struct TItem
     bool visible = false;
     int X() const { return (x0 + x1) / 2; }
     int Y() const { return (y0 + y1) / 2; }
+    bool operator==(const TItem&) const = default;
 };
 
+// The item of that id, or "WINDOW/LABEL", as the editor's windows drew it in their last frame.
 bool ItemAt(GameSession& game, const std::string& id, TItem& item)
 {
     const THookAnswer answer = game.Ask("editor_item", id);
@@ -116,6 +82,24 @@ bool ItemAt(GameSession& game, const std::string& id, TItem& item)
         return false;
     item = TItem{answer.Int("x0"), answer.Int("y0"), answer.Int("x1"), answer.Int("y1"), answer.Int("visible") == 1};
     return true;
+}
+
+// Until the item is shown where it was drawn a frame before too (a window that opens is placed
+// and sized in its first frames); `poke` between looks, at most once per `every` of game time.
+testing::AssertionResult WaitForItem(GameSession& game, const std::string& id, TItem& item,
+                                     const std::function<void()>& poke = nullptr,
+                                     std::chrono::milliseconds every = std::chrono::milliseconds(200))
+{
+    TItem last;
+    return game.WaitUntil("the editor's item " + id, [&] {
+        TItem now;
+        const bool shown = ItemAt(game, id, now) && now.visible;
+        const bool still = shown && last.visible && now == last;
+        last = shown ? now : TItem();
+        if (still)
+            item = now;
+        return still;
+    }, poke, every);
 }
 
 // A key (with Ctrl when asked) held for frames: Dear ImGui reads the keys as they stand at each
@@ -133,12 +117,19 @@ void HeldKey(GameSession& game, const std::string& key, bool ctrl = false)
     game.Ask("state");
 }
 
+// A key for the editor's scene, seen in a frame of its own (it takes one key a frame).
+void SceneKey(GameSession& game, const std::string& key)
+{
+    game.Key(key);
+    LetFramesPass(game, 2);
+}
+
 testing::AssertionResult ClickItem(GameSession& game, const std::string& id)
 {
     TItem item;
-    if (!game.WaitUntil("the item " + id, [&] { return ItemAt(game, id, item); }))
-        return testing::AssertionFailure() << id << " is not drawn";
-    game.ClickAt(item.X(), item.Y());
+    if (auto shown = WaitForItem(game, id, item); !shown)
+        return shown;
+    ClickWindowAt(game, item.X(), item.Y());
     return testing::AssertionSuccess();
 }
 
@@ -148,13 +139,71 @@ testing::AssertionResult ItemGone(GameSession& game, const std::string& id)
     return game.WaitUntil(id + " gone", [&] { return !ItemAt(game, id, item); });
 }
 
+// The entry of the editor's menu by its label, the menu opened (again, where a busy frame let
+// the right click pass) until it shows; until the menu has closed.
+testing::AssertionResult ChooseMenuEntry(GameSession& game, const std::string& label)
+{
+    const std::string id = "menu/" + label;
+    TItem entry;
+    testing::AssertionResult shown = WaitForItem(game, id, entry, [&] {
+        TItem open;
+        if (!ItemAt(game, id, open))
+            OpenEditorMenu(game);
+    }, std::chrono::milliseconds(1000));
+    if (!shown)
+        return shown;
+    ClickWindowAt(game, entry.X(), entry.Y());
+    return ItemGone(game, id);
+}
+
+// The file browser's row of that name ("NAME/" for a folder) selected and "Open" pressed (again
+// while it has not taken), until the browser lists another folder or, for a file, has closed.
+testing::AssertionResult OpenInBrowser(GameSession& game, const std::string& name)
+{
+    const std::string row = "browser/" + name;
+    TItem item;
+    if (auto listed = WaitForItem(game, row, item); !listed)
+        return listed;
+    return game.WaitUntil("the browser past " + name, [&] { return !ItemAt(game, row, item); }, [&] {
+        TItem open;
+        if (!ItemAt(game, row, item) || !item.visible)
+            return;
+        ClickWindowAt(game, item.X(), item.Y());
+        if (ItemAt(game, "browser/Open", open))
+            ClickWindowAt(game, open.X(), open.Y());
+    }, std::chrono::milliseconds(1500));
+}
+
+// A double click on the value cell of the property row (again, where a busy frame took the two
+// clicks as one) until its drop-down list shows; the entry `choice` of it clicked, until the list
+// has closed.
+testing::AssertionResult ChooseFromDropDown(GameSession& game, const std::string& row, const std::string& choice)
+{
+    TItem cell;
+    if (auto shown = game.WaitUntil("the row " + row, [&] { return ItemAt(game, row, cell) && cell.visible; }); !shown)
+        return shown;
+    TItem entry;
+    testing::AssertionResult listed = WaitForItem(game, choice, entry, [&] {
+        TItem first;
+        if (!ItemAt(game, "choices/#0", first) && ItemAt(game, row, cell))
+            game.DoubleClickAt(cell.X(), cell.Y());
+    }, std::chrono::milliseconds(1500));
+    if (!listed)
+        return listed;
+    ClickWindowAt(game, entry.X(), entry.Y());
+    return ItemGone(game, "choices/#0");
+}
+
 // E (again, where a loaded frame let it pass unseen) until the selected object's dialog shows;
 // the dialog's list where it is drawn.
 testing::AssertionResult OpenObjectDialog(GameSession& game, TItem& list)
 {
     game.Key("e");
-    return game.WaitUntil("the object dialog", [&] { return ItemAt(game, "object_properties", list); },
-                          [&] { game.Key("e"); }, std::chrono::milliseconds(1500));
+    return WaitForItem(game, "object_properties", list, [&] {
+        TItem open;
+        if (!ItemAt(game, "object_properties", open))
+            game.Key("e");
+    }, std::chrono::milliseconds(1500));
 }
 
 testing::AssertionResult ChestMovesTo(GameSession& game, int x, int y, const std::string& step)
@@ -201,28 +250,26 @@ testing::AssertionResult DragChest(GameSession& game, int& x, int& y)
 {
     if (auto shown = game.WaitUntil("the chest on the screen", [&] { return ChestAt(game, x, y); }); !shown)
         return shown;
+    // Each move is seen in a frame of its own with the button held.
     game.MoveToDesign(x, y);
-    game.Ask("state");
+    LetFramesPass(game, 2);
     game.PressButton(true);
     for (int step = 1; step <= 6; ++step)
     {
         game.MoveToDesign(x + 10 * step, y + 5 * step);
-        game.Ask("state");
+        LetFramesPass(game, 2);
     }
     game.PressButton(false);
     return ChestMovesTo(game, x + 60, y + 30, "the chest dragged");
 }
 
-// The seventh item of the editor's menu, "Экспорт", until the exported scene is there.
+// The editor's menu entry "Экспорт", until the exported scene is there.
 testing::AssertionResult ExportScene(GameSession& game, const std::string& gameRoot)
 {
     const std::string exported = gameRoot + "/ExportEditor/Sub.xml";
-    return game.WaitUntil("the export", [&] {
-        if (std::ifstream(exported).good())
-            return true;
-        ChooseMenuItem(game, 6);
-        return false;
-    }, nullptr, std::chrono::milliseconds(1000));
+    if (auto chosen = ChooseMenuEntry(game, "Экспорт"); !chosen)
+        return chosen;
+    return game.WaitUntil("the export", [&] { return std::ifstream(exported).good(); });
 }
 
 // The exported scene loads back as a scene whose one field holds the chest at that place, and
@@ -278,47 +325,44 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
     int y = 0;
     ASSERT_TRUE(DragChest(game, x, y));
 
-    game.Key("Prior"); // its layer one up
-    game.Key("e");     // its dialog: the arrows leave the scene alone while it is open
-    game.Key("Right");
-    game.Ask("state");
-    game.Ask("state");
+    SceneKey(game, "Prior"); // its layer one up
+    // Its dialog: the arrows leave the scene alone while it is open.
+    TItem list;
+    ASSERT_TRUE(OpenObjectDialog(game, list));
+    SceneKey(game, "Right");
     int cx = 0;
     int cy = 0;
     ASSERT_TRUE(ChestAt(game, cx, cy));
     EXPECT_EQ(cx, x + 60) << "an arrow moved the chest while its dialog was open";
-    game.Key("Return"); // OK
-    game.Key("Right");
+    HeldKey(game, "Return"); // OK
+    ASSERT_TRUE(ItemGone(game, "object_ok"));
+    SceneKey(game, "Right");
     ASSERT_TRUE(ChestMovesTo(game, x + 61, y + 30, "the chest nudged after the dialog closed"));
 
     // "Создать спрайт": "Load Texture", "..." and the placeholder picture picked folder by
     // folder; OK registers it as "tex_" and selects it, whole, in the sprite dialog, which cuts
     // "spt_placeholder" from it.
-    ChooseMenuItem(game, 3);
-    ClickWindowAt(game, kLoadTextureX, kLoadTextureY);
-    ClickWindowAt(game, kBrowseX, kBrowseY);
-    CFileBrowser listing(gameRoot);
-    listing.Open();
-    ASSERT_TRUE(OpenInBrowser(game, listing, "Data"));
-    ASSERT_TRUE(OpenInBrowser(game, listing, "Sprites"));
-    ASSERT_TRUE(OpenInBrowser(game, listing, "test_wo.png"));
-    ClickWindowAt(game, kTextureOkX, kTextureOkY);
-    ClickWindowAt(game, kSpriteNameEndX, kSpriteNameY);
+    ASSERT_TRUE(ChooseMenuEntry(game, "Создать спрайт"));
+    ASSERT_TRUE(ClickItem(game, "sprite/Load Texture"));
+    ASSERT_TRUE(ClickItem(game, "texture/..."));
+    ASSERT_TRUE(OpenInBrowser(game, "Data/"));
+    ASSERT_TRUE(OpenInBrowser(game, "Sprites/"));
+    ASSERT_TRUE(OpenInBrowser(game, "test_wo.png"));
+    ASSERT_TRUE(ClickItem(game, "texture/OK"));
+    ASSERT_TRUE(ItemGone(game, "texture/OK"));
+    TItem name;
+    ASSERT_TRUE(WaitForItem(game, "sprite/Name Sprite", name));
+    ClickWindowAt(game, name.x1 - 4, name.Y()); // after the "spt_" it holds
     game.Type("placeholder");
-    ClickWindowAt(game, kCreateSpriteX, kCreateSpriteY);
+    ASSERT_TRUE(ClickItem(game, "sprite/Create Sprite"));
+    ASSERT_TRUE(ItemGone(game, "sprite/Create Sprite"));
 
     // The chest's dialog again: a double click on its state's sprite opens the list of the
     // editor's sprites; the new one is chosen, and OK keeps it.
-    TItem list;
     ASSERT_TRUE(OpenObjectDialog(game, list));
-    game.MoveTo(kStateSpriteX, kStateSpriteY);
-    game.Ask("state");
-    game.Ask("state");
-    game.DoubleClick();
-    game.Ask("state");
-    game.Ask("state");
-    ClickWindowAt(game, kStateSpriteX, kSecondChoiceY);
-    game.Key("Return");
+    ASSERT_TRUE(ChooseFromDropDown(game, "row:sprite", "choices/spt_placeholder"));
+    HeldKey(game, "Return");
+    ASSERT_TRUE(ItemGone(game, "object_ok"));
 
     // The dialog again; its list scrolled until the first state's "mode_param" row shows whole.
     TItem row;
@@ -413,19 +457,11 @@ TEST(EditorPlayTest, CheatsOpenTheEditorFromTheMenuWhoseExportLoadsBackAndEscape
     int y = 0;
     ASSERT_TRUE(DragChest(game, x, y));
     // Its dialog: with "Все спрайты" ticked, the first state's sprite list offers the location's
-    // own sprites; the first of them is chosen, and the chest shows it.
-    game.Key("e");
-    ASSERT_TRUE(ClickItem(game, "object_all_sprites"));
-    TItem row;
-    ASSERT_TRUE(game.WaitUntil("the state's sprite row", [&] { return ItemAt(game, "row:sprite", row) && row.visible; }));
-    game.MoveTo(row.X(), row.Y());
-    game.Ask("state");
-    game.Ask("state");
-    game.DoubleClick();
-    game.Ask("state");
-    game.Ask("state");
-    // The drop-down hangs under the cell, one 19-pixel line per name after the empty one.
-    ClickWindowAt(game, row.X(), row.y1 + 8 + 19 + 7);
+    // own sprites; the first of them (after the empty one) is chosen, and the chest shows it.
+    TItem list;
+    ASSERT_TRUE(OpenObjectDialog(game, list));
+    ASSERT_TRUE(ClickItem(game, "object/Все спрайты"));
+    ASSERT_TRUE(ChooseFromDropDown(game, "row:sprite", "choices/#1"));
     HeldKey(game, "Return");
     ASSERT_TRUE(ItemGone(game, "object_ok"));
     ASSERT_TRUE(game.WaitUntil("the chest showing the location's sprite", [&] {
@@ -435,8 +471,10 @@ TEST(EditorPlayTest, CheatsOpenTheEditorFromTheMenuWhoseExportLoadsBackAndEscape
     }));
     // Escape closes the editor's context menu and goes no further.
     TItem item;
-    ASSERT_TRUE(game.WaitUntil("the editor's menu", [&] { return ItemAt(game, "menu_export", item); },
-                               [&] { OpenEditorMenu(game); }, std::chrono::milliseconds(1000)));
+    ASSERT_TRUE(WaitForItem(game, "menu_export", item, [&] {
+        if (!ItemAt(game, "menu_export", item))
+            OpenEditorMenu(game);
+    }, std::chrono::milliseconds(1000)));
     HeldKey(game, "Escape");
     ASSERT_TRUE(ItemGone(game, "menu_export"));
     LetFramesPass(game, 10);
@@ -452,7 +490,7 @@ TEST(EditorPlayTest, CheatsOpenTheEditorFromTheMenuWhoseExportLoadsBackAndEscape
     // to the menu.
     ASSERT_TRUE(game.WaitUntil("the menu after Escape", [&] {
         return game.Screen() == 1 && game.Ask("control", "Play").Int("hit") == 1;
-    }, [&] { game.Key("Escape"); }, std::chrono::milliseconds(1500)));
+    }, [&] { HeldKey(game, "Escape"); }, std::chrono::milliseconds(1500)));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 

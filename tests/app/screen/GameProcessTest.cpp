@@ -108,19 +108,27 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     ASSERT_TRUE(game.WaitUntil("the main menu after Escape", [&] { return game.Screen() == 1; },
                                [&] { game.Key("Escape"); }, 4s));
 
-    // Leaving stored the game: the coin is found and the pier keeps its other 21 objects.
+    // Leaving stored the game (the menu may show before the save is on disk): the coin is found
+    // and the pier keeps its other 21 objects.
     std::string save;
     std::string files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
-        files += entry.path().string() + "\n";
-        if (entry.path().filename() == "Tester.save") {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            save = bytes.str();
+    const bool saved = game.WaitUntil("the save of the profile", [&] {
+        files.clear();
+        std::error_code ec;
+        // The game may write its files meanwhile: a walk that met a file going is made again.
+        for (auto it = std::filesystem::recursive_directory_iterator(root.Path(), ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            files += it->path().string() + "\n";
+            if (it->path().filename() == "Tester.save") {
+                std::ifstream in(it->path(), std::ios::binary);
+                std::stringstream bytes;
+                bytes << in.rdbuf();
+                save = bytes.str();
+            }
         }
-    }
-    ASSERT_FALSE(save.empty()) << "no save of the profile among\n" << files;
+        return !ec && !save.empty();
+    });
+    ASSERT_TRUE(saved && !save.empty()) << "no save of the profile among\n" << files;
     EXPECT_NE(save.find("Harbour"), std::string::npos);
     EXPECT_NE(save.find("harbour_coin"), std::string::npos);
     EXPECT_NE(save.find("<objects size=\"21\">"), std::string::npos);

@@ -51,8 +51,18 @@ TEST(HelperPlayTest, TheHelperBoardBesideThePierFindsACoinForThePlayer)
     std::string why;
     ASSERT_TRUE(PlayMatch3HelperUntil(controller, &why, [](const TSolverAnswer& board) { return board.Int("found") >= 1; }))
         << why;
-    // A cascade may clear more cells before the board rests: each four of them one coin.
-    ASSERT_TRUE(game.WaitUntil("the helper board at rest", [&] { return controller.Ask("match3helper", "").Int("ready") == 1; }));
+    // A cascade may clear more cells before the board rests: each four of them one coin. Where it
+    // clears them all, the helper has found every coin of the pier, which that completes.
+    bool complete = false;
+    ASSERT_TRUE(game.WaitUntil("the helper board at rest", [&] {
+        complete = controller.State().Int("finished") == 1;
+        return complete || controller.Ask("match3helper", "").Int("ready") == 1;
+    }));
+    if (complete) {
+        EXPECT_EQ(controller.State().Int("won"), 1) << "the pier ended without its win";
+        EXPECT_EQ(game.Close(), 0) << game.Log();
+        return;
+    }
     const TSolverAnswer rewarded = controller.Ask("match3helper", "");
     const int found = rewarded.Int("found");
     EXPECT_GE(found, 1);

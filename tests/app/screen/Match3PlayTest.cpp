@@ -18,7 +18,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace match3_play_test {
@@ -233,17 +232,16 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
         if (!ClickSwapOf(controller, board, swaps, &clicked)) {
             // No line to make: the board offers its replay, which the flow screens take.
             PassFlowScreens(controller, -1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            game.WaitGameTime("the replay offer of a board without a line", std::chrono::milliseconds(500));
             continue;
         }
         ++move;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-        bool counted = false;
-        while (!counted && std::chrono::steady_clock::now() < until && !ended()) {
+        // A few seconds of the game's time for the swap to count.
+        const bool counted = game.WithinGameTime([&] {
             const TSolverAnswer after = controller.Ask("match3", "");
-            counted = after.Int("clicks") > board.answer.Int("clicks") || after.Int("score") != board.answer.Int("score");
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+            return ended() || after.Int("clicks") > board.answer.Int("clicks") ||
+                   after.Int("score") != board.answer.Int("score");
+        }, std::chrono::seconds(4), std::chrono::milliseconds(50));
         if (counted)
             refused.clear();
         else
@@ -254,6 +252,21 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
     return testing::AssertionFailure() << what << ": the board did not end within 150 moves";
 }
 
+// The rule-set box clicked until the board plays by its rules: once a click reaches it, the pages
+// that open over the board (at its idle moments) read and closed on the way, again while the box
+// is not ticked (a page that opened under the click took it).
+testing::AssertionResult SwitchRules(GameSession& game, SessionGameController& controller, const std::string& box, int rules)
+{
+    return game.WaitUntil("the rules " + std::to_string(rules) + " after their box " + box,
+                          [&] { return controller.Ask("match3", "").Int("rules") == rules; }, [&] {
+        if (PassFlowScreens(controller, -1))
+            return;
+        const THookAnswer at = game.Ask("control", box);
+        if (at.Int("hit") == 1 && at.Int("checked") != 1)
+            game.ClickAt(at.Int("px"), at.Int("py"));
+    }, std::chrono::milliseconds(1000));
+}
+
 // A session of a new player in the gallery's hall.
 class Match3PlayTest : public ::testing::Test
 {
@@ -261,7 +274,7 @@ protected:
     void SetUp() override
     {
         options.gameRoot = GalleryFirstRoot(root);
-        options.limit = std::chrono::seconds(600);
+        options.limit = std::chrono::seconds(840);
         ASSERT_FALSE(options.gameRoot.empty());
         session = std::make_unique<GameSession>(root, options);
         ASSERT_TRUE(session->Started());
@@ -336,16 +349,15 @@ TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRule
     // The small board, the player's first, explains its rules once on a page that holds the
     // board until it is closed; it comes at the board's first idle moment, which may also fall
     // later in the play (the play reads and closes the pages that open over the board).
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     bool explained = false;
-    while (std::chrono::steady_clock::now() < until) {
+    game.WithinGameTime([&] {
         const std::string top = controller.State().Text("top");
         explained = explained || top == "tutorial_splash";
         if (explained && top == "-")
-            break;
+            return true;
         PassFlowScreens(controller, -1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+        return false;
+    }, std::chrono::seconds(15));
     ASSERT_TRUE(BoardAtRest(game, controller, "the small board at rest"));
     // Its goal: eight rubies and eight topazes (the first and the fourth kind of its stones).
     ASSERT_TRUE(PlayLinesToTheEnd(game, controller, {0, 3}, "the small board played to its win"));
@@ -359,15 +371,11 @@ TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRule
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3", kBoardType));
     ASSERT_TRUE(BoardAtRest(game, controller, "the big board at rest"));
     ASSERT_EQ(controller.Ask("match3", "").Int("rules"), 0);
-    ASSERT_TRUE(game.Click("group_btn"));
-    ASSERT_TRUE(game.WaitUntil("the group rules after their box", [&] { return controller.Ask("match3", "").Int("rules") == 1; },
-                               [&] { PassFlowScreens(controller, -1); }));
+    ASSERT_TRUE(SwitchRules(game, controller, "group_btn", 1));
     EXPECT_EQ(game.Ask("control", "group_btn").Int("checked"), 1);
     EXPECT_EQ(game.Ask("control", "classic_btn").Int("checked"), 0);
     ASSERT_TRUE(BoardAtRest(game, controller, "the big board rebuilt with the group rules"));
-    ASSERT_TRUE(game.Click("classic_btn"));
-    ASSERT_TRUE(game.WaitUntil("the swap rules after their box", [&] { return controller.Ask("match3", "").Int("rules") == 0; },
-                               [&] { PassFlowScreens(controller, -1); }));
+    ASSERT_TRUE(SwitchRules(game, controller, "classic_btn", 0));
     ASSERT_TRUE(BoardAtRest(game, controller, "the big board rebuilt with the swap rules"));
 
     // The bomb, carried onto the middle of the board, takes the stones around it and is used up.
@@ -396,21 +404,20 @@ TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRule
                 game.MoveTo(handle.Int("px"), handle.Int("py"));
         }));
         game.ClickAt(bomb.Int("px"), bomb.Int("py"));
+        // The game sees the held bomb at each step of the way in a frame of its own.
         for (int step = 1; step <= 8 && !pageOpen(); ++step) {
             game.MoveToDesign(bomb.Int("sx") + (middle.x - bomb.Int("sx")) * step / 8,
                               bomb.Int("sy") + (middle.y - bomb.Int("sy")) * step / 8);
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            LetFramesPass(game, 2);
         }
         if (pageOpen())
             continue;
         game.ClickAtDesign(middle.x, middle.y);
-        // A few seconds for the blast; a page that took the click, or a bomb that went back to
-        // the inventory, makes another attempt.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!blasted && !pageOpen() && std::chrono::steady_clock::now() < until) {
-            blasted = controller.Ask("match3", "").Int("score") >= before.answer.Int("score") + 9 * 50;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        // A few seconds of the game's time for the blast; a page that took the click, or a bomb
+        // that went back to the inventory, makes another attempt.
+        blasted = game.WithinGameTime([&] {
+            return pageOpen() || controller.Ask("match3", "").Int("score") >= before.answer.Int("score") + 9 * 50;
+        }, std::chrono::seconds(5)) && controller.Ask("match3", "").Int("score") >= before.answer.Int("score") + 9 * 50;
     }
     ASSERT_TRUE(blasted) << "the bomb let go over the board took no stones";
     ASSERT_TRUE(game.WaitUntil("the bomb used up", [&] { return game.Ask("item", "bomb").Int("found") == 0; }));

@@ -1,6 +1,7 @@
 // The real program on the demo data: the main menu's settings dialog writes the profile's
 // ".prf" file when it closes with OK and leaves it as it was when it is cancelled, and its snow
-// slider shortens the life of the menu's falling snow when it is moved to its left end.
+// slider shortens the life of the menu's falling snow when it is moved to its left end (waited
+// for in the snow's own time).
 #include "support/GameSession.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 #include <filesystem>
 #include <string>
 
@@ -70,18 +70,27 @@ TEST(SettingsPlayTest, TheSnowSliderAtItsLeftEndMeltsTheFlakesBeforeTheyFall)
     THookAnswer bar;
     ASSERT_TRUE(WaitForControlSettled(game, "setting_dialog/snow_status_check", &bar));
     ASSERT_EQ(bar.Int("percent"), 70);
-    // Flakes live 14 to 20 s; at 70 % about as long, so the screen holds some hundreds.
-    std::this_thread::sleep_for(3s);
-    const int snowing = game.Ask("particles", "snow_status_check").Int("live");
+    // Flakes live 14 to 20 s (of the snow's own time, which a loaded machine runs slowly); at
+    // 70 % about as long: once the oldest have fallen for most of that, the screen holds some
+    // hundreds.
+    THookAnswer snow;
+    ASSERT_TRUE(game.WaitUntil("the snow to fill the screen", [&] {
+        snow = game.Ask("particles", "snow_status_check");
+        return snow.Int("oldest") >= 12000;
+    }, nullptr, 500ms));
+    const int snowing = snow.Int("live");
     // A click at the bar's left end moves the knob there: flakes born after it live 15 % of that,
-    // and those born before have gone after their longest life.
+    // at most 3 s, and those born before go after their longest life.
     const TWindowRect place = ControlRect(bar);
     game.ClickAt(place.x + 1, place.y + place.height / 2);
     ASSERT_TRUE(game.WaitUntil("the knob at the bar's left end",
                                [&] { return game.Ask("control", "setting_dialog/snow_status_check").Int("percent") < 3; },
                                nullptr, 500ms));
-    std::this_thread::sleep_for(22s);
-    const int melted = game.Ask("particles", "snow_status_check").Int("live");
+    ASSERT_TRUE(game.WaitUntil("the flakes born before the knob moved to melt", [&] {
+        snow = game.Ask("particles", "snow_status_check");
+        return snow.Int("live") > 0 && snow.Int("oldest") < 3500;
+    }, nullptr, 500ms)) << "the oldest flake: " << snow.Int("oldest") << " ms";
+    const int melted = snow.Int("live");
     EXPECT_LT(melted * 3, snowing) << "flakes at the left end: " << melted << ", before: " << snowing;
 
     EXPECT_EQ(game.Close(), 0) << game.Log();

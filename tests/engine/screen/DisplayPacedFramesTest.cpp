@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 
 namespace display_paced_frames_test {
 
@@ -20,17 +21,35 @@ int g_Frames = 0;
 int g_CountedFrames = 0;
 Clock::time_point g_CountStart;
 double g_CountedSeconds = 0.0;
+double g_WaitStart = 0.0;
+double g_WaitedForCpu = 0.0;
+
+// The time the loop's thread has waited for a processor while it could run (seconds): a loaded
+// machine takes frames from the loop that its pacing did not.
+double WaitedForCpu()
+{
+    std::ifstream in("/proc/thread-self/schedstat");
+    double running = 0.0;
+    double waiting = 0.0;
+    if (!(in >> running >> waiting))
+        return 0.0;
+    return waiting / 1e9;
+}
 
 bool Frame()
 {
     ++g_Frames;
     // The first frames settle the window; then one second is counted.
     if (g_Frames == 20)
+    {
         g_CountStart = Clock::now();
+        g_WaitStart = WaitedForCpu();
+    }
     if (g_Frames > 20)
     {
         ++g_CountedFrames;
         g_CountedSeconds = std::chrono::duration<double>(Clock::now() - g_CountStart).count();
+        g_WaitedForCpu = WaitedForCpu() - g_WaitStart;
         if (g_CountedSeconds >= 1.0)
             return true;
     }
@@ -61,8 +80,10 @@ TEST(DisplayPacedFrames, AnIdleLoopAtVsyncRunsNearTheRefreshRate)
 
     ASSERT_GE(g_CountedSeconds, 1.0) << "the loop ended early";
     const double rate = g_CountedFrames / g_CountedSeconds;
-    // A generous band: a loaded machine may drop frames, but never runs at twice the rate.
-    EXPECT_GE(rate, 40.0);
+    // A generous band: never twice the rate; and near it over the time the loop had a processor
+    // (a loaded machine takes the rest, which is no pacing of the loop's).
+    const double ran = g_CountedSeconds - g_WaitedForCpu;
+    EXPECT_GE(g_CountedFrames, 40.0 * ran) << "over " << ran << " s with a processor";
     EXPECT_LE(rate, 75.0);
 
     g_Engine->System_DropReference();

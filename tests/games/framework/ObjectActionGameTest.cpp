@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +26,11 @@ namespace
 class StillObject : public CWorldObject
 {
 public:
-    void Render() override {}
+    void Render() override { drawnAlpha.push_back(alpha); }
     bool HitTest(float, float) override { return false; }
     bool IsBusy() override { return busy; }
     bool busy = false;
+    std::vector<float> drawnAlpha;
 };
 
 class ObjectActionGameTest : public ::testing::Test
@@ -184,6 +186,22 @@ TEST_F(ObjectActionGameTest, NothingAdvancesWhileAModalDialogIsOpen)
     g_ModalDialogs.clear();
     Frame();
     EXPECT_TRUE(game.IsFinished());
+}
+
+// The field's objects drawn once more over the scene fade with the game's window and keep their
+// own alpha afterwards.
+TEST_F(ObjectActionGameTest, TheExtraObjectPassFadesWithTheWindow)
+{
+    StillObject* lamp = Place(Field(&game), "lamp", 2, 0);
+    lamp->alpha = 255.0f;
+    for (const float windowAlpha : {255.0f, 90.0f}) {
+        lamp->drawnAlpha.clear();
+        game.m_Alpha = windowAlpha;
+        game.Render();
+        ASSERT_FALSE(lamp->drawnAlpha.empty());
+        EXPECT_EQ(*std::max_element(lamp->drawnAlpha.begin(), lamp->drawnAlpha.end()), windowAlpha);
+        EXPECT_EQ(lamp->alpha, 255.0f);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/TSpriteStates.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/IGameServices.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include "support/GuiFrameDriver.h"
@@ -155,6 +156,48 @@ TEST_F(PieceGamesTest, ADroppedPieceSnapsHomeFliesBackOrStays)
         EXPECT_EQ(game->DragState(), CStrangePuzzleGame::kDragIdle);
         EXPECT_EQ(game->HeldPiece(), nullptr);
         EXPECT_FALSE(game->IsWon()) << "the second piece is away";
+    }
+}
+
+// The developer's overlay (Tab in cheat mode) draws the carried piece's finished look where it
+// belongs; without it nothing stands there.
+TEST_F(PieceGamesTest, TheDevelopersOverlayShowsWhereTheCarriedPieceBelongs)
+{
+    class Switches : public IGameServices
+    {
+    public:
+        unsigned DeveloperSwitches() override { return on; }
+        unsigned on = 0;
+    } services;
+    SetGameServices(&services);
+    // An assertion that ends the test early must not leave the services pointing at this frame.
+    struct Restore
+    {
+        ~Restore() { SetGameServices(nullptr); }
+    } restore;
+    for (const bool overlay : {false, true})
+    {
+        SCOPED_TRACE(overlay ? "with the overlay" : "without it");
+        services.on = overlay ? kDevObjectInfo : 0u;
+        auto game = Started<Jigsaw>(PiecesXml({{20.0f, 20.0f, 140.0f, 60.0f}}, 0.0f, false));
+        engine.driver.Frames(3);
+        Move(30.0f, 30.0f);
+        engine.driver.ButtonDown();
+        engine.driver.Frames(2);
+        ASSERT_NE(game->HeldPiece(), nullptr);
+        engine.device.ClearDraws();
+        ASSERT_TRUE(engine.driver.Engine().Gfx_BeginScene(nullptr));
+        game->Render();
+        engine.driver.Engine().Gfx_CloseScene();
+        // The square is anchored at its middle: at the target (200 + 140, 200 + 60) its corner is
+        // 20 up and left.
+        bool atTarget = false;
+        for (const GfxDrawRecord& draw : engine.device.Draws())
+            for (size_t n = 0; n + 3 < draw.vertices.size(); n += 4)
+                atTarget = atTarget || (std::fabs(draw.vertices[n].x - 320.0f) < 0.5f && std::fabs(draw.vertices[n].y - 240.0f) < 0.5f);
+        EXPECT_EQ(atTarget, overlay);
+        engine.driver.ButtonUp();
+        engine.driver.Frames(2);
     }
 }
 

@@ -17,6 +17,10 @@
 #include "games/IGameServices.h"
 #include "profiles/CProfile.h"
 
+#include "data/TGame.h"
+#include "scenes/SceneGlobals.h"
+#include "data/TSaveLocation.h"
+
 #include "support/ProfileSandbox.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +60,7 @@ protected:
         sandbox.Enter("match3_controls_test");
         for (const char* name : CMatch3::kRuleSetButtons)
             link.controls[name] = std::make_unique<CCheckBox>();
-        for (const char* name : {"left_rotate_btn", "right_rotate_btn", "clicks_text", "clicks_text2"})
+        for (const char* name : {"left_rotate_btn", "right_rotate_btn", "clicks_text", "clicks_text2", "score_text", "score_text2"})
             link.controls[name] = std::make_unique<CBaseGui>();
         SetGuiGameLink(&link);
         game.m_Words.width = 3;
@@ -121,6 +125,35 @@ TEST_F(Match3ControlsTest, RuleSetBoxesSwitchOnlyOfferedRulesWhileTheBoardRests)
     EXPECT_FALSE(Box(CMatch3::kGroup)->IsVisible());
 }
 
+// Each board keeps its own choice, with the game, and leaves the player's other records alone
+// (the inventory record's first value is the player's sub-location).
+TEST_F(Match3ControlsTest, EachBoardKeepsItsOwnRuleSet)
+{
+    TInventoryRecord& record = sandbox.ann->m_SaveLocation.GetInventory(g_CurrentPlayer);
+    record.m_ValueA = 7;
+    TGame first, second;
+    first.n = 3;
+    second.n = 4;
+    game.SetDescription(&first);
+    game.m_Phase = CMatch3::kIdlePhase;
+    game.BindControls();
+    Press(CMatch3::kStretch);
+    EXPECT_EQ(game.StoredRuleSet(), CMatch3::kStretch);
+    CMatch3 other;
+    other.SetDescription(&second);
+    EXPECT_EQ(other.StoredRuleSet(), -1) << "a board took another board's choice";
+    other.StoreRuleSet(CMatch3::kGroup);
+    EXPECT_EQ(game.StoredRuleSet(), CMatch3::kStretch);
+    EXPECT_EQ(record.m_ValueA, 7) << "the rule set went into the player's sub-location";
+    // Kept with the saved game.
+    ASSERT_TRUE(sandbox.ann->SaveGame());
+    sandbox.ann->m_SaveLocation = TSaveLocation();
+    ASSERT_TRUE(sandbox.ann->LoadGame());
+    EXPECT_EQ(game.StoredRuleSet(), CMatch3::kStretch);
+    EXPECT_EQ(other.StoredRuleSet(), CMatch3::kGroup);
+    game.SetDescription(nullptr);
+}
+
 TEST_F(Match3ControlsTest, RotateButtonsAndTheMovesLeftFollowTheBoard)
 {
     struct Case
@@ -161,6 +194,40 @@ TEST_F(Match3ControlsTest, RotateButtonsAndTheMovesLeftFollowTheBoard)
     game.m_Serialize.current_clicks = 25;
     game.UpdateControls();
     EXPECT_EQ(Control("clicks_text")->GetText(), L"0");
+}
+
+// A goal of points (or of stones taken) shows how far the level has come toward it; a goal of
+// goal counters has its own displays.
+TEST_F(Match3ControlsTest, AGoalOfANumberShowsTheLevelsProgressTowardIt)
+{
+    struct Case
+    {
+        const char* what;
+        int goal;
+        bool shown;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {"points", CMatch3::kScores, true, L"350 / 2000"},
+        {"stones taken", CMatch3::kAcceptedCount, true, L"12 / 2000"},
+        {"goal counters", CMatch3::kFindObjects, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.m_Goal = c.goal;
+        game.m_GoalTarget = 2000;
+        game.m_Score = 350;
+        game.m_Serialize.accepted_counters = 12;
+        game.UpdateControls();
+        EXPECT_EQ(Control("score_text")->IsVisible(), c.shown);
+        EXPECT_EQ(Control("score_text2")->IsVisible(), c.shown);
+        if (c.text)
+            EXPECT_EQ(Control("score_text")->GetText(), c.text);
+    }
+    game.m_Goal = CMatch3::kScores;
+    game.m_Score = 400;
+    game.UpdateControls();
+    EXPECT_EQ(Control("score_text")->GetText(), L"400 / 2000") << "the shown score follows the level's";
 }
 
 // The controller's Restart keeps the board of the rule set in force; the replay button of

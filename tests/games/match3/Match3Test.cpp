@@ -447,6 +447,138 @@ TEST_F(Match3Test, TheWinPutsTheRewardInTheInventoryBeforeTheFlowEndsTheBoard)
     g_WorldObjectRegistry.ClearDescriptions();
 }
 
+// A bonus special makes the chips of its "type_init" carry its booster: a line that takes such a
+// chip gives the booster to the player; "max" pieces make one use. A chip without its effect, or
+// a special that gives no uses, gives nothing.
+TEST_F(Match3Test, ABoosterIsWonFromATakenChipThatCarriesIt)
+{
+    ScopedWorkingFolder inFolder(sandbox.folder.Path());
+    sandbox.folder.Write("m3_bomb.xml", "<Object><name>m3_bomb</name><type>bomb</type></Object>");
+    sandbox.folder.Write("m3_kind0.xml", "<Object><name>m3_kind0</name><type>m3_kind0</type></Object>");
+    g_WorldObjectRegistry.AddObjectDesc("m3_bomb", "bomb", "m3_bomb.xml");
+    g_WorldObjectRegistry.AddObjectDesc("m3_kind0", "m3_kind0", "m3_kind0.xml");
+    const auto bombs = [&]() -> const TInventoryItem* {
+        return sandbox.ann->m_SaveLocation.GetInventory(g_CurrentPlayer).m_Items.FindItem("bomb");
+    };
+    struct Case
+    {
+        const char* what;
+        bool armed, givesNoUses;
+        int count, uses; // of the bomb entry after two lines, -1: no entry
+    };
+    const Case cases[] = {
+        {"two carried pieces make a use", true, false, 1, 1},
+        {"a chip without the effect", false, false, -1, -1},
+        {"a special that gives no uses", true, true, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox.ann->m_SaveLocation = TSaveLocation();
+        for (int line = 0; line < 2; ++line) {
+            CMatch3& game = Board({"111"}, {"aaa"});
+            TBonusesSpecArray special;
+            special.type_bonus = "bomb";
+            special.type_init = "m3_kind0";
+            special.max = 2;
+            special.no_active_collect = c.givesNoUses;
+            game.m_Words.bonus_special_array = {special};
+            if (c.armed)
+                game.GetChipAt(1)->SetActionDelay(0.5f);
+            ASSERT_TRUE(game.FindMatches());
+            game.AcceptMatches();
+        }
+        const TInventoryItem* entry = bombs();
+        EXPECT_EQ(entry ? entry->count : -1, c.count);
+        EXPECT_EQ(entry ? entry->extraCount : -1, c.uses);
+    }
+    g_WorldObjectRegistry.ClearDescriptions();
+}
+
+// The group and spend hints light only chips a click or a path takes, and only where the player
+// sees at least two of them; a spend hint also needs a path of the minimum size in the group.
+TEST_F(Match3Test, GroupAndSpendHintsLightOnlyChipsThatCanBeTaken)
+{
+    struct Case
+    {
+        const char* what;
+        int ruleSet, difficulty;
+        std::vector<std::string> types, chips;
+        std::string clears;
+        float cornerX;
+        std::vector<int> hinted;
+    };
+    const Case cases[] = {
+        {"a blocked chip of the group is not lit", CMatch3::kGroup, 0, {"1112"}, {"aaaa"}, "0001", 100.0f, {0, 1, 2}},
+        {"a group nearly all off the screen", CMatch3::kGroup, 0, {"1111"}, {"aaab"}, "", 1000.0f, {}},
+        {"a group of four without a path of four: group", CMatch3::kGroup, 1, {"111", "111"}, {"aaa", ".a."}, "", 100.0f,
+         {0, 1, 2, 4}},
+        {"a group of four without a path of four: spend", CMatch3::kSpend, 1, {"111", "111"}, {"aaa", ".a."}, "", 100.0f, {}},
+        {"a path of four: spend", CMatch3::kSpend, 1, {"111", "111"}, {"aaa", "..a"}, "", 100.0f, {0, 1, 2, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox.ann->m_Settings.difficulty = c.difficulty;
+        CMatch3& game = Board(c.types, {}, c.clears);
+        game.m_BoardCorner = engVector(c.cornerX, 100.0f);
+        for (size_t r = 0; r < c.chips.size(); ++r)
+            for (size_t k = 0; k < c.chips[r].size(); ++k)
+                if (c.chips[r][k] != '.')
+                    Put(game, game.GetCellIndex(static_cast<int>(k), static_cast<int>(r)), c.chips[r][k]);
+        game.m_RuleSet = c.ruleSet;
+        game.FindHint();
+        std::vector<int> hinted = game.m_HintList;
+        std::sort(hinted.begin(), hinted.end());
+        EXPECT_EQ(hinted, c.hinted);
+        EXPECT_EQ(game.m_RestartPending, c.hinted.empty());
+    }
+}
+
+// An object over a chip (a layer above 1) leaves once its cell is no longer locked; an object
+// lying exactly on a board chip, not the chip's own special object, is a chip made twice.
+TEST_F(Match3Test, OverlaysOfFreedCellsAndChipsMadeTwiceLeaveTheBoard)
+{
+    CMatch3& game = Board({"121"}, {"abc"}, "010");
+    // An object of the board's field on a cell, kept out of the chip map.
+    auto lay = [&](int cell, char look) {
+        CMatch3WorldObject* chip = game.GetChipAt(cell);
+        CMatch3WorldObject* made = Put(game, cell, look);
+        game.m_Chips[cell] = chip;
+        return made;
+    };
+    struct Overlay
+    {
+        const char* what;
+        int cell, state;
+        bool stays;
+    };
+    const Overlay overlays[] = {
+        {"over a plain cell", 0, CMatch3WorldObject::kBaseDefault, false},
+        {"over a blocked cell", 1, CMatch3WorldObject::kBaseDefault, true},
+        {"over a chip being taken", 2, CMatch3WorldObject::kAccepted, true},
+    };
+    std::vector<CMatch3WorldObject*> laid;
+    for (const Overlay& o : overlays) {
+        CMatch3WorldObject* over = lay(o.cell, 'd');
+        over->layer = 2;
+        over->state = o.state;
+        over->specialObject = true;
+        game.m_SpecialObjects[o.cell] = over;
+        laid.push_back(over);
+    }
+    game.DropFreedOverlays();
+    g_WorldObjectRegistry.Update(0.0f);
+    for (size_t i = 0; i < laid.size(); ++i)
+        EXPECT_EQ(game.IsChipAlive(laid[i]), overlays[i].stays) << overlays[i].what;
+    EXPECT_EQ(game.m_SpecialObjects.count(0), 0u) << "the special-object map forgets what left";
+
+    CMatch3WorldObject* twice = lay(2, 'e');
+    game.ReleaseDuplicateChips();
+    EXPECT_FALSE(game.IsChipAlive(twice)) << "the chip made twice stays";
+    EXPECT_TRUE(game.IsChipAlive(laid[2])) << "a special object lies on its chip by right";
+    EXPECT_TRUE(game.IsChipAlive(game.GetChipAt(2)));
+    g_WorldObjectRegistry.Update(0.0f); // the released chip is destroyed
+}
+
 TEST_F(Match3Test, GoalsHoldOnlyWithoutAWaitingMatch)
 {
     struct Case
@@ -540,8 +672,8 @@ TEST_F(Match3Test, ARestoreAtTheClickLimitIsLostAndAForeignBoardStartsAfresh)
     record.m_TextA = saved;
     record.m_TextB = level;
     CMatch3 game;
-    // A goal of 0 points would be won at the first input step: once lost, it never is.
-    game.SetParams({"click_limit:5", "game_accept:scores", "game_accept_param:0"});
+    // No line can be made on three cells: the goal of 100 points stays out of reach.
+    game.SetParams({"click_limit:5", "game_accept:scores", "game_accept_param:100"});
     ASSERT_TRUE(game.RestoreFromSave(record, false));
     EXPECT_EQ(game.m_ClearsDone, (std::vector<int>{0, 1, 0}));
     ASSERT_TRUE(game.Init());
@@ -561,6 +693,72 @@ TEST_F(Match3Test, ARestoreAtTheClickLimitIsLostAndAForeignBoardStartsAfresh)
     EXPECT_FALSE(other.RestoreFromSave(foreign, false));
     EXPECT_FALSE(other.m_Restoring);
     g_WorldObjectRegistry.ReleaseGameObjects(&game);
+}
+
+// The twenty-move board's end: a level whose last allowed move makes the line that reaches its
+// goal is won once the line's chips have left; one whose last move misses is lost once the board
+// rests. The taken chips leave here as their accepted cycle would end them on the scene.
+TEST_F(Match3Test, TheLastAllowedMoveDecidesTheLevelOnceTheBoardRests)
+{
+    struct Case
+    {
+        const char* what;
+        const char* chips;
+        bool won;
+    };
+    for (const Case& c : {Case{"the last move makes the line", "abaa", true}, Case{"the last move misses", "abcd", false}}) {
+        SCOPED_TRACE(c.what);
+        CMatch3& game = Board({"1111"}, {c.chips});
+        game.m_Goal = CMatch3::kScores;
+        game.m_GoalTarget = 3 * 50;
+        game.m_ClickLimit = 1;
+        game.m_NoSpawn = true;
+        game.StartSwap(game.GetChipAt(0), game.GetChipAt(1));
+        bool lostWhileMoving = false;
+        for (int frame = 0; frame < 400 && !game.IsWon() && !game.IsLost(); ++frame) {
+            game.Update(1.0f / 60.0f);
+            lostWhileMoving = lostWhileMoving || (game.IsLost() && !game.IsBoardAtRest());
+            for (auto& [cell, chip] : game.m_Chips)
+                if (game.IsChipAlive(chip) && chip->GetState() == CMatch3WorldObject::kAccepted) {
+                    CWorldObject* taken = chip;
+                    game.ForgetChip(chip);
+                    g_WorldObjectRegistry.DeleteObject(taken);
+                }
+        }
+        EXPECT_EQ(game.m_Serialize.current_clicks, 1);
+        EXPECT_EQ(game.IsWon(), c.won);
+        EXPECT_EQ(game.IsLost(), !c.won);
+        EXPECT_FALSE(lostWhileMoving) << "the loss came before the board was at rest";
+    }
+}
+
+// Damaged counts of a saved state are held within what play reaches, so the sums the board
+// makes of them (clears left, moves left) cannot overflow.
+TEST_F(Match3Test, SavedCountsBeyondPlayAreHeldOnReading)
+{
+    const std::string saved = "<Serialize><iteration_matrix size=\"3\"><param>-2147483648</param><param>2147483647</param>"
+                              "<param>1</param></iteration_matrix><bonus_iteration_matrix size=\"3\"><param>-5</param>"
+                              "<param>9</param><param>2</param></bonus_iteration_matrix><counters_finding size=\"1\">"
+                              "<action>m3_kind0</action></counters_finding><counters_finding_int size=\"1\">"
+                              "<param>-2147483648</param></counters_finding_int><current_clicks>-2147483648</current_clicks>"
+                              "<accepted_counters>2147483647</accepted_counters></Serialize>";
+    TMatch3Serialize read;
+    ASSERT_TRUE(CMatch3::ReadSavedRecord(saved.c_str(), 3, 6, &read));
+    const int most = CMatch3::kMaxSavedCount;
+    EXPECT_EQ(read.iteration_matrix, (std::vector<int>{-most, most, 1}));
+    EXPECT_EQ(read.bonus_iteration_matrix, (std::vector<int>{0, 2, 2}));
+    EXPECT_EQ(read.counters_finding_int, (std::vector<int>{0}));
+    EXPECT_EQ(read.current_clicks, 0);
+    EXPECT_EQ(read.accepted_counters, most);
+    // The goal test over such clears, a click limit over such moves.
+    CMatch3& game = Board({"222"}, {"abc"}, "999");
+    game.m_ClearsDone = read.iteration_matrix;
+    game.m_Serialize = read;
+    game.m_Goal = CMatch3::kClearCells;
+    game.m_ClickLimit = 5;
+    game.TestGoal();
+    EXPECT_FALSE(game.IsWon()) << "cell 0 still needs its clears";
+    EXPECT_FALSE(game.OutOfMoves());
 }
 
 TEST_F(Match3Test, EachLevelStartSavesTheGameAndTheFirstPairAndFallingLevelsTellTheTutorialOnce)

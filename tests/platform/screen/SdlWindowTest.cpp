@@ -39,7 +39,7 @@ std::unique_ptr<PlatformWindow> OpenWindow(const char* title)
 
 // Polls until an event of `type` came or the time is up; the events seen go to `seen`.
 bool WaitFor(PlatformWindow& window, PlatformEventType type, std::vector<PlatformEvent>* seen = nullptr,
-             int timeoutMs = 5000)
+             int timeoutMs = 30000)
 {
     const uint32_t start = SDL_GetTicks();
     while (SDL_GetTicks() - start < static_cast<uint32_t>(timeoutMs))

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace gl_render_test {
@@ -357,6 +358,48 @@ TEST_F(GlRender, BlankTexturesStartClearAndTakeRectanglesWithoutACopy)
     EXPECT_EQ(p[0], 0u);
     EXPECT_EQ(p[15], 0u);
     engine->Texture_UnlockPixels(t);
+}
+
+// An opaque texture is drawn as it is, without blending, only while every pixel it was given
+// is opaque: clear pixels written into it later, by either way in, let the background show
+// again; a vertex alpha below 255 still blends it.
+TEST_F(GlRender, AnOpaqueTextureBlendsAgainOnceItTakesClearPixels)
+{
+    Start();
+    const uint32_t clear[4] = {0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u};
+    const struct
+    {
+        const char* way;
+        std::function<void(RendererEngine&, TEngineTexture*)> makeCornerClear;
+    } cases[] = {
+        {"a written rectangle", [&](RendererEngine& e, TEngineTexture* t) { e.Texture_WriteRect(t, 2, 0, 2, 2, clear, 2); }},
+        {"a locked rectangle",
+         [](RendererEngine& e, TEngineTexture* t) {
+             uint32_t* p = e.Texture_LockPixels(t, false, 2, 0, 2, 2);
+             ASSERT_NE(p, nullptr);
+             p[0] = p[1] = p[4] = p[5] = 0x00FF0000u;
+             e.Texture_UnlockPixels(t);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        TEngineTexture* t = Texture(4, 4, std::vector<uint32_t>(16, 0xFFFF0000u));
+        auto drawOverBlue = [&](uint32_t vertex) {
+            ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+            engine->Gfx_Clear(0xFF0000FF);
+            Draw(MakeQuad(0, 0, 40, 40, vertex, t));
+            engine->Gfx_CloseScene();
+        };
+        drawOverBlue(0xFFFFFFFF);
+        EXPECT_TRUE(Near(Pixel(35, 5), 0xFF0000));
+        drawOverBlue(0x80FFFFFF);
+        EXPECT_TRUE(Near(Pixel(5, 35), 0x7F0080, 3)) << "half the vertex alpha: half the background";
+        c.makeCornerClear(*engine, t);
+        drawOverBlue(0xFFFFFFFF);
+        EXPECT_TRUE(Near(Pixel(35, 5), 0x0000FF)) << "the clear corner";
+        EXPECT_TRUE(Near(Pixel(5, 35), 0xFF0000)) << "the rest";
+        engine->Texture_Release(t, 0);
+    }
 }
 
 TEST_F(GlRender, FilterStateChoosesPointOrLinearSampling)

@@ -332,6 +332,18 @@ void CStrangePuzzleGame::DrawExtras()
         look->SetBlendMode(2);
     }
     DrawSpriteTinted(look, at.x, at.y, piece->angle, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
+    // The developer's overlay (Tab in cheat mode) shows where the carried piece belongs.
+    if ((GameServices().DeveloperSwitches() & kDevObjectInfo) != 0)
+    {
+        const auto& finished = piece->statesFinishedSprites;
+        CSprite* home = static_cast<size_t>(piece->frame) < finished.size() && finished[static_cast<size_t>(piece->frame)]
+                            ? finished[static_cast<size_t>(piece->frame)]
+                            : look;
+        const engVector target = m_Puzzle.field_data.position + piece->need_position;
+        home->SetBlendMode(0);
+        DrawSpriteTinted(home, target.x, target.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
+        home->SetBlendMode(2);
+    }
 }
 
 void CStrangePuzzleGame::ResetPlay()
