@@ -6,6 +6,7 @@
 #include "app/ShellServices.h"
 #include "app/TestHookClock.h"
 #include "app/TestHookEditor.h"
+#include "app/TestHookInput.h"
 #include "app/TestHookLayers.h"
 #include "engine/CSprite.h"
 #include "flow/CBaseGameScene.h"
@@ -1571,6 +1572,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerLayers(PlayedGame());
     if (kind == "particles")
         return AnswerParticles(argument);
+    if (kind == "input")
+        return AnswerInput();
     if (kind == "clock")
         return std::string(); // the clock words alone
     return "error=unknown_kind";
@@ -1588,6 +1591,7 @@ void AnswerTestHook()
     if (!folder || !*folder)
         return;
     CountTestHookFrame();
+    NoteTestHookInput();
     const std::filesystem::path request = std::filesystem::path(folder) / "request";
     std::error_code ec;
     if (!std::filesystem::exists(request, ec))
