@@ -1,7 +1,7 @@
-// The frame work of the framework's, the sequence, the timing and the assembly games on their gallery
-// descriptions, without a window: the GUI frame driver's engine on the null device, every look a
-// painted tile, the pointer walking over the elements with a click every few frames. Per game
-// type the median of a frame's update and drawing, in microseconds:
+// The frame work of the framework's, the sequence, the timing, the assembly and the layered
+// games on their gallery descriptions, without a window: the GUI frame driver's engine on the
+// null device, every look a painted tile, the pointer walking over the elements with a click
+// every few frames. Per game type the median of a frame's update and drawing, in microseconds:
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
 // (medians of nanosecond timings, printed with two decimals)
 #include "games/framework/CFindWords.h"
@@ -16,6 +16,13 @@
 #include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/layered/CCollectLayers.h"
+#include "games/mini/layered/CCollectLayers2.h"
+#include "games/mini/layered/CCollectLayers3.h"
+#include "games/mini/layered/CCollectLayers4.h"
+#include "games/mini/layered/CCollectLayers5.h"
+#include "games/mini/layered/CCollectLayers6.h"
+#include "games/mini/layered/CCollectLayers7.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -121,6 +128,10 @@ int main()
         {128, "bishops", Tiled<CBishopsMove>()},       {189, "letters", Tiled<CAssembleWords>()},
         {194, "figure", Tiled<CAssembleFigure>()},     {207, "frame", Tiled<CAssembleWords_2>()},
         {241, "sprites", Tiled<CAssembleSprites>()},   {249, "partners", Tiled<CAssembleSprites_2>()},
+        {106, "layers_swap", Tiled<CCollectLayers>()}, {107, "layers_wheels", Tiled<CCollectLayers2>()},
+        {155, "layers_slots", Tiled<CCollectLayers3>()}, {159, "layers_rows", Tiled<CCollectLayers4>()},
+        {170, "layers_popup", Tiled<CCollectLayers5>()}, {244, "layers_flying", Tiled<CCollectLayers6>()},
+        {245, "layers_jump", Tiled<CCollectLayers7>()},
     };
     std::string line;
     double slowest = -1.0;

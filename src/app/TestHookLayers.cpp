@@ -51,7 +51,7 @@ std::string AnswerLayers(CBaseGame* played)
     auto* flying = dynamic_cast<CCollectLayers6*>(game);
     auto* jump = dynamic_cast<CCollectLayers7*>(game);
     const char* kind = swaps ? "swaps" : wheels ? "wheels" : slots ? "slots" : rows ? "rows" : popup ? "popup" : flying ? "flying" : "jump";
-    const bool busy = !game->m_InputReady || (!popup && !flying && game->m_Phase != CLayeredMiniGame::kIdle);
+    const bool busy = !game->IsStartDelayOver() || (!popup && !flying && game->m_Phase != CLayeredMiniGame::kIdle);
     std::string out = std::string("kind=") + kind + " layer=" + std::to_string(game->m_Layer) +
                       " phase=" + std::to_string(game->m_Phase) + " busy=" + (busy ? "1" : "0");
     if (wheels) {
@@ -82,11 +82,11 @@ std::string AnswerLayers(CBaseGame* played)
             b = e.vector_int.empty() ? 0 : e.vector_int.front();
         } else if (slots) {
             a = e.vector_int.empty() ? 0 : e.vector_int.front();
-        } else if (rows && rows->m_Grid) {
+        } else if (rows && rows->Grid()) {
             const engVector zero = rows->GetCellPosition(0, 0);
             if (CCollectLayers4::IsPiece(e)) {
-                a = Cell(e.position.x - zero.x, rows->m_Grid->rect.x2);
-                b = Cell(e.position.y - zero.y, rows->m_Grid->rect.y2);
+                a = Cell(e.position.x - zero.x, rows->Grid()->rect.x2);
+                b = Cell(e.position.y - zero.y, rows->Grid()->rect.y2);
                 c = e.Points.empty() ? -1 : static_cast<long>(e.Points.front().x);
                 d = e.Points.empty() ? -1 : static_cast<long>(e.Points.front().y);
             } else if (CCollectLayers4::IsButton(e)) {

@@ -467,25 +467,6 @@ void CTemplateMiniGame::DrawModeLooks()
                          origin.y + m_Puzzle.over_back_position.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(gameAlpha));
 }
 
-TSpriteStates* CTemplateMiniGame::ElementAt(int index)
-{
-    return const_cast<TSpriteStates*>(static_cast<const CTemplateMiniGame*>(this)->ElementAt(index));
-}
-
-const TSpriteStates* CTemplateMiniGame::ElementAt(int index) const
-{
-    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
-    return index >= 0 && static_cast<size_t>(index) < elements.size() ? &elements[static_cast<size_t>(index)] : nullptr;
-}
-
-int CTemplateMiniGame::IndexOf(const TSpriteStates* element) const
-{
-    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
-    if (!element || elements.empty() || element < elements.data() || element >= elements.data() + elements.size())
-        return -1;
-    return static_cast<int>(element - elements.data());
-}
-
 void CTemplateMiniGame::SetLook(TSpriteStates& element, int look)
 {
     if (look >= 0)

@@ -16,6 +16,7 @@
 #include "games/framework/CFindWords.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/framework/TClickEdge.h"
+#include "games/framework/TElementLook.h"
 #include "games/framework/TFixedStep.h"
 #include "games/framework/TMiniGameRow.h"
 #include "games/framework/TMiniInput.h"
@@ -26,6 +27,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TStateKeeper;
 struct TSpriteStates;
@@ -117,9 +119,20 @@ public:
     virtual bool IsMidMove() { return false; }
     // Hover by role: the picked elements that hover.
     virtual bool HoversByRole(const TSpriteStates&) { return true; }
+    // The pick by the game (EPointerPick::ByGame): the index of the element under the point;
+    // -1 for none. Default: none.
+    virtual int PickByGame(const engVector&) { return -1; }
     // How hover and a restored look set an element's look (state index). Default:
     // SetElementState.
     virtual void SetLook(TSpriteStates& element, int look);
+    // The elements the default Render draws, in drawing order (it is handed empty); false:
+    // every element in list order (the default), `order` unread.
+    virtual bool DrawOrder(std::vector<int>&) { return false; }
+    // How the default Render draws element `index` (chosen looks); false: not drawn (its
+    // DrawBefore and DrawAfter still run). Default: entry 0 of its "States" sprites, shown ("visible",
+    // or every element with the row's drawHidden), at the field origin plus its position (its
+    // parents' added), turned by its angle when the row says so, scale 1.
+    virtual bool LookOf(int index, TElementLook& look);
     // Drawn before the elements by the default Render.
     virtual void DrawBeneath() {}
     // Drawn just before / just after element `index` by the default Render (chosen looks).
@@ -173,9 +186,19 @@ public:
     const char* GameName() const { return m_Row ? m_Row->name : "CTemplateMiniGame"; }
     // Element handles: the element at an index of the element list (null outside it), and the
     // index of an element of the list (-1 for null or another list's).
-    TSpriteStates* ElementAt(int index);
-    const TSpriteStates* ElementAt(int index) const;
-    int IndexOf(const TSpriteStates* element) const;
+    TSpriteStates* ElementAt(int index)
+    {
+        std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+        return index >= 0 && static_cast<size_t>(index) < elements.size() ? &elements[static_cast<size_t>(index)] : nullptr;
+    }
+    const TSpriteStates* ElementAt(int index) const { return const_cast<CTemplateMiniGame*>(this)->ElementAt(index); }
+    int IndexOf(const TSpriteStates* element) const
+    {
+        const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+        if (!element || elements.empty() || element < elements.data() || element >= elements.data() + elements.size())
+            return -1;
+        return static_cast<int>(element - elements.data());
+    }
     // The element the kit's hover holds (the one under the pointer at the last open frame);
     // -1 for none, and after every load and Reset.
     int HoveredIndex() const { return m_Hovered; }
@@ -218,6 +241,9 @@ protected:
     void RestoreStartLayout();
     // Neither the press down now nor its release is the game's click.
     void IgnoreOpeningClick();
+    // The kit's hover lets go of its element without touching its look (an element that left
+    // play is not set idle once the pointer is elsewhere).
+    void ForgetHover() { m_Hovered = -1; }
 
 private:
     // The row's frame.
@@ -233,4 +259,6 @@ private:
     TClickEdge m_Edge;
     TClickEdge m_ReleaseEdge{EClickEdge::Release};
     int m_Hovered = -1;
+    // The default Render's order, kept between frames.
+    std::vector<int> m_DrawOrder;
 };

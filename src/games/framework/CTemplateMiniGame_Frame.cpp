@@ -43,6 +43,8 @@ int CTemplateMiniGame::PickElementAt(const engVector& point)
 {
     if (!m_Row || m_Row->pick == EPointerPick::None)
         return -1;
+    if (m_Row->pick == EPointerPick::ByGame)
+        return PickByGame(point);
     std::vector<TSpriteStates>& elements = Elements();
     for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
     {
@@ -60,9 +62,10 @@ void CTemplateMiniGame::HoverByLook(int under)
     TSpriteStates* now = ElementAt(under);
     TSpriteStates* before = ElementAt(m_Hovered);
     const auto mayHover = [this](const TSpriteStates& e) { return m_Row->hover == EHover::ByLook || HoversByRole(e); };
+    const auto mayLeave = [&](const TSpriteStates& e) { return m_Row->hover == EHover::ByRoleAnyLeaves || mayHover(e); };
     if (now && mayHover(*now) && now->currentState < kLookUnderPointer)
         SetLook(*now, kLookUnderPointer);
-    if (before && before != now && mayHover(*before) && before->currentState < kLookHeld)
+    if (before && before != now && mayLeave(*before) && before->currentState < kLookHeld)
         SetLook(*before, kLookIdle);
     m_Hovered = under;
 }
@@ -103,6 +106,8 @@ void CTemplateMiniGame::RunFrame(float dt)
     const bool pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
     const bool frozen = m_ModalFreeze.Update();
     const auto runField = [&] {
+        if (row.field == EFieldStep::Never)
+            return;
         AdvanceGameEmitters(dt);
         CFieldMiniGame::Update(dt);
     };
@@ -171,23 +176,35 @@ void CTemplateMiniGame::Render()
     DrawExtras();
 }
 
+bool CTemplateMiniGame::LookOf(int index, TElementLook& look)
+{
+    const TSpriteStates* e = ElementAt(index);
+    if (!e || e->statesSprites.empty() || !(e->visible || m_Row->drawHidden))
+        return false;
+    engVector at = e->position;
+    if (e->parentElement)
+        e->GetAbsolutePosition(at);
+    look.sprite = e->statesSprites.front();
+    look.place = m_Puzzle.field_data.position + at;
+    look.angle = m_Row->drawTurned ? e->angle : 0.0f;
+    return true;
+}
+
 void CTemplateMiniGame::DrawElementLooks()
 {
-    const engVector origin = m_Puzzle.field_data.position;
     const uint32_t colour = WhiteWithAlpha(m_Alpha);
-    std::vector<TSpriteStates>& elements = Elements();
-    for (int i = 0; i < static_cast<int>(elements.size()); ++i)
-    {
+    const auto draw = [&](int i) {
         DrawBefore(i);
-        const TSpriteStates& e = elements[static_cast<size_t>(i)];
-        if (!e.statesSprites.empty() && (e.visible || m_Row->drawHidden))
-        {
-            engVector at = e.position;
-            if (e.parentElement)
-                e.GetAbsolutePosition(at);
-            DrawSpriteTinted(e.statesSprites.front(), origin.x + at.x, origin.y + at.y, m_Row->drawTurned ? e.angle : 0.0f,
-                             1.0f, 1.0f, colour);
-        }
+        TElementLook look;
+        if (LookOf(i, look) && look.sprite)
+            DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale, colour);
         DrawAfter(i);
-    }
+    };
+    m_DrawOrder.clear();
+    if (DrawOrder(m_DrawOrder))
+        for (const int i : m_DrawOrder)
+            draw(i);
+    else
+        for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+            draw(i);
 }

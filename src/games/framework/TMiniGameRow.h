@@ -17,6 +17,7 @@ enum class EFieldStep
     EveryFrame,   // also while a modal dialog is open
     UnlessFrozen, // not while a modal dialog is open
     WhenOpen,     // only on frames past the modal freeze and the start delay
+    Never,        // not at all: a game that drives its window's buttons itself (its row says why)
 };
 
 // How long input waits after a load: none, until more than `ms` have passed, or while fewer
@@ -39,21 +40,26 @@ enum class EDelayRenewal
 
 // Which element the pointer is over, searched from the last element to the first with each
 // element's own hit test: none searched, those with a nonzero "mutex", or those of them that
-// are "visible".
+// are "visible"; or the game's own search (CTemplateMiniGame::PickByGame, such as the elements
+// of one layer only).
 enum class EPointerPick
 {
     None,
     Numbered,
     NumberedShown,
+    ByGame,
 };
 
 // Hover by look index (1 idle, 2 under the pointer, 3 and up the game's): none, every picked
-// element, or the picked elements of a role (CTemplateMiniGame::HoversByRole).
+// element, or the picked elements of a role (CTemplateMiniGame::HoversByRole); or the picked
+// elements of a role light while any picked element the pointer leaves goes back to 1 (scenery
+// picked over a piece lights never, but is set idle once left).
 enum class EHover
 {
     None,
     ByLook,
     ByRole,
+    ByRoleAnyLeaves,
 };
 
 // When the game's Step runs: only on frames past the gates, or also under the start delay, or

@@ -1,8 +1,8 @@
-// The framework's games and the sequence, timing and assembly games on their gallery descriptions with
-// every number of the description (positions left or not) made 1e30 or INT_MIN, played by a
-// click on every element and frames of play, then saved; the saved text with every number
-// made the same restored and played again. Nothing may overflow, read out of range or hang
-// (the sanitizers watch), and the games stay playable: each saves again.
+// The framework's games and the sequence, timing, assembly and layered games on their gallery
+// descriptions with every number of the description (positions left or not) made 1e30 or
+// INT_MIN, played by a click on every element and frames of play, then saved; the saved text
+// with every number made the same restored and played again. Nothing may overflow, read out of
+// range or hang (the sanitizers watch), and the games stay playable: each saves again.
 #include "StateGamesFixture.h"
 
 #include "data/TSaveSubLocation.h"
@@ -16,6 +16,13 @@
 #include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/layered/CCollectLayers.h"
+#include "games/mini/layered/CCollectLayers2.h"
+#include "games/mini/layered/CCollectLayers3.h"
+#include "games/mini/layered/CCollectLayers4.h"
+#include "games/mini/layered/CCollectLayers5.h"
+#include "games/mini/layered/CCollectLayers6.h"
+#include "games/mini/layered/CCollectLayers7.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -143,6 +150,13 @@ TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing
         {"words", "letters", 189, Maker<CAssembleWords>()},
         {"word frame", "frame", 207, Maker<CAssembleWords_2>()},
         {"bishops", "bishops", 128, Maker<CBishopsMove>()},
+        {"layer swaps", "layers_swap", 106, Maker<CCollectLayers>()},
+        {"wheels", "layers_wheels", 107, Maker<CCollectLayers2>()},
+        {"slots", "layers_slots", 155, Maker<CCollectLayers3>()},
+        {"row shifts", "layers_rows", 159, Maker<CCollectLayers4>()},
+        {"pop-up targets", "layers_popup", 170, Maker<CCollectLayers5>()},
+        {"flying targets", "layers_flying", 244, Maker<CCollectLayers6>()},
+        {"jump and catch", "layers_jump", 245, Maker<CCollectLayers7>()},
     };
     for (const TGameKind& kind : kinds)
     {

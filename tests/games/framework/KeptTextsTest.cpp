@@ -2,7 +2,7 @@
 // its gallery description (every look a tile) and saved at a few points; the texts are the ones
 // the games wrote before they moved onto the kit, so that saves made then restore now. Each text
 // restored into a new game and saved again gives the same bytes.
-#include "StateGamesFixture.h"
+#include "KeptTextsFixture.h"
 
 #include "games/mini/assembly/CAssembleFigure.h"
 #include "games/mini/assembly/CAssembleSprites.h"
@@ -22,22 +22,15 @@
 #include "games/mini/timing/CCatchRunner.h"
 #include "games/mini/timing/CCatchRunner_2.h"
 
-#include "support/TestPaths.h"
-
 #include <string>
 #include <vector>
 
 namespace kept_texts_test {
 
-using namespace state_games_fixture;
+using namespace kept_texts_fixture;
 
 namespace
 {
-std::string Demo(const std::string& name)
-{
-    return ScratchFolder::Read(TestSourceDir() + "/Data/Maps/Gallery/" + name + "_gallery.xml");
-}
-
 // A text of the points form, one (x, y) point each.
 std::string PointsText(const std::vector<std::pair<std::string, std::string>>& points)
 {
@@ -57,7 +50,6 @@ std::string IntsText(const std::vector<int>& values)
         text += "        <param>" + std::to_string(v) + "</param>\n";
     return text + "    </int_array>\n</Serialize>\n";
 }
-
 
 // The (element index, position) pairs of the jigsaw family, the indices in list order.
 std::string PiecesText(const std::vector<std::pair<std::string, std::string>>& positions)
@@ -112,47 +104,15 @@ std::vector<std::pair<std::string, std::string>> AccordionShown(bool firstLevelG
     return points;
 }
 
-class KeptTextsTest : public StateGamesTest
+class KeptTextsTest : public kept_texts_fixture::KeptTextsTest
 {
 protected:
-    template <class Game>
-    std::unique_ptr<AnyTile<Game>> Play(const std::string& demo)
-    {
-        auto game = Started<Game, AnyTile>(Demo(demo));
-        // Past every start delay, in game time and on the old clock alike.
-        Frames(10, 0.1f);
-        return game;
-    }
-    // Clicks on the elements of those ids, a second of frames after each.
-    template <class Game>
-    void ClickIds(Game& game, const std::vector<int>& ids)
-    {
-        for (int id : ids)
-        {
-            const engVector at = game.m_Puzzle.field_data.position + ById(game, id).position + engVector(5.0f, 5.0f);
-            engine.driver.MoveMouse(static_cast<int>(at.x), static_cast<int>(at.y));
-            Frames(1);
-            engine.driver.ButtonDown();
-            Frames(1);
-            engine.driver.ButtonUp();
-            Frames(1);
-            engine.driver.MoveMouse(1, 1);
-            Frames(10, 0.1f);
-        }
-    }
     // The game played on the demo, saved after its load and after each run of clicks: the texts
     // expected, each of which also restores to the same bytes.
     template <class Game>
     void ExpectTexts(const std::string& demo, const std::vector<std::vector<int>>& runs, const std::vector<std::string>& expected)
     {
-        auto game = Play<Game>(demo);
-        std::vector<std::string> texts = {Saved(game->Serialize())};
-        for (const std::vector<int>& ids : runs)
-        {
-            ClickIds(*game, ids);
-            texts.push_back(Saved(game->Serialize()));
-        }
-        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(Texts<Game>(demo, runs), expected);
         for (const std::string& text : expected)
             EXPECT_EQ(Again<Game>(text), text);
     }
@@ -163,17 +123,6 @@ protected:
         const engVector at = game.m_Puzzle.field_data.position + engVector(x, y);
         engine.driver.MoveMouse(static_cast<int>(at.x), static_cast<int>(at.y));
         Frames(1);
-    }
-    // The text restored into a new game of the same description, saved again.
-    template <class Game>
-    std::string Again(const std::string& text)
-    {
-        auto game = std::make_unique<AnyTile<Game>>();
-        game->tile = tile.get();
-        game->SetDescription(&desc);
-        EXPECT_TRUE(game->LoadDescription(desc.path.c_str()));
-        game->Deserialize(text.c_str());
-        return Saved(game->Serialize());
     }
 };
 

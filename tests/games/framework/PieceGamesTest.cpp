@@ -170,6 +170,11 @@ TEST_F(PieceGamesTest, TheDevelopersOverlayShowsWhereTheCarriedPieceBelongs)
         unsigned on = 0;
     } services;
     SetGameServices(&services);
+    // An assertion that ends the test early must not leave the services pointing at this frame.
+    struct Restore
+    {
+        ~Restore() { SetGameServices(nullptr); }
+    } restore;
     for (const bool overlay : {false, true})
     {
         SCOPED_TRACE(overlay ? "with the overlay" : "without it");
@@ -179,7 +184,7 @@ TEST_F(PieceGamesTest, TheDevelopersOverlayShowsWhereTheCarriedPieceBelongs)
         Move(30.0f, 30.0f);
         engine.driver.ButtonDown();
         engine.driver.Frames(2);
-        ASSERT_NE(game->m_HeldElement, nullptr);
+        ASSERT_NE(game->HeldPiece(), nullptr);
         engine.device.ClearDraws();
         ASSERT_TRUE(engine.driver.Engine().Gfx_BeginScene(nullptr));
         game->Render();
@@ -194,7 +199,6 @@ TEST_F(PieceGamesTest, TheDevelopersOverlayShowsWhereTheCarriedPieceBelongs)
         engine.driver.ButtonUp();
         engine.driver.Frames(2);
     }
-    SetGameServices(nullptr);
 }
 
 TEST_F(PieceGamesTest, FourQuarterTurnsBringAPieceRoundAndAHomePieceIsPassedOver)

@@ -1,14 +1,13 @@
 // What the layered games' tests share: a description of elements on a field at (200, 200), each
 // a 40 x 40 tile (opaque all over, its anchor in the middle, so that a click at the field origin
-// plus its position reaches it), the mini-games' clock in the test's hand, whole clicks through
-// the GUI frame driver, and games that note the sounds they play.
+// plus its position reaches it), whole clicks through the GUI frame driver, and games that note
+// the sounds they play.
 #pragma once
 
 #include "../framework/FrameworkFixture.h"
 #include "../framework/MaskedSprite.h"
 
 #include "data/TSpriteStates.h"
-#include "games/framework/MiniGameClock.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +18,6 @@
 #include <vector>
 
 namespace layered_fixture {
-
-inline uint32_t s_Now = 0;
-inline uint32_t TestClock()
-{
-    return s_Now;
-}
 
 constexpr float kOriginX = 200.0f;
 constexpr float kOriginY = 200.0f;
@@ -102,19 +95,16 @@ protected:
         desc.n = 9;
         desc.game_type = 106;
         link.stages[desc.n] = 1;
-        s_Now = 5000;
-        SetMiniGameClock(&TestClock);
     }
     void TearDown() override
     {
         engine.driver.afterGuiUpdate = nullptr;
         g_WorldObjectRegistry.ReleaseAllFields();
         g_WorldObjectRegistry.Update(0.0f);
-        SetMiniGameClock(nullptr);
     }
 
-    // The game loaded from the description and driven by the frames; with `delayOver` the
-    // clock is past the input delay.
+    // The game loaded from the description and driven by the frames; with `delayOver` frames of
+    // 0.1 s have run past its input delay. Two frames more.
     template <class Game>
     std::unique_ptr<Tiles<Game>> Started(const std::string& xml, bool delayOver = true)
     {
@@ -127,8 +117,8 @@ protected:
         game->Init();
         Tiles<Game>* raw = game.get();
         engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
-        if (delayOver)
-            s_Now += 1000;
+        for (int i = 0; delayOver && i < 100 && !game->IsStartDelayOver(); ++i)
+            engine.driver.Frames(1, 0.1f);
         engine.driver.Frames(2);
         return game;
     }

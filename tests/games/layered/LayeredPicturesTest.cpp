@@ -1,13 +1,14 @@
 // The layered picture games on a field of 40 x 40 tiles:
-// - the swaps by layer: the input gate (700 ms after the load, also across the clock's wrap),
-//   picks by a table, hover that spares picked pieces, layers 1, 2 and 4 ending after layer 2,
-//   and the saved layer;
+// - the swaps by layer: the input gate (more than 700 ms of play after the load, not again after
+//   a reset), picks by a table, hover that spares picked pieces and sets left scenery idle,
+//   layers 1, 2 and 4 ending after layer 2, and the saved layer;
 // - the combination wheels: hover for buttons only, found combinations through a save, bad
 //   saved values;
 // - the slots then swaps: drops by a table (nearer than "min_length", right on the slot, exactly
 //   at "min_length", a slot for another code, a taken slot), then the swaps of layer 2 to the win;
-// - the row shifts: shifts by a table (the edge, pieces blocked behind), the win sound once,
-//   and a restore that plays on from its own layer.
+//   a piece saved in the hand or on its way back saved on its start;
+// - the row shifts: shifts by a table (the edge, pieces blocked behind), a row saved mid-slide
+//   saved on its cells, the win sound once, and a restore that plays on from its own layer.
 #include "LayeredFixture.h"
 
 #include "games/mini/layered/CCollectLayers.h"
@@ -41,25 +42,21 @@ std::string SwapBoard()
     });
 }
 
-TEST_F(LayeredTest, SwapInputWaitsMoreThan700MillisecondsAfterTheLoadAlsoAcrossTheClockWrap)
+TEST_F(LayeredTest, SwapInputWaitsMoreThan700MillisecondsOfPlayAfterTheLoadAndNotAgainAfterAReset)
 {
-    for (const uint32_t loadedAt : {5000u, 0xFFFFFE00u, 0xFFFFFD41u}) {
-        SCOPED_TRACE(loadedAt);
-        s_Now = loadedAt;
-        auto game = Started<CCollectLayers>(SwapBoard(), false);
-        s_Now = loadedAt + 700u;
-        ClickAt(30, 30);
-        EXPECT_EQ(game->Elements()[0].currentState, 0) << "neither lit nor picked at 700 ms";
-        EXPECT_EQ(game->m_First, nullptr);
-        s_Now = loadedAt + 701u;
-        ClickAt(30, 30);
-        EXPECT_EQ(game->Elements()[0].currentState, 3);
-        EXPECT_EQ(game->m_First, &game->Elements()[0]);
-        // A reset later never delays input again.
-        game->Reset();
-        ClickAt(30, 30);
-        EXPECT_EQ(game->m_First, &game->Elements()[0]);
-    }
+    // Two frames of 16 ms at the start; the click's release comes 48 ms after its first frame.
+    auto game = Started<CCollectLayers>(SwapBoard(), false);
+    engine.driver.Frames(1, 0.62f);
+    ClickAt(30, 30);
+    EXPECT_EQ(game->Elements()[0].currentState, 0) << "neither lit nor picked at 700 ms";
+    EXPECT_EQ(game->m_First, -1);
+    ClickAt(30, 30);
+    EXPECT_EQ(game->Elements()[0].currentState, 3);
+    EXPECT_EQ(game->m_First, 0);
+    // A reset later never delays input again.
+    game->Reset();
+    ClickAt(30, 30);
+    EXPECT_EQ(game->m_First, 0);
 }
 
 TEST_F(LayeredTest, SwapPicksByTable)
@@ -87,7 +84,7 @@ TEST_F(LayeredTest, SwapPicksByTable)
         HoverAt(90, 30); // both pieces lit once and let go: state 1
         for (const auto& [x, y] : c.clicks)
             ClickAt(x, y);
-        EXPECT_EQ(game->m_First != nullptr, c.firstPicked);
+        EXPECT_EQ(game->m_First >= 0, c.firstPicked);
         EXPECT_EQ(game->m_Phase, c.phase);
         std::vector<int> states;
         for (const TSpriteStates& e : game->Elements())
@@ -292,6 +289,33 @@ TEST_F(LayeredTest, APieceIsTakenByAFreeAcceptingSlotNearerThanItsMinLength)
     EXPECT_FALSE(restored->IsWon()) << "the phase is not saved";
 }
 
+TEST_F(LayeredTest, APieceSavedInTheHandOrOnItsWayBackIsSavedOnItsStart)
+{
+    // In the hand, over the board away from any slot; then let go there, a frame into its glide.
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "on its way back" : "in the hand");
+        auto game = Started<CCollectLayers3>(SlotBoard(false));
+        ClickAt(30, 30);
+        HoverAt(160, 200);
+        if (letGo) {
+            ClickAt(160, 200);
+            ASSERT_EQ(game->m_Phase, CCollectLayers3::kGoingBack);
+        } else
+            ASSERT_EQ(game->m_Phase, CCollectLayers3::kCarrying);
+        ASSERT_NE(game->Elements()[0].position, engVector(30, 30));
+        const std::string saved = Text(game->Serialize());
+        EXPECT_EQ(game->Elements()[0].position, engVector(30, 30)) << "the save put it back";
+        EXPECT_EQ(game->m_Phase, 0);
+        EXPECT_EQ(game->m_Carried, -1);
+
+        auto restored = Started<CCollectLayers3>(SlotBoard(false));
+        ASSERT_TRUE(restored->Deserialize(saved.c_str()));
+        EXPECT_EQ(restored->Elements()[0].position, engVector(30, 30));
+        EXPECT_EQ(restored->m_Layer, 1) << "layer 1 is not passed by a piece the pointer held";
+        EXPECT_EQ(Text(restored->Serialize()), saved);
+    }
+}
+
 // --- Row shifts ---
 
 // One layer: a grid of 4 x 1 cells of 40 at (0, 100), pieces at the columns given (goals out of
@@ -318,8 +342,8 @@ std::vector<int> Columns(CCollectLayers4& game)
 {
     std::vector<int> columns;
     if (CCollectLayers4::TLayer* layer = game.CurrentLayer())
-        for (const TSpriteStates* e : *layer)
-            if (CCollectLayers4::IsPiece(*e))
+        for (const int i : *layer)
+            if (const TSpriteStates* e = game.ElementAt(i); CCollectLayers4::IsPiece(*e))
                 columns.push_back(static_cast<int>(std::lround(e->position.x / 40.0f)));
     return columns;
 }
@@ -351,6 +375,26 @@ TEST_F(LayeredTest, ARowShiftsOneCellAndStopsAtTheEdgeAndBehindPiecesThatCannotM
         EXPECT_EQ(Columns(*game), c.after);
         EXPECT_FALSE(game->IsWon());
     }
+}
+
+TEST_F(LayeredTest, ARowSavedInTheMiddleOfItsSlideIsSavedWithItsPiecesOnTheirCells)
+{
+    auto game = Started<CCollectLayers4>(RowBoard({0, 2}));
+    ClickAt(0, 250);
+    ASSERT_EQ(game->m_Phase, CCollectLayers4::kSliding);
+    ASSERT_NE(Columns(*game), (std::vector<int>{1, 3})) << "still on its way";
+    const std::string saved = Text(game->Serialize());
+    EXPECT_EQ(game->m_Phase, 0) << "the save ended the slide";
+    EXPECT_EQ(Columns(*game), (std::vector<int>{1, 3}));
+
+    auto restored = Started<CCollectLayers4>(RowBoard({0, 2}));
+    ASSERT_TRUE(restored->Deserialize(saved.c_str()));
+    for (const TSpriteStates& e : restored->Elements())
+        if (CCollectLayers4::IsPiece(e))
+            EXPECT_EQ(std::fmod(e.position.x, 40.0f), 0.0f) << "piece " << e.id << " between cells";
+    ClickAt(0, 250);
+    EXPECT_TRUE(RunUntilPhase(*restored, 0));
+    EXPECT_EQ(Columns(*restored), (std::vector<int>{2, 3})) << "the restored row shifts on";
 }
 
 TEST_F(LayeredTest, RowShiftWinPlaysTheWinSoundOnceAndARestorePlaysOnFromItsLayer)

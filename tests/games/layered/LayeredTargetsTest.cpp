@@ -6,7 +6,9 @@
 // - flying targets: a click on an object grown less than 0.3 catches nothing, a bigger one lights
 //   its indicator, each catch's effect replaces the one before, and the growth is the same at
 //   any frame rate;
-// - jump and catch: the press gate of 700 ms, the win after the landing.
+// - jump and catch: the press gate of 700 ms from each reset, the win after the landing, the
+//   waits of the sources by a table of pairs (a reversed one waits the shorter time, any two
+//   ints without overflow).
 #include "LayeredFixture.h"
 
 #include "games/mini/layered/CCollectLayers5.h"
@@ -16,6 +18,7 @@
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 
+#include <climits>
 #include <cmath>
 
 namespace layered_targets_test {
@@ -75,19 +78,19 @@ TEST_F(LayeredTest, AnElementOfTwoVectorLayersIsHitInEachAndInNoOther)
     for (const auto& [layer, hit] : std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {3, true}}) {
         SCOPED_TRACE(layer);
         game->m_Layer = layer;
-        EXPECT_EQ(game->FindElementAtPoint(at) == &game->Elements()[0], hit);
+        EXPECT_EQ(game->PickByGame(at) == 0, hit);
     }
     game->m_Layer = 2;
-    EXPECT_EQ(game->FindElementAtPoint(engVector(kOriginX + 90, kOriginY + 30)), &game->Elements()[1]);
-    EXPECT_EQ(game->FindElementAtPoint(engVector(kOriginX + 150, kOriginY + 30)), nullptr) << "static: never hit";
+    EXPECT_EQ(game->PickByGame(engVector(kOriginX + 90, kOriginY + 30)), 1);
+    EXPECT_EQ(game->PickByGame(engVector(kOriginX + 150, kOriginY + 30)), -1) << "static: never hit";
 
     // A bar turned by 90 degrees stands upright: hit above its middle, not beside it.
     auto turned = Started<CCollectLayers5>(Description({
         "<Sprite><States><action>bar</action></States><id>1</id>" + Point("position", 30, 30) +
             Riser(100, Tag("sequence", 1) + Tag("first_angle", 90)) + "</Sprite>",
     }));
-    EXPECT_NE(turned->FindElementAtPoint(engVector(kOriginX + 30, kOriginY + 15)), nullptr);
-    EXPECT_EQ(turned->FindElementAtPoint(engVector(kOriginX + 15, kOriginY + 30)), nullptr);
+    EXPECT_EQ(turned->PickByGame(engVector(kOriginX + 30, kOriginY + 15)), 0);
+    EXPECT_EQ(turned->PickByGame(engVector(kOriginX + 15, kOriginY + 30)), -1);
 }
 
 TEST_F(LayeredTest, PopUpLayersPassWithTheirPointsAndStepBackOnANegativeScore)
@@ -110,6 +113,8 @@ TEST_F(LayeredTest, PopUpLayersPassWithTheirPointsAndStepBackOnANegativeScore)
         {"negative on layer 2: back to 1 with its points added", "0 10 10", 2, -3, false, 1, 7},
         {"no points for the layer: never passed", "0", 1, 50, false, 1, 50},
         {"no points at all and a target left", "", 1, 0, false, 1, 0},
+        // The rest of the score is held at the limit of an int.
+        {"a need of INT_MIN: the rest held at INT_MAX", "0 -2147483648 10", 1, 5, false, 2, INT_MAX},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,10 +131,10 @@ TEST_F(LayeredTest, PopUpLayersPassWithTheirPointsAndStepBackOnANegativeScore)
             },
             ints.empty() ? std::string() : Ints("ints", ints)));
         game->m_Layer = c.layer;
-        game->m_Score = c.score;
+        game->m_Points = c.score;
         EXPECT_EQ(game->CheckLayer(), c.complete);
         EXPECT_EQ(game->m_Layer, c.layerAfter);
-        EXPECT_EQ(game->m_Score, c.scoreAfter);
+        EXPECT_EQ(game->m_Points, c.scoreAfter);
         if (c.layer == 2 && c.layerAfter == 1) {
             EXPECT_EQ(game->m_Layers[1].size(), 2u) << "layer 2's target joins layer 1";
             EXPECT_TRUE(game->Elements()[1].accept_good_state) << "and leaves after its next rise or hit";
@@ -243,7 +248,7 @@ TEST_F(LayeredTest, FlyingObjectsGrowTheSameInASecondAtAnyFrameRate)
     EXPECT_NEAR(scales[2], scales[0], 0.051f);
 }
 
-TEST_F(LayeredTest, TheJumperLeapsOnlyAfter700MillisecondsAndTheGameIsWonWhenItHasLanded)
+TEST_F(LayeredTest, TheJumperLeapsFrom700MillisecondsAfterEachResetAndTheGameIsWonWhenItHasLanded)
 {
     // A jumper at (30, 200) leaping to (30, 100); one counter on its last state (3) and no
     // sources: the counter is turned down by hand to see the win wait for the landing.
@@ -254,16 +259,22 @@ TEST_F(LayeredTest, TheJumperLeapsOnlyAfter700MillisecondsAndTheGameIsWonWhenItH
         }),
         false);
     EXPECT_EQ(game->Elements()[1].currentState, 3);
-    s_Now += 699;
-    ClickAt(600, 400);
+    engine.driver.MoveMouse(800, 600);
+    // Two frames of 16 ms at the start: a press after 699 ms of play is refused, one at 700
+    // taken, anywhere on the screen.
+    const auto pressAfter = [&](float dt) {
+        engine.driver.Frames(1, dt);
+        engine.driver.ButtonDown();
+        engine.driver.Frames(1, 0.0f);
+        engine.driver.ButtonUp();
+        engine.driver.Frames(1, 0.0f);
+    };
+    pressAfter(0.667f);
     EXPECT_EQ(game->m_Phase, 0);
     EXPECT_EQ(game->Played("jump"), 0);
-    s_Now += 1;
-    engine.driver.MoveMouse(800, 600);
-    engine.driver.ButtonDown();
-    engine.driver.Frames(1);
+    pressAfter(0.001f);
     EXPECT_EQ(game->m_Phase, CCollectLayers7::kLeaping);
-    engine.driver.ButtonUp();
+    EXPECT_EQ(game->Played("jump"), 1);
     game->SetElementState(&game->Elements()[1], 1);
     engine.driver.Frames(2);
     EXPECT_FALSE(game->IsWon()) << "still in the air";
@@ -273,6 +284,42 @@ TEST_F(LayeredTest, TheJumperLeapsOnlyAfter700MillisecondsAndTheGameIsWonWhenItH
     EXPECT_TRUE(game->IsWon());
     // Nothing is saved: a restore starts afresh.
     EXPECT_FALSE(game->Deserialize(Text(game->Serialize()).c_str()));
+
+    // A reset waits its 700 ms again.
+    game->Reset();
+    pressAfter(0.699f);
+    EXPECT_EQ(game->m_Phase, 0) << "699 ms after the reset";
+    pressAfter(0.001f);
+    EXPECT_EQ(game->m_Phase, CCollectLayers7::kLeaping);
+}
+TEST_F(LayeredTest, ASourceWaitsWithinItsPairAndAReversedPairWaitsTheShorterTime)
+{
+    struct TCase
+    {
+        const char* what;
+        int first;
+        int second;
+        float shortest;
+        float longest;
+    };
+    const float lowest = static_cast<float>(INT_MIN) / 1000.0f;
+    const TCase cases[] = {
+        {"800 to 1500 ms", 800, 1500, 0.8f, 1.499f},
+        {"an empty pair", 900, 900, 0.9f, 0.9f},
+        {"reversed: the shorter", 1500, 800, 0.8f, 0.8f},
+        {"the widest pair", INT_MIN, INT_MAX, lowest, lowest + 32.768f},
+        {"the widest pair reversed", INT_MAX, INT_MIN, lowest, lowest},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto game = Started<CCollectLayers7>(
+            Description({Element(600, 380, 100, Tag("mutex", 100))}, Ints("ints", {c.first, c.second, 0, 0, 0, 0})));
+        for (int draw = 0; draw < 20; ++draw) {
+            game->SpawnFromSource(0);
+            EXPECT_GE(game->m_SourceTimers[0], c.shortest);
+            EXPECT_LE(game->m_SourceTimers[0], c.longest);
+        }
+    }
 }
 } // namespace
 

@@ -1,29 +1,23 @@
 #include "games/mini/layered/CCollectLayers.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
-#include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
-#include "shell/CSoundManager.h"
+
+#include <climits>
 
 namespace
 {
-TLayeredPieces CCollectLayersPieces()
-{
-    TLayeredPieces pieces;
-    pieces.name = "CCollectLayers";
-    pieces.layerMap = ELayerMap::BySequence;
-    return pieces;
-}
+constexpr TMiniGameRow kCollectLayersRow = CLayeredMiniGame::RowNamed("CCollectLayers", EKeptContainer::Ints);
+constexpr TLayeredPieces kCollectLayersPieces = {.layerMap = ELayerMap::BySequence};
 } // namespace
 
-CCollectLayers::CCollectLayers() : CLayeredMiniGame(CCollectLayersPieces()) {}
+CCollectLayers::CCollectLayers() : CLayeredMiniGame(kCollectLayersRow, kCollectLayersPieces) {}
 
 bool CCollectLayers::LoadDescription(const char* path)
 {
-    m_First = m_Second = nullptr;
+    m_First = m_Second = -1;
     const bool loaded = CLayeredMiniGame::LoadDescription(path);
     m_GlideSpeed = m_Words.step == 0.0f ? 1.0f : m_Words.step;
     return loaded;
@@ -34,79 +28,81 @@ bool CCollectLayers::CheckLayer()
     TLayer* layer = CurrentLayer();
     if (!layer)
         return true;
-    for (const TSpriteStates* e : *layer)
-        if (e->position.x != e->need_position.x || e->position.y != e->need_position.y)
+    for (const int i : *layer)
+        if (const TSpriteStates* e = ElementAt(i); e->position.x != e->need_position.x || e->position.y != e->need_position.y)
             return false;
     m_Phase = kMovies;
     return false;
 }
 
-int CCollectLayers::Update(float dt)
+void CCollectLayers::Step(const TMiniInput& input, float dt)
 {
-    return UpdatePastGate([&] {
-        switch (m_Phase)
-        {
-        case kIdle:
-            UpdateIdle();
-            break;
-        case kSwapping:
-            UpdateSwap(dt);
-            break;
-        case kMovies:
-            UpdateMovies(dt);
-            break;
-        default:
-            break;
-        }
-    });
+    switch (m_Phase)
+    {
+    case kIdle:
+        StepIdle(input);
+        break;
+    case kSwapping:
+        StepSwap(dt);
+        break;
+    case kMovies:
+        StepMovies(dt);
+        break;
+    default:
+        break;
+    }
 }
 
-void CCollectLayers::UpdateIdle()
+void CCollectLayers::StepIdle(const TMiniInput& input)
 {
-    if (!m_Hovered || m_Hovered->mutex == 0 || !WasPressed())
+    if (!input.under || input.under->mutex == 0 || !input.click)
         return;
-    TSpriteStates* piece = m_Hovered;
+    TSpriteStates* piece = input.under;
     SetElementState(piece, kPressed);
     PlaySound(piece->press_sound);
-    if (!m_First)
-        m_First = piece;
+    if (m_First < 0)
+        m_First = input.underIndex;
     else
-        m_Second = piece;
-    if (!m_First || !m_Second)
+        m_Second = input.underIndex;
+    if (m_First < 0 || m_Second < 0)
         return;
+    TSpriteStates* first = ElementAt(m_First);
+    TSpriteStates* second = ElementAt(m_Second);
     if (m_First == m_Second)
     {
-        SetElementState(m_First, kNormal);
-        m_First = m_Second = nullptr;
+        SetElementState(first, kNormal);
+        m_First = m_Second = -1;
         return;
     }
-    m_First->drawPosition = m_Second->position;
-    m_Second->drawPosition = m_First->position;
+    first->drawPosition = second->position;
+    second->drawPosition = first->position;
     m_Phase = kSwapping;
 }
 
-void CCollectLayers::UpdateSwap(float dt)
+void CCollectLayers::StepSwap(float dt)
 {
-    if (!m_First || !m_Second)
+    TSpriteStates* first = ElementAt(m_First);
+    TSpriteStates* second = ElementAt(m_Second);
+    if (!first || !second)
     {
         m_Phase = kIdle;
         return;
     }
-    PlaySoundUnlessPlaying(m_First->move_sound);
-    PlaySoundUnlessPlaying(m_Second->move_sound);
+    PlaySoundUnlessPlaying(first->move_sound);
+    PlaySoundUnlessPlaying(second->move_sound);
     // The target positions ride in drawPosition, which this game does not draw from.
-    const bool firstMoving = MovePointToward(m_First->position, m_First->drawPosition, m_GlideSpeed, dt);
-    const bool secondMoving = MovePointToward(m_Second->position, m_Second->drawPosition, m_GlideSpeed, dt);
+    const bool firstMoving = MovePointToward(first->position, first->drawPosition, m_GlideSpeed, dt);
+    const bool secondMoving = MovePointToward(second->position, second->drawPosition, m_GlideSpeed, dt);
     if (firstMoving || secondMoving)
         return;
-    SetElementState(m_First, kNormal);
-    SetElementState(m_Second, kNormal);
-    m_First = m_Second = nullptr;
+    SetElementState(first, kNormal);
+    SetElementState(second, kNormal);
+    m_First = m_Second = -1;
     m_Phase = kIdle;
     m_Solved = CheckLayer();
 }
 
-void CCollectLayers::UpdateMovies(float dt)
+void CCollectLayers::StepMovies(float dt)
 {
     if (!UpdateElementMovies(dt))
         return;
@@ -117,36 +113,46 @@ void CCollectLayers::UpdateMovies(float dt)
         RewindMovie(e);
 }
 
-void CCollectLayers::DrawPicked(TSpriteStates* piece)
+bool CCollectLayers::LookOf(int index, TElementLook& look)
 {
-    if (piece)
-        DrawFirstSprite(*piece, piece->position + m_Puzzle.field_data.position, 0.0f, 1.0f);
+    const TSpriteStates* e = ElementAt(index);
+    if (!e || IsStatic(*e))
+        return CLayeredMiniGame::LookOf(index, look);
+    if (IsPicked(index) || e->statesSprites.empty())
+        return false;
+    look.sprite = e->statesSprites.front();
+    look.place = e->position + m_Puzzle.field_data.position;
+    return true;
 }
 
-void CCollectLayers::Render()
+void CCollectLayers::DrawPicked()
 {
-    DrawStaticElements();
-    if (m_Words.type_no_demo)
-    {
-        DrawPicked(m_First);
-        DrawPicked(m_Second);
-    }
-    if (TLayer* layer = CurrentLayer())
-        for (TSpriteStates* e : *layer)
-        {
-            const engVector place = e->position + m_Puzzle.field_data.position;
-            if (e != m_First && e != m_Second)
-                DrawFirstSprite(*e, place, 0.0f, 1.0f);
-            DrawMovie(*e, place);
-        }
+    for (const int i : {m_First, m_Second})
+        if (const TSpriteStates* piece = ElementAt(i))
+            DrawFirstSprite(*piece, piece->position + m_Puzzle.field_data.position, 0.0f, 1.0f);
+}
+
+void CCollectLayers::DrawBefore(int index)
+{
+    // Under the others: before the layer's first element.
+    const TLayer* layer = CurrentLayer();
+    if (m_Words.type_no_demo && layer && !layer->empty() && layer->front() == index)
+        DrawPicked();
+}
+
+void CCollectLayers::DrawAfter(int index)
+{
+    if (const TSpriteStates* e = ElementAt(index); e && MovieOf(*e) && !IsStatic(*e))
+        DrawMovie(*e, e->position + m_Puzzle.field_data.position);
+}
+
+void CCollectLayers::DrawExtras()
+{
     if (!m_Words.type_no_demo)
-    {
-        DrawPicked(m_First);
-        DrawPicked(m_Second);
-    }
+        DrawPicked();
 }
 
-void CCollectLayers::Reset()
+void CCollectLayers::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
@@ -155,28 +161,20 @@ void CCollectLayers::Reset()
         RewindMovie(e);
     }
     m_Phase = kIdle;
-    m_Hovered = m_First = m_Second = nullptr;
+    m_First = m_Second = -1;
     m_Layer = SmallestLayer(m_Layer);
 }
 
-char* CCollectLayers::Serialize()
+void CCollectLayers::KeepState(TStateKeeper& keep)
 {
-    return SerializeInts({m_Layer});
-}
-
-bool CCollectLayers::Deserialize(const char* text)
-{
-    std::vector<int> values;
-    if (!DeserializeInts(text, &values))
-        return false;
-    if (values.empty())
-        return true;
-    if (!HasLayer(values.front()))
+    std::vector<int> layer = {m_Layer};
+    keep.List<int>(layer, [](int& value, TKeptItem& item) { return item.Int(value, INT_MIN, INT_MAX, "layer"); });
+    if (!keep.Reading() || layer.empty())
+        return;
+    if (!HasLayer(layer.front()))
     {
-        EngineLog("CCollectLayers game_n=%d: the saved layer %d is no layer of the description; the game stays as loaded",
-                  GetGameNumber(), values.front());
-        return true;
+        keep.Log("the saved layer %d is no layer of the description; the game stays as loaded", layer.front());
+        return;
     }
-    m_Layer = values.front();
-    return true;
+    m_Layer = layer.front();
 }

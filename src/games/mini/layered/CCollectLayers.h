@@ -3,7 +3,8 @@
 // ("step" the glide speed, 1 when 0). When every element of the layer stands exactly on its
 // "need_position", the element movies play and the next layer number becomes current; the game
 // is solved when that number has no layer. "type_no_demo" draws the picked pieces under the
-// others instead of over them. Saves the layer number only. Game thread only.
+// others instead of over them. Its row: 700 ms before input, a press when the button goes up on
+// an element of the layer (no rotation undone). Saves the layer number only. Game thread only.
 #pragma once
 
 #include "games/mini/layered/CLayeredMiniGame.h"
@@ -17,25 +18,31 @@ public:
     CCollectLayers();
     ~CCollectLayers() override = default;
 
-    int Update(float dt) override;
-    void Render() override;
-    void Reset() override;
-    char* Serialize() override;
-    bool Deserialize(const char* text) override;
+    void Step(const TMiniInput& input, float dt) override;
+    void ResetPlay() override;
+    void KeepState(TStateKeeper& keep) override;
     bool LoadDescription(const char* path) override;
 
-    TSpriteStates* FindElementAtPoint(const engVector& point) override { return FindInLayerPlain(point); }
+    int PickByGame(const engVector& point) override { return PickInLayerPlain(point); }
+    // Pieces of the layer at position + origin, unturned and unscaled; a picked piece is drawn
+    // apart, over or under the others.
+    bool LookOf(int index, TElementLook& look) override;
+    void DrawBefore(int index) override;
+    void DrawAfter(int index) override;
+    void DrawExtras() override;
     // True when the current layer number has no layer; a layer whose elements all stand on
     // their goals starts the movies (phase 8) and answers false.
     bool CheckLayer();
 
-    TSpriteStates* m_First = nullptr;
-    TSpriteStates* m_Second = nullptr;
+    // The two picked pieces (element indices); -1 for none.
+    int m_First = -1;
+    int m_Second = -1;
     float m_GlideSpeed = 1.0f;
 
 private:
-    void UpdateIdle();
-    void UpdateSwap(float dt);
-    void UpdateMovies(float dt);
-    void DrawPicked(TSpriteStates* piece);
+    void StepIdle(const TMiniInput& input);
+    void StepSwap(float dt);
+    void StepMovies(float dt);
+    bool IsPicked(int index) const { return index >= 0 && (index == m_First || index == m_Second); }
+    void DrawPicked();
 };

@@ -4,36 +4,31 @@
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
-#include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace
 {
-TLayeredPieces CCollectLayers2Pieces()
-{
-    TLayeredPieces pieces;
-    pieces.name = "CCollectLayers2";
-    pieces.layerMap = ELayerMap::None;
-    pieces.hoverMutex = CCollectLayers2::kButton;
-    return pieces;
-}
+constexpr TMiniGameRow kCollectLayers2Row = CLayeredMiniGame::RowNamed("CCollectLayers2", EKeptContainer::Ints);
+constexpr TLayeredPieces kCollectLayers2Pieces = {.layerMap = ELayerMap::None};
 } // namespace
 
-CCollectLayers2::CCollectLayers2() : CLayeredMiniGame(CCollectLayers2Pieces()) {}
+CCollectLayers2::CCollectLayers2() : CLayeredMiniGame(kCollectLayers2Row, kCollectLayers2Pieces) {}
 
 CCollectLayers2::~CCollectLayers2()
 {
     for (TSpriteStates& e : Elements())
         if (e.particleFx >= 0)
             g_ParticleManager.DestroyEmitter(&e.particleFx);
-    if (m_WinEmitter >= 0)
-        g_ParticleManager.DestroyEmitter(&m_WinEmitter);
+    if (m_WinEffect >= 0)
+        g_ParticleManager.DestroyEmitter(&m_WinEffect);
     ReleaseComboMovie();
 }
 
@@ -54,10 +49,10 @@ void CCollectLayers2::HidePictures()
 bool CCollectLayers2::LoadDescription(const char* path)
 {
     ReleaseComboMovie();
-    if (m_WinEmitter >= 0)
-        g_ParticleManager.DestroyEmitter(&m_WinEmitter);
-    m_WinEmitter = -1;
-    m_Pressed = nullptr;
+    if (m_WinEffect >= 0)
+        g_ParticleManager.DestroyEmitter(&m_WinEffect);
+    m_WinEffect = -1;
+    m_Pressed = -1;
     const bool loaded = CLayeredMiniGame::LoadDescription(path);
     for (TSpriteStates& e : Elements())
     {
@@ -72,8 +67,8 @@ bool CCollectLayers2::LoadDescription(const char* path)
     }
     HidePictures();
     if (!m_Words.back_fx.empty())
-        m_WinEmitter = g_ParticleManager.CreateEmitter(m_Words.back_fx.c_str());
-    m_Holder = FindElementByMutex(kMovieHolder);
+        m_WinEffect = g_ParticleManager.CreateEmitter(m_Words.back_fx.c_str());
+    m_Holder = IndexOf(FindElementByMutex(kMovieHolder));
     m_Found.clear();
     if (loaded)
         for (const TSpriteStates& button : Elements())
@@ -85,13 +80,13 @@ bool CCollectLayers2::LoadDescription(const char* path)
     return loaded;
 }
 
-TSpriteStates* CCollectLayers2::FindElementAtPoint(const engVector& point)
+int CCollectLayers2::PickByGame(const engVector& point)
 {
     std::vector<TSpriteStates>& elements = Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->mutex == kButton && HitTestElement(point, &*it))
-            return &*it;
-    return nullptr;
+    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
+        if (TSpriteStates& e = elements[static_cast<size_t>(i)]; e.mutex == kButton && HitTestElement(point, &e))
+            return i;
+    return -1;
 }
 
 int CCollectLayers2::FirstWheelPictures()
@@ -155,8 +150,8 @@ void CCollectLayers2::ScrambleWheels()
 
 void CCollectLayers2::StartWin()
 {
-    if (m_WinEmitter >= 0)
-        g_ParticleManager.StartEmitter(m_WinEmitter);
+    if (m_WinEffect >= 0)
+        g_ParticleManager.StartEmitter(m_WinEffect);
     PlaySoundUnlessPlaying(m_Words.user_sound1);
     m_Phase = kWon;
 }
@@ -177,14 +172,14 @@ void CCollectLayers2::RevealPicture(int combination)
         picture->visible = true;
 }
 
-void CCollectLayers2::UpdateIdle()
+void CCollectLayers2::StepIdle(const TMiniInput& input)
 {
-    if (!m_Hovered || m_Hovered->mutex != kButton || !WasPressed())
+    if (!input.under || input.under->mutex != kButton || !input.click)
         return;
-    TSpriteStates* button = m_Hovered;
+    TSpriteStates* button = input.under;
     SetElementState(button, kPressed);
     PlaySound(button->press_sound);
-    m_Pressed = button;
+    m_Pressed = input.underIndex;
     m_TurnDelay = kTurnSeconds;
     m_Phase = kTurnDelay;
     for (int mutex : button->vector_int)
@@ -192,31 +187,32 @@ void CCollectLayers2::UpdateIdle()
             TurnWheel(*wheel);
 }
 
-void CCollectLayers2::UpdateTurnDelay(float dt)
+void CCollectLayers2::StepTurnDelay(float dt)
 {
     m_TurnDelay -= dt;
     if (m_TurnDelay >= 0.0f)
         return;
-    if (m_Pressed)
-        SetElementState(m_Pressed, kNormal);
+    if (TSpriteStates* pressed = ElementAt(m_Pressed))
+        SetElementState(pressed, kNormal);
     const int c = CheckCombination();
     if (c == -1)
     {
         m_Phase = kIdle;
         return;
     }
+    const TSpriteStates* holder = ElementAt(m_Holder);
     if (c == kAllFound)
         StartWin();
-    else if (m_Holder && c >= 0 && static_cast<size_t>(c) < m_Holder->Animations.size())
+    else if (holder && c >= 0 && static_cast<size_t>(c) < holder->Animations.size())
     {
         ReleaseComboMovie();
-        m_ComboMovie = g_MovieManager.CreateMovie(m_Holder->Animations[static_cast<size_t>(c)].c_str());
+        m_ComboMovie = g_MovieManager.CreateMovie(holder->Animations[static_cast<size_t>(c)].c_str());
         m_Phase = kMovie;
     }
     RevealPicture(c);
 }
 
-void CCollectLayers2::UpdateComboMovie(float dt)
+void CCollectLayers2::StepComboMovie(float dt)
 {
     if (m_ComboMovie)
     {
@@ -229,60 +225,70 @@ void CCollectLayers2::UpdateComboMovie(float dt)
     ScrambleWheels();
 }
 
-int CCollectLayers2::Update(float dt)
+void CCollectLayers2::Step(const TMiniInput& input, float dt)
 {
-    return UpdatePastGate([&] {
-        switch (m_Phase)
-        {
-        case kIdle:
-            UpdateIdle();
-            break;
-        case kTurnDelay:
-            UpdateTurnDelay(dt);
-            break;
-        case kMovie:
-            UpdateComboMovie(dt);
-            break;
-        case kWon:
-            if (m_WinEmitter >= 0)
-                g_ParticleManager.UpdateEmitter(dt, m_WinEmitter);
-            if (m_WinEmitter < 0 || !g_ParticleManager.IsEmitterActive(m_WinEmitter))
-                m_Solved = true;
-            break;
-        default:
-            break;
-        }
-        for (TSpriteStates& e : Elements())
-            if (e.particleFx >= 0)
-                g_ParticleManager.UpdateEmitter(dt, e.particleFx);
-    });
+    switch (m_Phase)
+    {
+    case kIdle:
+        StepIdle(input);
+        break;
+    case kTurnDelay:
+        StepTurnDelay(dt);
+        break;
+    case kMovie:
+        StepComboMovie(dt);
+        break;
+    case kWon:
+        if (m_WinEffect >= 0)
+            g_ParticleManager.UpdateEmitter(dt, m_WinEffect);
+        if (m_WinEffect < 0 || !g_ParticleManager.IsEmitterActive(m_WinEffect))
+            m_Solved = true;
+        break;
+    default:
+        break;
+    }
+    for (TSpriteStates& e : Elements())
+        if (e.particleFx >= 0)
+            g_ParticleManager.UpdateEmitter(dt, e.particleFx);
 }
 
-void CCollectLayers2::Render()
+bool CCollectLayers2::LookOf(int index, TElementLook& look)
 {
-    const engVector origin = m_Puzzle.field_data.position;
+    TSpriteStates* e = ElementAt(index);
+    if (!e || !e->visible)
+        return false;
+    look.sprite = GetCurrentSprite(e);
+    look.place = e->position + m_Puzzle.field_data.position;
+    look.angle = e->angle;
+    look.scale = ScaleOf(*e);
+    return true;
+}
+
+void CCollectLayers2::DrawAfter(int index)
+{
+    const TSpriteStates* e = ElementAt(index);
+    if (!e)
+        return;
+    const engVector place = e->position + m_Puzzle.field_data.position;
+    if (e->particleFx >= 0)
+    {
+        const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
+        g_ParticleManager.SetEmitterPosition(e->particleFx, place + e->particle_fx_delta, false);
+        g_ParticleManager.RenderEmitter(e->particleFx, &cap, false);
+    }
+    if (index == m_Holder && m_ComboMovie)
+        CLayeredMovie::Render(m_ComboMovie, &place, nullptr);
+    else
+        DrawMovie(*e, place);
+}
+
+void CCollectLayers2::DrawExtras()
+{
+    if (m_Phase != kWon || m_WinEffect < 0)
+        return;
     const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    for (TSpriteStates& e : Elements())
-    {
-        const engVector place = e.position + origin;
-        if (e.visible)
-            if (CSprite* sprite = GetCurrentSprite(&e))
-                DrawSpriteTinted(sprite, place.x, place.y, e.angle, ScaleOf(e), ScaleOf(e), GameColour());
-        if (e.particleFx >= 0)
-        {
-            g_ParticleManager.SetEmitterPosition(e.particleFx, place + e.particle_fx_delta, false);
-            g_ParticleManager.RenderEmitter(e.particleFx, &cap, false);
-        }
-        if (&e == m_Holder && m_ComboMovie)
-            CLayeredMovie::Render(m_ComboMovie, &place, nullptr);
-        else
-            DrawMovie(e, place);
-    }
-    if (m_Phase == kWon && m_WinEmitter >= 0)
-    {
-        g_ParticleManager.SetEmitterPosition(m_WinEmitter, m_Words.back_fx_pos + origin, false);
-        g_ParticleManager.RenderEmitter(m_WinEmitter, &cap, false);
-    }
+    g_ParticleManager.SetEmitterPosition(m_WinEffect, m_Words.back_fx_pos + m_Puzzle.field_data.position, false);
+    g_ParticleManager.RenderEmitter(m_WinEffect, &cap, false);
 }
 
 bool CCollectLayers2::ShowSolved()
@@ -305,7 +311,7 @@ bool CCollectLayers2::ShowSolved()
     return false;
 }
 
-void CCollectLayers2::Reset()
+void CCollectLayers2::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
@@ -314,27 +320,27 @@ void CCollectLayers2::Reset()
     }
     HidePictures();
     ReleaseComboMovie();
-    if (m_Pressed)
-        SetElementState(m_Pressed, kNormal);
+    if (TSpriteStates* pressed = ElementAt(m_Pressed))
+        SetElementState(pressed, kNormal);
     m_Found.clear();
     m_Phase = kIdle;
-    m_Hovered = m_Pressed = nullptr;
+    m_Pressed = -1;
 }
 
-char* CCollectLayers2::Serialize()
+void CCollectLayers2::KeepState(TStateKeeper& keep)
 {
-    std::vector<int> values(m_Found.begin(), m_Found.end());
-    values.push_back(-1);
-    for (const TSpriteStates& e : Elements())
-        values.push_back(e.currentState);
-    return SerializeInts(values);
-}
-
-bool CCollectLayers2::Deserialize(const char* text)
-{
+    // The found combinations, -1, then each element's state index.
     std::vector<int> values;
-    if (!DeserializeInts(text, &values))
-        return false;
+    if (!keep.Reading())
+    {
+        values.assign(m_Found.begin(), m_Found.end());
+        values.push_back(-1);
+        for (const TSpriteStates& e : Elements())
+            values.push_back(e.currentState);
+    }
+    keep.List<int>(values, [](int& value, TKeptItem& item) { return item.Int(value, INT_MIN, INT_MAX, "value"); });
+    if (!keep.Reading())
+        return;
     const auto mark = std::find(values.begin(), values.end(), -1);
     const int combinations = FirstWheelPictures();
     m_Found.clear();
@@ -343,11 +349,10 @@ bool CCollectLayers2::Deserialize(const char* text)
         if (*it >= 0 && *it < combinations)
             m_Found.insert(*it);
         else
-            EngineLog("CCollectLayers2 game_n=%d: the saved combination %d is no combination of the wheels; it is left out",
-                      GetGameNumber(), *it);
+            keep.Log("the saved combination %d is no combination of the wheels; it is left out", *it);
     }
     if (mark == values.end())
-        return true;
+        return;
     std::vector<TSpriteStates>& elements = Elements();
     size_t i = 0;
     for (auto it = std::next(mark); it != values.end() && i < elements.size(); ++it, ++i)
@@ -358,8 +363,6 @@ bool CCollectLayers2::Deserialize(const char* text)
         if (*it >= 0 && *it < limit)
             e.currentState = *it;
         else
-            EngineLog("CCollectLayers2 game_n=%d: the saved state %d of element %d is no state of it; it keeps %d",
-                      GetGameNumber(), *it, e.id, e.currentState);
+            keep.Log("the saved state %d of element %d is no state of it; it keeps %d", *it, e.id, e.currentState);
     }
-    return true;
 }

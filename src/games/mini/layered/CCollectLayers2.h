@@ -5,7 +5,8 @@
 // that the picture list ("mutex" 500) names for it shows and the movie holder's ("mutex" 1000)
 // "Animations" entry for it plays, then the wheels are scrambled. All combinations found, or the
 // final one ("max_count" when not 0) set, start the win effect ("back_fx") and the game is solved
-// when it ends. Saves the found combinations and the state indexes. Game thread only.
+// when it ends. Its row: 700 ms before input, a press when the button goes up on a button, hover
+// for buttons only. Saves the found combinations and the state indexes. Game thread only.
 #pragma once
 
 #include "games/mini/layered/CLayeredMiniGame.h"
@@ -27,36 +28,42 @@ public:
     CCollectLayers2();
     ~CCollectLayers2() override;
 
-    int Update(float dt) override;
-    void Render() override;
+    void Step(const TMiniInput& input, float dt) override;
     bool ShowSolved() override;
-    void Reset() override;
-    char* Serialize() override;
-    bool Deserialize(const char* text) override;
+    void ResetPlay() override;
+    void KeepState(TStateKeeper& keep) override;
     bool LoadDescription(const char* path) override;
+    bool HoversByRole(const TSpriteStates& element) override { return element.mutex == kButton; }
 
     static bool IsWheel(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 99; }
     static bool IsPicture(const TSpriteStates& e) { return e.mutex >= 501 && e.mutex <= 999; }
     static int PictureCount(const TSpriteStates& wheel) { return static_cast<int>(wheel.statesSprites.size()); }
-    // The topmost button under the point; null for none.
-    TSpriteStates* FindElementAtPoint(const engVector& point) override;
+    // The topmost button under the point; -1 for none.
+    int PickByGame(const engVector& point) override;
+    // A shown element's current picture (its state index), with its angle and scale.
+    bool LookOf(int index, TElementLook& look) override;
+    // The element's particle effect, then the combination movie on the holder or its own movie.
+    void DrawAfter(int index) override;
+    // The win effect in phase 10.
+    void DrawExtras() override;
     // -1: no common index (or one found before); the index newly found; kAllFound at the end.
     int CheckCombination();
     // The wheels take distinct random indexes where they can (100 tries each).
     void ScrambleWheels();
     void TurnWheel(TSpriteStates& wheel);
 
-    TSpriteStates* m_Pressed = nullptr;
+    // The pressed button and the movie holder (element indices); -1 for none.
+    int m_Pressed = -1;
     float m_TurnDelay = 0.0f;
     std::set<int> m_Found;
-    TSpriteStates* m_Holder = nullptr;
+    int m_Holder = -1;
     CLayeredMovie* m_ComboMovie = nullptr;
-    int m_WinEmitter = -1;
+    int m_WinEffect = -1;
 
 private:
-    void UpdateIdle();
-    void UpdateTurnDelay(float dt);
-    void UpdateComboMovie(float dt);
+    void StepIdle(const TMiniInput& input);
+    void StepTurnDelay(float dt);
+    void StepComboMovie(float dt);
     void StartWin();
     void RevealPicture(int combination);
     void ReleaseComboMovie();

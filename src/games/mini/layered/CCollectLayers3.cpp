@@ -2,24 +2,18 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameAngles.h"
-#include "shell/CSoundManager.h"
+#include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-TLayeredPieces CCollectLayers3Pieces()
-{
-    TLayeredPieces pieces;
-    pieces.name = "CCollectLayers3";
-    pieces.layerMap = ELayerMap::BySequence;
-    return pieces;
-}
+constexpr TMiniGameRow kCollectLayers3Row = CLayeredMiniGame::RowNamed("CCollectLayers3");
+constexpr TLayeredPieces kCollectLayers3Pieces = {.layerMap = ELayerMap::BySequence};
 
 bool IsPiece(const TSpriteStates& e)
 {
@@ -27,7 +21,7 @@ bool IsPiece(const TSpriteStates& e)
 }
 } // namespace
 
-CCollectLayers3::CCollectLayers3() : CLayeredMiniGame(CCollectLayers3Pieces()) {}
+CCollectLayers3::CCollectLayers3() : CLayeredMiniGame(kCollectLayers3Row, kCollectLayers3Pieces) {}
 
 void CCollectLayers3::SetStartAngles()
 {
@@ -37,7 +31,7 @@ void CCollectLayers3::SetStartAngles()
 
 bool CCollectLayers3::LoadDescription(const char* path)
 {
-    m_First = m_Second = m_Carried = nullptr;
+    m_First = m_Second = m_Carried = -1;
     const bool loaded = CLayeredMiniGame::LoadDescription(path);
     SetStartAngles();
     if (loaded)
@@ -58,14 +52,15 @@ bool CCollectLayers3::CheckLayer()
         return true;
     if (m_Layer == 1)
     {
-        for (const TSpriteStates* e : *layer)
-            if (IsPiece(*e) && e->position.x == e->startPosition.x && e->position.y == e->startPosition.y)
+        for (const int i : *layer)
+            if (const TSpriteStates* e = ElementAt(i);
+                IsPiece(*e) && e->position.x == e->startPosition.x && e->position.y == e->startPosition.y)
                 return false;
     }
     else if (m_Layer == 2)
     {
-        for (const TSpriteStates* e : *layer)
-            if (std::fabs(e->angle - static_cast<float>(e->need_angle) * kDegree) > kAngleTolerance)
+        for (const int i : *layer)
+            if (const TSpriteStates* e = ElementAt(i); std::fabs(e->angle - static_cast<float>(e->need_angle) * kDegree) > kAngleTolerance)
                 return false;
     }
     else
@@ -75,15 +70,17 @@ bool CCollectLayers3::CheckLayer()
     const TLayer first = *layer;
     m_Layer = 2;
     if (TLayer* second = CurrentLayer())
-        for (TSpriteStates* e : *second)
+        for (const int i : *second)
         {
+            TSpriteStates* e = ElementAt(i);
             if (e->mutex == 0)
                 continue;
-            const auto partner = std::find_if(first.begin(), first.end(), [e](const TSpriteStates* p) { return p->mutex == e->mutex; });
+            const auto partner =
+                std::find_if(first.begin(), first.end(), [this, e](int p) { return ElementAt(p)->mutex == e->mutex; });
             if (partner == first.end())
                 continue;
-            e->position = (*partner)->position;
-            e->angle = (*partner)->angle;
+            e->position = ElementAt(*partner)->position;
+            e->angle = ElementAt(*partner)->angle;
         }
     return false;
 }
@@ -95,12 +92,13 @@ TSpriteStates* CCollectLayers3::FindSlotFor(const TSpriteStates& piece)
         return nullptr;
     for (auto it = layer->rbegin(); it != layer->rend(); ++it)
     {
-        TSpriteStates* slot = *it;
+        TSpriteStates* slot = ElementAt(*it);
         if (slot->mutex != kSlotMutex || (slot->position - piece.position).Length() >= piece.min_length)
             continue;
         if (std::find(slot->vector_int.begin(), slot->vector_int.end(), piece.mutex) == slot->vector_int.end())
             continue;
-        const bool taken = std::any_of(layer->begin(), layer->end(), [&](const TSpriteStates* other) {
+        const bool taken = std::any_of(layer->begin(), layer->end(), [&](int i) {
+            const TSpriteStates* other = ElementAt(i);
             return other != &piece && other->mutex != kSlotMutex && other->position.x == slot->position.x &&
                    other->position.y == slot->position.y;
         });
@@ -110,84 +108,91 @@ TSpriteStates* CCollectLayers3::FindSlotFor(const TSpriteStates& piece)
     return nullptr;
 }
 
-int CCollectLayers3::Update(float dt)
+void CCollectLayers3::Step(const TMiniInput& input, float dt)
 {
-    return UpdatePastGate([&] {
-        switch (m_Phase)
-        {
-        case kIdle:
-            UpdateIdle();
-            break;
-        case kCarrying:
-            UpdateCarry();
-            break;
-        case kGoingBack:
-            UpdateGoingBack(dt);
-            break;
-        case kSwapping:
-            UpdateSwap();
-            break;
-        case kWon:
-            RunWinStep();
-            break;
-        default:
-            break;
-        }
-    });
+    // A closed input is a save finishing the move: the piece goes back to its start at once.
+    if (!input.open)
+    {
+        PutBackAtOnce();
+        return;
+    }
+    switch (m_Phase)
+    {
+    case kIdle:
+        StepIdle(input);
+        break;
+    case kCarrying:
+        StepCarry(input);
+        break;
+    case kGoingBack:
+        StepGoingBack(dt);
+        break;
+    case kSwapping:
+        StepSwap();
+        break;
+    case kWon:
+        RunWinStep();
+        break;
+    default:
+        break;
+    }
 }
 
-void CCollectLayers3::UpdateIdle()
+void CCollectLayers3::StepIdle(const TMiniInput& input)
 {
-    if (!m_Hovered || m_Hovered->mutex == 0 || !WasPressed())
+    if (!input.under || input.under->mutex == 0 || !input.click)
         return;
-    TSpriteStates* e = m_Hovered;
+    TSpriteStates* e = input.under;
     SetElementState(e, kPressed);
     PlaySound(e->press_sound);
     if (m_Layer == 1)
     {
-        m_Carried = e;
-        m_GrabOffset = GetDesignMousePos() - e->position - m_Puzzle.field_data.position;
+        m_Carried = input.underIndex;
+        m_GrabOffset = input.mouse - e->position - m_Puzzle.field_data.position;
         m_Phase = kCarrying;
         return;
     }
     if (m_Layer != 2)
         return;
-    if (!m_First)
-        m_First = e;
-    else if (!m_Second)
-        m_Second = e;
-    if (!m_First || !m_Second)
+    if (m_First < 0)
+        m_First = input.underIndex;
+    else if (m_Second < 0)
+        m_Second = input.underIndex;
+    if (m_First < 0 || m_Second < 0)
         return;
-    if (m_First == m_Second || m_First->paint != m_Second->paint)
+    TSpriteStates* first = ElementAt(m_First);
+    TSpriteStates* second = ElementAt(m_Second);
+    if (m_First == m_Second || first->paint != second->paint)
     {
-        SetElementState(m_First, kNormal);
-        SetElementState(m_Second, kNormal);
-        m_First = m_Second = nullptr;
+        SetElementState(first, kNormal);
+        SetElementState(second, kNormal);
+        m_First = m_Second = -1;
         return;
     }
     m_Phase = kSwapping;
 }
 
-void CCollectLayers3::UpdateCarry()
+void CCollectLayers3::StepCarry(const TMiniInput& input)
 {
-    if (!m_Carried)
+    TSpriteStates* carried = ElementAt(m_Carried);
+    if (!carried)
     {
         m_Phase = kIdle;
         return;
     }
     m_CursorIndex = -1;
     GameServices().SetCurrentCursor(-1);
-    m_Carried->position = GetDesignMousePos() - m_Puzzle.field_data.position - m_GrabOffset;
-    if (!WasPressed())
+    carried->position = input.mouse - m_Puzzle.field_data.position - m_GrabOffset;
+    if (!input.click)
         return;
-    TSpriteStates* slot = FindSlotFor(*m_Carried);
+    TSpriteStates* slot = FindSlotFor(*carried);
     if (slot)
     {
-        m_Carried->position = slot->position;
-        m_Carried->angle = static_cast<float>(slot->need_angle) * kDegree;
+        carried->position = slot->position;
+        carried->angle = static_cast<float>(slot->need_angle) * kDegree;
     }
-    PlaySound(m_Carried->user_sound_place);
-    SetElementState(m_Carried, kNormal);
+    PlaySound(carried->user_sound_place);
+    SetElementState(carried, kNormal);
     if (slot)
         PutDown();
     else
@@ -196,59 +201,65 @@ void CCollectLayers3::UpdateCarry()
 
 void CCollectLayers3::PutDown()
 {
-    m_Carried = nullptr;
+    m_Carried = -1;
     m_Phase = CheckLayer() ? kWon : kIdle;
     m_GrabOffset = engVector(0.0f, 0.0f);
 }
 
-void CCollectLayers3::UpdateGoingBack(float dt)
+void CCollectLayers3::PutBackAtOnce()
 {
-    if (!m_Carried)
-    {
-        m_Phase = kIdle;
+    TSpriteStates* carried = ElementAt(m_Carried);
+    if (!carried)
         return;
-    }
-    if (MovePointToward(m_Carried->position, m_Carried->startPosition, m_Carried->speed, dt))
-        return;
-    PlaySound(m_Carried->user_sound_place);
+    carried->position = carried->startPosition;
+    SetElementState(carried, kNormal);
     PutDown();
 }
 
-void CCollectLayers3::UpdateSwap()
+void CCollectLayers3::StepGoingBack(float dt)
 {
-    if (!m_First || !m_Second)
+    TSpriteStates* carried = ElementAt(m_Carried);
+    if (!carried)
     {
         m_Phase = kIdle;
         return;
     }
-    PlaySoundUnlessPlaying(m_First->move_sound);
-    PlaySoundUnlessPlaying(m_Second->move_sound);
-    std::swap(m_First->position, m_Second->position);
-    std::swap(m_First->angle, m_Second->angle);
-    SetElementState(m_First, kNormal);
-    SetElementState(m_Second, kNormal);
-    m_First = m_Second = nullptr;
+    if (MovePointToward(carried->position, carried->startPosition, carried->speed, dt))
+        return;
+    PlaySound(carried->user_sound_place);
+    PutDown();
+}
+
+void CCollectLayers3::StepSwap()
+{
+    TSpriteStates* first = ElementAt(m_First);
+    TSpriteStates* second = ElementAt(m_Second);
+    if (!first || !second)
+    {
+        m_Phase = kIdle;
+        return;
+    }
+    PlaySoundUnlessPlaying(first->move_sound);
+    PlaySoundUnlessPlaying(second->move_sound);
+    std::swap(first->position, second->position);
+    std::swap(first->angle, second->angle);
+    SetElementState(first, kNormal);
+    SetElementState(second, kNormal);
+    m_First = m_Second = -1;
     m_Phase = CheckLayer() ? kWon : kIdle;
 }
 
-void CCollectLayers3::DrawLayerElement(TSpriteStates& e)
+void CCollectLayers3::DrawExtras()
 {
-    const engVector place = PlaceOf(e);
-    DrawFirstSprite(e, place, e.angle, ScaleOf(e));
-    DrawMovie(e, place);
+    if (const TSpriteStates* carried = ElementAt(m_Carried))
+    {
+        const engVector place = PlaceOf(*carried);
+        DrawFirstSprite(*carried, place, carried->angle, ScaleOf(*carried));
+        DrawMovie(*carried, place);
+    }
 }
 
-void CCollectLayers3::Render()
-{
-    DrawStaticElements();
-    if (TLayer* layer = CurrentLayer())
-        for (TSpriteStates* e : *layer)
-            DrawLayerElement(*e);
-    if (m_Carried)
-        DrawLayerElement(*m_Carried);
-}
-
-void CCollectLayers3::Reset()
+void CCollectLayers3::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
@@ -258,16 +269,12 @@ void CCollectLayers3::Reset()
     }
     SetStartAngles();
     m_Phase = kIdle;
-    m_Hovered = m_Carried = m_First = m_Second = nullptr;
+    m_Carried = m_First = m_Second = -1;
     m_Layer = SmallestLayer(m_Layer);
 }
 
-char* CCollectLayers3::Serialize()
+void CCollectLayers3::KeepState(TStateKeeper& keep)
 {
-    return SerializeElements(0.0f);
-}
-
-bool CCollectLayers3::Deserialize(const char* text)
-{
-    return DeserializeElements(text, true, nullptr);
+    int none = 0;
+    KeepElements(keep, none, true);
 }

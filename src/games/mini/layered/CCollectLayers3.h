@@ -4,8 +4,10 @@
 // slot's "need_angle". A piece let go elsewhere glides back to its start. Once no piece
 // ("mutex" 1 to 999) stands on its start, layer 2 takes over: its elements take the places and
 // angles of the layer-1 pieces of the same "mutex", and two picks of one "paint" swap places
-// and angles until every element of layer 2 shows its "need_angle". Saves the layer, the
-// positions and the angles. Game thread only.
+// and angles until every element of layer 2 shows its "need_angle". Its row: 700 ms before
+// input, a press when the button goes up on an element of the layer, its rotation undone.
+// Saves the layer, the positions and the angles; a piece in the hand or on its way back is saved
+// on its start, where it goes back at once. Game thread only.
 #pragma once
 
 #include "games/mini/layered/CLayeredMiniGame.h"
@@ -23,29 +25,33 @@ public:
     CCollectLayers3();
     ~CCollectLayers3() override = default;
 
-    int Update(float dt) override;
-    void Render() override;
-    void Reset() override;
-    char* Serialize() override;
-    bool Deserialize(const char* text) override;
+    void Step(const TMiniInput& input, float dt) override;
+    // A piece in the hand or gliding back.
+    bool IsMidMove() override { return m_Carried >= 0; }
+    void ResetPlay() override;
+    void KeepState(TStateKeeper& keep) override;
     bool LoadDescription(const char* path) override;
+    // The carried piece again, on top.
+    void DrawExtras() override;
 
     // True when the game is complete; a finished layer 1 moves on to layer 2 and answers false.
     bool CheckLayer();
     // The free accepting slot nearest the end of the list that the piece reaches; null for none.
     TSpriteStates* FindSlotFor(const TSpriteStates& piece);
 
-    TSpriteStates* m_First = nullptr;
-    TSpriteStates* m_Second = nullptr;
-    TSpriteStates* m_Carried = nullptr;
+    // The picks of layer 2 and the carried piece (element indices); -1 for none.
+    int m_First = -1;
+    int m_Second = -1;
+    int m_Carried = -1;
     engVector m_GrabOffset;
 
 private:
-    void UpdateIdle();
-    void UpdateCarry();
-    void UpdateGoingBack(float dt);
-    void UpdateSwap();
+    void StepIdle(const TMiniInput& input);
+    void StepCarry(const TMiniInput& input);
+    void StepGoingBack(float dt);
+    void StepSwap();
     void PutDown();
-    void DrawLayerElement(TSpriteStates& e);
+    // The carried piece on its start at once, without a sound (a save ends its move so).
+    void PutBackAtOnce();
     void SetStartAngles();
 };

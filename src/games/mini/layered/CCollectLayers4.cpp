@@ -2,10 +2,9 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TStateKeeper.h"
 
 #include <cmath>
 #include <limits>
@@ -13,13 +12,8 @@
 
 namespace
 {
-TLayeredPieces CCollectLayers4Pieces()
-{
-    TLayeredPieces pieces;
-    pieces.name = "CCollectLayers4";
-    pieces.layerMap = ELayerMap::BySequence;
-    return pieces;
-}
+constexpr TMiniGameRow kCollectLayers4Row = CLayeredMiniGame::RowNamed("CCollectLayers4");
+constexpr TLayeredPieces kCollectLayers4Pieces = {.layerMap = ELayerMap::BySequence};
 
 // A coordinate of the data truncated to a cell number; a value no int holds counts as 0.
 int CellNumber(float value)
@@ -30,13 +24,13 @@ int CellNumber(float value)
 }
 } // namespace
 
-CCollectLayers4::CCollectLayers4() : CLayeredMiniGame(CCollectLayers4Pieces()) {}
+CCollectLayers4::CCollectLayers4() : CLayeredMiniGame(kCollectLayers4Row, kCollectLayers4Pieces) {}
 
 void CCollectLayers4::SetUpLoaded()
 {
     for (TSpriteStates& e : Elements())
         e.angle = WrapToTwoPi(static_cast<float>(e.first_angle) * kDegree);
-    m_Grid = m_Button = nullptr;
+    m_Grid = m_Button = -1;
     SetOutPieces();
 }
 
@@ -49,40 +43,42 @@ bool CCollectLayers4::LoadDescription(const char* path)
 
 engVector CCollectLayers4::GetCellPosition(int column, int row) const
 {
-    if (!m_Grid)
+    const TSpriteStates* grid = Grid();
+    if (!grid)
         return engVector(0.0f, 0.0f);
-    engVector place = m_Grid->position;
-    if (m_Grid->parentElement)
+    engVector place = grid->position;
+    if (grid->parentElement)
     {
         engVector parent;
-        m_Grid->parentElement->GetAbsolutePosition(parent);
+        grid->parentElement->GetAbsolutePosition(parent);
         place += parent;
     }
-    return place + engVector(m_Grid->rect.x2 * static_cast<float>(column), m_Grid->rect.y2 * static_cast<float>(row));
+    return place + engVector(grid->rect.x2 * static_cast<float>(column), grid->rect.y2 * static_cast<float>(row));
 }
 
 void CCollectLayers4::SetOutPieces()
 {
-    m_Grid = nullptr;
+    m_Grid = -1;
     TLayer* layer = CurrentLayer();
     if (!layer)
         return;
-    for (TSpriteStates* e : *layer)
-        if (e->mutex == kGridMutex)
+    for (const int i : *layer)
+        if (ElementAt(i)->mutex == kGridMutex)
         {
-            m_Grid = e;
+            m_Grid = i;
             break;
         }
-    for (TSpriteStates* e : *layer)
-        if (IsPiece(*e))
+    for (const int i : *layer)
+        if (TSpriteStates* e = ElementAt(i); IsPiece(*e))
             e->position = GetCellPosition(CellNumber(e->startPosition.x), CellNumber(e->startPosition.y));
 }
 
 bool CCollectLayers4::CheckLayer()
 {
     if (TLayer* layer = CurrentLayer())
-        for (const TSpriteStates* e : *layer)
+        for (const int i : *layer)
         {
+            const TSpriteStates* e = ElementAt(i);
             if (!IsPiece(*e))
                 continue;
             bool home = false;
@@ -102,7 +98,7 @@ bool CCollectLayers4::CheckLayer()
     if (m_Layers.empty())
         return true;
     m_Layer = m_Layers.begin()->first;
-    m_Hovered = nullptr;
+    ForgetHover();
     SetOutPieces();
     return false;
 }
@@ -116,8 +112,9 @@ bool CCollectLayers4::ShiftLine(const TSpriteStates& button)
     const float ny = button.need_position.y;
     const engVector c = GetCellPosition(CellNumber(nx), CellNumber(ny));
     std::map<float, TSpriteStates*> line;
-    for (TSpriteStates* e : *layer)
+    for (const int i : *layer)
     {
+        TSpriteStates* e = ElementAt(i);
         if (!IsPiece(*e))
             continue;
         e->drawPosition = e->position;
@@ -132,12 +129,13 @@ bool CCollectLayers4::ShiftLine(const TSpriteStates& button)
     if (line.empty())
         return false;
     // The grid's own position bounds the line (its parent's offset is not added here).
-    const float cw = m_Grid ? m_Grid->rect.x2 : 0.0f;
-    const float ch = m_Grid ? m_Grid->rect.y2 : 0.0f;
-    const float gx = m_Grid ? m_Grid->position.x : 0.0f;
-    const float gy = m_Grid ? m_Grid->position.y : 0.0f;
-    const float columns = m_Grid ? m_Grid->rect.x1 : 0.0f;
-    const float rows = m_Grid ? m_Grid->rect.y1 : 0.0f;
+    const TSpriteStates* grid = Grid();
+    const float cw = grid ? grid->rect.x2 : 0.0f;
+    const float ch = grid ? grid->rect.y2 : 0.0f;
+    const float gx = grid ? grid->position.x : 0.0f;
+    const float gy = grid ? grid->position.y : 0.0f;
+    const float columns = grid ? grid->rect.x1 : 0.0f;
+    const float rows = grid ? grid->rect.y1 : 0.0f;
     const TSpriteStates* before = nullptr;
     const auto step = [&](TSpriteStates* e, bool forward) {
         engVector target = e->position;
@@ -172,31 +170,29 @@ bool CCollectLayers4::ShiftLine(const TSpriteStates& button)
     return true;
 }
 
-int CCollectLayers4::Update(float dt)
+void CCollectLayers4::Step(const TMiniInput& input, float dt)
 {
-    return UpdatePastGate([&] {
-        switch (m_Phase)
-        {
-        case kIdle:
-            UpdateIdle();
-            break;
-        case kSliding:
-            UpdateSlide(dt);
-            break;
-        case kWon:
-            RunWinStep();
-            break;
-        default:
-            break;
-        }
-    });
+    switch (m_Phase)
+    {
+    case kIdle:
+        StepIdle(input);
+        break;
+    case kSliding:
+        StepSlide(dt);
+        break;
+    case kWon:
+        RunWinStep();
+        break;
+    default:
+        break;
+    }
 }
 
-void CCollectLayers4::UpdateIdle()
+void CCollectLayers4::StepIdle(const TMiniInput& input)
 {
-    if (!m_Hovered || !IsButton(*m_Hovered) || !WasPressed())
+    if (!input.under || !IsButton(*input.under) || !input.click)
         return;
-    TSpriteStates* button = m_Hovered;
+    TSpriteStates* button = input.under;
     SetElementState(button, kPressed);
     PlaySound(button->press_sound);
     if (!CurrentLayer() || !ShiftLine(*button))
@@ -205,65 +201,45 @@ void CCollectLayers4::UpdateIdle()
         return;
     }
     m_Phase = kSliding;
-    m_Button = button;
+    m_Button = input.underIndex;
 }
 
-void CCollectLayers4::UpdateSlide(float dt)
+void CCollectLayers4::StepSlide(float dt)
 {
     bool moving = false;
     if (TLayer* layer = CurrentLayer())
-        for (TSpriteStates* e : *layer)
-            if (IsPiece(*e) && MovePointToward(e->position, e->drawPosition, e->speed, dt))
+        for (const int i : *layer)
+            if (TSpriteStates* e = ElementAt(i); IsPiece(*e) && MovePointToward(e->position, e->drawPosition, e->speed, dt))
                 moving = true;
     if (moving)
         return;
-    if (m_Button)
-        SetElementState(m_Button, kNormal);
-    m_Button = nullptr;
+    if (TSpriteStates* button = ElementAt(m_Button))
+        SetElementState(button, kNormal);
+    m_Button = -1;
     m_Phase = CheckLayer() ? kWon : kIdle;
 }
 
-void CCollectLayers4::Render()
-{
-    DrawStaticElements();
-    if (TLayer* layer = CurrentLayer())
-        for (TSpriteStates* e : *layer)
-        {
-            const engVector place = PlaceOf(*e);
-            DrawFirstSprite(*e, place, e->angle, ScaleOf(*e));
-            DrawMovie(*e, place);
-        }
-}
-
-void CCollectLayers4::Reset()
+void CCollectLayers4::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
         RewindMovie(e);
     m_Phase = kIdle;
-    m_Hovered = m_Button = m_Grid = nullptr;
+    m_Button = m_Grid = -1;
     ReapplyDescription();
     for (TSpriteStates& e : Elements())
         SetElementState(&e, kNormal);
     SetUpLoaded();
 }
 
-char* CCollectLayers4::Serialize()
+void CCollectLayers4::KeepState(TStateKeeper& keep)
 {
-    return SerializeElements(0.0f);
-}
-
-bool CCollectLayers4::Deserialize(const char* text)
-{
-    std::vector<engVector> points;
-    if (!DeserializePoints(text, &points))
-        return false;
-    if (!TakeSavedLayer(points, nullptr) || points.empty())
-        return true;
-    // The layers below the restored one were done before the save: play goes on from it.
-    m_Layers.erase(m_Layers.begin(), m_Layers.find(m_Layer));
-    m_Phase = kIdle;
-    m_Hovered = m_Button = nullptr;
-    SetOutPieces();
-    TakeSavedPlaces(points);
-    return true;
+    int none = 0;
+    KeepElements(keep, none, true, [this] {
+        // The layers below the restored one were done before the save: play goes on from it.
+        m_Layers.erase(m_Layers.begin(), m_Layers.find(m_Layer));
+        m_Phase = kIdle;
+        m_Button = -1;
+        ForgetHover();
+        SetOutPieces();
+    });
 }

@@ -4,8 +4,10 @@
 // >= 0 a column, else y >= 0 a row; "accept_good_state" toward larger coordinates, else toward
 // smaller. Pieces stop at the grid's edge and behind a piece that cannot move. A layer is done
 // when every piece stands on one of its goal cells ("Points"); it then leaves the map and the
-// next one is set out on its grid. Solved when no layer is left. Saves the layer, positions and
-// angles; a restored game plays on from the restored layer, the ones below it gone. Game thread
+// next one is set out on its grid. Solved when no layer is left. Its row: 700 ms before input, a
+// press when the button goes up on an element of the layer, its rotation undone. Saves the layer,
+// positions and angles (a slide is played to its end first, so that pieces are saved on their
+// cells); a restored game plays on from the restored layer, the ones below it gone. Game thread
 // only.
 #pragma once
 
@@ -20,11 +22,11 @@ public:
     CCollectLayers4();
     ~CCollectLayers4() override = default;
 
-    int Update(float dt) override;
-    void Render() override;
-    void Reset() override;
-    char* Serialize() override;
-    bool Deserialize(const char* text) override;
+    void Step(const TMiniInput& input, float dt) override;
+    // A slide between cells.
+    bool IsMidMove() override { return m_Phase == kSliding; }
+    void ResetPlay() override;
+    void KeepState(TStateKeeper& keep) override;
     bool LoadDescription(const char* path) override;
 
     static bool IsPiece(const TSpriteStates& e) { return e.mutex >= 101 && e.mutex <= 999; }
@@ -39,11 +41,16 @@ public:
     // The targets of the line that the button shifts; false when the line holds no piece.
     bool ShiftLine(const TSpriteStates& button);
 
-    TSpriteStates* m_Grid = nullptr;
-    TSpriteStates* m_Button = nullptr;
+    // The current layer's grid (null for none).
+    TSpriteStates* Grid() { return ElementAt(m_Grid); }
+    const TSpriteStates* Grid() const { return ElementAt(m_Grid); }
+
+    // The grid and the pressed button (element indices); -1 for none.
+    int m_Grid = -1;
+    int m_Button = -1;
 
 private:
     void SetUpLoaded();
-    void UpdateIdle();
-    void UpdateSlide(float dt);
+    void StepIdle(const TMiniInput& input);
+    void StepSlide(float dt);
 };

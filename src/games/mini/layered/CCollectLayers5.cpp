@@ -3,32 +3,27 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameGates.h"
+#include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
+#include "platform/SaturateCast.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 namespace
 {
 constexpr float kPi = 3.14159265358979f;
 
-TLayeredPieces CCollectLayers5Pieces()
-{
-    TLayeredPieces pieces;
-    pieces.name = "CCollectLayers5";
-    pieces.layerMap = ELayerMap::ByVectorOrSequence;
-    pieces.inputDelay = false;
-    return pieces;
-}
+constexpr TMiniGameRow kCollectLayers5Row = CLayeredMiniGame::RunningRowNamed("CCollectLayers5");
+constexpr TLayeredPieces kCollectLayers5Pieces = {.layerMap = ELayerMap::ByVectorOrSequence};
 
 bool IsRiser(const TSpriteStates& e)
 {
@@ -41,6 +36,12 @@ float RandomBetween(float low, float high)
     return engine ? engine->Random_NextFloat(low, high) : low;
 }
 
+// A score past int32 stays at its limit.
+int ClampedScore(int64_t score)
+{
+    return static_cast<int>(std::clamp<int64_t>(score, INT32_MIN, INT32_MAX));
+}
+
 bool Stretched()
 {
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
@@ -48,13 +49,13 @@ bool Stretched()
 }
 } // namespace
 
-CCollectLayers5::CCollectLayers5() : CLayeredMiniGame(CCollectLayers5Pieces()) {}
+CCollectLayers5::CCollectLayers5() : CLayeredMiniGame(kCollectLayers5Row, kCollectLayers5Pieces) {}
 
 bool CCollectLayers5::Init()
 {
-    CFindWords::Init();
+    const bool ready = CLayeredMiniGame::Init();
     HoldCloseButton();
-    return true;
+    return ready;
 }
 
 CCollectLayers5::TRiser& CCollectLayers5::RiserOf(const TSpriteStates& element)
@@ -122,7 +123,7 @@ bool CCollectLayers5::CheckLayer()
     if (ints.empty())
     {
         if (entry != m_Layers.end() &&
-            std::any_of(entry->second.begin(), entry->second.end(), [](const TSpriteStates* e) { return e->mutex == kTarget; }))
+            std::any_of(entry->second.begin(), entry->second.end(), [this](int i) { return ElementAt(i)->mutex == kTarget; }))
             return false;
     }
     else
@@ -130,28 +131,28 @@ bool CCollectLayers5::CheckLayer()
         if (m_Layer < 0 || static_cast<size_t>(m_Layer) >= ints.size())
             return false;
         const int need = ints[static_cast<size_t>(m_Layer)];
-        if (m_Score < need)
+        if (m_Points < need)
         {
-            if (m_Score >= 0 || entry == m_Layers.end())
+            if (m_Points >= 0 || entry == m_Layers.end())
                 return false;
             if (entry == m_Layers.begin())
             {
-                m_Score = 0;
+                m_Points = 0;
                 return false;
             }
             const auto previous = std::prev(entry);
-            for (TSpriteStates* e : entry->second)
-                if (std::find(previous->second.begin(), previous->second.end(), e) == previous->second.end())
+            for (const int i : entry->second)
+                if (std::find(previous->second.begin(), previous->second.end(), i) == previous->second.end())
                 {
-                    e->accept_good_state = true;
-                    previous->second.push_back(e);
+                    ElementAt(i)->accept_good_state = true;
+                    previous->second.push_back(i);
                 }
             m_Layer = previous->first;
             if (m_Layer >= 0 && static_cast<size_t>(m_Layer) < ints.size())
-                m_Score += ints[static_cast<size_t>(m_Layer)];
+                m_Points = SaturatingAdd(m_Points, ints[static_cast<size_t>(m_Layer)]);
             return false;
         }
-        m_Score -= need;
+        m_Points = ClampedScore(static_cast<int64_t>(m_Points) - need);
     }
     const auto next = entry == m_Layers.end() ? m_Layers.end() : std::next(entry);
     if (next == m_Layers.end())
@@ -162,8 +163,8 @@ bool CCollectLayers5::CheckLayer()
     }
     m_Layer = next->first;
     if (IsBlinkLayer(m_Layer))
-        for (TSpriteStates* e : next->second)
-            if (!e->Points.empty())
+        for (const int i : next->second)
+            if (TSpriteStates* e = ElementAt(i); !e->Points.empty())
                 StartBlink(*e, 0);
     return false;
 }
@@ -176,7 +177,7 @@ void CCollectLayers5::RebuildSprites(TSpriteStates& e)
             e.statesSprites.push_back(sprite);
 }
 
-bool CCollectLayers5::UpdateRiser(TSpriteStates& e, float dt)
+bool CCollectLayers5::StepRiser(TSpriteStates& e, float dt)
 {
     TRiser& r = RiserOf(e);
     if (!r.rising)
@@ -225,19 +226,19 @@ bool CCollectLayers5::UpdateRiser(TSpriteStates& e, float dt)
     if (!e.accept_good_state)
         return true;
     e.accept_good_state = false;
-    RemoveFromCurrentLayer(&e);
+    RemoveFromCurrentLayer(IndexOf(&e));
     return false;
 }
 
-void CCollectLayers5::UpdateRisers(float dt)
+void CCollectLayers5::StepRisers(float dt)
 {
     TLayer* layer = CurrentLayer();
     if (!layer)
         return;
     for (size_t i = 0; i < layer->size();)
     {
-        TSpriteStates* e = (*layer)[i];
-        if (!IsRiser(*e) || UpdateRiser(*e, dt))
+        TSpriteStates* e = ElementAt((*layer)[i]);
+        if (!IsRiser(*e) || StepRiser(*e, dt))
             ++i;
         layer = CurrentLayer();
         if (!layer)
@@ -250,7 +251,8 @@ void CCollectLayers5::Hit(TSpriteStates& target)
     PlaySound(target.press_sound);
     SetElementState(&target, kPressed);
     PlaySound(target.user_sound1);
-    if (InCurrentLayer(&target))
+    const int index = IndexOf(&target);
+    if (InCurrentLayer(index))
     {
         if (target.need_state != 0)
             if (TSpriteStates* indicator = GetElementById(target.need_state))
@@ -265,54 +267,51 @@ void CCollectLayers5::Hit(TSpriteStates& target)
         if (!target.statesSprites.empty() && target.statesSprites.front())
             target.position.y += target.statesSprites.front()->GetRegionHeight();
         if (m_Words.ints.empty())
-            RemoveFromCurrentLayer(&target);
+            RemoveFromCurrentLayer(index);
         else
         {
-            m_Score += target.paint;
+            m_Points = SaturatingAdd(m_Points, target.paint);
             if (target.accept_good_state)
             {
                 target.accept_good_state = false;
-                RemoveFromCurrentLayer(&target);
+                RemoveFromCurrentLayer(index);
             }
         }
     }
     m_Phase = CheckLayer() ? kWon : kIdle;
 }
 
-void CCollectLayers5::UpdateInput()
+void CCollectLayers5::StepInput(const TMiniInput& input)
 {
     if (m_Phase == kWon)
     {
         RunWinStep();
         return;
     }
-    if (m_Phase != kIdle || !m_Hovered || !WasPressed())
+    TSpriteStates* under = input.under;
+    if (m_Phase != kIdle || !under || !input.click)
         return;
-    if (m_Hovered->mutex == kDecoy)
+    if (under->mutex == kDecoy)
     {
-        PlaySound(m_Hovered->press_sound);
-        PlaySound(m_Hovered->user_sound2);
+        PlaySound(under->press_sound);
+        PlaySound(under->user_sound2);
     }
-    else if (m_Hovered->mutex == kTarget)
-        Hit(*m_Hovered);
+    else if (under->mutex == kTarget)
+        Hit(*under);
 }
 
-int CCollectLayers5::Update(float dt)
+void CCollectLayers5::Step(const TMiniInput& input, float dt)
 {
-    PassInputGate();
+    // Before the modal gate: the game cannot be closed by a click while it runs.
     SetCloseByClick(true);
     PlaySoundUnlessPlaying(m_Words.user_sound1);
     ShowCloseButton(true);
-    if (!IsMiniGameFrozen())
-    {
-        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
-        if (!m_Solved)
-            UpdateElementMovies(dt, [](const TSpriteStates& e) { return e.mutex == 0; });
-        UpdateRisers(dt);
-        UpdateInput();
-    }
-    RefreshHintButton();
-    return 0;
+    if (!input.open)
+        return;
+    if (!m_Solved)
+        UpdateElementMovies(dt, [](const TSpriteStates& e) { return e.mutex == 0; });
+    StepRisers(dt);
+    StepInput(input);
 }
 
 int CCollectLayers5::ProgressPercent() const
@@ -328,7 +327,7 @@ int CCollectLayers5::ProgressPercent() const
     {
         for (size_t i = 0; i < ints.size() && static_cast<long long>(i) < m_Layer; ++i)
             filled += ints[i];
-        filled += m_Score;
+        filled += m_Points;
     }
     return static_cast<int>(filled * 100 / total);
 }
@@ -361,7 +360,14 @@ void CCollectLayers5::DrawProgressBar(const TSpriteStates& bar)
     ResetClipToWindow();
 }
 
-void CCollectLayers5::Render()
+bool CCollectLayers5::DrawOrder(std::vector<int>& order)
+{
+    if (const TLayer* layer = CurrentLayer())
+        order = *layer;
+    return true;
+}
+
+void CCollectLayers5::DrawBeneath()
 {
     const engVector origin = m_Puzzle.field_data.position;
     for (TSpriteStates& e : Elements())
@@ -376,39 +382,22 @@ void CCollectLayers5::Render()
         if (e.mutex == 0)
             DrawMovie(e, e.position + origin, true);
     }
-    if (TLayer* layer = CurrentLayer())
-        for (TSpriteStates* e : *layer)
-        {
-            const engVector place = PlaceOf(*e);
-            DrawFirstSprite(*e, place, e->angle, ScaleOf(*e));
-            DrawMovie(*e, place);
-        }
 }
 
-void CCollectLayers5::Reset()
+void CCollectLayers5::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
         if (e.mutex != 0)
             RewindMovie(e);
     m_Phase = kIdle;
-    m_Hovered = nullptr;
-    m_Score = 0;
+    m_Points = 0;
     ReapplyDescription();
     for (TSpriteStates& e : Elements())
         SetElementState(&e, kNormal);
     SetUpLoaded();
 }
 
-char* CCollectLayers5::Serialize()
+void CCollectLayers5::KeepState(TStateKeeper& keep)
 {
-    return SerializeElements(static_cast<float>(m_Score));
-}
-
-bool CCollectLayers5::Deserialize(const char* text)
-{
-    float score = static_cast<float>(m_Score);
-    if (!DeserializeElements(text, false, &score))
-        return false;
-    m_Score = static_cast<int>(score);
-    return true;
+    KeepElements(keep, m_Points, false);
 }

@@ -6,8 +6,10 @@
 // "ints", the points each layer needs) or, without "ints", takes it out of its layer; a layer
 // is passed with its points (or its targets gone), and a negative score steps back a layer. The
 // static element of "mutex" 1000 is the progress bar, drawn clipped to the scored part. The
-// mini window's close button shows while the game runs. Saves the layer and the score. Game
-// thread only.
+// mini window's close button shows while the game runs. Its row: no input delay, its step on
+// every frame (the background sound and the close button also under a dialog), a press when the
+// button goes up on an element of the layer, its rotation undone. Saves the layer and the score.
+// Game thread only.
 #pragma once
 
 #include "engine/engDesignToWindow.h"
@@ -36,12 +38,13 @@ public:
     ~CCollectLayers5() override = default;
 
     bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
-    void Reset() override;
-    char* Serialize() override;
-    bool Deserialize(const char* text) override;
+    void Step(const TMiniInput& input, float dt) override;
+    void ResetPlay() override;
+    void KeepState(TStateKeeper& keep) override;
     bool LoadDescription(const char* path) override;
+    // The elements in no layer and the movies of "mutex" 0 beneath the current layer.
+    bool DrawOrder(std::vector<int>& order) override;
+    void DrawBeneath() override;
 
     // True when the game is complete (see the class comment); moves between layers.
     bool CheckLayer();
@@ -54,15 +57,16 @@ public:
                                     float windowH, bool stretched);
     TRiser& RiserOf(const TSpriteStates& element);
 
-    int m_Score = 0;
+    // The score.
+    int m_Points = 0;
     std::vector<int> m_BlinkLayers;
 
 private:
     void SetUpLoaded();
-    void UpdateRisers(float dt);
+    void StepRisers(float dt);
     // False when the element left the layer's list.
-    bool UpdateRiser(TSpriteStates& e, float dt);
-    void UpdateInput();
+    bool StepRiser(TSpriteStates& e, float dt);
+    void StepInput(const TMiniInput& input);
     void Hit(TSpriteStates& target);
     void RebuildSprites(TSpriteStates& e);
     void DrawProgressBar(const TSpriteStates& bar);

@@ -2,10 +2,9 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameGates.h"
+#include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
@@ -15,14 +14,8 @@
 
 namespace
 {
-TLayeredPieces CCollectLayers6Pieces()
-{
-    TLayeredPieces pieces;
-    pieces.name = "CCollectLayers6";
-    pieces.layerMap = ELayerMap::ByVectorOrSequence;
-    pieces.inputDelay = false;
-    return pieces;
-}
+constexpr TMiniGameRow kCollectLayers6Row = CLayeredMiniGame::RunningRowNamed("CCollectLayers6");
+constexpr TLayeredPieces kCollectLayers6Pieces = {.layerMap = ELayerMap::ByVectorOrSequence};
 
 bool IsFlyer(const TSpriteStates& e)
 {
@@ -30,7 +23,7 @@ bool IsFlyer(const TSpriteStates& e)
 }
 } // namespace
 
-CCollectLayers6::CCollectLayers6() : CLayeredMiniGame(CCollectLayers6Pieces()) {}
+CCollectLayers6::CCollectLayers6() : CLayeredMiniGame(kCollectLayers6Row, kCollectLayers6Pieces) {}
 
 CCollectLayers6::~CCollectLayers6()
 {
@@ -51,9 +44,9 @@ void CCollectLayers6::DestroyEmitters()
 
 bool CCollectLayers6::Init()
 {
-    CFindWords::Init();
+    const bool ready = CLayeredMiniGame::Init();
     HoldCloseButton();
-    return true;
+    return ready;
 }
 
 CCollectLayers6::TFlyer& CCollectLayers6::FlyerOf(const TSpriteStates& element)
@@ -100,7 +93,7 @@ bool CCollectLayers6::AreAllIndicatorsLit()
                        [](const TSpriteStates& e) { return e.mutex != kIndicator || e.currentState > 2; });
 }
 
-void CCollectLayers6::UpdateBeforeGate(float dt)
+void CCollectLayers6::StepBeforeGate(float dt)
 {
     if (m_SpawnEmitter < 0 && !m_SpawnTried)
     {
@@ -135,8 +128,9 @@ void CCollectLayers6::UpdateFlights(float step)
     if (!layer)
         return;
     const float grown = m_Words.step / 10.0f;
-    for (TSpriteStates* e : *layer)
+    for (const int i : *layer)
     {
+        TSpriteStates* e = ElementAt(i);
         if (!IsFlyer(*e))
             continue;
         TFlyer& flyer = FlyerOf(*e);
@@ -191,7 +185,7 @@ void CCollectLayers6::Catch(TSpriteStates& object)
         PlaySound(object.press_sound);
         SetElementState(&object, kPressed);
         PlaySound(object.user_sound1);
-        if (InCurrentLayer(&object))
+        if (const int index = IndexOf(&object); InCurrentLayer(index))
         {
             TFlyer& flyer = FlyerOf(object);
             flyer.flying = false;
@@ -200,42 +194,50 @@ void CCollectLayers6::Catch(TSpriteStates& object)
             if (m_Words.ints.empty())
             {
                 object.visible = false;
-                RemoveFromCurrentLayer(&object);
+                RemoveFromCurrentLayer(index);
             }
         }
     }
     m_Phase = AreAllIndicatorsLit() ? kWon : kIdle;
 }
 
-void CCollectLayers6::UpdateInput()
+void CCollectLayers6::StepInput(const TMiniInput& input)
 {
     if (m_Phase == kWon)
     {
         RunWinStep();
         return;
     }
-    if (m_Phase == kIdle && m_Hovered && m_Hovered->mutex == kCatchable && WasPressed())
-        Catch(*m_Hovered);
+    if (m_Phase == kIdle && input.under && input.under->mutex == kCatchable && input.click)
+        Catch(*input.under);
 }
 
-int CCollectLayers6::Update(float dt)
+void CCollectLayers6::Step(const TMiniInput& input, float dt)
 {
-    UpdateBeforeGate(dt);
-    PassInputGate();
-    if (!IsMiniGameFrozen())
-    {
-        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
-        if (!m_Solved)
-            UpdateElementMovies(dt, [](const TSpriteStates& e) { return e.mutex == 0; });
-        // Growth is by the step, so the flights run in fixed steps: the same at any frame rate.
-        m_FixedStep.Advance(dt, [this](float step) { UpdateFlights(step); });
-        UpdateInput();
-    }
-    RefreshHintButton();
-    return 0;
+    StepBeforeGate(dt);
+    if (!input.open)
+        return;
+    if (!m_Solved)
+        UpdateElementMovies(dt, [](const TSpriteStates& e) { return e.mutex == 0; });
+    // Growth is by the step, so the flights run in fixed steps: the same at any frame rate.
+    m_FixedStep.Advance(dt, [this](float step) { UpdateFlights(step); });
+    StepInput(input);
 }
 
-void CCollectLayers6::Render()
+bool CCollectLayers6::DrawOrder(std::vector<int>& order)
+{
+    if (const TLayer* layer = CurrentLayer())
+        order = *layer;
+    return true;
+}
+
+bool CCollectLayers6::LookOf(int index, TElementLook& look)
+{
+    const TSpriteStates* e = ElementAt(index);
+    return e && e->visible && CLayeredMiniGame::LookOf(index, look);
+}
+
+void CCollectLayers6::DrawBeneath()
 {
     const engVector origin = m_Puzzle.field_data.position;
     for (TSpriteStates& e : Elements())
@@ -252,14 +254,11 @@ void CCollectLayers6::Render()
     }
     if (m_SpawnEmitter >= 0 && g_ParticleManager.IsEmitterActive(m_SpawnEmitter))
         g_ParticleManager.RenderEmitter(m_SpawnEmitter, nullptr, false);
-    if (TLayer* layer = CurrentLayer())
-        for (TSpriteStates* e : *layer)
-        {
-            const engVector place = PlaceOf(*e);
-            if (e->visible)
-                DrawFirstSprite(*e, place, e->angle, ScaleOf(*e));
-            DrawMovie(*e, place);
-        }
+}
+
+void CCollectLayers6::DrawExtras()
+{
+    const engVector origin = m_Puzzle.field_data.position;
     for (TSpriteStates& e : Elements())
         if (e.mutex == kIndicator)
             DrawFirstSprite(e, e.position + origin, e.angle, ScaleOf(e));
@@ -267,14 +266,13 @@ void CCollectLayers6::Render()
         g_ParticleManager.RenderEmitter(m_CatchEmitter, nullptr, false);
 }
 
-void CCollectLayers6::Reset()
+void CCollectLayers6::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
         if (e.mutex != 0)
             RewindMovie(e);
     DestroyEmitters();
     m_Phase = kIdle;
-    m_Hovered = nullptr;
     ReapplyDescription();
     for (TSpriteStates& e : Elements())
         SetElementState(&e, kNormal);
@@ -282,16 +280,7 @@ void CCollectLayers6::Reset()
     SetUpLoaded();
 }
 
-char* CCollectLayers6::Serialize()
+void CCollectLayers6::KeepState(TStateKeeper& keep)
 {
-    return SerializeElements(static_cast<float>(m_Reserved));
-}
-
-bool CCollectLayers6::Deserialize(const char* text)
-{
-    float reserved = static_cast<float>(m_Reserved);
-    if (!DeserializeElements(text, false, &reserved))
-        return false;
-    m_Reserved = static_cast<int>(reserved);
-    return true;
+    KeepElements(keep, m_Reserved, false);
 }

@@ -6,8 +6,10 @@
 // at least 0.3 lights the indicator ("mutex" 500) its "paint" names, with that indicator's
 // particle effect; without "ints" the object then leaves its layer. Won when every indicator is
 // lit. A looping steam movie, an effect at the spawn side and a background sound go with it;
-// the mini window's close button shows while it runs. Flights move in fixed steps of 1/60 s.
-// Saves the layer and a reserved value. Game thread only.
+// the mini window's close button shows while it runs. Flights move in fixed steps of 1/60 s. Its
+// row: no input delay, its step on every frame (the effects, the steam, the background sound and
+// the close button also under a dialog), a press when the button goes up on an element of the
+// layer, its rotation undone. Saves the layer and a reserved value. Game thread only.
 #pragma once
 
 #include "games/mini/layered/CLayeredMiniGame.h"
@@ -32,12 +34,16 @@ public:
     ~CCollectLayers6() override;
 
     bool Init() override;
-    int Update(float dt) override;
-    void Render() override;
-    void Reset() override;
-    char* Serialize() override;
-    bool Deserialize(const char* text) override;
+    void Step(const TMiniInput& input, float dt) override;
+    void ResetPlay() override;
+    void KeepState(TStateKeeper& keep) override;
     bool LoadDescription(const char* path) override;
+    // The current layer's shown elements; the scenery, the steam and the spawn effect beneath
+    // them, the indicators and the catch effect over them.
+    bool DrawOrder(std::vector<int>& order) override;
+    bool LookOf(int index, TElementLook& look) override;
+    void DrawBeneath() override;
+    void DrawExtras() override;
 
     bool AreAllIndicatorsLit();
     TFlyer& FlyerOf(const TSpriteStates& element);
@@ -53,8 +59,8 @@ public:
 private:
     void SetUpLoaded();
     void TakeSteam();
-    void UpdateBeforeGate(float dt);
-    void UpdateInput();
+    void StepBeforeGate(float dt);
+    void StepInput(const TMiniInput& input);
     void Catch(TSpriteStates& object);
     void DestroyEmitters();
 

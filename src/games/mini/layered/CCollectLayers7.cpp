@@ -3,27 +3,35 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
-#include "games/framework/MiniGameClock.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TStateKeeper.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
 
 namespace
 {
-TLayeredPieces CCollectLayers7Pieces()
-{
-    TLayeredPieces pieces;
-    pieces.name = "CCollectLayers7";
-    pieces.layerMap = ELayerMap::None;
-    pieces.movies = false;
-    return pieces;
-}
+// The elements of a nonzero "mutex" that are shown take the pointer and light; a press is the
+// button going down anywhere, counted from 700 ms after each reset; under a dialog the game
+// stands still, its hint button too.
+constexpr TMiniGameRow kCollectLayers7Row = {
+    .name = "CCollectLayers7",
+    .field = EFieldStep::Never,
+    .delay = EStartDelay::FewerThan,
+    .delayMs = CLayeredMiniGame::kInputDelayMs,
+    .renewal = EDelayRenewal::AtLoadAndReset,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .step = EStepGate::UnlessFrozen,
+    .hint = EHintStep::UnlessFrozen,
+    .kept = EKeptContainer::Ints,
+    .keptReadsBack = false,
+};
+constexpr TLayeredPieces kCollectLayers7Pieces = {.layerMap = ELayerMap::None, .movies = false};
 
 // Where the sprite's texture starts when the sprite is drawn at `place`: the mask test takes
 // the textures' corners.
@@ -43,20 +51,29 @@ int RandomNumber()
 }
 } // namespace
 
-CCollectLayers7::CCollectLayers7() : CLayeredMiniGame(CCollectLayers7Pieces()) {}
+CCollectLayers7::CCollectLayers7() : CLayeredMiniGame(kCollectLayers7Row, kCollectLayers7Pieces) {}
 
 bool CCollectLayers7::LoadDescription(const char* path)
 {
     const bool loaded = CLayeredMiniGame::LoadDescription(path);
-    m_Jumper = GetElementById(kJumperId);
-    if (loaded && !m_Jumper)
+    m_Jumper = IndexOf(GetElementById(kJumperId));
+    if (loaded && m_Jumper < 0)
         EngineLog("CCollectLayers7 game_n=%d: the description has no jumper (id %d); presses do nothing", GetGameNumber(),
                   kJumperId);
+    const std::vector<int>& ints = m_Words.ints;
+    m_PairedWaits = ints.size() == 2 * kSources;
+    for (int source = 0; source < kSources && m_PairedWaits; ++source)
+    {
+        const int64_t first = ints[static_cast<size_t>(2 * source)];
+        const int64_t second = ints[static_cast<size_t>(2 * source + 1)];
+        // An empty or reversed pair waits the shorter of its two times.
+        m_Waits[source] = {std::min(first, second), second > first ? second - first : 0};
+    }
     Reset();
     return loaded;
 }
 
-void CCollectLayers7::Reset()
+void CCollectLayers7::ResetPlay()
 {
     for (auto& list : m_Sources)
         list.clear();
@@ -67,7 +84,7 @@ void CCollectLayers7::Reset()
         if (e.mutex == 100 || e.mutex == 200 || e.mutex == 300)
         {
             e.visible = false;
-            m_Sources[e.mutex / 100 - 1].push_back(&e);
+            m_Sources[e.mutex / 100 - 1].push_back(IndexOf(&e));
         }
         else if (e.mutex == kCounter)
         {
@@ -76,42 +93,30 @@ void CCollectLayers7::Reset()
             e.position = e.startPosition;
         }
     }
-    m_LoadTimeMs = MiniGameNowMs();
     m_Phase = kIdle;
-}
-
-TSpriteStates* CCollectLayers7::FindElementAtPoint(const engVector& point)
-{
-    std::vector<TSpriteStates>& elements = Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->mutex != 0 && it->visible && HitTestElement(point, &*it))
-            return &*it;
-    return nullptr;
 }
 
 void CCollectLayers7::SpawnFromSource(int source)
 {
     if (source < 0 || source >= kSources)
         return;
-    const std::vector<int>& ints = m_Words.ints;
-    if (ints.size() == 6)
+    if (m_PairedWaits)
     {
-        const int low = ints[static_cast<size_t>(2 * source)];
-        const int span = ints[static_cast<size_t>(2 * source + 1)] - low;
-        // An empty or reversed pair waits its shortest time.
-        const int extra = span > 0 ? RandomNumber() % span : 0;
-        m_SourceTimers[source] = static_cast<float>(extra + low) / 1000.0f;
+        const TWait& wait = m_Waits[source];
+        const int64_t extra = wait.spanMs > 0 ? RandomNumber() % wait.spanMs : 0;
+        m_SourceTimers[source] = static_cast<float>(extra + wait.shortestMs) / 1000.0f;
     }
     else
         m_SourceTimers[source] = static_cast<float>(RandomNumber() % 3 + 1);
-    const std::vector<TSpriteStates*>& kinds = m_Sources[source];
+    const std::vector<int>& kinds = m_Sources[source];
     if (kinds.empty())
         return;
-    TSpriteStates* kind = kinds[static_cast<size_t>(RandomNumber()) % kinds.size()];
-    if (kind->statesSprites.empty())
+    const int kindIndex = kinds[static_cast<size_t>(RandomNumber()) % kinds.size()];
+    const TSpriteStates* kind = ElementAt(kindIndex);
+    if (!kind || kind->statesSprites.empty())
         return;
     TItem item;
-    item.kind = kind;
+    item.kind = kindIndex;
     item.frameTimer = kind->timer;
     item.frame = RandomNumber() % static_cast<int>(kind->statesSprites.size());
     item.position = kind->position;
@@ -124,12 +129,13 @@ bool CCollectLayers7::AreAllCountersDown()
                         [](const TSpriteStates& e) { return e.mutex == kCounter && e.currentState > 1; });
 }
 
-void CCollectLayers7::UpdateItems(float dt)
+void CCollectLayers7::StepItems(float dt)
 {
     for (auto it = m_Items.begin(); it != m_Items.end(); ++it)
     {
         TItem& item = *it;
-        if (!MovePointToward(item.position, engVector(kGoneX, item.position.y), item.kind->speed / 10.0f, dt))
+        const TSpriteStates* kind = ElementAt(item.kind);
+        if (!MovePointToward(item.position, engVector(kGoneX, item.position.y), kind->speed / 10.0f, dt))
         {
             m_Items.erase(it);
             break;
@@ -137,16 +143,16 @@ void CCollectLayers7::UpdateItems(float dt)
         item.frameTimer -= dt;
         if (item.frameTimer < 0.0f)
         {
-            if (++item.frame >= static_cast<int>(item.kind->statesSprites.size()))
+            if (++item.frame >= static_cast<int>(kind->statesSprites.size()))
                 item.frame = 0;
-            item.frameTimer = item.kind->timer;
+            item.frameTimer = kind->timer;
         }
     }
 }
 
-void CCollectLayers7::UpdateLeap(float dt)
+void CCollectLayers7::StepLeap(float dt)
 {
-    TSpriteStates& jumper = *m_Jumper;
+    TSpriteStates& jumper = *Jumper();
     if (!jumper.accept_good_state)
     {
         const engVector origin = m_Puzzle.field_data.position;
@@ -154,7 +160,8 @@ void CCollectLayers7::UpdateLeap(float dt)
         for (auto it = m_Items.begin(); it != m_Items.end(); ++it)
         {
             const TItem& item = *it;
-            CSprite* look = item.kind->statesSprites[static_cast<size_t>(item.frame)];
+            const TSpriteStates* kind = ElementAt(item.kind);
+            CSprite* look = kind->statesSprites[static_cast<size_t>(item.frame)];
             if (!jumper.maskSprite || !look)
                 continue;
             const engVector lookAt = TextureCorner(look, origin + item.position);
@@ -164,7 +171,7 @@ void CCollectLayers7::UpdateLeap(float dt)
             caught = it;
             jumper.accept_good_state = true;
             PlaySoundUnlessPlaying(jumper.user_sound1);
-            TSpriteStates* counter = GetElementById(item.kind->paint);
+            TSpriteStates* counter = GetElementById(kind->paint);
             if (counter && counter->currentState > 1)
                 SetElementState(counter, static_cast<unsigned>(counter->currentState - 1));
         }
@@ -178,78 +185,100 @@ void CCollectLayers7::UpdateLeap(float dt)
         m_Phase = AreAllCountersDown() ? kWon : kIdle;
 }
 
-int CCollectLayers7::Update(float dt)
+void CCollectLayers7::StopBackground()
 {
-    if (IsMiniGameFrozen())
-        return 0;
-    EngineRef engine;
-    // The delay counts from every reset, not only from the first load.
-    m_InputReady = static_cast<uint32_t>(MiniGameNowMs() - m_LoadTimeMs) >= kInputDelayMs;
-    const bool pressed = m_InputReady && engine && engine->Input_WasKeyPressed(1);
+    if (m_Channel)
+        g_SoundManager.Stop(m_Channel);
+    m_Channel = 0;
+}
+
+void CCollectLayers7::Step(const TMiniInput& input, float dt)
+{
+    const bool pressed = input.open && input.click;
     if (!m_Words.user_sound1.empty() && !g_SoundManager.IsPlaying(m_Words.user_sound1))
     {
         const int32_t channel = g_SoundManager.Play(m_Words.user_sound1, false);
         m_Channel = channel > 0 ? static_cast<uint32_t>(channel) : 0u;
     }
-    UpdateHover(FindElementAtPoint(GetDesignMousePos()));
-    UpdateItems(dt);
+    StepItems(dt);
     for (int source = 0; source < kSources; ++source)
     {
         if (m_SourceTimers[source] < 0.0f)
             SpawnFromSource(source);
         m_SourceTimers[source] -= dt;
     }
+    TSpriteStates* jumper = Jumper();
     switch (m_Phase)
     {
     case kIdle:
-        if (pressed && m_Jumper)
+        if (pressed && jumper)
         {
-            PlaySound(m_Jumper->press_sound);
+            PlaySound(jumper->press_sound);
             m_Phase = kLeaping;
-            m_Jumper->accept_good_state = false;
+            jumper->accept_good_state = false;
         }
         break;
     case kLeaping:
-        if (m_Jumper)
-            UpdateLeap(dt);
+        if (jumper)
+            StepLeap(dt);
         else
             m_Phase = kIdle;
         break;
     case kWon:
-        if (m_Channel)
-            g_SoundManager.Stop(m_Channel);
-        m_Channel = 0;
+        StopBackground();
         m_Solved = true;
         break;
     default:
         break;
     }
-    RefreshHintButton();
-    return 0;
 }
 
-void CCollectLayers7::Render()
+bool CCollectLayers7::DrawOrder(std::vector<int>& order)
+{
+    if (m_Jumper >= 0)
+        order.push_back(m_Jumper);
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+        if (i != m_Jumper)
+            order.push_back(i);
+    return true;
+}
+
+bool CCollectLayers7::LookOf(int index, TElementLook& look)
+{
+    const TSpriteStates* e = ElementAt(index);
+    if (!e || !e->visible || e->statesSprites.empty())
+        return false;
+    look.sprite = e->statesSprites.front();
+    look.place = e->position + m_Puzzle.field_data.position;
+    look.angle = e->angle;
+    return true;
+}
+
+void CCollectLayers7::DrawItems()
 {
     const engVector origin = m_Puzzle.field_data.position;
-    if (m_Jumper && m_Jumper->visible)
-        DrawFirstSprite(*m_Jumper, m_Jumper->position + origin, m_Jumper->angle, 1.0f);
     for (const TItem& item : m_Items)
-        DrawSpriteTinted(item.kind->statesSprites[static_cast<size_t>(item.frame)], origin.x + item.position.x,
-                         origin.y + item.position.y, item.kind->angle, 1.0f, 1.0f, GameColour());
-    for (TSpriteStates& e : Elements())
-        if (&e != m_Jumper && e.visible)
-            DrawFirstSprite(e, e.position + origin, e.angle, 1.0f);
+    {
+        const TSpriteStates* kind = ElementAt(item.kind);
+        DrawSpriteTinted(kind->statesSprites[static_cast<size_t>(item.frame)], origin.x + item.position.x,
+                         origin.y + item.position.y, kind->angle, 1.0f, 1.0f, GameColour());
+    }
 }
 
-char* CCollectLayers7::Serialize()
+void CCollectLayers7::DrawBeneath()
 {
-    if (m_Channel)
-        g_SoundManager.Stop(m_Channel);
-    m_Channel = 0;
-    return SerializeInts({});
+    if (m_Jumper < 0)
+        DrawItems();
 }
 
-bool CCollectLayers7::Deserialize(const char*)
+void CCollectLayers7::DrawAfter(int index)
 {
-    return false;
+    if (index == m_Jumper)
+        DrawItems();
+}
+
+void CCollectLayers7::KeepState(TStateKeeper& keep)
+{
+    if (!keep.Reading())
+        StopBackground();
 }

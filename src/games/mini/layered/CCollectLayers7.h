@@ -1,16 +1,19 @@
 // CCollectLayers7 (game type 245): jump and catch. Items come out of three sources (the kinds of
 // "mutex" 100, 200, 300, hidden templates) at random intervals ("ints": six values, a
-// (shortest, longest) pair of milliseconds per source; otherwise 1 to 3 s) and drift left,
-// animating through their "States" every "timer" seconds. A press anywhere makes the jumper
-// (id 501) leap to its "need_position" and fall back to its start at twice the speed; an item
-// its collision sprite ("mask_spt") touches on the way up is caught and turns the counter
-// ("mutex" 400, started on its last state) named by the item kind's "paint" one state down.
-// Won when every counter is down (state 1 or 0) and the jumper has landed. Input waits 700 ms
-// after each reset. Saves nothing: a restored game starts afresh. Game thread only.
+// (shortest, longest) pair of milliseconds per source, a reversed pair waiting the shorter one;
+// otherwise 1 to 3 s) and drift left, animating through their "States" every "timer" seconds.
+// A press anywhere makes the jumper (id 501) leap to its "need_position" and fall back to its
+// start at twice the speed; an item its collision sprite ("mask_spt") touches on the way up is
+// caught and turns the counter ("mutex" 400, started on its last state) named by the item kind's
+// "paint" one state down. Won when every counter is down (state 1 or 0) and the jumper has
+// landed. Its row: the button going down, 700 ms of game time after each reset before a press
+// counts, nothing at all under a dialog. Saves nothing: a restored game starts afresh. Game
+// thread only.
 #pragma once
 
 #include "games/mini/layered/CLayeredMiniGame.h"
 
+#include <cstdint>
 #include <list>
 #include <vector>
 
@@ -26,35 +29,56 @@ public:
 
     struct TItem
     {
-        TSpriteStates* kind = nullptr;
+        // The element index of the item's kind.
+        int kind = -1;
         float frameTimer = 0.0f;
         int frame = 0;
         engVector position;
     };
 
+    // A source's wait between two items, from "ints" at load: the shortest, and the span of the
+    // random part above it (0: none). Milliseconds, wide enough for any pair of ints.
+    struct TWait
+    {
+        int64_t shortestMs = 0;
+        int64_t spanMs = 0;
+    };
+
     CCollectLayers7();
     ~CCollectLayers7() override = default;
 
-    int Update(float dt) override;
-    void Render() override;
-    void Reset() override;
-    char* Serialize() override;
-    bool Deserialize(const char* text) override;
+    void Step(const TMiniInput& input, float dt) override;
+    void ResetPlay() override;
+    // Saving silences the background sound; the text is an empty list.
+    void KeepState(TStateKeeper& keep) override;
     bool LoadDescription(const char* path) override;
 
-    TSpriteStates* FindElementAtPoint(const engVector& point) override;
+    // The jumper first, then every other element; the flying items after the jumper.
+    bool DrawOrder(std::vector<int>& order) override;
+    bool LookOf(int index, TElementLook& look) override;
+    void DrawBeneath() override;
+    void DrawAfter(int index) override;
+
     // The source's next wait drawn and, from its kinds, a new item.
     void SpawnFromSource(int source);
     bool AreAllCountersDown();
-    bool IsFalling() const { return m_Jumper && m_Jumper->accept_good_state; }
+    TSpriteStates* Jumper() { return ElementAt(m_Jumper); }
+    bool IsFalling() { return Jumper() && Jumper()->accept_good_state; }
 
     uint32_t m_Channel = 0;
-    TSpriteStates* m_Jumper = nullptr;
+    // The jumper's element index; -1 for none.
+    int m_Jumper = -1;
     std::list<TItem> m_Items;
     float m_SourceTimers[kSources] = {0.0f, 0.0f, 0.0f};
-    std::vector<TSpriteStates*> m_Sources[kSources];
+    // The element indices of each source's kinds.
+    std::vector<int> m_Sources[kSources];
+    // The waits "ints" gives each source; none unless it holds exactly six values.
+    bool m_PairedWaits = false;
+    TWait m_Waits[kSources];
 
 private:
-    void UpdateItems(float dt);
-    void UpdateLeap(float dt);
+    void StepItems(float dt);
+    void StepLeap(float dt);
+    void DrawItems();
+    void StopBackground();
 };

@@ -4,14 +4,13 @@
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
-#include "games/framework/MiniGameClock.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameSavedState.h"
-#include "games/hidden/hints/HintButton.h"
+#include "games/framework/ShownElements.h"
+#include "games/framework/TStateKeeper.h"
 #include "gui/CBaseGui.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/IGuiGameLink.h"
 #include "gui/CMovieManager.h"
+#include "platform/SaturateCast.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -22,25 +21,26 @@ namespace
 {
 // A saved layer number beyond this is no layer a description can hold.
 constexpr float kLargestLayer = 1.0e9f;
+
+// One entry of the saved element state: a point, and which of its numbers read.
+struct TKeptPoint
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    bool readX = false;
+    bool readY = false;
+};
 } // namespace
 
 CLayeredMiniGame::~CLayeredMiniGame()
 {
-    SetHintButtonState(0);
     ReleaseMovies();
-}
-
-bool CLayeredMiniGame::Init()
-{
-    CFindWords::Init();
-    return true;
 }
 
 bool CLayeredMiniGame::LoadDescription(const char* path)
 {
     // A new load is a new element list: the movies of the old one go.
     ReleaseMovies();
-    m_Hovered = nullptr;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Scales.assign(Elements().size(), 1.0f);
     BuildLayerMap();
@@ -48,9 +48,8 @@ bool CLayeredMiniGame::LoadDescription(const char* path)
         for (const TSpriteStates& e : Elements())
             if (std::find(e.vector_int.begin(), e.vector_int.end(), 0) != e.vector_int.end())
                 EngineLog("%s game_n=%d: element %d lists layer 0 in \"vector_int\", which is no layer; it plays there all "
-                          "the same", m_Pieces.name, GetGameNumber(), e.id);
+                          "the same", GameName(), GetGameNumber(), e.id);
     m_Layer = SmallestLayer(m_Layer);
-    m_LoadTimeMs = MiniGameNowMs();
     return loaded;
 }
 
@@ -59,15 +58,16 @@ void CLayeredMiniGame::BuildLayerMap()
     m_Layers.clear();
     std::vector<TSpriteStates>& elements = Elements();
     m_Movies.resize(elements.size(), nullptr);
-    for (TSpriteStates& e : elements)
+    for (int i = 0; i < static_cast<int>(elements.size()); ++i)
     {
+        TSpriteStates& e = elements[static_cast<size_t>(i)];
         if (m_Pieces.layerMap == ELayerMap::ByVectorOrSequence && !e.vector_int.empty())
         {
             for (int layer : e.vector_int)
-                m_Layers[layer].push_back(&e);
+                m_Layers[layer].push_back(i);
         }
         else if (m_Pieces.layerMap != ELayerMap::None && e.sequence != 0)
-            m_Layers[e.sequence].push_back(&e);
+            m_Layers[e.sequence].push_back(i);
         if (m_Pieces.movies && !e.movie.empty() && !MovieOf(e))
             SetMovieOf(e, g_MovieManager.CreateMovie(e.movie.c_str()));
     }
@@ -84,79 +84,24 @@ int CLayeredMiniGame::SmallestLayer(int otherwise) const
     return m_Layers.empty() ? otherwise : m_Layers.begin()->first;
 }
 
-bool CLayeredMiniGame::IsStatic(const TSpriteStates& element) const
-{
-    if (m_Pieces.layerMap == ELayerMap::ByVectorOrSequence && !element.vector_int.empty())
-        return false;
-    return element.sequence == 0 || m_Pieces.layerMap == ELayerMap::None;
-}
-
-bool CLayeredMiniGame::InCurrentLayer(const TSpriteStates* element)
+bool CLayeredMiniGame::InCurrentLayer(int index)
 {
     const TLayer* layer = CurrentLayer();
-    return layer && std::find(layer->begin(), layer->end(), element) != layer->end();
+    return index >= 0 && layer && std::find(layer->begin(), layer->end(), index) != layer->end();
 }
 
-bool CLayeredMiniGame::RemoveFromCurrentLayer(const TSpriteStates* element)
+bool CLayeredMiniGame::RemoveFromCurrentLayer(int index)
 {
     TLayer* layer = CurrentLayer();
     if (!layer)
         return false;
-    const auto it = std::find(layer->begin(), layer->end(), element);
+    const auto it = std::find(layer->begin(), layer->end(), index);
     if (it == layer->end())
         return false;
     layer->erase(it);
-    if (m_Hovered == element)
-        m_Hovered = nullptr;
+    if (HoveredIndex() == index)
+        ForgetHover();
     return true;
-}
-
-bool CLayeredMiniGame::PassInputGate()
-{
-    if (m_Pieces.inputDelay)
-    {
-        // Unsigned difference: the delay ends on time also across the clock's wrap.
-        if (!m_InputReady && static_cast<uint32_t>(MiniGameNowMs() - m_LoadTimeMs) > kInputDelayMs)
-            m_InputReady = true;
-        if (!m_InputReady)
-            return false;
-    }
-    else
-        m_InputReady = true;
-    return !IsMiniGameFrozen();
-}
-
-bool CLayeredMiniGame::IsHoverRole(const TSpriteStates& element) const
-{
-    return m_Pieces.hoverMutex == 0 ? element.mutex != 0 : element.mutex == m_Pieces.hoverMutex;
-}
-
-int CLayeredMiniGame::UpdatePastGate(const std::function<void()>& step)
-{
-    if (PassInputGate())
-    {
-        UpdateHover(FindElementAtPoint(GetDesignMousePos()));
-        step();
-    }
-    RefreshHintButton();
-    return 0;
-}
-
-void CLayeredMiniGame::UpdateHover(TSpriteStates* candidate)
-{
-    SetElementCursor(candidate);
-    if (candidate && IsHoverRole(*candidate) && candidate->currentState < static_cast<int>(kHovered))
-        SetElementState(candidate, kHovered);
-    if (m_Hovered && m_Hovered != candidate && m_Hovered->currentState < static_cast<int>(kPressed) &&
-        (m_Pieces.hoverMutex == 0 || IsHoverRole(*m_Hovered)))
-        SetElementState(m_Hovered, kNormal);
-    m_Hovered = candidate;
-}
-
-bool CLayeredMiniGame::WasPressed()
-{
-    EngineRef engine;
-    return engine && engine->Input_WasKeyReleased(1);
 }
 
 void CLayeredMiniGame::PlaySound(const std::string& name)
@@ -171,32 +116,34 @@ void CLayeredMiniGame::PlaySoundUnlessPlaying(const std::string& name)
         PlaySound(name);
 }
 
-TSpriteStates* CLayeredMiniGame::FindInLayerRotated(const engVector& point)
+int CLayeredMiniGame::PickInLayerRotated(const engVector& point)
 {
     TLayer* layer = CurrentLayer();
     if (!layer)
-        return nullptr;
+        return -1;
     const engVector origin = m_Puzzle.field_data.position;
     const engVector p = point - origin;
     for (auto it = layer->rbegin(); it != layer->rend(); ++it)
     {
-        TSpriteStates* e = *it;
+        TSpriteStates* e = ElementAt(*it);
+        if (!e)
+            continue;
         const engVector turned = RotatePointAround(e->position, p, e->angle) + origin;
         if (HitTestElement(turned, e))
-            return e;
+            return *it;
     }
-    return nullptr;
+    return -1;
 }
 
-TSpriteStates* CLayeredMiniGame::FindInLayerPlain(const engVector& point)
+int CLayeredMiniGame::PickInLayerPlain(const engVector& point)
 {
     TLayer* layer = CurrentLayer();
     if (!layer)
-        return nullptr;
+        return -1;
     for (auto it = layer->rbegin(); it != layer->rend(); ++it)
-        if (HitTestElement(point, *it))
+        if (TSpriteStates* e = ElementAt(*it); e && HitTestElement(point, e))
             return *it;
-    return nullptr;
+    return -1;
 }
 
 void CLayeredMiniGame::RunWinStep()
@@ -205,11 +152,6 @@ void CLayeredMiniGame::RunWinStep()
         return;
     m_Solved = true;
     PlaySound(m_Words.sound_win);
-}
-
-void CLayeredMiniGame::RefreshHintButton()
-{
-    SetHintButtonLast(m_Solved);
 }
 
 void CLayeredMiniGame::HoldCloseButton()
@@ -231,18 +173,10 @@ void CLayeredMiniGame::SetCloseByClick(bool doNotClose, bool restore)
         m_Desc->do_not_close_by_click = restore ? m_DoNotCloseAtInit : doNotClose;
 }
 
-int CLayeredMiniGame::ElementIndex(const TSpriteStates& element) const
-{
-    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
-    if (elements.empty() || &element < elements.data() || &element >= elements.data() + elements.size())
-        return -1;
-    return static_cast<int>(&element - elements.data());
-}
-
 float& CLayeredMiniGame::ScaleOf(const TSpriteStates& element)
 {
     static float spare = 1.0f;
-    const int i = ElementIndex(element);
+    const int i = IndexOf(&element);
     if (i < 0)
         return spare = 1.0f;
     if (static_cast<size_t>(i) >= m_Scales.size())
@@ -252,13 +186,13 @@ float& CLayeredMiniGame::ScaleOf(const TSpriteStates& element)
 
 CLayeredMovie* CLayeredMiniGame::MovieOf(const TSpriteStates& element) const
 {
-    const int i = ElementIndex(element);
+    const int i = IndexOf(&element);
     return i >= 0 && static_cast<size_t>(i) < m_Movies.size() ? m_Movies[static_cast<size_t>(i)] : nullptr;
 }
 
 void CLayeredMiniGame::SetMovieOf(const TSpriteStates& element, CLayeredMovie* movie)
 {
-    const int i = ElementIndex(element);
+    const int i = IndexOf(&element);
     if (i < 0)
     {
         g_MovieManager.ReleaseMovie(movie);
@@ -319,7 +253,7 @@ void CLayeredMiniGame::ReleaseMovies()
 
 uint32_t CLayeredMiniGame::GameColour() const
 {
-    return (static_cast<uint32_t>(static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f))) << 24) | 0xFFFFFFu;
+    return WhiteWithAlpha(m_Alpha);
 }
 
 void CLayeredMiniGame::DrawFirstSprite(const TSpriteStates& element, const engVector& place, float angle, float scale)
@@ -329,15 +263,34 @@ void CLayeredMiniGame::DrawFirstSprite(const TSpriteStates& element, const engVe
     DrawSpriteTinted(element.statesSprites.front(), place.x, place.y, angle, scale, scale, GameColour());
 }
 
-void CLayeredMiniGame::DrawStaticElements(bool (*skip)(const TSpriteStates&))
+bool CLayeredMiniGame::DrawOrder(std::vector<int>& order)
 {
-    const engVector origin = m_Puzzle.field_data.position;
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsStatic(e) || e.statesSprites.empty() || (skip && skip(e)))
-            continue;
-        DrawFirstSprite(e, e.position + origin, e.angle, ScaleOf(e));
-    }
+    const std::vector<TSpriteStates>& elements = Elements();
+    for (int i = 0; i < static_cast<int>(elements.size()); ++i)
+        if (IsStatic(elements[static_cast<size_t>(i)]))
+            order.push_back(i);
+    if (const TLayer* layer = CurrentLayer())
+        order.insert(order.end(), layer->begin(), layer->end());
+    return true;
+}
+
+bool CLayeredMiniGame::LookOf(int index, TElementLook& look)
+{
+    const TSpriteStates* e = ElementAt(index);
+    if (!e || e->statesSprites.empty())
+        return false;
+    look.sprite = e->statesSprites.front();
+    look.place = IsStatic(*e) ? e->position + m_Puzzle.field_data.position : PlaceOf(*e);
+    look.angle = e->angle;
+    look.scale = ScaleOf(*e);
+    return true;
+}
+
+void CLayeredMiniGame::DrawAfter(int index)
+{
+    // Most elements have no movie: their place is not worked out.
+    if (const TSpriteStates* e = ElementAt(index); e && MovieOf(*e) && !IsStatic(*e))
+        DrawMovie(*e, PlaceOf(*e));
 }
 
 engVector CLayeredMiniGame::PlaceOf(const TSpriteStates& element) const
@@ -352,73 +305,59 @@ engVector CLayeredMiniGame::PlaceOf(const TSpriteStates& element) const
     return place + m_Puzzle.field_data.position;
 }
 
-char* CLayeredMiniGame::SerializeElements(float gameValue)
+void CLayeredMiniGame::KeepElements(TStateKeeper& keep, int& gameValue, bool elements, const std::function<void()>& layerTaken)
 {
-    std::vector<engVector> points;
-    points.reserve(2 + 2 * Elements().size());
-    points.emplace_back(static_cast<float>(m_Layer), gameValue);
-    points.emplace_back(0.0f, 0.0f);
-    for (const TSpriteStates& e : Elements())
+    std::vector<TKeptPoint> points;
+    if (!keep.Reading())
     {
-        points.push_back(e.position);
-        points.emplace_back(e.angle, 0.0f);
+        points.reserve(2 + 2 * Elements().size());
+        points.push_back({static_cast<float>(m_Layer), static_cast<float>(gameValue)});
+        points.push_back({});
+        for (const TSpriteStates& e : Elements())
+        {
+            points.push_back({e.position.x, e.position.y});
+            points.push_back({e.angle, 0.0f});
+        }
     }
-    return SerializePoints(points);
-}
-
-bool CLayeredMiniGame::DeserializeElements(const char* text, bool elements, float* gameValue)
-{
-    std::vector<engVector> points;
-    if (!DeserializePoints(text, &points))
-        return false;
-    if (TakeSavedLayer(points, gameValue) && elements)
-        TakeSavedPlaces(points);
-    return true;
-}
-
-bool CLayeredMiniGame::TakeSavedLayer(const std::vector<engVector>& points, float* gameValue)
-{
-    if (points.empty())
+    keep.List<TKeptPoint>(points, [](TKeptPoint& p, TKeptItem& item) {
+        p.readX = item.Float(p.x, "x");
+        p.readY = item.Float(p.y, "y");
         return true;
+    });
+    if (!keep.Reading() || points.empty())
+        return;
     const float layer = points[0].x;
-    if (!std::isfinite(layer) || std::fabs(layer) > kLargestLayer || !HasLayer(static_cast<int>(layer)))
+    if (!points[0].readX || std::fabs(layer) > kLargestLayer || !HasLayer(static_cast<int>(layer)))
     {
-        EngineLog("%s game_n=%d: the saved layer %g is no layer of the description; the game stays as loaded",
-                  m_Pieces.name, GetGameNumber(), static_cast<double>(layer));
-        return false;
+        keep.Log("the saved layer %g is no layer of the description; the game stays as loaded", static_cast<double>(layer));
+        return;
     }
     m_Layer = static_cast<int>(layer);
-    if (gameValue)
-    {
-        const float value = points[0].y;
-        *gameValue = std::isfinite(value) ? std::clamp(value, -kLargestLayer, kLargestLayer) : 0.0f;
-    }
-    return true;
-}
-
-void CLayeredMiniGame::TakeSavedPlaces(const std::vector<engVector>& points)
-{
+    if (points[0].readY)
+        gameValue = SaturateCast<int>(std::clamp(points[0].y, -kLargestLayer, kLargestLayer));
+    if (layerTaken)
+        layerTaken();
+    if (!elements)
+        return;
     std::vector<TSpriteStates>& list = Elements();
     for (size_t i = 0; i < list.size(); ++i)
     {
         const size_t at = 2 + 2 * i;
         if (at + 1 >= points.size())
             break;
-        const engVector place = points[at];
-        const float angle = points[at + 1].x;
-        if (!std::isfinite(place.x) || !std::isfinite(place.y) || !std::isfinite(angle))
+        if (!points[at].readX || !points[at].readY || !points[at + 1].readX)
             continue;
-        list[i].position = place;
-        list[i].angle = angle;
+        list[i].position = engVector(points[at].x, points[at].y);
+        list[i].angle = points[at + 1].x;
     }
 }
 
 void CLayeredMiniGame::ReapplyDescription()
 {
     const bool solved = m_Solved;
-    CTemplateMiniGame::Reset();
+    RestoreStartLayout();
     m_Solved = solved;
-    m_Hovered = nullptr;
+    ForgetHover();
     m_Scales.assign(Elements().size(), 1.0f);
     BuildLayerMap();
     m_Layer = SmallestLayer(m_Layer);

@@ -1,11 +1,12 @@
 // CLayeredMiniGame: the base of the layered picture games. Elements are grouped into numbered
-// layers of which one is in play; the base keeps the layer map and the current layer, the
-// input gate (a 700 ms delay after the first load, the modal freeze), hover looks by state
-// index (1 normal, 2 hovered, 3 pressed), the press (the left button going up), a hit test that
-// undoes each element's rotation, the win step (phase 10 sets the solved flag and plays
-// "sound_win" once), the hint button, one layered movie per element, the drawing of the
-// elements in no layer and one layout of the saved element state. Each game picks the pieces
-// it uses (TLayeredPieces) and writes its own rule, update and drawing. Game thread only.
+// layers of which one is in play; the base keeps the layer map (element indices) and the current
+// layer, the pick of the current layer's elements (undoing each element's rotation), the win step
+// (phase 10 sets the solved flag and plays "sound_win" once), one layered movie per element, the
+// drawing of the elements in no layer followed by the current layer and one layout of the saved
+// element state. The kit runs the frame by each game's row: the input delay, the modal freeze,
+// the press (the left button going up), hover looks by state index (1 normal, 2 hovered, 3
+// pressed, the pointer's element set back to 1 once left) and the hint button; each game picks
+// the pieces it uses (TLayeredPieces) and writes its own rule in its Step. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -29,13 +30,7 @@ enum class ELayerMap
 
 struct TLayeredPieces
 {
-    // The game's class name, for its log lines.
-    const char* name = "CLayeredMiniGame";
     ELayerMap layerMap = ELayerMap::BySequence;
-    // Input waits 700 ms after the first load; without it input is ready at once.
-    bool inputDelay = true;
-    // The "mutex" that takes hover looks: 0 for any nonzero one.
-    int hoverMutex = 0;
     // Each element takes the layered movie its "movie" names.
     bool movies = true;
 };
@@ -52,20 +47,52 @@ public:
     static constexpr unsigned kHovered = 2;
     static constexpr unsigned kPressed = 3;
 
-    using TLayer = std::vector<TSpriteStates*>;
+    // The row of a game that waits 700 ms after its first load, takes a press when the button
+    // goes up on an element of its current layer, lights the elements of a nonzero "mutex" (any
+    // element left goes back to 1) and refreshes the hint button on every frame. The layered
+    // games drive the mini window's buttons themselves: the field step never runs.
+    static constexpr TMiniGameRow RowNamed(const char* name, EKeptContainer kept = EKeptContainer::Points)
+    {
+        return {
+            .name = name,
+            .field = EFieldStep::Never,
+            .delay = EStartDelay::MoreThan,
+            .delayMs = kInputDelayMs,
+            .edge = EClickEdge::Release,
+            .pick = EPointerPick::ByGame,
+            .hover = EHover::ByRoleAnyLeaves,
+            .cursor = true,
+            .kept = kept,
+        };
+    }
 
-    explicit CLayeredMiniGame(const TLayeredPieces& pieces) : m_Pieces(pieces) {}
-    // The hint button back to 0 and the movies released.
+    // The row of a game that plays from its load on: no input delay, its step on every frame
+    // (what it runs before the modal gate also under a dialog).
+    static constexpr TMiniGameRow RunningRowNamed(const char* name)
+    {
+        TMiniGameRow row = RowNamed(name);
+        row.delay = EStartDelay::None;
+        row.step = EStepGate::EveryFrame;
+        return row;
+    }
+
+    // Element indices, in the order the layer lists them.
+    using TLayer = std::vector<int>;
+
+    CLayeredMiniGame(const TMiniGameRow& row, const TLayeredPieces& pieces) : CTemplateMiniGame(row), m_Pieces(pieces) {}
+    // The movies released.
     ~CLayeredMiniGame() override;
 
-    // The word game's Init; true.
-    bool Init() override;
     bool IsWon() override { return m_Solved; }
     bool IsFinished() override { return m_Solved; }
     bool IsSolved() override { return m_Solved; }
-    // The template's load, then the layer map with the element movies, the smallest layer
-    // current (kept with no layer) and the load time; the template load's answer.
+    // The template's load, then the layer map with the element movies and the smallest layer
+    // current (kept with no layer); the template load's answer.
     bool LoadDescription(const char* path) override;
+    // Hover lights the elements of a nonzero "mutex".
+    bool HoversByRole(const TSpriteStates& element) override { return element.mutex != 0; }
+    // The rotation-aware pick of the current layer.
+    int PickByGame(const engVector& point) override { return PickInLayerRotated(point); }
 
     // --- Layers ---
     // Rebuilds the map from the elements (the movies taken in the same pass).
@@ -76,41 +103,32 @@ public:
     int SmallestLayer(int otherwise) const;
     bool HasLayer(int layer) const { return m_Layers.count(layer) != 0; }
     // The element stands in no layer (static scenery).
-    bool IsStatic(const TSpriteStates& element) const;
+    bool IsStatic(const TSpriteStates& element) const
+    {
+        if (m_Pieces.layerMap == ELayerMap::ByVectorOrSequence && !element.vector_int.empty())
+            return false;
+        return element.sequence == 0 || m_Pieces.layerMap == ELayerMap::None;
+    }
     // The element is in the current layer's list.
-    bool InCurrentLayer(const TSpriteStates* element);
-    // Takes the element out of the current layer's list; false when it was not in it.
-    bool RemoveFromCurrentLayer(const TSpriteStates* element);
+    bool InCurrentLayer(int index);
+    bool InCurrentLayer(const TSpriteStates* element) { return InCurrentLayer(IndexOf(element)); }
+    // Takes the element out of the current layer's list (the kit's hover lets go of it); false
+    // when it was not in it.
+    bool RemoveFromCurrentLayer(int index);
 
     // --- Input ---
-    // The first step of an update: the 700 ms delay (or ready at once) and the modal freeze.
-    // False when the update goes no further than the hint button.
-    bool PassInputGate();
-    // The update of a game that plays only past the gate: the gate, then the hover of the element
-    // under the pointer and the game's own step, then the hint button. Returns 0.
-    int UpdatePastGate(const std::function<void()>& step);
-    // Hover of the candidate: a hover role below state 2 goes to 2; the element hovered before,
-    // when left and below state 3, back to 1. States 3 and up are never touched.
-    void UpdateHover(TSpriteStates* candidate);
-    bool IsHoverRole(const TSpriteStates& element) const;
-    // The left button went up this frame.
-    static bool WasPressed();
     // Every sound of the game (none for an empty name), without a loop.
     virtual void PlaySound(const std::string& name);
     void PlaySoundUnlessPlaying(const std::string& name);
-    // Element i of the current layer under the point with its rotation undone, walked from the
-    // list's end; null with no list or none under it. Static elements are never hit.
-    TSpriteStates* FindInLayerRotated(const engVector& point);
-    // The element a click or hover of the game takes; the rotated layer test unless the game
-    // hits otherwise.
-    virtual TSpriteStates* FindElementAtPoint(const engVector& point) { return FindInLayerRotated(point); }
+    // Element of the current layer under the point with its rotation undone, walked from the
+    // list's end; -1 with no list or none under it. Static elements are never hit.
+    int PickInLayerRotated(const engVector& point);
     // The same without undoing rotation.
-    TSpriteStates* FindInLayerPlain(const engVector& point);
+    int PickInLayerPlain(const engVector& point);
 
-    // --- Win and hint ---
+    // --- Win ---
     // In phase 10 with the solved flag clear: the flag set and "sound_win" played once.
     void RunWinStep();
-    void RefreshHintButton();
 
     // --- Movies ---
     CLayeredMovie* MovieOf(const TSpriteStates& element) const;
@@ -124,28 +142,26 @@ public:
     void ReleaseMovies();
 
     // --- Drawing ---
+    // The elements in no layer in description order, then the current layer's list.
+    bool DrawOrder(std::vector<int>& order) override;
+    // An element's first sprite with its angle and scale: in no layer at position + origin,
+    // in the current layer at PlaceOf; the element's "visible" plays no part.
+    bool LookOf(int index, TElementLook& look) override;
+    // The movie of each element of the current layer, at its place.
+    void DrawAfter(int index) override;
     // White with the game's alpha.
     uint32_t GameColour() const;
     // The element's first sprite at place, turned and scaled (both axes).
     void DrawFirstSprite(const TSpriteStates& element, const engVector& place, float angle, float scale);
-    // Every element in no layer, with sprites, in description order, except those `skip`
-    // answers true for.
-    void DrawStaticElements(bool (*skip)(const TSpriteStates&) = nullptr);
     // position + the parent's absolute position + the game's origin.
     engVector PlaceOf(const TSpriteStates& element) const;
 
     // --- Saved element state ---
-    // (layer, game value), (0, 0), then per element (position) and (angle, 0).
-    char* SerializeElements(float gameValue);
-    // Reads the layer and game value; with `elements` also each element's position and angle
-    // where both entries exist. False (nothing changed) for a text that does not read. A layer
-    // the map does not hold is logged and nothing is restored.
-    bool DeserializeElements(const char* text, bool elements, float* gameValue);
-    // The steps of DeserializeElements: the layer of a read document (false, logged and
-    // nothing changed, for a layer the map does not hold; true for an empty document without
-    // a change), then the elements' places and angles.
-    bool TakeSavedLayer(const std::vector<engVector>& points, float* gameValue);
-    void TakeSavedPlaces(const std::vector<engVector>& points);
+    // (layer, game value), (0, 0), then per element (position) and (angle, 0). Reading: the
+    // layer and the game value, then `layerTaken`, then with `elements` each element's position
+    // and angle where both entries exist and are numbers. A layer the map does not hold is logged
+    // and nothing is restored; an empty list restores nothing.
+    void KeepElements(TStateKeeper& keep, int& gameValue, bool elements, const std::function<void()>& layerTaken = nullptr);
 
     // The description as loaded again (the template's start layout), the layer map rebuilt and
     // the smallest layer current; the solved flag stays.
@@ -158,14 +174,13 @@ public:
     // "do_not_close_by_click" set; `restore` puts back the value kept at Init instead.
     void SetCloseByClick(bool doNotClose, bool restore = false);
 
-    int ElementIndex(const TSpriteStates& element) const;
     // The element's record in a table kept beside the elements (grown to their number); a fresh
     // spare for an element that is not in the list.
     template <class T>
     T& RecordOfElement(std::vector<T>& table, const TSpriteStates& element)
     {
         static T spare;
-        const int i = ElementIndex(element);
+        const int i = IndexOf(&element);
         if (i < 0)
             return spare = T();
         if (static_cast<size_t>(i) >= table.size())
@@ -179,9 +194,6 @@ public:
     std::map<int, TLayer> m_Layers;
     int m_Layer = 1;
     int m_Phase = kIdle;
-    TSpriteStates* m_Hovered = nullptr;
-    bool m_InputReady = false;
-    uint32_t m_LoadTimeMs = 0;
 
     CBaseGui* m_CloseButton = nullptr;
     bool m_DoNotCloseAtInit = false;
