@@ -6,6 +6,7 @@
 #include "app/ShellServices.h"
 #include "app/TestHookClock.h"
 #include "app/TestHookEditor.h"
+#include "app/TestHookInput.h"
 #include "engine/CSprite.h"
 #include "flow/CBaseGameScene.h"
 #include "scenes/CSceneManager.h"
@@ -818,6 +819,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerMusic();
     if (kind == "particles")
         return AnswerParticles(argument);
+    if (kind == "input")
+        return AnswerInput();
     if (kind == "clock")
         return std::string(); // the clock words alone
     return "error=unknown_kind";
@@ -835,6 +838,7 @@ void AnswerTestHook()
     if (!folder || !*folder)
         return;
     CountTestHookFrame();
+    NoteTestHookInput();
     const std::filesystem::path request = std::filesystem::path(folder) / "request";
     std::error_code ec;
     if (!std::filesystem::exists(request, ec))

@@ -187,6 +187,11 @@
 //                               iK=X,Y; count=0 for another game
 //   particles CONTROL           the emitters tied to that status-check control: count, live
 //                               (their live particles), oldest (the oldest one's age, ms)
+//   input                       the input as the game takes it: active (the window has the
+//                               focus), enabled, the mouse mx my on the design screen, held=1
+//                               while the left button is down, and the presses of the left
+//                               button seen so far, the hook frame of the last one and where
+//                               on the design screen the mouse was then (press_x press_y)
 //   clock                       nothing but the clock words below
 // Every answer ends with the hook's clock: hook_frame, the frames the hook has seen, and
 // hook_ms, the engine's frame time in milliseconds (a stalled frame counts a short step; a
