@@ -112,6 +112,8 @@ protected:
     void StartSwap();
     void UpdateTurn(float dt);
     void UpdateSwap(float dt);
+    // With two pieces chosen: a swap when they pass the pair test, else both let go.
+    void SwapOrLetGo();
     // The rotor links of every rotor, from its "Points", converted once at load.
     void ReadLinks();
 
