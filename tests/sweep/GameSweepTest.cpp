@@ -17,6 +17,7 @@
 #include "data/TLocation.h"
 #include "data/TSaveLocation.h"
 #include "data/TSaveSubLocation.h"
+#include "engine/CSprite.h"
 #include "engine/Engine.h"
 #include "engine/Engine_Impl.h"
 #include "flow/CGameControlCenter.h"
@@ -30,6 +31,7 @@
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameClock.h"
 #include "games/hidden/CFindObject.h"
+#include "hud/inventory/CMultiElement.h"
 #include "map/CLocationList.h"
 #include "platform/PlatformNullWindow.h"
 #include "platform/PlatformWindow.h"
@@ -41,6 +43,7 @@
 #include "scenes/SceneGlobals.h"
 #include "scenes/SceneIds.h"
 #include "scenes/LocationLoader.h"
+#include "shell/CLocalizationTable.h"
 #include "data/TLocationListEntry.h"
 
 #include "support/GameSolvers.h"
@@ -771,6 +774,97 @@ TEST(GameSweepTest, EveryGalleryExhibitSkippedStaysInTheHallWithItsRibbon)
             EXPECT_TRUE(wearsRibbon(earlier)) << earlier << " lost its ribbon or its click after " << exhibit;
         EXPECT_TRUE(PanToObject(game, exhibit)) << "a click no longer reaches it";
     }
+}
+
+} // namespace game_sweep_test
+
+namespace game_sweep_test {
+
+// The lamps of the gallery with the small board's bomb held: once the three lamps are lit, the
+// key they show is still to take, so the inventory slid open over the window ends nothing; the
+// bomb shows in it with a name from the location's strings, its picture in the middle of its
+// slot as every other item's.
+TEST(GameSweepTest, TheLampsGoOnWhileTheInventoryShowsTheHeldBomb)
+{
+    ASSERT_TRUE(OpenLocationAfresh("Gallery"));
+    ProgramController game;
+    ASSERT_TRUE(game.WaitUntil("the gallery's hall", [&] {
+        const TSolverAnswer state = game.State();
+        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0;
+    }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
+    // The bomb as the small board gives it, kept by its type.
+    CBaseGame::AddToInventory("m3_bomb", g_MainGame, nullptr, 0, false, nullptr, nullptr, false, true, 0);
+    ASSERT_TRUE(game.WaitUntil("the bomb in the inventory", [&] { return game.Ask("items", "").Text("i0") == "bomb"; }, nullptr));
+    constexpr int kLamps = 42;
+    // The window is not left and opened again: the game read below is the one played.
+    game.reentered.insert(kLamps);
+    ASSERT_TRUE(PanToObject(game, "gallery_lamps"));
+    ASSERT_TRUE(game.WaitUntil("the lamps to take clicks", [&] {
+        return g_AddlyGame && g_AddlyGame->GetGameNumber() == kLamps && g_AddlyGame->m_Alpha == 255.0f &&
+               game.Object("gallery_lamp_1").hit;
+    }, [&] {
+        const TSolverPoint at = game.Object("gallery_lamps");
+        if (!g_AddlyGame && at.hit && !at.busy && at.state == 0)
+            game.Click(at.x, at.y);
+    })) << game.Failure(game.lastFailedStep);
+    CBaseGame* lamps = g_AddlyGame;
+    for (const char* lamp : {"gallery_lamp_1", "gallery_lamp_2", "gallery_lamp_3"})
+        ASSERT_TRUE(game.WaitUntil(std::string(lamp) + " lit", [&] { return game.Object(lamp).state == 2; }, [&] {
+            const TSolverPoint at = game.Object(lamp);
+            if (at.hit && !at.busy)
+                game.Click(at.x, at.y);
+        })) << game.Failure(game.lastFailedStep);
+    ASSERT_TRUE(game.Object("gallery_lamp_key").visible) << "the key is still to take";
+
+    // The pointer on the toolbar's handle slides the inventory open; it rests on the bomb's slot.
+    int still = 0;
+    TSolverPoint before;
+    ASSERT_TRUE(game.WaitUntil("the inventory open on the bomb", [&] {
+        const TSolverPoint now = game.Item("bomb");
+        still = now.hit && before.hit && now.x == before.x && now.y == before.y ? still + 1 : 0;
+        before = now;
+        return still >= 3;
+    }, [&] {
+        const TSolverPoint slot = game.Item("bomb");
+        if (slot.hit) {
+            game.MoveTo(slot.x, slot.y);
+            return;
+        }
+        const TSolverAnswer handle = game.Ask("control", "InventoryBtn2");
+        if (handle.Int("visible") == 1)
+            game.MoveTo(static_cast<float>(handle.Int("sx")), static_cast<float>(handle.Int("sy")));
+    })) << game.Failure(game.lastFailedStep);
+    for (int frame = 0; frame < 50; ++frame)
+        game.Settle();
+    ASSERT_EQ(g_AddlyGame, lamps) << "the lamps' window closed with the key still on the table";
+    EXPECT_EQ(game.State().Int("played"), kLamps);
+    EXPECT_FALSE(lamps->IsFinished());
+    EXPECT_FALSE(lamps->IsWon());
+
+    CMultiElement* row = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (auto* candidate = dynamic_cast<CMultiElement*>(entry.second); candidate && candidate->name == "inventory" &&
+                                                                          candidate->FindElementIndex("bomb") >= 0)
+            row = candidate;
+    ASSERT_NE(row, nullptr);
+    const int index = row->FindElementIndex("bomb");
+    const CMultiElement::TElement& bomb = row->GetElements()[static_cast<size_t>(index)];
+    ASSERT_FALSE(bomb.textName.empty()) << "the bomb has no name";
+    const std::wstring name = g_LocalizationTable.GetText(bomb.textName.c_str());
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(name, std::wstring(bomb.textName.begin(), bomb.textName.end())) << "no text for " << bomb.textName;
+    ASSERT_FALSE(bomb.icons.empty());
+    const CSprite* icon = bomb.icons.front().sprite;
+    ASSERT_NE(icon, nullptr);
+    float ax = 0.0f;
+    float ay = 0.0f;
+    icon->GetAnchor(ax, ay);
+    const engVector slot = row->GetSlotPosition(index, true);
+    const engVector size = row->GetSegmentSize();
+    const engVector middle = slot - engVector(ax, ay) + engVector(icon->GetRegionWidth(), icon->GetRegionHeight()) / 2.0f;
+    EXPECT_NEAR(middle.x, slot.x + size.x / 2.0f, 1.0f) << "the bomb stands off the middle of its slot";
+    EXPECT_NEAR(middle.y, slot.y + size.y / 2.0f, 1.0f) << "the bomb stands off the middle of its slot";
 }
 
 } // namespace game_sweep_test

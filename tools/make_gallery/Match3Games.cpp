@@ -253,7 +253,9 @@ bool WriteMatch3Games(const std::filesystem::path& folder)
                      }});
     objects.emplace_back("m3_bomb.xml", ObjectXml("The bomb: a booster of the match-3 boards; let go over a cell, it takes the 3 x 3 "
                                                   "cells around it",
-                                                  "m3_bomb", "    <radius_effect>1</radius_effect>\n    <sprite_icon>spt_m3_bomb_icon</sprite_icon>\n",
+                                                  "m3_bomb",
+                                                  "    <name_desc>m3_bomb_name</name_desc>\n    <radius_effect>1</radius_effect>\n"
+                                                  "    <sprite_icon>spt_m3_bomb_icon</sprite_icon>\n",
                                                   {Look("base_default", {"m3_bomb"}, {}), Look("accepted", {"m3_blast"}, {})}));
 
     // The picture: one row per animation, then a row of the cell backs.
@@ -284,9 +286,10 @@ bool WriteMatch3Games(const std::filesystem::path& folder)
     res += "Sprite \"spt_m3_cell\" { texture = \"tex_match3_gallery\" rect = 0, " + std::to_string(backs) + ", 40, 40 }\n"
            "Sprite \"spt_m3_counter1\" { texture = \"tex_match3_gallery\" rect = 40, " + std::to_string(backs) + ", 40, 40 }\n"
            "Sprite \"spt_m3_counter2\" { texture = \"tex_match3_gallery\" rect = 80, " + std::to_string(backs) + ", 40, 40 }\n";
-    // The extra picture: the blast's six frames of 120 x 120 in its top row; under them the bomb's
-    // icon (64 x 64), the goal counters' back and the two fills (120 x 28 each).
-    Canvas extra(720, 240);
+    // The extra picture: the blast's six frames of 120 x 120 in its top row; under them the goal
+    // counters' back and the two fills (120 x 28 each) and the bomb's icon, a cell of the
+    // inventory's 128 x 128 with the bomb in its middle, as the other items' icons fill theirs.
+    Canvas extra(720, 248);
     for (int k = 0; k < 6; ++k) {
         const float cx = 60.0f + 120.0f * static_cast<float>(k), cy = 60.0f, t = static_cast<float>(k) / 5.0f;
         Disc(extra, cx, cy, 12.0f + 44.0f * t, Hex(0xffa030, 0.75f * (1.0f - t)));
@@ -302,10 +305,13 @@ bool WriteMatch3Games(const std::filesystem::path& folder)
                             Hex(0xffe080, 1.0f - t));
         }
     }
-    Disc(extra, 30, 154, 22, Hex(0x202024));
-    Disc(extra, 22, 146, 7, Hex(0x6a6a78));
-    extra.FillColor(0, 120, 64, 184, [](float px, float py) { return SdSegment(px, py, 42, 136, 52, 126, 2.4f); }, Hex(0xc09050));
-    Disc(extra, 53, 126, 5, Hex(0xffc040));
+    constexpr float kIconX = 248.0f + 32.0f, kIconY = 120.0f + 32.0f;
+    Disc(extra, kIconX + 30, kIconY + 34, 22, Hex(0x202024));
+    Disc(extra, kIconX + 22, kIconY + 26, 7, Hex(0x6a6a78));
+    extra.FillColor(kIconX, kIconY, kIconX + 64, kIconY + 64,
+                    [=](float px, float py) { return SdSegment(px, py, kIconX + 42, kIconY + 16, kIconX + 52, kIconY + 6, 2.4f); },
+                    Hex(0xc09050));
+    Disc(extra, kIconX + 53, kIconY + 6, 5, Hex(0xffc040));
     auto groove = [](float px, float py) { return SdRoundBox(px, py, 128 + 32, 122, 128 + 116, 142, 6); };
     extra.FillColor(128, 120, 248, 148, [](float px, float py) { return SdRoundBox(px, py, 130, 121, 246, 147, 8); }, Hex(0x1c1216, 0.85f));
     extra.FillColor(128, 120, 248, 148, [](float px, float py) { return std::fabs(SdRoundBox(px, py, 130, 121, 246, 147, 8)) - 1.0f; },
@@ -333,7 +339,7 @@ bool WriteMatch3Games(const std::filesystem::path& folder)
     res += "Texture \"tex_match3_gallery_extra\" { filename = \"" + kFolder + "match3_gallery_extra.png\" }\n"
            "Animation \"anim_m3_blast\" {\n    texture = \"tex_match3_gallery_extra\"\n    rect = 0, 0, 120, 120\n    hotspot = 60, 60\n"
            "    frames = 6\n    fps = 15\n    mode = FORWARD, NOPINGPONG, NOLOOP\n    blendmode = COLORMUL, ALPHABLEND, NOZWRITE\n}\n"
-           "Sprite \"spt_m3_bomb_icon\" { texture = \"tex_match3_gallery_extra\" rect = 0, 120, 64, 64 }\n"
+           "Sprite \"spt_m3_bomb_icon\" { texture = \"tex_match3_gallery_extra\" rect = 248, 120, 128, 128 }\n"
            "Sprite \"spt_m3_goal_back\" { texture = \"tex_match3_gallery_extra\" rect = 128, 120, 120, 28 }\n"
            "Sprite \"spt_ruby_goal\" { texture = \"tex_match3_gallery_extra\" rect = 128, 148, 120, 28 }\n"
            "Sprite \"spt_topaz_goal\" { texture = \"tex_match3_gallery_extra\" rect = 128, 176, 120, 28 }\n"

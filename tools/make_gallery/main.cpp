@@ -148,6 +148,9 @@ const std::pair<const char*, const char*> kObjectsOfOtherTools[] = {
     {"m3_topaz", "m3_topaz"},       {"m3_amethyst", "m3_amethyst"}, {"m3_pearl", "m3_pearl"},
     {"m3_ice", "m3_ice"},           {"m3_amulet", "m3_amulet"},     {"m3_bomb", "bomb"}};
 
+// The names ("name_desc") of those that the player may hold: the small board gives the bomb.
+const std::pair<const char*, const char*> kTextsOfOtherTools[] = {{"m3_bomb_name", "Bomb"}};
+
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)
 {
@@ -777,6 +780,8 @@ int main(int argc, char** argv)
     out.Text("gallery_title", "The Gallery");
     out.Text("gallery_hall_caption", "The hall");
     out.Text("gallery_hall_desc", "Play every exhibit and take its ribbon.");
+    for (const auto& [token, text] : kTextsOfOtherTools)
+        out.Text(token, text);
 
     std::vector<TPlaced> pairs;
     AddPairsGame(out, &pairs);
