@@ -1,6 +1,7 @@
 #include "support/Match3Solvers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -55,12 +56,14 @@ struct TGesture
     bool drag = false;
 };
 
-// The kinds of the board's cells, -1 where no stone stands.
+// The kinds of the board's cells, -1 where no stone stands; the cells whose stones stay when
+// their line is dragged.
 struct TGrid
 {
     int w = 0;
     int h = 0;
     std::vector<int> kinds;
+    std::vector<bool> fixed;
     int At(int c, int r) const { return c < 0 || r < 0 || c >= w || r >= h ? -1 : kinds[static_cast<size_t>(c + r * w)]; }
 };
 
@@ -71,6 +74,10 @@ TGrid GridOf(const TSolverAnswer& board, const std::vector<TBoardCell>& cells)
     grid.h = static_cast<int>(cells.size()) / grid.w;
     for (const TBoardCell& cell : cells)
         grid.kinds.push_back(cell.kind);
+    grid.fixed.assign(grid.kinds.size(), false);
+    for (const std::string& cell : SplitAnswerField(board.Text("fixed"), ','))
+        if (const int at = std::atoi(cell.c_str()); cell != "-" && at >= 0 && static_cast<size_t>(at) < grid.fixed.size())
+            grid.fixed[static_cast<size_t>(at)] = true;
     return grid;
 }
 
@@ -93,6 +100,8 @@ bool HasRun(const TGrid& grid, int size)
 }
 
 constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+// The first step of a stretch drag: past the 8 pixels that start it, well within half a cell.
+constexpr float kDragStart = 12.0f;
 
 // Groups of equal neighbours of at least `size` stones, the largest first: one click each.
 std::vector<TGesture> GroupMoves(const TGrid& grid, int size)
@@ -154,7 +163,8 @@ std::vector<TGesture> SpendMoves(const TGrid& grid, int size)
     return moves;
 }
 
-// Rows and columns, full of stones, that a drag of whole cells along makes a line on.
+// Rows and columns, full of stones that all move with the drag (the board refuses a line that
+// holds a locked stone), that a drag of whole cells along makes a line on.
 std::vector<TGesture> StretchMoves(const TGrid& grid, int size)
 {
     std::vector<TGesture> moves;
@@ -164,7 +174,7 @@ std::vector<TGesture> StretchMoves(const TGrid& grid, int size)
             const auto cellOf = [&](int k) { return across ? k + line * grid.w : line + k * grid.w; };
             bool full = true;
             for (int k = 0; k < length; ++k)
-                full = full && grid.kinds[static_cast<size_t>(cellOf(k))] >= 0;
+                full = full && grid.kinds[static_cast<size_t>(cellOf(k))] >= 0 && !grid.fixed[static_cast<size_t>(cellOf(k))];
             for (int shift = 1; full && shift < length; ++shift) {
                 TGrid moved = grid;
                 for (int k = 0; k < length; ++k)
@@ -272,7 +282,26 @@ bool PlayRuleSetMove(IGameController& game, int played, int ruleSet, std::string
         const auto at = [&](int cell) { return cells[static_cast<size_t>(cell)]; };
         const int score = board.Int("score");
         if (move.drag) {
-            game.Drag(at(move.cells.front()).x, at(move.cells.front()).y, at(move.cells.back()).x, at(move.cells.back()).y);
+            // The line starts moving only once the pointer is 8 pixels away, from where it is
+            // then: a short first step, as a hand makes, keeps it under the pointer.
+            const TBoardCell from = at(move.cells.front()), to = at(move.cells.back());
+            const float dx = to.x - from.x, dy = to.y - from.y;
+            const float length = std::max(1.0f, std::hypot(dx, dy));
+            const float startX = from.x + dx / length * kDragStart, startY = from.y + dy / length * kDragStart;
+            game.MoveTo(from.x, from.y);
+            game.Settle();
+            game.Button(true);
+            game.Settle();
+            game.MoveTo(startX, startY);
+            game.Settle();
+            constexpr int kDragSteps = 8;
+            for (int i = 1; i <= kDragSteps; ++i) {
+                const float t = static_cast<float>(i) / kDragSteps;
+                game.MoveTo(startX + (to.x - startX) * t, startY + (to.y - startY) * t);
+                game.Settle();
+            }
+            game.Button(false);
+            game.Settle();
         } else {
             game.MoveTo(at(move.cells.front()).x, at(move.cells.front()).y);
             game.Settle();

@@ -7,10 +7,11 @@
 
 // The test hook's "match3": "count=N w=W h=H busy=0/1 move=M drop=D phase=P planned=N hint=0/1
 // h0=CELL h1=CELL rules=R score=S clicks=C limit=L sel=CELL ending=0/1 min=M leaving=0/1
-// cK=INDEX,KIND,X,Y" (limit 0 without a click limit, sel -1 without a selected stone, M the
-// smallest line, group or path that counts, leaving while matched stones are still on the board;
-// the cell's middle on the design screen, KIND -1 without a chip; busy while the board starts,
-// moves, drops or fills, or matched stones are leaving).
+// fixed=CELL,CELL,.. cK=INDEX,KIND,X,Y" (limit 0 without a click limit, sel -1 without a selected
+// stone, M the smallest line, group or path that counts, leaving while matched stones are still
+// on the board, fixed the cells whose stones stay when their row or column is dragged (locked
+// cells and walls; "-" for none); the cell's middle on the design screen, KIND -1 without a chip;
+// busy while the board starts, moves, drops or fills, or matched stones are leaving).
 std::string CMatch3::ReportForTests(const std::string& question)
 {
     if (question != "match3")
@@ -34,6 +35,13 @@ std::string CMatch3::ReportForTests(const std::string& question)
                       " sel=" + std::to_string(m_Selected ? FindCellOfChip(m_Selected) : -1) +
                       " ending=" + (m_LevelEnding ? "1" : "0") + " min=" + std::to_string(MinimumSize()) +
                       " leaving=" + (leaving ? "1" : "0");
+    std::string fixed;
+    for (int cell = 0; cell < CellCount(); ++cell) {
+        const int type = GetEffectiveCellType(cell);
+        if (IsChipAlive(GetChipAt(cell)) && type != kPlain && type != kCounter)
+            fixed += (fixed.empty() ? "" : ",") + std::to_string(cell);
+    }
+    out += " fixed=" + (fixed.empty() ? std::string("-") : fixed);
     // Each cell's middle on the design screen.
     for (int cell = 0; cell < CellCount(); ++cell) {
         CMatch3WorldObject* chip = GetChipAt(cell);

@@ -4,11 +4,13 @@
 #include "games/match3/CMatch3Mini.h"
 #include "games/match3/CMatch3WorldObject.h"
 
+#include "media/CAnimationManager.h"
 #include "profiles/CProfile.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "scenes/TTutorialEvents.h"
 
+#include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TInventoryItem.h"
 #include "data/TSaveLocation.h"
@@ -829,6 +831,111 @@ TEST_F(Match3Test, AStretchDragStartsPast8PixelsAndSnapsBackWithoutAMatch)
         game.RunStretch();
     EXPECT_EQ(game.m_StretchState, 0);
     EXPECT_EQ(game.GetChipAt(0), first);
+}
+
+// A board left in the middle of play and opened again from what it saved, then switched to the
+// stretch rules, plays as a fresh board: the drag of a column that makes a line scores.
+TEST_F(Match3Test, ABoardOpenedAgainAndSwitchedToStretchScoresItsDragAsAFreshOne)
+{
+    // The gallery's stones, without their pictures.
+    const char* const stones[4] = {"m3_ruby", "m3_sapphire", "m3_emerald", "m3_topaz"};
+    std::string animations = "<Animations>";
+    for (const std::string name : stones) {
+        g_WorldObjectRegistry.AddObjectDesc(name.c_str(), name.c_str(), ("Data/Maps/Gallery/objects/" + name + ".xml").c_str());
+        animations += "<Animation><name>" + name + "_base</name><path>Data/Maps/Gallery/m3_anims/" + name + "_base.xml</path></Animation>";
+    }
+    ASSERT_TRUE(g_AnimationManager.LoadDeclarationsFrom(sandbox.folder.Write("Animations.xml", animations + "</Animations>").c_str()));
+    TGame desc;
+    desc.path = sandbox.folder.Write("level.xml",
+                                     "<TWordsDesc><Puzzle><field_data><position x=\"100\" y=\"100\"/></field_data></Puzzle>"
+                                     "<width>4</width><height>3</height><width_segment>40</width_segment><height_segment>40</height_segment>"
+                                     "<words>1111 1111 1111</words><random_objects size=\"4\"><item>m3_ruby</item><item>m3_sapphire</item>"
+                                     "<item>m3_emerald</item><item>m3_topaz</item></random_objects></TWordsDesc>");
+    static engVector s_Mouse;
+    SetDesignMouseSource([](float* x, float* y) { *x = s_Mouse.x; *y = s_Mouse.y; });
+    const std::unique_ptr<void, void (*)(void*)> restore(&s_Mouse, [](void*) { SetDesignMouseSource(nullptr); });
+    const auto settle = [](CMatch3& game) {
+        for (int frame = 0; frame < 600 && !(game.m_Phase == CMatch3::kIdlePhase && game.ChipsInPlace() && !game.m_BounceRunning); ++frame)
+            game.Update(0.05f);
+        return game.m_Phase == CMatch3::kIdlePhase;
+    };
+    // The board the first time: switched to the group rules, then saved as the flow saves a game
+    // left.
+    TSaveSubLocation record;
+    {
+        CMatch3 first;
+        first.SetDescription(&desc);
+        first.Start(&desc);
+        ASSERT_TRUE(first.Init());
+        ASSERT_TRUE(settle(first));
+        first.SwitchRuleSet(CMatch3::kGroup);
+        ASSERT_TRUE(settle(first));
+        first.SaveState(record);
+        record.m_TextB = desc.path;
+        first.SetDescription(nullptr);
+        g_WorldObjectRegistry.ReleaseGameObjects(&first);
+    }
+    for (const bool restored : {false, true}) {
+        SCOPED_TRACE(restored ? "opened again" : "fresh");
+        auto game = std::make_unique<CMatch3>();
+        game->SetDescription(&desc);
+        if (restored)
+            ASSERT_TRUE(game->RestoreFromSave(record, false));
+        else
+            game->Start(&desc);
+        ASSERT_TRUE(game->Init());
+        ASSERT_TRUE(settle(*game));
+        game->SwitchRuleSet(CMatch3::kStretch);
+        ASSERT_TRUE(settle(*game));
+        // Column 2 dragged one cell down makes a line of four on the top row.
+        const char* rows[3] = {"aaba", "cdcd", "bcab"};
+        for (int cell = 0; cell < 12; ++cell) {
+            CMatch3WorldObject* chip = game->GetChipAt(cell);
+            ASSERT_TRUE(game->IsChipAlive(chip)) << "cell " << cell;
+            chip->kindIndex = rows[cell / 4][cell % 4] - 'a';
+            chip->desc = g_WorldObjectRegistry.FindDescByName(stones[chip->kindIndex]);
+        }
+        ASSERT_FALSE(game->FindMatches());
+        const int score = game->m_Score;
+        s_Mouse = game->GetCellCentre(2);
+        game->m_Dt = 0.05f;
+        game->m_Button = false;
+        game->HandleInput(true);
+        game->m_Button = true;
+        for (int step = 0; step <= 5; ++step) {
+            s_Mouse.y = game->GetCellCentre(2).y + 10.0f * static_cast<float>(step);
+            game->HandleInput(true);
+            game->m_PrevButton = true;
+        }
+        EXPECT_EQ(game->m_StretchState, 1) << "the drag did not start";
+        for (int frame = 0; frame < 100 && game->m_Score == score; ++frame)
+            game->Update(0.05f);
+        EXPECT_GT(game->m_Score, score) << "the line made by the drag did not score";
+        game->SetDescription(nullptr);
+        g_WorldObjectRegistry.ReleaseGameObjects(game.get());
+        game->m_Chips.clear();
+    }
+    g_WorldObjectRegistry.Update(0.0f);
+    g_WorldObjectRegistry.ClearDescriptions();
+    g_AnimationManager.UnloadAll();
+}
+
+// The test hook names the stones that stay when their line is dragged: those of locked cells
+// (blocked, hard-blocked, walls) while they still need clears; a counter cell's stone moves.
+TEST_F(Match3Test, TheReportNamesTheStonesADragLeavesInPlace)
+{
+    CMatch3& game = Board({"1", "2", "3", "4", "5", "1"}, {"a", "b", "c", "d", "a", "b"}, "0 1 1 1 1 0");
+    const auto fixed = [&] {
+        const std::string report = game.ReportForTests("match3");
+        const size_t at = report.find(" fixed=");
+        return at == std::string::npos ? std::string("(none)") : report.substr(at + 7, report.find(' ', at + 7) - at - 7);
+    };
+    EXPECT_EQ(fixed(), "1,2,4");
+    game.m_ClearsDone[1] = 1;
+    game.m_ClearsDone[4] = 1;
+    EXPECT_EQ(fixed(), "2");
+    game.m_ClearsDone[2] = 1;
+    EXPECT_EQ(fixed(), "-");
 }
 
 TEST_F(Match3Test, AShotStopsUnderTheFirstChipAndAPairStays)
