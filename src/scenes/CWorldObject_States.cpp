@@ -442,10 +442,13 @@ void CWorldObject::IterateState(int next)
             PickAutoSwapDelay();
         }
     }
-    if (IRunningGame* game = desc ? host.CurrentGame() : nullptr) {
-        if (host.HasFindList(game) && currentState >= StateCount(desc) - 1)
-            host.RefreshFindList(game);
-    }
+    // An open window's game shows its list in the shared box: refreshing the game under it would
+    // put that game's lines back in place of the window's.
+    IRunningGame* game = desc ? host.MiniWindowGame() : nullptr;
+    if (!game || !host.HasFindList(game))
+        game = desc ? host.CurrentGame() : nullptr;
+    if (game && host.HasFindList(game) && currentState >= StateCount(desc) - 1)
+        host.RefreshFindList(game);
     if (entered && entered->auto_play && GetActionObjectMode(entered->mode) == ACTION_NEXT_LOCATION_START)
         host.BeginNextLocation(true);
 }

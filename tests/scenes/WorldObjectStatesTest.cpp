@@ -110,6 +110,14 @@ struct RecordingHost : IWorldObjectHost
     {
         Note("notepad %d %s", section, name.c_str());
     }
+    // Two running games, told apart by address: the controller's and an open window's.
+    IRunningGame* CurrentGame() override { return hall; }
+    IRunningGame* MiniWindowGame() override { return window; }
+    bool HasFindList(IRunningGame* game) override { return withList.count(game) != 0; }
+    void RefreshFindList(IRunningGame* game) override { Note("refresh %s", game == hall ? "hall" : "window"); }
+    IRunningGame* hall = nullptr;
+    IRunningGame* window = nullptr;
+    std::set<IRunningGame*> withList;
     std::vector<std::string> calls;
     // Entries by dialog name.
     std::map<std::string, std::set<std::string>> holdings;
@@ -599,6 +607,48 @@ TEST_F(WorldObjectStatesTest, ObtainedItemGoesToTheFirstDialogThatTakesIt)
         EXPECT_EQ(host.calls, expected) << c.item;
         layer->Release(true);
     }
+}
+
+// An object reaching its last state refreshes the list of the game whose list the box shows: an
+// open window's, when it has one (the lamps' key stayed takeable), else the controller's game.
+TEST_F(WorldObjectStatesTest, TheLastStateRefreshesTheListTheBoxShows)
+{
+    int hallToken = 0;
+    int windowToken = 0;
+    IRunningGame* hall = reinterpret_cast<IRunningGame*>(&hallToken);
+    IRunningGame* window = reinterpret_cast<IRunningGame*>(&windowToken);
+    struct Case
+    {
+        const char* label;
+        bool windowOpen;
+        bool windowHasList;
+        bool hallHasList;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"a window with a list", true, true, true, {"refresh window"}},
+        {"a window without one", true, false, true, {"refresh hall"}},
+        {"no window", false, false, true, {"refresh hall"}},
+        {"no list anywhere", true, false, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        host.hall = hall;
+        host.window = c.windowOpen ? window : nullptr;
+        host.withList.clear();
+        if (c.windowHasList)
+            host.withList.insert(window);
+        if (c.hallHasList)
+            host.withList.insert(hall);
+        THidingObjectDesc desc = Desc({State(""), State("")});
+        TestObject lamp;
+        ASSERT_TRUE(lamp.Init(&desc));
+        host.calls.clear();
+        lamp.IterateState(-1);
+        EXPECT_EQ(host.calls, c.calls);
+    }
+    host.hall = host.window = nullptr;
 }
 
 } // namespace world_object_states_test
