@@ -5,7 +5,7 @@
 // description; then it plays some frames and is saved. That save restores into a fresh game
 // (what moved may come to rest), whose save must restore into another one that saves the same
 // bytes; each restored game plays some frames after its save. Frames step the engine on its
-// null window and the mini-games' clock, with clicks on the game's elements where it tells
+// null window, with clicks on the game's elements where it tells
 // them (the test hook's "elements" answer). Nothing may crash, hang or read
 // out of range on the way.
 #include "data/TGame.h"
@@ -14,7 +14,6 @@
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "games/framework/CPuzzleGame.h"
-#include "games/framework/MiniGameClock.h"
 #include "platform/NullGfxDevice.h"
 #include "platform/PlatformNullWindow.h"
 #include "profiles/CSaveFileWriter.h"
@@ -38,14 +37,6 @@ constexpr const char* kDescriptionFile = "game.xml";
 constexpr int kFrames = 12;
 // A tenth of a second a frame: the games' start delays pass within the frames played.
 constexpr float kFrameSeconds = 0.1f;
-constexpr uint32_t kFrameMs = 100;
-
-// The mini-games' clock, moved on with the frames played.
-uint32_t s_Now = 1000;
-uint32_t SteppedMs()
-{
-    return s_Now;
-}
 
 // The engine's window and input start-up and its frame steps, as the engine's loop runs them.
 struct EngineSteps : Engine_Impl
@@ -59,8 +50,7 @@ struct EngineSteps : Engine_Impl
 Engine_Impl* s_Engine = nullptr;
 PlatformNullWindow* s_Window = nullptr;
 
-// Once per run: the target's folder, the engine on the null window of 1024 x 768 taking input,
-// the stepped clock.
+// Once per run: the target's folder, the engine on the null window of 1024 x 768 taking input.
 void StartOnce()
 {
     // Started in the game's folder (the suite and scripts/fuzz do), the games find the demo's
@@ -83,7 +73,6 @@ void StartOnce()
     EngineSteps::StartInputOf(*s_Engine);
     s_Engine->m_active = true;
     s_Engine->Input_SetEnabled(true);
-    SetMiniGameClock(&SteppedMs);
 }
 
 // Where the game's elements stand on the screen, from its answer to the test hook's "elements"
@@ -126,7 +115,6 @@ void Play(CBaseGame* game)
             }
         EngineSteps::MouseOverOf(*s_Engine);
         s_Engine->m_frameTime = kFrameSeconds;
-        s_Now += kFrameMs;
         game->Update(kFrameSeconds);
         game->UpdateAlways(kFrameSeconds);
         EngineSteps::EndFrameOf(*s_Engine);
@@ -174,7 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Every input plays the same way each time it runs.
     s_Engine->Random_SetSeed(20261217);
     std::srand(20261217);
-    s_Now = 1000;
     const TGameClass& type = GameClasses[data[0] % GameClassCount];
     const char* rest = reinterpret_cast<const char*>(data) + 1;
     const size_t restSize = size - 1;

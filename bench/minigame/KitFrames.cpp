@@ -8,7 +8,6 @@
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/mini/assembly/CAssembleFigure.h"
 #include "games/mini/assembly/CAssembleSprites.h"
 #include "games/mini/assembly/CAssembleSprites_2.h"
@@ -66,13 +65,6 @@ namespace {
 constexpr int kFrames = 3000;
 constexpr float kFrameSeconds = 0.016f;
 
-// The games that still read the mini-game clock see it run with the frames, as in the game.
-uint32_t s_FrameClockMs = 0;
-uint32_t FrameClock()
-{
-    return s_FrameClockMs;
-}
-
 template <class Base>
 class AnyTile : public Base
 {
@@ -126,7 +118,6 @@ int main()
     CSprite tile(texture, 0.0f, 0.0f, 40.0f, 40.0f);
     tile.SetAnchor(20.0f, 20.0f);
     ScratchFolder folder;
-    SetMiniGameClock(&FrameClock);
 
     const TKind kinds[] = {
         {5, "puzzle", Plain<CPuzzleGame>()},           {11, "words", Plain<CFindWords>()},
@@ -184,7 +175,6 @@ int main()
                 driver.ButtonDown();
             if (f % 10 == 6)
                 driver.ButtonUp();
-            s_FrameClockMs += static_cast<uint32_t>(kFrameSeconds * 1000.0f);
             driver.Frame(kFrameSeconds);
         }
         driver.afterGuiUpdate = nullptr;
@@ -204,7 +194,6 @@ int main()
         }
     }
     std::printf("minigame_kit frame_us=%.2f slowest=%d%s frames=%d\n", slowest, slowestType, line.c_str(), frames);
-    SetMiniGameClock(nullptr);
     driver.Engine().Texture_Release(texture, 0);
     driver.Engine().Gfx_SetDevice(nullptr);
     return 0;

@@ -29,7 +29,6 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/GameFactory.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/hidden/CFindObject.h"
 #include "hud/inventory/CMultiElement.h"
 #include "map/CLocationList.h"
@@ -87,23 +86,14 @@ constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
 constexpr int kWaitFrames = 25 * 20; // one wait: 20 s of game time
 constexpr uint32_t kSeed = 20261217;
 
-// The mini-games' millisecond clock, moved on by the frames stepped here.
-uint32_t g_SteppedMs = 1000;
-
-uint32_t SteppedMs()
-{
-    return g_SteppedMs;
-}
-
 Engine_Impl* SteppedEngine()
 {
     return dynamic_cast<Engine_Impl*>(g_Engine);
 }
 
-// One frame of kFrameMs, the mini-games' clock moved on with it.
+// One frame of kFrameMs.
 bool StepOneFrame(Engine_Impl* engine)
 {
-    g_SteppedMs += kFrameMs;
     return engine->StepFrame(kFrameMs);
 }
 
@@ -129,7 +119,6 @@ public:
         ASSERT_NE(SteppedEngine(), nullptr);
         g_Engine->Random_SetSeed(kSeed);
         std::srand(kSeed);
-        SetMiniGameClock(&SteppedMs);
         started = true;
     }
     void TearDown() override
@@ -137,7 +126,6 @@ public:
         if (g_Engine)
             g_Engine->System_SetText(ENGINE_LOG_FILE, nullptr);
         ShutdownGame();
-        SetMiniGameClock(nullptr);
         PlatformUseNullBackend(false);
         unsetenv("XDG_RUNTIME_DIR");
         unsetenv("XDG_DATA_HOME");

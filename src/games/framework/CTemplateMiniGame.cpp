@@ -108,9 +108,10 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
     m_DescriptionLoaded = loaded;
     ResolveElements();
     m_OverBackSprite = GetSprite(m_Words.Puzzle.over_back_image);
-    m_StartDelay.Start(StartDelayMs());
     if (m_Row)
         m_Delay.Start(m_Row->delay, m_Row->delayMs);
+    else
+        m_Delay.Start(EStartDelay::FewerThan, StartDelayMs());
     m_Hovered = -1;
     m_FixedStep.Reset();
     if (loaded)
@@ -196,6 +197,8 @@ int CTemplateMiniGame::Update(float dt)
         RunFrame(dt);
         return 0;
     }
+    if (!IsMiniGameFrozen())
+        m_Delay.Advance(dt);
     AdvanceGameEmitters(dt);
     CFieldMiniGame::Update(dt);
     if (UsesFixedSteps())

@@ -14,7 +14,6 @@
 #pragma once
 
 #include "games/framework/CFindWords.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/TClickEdge.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TFixedStep.h"
@@ -103,7 +102,8 @@ public:
     virtual bool IsElementDrawn(int) { return true; }
     virtual TSpriteStates* SetElementState(TSpriteStates* element, unsigned state);
     // The old path: milliseconds after each load during which the game ignores input (0: none),
-    // on the mini-game clock. A game with a row declares its delay there instead.
+    // in game time counted by the template's own update. A game with a row declares its delay
+    // there instead.
     virtual uint32_t StartDelayMs() { return 0; }
 
     // The hooks of a game with a row.
@@ -179,9 +179,8 @@ public:
     static bool IsOpaqueAt(CSprite* sprite, const engVector& place, const engVector& point);
     // Loose: "position" at least "min_length" from "need_position".
     static bool IsLoose(const TSpriteStates& element);
-    // The start delay of the last load (or Reset) has passed: the row's in game time, else the
-    // old path's on the mini-game clock.
-    bool IsStartDelayOver() const { return m_Row ? m_Delay.IsOpen() : m_StartDelay.HasPassed(); }
+    // The start delay of the last load (or Reset) has passed, in game time.
+    bool IsStartDelayOver() const { return m_Delay.IsOpen(); }
     // The row the game was built with; null on the old path.
     const TMiniGameRow* Row() const { return m_Row; }
     // The game's class for log lines (the row's name).
@@ -231,7 +230,6 @@ public:
     // (emitter handle, seconds left)
     std::list<std::pair<int, float>> m_RunningEffects;
     CSprite* m_MaskBoilerSprite = nullptr;
-    TMiniGameDelay m_StartDelay;
     TStartLayout<TWordsDesc> m_StartLayout;
     TFixedStep m_FixedStep;
 

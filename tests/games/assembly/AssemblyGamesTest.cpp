@@ -89,7 +89,7 @@ using Bishops = Tiles<CBishopsMove>;
 class AssemblyGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    AssemblyGamesTest() : MiniGameTest(7, 0, 5000, false) {}
+    AssemblyGamesTest() : MiniGameTest(7, 0) {}
 
     // The game loaded; with `delayOver` a second of frames has run, past any start delay;
     // without, no frame.

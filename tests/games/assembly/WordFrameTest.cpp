@@ -60,7 +60,7 @@ protected:
     // Started; with `delayOver` a second of frames past the start delay.
     std::unique_ptr<Tiles<CAssembleWords_2>> Opened(const std::string& xml, bool delayOver = true)
     {
-        auto game = Started<CAssembleWords_2>(xml, false);
+        auto game = Started<CAssembleWords_2>(xml);
         if (delayOver)
             Frames(10, 0.1f);
         return game;

@@ -10,7 +10,6 @@
 #include "MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -73,7 +72,7 @@ using Triples = Tiles<CClickSameSprites>;
 class ClickGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    ClickGamesTest() : MiniGameTest(9, 117, 5000, false) {}
+    ClickGamesTest() : MiniGameTest(9, 117) {}
 
     // The game loaded from the description, two frames run; with `delayOver` a frame steps past
     // any start delay.
@@ -82,7 +81,7 @@ protected:
     {
         auto game = std::make_unique<Game>();
         game->tile = tile.get();
-        auto started = Enter(std::move(game), "click.xml", xml, {0, 2});
+        auto started = Enter(std::move(game), "click.xml", xml, {.frames = 2});
         if (delayOver)
             driver().Frame(0.7f);
         return started;

@@ -60,14 +60,14 @@ using Door = Knobs<COpenDoorGame>;
 class LockGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    LockGamesTest() : MiniGameTest(8, 17, 5000, false) {}
+    LockGamesTest() : MiniGameTest(8, 17) {}
 
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml)
     {
         auto game = std::make_unique<Game>();
         game->knob = knob.get();
-        return Enter(std::move(game), "knobs.xml", xml, {0, 3});
+        return Enter(std::move(game), "knobs.xml", xml, {.frames = 3});
     }
 
     void Click(float x)

@@ -1,15 +1,14 @@
 // What the mini-games' tests share: the GUI frame driver's engine with a null drawing device,
-// a scratch folder with the engine's log in it, the flow link that keeps the game's stage, the
-// mini-games' clock in the test's hand, a game started from a description file as the
-// controller starts it and updated (and, when asked, drawn) by every driven frame, a player's
-// click at a design point, and frames run while the game moves.
+// a scratch folder with the engine's log in it, the flow link that keeps the game's stage, a
+// game started from a description file as the controller starts it and updated (and, when
+// asked, drawn) by every driven frame, a player's click at a design point, and frames run while
+// the game moves.
 #pragma once
 
 #include "FrameworkFixture.h"
 
 #include "engine/Engine.h"
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/framework/MiniGameClock.h"
 #include "gui/CGuiManager.h"
 #include "scenes/CWorldObjectRegistry.h"
 
@@ -18,32 +17,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 
 namespace mini_game_fixture {
 
-// The mini-games' clock while a test runs, in milliseconds.
-inline uint32_t& Now()
-{
-    static uint32_t now = 0;
-    return now;
-}
-
-inline uint32_t TestClock()
-{
-    return Now();
-}
-
-// How a game is started: the clock moved on after its start (past a start delay), the frames
-// then run, whether every frame draws it too, and whether a kit game is stepped through its
-// row's start delay in game time (one frame of the delay's length: a "more than" delay then
-// opens on the next frame).
+// How a game is started: the frames run after its start, whether every frame draws it too, and
+// whether a kit game is stepped through its row's start delay in game time first (one frame of
+// the delay's length: a "more than" delay then opens on the next frame).
 struct TStart
 {
-    uint32_t laterMs = 0;
     int frames = 0;
     bool draws = false;
     bool pastDelay = false;
@@ -52,10 +36,8 @@ struct TStart
 class MiniGameTest : public ::testing::Test
 {
 protected:
-    // The game's description number (its stage 1: played), its game type and the clock's
-    // start; without `testClock` the games run on the platform's clock.
-    explicit MiniGameTest(int number = 9, int gameType = 0, uint32_t clockStart = 5000, bool testClock = true)
-        : m_ClockStart(clockStart), m_TestClock(testClock)
+    // The game's description number (its stage 1: played) and its game type.
+    explicit MiniGameTest(int number = 9, int gameType = 0)
     {
         desc.n = number;
         desc.game_type = gameType;
@@ -64,9 +46,6 @@ protected:
     void SetUp() override
     {
         link.stages[desc.n] = 1;
-        Now() = m_ClockStart;
-        if (m_TestClock)
-            SetMiniGameClock(&TestClock);
         driver().Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
     }
     void TearDown() override
@@ -76,7 +55,6 @@ protected:
         g_ModalDialogs.clear();
         g_WorldObjectRegistry.ReleaseAllFields();
         g_WorldObjectRegistry.Update(0.0f);
-        SetMiniGameClock(nullptr);
     }
 
     // The game, its description `xml` written to `file`, started as the controller starts it
@@ -96,7 +74,6 @@ protected:
             if (draws)
                 raw->Render();
         };
-        Now() += start.laterMs;
         if constexpr (std::is_base_of_v<CTemplateMiniGame, Game>)
             if (const TMiniGameRow* row = raw->Row(); start.pastDelay && row && row->delay != EStartDelay::None)
                 driver().Frame(static_cast<float>(row->delayMs) / 1000.0f);
@@ -149,8 +126,6 @@ protected:
     TGame desc;
 
 private:
-    uint32_t m_ClockStart;
-    bool m_TestClock;
     size_t m_LogRead = 0;
 };
 

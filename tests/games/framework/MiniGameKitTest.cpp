@@ -1,16 +1,17 @@
-// The kit the mini-games share: delays on an injected millisecond clock across the 2^32 wrap,
+// The kit the mini-games share: start delays in game time ending on time by either rule,
 // the three click edges, the angle helpers and steps, fixed update steps, and the saved-state
 // helpers' exact floats, list and record forms and refusals.
 #include "data/XmlText.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/framework/TClickEdge.h"
 #include "games/framework/TFixedStep.h"
+#include "games/framework/TStartDelay.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -20,12 +21,6 @@ namespace mini_game_kit_test {
 
 namespace
 {
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
-
 struct Text
 {
     explicit Text(char* t) : text(t) {}
@@ -35,24 +30,43 @@ struct Text
     char* text;
 };
 
-TEST(MiniGameKitTest, DelaysEndOnTimeAcrossTheWrapOfTheClock)
+TEST(MiniGameKitTest, StartDelaysEndOnTimeInSummedFrames)
 {
-    SetMiniGameClock(&TestClock);
-    for (uint32_t start : {0u, 12345u, 0xFFFFFF00u, 0xFFFFFFFFu})
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case
     {
-        SCOPED_TRACE(start);
-        s_Now = start;
-        TMiniGameDelay delay;
-        EXPECT_TRUE(delay.HasPassed()) << "never started";
-        delay.Start(700);
-        EXPECT_FALSE(delay.HasPassed());
-        s_Now = start + 699u;
-        EXPECT_FALSE(delay.HasPassed());
-        EXPECT_EQ(delay.Elapsed(), 699u);
-        s_Now = start + 700u;
-        EXPECT_TRUE(delay.HasPassed());
+        const char* name;
+        EStartDelay rule;
+        uint32_t limitMs;
+        std::vector<float> frames; // dt of each frame, seconds
+        bool open;
+        uint32_t elapsedMs;
+    };
+    const Case cases[] = {
+        {"fewer than: one short", EStartDelay::FewerThan, 700, {0.3f, 0.399f}, false, 699},
+        {"fewer than: open at the limit", EStartDelay::FewerThan, 700, {0.3f, 0.4f}, true, 700},
+        {"more than: closed at the limit", EStartDelay::MoreThan, 500, std::vector<float>(10, 0.05f), false, 500},
+        {"more than: open past it", EStartDelay::MoreThan, 500, {0.25f, 0.25f, 0.001f}, true, 501},
+        {"no delay", EStartDelay::None, 700, {}, true, 0},
+        {"a limit of 0 is open at once", EStartDelay::FewerThan, 0, {}, true, 0},
+        {"frames of no time, negative or not finite count nothing", EStartDelay::FewerThan, 700,
+         {0.0f, -5.0f, kNaN, kInf, -kInf, 0.699f}, false, 699},
+        {"a stalled frame opens it", EStartDelay::MoreThan, 700, {1.0e9f}, true, 3600000},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TStartDelay delay;
+        EXPECT_TRUE(delay.IsOpen()) << "never started";
+        delay.Start(c.rule, c.limitMs);
+        for (float dt : c.frames)
+            delay.Advance(dt);
+        EXPECT_EQ(delay.IsOpen(), c.open);
+        EXPECT_EQ(delay.ElapsedMs(), c.elapsedMs);
+        delay.Start(c.rule, c.limitMs);
+        EXPECT_EQ(delay.ElapsedMs(), 0u) << "a new start counts from 0";
     }
-    SetMiniGameClock(nullptr);
 }
 
 TEST(MiniGameKitTest, EachClickEdgeCountsItsOwnMoment)

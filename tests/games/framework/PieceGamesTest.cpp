@@ -64,7 +64,7 @@ using Swaps = Pieces<CCollectRightGame>;
 class PieceGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    PieceGamesTest() : MiniGameTest(7, 19, 5000, false) {}
+    PieceGamesTest() : MiniGameTest(7, 19) {}
 
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml)

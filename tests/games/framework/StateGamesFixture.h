@@ -1,14 +1,13 @@
 // What the tests of the games that show their elements by state index share: a description of
 // 40 x 40 tiles on a field at (200, 200) (every look the same tile, so that only the state
-// index tells the looks apart), the game started from it with the kit's clock under the
-// test's hand, clicks at an element's place, and the engine's log for the lines a game writes.
+// index tells the looks apart), the game started from it, clicks at an element's place, and the
+// engine's log for the lines a game writes.
 #pragma once
 
 #include "MaskedSprite.h"
 #include "MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
-#include "games/framework/MiniGameClock.h"
 #include "scenes/CWorldObjectRegistry.h"
 
 #include "support/GuiFrameDriver.h"
@@ -21,8 +20,6 @@
 #include <vector>
 
 namespace state_games_fixture {
-
-using mini_game_fixture::Now;
 
 inline const engVector kField(200.0f, 200.0f);
 
@@ -90,14 +87,14 @@ public:
 class StateGamesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    // The game loaded from the description and initialised (its looks by `Looks`); with
-    // `delayOver` the clock then stands past any start delay. Two frames run.
+    // The game loaded from the description and initialised (its looks by `Looks`); two frames
+    // run (a test steps past a start delay with frames of its own).
     template <class Game, template <class> class Looks = Tiles>
-    std::unique_ptr<Looks<Game>> Started(const std::string& xml, bool delayOver = true)
+    std::unique_ptr<Looks<Game>> Started(const std::string& xml)
     {
         auto game = std::make_unique<Looks<Game>>();
         game->tile = tile.get();
-        return Enter(std::move(game), "game.xml", xml, {delayOver ? 1000u : 0u, 2});
+        return Enter(std::move(game), "game.xml", xml, {.frames = 2});
     }
 
     // The game saved by `from` restored into a new game of the same description.

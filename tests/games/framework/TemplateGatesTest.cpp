@@ -5,7 +5,6 @@
 
 #include "data/TGame.h"
 #include "games/GameFactory.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CButton.h"
 #include "gui/CInterface.h"
@@ -26,18 +25,11 @@ using framework_fixture::StageFlowLink;
 
 namespace
 {
-uint32_t g_Now = 1000;
-uint32_t TestClock()
-{
-    return g_Now;
-}
-
 class TemplateGatesTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        SetMiniGameClock(&TestClock);
         desc.n = 6;
         flow.stages[desc.n] = 1;
     }
@@ -45,7 +37,6 @@ protected:
     {
         g_ModalDialogs.clear();
         game.reset();
-        SetMiniGameClock(nullptr);
         g_WorldObjectRegistry.ReleaseAllFields();
         g_WorldObjectRegistry.Update(0.0f);
     }
@@ -65,14 +56,11 @@ protected:
         return game.get();
     }
 
-    // Frames a second apart, so that every start delay has passed.
+    // Frames of a second each, so that every start delay has passed.
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i)
-        {
-            g_Now += 1000;
-            game->Update(0.04f);
-        }
+            game->Update(1.0f);
     }
 
     DrivenEngine engine;

@@ -9,7 +9,6 @@
 #include "engine/Engine_Impl.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameClock.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "media/CParticleManager.h"
@@ -89,12 +88,6 @@ public:
     PaintedSprite box2{40, 0, 0, 40, 40};
 };
 
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
-
 class TemplateMiniGameTest : public ::testing::Test
 {
 protected:
@@ -103,11 +96,9 @@ protected:
         desc.n = 9;
         desc.game_type = 1000;
         link.stages[desc.n] = 1;
-        SetMiniGameClock(&TestClock);
     }
     void TearDown() override
     {
-        SetMiniGameClock(nullptr);
         g_ModalDialogs.clear();
         g_WorldObjectRegistry.ReleaseAllFields();
         g_WorldObjectRegistry.Update(0.0f);
@@ -161,13 +152,14 @@ TEST_F(TemplateMiniGameTest, TheElementMachineGoesThroughItsGatesAsTheHooksAllow
         {"input disabled", [](TestGame& g) { g.inputEnabled = false; }, {Over, Press, Release}, kElementNormal, 0, 0},
         {"not activatable", [](TestGame& g) { g.canActivate = false; }, {Over, Press, Release}, kElementNormal, 0, 0},
         {"a modal dialog freezes it", {}, {Modal, Over, Press, Release}, kElementNormal, 0, 0},
-        {"the start delay", [](TestGame& g) { g.startDelay = 700; }, {Over, Press, Release}, kElementNormal, 0, 0},
+        // Every case runs 20 frames of 16 ms before its first step and after each.
+        {"the start delay", [](TestGame& g) { g.startDelay = 2000; }, {Over, Press, Release}, kElementNormal, 0, 0},
+        {"the start delay passed", [](TestGame& g) { g.startDelay = 300; }, {Over, Press, Release}, kElementOver, 1, 1},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
         g_ModalDialogs.clear();
-        s_Now = 1000;
         auto game = std::make_unique<TestGame>();
         if (c.hooks)
             c.hooks(*game);

@@ -4,7 +4,6 @@
 #include "games/framework/FrameworkFixture.h"
 
 #include "data/TSpriteStates.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/CFindObject.h"
 #include "profiles/CProfileManager.h"
@@ -148,12 +147,6 @@ public:
                               {48, 0, 0, 48, 48}};
 };
 
-uint32_t s_Now = 0;
-uint32_t TestClock()
-{
-    return s_Now;
-}
-
 class Match3HelperTest : public ::testing::Test
 {
 protected:
@@ -162,14 +155,11 @@ protected:
         desc.n = 12;
         desc.game_type = 65;
         link.stages[desc.n] = 1;
-        s_Now = 1000;
-        SetMiniGameClock(&TestClock);
         CGameMatch3FromHidden::s_SpeedFactor = 1.0f;
     }
     void TearDown() override
     {
         g_ModalDialogs.clear();
-        SetMiniGameClock(nullptr);
     }
 
     std::unique_ptr<TestHelper> Started(const Level& level = Level())
@@ -197,6 +187,10 @@ protected:
         driver().ButtonUp();
         driver().Frame();
     }
+    // One frame of that much game time.
+    void Wait(float seconds) { driver().Frame(seconds); }
+    // A frame that takes the board past its opening wait.
+    void PastOpening() { Wait(1.0f); }
     // Frames until the board waits for input again (or is solved).
     void Settle(TestHelper& game)
     {
@@ -350,11 +344,11 @@ TEST_F(Match3HelperTest, AMoveWithoutALineGoesBackAndAMatchClearsLayersUntilTheB
     auto game = Started(level);
     game->Lay({"abcd", "cdab", "badc", "abaa"});
 
-    s_Now = 1500;
+    Wait(0.5f);
     Click(1, 3);
     EXPECT_EQ(game->m_Selected, nullptr) << "clicks in the first 700 ms do nothing";
 
-    s_Now = 2000;
+    PastOpening();
     Click(0, 0);
     EXPECT_EQ(game->m_Selected, &game->m_Cells[0]);
     Click(0, 0);
@@ -399,11 +393,33 @@ TEST_F(Match3HelperTest, AMoveWithoutALineGoesBackAndAMatchClearsLayersUntilTheB
     EXPECT_TRUE(game->IsWon());
 }
 
+TEST_F(Match3HelperTest, TheOpeningWaitCountsOnlyFramesWithoutADialog)
+{
+    auto game = Started();
+    game->Lay({"abcd", "cdab", "badc", "abcd"});
+    const auto ready = [&] { return game->ReportForTests("match3helper").find(" ready=1") != std::string::npos; };
+    CXDialog modal;
+    g_ModalDialogs.push_back(&modal);
+    Wait(5.0f);
+    g_ModalDialogs.clear();
+    Wait(0.3f);
+    Wait(0.399f);
+    EXPECT_FALSE(ready()) << "699 ms without the dialog";
+    Wait(0.001f);
+    EXPECT_TRUE(ready()) << "700 ms";
+
+    // A second load waits again.
+    ASSERT_TRUE(game->LoadDescription(desc.path.c_str()));
+    EXPECT_FALSE(ready());
+    Wait(0.7f);
+    EXPECT_TRUE(ready());
+}
+
 TEST_F(Match3HelperTest, ADragSwapsWithTheNeighbourAndAnOpenDialogStopsTheBoard)
 {
     auto game = Started();
     game->Lay({"abcd", "cdab", "badc", "abcd"});
-    s_Now = 2000;
+    PastOpening();
     // Pressed on (1, 1) and dragged 12 pixels right and 12 down, still over the chip: a tie
     // counts as vertical, so the partner is the chip below.
     const engVector at = Centre(1, 1);
@@ -463,7 +479,7 @@ TEST_F(Match3HelperTest, WithoutAMoveTheBoardIsRedrawnFromGroupOneAndWithOneTheH
     Level level;
     level.fill = "1";
     auto game = Started(level);
-    s_Now = 2000;
+    PastOpening();
     game->Lay({"abab", "cdcd", "abab", "cdcg"});
     game->m_HintDelay = 0.05f;
     driver().Frames(5);
@@ -522,8 +538,7 @@ TEST_F(Match3HelperTest, TheSavedBoardKeepsLayersAndKindsAndARestoreDropsReadyLi
     delete[] withLine;
     EXPECT_FALSE(restored->FindMatches());
     EXPECT_EQ(restored->m_Phase, CGameMatch3FromHidden::kPhaseSolved) << "no layers and no g chip";
-    s_Now = 3000;
-    driver().Frame();
+    PastOpening();
     EXPECT_TRUE(restored->IsWon());
 
     // A text that is no saved board changes nothing and answers false.
@@ -549,7 +564,7 @@ TEST_F(Match3HelperTest, AHelperClosedInTheMiddleOfASwapBackLeavesTheNextOneItsO
     const std::vector<std::string> board = {"abcd", "cdab", "badc", "abcd"};
     auto first = Started();
     first->Lay(board);
-    s_Now = 2000;
+    PastOpening();
     Click(1, 1);
     Click(1, 0);
     for (int i = 0; i < 200 && !first->m_SwapBack; ++i)
@@ -560,7 +575,7 @@ TEST_F(Match3HelperTest, AHelperClosedInTheMiddleOfASwapBackLeavesTheNextOneItsO
 
     auto second = Started();
     second->Lay(board);
-    s_Now = 4000;
+    PastOpening();
     Click(1, 1);
     Click(1, 0);
     Settle(*second);

@@ -55,7 +55,7 @@ protected:
     // Started, and with `ready` a frame past the start delay of game time.
     std::unique_ptr<Tiles<CAbacus>> Made(const std::string& xml, bool ready = true)
     {
-        auto game = Started<CAbacus>(xml, false);
+        auto game = Started<CAbacus>(xml);
         if (ready)
             Frames(1, 0.5f);
         return game;

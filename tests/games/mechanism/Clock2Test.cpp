@@ -50,7 +50,7 @@ protected:
     // Started, and with `ready` a frame past the start delay of game time.
     std::unique_ptr<Tiles<CClock2>> Made(const std::string& xml, bool ready = true)
     {
-        auto game = Started<CClock2>(xml, false);
+        auto game = Started<CClock2>(xml);
         if (ready)
             Frames(1, 0.7f);
         return game;

@@ -11,6 +11,7 @@
 
 #include "engine/engVector.h"
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TStartDelay.h"
 
 #include <cstdint>
 #include <string>
@@ -165,7 +166,9 @@ public:
     engVector m_PressPosition;
     std::vector<int> m_Effects;
     bool m_SoundOn = false;
-    uint32_t m_OpeningMs = 0;
+    // The opening wait after each load, in game time: not counted while a modal dialog or the
+    // help dialog is over the board.
+    TStartDelay m_Opening;
     CSprite* m_FrameSprite = nullptr;
     TMatch3HelperCell* m_Hovered = nullptr;
     CFindObject* m_LinkedGame = nullptr;

@@ -1,7 +1,6 @@
 #include "games/match3/helper/CGameMatch3FromHidden.h"
 
 #include "data/TSpriteStates.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/hidden/CFindObject.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
@@ -18,7 +17,7 @@ std::string CGameMatch3FromHidden::ReportForTests(const std::string& question)
     bool resting = m_Phase == kPhaseInput;
     for (const TMatch3HelperCell& cell : m_Cells)
         resting = resting && !cell.chip.moving && cell.chip.removalAnim == -1;
-    const bool opened = MiniGameNowMs() - m_OpeningMs >= kOpeningMs;
+    const bool opened = m_Opening.IsOpen();
     CBaseGui* help = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "HelperGame_Help_Dialog");
     const bool ready = resting && opened && g_ModalDialogs.empty() && !(help && help->IsVisible());
     int lit = 0;

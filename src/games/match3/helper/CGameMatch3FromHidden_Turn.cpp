@@ -7,7 +7,6 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/GamePanels.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/match3/helper/CGameMatch3FromHidden_internal.h"
@@ -52,7 +51,7 @@ bool CGameMatch3FromHidden::LoadDescription(const char* path)
         RebindChips(places);
     if (m_Words.step > 0.0f)
         s_SpeedFactor = m_Words.step;
-    m_OpeningMs = MiniGameNowMs();
+    m_Opening.Start(EStartDelay::FewerThan, kOpeningMs);
     m_FrameSprite = m_Words.dynamic_border_spt.empty() ? nullptr
                                                        : g_WorldObjectRegistry.FindSprite(m_Words.dynamic_border_spt);
     DestroyAnim(&m_HintAnim);
@@ -106,7 +105,10 @@ int CGameMatch3FromHidden::Update(float dt)
     const bool frozen = IsMiniGameFrozen();
     if (!frozen)
     {
-        if (static_cast<uint32_t>(MiniGameNowMs() - m_OpeningMs) < kOpeningMs || HelpDialogShown())
+        if (HelpDialogShown())
+            return 0;
+        m_Opening.Advance(dt);
+        if (!m_Opening.IsOpen())
             return 0;
         UpdateLamps(dt);
         EngineRef engine;

@@ -6,7 +6,6 @@
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
-#include "games/framework/MiniGameClock.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
