@@ -6,11 +6,13 @@
 #include "app/ShellServices.h"
 #include "app/TestHookClock.h"
 #include "app/TestHookEditor.h"
+#include "app/TestHookInput.h"
 #include "engine/CSprite.h"
 #include "flow/CBaseGameScene.h"
 #include "scenes/CSceneManager.h"
 #include "engine/engDesignToWindow.h"
 #include "engine/engHitTests.h"
+#include "engine/engParse.h"
 #include "engine/Engine.h"
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
@@ -411,7 +413,9 @@ std::string AnswerPlace(const std::string& number)
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, "found=1 shown=%d px=%d py=%d hit=%d sx=%d sy=%d", map ? 1 : 0, point.x, point.y,
                   hit ? 1 : 0, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
-    return buffer;
+    // The look it is drawn with now, by its sprite's name.
+    const std::string& look = CGlobalMapHidingDialog::GetPlaceState(*place).sprite;
+    return buffer + std::string(" look=") + (look.empty() ? "-" : look);
 }
 
 // The game the player plays now: the one in the mini window over the scene, else the main one,
@@ -545,6 +549,24 @@ std::string AnswerObjects()
                  (object->IsVisible() && object->enabled ? "1" : "0");
     });
     return "count=" + std::to_string(count) + words;
+}
+
+// The object of the played scene that a sub-game entry opens game N from in the object's present
+// state: "found=1 name=NAME", or "found=0".
+std::string AnswerOpens(const std::string& number)
+{
+    auto* scene = dynamic_cast<CFindObject*>(PlayedGame());
+    const int game = engLeadingInt(number);
+    std::string name;
+    ForEachObjectOf(scene, [&](int, CWorldObject* object) {
+        const THidingObjectDesc* desc = object->GetDesc();
+        if (!name.empty() || !desc)
+            return;
+        for (const TSubGameDesc& entry : scene->m_SubGames)
+            if (entry.game == game && entry.clk_object == desc->type && entry.state == object->currentState)
+                name = object->GetName();
+    });
+    return name.empty() ? "found=0" : "found=1 name=" + name;
 }
 
 // The tutorial's step whose window shows now, as a scripted player reads it: "shown=0", or
@@ -787,6 +809,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerTargets();
     if (kind == "objects")
         return AnswerObjects();
+    if (kind == "opens")
+        return AnswerOpens(argument);
     if (kind == "tutorial")
         return AnswerTutorial();
     if (kind == "items")
@@ -795,6 +819,8 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerMusic();
     if (kind == "particles")
         return AnswerParticles(argument);
+    if (kind == "input")
+        return AnswerInput();
     if (kind == "clock")
         return std::string(); // the clock words alone
     return "error=unknown_kind";
@@ -812,6 +838,7 @@ void AnswerTestHook()
     if (!folder || !*folder)
         return;
     CountTestHookFrame();
+    NoteTestHookInput();
     const std::filesystem::path request = std::filesystem::path(folder) / "request";
     std::error_code ec;
     if (!std::filesystem::exists(request, ec))

@@ -27,7 +27,7 @@
 //                               its slot, hit=1 when a click there reaches the row
 //   place N                     where a press reaches the place numbered N of the map between
 //                               games: found, shown (the map is open), px py, hit=1 when the
-//                               map takes the press
+//                               map takes the press, look (the sprite it is drawn with now)
 //   state                       screen, scene type, top modal dialog, open modal dialogs,
 //                               how far the scene is panned (design pixels), and black, the
 //                               alpha (0..255) of the darkest full-screen black of the last
@@ -55,6 +55,8 @@
 //                               "SubGame" when a sub-game entry opens a game from it,
 //                               the inventory items it takes joined by "+", "-" for none;
 //                               VISIBLE 0 also while the object is disabled)
+//   opens N                     the object of the played scene whose sub-game entry opens
+//                               game N in the object's present state: found, name
 //   cells                       the cells of the played picture puzzle or word search:
 //                               count, n (cells per side), kind=puzzle|words, and
 //                               cK=INDEX,PIECE,X,Y[,LETTER] (index row by row, the piece it
@@ -185,6 +187,11 @@
 //                               iK=X,Y; count=0 for another game
 //   particles CONTROL           the emitters tied to that status-check control: count, live
 //                               (their live particles), oldest (the oldest one's age, ms)
+//   input                       the input as the game takes it: active (the window has the
+//                               focus), enabled, the mouse mx my on the design screen, held=1
+//                               while the left button is down, and the presses of the left
+//                               button seen so far, the hook frame of the last one and where
+//                               on the design screen the mouse was then (press_x press_y)
 //   clock                       nothing but the clock words below
 // Every answer ends with the hook's clock: hook_frame, the frames the hook has seen, and
 // hook_ms, the engine's frame time in milliseconds (a stalled frame counts a short step; a

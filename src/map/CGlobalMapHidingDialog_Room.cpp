@@ -256,7 +256,11 @@ const TStateGlobalSub& CGlobalMapHidingDialog::GetPlaceState(const TGlobalMapSub
     if (place.runtimeFinished)
         return place.state_general;
     const engVector mouse = GetDesignMousePos();
-    return PlaceContainsPoint(place, mouse.x, mouse.y) ? place.state_over : place.state_general;
+    if (PlaceContainsPoint(place, mouse.x, mouse.y))
+        return place.state_over;
+    // A place with a look of its own while not finished keeps its normal look for once it is:
+    // otherwise a played place could not be told from one still to play.
+    return place.state_no_finished.runtimeSprite ? place.state_no_finished : place.state_general;
 }
 
 void CGlobalMapHidingDialog::Render()

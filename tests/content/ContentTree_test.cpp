@@ -546,4 +546,41 @@ TEST(ContentTree, MapLevelCaptionsNameNoLocationAndEveryRoomHasItsTitle)
     }
 }
 
+// The map of replays leads to every location of the list: one place each, named by it, that
+// starts a game its sub-location has.
+TEST(ContentTree, TheMapOfReplaysHasAPlaceForEveryLocationStartingOneOfItsGames)
+{
+    TiXmlDocument list;
+    const TiXmlElement* levels = Root(list, "Data/Scripts/Game/Maps.xml");
+    ASSERT_NE(levels, nullptr);
+    TiXmlDocument map;
+    const TiXmlElement* room = Root(map, "Data/Maps/Global_Map_Locations.xml");
+    ASSERT_NE(room, nullptr);
+    const TiXmlElement* places = room->FirstChildElement("location");
+    ASSERT_NE(places, nullptr) << "the map of replays has no places";
+    for (const TiXmlElement* l = levels->FirstChildElement("Level"); l; l = l->NextSiblingElement("Level")) {
+        const std::string name = ChildText(l, "name");
+        int count = 0;
+        for (const TiXmlElement* place = places->FirstChildElement("sub"); place; place = place->NextSiblingElement("sub")) {
+            if (ChildText(place, "name") != name)
+                continue;
+            ++count;
+            TiXmlDocument location;
+            const TiXmlElement* level = Root(location, "Data/Maps/" + name + "/main.xml");
+            ASSERT_NE(level, nullptr) << name;
+            bool starts = false;
+            for (const TiXmlElement* sub = level->FirstChildElement("Location")->FirstChildElement("SubLocation"); sub;
+                 sub = sub->NextSiblingElement("SubLocation")) {
+                if (ChildText(sub, "n") != ChildText(place, "sub_location"))
+                    continue;
+                for (const TiXmlElement* game = sub->FirstChildElement("Games")->FirstChildElement("Game"); game;
+                     game = game->NextSiblingElement("Game"))
+                    starts = starts || ChildText(game, "n") == ChildText(place, "start_game");
+            }
+            EXPECT_TRUE(starts) << "the place of " << name << " starts no game of its sub-location";
+        }
+        EXPECT_EQ(count, 1) << "places of " << name << " on the map of replays";
+    }
+}
+
 } // namespace content_tree_test

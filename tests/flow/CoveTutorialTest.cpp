@@ -17,6 +17,8 @@
 #include "platform/NullGfxDevice.h"
 #include "profiles/CProfile.h"
 #include "scenes/CSceneWorldLink.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "shell/CRenderTargetList.h"
 #include "shell/CVfs.h"
@@ -122,7 +124,8 @@ TEST_F(CoveTutorialTest, TheBoatsNoteIsPassedWhenItsSearchStartsAndStaysAwayFrom
 
 // A click on the boat can start its search before the note shows (the note waits a moment after
 // the grapnel); the search played to its end, the beach passes the note instead of waiting, with
-// every click held, for a start that can no longer come.
+// every click held, for a start that can no longer come. The note comes up whatever the boat
+// shows: the won search leaves the boat searched.
 TEST_F(CoveTutorialTest, TheBoatsNoteIsPassedWhenItsSearchWasPlayedBeforeTheNoteShowed)
 {
     sandbox.ann->m_SaveLocation.m_SubLocations[0].m_TutorialSteps[kBeach] = kBoatStep;
@@ -134,6 +137,9 @@ TEST_F(CoveTutorialTest, TheBoatsNoteIsPassedWhenItsSearchWasPlayedBeforeTheNote
     sandbox.ann->m_SaveLocation.m_SubLocations[0].m_NumberSet.insert(kBoatSearch);
     ASSERT_TRUE(sandbox.ann->SaveGame());
     controller.Play(0, kBeach);
+    CWorldObject* boat = g_WorldObjectRegistry.FindObjectByName("cove_boat");
+    ASSERT_NE(boat, nullptr);
+    boat->SetCurrentState(1);
     Play(40);
     EXPECT_EQ(ShownStep(), "") << "the note waits for a search that is done";
     EXPECT_EQ(SavedBeachStep(), kBoatStep + 1) << "the note is not saved as passed";

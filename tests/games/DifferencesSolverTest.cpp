@@ -93,15 +93,15 @@ TEST(DifferencesSolverTest, TheSolverFindsEveryDifferenceFromTheOtherPictureToTh
     TGame desc;
     desc.game_type = 4;
     game->m_Desc = &desc;
-    TObjectField* left = g_WorldObjectRegistry.AddField(Rect(0, 0, 511, 620), game);
-    TObjectField* right = g_WorldObjectRegistry.AddField(Rect(512, 0, 1023, 620), game);
+    TObjectField* left = g_WorldObjectRegistry.AddField(Rect(176, 0, 591, 575), game);
+    TObjectField* right = g_WorldObjectRegistry.AddField(Rect(592, 0, 1007, 575), game);
     std::vector<std::unique_ptr<THidingObjectDesc>> descs;
     const struct
     {
         const char* name;
         TObjectField* field;
         float x, y;
-    } differences[] = {{"flag", left, 402, 282}, {"fish", left, 104, 410}, {"sun", right, 916, 110}, {"buoy", right, 586, 305}};
+    } differences[] = {{"flag", left, 513, 264}, {"fish", left, 266, 370}, {"sun", right, 930, 122}, {"buoy", right, 657, 283}};
     for (const auto& d : differences)
     {
         descs.push_back(std::make_unique<THidingObjectDesc>());

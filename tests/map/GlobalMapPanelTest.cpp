@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ protected:
                        "Sprite \"spt_place\" { texture = \"tex_map\" rect = 0, 0, 100, 80 hotspot = 10, 20 }\n"
                        "Sprite \"spt_place_over\" { texture = \"tex_map\" rect = 0, 0, 100, 80 }\n"
                        "Sprite \"spt_place_closed\" { texture = \"tex_map\" rect = 0, 0, 100, 80 }\n"
+                       "Sprite \"spt_place_todo\" { texture = \"tex_map\" rect = 0, 0, 100, 80 }\n"
                        "Sprite \"spt_room\" { texture = \"tex_map\" rect = 0, 0, 1024, 768 }\n");
         resources = std::make_unique<CResourceManager>(res.c_str());
         // Sub-location 1 open, 2 closed until sub-location 1 is past level 1, 3 hidden below
@@ -299,6 +301,43 @@ TEST_F(GlobalMapPanelTest, HitBoxesIncludeTheirEdgesFromTheSpriteAnchor)
     g_GlobalMapRoom.location.back().state_general.runtimeSprite = nullptr;
     EXPECT_EQ(CGlobalMapHidingDialog::FindPlaceAt(150, 150)->n, 1);
     EXPECT_EQ(CGlobalMapHidingDialog::FindPlaceAt(195, 175)->n, 7);
+}
+
+// A place still to play shows its look while not finished where it has one, else its normal
+// look; played, its normal look, which the pointer does not change; closed, its closed look.
+TEST_F(GlobalMapPanelTest, APlayedPlaceShowsItsNormalLookAndOneStillToPlayItsLookWhileNotFinished)
+{
+    for (TGlobalMapSub& place : location.Players_Desc_Blocks[0].room.Rooms[0].location)
+        place.state_no_finished.sprite = "spt_place_todo";
+    ASSERT_TRUE(Open());
+    const TStateGlobalSub todo = PlaceOf(1).state_no_finished;
+    ASSERT_NE(todo.runtimeSprite, nullptr);
+    struct
+    {
+        const char* what;
+        int place;
+        bool finished, hovered, ownLook;
+        const char* look;
+    } const rows[] = {
+        {"still to play", 1, false, false, true, "spt_place_todo"},
+        {"still to play, under the pointer", 1, false, true, true, "spt_place_over"},
+        {"still to play, without a look of its own", 1, false, false, false, "spt_place"},
+        {"played", 1, true, false, true, "spt_place"},
+        {"played, under the pointer", 1, true, true, true, "spt_place"},
+        {"closed", 2, false, false, true, "spt_place_closed"},
+        {"closed, under the pointer", 2, false, true, true, "spt_place_closed"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        TGlobalMapSub& place = PlaceOf(row.place);
+        place.runtimeFinished = row.finished;
+        place.state_no_finished = row.ownLook ? todo : TStateGlobalSub();
+        // Place 1's box is x 90..190, y 80..160; place 2's lies 200 further right.
+        driver->MoveMouse(row.hovered ? 140 + 200 * (row.place - 1) : 700, row.hovered ? 120 : 400);
+        driver->Frames(1);
+        EXPECT_EQ(CGlobalMapHidingDialog::GetPlaceState(place).sprite, row.look);
+    }
 }
 
 TEST_F(GlobalMapPanelTest, OnlyThePressEdgeOnAnOpenPlaceStartsItAndClosesWithTrue)
@@ -731,6 +770,23 @@ TEST_F(GlobalMapLocationsTest, ReachedLocationsOpenLaterOnesByTheirStartGamesAnd
     panel->LoadLocationsMap(room, resources.get());
     for (const TGlobalMapSub& place : g_GlobalMapRoom.location)
         EXPECT_TRUE(place.runtimeOpen) << place.n;
+}
+
+// The demo's map of replays: a player who has reached the cove finds the harbour open on it, the
+// way back to an earlier location, and the gallery, not reached yet, closed.
+TEST_F(GlobalMapLocationsTest, TheDemosMapOfReplaysLeadsFromTheCoveBackToTheHarbour)
+{
+    ASSERT_TRUE(g_LocationList.LoadLocationList("Data/Scripts/Game/Maps.xml"));
+    Save().m_LocationName = "Cove";
+    Save().m_SubLocations.clear();
+    ASSERT_TRUE(sandbox.ann->SaveGame());
+    auto* panel = dynamic_cast<CGlobalMapLocations*>(Load("CGlobalMapLocations"));
+    ASSERT_TRUE(panel);
+    panel->LoadLocationsMap(g_LocationList.GetGlobalMapDesc(), resources.get());
+    std::map<std::string, bool> open;
+    for (const TGlobalMapSub& place : g_GlobalMapRoom.location)
+        open[place.name] = place.runtimeOpen && place.runtimeShown;
+    EXPECT_EQ(open, (std::map<std::string, bool>{{"Harbour", true}, {"Cove", true}, {"Gallery", false}}));
 }
 } // namespace
 

@@ -109,6 +109,15 @@ GameSession::GameSession(const ScratchFolder& root, const Options& options)
 
 GameSession::~GameSession()
 {
+    // The game's log of a failed run outlives the scratch folder where the run is told to keep it.
+    if (const char* keep = std::getenv("GAME_TEST_KEEP_LOGS"); keep && *keep && testing::Test::HasFailure()) {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "session";
+        std::error_code ec;
+        std::filesystem::create_directories(keep, ec);
+        std::filesystem::copy_file(logPath, std::string(keep) + "/" + name + "-" + std::to_string(pid) + ".log",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
     if (pid > 0 && !finished) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -161,7 +170,7 @@ testing::AssertionResult GameSession::TimedOut(const std::string& step)
 {
     return testing::AssertionFailure() << "gave up waiting for " << step << " (the run's time is up); the game's last report line: \""
                                        << LastReportLine() << "\"" << (finished ? ", and the game has ended" : "")
-                                       << "; its state: " << Describe(Ask("state"));
+                                       << "; its state: " << Describe(Ask("state")) << "; its input: " << Describe(Ask("input"));
 }
 
 testing::AssertionResult GameSession::WaitUntil(const std::string& step, const std::function<bool()>& done,

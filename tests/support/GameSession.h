@@ -4,7 +4,9 @@
 // or world object is (the game answers in window pixels, see src/app/TestHook.h), so that
 // clicks go to what is drawn, wherever the layout puts it. Nothing sleeps a fixed time: every
 // wait polls for what it needs, and all waits of one session share one generous limit. A wait
-// that runs out fails with the step it waited for and the game's last report line.
+// that runs out fails with the step it waited for, the game's last report line and how the game
+// takes the input. With GAME_TEST_KEEP_LOGS naming a folder, a failed test leaves the game's log
+// there.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -239,8 +239,8 @@ bool Interrupted(IGameController& game)
 }
 
 // The differences game (type 4): the pointer moves freely. Each difference is clicked at its own
-// offset in a picture other than its own (unless the HUD covers that point), the pointer coming
-// there from its own picture, so that a game holding the pointer in one picture misses it.
+// offset in a picture other than its own, the pointer coming there from its own picture, so that
+// a game holding the pointer in one picture misses it.
 bool SolveDifferences(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
@@ -269,12 +269,8 @@ bool SolveDifferences(IGameController& game, std::string* why)
         const TSolverPoint reach = game.Object(target.name);
         const float tx = reach.found && reach.hit ? reach.x : target.x;
         const float ty = reach.found && reach.hit ? reach.y : target.y;
-        // The HUD's buttons stand over the screen's left edge: a point there is clicked in the
-        // difference's own picture.
-        constexpr float kHudRight = 200.0f;
-        const bool underHud = tx - own->left + other->left < kHudRight;
-        const float x = std::round(underHud ? tx : tx - own->left + other->left);
-        const float y = std::round(underHud ? ty : ty - own->top + other->top);
+        const float x = std::round(tx - own->left + other->left);
+        const float y = std::round(ty - own->top + other->top);
         // From the difference's own picture, so that a game holding the pointer in one picture
         // would keep it from the other.
         game.MoveTo(tx, ty);
@@ -496,16 +492,19 @@ bool FollowTutorialStep(IGameController& game, const TSolverAnswer& step)
     return false;
 }
 
-// The object a tutorial's shown step waits for a click on; empty when it waits for none.
-std::string TutorialObject(const TSolverAnswer& step)
+// The object a tutorial's shown step waits for a click on; empty when it waits for none. A step
+// waiting for a game's start waits for the object that opens that game.
+std::string TutorialObject(IGameController& game, const TSolverAnswer& step)
 {
-    if (step.Int("shown") != 1)
+    if (step.Int("shown") != 1 || step.Text("p2") == "-")
         return std::string();
     const std::string close = step.Text("close");
     if (close == "ET_CLICK_OBJECT" || close == "ET_CLICK_ACTIVE_OBJ" || close == "FIND_OBJ")
-        return step.Text("p2") == "-" ? std::string() : step.Text("p2");
-    if (close == "ET_START_GAME" && step.Text("start") == "ET_OBJECT_IN_STATE")
-        return step.Text("p1") == "-" ? std::string() : step.Text("p1");
+        return step.Text("p2");
+    if (close == "ET_START_GAME") {
+        const TSolverAnswer opener = game.Ask("opens", step.Text("p2"));
+        return opener.Int("found") == 1 ? opener.Text("name") : std::string();
+    }
     return std::string();
 }
 
@@ -559,7 +558,7 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
         if (tutorial.Int("shown") == 1 && tries["tutorial#" + tutorial.Text("step")]++ < 2 &&
             FollowTutorialStep(game, tutorial))
             continue;
-        const std::string taught = TutorialObject(tutorial);
+        const std::string taught = TutorialObject(game, tutorial);
         const std::vector<TSolverObject> objects = game.Objects();
         const TSolverObject* pick = nullptr;
         std::string item;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # with-display.sh PROGRAM [ARGS...]: runs the program on an Xvfb display of its own (1280x1024,
 # software OpenGL) and ends that display after it, so that runs of this kind share the machine
-# without meeting. The program's exit code is this script's.
+# without meeting. The program's exit code is this script's. Keys do not repeat on it: a loaded
+# machine may hold a tapped key down past the repeat delay, and its repeats would type twice.
 set -u
 fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset -r 5>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 num=""
 read -r -t 30 num <"$fifo"

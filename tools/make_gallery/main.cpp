@@ -929,7 +929,8 @@ int main(int argc, char** argv)
             "            <back_sprite>spt_map_gallery</back_sprite>\n            <map_desc>The gallery</map_desc>\n"
             "            <location size=\"1\">\n                <sub>\n                    <n>0</n>\n"
             "                    <name>Gallery</name>\n                    <default_name_desc>The hall</default_name_desc>\n"
-            "                    <state_general><sprite>spt_map_place_open</sprite><font>main</font></state_general>\n"
+            "                    <state_general><sprite>spt_map_place_done</sprite><font>main</font></state_general>\n"
+            "                    <state_no_finished><sprite>spt_map_place_open</sprite><font>main</font></state_no_finished>\n"
             "                    <state_over><sprite>spt_map_place_over</sprite><font>main</font></state_over>\n"
             "                    <state_inactive><sprite>spt_map_place_closed</sprite><font>main</font></state_inactive>\n"
             "                    <position x=\"448\" y=\"320\"/>\n                    <text_position x=\"392\" y=\"452\"/>\n"
@@ -965,7 +966,8 @@ int main(int argc, char** argv)
            "Texture \"tex_map_places\" { filename = \"Data/Textures/map_places.png\" }\n"
            "Sprite \"spt_map_place_open\" { texture = \"tex_map_places\" rect = 0, 0, 128, 128 }\n"
            "Sprite \"spt_map_place_over\" { texture = \"tex_map_places\" rect = 128, 0, 128, 128 }\n"
-           "Sprite \"spt_map_place_closed\" { texture = \"tex_map_places\" rect = 256, 0, 128, 128 }\n";
+           "Sprite \"spt_map_place_closed\" { texture = \"tex_map_places\" rect = 256, 0, 128, 128 }\n"
+           "Sprite \"spt_map_place_done\" { texture = \"tex_map_places\" rect = 384, 0, 128, 128 }\n";
     out.files.emplace_back("main.res", res);
 
     // The object atlas and its sprites; the cells of their own pictures apart.

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// The bay is painted at this size, then shrunk into each picture of the differences back.
 constexpr int kPictureWidth = 464;
 constexpr int kPictureHeight = 560;
 
@@ -19,7 +20,8 @@ void Line(Canvas& c, float ax, float ay, float bx, float by, float w, Rgba col)
                 [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, w); }, col);
 }
 
-// One copy of the bay: sky, sea, a sailing boat, a hut on the shore.
+// One copy of the bay at (ox, oy) of c, kPictureWidth x kPictureHeight: sky, sea, a sailing
+// boat, a hut on the shore.
 void Bay(Canvas& c, float ox, float oy)
 {
     const float w = kPictureWidth, h = kPictureHeight, horizon = 250.0f;
@@ -98,6 +100,30 @@ void FoundRing(Canvas& c, float ox, float oy)
                 Hex(0xe02020));
 }
 
+// `from` shrunk into the w x h rectangle at (ox, oy) of c, each pixel the mean of 4 x 4 samples.
+void DrawShrunk(Canvas& c, const Canvas& from, int ox, int oy, int w, int h)
+{
+    constexpr int kSamples = 4;
+    const float sx = static_cast<float>(from.Width()) / static_cast<float>(w);
+    const float sy = static_cast<float>(from.Height()) / static_cast<float>(h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgba sum{0, 0, 0, 0};
+            for (int j = 0; j < kSamples; ++j)
+                for (int i = 0; i < kSamples; ++i) {
+                    const int fx = std::min(from.Width() - 1, static_cast<int>((x + (i + 0.5f) / kSamples) * sx));
+                    const int fy = std::min(from.Height() - 1, static_cast<int>((y + (j + 0.5f) / kSamples) * sy));
+                    const Rgba& p = from.At(fx, fy);
+                    sum.r += p.r;
+                    sum.g += p.g;
+                    sum.b += p.b;
+                    sum.a += p.a;
+                }
+            constexpr float n = kSamples * kSamples;
+            c.At(ox + x, oy + y) = Rgba{sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+        }
+}
+
 } // namespace
 
 Canvas PaintDiffBack()
@@ -106,10 +132,13 @@ Canvas PaintDiffBack()
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
             c.At(x, y) = Shade(Hex(0x5a3c24), 0.8f + 0.3f * Fbm(x * 0.01f, y * 0.2f, 3u, 3));
-    Box(c, 16, 32, 496, 608, 6, Hex(0x20140c));
-    Box(c, 528, 32, 1008, 608, 6, Hex(0x20140c));
-    Bay(c, 24, 40);
-    Bay(c, 536, 40);
+    Canvas bay(kPictureWidth, kPictureHeight);
+    Bay(bay, 0, 0);
+    for (const int left : {kDiffLeftPicture, kDiffRightPicture}) {
+        Box(c, left - 8, kDiffPictureTop - 8, left + kDiffPictureWidth + 8, kDiffPictureTop + kDiffPictureHeight + 8, 6,
+            Hex(0x20140c));
+        DrawShrunk(c, bay, left, kDiffPictureTop, kDiffPictureWidth, kDiffPictureHeight);
+    }
     return c;
 }
 

@@ -1,15 +1,16 @@
 // The pictures of the map between games: two sea charts of the harbour's rooms (the quay
 // with the pier and the bay beyond the lighthouse) and one atlas of the place looks (see the
-// map block of Data/Maps/Harbour/main.res for the cells).
+// map block of Data/Maps/Harbour/main.res for the cells: open, hovered, closed, played).
 #include "Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
 // A parchment sea chart: water, a coast along the bottom, and the arrow of the way to the
-// other room centred on (ax, ay), pointing right or left (dir 1 or -1).
+// other room centred on (ax, ay), pointing right or left (dir 1 or -1; 0 for no arrow).
 Canvas PaintChart(std::uint32_t seed, float coastY, float coastWave, float ax, float ay, float dir)
 {
     constexpr int W = 1024, H = 768;
@@ -44,16 +45,27 @@ Canvas PaintChart(std::uint32_t seed, float coastY, float coastWave, float ax, f
             v.push_back(Pt{ax + dir * p.x * grow, ay + p.y * grow});
         return v;
     };
-    FillPolygon(c, arrow(1.15f), Hex(0x5a3a1a));
-    FillPolygon(c, arrow(1.0f), Hex(0xe1b04a));
+    if (dir != 0.0f) {
+        FillPolygon(c, arrow(1.15f), Hex(0x5a3a1a));
+        FillPolygon(c, arrow(1.0f), Hex(0xe1b04a));
+    }
     return c;
 }
 
 // One place look in a 128 x 128 cell: a round seal with a pennant; kind 0 open, 1 hovered,
-// 2 closed (grey, with a bar across).
+// 2 closed (grey, with a bar across), 3 played (a green seal with a tick in place of the pennant).
 void PaintSeal(Canvas& c, float ox, int kind)
 {
     const float cx = ox + 64.0f, cy = 64.0f;
+    if (kind == 3) {
+        c.FillColor(ox, 0, ox + 128, 128, [=](float x, float y) { return SdCircle(x, y, cx, cy, 40.0f); }, Hex(0x3f5a2a));
+        c.FillColor(ox, 0, ox + 128, 128, [=](float x, float y) { return SdCircle(x, y, cx, cy, 33.0f); }, Hex(0x9cbf6a));
+        c.FillColor(ox, 0, ox + 128, 128, [=](float x, float y) {
+            return std::min(SdSegment(x, y, cx - 18, cy + 2, cx - 5, cy + 16, 5.0f),
+                            SdSegment(x, y, cx - 5, cy + 16, cx + 20, cy - 15, 5.0f));
+        }, Hex(0xfdf6dc));
+        return;
+    }
     const Rgba ring = kind == 2 ? Hex(0x77736c) : Hex(0x7a4a1e);
     const Rgba face = kind == 2 ? Hex(0xa9a59c) : (kind == 1 ? Hex(0xf6d36a) : Hex(0xe1b04a));
     if (kind == 1)
@@ -81,10 +93,15 @@ Canvas PaintMapBay()
     return PaintChart(73u, 640.0f, 70.0f, 124.0f, 600.0f, -1.0f);
 }
 
+Canvas PaintMapRoad()
+{
+    return PaintChart(97u, 600.0f, 50.0f, 0.0f, 0.0f, 0.0f);
+}
+
 Canvas PaintMapPlaces()
 {
-    Canvas c(384, 128);
-    for (int kind = 0; kind < 3; ++kind)
+    Canvas c(512, 128);
+    for (int kind = 0; kind < 4; ++kind)
         PaintSeal(c, 128.0f * static_cast<float>(kind), kind);
     return c;
 }

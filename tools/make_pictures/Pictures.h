@@ -65,6 +65,7 @@ Canvas PaintLevelsPopup();     // 256 x 208: the popup's top, middle and bottom;
 // The map between games (tools/make_pictures/Map.cpp).
 Canvas PaintMapQuay();   // 1024 x 768 chart of the quay room
 Canvas PaintMapBay();    // 1024 x 768 chart of the bay room
+Canvas PaintMapRoad();   // 1024 x 768 chart of the locations map of replays
 Canvas PaintMapPlaces(); // 384 x 128: place looks open, hovered, closed
 // The journal's close-ups and collections (tools/make_pictures/Journal.cpp).
 Canvas PaintDossierSheet(int who);    // 400 x 300 sheet: 0 the shell collector, 1 the harbour master

@@ -143,6 +143,7 @@ int main(int argc, char** argv)
                         // map between games
                         {"map_quay.jpg", PaintMapQuay, 1},
                         {"map_bay.jpg", PaintMapBay, 1},
+                        {"map_road.jpg", PaintMapRoad, 1},
                         {"map_places.png", PaintMapPlaces, 1},
                         // notebook and journal
                         {"notebook_page_ship.png", [] { return PaintNotebookPage(0); }, 1},

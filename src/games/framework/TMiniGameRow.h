@@ -31,6 +31,9 @@ enum class EStartDelay
     FewerThan,
 };
 
+// The wait most games give a player before their first click counts.
+inline constexpr uint32_t kMiniGameInputDelayMs = 700;
+
 // When the delay starts again: at every load only (latched once open), or at every load and
 // Reset.
 enum class EDelayRenewal

@@ -1,6 +1,7 @@
 // The real program on the demo data, the whole road: a new player finishes the harbour (its
 // three places, each solved with the developer's solve key, F5 held, as the harbour's own run
-// plays the pier through), the harbour leads on to the cove, and on the cove's beach the
+// plays the pier through; the played pier shows the played seal on the map, the cove's beach
+// still to play the open one), the harbour leads on to the cove, and on the cove's beach the
 // tutorial waits for the bag to open, for a click on the hook, for the hook and the rope
 // combined in the bag, then shows its note on the boat. The boat opens its search by its
 // sub-game entry; won, the search returns to the beach, where the grapnel dragged out of the
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -62,6 +64,27 @@ testing::AssertionResult EnterPlace(GameSession& game, int transition, const std
     return PassMap(game, place);
 }
 
+// The place's seal on the map as drawn, once no fade darkens it: a played place shows its
+// normal look, the green seal, one still to play the golden seal (or its hovered look).
+testing::AssertionResult SealShows(GameSession& game, int place, bool played)
+{
+    if (auto shown = WaitForNoBlack(game); !shown)
+        return shown;
+    const THookAnswer at = game.Ask("place", std::to_string(place));
+    const std::string look = at.Text("look");
+    if (played ? look != "spt_map_place_done" : look != "spt_map_place_open" && look != "spt_map_place_over")
+        return testing::AssertionFailure() << "place " << place << " is drawn with " << look;
+    if (!played)
+        return testing::AssertionSuccess();
+    const int w = 40 * game.WindowWidth() / 1024;
+    const int h = 40 * game.WindowHeight() / 768;
+    const std::array<int, 3> seal = MeanOnScreen(game, {at.Int("px") - w / 2, at.Int("py") - h / 2, w, h});
+    if (seal[1] <= seal[0] || seal[1] <= seal[2])
+        return testing::AssertionFailure() << "the played seal of place " << place << " is not green: " << seal[0] << ","
+                                           << seal[1] << "," << seal[2];
+    return testing::AssertionSuccess();
+}
+
 // Clicks the object until `done` holds (a click in a fade or a slow frame may be lost).
 testing::AssertionResult ClickObjectUntil(GameSession& game, const std::string& object, const std::string& step,
                                           const std::function<bool()>& done)
@@ -97,6 +120,7 @@ TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedA
     ASSERT_TRUE(SolveUntil(game, "conversation_report file=" + kPierClosingConversation));
     ASSERT_TRUE(PassConversation(game, kPierClosingConversation));
     ASSERT_TRUE(game.WaitForLine("map_report room=0 places=0:finished"));
+    EXPECT_TRUE(SealShows(game, 0, true)) << "the played pier does not look played";
     ASSERT_TRUE(EnterPlace(game, 0, "1", 1));
     // The bay done, the map shows the quay with the lighthouse open.
     ASSERT_TRUE(SolveUntil(game, "map_report room=0 places=0:finished,2:open"));
@@ -106,6 +130,7 @@ TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedA
     ASSERT_TRUE(game.WaitUntil(
         "the cove's map after the harbour's end", [&] { return game.Reported("map_report room=0 places=0:open,1:open\n"); },
         [&] { ClickIfShown(game, "comics_dialog"); }, 1500ms));
+    EXPECT_TRUE(SealShows(game, 0, false)) << "the cove's beach, still to play, looks played";
     ASSERT_TRUE(PassMap(game, 0));
 
     // The beach's tutorial: the bag, the hook, the combination, the boat.

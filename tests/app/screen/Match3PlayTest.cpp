@@ -236,15 +236,19 @@ testing::AssertionResult PlayLinesToTheEnd(GameSession& game, SessionGameControl
             continue;
         }
         ++move;
-        // A few seconds of the game's time for the swap to count.
+        // A few seconds of the game's time for the swap to count; a page that opened over the
+        // board took the click, and the swap is made again once it is closed.
+        bool paged = false;
         const bool counted = game.WithinGameTime([&] {
             const TSolverAnswer after = controller.Ask("match3", "");
-            return ended() || after.Int("clicks") > board.answer.Int("clicks") ||
-                   after.Int("score") != board.answer.Int("score");
-        }, std::chrono::seconds(4), std::chrono::milliseconds(50));
+            if (ended() || after.Int("clicks") > board.answer.Int("clicks") || after.Int("score") != board.answer.Int("score"))
+                return true;
+            paged = controller.State().Text("top") != "-";
+            return paged;
+        }, std::chrono::seconds(4), std::chrono::milliseconds(50)) && !paged;
         if (counted)
             refused.clear();
-        else
+        else if (!paged)
             refused.insert(clicked);
     }
     if (ended())
@@ -347,17 +351,8 @@ TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRule
     // The small board's win gives the bomb.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_match3_small", kSmallBoardType));
     // The small board, the player's first, explains its rules once on a page that holds the
-    // board until it is closed; it comes at the board's first idle moment, which may also fall
-    // later in the play (the play reads and closes the pages that open over the board).
-    bool explained = false;
-    game.WithinGameTime([&] {
-        const std::string top = controller.State().Text("top");
-        explained = explained || top == "tutorial_splash";
-        if (explained && top == "-")
-            return true;
-        PassFlowScreens(controller, -1);
-        return false;
-    }, std::chrono::seconds(15));
+    // board until it is closed; it comes at one of the board's idle moments, and the play reads
+    // and closes it (and makes again the swap it took) whenever it comes.
     ASSERT_TRUE(BoardAtRest(game, controller, "the small board at rest"));
     // Its goal: eight rubies and eight topazes (the first and the fourth kind of its stones).
     ASSERT_TRUE(PlayLinesToTheEnd(game, controller, {0, 3}, "the small board played to its win"));

@@ -1,9 +1,8 @@
-// What the collecting games' tests share: the driven engine with its log in the test's folder,
-// description files built from element lines, and a game started from one as the controller
-// starts it, updated by every driven frame (game time is the frames' dt).
+// What the collecting games' tests share beyond the mini-games' fixture: description files
+// built from element lines on a field at (100, 100), and looks painted as squares.
 #pragma once
 
-#include "../framework/FrameworkFixture.h"
+#include "../framework/MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "engine/Engine.h"
@@ -86,56 +85,18 @@ public:
     framework_fixture::PaintedSprite lookB{64, 0, 0, 64, 64};
 };
 
-class CollectTest : public ::testing::Test
+class CollectTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 9;
-        link.stages[desc.n] = 1;
-        driver().Engine().System_SetText(ENGINE_LOG_FILE, folder.File("engine.log").c_str());
-    }
-    void TearDown() override
-    {
-        driver().afterGuiUpdate = nullptr;
-        driver().Engine().System_SetText(ENGINE_LOG_FILE, nullptr);
-        g_ModalDialogs.clear();
-    }
+    CollectTest() : MiniGameTest(9, 0) {}
 
     // The game loaded as the controller starts it; with `ready` it is stepped through its start
-    // delay (one frame of the delay's length: a "more than" delay then opens on the next frame).
-    // Every driven frame updates it.
+    // delay. Every driven frame updates it.
     template <class Game>
     std::unique_ptr<Game> Started(const std::string& xml, bool ready = true)
     {
-        desc.path = folder.Write("collect.xml", xml);
-        auto game = std::make_unique<Game>();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        Game* raw = game.get();
-        driver().afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
-        if (const TMiniGameRow* row = game->Row(); ready && row && row->delay != EStartDelay::None)
-            driver().Frame(static_cast<float>(row->delayMs) / 1000.0f);
-        return game;
+        return Enter(std::make_unique<Game>(), "collect.xml", xml, {.pastDelay = ready});
     }
-    GuiFrameDriver& driver() { return engine.driver; }
-    std::string Log() const { return ScratchFolder::Read(folder.File("engine.log")); }
-    // The pointer to a design point, then a press in one frame and the release in the next.
-    void Click(float x, float y)
-    {
-        driver().MoveMouse(static_cast<int>(x), static_cast<int>(y));
-        driver().Frame();
-        driver().ButtonDown();
-        driver().Frame();
-        driver().ButtonUp();
-        driver().Frame();
-    }
-
-    framework_fixture::DrivenEngine engine;
-    ScratchFolder folder;
-    framework_fixture::StageFlowLink link;
-    TGame desc;
 };
 
 } // namespace collect_fixture

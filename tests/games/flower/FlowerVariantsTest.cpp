@@ -3,7 +3,7 @@
 // table with and without "type_no_demo", the facing picks and a save taken during a turn; the
 // wheels' direction lookup by a table (359 degrees meets 0), four quarter turns home, a swap,
 // a wheel that never ends its turn and its save, and the saved points read back.
-#include "games/framework/FrameworkFixture.h"
+#include "games/framework/MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
@@ -92,37 +92,15 @@ public:
     PaintedSprite button{32, 0, 0, 32, 32};
 };
 
-class FlowerVariantsTest : public ::testing::Test
+class FlowerVariantsTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 9;
-        desc.game_type = 119;
-        link.stages[desc.n] = 1;
-    }
+    FlowerVariantsTest() : MiniGameTest(9, 119) {}
 
     template <class Game>
     std::unique_ptr<TestFlower<Game>> Started(const std::string& xml)
     {
-        desc.path = folder.Write("flower.xml", xml);
-        auto game = std::make_unique<TestFlower<Game>>();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        driver().afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
-        driver().Frame(0.75f); // past the input delay
-        return game;
-    }
-    GuiFrameDriver& driver() { return engine.driver; }
-    void Click(float x, float y)
-    {
-        driver().MoveMouse(static_cast<int>(x), static_cast<int>(y));
-        driver().Frame();
-        driver().ButtonDown();
-        driver().Frame();
-        driver().ButtonUp();
-        driver().Frame();
+        return Enter(std::make_unique<TestFlower<Game>>(), "flower.xml", xml, {.pastDelay = true});
     }
     template <class Game>
     void RunWhileMoving(Game& game)
@@ -134,11 +112,6 @@ protected:
         ASSERT_NE(game.m_ActionState, CCollectFlower::kTurning);
         ASSERT_NE(game.m_ActionState, CCollectFlower::kSwapping);
     }
-
-    DrivenEngine engine;
-    ScratchFolder folder;
-    StageFlowLink link;
-    TGame desc;
 };
 
 TEST_F(FlowerVariantsTest, ASwapButtonFindsItsPetalsBySlotWithinATenthOfARadian)

@@ -2,7 +2,7 @@
 // time) with the linked rotors, a swap of two facing petals to the assembled flower, saves
 // taken in the middle of a turn or a swap, Reset, and saved states that are no flower's or
 // hold numbers past an int.
-#include "FrameworkFixture.h"
+#include "MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
@@ -79,50 +79,23 @@ public:
     PaintedSprite rotor{64, 8, 8, 56, 56};
 };
 
-class FlowerGameTest : public ::testing::Test
+class FlowerGameTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    void SetUp() override
-    {
-        desc.n = 9;
-        desc.game_type = 93;
-        link.stages[desc.n] = 1;
-    }
+    FlowerGameTest() : MiniGameTest(9, 93) {}
 
     std::unique_ptr<TestFlower> Started(float turnSpeed = 3.0f, const std::string& links = kLinks)
     {
-        desc.path = folder.Write("flower.xml", FlowerXml(turnSpeed, links));
-        auto game = std::make_unique<TestFlower>();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        driver().afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
-        return game;
+        return Enter(std::make_unique<TestFlower>(), "flower.xml", FlowerXml(turnSpeed, links));
     }
-    GuiFrameDriver& driver() { return engine.driver; }
     // A frame past the input delay.
     void PastTheDelay() { driver().Frame(0.75f); }
-    // A click (press and release, each its own frame) at a design point.
-    void Click(float x, float y)
-    {
-        driver().MoveMouse(static_cast<int>(x), static_cast<int>(y));
-        driver().Frame();
-        driver().ButtonDown();
-        driver().Frame();
-        driver().ButtonUp();
-        driver().Frame();
-    }
     void RunUntilIdle(TestFlower& game)
     {
         for (int i = 0; i < 600 && game.m_ActionState != CCollectFlower::kIdle; ++i)
             driver().Frame();
         ASSERT_EQ(game.m_ActionState, CCollectFlower::kIdle);
     }
-
-    DrivenEngine engine;
-    ScratchFolder folder;
-    StageFlowLink link;
-    TGame desc;
 };
 
 TEST_F(FlowerGameTest, ThePairTestTakesOnlyPetalsThatFaceEachOtherCloseAndSquare)

@@ -8,6 +8,7 @@
 #include "FrameworkFixture.h"
 
 #include "engine/Engine.h"
+#include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameClock.h"
 #include "gui/CGuiManager.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace mini_game_fixture {
 
@@ -36,12 +38,15 @@ inline uint32_t TestClock()
 }
 
 // How a game is started: the clock moved on after its start (past a start delay), the frames
-// then run, and whether every frame draws it too.
+// then run, whether every frame draws it too, and whether a kit game is stepped through its
+// row's start delay in game time (one frame of the delay's length: a "more than" delay then
+// opens on the next frame).
 struct TStart
 {
     uint32_t laterMs = 0;
     int frames = 0;
     bool draws = false;
+    bool pastDelay = false;
 };
 
 class MiniGameTest : public ::testing::Test
@@ -92,6 +97,9 @@ protected:
                 raw->Render();
         };
         Now() += start.laterMs;
+        if constexpr (std::is_base_of_v<CTemplateMiniGame, Game>)
+            if (const TMiniGameRow* row = raw->Row(); start.pastDelay && row && row->delay != EStartDelay::None)
+                driver().Frame(static_cast<float>(row->delayMs) / 1000.0f);
         driver().Frames(start.frames);
         return game;
     }

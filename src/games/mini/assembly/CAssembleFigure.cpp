@@ -24,7 +24,7 @@ namespace
 constexpr TMiniGameRow kFigureRow = {
     .name = "CAssembleFigure",
     .delay = EStartDelay::FewerThan,
-    .delayMs = CAssembleFigure::kInputDelayMs,
+    .delayMs = kMiniGameInputDelayMs,
     .edge = EClickEdge::Press,
     .pick = EPointerPick::NumberedShown,
     .step = EStepGate::UnlessFrozen,

@@ -38,7 +38,6 @@ public:
     static constexpr int kDoneElementId = 203;
     static constexpr int kLastStage = 3;
     static constexpr float kSlide = 800.0f;
-    static constexpr uint32_t kInputDelayMs = 700;
 
     CAssembleFigure();
     // Movie released, loop stopped, the music resumed.

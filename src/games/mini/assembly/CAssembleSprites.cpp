@@ -13,7 +13,7 @@ namespace
 constexpr TMiniGameRow kSpritesRow = {
     .name = "CAssembleSprites",
     .delay = EStartDelay::FewerThan,
-    .delayMs = CAssembleSprites::kInputDelayMs,
+    .delayMs = kMiniGameInputDelayMs,
     .edge = EClickEdge::Press,
     .pick = EPointerPick::NumberedShown,
     .hover = EHover::ByLook,

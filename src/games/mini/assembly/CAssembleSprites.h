@@ -22,7 +22,6 @@ public:
         kFinished = 1,
     };
     static constexpr int kPieceMutex = 100;
-    static constexpr uint32_t kInputDelayMs = 700;
 
     CAssembleSprites();
 

@@ -17,7 +17,7 @@ namespace
 constexpr TMiniGameRow kPartnersRow = {
     .name = "CAssembleSprites_2",
     .delay = EStartDelay::FewerThan,
-    .delayMs = CAssembleSprites_2::kInputDelayMs,
+    .delayMs = kMiniGameInputDelayMs,
     .edge = EClickEdge::Press,
     .pick = EPointerPick::NumberedShown,
     .cursor = true,

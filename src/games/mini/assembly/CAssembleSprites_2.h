@@ -23,7 +23,6 @@ public:
         kFinished = 2,
     };
     static constexpr int kPieceMutex = 100;
-    static constexpr uint32_t kInputDelayMs = 700;
 
     CAssembleSprites_2();
 

@@ -40,7 +40,6 @@ public:
     static constexpr int kCoverMutex = 600;
     static constexpr int kLastLevel = 4;
     static constexpr int kPiecesPerLevel = 10;
-    static constexpr uint32_t kInputDelayMs = 700;
 
     CAssembleWords();
     // The effect destroyed, the movie released.

@@ -30,7 +30,6 @@ public:
     static constexpr int kRightId = 202;
     static constexpr int kExchangeId = 203;
     static constexpr int kFrameId = 999;
-    static constexpr uint32_t kInputDelayMs = 700;
 
     struct TPlace
     {

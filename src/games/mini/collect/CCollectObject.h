@@ -25,7 +25,6 @@ public:
     static constexpr int kWon = 10;
     static constexpr int kObjectMutex = 100;
     static constexpr int kCollectorMutex = 1000;
-    static constexpr uint32_t kInputDelayMs = 700;
 
     // An object (its element index) on the curve and its curve parameter (0 .. the number of
     // segments).

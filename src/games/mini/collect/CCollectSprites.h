@@ -21,7 +21,6 @@ public:
     static constexpr int kTurnMutex = 100;
     static constexpr int kTileMutex = 200;
     static constexpr int kSwapMutex = 300;
-    static constexpr uint32_t kInputDelayMs = 700;
     static constexpr float kPickTolerance = 3.1415927f / 18.0f;
     static constexpr float kHomeTolerance = 3.1415927f / 36.0f;
 

@@ -26,7 +26,6 @@ public:
     static constexpr int kLaunchMutex = 300;
     static constexpr int kTargetId = 102;
     static constexpr int kLandedGroup = 2;
-    static constexpr uint32_t kInputDelayMs = 700;
     static constexpr float kPickTolerance = 3.1415927f / 18.0f;
     static constexpr float kHitTolerance = 3.1415927f / 36.0f;
 

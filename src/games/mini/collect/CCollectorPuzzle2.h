@@ -24,7 +24,6 @@ public:
     static constexpr int kReturning = 6;
     static constexpr int kSwitching = 8;
     static constexpr int kSwitchMutex = 100;
-    static constexpr uint32_t kInputDelayMs = 700;
 
     CCollectorPuzzle2();
     // The two switch movies given back.

@@ -306,6 +306,11 @@ void CCollectFlower::SelectForSwap(int piece)
         m_FirstSelected = piece;
     else if (m_SecondSelected < 0)
         m_SecondSelected = piece;
+    SwapOrLetGo();
+}
+
+void CCollectFlower::SwapOrLetGo()
+{
     if (m_FirstSelected < 0 || m_SecondSelected < 0)
         return;
     if (PassesPairTest(ElementAt(m_FirstSelected), ElementAt(m_SecondSelected)))

@@ -25,7 +25,6 @@ public:
     static constexpr int kIdle = 0;
     static constexpr int kTurning = 2;
     static constexpr int kSwapping = 7;
-    static constexpr uint32_t kInputDelayMs = 700;
 
     // The frame of the flower games: releases over numbered elements, picked with their turn
     // undone, hovered by look; no field step.
@@ -35,7 +34,7 @@ public:
             .name = name,
             .field = EFieldStep::Never,
             .delay = EStartDelay::MoreThan,
-            .delayMs = kInputDelayMs,
+            .delayMs = kMiniGameInputDelayMs,
             .edge = EClickEdge::Release,
             .pick = EPointerPick::Numbered,
             .pickTurned = true,
@@ -113,6 +112,8 @@ protected:
     void StartSwap();
     void UpdateTurn(float dt);
     void UpdateSwap(float dt);
+    // With two pieces chosen: a swap when they pass the pair test, else both let go.
+    void SwapOrLetGo();
     // The rotor links of every rotor, from its "Points", converted once at load.
     void ReadLinks();
 

@@ -160,16 +160,7 @@ void CCollectFlower_3::PickPetal(int index)
         m_SecondSelected = index;
         PlaySound(ElementAt(m_FirstSelected)->press_sound);
     }
-    if (m_FirstSelected < 0 || m_SecondSelected < 0)
-        return;
-    if (PassesPairTest(ElementAt(m_FirstSelected), ElementAt(m_SecondSelected)))
-    {
-        StartSwap();
-        return;
-    }
-    SetElementState(ElementAt(m_FirstSelected), 1);
-    SetElementState(ElementAt(m_SecondSelected), 1);
-    m_FirstSelected = m_SecondSelected = -1;
+    SwapOrLetGo();
 }
 
 void CCollectFlower_3::Step(const TMiniInput& input, float dt)

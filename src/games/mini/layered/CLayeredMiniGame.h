@@ -38,7 +38,6 @@ struct TLayeredPieces
 class CLayeredMiniGame : public CTemplateMiniGame
 {
 public:
-    static constexpr uint32_t kInputDelayMs = 700;
     static constexpr int kIdle = 0;
     static constexpr int kWon = 10;
     static constexpr float kDegree = 3.14159265358979f / 180.0f;
@@ -57,7 +56,7 @@ public:
             .name = name,
             .field = EFieldStep::Never,
             .delay = EStartDelay::MoreThan,
-            .delayMs = kInputDelayMs,
+            .delayMs = kMiniGameInputDelayMs,
             .edge = EClickEdge::Release,
             .pick = EPointerPick::ByGame,
             .hover = EHover::ByRoleAnyLeaves,

@@ -36,7 +36,6 @@ public:
     static constexpr int kStationMutex = 200;
     static constexpr int kGearMutex = 10;
     static constexpr int kHighlightIdBelow = 100;
-    static constexpr uint32_t kInputDelayMs = 700;
     // The hand's glide (MovePointToward's units).
     static constexpr float kHandSpeed = 2.0f;
     // A goal is met within this many radians; a turn snaps within kSnap.

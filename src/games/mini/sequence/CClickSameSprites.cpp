@@ -28,7 +28,7 @@ bool IsCard(const TSpriteStates& element)
 constexpr TMiniGameRow kClickSameSpritesRow = {
     .name = "CClickSameSprites",
     .delay = EStartDelay::FewerThan,
-    .delayMs = CClickSameSprites::kInputDelayMs,
+    .delayMs = kMiniGameInputDelayMs,
     .edge = EClickEdge::Press,
     .pick = EPointerPick::NumberedShown,
     .hover = EHover::ByLook,

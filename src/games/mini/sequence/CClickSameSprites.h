@@ -18,7 +18,6 @@ public:
     static constexpr int kPlaying = 0;
     static constexpr int kAllRemoved = 10;
     static constexpr int kCardMutex = 100;
-    static constexpr uint32_t kInputDelayMs = 700;
 
     CClickSameSprites();
     // The effect destroyed.
