@@ -332,6 +332,27 @@ TEST_F(LayeredTest, APieceSavedInTheHandOrOnItsWayBackIsSavedOnItsStart)
     }
 }
 
+TEST_F(LayeredTest, ASlotIsNeverPickedUpAndThePieceStillGoesOntoIt)
+{
+    // A slot has no glide speed: carried and let go off its place, it would never get back and
+    // the game would take no click again.
+    auto game = Started<CCollectLayers3>(SlotBoard(false));
+    ClickAt(100, 30);
+    EXPECT_EQ(game->m_Carried, -1);
+    EXPECT_EQ(game->m_Phase, 0);
+    EXPECT_NE(game->Elements()[1].currentState, 3) << "the slot is not shown picked";
+    ClickAt(160, 200);
+    engine.driver.Frames(20);
+    EXPECT_EQ(game->m_Phase, 0);
+    EXPECT_EQ(game->Elements()[1].position, engVector(100, 30));
+
+    ClickAt(30, 30);
+    ASSERT_EQ(game->m_Phase, CCollectLayers3::kCarrying);
+    ClickAt(100, 30);
+    engine.driver.Frames(2);
+    EXPECT_EQ(game->m_Layer, 2);
+}
+
 // --- Row shifts ---
 
 // One layer: a grid of 4 x 1 cells of 40 at (0, 100), pieces at the columns given (goals out of

@@ -146,6 +146,9 @@ void CCollectLayers3::StepIdle(const TMiniInput& input)
     if (!input.under || input.under->mutex == 0 || !input.click)
         return;
     TSpriteStates* e = input.under;
+    // Only pieces are carried: a slot has no glide speed of its own and would never get back.
+    if (m_Layer == 1 && !IsPiece(*e))
+        return;
     SetElementState(e, kPressed);
     PlaySound(e->press_sound);
     if (m_Layer == 1)
