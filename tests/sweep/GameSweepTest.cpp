@@ -23,6 +23,7 @@
 #include "flow/CGameControlCenter.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
 #include "gui/GuiIds.h"
 #include "games/CBaseGame.h"
 #include "games/IGameFlowLink.h"
@@ -38,7 +39,10 @@
 #include "profiles/CProfileManager.h"
 #include "profiles/CSaveFileWriter.h"
 #include "scenes/CSceneManager.h"
+#include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "shell/CSceneCamera.h"
+#include "engine/engDesignToWindow.h"
 #include "scenes/SceneGlobals.h"
 #include "scenes/SceneIds.h"
 #include "scenes/LocationLoader.h"
@@ -853,6 +857,123 @@ TEST(GameSweepTest, TheLampsGoOnWhileTheInventoryShowsTheHeldBomb)
     const engVector middle = slot - engVector(ax, ay) + engVector(icon->GetRegionWidth(), icon->GetRegionHeight()) / 2.0f;
     EXPECT_NEAR(middle.x, slot.x + size.x / 2.0f, 1.0f) << "the bomb stands off the middle of its slot";
     EXPECT_NEAR(middle.y, slot.y + size.y / 2.0f, 1.0f) << "the bomb stands off the middle of its slot";
+}
+
+} // namespace game_sweep_test
+
+namespace game_sweep_test {
+
+namespace
+{
+// The points of an exhibit a click takes, in scene coordinates: a grid over its picture's box.
+std::vector<engVector> ClickablePoints(CWorldObject* object)
+{
+    std::vector<engVector> points;
+    CSprite* sprite = object->GetCurrentSprite();
+    if (!sprite)
+        return points;
+    float ax = 0.0f;
+    float ay = 0.0f;
+    sprite->GetAnchor(ax, ay);
+    const engVector origin = object->GetPos() - engVector(ax, ay);
+    const float w = sprite->GetRegionWidth();
+    const float h = sprite->GetRegionHeight();
+    constexpr int kGrid = 16;
+    for (int i = 0; i < kGrid; ++i)
+        for (int j = 0; j < kGrid; ++j) {
+            const engVector p = origin + engVector(w * (static_cast<float>(i) + 0.5f) / kGrid,
+                                                   h * (static_cast<float>(j) + 0.5f) / kGrid);
+            if (object->HitTest(p.x, p.y))
+                points.push_back(p);
+        }
+    return points;
+}
+
+enum class TPlace
+{
+    Off,     // no point on the screen
+    Clear,   // every point on the screen and none under the HUD
+    Partly,  // some off the screen, none under the HUD
+    Covered, // some under the HUD
+};
+
+// A HUD control's rectangle on the design screen.
+struct TScreenRect
+{
+    float x0, y0, x1, y1;
+    bool Holds(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+// Under a HUD control: one shown now, or one the flow shows over some scenes, which the hall
+// does not have now (the helper's switch at the top right).
+bool UnderHud(float x, float y, const std::vector<TScreenRect>& sometimes)
+{
+    if (g_GuiManager.HitTestControls(x, y, GUI_SCREEN_PLAY, nullptr))
+        return true;
+    return std::any_of(sometimes.begin(), sometimes.end(), [&](const TScreenRect& r) { return r.Holds(x, y); });
+}
+
+TPlace PlaceAtPan(const std::vector<engVector>& points, float pan, const std::vector<TScreenRect>& sometimes)
+{
+    bool off = false;
+    bool on = false;
+    for (const engVector& p : points) {
+        const float x = p.x - pan;
+        if (x < 0.0f || x >= DESIGN_SCREEN_WIDTH || p.y < 0.0f || p.y >= DESIGN_SCREEN_HEIGHT) {
+            off = true;
+            continue;
+        }
+        on = true;
+        if (UnderHud(x, p.y, sometimes))
+            return TPlace::Covered;
+    }
+    return !on ? TPlace::Off : off ? TPlace::Partly : TPlace::Clear;
+}
+} // namespace
+
+// The hall pans between its ends, where the view stops: there no exhibit lies under the HUD's
+// controls (the buttons down the left, the top-right one, the inventory), and each one has a
+// pan between the ends that shows it whole and clear of them.
+TEST(GameSweepTest, EveryGalleryExhibitPansClearOfTheHud)
+{
+    ASSERT_TRUE(OpenLocationAfresh("Gallery"));
+    ProgramController game;
+    ASSERT_TRUE(game.WaitUntil("the gallery's hall", [&] {
+        const TSolverAnswer state = game.State();
+        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0;
+    }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
+    const float span = g_SceneCamera.sceneWidth - DESIGN_SCREEN_WIDTH;
+    ASSERT_GT(span, 0.0f) << "the hall pans";
+    std::vector<std::string> exhibits;
+    for (const TSolverObject& object : game.Objects())
+        if (object.mode == "SubGame")
+            exhibits.push_back(object.name);
+    ASSERT_GE(exhibits.size(), 40u) << "the hall's exhibits";
+    std::vector<TScreenRect> sometimes;
+    CBaseGui* rightMenu = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "right_menu");
+    ASSERT_NE(rightMenu, nullptr);
+    for (const char* name : {"ButtonSwitchToHelperMatch3", "ButtonSwitchToHiddenGame"}) {
+        CBaseGui* control = rightMenu->FindChild(name);
+        ASSERT_NE(control, nullptr) << name;
+        const engVector p = control->GetPosition(true);
+        sometimes.push_back({p.x, p.y, p.x + static_cast<float>(control->width), p.y + static_cast<float>(control->height)});
+    }
+    const float saved = g_SceneCamera.offsetX;
+    for (const std::string& name : exhibits) {
+        SCOPED_TRACE(name);
+        CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(name);
+        ASSERT_NE(object, nullptr);
+        const std::vector<engVector> points = ClickablePoints(object);
+        ASSERT_FALSE(points.empty()) << "no point takes a click";
+        for (const float end : {0.0f, span})
+            EXPECT_NE(PlaceAtPan(points, end, sometimes), TPlace::Covered) << "under the HUD at the pan's end " << end;
+        bool clear = false;
+        for (float pan = 0.0f; pan <= span && !clear; pan += 4.0f)
+            clear = PlaceAtPan(points, pan, sometimes) == TPlace::Clear;
+        EXPECT_TRUE(clear || PlaceAtPan(points, span, sometimes) == TPlace::Clear) << "no pan shows it whole and clear of the HUD";
+    }
+    g_SceneCamera.offsetX = saved;
 }
 
 } // namespace game_sweep_test

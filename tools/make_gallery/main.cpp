@@ -505,12 +505,22 @@ struct TOutput {
     }
 };
 
-// The hall holds its exhibits in pages of five to a row and four rows, clear of the HUD's buttons
-// down the left edge and of the inventory along the bottom; each page after the first widens the
-// hall by its five columns, and the hall pans.
+// The hall holds its exhibits in pages of five to a row and four rows. A page's frames span
+// x 230..890 and y 110..584 on the screen: clear of the HUD's buttons down the left edge (to
+// x 172), of the visitors' buttons and the helper's switch across the top (to y 104), of the
+// hint button (from y 588) and of the inventory (from y 608). Each page after the first widens
+// the hall by kPage and the hall pans: at pan k * kPage page k stands where the first one stands
+// unpanned. kPage is wider than a page, so at either end of the pan, where the view stops, the
+// neighbouring page lies wholly off the screen rather than under the buttons at its edges.
 constexpr size_t kPerRow = 5;
 constexpr size_t kPerPage = 4 * kPerRow;
 constexpr float kColumn = 140.0f;
+constexpr float kRow = 122.0f;
+// The middles of the first page's middle column and of its top row. An exhibit's frame reaches
+// 50 to either side and 54 up and down of its middle.
+constexpr float kPageMiddle = 560.0f;
+constexpr float kTopRow = 164.0f;
+constexpr int kPage = 900;
 
 // Two visitors tour the gallery, each in a hall of their own: the first starts in game 0, the
 // second in `secondHall`.
@@ -531,7 +541,7 @@ std::string PlayerBlocks(const std::string& secondHall)
 int HallWidth(size_t count)
 {
     const size_t pages = count == 0 ? 1 : (count + kPerPage - 1) / kPerPage;
-    return kWidth + static_cast<int>(pages - 1) * static_cast<int>(kPerRow * kColumn);
+    return kWidth + static_cast<int>(pages - 1) * kPage;
 }
 
 // Where exhibit i of `count` stands in the hall; the last row of a one-page hall is centred.
@@ -542,9 +552,9 @@ void ExhibitSpot(size_t i, size_t count, float* x, float* y)
     size_t inRow = kPerRow;
     if (count <= kPerPage && count - (i - i % kPerRow) < kPerRow)
         inRow = count - (i - i % kPerRow);
-    *x = 560.0f + static_cast<float>(page) * kPerRow * kColumn +
+    *x = kPageMiddle + static_cast<float>(page) * static_cast<float>(kPage) +
          (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) / 2.0f) * kColumn;
-    *y = 200.0f + static_cast<float>(row) * 155.0f;
+    *y = kTopRow + static_cast<float>(row) * kRow;
 }
 
 // The pairs game: three pairs of cards (pair numbers by "combi_mutex") and two decorations
