@@ -55,17 +55,8 @@ TEST(AssemblyPlayTest, TheFigureIsPlayedThroughItsThreeStagesAndLeavesNoMusicPau
         return music > 0 && now.Int("playing") == 1;
     }));
 
-    ASSERT_TRUE(game.WaitUntil("the figure after a click on its exhibit", [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("type") == kFigureType && state.Text("top") == "-" && state.Int("black") == 0;
-    }, [&] {
-        const TSolverAnswer state = controller.State();
-        if (state.Int("played") != kHall || state.Text("top") != "-" || state.Int("black") != 0)
-            return;
-        const THookAnswer at = game.Ask("object", "gallery_figure");
-        if (at.Int("hit") == 1 && at.Int("state") == 0)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    }));
+    // The figure's exhibit stands on the hall's second page: the hall is panned to it first.
+    ASSERT_TRUE(OpenExhibit(game, controller, "gallery_figure", kFigureType));
     // While the figure plays, its own looping sound stands in for the music.
     if (music > 0)
         EXPECT_TRUE(game.WaitUntil("the hall's music still under the figure's own sound", [&] {
