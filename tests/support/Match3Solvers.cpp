@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -350,8 +351,16 @@ bool SolveMatch3(IGameController& game, std::string* why)
             return true;
         if (ruleSet == own || !BoxOffered(game, ruleSet))
             continue;
-        if (!SwitchRules(game, played, ruleSet, why) || (ruleSet != kClassic && !PlayRuleSetMove(game, played, ruleSet, why)))
+        if (!SwitchRules(game, played, ruleSet, why))
             return false;
+        // A rule set tried on the way is told, not failed, when its board gives no scoring move:
+        // a fresh board may hold no group or line of enough stones, and the next switch deals
+        // another. The board's own rules below are played to the end.
+        std::string tried;
+        if (ruleSet != kClassic && !PlayRuleSetMove(game, played, ruleSet, &tried)) {
+            std::printf("sweep: rule set %d tried without a scoring move: %s\n", ruleSet, tried.c_str());
+            std::fflush(stdout);
+        }
     }
     if (!Ended(game, played) && game.Ask("match3").Int("rules") != own && BoxOffered(game, own) && !SwitchRules(game, played, own, why))
         return false;
@@ -382,7 +391,10 @@ bool SolveMatch3(IGameController& game, std::string* why)
                 if (Ended(game, played))
                     return true;
                 board = game.Ask("match3");
-                return board.Int("busy") == 0 && board.Int("hint") == 1;
+                // A page over the board (its rules, shown at a rest) takes the clicks: the
+                // hint is played once the page is closed.
+                const std::string top = game.State().Text("top");
+                return board.Int("busy") == 0 && board.Int("hint") == 1 && (top == "-" || top.empty());
             }, [&] { PassFlowScreens(game); });
             // A board with a click limit offers no replay when it has no move (one wait shows
             // it): a swap of two neighbouring stones stays there and uses a move, so the board
@@ -443,7 +455,7 @@ bool SolveMatch3(IGameController& game, std::string* why)
                 // A line the board was still to take (a chip not yet free to match) may go
                 // first and turn the clicks away: the score moved, so the next hint is played.
                 return Ended(game, played) || after.Int("clicks") > clicks || after.Int("score") != score;
-            })) {
+            }, [&] { PassFlowScreens(game); })) {
             if (++missed < kMissedSwaps)
                 continue;
             *why = game.Failure(swapped) + " (board: rules=" + after.Text("rules") + " busy=" + after.Text("busy") + " move=" +

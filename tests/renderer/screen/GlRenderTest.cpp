@@ -25,7 +25,14 @@ constexpr int kHeight = 240;
 class GlRender : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_Window = OpenScreenWindow("renderer test", kWidth, kHeight); }
+    static void SetUpTestSuite()
+    {
+        // The software rasteriser draws in the caller's thread: its worker threads, which live as
+        // long as the driver, were still ending when LeakSanitizer stopped the process at exit,
+        // and its tracer crashed on them on a loaded machine.
+        setenv("LP_NUM_THREADS", "0", 1);
+        s_Window = OpenScreenWindow("renderer test", kWidth, kHeight);
+    }
 
     static void TearDownTestSuite()
     {
