@@ -508,6 +508,24 @@ TEST(GameSweepTest, EveryDemoGameHasASolverForItsType)
             << Named(entry) << " has no solver for its type";
 }
 
+namespace
+{
+// The gallery's hall shown and taking clicks, no screen over it.
+bool InGalleryHall(IGameController& game)
+{
+    const TSolverAnswer state = game.State();
+    return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
+           state.Int("black") == 0;
+}
+
+// The flow's screens passed until the gallery's hall takes clicks.
+bool WaitForGalleryHall(IGameController& game)
+{
+    return game.WaitUntil("the gallery's hall to take clicks", [&] { return InGalleryHall(game); },
+                          [&] { PassFlowScreens(game, 0); });
+}
+} // namespace
+
 // The gallery as the flow enters it: the hall's solver opens each exhibit's game, whose own
 // solver plays it (the pairs, the picture puzzle and the word search in a mini window, the shelf
 // full screen with its items carried from the inventory), and takes the ribbons until the hall
@@ -518,11 +536,7 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
     g_NextLocationName = "Gallery";
     ASSERT_NE(g_SceneManager.SetScene(SCENE_HIDDEN_OBJECTS, true), nullptr);
     ProgramController game;
-    ASSERT_TRUE(game.WaitUntil("the gallery's hall to take clicks", [&] {
-        const TSolverAnswer state = game.State();
-        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
+    ASSERT_TRUE(WaitForGalleryHall(game)) << game.Failure(game.lastFailedStep);
     std::string why;
     EXPECT_TRUE(SolvePlayedGame(game, &why)) << why;
     std::set<int> types;
@@ -673,11 +687,7 @@ TEST(GameSweepTest, TheHelperBesideTheShelfPutsAHeldThingOnItsPlace)
 {
     ASSERT_TRUE(OpenLocationAfresh("Gallery"));
     ProgramController game;
-    ASSERT_TRUE(game.WaitUntil("the gallery's hall", [&] {
-        const TSolverAnswer state = game.State();
-        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
+    ASSERT_TRUE(WaitForGalleryHall(game)) << game.Failure(game.lastFailedStep);
     constexpr int kShelf = 2;
     ASSERT_NE(CurrentGameControlCenter(), nullptr);
     CurrentGameControlCenter()->Play(0, kShelf);
@@ -723,11 +733,7 @@ TEST(GameSweepTest, EveryGalleryExhibitSkippedStaysInTheHallWithItsRibbon)
 {
     ASSERT_TRUE(OpenLocationAfresh("Gallery"));
     ProgramController game;
-    const auto inHall = [&] {
-        const TSolverAnswer state = game.State();
-        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    };
+    const auto inHall = [&] { return InGalleryHall(game); };
     ASSERT_TRUE(game.WaitUntil("the gallery's hall", inHall, [&] { PassFlowScreens(game, 0); }))
         << game.Failure(game.lastFailedStep);
     std::vector<std::string> exhibits;
@@ -780,11 +786,7 @@ TEST(GameSweepTest, TheLampsGoOnWhileTheInventoryShowsTheHeldBomb)
 {
     ASSERT_TRUE(OpenLocationAfresh("Gallery"));
     ProgramController game;
-    ASSERT_TRUE(game.WaitUntil("the gallery's hall", [&] {
-        const TSolverAnswer state = game.State();
-        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
+    ASSERT_TRUE(WaitForGalleryHall(game)) << game.Failure(game.lastFailedStep);
     // The bomb as the small board gives it, kept by its type.
     CBaseGame::AddToInventory("m3_bomb", g_MainGame, nullptr, 0, false, nullptr, nullptr, false, true, 0);
     ASSERT_TRUE(game.WaitUntil("the bomb in the inventory", [&] { return game.Ask("items", "").Text("i0") == "bomb"; }, nullptr));
@@ -938,11 +940,7 @@ TEST(GameSweepTest, EveryGalleryExhibitPansClearOfTheHud)
 {
     ASSERT_TRUE(OpenLocationAfresh("Gallery"));
     ProgramController game;
-    ASSERT_TRUE(game.WaitUntil("the gallery's hall", [&] {
-        const TSolverAnswer state = game.State();
-        return g_CurrentLocation.TechName == "Gallery" && state.Int("played") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(game, 0); })) << game.Failure(game.lastFailedStep);
+    ASSERT_TRUE(WaitForGalleryHall(game)) << game.Failure(game.lastFailedStep);
     const float span = g_SceneCamera.sceneWidth - DESIGN_SCREEN_WIDTH;
     ASSERT_GT(span, 0.0f) << "the hall pans";
     std::vector<std::string> exhibits;
