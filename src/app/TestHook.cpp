@@ -19,7 +19,6 @@
 #include "gui/CStatusCheck.h"
 #include "media/CParticleManager.h"
 #include "games/IGameFlowLink.h"
-#include "games/hidden/CFindObject.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "gui/CBaseGui.h"
 #include "gui/CCheckBox.h"
@@ -451,14 +450,7 @@ bool Listed(CBaseGame* game, CWorldObject* object)
     for (const TFindEntry& entry : game->CBaseGame::m_FindList)
         if (entry.name == desc->type && entry.count > 0)
             return true;
-    if (auto* scene = dynamic_cast<CFindObject*>(game)) {
-        for (const std::string& name : scene->m_FindList)
-            if (name == object->GetName())
-                return true;
-        if (scene->IsInFinds(desc))
-            return true;
-    }
-    return game->IsInListBox(desc);
+    return game->ListsObjectName(object) || game->IsInFinds(desc) || game->IsInListBox(desc);
 }
 
 // A design point of the screen for a scene point.
@@ -542,7 +534,7 @@ std::string AnswerObjects()
                 items += (items.empty() ? "" : "+") + use.item;
         std::string mode = state && !state->mode.empty() ? state->mode : "-";
         // An object without an action of its own that a sub-game entry opens a game from.
-        if (auto* scene = dynamic_cast<CFindObject*>(game); mode == "-" && scene && scene->IsSubGameClickObject(object))
+        if (mode == "-" && game && game->IsSubGameClickObject(object))
             mode = "SubGame";
         words += " o" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(object->currentState) +
                  "," + mode + "," + (items.empty() ? "-" : items) + "," + (Listed(game, object) ? "1" : "0") + "," +
@@ -555,9 +547,11 @@ std::string AnswerObjects()
 // state: "found=1 name=NAME", or "found=0".
 std::string AnswerOpens(const std::string& number)
 {
-    auto* scene = dynamic_cast<CFindObject*>(PlayedGame());
+    CBaseGame* scene = PlayedGame();
     const int game = engLeadingInt(number);
     std::string name;
+    if (!scene)
+        return "found=0";
     ForEachObjectOf(scene, [&](int, CWorldObject* object) {
         const THidingObjectDesc* desc = object->GetDesc();
         if (!name.empty() || !desc)

@@ -131,6 +131,10 @@ public:
     // True when one of the shown lines of the find-list box is of the description's type.
     virtual bool IsInListBox(THidingObjectDesc* desc);
     virtual bool IsInFinds(THidingObjectDesc*) { return false; }
+    // A sub-game entry of the game names the object's type and its current state (scene games).
+    virtual bool IsSubGameClickObject(CWorldObject*) const { return false; }
+    // The object's name is on the game's own list of names to find (scene games).
+    virtual bool ListsObjectName(const CWorldObject*) const { return false; }
     virtual void SetFinished(bool finished) { m_Finished = finished; }
     // True when the cursor lies over GUI covering the game or over the game's pictures.
     virtual bool IsCursorOverGame();

@@ -110,6 +110,9 @@ public:
     // The game's rule for one frame, dt in seconds; `input.open` tells whether it may act on
     // input. Default: the element machine (UpdateGame's) on the row's input.
     virtual void Step(const TMiniInput& input, float dt);
+    // A window of the game's own over it (a help page) holds the frame past the modal freeze:
+    // nothing runs, the start delay waits and the click edge starts afresh.
+    virtual bool HoldsFrame() { return false; }
     // Puts the play back to its start (Reset's part of the game). Default: the start layout.
     virtual void ResetPlay();
     // Lists what the game keeps, for writing and for reading (TStateKeeper). Default: nothing.

@@ -139,6 +139,12 @@ void CTemplateMiniGame::RunFrame(float dt)
         SetHintByRow(true, !m_Delay.IsOpen());
         return;
     }
+    if (HoldsFrame())
+    {
+        m_Edge.Reset(held);
+        m_ReleaseEdge.Reset(held);
+        return;
+    }
     if (row.field == EFieldStep::EveryFrame || row.field == EFieldStep::UnlessFrozen)
         runField();
     m_Delay.Advance(dt);

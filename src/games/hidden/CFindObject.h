@@ -188,7 +188,8 @@ public:
     // Either developer panel is shown (cheat mode only).
     bool IsDeveloperPanelShown() const;
     // A sub-game entry of this game names the object's type and its current state index.
-    bool IsSubGameClickObject(CWorldObject* object) const;
+    bool IsSubGameClickObject(CWorldObject* object) const override;
+    bool ListsObjectName(const CWorldObject* object) const override { return FindListIndex(object) >= 0; }
     // Set by a dialog that must not be followed by an object's dialog_activate text; cleared
     // by the next click that would show one.
     static bool s_SkipDialogActivateOnce;

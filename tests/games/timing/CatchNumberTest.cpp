@@ -95,9 +95,10 @@ TEST_F(CatchNumberTest, InputOpensOnceMoreThanItsDelayHasPassedAndTheReleaseStop
         bool release;
         bool stopped;
     };
+    const uint32_t delayMs = CCatchNumber().Row()->delayMs;
     const Case cases[] = {
-        {"a click at the delay's end is not taken", CCatchNumber::kInputDelayMs, true, false},
-        {"a click a millisecond later stops the token", CCatchNumber::kInputDelayMs + 1, true, true},
+        {"a click at the delay's end is not taken", delayMs, true, false},
+        {"a click a millisecond later stops the token", delayMs + 1, true, true},
         {"a press alone does nothing", 1000, false, false},
         {"the release stops it", 1000, true, true},
     };

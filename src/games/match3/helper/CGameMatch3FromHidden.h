@@ -59,9 +59,8 @@ public:
     static constexpr int kPhaseFalling = 5;
     static constexpr int kPhaseSwap = 7;
     static constexpr int kPhaseSolved = 10;
-    static constexpr uint32_t kOpeningMs = 700;
 
-    CGameMatch3FromHidden() = default;
+    CGameMatch3FromHidden();
     // The hint button back to 0; the animations and effects go; the help button hidden, the
     // switch buttons of "right_menu" back, the toolbar enabled; a solved helper completes its
     // linked scene.
@@ -70,8 +69,11 @@ public:
     // The field game's Init, then the help button placed at the first "points" entry and shown.
     bool Init() override;
 
-    int Update(float dt) override;
     void Render() override;
+    // The board's frame past the kit's gates: lamps, hover, chips, the phase; effects always.
+    void Step(const TMiniInput& input, float dt) override;
+    // Its help page over the board holds the frame, the opening wait included.
+    bool HoldsFrame() override;
     bool IsWon() override { return m_Solved; }
     bool IsFinished() override { return m_Solved; }
     bool IsSolved() override { return m_Solved; }
@@ -166,9 +168,6 @@ public:
     engVector m_PressPosition;
     std::vector<int> m_Effects;
     bool m_SoundOn = false;
-    // The opening wait after each load, in game time: not counted while a modal dialog or the
-    // help dialog is over the board.
-    TStartDelay m_Opening;
     CSprite* m_FrameSprite = nullptr;
     TMatch3HelperCell* m_Hovered = nullptr;
     CFindObject* m_LinkedGame = nullptr;

@@ -17,7 +17,7 @@ std::string CGameMatch3FromHidden::ReportForTests(const std::string& question)
     bool resting = m_Phase == kPhaseInput;
     for (const TMatch3HelperCell& cell : m_Cells)
         resting = resting && !cell.chip.moving && cell.chip.removalAnim == -1;
-    const bool opened = m_Opening.IsOpen();
+    const bool opened = IsStartDelayOver();
     CBaseGui* help = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "HelperGame_Help_Dialog");
     const bool ready = resting && opened && g_ModalDialogs.empty() && !(help && help->IsVisible());
     int lit = 0;

@@ -51,7 +51,6 @@ bool CGameMatch3FromHidden::LoadDescription(const char* path)
         RebindChips(places);
     if (m_Words.step > 0.0f)
         s_SpeedFactor = m_Words.step;
-    m_Opening.Start(EStartDelay::FewerThan, kOpeningMs);
     m_FrameSprite = m_Words.dynamic_border_spt.empty() ? nullptr
                                                        : g_WorldObjectRegistry.FindSprite(m_Words.dynamic_border_spt);
     DestroyAnim(&m_HintAnim);
@@ -100,20 +99,35 @@ void CGameMatch3FromHidden::StepChips(float dt)
     }
 }
 
-int CGameMatch3FromHidden::Update(float dt)
+namespace
 {
-    const bool frozen = IsMiniGameFrozen();
-    if (!frozen)
+// The opening wait is the kit's start delay; under a modal dialog only the effects run; the
+// hint button is set on every frame the wait does not hold.
+constexpr TMiniGameRow kHelperRow = {
+    .name = "CGameMatch3FromHidden",
+    .field = EFieldStep::Never,
+    .delay = EStartDelay::FewerThan,
+    .delayMs = kMiniGameInputDelayMs,
+    .edge = EClickEdge::Press,
+    .step = EStepGate::EveryFrame,
+    .hint = EHintStep::UnlessDelayed,
+};
+} // namespace
+
+CGameMatch3FromHidden::CGameMatch3FromHidden() : CTemplateMiniGame(kHelperRow) {}
+
+bool CGameMatch3FromHidden::HoldsFrame()
+{
+    return HelpDialogShown();
+}
+
+void CGameMatch3FromHidden::Step(const TMiniInput& input, float dt)
+{
+    if (input.open)
     {
-        if (HelpDialogShown())
-            return 0;
-        m_Opening.Advance(dt);
-        if (!m_Opening.IsOpen())
-            return 0;
         UpdateLamps(dt);
-        EngineRef engine;
-        const bool pressed = engine && engine->Input_WasKeyPressed(1);
-        const engVector mouse = GetDesignMousePos();
+        const bool pressed = input.click;
+        const engVector mouse = input.mouse;
         m_Hovered = GetCellAt(mouse);
         if (m_Hovered && IndexOf(m_Hovered) != m_LastHovered)
         {
@@ -147,8 +161,6 @@ int CGameMatch3FromHidden::Update(float dt)
     }
     for (int handle : m_Effects)
         g_ParticleManager.UpdateEmitter(dt, handle);
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
 void CGameMatch3FromHidden::HideHint()

@@ -29,7 +29,6 @@ public:
         kWon = 4,
     };
     static constexpr int kSignMutex = 1000;
-    static constexpr uint32_t kInputDelayMs = 200;
 
     CBishopsMove();
 

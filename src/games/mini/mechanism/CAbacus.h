@@ -24,7 +24,6 @@ public:
     static constexpr int kBeadMutex = 1;
     static constexpr int kFirstRodMutex = 101;
     static constexpr int kLastRodMutex = 120;
-    static constexpr uint32_t kInputDelayMs = 500;
     // The frame time with which a save completes a running slide.
     static constexpr float kSaveStep = 0.03f;
 

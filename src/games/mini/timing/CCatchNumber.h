@@ -29,7 +29,6 @@ public:
     static constexpr int kTokenMutexFirst = 101;
     static constexpr int kTokenMutexLast = 199;
     static constexpr int kButtonMutex = 200;
-    static constexpr uint32_t kInputDelayMs = 100;
 
     // A token's run (the token by its element index): whether it moves and where to.
     struct TTokenRun
