@@ -292,6 +292,20 @@ TEST_F(CardGamesTest, DoubleImageFlipsACardOnlyAsItIsDrawnAndAResetLeavesTheFlip
     EXPECT_EQ(look.sprite, sprites[1]->get()) << "the face-down look once the flip is over";
 }
 
+TEST_F(CardGamesTest, DoubleImageFlipsAtTheUsualSpeedForAStepNotAboveZero)
+{
+    for (const char* step : {"", "<step>0</step>", "<step>-20</step>"})
+    {
+        SCOPED_TRACE(step);
+        auto game = Started<Double>(Description({Card(1), Card(1)}, std::string("<pause_time>0.5</pause_time>") + step), true);
+        ClickCard(0);
+        TSpriteStates& card = game->Elements()[0];
+        // 1000 alpha a second: each half within a quarter second of frames.
+        EXPECT_TRUE(RunWhile([&] { return card.paint != CShowDoubleImage::kFlipNone; }, 40));
+        EXPECT_NE(Log().find("CShowDoubleImage game_n=9: step is"), std::string::npos) << Log();
+    }
+}
+
 TEST_F(CardGamesTest, DoubleImagePlacesACardOnItsParentAndTurnsItByItsFirstAngle)
 {
     // Card 2 (at x = 150 in the row) stands on element 1 of mutex 7 at (90, 30): absolute
@@ -554,7 +568,7 @@ TEST_F(CardGamesTest, MemoryTurnsAtItsSpeedAndAtTheUsualOneForNoneAboveZero)
         ClickCard(0, 0.0f);
         driver().Frame(c.seconds + 0.01f);
         EXPECT_EQ(game->Elements()[0].mode, CMemory::kCardUp);
-        EXPECT_EQ(Log().find("CMemory game_n=9: coeff_swap -50") != std::string::npos, c.logged);
+        EXPECT_EQ(Log().find("CMemory game_n=9: coeff_swap is -50") != std::string::npos, c.logged);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "media/CParticleManager.h"
 
@@ -59,9 +60,7 @@ bool CFindPair::LoadDescription(const char* path)
             EngineLog("CFindPair game_n=%d: card %d has brush (its side) %d, not 1 or 2; it shows no look of a side until "
                       "a Reset",
                       GetGameNumber(), e.id, e.brush);
-    if (m_Words.final_cells.size() < m_Words.points.size())
-        EngineLog("CFindPair game_n=%d: final_cells has %zu points for %zu places of points; the carousel does not turn",
-                  GetGameNumber(), m_Words.final_cells.size(), m_Words.points.size());
+    TLoadCheck(*this).RequireLength(m_Words.final_cells.size(), m_Words.points.size(), "final_cells");
     return loaded;
 }
 

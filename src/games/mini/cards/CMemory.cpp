@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
@@ -10,6 +9,7 @@
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/hidden/hints/CParticleHint.h"
 #include "gui/CLayeredMovie.h"
@@ -63,15 +63,9 @@ bool CMemory::LoadDescription(const char* path)
     m_First = m_Second = -1;
     m_State = kPlaying;
     m_DecorationsStarted = false;
-    m_FadeSpeed = m_Words.coeff_swap;
-    // A speed of 0 or below (or no number) would leave every turn unfinished.
-    if (!(m_FadeSpeed > 0.0f))
-    {
-        if (m_FadeSpeed != 0.0f)
-            EngineLog("CMemory game_n=%d: coeff_swap %g is no speed above 0; the cards turn at %g alpha a second",
-                      GetGameNumber(), static_cast<double>(m_FadeSpeed), static_cast<double>(kDefaultFadeSpeed));
-        m_FadeSpeed = kDefaultFadeSpeed;
-    }
+    // None given is the usual speed; one of 0 or below would leave every turn unfinished.
+    m_FadeSpeed = m_Words.coeff_swap == 0.0f ? kDefaultFadeSpeed
+                                             : TLoadCheck(*this, loaded).PositiveOr(m_Words.coeff_swap, kDefaultFadeSpeed, "coeff_swap");
     if (loaded)
         for (TSpriteStates& e : Elements())
             if (IsCard(e))

@@ -4,14 +4,14 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
-#include "games/framework/MiniGameAngles.h"
+#include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace
 {
@@ -29,8 +29,6 @@ constexpr TMiniGameRow kShowDoubleImageRow = {
     .hint = EHintStep::EveryFrame,
     .kept = EKeptContainer::Points,
 };
-
-constexpr int kNoParent = INT_MAX;
 } // namespace
 
 CShowDoubleImage::CShowDoubleImage() : CTemplateMiniGame(kShowDoubleImageRow) {}
@@ -40,25 +38,11 @@ CShowDoubleImage::CShowDoubleImage(const TMiniGameRow& row) : CTemplateMiniGame(
 bool CShowDoubleImage::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    for (TSpriteStates& e : Elements())
-    {
-        e.parentElement = nullptr;
-        if (e.parent != kNoParent)
-        {
-            TSpriteStates* parent = FindElementByMutex(e.parent);
-            // A chain back to the element would add its positions without end.
-            for (const TSpriteStates* up = parent; up; up = up->parentElement)
-                if (up == &e)
-                {
-                    EngineLog("%s game_n=%d: element %d would be its own parent through mutex %d; it has no parent",
-                              GameName(), GetGameNumber(), e.id, e.parent);
-                    parent = nullptr;
-                    break;
-                }
-            e.parentElement = parent;
-        }
-        e.angle = WrapToTwoPi(static_cast<float>(e.first_angle) * 3.1415927f / 180.0f);
-    }
+    LinkParentsByMutex(*this);
+    TurnToFirstAngles(*this);
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(kCardMutex, kCardMutex, "cards");
+    m_FlipSpeed = check.PositiveOr(m_Words.step, kDefaultFlipSpeed, "step");
     m_First = m_Second = -1;
     m_Phase = kChoosing;
     m_PairSoundDue = true;
@@ -180,7 +164,7 @@ bool CShowDoubleImage::LookOf(int index, TElementLook& look)
     if (!e || !IsCard(*e) || (e->paint != kFlipOut && e->paint != kFlipIn))
         return CTemplateMiniGame::LookOf(index, look);
     const bool out = e->paint == kFlipOut;
-    if (!MoveValueToward(e->alpha, out ? 0.0f : 255.0f, m_Words.step))
+    if (!MoveValueToward(e->alpha, out ? 0.0f : 255.0f, m_FlipSpeed))
         e->paint = out ? kFlipIn : kFlipNone;
     const int sprite = FlipSprite(*e, out ? kFaceDownLit : kFaceUp);
     if (!CTemplateMiniGame::LookOf(index, look) || sprite < 0 || static_cast<size_t>(sprite) >= e->statesSprites.size())

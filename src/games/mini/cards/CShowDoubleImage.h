@@ -8,8 +8,8 @@
 // With two cards up the game waits "pause_time" seconds, plays "user_sound2" (a pair) or
 // "sound_lose" once at its start, then leaves both matched or turns both back. Won when every
 // card is matched ("sound_win"). Input waits more than 500 ms after a load. A card's flip
-// ("paint": 1 fading its hovered look out, 2 fading its face in; its alpha at "step" per second)
-// advances as it is drawn. Saved: an empty point list; a restore only asks whether every card is
+// ("paint": 1 fading its hovered look out, 2 fading its face in; its alpha at "step" per second,
+// 1000 for none above 0) advances as it is drawn. Saved: an empty point list; a restore only asks whether every card is
 // matched. The base of the carousel pairs (CFindPair). Game thread only.
 #pragma once
 
@@ -30,6 +30,8 @@ public:
     static constexpr int kChoosing = 0;
     static constexpr int kPairShown = 9;
     static constexpr int kAllMatched = 10;
+    // Alpha a second of a flip when the description's "step" is no speed above 0.
+    static constexpr float kDefaultFlipSpeed = 1000.0f;
 
     CShowDoubleImage();
 
@@ -59,6 +61,8 @@ public:
     float m_PauseTimer = 0.0f;
     // The pause's sound is still to play.
     bool m_PairSoundDue = true;
+    // Alpha a second of a flip ("step").
+    float m_FlipSpeed = kDefaultFlipSpeed;
 
 protected:
     explicit CShowDoubleImage(const TMiniGameRow& row);
