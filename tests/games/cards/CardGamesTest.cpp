@@ -425,7 +425,8 @@ TEST_F(CardGamesTest, CarouselSaveWithADialogOpenEndsThePauseAndTheTripFirst)
     ClickCard(1);
     ASSERT_EQ(game->m_Phase, CShowDoubleImage::kPairShown);
     OpenDialog();
-    driver().Frame();
+    driver().Frames(30);
+    ASSERT_EQ(game->m_Phase, CShowDoubleImage::kPairShown) << "the pause waits under the dialog";
     const std::string saved = Saved(*game);
     CloseDialog();
     EXPECT_EQ(game->m_Phase, CShowDoubleImage::kChoosing);

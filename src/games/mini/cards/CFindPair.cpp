@@ -19,9 +19,9 @@
 
 namespace
 {
-// As the double image, but the game steps under the start delay too (the carousel and the
-// background effect go on; clicks wait), and a save runs a pause or a trip to its end in steps
-// of a second.
+// As the double image, but the game steps on every frame (the background effect runs under a
+// dialog and the start delay too; the play waits for them), and a save runs a pause or a trip
+// to its end in steps of a second.
 constexpr TMiniGameRow kFindPairRow = {
     .name = "CFindPair",
     .delay = EStartDelay::MoreThan,
@@ -31,7 +31,7 @@ constexpr TMiniGameRow kFindPairRow = {
     .pickTurned = true,
     .hover = EHover::ByRoleAnyLeaves,
     .cursor = true,
-    .step = EStepGate::UnlessFrozen,
+    .step = EStepGate::EveryFrame,
     .hint = EHintStep::EveryFrame,
     .kept = EKeptContainer::Points,
     .finishStep = 1.0f,
@@ -129,6 +129,8 @@ void CFindPair::Step(const TMiniInput& input, float dt)
     }
     else if (m_BackEmitter >= 0)
         g_ParticleManager.UpdateEmitter(dt, m_BackEmitter);
+    if (!input.open && !input.finishing)
+        return;
 
     const auto travelling = [this](const auto& each) {
         bool moving = false;
