@@ -252,13 +252,11 @@ void CFindPair::KeepState(TStateKeeper& keep)
         m_Solved = IsEveryTargetDone();
 }
 
-bool CFindPair::LookOf(int index, TElementLook& look)
+bool CFindPair::IsElementDrawn(int index)
 {
-    const TSpriteStates* e = ElementAt(index);
     // A reveal step of no known kind leaves the card undrawn.
-    if (e && IsCard(*e) && e->paint != kFlipNone && e->paint != kFlipOut && e->paint != kFlipIn)
-        return false;
-    return CShowDoubleImage::LookOf(index, look);
+    const TSpriteStates* e = ElementAt(index);
+    return !e || !IsCard(*e) || e->paint == kFlipNone || e->paint == kFlipOut || e->paint == kFlipIn;
 }
 
 void CFindPair::DrawExtras()

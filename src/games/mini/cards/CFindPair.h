@@ -36,7 +36,7 @@ public:
     void KeepState(TStateKeeper& keep) override;
     // The look of the element's side.
     void SetLook(TSpriteStates& element, int look) override;
-    bool LookOf(int index, TElementLook& look) override;
+    bool IsElementDrawn(int index) override;
     // The travelling elements on top, then the effects.
     void DrawExtras() override;
 

@@ -306,12 +306,17 @@ void CMemory::UseHint()
     g_HintSpent = true;
 }
 
-bool CMemory::LookOf(int index, TElementLook& look)
+bool CMemory::IsElementDrawn(int index)
 {
     const TSpriteStates* e = ElementAt(index);
-    if (!e || (IsCard(*e) && (e->mode == kCardVanishing || e->mode == kCardGone)) || !CTemplateMiniGame::LookOf(index, look))
+    return !e || !IsCard(*e) || (e->mode != kCardVanishing && e->mode != kCardGone);
+}
+
+bool CMemory::LookOf(int index, TElementLook& look)
+{
+    if (!CTemplateMiniGame::LookOf(index, look))
         return false;
-    look.alpha = e->alpha;
+    look.alpha = ElementAt(index)->alpha;
     return true;
 }
 

@@ -43,6 +43,8 @@ public:
     void KeepState(TStateKeeper& keep) override;
     void UseHint() override;
     // Cards vanishing or gone leave only their fading face.
+    bool IsElementDrawn(int index) override;
+    // At the element's own fade.
     bool LookOf(int index, TElementLook& look) override;
     // The look a card fades from, beneath its own.
     void DrawBefore(int index) override;
