@@ -4,6 +4,7 @@
 #include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
+#include "support/BeltPopSolvers.h"
 #include "support/BubbleSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
@@ -1692,6 +1693,9 @@ const TSolverEntry kSolvers[] = {
     {170, &SolveLayerPopup},  // click the risen targets
     {244, &SolveLayerFlying}, // catch the grown objects
     {245, &SolveLayerJump},   // leap as a ball comes
+    // The conveyor matching game and the bubble popper (support/BeltPopSolvers.h).
+    {234, &SolveMatchAndClick}, // press each plate while its fruit sits in the ring
+    {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
 };
 
 } // namespace

@@ -135,6 +135,9 @@ const TExhibit kExhibits[] = {
     {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml", WriteLayeredGames},
     {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml", WriteLayeredGames},
     {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml", WriteLayeredGames},
+    // The conveyor matching game and the bubble popper of BeltPopGames.cpp.
+    {"gallery_belt", "The fruit belt", 234, "Data/Maps/Gallery/belt_gallery.xml", WriteBeltPopGames},
+    {"gallery_pop", "Bubble pool", 232, "Data/Maps/Gallery/pop_gallery.xml", WriteBeltPopGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -132,10 +132,10 @@ void CPopBubbles::ResetPlay()
 
 void CPopBubbles::StartAtLevel()
 {
-    for (int level = 1; level < m_Level; ++level)
-        for (TSpriteStates& e : Elements())
-            if (e.mutex == kLayerMutex)
-                e.position.y -= kLevelScroll;
+    const float drop = kLevelScroll * static_cast<float>(m_Level - 1);
+    for (TSpriteStates& e : Elements())
+        if (e.mutex == kLayerMutex)
+            e.position.y -= drop;
 }
 
 void CPopBubbles::Fill()

@@ -32,6 +32,7 @@ constexpr TMiniGameRow kMatchAndClickRow = {
 };
 
 constexpr int kLitPage = 2;
+constexpr float kFarOff = 100000.0f;
 
 bool IsBeltTarget(const TSpriteStates& e)
 {
@@ -39,9 +40,9 @@ bool IsBeltTarget(const TSpriteStates& e)
 }
 
 // The element's display slot takes look `index` of its list, its state index `state`.
-void ShowLook(TSpriteStates& e, int index, int state)
+void ShowLook(TSpriteStates& e, int64_t index, int state)
 {
-    if (index >= 0 && static_cast<size_t>(index) < e.statesSprites.size())
+    if (index >= 0 && static_cast<uint64_t>(index) < e.statesSprites.size())
     {
         e.statesSprites[0] = e.statesSprites[static_cast<size_t>(index)];
         e.currentState = state;
@@ -212,8 +213,8 @@ void CMatchAndClick::UpdateBelt(float dt)
             if (!IsBeltTarget(e) || e.paint != 0 || e.need_state != kind)
                 continue;
             e.brush = kLitPage;
-            if (e.sequence + 1 >= 0 && static_cast<size_t>(e.sequence) + 1 < e.statesSprites.size())
-                ShowLook(e, e.sequence + 1, kLookNormal);
+            if (static_cast<int64_t>(e.sequence) + 1 < static_cast<int64_t>(e.statesSprites.size()))
+                ShowLook(e, static_cast<int64_t>(e.sequence) + 1, kLookNormal);
             if (!m_CuePlayed)
             {
                 PlayNamedSoundUnlessPlaying(m_Words.sound_win);
@@ -226,8 +227,8 @@ void CMatchAndClick::UpdateBelt(float dt)
 
 void CMatchAndClick::SetLook(TSpriteStates& element, int look)
 {
-    const int index = IsBeltTarget(element) ? look + (element.brush - 1) * element.sequence : look;
-    ShowLook(element, index, look);
+    const int64_t page = IsBeltTarget(element) ? static_cast<int64_t>(element.brush - 1) * element.sequence : 0;
+    ShowLook(element, look + page, look);
 }
 
 bool CMatchAndClick::AllTargetsMatched()
@@ -338,8 +339,10 @@ void CMatchAndClick::DrawBelt()
     EngineRef engine;
     if (!engine)
         return;
-    const TWindowClip clip =
-        MiniGameLetterboxClip(m_Words.arroy_pos.x, m_Words.arroy_pos.y, m_Words.gun_delta_pos.x, m_Words.gun_delta_pos.y);
+    // Far beyond any screen, a window's corner would not fit the clip's pixels.
+    const auto onScreen = [](float v) { return std::isfinite(v) ? std::clamp(v, -kFarOff, kFarOff) : 0.0f; };
+    const TWindowClip clip = MiniGameLetterboxClip(onScreen(m_Words.arroy_pos.x), onScreen(m_Words.arroy_pos.y),
+                                                   onScreen(m_Words.gun_delta_pos.x), onScreen(m_Words.gun_delta_pos.y));
     engine->Gfx_SetClipRect(clip.x, clip.y, clip.width, clip.height);
     const engVector origin = m_Puzzle.field_data.position;
     const uint32_t colour = WhiteWithAlpha(m_Alpha);
