@@ -40,14 +40,15 @@ bool WriteGame(const std::filesystem::path& folder, const std::string& game, con
     return template_text::WriteGame("make_gallery_beltpop", folder, game, picture, what, res, desc);
 }
 
-// A 512 x 384 panel at the top of the picture, its colour worked by noise.
-void Panel(Canvas& c, std::uint32_t colour, std::uint32_t seed)
+// A 512 x 384 panel from `top` of the picture, lighter toward its foot (smooth, so that the
+// picture stays small).
+void Panel(Canvas& c, std::uint32_t colour, int top)
 {
     for (int y = 0; y < 384; ++y)
         for (int x = 0; x < 512; ++x) {
             const float d = SdRoundBox(static_cast<float>(x), static_cast<float>(y), 4, 4, 508, 380, 18);
             if (d < 0.0f)
-                c.At(x, y) = Shade(Hex(colour), 0.8f + 0.3f * Fbm(x * 0.02f, y * 0.02f, seed, 4));
+                c.At(x, top + y) = Shade(Hex(colour), 0.75f + 0.4f * static_cast<float>(y / 24) / 16.0f);
         }
 }
 
@@ -75,7 +76,7 @@ bool WriteBelt(const std::filesystem::path& folder)
 {
     const std::string game = "belt_gallery";
     Canvas picture(512, 832);
-    Panel(picture, 0x3a3026, 21u);
+    Panel(picture, 0x3a3026, 0);
     // The belt's bed under the window (field y 40 to 120) and its rollers.
     Box(picture, 12, 40, 500, 120, 8, Hex(0x1c1814));
     for (int x = 20; x < 500; x += 32)
@@ -168,13 +169,7 @@ bool WritePop(const std::filesystem::path& folder)
     // The two skies, one above the other in the picture, each with its pool.
     const std::uint32_t skies[2] = {0x2a3a68, 0x1e5a58};
     for (int level = 0; level < 2; ++level) {
-        for (int y = 0; y < 384; ++y)
-            for (int x = 0; x < 512; ++x) {
-                const float d = SdRoundBox(static_cast<float>(x), static_cast<float>(y), 4, 4, 508, 380, 18);
-                if (d < 0.0f)
-                    picture.At(x, 384 * level + y) =
-                        Shade(Hex(skies[level]), 0.75f + 0.4f * Fbm(x * 0.015f, y * 0.015f, 40u + level, 4));
-            }
+        Panel(picture, skies[level], 384 * level);
         const float cy = 384.0f * level + kPoolY + kPoolH / 2;
         picture.FillColor(kPoolX, cy - kPoolH / 2, kPoolX + kPoolW, cy + kPoolH / 2,
                           [=](float x, float y) { return SdEllipse(x, y, 256, cy, kPoolW / 2, kPoolH / 2); },
