@@ -442,7 +442,7 @@ void CTemplateMiniGame::DrawModeLooks()
                 e.frame = 0;
             CSprite* w = SpriteOfMode(e, e.mode);
             CSprite* v = SpriteOfMode(e, e.prevMode);
-            if (!w || !ShouldDrawElement(&e))
+            if (!w)
                 continue;
             engVector at = e.position;
             if (UsesSmoothMoves() && (e.drawPosition - e.position).Length() > 0.001f)
@@ -518,22 +518,6 @@ TSpriteStates* CTemplateMiniGame::HitTestElement(const engVector& point, TSprite
             if (IsOpaqueAt(sprite, origin + e.position, point))
                 return &e;
         }
-    }
-    return nullptr;
-}
-
-TSpriteStates* CTemplateMiniGame::FindElementAtRotated(const engVector& point, bool numberedOnly)
-{
-    const engVector origin = m_Puzzle.field_data.position;
-    std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
-    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
-    {
-        TSpriteStates& e = elements[static_cast<size_t>(i)];
-        if (e.statesSprites.empty() || (numberedOnly && e.mutex == 0))
-            continue;
-        const engVector turned = RotatePointAround(origin + e.position, point, e.angle);
-        if (HitTestElement(turned, &e))
-            return &e;
     }
     return nullptr;
 }

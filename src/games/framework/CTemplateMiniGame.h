@@ -15,6 +15,7 @@
 
 #include "games/framework/CFindWords.h"
 #include "games/framework/TClickEdge.h"
+#include "games/framework/TElementFilter.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TFixedStep.h"
 #include "games/framework/TMiniGameRow.h"
@@ -98,7 +99,8 @@ public:
     virtual bool UsesSmoothMoves() { return false; }
     virtual bool OnElementClick(int) { return false; }
     virtual bool IsExclusiveInput() { return false; }
-    virtual bool ShouldDrawElement(TSpriteStates*) { return true; }
+    // The one way a game leaves element `index` out of the elements' loop, by chosen looks or
+    // by mode (it draws the element itself in its extras, or not at all).
     virtual bool IsElementDrawn(int) { return true; }
     virtual TSpriteStates* SetElementState(TSpriteStates* element, unsigned state);
     // The old path: milliseconds after each load during which the game ignores input (0: none),
@@ -133,8 +135,9 @@ public:
     // The elements the default Render draws, in drawing order (it is handed empty); false:
     // every element in list order (the default), `order` unread.
     virtual bool DrawOrder(std::vector<int>&) { return false; }
-    // How the default Render draws element `index` (chosen looks); false: not drawn (its
-    // DrawBefore and DrawAfter still run). Default: entry 0 of its "States" sprites, shown ("visible",
+    // How the default Render draws element `index` (chosen looks); false: it has no look to
+    // draw (its DrawBefore and DrawAfter still run); a game leaves elements out by
+    // IsElementDrawn, not here. Default: entry 0 of its "States" sprites, shown ("visible",
     // or every element with the row's drawHidden), at the field origin plus its position (its
     // parents' added), turned by its angle when the row says so, scale 1.
     virtual bool LookOf(int index, TElementLook& look);
@@ -169,10 +172,13 @@ public:
     static engVector RotatePointAround(const engVector& centre, const engVector& point, float angle);
     static float GetVectorAngle(const engVector& v);
     int PickElementIndexAtMouse();
-    // The topmost element under the point with each element's own rotation undone: the point is
-    // turned about the element's position by its angle before the element's unturned test.
-    // With `numberedOnly` elements whose "mutex" is 0 (scenery) are passed over.
-    TSpriteStates* FindElementAtRotated(const engVector& point, bool numberedOnly = false);
+    // The index of the topmost element (searched from the last) that the filter takes and whose
+    // look lies under the point (design units) once its turn is undone: the point is turned
+    // back about the field origin plus the element's absolute position (its parents' added) by
+    // its angle, then HitTestElement (its mask, else its chosen look, opaque under the point).
+    // -1 when none. The row's pick is this search. The conveyor game's HitTestPieces, and the
+    // node, piece and card searches made as it is, are this search with the default filter.
+    int FindElementAtRotated(const engVector& point, const TElementFilter& filter = {});
     // The sprite of a look (mode) at the element's frame; null for a mode without a look.
     CSprite* SpriteOfMode(const TSpriteStates& element, int mode) const;
     // The sprite a hit test of the element uses at its frame (its mask first); null when none.
@@ -251,6 +257,8 @@ protected:
 private:
     // The row's frame.
     void RunFrame(float dt);
+    // The search of FindElementAtRotated, with or without the turn undone.
+    int FindElementAt(const engVector& point, const TElementFilter& filter, bool turned);
     void HoverByLook(int under);
     void SetHintByRow(bool frozen, bool delayed);
     void DrawElementLooks();
