@@ -91,9 +91,14 @@ std::string Popper(const std::vector<std::string>& levels, const std::string& mo
 class PopBubblesTest : public CollectTest
 {
 protected:
-    std::unique_ptr<Pop> Game(const std::string& xml, int frames = 2)
+    // The game entered; with `filled`, played until its level is filled (random points that
+    // miss the shape leave the rest to later frames).
+    std::unique_ptr<Pop> Game(const std::string& xml, bool filled = true, bool draws = false)
     {
-        return Enter(std::make_unique<Pop>(), "pop.xml", xml, {.frames = frames});
+        auto game = Enter(std::make_unique<Pop>(), "pop.xml", xml, {.draws = draws});
+        if (filled)
+            EXPECT_TRUE(RunWhile([&] { return game->m_State == CPopBubbles::kFilling; }));
+        return game;
     }
     // Only this bubble is left, away from every way the cases fly.
     void OneBubbleAside(Pop& game)
@@ -120,7 +125,7 @@ protected:
 
 TEST_F(PopBubblesTest, BubblesFillTheLevelsShapeWhereItLies)
 {
-    auto game = Game(Popper({Level(1, 6, 200, 0, "corner")}), 0);
+    auto game = Game(Popper({Level(1, 6, 200, 0, "corner")}), false);
     ASSERT_TRUE(RunWhile([&] { return game->m_State == CPopBubbles::kFilling; }));
     EXPECT_EQ(game->m_State, CPopBubbles::kReady);
     ASSERT_EQ(game->m_Bubbles.size(), 6u);
@@ -238,7 +243,7 @@ TEST_F(PopBubblesTest, TheSavedLevelRestoresTheBackgroundAndSavesTheSameText)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        auto game = Game(Popper({Level(1, 3), Level(2, 2)}), 0);
+        auto game = Game(Popper({Level(1, 3), Level(2, 2)}), false);
         const std::string text = "<?xml version=\"1.0\" ?>\n<Serialize>\n    <int_array size=\"1\">\n        <param>" +
                                  std::to_string(c.saved) + "</param>\n    </int_array>\n</Serialize>\n";
         game->Deserialize(text.c_str());
@@ -267,18 +272,23 @@ TEST_F(PopBubblesTest, AMissingRoleIsLoggedAndItsStepsSkipped)
         const char* logged;
     };
     const Case cases[] = {
-        {"no launcher", {Level(1, 2), Kind(), Counter()}, "no launcher (id 11); no shot can be made"},
+        {"no launcher", {Level(1, 2), Kind(), Counter()}, "the description has no launcher (id 11)"},
         {"no mask", {Level(1, 2, 0, 0, "none"), Kind(), Counter(), Launcher()}, "level 1 has no mask_spt; it holds no bubble"},
-        {"no kind", {Level(1, 2), Counter(), Launcher()}, "no bubble kind (mutex 20) with a look 1; no bubble is placed"},
+        {"no kind", {Level(1, 2), Counter(), Launcher()}, "the description has no bubble kind (mutex 20)"},
         {"a kind of one look", {Level(1, 2), Element(60, 20, "", 0, 0, "", {"bubble"}), Counter(), Launcher()},
          "bubble kind 60 has no look 1; it is left out"},
-        {"no counter", {Level(1, 2), Kind(), Launcher()}, "no shots counter (id 41); the shots are not counted"},
-        {"no level", {Kind(), Counter(), Launcher()}, "no level 1 (id 1); nothing can be played"},
+        {"no counter", {Level(1, 2), Kind(), Launcher()}, "the description has no shots counter (id 41)"},
+        {"no level", {Kind(), Counter(), Launcher()}, "the description has no level 1 (id 1)"},
+        {"a launcher that does not move",
+         {Level(1, 2), Kind(), Counter(), Element(CPopBubbles::kLauncherId, 11, "launcher", 100, 150, "<speed>0</speed>")},
+         "launcher speed is 0, not above 0; 400 is used"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        auto game = Enter(std::make_unique<Pop>(), "pop.xml", Description(c.elements), {.frames = 3, .draws = true});
+        const bool fills = c.elements.front().find("<mask_spt>field") != std::string::npos;
+        auto game = Game(Description(c.elements), fills, true);
+        driver().Frames(2);
         EXPECT_NE(NewLog().find(std::string("CPopBubbles game_n=9: ") + c.logged), std::string::npos) << Log();
         if (game->GetElementById(1) && game->Launcher())
         {
@@ -286,6 +296,7 @@ TEST_F(PopBubblesTest, AMissingRoleIsLoggedAndItsStepsSkipped)
             EXPECT_EQ(game->m_State, CPopBubbles::kReady);
             Shoot(*game, 200, 200);
             driver().Frames(3);
+            EXPECT_NE(game->m_State, CPopBubbles::kFlying) << "the shot has landed";
         }
         driver().afterGuiUpdate = nullptr;
     }

@@ -10,6 +10,7 @@
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
@@ -76,7 +77,7 @@ bool CPopBubbles::LoadDescription(const char* path)
         {
             if (e.statesSprites.size() >= 2 && e.statesSprites[1])
                 m_Kinds.push_back(IndexOf(&e));
-            else
+            else if (loaded)
                 EngineLog("CPopBubbles game_n=%d: bubble kind %d has no look 1; it is left out", GetGameNumber(), e.id);
         }
     const TSpriteStates* aim = GetElementById(kAimLineId);
@@ -85,22 +86,23 @@ bool CPopBubbles::LoadDescription(const char* path)
     m_State = kFilling;
     if (TSpriteStates* counter = GetElementById(kCounterId))
         SetElementState(counter, static_cast<unsigned>(std::max(0, counter->paint)));
-    if (loaded)
-        CheckRoles();
+    CheckRoles(loaded);
     return loaded;
 }
 
-void CPopBubbles::CheckRoles()
+void CPopBubbles::CheckRoles(bool loaded)
 {
+    TLoadCheck check(*this, loaded);
+    check.RequireId(kLauncherId, "launcher");
+    check.RequireId(kCounterId, "shots counter");
+    check.RequireId(1, "level 1");
+    check.RequireRole(kKindMutex, kKindMutex, "bubble kind");
+    const TSpriteStates* launcher = Launcher();
+    m_LaunchSpeed = check.PositiveOr(launcher ? launcher->speed : kLaunchFallback, kLaunchFallback, "launcher speed");
+    m_ScrollSpeed = check.PositiveOr(m_Words.states_interpolation_speed, kScrollFallback, "states_interpolation_speed");
+    if (!loaded)
+        return;
     const int n = GetGameNumber();
-    if (!Launcher())
-        EngineLog("CPopBubbles game_n=%d: no launcher (id %d); no shot can be made", n, kLauncherId);
-    if (m_Kinds.empty())
-        EngineLog("CPopBubbles game_n=%d: no bubble kind (mutex %d) with a look 1; no bubble is placed", n, kKindMutex);
-    if (!GetElementById(kCounterId))
-        EngineLog("CPopBubbles game_n=%d: no shots counter (id %d); the shots are not counted", n, kCounterId);
-    if (!GetElementById(1))
-        EngineLog("CPopBubbles game_n=%d: no level 1 (id 1); nothing can be played", n);
     for (int id = 1; id < kLauncherId; ++id)
     {
         const TSpriteStates* level = GetElementById(id);
@@ -111,10 +113,6 @@ void CPopBubbles::CheckRoles()
         if (level->paint > kMostBubbles)
             EngineLog("CPopBubbles game_n=%d: level %d asks for %d bubbles; it holds %d", n, id, level->paint, kMostBubbles);
     }
-    if (!(m_Words.states_interpolation_speed > 0.0f) || !std::isfinite(m_Words.states_interpolation_speed))
-        EngineLog("CPopBubbles game_n=%d: the states_interpolation_speed %g is not above 0; the background jumps a level "
-                  "at once",
-                  n, static_cast<double>(m_Words.states_interpolation_speed));
 }
 
 void CPopBubbles::ResetPlay()
@@ -199,7 +197,7 @@ void CPopBubbles::Fly(float dt)
     d = engVector(d.x / distance, d.y / distance);
     // A step that would pass the aim point ends on it (past it, the flight would swing about
     // the point for good).
-    const float run = std::min(dt * launcher->speed * factor, distance);
+    const float run = std::min(dt * m_LaunchSpeed * factor, distance);
     const engVector candidate = launcher->position - engVector(d.x * run, d.y * run);
     TSpriteStates* level = Level();
     const engVector origin = m_Puzzle.field_data.position;
@@ -234,18 +232,10 @@ void CPopBubbles::Fly(float dt)
 
 void CPopBubbles::Scroll(float dt)
 {
-    const float speed = m_Words.states_interpolation_speed / 10.0f;
-    const bool glides = speed > 0.0f && std::isfinite(speed);
     bool moving = false;
     for (TSpriteStates& e : Elements())
-    {
-        if (e.mutex != kLayerMutex)
-            continue;
-        if (!glides)
-            e.position = e.drawPosition;
-        else if (MovePointToward(e.position, e.drawPosition, speed, dt))
+        if (e.mutex == kLayerMutex && MovePointToward(e.position, e.drawPosition, m_ScrollSpeed / 10.0f, dt))
             moving = true;
-    }
     if (moving)
         return;
     if (m_Level < INT_MAX)

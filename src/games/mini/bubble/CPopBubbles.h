@@ -9,7 +9,8 @@
 // background ("mutex" 1) up by 800 at "states_interpolation_speed" / 10 and fills the next
 // level; a level without an element or bubbles ends the game, won. Everything is placed, hit
 // and drawn at the field origin plus its field position. A missing launcher, mask, kind or
-// counter is logged once a load and its steps skipped. No start delay; nothing runs under a
+// counter is logged once a load and its steps skipped; speeds not above 0 are logged and
+// replaced. No start delay; nothing runs under a
 // dialog. Saved: the level number. Game thread only.
 #pragma once
 
@@ -36,6 +37,9 @@ public:
     static constexpr int kLayerMutex = 1;
     static constexpr float kLevelScroll = 800.0f;
     static constexpr float kArrived = 10.0f;
+    // Used for a launcher "speed" or a "states_interpolation_speed" that is not above 0.
+    static constexpr float kLaunchFallback = 400.0f;
+    static constexpr float kScrollFallback = 10.0f;
 
     // A bubble: its kind (element index) and its place in field units.
     struct TBubble
@@ -80,12 +84,14 @@ public:
     CSprite* m_AimSprite = nullptr;
     int m_AimLine = -1;
     CLayeredMovie* m_Movie = nullptr;
+    float m_LaunchSpeed = kLaunchFallback;
+    float m_ScrollSpeed = kScrollFallback;
 
 private:
     void Fly(float dt);
     void Scroll(float dt);
     void PlaceMovie(const engVector& at);
-    void CheckRoles();
+    void CheckRoles(bool loaded);
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

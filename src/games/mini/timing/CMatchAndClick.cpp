@@ -9,6 +9,7 @@
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/timing/TimingGamesReport.h"
 #include "media/CAVIObject.h"
@@ -87,18 +88,23 @@ bool CMatchAndClick::LoadDescription(const char* path)
     }
     m_Over = -1;
     Reset();
-    if (loaded)
-        CheckRoles();
+    CheckRoles(loaded);
     return loaded;
 }
 
-void CMatchAndClick::CheckRoles()
+void CMatchAndClick::CheckRoles(bool loaded)
 {
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(kKindMutex, kKindMutex, "piece kind");
+    check.RequireRole(kTargetMutex, kTargetMutex, "target");
+    check.PositiveOr(m_Words.back_fx_time_on, m_Words.back_fx_time_on, "back_fx_time_on");
+    if (!loaded)
+        return;
     for (const int kind : m_Kinds)
         if (std::find(m_BeltKinds.begin(), m_BeltKinds.end(), kind) == m_BeltKinds.end())
             EngineLog("CMatchAndClick game_n=%d: kind %d has no look or a look of width 0; it stays off the belt",
                       GetGameNumber(), ElementAt(kind)->id);
-    if (m_BeltKinds.empty())
+    if (m_BeltKinds.empty() && !m_Kinds.empty())
         EngineLog("CMatchAndClick game_n=%d: no kind (mutex 10) has a look to lay; the belt stays empty", GetGameNumber());
 }
 
@@ -241,7 +247,7 @@ bool CMatchAndClick::AllTargetsMatched()
 
 TSpriteStates* CMatchAndClick::HitTestPieces(const engVector& point)
 {
-    return FindElementAtRotated(point, true);
+    return ElementAt(FindElementAtRotated(point));
 }
 
 void CMatchAndClick::Step(const TMiniInput& input, float dt)

@@ -63,7 +63,8 @@ public:
     void DrawExtras() override;
 
     bool AllTargetsMatched();
-    // The topmost numbered element under a design point, hidden or not, its turn undone.
+    // The topmost numbered element under a design point, hidden or not, its turn undone (the
+    // kit's turned search).
     TSpriteStates* HitTestPieces(const engVector& point);
     void UpdateBelt(float dt);
     // The kind's chosen look; null when it has none.
@@ -87,7 +88,7 @@ private:
     void AddPiece(float x, float y);
     void ShowHidden(bool shown);
     void DrawBelt();
-    void CheckRoles();
+    void CheckRoles(bool loaded);
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).
