@@ -3,13 +3,14 @@
 // 400 a second, bubbles of 32 x 32, the shots counter at 3 (two shots), one background layer:
 // - bubbles fill the level's shape where it lies, the origin added;
 // - the launcher flies to the release point in the field and stops at the shape's edge, by a
-//   table; a bubble on its way pops, one a frame;
+//   table; a bubble on its way pops, one a frame; a dialog holds the flight;
 // - the last bubble scrolls the background and fills the next level, the last level wins; the
 //   last shot starts the game over;
 // - the saved level, restored and saved again; the refused levels; the missing roles logged.
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/bubble/CPopBubbles.h"
+#include "gui/CXDialog.h"
 
 #include <map>
 
@@ -177,6 +178,29 @@ TEST_F(PopBubblesTest, TheLauncherFliesToTheReleasePointInTheFieldAndStopsAtTheS
     EXPECT_EQ(game->E(CPopBubbles::kLauncherId).position.x, 100.0f);
     EXPECT_EQ(game->E(CPopBubbles::kLauncherId).position.y, 150.0f);
     EXPECT_EQ(game->E(CPopBubbles::kCounterId).currentState, 3);
+}
+
+TEST_F(PopBubblesTest, ADialogHoldsTheFlight)
+{
+    auto game = Game(Popper({Level(1, 1)}));
+    OneBubbleAside(*game);
+    driver().MoveMouse(200, 250);
+    driver().Frame();
+    driver().ButtonDown();
+    driver().Frame();
+    driver().MoveMouse(200, 150);
+    driver().Frame();
+    driver().ButtonUp();
+    driver().Frames(2);
+    ASSERT_EQ(game->m_State, CPopBubbles::kFlying);
+    CXDialog modal;
+    g_ModalDialogs.push_back(&modal);
+    const engVector before = game->E(CPopBubbles::kLauncherId).position;
+    driver().Frames(5);
+    EXPECT_EQ(game->E(CPopBubbles::kLauncherId).position.y, before.y);
+    g_ModalDialogs.clear();
+    EXPECT_TRUE(RunWhile([&] { return game->m_State == CPopBubbles::kFlying; }));
+    EXPECT_NEAR(game->E(CPopBubbles::kLauncherId).position.y, 50.0f, 10.0f);
 }
 
 TEST_F(PopBubblesTest, BubblesOnTheWayPopOneAFrameAndTheLastScrollsToTheNextLevel)

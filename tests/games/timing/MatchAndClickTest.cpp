@@ -5,11 +5,13 @@
 // - the piece nearest the catch point lights its kind's targets, on the radius too, and the
 //   pointer's look is the target's page's, by a table;
 // - a press matches only a lit target, by a table: with and without the clip, the last one;
-// - the belt stays whole while it runs; kinds without a look of some width stay off it;
+// - the belt stays whole while it runs; kinds without a look of some width stay off it; under a
+//   dialog it stands and takes no press;
 // - the saved flags, restored and saved again, and the refused texts.
 #include "TimingFixture.h"
 
 #include "games/mini/timing/CMatchAndClick.h"
+#include "gui/CXDialog.h"
 
 #include <map>
 
@@ -249,6 +251,28 @@ TEST_F(MatchAndClickTest, TheRunningBeltStaysWholeAndLeavesOutKindsWithoutALookO
         }
         driver().afterGuiUpdate = nullptr;
     }
+}
+
+TEST_F(MatchAndClickTest, UnderADialogTheBeltStandsAndTakesNoPress)
+{
+    auto game = Game(TwoKinds(64));
+    Lay(*game, {kKindA, kKindA, kKindA}, 0);
+    Over(kTargetA);
+    driver().Frame(0.0f);
+    ASSERT_EQ(game->E(kTargetA).brush, 2);
+    CXDialog modal;
+    g_ModalDialogs.push_back(&modal);
+    const float before = game->m_Belt.front().position.x;
+    driver().ButtonDown();
+    driver().Frame();
+    driver().ButtonUp();
+    driver().Frames(3);
+    EXPECT_EQ(game->m_Belt.front().position.x, before);
+    EXPECT_EQ(game->E(kTargetA).paint, 0);
+    g_ModalDialogs.clear();
+    driver().Frames(2);
+    EXPECT_LT(game->m_Belt.front().position.x, before);
+    EXPECT_EQ(game->E(kTargetA).paint, 0) << "the press under the dialog is not taken later";
 }
 
 TEST_F(MatchAndClickTest, TheMatchedFlagsRestoreAndSaveTheSameText)
