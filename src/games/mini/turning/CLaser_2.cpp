@@ -121,8 +121,7 @@ void CLaser_2::Step(const TMiniInput& input, float dt)
 {
     // Before the start delay is behind nothing runs, the beam included, unless a dialog holds the
     // game (the beam then still follows the mirrors).
-    const bool frozen = IsMiniGameFrozen();
-    if (!input.open && !frozen)
+    if (!input.open && !IsStartDelayOver() && !IsMiniGameFrozen())
         return;
     if (input.open)
     {
