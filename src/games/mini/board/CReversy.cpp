@@ -8,6 +8,7 @@
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CGuiManager.h"
 #include "gui/CTextBox.h"
@@ -118,16 +119,18 @@ bool CReversy::LoadDescription(const char* path)
     m_PlayerHint = IndexOf(FindElementByMutex(kPlayerMove));
     m_ComputerStone = IndexOf(FindElementByMutex(kComputer));
     m_ComputerHint = IndexOf(FindElementByMutex(kComputerMove));
-    if (loaded)
-    {
-        if (m_Cells.empty())
-            EngineLog("CReversy game_n=%d: the strings name no cell; there is no board", GetGameNumber());
-        if (m_PlayerStone < 0 || m_ComputerStone < 0 || m_PlayerHint < 0)
-            EngineLog("CReversy game_n=%d: the description lacks a stone or the player's hint (mutex 1, 2, 10); its cells are not drawn",
-                      GetGameNumber());
-        if (!FindElementByMutex(kBoardMutex))
-            EngineLog("CReversy game_n=%d: the description has no board layer (mutex 100); the board is not drawn", GetGameNumber());
-    }
+    TLoadCheck check(*this, loaded);
+    check.RequireLength(m_Cells.size(), 1, "strings");
+    check.RequireLength(m_Words.random_objects.size(), 2, "random_objects");
+    check.RequireRole(kPlayer, kPlayer, "player's stone");
+    check.RequireRole(kPlayerMove, kPlayerMove, "player's move hint");
+    check.RequireRole(kComputer, kComputer, "computer's stone");
+    check.RequireRole(kBoardMutex, kBoardMutex, "board layer");
+    check.PositiveOr(m_Words.divide_min_lim, 0.0f, "divide_min_lim");
+    FindMoves(kPlayer);
+    if (loaded && !m_Cells.empty() && m_Moves.empty())
+        EngineLog("CReversy game_n=%d: the start position (random_objects) leaves the player no move", GetGameNumber());
+    m_Moves.clear();
     if (!m_LossDialog)
     {
         m_LossDialog = g_GuiManager.FindControl(kLossScreen, m_Words.fire_anim.c_str());

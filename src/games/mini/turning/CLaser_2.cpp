@@ -10,6 +10,7 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/SegmentTouchesCircle.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "engine/CSprite.h"
 #include "shell/TextRoutines.h"
@@ -82,8 +83,8 @@ bool CLaser_2::LoadDescription(const char* path)
             EngineLog("CLaser_2 game_n=%d: the mirror %d has need_position equal to need_position2; it reflects nothing",
                       GetGameNumber(), e.id);
     }
-    if (loaded && m_Source < 0)
-        EngineLog("CLaser_2 game_n=%d: the description has no laser source (mutex 30); there is no beam", GetGameNumber());
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(kSourceMutex, kSourceMutex, "laser source");
     if (loaded && m_Source >= 0 && m_Words.step <= 0.0f)
         EngineLog("CLaser_2 game_n=%d: the step (the beam picture's length factor) is %g; the beam is drawn as lines only",
                   GetGameNumber(), static_cast<double>(m_Words.step));
