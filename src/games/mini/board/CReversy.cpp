@@ -87,12 +87,6 @@ void ShowCount(CTextBox* text, int count)
 
 CReversy::CReversy() : CTemplateMiniGame(kReversyRow) {}
 
-CReversy::~CReversy()
-{
-    // A dialog closing after the game is gone must not reach it.
-    g_EventDispatcher.RemoveListener(this);
-}
-
 bool CReversy::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
