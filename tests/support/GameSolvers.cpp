@@ -9,6 +9,8 @@
 #include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
+#include "support/TurningSolvers.h"
+#include "support/BoardSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1692,6 +1694,8 @@ const TSolverEntry kSolvers[] = {
     {170, &SolveLayerPopup},  // click the risen targets
     {244, &SolveLayerFlying}, // catch the grown objects
     {245, &SolveLayerJump},   // leap as a ball comes
+    {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
+    {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
 };
 
 } // namespace
