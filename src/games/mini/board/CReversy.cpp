@@ -87,6 +87,8 @@ void ShowCount(CTextBox* text, int count)
 
 CReversy::CReversy() : CTemplateMiniGame(kReversyRow) {}
 
+CReversy::~CReversy() = default;
+
 bool CReversy::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);

@@ -55,8 +55,10 @@ public:
     // so that the order is the cells' order.
     using TMoves = std::map<int, std::set<int>>;
 
-    // The loss dialog's event is left with the game (CFindWords' destructor leaves them all).
     CReversy();
+    // Where the count texts are whole. The loss dialog's event is left with the game
+    // (CFindWords' destructor leaves them all).
+    ~CReversy() override;
 
     bool IsSolved() override { return m_Solved; }
     // The start position, the player's turn; both counts 0.
