@@ -178,6 +178,36 @@ bool WaitFor(IGameController& game, const std::string& step, const std::function
 } // namespace
 } // namespace board_solvers
 
+bool PlayReversiMove(IGameController& game, bool* ended, std::string* why)
+{
+    using namespace board_solvers;
+    const int played = game.State().Int("played");
+    *ended = false;
+    if (!WaitFor(game, "reversi's turn for the player", [&] {
+            const TReversiBoard now = Read(game);
+            return Ended(game, played) || (now.started == 1 && now.phase == kPhasePlayer);
+        }, why))
+        return false;
+    if (Ended(game, played)) {
+        *ended = true;
+        return true;
+    }
+    const TReversiBoard board = Read(game);
+    TReversiModel model(board.cells);
+    int cell = -1;
+    if (!model.Wins(board.stones, &cell) || cell < 0) {
+        *why = game.Failure("a winning line of reversi from " + board.stones + " (" + std::to_string(model.Searched()) +
+                            " positions searched)");
+        return false;
+    }
+    const TCell& at = board.cells[static_cast<size_t>(cell)];
+    game.Click(at.x, at.y);
+    return WaitFor(game, "the player's stone on reversi cell " + std::to_string(at.column) + "," + std::to_string(at.row), [&] {
+        const TReversiBoard now = Read(game);
+        return Ended(game, played) || (now.stones.size() > static_cast<size_t>(cell) && now.stones[static_cast<size_t>(cell)] != '.');
+    }, why);
+}
+
 // Reversi (type 214): the computer answers every move with its last legal move in cell order,
 // so the whole game is searched from each position the player faces, and the first move of a
 // winning line is clicked; then the computer's second is waited out.
@@ -186,30 +216,11 @@ bool SolveReversi(IGameController& game, std::string* why)
     using namespace board_solvers;
     const int played = game.State().Int("played");
     for (int move = 0; move < 64; ++move) {
-        if (!WaitFor(game, "reversi's turn for the player", [&] {
-                const TReversiBoard now = Read(game);
-                return Ended(game, played) || (now.started == 1 && now.phase == kPhasePlayer);
-            }, why))
+        bool ended = false;
+        if (!PlayReversiMove(game, &ended, why))
             return false;
-        if (Ended(game, played))
+        if (ended)
             return true;
-        const TReversiBoard board = Read(game);
-        TReversiModel model(board.cells);
-        int cell = -1;
-        if (!model.Wins(board.stones, &cell) || cell < 0) {
-            *why = game.Failure("a winning line of reversi from " + board.stones + " (" + std::to_string(model.Searched()) +
-                                " positions searched)");
-            return false;
-        }
-        const TCell& at = board.cells[static_cast<size_t>(cell)];
-        game.Click(at.x, at.y);
-        const std::string step = "the player's stone on reversi cell " + std::to_string(at.column) + "," + std::to_string(at.row);
-        if (!WaitFor(game, step, [&] {
-                const TReversiBoard now = Read(game);
-                return Ended(game, played) ||
-                       (now.stones.size() > static_cast<size_t>(cell) && now.stones[static_cast<size_t>(cell)] != '.');
-            }, why))
-            return false;
         if (!WaitFor(game, "the computer's answer", [&] { return Ended(game, played) || Read(game).phase != kPhaseWait; }, why))
             return false;
     }

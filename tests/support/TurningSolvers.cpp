@@ -36,8 +36,8 @@ struct TLaserBoard
     std::vector<int> met;
     std::vector<TLaserPiece> pieces;
 
-    // Lit targets first, then the mirrors the beam reaches.
-    int Score() const { return lit * 100 + static_cast<int>(std::set<int>(met.begin(), met.end()).size()); }
+    // The mirrors the beam reaches first (the way on down the beam), then the lit targets.
+    int Score() const { return static_cast<int>(std::set<int>(met.begin(), met.end()).size()) * 100 + lit; }
     const TLaserPiece* Piece(int index) const
     {
         for (const TLaserPiece& p : pieces)
@@ -116,9 +116,9 @@ int BestStep(const std::vector<int>& scores)
 } // namespace turning_solvers
 
 // The laser (type 183): the mirror that sends the beam's last piece is grabbed and circled with
-// the pointer, which turns it by the pointer's angle; it is let go where the beam lit the most
-// targets and reached the most mirrors, mirror after mirror down the beam, until every target
-// is lit and the win's two seconds have passed.
+// the pointer, which turns it by the pointer's angle; it is let go where the beam reached the
+// most mirrors and then lit the most targets, mirror after mirror down the beam, until every
+// target is lit and the win's two seconds have passed.
 bool SolveLaser(IGameController& game, std::string* why)
 {
     using namespace turning_solvers;
@@ -161,15 +161,27 @@ bool SolveLaser(IGameController& game, std::string* why)
             scores.push_back(now.Score());
             won = now.phase >= kPhaseWinDelay;
         }
-        if (!won)
-            pointAt(BestStep(scores));
+        if (!won) {
+            // The turn the best score came at, or one beside it when the game took a step's
+            // pointer a frame late.
+            const int best = BestStep(scores);
+            for (int delta : {0, 1, -1, 2, -2, 3, -3}) {
+                pointAt(best + delta);
+                if (Read(game).Score() == scores[static_cast<size_t>(best)])
+                    break;
+            }
+        }
         game.Button(false);
         game.Settle();
         if (!WaitFor(game, "mirror " + std::to_string(held.index) + " let go",
                      [&] { return Ended(game, played) || Read(game).phase != kPhaseTurning; }, why))
             return false;
         if (!won && Read(game).Score() <= before) {
-            *why = game.Failure("turning mirror " + std::to_string(held.index) + " bringing the beam further");
+            std::string seen;
+            for (int s : scores)
+                seen += std::to_string(s) + " ";
+            *why = game.Failure("turning mirror " + std::to_string(held.index) + " bringing the beam further (scores " + seen +
+                                "; now " + game.Ask("laser").Text("met") + ")");
             return false;
         }
     }

@@ -4,7 +4,9 @@
 // - laser_gallery: a laser box on the left sends its beam across the window; three bronze
 //   mirrors (the first turns only within a quarter turn) must be turned so that the beam climbs
 //   to the second, crosses to the third and falls onto the lower crystal, lighting the upper
-//   crystal on its way. Both lit at once win after two seconds.
+//   crystal on its way (no turn of the first mirror reaches either crystal: its beam always
+//   climbs, and the lower crystal lies below the source). Both lit at once win after two
+//   seconds.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -103,7 +105,7 @@ bool WriteTurningGames(const std::filesystem::path& folder)
     elements += Mirror(4, 200, 80, 100, 0, 360);
     elements += Mirror(5, 420, 80, 20, 0, 360);
     elements += Crystal(6, 310, 80);
-    elements += Crystal(7, 420, 220);
+    elements += Crystal(7, 420, 350);
     const std::string head = "    <step>1</step>\n    <sound_win>snd_game_start</sound_win>\n";
     const std::string desc = Description(kTool,
                                          "The gallery's laser: the source (mutex 30) sends its beam along +x; three mirrors "
