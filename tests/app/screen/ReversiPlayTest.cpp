@@ -1,9 +1,9 @@
 // Reversi in the real window, from the gallery: its exhibit opens it in its mini window; after
-// a move of the solver's winning line the window is left by Escape while the computer waits
-// its second, and opened again from the hall: the stored game comes back with the computer to
-// move, which then answers. The solver of tests/support/BoardSolvers.h then wins against the
-// computer with the real pointer, the window closes as won and the exhibit wears its ribbon.
-// Every wait is on the game's reports.
+// a move of the solver's winning line the program is closed while the computer waits its
+// second, and the next start continues the game: the exhibit's reversi comes back with the
+// computer to move, which then answers. The solver of tests/support/BoardSolvers.h then wins
+// against the computer with the real pointer, the window closes as won and the exhibit wears
+// its ribbon. Every wait is on the game's reports.
 #include "support/BoardSolvers.h"
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
@@ -40,6 +40,16 @@ int ComputerStones(SessionGameController& controller)
     return stones;
 }
 
+GameSession::Options InGallery(const std::string& gameRoot, const std::string& log)
+{
+    GameSession::Options options;
+    options.log = log;
+    options.gameRoot = gameRoot;
+    // Each move waits out the computer's second, in the sanitizer build.
+    options.limit = std::chrono::seconds(600);
+    return options;
+}
+
 testing::AssertionResult ReachHall(GameSession& game, SessionGameController& controller, const std::string& step)
 {
     return game.WaitUntil(step, [&] {
@@ -55,51 +65,39 @@ TEST(ReversiPlayTest, ASaveInTheComputersWaitRestoresItsTurnAndTheSolverWins)
     ScratchFolder root;
     const std::string gameRoot = GalleryFirstRoot(root);
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
-    GameSession::Options options;
-    options.log = "play.log";
-    options.gameRoot = gameRoot;
-    // Each move waits out the computer's second, in the sanitizer build.
-    options.limit = std::chrono::seconds(600);
-    GameSession game(root, options);
-    ASSERT_TRUE(game.Started());
-    SessionGameController controller(game);
-    ASSERT_TRUE(ReachGalleryHall(game, controller));
-    ASSERT_TRUE(OpenExhibit(game, controller, kExhibit, kReversiType));
-
-    // A window left after the computer already answered stores the player's turn: the next move
-    // tries again.
-    bool restoredInWait = false;
-    for (int move = 0; move < 12 && !restoredInWait; ++move)
+    int computerBefore = -1;
     {
+        GameSession game(root, InGallery(gameRoot, "play.log"));
+        ASSERT_TRUE(game.Started());
+        SessionGameController controller(game);
+        ASSERT_TRUE(ReachGalleryHall(game, controller));
+        ASSERT_TRUE(OpenExhibit(game, controller, kExhibit, kReversiType));
         bool ended = false;
         std::string why;
         ASSERT_TRUE(PlayReversiMove(controller, &ended, &why)) << why;
-        ASSERT_FALSE(ended) << "the game ended before a save fell into the computer's wait";
-        if (controller.Ask("board", "").Int("turn") == 1)
-        {
-            game.Key("Escape");
-            ASSERT_TRUE(game.WaitUntil("the reversi window left", [&] { return controller.State().Int("played") == kHall; }));
-            ASSERT_TRUE(OpenExhibit(game, controller, kExhibit, kReversiType));
-            restoredInWait = controller.Ask("board", "").Int("turn") == 1;
-        }
-        if (restoredInWait)
-        {
-            const int before = ComputerStones(controller);
-            EXPECT_TRUE(game.WaitUntil("the computer's answer after the restore", [&] {
-                const TSolverAnswer board = controller.Ask("board", "");
-                return board.Int("turn") == 0 && ComputerStones(controller) > before;
-            }));
-        }
-        else
-            ASSERT_TRUE(game.WaitUntil("the computer's answer", [&] { return controller.Ask("board", "").Int("turn") == 0; }));
+        ASSERT_FALSE(ended);
+        ASSERT_EQ(controller.Ask("board", "").Int("turn"), 1) << "the computer answered before its second was over";
+        computerBefore = ComputerStones(controller);
+        // The program closed while the computer waits: what it saves is the computer's turn.
+        EXPECT_EQ(game.Close(), 0) << game.Log();
     }
-    EXPECT_TRUE(restoredInWait) << "no save fell into the computer's wait";
+
+    GameSession again(root, InGallery(gameRoot, "again.log"));
+    ASSERT_TRUE(again.Started());
+    ASSERT_TRUE(ContinueSavedGame(again));
+    SessionGameController controller(again);
+    ASSERT_TRUE(OpenExhibit(again, controller, kExhibit, kReversiType));
+    EXPECT_EQ(controller.Ask("board", "").Int("turn"), 1) << "the restored reversi lost the computer's turn";
+    EXPECT_EQ(ComputerStones(controller), computerBefore);
+    EXPECT_TRUE(again.WaitUntil("the computer's answer after the restore", [&] {
+        return controller.Ask("board", "").Int("turn") == 0 && ComputerStones(controller) > computerBefore;
+    }));
 
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachHall(game, controller, "the hall after the reversi window closed as won"));
-    EXPECT_EQ(game.Ask("object", kExhibit).Int("state"), 1) << "the reversi exhibit wears no ribbon";
-    EXPECT_EQ(game.Close(), 0) << game.Log();
+    ASSERT_TRUE(ReachHall(again, controller, "the hall after the reversi window closed as won"));
+    EXPECT_EQ(again.Ask("object", kExhibit).Int("state"), 1) << "the reversi exhibit wears no ribbon";
+    EXPECT_EQ(again.Close(), 0) << again.Log();
 }
 
 } // namespace reversi_play_test

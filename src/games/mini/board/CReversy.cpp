@@ -14,6 +14,7 @@
 #include "gui/CTextBox.h"
 #include "gui/CXDialog.h"
 #include "gui/GuiIds.h"
+#include "platform/SaturateCast.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/ShellHelpers.h"
 
@@ -69,7 +70,7 @@ std::unique_ptr<CTextBox> MakeCountText(const std::string& font, const engVector
     auto text = std::make_unique<CTextBox>();
     text->ParseAlignFlags("TS_ALIGNHCENTER | TS_ALIGNVCENTER");
     text->SetFont(font);
-    text->SetSize(static_cast<int>(box.x), static_cast<int>(box.y));
+    text->SetSize(SaturateCast<int>(box.x), SaturateCast<int>(box.y));
     text->SetPos(at.x, at.y);
     return text;
 }
