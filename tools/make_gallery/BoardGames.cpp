@@ -3,7 +3,7 @@
 // picture of its looks.
 // - reversi_gallery: reversi against the computer on a board of six by six cells without its
 //   corners; ivory stones are the player's, ebony the computer's, each side's count beside the
-//   board under its stone.
+//   board under its stone. A loss opens the play screen's "WrongDialog", whose OK starts again.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -124,7 +124,7 @@ bool WriteBoardGames(const std::filesystem::path& folder)
     elements += Element(5, 10, States({"spt_reversi_ebony"}), 462, 150, "");
     elements += Element(6, 100, States({"spt_reversi_lattice"}), kMiddleX, kMiddleY, "");
     const std::string head = Texts("strings", rows) + Texts("random_objects", {"2,2|3,3", "3,2|2,3"}) +
-                             "    <divide_min_lim>24</divide_min_lim>\n"
+                             "    <divide_min_lim>24</divide_min_lim>\n    <fire_anim>WrongDialog</fire_anim>\n"
                              "    <gun_anim>main</gun_anim>\n    " + Point("fire_position", 80, 40) + "\n    " +
                              Point("arroy_pos", 266, 340) + "\n    <trap_anim>main</trap_anim>\n    " +
                              Point("steam_position", 80, 40) + "\n    " + Point("gun_delta_pos", 678, 340) + "\n" +

@@ -11,7 +11,7 @@
 #include "../collect/CollectFixture.h"
 
 #include "games/framework/MiniGameGates.h"
-#include "games/framework/SegmentTouchesCircle.h"
+#include "games/framework/MiniGameGeometry.h"
 #include "games/mini/turning/CLaser_2.h"
 #include "gui/CXDialog.h"
 

@@ -10,12 +10,8 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
-#include "gui/CGuiManager.h"
 #include "gui/CTextBox.h"
-#include "gui/CXDialog.h"
-#include "gui/GuiIds.h"
 #include "platform/SaturateCast.h"
-#include "shell/CEventDispatcher.h"
 #include "shell/ShellHelpers.h"
 
 #include <algorithm>
@@ -24,7 +20,6 @@
 
 namespace
 {
-constexpr int kLossScreen = 2;
 // The cursor over a legal move.
 constexpr int kMoveCursor = 8;
 constexpr int kHoverOther = 1;
@@ -56,11 +51,6 @@ std::vector<std::string> Pieces(const std::string& text, const char* delimiters)
     std::vector<std::string> pieces;
     SplitString(pieces, packed, delimiters);
     return pieces;
-}
-
-void OnLossDialogClosed(uintptr_t, void* game)
-{
-    static_cast<CReversy*>(game)->Reset();
 }
 
 std::unique_ptr<CTextBox> MakeCountText(const std::string& font, const engVector& box, const engVector& at)
@@ -128,13 +118,8 @@ bool CReversy::LoadDescription(const char* path)
     if (loaded && !m_Cells.empty() && m_Moves.empty())
         EngineLog("CReversy game_n=%d: the start position (random_objects) leaves the player no move", GetGameNumber());
     m_Moves.clear();
-    if (!m_LossDialog)
-    {
-        m_LossDialog = g_GuiManager.FindControl(kLossScreen, m_Words.fire_anim.c_str());
-        if (m_LossDialog)
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, reinterpret_cast<uintptr_t>(m_LossDialog),
-                                        this, &OnLossDialogClosed, true);
-    }
+    if (!m_LossBound)
+        m_LossBound = m_LossDialog.Bind(m_Words.fire_anim, [this] { Reset(); });
     // The counts stand on the game's screen: a mini window moves them with it.
     if (!m_PlayerText)
         m_PlayerText = MakeCountText(m_Words.gun_anim, m_Words.fire_position, m_Words.arroy_pos + m_WindowOffset);
@@ -263,9 +248,7 @@ void CReversy::CheckGameEnd()
         return;
     }
     PlayNamedSound(m_Words.back_translate_4);
-    if (auto* dialog = dynamic_cast<CXDialog*>(m_LossDialog))
-        dialog->OpenDialog();
-    else
+    if (!m_LossBound || !m_LossDialog.Open())
         // Starting again at once would run this test again at once, without end, when the start
         // itself leaves the player no move and the computer ahead.
         m_ResetPending = true;

@@ -17,13 +17,13 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TScreenDialog.h"
 
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
-class CBaseGui;
 class CTextBox;
 
 class CReversy : public CTemplateMiniGame
@@ -56,8 +56,7 @@ public:
     using TMoves = std::map<int, std::set<int>>;
 
     CReversy();
-    // Where the count texts are whole. The loss dialog's event is left with the game
-    // (CFindWords' destructor leaves them all).
+    // Where the count texts are whole; the loss dialog is no longer heard once the game goes.
     ~CReversy() override;
 
     bool IsSolved() override { return m_Solved; }
@@ -100,7 +99,10 @@ public:
     float m_ComputerWait = 0.0f;
     int m_PlayerCount = 0;
     int m_ComputerCount = 0;
-    CBaseGui* m_LossDialog = nullptr;
+    // The loss dialog ("fire_anim" of the play screen), bound at the first load that finds it:
+    // its close with a result starts the game again.
+    TScreenDialog m_LossDialog;
+    bool m_LossBound = false;
     std::unique_ptr<CTextBox> m_PlayerText;
     std::unique_ptr<CTextBox> m_ComputerText;
 

@@ -9,7 +9,7 @@
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
-#include "games/framework/SegmentTouchesCircle.h"
+#include "games/framework/MiniGameGeometry.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "engine/CSprite.h"
@@ -28,7 +28,6 @@ constexpr int kLookLit = 2;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 // The mirrors' normals are drawn this long.
 constexpr float kNormalLength = 10.0f;
-constexpr int kCircleSteps = 32;
 
 // Mirrors are grabbed while the button is held; the game sets the cursor and turns its elements
 // itself. Input waits 700 ms of play; the beam is traced on every frame, frozen or not.
@@ -272,13 +271,7 @@ void CLaser_2::DrawAfter(int index)
     else if (e && IsTarget(*e))
     {
         const engVector centre = TargetCentre(*e);
-        const float r = static_cast<float>(e->paint);
-        for (int k = 0; k < kCircleSteps; ++k)
-        {
-            const float a0 = kTwoPi * static_cast<float>(k) / kCircleSteps;
-            const float a1 = kTwoPi * static_cast<float>(k + 1) / kCircleSteps;
-            DrawLine(centre + engVector(std::cos(a0), std::sin(a0)) * r, centre + engVector(std::cos(a1), std::sin(a1)) * r);
-        }
+        DrawCircleOutline(centre.x, centre.y, static_cast<float>(e->paint), kWhite);
     }
 }
 
