@@ -185,17 +185,6 @@
 //                               and 1 toward larger; popup rising and y; flying the scale in
 //                               thousandths, visible and flying); jump adds items=N and
 //                               iK=X,Y; count=0 for another game
-//   laser                       the played laser's mirrors and targets: count, kind=laser,
-//                               phase, targets, lit, segments (the beam's pieces), met=I+...
-//                               (the mirrors the beam meets, by element index, in order) and
-//                               eK=INDEX,ROLE,CX,CY,PX,PY,ANGLE,STATE (ROLE m mirror, t target;
-//                               its turning point, a point a press reaches, on the design
-//                               screen; angle in radians); count=0 for another game
-//   board                       the played reversi board: count (cells), kind=reversi, phase,
-//                               turn (1 while the computer waits), started, player, computer
-//                               (the last counts) and cK=COLUMN,ROW,X,Y,STATE (its middle on
-//                               the design screen; state 1 the player's, 10 the computer's,
-//                               2 and 11 their shown moves); count=0 for another game
 //   particles CONTROL           the emitters tied to that status-check control: count, live
 //                               (their live particles), oldest (the oldest one's age, ms)
 //   input                       the input as the game takes it: active (the window has the
@@ -207,9 +196,11 @@
 // Every answer ends with the hook's clock: hook_frame, the frames the hook has seen, and
 // hook_ms, the engine's frame time in milliseconds (a stalled frame counts a short step; a
 // paused game timer does not stop it), for waits on the game's own time.
-// The played game itself answers match3, match3helper, cells, words, pairs, elements, pieces,
-// assembly, steps, cards, flower, collect, bubbles, wheels, timing, layers, laser and board, in
-// its own file (CBaseGame::ReportForTests); the hook gives "count=0" ("kind=none" for steps) when it does not.
+// Any other question goes to the played game, which answers it in its own file
+// (CBaseGame::ReportForTests: match3, match3helper, cells, words, pairs, elements, pieces,
+// assembly, steps, cards, flower, collect, bubbles, wheels, timing, layers and the questions of
+// games added since, each described beside its game); the hook gives "count=0" ("kind=none" for
+// steps) when it does not.
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.

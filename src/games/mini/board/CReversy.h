@@ -107,6 +107,8 @@ public:
     std::unique_ptr<CTextBox> m_ComputerText;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // The test hook's answers (CBaseGame::ReportForTests). "board": count (cells), kind=reversi,
+    // phase, turn (1 while the computer waits), started, player, computer (the last counts) and
+    // cK=COLUMN,ROW,X,Y,STATE per cell (its middle on the design screen; its state).
     std::string ReportForTests(const std::string& question) override;
 };

@@ -75,6 +75,10 @@ public:
     TBeamTracer m_Tracer;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // The test hook's answers (CBaseGame::ReportForTests). "laser": count, kind=laser, phase,
+    // targets, lit, segments (the beam's pieces), met=I+... (the mirrors the beam meets, by
+    // element index, in order) and eK=INDEX,ROLE,CX,CY,PX,PY,ANGLE,STATE per mirror and target
+    // (ROLE m or t; its turning point and a point a press reaches, on the design screen; its
+    // angle in radians and its look).
     std::string ReportForTests(const std::string& question) override;
 };
