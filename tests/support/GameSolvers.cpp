@@ -5,6 +5,7 @@
 
 #include "support/AssemblySolvers.h"
 #include "support/BubbleSolvers.h"
+#include "support/CardSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
@@ -1694,6 +1695,10 @@ const TSolverEntry kSolvers[] = {
     {170, &SolveLayerPopup},  // click the risen targets
     {244, &SolveLayerFlying}, // catch the grown objects
     {245, &SolveLayerJump},   // leap as a ball comes
+    // The card games of pairs (support/CardSolvers.h).
+    {172, &SolveCardPairs}, // flipping pairs
+    {236, &SolveCardPairs}, // pairs on the carousel
+    {146, &SolveCardPairs}, // vanishing pairs
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
 };

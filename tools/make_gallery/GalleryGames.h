@@ -21,5 +21,6 @@ bool WriteBubbleGames(const std::filesystem::path& folder);         // BubbleGam
 bool WriteTimingGames(const std::filesystem::path& folder);         // TimingGames.cpp
 bool WriteMatch3Games(const std::filesystem::path& folder);         // Match3Games.cpp
 bool WriteLayeredGames(const std::filesystem::path& folder);        // LayeredGames.cpp
+bool WriteCardGames(const std::filesystem::path& folder);           // CardGames.cpp
 bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp

@@ -143,6 +143,10 @@ const TExhibit kExhibits[] = {
     {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml", WriteLayeredGames},
     {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml", WriteLayeredGames},
     {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml", WriteLayeredGames},
+    // The card games of CardGames.cpp.
+    {"gallery_double", "Flipping pairs", 172, "Data/Maps/Gallery/double_gallery.xml", WriteCardGames},
+    {"gallery_carousel", "Card carousel", 236, "Data/Maps/Gallery/carousel_gallery.xml", WriteCardGames},
+    {"gallery_memory_pairs", "Vanishing pairs", 146, "Data/Maps/Gallery/memory_pairs_gallery.xml", WriteCardGames},
     // The laser of TurningGames.cpp and the reversi of BoardGames.cpp.
     {"gallery_laser", "The laser", 183, "Data/Maps/Gallery/laser_gallery.xml", WriteTurningGames},
     {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
