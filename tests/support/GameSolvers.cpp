@@ -11,6 +11,8 @@
 #include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
+#include "support/TurningSolvers.h"
+#include "support/BoardSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1701,6 +1703,8 @@ const TSolverEntry kSolvers[] = {
     // The conveyor matching game and the bubble popper (support/BeltPopSolvers.h).
     {234, &SolveMatchAndClick}, // press each plate while its fruit sits in the ring
     {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
+    {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
+    {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
 };
 
 } // namespace
