@@ -7,7 +7,7 @@
 int TProgressLamps::LampOf(CTemplateMiniGame& game, int owner) const
 {
     const TSpriteStates* element = game.ElementAt(owner);
-    return element ? game.IndexOf(game.FindElementByMutex(element->*m_Member)) : -1;
+    return element && element->*m_Member != 0 ? game.IndexOf(game.FindElementByMutex(element->*m_Member)) : -1;
 }
 
 bool TProgressLamps::Show(CTemplateMiniGame& game, int owner, bool lit, bool sound) const
@@ -27,7 +27,7 @@ int TProgressLamps::CheckNamed(CTemplateMiniGame& game, const std::function<bool
     int missing = 0;
     for (int i = 0; const TSpriteStates& element : game.Elements())
     {
-        if (isOwner(element) && LampOf(game, i) < 0)
+        if (isOwner(element) && element.*m_Member != 0 && LampOf(game, i) < 0)
         {
             EngineLog("%s game_n=%d: element %d names lamp %d (%s), which no element has as its mutex",
                       game.GameName(), game.GetGameNumber(), element.id, element.*m_Member, member);

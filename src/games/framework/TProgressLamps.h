@@ -2,7 +2,8 @@
 // "mutex" it gives in one member of its own ("sequence", or "paint" where "sequence" already
 // has another use); the lamp is the first element of that "mutex". Lit is look 3, out look 1;
 // a lamp that lights may play its "press_sound". An owner whose number names no element has no
-// lamp: it is skipped, and the load check names it once. Game thread only.
+// lamp: it is skipped, and the load check names it once. A number of 0 names no lamp (it would
+// be the scenery's), and the check passes it over. Game thread only.
 #pragma once
 
 #include "data/TSpriteStates.h"

@@ -21,17 +21,19 @@ public:
     static constexpr TMiniGameRow kRow = {.name = "CLampBoard"};
 };
 
-// Owners 1-3 (mutex 10) name lamps 500, 501 and 999 by "sequence" and 501, 500, 500 by "paint";
-// two lamps carry mutex 500 (the first one counts).
+// Owners 1-3 (mutex 10) name lamps 500, 501 and 999 by "sequence" and 501, 500, 500 by "paint",
+// owner 4 none (0, as the scenery 40 has); two lamps carry mutex 500 (the first one counts).
 std::string Board()
 {
     return Description({
+        Element(40, 0, 300),
         Element(1, 0, 0, Tag("mutex", 10) + Tag("sequence", 500) + Tag("paint", 501)),
         Element(2, 50, 0, Tag("mutex", 10) + Tag("sequence", 501) + Tag("paint", 500)),
         Element(3, 100, 0, Tag("mutex", 10) + Tag("sequence", 999) + Tag("paint", 500)),
         Element(41, 0, 100, Tag("mutex", 500)),
         Element(42, 50, 100, Tag("mutex", 501)),
         Element(43, 100, 100, Tag("mutex", 500)),
+        Element(4, 150, 0, Tag("mutex", 10)),
     });
 }
 } // namespace
@@ -51,12 +53,13 @@ TEST_F(ProgressLampsTest, EachOwnerLightsAndPutsOutTheFirstLampOfItsNumber)
         int lampId; // 0: none
     };
     const TCase cases[] = {
-        {"by sequence", &TSpriteStates::sequence, 0, 41},
-        {"by sequence, another lamp", &TSpriteStates::sequence, 1, 42},
-        {"a number that names nothing", &TSpriteStates::sequence, 2, 0},
-        {"by paint", &TSpriteStates::paint, 0, 42},
-        {"two lamps of one number: the first", &TSpriteStates::paint, 2, 41},
+        {"by sequence", &TSpriteStates::sequence, 1, 41},
+        {"by sequence, another lamp", &TSpriteStates::sequence, 2, 42},
+        {"a number that names nothing", &TSpriteStates::sequence, 3, 0},
+        {"by paint", &TSpriteStates::paint, 1, 42},
+        {"two lamps of one number: the first", &TSpriteStates::paint, 3, 41},
         {"no owner at that index", &TSpriteStates::sequence, 17, 0},
+        {"0 is no lamp, not the scenery", &TSpriteStates::sequence, 7, 0},
     };
     for (const TCase& c : cases)
     {
@@ -68,11 +71,11 @@ TEST_F(ProgressLampsTest, EachOwnerLightsAndPutsOutTheFirstLampOfItsNumber)
         EXPECT_EQ(lamp < 0 ? 0 : game->ElementAt(lamp)->id, c.lampId);
         EXPECT_EQ(lamps.Light(*game, c.owner), c.lampId != 0);
         std::vector<int> looks;
-        for (int id : {41, 42, 43})
+        for (int id : {40, 41, 42, 43})
             looks.push_back(ById(*game, id).currentState);
-        std::vector<int> lit = {1, 1, 1};
+        std::vector<int> lit = {1, 1, 1, 1};
         if (c.lampId)
-            lit[static_cast<size_t>(c.lampId - 41)] = TProgressLamps::kLit;
+            lit[static_cast<size_t>(c.lampId - 40)] = TProgressLamps::kLit;
         EXPECT_EQ(looks, lit);
         lamps.PutOut(*game, c.owner);
         EXPECT_EQ(ById(*game, c.lampId ? c.lampId : 41).currentState, TProgressLamps::kOut);
