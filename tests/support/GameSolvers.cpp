@@ -7,6 +7,7 @@
 #include "support/BubbleSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
+#include "support/LockSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
 
@@ -1692,6 +1693,8 @@ const TSolverEntry kSolvers[] = {
     {170, &SolveLayerPopup},  // click the risen targets
     {244, &SolveLayerFlying}, // catch the grown objects
     {245, &SolveLayerJump},   // leap as a ball comes
+    // The locks (support/LockSolvers.h).
+    {116, &SolveDialGroups}, // the fewest presses that set every dial
 };
 
 } // namespace

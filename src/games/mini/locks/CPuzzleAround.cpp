@@ -13,8 +13,8 @@
 
 namespace
 {
-constexpr int kLookIdle = 1;
-constexpr int kLookPressed = 3;
+constexpr int kAroundIdle = 1;
+constexpr int kAroundPressed = 3;
 
 // Buttons take their release once more than 200 ms have passed; the hint button is set under
 // both gates; every element is drawn, shown or not.
@@ -85,7 +85,7 @@ void CPuzzleAround::ResetPlay()
         if (IsDial(e))
             ShowDialStart(e);
         if (e.mutex > 2000)
-            SetElementState(&e, kLookIdle);
+            SetElementState(&e, kAroundIdle);
     }
     m_Pressed = -1;
     m_Phase = kWaiting;
@@ -143,7 +143,7 @@ void CPuzzleAround::Step(const TMiniInput& input, float dt)
 {
     if (m_Phase == kWaiting && input.under && input.click)
     {
-        SetElementState(input.under, kLookPressed);
+        SetElementState(input.under, kAroundPressed);
         PlayNamedSound(input.under->press_sound);
         m_Pressed = input.underIndex;
         m_Phase = kPressed;
@@ -161,7 +161,7 @@ void CPuzzleAround::Step(const TMiniInput& input, float dt)
                         next = 1;
                     SetElementState(dial, static_cast<unsigned>(next));
                 }
-            SetElementState(button, kLookIdle);
+            SetElementState(button, kAroundIdle);
             m_Pressed = -1;
         }
         m_Phase = button && UpdateGroups() ? kWon : kWaiting;

@@ -1,0 +1,159 @@
+#include "support/LockSolvers.h"
+
+#include <cstdlib>
+#include <map>
+#include <queue>
+#include <vector>
+
+namespace
+{
+// "A/B/C" (or "A+B+C") as numbers; "-" is none.
+std::vector<int> NumbersOf(const std::string& text, char by)
+{
+    std::vector<int> out;
+    if (text == "-" || text.empty())
+        return out;
+    for (const std::string& part : SplitAnswerField(text, by))
+        out.push_back(std::atoi(part.c_str()));
+    return out;
+}
+
+// The played lock: its steps answer, clicks on its elements by index, waits that end early
+// once the game has ended.
+class TLockPlayer
+{
+public:
+    TLockPlayer(IGameController& game, std::string* why, std::string what)
+        : m_Game(game), m_Why(why), m_What(std::move(what)), m_Played(game.State().Int("played"))
+    {
+    }
+
+    TSolverAnswer Steps() { return m_Game.Ask("steps"); }
+    bool Ended()
+    {
+        const TSolverAnswer state = m_Game.State();
+        return state.Int("played") != m_Played || state.Int("won") == 1 || state.Int("finished") == 1;
+    }
+    bool Wait(const std::string& step, const std::function<bool(const TSolverAnswer&)>& done)
+    {
+        if (m_Game.WaitUntil(step, [&] { return Ended() || done(Steps()); }))
+            return true;
+        *m_Why = m_Game.Failure(step);
+        return false;
+    }
+    // Until the lock takes clicks in the phase.
+    bool WaitReady(int phase)
+    {
+        return Wait("the " + m_What + " ready in phase " + std::to_string(phase),
+                    [&](const TSolverAnswer& s) { return s.Int("ready") == 1 && s.Int("phase") == phase; });
+    }
+    // Where a click reaches the element at that index of the list, on the design screen.
+    bool PointOf(int index, float* x, float* y)
+    {
+        const TSolverAnswer pieces = m_Game.Ask("pieces");
+        const std::vector<std::string> row = SplitAnswerField(pieces.Text(AnswerKey("e", index)), ',');
+        if (row.size() < 5)
+            return false;
+        *x = AnswerNumber(row[3]);
+        *y = AnswerNumber(row[4]);
+        return true;
+    }
+    bool Click(int index, const std::string& step, const std::function<bool(const TSolverAnswer&)>& done)
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        if (!PointOf(index, &x, &y))
+            return Fail("element " + std::to_string(index) + " of the " + m_What + " is nowhere");
+        m_Game.Click(x, y);
+        return Wait(step, done);
+    }
+    bool Fail(const std::string& text)
+    {
+        *m_Why = m_Game.Failure(text);
+        return false;
+    }
+    bool End()
+    {
+        return Wait("the end of the " + m_What, [](const TSolverAnswer&) { return false; });
+    }
+
+private:
+    IGameController& m_Game;
+    std::string* m_Why;
+    std::string m_What;
+    int m_Played;
+};
+} // namespace
+
+// The dial groups (type 116): the fewest presses that bring every dial to its picture, found
+// over the dials' pictures breadth first, each press waited for until the game takes the next.
+bool SolveDialGroups(IGameController& game, std::string* why)
+{
+    TLockPlayer play(game, why, "dial groups");
+    if (!play.WaitReady(0))
+        return false;
+    if (play.Ended())
+        return true;
+    const TSolverAnswer steps = play.Steps();
+    std::map<int, size_t> dialOfMutex;
+    std::vector<int> start;
+    std::vector<int> need;
+    std::vector<int> count;
+    for (const std::string& dial : SplitAnswerField(steps.Text("dials"), '+')) {
+        const std::vector<int> d = NumbersOf(dial, ':');
+        if (d.size() != 5 || d[4] < 2)
+            return play.Fail("a dial of pictures in " + dial);
+        if (!dialOfMutex.count(d[1]))
+            dialOfMutex[d[1]] = start.size();
+        start.push_back(d[2]);
+        need.push_back(d[3]);
+        count.push_back(d[4] - 1);
+    }
+    struct TButton
+    {
+        int index;
+        std::vector<size_t> dials;
+    };
+    std::vector<TButton> buttons;
+    for (const std::string& button : SplitAnswerField(steps.Text("buttons"), '+')) {
+        const std::vector<std::string> parts = SplitAnswerField(button, ':');
+        if (parts.size() != 2)
+            continue;
+        TButton b{std::atoi(parts[0].c_str()), {}};
+        for (int mutex : NumbersOf(parts[1], '/'))
+            if (dialOfMutex.count(mutex))
+                b.dials.push_back(dialOfMutex[mutex]);
+        buttons.push_back(b);
+    }
+    // Breadth first over the dials' pictures (each 1 .. count).
+    std::map<std::vector<int>, std::pair<std::vector<int>, int>> cameFrom;
+    std::queue<std::vector<int>> open;
+    open.push(start);
+    cameFrom[start] = {start, -1};
+    while (!open.empty() && open.front() != need && cameFrom.size() < 200000) {
+        const std::vector<int> now = open.front();
+        open.pop();
+        for (size_t b = 0; b < buttons.size(); ++b) {
+            std::vector<int> next = now;
+            for (size_t d : buttons[b].dials)
+                next[d] = next[d] >= count[d] ? 1 : next[d] + 1;
+            if (cameFrom.emplace(next, std::pair{now, static_cast<int>(b)}).second)
+                open.push(next);
+        }
+    }
+    if (!cameFrom.count(need))
+        return play.Fail("presses that bring every dial to its picture");
+    std::vector<int> presses;
+    for (std::vector<int> at = need; cameFrom[at].second >= 0; at = cameFrom[at].first)
+        presses.insert(presses.begin(), cameFrom[at].second);
+    for (size_t p = 0; p < presses.size(); ++p) {
+        const TButton& b = buttons[static_cast<size_t>(presses[p])];
+        const std::string step = "press " + std::to_string(p + 1) + " (element " + std::to_string(b.index) + ") taken";
+        const std::string before = play.Steps().Text("dials");
+        if (!play.Click(b.index, step, [&](const TSolverAnswer& s) {
+                return s.Int("phase") != 5 && (s.Text("dials") != before || b.dials.empty());
+            }))
+            return false;
+    }
+    return play.End();
+}

@@ -1,0 +1,7 @@
+// Solvers of the locks: each reads the played lock through the test hook's "steps" answer (and
+// "pieces" for where its elements are) and opens it with the clicks a player makes.
+#pragma once
+
+#include "support/GameSolvers.h"
+
+bool SolveDialGroups(IGameController& game, std::string* why);
