@@ -1695,6 +1695,7 @@ const TSolverEntry kSolvers[] = {
     {245, &SolveLayerJump},   // leap as a ball comes
     // The locks (support/LockSolvers.h).
     {116, &SolveDialGroups}, // the fewest presses that set every dial
+    {187, &SolveCodeWheels}, // each wheel pressed onto its mark
 };
 
 } // namespace

@@ -157,3 +157,29 @@ bool SolveDialGroups(IGameController& game, std::string* why)
     }
     return play.End();
 }
+
+// The code wheels (type 187): each wheel off its mark pressed until it shows it, a press at a
+// time, until the lock opens.
+bool SolveCodeWheels(IGameController& game, std::string* why)
+{
+    TLockPlayer play(game, why, "code wheels");
+    for (int press = 0; press < 64; ++press) {
+        if (!play.WaitReady(0))
+            return false;
+        if (play.Ended())
+            return true;
+        const std::string wheels = play.Steps().Text("wheels");
+        int index = -1;
+        for (const std::string& wheel : SplitAnswerField(wheels, '+')) {
+            const std::vector<int> w = NumbersOf(wheel, ':');
+            if (w.size() == 3 && w[1] != w[2] && index < 0)
+                index = w[0];
+        }
+        if (index < 0)
+            return play.End();
+        if (!play.Click(index, "wheel " + std::to_string(index) + " turned",
+                        [&](const TSolverAnswer& s) { return s.Text("wheels") != wheels; }))
+            return false;
+    }
+    return play.Fail("the code wheels open within 64 presses");
+}

@@ -5,3 +5,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveDialGroups(IGameController& game, std::string* why);
+bool SolveCodeWheels(IGameController& game, std::string* why);
