@@ -1696,6 +1696,7 @@ const TSolverEntry kSolvers[] = {
     // The locks (support/LockSolvers.h).
     {116, &SolveDialGroups}, // the fewest presses that set every dial
     {187, &SolveCodeWheels}, // each wheel pressed onto its mark
+    {218, &SolveMovingLocks}, // each lock pressed once the locks before it are open
 };
 
 } // namespace

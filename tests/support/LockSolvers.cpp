@@ -183,3 +183,29 @@ bool SolveCodeWheels(IGameController& game, std::string* why)
     }
     return play.Fail("the code wheels open within 64 presses");
 }
+
+// The locks in order (type 218): a shut lock that may open now pressed, its slide waited for,
+// until every lock is open.
+bool SolveMovingLocks(IGameController& game, std::string* why)
+{
+    TLockPlayer play(game, why, "locks in order");
+    for (int press = 0; press < 64; ++press) {
+        if (!play.WaitReady(0))
+            return false;
+        if (play.Ended())
+            return true;
+        const std::string locks = play.Steps().Text("locks");
+        std::vector<std::string> next;
+        for (const std::string& lock : SplitAnswerField(locks, '+')) {
+            const std::vector<std::string> l = SplitAnswerField(lock, ':');
+            if (l.size() == 5 && l[1] == "0" && l[2] == "1" && next.empty())
+                next = l;
+        }
+        if (next.empty())
+            return play.End();
+        game.Click(AnswerNumber(next[3]), AnswerNumber(next[4]));
+        if (!play.Wait("lock " + next[0] + " open", [&](const TSolverAnswer& s) { return s.Text("locks") != locks; }))
+            return false;
+    }
+    return play.Fail("the locks open within 64 presses");
+}

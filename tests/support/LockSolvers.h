@@ -6,3 +6,4 @@
 
 bool SolveDialGroups(IGameController& game, std::string* why);
 bool SolveCodeWheels(IGameController& game, std::string* why);
+bool SolveMovingLocks(IGameController& game, std::string* why);
