@@ -1697,6 +1697,7 @@ const TSolverEntry kSolvers[] = {
     {116, &SolveDialGroups}, // the fewest presses that set every dial
     {187, &SolveCodeWheels}, // each wheel pressed onto its mark
     {218, &SolveMovingLocks}, // each lock pressed once the locks before it are open
+    {144, &SolveKeypad},      // the keys of the code's characters
 };
 
 } // namespace

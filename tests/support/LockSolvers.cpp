@@ -1,5 +1,6 @@
 #include "support/LockSolvers.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <queue>
@@ -208,4 +209,35 @@ bool SolveMovingLocks(IGameController& game, std::string* why)
             return false;
     }
     return play.Fail("the locks open within 64 presses");
+}
+
+// The keypad (type 144): the key of each character of the code after what is entered, a press
+// at a time, until the code is in.
+bool SolveKeypad(IGameController& game, std::string* why)
+{
+    TLockPlayer play(game, why, "keypad");
+    for (int press = 0; press < 64; ++press) {
+        if (!play.WaitReady(0))
+            return false;
+        if (play.Ended())
+            return true;
+        const TSolverAnswer steps = play.Steps();
+        const std::vector<int> code = NumbersOf(steps.Text("code"), '/');
+        const std::vector<int> entry = NumbersOf(steps.Text("entry"), '/');
+        if (entry.size() >= code.size() || !std::equal(entry.begin(), entry.end(), code.begin()))
+            return play.Fail("an entry that begins the code (entry " + steps.Text("entry") + ", code " + steps.Text("code") + ")");
+        int key = -1;
+        for (const std::string& k : SplitAnswerField(steps.Text("keys"), '+')) {
+            const std::vector<std::string> parts = SplitAnswerField(k, ':');
+            if (key < 0 && parts.size() == 2 && NumbersOf(parts[1], '/') == std::vector<int>{code[entry.size()]})
+                key = std::atoi(parts[0].c_str());
+        }
+        if (key < 0)
+            return play.Fail("a key of character " + std::to_string(code[entry.size()]));
+        const std::string before = steps.Text("entry");
+        if (!play.Click(key, "key " + std::to_string(key) + " typed",
+                        [&](const TSolverAnswer& s) { return s.Text("entry") != before || s.Int("phase") != 0; }))
+            return false;
+    }
+    return play.Fail("the code typed within 64 presses");
 }

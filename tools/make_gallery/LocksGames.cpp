@@ -3,6 +3,12 @@
 // picture of its looks. Looks go by state index (slot 0 the idle look again).
 // - dials_gallery: three dials of three pictures and three buttons, each turning two dials and
 //   lighting its lamp while they are right; solved by the first button once and the second twice.
+// - codewheels_gallery: four code wheels showing one to four pips, each press turning one on;
+//   the lock opens with all four on their marks (3, 1, 4, 2).
+// - movinglocks_gallery: four bolts over a door, each held by others: the top bolt is free, the
+//   second waits for it, the third for the second, the long bar for the first and the third.
+// - keypad_gallery: four keys of one to four pips typing 1 to 4 and a display; the code is the
+//   localised text of "gallery_keypad_code" (2413); a wrong code opens the WrongDialog.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -196,9 +202,153 @@ bool WriteDials(const std::filesystem::path& folder)
                        desc);
 }
 
+// --- Code wheels ---
+
+constexpr int kWheelW = 76;
+constexpr int kWheelH = 120;
+
+// A code wheel's drum showing `value` pips, lit under the pointer when `over`.
+void CodeWheel(Canvas& c, float x0, float y0, int value, bool over)
+{
+    Box(c, x0 + 2, y0 + 2, x0 + kWheelW - 2, y0 + kWheelH - 2, 10, over ? Hex(0xfff0b0) : Hex(0x3a3028));
+    Box(c, x0 + 7, y0 + 7, x0 + kWheelW - 7, y0 + kWheelH - 7, 8, Hex(0x8a6a40));
+    Box(c, x0 + 10, y0 + 30, x0 + kWheelW - 10, y0 + kWheelH - 30, 6, over ? Hex(0xfaf2dc) : Hex(0xe8dcc0));
+    for (int i = 0; i < value; ++i) {
+        const float cx = x0 + kWheelW / 2.0f + (i % 2 == 0 ? -12.0f : 12.0f) * (value == 1 ? 0.0f : 1.0f);
+        const float cy = y0 + kWheelH / 2.0f + (value <= 2 ? 0.0f : (i < 2 ? -13.0f : 13.0f));
+        Disc(c, cx, cy, 8.0f, Hex(0x7a2a20));
+    }
+    for (float y : {y0 + 18.0f, y0 + kWheelH - 18.0f})
+        Line(c, x0 + 14, y, x0 + kWheelW - 14, y, 2.0f, Hex(0x5a4028));
+}
+
+bool WriteCodeWheels(const std::filesystem::path& folder)
+{
+    Atlas atlas("codewheels");
+    std::vector<std::string> looks;
+    for (int value = 1; value <= 4; ++value)
+        for (int over = 0; over < 2; ++over)
+            looks.push_back(atlas.Add("wheel" + std::to_string(value) + (over ? "_over" : ""), kWheelW, kWheelH,
+                                      [value, over](Canvas& c, float x, float y) { CodeWheel(c, x, y, value, over != 0); }));
+    std::vector<std::string> states = {looks[0]};
+    states.insert(states.end(), looks.begin(), looks.end());
+    const int need[4] = {3, 1, 4, 2};
+    std::vector<std::string> elements;
+    for (int w = 0; w < 4; ++w)
+        elements.push_back(Element(w + 1, 100, States(states), 106.0f + 100.0f * static_cast<float>(w), 190.0f,
+                                   Tag("sequence", 2) + Tag("first_state", 1) + Tag("need_state", need[w]) +
+                                       "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"));
+    const std::string desc = Description(atlas,
+                                         "The gallery's code wheels: four wheels (mutex 100) of four values, two looks a value "
+                                         "(sequence); a press turns a wheel on, 1 to 4 and round; four wheels on their "
+                                         "need_state open the lock",
+                                         "", elements);
+    return atlas.Write(folder, "The gallery's code wheels: four values in two looks (at rest, under the pointer)", desc);
+}
+
+// --- Locks in order ---
+
+// A bolt of w x h in a look: 1 shut, 2 lit under the pointer, 4 open (pale).
+void Bolt(Canvas& c, float x0, float y0, int w, int h, int look, std::uint32_t colour)
+{
+    const float x1 = x0 + static_cast<float>(w);
+    const float y1 = y0 + static_cast<float>(h);
+    Box(c, x0 + 1, y0 + 1, x1 - 1, y1 - 1, 8, look == 2 ? Hex(0xfff0b0) : Hex(0x2a2018));
+    Rgba face = Hex(colour);
+    if (look == 4)
+        face = Mix(face, Hex(0xd8d0c0), 0.6f);
+    Box(c, x0 + 5, y0 + 5, x1 - 5, y1 - 5, 6, face);
+    const float cy = (y0 + y1) / 2.0f;
+    for (float x = x0 + 18.0f; x < x1 - 12.0f; x += 24.0f)
+        Disc(c, x, cy, 4.0f, Hex(0x2a2018, 0.6f));
+}
+
+bool WriteMovingLocks(const std::filesystem::path& folder)
+{
+    Atlas atlas("movinglocks");
+    const std::string door = atlas.Add("door", 320, 340, [](Canvas& c, float x, float y) {
+        Box(c, x, y, x + 320, y + 340, 14, Hex(0x5a3a22));
+        Box(c, x + 14, y + 14, x + 306, y + 326, 10, Hex(0x7a5232));
+        for (float px = x + 60; px < x + 300; px += 70)
+            Line(c, px, y + 20, px, y + 320, 2.0f, Hex(0x5a3a22));
+    });
+    struct TBolt {
+        int w;
+        int h;
+        std::uint32_t colour;
+        float x;
+        float y;
+        float toX;
+        float toY;
+        std::vector<int> after;
+    };
+    const TBolt bolts[4] = {
+        {200, 44, 0xb0b8c0, 256, 70, 430, 70, {}},
+        {200, 44, 0xc8a040, 256, 140, 82, 140, {1}},
+        {200, 44, 0xa06a40, 256, 210, 430, 210, {2}},
+        {44, 230, 0x8090a0, 120, 190, 120, 300, {1, 3}},
+    };
+    std::vector<std::string> elements = {Element(90, 0, States({door, door}), 256, 190, "")};
+    for (int b = 0; b < 4; ++b) {
+        const TBolt& bolt = bolts[b];
+        std::vector<std::string> looks;
+        for (int look : {1, 2, 4})
+            looks.push_back(atlas.Add("bolt" + std::to_string(b) + "_" + std::to_string(look), bolt.w, bolt.h,
+                                      [bolt, look](Canvas& c, float x, float y) { Bolt(c, x, y, bolt.w, bolt.h, look, bolt.colour); }));
+        elements.push_back(Element(b + 1, 100, States({looks[0], looks[0], looks[1], looks[1], looks[2]}), bolt.x, bolt.y,
+                                   Point("need_position", bolt.toX, bolt.toY) + Ints("vector_int", bolt.after) +
+                                       "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"));
+    }
+    const std::string desc = Description(atlas,
+                                         "The gallery's locks in order: four bolts (mutex 100), each opened once the bolts its "
+                                         "vector_int names (by id) are open, sliding to need_position at coeff_swap",
+                                         "    <coeff_swap>1.2</coeff_swap>\n    <sound_win>snd_game_start</sound_win>\n", elements);
+    return atlas.Write(folder, "The gallery's locks in order: a door and four bolts, shut, lit and open", desc);
+}
+
+// --- Keypad ---
+
+constexpr int kKey = 72;
+
+bool WriteKeypad(const std::filesystem::path& folder)
+{
+    Atlas atlas("keypad");
+    const std::string screen = atlas.Add("display", 260, 64, [](Canvas& c, float x, float y) {
+        Box(c, x, y, x + 260, y + 64, 10, Hex(0x2a2018));
+        Box(c, x + 6, y + 6, x + 254, y + 58, 6, Hex(0x203a30));
+    });
+    std::vector<std::string> elements = {Element(50, 1000, States({screen, screen}), 256, 90,
+                                                 Text("Animations", Text("action", "fnt_main") + Text("action", "2")))};
+    const std::uint32_t colours[4] = {0xc8a040, 0x4a80d0, 0xd05a40, 0x50b060};
+    for (int k = 0; k < 4; ++k) {
+        std::vector<std::string> looks;
+        for (int look = 1; look <= 3; ++look)
+            looks.push_back(atlas.Add("key" + std::to_string(k + 1) + "_" + std::to_string(look), kKey, kKey,
+                                      [k, look, &colours](Canvas& c, float x, float y) {
+                                          Button(c, x, y, kKey, look, colours[k], k + 1);
+                                      }));
+        elements.push_back(Element(k + 1, k + 1, States(Looks(looks[0], looks[1], looks[2])),
+                                   106.0f + 100.0f * static_cast<float>(k), 240.0f,
+                                   Text("need_states", std::to_string(k + 1)) +
+                                       "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"));
+    }
+    const std::string head = "    <words>gallery_keypad_code</words>\n    <steam_def_anim>WrongDialog</steam_def_anim>\n"
+                             "    <sound_win>snd_game_start</sound_win>\n    <sound_lose>snd_hover</sound_lose>\n";
+    const std::string desc = Description(atlas,
+                                         "The gallery's keypad: four keys (mutex 1-4) typing their need_states, a display "
+                                         "(mutex 1000, its font and alignment in Animations); the code is the localised "
+                                         "words, a wrong one opens the dialog named by steam_def_anim",
+                                         head, elements);
+    return atlas.Write(folder, "The gallery's keypad: a display and four keys in three looks", desc);
+}
+
 } // namespace
 
 bool WriteLocksGames(const std::filesystem::path& folder)
 {
-    return WriteDials(folder);
+    bool ok = WriteDials(folder);
+    ok = WriteCodeWheels(folder) && ok;
+    ok = WriteMovingLocks(folder) && ok;
+    ok = WriteKeypad(folder) && ok;
+    return ok;
 }

@@ -137,6 +137,9 @@ const TExhibit kExhibits[] = {
     {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml", WriteLayeredGames},
     // Locks.
     {"gallery_dials", "Dial groups", 116, "Data/Maps/Gallery/dials_gallery.xml", WriteLocksGames},
+    {"gallery_codewheels", "Code wheels", 187, "Data/Maps/Gallery/codewheels_gallery.xml", WriteLocksGames},
+    {"gallery_movinglocks", "Bolts in order", 218, "Data/Maps/Gallery/movinglocks_gallery.xml", WriteLocksGames},
+    {"gallery_keypad", "The keypad", 144, "Data/Maps/Gallery/keypad_gallery.xml", WriteLocksGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
@@ -151,7 +154,8 @@ const std::pair<const char*, const char*> kObjectsOfOtherTools[] = {
     {"m3_ice", "m3_ice"},           {"m3_amulet", "m3_amulet"},     {"m3_bomb", "bomb"}};
 
 // The names ("name_desc") of those that the player may hold: the small board gives the bomb.
-const std::pair<const char*, const char*> kTextsOfOtherTools[] = {{"m3_bomb_name", "Bomb"}};
+const std::pair<const char*, const char*> kTextsOfOtherTools[] = {{"m3_bomb_name", "Bomb"},
+                                                                   {"gallery_keypad_code", "2413"}};
 
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)
