@@ -1,4 +1,5 @@
 #include "games/mini/locks/CMovingLocks.h"
+#include "games/mini/locks/LockReport.h"
 
 #include "data/TSpriteStates.h"
 #include "engine/EngineRef.h"
@@ -167,17 +168,13 @@ std::string CMovingLocks::ReportForTests(const std::string& question)
     if (question != "steps")
         return CTemplateMiniGame::ReportForTests(question);
     std::string locks;
-    const engVector origin = m_Puzzle.field_data.position;
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
     {
         const TSpriteStates& e = *ElementAt(i);
         if (!IsLock(e))
             continue;
-        engVector at;
-        e.GetAbsolutePosition(at);
-        const engVector click = ReportSpriteMiddle(HitSprite(e), origin + at);
         locks += (locks.empty() ? "" : "+") + std::to_string(i) + ':' + (e.currentState == kLockOpen ? "1" : "0") + ':' +
-                 (e.accept_good_state ? "1" : "0") + ':' + ReportNumber(click.x) + ':' + ReportNumber(click.y);
+                 (e.accept_good_state ? "1" : "0") + ':' + ReportClickPoint(*this, i);
     }
     return std::string("kind=movinglocks ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
            " locks=" + (locks.empty() ? "-" : locks);
