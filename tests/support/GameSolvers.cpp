@@ -1698,6 +1698,7 @@ const TSolverEntry kSolvers[] = {
     {187, &SolveCodeWheels}, // each wheel pressed onto its mark
     {218, &SolveMovingLocks}, // each lock pressed once the locks before it are open
     {144, &SolveKeypad},      // the keys of the code's characters
+    {131, &SolveWheelLock},   // each wheel onto its value, then the lever
 };
 
 } // namespace

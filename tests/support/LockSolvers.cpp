@@ -241,3 +241,37 @@ bool SolveKeypad(IGameController& game, std::string* why)
     }
     return play.Fail("the code typed within 64 presses");
 }
+
+// The wheel lock (type 131): each wheel off its value turned (on or back, as it turns) until it
+// shows it, then the lever, and the trial waited for until the lock opens.
+bool SolveWheelLock(IGameController& game, std::string* why)
+{
+    TLockPlayer play(game, why, "wheel lock");
+    for (int press = 0; press < 80; ++press) {
+        if (!play.WaitReady(0))
+            return false;
+        if (play.Ended())
+            return true;
+        const TSolverAnswer steps = play.Steps();
+        const std::string wheels = steps.Text("wheels");
+        std::vector<std::string> next;
+        for (const std::string& wheel : SplitAnswerField(wheels, '+')) {
+            const std::vector<std::string> w = SplitAnswerField(wheel, ':');
+            if (w.size() == 7 && w[1] != w[2] && next.empty())
+                next = w;
+        }
+        if (next.empty()) {
+            const std::vector<std::string> lever = SplitAnswerField(steps.Text("lever"), ':');
+            if (lever.size() != 3)
+                return play.Fail("a lever to try the wheels");
+            game.Click(AnswerNumber(lever[1]), AnswerNumber(lever[2]));
+            if (!play.Wait("the trial", [](const TSolverAnswer& s) { return s.Int("phase") == 10; }))
+                return false;
+            return play.End();
+        }
+        game.Click(AnswerNumber(next[5]), AnswerNumber(next[6]));
+        if (!play.Wait("wheel " + next[0] + " turned", [&](const TSolverAnswer& s) { return s.Text("wheels") != wheels; }))
+            return false;
+    }
+    return play.Fail("the wheel lock open within 80 presses");
+}

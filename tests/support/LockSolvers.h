@@ -8,3 +8,4 @@ bool SolveDialGroups(IGameController& game, std::string* why);
 bool SolveCodeWheels(IGameController& game, std::string* why);
 bool SolveMovingLocks(IGameController& game, std::string* why);
 bool SolveKeypad(IGameController& game, std::string* why);
+bool SolveWheelLock(IGameController& game, std::string* why);

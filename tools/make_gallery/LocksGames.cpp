@@ -9,6 +9,9 @@
 //   second waits for it, the third for the second, the long bar for the first and the third.
 // - keypad_gallery: four keys of one to four pips typing 1 to 4 and a display; the code is the
 //   localised text of "gallery_keypad_code" (2413); a wrong code opens the WrongDialog.
+// - wheellock_gallery: three wheels of four values (three press looks a value, a trial look a
+//   value; the middle wheel turns back), a lamp over each, a lever that shows the bolt's window
+//   and a bolt; the wheels want 2, 3 and 1 pips.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -342,6 +345,84 @@ bool WriteKeypad(const std::filesystem::path& folder)
     return atlas.Write(folder, "The gallery's keypad: a display and four keys in three looks", desc);
 }
 
+// --- Wheel lock ---
+
+constexpr int kLockWheelW = 80;
+constexpr int kLockWheelH = 110;
+
+// A wheel of the lock showing `value` + 1 pips in a look: 1 at rest, 2 lit, 3 pressed, 4 tried
+// (gold pips on a dark drum).
+void LockWheel(Canvas& c, float x0, float y0, int value, int look)
+{
+    const Rgba rim = look == 2 ? Hex(0xfff0b0) : Hex(0x2a2018);
+    Box(c, x0 + 2, y0 + 2, x0 + kLockWheelW - 2, y0 + kLockWheelH - 2, 10, rim);
+    const Rgba drum = look == 4 ? Hex(0x3a3028) : look == 3 ? Hex(0xb8a070) : Hex(0xd8c8a0);
+    Box(c, x0 + 8, y0 + 8, x0 + kLockWheelW - 8, y0 + kLockWheelH - 8, 8, drum);
+    const Rgba pip = look == 4 ? Hex(0xf0c040) : Hex(0x3a2a20);
+    for (int i = 0; i <= value; ++i)
+        Disc(c, x0 + kLockWheelW / 2.0f, y0 + 22.0f + 22.0f * static_cast<float>(i), 8.0f, pip);
+}
+
+bool WriteWheelLock(const std::filesystem::path& folder)
+{
+    Atlas atlas("wheellock");
+    std::vector<std::string> press;
+    std::vector<std::string> tried;
+    for (int value = 0; value < 4; ++value) {
+        for (int look = 1; look <= 3; ++look)
+            press.push_back(atlas.Add("wheel" + std::to_string(value) + "_" + std::to_string(look), kLockWheelW, kLockWheelH,
+                                      [value, look](Canvas& c, float x, float y) { LockWheel(c, x, y, value, look); }));
+        tried.push_back(atlas.Add("wheel" + std::to_string(value) + "_tried", kLockWheelW, kLockWheelH,
+                                  [value](Canvas& c, float x, float y) { LockWheel(c, x, y, value, 4); }));
+    }
+    std::vector<std::string> lever;
+    for (int look = 1; look <= 3; ++look)
+        lever.push_back(atlas.Add("lever" + std::to_string(look), 70, 70, [look](Canvas& c, float x, float y) {
+            Button(c, x, y, 70, look, 0xa04030, 1);
+        }));
+    const std::string bolt = atlas.Add("bolt", 150, 40, [](Canvas& c, float x, float y) { Bolt(c, x, y, 150, 40, 1, 0xb0b8c0); });
+    const std::string window = atlas.Add("window", 190, 60, [](Canvas& c, float x, float y) {
+        Box(c, x, y, x + 190, y + 60, 8, Hex(0x1a1410, 0.85f));
+    });
+    const std::string dark = atlas.Add("lamp_off", kLampSize, kLampSize, [](Canvas& c, float x, float y) { Lamp(c, x, y, kLampSize, false); });
+    const std::string lit = atlas.Add("lamp_on", kLampSize, kLampSize, [](Canvas& c, float x, float y) { Lamp(c, x, y, kLampSize, true); });
+
+    const int need[3] = {1, 2, 0};
+    std::vector<std::string> elements = {Element(40, 300, States({window, window}), 180, 320, Tag("visible", 0))};
+    for (int w = 0; w < 3; ++w) {
+        const float x = 156.0f + 100.0f * static_cast<float>(w);
+        elements.push_back(Element(w + 1, w + 1, States({press[0], press[0], press[1], press[2]}), x, 150.0f,
+                                   Tag("first_state", 0) + Tag("need_state", need[w]) + Tag("sequence", 11 + w) +
+                                       Tag("accept_good_state", w == 1 ? 1 : 0) + Point("need_position", x, 170.0f) +
+                                       Text("States_Press", [&] {
+                                           std::string out;
+                                           for (const std::string& s : press)
+                                               out += Text("action", s);
+                                           return out;
+                                       }()) + Text("States_Finished", [&] {
+                                           std::string out;
+                                           for (const std::string& s : tried)
+                                               out += Text("action", s);
+                                           return out;
+                                       }()) + "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"));
+        elements.push_back(Element(11 + w, 11 + w, States({dark, dark, dark, lit}), x, 60.0f, ""));
+    }
+    elements.push_back(Element(20, 200, States(Looks(lever[0], lever[1], lever[2])), 460.0f, 250.0f,
+                               Ints("vector_int", {300}) + "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"));
+    elements.push_back(Element(30, 1000, States({bolt, bolt, bolt, bolt}), 120.0f, 320.0f,
+                               Point("need_position", 240.0f, 320.0f) + "<speed>0.6</speed><move_sound>snd_hover</move_sound>"));
+    const std::string head = "    <back_fx>Get_Hint</back_fx>\n    " + Point("back_fx_pos", 256.0f, 150.0f) +
+                             "\n    <pause_time>0.8</pause_time>\n";
+    const std::string desc = Description(atlas,
+                                         "The gallery's wheel lock: wheels (mutex 1-3) of four values (three States_Press "
+                                         "looks and a States_Finished look each), lamps named by the wheels' sequence, a "
+                                         "lever (mutex 200) showing the window (mutex 300) and a bolt (mutex 1000) sliding "
+                                         "to need_position; back_fx plays the opening",
+                                         head, elements);
+    return atlas.Write(folder, "The gallery's wheel lock: four values of a wheel in four looks, a lever, a bolt, lamps",
+                       desc);
+}
+
 } // namespace
 
 bool WriteLocksGames(const std::filesystem::path& folder)
@@ -350,5 +431,6 @@ bool WriteLocksGames(const std::filesystem::path& folder)
     ok = WriteCodeWheels(folder) && ok;
     ok = WriteMovingLocks(folder) && ok;
     ok = WriteKeypad(folder) && ok;
+    ok = WriteWheelLock(folder) && ok;
     return ok;
 }

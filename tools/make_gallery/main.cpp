@@ -140,6 +140,7 @@ const TExhibit kExhibits[] = {
     {"gallery_codewheels", "Code wheels", 187, "Data/Maps/Gallery/codewheels_gallery.xml", WriteLocksGames},
     {"gallery_movinglocks", "Bolts in order", 218, "Data/Maps/Gallery/movinglocks_gallery.xml", WriteLocksGames},
     {"gallery_keypad", "The keypad", 144, "Data/Maps/Gallery/keypad_gallery.xml", WriteLocksGames},
+    {"gallery_wheellock", "Wheels and lever", 131, "Data/Maps/Gallery/wheellock_gallery.xml", WriteLocksGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
