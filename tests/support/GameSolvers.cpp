@@ -1699,6 +1699,8 @@ const TSolverEntry kSolvers[] = {
     {218, &SolveMovingLocks}, // each lock pressed once the locks before it are open
     {144, &SolveKeypad},      // the keys of the code's characters
     {131, &SolveWheelLock},   // each wheel onto its value, then the lever
+    {195, &SolvePairedTiles}, // each stage's pair of tiles
+    {166, &SolvePickAndPin},  // the pick steered to each pin and lowered
 };
 
 } // namespace

@@ -275,3 +275,77 @@ bool SolveWheelLock(IGameController& game, std::string* why)
     }
     return play.Fail("the wheel lock open within 80 presses");
 }
+
+// The paired tiles (type 195): in stage r the tile of id 10 + r, then its partner 20 + r, each
+// pick waited for, until the fourth stage is won.
+bool SolvePairedTiles(IGameController& game, std::string* why)
+{
+    TLockPlayer play(game, why, "paired tiles");
+    for (int pick = 0; pick < 40; ++pick) {
+        if (!play.WaitReady(0))
+            return false;
+        if (play.Ended())
+            return true;
+        const TSolverAnswer steps = play.Steps();
+        const int stage = steps.Int("stage");
+        const int want = steps.Int("first") < 0 ? 10 + stage : 20 + stage;
+        std::vector<std::string> tile;
+        for (const std::string& t : SplitAnswerField(steps.Text("tiles"), '+')) {
+            const std::vector<std::string> parts = SplitAnswerField(t, ':');
+            if (parts.size() == 5 && std::atoi(parts[1].c_str()) == want)
+                tile = parts;
+        }
+        if (tile.empty() || tile[2] != "1")
+            return play.Fail("a tile of id " + std::to_string(want) + " to pick in stage " + std::to_string(stage));
+        const std::string before = steps.Text("first") + "/" + steps.Text("stage");
+        game.Click(AnswerNumber(tile[3]), AnswerNumber(tile[4]));
+        if (!play.Wait("tile " + tile[1] + " picked", [&](const TSolverAnswer& s) {
+                return s.Int("phase") == 0 && s.Text("first") + "/" + s.Text("stage") != before;
+            }))
+            return false;
+    }
+    return play.Fail("the paired tiles open within 40 picks");
+}
+
+// The pick and pin lock (type 166): the pick raised while it holds a cylinder, steered a column
+// at a time to the current cylinder's next pin, lowered onto it; the cylinders slide out on
+// their own once their pins are set.
+bool SolvePickAndPin(IGameController& game, std::string* why)
+{
+    TLockPlayer play(game, why, "pick and pin lock");
+    for (int press = 0; press < 200; ++press) {
+        if (!play.WaitReady(0))
+            return false;
+        if (play.Ended())
+            return true;
+        const TSolverAnswer steps = play.Steps();
+        std::map<int, std::pair<float, float>> buttons;
+        for (const std::string& b : SplitAnswerField(steps.Text("buttons"), '+')) {
+            const std::vector<std::string> parts = SplitAnswerField(b, ':');
+            if (parts.size() == 3)
+                buttons[std::atoi(parts[0].c_str())] = {AnswerNumber(parts[1]), AnswerNumber(parts[2])};
+        }
+        const std::vector<std::string> pins = SplitAnswerField(steps.Text("pins"), '+');
+        if (steps.Text("pins") == "-" || pins.empty())
+            return play.Fail("a pin left on the current cylinder");
+        const float pinX = AnswerNumber(SplitAnswerField(pins.front(), ':').back());
+        const float pickX = AnswerNumber(steps.Text("pick"));
+        int button = 9;
+        if (steps.Int("held") == 1)
+            button = 10;
+        else if (pickX < pinX - 0.5f)
+            button = 8;
+        else if (pickX > pinX + 0.5f)
+            button = 7;
+        if (!buttons.count(button))
+            return play.Fail("button " + std::to_string(button));
+        const std::string before = steps.Text("pick") + steps.Text("pins") + steps.Text("held") + steps.Text("current");
+        game.Click(buttons[button].first, buttons[button].second);
+        if (!play.Wait("button " + std::to_string(button) + " taken", [&](const TSolverAnswer& s) {
+                return s.Int("phase") == 0 &&
+                       s.Text("pick") + s.Text("pins") + s.Text("held") + s.Text("current") != before;
+            }))
+            return false;
+    }
+    return play.Fail("the pick and pin lock open within 200 presses");
+}

@@ -9,3 +9,5 @@ bool SolveCodeWheels(IGameController& game, std::string* why);
 bool SolveMovingLocks(IGameController& game, std::string* why);
 bool SolveKeypad(IGameController& game, std::string* why);
 bool SolveWheelLock(IGameController& game, std::string* why);
+bool SolvePairedTiles(IGameController& game, std::string* why);
+bool SolvePickAndPin(IGameController& game, std::string* why);

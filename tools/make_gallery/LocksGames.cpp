@@ -5,13 +5,18 @@
 //   lighting its lamp while they are right; solved by the first button once and the second twice.
 // - codewheels_gallery: four code wheels showing one to four pips, each press turning one on;
 //   the lock opens with all four on their marks (3, 1, 4, 2).
-// - movinglocks_gallery: four bolts over a door, each held by others: the top bolt is free, the
+// - movinglocks_gallery: four bolts, each held by others: the top bolt is free, the
 //   second waits for it, the third for the second, the long bar for the first and the third.
 // - keypad_gallery: four keys of one to four pips typing 1 to 4 and a display; the code is the
 //   localised text of "gallery_keypad_code" (2413); a wrong code opens the WrongDialog.
 // - wheellock_gallery: three wheels of four values (three press looks a value, a trial look a
 //   value; the middle wheel turns back), a lamp over each, a lever that shows the bolt's window
 //   and a bolt; the wheels want 2, 3 and 1 pips.
+// - pairedtiles_gallery: eight tiles in two rows, stage r's pair (ids 10 + r, 20 + r) marked
+//   with r pips of one colour; a slider bar dropping a step a stage, two runner balls a stage
+//   and three gems shown as rewards; sparkles over the board.
+// - pickandpin_gallery: two cylinders of three pins each (the second waiting above the
+//   window), three slots that light, a pick and its four buttons (left, right, lower, raise).
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -142,7 +147,7 @@ std::vector<std::string> Looks(const std::string& idle, const std::string& over,
 
 // --- Dial groups ---
 
-constexpr int kDial = 110;
+constexpr int kDial = 90;
 constexpr int kDialButton = 64;
 constexpr int kLampSize = 28;
 
@@ -269,12 +274,6 @@ void Bolt(Canvas& c, float x0, float y0, int w, int h, int look, std::uint32_t c
 bool WriteMovingLocks(const std::filesystem::path& folder)
 {
     Atlas atlas("movinglocks");
-    const std::string door = atlas.Add("door", 320, 340, [](Canvas& c, float x, float y) {
-        Box(c, x, y, x + 320, y + 340, 14, Hex(0x5a3a22));
-        Box(c, x + 14, y + 14, x + 306, y + 326, 10, Hex(0x7a5232));
-        for (float px = x + 60; px < x + 300; px += 70)
-            Line(c, px, y + 20, px, y + 320, 2.0f, Hex(0x5a3a22));
-    });
     struct TBolt {
         int w;
         int h;
@@ -291,7 +290,7 @@ bool WriteMovingLocks(const std::filesystem::path& folder)
         {200, 44, 0xa06a40, 256, 210, 430, 210, {2}},
         {44, 230, 0x8090a0, 120, 190, 120, 300, {1, 3}},
     };
-    std::vector<std::string> elements = {Element(90, 0, States({door, door}), 256, 190, "")};
+    std::vector<std::string> elements;
     for (int b = 0; b < 4; ++b) {
         const TBolt& bolt = bolts[b];
         std::vector<std::string> looks;
@@ -306,12 +305,12 @@ bool WriteMovingLocks(const std::filesystem::path& folder)
                                          "The gallery's locks in order: four bolts (mutex 100), each opened once the bolts its "
                                          "vector_int names (by id) are open, sliding to need_position at coeff_swap",
                                          "    <coeff_swap>1.2</coeff_swap>\n    <sound_win>snd_game_start</sound_win>\n", elements);
-    return atlas.Write(folder, "The gallery's locks in order: a door and four bolts, shut, lit and open", desc);
+    return atlas.Write(folder, "The gallery's locks in order: four bolts, shut, lit and open", desc);
 }
 
 // --- Keypad ---
 
-constexpr int kKey = 72;
+constexpr int kKey = 56;
 
 bool WriteKeypad(const std::filesystem::path& folder)
 {
@@ -347,8 +346,8 @@ bool WriteKeypad(const std::filesystem::path& folder)
 
 // --- Wheel lock ---
 
-constexpr int kLockWheelW = 80;
-constexpr int kLockWheelH = 110;
+constexpr int kLockWheelW = 60;
+constexpr int kLockWheelH = 92;
 
 // A wheel of the lock showing `value` + 1 pips in a look: 1 at rest, 2 lit, 3 pressed, 4 tried
 // (gold pips on a dark drum).
@@ -360,7 +359,7 @@ void LockWheel(Canvas& c, float x0, float y0, int value, int look)
     Box(c, x0 + 8, y0 + 8, x0 + kLockWheelW - 8, y0 + kLockWheelH - 8, 8, drum);
     const Rgba pip = look == 4 ? Hex(0xf0c040) : Hex(0x3a2a20);
     for (int i = 0; i <= value; ++i)
-        Disc(c, x0 + kLockWheelW / 2.0f, y0 + 22.0f + 22.0f * static_cast<float>(i), 8.0f, pip);
+        Disc(c, x0 + kLockWheelW / 2.0f, y0 + 19.0f + 18.0f * static_cast<float>(i), 6.5f, pip);
 }
 
 bool WriteWheelLock(const std::filesystem::path& folder)
@@ -423,6 +422,139 @@ bool WriteWheelLock(const std::filesystem::path& folder)
                        desc);
 }
 
+// --- Paired tiles ---
+
+constexpr int kPairTile = 70;
+
+// A tile of stage `stage` in a look: 1 idle, 2 lit, 3 picked, 4 done.
+void PairTile(Canvas& c, float x0, float y0, int stage, int look)
+{
+    const std::uint32_t colours[4] = {0xd05a40, 0x4a80d0, 0x50b060, 0xc8a040};
+    Box(c, x0 + 2, y0 + 2, x0 + kPairTile - 2, y0 + kPairTile - 2, 10,
+        look == 2 ? Hex(0xfff0b0) : look == 3 ? Hex(0xf0b820) : Hex(0x2a2018));
+    Box(c, x0 + 7, y0 + 7, x0 + kPairTile - 7, y0 + kPairTile - 7, 8, look == 4 ? Hex(0x8a8070) : Hex(0xe8dcc0));
+    Rgba mark = Hex(colours[stage - 1]);
+    if (look == 4)
+        mark = Mix(mark, Hex(0x808080), 0.6f);
+    for (int i = 0; i < stage; ++i)
+        Disc(c, x0 + kPairTile / 2.0f + (static_cast<float>(i) - (stage - 1) / 2.0f) * 14.0f, y0 + kPairTile / 2.0f, 6.0f, mark);
+}
+
+bool WritePairedTiles(const std::filesystem::path& folder)
+{
+    Atlas atlas("pairedtiles");
+    std::vector<std::vector<std::string>> tiles(4);
+    for (int stage = 1; stage <= 4; ++stage)
+        for (int look = 1; look <= 4; ++look)
+            tiles[static_cast<size_t>(stage - 1)].push_back(
+                atlas.Add("tile" + std::to_string(stage) + "_" + std::to_string(look), kPairTile, kPairTile,
+                          [stage, look](Canvas& c, float x, float y) { PairTile(c, x, y, stage, look); }));
+    const std::string runner = atlas.Add("runner", 24, 24, [](Canvas& c, float x, float y) { Disc(c, x + 12, y + 12, 10, Hex(0xf0e0a0)); });
+    const std::string slider = atlas.Add("slider", 40, 120, [](Canvas& c, float x, float y) { Bolt(c, x, y, 40, 120, 1, 0x8090a0); });
+    const std::string gem = atlas.Add("gem", 36, 36, [](Canvas& c, float x, float y) {
+        FillPolygon(c, {{x + 18, y + 2}, {x + 34, y + 18}, {x + 18, y + 34}, {x + 2, y + 18}}, Hex(0x50c0e0));
+    });
+    std::vector<std::string> elements;
+    // The top row holds the stages' first tiles in the order 3 1 4 2, the bottom row their
+    // partners in the order 2 4 1 3.
+    const int top[4] = {3, 1, 4, 2};
+    const int bottom[4] = {2, 4, 1, 3};
+    for (int i = 0; i < 4; ++i) {
+        const float x = 106.0f + 90.0f * static_cast<float>(i);
+        const std::vector<std::string>& a = tiles[static_cast<size_t>(top[i] - 1)];
+        const std::vector<std::string>& b = tiles[static_cast<size_t>(bottom[i] - 1)];
+        const std::string sounds = "<press_sound>snd_click</press_sound><user_sound1>snd_hover</user_sound1><cursor>spt_cursor_hand</cursor>";
+        elements.push_back(Element(10 + top[i], 100, States({a[0], a[0], a[1], a[2], a[3]}), x, 110.0f, sounds));
+        elements.push_back(Element(20 + bottom[i], 100, States({b[0], b[0], b[1], b[2], b[3]}), x, 220.0f, sounds));
+    }
+    for (int r = 1; r <= 4; ++r)
+        for (int k = 0; k < 2; ++k)
+            elements.push_back(Element((k == 0 ? 200 : 210) + r, 200, States({runner, runner}), k == 0 ? 30.0f : 482.0f,
+                                       300.0f, Point("need_position", 256.0f, 40.0f) + "<speed>0.8</speed>" + Tag("visible", 0)));
+    elements.push_back(Element(300, 300, States({slider, slider}), 470.0f, 60.0f, "<press_sound>snd_hover</press_sound>"));
+    for (int r = 1; r <= 3; ++r)
+        elements.push_back(Element(r, 400, States({gem, gem}), 40.0f, 60.0f + 50.0f * static_cast<float>(r), Tag("visible", 0)));
+    const std::string head = "    <steam_right_anim>dialog_sparkle</steam_right_anim>\n    " + Point("steam_position", 512.0f, 330.0f) +
+                             "\n    <sound_win>snd_game_start</sound_win>\n    <sound_lose>snd_hover</sound_lose>\n";
+    const std::string desc = Description(atlas,
+                                         "The gallery's paired tiles: tiles (mutex 100) whose pair in stage r is ids 10 + r "
+                                         "and 20 + r, runners (mutex 200, ids 200 + r and 210 + r), a slider (mutex 300) and "
+                                         "rewards (mutex 400, ids 1-3)",
+                                         head, elements);
+    return atlas.Write(folder, "The gallery's paired tiles: four stages' tiles in four looks, runners, a slider, a gem", desc);
+}
+
+// --- Pick and pin ---
+
+bool WritePickAndPin(const std::filesystem::path& folder)
+{
+    Atlas atlas("pickandpin");
+    const std::string cylinder = atlas.Add("cylinder", 220, 80, [](Canvas& c, float x, float y) {
+        Box(c, x, y, x + 220, y + 80, 16, Hex(0x6a5a4a));
+        Box(c, x + 6, y + 6, x + 214, y + 74, 12, Hex(0xb8a888));
+        for (int k = 0; k < 3; ++k)
+            Box(c, x + 40 + 60 * k, y + 6, x + 60 + 60 * k, y + 74, 4, Hex(0x8a7a62));
+    });
+    const std::string pin = atlas.Add("pin", 16, 40, [](Canvas& c, float x, float y) {
+        Box(c, x + 2, y, x + 14, y + 40, 4, Hex(0xd8b040));
+    });
+    const std::string dark = atlas.Add("slot_off", 24, 24, [](Canvas& c, float x, float y) { Lamp(c, x, y, 24, false, 0xf0c040); });
+    const std::string lit = atlas.Add("slot_on", 24, 24, [](Canvas& c, float x, float y) { Lamp(c, x, y, 24, true, 0xf0c040); });
+    const std::string pick = atlas.Add("pick", 14, 120, [](Canvas& c, float x, float y) {
+        Box(c, x + 3, y, x + 11, y + 104, 3, Hex(0xc0c8d0));
+        FillPolygon(c, {{x + 3, y + 104}, {x + 11, y + 104}, {x + 7, y + 119}}, Hex(0xc0c8d0));
+    });
+    std::vector<std::vector<std::string>> buttons(4);
+    for (int b = 0; b < 4; ++b)
+        for (int look = 1; look <= 3; ++look)
+            buttons[static_cast<size_t>(b)].push_back(atlas.Add(
+                "button" + std::to_string(b) + "_" + std::to_string(look), 60, 60, [b, look](Canvas& c, float x, float y) {
+                    Button(c, x, y, 60, look, 0x5a7a9a, 0);
+                    const float cx = x + 30;
+                    const float cy = y + 30 + (look == 3 ? 2.0f : 0.0f);
+                    const std::vector<Pt> arrows[4] = {{{cx - 12, cy}, {cx + 8, cy - 12}, {cx + 8, cy + 12}},
+                                                       {{cx + 12, cy}, {cx - 8, cy - 12}, {cx - 8, cy + 12}},
+                                                       {{cx, cy + 12}, {cx - 12, cy - 8}, {cx + 12, cy - 8}},
+                                                       {{cx, cy - 12}, {cx - 12, cy + 8}, {cx + 12, cy + 8}}};
+                    FillPolygon(c, arrows[b], Hex(0xfaf6ea));
+                }));
+    // Columns at x 196, 256 and 316; the cylinders' absolute y 200, the pins' tops pushed into
+    // the slots at y 160.
+    std::vector<std::string> elements = {
+        Element(101, 500, States({cylinder, cylinder}), 256.0f, 200.0f,
+                Point("icon_position", -60.0f, 0.0f) + "<sequence>60</sequence><speed>700</speed>" +
+                    "<min_height>-2000</min_height><max_height>4000</max_height>"),
+        Element(102, 510, States({cylinder, cylinder}), 256.0f, -220.0f,
+                Point("icon_position", -60.0f, 0.0f) + "<sequence>60</sequence><speed>700</speed>" +
+                    "<min_height>-2000</min_height><max_height>4000</max_height>"),
+    };
+    for (int k = 0; k < 3; ++k)
+        elements.push_back(Element(30 + k, 601 + k, States({dark, dark, lit, lit}), 196.0f + 60.0f * static_cast<float>(k), 112.0f, ""));
+    for (int cyl = 0; cyl < 2; ++cyl)
+        for (int k = 0; k < 3; ++k)
+            elements.push_back(Element(40 + 10 * cyl + k, 0, States({pin, pin}), -60.0f + 60.0f * static_cast<float>(k), -18.0f,
+                                       Tag("parent", 500 + 10 * cyl) + Point("need_position", 0.0f, -70.0f) +
+                                           Tag("need_state", 601 + k) + "<min_length>1</min_length><speed>0.8</speed>"));
+    elements.push_back(Element(1000, 1000, States({pick, pick}), 196.0f, 40.0f,
+                               Ints("vector_int", {500, 510}) + "<Points>" + Point("point", 0.0f, 40.0f) +
+                                   Point("point", 0.0f, 40.0f) + "</Points><speed>1.2</speed><min_height>150</min_height>"
+                                   "<max_height>360</max_height><velocity_angle>-140</velocity_angle>"
+                                   "<move_sound>snd_click</move_sound><user_sound_place>snd_game_start</user_sound_place>"
+                                   "<user_sound_rotate>snd_hover</user_sound_rotate>"));
+    for (int b = 0; b < 4; ++b) {
+        const std::vector<std::string>& looks = buttons[static_cast<size_t>(b)];
+        elements.push_back(Element(7 + b, 7 + b, States(Looks(looks[0], looks[1], looks[2])), 136.0f + 80.0f * static_cast<float>(b),
+                                   330.0f, "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"));
+    }
+    const std::string desc = Description(atlas,
+                                         "The gallery's pick and pin lock: cylinders (mutex 500, 510) in the pick's vector_int, "
+                                         "their pins (parent by mutex) pushed by need_position into the slots (mutex 601-603) "
+                                         "their need_state names, the pick (mutex 1000) and its buttons (mutex 7-10)",
+                                         "    <sound_win>snd_game_start</sound_win>\n", elements);
+    return atlas.Write(folder, "The gallery's pick and pin lock: a cylinder, a pin, a slot dark and lit, the pick, four buttons",
+                       desc);
+}
+
 } // namespace
 
 bool WriteLocksGames(const std::filesystem::path& folder)
@@ -432,5 +564,7 @@ bool WriteLocksGames(const std::filesystem::path& folder)
     ok = WriteMovingLocks(folder) && ok;
     ok = WriteKeypad(folder) && ok;
     ok = WriteWheelLock(folder) && ok;
+    ok = WritePairedTiles(folder) && ok;
+    ok = WritePickAndPin(folder) && ok;
     return ok;
 }

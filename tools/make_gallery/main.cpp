@@ -141,6 +141,8 @@ const TExhibit kExhibits[] = {
     {"gallery_movinglocks", "Bolts in order", 218, "Data/Maps/Gallery/movinglocks_gallery.xml", WriteLocksGames},
     {"gallery_keypad", "The keypad", 144, "Data/Maps/Gallery/keypad_gallery.xml", WriteLocksGames},
     {"gallery_wheellock", "Wheels and lever", 131, "Data/Maps/Gallery/wheellock_gallery.xml", WriteLocksGames},
+    {"gallery_pairedtiles", "Tile pairs", 195, "Data/Maps/Gallery/pairedtiles_gallery.xml", WriteLocksGames},
+    {"gallery_pickandpin", "Pick and pins", 166, "Data/Maps/Gallery/pickandpin_gallery.xml", WriteLocksGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
