@@ -9,7 +9,7 @@
 //   second waits for it, the third for the second, the long bar for the first and the third.
 // - keypad_gallery: four keys of one to four pips typing 1 to 4 and a display; the code is the
 //   localised text of "gallery_keypad_code" (2413); a wrong code opens the WrongDialog.
-// - wheellock_gallery: three wheels of four values (three press looks a value, a trial look a
+// - wheellock_gallery: three wheels of three values (three press looks a value, a trial look a
 //   value; the middle wheel turns back), a lamp over each, a lever that shows the bolt's window
 //   and a bolt; the wheels want 2, 3 and 1 pips.
 // - pairedtiles_gallery: eight tiles in two rows, stage r's pair (ids 10 + r, 20 + r) marked
@@ -147,7 +147,7 @@ std::vector<std::string> Looks(const std::string& idle, const std::string& over,
 
 // --- Dial groups ---
 
-constexpr int kDial = 90;
+constexpr int kDial = 76;
 constexpr int kDialButton = 64;
 constexpr int kLampSize = 28;
 
@@ -285,10 +285,10 @@ bool WriteMovingLocks(const std::filesystem::path& folder)
         std::vector<int> after;
     };
     const TBolt bolts[4] = {
-        {200, 44, 0xb0b8c0, 256, 70, 430, 70, {}},
-        {200, 44, 0xc8a040, 256, 140, 82, 140, {1}},
-        {200, 44, 0xa06a40, 256, 210, 430, 210, {2}},
-        {44, 230, 0x8090a0, 120, 190, 120, 300, {1, 3}},
+        {160, 36, 0xb0b8c0, 256, 70, 420, 70, {}},
+        {160, 36, 0xc8a040, 256, 140, 92, 140, {1}},
+        {160, 36, 0xa06a40, 256, 210, 420, 210, {2}},
+        {36, 200, 0x8090a0, 120, 190, 120, 290, {1, 3}},
     };
     std::vector<std::string> elements;
     for (int b = 0; b < 4; ++b) {
@@ -310,7 +310,7 @@ bool WriteMovingLocks(const std::filesystem::path& folder)
 
 // --- Keypad ---
 
-constexpr int kKey = 56;
+constexpr int kKey = 48;
 
 bool WriteKeypad(const std::filesystem::path& folder)
 {
@@ -367,7 +367,7 @@ bool WriteWheelLock(const std::filesystem::path& folder)
     Atlas atlas("wheellock");
     std::vector<std::string> press;
     std::vector<std::string> tried;
-    for (int value = 0; value < 4; ++value) {
+    for (int value = 0; value < 3; ++value) {
         for (int look = 1; look <= 3; ++look)
             press.push_back(atlas.Add("wheel" + std::to_string(value) + "_" + std::to_string(look), kLockWheelW, kLockWheelH,
                                       [value, look](Canvas& c, float x, float y) { LockWheel(c, x, y, value, look); }));
@@ -413,18 +413,18 @@ bool WriteWheelLock(const std::filesystem::path& folder)
     const std::string head = "    <back_fx>Get_Hint</back_fx>\n    " + Point("back_fx_pos", 256.0f, 150.0f) +
                              "\n    <pause_time>0.8</pause_time>\n";
     const std::string desc = Description(atlas,
-                                         "The gallery's wheel lock: wheels (mutex 1-3) of four values (three States_Press "
+                                         "The gallery's wheel lock: wheels (mutex 1-3) of three values (three States_Press "
                                          "looks and a States_Finished look each), lamps named by the wheels' sequence, a "
                                          "lever (mutex 200) showing the window (mutex 300) and a bolt (mutex 1000) sliding "
                                          "to need_position; back_fx plays the opening",
                                          head, elements);
-    return atlas.Write(folder, "The gallery's wheel lock: four values of a wheel in four looks, a lever, a bolt, lamps",
+    return atlas.Write(folder, "The gallery's wheel lock: three values of a wheel in four looks, a lever, a bolt, lamps",
                        desc);
 }
 
 // --- Paired tiles ---
 
-constexpr int kPairTile = 70;
+constexpr int kPairTile = 56;
 
 // A tile of stage `stage` in a look: 1 idle, 2 lit, 3 picked, 4 done.
 void PairTile(Canvas& c, float x0, float y0, int stage, int look)
@@ -508,14 +508,14 @@ bool WritePickAndPin(const std::filesystem::path& folder)
     for (int b = 0; b < 4; ++b)
         for (int look = 1; look <= 3; ++look)
             buttons[static_cast<size_t>(b)].push_back(atlas.Add(
-                "button" + std::to_string(b) + "_" + std::to_string(look), 60, 60, [b, look](Canvas& c, float x, float y) {
-                    Button(c, x, y, 60, look, 0x5a7a9a, 0);
-                    const float cx = x + 30;
-                    const float cy = y + 30 + (look == 3 ? 2.0f : 0.0f);
-                    const std::vector<Pt> arrows[4] = {{{cx - 12, cy}, {cx + 8, cy - 12}, {cx + 8, cy + 12}},
-                                                       {{cx + 12, cy}, {cx - 8, cy - 12}, {cx - 8, cy + 12}},
-                                                       {{cx, cy + 12}, {cx - 12, cy - 8}, {cx + 12, cy - 8}},
-                                                       {{cx, cy - 12}, {cx - 12, cy + 8}, {cx + 12, cy + 8}}};
+                "button" + std::to_string(b) + "_" + std::to_string(look), 48, 48, [b, look](Canvas& c, float x, float y) {
+                    Button(c, x, y, 48, look, 0x5a7a9a, 0);
+                    const float cx = x + 24;
+                    const float cy = y + 24 + (look == 3 ? 2.0f : 0.0f);
+                    const std::vector<Pt> arrows[4] = {{{cx - 10, cy}, {cx + 7, cy - 10}, {cx + 7, cy + 10}},
+                                                       {{cx + 10, cy}, {cx - 7, cy - 10}, {cx - 7, cy + 10}},
+                                                       {{cx, cy + 10}, {cx - 10, cy - 7}, {cx + 10, cy - 7}},
+                                                       {{cx, cy - 10}, {cx - 10, cy + 7}, {cx + 10, cy + 7}}};
                     FillPolygon(c, arrows[b], Hex(0xfaf6ea));
                 }));
     // Columns at x 196, 256 and 316; the cylinders' absolute y 200, the pins' tops pushed into

@@ -92,6 +92,18 @@ TEST_F(CodeWheelsTest, ThePressLooksAtTheWheelsValueBlock)
     EXPECT_EQ(wheel.statesSprites[0], wheel.statesSprites[5]);
 }
 
+TEST_F(CodeWheelsTest, AWheelStartingOutsideOneToFourIsLoggedAndComesRoundToOne)
+{
+    auto game = Started<CEnterCode_2>(Description({Element(1, 40, 40, Tag("mutex", 100) + Tag("sequence", 2) +
+                                                                          Tag("first_state", 9) + Tag("need_state", 2), 9)}));
+    EXPECT_NE(Log().find("CEnterCode_2 game_n=9: wheel 1 starts at 9 (brush or first_state), outside 1 to 4"),
+              std::string::npos);
+    Frames(45);
+    PressOn(ById(*game, 1));
+    Release();
+    EXPECT_EQ(ById(*game, 1).brush, 1);
+}
+
 TEST_F(CodeWheelsTest, APressCountsFrom700Ms)
 {
     for (const auto& [ms, taken] : {std::pair{699.0f, false}, std::pair{700.0f, true}})

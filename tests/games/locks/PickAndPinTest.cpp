@@ -195,6 +195,16 @@ TEST_F(PickAndPinTest, ColumnsNoneApartLeaveThePickWhereItIs)
     EXPECT_EQ(PickX(*game), 90.0f);
 }
 
+TEST_F(PickAndPinTest, APickFarOffEndsItsColumnSearch)
+{
+    auto game = Started<Lock6>(Lock());
+    Frames(45);
+    ById(*game, 1000).position.x = 1.0e9f;
+    ClickOn(ById(*game, 7));
+    EXPECT_EQ(game->m_Phase, Lock6::kMoving) << "a column found within the search, far from the pick";
+    EXPECT_LT(game->m_PickTarget.x, 1.0e6f);
+}
+
 TEST_F(PickAndPinTest, APressCountsOnlyOnceMoreThan700MsHavePassed)
 {
     for (const auto& [ms, taken] : {std::pair{700.0f, false}, std::pair{701.0f, true}})

@@ -113,7 +113,8 @@ void CEnterCode_2::Step(const TMiniInput& input, float)
     if (!wheel || !input.click || !IsWheel(*wheel))
         return;
     PlayNamedSound(wheel->press_sound);
-    wheel->brush = wheel->brush == kLastValue ? kFirstValue : wheel->brush + 1;
+    // A value a description put outside 1 to 4 comes round to 1.
+    wheel->brush = wheel->brush >= kLastValue || wheel->brush < kFirstValue ? kFirstValue : wheel->brush + 1;
     SetLook(*wheel, kWheelOver);
     if (IsCodeRight())
         m_Phase = kCodeRight;

@@ -21,6 +21,8 @@ namespace
 constexpr int kPinLockIdle = 1;
 constexpr int kPinLockOver = 2;
 constexpr int kPinLockPressed = 3;
+// The most columns a side move searches: a pick or a cylinder placed far off ends its search.
+constexpr int kColumnSearch = 4096;
 // Back-buffer width (System_GetNumber).
 constexpr int kScreenWidthNumber = 17;
 
@@ -203,7 +205,7 @@ void CGameCombinationLock_6::SideMove(bool toTheRight)
         if (cylinder->min_height >= cx && held)
             allowed = false;
         if (p > x)
-            while (x < p)
+            for (int step = 0; x < p && step < kColumnSearch; ++step)
                 x += s;
         x -= s;
         if (std::fabs(x - p) < 10.0f)
@@ -219,9 +221,8 @@ void CGameCombinationLock_6::SideMove(bool toTheRight)
         {
             const float r = cx + sprite->GetRegionWidth();
             if (x < r)
-                do
+                for (int step = 0; step == 0 || (x <= p && x < r && step < kColumnSearch); ++step)
                     x += s;
-                while (x <= p && x < r);
             if (std::fabs(x - p) < 10.0f)
                 x += s;
         }
