@@ -7,7 +7,7 @@
 #include "support/BubbleSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
-#include "support/LockSolvers.h"
+#include "support/PuzzleLockSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
 
@@ -1693,7 +1693,7 @@ const TSolverEntry kSolvers[] = {
     {170, &SolveLayerPopup},  // click the risen targets
     {244, &SolveLayerFlying}, // catch the grown objects
     {245, &SolveLayerJump},   // leap as a ball comes
-    // The locks (support/LockSolvers.h).
+    // The puzzle locks (support/PuzzleLockSolvers.h).
     {116, &SolveDialGroups}, // the fewest presses that set every dial
     {187, &SolveCodeWheels}, // each wheel pressed onto its mark
     {218, &SolveMovingLocks}, // each lock pressed once the locks before it are open

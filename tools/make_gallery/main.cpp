@@ -143,14 +143,14 @@ const TExhibit kExhibits[] = {
     {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml", WriteLayeredGames},
     {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml", WriteLayeredGames},
     {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml", WriteLayeredGames},
-    // Locks.
-    {"gallery_dials", "Dial groups", 116, "Data/Maps/Gallery/dials_gallery.xml", WriteLocksGames},
-    {"gallery_codewheels", "Code wheels", 187, "Data/Maps/Gallery/codewheels_gallery.xml", WriteLocksGames},
-    {"gallery_movinglocks", "Bolts in order", 218, "Data/Maps/Gallery/movinglocks_gallery.xml", WriteLocksGames},
-    {"gallery_keypad", "The keypad", 144, "Data/Maps/Gallery/keypad_gallery.xml", WriteLocksGames},
-    {"gallery_wheellock", "Wheels and lever", 131, "Data/Maps/Gallery/wheellock_gallery.xml", WriteLocksGames},
-    {"gallery_pairedtiles", "Tile pairs", 195, "Data/Maps/Gallery/pairedtiles_gallery.xml", WriteLocksGames},
-    {"gallery_pickandpin", "Pick and pins", 166, "Data/Maps/Gallery/pickandpin_gallery.xml", WriteLocksGames},
+    // Puzzle locks: dials, code wheels, bolts, keypad, wheels and lever, tile pairs, pick and pins.
+    {"gallery_dials", "Dial groups", 116, "Data/Maps/Gallery/dials_gallery.xml", WritePuzzleLockGames},
+    {"gallery_codewheels", "Code wheels", 187, "Data/Maps/Gallery/codewheels_gallery.xml", WritePuzzleLockGames},
+    {"gallery_movinglocks", "Bolts in order", 218, "Data/Maps/Gallery/movinglocks_gallery.xml", WritePuzzleLockGames},
+    {"gallery_keypad", "The keypad", 144, "Data/Maps/Gallery/keypad_gallery.xml", WritePuzzleLockGames},
+    {"gallery_wheellock", "Wheels and lever", 131, "Data/Maps/Gallery/wheellock_gallery.xml", WritePuzzleLockGames},
+    {"gallery_pairedtiles", "Tile pairs", 195, "Data/Maps/Gallery/pairedtiles_gallery.xml", WritePuzzleLockGames},
+    {"gallery_pickandpin", "Pick and pins", 166, "Data/Maps/Gallery/pickandpin_gallery.xml", WritePuzzleLockGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

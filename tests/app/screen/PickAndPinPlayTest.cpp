@@ -1,12 +1,12 @@
 // The pick and pin lock in the real window, from the gallery: its exhibit opens it in its mini
-// window, the solver of tests/support/LockSolvers.h steers the pick with the real pointer and
-// pushes every pin home, each cylinder slides out past the screen's width and the next slides
+// window, the solver of tests/support/PuzzleLockSolvers.h steers the pick with the real pointer
+// and pushes every pin home, each cylinder slides out past the screen's width and the next slides
 // into its place, and the window closes as won with the exhibit wearing its ribbon. What the
 // solver saw of the lock on the way (pins set, how far the cylinders went) is read from the
 // hook's answers it asked for.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
-#include "support/LockSolvers.h"
+#include "support/PuzzleLockSolvers.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
 #include "support/SessionGameController.h"

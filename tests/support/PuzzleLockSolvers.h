@@ -1,4 +1,5 @@
-// Solvers of the locks: each reads the played lock through the test hook's "steps" answer (and
+// Solvers of the puzzle locks (wheels, pins, tile pairs, keypad, code wheels, bolts in order, dial
+// groups): each reads the played lock through the test hook's "steps" answer (and
 // "pieces" for where its elements are) and opens it with the clicks a player makes.
 #pragma once
 

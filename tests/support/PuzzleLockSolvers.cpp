@@ -1,4 +1,4 @@
-#include "support/LockSolvers.h"
+#include "support/PuzzleLockSolvers.h"
 
 #include <algorithm>
 #include <cstdlib>

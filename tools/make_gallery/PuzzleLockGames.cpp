@@ -1,6 +1,6 @@
-// The gallery's locks, written into OUT/Data/Maps/Gallery/, each in the mini window of 512 x 384
-// at (256, 160): per game its description (root "TWordsDesc"), its resource script and one
-// picture of its looks. Looks go by state index (slot 0 the idle look again).
+// The gallery's puzzle locks, written into OUT/Data/Maps/Gallery/, each in the mini window of
+// 512 x 384 at (256, 160): per game its description (root "TWordsDesc"), its resource script and
+// one picture of its looks. Looks go by state index (slot 0 the idle look again).
 // - dials_gallery: three dials of three pictures and three buttons, each turning two dials and
 //   lighting its lamp while they are right; solved by the first button once and the second twice.
 // - codewheels_gallery: four code wheels showing one to four pips, each press turning one on;
@@ -32,7 +32,7 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr const char* kTool = "make_gallery_locks";
+constexpr const char* kTool = "make_gallery_puzzle_locks";
 
 using template_text::Element;
 using template_text::States;
@@ -557,7 +557,7 @@ bool WritePickAndPin(const std::filesystem::path& folder)
 
 } // namespace
 
-bool WriteLocksGames(const std::filesystem::path& folder)
+bool WritePuzzleLockGames(const std::filesystem::path& folder)
 {
     bool ok = WriteDials(folder);
     ok = WriteCodeWheels(folder) && ok;
