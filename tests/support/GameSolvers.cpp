@@ -4,7 +4,9 @@
 #include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
+#include "support/BeltPopSolvers.h"
 #include "support/BubbleSolvers.h"
+#include "support/CardSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/PuzzleLockSolvers.h"
@@ -1701,6 +1703,13 @@ const TSolverEntry kSolvers[] = {
     {131, &SolveWheelLock},   // each wheel onto its value, then the lever
     {195, &SolvePairedTiles}, // each stage's pair of tiles
     {166, &SolvePickAndPin},  // the pick steered to each pin and lowered
+    // The card games of pairs (support/CardSolvers.h).
+    {172, &SolveCardPairs}, // flipping pairs
+    {236, &SolveCardPairs}, // pairs on the carousel
+    {146, &SolveCardPairs}, // vanishing pairs
+    // The conveyor matching game and the bubble popper (support/BeltPopSolvers.h).
+    {234, &SolveMatchAndClick}, // press each plate while its fruit sits in the ring
+    {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
 };
 
 } // namespace

@@ -151,6 +151,13 @@ const TExhibit kExhibits[] = {
     {"gallery_wheellock", "Wheels and lever", 131, "Data/Maps/Gallery/wheellock_gallery.xml", WritePuzzleLockGames},
     {"gallery_pairedtiles", "Tile pairs", 195, "Data/Maps/Gallery/pairedtiles_gallery.xml", WritePuzzleLockGames},
     {"gallery_pickandpin", "Pick and pins", 166, "Data/Maps/Gallery/pickandpin_gallery.xml", WritePuzzleLockGames},
+    // The card games of CardGames.cpp.
+    {"gallery_double", "Flipping pairs", 172, "Data/Maps/Gallery/double_gallery.xml", WriteCardGames},
+    {"gallery_carousel", "Card carousel", 236, "Data/Maps/Gallery/carousel_gallery.xml", WriteCardGames},
+    {"gallery_memory_pairs", "Vanishing pairs", 146, "Data/Maps/Gallery/memory_pairs_gallery.xml", WriteCardGames},
+    // The conveyor matching game and the bubble popper of BeltPopGames.cpp.
+    {"gallery_belt", "The fruit belt", 234, "Data/Maps/Gallery/belt_gallery.xml", WriteBeltPopGames},
+    {"gallery_pop", "Bubble pool", 232, "Data/Maps/Gallery/pop_gallery.xml", WriteBeltPopGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
