@@ -1,7 +1,6 @@
 #include "games/framework/TCodeEntry.h"
 
 #include "engine/engParse.h"
-#include "shell/ShellHelpers.h"
 
 #include <algorithm>
 
@@ -17,17 +16,6 @@ std::vector<int> TCodeEntry::ReadEveryPiece(const std::string& text, const std::
             return numbers;
         from = cut + 1;
     }
-}
-
-std::vector<int> TCodeEntry::ReadSkippingEmpty(const std::string& text, const std::string& delimiters)
-{
-    std::vector<std::string> pieces;
-    SplitString(pieces, text, delimiters);
-    std::vector<int> numbers;
-    numbers.reserve(pieces.size());
-    for (const std::string& piece : pieces)
-        numbers.push_back(engLeadingInt(piece));
-    return numbers;
 }
 
 void TCodeEntry::SetCode(std::vector<int> code)

@@ -29,11 +29,9 @@ public:
     explicit TCodeEntry(ECodeMiss miss = ECodeMiss::Clears) : m_Miss(miss) {}
 
     // Every piece between the delimiter characters, in order, read as a leading integer: an
-    // empty piece (between two delimiters, or at either end) gives 0.
+    // empty piece (between two delimiters, or at either end) gives 0. (SplitStringToInts skips
+    // the empty pieces between two delimiters.)
     static std::vector<int> ReadEveryPiece(const std::string& text, const std::string& delimiters);
-    // The pieces as SplitString cuts them (empty pieces between delimiters skipped, the piece
-    // after the last one always read, 0 when empty).
-    static std::vector<int> ReadSkippingEmpty(const std::string& text, const std::string& delimiters);
 
     // A new code; the entry is cleared.
     void SetCode(std::vector<int> code);

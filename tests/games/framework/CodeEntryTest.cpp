@@ -5,6 +5,7 @@
 
 #include "games/framework/TClipHolder.h"
 #include "games/framework/TCodeEntry.h"
+#include "games/framework/MiniGameStrings.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 
@@ -19,7 +20,7 @@
 
 namespace code_entry_test {
 
-TEST(CodeEntryTest, CodesAreReadFromTextWithOrWithoutTheirEmptyPieces)
+TEST(CodeEntryTest, CodesAreReadFromTextWithTheirEmptyPiecesUnlikeSplitStringToInts)
 {
     struct TCase
     {
@@ -40,7 +41,9 @@ TEST(CodeEntryTest, CodesAreReadFromTextWithOrWithoutTheirEmptyPieces)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(TCodeEntry::ReadEveryPiece(c.text, "|"), c.everyPiece);
-        EXPECT_EQ(TCodeEntry::ReadSkippingEmpty(c.text, "|"), c.skippingEmpty);
+        std::vector<int> split;
+        SplitStringToInts(c.text, "|", split);
+        EXPECT_EQ(split, c.skippingEmpty);
     }
 }
 
