@@ -85,6 +85,7 @@ const std::set<int> kTypesAwaitingDemoContent = {
     9,  // glass
     78, // free play
     147, // button code lock
+    196, // keypad with a movie per key
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
