@@ -86,6 +86,7 @@ const std::set<int> kTypesAwaitingDemoContent = {
     78, // free play
     147, // button code lock
     196, // keypad with a movie per key
+    168, // button sequence lock with clips
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
