@@ -87,6 +87,7 @@ const std::set<int> kTypesAwaitingDemoContent = {
     147, // button code lock
     196, // keypad with a movie per key
     168, // button sequence lock with clips
+    246, // chained sequence lock
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
