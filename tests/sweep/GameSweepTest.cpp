@@ -88,6 +88,7 @@ const std::set<int> kTypesAwaitingDemoContent = {
     196, // keypad with a movie per key
     168, // button sequence lock with clips
     246, // chained sequence lock
+    220, // ordered presses with a lever
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
