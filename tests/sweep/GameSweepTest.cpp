@@ -89,6 +89,7 @@ const std::set<int> kTypesAwaitingDemoContent = {
     168, // button sequence lock with clips
     246, // chained sequence lock
     220, // ordered presses with a lever
+    221, // lock picking
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
