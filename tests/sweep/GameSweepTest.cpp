@@ -90,6 +90,7 @@ const std::set<int> kTypesAwaitingDemoContent = {
     246, // chained sequence lock
     220, // ordered presses with a lever
     221, // lock picking
+    143, // shown sequence
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike

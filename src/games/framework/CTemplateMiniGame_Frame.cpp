@@ -223,7 +223,8 @@ void CTemplateMiniGame::DrawElementLooks()
         DrawBefore(i);
         TElementLook look;
         if (IsElementDrawn(i) && LookOf(i, look) && look.sprite)
-            DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale, colour);
+            DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
+                             look.alpha < 0.0f ? colour : WhiteWithAlpha(look.alpha));
         DrawAfter(i);
     };
     m_DrawOrder.clear();

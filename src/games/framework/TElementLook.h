@@ -14,4 +14,6 @@ struct TElementLook
     engVector place;
     float angle = 0.0f;
     float scale = 1.0f;
+    // Its own alpha (0..255), for an element that fades on its own; below 0: the game's opacity.
+    float alpha = -1.0f;
 };
