@@ -1,5 +1,6 @@
 #include "support/GameSolvers.h"
 #include "support/LayeredSolvers.h"
+#include "support/LockSolvers.h"
 #include "support/Match3HelperSolvers.h"
 #include "support/Match3Solvers.h"
 
@@ -1692,6 +1693,13 @@ const TSolverEntry kSolvers[] = {
     {170, &SolveLayerPopup},  // click the risen targets
     {244, &SolveLayerFlying}, // catch the grown objects
     {245, &SolveLayerJump},   // leap as a ball comes
+    // The code-entry locks (support/LockSolvers.h).
+    {147, &SolveButtonCode},      // the buttons in the code's order
+    {196, &SolveMovieKeypad},     // the code's keys, each movie waited for
+    {168, &SolveClipSequence},    // the code's buttons, each clip waited for
+    {246, &SolveChainedSequence}, // each step's buttons in order
+    {220, &SolveOrderedPresses},  // the order of the sequence element
+    {143, &SolveShownSequence},   // each level's answer after its show
 };
 
 } // namespace

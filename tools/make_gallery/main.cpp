@@ -135,6 +135,13 @@ const TExhibit kExhibits[] = {
     {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml", WriteLayeredGames},
     {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml", WriteLayeredGames},
     {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml", WriteLayeredGames},
+    // The code-entry locks of LockGames.cpp.
+    {"gallery_code5", "Button code", 147, "Data/Maps/Gallery/code5_gallery.xml", WriteLockGames},
+    {"gallery_keys", "Keys and screen", 196, "Data/Maps/Gallery/keys_gallery.xml", WriteLockGames},
+    {"gallery_clips", "Buttons and clips", 168, "Data/Maps/Gallery/clips_gallery.xml", WriteLockGames},
+    {"gallery_chain", "Chained steps", 246, "Data/Maps/Gallery/chain_gallery.xml", WriteLockGames},
+    {"gallery_owl", "The owl", 220, "Data/Maps/Gallery/owl_gallery.xml", WriteLockGames},
+    {"gallery_shown", "Shown sequence", 143, "Data/Maps/Gallery/shown_gallery.xml", WriteLockGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

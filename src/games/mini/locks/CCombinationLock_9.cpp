@@ -137,7 +137,7 @@ std::string CCombinationLock_9::ReportForTests(const std::string& question)
     if (question == "pieces")
     {
         const TSpriteStates* step = ElementAt(m_Step);
-        return ReportTemplatePieces(*this, "chained", m_Phase == kStepClip, nullptr,
+        return ReportTemplatePieces(*this, "chained", !IsStartDelayOver() || m_Phase == kStepClip, nullptr,
                                     " step=" + std::to_string(step ? step->id : -1) + " order=" +
                                         ReportJoin(m_Code.Code()) + " pressed=" + std::to_string(m_Code.Progress()) +
                                         " phase=" + std::to_string(m_Phase));

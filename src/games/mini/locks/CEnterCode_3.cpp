@@ -114,8 +114,9 @@ void CEnterCode_3::DrawBeneath()
 std::string CEnterCode_3::ReportForTests(const std::string& question)
 {
     if (question == "pieces")
-        return ReportTemplatePieces(*this, "moviekeys", m_Phase == kMoviePlays, nullptr,
-                                    " code=" + ReportJoin(m_Code.Code()) + " phase=" + std::to_string(m_Phase));
+        return ReportTemplatePieces(*this, "moviekeys", !IsStartDelayOver() || m_Phase == kMoviePlays, nullptr,
+                                    " code=" + ReportJoin(m_Code.Code()) + " entry=" + ReportJoin(m_Code.Entry()) +
+                                        " phase=" + std::to_string(m_Phase));
     return CTemplateMiniGame::ReportForTests(question);
 }
 

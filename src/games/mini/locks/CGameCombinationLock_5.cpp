@@ -141,7 +141,7 @@ void CGameCombinationLock_5::DrawAfter(int index)
 std::string CGameCombinationLock_5::ReportForTests(const std::string& question)
 {
     if (question == "pieces")
-        return ReportTemplatePieces(*this, "buttoncode", false,
+        return ReportTemplatePieces(*this, "buttoncode", !IsStartDelayOver(),
                                     [this](const TSpriteStates& e, size_t) { return IsButton(e) && m_Code.Holds(e.mutex); },
                                     " code=" + ReportJoin(m_Code.Code()) + " phase=" + std::to_string(m_Phase));
     return CTemplateMiniGame::ReportForTests(question);

@@ -154,7 +154,7 @@ void CGameCombinationLock_7::DrawAfter(int index)
 std::string CGameCombinationLock_7::ReportForTests(const std::string& question)
 {
     if (question == "pieces")
-        return ReportTemplatePieces(*this, "clipsequence", m_Phase == kClipPlays,
+        return ReportTemplatePieces(*this, "clipsequence", !IsStartDelayOver() || m_Phase == kClipPlays,
                                     [](const TSpriteStates& e, size_t) { return e.currentState == kDone; },
                                     " code=" + ReportJoin(m_Code.Code()) + " progress=" + std::to_string(m_Code.Progress()) +
                                         " phase=" + std::to_string(m_Phase));

@@ -298,7 +298,7 @@ void CLockpick::KeepState(TStateKeeper& keep)
 std::string CLockpick::ReportForTests(const std::string& question)
 {
     if (question == "pieces")
-        return ReportTemplatePieces(*this, "lockpick", m_Phase != kPlaying,
+        return ReportTemplatePieces(*this, "lockpick", !IsStartDelayOver() || m_Phase != kPlaying,
                                     [](const TSpriteStates& e, size_t) { return e.mutex == kPinMutex && e.position == e.need_position; },
                                     " ints=" + ReportJoin(m_Words.ints) + " progress=" + std::to_string(m_Progress) +
                                         " phase=" + std::to_string(m_Phase));

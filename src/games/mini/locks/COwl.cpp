@@ -205,7 +205,7 @@ std::string COwl::ReportForTests(const std::string& question)
     if (question == "pieces")
     {
         const TSpriteStates* sequence = ElementAt(m_Sequence);
-        return ReportTemplatePieces(*this, "ordered", false, [](const TSpriteStates& e, size_t) { return e.currentState == kDone; },
+        return ReportTemplatePieces(*this, "ordered", !IsStartDelayOver(), [](const TSpriteStates& e, size_t) { return e.currentState == kDone; },
                                     " order=" + ReportJoin(sequence ? sequence->vector_int : std::vector<int>()) +
                                         " progress=" + std::to_string(m_Order.Progress()) +
                                         " state=" + std::to_string(m_State));

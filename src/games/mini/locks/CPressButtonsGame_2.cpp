@@ -282,7 +282,7 @@ bool CPressButtonsGame_2::LookOf(int index, TElementLook& look)
 std::string CPressButtonsGame_2::ReportForTests(const std::string& question)
 {
     if (question == "pieces")
-        return ReportTemplatePieces(*this, "shownsequence", m_State != kPlayersTurn, nullptr,
+        return ReportTemplatePieces(*this, "shownsequence", !IsStartDelayOver() || m_State != kPlayersTurn, nullptr,
                                     " level=" + std::to_string(m_Level) + " answer=" + ReportJoin(AnswerOf(m_Level)) +
                                         " pressed=" + std::to_string(m_Entry.Progress()) + " state=" +
                                         std::to_string(m_State));
