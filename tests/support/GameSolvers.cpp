@@ -1700,6 +1700,7 @@ const TSolverEntry kSolvers[] = {
     {246, &SolveChainedSequence}, // each step's buttons in order
     {220, &SolveOrderedPresses},  // the order of the sequence element
     {143, &SolveShownSequence},   // each level's answer after its show
+    {221, &SolveLockpick},        // each number by the slider's stop or the pick's angle
 };
 
 } // namespace

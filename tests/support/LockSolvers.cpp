@@ -1,5 +1,6 @@
 #include "support/LockSolvers.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -179,4 +180,72 @@ bool SolveShownSequence(IGameController& game, std::string* why)
             return EntryOf(Numbers(a.Text("answer")), static_cast<size_t>(a.Int("pressed")), kByMutex);
         },
         [](const TSolverAnswer& a) { return a.Text("level") + "/" + a.Text("pressed") + "/" + a.Text("state"); });
+}
+
+// Each number of the sequence made with its tool: a stop of the slider by its distance from
+// where the slider stands, an angle of the pick by a drag from its middle toward that angle
+// (clockwise from straight up about its pivot); each waited for until its pin has slid.
+bool SolveLockpick(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    const auto numbers = [](const std::string& text) {
+        std::vector<float> out;
+        if (text != "-")
+            for (const std::string& part : SplitAnswerField(text, '+'))
+                out.push_back(AnswerNumber(part));
+        return out;
+    };
+    for (int move = 0; move < 20; ++move) {
+        const std::string rest = "the lock picking at rest";
+        if (!game.WaitUntil(rest, [&] { return Ended(game, played) || game.Ask("pieces").Int("busy") == 0; })) {
+            *why = game.Failure(rest);
+            return false;
+        }
+        if (Ended(game, played))
+            return true;
+        const TSolverAnswer a = game.Ask("pieces");
+        const std::vector<int> sequence = Numbers(a.Text("ints"));
+        const size_t done = static_cast<size_t>(a.Int("progress"));
+        if (a.Int("busy") != 0)
+            continue;
+        if (done >= sequence.size()) {
+            if (game.WaitUntil("the end of the lock picking", [&] { return Ended(game, played); }))
+                return true;
+            *why = game.Failure("the end of the lock picking");
+            return false;
+        }
+        const std::vector<float> stops = numbers(a.Text("stops"));
+        const std::vector<float> angles = numbers(a.Text("angles"));
+        const int n = sequence[done];
+        float x = 0.0f;
+        float y = 0.0f;
+        if (n >= 0 && static_cast<size_t>(n) < stops.size()) {
+            if (!PointOf(a, kByMutex, 1000, &x, &y)) {
+                *why = game.Failure("the slider somewhere");
+                return false;
+            }
+            game.Drag(x, y, x + stops[static_cast<size_t>(n)] - AnswerNumber(a.Text("sliderx")), y);
+        } else {
+            const int k = n - static_cast<int>(stops.size()) + 1;
+            const std::vector<std::string> pivot = SplitAnswerField(a.Text("pivot"), ':');
+            if (k < 1 || static_cast<size_t>(k) >= angles.size() || pivot.size() != 2 || !PointOf(a, kByMutex, 2000, &x, &y)) {
+                *why = game.Failure("a tool for the number " + std::to_string(n));
+                return false;
+            }
+            const float angle = angles[static_cast<size_t>(k)];
+            const float px = AnswerNumber(pivot[0]);
+            const float py = AnswerNumber(pivot[1]);
+            game.Drag(x, y, px + 90.0f * std::sin(angle), py - 90.0f * std::cos(angle));
+        }
+        const std::string step = "the pin of the lock picking's number " + std::to_string(done + 1);
+        if (!game.WaitUntil(step, [&] {
+                const TSolverAnswer now = game.Ask("pieces");
+                return Ended(game, played) || (now.Int("busy") == 0 && now.Int("progress") != static_cast<int>(done));
+            })) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the lock picking within 20 moves");
+    return false;
 }

@@ -11,3 +11,4 @@ bool SolveClipSequence(IGameController& game, std::string* why);
 bool SolveChainedSequence(IGameController& game, std::string* why);
 bool SolveOrderedPresses(IGameController& game, std::string* why);
 bool SolveShownSequence(IGameController& game, std::string* why);
+bool SolveLockpick(IGameController& game, std::string* why);

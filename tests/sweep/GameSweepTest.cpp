@@ -84,7 +84,6 @@ const std::set<int> kTypesAwaitingDemoContent = {
     7,  // pairs
     9,  // glass
     78, // free play
-    221, // lock picking
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
@@ -547,7 +546,7 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
     EXPECT_EQ(types, (std::set<int>{0, 5, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 26, 43, 51, 93, 106, 107, 108, 117, 119,
                                     124, 128, 133, 141, 155, 157, 159, 167, 169, 170, 189, 190, 194, 197, 199, 200, 202,
                                     207, 208, 225, 227, 229, 235, 241, 244, 245, 249,
-                                    143, 147, 168, 196, 220, 246}));
+                                    143, 147, 168, 196, 220, 221, 246}));
     EXPECT_EQ(game.State().Int("won"), 1);
     std::printf("sweep: %zu windows left and opened again\n", game.reentered.size());
     // The games in windows that keep a state, each left once in the middle of its solve.

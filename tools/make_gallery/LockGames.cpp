@@ -16,6 +16,9 @@
 //   the owl ("mutex" 1000) along its branch.
 // - shown_gallery: four lights ("mutex" 1 to 4) shown in two levels, three buttons ("mutex" 101
 //   to 103) from the start and a fourth (104) from level 2.
+// - lockpick_gallery: a slider ("mutex" 1000) of three stops, a round pick ("mutex" 2000) of three
+//   angles, three pins ("mutex" 100) to push up by the numbers 2, 3, 1 ("ints") and the
+//   indicators ("mutex" 500) of the stops and angles.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -267,6 +270,55 @@ bool WriteShownSequence(const std::filesystem::path& folder)
                        head, elements);
 }
 
+bool WriteLockpick(const std::filesystem::path& folder)
+{
+    Strip strip("lockpick_gallery", 10);
+    const std::string slider = strip.Add("spt_lockpick_slider", [](Canvas& c, float x, float y) {
+        Box(c, x + 20, y + 4, x + 44, y + 60, 8, Hex(0x8a8a90));
+        Box(c, x + 24, y + 8, x + 40, y + 56, 6, Hex(0xc0c0c8));
+    });
+    const std::string sliderLit = strip.Add("spt_lockpick_slider_lit", [](Canvas& c, float x, float y) {
+        Box(c, x + 20, y + 4, x + 44, y + 60, 8, Hex(0xf0d890));
+        Box(c, x + 24, y + 8, x + 40, y + 56, 6, Hex(0xe0e0e8));
+    });
+    // The pick is round about its pivot, so that a turned pick is grabbed at its middle.
+    const auto pick = [](Rgba rim) {
+        return [rim](Canvas& c, float x, float y) {
+            Disc(c, x + 32, y + 32, 28, rim);
+            Disc(c, x + 32, y + 32, 22, Hex(0x3a3a40));
+            Line(c, x + 32, y + 32, x + 32, y + 8, 3, Hex(0xe0e0e8));
+        };
+    };
+    const std::string knob = strip.Add("spt_lockpick_pick", pick(Hex(0x8a8a90)));
+    const std::string knobLit = strip.Add("spt_lockpick_pick_lit", pick(Hex(0xf0d890)));
+    const std::string pin = strip.Add("spt_lockpick_pin", [](Canvas& c, float x, float y) {
+        Box(c, x + 24, y + 2, x + 40, y + 62, 5, Hex(0xc8a040));
+    });
+    const std::string off = strip.Add("spt_lockpick_dot_off", [](Canvas& c, float x, float y) { Disc(c, x + 32, y + 32, 7, Hex(0x5a5048)); });
+    const std::string on = strip.Add("spt_lockpick_dot_on", [](Canvas& c, float x, float y) { Disc(c, x + 32, y + 32, 7, Hex(0x70e070)); });
+    std::string elements;
+    for (int n = 1; n <= 3; ++n) {
+        const float x = 120.0f + 60.0f * static_cast<float>(n);
+        elements += Element(n, 100, {pin, pin}, x, 110.0f, Point("need_position", x, 50.0f));
+    }
+    elements += Element(50, 1000, {slider, slider, sliderLit, sliderLit}, 120.0f, 300.0f,
+                        "<floats><param>120</param><param>200</param><param>280</param></floats>"
+                        "<press_sound>snd_click</press_sound><move_sound>snd_hover</move_sound><cursor>spt_cursor_hand</cursor>");
+    elements += Element(60, 2000, {knob, knob, knobLit, knobLit}, 420.0f, 230.0f,
+                        "<floats><param>0.6</param><param>1.6</param><param>2.6</param></floats>"
+                        "<press_sound>snd_click</press_sound><move_sound>snd_hover</move_sound><cursor>spt_cursor_hand</cursor>");
+    // The stops 1 and 2 (ids 101, 102) and the angles 1 and 2 (ids 103, 104).
+    for (int k = 1; k <= 4; ++k)
+        elements += Element(100 + k, 500, {off, off, off, on}, k <= 2 ? 120.0f + 80.0f * static_cast<float>(k) : 420.0f,
+                            k <= 2 ? 350.0f : 230.0f - 40.0f * static_cast<float>(k - 2), "");
+    return strip.Write(folder, "The gallery's lock picking: the slider, the pick, the pins and the indicators",
+                       "The gallery's lock picking: the slider (mutex 1000, stops 0 to 2) and the pick (mutex 2000, angles "
+                       "standing for 0, 3 and 4) let go on the numbers of ints 2, 3, 1 push the pins (mutex 100) up",
+                       "    <ints><param>2</param><param>3</param><param>1</param></ints>\n    <coeff_swap>1</coeff_swap>\n"
+                       "    <user_sound1>snd_hover</user_sound1>\n    <wall_spt>lockpick_gallery_hint</wall_spt>\n",
+                       elements);
+}
+
 } // namespace
 
 bool WriteLockGames(const std::filesystem::path& folder)
@@ -276,5 +328,6 @@ bool WriteLockGames(const std::filesystem::path& folder)
     ok = WriteClipSequence(folder) && ok;
     ok = WriteChainedSequence(folder) && ok;
     ok = WriteOrderedPresses(folder) && ok;
-    return WriteShownSequence(folder) && ok;
+    ok = WriteShownSequence(folder) && ok;
+    return WriteLockpick(folder) && ok;
 }

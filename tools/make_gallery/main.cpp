@@ -142,6 +142,7 @@ const TExhibit kExhibits[] = {
     {"gallery_chain", "Chained steps", 246, "Data/Maps/Gallery/chain_gallery.xml", WriteLockGames},
     {"gallery_owl", "The owl", 220, "Data/Maps/Gallery/owl_gallery.xml", WriteLockGames},
     {"gallery_shown", "Shown sequence", 143, "Data/Maps/Gallery/shown_gallery.xml", WriteLockGames},
+    {"gallery_lockpick", "Lock picking", 221, "Data/Maps/Gallery/lockpick_gallery.xml", WriteLockGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
@@ -155,8 +156,12 @@ const std::pair<const char*, const char*> kObjectsOfOtherTools[] = {
     {"m3_topaz", "m3_topaz"},       {"m3_amethyst", "m3_amethyst"}, {"m3_pearl", "m3_pearl"},
     {"m3_ice", "m3_ice"},           {"m3_amulet", "m3_amulet"},     {"m3_bomb", "bomb"}};
 
-// The names ("name_desc") of those that the player may hold: the small board gives the bomb.
-const std::pair<const char*, const char*> kTextsOfOtherTools[] = {{"m3_bomb_name", "Bomb"}};
+// The texts that other tools' and the games' own content name: the names ("name_desc") of those
+// that the player may hold (the small board gives the bomb), and the lock picking's hint.
+const std::pair<const char*, const char*> kTextsOfOtherTools[] = {
+    {"m3_bomb_name", "Bomb"},
+    {"lockpick_gallery_hint", "The first pin wants another number: try the other tool."},
+};
 
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)

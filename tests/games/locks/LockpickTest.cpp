@@ -214,4 +214,23 @@ TEST_F(LockpickTest, ASaveWhileAPinSlidesStoresItArrivedAndAProgressPastTheSeque
     EXPECT_NE(NewLog().find("outside the sequence"), std::string::npos);
 }
 
+TEST_F(LockpickTest, AProgressRestoredAtTheSequencesEndJudgesNoNumberPastIt)
+{
+    auto game = Opened();
+    std::string saved = Saved(game->Serialize());
+    const size_t attribute = saved.rfind("x=\"0\"");
+    const size_t child = saved.rfind("<x>0</x>");
+    ASSERT_TRUE(attribute != std::string::npos && child != std::string::npos) << saved;
+    saved.replace(child, 8, "<x>2</x>");
+    saved.replace(attribute, 5, "x=\"2\"");
+    bool read = false;
+    auto restored = Restored<TestLockpick>(saved, &read);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(restored->Progress(), 2);
+    Frames(1, 0.75f);
+    Slide(*restored, 100.0f);
+    EXPECT_EQ(restored->Progress(), 0) << "a number past the sequence is wrong: the lock goes back to its start";
+    EXPECT_FALSE(restored->IsSolved());
+}
+
 } // namespace lockpick_test

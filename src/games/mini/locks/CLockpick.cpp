@@ -297,12 +297,31 @@ void CLockpick::KeepState(TStateKeeper& keep)
 
 std::string CLockpick::ReportForTests(const std::string& question)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "lockpick", !IsStartDelayOver() || m_Phase != kPlaying,
-                                    [](const TSpriteStates& e, size_t) { return e.mutex == kPinMutex && e.position == e.need_position; },
-                                    " ints=" + ReportJoin(m_Words.ints) + " progress=" + std::to_string(m_Progress) +
-                                        " phase=" + std::to_string(m_Phase));
-    return CTemplateMiniGame::ReportForTests(question);
+    if (question != "pieces")
+        return CTemplateMiniGame::ReportForTests(question);
+    // The tools' values, where the slider stands and the pick's pivot (design units).
+    const auto values = [](const TSpriteStates* tool) {
+        std::string out;
+        for (float v : tool ? tool->floats : std::vector<float>())
+        {
+            if (!out.empty())
+                out += '+';
+            out += ReportNumber(v);
+        }
+        return out.empty() ? std::string("-") : out;
+    };
+    const TSpriteStates* slider = FindElementByMutex(kSliderMutex);
+    const TSpriteStates* pick = FindElementByMutex(kPickMutex);
+    engVector pivot;
+    if (pick)
+        pick->GetAbsolutePosition(pivot);
+    pivot = m_Puzzle.field_data.position + pivot;
+    return ReportTemplatePieces(*this, "lockpick", !IsStartDelayOver() || m_Phase != kPlaying,
+                                [](const TSpriteStates& e, size_t) { return e.mutex == kPinMutex && e.position == e.need_position; },
+                                " ints=" + ReportJoin(m_Words.ints) + " progress=" + std::to_string(m_Progress) +
+                                    " phase=" + std::to_string(m_Phase) + " stops=" + values(slider) + " angles=" +
+                                    values(pick) + " sliderx=" + ReportNumber(slider ? slider->position.x : 0.0f) +
+                                    " pivot=" + ReportNumber(pivot.x) + ":" + ReportNumber(pivot.y));
 }
 
 DEFINE_GAME_CREATOR(CLockpick)
