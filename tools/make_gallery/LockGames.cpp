@@ -1,6 +1,6 @@
 // The gallery's code-entry locks, written into OUT/Data/Maps/Gallery/, each in the mini window of
 // 512 x 384 at (256, 160): per game its description (root "TWordsDesc"), its resource script and
-// one picture of its looks (a strip of 64 x 64 cells). Looks go by state index, slot 0 the idle
+// one picture of its looks (a strip of 32 x 32 cells). Looks go by state index, slot 0 the idle
 // look again. The clips are movies the demo already declares ("timing_hit", "timing_miss",
 // "timing_glow").
 // - code5_gallery: four buttons ("mutex" 1 to 4) pressed 3, 1, 4, 2 ("words"), a lamp over each
@@ -32,7 +32,11 @@
 
 namespace {
 
+// Looks are painted on 64 x 64 and kept at 32 x 32, which keeps the demo tree small.
 constexpr int kCell = 64;
+constexpr int kKept = 32;
+// The pictures' channels in steps of 16.
+constexpr int kQuantStep = 16;
 const char* const kTool = "make_gallery_locks";
 const char* const kClick = "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>";
 
@@ -52,13 +56,15 @@ std::string Ints(const char* tag, const std::vector<int>& values)
 // One game's picture: cells of 64 x 64 in a row, each a look with its sprite line.
 class Strip {
 public:
-    Strip(std::string game, int cells) : game_(std::move(game)), canvas_(cells * kCell, kCell) {}
+    Strip(std::string game, int cells) : game_(std::move(game)), canvas_(cells * kKept, kKept) {}
 
     std::string Add(const std::string& name, const std::function<void(Canvas&, float, float)>& paint)
     {
-        const int x = used_ * kCell;
-        paint(canvas_, static_cast<float>(x), 0.0f);
-        res_ += template_text::Sprite(game_, name, x, 0, kCell, kCell, kCell / 2, kCell / 2);
+        Canvas look(kCell, kCell);
+        paint(look, 0.0f, 0.0f);
+        const int x = used_ * kKept;
+        Shrink(look, x);
+        res_ += template_text::Sprite(game_, name, x, 0, kKept, kKept, kKept / 2, kKept / 2);
         ++used_;
         return name;
     }
@@ -66,10 +72,32 @@ public:
                const std::string& head, const std::string& elements) const
     {
         return template_text::WriteGame(kTool, folder, game_, canvas_, what, res_,
-                                        template_text::Description(kTool, comment, game_, head, elements));
+                                        template_text::Description(kTool, comment, game_, head, elements), kQuantStep);
     }
 
 private:
+    // Each kept pixel the mean of the painted ones under it (by their colour weighted by their
+    // alpha), at column `x0` of the strip.
+    void Shrink(const Canvas& look, int x0)
+    {
+        const float step = static_cast<float>(kCell) / kKept;
+        for (int ty = 0; ty < kKept; ++ty)
+            for (int tx = 0; tx < kKept; ++tx) {
+                float r = 0, g = 0, b = 0, a = 0;
+                int n = 0;
+                for (int sy = static_cast<int>(ty * step); sy < static_cast<int>((ty + 1) * step); ++sy)
+                    for (int sx = static_cast<int>(tx * step); sx < static_cast<int>((tx + 1) * step); ++sx) {
+                        const Rgba& p = look.At(sx, sy);
+                        r += p.r * p.a;
+                        g += p.g * p.a;
+                        b += p.b * p.a;
+                        a += p.a;
+                        ++n;
+                    }
+                canvas_.At(x0 + tx, ty) = a > 0.0f ? Rgba{r / a, g / a, b / a, a / static_cast<float>(n)} : Rgba{0, 0, 0, 0};
+            }
+    }
+
     std::string game_;
     Canvas canvas_;
     std::string res_;
@@ -200,7 +228,7 @@ bool WriteChainedSequence(const std::filesystem::path& folder)
 
 bool WriteOrderedPresses(const std::filesystem::path& folder)
 {
-    Strip strip("owl_gallery", 4 * 5 + 5 + 3);
+    Strip strip("owl_gallery", 5 + 1 + 2 + 4 * 4);
     std::vector<std::string> progress;
     for (int count = 0; count <= 4; ++count)
         progress.push_back(strip.Add("spt_owl_order" + std::to_string(count), [count](Canvas& c, float x, float y) {
@@ -272,7 +300,7 @@ bool WriteShownSequence(const std::filesystem::path& folder)
 
 bool WriteLockpick(const std::filesystem::path& folder)
 {
-    Strip strip("lockpick_gallery", 10);
+    Strip strip("lockpick_gallery", 7);
     const std::string slider = strip.Add("spt_lockpick_slider", [](Canvas& c, float x, float y) {
         Box(c, x + 20, y + 4, x + 44, y + 60, 8, Hex(0x8a8a90));
         Box(c, x + 24, y + 8, x + 40, y + 56, 6, Hex(0xc0c0c8));
