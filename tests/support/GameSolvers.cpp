@@ -5,12 +5,15 @@
 #include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
+#include "support/BeltPopSolvers.h"
 #include "support/BubbleSolvers.h"
 #include "support/CardSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
+#include "support/TurningSolvers.h"
+#include "support/BoardSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1698,6 +1701,11 @@ const TSolverEntry kSolvers[] = {
     {172, &SolveCardPairs}, // flipping pairs
     {236, &SolveCardPairs}, // pairs on the carousel
     {146, &SolveCardPairs}, // vanishing pairs
+    // The conveyor matching game and the bubble popper (support/BeltPopSolvers.h).
+    {234, &SolveMatchAndClick}, // press each plate while its fruit sits in the ring
+    {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
+    {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
+    {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
     // The code-entry locks (support/LockSolvers.h).
     {147, &SolveButtonCode},      // the buttons in the code's order
     {196, &SolveMovieKeypad},     // the code's keys, each movie waited for
