@@ -5,6 +5,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/framework/ElementParents.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
@@ -12,12 +13,10 @@
 #include "games/mini/collect/CollectGamesReport.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace
 {
-constexpr int kNoParent = INT_MAX;
 constexpr float kFlightSpeed = 1.0f;
 
 // A press on a collector, picked with its turn undone, catches; the objects run only past the
@@ -53,31 +52,7 @@ engVector CCollectObject::CatchPoint(const TSpriteStates& collector)
 
 void CCollectObject::LinkParents()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        e.parentElement = nullptr;
-        if (e.parent == kNoParent)
-            continue;
-        TSpriteStates* parent = FindElementByMutex(e.parent);
-        if (!parent)
-        {
-            EngineLog("CCollectObject game_n=%d: element %d names parent %d, which no element has as its mutex; it "
-                      "has no parent",
-                      GetGameNumber(), e.id, e.parent);
-            continue;
-        }
-        // A parent chain that comes back to the element would add its positions without end.
-        bool loops = false;
-        for (const TSpriteStates* up = parent; up && !loops; up = up->parentElement)
-            loops = up == &e;
-        if (loops)
-        {
-            EngineLog("CCollectObject game_n=%d: element %d would be its own parent through %d; it has no parent",
-                      GetGameNumber(), e.id, e.parent);
-            continue;
-        }
-        e.parentElement = parent;
-    }
+    LinkElementParents(*this);
 }
 
 void CCollectObject::PutObjectsOnCurve()

@@ -1,0 +1,134 @@
+#include "games/mini/scene/CObjectGame.h"
+
+#include "data/TGame.h"
+#include "engine/EngineRef.h"
+#include "games/GameFactory.h"
+#include "games/GamePanels.h"
+#include "games/IGameFlowLink.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameGates.h"
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/GuiIds.h"
+#include "scenes/CWorldObject.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "shell/CEventDispatcher.h"
+
+namespace
+{
+// Its frame is its own; the row keeps its saved text, an empty point list.
+constexpr TMiniGameRow kObjectGameRow = {
+    .name = "CObjectGame",
+    .field = EFieldStep::Never,
+    .hint = EHintStep::Never,
+    .kept = EKeptContainer::Points,
+};
+} // namespace
+
+CObjectGame::CObjectGame() : CTemplateMiniGame(kObjectGameRow) {}
+
+CObjectGame::~CObjectGame()
+{
+    // A close of the dialog after the game went would call into freed memory.
+    g_EventDispatcher.RemoveListener(this);
+    if (CBaseGui* toolbar = FindToolbarPanel())
+        toolbar->SetVisible(true);
+}
+
+bool CObjectGame::Init()
+{
+    CTemplateMiniGame::Init();
+    const std::string dialog = GetGameParam("lose_dialog");
+    if (!m_Subscribed && !dialog.empty())
+    {
+        if (CBaseGui* control = g_GuiManager.FindControl(GUI_SCREEN_PLAY, dialog.c_str()))
+        {
+            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, reinterpret_cast<uintptr_t>(control),
+                                        this, &CObjectGame::OnLoseDialogClosed, true);
+            m_Subscribed = true;
+        }
+    }
+    if (GetGameParam("inventory_visible") == "FALSE")
+        if (CBaseGui* toolbar = FindToolbarPanel())
+            toolbar->SetVisible(false);
+    return true;
+}
+
+void CObjectGame::OnLoseDialogClosed(uintptr_t, void* listener)
+{
+    static_cast<CObjectGame*>(listener)->Reset();
+}
+
+bool CObjectGame::IsPlayed()
+{
+    return GameFlowLink().GameState(GetGameNumber()) == 1;
+}
+
+void CObjectGame::StartScene()
+{
+    g_WorldObjectRegistry.ReleaseGameObjects(this);
+    if (m_Desc && m_Desc->path_inside.empty())
+        EngineLog("CObjectGame game_n=%d: the game names no scene (path_inside); nothing to play", GetGameNumber());
+    StartInside(m_Desc);
+}
+
+int CObjectGame::Update(float dt)
+{
+    if (!m_ScenePresent && IsPlayed())
+    {
+        StartScene();
+        m_ScenePresent = true;
+    }
+    if (m_GameState == kWon && !m_Solved)
+    {
+        m_Solved = true;
+        PlayNamedSound(m_Words.sound_win);
+    }
+    else if (m_GameState == kPlaying && m_ScenePresent && AllObjectsDone())
+        m_GameState = kWon;
+    const int result = CFindObject::Update(dt);
+    SetHintButtonLast(m_Solved);
+    return result;
+}
+
+bool CObjectGame::ShowSolved()
+{
+    m_GameState = kWon;
+    return true;
+}
+
+void CObjectGame::SaveState(TSaveSubLocation& record)
+{
+    if (IsPlayed())
+        CFindObject::SaveState(record);
+    else
+        CTemplateMiniGame::SaveState(record);
+}
+
+bool CObjectGame::RestoreFromSave(TSaveSubLocation& record, bool asReturn)
+{
+    if (!IsPlayed())
+        return CTemplateMiniGame::RestoreFromSave(record, asReturn);
+    // The description still gives the win's sound.
+    if (m_Desc)
+        LoadDescription(m_Desc->path.c_str());
+    const bool restored = CFindObject::RestoreFromSave(record, asReturn);
+    // A scene that did not come back is started afresh, never taken as one with nothing left.
+    m_ScenePresent = restored;
+    return restored;
+}
+
+void CObjectGame::Reset()
+{
+    m_GameState = kPlaying;
+    // The objects' movies go with them without telling anyone they stopped.
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+        if (field.m_OwnerGame == this)
+            for (CWorldObject* object : field.m_Objects)
+                if (object && object->stateMovie)
+                    object->stateMovie->MarkStopped();
+    StartScene();
+}
+
+DEFINE_GAME_CREATOR(CObjectGame)
