@@ -135,7 +135,7 @@ bool CFlashlight::LoadDescription(const char* path)
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Movies.assign(Elements().size(), nullptr);
     m_Stage = 1;
-    SetStageAlphas();
+    SetStageAlphas(true);
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
         if (ElementAt(i)->mutex == kBackgroundMovie)
             StartMovie(i);
@@ -151,10 +151,10 @@ bool CFlashlight::LoadDescription(const char* path)
     return loaded;
 }
 
-void CFlashlight::SetStageAlphas()
+void CFlashlight::SetStageAlphas(bool items)
 {
     for (TSpriteStates& e : Elements())
-        if (e.sequence != 0)
+        if (e.sequence != 0 && (items || !IsItem(e)))
             e.alpha = e.sequence == m_Stage ? 255.0f : 0.0f;
 }
 
@@ -367,7 +367,7 @@ void CFlashlight::ResetPlay()
             SetElementState(&e, 1);
         }
     }
-    SetStageAlphas();
+    SetStageAlphas(true);
     ReleaseMovies();
     DestroyEmitters();
     StartAmbientEffect();
@@ -414,7 +414,9 @@ void CFlashlight::KeepState(TStateKeeper& keep)
             e.mutex = kItem;
         }
     }
-    SetStageAlphas();
+    // Items keep their saved alpha: the light sets it anew every frame, and a restored text
+    // then saves again as it was.
+    SetStageAlphas(false);
 }
 
 void CFlashlight::DrawShade(const TSpriteStates& light, float alpha)

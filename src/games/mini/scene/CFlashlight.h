@@ -70,8 +70,8 @@ public:
 
     static bool IsItem(const TSpriteStates& e) { return e.mutex == kItem || e.mutex == kSlotItem; }
     // 255 for the elements of the stage, 0 for those of other stages; elements of no stage keep
-    // theirs.
-    void SetStageAlphas();
+    // theirs, and so do the items unless asked.
+    void SetStageAlphas(bool items);
     // False while an item of the stage is to be found or its companion movie runs; else the
     // next stage (or the last pause) begins.
     bool AdvanceStage();
