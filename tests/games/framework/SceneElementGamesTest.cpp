@@ -365,7 +365,7 @@ TEST_F(SceneElementGamesTest, AFadeSpeedThatCouldNotEndAStageIsReplaced)
     ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"glow"}));
     NewLog();
     auto game = Started<Flashlight>(Flashlights("<wait_demo_step>0</wait_demo_step>"));
-    EXPECT_NE(NewLog().find("CFlashlight game_n=9: wait_demo_step 0 is no fade speed"), std::string::npos);
+    EXPECT_NE(NewLog().find("CFlashlight game_n=9: wait_demo_step is 0, not above 0; 255 is used"), std::string::npos);
     Release(315, 300);
     EXPECT_TRUE(RunWhile([&] { return game->m_Stage == 1 || game->m_State == CFlashlight::kStageChange; }, 300));
     EXPECT_EQ(game->m_State, CFlashlight::kPlaying);

@@ -5,8 +5,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
-#include "games/framework/ElementParents.h"
-#include "games/framework/MiniGameAngles.h"
+#include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/hidden/hints/HintButton.h"
@@ -50,18 +49,13 @@ engVector CCollectObject::CatchPoint(const TSpriteStates& collector)
     return collector.position + collector.need_position;
 }
 
-void CCollectObject::LinkParents()
-{
-    LinkElementParents(*this);
-}
-
 void CCollectObject::PutObjectsOnCurve()
 {
     m_Travelling.clear();
     m_Collected.clear();
     for (TSpriteStates& e : Elements())
     {
-        e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
+        e.angle = FirstAngleOf(e);
         if (e.mutex == kObjectMutex)
             m_Travelling.push_back({IndexOf(&e), e.min_height});
     }
@@ -72,7 +66,7 @@ bool CCollectObject::LoadDescription(const char* path)
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Phase = kPlaying;
     m_Movies.Take(Elements(), GetGameNumber());
-    LinkParents();
+    LinkParentsByMutex(*this);
     PutObjectsOnCurve();
     m_Path = TBezierPath();
     const size_t points = m_Words.points.size();

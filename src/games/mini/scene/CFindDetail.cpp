@@ -1,10 +1,9 @@
 #include "games/mini/scene/CFindDetail.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
-#include "games/framework/ElementParents.h"
-#include "games/framework/MiniGameAngles.h"
+#include "games/framework/ElementLinks.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
@@ -33,12 +32,10 @@ CFindDetail::CFindDetail() : CTemplateMiniGame(kFindDetailRow) {}
 bool CFindDetail::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    LinkElementParents(*this);
-    for (TSpriteStates& e : Elements())
-        e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
-    if (loaded && std::none_of(Elements().begin(), Elements().end(), [](const TSpriteStates& e) { return IsDetail(e); }))
-        EngineLog("CFindDetail game_n=%d: the description has no detail (mutex 1 to 999); it cannot be solved",
-                  GetGameNumber());
+    LinkParentsByMutex(*this);
+    TurnToFirstAngles(*this);
+    // A picture without details cannot be solved.
+    TLoadCheck(*this, loaded).RequireRole(kFirstDetail, kLastDetail, "detail");
     return loaded;
 }
 
@@ -52,7 +49,7 @@ void CFindDetail::ResetPlay()
         SetElementState(&e, kIdle);
         if (start && i < start->Sprites_Desc_States.size())
             e.position = start->Sprites_Desc_States[i].position;
-        e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
+        e.angle = FirstAngleOf(e);
     }
 }
 

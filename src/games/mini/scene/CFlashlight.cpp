@@ -10,6 +10,7 @@
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
@@ -139,15 +140,10 @@ bool CFlashlight::LoadDescription(const char* path)
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
         if (ElementAt(i)->mutex == kBackgroundMovie)
             StartMovie(i);
-    m_FadeSpeed = m_Words.wait_demo_step;
-    if (loaded && !(m_FadeSpeed > 0.0f))
-    {
-        EngineLog("CFlashlight game_n=%d: wait_demo_step %g is no fade speed; the stages fade at %g a second",
-                  GetGameNumber(), static_cast<double>(m_FadeSpeed), static_cast<double>(kFallbackFadeSpeed));
-        m_FadeSpeed = kFallbackFadeSpeed;
-    }
-    if (loaded && FirstWithMutex(kLight) < 0)
-        EngineLog("CFlashlight game_n=%d: the description has no light (mutex 10); the scene is not shaded", GetGameNumber());
+    TLoadCheck check(*this, loaded);
+    // A fade that never ends would hold the stage change for ever.
+    m_FadeSpeed = check.PositiveOr(m_Words.wait_demo_step, kFallbackFadeSpeed, "wait_demo_step");
+    check.RequireRole(kLight, kLight, "light");
     return loaded;
 }
 

@@ -3,17 +3,12 @@
 #include "data/TGame.h"
 #include "engine/EngineRef.h"
 #include "games/GameFactory.h"
-#include "games/GamePanels.h"
 #include "games/IGameFlowLink.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
-#include "gui/CBaseGui.h"
-#include "gui/CGuiManager.h"
 #include "gui/CLayeredMovie.h"
-#include "gui/GuiIds.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
-#include "shell/CEventDispatcher.h"
 
 namespace
 {
@@ -28,36 +23,15 @@ constexpr TMiniGameRow kObjectGameRow = {
 
 CObjectGame::CObjectGame() : CTemplateMiniGame(kObjectGameRow) {}
 
-CObjectGame::~CObjectGame()
-{
-    // A close of the dialog after the game went would call into freed memory.
-    g_EventDispatcher.RemoveListener(this);
-    if (CBaseGui* toolbar = FindToolbarPanel())
-        toolbar->SetVisible(true);
-}
-
 bool CObjectGame::Init()
 {
     CTemplateMiniGame::Init();
     const std::string dialog = GetGameParam("lose_dialog");
-    if (!m_Subscribed && !dialog.empty())
-    {
-        if (CBaseGui* control = g_GuiManager.FindControl(GUI_SCREEN_PLAY, dialog.c_str()))
-        {
-            g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, reinterpret_cast<uintptr_t>(control),
-                                        this, &CObjectGame::OnLoseDialogClosed, true);
-            m_Subscribed = true;
-        }
-    }
+    if (!dialog.empty())
+        m_LoseDialog.Bind(dialog, [this] { Reset(); });
     if (GetGameParam("inventory_visible") == "FALSE")
-        if (CBaseGui* toolbar = FindToolbarPanel())
-            toolbar->SetVisible(false);
+        m_Toolbar.Hide();
     return true;
-}
-
-void CObjectGame::OnLoseDialogClosed(uintptr_t, void* listener)
-{
-    static_cast<CObjectGame*>(listener)->Reset();
 }
 
 bool CObjectGame::IsPlayed()

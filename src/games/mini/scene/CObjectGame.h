@@ -10,6 +10,8 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TScreenDialog.h"
+#include "games/framework/TToolbarHide.h"
 
 #include <string>
 
@@ -20,8 +22,8 @@ public:
     static constexpr int kWon = 10;
 
     CObjectGame();
-    // The lose dialog's subscription ends with the game; the toolbar panel is shown again.
-    ~CObjectGame() override;
+    // The lose dialog's subscription ends with the game; a hidden toolbar panel shows again.
+    ~CObjectGame() override = default;
 
     // The word game's Init, the lose dialog's subscription and the toolbar panel. True.
     bool Init() override;
@@ -40,9 +42,6 @@ public:
 
     // Every object of the field that is no decoration stands in its last state.
     bool AllObjectsDone() { return AllObjectsInLastState(); }
-    // The lose dialog closed with a nonzero result.
-    static void OnLoseDialogClosed(uintptr_t source, void* listener);
-
     int m_GameState = kPlaying;
     // The scene is present: restored from a save or started by the first update.
     bool m_ScenePresent = false;
@@ -50,5 +49,6 @@ public:
 private:
     bool IsPlayed();
     void StartScene();
-    bool m_Subscribed = false;
+    TScreenDialog m_LoseDialog;
+    TToolbarHide m_Toolbar;
 };
