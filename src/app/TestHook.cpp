@@ -767,6 +767,7 @@ constexpr TGameQuestion kGameQuestions[] = {
     {"pairs", "count=0"},  {"elements", "count=0"},     {"pieces", "count=0"},   {"assembly", "count=0"},
     {"steps", "kind=none"}, {"cards", "count=0"},       {"flower", "count=0"},   {"collect", "count=0"},
     {"bubbles", "count=0"}, {"wheels", "count=0"},      {"timing", "count=0"},   {"layers", "count=0"},
+    {"scene", "count=0"},
 };
 
 std::string Answer(const std::string& kind, const std::string& argument)

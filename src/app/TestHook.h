@@ -185,6 +185,14 @@
 //                               and 1 toward larger; popup rising and y; flying the scale in
 //                               thousandths, visible and flying); jump adds items=N and
 //                               iK=X,Y; count=0 for another game
+//   scene                       what a picture search or the morphing scene tells: the details
+//                               game count, won and dK=INDEX,X,Y,FOUND (where a release reaches
+//                               each detail); the flashlight count, stage, state, busy (a movie
+//                               other than the background's runs), won and iK=INDEX,X,Y (the
+//                               items of the stage still hidden); the morphing scene carry=NAME
+//                               (an object to pick up; none) or, while one is held, held=NAME,
+//                               target=NAME (none) and x y, where a press uses it; count=0 for
+//                               another game
 //   particles CONTROL           the emitters tied to that status-check control: count, live
 //                               (their live particles), oldest (the oldest one's age, ms)
 //   input                       the input as the game takes it: active (the window has the
@@ -197,7 +205,7 @@
 // hook_ms, the engine's frame time in milliseconds (a stalled frame counts a short step; a
 // paused game timer does not stop it), for waits on the game's own time.
 // The played game itself answers match3, match3helper, cells, words, pairs, elements, pieces,
-// assembly, steps, cards, flower, collect, bubbles, wheels, timing and layers, in its own file
+// assembly, steps, cards, flower, collect, bubbles, wheels, timing, layers and scene, in its own file
 // (CBaseGame::ReportForTests); the hook gives "count=0" ("kind=none" for steps) when it does not.
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also

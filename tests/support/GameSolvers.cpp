@@ -7,6 +7,7 @@
 #include "support/BubbleSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
+#include "support/SceneSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
 
@@ -1692,6 +1693,11 @@ const TSolverEntry kSolvers[] = {
     {170, &SolveLayerPopup},  // click the risen targets
     {244, &SolveLayerFlying}, // catch the grown objects
     {245, &SolveLayerJump},   // leap as a ball comes
+    // The picture searches and the games on scene objects (support/SceneSolvers.h).
+    {160, &SolveFindDetail},      // release on every detail
+    {217, &SolveFlashlight},      // release on each hidden item of the stage
+    {1000, &SolveMorphObjects},   // carry each object to its target
+    {3000, &SolveObjectAction},   // click every object into its last state
 };
 
 } // namespace

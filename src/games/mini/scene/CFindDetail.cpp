@@ -92,7 +92,7 @@ void CFindDetail::KeepState(TStateKeeper& keep)
 
 std::string CFindDetail::ReportForTests(const std::string& question)
 {
-    if (question != "details")
+    if (question != "scene")
         return CTemplateMiniGame::ReportForTests(question);
     // Where a release reaches each detail: its hung place, which its turn leaves where it is.
     const engVector origin = m_Puzzle.field_data.position;

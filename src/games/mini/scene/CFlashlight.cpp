@@ -463,7 +463,8 @@ void CFlashlight::DrawExtras()
         if (e.mutex == kBackgroundMovie && movie && !movie->IsFinished())
         {
             movie->SetAlphaCap(a);
-            CLayeredMovie::Render(movie, &e.position, nullptr);
+            const engVector at = origin + e.position;
+            CLayeredMovie::Render(movie, &at, nullptr);
         }
         if (IsItem(e))
         {
@@ -490,7 +491,7 @@ void CFlashlight::DrawExtras()
 
 std::string CFlashlight::ReportForTests(const std::string& question)
 {
-    if (question != "flashlight")
+    if (question != "scene")
         return CTemplateMiniGame::ReportForTests(question);
     // The items of the stage still to find, where a release reaches them (their place).
     const engVector origin = m_Puzzle.field_data.position;

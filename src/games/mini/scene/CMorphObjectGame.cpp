@@ -171,7 +171,7 @@ int CMorphObjectGame::Update(float dt)
 
 std::string CMorphObjectGame::ReportForTests(const std::string& question)
 {
-    if (question != "use")
+    if (question != "scene")
         return CObjectActionGame::ReportForTests(question);
     // Held: the pointer at which a press uses it on its target. Else the first object to carry.
     char text[256];
