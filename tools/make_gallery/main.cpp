@@ -47,9 +47,6 @@ struct TExhibit {
     // The description of a match-3 helper board beside the game (a game of its own after the
     // exhibits' games, opened by the game's switch button); "" for none.
     const char* helper = "";
-    // The scene of the game's inside view ("path_inside"), for a game played on the world objects
-    // of a scene of its own; "" for none.
-    const char* inside = "";
 };
 
 const TExhibit kExhibits[] = {
@@ -144,8 +141,8 @@ const TExhibit kExhibits[] = {
     {"gallery_details", "Find the details", 160, "Data/Maps/Gallery/details_gallery.xml", WriteSceneGames},
     {"gallery_flashlight", "By flashlight", 217, "Data/Maps/Gallery/flashlight_gallery.xml", WriteSceneGames},
     {"gallery_morph", "The flower pot", 1000, "Data/Maps/Gallery/morph_scene.xml", nullptr, "radius:48"},
-    {"gallery_candles", "The candles", 3000, "Data/Maps/Gallery/candles_gallery.xml", nullptr,
-     "lose_dialog:LoseDialog;inventory_visible:FALSE", true, "", "", "", "Data/Maps/Gallery/candles_scene.xml"},
+    {"gallery_candles", "The candles", 3000, "Data/Maps/Gallery/candles_scene.xml", nullptr,
+     "lose_dialog:LoseDialog;inventory_visible:FALSE"},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
@@ -701,7 +698,7 @@ void AddMorphGame(TOutput& out, std::vector<TPlaced>* scene)
 }
 
 // The candles (type 3000): three candles on a shelf, each lit by a click, and a curtain (a
-// decoration, never in the way of the win). Its description gives the win's sound.
+// decoration, never in the way of the win).
 void Candle(Canvas& c, float ox, float oy, bool lit)
 {
     if (lit) {
@@ -738,10 +735,6 @@ void AddCandlesGame(TOutput& out, std::vector<TPlaced>* scene)
                           {{"spt_gallery_curtain", ""}, {"spt_gallery_curtain", ""}}));
     out.Text("gallery_curtain_name", "Curtain");
     scene->push_back({"gallery_curtain", 450.0f, 120.0f, ""});
-    out.files.emplace_back("candles_gallery.xml",
-                           Xml("<!-- The candles game's description: the sound of its win; its objects are the scene "
-                               "candles_scene.xml (its game's path_inside). -->\n<TWordsDesc>\n"
-                               "    <sound_win>snd_game_start</sound_win>\n</TWordsDesc>\n"));
 }
 
 // The memory game's cards turning over, eight frames of 128 x 128 in a row: four to the back
@@ -943,8 +936,8 @@ int main(int argc, char** argv)
     out.files.emplace_back("morph_scene.xml", Scene("The flower pot game in the mini window of 512 x 384 at (256, 160): "
                                                     "the pot, the seed and the watering can.",
                                                     kWindowX, kWindowY, kWindowW, kWindowH, morph));
-    out.files.emplace_back("candles_scene.xml", Scene("The candles game's inside scene in the mini window of 512 x 384 at "
-                                                      "(256, 160): three candles and the curtain.",
+    out.files.emplace_back("candles_scene.xml", Scene("The candles game in the mini window of 512 x 384 at (256, 160): "
+                                                      "three candles and the curtain.",
                                                       kWindowX, kWindowY, kWindowW, kWindowH, candles));
     out.files.emplace_back("shelf_scene.xml", Scene("The shelf game, full screen: the places of the three things the game "
                                                     "hands to the inventory.",
@@ -993,7 +986,6 @@ int main(int argc, char** argv)
         games += "                <Game>\n                    <n>" + n + "</n>\n                    <unique_name>" + object +
                  "</unique_name>\n                    <path>" + e.description + "</path>\n                    <game_type>" +
                  std::to_string(e.gameType) + "</game_type>\n                    <sub_game>1</sub_game>\n" +
-                 (*e.inside ? "                    <path_inside>" + std::string(e.inside) + "</path_inside>\n" : std::string()) +
                  "                    <return_to_game_n>0</return_to_game_n>\n" +
                  (e.window ? std::string("                    <back_width>512</back_width>\n                    <back_height>384</back_height>\n")
                            : "                    <back_width>1024</back_width>\n                    <back_height>768</back_height>\n"

@@ -1,7 +1,6 @@
 #include "games/mini/scene/CObjectGame.h"
 
 #include "data/TGame.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/IGameFlowLink.h"
 #include "games/framework/MiniGameElements.h"
@@ -39,12 +38,16 @@ bool CObjectGame::IsPlayed()
     return GameFlowLink().GameState(GetGameNumber()) == 1;
 }
 
+void CObjectGame::Start(TGame* desc)
+{
+    // Its description is its scene, started by the first update of its play.
+    CBaseGame::Start(desc);
+}
+
 void CObjectGame::StartScene()
 {
     g_WorldObjectRegistry.ReleaseGameObjects(this);
-    if (m_Desc && m_Desc->path_inside.empty())
-        EngineLog("CObjectGame game_n=%d: the game names no scene (path_inside); nothing to play", GetGameNumber());
-    StartInside(m_Desc);
+    CFindObject::Start(m_Desc);
 }
 
 int CObjectGame::Update(float dt)
@@ -84,9 +87,6 @@ bool CObjectGame::RestoreFromSave(TSaveSubLocation& record, bool asReturn)
 {
     if (!IsPlayed())
         return CTemplateMiniGame::RestoreFromSave(record, asReturn);
-    // The description still gives the win's sound.
-    if (m_Desc)
-        LoadDescription(m_Desc->path.c_str());
     const bool restored = CFindObject::RestoreFromSave(record, asReturn);
     // A scene that did not come back is started afresh, never taken as one with nothing left.
     m_ScenePresent = restored;

@@ -1,12 +1,13 @@
-// CObjectGame (game type 3000): a mini-game played on the world objects of a scene. Its inside
-// scene ("path_inside" of its game) is loaded into the registry as its field and played with the
-// scene game's own frame: clicks, drags, item use and the actions of each object's states. It is
-// solved once every object of its field that is no decoration stands in its last state ("sound_win"
-// of its description then plays). It never loses by itself: the dialog that the game parameter
-// "lose_dialog" names on the play screen, closed with a nonzero result, starts it over. The game
-// parameter "inventory_visible" of exactly "FALSE" hides the toolbar panel while the game lives.
-// While it is played (its stage 1) the scene is saved as the scene game saves it; otherwise its
-// "Serialize" text is an empty point list. Game thread only.
+// CObjectGame (game type 3000): a mini-game played on the world objects of a scene. Its
+// description is the scene, loaded into the registry as its field by the first update of its
+// play and played with the scene game's own frame: clicks, drags, item use and the actions of
+// each object's states. It is solved once every object of its field that is no decoration stands
+// in its last state (then "sound_win" of its words plays: none, as a scene gives no words). It
+// never loses by itself: the dialog that the game parameter "lose_dialog" names on the play
+// screen, closed with a nonzero result, starts it over. The game parameter "inventory_visible" of
+// exactly "FALSE" hides the toolbar panel while the game lives. While it is played (its stage 1)
+// the scene is saved as the scene game saves it; otherwise its "Serialize" text is an empty point
+// list. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -33,6 +34,8 @@ public:
     void Render() override { CFindObject::Render(); }
     bool IsSolved() override { return m_Solved; }
     bool ShowSolved() override;
+    // The base game's start only: the scene waits for the first update of the game's play.
+    void Start(TGame* desc) override;
     void SaveState(TSaveSubLocation& record) override;
     bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;
     // Playing again on the scene loaded afresh; the solved flag stays.
