@@ -46,6 +46,11 @@ using namespace scene_solvers;
 bool SolveFindDetail(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
+    const std::string ready = "the details game taking releases";
+    if (!game.WaitUntil(ready, [&] { return Ended(game, played) || game.Ask("scene").Int("ready") == 1; })) {
+        *why = game.Failure(ready);
+        return false;
+    }
     for (int round = 0; round < 60; ++round) {
         if (Ended(game, played))
             return true;
@@ -61,7 +66,6 @@ bool SolveFindDetail(IGameController& game, std::string* why)
         }
         const int index = static_cast<int>(detail[0]);
         game.Click(detail[1], detail[2]);
-        // Before the game takes input a release finds nothing: the next round clicks again.
         game.WaitUntil("detail " + std::to_string(index) + " found", [&] {
             const TSolverAnswer now = game.Ask("scene");
             return Ended(game, played) ||

@@ -6,6 +6,7 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/ReportTurnedPoint.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
@@ -94,8 +95,7 @@ std::string CFindDetail::ReportForTests(const std::string& question)
 {
     if (question != "scene")
         return CTemplateMiniGame::ReportForTests(question);
-    // Where a release reaches each detail: its hung place, which its turn leaves where it is.
-    const engVector origin = m_Puzzle.field_data.position;
+    // Where a release reaches each detail: an opaque point of its look, turned as it is drawn.
     std::string out;
     int count = 0;
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
@@ -103,13 +103,12 @@ std::string CFindDetail::ReportForTests(const std::string& question)
         const TSpriteStates& e = *ElementAt(i);
         if (!IsDetail(e))
             continue;
-        engVector at;
-        e.GetAbsolutePosition(at);
-        at = origin + at;
+        const engVector at = ReportTurnedOpaquePoint(*this, e);
         out += " d" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(at.x) + "," +
                ReportNumber(at.y) + "," + (e.currentState == kFound ? "1" : "0");
     }
-    return "count=" + std::to_string(count) + " won=" + (m_Solved ? "1" : "0") + out;
+    return "count=" + std::to_string(count) + " ready=" + (IsStartDelayOver() ? "1" : "0") + " won=" + (m_Solved ? "1" : "0") +
+           out;
 }
 
 DEFINE_GAME_CREATOR(CFindDetail)

@@ -9,6 +9,7 @@
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/ReportTurnedPoint.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -493,8 +494,8 @@ std::string CFlashlight::ReportForTests(const std::string& question)
 {
     if (question != "scene")
         return CTemplateMiniGame::ReportForTests(question);
-    // The items of the stage still to find, where a release reaches them (their place).
-    const engVector origin = m_Puzzle.field_data.position;
+    // The items of the stage still to find, where a release reaches them (an opaque point of
+    // their look, turned as it is drawn).
     std::string out;
     int count = 0;
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
@@ -502,8 +503,8 @@ std::string CFlashlight::ReportForTests(const std::string& question)
         const TSpriteStates& e = *ElementAt(i);
         if (!IsItem(e) || e.accept_good_state || e.sequence != m_Stage)
             continue;
-        out += " i" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(origin.x + e.position.x) + "," +
-               ReportNumber(origin.y + e.position.y);
+        const engVector at = ReportTurnedOpaquePoint(*this, e);
+        out += " i" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(at.x) + "," + ReportNumber(at.y);
     }
     return "count=" + std::to_string(count) + " stage=" + std::to_string(m_Stage) + " state=" + std::to_string(m_State) +
            " busy=" + (IsMidMove() ? "1" : "0") + " won=" + (m_Solved ? "1" : "0") + out;

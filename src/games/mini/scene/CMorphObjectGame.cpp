@@ -179,7 +179,7 @@ std::string CMorphObjectGame::ReportForTests(const std::string& question)
     {
         CWorldObject* target = FindUseTarget(*carried);
         if (!target)
-            return "held=" + carried->GetName() + ";target=none";
+            return "held=" + carried->GetName() + " target=none";
         CSprite* carriedSprite = g_WorldObjectRegistry.FindSprite(carried->GetDragSpriteName());
         CSprite* targetSprite = target->GetMainSprite();
         const bool both = carriedSprite && targetSprite;
@@ -187,8 +187,8 @@ std::string CMorphObjectGame::ReportForTests(const std::string& question)
         engVector aim;
         g_SceneCamera.SceneToScreen(aim, corner + (both ? HotSpot(carriedSprite) : engVector()));
         aim = aim + m_PressGrabOffset;
-        std::snprintf(text, sizeof text, ";x=%.1f;y=%.1f", aim.x, aim.y);
-        return "held=" + carried->GetName() + ";target=" + target->GetName() + text;
+        std::snprintf(text, sizeof text, " x=%.1f y=%.1f", aim.x, aim.y);
+        return "held=" + carried->GetName() + " target=" + target->GetName() + text;
     }
     for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
         if (field.m_OwnerGame == this)
