@@ -731,7 +731,7 @@ void AddCandlesGame(TOutput& out, std::vector<TPlaced>* scene)
     }
     out.Object("gallery_curtain", "gallery_curtain",
                ObjectDesc("The curtain of the candles game: a decoration of two states that stays in its first.",
-                          "gallery_curtain", "gallery_curtain", 0, true, "",
+                          "gallery_curtain", "gallery_curtain", 0, true, "    <decorate>true</decorate>\n",
                           {{"spt_gallery_curtain", ""}, {"spt_gallery_curtain", ""}}));
     out.Text("gallery_curtain_name", "Curtain");
     scene->push_back({"gallery_curtain", 450.0f, 120.0f, ""});
