@@ -9,6 +9,7 @@
 #include "app/TestHookInput.h"
 #include "engine/CSprite.h"
 #include "flow/CBaseGameScene.h"
+#include "flow/CGameControlCenter.h"
 #include "scenes/CSceneManager.h"
 #include "engine/engDesignToWindow.h"
 #include "engine/engHitTests.h"
@@ -429,7 +430,18 @@ CBaseGame* PlayedGame()
     return levelMode ? levelMode->GetLevelGame() : nullptr;
 }
 
-// " played=N type=T won=W finished=F" of the played game; " played=-1" without one.
+// The mini window shows its game's top or inside scene instead of the game: as the controller
+// draws it, or while the scene plays after the game was won.
+bool ShowsFieldScene(CBaseGame* game)
+{
+    const TGame* desc = game->m_Desc;
+    const bool scenes = desc && (!desc->path_top.empty() || !desc->path_inside.empty());
+    return game->IsFieldShown() || (scenes && !CGameControlCenter::IsShowingMiniGameView(game));
+}
+
+// " played=N type=T won=W finished=F field=S inside=I" of the played game (S 1 while a mini
+// window shows its game's top or inside scene instead of the game, I 1 when the game has an
+// inside scene to play once it is won); " played=-1" without one.
 std::string PlayedGameWords()
 {
     CBaseGame* game = PlayedGame();
@@ -437,7 +449,8 @@ std::string PlayedGameWords()
         return " played=-1";
     return " played=" + std::to_string(game->GetGameNumber()) +
            " type=" + std::to_string(game->m_Desc ? game->m_Desc->game_type : -1) + " won=" + (game->IsWon() ? "1" : "0") +
-           " finished=" + (game->IsFinished() ? "1" : "0");
+           " finished=" + (game->IsFinished() ? "1" : "0") + " field=" + (ShowsFieldScene(game) ? "1" : "0") +
+           " inside=" + (game->m_Desc && !game->m_Desc->path_inside.empty() ? "1" : "0");
 }
 
 // The game's find list asks for the object: by its type with units left to find, by its name
@@ -755,29 +768,19 @@ std::string AnswerNotice(const std::string& templateName)
     return buffer;
 }
 
-// The questions the played game answers itself (CBaseGame::ReportForTests), with the answer for
-// a game of another kind or no game.
-struct TGameQuestion
+// A question the hook does not know goes to the played game (CBaseGame::ReportForTests, in the
+// game's own file); a game of another kind, or none, answers "count=0" ("kind=none" for steps).
+std::string AnswerByPlayedGame(const std::string& kind)
 {
-    const char* kind;
-    const char* otherwise;
-};
-constexpr TGameQuestion kGameQuestions[] = {
-    {"match3", "count=0"}, {"match3helper", "count=0"}, {"cells", "count=0"},    {"words", "count=0"},
-    {"pairs", "count=0"},  {"elements", "count=0"},     {"pieces", "count=0"},   {"assembly", "count=0"},
-    {"steps", "kind=none"}, {"cards", "count=0"},       {"flower", "count=0"},   {"collect", "count=0"},
-    {"bubbles", "count=0"}, {"wheels", "count=0"},      {"timing", "count=0"},   {"layers", "count=0"},
-    {"scene", "count=0"},
-};
+    CBaseGame* game = PlayedGame();
+    std::string answer = game ? game->ReportForTests(kind) : std::string();
+    if (!answer.empty())
+        return answer;
+    return kind == "steps" ? "kind=none" : "count=0";
+}
 
 std::string Answer(const std::string& kind, const std::string& argument)
 {
-    for (const TGameQuestion& question : kGameQuestions)
-        if (kind == question.kind) {
-            CBaseGame* game = PlayedGame();
-            std::string answer = game ? game->ReportForTests(kind) : std::string();
-            return answer.empty() ? question.otherwise : answer;
-        }
     if (kind == "control")
         return AnswerControl(argument);
     if (kind == "object")
@@ -818,7 +821,7 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerInput();
     if (kind == "clock")
         return std::string(); // the clock words alone
-    return "error=unknown_kind";
+    return AnswerByPlayedGame(kind);
 }
 } // namespace
 

@@ -169,6 +169,15 @@ std::vector<TDemoGame> DemoGames()
     return demo;
 }
 
+// The number of the gallery's game of that unique name (-1 when there is none).
+int GalleryGameNumber(const std::string& uniqueName)
+{
+    for (const TDemoGame& game : DemoGames())
+        if (game.location == "Gallery" && game.name == uniqueName)
+            return game.n;
+    return -1;
+}
+
 std::string Named(const TDemoGame& game)
 {
     return "game " + std::to_string(game.n) + " (" + game.name + ", type " + std::to_string(game.type) +
@@ -544,8 +553,8 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
         if (solved.location == "Gallery")
             types.insert(solved.type);
     EXPECT_EQ(types, (std::set<int>{0, 5, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 26, 43, 51, 93, 106, 107, 108, 117, 119,
-                                    124, 128, 133, 141, 155, 157, 159, 167, 169, 170, 189, 190, 194, 197, 199, 200, 202,
-                                    207, 208, 225, 227, 229, 235, 241, 244, 245, 249}));
+                                    124, 128, 133, 141, 146, 155, 157, 159, 167, 169, 170, 172, 189, 190, 194, 197, 199, 200,
+                                    202, 207, 208, 225, 227, 229, 235, 236, 241, 244, 245, 249}));
     EXPECT_EQ(game.State().Int("won"), 1);
     std::printf("sweep: %zu windows left and opened again\n", game.reentered.size());
     // The games in windows that keep a state, each left once in the middle of its solve.
@@ -688,7 +697,7 @@ TEST(GameSweepTest, TheHelperBesideTheShelfPutsAHeldThingOnItsPlace)
     ASSERT_TRUE(OpenLocationAfresh("Gallery"));
     ProgramController game;
     ASSERT_TRUE(WaitForGalleryHall(game)) << game.Failure(game.lastFailedStep);
-    constexpr int kShelf = 2;
+    const int kShelf = GalleryGameNumber("gallery_shelf");
     ASSERT_NE(CurrentGameControlCenter(), nullptr);
     CurrentGameControlCenter()->Play(0, kShelf);
     ASSERT_TRUE(game.WaitUntil("the shelf with its helper's switch button", [&] {
@@ -790,7 +799,7 @@ TEST(GameSweepTest, TheLampsGoOnWhileTheInventoryShowsTheHeldBomb)
     // The bomb as the small board gives it, kept by its type.
     CBaseGame::AddToInventory("m3_bomb", g_MainGame, nullptr, 0, false, nullptr, nullptr, false, true, 0);
     ASSERT_TRUE(game.WaitUntil("the bomb in the inventory", [&] { return game.Ask("items", "").Text("i0") == "bomb"; }, nullptr));
-    constexpr int kLamps = 42;
+    const int kLamps = GalleryGameNumber("gallery_lamps");
     // The window is not left and opened again: the game read below is the one played.
     game.reentered.insert(kLamps);
     ASSERT_TRUE(PanToObject(game, "gallery_lamps"));
