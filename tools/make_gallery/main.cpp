@@ -1055,8 +1055,6 @@ int main(int argc, char** argv)
                  (*e.inside ? "                    <path_inside>" + std::string(e.inside) + "</path_inside>\n" : std::string()) +
                  "                    <game_type>" +
                  std::to_string(e.gameType) + "</game_type>\n                    <sub_game>1</sub_game>\n"
-                 "</unique_name>\n                    <path>" + e.description + "</path>\n                    <game_type>" +
-                 std::to_string(e.gameType) + "</game_type>\n                    <sub_game>1</sub_game>\n" +
                  "                    <return_to_game_n>0</return_to_game_n>\n" +
                  (e.window ? std::string("                    <back_width>512</back_width>\n                    <back_height>384</back_height>\n")
                            : "                    <back_width>1024</back_width>\n                    <back_height>768</back_height>\n"
