@@ -4,6 +4,7 @@
 #include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
+#include "support/BeltPopSolvers.h"
 #include "support/BubbleSolvers.h"
 #include "support/CardSolvers.h"
 #include "support/CollectSolvers.h"
@@ -1698,6 +1699,9 @@ const TSolverEntry kSolvers[] = {
     {172, &SolveCardPairs}, // flipping pairs
     {236, &SolveCardPairs}, // pairs on the carousel
     {146, &SolveCardPairs}, // vanishing pairs
+    // The conveyor matching game and the bubble popper (support/BeltPopSolvers.h).
+    {234, &SolveMatchAndClick}, // press each plate while its fruit sits in the ring
+    {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
     // The picture searches and the games on scene objects (support/SceneSolvers.h).
     {160, &SolveFindDetail},      // release on every detail
     {217, &SolveFlashlight},      // release on each hidden item of the stage

@@ -147,6 +147,9 @@ const TExhibit kExhibits[] = {
     {"gallery_double", "Flipping pairs", 172, "Data/Maps/Gallery/double_gallery.xml", WriteCardGames},
     {"gallery_carousel", "Card carousel", 236, "Data/Maps/Gallery/carousel_gallery.xml", WriteCardGames},
     {"gallery_memory_pairs", "Vanishing pairs", 146, "Data/Maps/Gallery/memory_pairs_gallery.xml", WriteCardGames},
+    // The conveyor matching game and the bubble popper of BeltPopGames.cpp.
+    {"gallery_belt", "The fruit belt", 234, "Data/Maps/Gallery/belt_gallery.xml", WriteBeltPopGames},
+    {"gallery_pop", "Bubble pool", 232, "Data/Maps/Gallery/pop_gallery.xml", WriteBeltPopGames},
     // The picture searches of SceneGames.cpp, and two games on objects of scenes of their own: a
     // seed and a watering can carried to the pot, which grows a flower; three candles lit by
     // clicks, the lose dialog of the play screen named (the toolbar panel hidden meanwhile).
