@@ -131,6 +131,21 @@ bool SolveMorphObjects(IGameController& game, std::string* why)
         }
         const std::string carry = answer.Text("carry");
         if (carry.empty() || carry == "none") {
+            // Nothing left to carry: what the scene's find list asks for is found by a click.
+            const std::vector<TSolverTarget> targets = game.Targets();
+            if (!targets.empty()) {
+                const std::string name = targets.front().name;
+                game.Click(targets.front().x, targets.front().y);
+                game.WaitUntil(name + " found", [&] {
+                    if (Ended(game, played))
+                        return true;
+                    for (const TSolverTarget& target : game.Targets())
+                        if (target.name == name)
+                            return false;
+                    return true;
+                });
+                continue;
+            }
             const std::string end = "the end of the morphing scene with nothing left to carry";
             if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
                 *why = game.Failure(end);

@@ -151,11 +151,13 @@ const TExhibit kExhibits[] = {
     {"gallery_belt", "The fruit belt", 234, "Data/Maps/Gallery/belt_gallery.xml", WriteBeltPopGames},
     {"gallery_pop", "Bubble pool", 232, "Data/Maps/Gallery/pop_gallery.xml", WriteBeltPopGames},
     // The picture searches of SceneGames.cpp, and two games on objects of scenes of their own: a
-    // seed and a watering can carried to the pot, which grows a flower; three candles lit by
+    // seed and a watering can carried to the pot, which grows a flower, and a butterfly to find
+    // (the scene game's own win asks for it); three candles lit by
     // clicks, the lose dialog of the play screen named (the toolbar panel hidden meanwhile).
     {"gallery_details", "Find the details", 160, "Data/Maps/Gallery/details_gallery.xml", WriteSceneGames},
     {"gallery_flashlight", "By flashlight", 217, "Data/Maps/Gallery/flashlight_gallery.xml", WriteSceneGames},
-    {"gallery_morph", "The flower pot", 1000, "Data/Maps/Gallery/morph_scene.xml", nullptr, "radius:48"},
+    {"gallery_morph", "The flower pot", 1000, "Data/Maps/Gallery/morph_scene.xml", nullptr,
+     "radius:48;finds:gallery_butterfly#1;find_count:1"},
     {"gallery_candles", "The candles", 3000, "Data/Maps/Gallery/candles_scene.xml", nullptr,
      "lose_dialog:LoseDialog;inventory_visible:FALSE"},
 };
@@ -691,7 +693,8 @@ void AddChestGame(TOutput& out, std::vector<TPlaced>* top, std::vector<TPlaced>*
 
 // The flower pot (type 1000): a seed and a watering can, each carried to the pot and used
 // there by a press (within the game's "radius" of the pot, held upright); the seed stays in the
-// pot ("mode_param4" 1), the can goes back. The pot grows from earth to a sprout to a flower.
+// pot ("mode_param4" 1), the can goes back. The pot grows from earth to a sprout to a flower. A
+// butterfly sits on the sill for the find list.
 void Pot(Canvas& c, float ox, float oy, int stage)
 {
     if (stage == 2) {
@@ -726,8 +729,23 @@ void WateringCan(Canvas& c, float ox, float oy)
     Ring(c, ox + 42, oy + 66, 16, 3, Hex(0x4a6a88));
 }
 
+void Butterfly(Canvas& c, float ox, float oy)
+{
+    Oval(c, ox + 50, oy + 56, 16, 22, Hex(0xe8a030));
+    Oval(c, ox + 78, oy + 56, 16, 22, Hex(0xe8a030));
+    Oval(c, ox + 52, oy + 78, 10, 12, Hex(0xd07a20));
+    Oval(c, ox + 76, oy + 78, 10, 12, Hex(0xd07a20));
+    Box(c, ox + 61, oy + 44, ox + 67, oy + 92, 3, Hex(0x3a2a1a));
+}
+
 void AddMorphGame(TOutput& out, std::vector<TPlaced>* scene)
 {
+    out.Cell("spt_gallery_butterfly", Butterfly);
+    out.Object("gallery_butterfly", "gallery_butterfly",
+               ObjectDesc("The butterfly of the flower pot game, found by a click: the scene game's own find.",
+                          "gallery_butterfly", "gallery_butterfly", 2, false, "", {{"spt_gallery_butterfly", ""}}));
+    out.Text("gallery_butterfly_name", "Butterfly");
+    scene->push_back({"gallery_butterfly", 430.0f, 300.0f, ""});
     const char* stages[3] = {"earth", "sprout", "flower"};
     for (int stage = 0; stage < 3; ++stage)
         out.Cell(std::string("spt_gallery_pot_") + stages[stage], [stage](Canvas& c, float x, float y) { Pot(c, x, y, stage); });
@@ -1003,7 +1021,7 @@ int main(int argc, char** argv)
     out.files.emplace_back("chest_inside_scene.xml", Scene("The chest game's last view: its inside, whose gem a click lights.",
                                                            kWindowX, kWindowY, kWindowW, kWindowH, chestInside));
     out.files.emplace_back("morph_scene.xml", Scene("The flower pot game in the mini window of 512 x 384 at (256, 160): "
-                                                    "the pot, the seed and the watering can.",
+                                                    "the pot, the seed, the watering can and the butterfly.",
                                                     kWindowX, kWindowY, kWindowW, kWindowH, morph));
     out.files.emplace_back("candles_scene.xml", Scene("The candles game in the mini window of 512 x 384 at (256, 160): "
                                                       "three candles and the curtain.",
