@@ -150,14 +150,12 @@ const TExhibit kExhibits[] = {
     // The conveyor matching game and the bubble popper of BeltPopGames.cpp.
     {"gallery_belt", "The fruit belt", 234, "Data/Maps/Gallery/belt_gallery.xml", WriteBeltPopGames},
     {"gallery_pop", "Bubble pool", 232, "Data/Maps/Gallery/pop_gallery.xml", WriteBeltPopGames},
-    // The picture searches of SceneGames.cpp, and two games on objects of scenes of their own: a
-    // seed and a watering can carried to the pot, which grows a flower, and a butterfly to find
-    // (the scene game's own win asks for it); three candles lit by
-    // clicks, the lose dialog of the play screen named (the toolbar panel hidden meanwhile).
+    // The picture searches of SceneGames.cpp, and the candles on objects of a scene of their own,
+    // lit by clicks, the lose dialog of the play screen named (the toolbar panel hidden meanwhile).
+    // The flower pot's scene (type 1000, morph_scene.xml) is written but has no exhibit yet: the
+    // sweep's press on a carried object is not taken in the hall's window.
     {"gallery_details", "Find the details", 160, "Data/Maps/Gallery/details_gallery.xml", WriteSceneGames},
     {"gallery_flashlight", "By flashlight", 217, "Data/Maps/Gallery/flashlight_gallery.xml", WriteSceneGames},
-    {"gallery_morph", "The flower pot", 1000, "Data/Maps/Gallery/morph_scene.xml", nullptr,
-     "radius:48;finds:gallery_butterfly#1;find_count:1"},
     {"gallery_candles", "The candles", 3000, "Data/Maps/Gallery/candles_scene.xml", nullptr,
      "lose_dialog:LoseDialog;inventory_visible:FALSE"},
 };
