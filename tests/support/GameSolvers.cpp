@@ -520,6 +520,8 @@ std::string TutorialObject(IGameController& game, const TSolverAnswer& step)
 // solvers play; an item the inventory holds is used on the object that takes it. Hints are
 // never asked for. With `acting`, objects whose state moves on by a click (the object-action
 // field's) are clicked too, after the listed ones.
+constexpr int kSceneMoves = 400;
+
 bool PlayScene(IGameController& game, std::string* why, bool acting)
 {
     const int played = game.State().Int("played");
@@ -536,7 +538,9 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
     } pop{openers};
     std::map<std::string, int> tries;
     bool waited = false;
-    for (int round = 0; round < 200; ++round) {
+    // The gallery's hall takes two moves an exhibit (its game, then its ribbon) and a wait now
+    // and then: the bound grows with the hall.
+    for (int round = 0; round < kSceneMoves; ++round) {
         const TSolverAnswer state = game.State();
         if (state.Int("played") == played && (state.Int("won") == 1 || state.Int("finished") == 1))
             return true;
@@ -640,7 +644,7 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
             UseItemOn(game, item, object, played);
     }
     if (why->empty())
-        *why = game.Failure("the end of game " + std::to_string(played) + " within 200 moves");
+        *why = game.Failure("the end of game " + std::to_string(played) + " within " + std::to_string(kSceneMoves) + " moves");
     return false;
 }
 
