@@ -225,6 +225,11 @@ int CBaseGame::GetGameNumber() const
     return m_Desc ? m_Desc->n : -1;
 }
 
+int CBaseGame::GetGameType() const
+{
+    return m_Desc ? m_Desc->game_type : -1;
+}
+
 void CBaseGame::SetPromptKey(const std::string& location, int subLocation, int game)
 {
     m_PromptLocation = location;

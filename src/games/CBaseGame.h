@@ -216,6 +216,8 @@ public:
     // Description, prompt key.
     // The description's "n"; -1 without a description.
     int GetGameNumber() const;
+    // The description's "game_type"; -1 without a description.
+    int GetGameType() const;
     // The three parts of the once-per-profile prompt key (player block name, sub-location, game).
     void SetPromptKey(const std::string& location, int subLocation, int game);
     void SetSaveKey(const std::string& block, int subLocation, int game) { SetPromptKey(block, subLocation, game); }

@@ -522,22 +522,6 @@ TSpriteStates* CTemplateMiniGame::HitTestElement(const engVector& point, TSprite
     return nullptr;
 }
 
-TSpriteStates* CTemplateMiniGame::FindElementAtRotated(const engVector& point, bool numberedOnly)
-{
-    const engVector origin = m_Puzzle.field_data.position;
-    std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
-    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
-    {
-        TSpriteStates& e = elements[static_cast<size_t>(i)];
-        if (e.statesSprites.empty() || (numberedOnly && e.mutex == 0))
-            continue;
-        const engVector turned = RotatePointAround(origin + e.position, point, e.angle);
-        if (HitTestElement(turned, &e))
-            return &e;
-    }
-    return nullptr;
-}
-
 TSpriteStates* CTemplateMiniGame::SetElementState(TSpriteStates* element, unsigned state)
 {
     if (!element)

@@ -15,6 +15,7 @@
 
 #include "games/framework/CFindWords.h"
 #include "games/framework/TClickEdge.h"
+#include "games/framework/TElementFilter.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TFixedStep.h"
 #include "games/framework/TMiniGameRow.h"
@@ -169,10 +170,13 @@ public:
     static engVector RotatePointAround(const engVector& centre, const engVector& point, float angle);
     static float GetVectorAngle(const engVector& v);
     int PickElementIndexAtMouse();
-    // The topmost element under the point with each element's own rotation undone: the point is
-    // turned about the element's position by its angle before the element's unturned test.
-    // With `numberedOnly` elements whose "mutex" is 0 (scenery) are passed over.
-    TSpriteStates* FindElementAtRotated(const engVector& point, bool numberedOnly = false);
+    // The index of the topmost element (searched from the last) that the filter takes and whose
+    // look lies under the point (design units) once its turn is undone: the point is turned
+    // back about the field origin plus the element's absolute position (its parents' added) by
+    // its angle, then HitTestElement (its mask, else its chosen look, opaque under the point).
+    // -1 when none. The row's pick is this search. The conveyor game's HitTestPieces, and the
+    // node, piece and card searches made as it is, are this search with the default filter.
+    int FindElementAtRotated(const engVector& point, const TElementFilter& filter = {});
     // The sprite of a look (mode) at the element's frame; null for a mode without a look.
     CSprite* SpriteOfMode(const TSpriteStates& element, int mode) const;
     // The sprite a hit test of the element uses at its frame (its mask first); null when none.
@@ -251,6 +255,8 @@ protected:
 private:
     // The row's frame.
     void RunFrame(float dt);
+    // The search of FindElementAtRotated, with or without the turn undone.
+    int FindElementAt(const engVector& point, const TElementFilter& filter, bool turned);
     void HoverByLook(int under);
     void SetHintByRow(bool frozen, bool delayed);
     void DrawElementLooks();

@@ -45,19 +45,30 @@ int CTemplateMiniGame::PickElementAt(const engVector& point)
         return -1;
     if (m_Row->pick == EPointerPick::ByGame)
         return PickByGame(point);
+    const TElementFilter filter = {.shownOnly = m_Row->pick == EPointerPick::NumberedShown, .pickableOnly = true};
+    return FindElementAt(point, filter, m_Row->pickTurned);
+}
+
+int CTemplateMiniGame::FindElementAtRotated(const engVector& point, const TElementFilter& filter)
+{
+    return FindElementAt(point, filter, true);
+}
+
+int CTemplateMiniGame::FindElementAt(const engVector& point, const TElementFilter& filter, bool turned)
+{
     const engVector origin = m_Puzzle.field_data.position;
     std::vector<TSpriteStates>& elements = Elements();
     for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
     {
         TSpriteStates& e = elements[static_cast<size_t>(i)];
-        if (e.mutex == 0 || (m_Row->pick == EPointerPick::NumberedShown && !e.visible) || !IsPickable(e))
+        if (e.mutex < filter.lowMutex || e.mutex > filter.highMutex || (e.mutex == 0 && !filter.scenery) ||
+            (filter.shownOnly && !e.visible) || (filter.pickableOnly && !IsPickable(e)))
             continue;
         engVector at = point;
-        if (m_Row->pickTurned)
+        if (turned)
         {
-            engVector absolute = e.position;
-            if (e.parentElement)
-                e.GetAbsolutePosition(absolute);
+            engVector absolute;
+            e.GetAbsolutePosition(absolute);
             at = RotatePointAround(origin + absolute, point, e.angle);
         }
         if (HitTestElement(at, &e))

@@ -37,6 +37,13 @@ engVector ReflectVector(const engVector& v, const engVector& n)
     return engVector(v.x - 2.0f * dot * n.x, v.y - 2.0f * dot * n.y);
 }
 
+float ClampFloat(float value, float low, float high)
+{
+    if (low > high || value < low)
+        return low;
+    return value > high ? high : value;
+}
+
 int AngleStepIndex(float angle, int steps)
 {
     steps = std::max(steps, 1);

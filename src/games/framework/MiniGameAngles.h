@@ -16,6 +16,8 @@ bool AreAnglesEqual(float a, float b, float tolerance);
 float GetAngleBetweenVectors(const engVector& a, const engVector& b);
 // v - 2 (v . n) n for a unit normal n.
 engVector ReflectVector(const engVector& v, const engVector& n);
+// The value limited to [low, high]; low when low exceeds high.
+float ClampFloat(float value, float low, float high);
 
 // Steps of a turning part that has `steps` positions round the circle (steps < 1 counts as 1).
 // The step index nearest to the angle, in 0..steps-1.

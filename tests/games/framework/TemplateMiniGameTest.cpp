@@ -251,8 +251,8 @@ TEST_F(TemplateMiniGameTest, OnlyFindElementAtRotatedUndoesTheTurn)
     // Turned a quarter clockwise the bar hangs down from the element's position, left of it.
     const engVector below(200.0f - 5.0f, 200.0f + 30.0f);
     EXPECT_EQ(game->HitTestElement(below, element), nullptr) << "the plain test places the sprite unturned";
-    EXPECT_EQ(game->FindElementAtRotated(below), element);
-    EXPECT_EQ(game->FindElementAtRotated(engVector(230.0f, 205.0f)), nullptr) << "where the unturned bar lies";
+    EXPECT_EQ(game->FindElementAtRotated(below), game->IndexOf(element));
+    EXPECT_EQ(game->FindElementAtRotated(engVector(230.0f, 205.0f)), -1) << "where the unturned bar lies";
     EXPECT_EQ(game->HitTestElement(engVector(230.0f, 205.0f), element), element);
 
     const engVector point(3.25f, -7.5f);

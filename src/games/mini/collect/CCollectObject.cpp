@@ -5,19 +5,17 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
-#include "games/framework/MiniGameAngles.h"
+#include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/hidden/hints/HintButton.h"
 #include "games/mini/collect/CollectGamesReport.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace
 {
-constexpr int kNoParent = INT_MAX;
 constexpr float kFlightSpeed = 1.0f;
 
 // A press on a collector, picked with its turn undone, catches; the objects run only past the
@@ -51,42 +49,13 @@ engVector CCollectObject::CatchPoint(const TSpriteStates& collector)
     return collector.position + collector.need_position;
 }
 
-void CCollectObject::LinkParents()
-{
-    for (TSpriteStates& e : Elements())
-    {
-        e.parentElement = nullptr;
-        if (e.parent == kNoParent)
-            continue;
-        TSpriteStates* parent = FindElementByMutex(e.parent);
-        if (!parent)
-        {
-            EngineLog("CCollectObject game_n=%d: element %d names parent %d, which no element has as its mutex; it "
-                      "has no parent",
-                      GetGameNumber(), e.id, e.parent);
-            continue;
-        }
-        // A parent chain that comes back to the element would add its positions without end.
-        bool loops = false;
-        for (const TSpriteStates* up = parent; up && !loops; up = up->parentElement)
-            loops = up == &e;
-        if (loops)
-        {
-            EngineLog("CCollectObject game_n=%d: element %d would be its own parent through %d; it has no parent",
-                      GetGameNumber(), e.id, e.parent);
-            continue;
-        }
-        e.parentElement = parent;
-    }
-}
-
 void CCollectObject::PutObjectsOnCurve()
 {
     m_Travelling.clear();
     m_Collected.clear();
     for (TSpriteStates& e : Elements())
     {
-        e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
+        e.angle = FirstAngleOf(e);
         if (e.mutex == kObjectMutex)
             m_Travelling.push_back({IndexOf(&e), e.min_height});
     }
@@ -97,7 +66,7 @@ bool CCollectObject::LoadDescription(const char* path)
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Phase = kPlaying;
     m_Movies.Take(Elements(), GetGameNumber());
-    LinkParents();
+    LinkParentsByMutex(*this);
     PutObjectsOnCurve();
     m_Path = TBezierPath();
     const size_t points = m_Words.points.size();

@@ -73,7 +73,6 @@ public:
     TElementMovies m_Movies;
 
 private:
-    void LinkParents();
     void PutObjectsOnCurve();
     void Catch(TSpriteStates& collector);
     // Moves the caught objects on; true when a wrong catch landed and the game was set back.

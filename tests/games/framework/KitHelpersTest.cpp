@@ -1,0 +1,287 @@
+// The kit's helpers for the games that check their description at load and search turned
+// elements: the load check's lacks (each logged once a load), the text and number helpers, the
+// game type, the first angles, the parents linked by "mutex" and the turned search with its
+// filter.
+#include "MiniGameFixture.h"
+
+#include "data/TSpriteStates.h"
+#include "games/framework/ElementLinks.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameStrings.h"
+#include "games/framework/TLoadCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kit_helpers_test {
+
+using framework_fixture::PaintedSprite;
+using mini_game_fixture::MiniGameTest;
+
+namespace
+{
+constexpr TMiniGameRow kKitTestRow = {.name = "CKitTestGame"};
+
+class KitTestGame : public CTemplateMiniGame
+{
+public:
+    KitTestGame() : CTemplateMiniGame(kKitTestRow) {}
+    bool IsSolved() override { return false; }
+    CSprite* GetSprite(const std::string& name) override { return name == "bar" ? bar.sprite.get() : nullptr; }
+
+    // 40 x 10 opaque along the top of a 40 x 40 picture.
+    PaintedSprite bar{40, 0, 0, 40, 10};
+};
+
+// A description of a field at (200, 200) with the elements given.
+std::string Description(const std::string& elements)
+{
+    return "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<Puzzle><field_data><position x=\"200\" y=\"200\"/></field_data>"
+           "</Puzzle>\n<Sprites_Desc_States>\n" +
+           elements + "</Sprites_Desc_States>\n</TWordsDesc>\n";
+}
+
+std::string Element(int id, int mutex, const std::string& more = std::string())
+{
+    return "<Sprite><id>" + std::to_string(id) + "</id><mutex>" + std::to_string(mutex) + "</mutex>" + more +
+           "</Sprite>\n";
+}
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+class KitHelpersTest : public MiniGameTest
+{
+protected:
+    std::unique_ptr<KitTestGame> Load(const std::string& elements)
+    {
+        auto game = Enter(std::make_unique<KitTestGame>(), "kit.xml", Description(elements));
+        NewLog();
+        return game;
+    }
+};
+} // namespace
+
+TEST_F(KitHelpersTest, EachLackOfALoadIsLoggedOnceNamingTheClassAndTheField)
+{
+    struct Case
+    {
+        const char* name;
+        std::string elements;
+        std::function<void(TLoadCheck&)> ask; // asked twice in one load
+        std::string logged;                   // empty: nothing logged
+    };
+    const std::string two = Element(1, 10) + Element(2, 20);
+    const Case cases[] = {
+        {"a required id missing", two,
+         [](TLoadCheck& c) { EXPECT_EQ(c.RequireId(7, "lever"), -1); },
+         "CKitTestGame game_n=9: the description has no lever (id 7)"},
+        {"a required id doubled: the first is answered", Element(3, 10) + Element(1, 10) + Element(1, 20),
+         [](TLoadCheck& c) { EXPECT_EQ(c.RequireId(1, "lever"), 1); },
+         "CKitTestGame game_n=9: lever (id 1) is given 2 times; the first is used"},
+        {"a required id once", two, [](TLoadCheck& c) { EXPECT_EQ(c.RequireId(2, "lever"), 1); }, ""},
+        {"a role absent", two,
+         [](TLoadCheck& c) { EXPECT_EQ(c.RequireRole(100, 199, "card"), 0); },
+         "CKitTestGame game_n=9: the description has no card (mutex 100 to 199)"},
+        {"a role short of its minimum", two,
+         [](TLoadCheck& c) { EXPECT_EQ(c.RequireRole(10, 20, "peg", 3), 2); },
+         "CKitTestGame game_n=9: the description has 2 peg (mutex 10 to 20), fewer than 3"},
+        {"a role present", two, [](TLoadCheck& c) { EXPECT_EQ(c.RequireRole(20, 20, "peg"), 1); }, ""},
+        {"a speed of 0 falls back", two,
+         [](TLoadCheck& c) { EXPECT_EQ(c.PositiveOr(0.0f, 2.5f, "step"), 2.5f); },
+         "CKitTestGame game_n=9: step is 0, not above 0; 2.5 is used"},
+        {"a speed of -1 falls back", two,
+         [](TLoadCheck& c) { EXPECT_EQ(c.PositiveOr(-1.0f, 2.5f, "step"), 2.5f); },
+         "CKitTestGame game_n=9: step is -1, not above 0; 2.5 is used"},
+        {"a speed that is no number falls back", two,
+         [](TLoadCheck& c) { EXPECT_EQ(c.PositiveOr(std::nanf(""), 1.0f, "speed"), 1.0f); },
+         "CKitTestGame game_n=9: speed is nan, not above 0; 1 is used"},
+        {"a speed above 0 stays", two, [](TLoadCheck& c) { EXPECT_EQ(c.PositiveOr(0.01f, 2.5f, "step"), 0.01f); }, ""},
+        {"a list one short", two,
+         [](TLoadCheck& c) { EXPECT_FALSE(c.RequireLength(2, 3, "Points")); },
+         "CKitTestGame game_n=9: Points has 2 entries, fewer than 3"},
+        {"a list long enough", two, [](TLoadCheck& c) { EXPECT_TRUE(c.RequireLength(3, 3, "Points")); }, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto game = Load(c.elements);
+        {
+            TLoadCheck check(*game);
+            c.ask(check);
+            c.ask(check);
+            EXPECT_EQ(check.Lacks(), c.logged.empty() ? 0 : 2) << "both asks count";
+        }
+        const std::string log = NewLog();
+        EXPECT_EQ(Count(log, "game_n="), c.logged.empty() ? 0u : 1u) << log;
+        if (!c.logged.empty())
+            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+
+        TLoadCheck quiet(*game, false);
+        c.ask(quiet);
+        EXPECT_EQ(NewLog(), "") << "a load that read nothing checks without a word";
+        TLoadCheck next(*game);
+        c.ask(next);
+        EXPECT_EQ(Count(NewLog(), "game_n="), c.logged.empty() ? 0u : 1u) << "the next load says it again";
+    }
+}
+
+TEST_F(KitHelpersTest, TwoLacksOfOneLoadAreTwoLines)
+{
+    auto game = Load(Element(1, 10));
+    TLoadCheck check(*game);
+    check.RequireId(5, "lever");
+    check.RequireId(6, "handle");
+    check.PositiveOr(0.0f, 1.0f, "step");
+    EXPECT_EQ(Count(NewLog(), "game_n="), 3u);
+}
+
+TEST(KitTextTest, SplitStringToIntsAppendsOneNumberPerPiece)
+{
+    struct Case
+    {
+        const char* text;
+        const char* delimiters;
+        std::vector<int> appended;
+    };
+    const Case cases[] = {
+        {"3|1|2", "|", {3, 1, 2}},
+        {"4||5", "|", {4, 5}},         // the empty piece between two bars is skipped
+        {"1|2|", "|", {1, 2, 0}},      // the piece after the last bar is taken, empty or not
+        {"", "|", {0}},
+        {"7", "|", {7}},
+        {"x", "|", {0}},               // a piece without digits
+        {"7a|b8", "|", {7, 0}},        // digits up to the first other character
+        {" -3| +4", "|", {-3, 4}},     // blanks and a sign first
+        {"1,2;3", ",;", {1, 2, 3}},    // any character of the set
+        {"99999999999|-99999999999", "|", {INT_MAX, INT_MIN}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        std::vector<int> out = {9};
+        SplitStringToInts(c.text, c.delimiters, out);
+        std::vector<int> expected = {9};
+        expected.insert(expected.end(), c.appended.begin(), c.appended.end());
+        EXPECT_EQ(out, expected) << "appended after what was there";
+    }
+}
+
+TEST(KitTextTest, StringStartsWithComparesThePrefixBytes)
+{
+    EXPECT_TRUE(StringStartsWith("anything", ""));
+    EXPECT_TRUE(StringStartsWith("", ""));
+    EXPECT_TRUE(StringStartsWith("mutex_10", "mutex_"));
+    EXPECT_FALSE(StringStartsWith("ab", "abc")) << "a text shorter than the prefix";
+    EXPECT_FALSE(StringStartsWith("Mutex", "mutex"));
+    EXPECT_TRUE(StringStartsWith(std::string("a\0b", 3), std::string("a\0", 2)));
+}
+
+TEST(KitNumbersTest, ClampFloatAndFirstAngles)
+{
+    EXPECT_EQ(ClampFloat(5.0f, 0.0f, 10.0f), 5.0f);
+    EXPECT_EQ(ClampFloat(-1.0f, 0.0f, 10.0f), 0.0f);
+    EXPECT_EQ(ClampFloat(11.0f, 0.0f, 10.0f), 10.0f);
+    EXPECT_EQ(ClampFloat(5.0f, 10.0f, 0.0f), 10.0f) << "low when low exceeds high";
+    EXPECT_EQ(ClampFloat(-5.0f, 10.0f, 0.0f), 10.0f);
+
+    const float pi = 3.1415927f;
+    const struct
+    {
+        int degrees;
+        float radians;
+    } angles[] = {{0, 0.0f}, {90, pi / 2}, {180, pi}, {360, 0.0f}, {-90, 3 * pi / 2}, {450, pi / 2}, {-720, 0.0f}};
+    for (const auto& a : angles)
+    {
+        TSpriteStates e;
+        e.first_angle = a.degrees;
+        const float got = FirstAngleOf(e);
+        EXPECT_NEAR(got, a.radians, 1e-5f) << a.degrees;
+        EXPECT_TRUE(got >= 0.0f && got < kTwoPi) << a.degrees;
+    }
+}
+
+TEST_F(KitHelpersTest, GameTypeComesFromTheDescription)
+{
+    KitTestGame bare;
+    EXPECT_EQ(bare.GetGameType(), -1) << "no description";
+    desc.game_type = 172;
+    auto game = Load(Element(1, 10));
+    EXPECT_EQ(game->GetGameType(), 172);
+}
+
+TEST_F(KitHelpersTest, ParentsAreLinkedByMutexAndBadLinksLogged)
+{
+    auto game = Load(Element(1, 10, "<position x=\"100\" y=\"0\"/>") +
+                     Element(2, 11, "<parent>10</parent><position x=\"5\" y=\"5\"/>") +
+                     Element(3, 12, "<parent>11</parent><position x=\"1\" y=\"1\"/>") +
+                     Element(4, 13, "<parent>77</parent><position x=\"7\" y=\"7\"/>") +
+                     Element(5, 14, "<parent>14</parent>"));
+    LinkParentsByMutex(*game);
+    engVector at;
+    EXPECT_EQ(game->ElementAt(2)->GetAbsolutePosition(at), engVector(106.0f, 6.0f)) << "through two parents";
+    EXPECT_EQ(game->ElementAt(3)->parentElement, nullptr);
+    EXPECT_EQ(game->ElementAt(3)->GetAbsolutePosition(at), engVector(7.0f, 7.0f));
+    EXPECT_EQ(game->ElementAt(4)->parentElement, nullptr) << "its own parent";
+    const std::string log = NewLog();
+    EXPECT_NE(log.find("CKitTestGame game_n=9: element 4 names parent 77"), std::string::npos) << log;
+    EXPECT_NE(log.find("CKitTestGame game_n=9: element 5 would be its own parent"), std::string::npos) << log;
+}
+
+TEST_F(KitHelpersTest, TheTurnedSearchTurnsBackAboutTheAbsolutePosition)
+{
+    // The bar (mutex 5) stands at (20, 0) on its parent (mutex 50, no look) at (100, 50): its
+    // absolute place is (120, 50), on the screen (320, 250). Under it lies scenery (mutex 0).
+    auto game = Load(Element(1, 50, "<position x=\"100\" y=\"50\"/>") +
+                     Element(2, 0, "<States><action>bar</action></States><parent>50</parent><position x=\"20\" y=\"0\"/>") +
+                     Element(3, 5, "<States><action>bar</action></States><parent>50</parent><position x=\"20\" y=\"0\"/>"));
+    LinkParentsByMutex(*game);
+    TSpriteStates& bar = *game->ElementAt(2);
+    const engVector right(350.0f, 255.0f); // the unturned bar
+    const engVector down(315.0f, 280.0f);  // turned a quarter: it hangs down, left of its place
+    const engVector left(290.0f, 245.0f);  // turned a half: left of its place and above
+    struct Case
+    {
+        const char* name;
+        float degrees;
+        bool visible;
+        TElementFilter filter;
+        engVector point;
+        int found;
+    };
+    const Case cases[] = {
+        {"0 degrees", 0, true, {}, right, 2},
+        {"0 degrees, off the bar", 0, true, {}, down, -1},
+        {"90 degrees", 90, true, {}, down, 2},
+        {"90 degrees, where the unturned bar lies", 90, true, {}, right, -1},
+        {"180 degrees", 180, true, {}, left, 2},
+        {"180 degrees, off the bar", 180, true, {}, right, -1},
+        {"a mutex range that holds the bar", 0, true, {.lowMutex = 1, .highMutex = 9}, right, 2},
+        {"a mutex range without the bar", 0, true, {.lowMutex = 10, .highMutex = 99}, right, -1},
+        {"with scenery, the bar still first", 0, true, {.scenery = true}, right, 2},
+        {"scenery alone by its range", 0, true, {.lowMutex = 0, .highMutex = 0, .scenery = true}, right, 1},
+        {"hidden, hidden or not", 0, false, {}, right, 2},
+        {"hidden, shown only", 0, false, {.shownOnly = true}, right, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        bar.angle = DegreesToRadians(c.degrees);
+        game->ElementAt(1)->angle = bar.angle;
+        bar.visible = c.visible;
+        EXPECT_EQ(game->FindElementAtRotated(c.point, c.filter), c.found);
+    }
+}
+
+} // namespace kit_helpers_test
