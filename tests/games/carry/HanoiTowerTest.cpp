@@ -341,3 +341,33 @@ TEST_F(HanoiTowerTest, TheGatesOfTheTower)
 }
 
 } // namespace hanoi_tower_test
+
+namespace hanoi_tower_test {
+
+TEST_F(HanoiTowerTest, DescriptionsThatCannotBePlayedAreLogged)
+{
+    struct TCase
+    {
+        const char* what;
+        std::string xml;
+        const char* line;
+    };
+    const TCase cases[] = {
+        {"one peg", Description({Peg(0, {2, 1}), Disc(1, 40, 1), Disc(2, 60, 2)}), "has 1 peg"},
+        {"no disc", Description({Peg(0, {}), Peg(1, {})}), "the description has no disc"},
+        {"a disc on two pegs", Tower({3, 2, 1}, {1}), "disc 1 stands on peg 502's vector_int and an earlier peg's"},
+    };
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto game = Open(c.xml);
+        const std::string log = NewLog();
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_NE(log.find("CHanoiTower game_n=9: "), std::string::npos);
+        ClickTop(*game, 0);
+        ClickPeg(1);
+        EXPECT_FALSE(game->IsWon());
+    }
+}
+
+} // namespace hanoi_tower_test

@@ -233,3 +233,34 @@ TEST_F(BoltLockTest, TheGatesOfTheLock)
 }
 
 } // namespace bolt_lock_test
+
+namespace bolt_lock_test {
+
+TEST_F(BoltLockTest, DescriptionsThatCannotBePlayedAreLoggedAndTheLockGoesOn)
+{
+    struct TCase
+    {
+        const char* what;
+        std::string xml;
+        const char* line;
+    };
+    const TCase cases[] = {
+        {"no bolt", Description({Element(1, 100.0f, 100.0f)}), "CGameCombinationLock_3 game_n=9: the description has no bolt"},
+        {"a bolt of speed 0", Description({Bolt(1, 1, 100.0f, 100.0f, true, {}, 0, "<speed>0</speed>")}),
+         "speed is 0, not above 0; 1 is used"},
+        {"a bolt of speed -1", Description({Bolt(1, 1, 100.0f, 100.0f, true, {}, 0, "<speed>-1</speed>")}),
+         "speed is -1, not above 0; 1 is used"},
+    };
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto game = Open(c.xml);
+        const std::string log = NewLog();
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        // Slides end however the description gave its speed.
+        ClickAt(100.0f, 100.0f);
+        EXPECT_TRUE(RunWhile([&] { return !game->m_Moving.empty(); }));
+    }
+}
+
+} // namespace bolt_lock_test

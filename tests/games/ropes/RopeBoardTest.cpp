@@ -283,3 +283,33 @@ TEST_F(RopeBoardTest, APressAt500MsIsIgnoredAndOnePastItTaken)
 }
 
 } // namespace rope_board_test
+
+namespace rope_board_test {
+
+TEST_F(RopeBoardTest, DescriptionsThatCannotBePlayedAreLoggedAndPegsGoBack)
+{
+    struct TCase
+    {
+        const char* what;
+        std::string xml;
+        const char* line;
+    };
+    const TCase cases[] = {
+        {"anchors asked for and none there", Board(false), "the description has no anchor holder (mutex 1000)"},
+        {"an anchor holder without points", Board(false, Element(50, 0.0f, 0.0f, Tag("mutex", 1000))),
+         "Points has 0 entries, fewer than 1"},
+        {"one peg", Description({Peg(1, 50.0f, 50.0f, {})}, Head(false)), "has 1 peg"},
+    };
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto game = Open(c.xml);
+        const std::string log = NewLog();
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_NE(log.find("CConnectRope_4 game_n=9: "), std::string::npos);
+        Drag(*game, 1, 200.0f, 200.0f);
+        EXPECT_EQ(ById(*game, 1).position, engVector(50.0f, 50.0f));
+    }
+}
+
+} // namespace rope_board_test

@@ -8,6 +8,7 @@
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
@@ -42,6 +43,9 @@ CHanoiTower::CHanoiTower() : CTemplateMiniGame(kHanoiRow) {}
 bool CHanoiTower::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(1, 499, "disc");
+    check.RequireRole(501, INT_MAX, "peg", 2);
     m_State = kChoosing;
     m_Held = m_DropTarget = m_HomePeg = -1;
     BuildTowers();

@@ -3,12 +3,14 @@
 #include "data/TSpriteStates.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
-#include "games/framework/MiniGameAngles.h"
+#include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -40,9 +42,15 @@ CGameCombinationLock_3::CGameCombinationLock_3() : CTemplateMiniGame(kBoltLockRo
 bool CGameCombinationLock_3::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(1, INT_MAX, "bolt");
     for (TSpriteStates& e : Elements())
-        if (IsBolt(e) && e.first_angle != 0)
-            e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
+        if (IsBolt(e))
+        {
+            if (e.first_angle != 0)
+                e.angle = FirstAngleOf(e);
+            e.speed = check.PositiveOr(e.speed, 1.0f, "speed");
+        }
     m_Moving.clear();
     m_Phase = kPlaying;
     return loaded;
@@ -62,7 +70,7 @@ void CGameCombinationLock_3::ResetPlay()
 
 int CGameCombinationLock_3::PickByGame(const engVector& point)
 {
-    return IndexOf(FindElementAtRotated(point));
+    return FindElementAtRotated(point, {.scenery = true});
 }
 
 bool CGameCombinationLock_3::IsMoving(int index) const

@@ -8,6 +8,7 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
+#include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/ropes/RopeDrawing.h"
 #include "gui/CLayeredMovie.h"
@@ -56,6 +57,10 @@ CConnectRope_4::~CConnectRope_4()
 bool CConnectRope_4::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(1, 99, "peg", 2);
+    if (!m_Words.type_no_demo && check.RequireRole(kAnchorHolderMutex, kAnchorHolderMutex, "anchor holder") > 0)
+        check.RequireLength(FindElementByMutex(kAnchorHolderMutex)->Points.size(), 1, "Points");
     if (m_WinEmitter == -1 && !m_Words.fire_anim.empty())
         m_WinEmitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
     if (!m_Movie && !m_Words.steam_def_anim.empty())
