@@ -8,6 +8,7 @@
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
+#include "support/MainRoadSolvers.h"
 #include "support/TimingSolvers.h"
 
 #include <algorithm>
@@ -1692,6 +1693,10 @@ const TSolverEntry kSolvers[] = {
     {170, &SolveLayerPopup},  // click the risen targets
     {244, &SolveLayerFlying}, // catch the grown objects
     {245, &SolveLayerJump},   // leap as a ball comes
+    // The main road's games (support/MainRoadSolvers.h).
+    {126, &SolveBoltLock},   // the bolts slid to their places
+    {111, &SolveHanoiTower}, // the discs moved onto their peg
+    {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
 };
 
 } // namespace

@@ -21,3 +21,4 @@ bool WriteBubbleGames(const std::filesystem::path& folder);         // BubbleGam
 bool WriteTimingGames(const std::filesystem::path& folder);         // TimingGames.cpp
 bool WriteMatch3Games(const std::filesystem::path& folder);         // Match3Games.cpp
 bool WriteLayeredGames(const std::filesystem::path& folder);        // LayeredGames.cpp
+bool WriteMainRoadGames(const std::filesystem::path& folder);        // MainRoadGames.cpp

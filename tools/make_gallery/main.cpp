@@ -135,6 +135,10 @@ const TExhibit kExhibits[] = {
     {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml", WriteLayeredGames},
     {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml", WriteLayeredGames},
     {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml", WriteLayeredGames},
+    // The main road's bolts, tower and ropes of MainRoadGames.cpp.
+    {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml", WriteMainRoadGames},
+    {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml", WriteMainRoadGames},
+    {"gallery_ropes", "The ropes", 223, "Data/Maps/Gallery/ropes_gallery.xml", WriteMainRoadGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

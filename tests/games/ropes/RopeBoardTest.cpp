@@ -225,6 +225,7 @@ TEST_F(RopeBoardTest, ADroppedPegTakesTheFirstFreeAnchorWithinItsRadius)
     };
     const TCase cases[] = {
         {"near an anchor", 255.0f, 152.0f, {260.0f, 150.0f}},
+        {"right on a free anchor", 240.0f, 160.0f, {240.0f, 160.0f}},
         {"an anchor exactly at the radius", 280.0f, 150.0f, {50.0f, 150.0f}},
         {"an anchor a peg holds is passed over", 150.0f, 60.0f, {50.0f, 150.0f}},
         {"near none", 350.0f, 250.0f, {50.0f, 150.0f}},

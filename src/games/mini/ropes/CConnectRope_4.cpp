@@ -157,9 +157,10 @@ void CConnectRope_4::Drop(const TMiniInput& input)
     if (!m_Words.type_no_demo)
     {
         const TSpriteStates* holder = FindElementByMutex(kAnchorHolderMutex);
+        // The held peg dropped right on an anchor does not hold it against itself.
         const auto free = [&](const engVector& point) {
             return std::none_of(Elements().begin(), Elements().end(),
-                                [&](const TSpriteStates& e) { return IsPeg(e) && e.position == point; });
+                                [&](const TSpriteStates& e) { return IsPeg(e) && &e != &held && e.position == point; });
         };
         const auto near = [&](const engVector& point) {
             const engVector off = point - held.position;
