@@ -9,6 +9,7 @@
 #include "app/TestHookInput.h"
 #include "engine/CSprite.h"
 #include "flow/CBaseGameScene.h"
+#include "flow/CGameControlCenter.h"
 #include "scenes/CSceneManager.h"
 #include "engine/engDesignToWindow.h"
 #include "engine/engHitTests.h"
@@ -429,7 +430,18 @@ CBaseGame* PlayedGame()
     return levelMode ? levelMode->GetLevelGame() : nullptr;
 }
 
-// " played=N type=T won=W finished=F" of the played game; " played=-1" without one.
+// The mini window shows its game's top or inside scene instead of the game: as the controller
+// draws it, or while the scene plays after the game was won.
+bool ShowsFieldScene(CBaseGame* game)
+{
+    const TGame* desc = game->m_Desc;
+    const bool scenes = desc && (!desc->path_top.empty() || !desc->path_inside.empty());
+    return game->IsFieldShown() || (scenes && !CGameControlCenter::IsShowingMiniGameView(game));
+}
+
+// " played=N type=T won=W finished=F field=S inside=I" of the played game (S 1 while a mini
+// window shows its game's top or inside scene instead of the game, I 1 when the game has an
+// inside scene to play once it is won); " played=-1" without one.
 std::string PlayedGameWords()
 {
     CBaseGame* game = PlayedGame();
@@ -437,7 +449,8 @@ std::string PlayedGameWords()
         return " played=-1";
     return " played=" + std::to_string(game->GetGameNumber()) +
            " type=" + std::to_string(game->m_Desc ? game->m_Desc->game_type : -1) + " won=" + (game->IsWon() ? "1" : "0") +
-           " finished=" + (game->IsFinished() ? "1" : "0");
+           " finished=" + (game->IsFinished() ? "1" : "0") + " field=" + (ShowsFieldScene(game) ? "1" : "0") +
+           " inside=" + (game->m_Desc && !game->m_Desc->path_inside.empty() ? "1" : "0");
 }
 
 // The game's find list asks for the object: by its type with units left to find, by its name

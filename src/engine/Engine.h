@@ -89,6 +89,7 @@ constexpr int ENGINE_POWER_UNKNOWN = -2;
 constexpr uint32_t BLEND_COLORADD = 1;   // texture and vertex colour added (else multiplied)
 constexpr uint32_t BLEND_ALPHABLEND = 2; // normal alpha blending (else additive)
 constexpr uint32_t BLEND_ZWRITE = 4;     // depth writes on
+constexpr uint32_t BLEND_TEXWRAP = 8;    // the texture repeats beyond its edges (else its edge pixels stretch)
 constexpr uint32_t BLEND_DEFAULT = BLEND_ALPHABLEND;
 
 // Primitive kinds of a batch.

@@ -231,11 +231,13 @@ void Gfx_FlushBatch(Engine_Impl& e, bool close)
         g.batch = nullptr;
 }
 
+static_assert(BLEND_TEXWRAP == kGfxBlendRepeat, "the engine's blend bits are the device's");
+
 void Gfx_SetBlendMode(Engine_Impl& e, uint32_t mode)
 {
     EngineGfxState& g = *e.m_gfxState;
     if (g.device && mode != g.blendMode)
-        g.device->SetBlendMode(mode & (BLEND_COLORADD | BLEND_ALPHABLEND | BLEND_ZWRITE));
+        g.device->SetBlendMode(mode & (BLEND_COLORADD | BLEND_ALPHABLEND | BLEND_ZWRITE | BLEND_TEXWRAP));
     g.blendMode = mode;
 }
 

@@ -93,12 +93,29 @@ void DrawSpriteAlongSegment(CSprite* sprite, float x1, float y1, float x2, float
     const float angle = engVector::GetAngle(engVector(dx, dy));
     const float length = std::sqrt(dx * dx + dy * dy);
     const float rx = sprite->regionX, ry = sprite->regionY, rw = sprite->regionW, rh = sprite->regionH;
+    const uint32_t blend = sprite->quad.blend;
     sprite->SetRegion(rx, ry, length, rh, true);
+    sprite->quad.blend = blend | BLEND_TEXWRAP;
     {
         TintScope tint(sprite, color);
         sprite->DrawTransformed(x1, y1, angle, 1.0f, 0.0f);
     }
+    sprite->quad.blend = blend;
     sprite->SetRegion(rx, ry, rw, rh, true);
+}
+
+void DrawCircleOutline(float x, float y, float radius, uint32_t color)
+{
+    constexpr int kPieces = 10;
+    constexpr float kStep = 6.2831855f / static_cast<float>(kPieces);
+    engVector from(x + radius, y);
+    for (int i = 1; i <= kPieces; ++i) {
+        const float angle = static_cast<float>(i) * kStep;
+        const engVector to = i == kPieces ? engVector(x + radius, y)
+                                          : engVector(x + radius * std::cos(angle), y + radius * std::sin(angle));
+        Line(from, to, color);
+        from = to;
+    }
 }
 
 void DrawThickLine(float x1, float y1, float x2, float y2, uint32_t color, float thickness, float cap)

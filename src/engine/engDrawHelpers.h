@@ -24,9 +24,15 @@ void DrawSpriteInScene(CSprite* sprite, float sceneX, float sceneY, float rotati
 // The quad with its four corners mapped from scene to screen.
 void DrawQuadInScene(TEngineQuad quad);
 // From (x1, y1) toward (x2, y2), the region widened or cut to the segment's length; the
-// sprite's anchor decides which point of its left edge follows the segment.
+// sprite's anchor decides which point of its left edge follows the segment. Widened, the
+// picture repeats along the segment (the texture wraps, BLEND_TEXWRAP), never stretches: a
+// region narrower than its texture repeats the whole texture, so a picture meant to repeat has
+// a texture of its own.
 void DrawSpriteAlongSegment(CSprite* sprite, float x1, float y1, float x2, float y2,
                             OptionalColor color = std::nullopt);
+// A circle's outline in screen pixels: ten straight engine lines, 2 pi / 10 apart, from the
+// point right of the centre round and back to it.
+void DrawCircleOutline(float x, float y, float radius, uint32_t color);
 // End points in screen pixels; thickness and cap are scene lengths (times the camera scale).
 // Neither above 0: one line. Thickness: two parallel lines. Cap: a cross line at each end (with
 // the centre line when the thickness is 0).

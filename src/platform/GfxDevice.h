@@ -39,6 +39,7 @@ enum : uint32_t {
     kGfxBlendColourAdd = 1,  // texture colour plus vertex colour, else multiplied
     kGfxBlendAlpha = 2,      // destination times (1 - source alpha), else additive
     kGfxBlendDepthWrite = 4, // depth writes on
+    kGfxBlendRepeat = 8,     // texture coordinates beyond 0..1 repeat the texture, else its edge stretches
 };
 
 struct GfxRect
@@ -64,6 +65,7 @@ struct GfxTexture
     uint32_t glName = 0;
     uint32_t glFramebuffer = 0;
     int glFilter = -1; // filter last set on the GL object (-1 none yet)
+    int glRepeat = 0;  // 1 while the GL object repeats, 0 while it clamps to its edge
     // Every pixel has alpha 255, as far as the backend saw its uploads (false when unknown).
     bool opaque = false;
 };

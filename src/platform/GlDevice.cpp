@@ -435,8 +435,10 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
         glUniformMatrix4fv(program->matrix, 1, GL_FALSE, m);
         m_Programs[key].matrixVersion = m_MatrixVersion;
     }
-    if (m_Texture)
+    if (m_Texture) {
         ApplyFilter(m_Texture);
+        ApplyRepeat(m_Texture);
+    }
     // An opaque texture under opaque vertices, alpha blended, gives the source itself:
     // drawn without blending, which the software rasteriser does several times faster.
     const bool blend = !(m_Texture && m_Texture->opaque && (m_Blend & kGfxBlendAlpha) && (allColours >> 24) == 0xFF &&
@@ -487,6 +489,18 @@ void GlDevice::ApplyFilter(GfxTexture* texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     texture->glFilter = filter;
+}
+
+void GlDevice::ApplyRepeat(GfxTexture* texture)
+{
+    const int repeat = (m_Blend & kGfxBlendRepeat) ? 1 : 0;
+    if (texture->glRepeat == repeat)
+        return;
+    // Called while the texture is bound for drawing.
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    texture->glRepeat = repeat;
 }
 
 void GlDevice::SetDepthTest(bool on)

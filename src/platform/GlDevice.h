@@ -77,6 +77,8 @@ private:
     void ScreenToDrawable(const GfxRect& r, int* x, int* y, int* w, int* h) const;
     void ApplyDepthState();
     void ApplyFilter(GfxTexture* texture);
+    // The bound texture's wrap after the blend's repeat bit.
+    void ApplyRepeat(GfxTexture* texture);
     // The display's refresh rate in Hz; 60 when the mode does not tell.
     int RefreshRate() const;
     // Times a few swaps: false when they return much faster than the refresh period.

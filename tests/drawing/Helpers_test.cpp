@@ -96,6 +96,28 @@ TEST_F(HelpersTest, SpriteAlongASegmentKeepsItsRegion)
     EXPECT_EQ(s.GetRegionWidth(), 10);
     EXPECT_EQ(s.regionX, 3);
     EXPECT_FLOAT_EQ(s.quad.v[1].tx, 13);
+    // Widened to 50 the picture repeats: the texture wraps for this draw only.
+    EXPECT_FLOAT_EQ(q.v[1].tx, 53);
+    EXPECT_EQ(q.blend, BLEND_DEFAULT | BLEND_TEXWRAP);
+    EXPECT_EQ(s.quad.blend, BLEND_DEFAULT);
+}
+
+TEST_F(HelpersTest, CircleOutlineIsTenClosedPieces)
+{
+    DrawCircleOutline(100, 50, 20, 0xFFFFFFFFu);
+    ASSERT_EQ(engine.lines.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
+        const RecordedLine& l = engine.lines[i];
+        const RecordedLine& next = engine.lines[(i + 1) % 10];
+        EXPECT_NEAR(std::hypot(l.x1 - 100, l.y1 - 50), 20, 1e-3f) << i;
+        EXPECT_NEAR(std::hypot(l.x2 - 100, l.y2 - 50), 20, 1e-3f) << i;
+        EXPECT_NEAR(Length(l), 2 * 20 * std::sin(3.1415927f / 10), 1e-3f) << "2 pi / 10 apart";
+        EXPECT_EQ(l.x2, next.x1) << "each piece starts where the last ended, the tenth back at the first";
+        EXPECT_EQ(l.y2, next.y1);
+        EXPECT_EQ(l.color, 0xFFFFFFFFu);
+    }
+    EXPECT_EQ(engine.lines[0].x1, 120);
+    EXPECT_EQ(engine.lines[0].y1, 50);
 }
 
 TEST_F(HelpersTest, ThickLinesAndCaps)

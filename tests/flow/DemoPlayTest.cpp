@@ -89,7 +89,7 @@ TEST_F(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
         g_ThumbnailRequested = false;
         auto* game = dynamic_cast<CFindObject*>(g_MainGame);
         ASSERT_NE(game, nullptr);
-        ASSERT_FALSE(game->m_FindList.empty());
+        ASSERT_FALSE(game->m_FindNames.empty());
         EXPECT_NE(g_WorldObjectRegistry.GetGameField(game), nullptr);
 
         // The fresh pier has work for a hint: its objects are not match-3 items, whose states
@@ -100,7 +100,7 @@ TEST_F(DemoPlayTest, TakingEveryListedObjectOfTheDemoFinishesItsGame)
         EXPECT_FALSE(hinted->GetCurrentStateDesc()->no_hint) << hinted->GetName();
 
         // Every listed object is in the game's field and waits to be taken.
-        for (const std::string& name : game->m_FindList)
+        for (const std::string& name : game->m_FindNames)
         {
             SCOPED_TRACE(name);
             CWorldObject* object = g_WorldObjectRegistry.FindObjectByName(name, game);

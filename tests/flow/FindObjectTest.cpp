@@ -103,7 +103,7 @@ TEST_F(FindObjectTest, FindingEveryListedObjectFinishesTheGame)
     Place(keyDesc, 200.0f, 0.0f);
     BoxObject* door = Place(doorDesc, 400.0f, 0.0f);
     game.Init();
-    EXPECT_EQ(game.m_FindList, (std::vector<std::string>{"coin", "key"}));
+    EXPECT_EQ(game.m_FindNames, (std::vector<std::string>{"coin", "key"}));
     EXPECT_EQ(game.FindListIndex(door), -1);
     EXPECT_EQ(game.FindListIndex(coin), 0);
 

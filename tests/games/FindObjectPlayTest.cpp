@@ -203,7 +203,7 @@ TEST_F(FindObjectPlayTest, FalseClicksAreReportedOnlyWhileFindsArePending)
     game.m_Desc = &desc;
     Place(MakeDesc("coin", {"ToInventory"}), 0.0f, 0.0f);
     Place(MakeDesc("door", {"Click", "Click"}), 200.0f, 0.0f);
-    game.m_FindList = {"coin"};
+    game.m_FindNames = {"coin"};
 
     Click(600.0f, 600.0f); // nothing there
     EXPECT_EQ(falseClicks, 1);
@@ -494,7 +494,7 @@ TEST_F(FindObjectPlayTest, TheObjectsStillToFindLeaveTheSceneAndTheListEmpties)
     BoxObject* key = Place(MakeDesc("key", {"ToInventory"}), 400.0f, 0.0f);
     BoxObject* rock = Place(MakeDesc("rock", {"Click"}), 600.0f, 0.0f);
     game.CBaseGame::m_FindList = {TFindEntry{"coin", 2}, TFindEntry{"key", 1}};
-    game.m_FindList = {"coin", "key"};
+    game.m_FindNames = {"coin", "key"};
     game.m_FoundCounts["key"] = 1;
     game.RemoveFindListObjects();
     EXPECT_FALSE(g_WorldObjectRegistry.IsRegistered(coinA));
@@ -502,7 +502,7 @@ TEST_F(FindObjectPlayTest, TheObjectsStillToFindLeaveTheSceneAndTheListEmpties)
     EXPECT_TRUE(g_WorldObjectRegistry.IsRegistered(key)) << "its entry is found already";
     EXPECT_TRUE(g_WorldObjectRegistry.IsRegistered(rock)) << "not on the list";
     EXPECT_TRUE(game.CBaseGame::m_FindList.empty());
-    EXPECT_TRUE(game.m_FindList.empty());
+    EXPECT_TRUE(game.m_FindNames.empty());
 }
 } // namespace
 

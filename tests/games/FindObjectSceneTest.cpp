@@ -477,7 +477,7 @@ TEST_F(FindObjectSceneTest, FindsOfAStreakScoreMoreAndCompletionIsReportedOnce)
 {
     game->m_ClickScore = 10;
     game->m_Streak = 1;
-    game->m_FindList = {"c1", "c2", "c3", "gem"};
+    game->m_FindNames = {"c1", "c2", "c3", "gem"};
     int expected = 0;
     for (const char* name : {"c1", "c2", "c3"})
     {

@@ -74,7 +74,7 @@ TEST_F(InventorySceneGamesTest, TheSceneIsDoneOnlyWhenEverythingReachedTheInvent
     // The scene game's own rules find it done: no name of its list is pending.
     Place("lamp", {""});
     StillObject* bag = Place("bag", {"ToInventory", ""});
-    game.m_FindList = {"lamp"};
+    game.m_FindNames = {"lamp"};
     game.m_NameSet.insert("lamp");
     game.Update(0.1f);
     EXPECT_FALSE(game.IsWon()) << "the bag still waits to be taken";

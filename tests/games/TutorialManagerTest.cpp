@@ -803,11 +803,11 @@ TEST(HintObjectDialogTest, DescriptionFilesLoadOnlyWithTheirRoot)
     EXPECT_TRUE(dialog.LoadDescription("Data/Scripts/Game/Hints/harbour_pier.xml"));
     EXPECT_EQ(dialog.texts, (std::vector<std::string>{"harbour_hint_door", "harbour_hint_edge"}));
     EXPECT_FLOAT_EQ(dialog.desc.Dialog.view_position.x, 394.0f);
-    EXPECT_EQ(dialog.slideState, CHintObjectDialog::kSlidingIn);
+    EXPECT_EQ(dialog.m_SlideStep, CHintObjectDialog::kSlidingIn);
     CHintObjectDialog other;
     EXPECT_FALSE(other.LoadDescription(folder.Write("wrong.xml", "<?xml version=\"1.0\"?>\n<Dialog/>\n")));
     EXPECT_FALSE(other.LoadDescription(folder.File("absent.xml")));
-    EXPECT_EQ(other.slideState, CHintObjectDialog::kIdle);
+    EXPECT_EQ(other.m_SlideStep, CHintObjectDialog::kIdle);
 }
 
 TEST(TutorialDialogTest, PagesFileResolvesWhateverTheCaseOfItsPath)

@@ -1706,6 +1706,40 @@ bool FindWordsOfWordSearch(IGameController& game, int words, std::string* why)
     return PlayWordSearch(game, words, why);
 }
 
+// A mini window's top or inside scene (the game's "path_top" or "path_inside"): its objects
+// clicked into their last states until the window shows the game, or closes.
+bool PlayFieldScene(IGameController& game, int played, std::string* why)
+{
+    std::map<std::string, int> tries;
+    for (int round = 0; round < 50; ++round) {
+        const TSolverAnswer state = game.State();
+        if (state.Int("played") != played || state.Int("field") != 1)
+            return true;
+        const std::vector<TSolverObject> objects = game.Objects();
+        const TSolverObject* pick = nullptr;
+        for (const TSolverObject& object : objects)
+            if (!pick && object.visible && object.mode == "Click" && tries[object.name + "#" + std::to_string(object.state)] < 2)
+                pick = &object;
+        if (!pick) {
+            game.WaitUntil("the scene of game " + std::to_string(played) + " to offer a click", [&] {
+                const TSolverAnswer now = game.State();
+                if (now.Int("played") != played || now.Int("field") != 1)
+                    return true;
+                for (const TSolverObject& object : game.Objects())
+                    if (object.visible && object.mode == "Click" && tries[object.name + "#" + std::to_string(object.state)] < 2)
+                        return true;
+                return false;
+            });
+            continue;
+        }
+        const TSolverObject object = *pick;
+        ++tries[object.name + "#" + std::to_string(object.state)];
+        TakeObject(game, object, played);
+    }
+    *why = game.Failure("the scene of game " + std::to_string(played) + " played within 50 clicks");
+    return false;
+}
+
 bool SolvePlayedGame(IGameController& game, std::string* why)
 {
     const TSolverAnswer state = game.State();
@@ -1722,7 +1756,26 @@ bool SolvePlayedGame(IGameController& game, std::string* why)
         const TSolverAnswer now = game.State();
         return now.Int("played") != played || now.Int("black") == 0;
     });
-    return solve(game, why);
+    if (state.Int("field") == 1 && !PlayFieldScene(game, played, why))
+        return false;
+    if (!solve(game, why))
+        return false;
+    if (state.Int("inside") != 1)
+        return true;
+    // Won, the window turns to the game's inside scene, which is played before it closes.
+    const std::string step = "the inside scene of game " + std::to_string(played);
+    if (!game.WaitUntil(step, [&] {
+            const TSolverAnswer now = game.State();
+            return now.Int("played") != played || now.Int("field") == 1;
+        })) {
+        *why = game.Failure(step);
+        return false;
+    }
+    if (game.State().Int("played") != played) {
+        *why = game.Failure(step + " before its window closed");
+        return false;
+    }
+    return PlayFieldScene(game, played, why);
 }
 
 GameSolver FindGameSolver(int gameType)

@@ -169,6 +169,15 @@ std::vector<TDemoGame> DemoGames()
     return demo;
 }
 
+// The number of the gallery's game of that unique name (-1 when there is none).
+int GalleryGameNumber(const std::string& uniqueName)
+{
+    for (const TDemoGame& game : DemoGames())
+        if (game.location == "Gallery" && game.name == uniqueName)
+            return game.n;
+    return -1;
+}
+
 std::string Named(const TDemoGame& game)
 {
     return "game " + std::to_string(game.n) + " (" + game.name + ", type " + std::to_string(game.type) +
@@ -689,7 +698,7 @@ TEST(GameSweepTest, TheHelperBesideTheShelfPutsAHeldThingOnItsPlace)
     ASSERT_TRUE(OpenLocationAfresh("Gallery"));
     ProgramController game;
     ASSERT_TRUE(WaitForGalleryHall(game)) << game.Failure(game.lastFailedStep);
-    constexpr int kShelf = 2;
+    const int kShelf = GalleryGameNumber("gallery_shelf");
     ASSERT_NE(CurrentGameControlCenter(), nullptr);
     CurrentGameControlCenter()->Play(0, kShelf);
     ASSERT_TRUE(game.WaitUntil("the shelf with its helper's switch button", [&] {
@@ -791,7 +800,7 @@ TEST(GameSweepTest, TheLampsGoOnWhileTheInventoryShowsTheHeldBomb)
     // The bomb as the small board gives it, kept by its type.
     CBaseGame::AddToInventory("m3_bomb", g_MainGame, nullptr, 0, false, nullptr, nullptr, false, true, 0);
     ASSERT_TRUE(game.WaitUntil("the bomb in the inventory", [&] { return game.Ask("items", "").Text("i0") == "bomb"; }, nullptr));
-    constexpr int kLamps = 42;
+    const int kLamps = GalleryGameNumber("gallery_lamps");
     // The window is not left and opened again: the game read below is the one played.
     game.reentered.insert(kLamps);
     ASSERT_TRUE(PanToObject(game, "gallery_lamps"));

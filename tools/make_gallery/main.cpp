@@ -47,6 +47,10 @@ struct TExhibit {
     // The description of a match-3 helper board beside the game (a game of its own after the
     // exhibits' games, opened by the game's switch button); "" for none.
     const char* helper = "";
+    // The scenes its mini window shows before the game opens and after it is won ("path_top",
+    // "path_inside"); "" for none.
+    const char* top = "";
+    const char* inside = "";
 };
 
 const TExhibit kExhibits[] = {
@@ -86,6 +90,10 @@ const TExhibit kExhibits[] = {
     // The click games of ClickGames.cpp.
     {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml", WriteClickGames},
     {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml", WriteClickGames},
+    // The tiles again, kept in a chest: its window first shows the chest shut, whose lid a click
+    // opens, then the tiles; once they are done, the chest's inside, whose gem a click lights.
+    {"gallery_chest", "The chest", 117, "Data/Maps/Gallery/inorder_gallery.xml", WriteClickGames, "", true, "", "", "",
+     "Data/Maps/Gallery/chest_top_scene.xml", "Data/Maps/Gallery/chest_inside_scene.xml"},
     // The collecting games of CollectGames.cpp.
     {"gallery_curve", "The gem loop", 169, "Data/Maps/Gallery/curve_gallery.xml", WriteCollectGames},
     {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml", WriteCollectGames},
@@ -402,6 +410,32 @@ void Key(Canvas& c, float ox, float oy)
     Box(c, ox + 98, oy + 66, ox + 104, oy + 76, 1, Hex(0xd0a040));
 }
 
+// The chest of the chest game: shut (`open` false), its lid down, or open, the lid up behind its
+// dark inside.
+void Chest(Canvas& c, float ox, float oy, bool open)
+{
+    if (open) {
+        Box(c, ox + 14, oy + 14, ox + 114, oy + 50, 6, Hex(0x7a4a22));
+        Box(c, ox + 20, oy + 20, ox + 108, oy + 46, 4, Hex(0x5a3416));
+    }
+    Box(c, ox + 12, oy + 56, ox + 116, oy + 116, 6, Hex(0x8a5a2a));
+    Box(c, ox + 12, oy + 80, ox + 116, oy + 86, 1, Hex(0xc8a040));
+    if (open)
+        Box(c, ox + 18, oy + 56, ox + 110, oy + 70, 3, Hex(0x2a1a0c));
+    else
+        Box(c, ox + 10, oy + 36, ox + 118, oy + 60, 8, Hex(0x9a6a34));
+    Box(c, ox + 56, oy + 52, ox + 72, oy + 70, 3, Hex(0xd8b048));
+}
+
+// The gem in the chest: dull until a click lights it.
+void ChestGem(Canvas& c, float ox, float oy, bool lit)
+{
+    if (lit)
+        Disc(c, ox + 64, oy + 64, 40, Hex(0x80ffd0, 0.35f));
+    Oval(c, ox + 64, oy + 64, 24, 18, lit ? Hex(0x40e0a0) : Hex(0x3a7060));
+    Oval(c, ox + 56, oy + 58, 8, 5, Hex(0xffffff, lit ? 0.8f : 0.3f));
+}
+
 // --- Text output ---
 
 std::string Xml(const std::string& body)
@@ -624,6 +658,26 @@ void AddLampsGame(TOutput& out, std::vector<TPlaced>* scene)
     scene->push_back({"gallery_lamp_key", 256.0f, 300.0f, ""});
 }
 
+// The chest game's two scenes in its mini window: the chest shut, opened by a click (its last
+// state takes none), and its inside, whose gem a click lights.
+void AddChestGame(TOutput& out, std::vector<TPlaced>* top, std::vector<TPlaced>* inside)
+{
+    out.Cell("spt_gallery_chest_shut", [](Canvas& c, float x, float y) { Chest(c, x, y, false); });
+    out.Cell("spt_gallery_chest_open", [](Canvas& c, float x, float y) { Chest(c, x, y, true); });
+    out.Cell("spt_gallery_chest_gem", [](Canvas& c, float x, float y) { ChestGem(c, x, y, false); });
+    out.Cell("spt_gallery_chest_gem_lit", [](Canvas& c, float x, float y) { ChestGem(c, x, y, true); });
+    out.Object("gallery_chest_lid", "gallery_chest_lid",
+               ObjectDesc("The chest of the chest game, shut until a click opens it.", "gallery_chest_lid", "gallery_chest_lid", 1,
+                          false, "", {{"spt_gallery_chest_shut", "            <mode>Click</mode>\n"}, {"spt_gallery_chest_open", ""}}));
+    out.Text("gallery_chest_lid_name", "Chest");
+    top->push_back({"gallery_chest_lid", 256.0f, 200.0f, ""});
+    out.Object("gallery_chest_gem", "gallery_chest_gem",
+               ObjectDesc("The gem in the chest, lit by a click once the tiles are done.", "gallery_chest_gem", "gallery_chest_gem",
+                          1, false, "", {{"spt_gallery_chest_gem", "            <mode>Click</mode>\n"}, {"spt_gallery_chest_gem_lit", ""}}));
+    out.Text("gallery_chest_gem_name", "Gem");
+    inside->push_back({"gallery_chest_gem", 256.0f, 200.0f, ""});
+}
+
 // The memory game's cards turning over, eight frames of 128 x 128 in a row: four to the back
 // (edge on, a third, two thirds, the whole back) and four back to the face (the whole back, two
 // thirds, a third, edge on; the face's sprite shows after the last).
@@ -804,6 +858,9 @@ int main(int argc, char** argv)
     AddMemoryGame(out);
     std::vector<TPlaced> lamps;
     AddLampsGame(out, &lamps);
+    std::vector<TPlaced> chestTop;
+    std::vector<TPlaced> chestInside;
+    AddChestGame(out, &chestTop, &chestInside);
     const int hallWidth = HallWidth(count);
     out.files.emplace_back("gallery_hall.xml", Scene("The hall, " + std::to_string(hallWidth) + " x 768" +
                                                          (hallWidth > kWidth ? " (wider than the screen, it pans)" : "") +
@@ -816,6 +873,11 @@ int main(int argc, char** argv)
     out.files.emplace_back("lamps_scene.xml", Scene("The lamps game in the mini window of 512 x 384 at (256, 160): three lamps "
                                                     "lit by clicks and the key on the table.",
                                                     kWindowX, kWindowY, kWindowW, kWindowH, lamps));
+    out.files.emplace_back("chest_top_scene.xml", Scene("The chest game's first view in the mini window of 512 x 384 at "
+                                                        "(256, 160): the chest, shut until a click opens it.",
+                                                        kWindowX, kWindowY, kWindowW, kWindowH, chestTop));
+    out.files.emplace_back("chest_inside_scene.xml", Scene("The chest game's last view: its inside, whose gem a click lights.",
+                                                           kWindowX, kWindowY, kWindowW, kWindowH, chestInside));
     out.files.emplace_back("shelf_scene.xml", Scene("The shelf game, full screen: the places of the three things the game "
                                                     "hands to the inventory.",
                                                     0, 0, kWidth, kHeight, shelf));
@@ -861,7 +923,10 @@ int main(int argc, char** argv)
                         "                            </sub_game_block>\n";
         subgames += "                        </subgame>\n";
         games += "                <Game>\n                    <n>" + n + "</n>\n                    <unique_name>" + object +
-                 "</unique_name>\n                    <path>" + e.description + "</path>\n                    <game_type>" +
+                 "</unique_name>\n                    <path>" + e.description + "</path>\n" +
+                 (*e.top ? "                    <path_top>" + std::string(e.top) + "</path_top>\n" : std::string()) +
+                 (*e.inside ? "                    <path_inside>" + std::string(e.inside) + "</path_inside>\n" : std::string()) +
+                 "                    <game_type>" +
                  std::to_string(e.gameType) + "</game_type>\n                    <sub_game>1</sub_game>\n"
                  "                    <return_to_game_n>0</return_to_game_n>\n" +
                  (e.window ? std::string("                    <back_width>512</back_width>\n                    <back_height>384</back_height>\n")

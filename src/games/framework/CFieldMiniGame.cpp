@@ -145,7 +145,7 @@ bool CFieldMiniGame::Init()
 bool CFieldMiniGame::StartFieldScene(TGame* desc, const std::string& path)
 {
     CBaseGame::Start(desc);
-    CFindObject::m_FindList.clear();
+    m_FindNames.clear();
     m_ObjectUnderCursor = nullptr;
     m_FieldDone = false;
     if (!desc || path.empty())

@@ -40,7 +40,7 @@ bool CObjectActionGame::IsSceneListFinished()
 {
     if (m_Finished)
         return true;
-    return CFindObject::m_FindList.empty() && CBaseGame::m_FindList.empty();
+    return m_FindNames.empty() && CBaseGame::m_FindList.empty();
 }
 
 int CObjectActionGame::Update(float dt)
@@ -85,7 +85,7 @@ bool CObjectActionGame::IsWon()
         return false;
     // A scene that asks for nothing is won with its objects, as it is finished with them; the
     // scene's won flag waits for a find that never comes.
-    const bool asksNothing = CFindObject::m_FindList.empty() && CBaseGame::m_FindList.empty();
+    const bool asksNothing = m_FindNames.empty() && CBaseGame::m_FindList.empty();
     if (asksNothing && !(m_Desc && m_Desc->Location && !g_SavingDisabled))
         return true;
     return CFindObject::IsWon();

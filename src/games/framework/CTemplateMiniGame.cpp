@@ -442,7 +442,7 @@ void CTemplateMiniGame::DrawModeLooks()
                 e.frame = 0;
             CSprite* w = SpriteOfMode(e, e.mode);
             CSprite* v = SpriteOfMode(e, e.prevMode);
-            if (!w || !ShouldDrawElement(&e))
+            if (!w)
                 continue;
             engVector at = e.position;
             if (UsesSmoothMoves() && (e.drawPosition - e.position).Length() > 0.001f)

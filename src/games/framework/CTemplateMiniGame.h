@@ -99,7 +99,8 @@ public:
     virtual bool UsesSmoothMoves() { return false; }
     virtual bool OnElementClick(int) { return false; }
     virtual bool IsExclusiveInput() { return false; }
-    virtual bool ShouldDrawElement(TSpriteStates*) { return true; }
+    // The one way a game leaves element `index` out of the elements' loop, by chosen looks or
+    // by mode (it draws the element itself in its extras, or not at all).
     virtual bool IsElementDrawn(int) { return true; }
     virtual TSpriteStates* SetElementState(TSpriteStates* element, unsigned state);
     // The old path: milliseconds after each load during which the game ignores input (0: none),
@@ -134,8 +135,9 @@ public:
     // The elements the default Render draws, in drawing order (it is handed empty); false:
     // every element in list order (the default), `order` unread.
     virtual bool DrawOrder(std::vector<int>&) { return false; }
-    // How the default Render draws element `index` (chosen looks); false: not drawn (its
-    // DrawBefore and DrawAfter still run). Default: entry 0 of its "States" sprites, shown ("visible",
+    // How the default Render draws element `index` (chosen looks); false: it has no look to
+    // draw (its DrawBefore and DrawAfter still run); a game leaves elements out by
+    // IsElementDrawn, not here. Default: entry 0 of its "States" sprites, shown ("visible",
     // or every element with the row's drawHidden), at the field origin plus its position (its
     // parents' added), turned by its angle when the row says so, scale 1.
     virtual bool LookOf(int index, TElementLook& look);

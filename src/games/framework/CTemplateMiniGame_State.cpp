@@ -13,6 +13,7 @@ char* CTemplateMiniGame::Serialize()
     {
         TMiniInput closed;
         closed.mouse = GetDesignMousePos();
+        closed.finishing = true;
         Step(closed, m_Row->finishStep);
     }
     if (m_Row->kept == EKeptContainer::None)

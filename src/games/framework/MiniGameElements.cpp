@@ -46,19 +46,3 @@ int PlayNamedSound(const std::string& name)
 {
     return name.empty() ? 0 : g_SoundManager.Play(name, false);
 }
-
-void DrawChosenLook(const TSpriteStates& element, const engVector& origin, float alpha)
-{
-    if (!element.visible || element.statesSprites.empty())
-        return;
-    engVector at;
-    element.GetAbsolutePosition(at);
-    const uint32_t colour = (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-    DrawSpriteTinted(element.statesSprites.front(), origin.x + at.x, origin.y + at.y, element.angle, 1.0f, 1.0f, colour);
-}
-
-void DrawChosenLooks(CTemplateMiniGame& game, const engVector& origin, float alpha)
-{
-    for (const TSpriteStates& e : game.Elements())
-        DrawChosenLook(e, origin, alpha);
-}

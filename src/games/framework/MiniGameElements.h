@@ -24,9 +24,3 @@ int BlockStateIndex(const TSpriteStates& element, int state);
 // Plays a sound of an element or a description once; an empty name plays nothing. The channel
 // (0 or less for none).
 int PlayNamedSound(const std::string& name);
-// Entry 0 of the element's "States" looks (the one SetElementState chose) at the field origin
-// plus its position (and its parents'), turned by its angle, white with the alpha (0..255);
-// nothing for a hidden element or one without looks.
-void DrawChosenLook(const TSpriteStates& element, const engVector& origin, float alpha);
-// DrawChosenLook of every element of the game, in order.
-void DrawChosenLooks(CTemplateMiniGame& game, const engVector& origin, float alpha);

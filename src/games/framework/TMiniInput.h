@@ -23,4 +23,7 @@ struct TMiniInput
     // The element under the pointer by the row's pick, and its index; null and -1 for none.
     TSpriteStates* under = nullptr;
     int underIndex = -1;
+    // A finish step of Serialize (input closed): a move under way ends now, a carried element
+    // goes back to its pick-up place (TCarry::PutBack).
+    bool finishing = false;
 };

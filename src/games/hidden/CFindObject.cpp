@@ -78,7 +78,7 @@ CFindObject::~CFindObject()
 void CFindObject::Start(TGame* desc)
 {
     CBaseGame::Start(desc);
-    m_FindList.clear();
+    m_FindNames.clear();
     m_ObjectUnderCursor = nullptr;
     if (!m_Desc)
         return;
@@ -151,7 +151,7 @@ bool CFindObject::Init()
     // The names to find: the ToInventory objects of the fields, of the types "finds" lists
     // when it lists any.
     const std::vector<std::string> types = FindTypes(finds);
-    m_FindList.clear();
+    m_FindNames.clear();
     for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
     {
         if (field.m_OwnerGame != this)
@@ -163,8 +163,8 @@ bool CFindObject::Init()
             if (!types.empty() && std::find(types.begin(), types.end(), object->GetType()) == types.end())
                 continue;
             const std::string name = object->GetName();
-            if (!name.empty() && std::find(m_FindList.begin(), m_FindList.end(), name) == m_FindList.end())
-                m_FindList.push_back(name);
+            if (!name.empty() && std::find(m_FindNames.begin(), m_FindNames.end(), name) == m_FindNames.end())
+                m_FindNames.push_back(name);
         }
     }
     if (!finds.empty() && (ShowsFindList() || ShowsFindList() != m_ListFlag))
@@ -388,8 +388,8 @@ int CFindObject::FindListIndex(const CWorldObject* object) const
 {
     if (!object)
         return -1;
-    const auto it = std::find(m_FindList.begin(), m_FindList.end(), object->GetName());
-    return it == m_FindList.end() ? -1 : static_cast<int>(it - m_FindList.begin());
+    const auto it = std::find(m_FindNames.begin(), m_FindNames.end(), object->GetName());
+    return it == m_FindNames.end() ? -1 : static_cast<int>(it - m_FindNames.begin());
 }
 
 DEFINE_GAME_CREATOR(CFindObject)

@@ -384,7 +384,7 @@ public:
     bool IsFound(const std::string& name) const { return m_NameSet.count(name) != 0; }
 
     // Names of the objects to find, each once, in the order their fields hold them.
-    std::vector<std::string> m_FindList;
+    std::vector<std::string> m_FindNames;
     // Only valid until the registry's next update; compared, never kept across frames.
     CWorldObject* m_ObjectUnderCursor = nullptr;
     engVector m_LastMouse;

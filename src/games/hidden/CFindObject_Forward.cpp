@@ -118,5 +118,5 @@ void CFindObject::RemoveFindListObjects()
             g_WorldObjectRegistry.ReleaseObject(object, true);
     }
     CBaseGame::m_FindList.clear();
-    m_FindList.clear();
+    m_FindNames.clear();
 }

@@ -131,9 +131,9 @@ bool CFindObject::AreFindEntriesDone(bool byPresence)
         }
         return true;
     }
-    if (m_FindList.empty())
+    if (m_FindNames.empty())
         return false;
-    for (const std::string& name : m_FindList)
+    for (const std::string& name : m_FindNames)
     {
         if (IsFound(name))
             continue;

@@ -376,7 +376,7 @@ public:
     std::vector<engVector> m_GatherTargets;
     std::vector<std::pair<int, int>> m_CellAnimations; // (cell, animation)
     float m_Dt = 0.0f; // the frame time of the running update
-    int m_Score = 0;
+    int m_BoardScore = 0;
     // Input.
     CMatch3WorldObject* m_Hovered = nullptr;
     CMatch3WorldObject* m_Selected = nullptr;
@@ -386,7 +386,7 @@ public:
     engVector m_SwapStartB;
     float m_SwapSpeedFactor = 1.0f;
     float m_SwapSlowDown = 1.0f;
-    int m_Streak = 0;
+    int m_BoardStreak = 0;
     bool m_PrevButton = false;
     bool m_Button = false;
     engVector m_Mouse;

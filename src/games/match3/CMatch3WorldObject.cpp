@@ -168,13 +168,13 @@ int CMatch3WorldObject::SelectStateAnimation(int chipState, int chipVariant, int
     return list[at];
 }
 
-void CMatch3WorldObject::SelectLayer(int kind, int layerIndex, int& current)
+void CMatch3WorldObject::SelectLayer(int stateKind, int layerIndex, int& current)
 {
-    switch (kind) {
+    switch (stateKind) {
     case 0:
     case 1:
     case 2:
-        current = SelectStateAnimation(idleMode ? IdleLookOf(kind) : kind, variant, layerIndex);
+        current = SelectStateAnimation(idleMode ? IdleLookOf(stateKind) : stateKind, variant, layerIndex);
         break;
     case 4:
     case 5:
@@ -183,7 +183,7 @@ void CMatch3WorldObject::SelectLayer(int kind, int layerIndex, int& current)
     case 9:
     case 11:
     case 12:
-        current = SelectStateAnimation(kind, variant, layerIndex);
+        current = SelectStateAnimation(stateKind, variant, layerIndex);
         idleMode = false;
         break;
     default:
@@ -191,27 +191,27 @@ void CMatch3WorldObject::SelectLayer(int kind, int layerIndex, int& current)
     }
 }
 
-void CMatch3WorldObject::SetState(int kind, int newVariant)
+void CMatch3WorldObject::SetState(int stateKind, int newVariant)
 {
-    if (kind == kFall) {
+    if (stateKind == kFall) {
         if (IsLockedState(state))
             return;
     } else {
-        if (state == kSelected && (kind == kOverArtefact || kind == kIdle))
+        if (state == kSelected && (stateKind == kOverArtefact || stateKind == kIdle))
             return;
-        if (kind != state) {
-            const char* sound = kind == kAccepted ? "accepted_counter"
-                                : kind == kOver ? "over_counter"
-                                : (kind == kSelected || kind == kOverArtefact) ? "select_counter"
+        if (stateKind != state) {
+            const char* sound = stateKind == kAccepted ? "accepted_counter"
+                                : stateKind == kOver ? "over_counter"
+                                : (stateKind == kSelected || stateKind == kOverArtefact) ? "select_counter"
                                                                                 : nullptr;
             if (sound)
                 g_SoundManager.Play(sound, false);
         }
         if (IsLockedState(state))
             return;
-        if (state == kFall && kind != kAccepted)
+        if (state == kFall && stateKind != kAccepted)
             return;
-        if (kind == kOver) {
+        if (stateKind == kOver) {
             if (hovered)
                 return;
             hovered = true;
@@ -220,20 +220,20 @@ void CMatch3WorldObject::SetState(int kind, int newVariant)
         }
     }
     variant = newVariant < 0 ? 0 : newVariant;
-    if (kind == kAccepted)
+    if (stateKind == kAccepted)
         acceptedRequested = true;
-    if (kind == kBaseAgain)
-        kind = kBaseDefault;
-    SelectLayer(kind, 0, m_CurrentAnim);
-    if (kind == kAccepted)
+    if (stateKind == kBaseAgain)
+        stateKind = kBaseDefault;
+    SelectLayer(stateKind, 0, m_CurrentAnim);
+    if (stateKind == kAccepted)
         StartEmitter();
     if (state == kFall) {
         g_AnimationManager.Restart(m_CurrentAnim);
         g_AnimationManager.Play(m_CurrentAnim, false, true, true);
     }
-    SelectLayer(kind, 1, m_CurrentAnim2);
-    if (kind >= 0 && kind <= 2)
-        baseKind = kind;
+    SelectLayer(stateKind, 1, m_CurrentAnim2);
+    if (stateKind >= 0 && stateKind <= 2)
+        baseKind = stateKind;
     firstLayerDone = false;
     secondLayerDone = false;
 }

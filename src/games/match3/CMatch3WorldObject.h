@@ -59,7 +59,7 @@ public:
     void ReleaseAnimations() override;
 
     // A state request (kinds 0..13) with the look of `variant` in each layer's list.
-    void SetState(int kind, int variant);
+    void SetState(int stateKind, int newVariant);
     int GetState() const { return state; }
     void SetIdleDelayRange(float minimum, float maximum)
     {

@@ -144,7 +144,7 @@ void CMatch3::UpdateControls()
     if (CBaseGui* text = Control("score_text")) {
         Show(text, counted, counted);
         if (counted) {
-            const int reached = m_Goal == kScores ? m_Score : m_Serialize.accepted_counters;
+            const int reached = m_Goal == kScores ? m_BoardScore : m_Serialize.accepted_counters;
             if (reached != m_ShownProgress) {
                 m_ShownProgress = reached;
                 char progress[32];

@@ -16,7 +16,7 @@ void CMatch3::AddPoints(int points)
     if (!m_Points || points == 0)
         return;
     GameServices().AddScore(points, true);
-    m_Score += points;
+    m_BoardScore += points;
 }
 
 bool CMatch3::AreCellsCleared(bool bonus, bool casual) const
@@ -62,7 +62,7 @@ bool CMatch3::AreGoalCountersFull() const
 bool CMatch3::TestGoalKind(int kind)
 {
     switch (kind) {
-    case kScores: return m_Score >= m_GoalTarget;
+    case kScores: return m_BoardScore >= m_GoalTarget;
     case kClearCells: return AreCellsCleared(false, false);
     // Both games win the casual clear: the small game's goal test once lacked it and never ended.
     case kClearCellsCasual: return AreCellsCleared(false, true);

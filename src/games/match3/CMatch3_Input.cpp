@@ -128,9 +128,9 @@ void CMatch3::RunMoveStateMachine()
     if (m_MoveState == 1) {
         if (found) {
             AcceptMatches();
-            if (m_Streak > 0 && m_Points)
-                AddPoints(m_RetryScoreCoeff * m_Streak);
-            ++m_Streak;
+            if (m_BoardStreak > 0 && m_Points)
+                AddPoints(m_RetryScoreCoeff * m_BoardStreak);
+            ++m_BoardStreak;
         } else if (m_ClickLimit <= 0) {
             if (cellA >= 0 && cellB >= 0) {
                 m_Chips[cellA] = m_SwapA;
@@ -138,7 +138,7 @@ void CMatch3::RunMoveStateMachine()
             }
             std::swap(m_SwapStartA, m_SwapStartB);
             m_SwapSlowDown = 1.0f;
-            m_Streak = 0;
+            m_BoardStreak = 0;
             m_MoveState = 2;
             g_SoundManager.Play("swap_counter", false);
             return;
@@ -148,7 +148,7 @@ void CMatch3::RunMoveStateMachine()
             return;
         }
     } else {
-        m_Streak = 0;
+        m_BoardStreak = 0;
         SetResting(FindCellOfChip(m_SwapA), m_SwapA);
         SetResting(FindCellOfChip(m_SwapB), m_SwapB);
     }

@@ -30,7 +30,7 @@ std::string CMatch3::ReportForTests(const std::string& question)
                       " phase=" + std::to_string(m_Phase) + " planned=" + std::to_string(m_PlannedMoves.size()) +
                       " hint=" + (m_HintShown && m_HintCells[0] >= 0 ? "1" : "0") + " h0=" + std::to_string(m_HintCells[0]) +
                       " h1=" + std::to_string(m_HintCells[1]) + " rules=" + std::to_string(m_RuleSet) +
-                      " score=" + std::to_string(m_Score) + " clicks=" + std::to_string(m_Serialize.current_clicks) +
+                      " score=" + std::to_string(m_BoardScore) + " clicks=" + std::to_string(m_Serialize.current_clicks) +
                       " limit=" + std::to_string(m_ClickLimit) +
                       " sel=" + std::to_string(m_Selected ? FindCellOfChip(m_Selected) : -1) +
                       " ending=" + (m_LevelEnding ? "1" : "0") + " min=" + std::to_string(MinimumSize()) +

@@ -458,7 +458,7 @@ void CMatch3::SwitchRuleSet(int ruleSet)
     m_Phase = kFly;
     for (auto& [name, counter] : m_GoalCounters)
         counter.first = 0;
-    m_Score = 0;
+    m_BoardScore = 0;
     GameServices().ResetScore();
     SetupLevel();
     g_SoundManager.Play("change_game_type", false);

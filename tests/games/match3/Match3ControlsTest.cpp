@@ -100,7 +100,7 @@ TEST_F(Match3ControlsTest, RuleSetBoxesSwitchOnlyOfferedRulesWhileTheBoardRests)
     std::filesystem::remove(save);
     ScoreServices services;
     SetGameServices(&services);
-    game.m_Score = 700;
+    game.m_BoardScore = 700;
     Press(CMatch3::kGroup);
     SetGameServices(nullptr);
     EXPECT_EQ(game.m_RuleSet, CMatch3::kGroup);
@@ -108,7 +108,7 @@ TEST_F(Match3ControlsTest, RuleSetBoxesSwitchOnlyOfferedRulesWhileTheBoardRests)
     EXPECT_EQ(game.StoredRuleSet(), CMatch3::kGroup) << "the player's choice is not kept";
     EXPECT_TRUE(std::filesystem::is_regular_file(save)) << "the switch did not save the player's game";
     EXPECT_EQ(services.resets, 1);
-    EXPECT_EQ(game.m_Score, 0);
+    EXPECT_EQ(game.m_BoardScore, 0);
 
     // While the old board flies out, a press is refused and its box goes back.
     ASSERT_EQ(game.m_Phase, CMatch3::kFly);
@@ -216,7 +216,7 @@ TEST_F(Match3ControlsTest, AGoalOfANumberShowsTheLevelsProgressTowardIt)
         SCOPED_TRACE(c.what);
         game.m_Goal = c.goal;
         game.m_GoalTarget = 2000;
-        game.m_Score = 350;
+        game.m_BoardScore = 350;
         game.m_Serialize.accepted_counters = 12;
         game.UpdateControls();
         EXPECT_EQ(Control("score_text")->IsVisible(), c.shown);
@@ -225,7 +225,7 @@ TEST_F(Match3ControlsTest, AGoalOfANumberShowsTheLevelsProgressTowardIt)
             EXPECT_EQ(Control("score_text")->GetText(), c.text);
     }
     game.m_Goal = CMatch3::kScores;
-    game.m_Score = 400;
+    game.m_BoardScore = 400;
     game.UpdateControls();
     EXPECT_EQ(Control("score_text")->GetText(), L"400 / 2000") << "the shown score follows the level's";
 }

@@ -91,7 +91,7 @@ public:
     // One cell's chip removed as the removal phase removes it.
     void Remove(int index)
     {
-        m_RemovalSet = {&m_Cells[static_cast<size_t>(index)]};
+        m_RemovalSet = {&m_HelperCells[static_cast<size_t>(index)]};
         m_Phase = kPhaseRemoval;
         UpdateRemoval(0.0f);
     }
@@ -218,31 +218,31 @@ TEST_F(Match3HelperTest, TheLoadReadsTheCellStringsPlacesSpecialChipsAndKeepsABo
                      "<special_counter><type_name>2</type_name><x>4</x><y>0</y></special_counter>"
                      "<special_counter><type_name>77</type_name><x>0</x><y>3</y></special_counter>";
     auto game = Started(level);
-    ASSERT_EQ(game->m_Cells.size(), 16u);
+    ASSERT_EQ(game->m_HelperCells.size(), 16u);
     ASSERT_EQ(game->m_Kinds.size(), 5u);
     ASSERT_NE(game->m_LayerElement, nullptr);
-    EXPECT_EQ(game->m_Cells[1].chip.kindIndex, 4) << "group 2 holds only g";
+    EXPECT_EQ(game->m_HelperCells[1].chip.kindIndex, 4) << "group 2 holds only g";
     for (size_t i : {0u, 2u, 3u, 15u - 3u})
     {
-        EXPECT_TRUE(game->m_Cells[i].chip.kindIndex >= 0 && game->m_Cells[i].chip.kindIndex <= 3) << i;
+        EXPECT_TRUE(game->m_HelperCells[i].chip.kindIndex >= 0 && game->m_HelperCells[i].chip.kindIndex <= 3) << i;
     }
-    EXPECT_EQ(game->m_Cells[0].layers, 2);
-    EXPECT_EQ(game->m_Cells[1].layers, 0);
-    EXPECT_EQ(game->m_Cells[2].layers, 1);
-    EXPECT_EQ(game->m_Cells[3].layers, 0) << "past the string's end";
-    EXPECT_EQ(game->m_Cells[0].iterations, 3);
-    EXPECT_EQ(game->m_Cells[1].iterations, 0);
-    EXPECT_EQ(game->m_Cells[5].home, engVector(kLeft + kSide, kTop + kSide));
-    EXPECT_EQ(game->m_Cells[5].chip.position, game->m_Cells[5].home);
-    const TMatch3HelperChip& special = game->m_Cells[15].chip;
+    EXPECT_EQ(game->m_HelperCells[0].layers, 2);
+    EXPECT_EQ(game->m_HelperCells[1].layers, 0);
+    EXPECT_EQ(game->m_HelperCells[2].layers, 1);
+    EXPECT_EQ(game->m_HelperCells[3].layers, 0) << "past the string's end";
+    EXPECT_EQ(game->m_HelperCells[0].iterations, 3);
+    EXPECT_EQ(game->m_HelperCells[1].iterations, 0);
+    EXPECT_EQ(game->m_HelperCells[5].home, engVector(kLeft + kSide, kTop + kSide));
+    EXPECT_EQ(game->m_HelperCells[5].chip.position, game->m_HelperCells[5].home);
+    const TMatch3HelperChip& special = game->m_HelperCells[15].chip;
     ASSERT_NE(special.kind, nullptr);
     EXPECT_EQ(special.kind->mutex, 2);
     EXPECT_EQ(special.kindIndex, -1) << "a placed chip has no kind index";
-    EXPECT_NE(game->m_Cells[12].chip.kindIndex, -1) << "the counter naming no element left its cell alone";
+    EXPECT_NE(game->m_HelperCells[12].chip.kindIndex, -1) << "the counter naming no element left its cell alone";
 
     // The rectangle is half-open: left and top edges inside, right and bottom outside.
-    EXPECT_EQ(game->GetCellAt(engVector(kLeft, kTop)), &game->m_Cells[0]);
-    EXPECT_EQ(game->GetCellAt(engVector(kLeft + 199.9f, kTop + 199.9f)), &game->m_Cells[15]);
+    EXPECT_EQ(game->GetCellAt(engVector(kLeft, kTop)), &game->m_HelperCells[0]);
+    EXPECT_EQ(game->GetCellAt(engVector(kLeft + 199.9f, kTop + 199.9f)), &game->m_HelperCells[15]);
     EXPECT_EQ(game->GetCellAt(engVector(kLeft + 200.0f, kTop)), nullptr);
     EXPECT_EQ(game->GetCellAt(engVector(kLeft, kTop + 200.0f)), nullptr);
     EXPECT_EQ(game->GetCellAt(engVector(kLeft - 0.1f, kTop)), nullptr);
@@ -250,8 +250,8 @@ TEST_F(Match3HelperTest, TheLoadReadsTheCellStringsPlacesSpecialChipsAndKeepsABo
     // A second load keeps the board as it stands; its chips, a placed one too, take the
     // elements read anew (the old ones are gone with the first description).
     game->Lay({"abcd", "bcda", "cdab", "dabc"});
-    game->m_Cells[15].chip.kind = game->m_Kinds[4];
-    game->m_Cells[15].chip.kindIndex = -1;
+    game->m_HelperCells[15].chip.kind = game->m_Kinds[4];
+    game->m_HelperCells[15].chip.kindIndex = -1;
     game->LoadDescription(desc.path.c_str());
     EXPECT_EQ(game->Row(0), "abcd");
     EXPECT_EQ(game->Row(3).substr(0, 3), "dab");
@@ -260,14 +260,14 @@ TEST_F(Match3HelperTest, TheLoadReadsTheCellStringsPlacesSpecialChipsAndKeepsABo
     EXPECT_EQ(game->m_Kinds[0], &elements[0]);
     for (size_t i = 0; i < 15; ++i)
     {
-        const TMatch3HelperChip& chip = game->m_Cells[i].chip;
+        const TMatch3HelperChip& chip = game->m_HelperCells[i].chip;
         ASSERT_GE(chip.kindIndex, 0) << i;
         EXPECT_EQ(chip.kind, game->m_Kinds[static_cast<size_t>(chip.kindIndex)]) << i;
     }
-    ASSERT_NE(game->m_Cells[15].chip.kind, nullptr);
-    EXPECT_EQ(game->m_Cells[15].chip.kind->mutex, 2);
-    EXPECT_EQ(game->m_Cells[15].chip.kind, game->m_Kinds[4]);
-    EXPECT_EQ(game->m_Cells[15].chip.kindIndex, -1);
+    ASSERT_NE(game->m_HelperCells[15].chip.kind, nullptr);
+    EXPECT_EQ(game->m_HelperCells[15].chip.kind->mutex, 2);
+    EXPECT_EQ(game->m_HelperCells[15].chip.kind, game->m_Kinds[4]);
+    EXPECT_EQ(game->m_HelperCells[15].chip.kindIndex, -1);
 }
 
 TEST_F(Match3HelperTest, TheMatchSearchTakesRunsOfThreeOrMoreAndEachCellOnce)
@@ -295,7 +295,7 @@ TEST_F(Match3HelperTest, TheMatchSearchTakesRunsOfThreeOrMoreAndEachCellOnce)
     {
         SCOPED_TRACE(c.label);
         game->Lay(c.board);
-        for (TMatch3HelperCell& cell : game->m_Cells)
+        for (TMatch3HelperCell& cell : game->m_HelperCells)
             cell.matchCount = 0;
         const bool any = game->FindMatches();
         EXPECT_EQ(game->Removed(), c.removed);
@@ -350,12 +350,12 @@ TEST_F(Match3HelperTest, AMoveWithoutALineGoesBackAndAMatchClearsLayersUntilTheB
 
     PastOpening();
     Click(0, 0);
-    EXPECT_EQ(game->m_Selected, &game->m_Cells[0]);
+    EXPECT_EQ(game->m_Selected, &game->m_HelperCells[0]);
     Click(0, 0);
     EXPECT_EQ(game->m_Selected, nullptr) << "the selected chip clicked again is let go";
     Click(0, 0);
     Click(1, 1);
-    EXPECT_EQ(game->m_Selected, &game->m_Cells[5]) << "a diagonal neighbour takes the selection";
+    EXPECT_EQ(game->m_Selected, &game->m_HelperCells[5]) << "a diagonal neighbour takes the selection";
     EXPECT_EQ(game->m_Phase, CGameMatch3FromHidden::kPhaseInput);
 
     // d and b swapped make no line: the chips go and come back, nothing stays selected.
@@ -366,19 +366,19 @@ TEST_F(Match3HelperTest, AMoveWithoutALineGoesBackAndAMatchClearsLayersUntilTheB
     EXPECT_EQ(game->Row(1), "cdab");
     EXPECT_EQ(game->m_Selected, nullptr);
     EXPECT_FALSE(game->m_SwapBack);
-    EXPECT_EQ(game->m_Cells[1].chip.position, game->m_Cells[1].home);
+    EXPECT_EQ(game->m_HelperCells[1].chip.position, game->m_HelperCells[1].home);
 
     // The first two chips of "abaa" swapped make "baaa", a line through (1, 3).
     // Each match on (1, 3) counts toward its two iterations; a layer goes when they are reached.
     Click(0, 3);
     Click(1, 3);
     Settle(*game);
-    EXPECT_EQ(game->m_Cells[13].layers, 2) << "one match of the two it needs";
-    EXPECT_EQ(game->m_Cells[13].matchCount, 1);
+    EXPECT_EQ(game->m_HelperCells[13].layers, 2) << "one match of the two it needs";
+    EXPECT_EQ(game->m_HelperCells[13].matchCount, 1);
     EXPECT_FALSE(game->IsWon());
 
     // Two more lines through (1, 3) clear both layers; then the board is solved.
-    for (int round = 0; round < 4 && game->m_Cells[13].layers > 0; ++round)
+    for (int round = 0; round < 4 && game->m_HelperCells[13].layers > 0; ++round)
     {
         Settle(*game);
         game->Lay({"abcd", "cdab", "badc", "baaa"});
@@ -386,7 +386,7 @@ TEST_F(Match3HelperTest, AMoveWithoutALineGoesBackAndAMatchClearsLayersUntilTheB
         game->m_Phase = CGameMatch3FromHidden::kPhaseRemoval;
         Settle(*game);
     }
-    EXPECT_EQ(game->m_Cells[13].layers, 0);
+    EXPECT_EQ(game->m_HelperCells[13].layers, 0);
     Settle(*game);
     driver().Frames(2);
     EXPECT_EQ(game->m_Phase, CGameMatch3FromHidden::kPhaseSolved);
@@ -427,18 +427,18 @@ TEST_F(Match3HelperTest, ADragSwapsWithTheNeighbourAndAnOpenDialogStopsTheBoard)
     driver().Frame();
     driver().ButtonDown();
     driver().Frame();
-    EXPECT_EQ(game->m_Selected, &game->m_Cells[5]);
+    EXPECT_EQ(game->m_Selected, &game->m_HelperCells[5]);
     driver().MoveMouse(static_cast<int>(at.x) + 12, static_cast<int>(at.y) + 12);
     driver().Frame();
     EXPECT_EQ(game->m_Phase, CGameMatch3FromHidden::kPhaseSwap);
-    EXPECT_EQ(game->m_Partner, &game->m_Cells[9]);
+    EXPECT_EQ(game->m_Partner, &game->m_HelperCells[9]);
 
     // An open dialog: no chip moves while it stays.
     CXDialog modal;
     g_ModalDialogs.push_back(&modal);
-    const engVector held = game->m_Cells[5].chip.position;
+    const engVector held = game->m_HelperCells[5].chip.position;
     driver().Frames(5);
-    EXPECT_EQ(game->m_Cells[5].chip.position, held);
+    EXPECT_EQ(game->m_HelperCells[5].chip.position, held);
     g_ModalDialogs.clear();
     driver().ButtonUp();
     Settle(*game);
@@ -455,11 +455,11 @@ TEST_F(Match3HelperTest, ChipsFallOneRowPerStepAndTheTopRefillsOnlyOverARestingC
     EXPECT_EQ(game->Row(0), "....") << "the cell below is moving: no refill yet";
     EXPECT_EQ(game->Row(1), "abcd");
     EXPECT_EQ(game->Row(2), "....");
-    EXPECT_EQ(game->m_Cells[4].chip.position, game->m_Cells[0].home) << "it starts where it stood";
-    EXPECT_TRUE(game->m_Cells[4].chip.moving);
+    EXPECT_EQ(game->m_HelperCells[4].chip.position, game->m_HelperCells[0].home) << "it starts where it stood";
+    EXPECT_TRUE(game->m_HelperCells[4].chip.moving);
 
     // Arrived, the next step moves them on and the top row refills from group 1.
-    for (TMatch3HelperCell& cell : game->m_Cells)
+    for (TMatch3HelperCell& cell : game->m_HelperCells)
     {
         cell.chip.moving = false;
         cell.chip.position = cell.home;
@@ -483,8 +483,8 @@ TEST_F(Match3HelperTest, WithoutAMoveTheBoardIsRedrawnFromGroupOneAndWithOneTheH
     game->Lay({"abab", "cdcd", "abab", "cdcg"});
     game->m_HintDelay = 0.05f;
     driver().Frames(5);
-    EXPECT_EQ(game->m_Cells[0].layers, 1) << "a reshuffle keeps the layers";
-    for (TMatch3HelperCell& cell : game->m_Cells)
+    EXPECT_EQ(game->m_HelperCells[0].layers, 1) << "a reshuffle keeps the layers";
+    for (TMatch3HelperCell& cell : game->m_HelperCells)
     {
         ASSERT_NE(cell.chip.kind, nullptr);
         EXPECT_EQ(cell.chip.kind->mutex, 1) << "the g chip was redrawn too";
@@ -521,8 +521,8 @@ TEST_F(Match3HelperTest, TheSavedBoardKeepsLayersAndKindsAndARestoreDropsReadyLi
     auto restored = Started();
     EXPECT_TRUE(restored->Deserialize(text));
     delete[] text;
-    EXPECT_EQ(restored->m_Cells[0].layers, 2);
-    EXPECT_EQ(restored->m_Cells[1].layers, 1);
+    EXPECT_EQ(restored->m_HelperCells[0].layers, 2);
+    EXPECT_EQ(restored->m_HelperCells[1].layers, 1);
     EXPECT_EQ(restored->Row(0), "abcd");
     EXPECT_EQ(restored->Row(1), "cd.b");
     EXPECT_EQ(restored->m_Phase, CGameMatch3FromHidden::kPhaseInput);
@@ -595,7 +595,7 @@ TEST_F(Match3HelperTest, ARestoreWithOneOrdinaryKindEndsWithoutALine)
     delete[] text;
     EXPECT_FALSE(game->FindMatches());
     int chips = 0;
-    for (const TMatch3HelperCell& cell : game->m_Cells)
+    for (const TMatch3HelperCell& cell : game->m_HelperCells)
     {
         EXPECT_EQ(cell.layers, 1);
         chips += cell.chip.kind ? 1 : 0;
@@ -629,7 +629,7 @@ TEST_F(Match3HelperTest, EveryFourthClearedLayerRewardsTheSceneAndTheLampsLightO
 
     // Cell 7 keeps a layer: the count stays at 4, a multiple, and the reward runs again.
     game->Remove(7);
-    EXPECT_EQ(game->m_Cells[7].layers, 1);
+    EXPECT_EQ(game->m_HelperCells[7].layers, 1);
     EXPECT_EQ(game->rewardsAt, (std::vector<int>{4, 4}));
     for (int cell : {4, 5, 6})
         game->Remove(cell);
@@ -655,7 +655,7 @@ TEST_F(Match3HelperTest, TheLinkedSceneCanSilenceTheHelperAndIsFinishedOnlyByASo
         scene.m_Params = {"no_linked_helper_minigame:1"};
         game->Remove(0);
         game->Remove(1);
-        EXPECT_EQ(game->m_Cells[1].layers, 0) << "layers still clear";
+        EXPECT_EQ(game->m_HelperCells[1].layers, 0) << "layers still clear";
         EXPECT_TRUE(game->rewardsAt.empty()) << "no reward step";
         EXPECT_EQ(game->LampStates(), (std::vector<int>{1, 1})) << "no lamp";
         driver().afterGuiUpdate = nullptr;

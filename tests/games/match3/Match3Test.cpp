@@ -360,12 +360,12 @@ TEST_F(Match3Test, ASecondSuccessfulSwapInARowEarnsTheStreakScore)
 {
     CMatch3& game = Board({"1111"}, {"abaa"});
     game.m_RetryScoreCoeff = 15;
-    game.m_Streak = 1;
+    game.m_BoardStreak = 1;
     game.m_Dt = 10.0f;
     game.StartSwap(game.GetChipAt(0), game.GetChipAt(1));
     game.RunMoveStateMachine();
-    EXPECT_EQ(game.m_Score, 3 * 50 + 15);
-    EXPECT_EQ(game.m_Streak, 2);
+    EXPECT_EQ(game.m_BoardScore, 3 * 50 + 15);
+    EXPECT_EQ(game.m_BoardStreak, 2);
     EXPECT_EQ(game.m_MoveState, 0);
 }
 
@@ -401,7 +401,7 @@ TEST_F(Match3Test, ADestroyerOverSevenChipsHitsThreeOfThem)
         for (int cell = 0; cell < 9; ++cell)
             left += game.GetChipAt(cell) ? 1 : 0;
         EXPECT_EQ(left, 4) << (small ? "small" : "full");
-        EXPECT_EQ(game.m_Score, 3 * 50) << (small ? "small" : "full");
+        EXPECT_EQ(game.m_BoardScore, 3 * 50) << (small ? "small" : "full");
     }
 }
 
@@ -896,7 +896,7 @@ TEST_F(Match3Test, ABoardOpenedAgainAndSwitchedToStretchScoresItsDragAsAFreshOne
             chip->desc = g_WorldObjectRegistry.FindDescByName(stones[chip->kindIndex]);
         }
         ASSERT_FALSE(game->FindMatches());
-        const int score = game->m_Score;
+        const int score = game->m_BoardScore;
         s_Mouse = game->GetCellCentre(2);
         game->m_Dt = 0.05f;
         game->m_Button = false;
@@ -908,9 +908,9 @@ TEST_F(Match3Test, ABoardOpenedAgainAndSwitchedToStretchScoresItsDragAsAFreshOne
             game->m_PrevButton = true;
         }
         EXPECT_EQ(game->m_StretchState, 1) << "the drag did not start";
-        for (int frame = 0; frame < 100 && game->m_Score == score; ++frame)
+        for (int frame = 0; frame < 100 && game->m_BoardScore == score; ++frame)
             game->Update(0.05f);
-        EXPECT_GT(game->m_Score, score) << "the line made by the drag did not score";
+        EXPECT_GT(game->m_BoardScore, score) << "the line made by the drag did not score";
         game->SetDescription(nullptr);
         g_WorldObjectRegistry.ReleaseGameObjects(game.get());
         game->m_Chips.clear();

@@ -427,6 +427,29 @@ TEST_F(GlRender, FilterStateChoosesPointOrLinearSampling)
     }
 }
 
+// Texture coordinates beyond 1 repeat the texture with the repeat bit, else its last column
+// stretches; the bit is the draw's, so the next draw without it clamps again.
+TEST_F(GlRender, TheRepeatBitRepeatsTheTextureElseItsEdgeStretches)
+{
+    Start();
+    engine->System_SetFlag(ENGINE_TEXTURE_FILTER, false);
+    TEngineTexture* tex = Texture(2, 1, {0xFF000000, 0xFFFFFFFF});
+    for (const bool repeat : {true, false, true}) {
+        SCOPED_TRACE(repeat ? "repeat" : "clamp");
+        TEngineQuad q = MakeQuad(0, 0, 80, 10, 0xFFFFFFFF, tex, BLEND_DEFAULT | (repeat ? BLEND_TEXWRAP : 0u));
+        q.v[1].tx = q.v[2].tx = 4.0f; // the picture four times along the quad
+        ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+        engine->Gfx_Clear(0xFF0000FF);
+        Draw(q);
+        engine->Gfx_CloseScene();
+        EXPECT_TRUE(Near(Pixel(5, 5), 0x000000));
+        EXPECT_TRUE(Near(Pixel(15, 5), 0xFFFFFF));
+        EXPECT_TRUE(Near(Pixel(25, 5), repeat ? 0x000000 : 0xFFFFFF)) << "the second copy's black half";
+        EXPECT_TRUE(Near(Pixel(65, 5), repeat ? 0x000000 : 0xFFFFFF));
+        EXPECT_TRUE(Near(Pixel(75, 5), 0xFFFFFF));
+    }
+}
+
 TEST_F(GlRender, ScreenshotIsTheBackBufferTopRowFirst)
 {
     Start();

@@ -12,7 +12,7 @@ namespace
 constexpr float kDefaultSecondsPerCharacter = 0.1f;
 } // namespace
 
-bool CBBTDialog::OpenWithText(const std::string& text)
+bool CBBTDialog::OpenWithText(const std::string& textKey)
 {
     MovieGameLink().HideAllNotifications();
     m_Closed = false;
@@ -21,7 +21,7 @@ bool CBBTDialog::OpenWithText(const std::string& text)
     CBaseGui* label = FindChild("Text");
     if (!label)
         return false;
-    const std::wstring shown = g_LocalizationTable.GetText(text.c_str());
+    const std::wstring shown = g_LocalizationTable.GetText(textKey.c_str());
     label->SetText(shown);
     const float coeff = g_GameParams.dialog_timeByText_coeff != 0.0f ? g_GameParams.dialog_timeByText_coeff
                                                                      : kDefaultSecondsPerCharacter;

@@ -17,7 +17,7 @@ public:
 
     CBaseGui* CreateCopy() const override { return new CBBTDialog(*this); }
     // The text is a localisation token; false when the child "Text" is missing.
-    bool OpenWithText(const std::string& text) override;
+    bool OpenWithText(const std::string& textKey) override;
     void Update(float dt) override;
     void CloseNow(int result) override;
     bool HitTestRect(float, float) override { return false; }

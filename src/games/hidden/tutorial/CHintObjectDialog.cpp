@@ -96,12 +96,12 @@ bool CHintObjectDialog::LoadDescription(const std::string& path)
     desc.Dialog.first_position.y += offsetY;
     desc.Dialog.view_position.x += offsetX;
     desc.Dialog.view_position.y += offsetY;
-    if (slideState == kIdle)
+    if (m_SlideStep == kIdle)
     {
         const engVector& start = IsEnabled() && IsVisible() ? desc.Dialog.view_position : desc.Dialog.first_position;
         SetPos(start.x, start.y);
     }
-    slideState = kSlidingIn;
+    m_SlideStep = kSlidingIn;
     return true;
 }
 
@@ -121,27 +121,27 @@ void CHintObjectDialog::Update(float dt)
     const bool pressHides = freshPress && g_GameParams.allow_hide_object_dialog_by_lbm;
     CXDialog::Update(dt);
     CXDialog::UpdateInput(dt);
-    switch (slideState)
+    switch (m_SlideStep)
     {
     case kSlidingIn:
         if (!MovePointToward(pos, desc.Dialog.view_position, desc.Dialog.interpolate_coeff, dt))
         {
-            slideState = kShowing;
+            m_SlideStep = kShowing;
             showTime = desc.Dialog.time_view;
         }
         if (pressHides)
-            slideState = kSlidingOut;
+            m_SlideStep = kSlidingOut;
         break;
     case kShowing:
         showTime -= dt;
         if (showTime <= 0.0f || pressHides)
-            slideState = kSlidingOut;
+            m_SlideStep = kSlidingOut;
         break;
     case kSlidingOut:
         if (!MovePointToward(pos, desc.Dialog.first_position, desc.Dialog.interpolate_coeff, dt))
         {
             CloseNow(1);
-            slideState = kIdle;
+            m_SlideStep = kIdle;
         }
         break;
     default:

@@ -54,7 +54,7 @@ public:
     engVector layoutPos;
     float offsetX = 0.0f;
     float offsetY = 0.0f;
-    int slideState = kIdle;
+    int m_SlideStep = kIdle;
     float showTime = 0.0f;
     bool heldBefore = false;
 };

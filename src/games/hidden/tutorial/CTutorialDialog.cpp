@@ -56,11 +56,11 @@ bool CTutorialDialog::Load(const std::string& path)
     return true;
 }
 
-bool CTutorialDialog::SelectByGameType(int gameType)
+bool CTutorialDialog::SelectByGameType(int wantedType)
 {
     for (size_t i = 0; i < pages.Array.size(); ++i)
     {
-        if (pages.Array[i].game_type == gameType)
+        if (pages.Array[i].game_type == wantedType)
         {
             selected = static_cast<int>(i);
             return ShowPage(selected);

@@ -33,7 +33,7 @@ public:
     bool Load(const std::string& path);
     // The first page of that game type (or inventory object) is selected and shown;
     // false when there is none.
-    bool SelectByGameType(int gameType);
+    bool SelectByGameType(int wantedType);
     bool SelectByInventoryObject(const std::string& name);
     bool ShowPage(int page);
 

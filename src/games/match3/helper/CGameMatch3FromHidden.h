@@ -151,7 +151,7 @@ public:
     std::vector<const TSpriteStates*> m_Kinds;
     const TSpriteStates* m_LayerElement = nullptr;
     std::vector<TSpriteStates*> m_Lamps;
-    std::vector<TMatch3HelperCell> m_Cells;
+    std::vector<TMatch3HelperCell> m_HelperCells;
     int m_Phase = kPhaseInput;
     TMatch3HelperCell* m_Selected = nullptr;
     TMatch3HelperCell* m_Partner = nullptr;

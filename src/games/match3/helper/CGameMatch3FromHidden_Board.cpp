@@ -65,12 +65,12 @@ TMatch3HelperCell* CGameMatch3FromHidden::CellAt(int column, int row)
     if (column < 0 || row < 0 || column >= m_Words.width || row >= m_Words.height)
         return nullptr;
     const size_t index = static_cast<size_t>(column + row * m_Words.width);
-    return index < m_Cells.size() ? &m_Cells[index] : nullptr;
+    return index < m_HelperCells.size() ? &m_HelperCells[index] : nullptr;
 }
 
 int CGameMatch3FromHidden::IndexOf(const TMatch3HelperCell* cell) const
 {
-    return cell ? static_cast<int>(cell - m_Cells.data()) : -1;
+    return cell ? static_cast<int>(cell - m_HelperCells.data()) : -1;
 }
 
 bool CGameMatch3FromHidden::InSet(const std::vector<TMatch3HelperCell*>& set, const TMatch3HelperCell* cell) const
@@ -110,7 +110,7 @@ std::vector<int> CGameMatch3FromHidden::ChipElementPlaces()
 {
     std::vector<int> places;
     const std::vector<TSpriteStates>& elements = Elements();
-    for (const TMatch3HelperCell& cell : m_Cells)
+    for (const TMatch3HelperCell& cell : m_HelperCells)
     {
         const TSpriteStates* kind = cell.chip.kind;
         const bool inList = kind && !elements.empty() && kind >= elements.data() && kind < elements.data() + elements.size();
@@ -123,9 +123,9 @@ void CGameMatch3FromHidden::RebindChips(const std::vector<int>& places)
 {
     SortElements();
     std::vector<TSpriteStates>& elements = Elements();
-    for (size_t i = 0; i < m_Cells.size(); ++i)
+    for (size_t i = 0; i < m_HelperCells.size(); ++i)
     {
-        TMatch3HelperChip& chip = m_Cells[i].chip;
+        TMatch3HelperChip& chip = m_HelperCells[i].chip;
         const int place = i < places.size() ? places[i] : -1;
         chip.kind = place >= 0 && place < static_cast<int>(elements.size()) ? &elements[static_cast<size_t>(place)] : nullptr;
         if (!chip.kind || chip.kindIndex < 0)
@@ -143,7 +143,7 @@ void CGameMatch3FromHidden::RebindChips(const std::vector<int>& places)
 
 bool CGameMatch3FromHidden::BuildBoard()
 {
-    if (!m_Cells.empty())
+    if (!m_HelperCells.empty())
         return false;
     SortElements();
     const int width = std::max(m_Words.width, 0);
@@ -152,10 +152,10 @@ bool CGameMatch3FromHidden::BuildBoard()
     if (width == 0 || height == 0 || static_cast<long long>(width) * height > 4096)
         return true;
     const engVector origin = Origin();
-    m_Cells.resize(static_cast<size_t>(width * height));
+    m_HelperCells.resize(static_cast<size_t>(width * height));
     for (int i = 0; i < width * height; ++i)
     {
-        TMatch3HelperCell& cell = m_Cells[static_cast<size_t>(i)];
+        TMatch3HelperCell& cell = m_HelperCells[static_cast<size_t>(i)];
         cell.chip.Clear();
         PlaceRandomChip(&cell, CellEntry(m_Words.words, i, 1));
         cell.layers = CellEntry(m_Words.matrix_fill, i, 0);
@@ -210,7 +210,7 @@ TMatch3HelperCell* CGameMatch3FromHidden::GetCellAt(const engVector& point)
 {
     const int w = m_Words.width_segment;
     const int h = m_Words.height_segment;
-    if (w <= 0 || h <= 0 || m_Cells.empty())
+    if (w <= 0 || h <= 0 || m_HelperCells.empty())
         return nullptr;
     const engVector origin = Origin();
     const float right = origin.x + static_cast<float>(m_Words.width * w);
@@ -227,7 +227,7 @@ bool CGameMatch3FromHidden::FindMatches()
     m_RemovalSet.clear();
     const int width = m_Words.width;
     const int height = m_Words.height;
-    if (m_Cells.empty())
+    if (m_HelperCells.empty())
         return false;
     const engVector half(static_cast<float>(m_Words.width_segment) / 2.0f,
                          static_cast<float>(m_Words.height_segment) / 2.0f);
@@ -420,7 +420,7 @@ bool CGameMatch3FromHidden::FindHintMove()
 bool CGameMatch3FromHidden::AllCellsDone()
 {
     const float bottom = Origin().y + static_cast<float>((m_Words.height - 1) * m_Words.height_segment);
-    for (const TMatch3HelperCell& cell : m_Cells)
+    for (const TMatch3HelperCell& cell : m_HelperCells)
     {
         if (cell.layers != 0)
             return false;
@@ -433,6 +433,6 @@ bool CGameMatch3FromHidden::AllCellsDone()
 int CGameMatch3FromHidden::CountLayeredCells()
 {
     m_LayeredCount = static_cast<int>(
-        std::count_if(m_Cells.begin(), m_Cells.end(), [](const TMatch3HelperCell& c) { return c.layers != 0; }));
+        std::count_if(m_HelperCells.begin(), m_HelperCells.end(), [](const TMatch3HelperCell& c) { return c.layers != 0; }));
     return m_LayeredCount;
 }

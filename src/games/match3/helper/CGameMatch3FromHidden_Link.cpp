@@ -124,13 +124,13 @@ CGameMatch3FromHidden::~CGameMatch3FromHidden()
     g_EventDispatcher.RemoveListener(this);
     SetHintButtonState(0);
     DestroyAnim(&m_HintAnim);
-    for (TMatch3HelperCell& cell : m_Cells)
+    for (TMatch3HelperCell& cell : m_HelperCells)
     {
         for (int* id : {&cell.chip.idleAnim, &cell.chip.removalAnim, &cell.chip.landingAnim, &cell.chip.selectedAnim,
                         &cell.layerClearAnim})
             DestroyAnim(id);
     }
-    m_Cells.clear();
+    m_HelperCells.clear();
     // Found again: the screen may have let the button go before the helper closes.
     if (CBaseGui* help = RightMenuChild(nullptr, "ButtonHelperGameHelp"))
         help->SetVisible(false);
@@ -346,7 +346,7 @@ bool CGameMatch3FromHidden::RewardLinkedGame()
 
 void CGameMatch3FromHidden::SynchroniseWithScene()
 {
-    if (!m_LinkedGame || !CurrentProfile() || m_Cells.empty())
+    if (!m_LinkedGame || !CurrentProfile() || m_HelperCells.empty())
         return;
     CountLayeredCells();
     const int n = m_Words.max_count;
@@ -380,9 +380,9 @@ void CGameMatch3FromHidden::SynchroniseWithScene()
         {
             wanted = m_LayeredCount - static_cast<long long>(n) * panel->GetElementCount();
             // Too few layered cells for the items held: random bare cells take a layer.
-            while (wanted < 0 && CountLayeredCells() < static_cast<int>(m_Cells.size()))
+            while (wanted < 0 && CountLayeredCells() < static_cast<int>(m_HelperCells.size()))
             {
-                TMatch3HelperCell& cell = m_Cells[static_cast<size_t>(RandomCellIndex(width, height))];
+                TMatch3HelperCell& cell = m_HelperCells[static_cast<size_t>(RandomCellIndex(width, height))];
                 if (cell.layers != 0)
                     continue;
                 cell.layers = 1;
@@ -400,7 +400,7 @@ void CGameMatch3FromHidden::SynchroniseWithScene()
     wanted = std::min<long long>(wanted, CountLayeredCells());
     while (wanted > 0)
     {
-        TMatch3HelperCell& cell = m_Cells[static_cast<size_t>(RandomCellIndex(width, height))];
+        TMatch3HelperCell& cell = m_HelperCells[static_cast<size_t>(RandomCellIndex(width, height))];
         if (cell.layers == 0)
             continue;
         cell.layers = 0;

@@ -18,8 +18,8 @@ int SavedInt(float value)
 char* CGameMatch3FromHidden::Serialize()
 {
     std::vector<engVector> points;
-    points.reserve(m_Cells.size());
-    for (const TMatch3HelperCell& cell : m_Cells)
+    points.reserve(m_HelperCells.size());
+    for (const TMatch3HelperCell& cell : m_HelperCells)
         points.emplace_back(static_cast<float>(cell.layers), static_cast<float>(cell.chip.kindIndex));
     return SerializePoints(points);
 }
@@ -51,9 +51,9 @@ bool CGameMatch3FromHidden::Deserialize(const char* text)
     const bool read = text && *text && DeserializePoints(text, &points);
     if (read)
     {
-        for (size_t i = 0; i < points.size() && i < m_Cells.size(); ++i)
+        for (size_t i = 0; i < points.size() && i < m_HelperCells.size(); ++i)
         {
-            TMatch3HelperCell& cell = m_Cells[i];
+            TMatch3HelperCell& cell = m_HelperCells[i];
             cell.chip.Clear();
             cell.layers = std::max(SavedInt(points[i].x), 0);
             const int k = SavedInt(points[i].y);

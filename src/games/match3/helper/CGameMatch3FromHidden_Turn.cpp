@@ -69,7 +69,7 @@ bool CGameMatch3FromHidden::LoadDescription(const char* path)
 
 void CGameMatch3FromHidden::StepChips(float dt)
 {
-    for (TMatch3HelperCell& cell : m_Cells)
+    for (TMatch3HelperCell& cell : m_HelperCells)
     {
         TMatch3HelperChip& chip = cell.chip;
         if (chip.moving && !MovePointToward(chip.position, chip.target, s_SpeedFactor, dt))
@@ -276,7 +276,7 @@ void CGameMatch3FromHidden::UpdateInput(float dt, bool pressed, const engVector&
         }
         else
         {
-            for (TMatch3HelperCell& cell : m_Cells)
+            for (TMatch3HelperCell& cell : m_HelperCells)
                 PlaceRandomChip(&cell, 1);
         }
     }
@@ -361,7 +361,7 @@ void CGameMatch3FromHidden::UpdateFalling()
 {
     m_IdleTimer = 0.0f;
     bool anyMoving = false;
-    for (TMatch3HelperCell& cell : m_Cells)
+    for (TMatch3HelperCell& cell : m_HelperCells)
     {
         if (!cell.chip.moving)
             continue;
@@ -400,7 +400,7 @@ void CGameMatch3FromHidden::Render()
         DrawSpriteTinted(m_FrameSprite, at.x, at.y, 0.0f, 1.0f, 1.0f, white);
     }
     RenderLamps(white);
-    for (TMatch3HelperCell& cell : m_Cells)
+    for (TMatch3HelperCell& cell : m_HelperCells)
     {
         if (m_LayerElement && cell.layers >= 0 &&
             cell.layers < static_cast<int>(m_LayerElement->statesSprites.size()))
@@ -412,7 +412,7 @@ void CGameMatch3FromHidden::Render()
             g_AnimationManager.Render(cell.layerClearAnim, cell.home.x, cell.home.y, 0.0f, nullptr, &alpha);
     }
     const float one = 1.0f;
-    for (TMatch3HelperCell& cell : m_Cells)
+    for (TMatch3HelperCell& cell : m_HelperCells)
     {
         const TMatch3HelperChip& chip = cell.chip;
         int anim = -1;

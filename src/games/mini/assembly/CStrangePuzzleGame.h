@@ -46,7 +46,7 @@ public:
     bool IsSolved() override;
     bool OnElementClick(int index) override;
     bool IsExclusiveInput() override { return true; }
-    bool ShouldDrawElement(TSpriteStates* element) override { return m_HeldIndex < 0 || IndexOf(element) != m_HeldIndex; }
+    bool IsElementDrawn(int index) override { return m_HeldIndex < 0 || index != m_HeldIndex; }
 
     // The topmost movable piece under the design point, its turn undone; a piece lying exactly
     // home unturned is passed over. Null when none.

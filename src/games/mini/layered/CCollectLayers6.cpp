@@ -234,10 +234,10 @@ bool CCollectLayers6::DrawOrder(std::vector<int>& order)
     return true;
 }
 
-bool CCollectLayers6::LookOf(int index, TElementLook& look)
+bool CCollectLayers6::IsElementDrawn(int index)
 {
     const TSpriteStates* e = ElementAt(index);
-    return e && e->visible && CLayeredMiniGame::LookOf(index, look);
+    return e && e->visible;
 }
 
 void CCollectLayers6::DrawBeneath()

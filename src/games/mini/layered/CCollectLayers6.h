@@ -41,7 +41,7 @@ public:
     // The current layer's shown elements; the scenery, the steam and the spawn effect beneath
     // them, the indicators and the catch effect over them.
     bool DrawOrder(std::vector<int>& order) override;
-    bool LookOf(int index, TElementLook& look) override;
+    bool IsElementDrawn(int index) override;
     void DrawBeneath() override;
     void DrawExtras() override;
 

@@ -1,0 +1,62 @@
+#include "games/framework/TScreenDialog.h"
+
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
+#include "gui/GuiIds.h"
+#include "shell/CEventDispatcher.h"
+
+TScreenDialog::~TScreenDialog()
+{
+    // At once, not queued: the game that owns the handler goes with this object.
+    g_EventDispatcher.RemoveListener(this);
+}
+
+bool TScreenDialog::Bind(const std::string& name, std::function<void()> onClosedWithResult)
+{
+    Unbind();
+    m_Name = name;
+    m_OnClosed = std::move(onClosedWithResult);
+    CBaseGui* dialog = Find();
+    if (dialog && m_OnClosed)
+    {
+        m_Heard = reinterpret_cast<uintptr_t>(dialog);
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, m_Heard, this, &OnClosedWithResult,
+                                    false);
+    }
+    return dialog != nullptr;
+}
+
+void TScreenDialog::Unbind()
+{
+    if (m_Heard)
+        g_EventDispatcher.RemoveListener(this);
+    m_Heard = 0;
+}
+
+CBaseGui* TScreenDialog::Find() const
+{
+    return m_Name.empty() ? nullptr : g_GuiManager.FindControl(GUI_SCREEN_PLAY, m_Name.c_str());
+}
+
+bool TScreenDialog::Open()
+{
+    auto* dialog = dynamic_cast<CXDialog*>(Find());
+    if (!dialog)
+        return false;
+    dialog->OpenDialog();
+    return true;
+}
+
+bool TScreenDialog::IsShown() const
+{
+    const CBaseGui* dialog = Find();
+    return dialog && dialog->IsVisible();
+}
+
+void TScreenDialog::OnClosedWithResult(uintptr_t, void* listener)
+{
+    auto* self = static_cast<TScreenDialog*>(listener);
+    if (self && self->m_OnClosed)
+        self->m_OnClosed();
+}
