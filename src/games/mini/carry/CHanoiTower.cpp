@@ -47,7 +47,8 @@ bool CHanoiTower::LoadDescription(const char* path)
     check.RequireRole(1, 499, "disc");
     check.RequireRole(501, INT_MAX, "peg", 2);
     m_State = kChoosing;
-    m_Held = m_DropTarget = m_HomePeg = -1;
+    m_Carry.Clear();
+    m_DropTarget = m_HomePeg = -1;
     BuildTowers();
     return loaded;
 }
@@ -60,7 +61,8 @@ void CHanoiTower::ResetPlay()
         e.position = e.startPosition;
     }
     m_State = kChoosing;
-    m_Held = m_DropTarget = m_HomePeg = -1;
+    m_Carry.Clear();
+    m_DropTarget = m_HomePeg = -1;
     BuildTowers();
 }
 
@@ -163,40 +165,44 @@ bool CHanoiTower::CheckTowers()
 
 void CHanoiTower::SendBack()
 {
-    TSpriteStates* held = ElementAt(m_Held);
-    if (held)
-    {
-        held->position = held->drawPosition;
-        SetElementState(held, kIdle);
-    }
+    SetElementState(ElementAt(m_Carry.PutBack(Elements())), kIdle);
     SetElementState(ElementAt(m_DropTarget), kIdle);
     m_State = kChoosing;
-    m_Held = m_DropTarget = -1;
+    m_DropTarget = -1;
+}
+
+bool CHanoiTower::TakeDrop(int disc)
+{
+    const TSpriteStates* target = ElementAt(m_DropTarget);
+    const auto tower = target ? m_Towers.find(target->mutex) : m_Towers.end();
+    if (tower == m_Towers.end())
+        return false;
+    StackDisc(target->mutex, tower->second, disc);
+    if (const auto home = m_Towers.find(m_HomePeg); home != m_Towers.end())
+        if (const auto at = std::find(home->second.begin(), home->second.end(), disc); at != home->second.end())
+            home->second.erase(at);
+    return true;
 }
 
 void CHanoiTower::Step(const TMiniInput& input, float)
 {
     // A save's finish: the carry ends where it began.
-    if (!input.open)
+    if (input.finishing)
     {
-        if (m_Held >= 0)
-            SendBack();
+        SendBack();
         return;
     }
     if (m_State == kChoosing)
     {
         TSpriteStates* disc = input.under;
-        if (disc && IsDisc(*disc) && input.click)
+        if (disc && IsDisc(*disc) && input.click && m_Carry.Pick(Elements(), input.underIndex, input.mouse))
         {
-            m_Held = input.underIndex;
             m_State = kHolding;
-            m_GrabOffset = input.mouse - disc->position;
             SetElementState(disc, kHeld);
             PlayNamedSound(disc->press_sound);
-            disc->drawPosition = disc->position;
             m_HomePeg = -1;
             for (const auto& [mutex, stack] : m_Towers)
-                if (std::find(stack.begin(), stack.end(), m_Held) != stack.end())
+                if (std::find(stack.begin(), stack.end(), input.underIndex) != stack.end())
                 {
                     m_HomePeg = mutex;
                     break;
@@ -204,7 +210,7 @@ void CHanoiTower::Step(const TMiniInput& input, float)
         }
         return;
     }
-    TSpriteStates* held = ElementAt(m_Held);
+    TSpriteStates* held = ElementAt(m_Carry.Carried());
     if (!held)
     {
         m_State = kChoosing;
@@ -212,31 +218,19 @@ void CHanoiTower::Step(const TMiniInput& input, float)
     }
     if (input.mouse.x != m_LastMouse.x || input.mouse.y != m_LastMouse.y || input.click)
     {
-        held->position = input.mouse - m_GrabOffset;
+        m_Carry.Follow(Elements(), input.mouse);
         SetElementState(ElementAt(m_DropTarget), kIdle);
-        m_DropTarget = FindDropTarget(m_Held, input.mouse);
+        m_DropTarget = FindDropTarget(m_Carry.Carried(), input.mouse);
         SetElementState(ElementAt(m_DropTarget), kDropTarget);
     }
     if (input.click)
     {
-        if (TSpriteStates* target = ElementAt(m_DropTarget))
-        {
-            const auto tower = m_Towers.find(target->mutex);
-            if (tower != m_Towers.end())
-            {
-                StackDisc(target->mutex, tower->second, m_Held);
-                if (const auto home = m_Towers.find(m_HomePeg); home != m_Towers.end())
-                    if (const auto at = std::find(home->second.begin(), home->second.end(), m_Held); at != home->second.end())
-                        home->second.erase(at);
-            }
-        }
-        else
-            held->position = held->drawPosition;
+        m_Carry.Drop(Elements(), input.mouse, [this](int disc) { return TakeDrop(disc); });
         SetElementState(held, kIdle);
         PlayNamedSound(held->user_sound1);
         SetElementState(ElementAt(m_DropTarget), kIdle);
         m_State = kChoosing;
-        m_Held = m_DropTarget = -1;
+        m_DropTarget = -1;
         m_Solved = CheckTowers();
     }
     m_LastMouse = input.mouse;
@@ -317,7 +311,7 @@ void CHanoiTower::KeepState(TStateKeeper& keep)
 void CHanoiTower::DrawExtras()
 {
     TElementLook look;
-    if (m_Held >= 0 && LookOf(m_Held, look) && look.sprite)
+    if (m_Carry.IsCarrying() && LookOf(m_Carry.Carried(), look) && look.sprite)
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(m_Alpha));
 }
 
@@ -357,7 +351,7 @@ std::string CHanoiTower::ReportForTests(const std::string& question)
         }
     const bool ready = IsStartDelayOver();
     return "state=" + std::to_string(m_State) + " ready=" + (ready ? "1" : "0") + " held=" +
-           std::to_string(m_Held >= 0 ? ElementAt(m_Held)->mutex : 0) + " pegs=" + std::to_string(pegs) +
+           std::to_string(m_Carry.IsCarrying() ? ElementAt(m_Carry.Carried())->mutex : 0) + " pegs=" + std::to_string(pegs) +
            " discs=" + std::to_string(discs) + out;
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TCarry.h"
 
 #include <map>
 #include <string>
@@ -35,7 +36,7 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     // Choosing: the top discs; holding: the pegs; pegs in ascending "mutex" order.
     int PickByGame(const engVector& point) override;
-    bool IsMidMove() override { return m_Held >= 0; }
+    bool IsMidMove() override { return m_Carry.IsCarrying(); }
     void KeepState(TStateKeeper& keep) override;
     void DrawExtras() override;
 
@@ -49,11 +50,11 @@ public:
     bool CheckTowers();
 
     int m_State = kChoosing;
-    // The held disc, the element under the pointer's peg to drop on, and the held disc's peg.
-    int m_Held = -1;
+    // The held disc, with its grab offset and pick-up place.
+    TCarry m_Carry;
+    // The peg the held disc would go to now, and the "mutex" of the peg it came from.
     int m_DropTarget = -1;
     int m_HomePeg = -1;
-    engVector m_GrabOffset;
     engVector m_LastMouse;
     // Peg "mutex" -> its discs (element indices), bottom first.
     std::map<int, std::vector<int>> m_Towers;
@@ -63,6 +64,8 @@ private:
     void StackDisc(int pegMutex, std::vector<int>& stack, int disc);
     // The held disc back where it was picked up, every look it lit idle.
     void SendBack();
+    // The held disc onto the drop target's stack (and off its own); false without a target.
+    bool TakeDrop(int disc);
     // Saved groups taken whole: every count fits the values left, no disc twice, the discs of
     // the towers all there; false (nothing changed) else.
     bool TakeSavedTowers(const std::vector<int>& values);

@@ -71,7 +71,7 @@ bool CConnectRope_4::LoadDescription(const char* path)
             CLayeredMovie::Update(m_Movie, 0.0f);
         }
     m_Phase = kIdle;
-    m_Held = -1;
+    m_Carry.Clear();
     BuildNodes();
     return loaded;
 }
@@ -82,7 +82,7 @@ void CConnectRope_4::ResetPlay()
         e.position = e.startPosition;
     BuildNodes();
     m_Phase = kIdle;
-    m_Held = -1;
+    m_Carry.Clear();
 }
 
 bool CConnectRope_4::IsInPlayArea(const engVector& point) const
@@ -142,51 +142,39 @@ bool CConnectRope_4::HasNoCrossings()
     return TiesCrossNowhere(ties);
 }
 
-void CConnectRope_4::SendBack()
+bool CConnectRope_4::TakeDrop(int peg, const engVector& pointer)
 {
-    ElementAt(m_Held)->position = m_PickUp;
-    BuildRopeSegments();
+    if (m_Words.type_no_demo)
+        return IsInPlayArea(pointer);
+    TSpriteStates& held = *ElementAt(peg);
+    const TSpriteStates* holder = FindElementByMutex(kAnchorHolderMutex);
+    if (!holder)
+        return false;
+    // The held peg dropped right on an anchor does not hold it against itself.
+    const auto free = [&](const engVector& point) {
+        return std::none_of(Elements().begin(), Elements().end(),
+                            [&](const TSpriteStates& e) { return IsPeg(e) && &e != &held && e.position == point; });
+    };
+    for (const engVector& point : holder->Points)
+    {
+        const engVector off = point - held.position;
+        if (std::sqrt(off.x * off.x + off.y * off.y) < holder->min_length && free(point))
+        {
+            held.position = point;
+            return IsInPlayArea(pointer);
+        }
+    }
+    return false;
 }
 
 void CConnectRope_4::Drop(const TMiniInput& input)
 {
-    TSpriteStates& held = *ElementAt(m_Held);
+    const int peg = m_Carry.Carried();
     SetElementState(input.under, kPegIdle);
-    PlayNamedSound(held.user_sound1);
-    bool areaTest = m_Words.type_no_demo;
-    if (!m_Words.type_no_demo)
-    {
-        const TSpriteStates* holder = FindElementByMutex(kAnchorHolderMutex);
-        // The held peg dropped right on an anchor does not hold it against itself.
-        const auto free = [&](const engVector& point) {
-            return std::none_of(Elements().begin(), Elements().end(),
-                                [&](const TSpriteStates& e) { return IsPeg(e) && &e != &held && e.position == point; });
-        };
-        const auto near = [&](const engVector& point) {
-            const engVector off = point - held.position;
-            return std::sqrt(off.x * off.x + off.y * off.y) < holder->min_length;
-        };
-        const engVector* anchor = nullptr;
-        if (holder)
-            for (const engVector& point : holder->Points)
-                if (near(point) && free(point))
-                {
-                    anchor = &point;
-                    break;
-                }
-        if (anchor)
-        {
-            held.position = *anchor;
-            BuildRopeSegments();
-            areaTest = true;
-        }
-        else
-            SendBack();
-    }
-    if (areaTest && !IsInPlayArea(input.mouse))
-        SendBack();
-    SetElementState(&held, kPegIdle);
-    m_Held = -1;
+    PlayNamedSound(ElementAt(peg)->user_sound1);
+    m_Carry.Drop(Elements(), input.mouse, [&](int index) { return TakeDrop(index, input.mouse); });
+    BuildRopeSegments();
+    SetElementState(ElementAt(peg), kPegIdle);
     if (HasNoCrossings())
     {
         m_WinTimer = 0.0f;
@@ -202,36 +190,29 @@ void CConnectRope_4::Drop(const TMiniInput& input)
 void CConnectRope_4::Step(const TMiniInput& input, float dt)
 {
     // A save's finish: the drag ends at its pick-up place.
-    if (!input.open)
+    if (input.finishing)
     {
-        if (m_Phase == kHolding && ElementAt(m_Held))
-        {
-            SendBack();
-            SetElementState(ElementAt(m_Held), kPegIdle);
-        }
+        SetElementState(ElementAt(m_Carry.PutBack(Elements())), kPegIdle);
+        BuildRopeSegments();
         if (m_Phase == kHolding)
             m_Phase = kIdle;
-        m_Held = -1;
         return;
     }
     if (m_Movie)
         CLayeredMovie::Update(m_Movie, dt);
-    if (m_Phase == kIdle && input.click && input.under)
+    if (m_Phase == kIdle && input.click && input.under && m_Carry.Pick(Elements(), input.underIndex, input.mouse))
     {
         if (input.under->mutex == kDialogPegMutex)
             ShowElementDialog(input.under);
         m_Phase = kHolding;
-        m_Held = input.underIndex;
-        m_GrabOffset = input.mouse - input.under->position;
-        m_PickUp = input.under->position;
         PlayNamedSound(input.under->press_sound);
         SetElementState(input.under, kPegHeld);
     }
     if (m_Phase == kHolding)
     {
-        if (TSpriteStates* held = ElementAt(m_Held))
+        if (m_Carry.IsCarrying())
         {
-            held->position = input.mouse - m_GrabOffset;
+            m_Carry.Follow(Elements(), input.mouse);
             BuildRopeSegments();
             if (input.release || !IsInPlayArea(input.mouse))
                 Drop(input);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TCarry.h"
 #include "games/mini/ropes/RopeCrossings.h"
 
 #include <string>
@@ -48,7 +49,7 @@ public:
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool IsPickable(const TSpriteStates& element) override { return IsPeg(element); }
-    bool IsMidMove() override { return m_Phase == kHolding && m_Held >= 0; }
+    bool IsMidMove() override { return m_Carry.IsCarrying(); }
     void KeepState(TStateKeeper& keep) override;
     void DrawBeneath() override;
     void DrawExtras() override;
@@ -64,10 +65,8 @@ public:
     bool HasNoCrossings();
 
     int m_Phase = kIdle;
-    int m_Held = -1;
-    engVector m_GrabOffset;
-    // The held peg's place when it was picked up.
-    engVector m_PickUp;
+    // The held peg, with its grab offset and pick-up place.
+    TCarry m_Carry;
     float m_WinTimer = 0.0f;
     int m_WinEmitter = -1;
     CLayeredMovie* m_Movie = nullptr;
@@ -75,8 +74,8 @@ public:
     std::vector<TRopeSegment> m_Ropes;
 
 private:
-    // The held peg back at its pick-up place, the ropes rebuilt.
-    void SendBack();
+    // The dropped peg taken where it lies or onto an anchor near it; false: it goes back.
+    bool TakeDrop(int peg, const engVector& pointer);
     void Drop(const TMiniInput& input);
 
 public:

@@ -1,6 +1,6 @@
 // How the rope games draw their ropes: each rope's picture laid from its start peg to its end
-// peg, the crossing picture for a rope that crosses another. Nothing is drawn unless both
-// pictures exist. Game thread only.
+// peg and repeated along it (a picture of a texture of its own), the crossing picture for a rope
+// that crosses another. Nothing is drawn unless both pictures exist. Game thread only.
 #pragma once
 
 #include "games/mini/ropes/RopeCrossings.h"
