@@ -4,8 +4,9 @@
 // - bolts_gallery: a lock plate with four bolts round its middle, each sliding 40 px out along
 //   its turn ("first_angle" 270, 0, 90, 180); a bolt takes the next one along ("vector_int"),
 //   and the lock opens with the top and the left bolt out, the others in.
-// - hanoi_gallery: three pegs (mutex 501 to 503) and three discs (mutex 1 to 3, "paint" 1 to 3
-//   by size) on the left peg, all belonging on the right one.
+// - hanoi_gallery: three pegs (mutex 501 to 503, each taking a drop anywhere over its box, its
+//   mask) and three discs (mutex 1 to 3, "paint" 1 to 3 by size) on the left peg, all belonging
+//   on the right one.
 // - ropes_gallery: six pegs tied in a ring (each to the next by "vector_int"), standing tangled
 //   on six of eight anchor points (the "Points" of the element of mutex 1000); a peg dropped
 //   near a free anchor snaps onto it. The ropes are pictures of their own textures
@@ -136,12 +137,15 @@ void PaintDisc(Canvas& c, float x0, float y0, int size, int look)
 bool WriteHanoi(const std::filesystem::path& folder)
 {
     const std::string game = "hanoi_gallery";
-    Canvas picture(4 * kPegW, kPegH + 3 * 3 * kDiscH);
+    Canvas picture(5 * kPegW, kPegH + 3 * 3 * kDiscH);
     std::string res;
     for (int look = 1; look <= 4; ++look) {
         PaintPeg(picture, static_cast<float>((look - 1) * kPegW), look);
         res += Sprite(game, "spt_hanoi_peg_" + std::to_string(look), (look - 1) * kPegW, 0, kPegW, kPegH, kPegW / 2, 0);
     }
+    // The peg's drop area, its whole box: its mask, never drawn.
+    Box(picture, 4 * kPegW, 0, 5 * kPegW, kPegH, 0, Hex(0x000000));
+    res += Sprite(game, "spt_hanoi_peg_area", 4 * kPegW, 0, kPegW, kPegH, kPegW / 2, 0);
     for (int size = 0; size < 3; ++size)
         for (int look = 1; look <= 3; ++look) {
             const int y = kPegH + (size * 3 + look - 1) * kDiscH;
@@ -153,7 +157,7 @@ bool WriteHanoi(const std::filesystem::path& folder)
     for (int k = 0; k < 3; ++k)
         elements.push_back(template_text::Element(
             501 + k, 501 + k, States(Looks("spt_hanoi_peg", 4)), 116.0f + 140.0f * static_cast<float>(k), 120.0f,
-            "<min_height>310</min_height>" +
+            "<min_height>310</min_height><mask_spt>spt_hanoi_peg_area</mask_spt>" +
                 std::string(k == 0 ? "<vector_int><param>3</param><param>2</param><param>1</param></vector_int>" : "")));
     for (int size = 1; size <= 3; ++size)
         elements.push_back(template_text::Element(size, size, States(Looks("spt_hanoi_disc" + std::to_string(size), 3)), 0.0f,
