@@ -8,6 +8,8 @@
 #include "games/mini/ropes/CConnectRope_4.h"
 #include "games/mini/ropes/RopeCrossings.h"
 
+#include "engine/TEngineTexture.h"
+
 #include <cstdint>
 #include <random>
 
@@ -311,6 +313,64 @@ TEST_F(RopeBoardTest, DescriptionsThatCannotBePlayedAreLoggedAndPegsGoBack)
         Drag(*game, 1, 200.0f, 200.0f);
         EXPECT_EQ(ById(*game, 1).position, engVector(50.0f, 50.0f));
     }
+}
+
+} // namespace rope_board_test
+
+namespace rope_board_test {
+
+namespace
+{
+// The pegs are tiles; the ropes two pictures of their own.
+template <class Base>
+class RopeLooks : public Base
+{
+public:
+    CSprite* GetSprite(const std::string& name) override
+    {
+        return name == "rope" ? plain : name == "cross" ? crossing : name == "tile" ? tile : nullptr;
+    }
+    CSprite* tile = nullptr;
+    CSprite* plain = nullptr;
+    CSprite* crossing = nullptr;
+};
+} // namespace
+
+TEST_F(RopeBoardTest, RopesAreDrawnRepeatedWithTheCrossingPictureWhileTheyCross)
+{
+    framework_fixture::PaintedSprite plain{16, 0, 4, 16, 12};
+    framework_fixture::PaintedSprite crossing{16, 0, 4, 16, 12};
+    std::string xml = Board();
+    xml.replace(xml.find("<border_spt>tile"), 16, "<border_spt>rope");
+    xml.replace(xml.find("<dynamic_border_spt>tile"), 24, "<dynamic_border_spt>cross");
+    auto game = std::make_unique<RopeLooks<CConnectRope_4>>();
+    game->tile = tile.get();
+    game->plain = plain.sprite.get();
+    game->crossing = crossing.sprite.get();
+    game = Enter(std::move(game), "game.xml", xml, {.frames = 40});
+    // The pictures of the ropes one frame draws (the quads drawn repeated; the device takes a
+    // run of quads of one picture in one draw).
+    const auto ropeTextures = [&] {
+        Engine_Impl& e = driver().Engine();
+        EXPECT_TRUE(e.Gfx_BeginScene(nullptr));
+        engine.device.ClearDraws();
+        game->Render();
+        e.Gfx_CloseScene();
+        std::vector<GfxTexture*> textures;
+        for (const GfxDrawRecord& draw : engine.device.Draws())
+            if (draw.blendMode & kGfxBlendRepeat)
+                textures.insert(textures.end(), static_cast<size_t>(draw.count), draw.texture);
+        return textures;
+    };
+    GfxTexture* const crossed = crossing.texture->deviceTexture;
+    GfxTexture* const straight = plain.texture->deviceTexture;
+    ASSERT_NE(crossed, straight);
+    EXPECT_EQ(ropeTextures(), (std::vector<GfxTexture*>{crossed, crossed}));
+    Drag(*game, 4, 250.0f, 150.0f);
+    EXPECT_EQ(ropeTextures(), (std::vector<GfxTexture*>{straight, straight}));
+    // Without its crossing picture the board draws no rope.
+    game->crossing = nullptr;
+    EXPECT_TRUE(ropeTextures().empty());
 }
 
 } // namespace rope_board_test
