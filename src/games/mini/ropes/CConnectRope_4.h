@@ -23,13 +23,6 @@
 
 class CLayeredMovie;
 
-// A peg that holds ropes and the pegs it is tied to (element indices, in "vector_int" order).
-struct TRopeNode
-{
-    int peg = -1;
-    std::vector<int> tied;
-};
-
 class CConnectRope_4 : public CTemplateMiniGame
 {
 public:

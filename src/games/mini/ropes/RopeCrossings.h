@@ -1,5 +1,6 @@
-// The ropes of the rope games: straight ropes between pegs, whether two of them cross, the list
-// of ropes a board draws with its crossing flags, and whether any two ties of a layout cross.
+// The ropes of the rope games: the pegs that hold them, straight ropes between pegs, whether two
+// of them cross, the list of ropes a board draws with its crossing flags, and whether any two
+// ties of a layout cross.
 // Points are element positions (without the field origin); two points are the same only when
 // both coordinates are equal. Game thread only.
 #pragma once
@@ -7,6 +8,13 @@
 #include "engine/engVector.h"
 
 #include <vector>
+
+// A peg that holds ropes and the pegs it is tied to (element indices, in "vector_int" order).
+struct TRopeNode
+{
+    int peg = -1;
+    std::vector<int> tied;
+};
 
 // A rope as drawn: from its start peg to its end peg, and whether it crosses another rope.
 struct TRopeSegment
