@@ -4,10 +4,10 @@
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
-#include "games/framework/ShownElements.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 
@@ -17,10 +17,10 @@
 
 namespace
 {
-constexpr int kIdle = 1;
-constexpr int kHeld = 3;
-constexpr int kDropTarget = 3;
-constexpr int kStackRight = 4;
+constexpr int kHanoiIdle = 1;
+constexpr int kHanoiHeld = 3;
+constexpr int kHanoiDropTarget = 3;
+constexpr int kHanoiStackRight = 4;
 
 // Discs and pegs take the button's release; every element is drawn unturned, hidden or not;
 // the hint button is set on every frame.
@@ -57,7 +57,7 @@ void CHanoiTower::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
-        SetElementState(&e, kIdle);
+        SetElementState(&e, kHanoiIdle);
         e.position = e.startPosition;
     }
     m_State = kChoosing;
@@ -156,17 +156,17 @@ bool CHanoiTower::CheckTowers()
                 remembered.push_back(ElementAt(*disc)->need_state);
                 break;
             }
-        SetElementState(FindElementByMutex(mutex), own ? kStackRight : kIdle);
+        SetElementState(FindElementByMutex(mutex), own ? kHanoiStackRight : kHanoiIdle);
     }
     for (const int mutex : remembered)
-        SetElementState(FindElementByMutex(mutex), kIdle);
+        SetElementState(FindElementByMutex(mutex), kHanoiIdle);
     return right;
 }
 
 void CHanoiTower::SendBack()
 {
-    SetElementState(ElementAt(m_Carry.PutBack(Elements())), kIdle);
-    SetElementState(ElementAt(m_DropTarget), kIdle);
+    SetElementState(ElementAt(m_Carry.PutBack(Elements())), kHanoiIdle);
+    SetElementState(ElementAt(m_DropTarget), kHanoiIdle);
     m_State = kChoosing;
     m_DropTarget = -1;
 }
@@ -198,7 +198,7 @@ void CHanoiTower::Step(const TMiniInput& input, float)
         if (disc && IsDisc(*disc) && input.click && m_Carry.Pick(Elements(), input.underIndex, input.mouse))
         {
             m_State = kHolding;
-            SetElementState(disc, kHeld);
+            SetElementState(disc, kHanoiHeld);
             PlayNamedSound(disc->press_sound);
             m_HomePeg = -1;
             for (const auto& [mutex, stack] : m_Towers)
@@ -219,16 +219,16 @@ void CHanoiTower::Step(const TMiniInput& input, float)
     if (input.mouse.x != m_LastMouse.x || input.mouse.y != m_LastMouse.y || input.click)
     {
         m_Carry.Follow(Elements(), input.mouse);
-        SetElementState(ElementAt(m_DropTarget), kIdle);
+        SetElementState(ElementAt(m_DropTarget), kHanoiIdle);
         m_DropTarget = FindDropTarget(m_Carry.Carried(), input.mouse);
-        SetElementState(ElementAt(m_DropTarget), kDropTarget);
+        SetElementState(ElementAt(m_DropTarget), kHanoiDropTarget);
     }
     if (input.click)
     {
         m_Carry.Drop(Elements(), input.mouse, [this](int disc) { return TakeDrop(disc); });
-        SetElementState(held, kIdle);
+        SetElementState(held, kHanoiIdle);
         PlayNamedSound(held->user_sound1);
-        SetElementState(ElementAt(m_DropTarget), kIdle);
+        SetElementState(ElementAt(m_DropTarget), kHanoiIdle);
         m_State = kChoosing;
         m_DropTarget = -1;
         m_Solved = CheckTowers();

@@ -20,9 +20,9 @@
 
 namespace
 {
-constexpr int kPegIdle = 1;
-constexpr int kPegHeld = 3;
-constexpr float kWinSeconds = 1.0f;
+constexpr int kBoardPegIdle = 1;
+constexpr int kBoardPegHeld = 3;
+constexpr float kBoardWinSeconds = 1.0f;
 
 // A peg is picked on the press and dropped on the release; the pick turns the pointer back by
 // each peg's angle; hidden pegs are hit too.
@@ -38,7 +38,7 @@ constexpr TMiniGameRow kRopeBoardRow = {
     .kept = EKeptContainer::Points,
 };
 
-engVector Absolute(const TSpriteStates& e)
+engVector BoardPegPlace(const TSpriteStates& e)
 {
     engVector at;
     return e.GetAbsolutePosition(at);
@@ -131,7 +131,7 @@ bool CConnectRope_4::HasNoCrossings()
             const TSpriteStates* other = FindElementByMutex(mutex);
             if (!other || !IsPeg(*other))
                 continue;
-            const TRopeTie tie{Absolute(e), Absolute(*other)};
+            const TRopeTie tie{BoardPegPlace(e), BoardPegPlace(*other)};
             const bool listed = std::any_of(ties.begin(), ties.end(), [&](const TRopeTie& t) {
                 return (t.start == tie.start && t.end == tie.end) || (t.start == tie.end && t.end == tie.start);
             });
@@ -170,11 +170,11 @@ bool CConnectRope_4::TakeDrop(int peg, const engVector& pointer)
 void CConnectRope_4::Drop(const TMiniInput& input)
 {
     const int peg = m_Carry.Carried();
-    SetElementState(input.under, kPegIdle);
+    SetElementState(input.under, kBoardPegIdle);
     PlayNamedSound(ElementAt(peg)->user_sound1);
     m_Carry.Drop(Elements(), input.mouse, [&](int index) { return TakeDrop(index, input.mouse); });
     BuildRopeSegments();
-    SetElementState(ElementAt(peg), kPegIdle);
+    SetElementState(ElementAt(peg), kBoardPegIdle);
     if (HasNoCrossings())
     {
         m_WinTimer = 0.0f;
@@ -192,7 +192,7 @@ void CConnectRope_4::Step(const TMiniInput& input, float dt)
     // A save's finish: the drag ends at its pick-up place.
     if (input.finishing)
     {
-        SetElementState(ElementAt(m_Carry.PutBack(Elements())), kPegIdle);
+        SetElementState(ElementAt(m_Carry.PutBack(Elements())), kBoardPegIdle);
         BuildRopeSegments();
         if (m_Phase == kHolding)
             m_Phase = kIdle;
@@ -206,7 +206,7 @@ void CConnectRope_4::Step(const TMiniInput& input, float dt)
             ShowElementDialog(input.under);
         m_Phase = kHolding;
         PlayNamedSound(input.under->press_sound);
-        SetElementState(input.under, kPegHeld);
+        SetElementState(input.under, kBoardPegHeld);
     }
     if (m_Phase == kHolding)
     {
@@ -224,7 +224,7 @@ void CConnectRope_4::Step(const TMiniInput& input, float dt)
     {
         m_WinTimer += dt;
         g_ParticleManager.UpdateEmitter(dt, m_WinEmitter);
-        if (m_WinTimer > kWinSeconds && !g_ParticleManager.IsEmitterActive(m_WinEmitter))
+        if (m_WinTimer > kBoardWinSeconds && !g_ParticleManager.IsEmitterActive(m_WinEmitter))
             m_Solved = true;
     }
 }
