@@ -768,28 +768,19 @@ std::string AnswerNotice(const std::string& templateName)
     return buffer;
 }
 
-// The questions the played game answers itself (CBaseGame::ReportForTests), with the answer for
-// a game of another kind or no game.
-struct TGameQuestion
+// A question the hook does not know goes to the played game (CBaseGame::ReportForTests, in the
+// game's own file); a game of another kind, or none, answers "count=0" ("kind=none" for steps).
+std::string AnswerByPlayedGame(const std::string& kind)
 {
-    const char* kind;
-    const char* otherwise;
-};
-constexpr TGameQuestion kGameQuestions[] = {
-    {"match3", "count=0"}, {"match3helper", "count=0"}, {"cells", "count=0"},    {"words", "count=0"},
-    {"pairs", "count=0"},  {"elements", "count=0"},     {"pieces", "count=0"},   {"assembly", "count=0"},
-    {"steps", "kind=none"}, {"cards", "count=0"},       {"flower", "count=0"},   {"collect", "count=0"},
-    {"bubbles", "count=0"}, {"wheels", "count=0"},      {"timing", "count=0"},   {"layers", "count=0"},
-};
+    CBaseGame* game = PlayedGame();
+    std::string answer = game ? game->ReportForTests(kind) : std::string();
+    if (!answer.empty())
+        return answer;
+    return kind == "steps" ? "kind=none" : "count=0";
+}
 
 std::string Answer(const std::string& kind, const std::string& argument)
 {
-    for (const TGameQuestion& question : kGameQuestions)
-        if (kind == question.kind) {
-            CBaseGame* game = PlayedGame();
-            std::string answer = game ? game->ReportForTests(kind) : std::string();
-            return answer.empty() ? question.otherwise : answer;
-        }
     if (kind == "control")
         return AnswerControl(argument);
     if (kind == "object")
@@ -830,7 +821,7 @@ std::string Answer(const std::string& kind, const std::string& argument)
         return AnswerInput();
     if (kind == "clock")
         return std::string(); // the clock words alone
-    return "error=unknown_kind";
+    return AnswerByPlayedGame(kind);
 }
 } // namespace
 

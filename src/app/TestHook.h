@@ -196,9 +196,11 @@
 // Every answer ends with the hook's clock: hook_frame, the frames the hook has seen, and
 // hook_ms, the engine's frame time in milliseconds (a stalled frame counts a short step; a
 // paused game timer does not stop it), for waits on the game's own time.
-// The played game itself answers match3, match3helper, cells, words, pairs, elements, pieces,
-// assembly, steps, cards, flower, collect, bubbles, wheels, timing and layers, in its own file
-// (CBaseGame::ReportForTests); the hook gives "count=0" ("kind=none" for steps) when it does not.
+// Any other question goes to the played game, which answers it in its own file
+// (CBaseGame::ReportForTests: match3, match3helper, cells, words, pairs, elements, pieces,
+// assembly, steps, cards, flower, collect, bubbles, wheels, timing, layers and the questions of
+// games added since, each described beside its game); the hook gives "count=0" ("kind=none" for
+// steps) when it does not.
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.
