@@ -264,3 +264,25 @@ TEST_F(BoltLockTest, DescriptionsThatCannotBePlayedAreLoggedAndTheLockGoesOn)
 }
 
 } // namespace bolt_lock_test
+
+namespace bolt_lock_test {
+
+TEST_F(BoltLockTest, ASaveThatEndsTheLastSlideOpensTheLock)
+{
+    auto game = Open();
+    ClickOn(ById(*game, 3));
+    Settle(*game);
+    ClickOn(ById(*game, 1));
+    Settle(*game);
+    // Bolt 2 sliding back is the last slide; the save puts it home, which opens the lock as the
+    // slide's end would have.
+    ClickAt(ById(*game, 2).position.x, ById(*game, 2).position.y);
+    ASSERT_EQ(game->m_Moving.size(), 1u);
+    Saved(game->Serialize());
+    EXPECT_EQ(Offset(*game, 2), engVector(0.0f, 0.0f));
+    EXPECT_EQ(game->m_Phase, CGameCombinationLock_3::kOpening);
+    Frames(1);
+    EXPECT_TRUE(game->IsWon());
+}
+
+} // namespace bolt_lock_test
