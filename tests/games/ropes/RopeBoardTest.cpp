@@ -2,13 +2,15 @@
 // ropes a board draws (a tie listed by one peg or both, shared pegs, ends on a rope, parallel
 // ropes), a peg dragged to a layout without crossings and the win after the second, a peg
 // dragged out of the play area, the anchors (the radius, a taken anchor), a save while a peg is
-// held, and the start delay of more than 500 ms.
+// held, the ropes' pictures, the movie behind the board, and the start delay of more than 500 ms.
 #include "games/framework/StateGamesFixture.h"
 
 #include "games/mini/ropes/CConnectRope_4.h"
 #include "games/mini/ropes/RopeCrossings.h"
 
 #include "engine/TEngineTexture.h"
+#include "gui/CLayeredMovie.h"
+#include "support/MovieDeclarations.h"
 
 #include <cstdint>
 #include <random>
@@ -371,6 +373,28 @@ TEST_F(RopeBoardTest, RopesAreDrawnRepeatedWithTheCrossingPictureWhileTheyCross)
     // Without its crossing picture the board draws no rope.
     game->crossing = nullptr;
     EXPECT_TRUE(ropeTextures().empty());
+}
+
+} // namespace rope_board_test
+
+namespace rope_board_test {
+
+TEST_F(RopeBoardTest, TheMovieItNamesPlaysBehindTheBoardOnceInputIsOpen)
+{
+    ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"rope_glow"}));
+    const std::vector<std::string> pegs = {Peg(1, 50.0f, 50.0f, {2}), Peg(2, 150.0f, 50.0f, {})};
+    const std::string movie = "<steam_def_anim>rope_glow</steam_def_anim>" + PointTag("steam_position", 30.0f, 40.0f);
+    auto game = Started<CConnectRope_4>(Description(pegs, Head(true) + movie));
+    ASSERT_NE(game->m_Movie, nullptr);
+    EXPECT_EQ(game->m_Movie->position, engVector(30.0f, 40.0f));
+    const float loaded = game->m_Movie->GetClock();
+    Frames(20); // within the start delay
+    EXPECT_EQ(game->m_Movie->GetClock(), loaded);
+    Frames(20);
+    EXPECT_GT(game->m_Movie->GetClock(), loaded);
+    // A name no movie is declared by leaves the board without one.
+    auto plain = Started<CConnectRope_4>(Description(pegs, Head(true) + "<steam_def_anim>none</steam_def_anim>"));
+    EXPECT_EQ(plain->m_Movie, nullptr);
 }
 
 } // namespace rope_board_test
