@@ -8,9 +8,9 @@
 // "need_state" names; the game is solved after a drop that leaves none on a wrong peg (or when a
 // saved layout is restored right). Looks: discs 1 idle, 2 under the pointer, 3 held; pegs 1 idle,
 // 2 under the pointer, 3 the drop target, 4 holding only its own discs. Input waits more than
-// 700 ms of game time once. Saved as integers: per peg in ascending "mutex" order its "mutex",
-// its disc count and its discs' "mutex" values bottom up; a save while a disc is held sends it
-// back first. Game thread only.
+// 700 ms of game time after the load. Saved as integers: per peg in ascending "mutex" order its
+// "mutex", its disc count and its discs' "mutex" values bottom up; a save while a disc is held
+// sends it back first. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"

@@ -18,8 +18,7 @@ namespace
 constexpr int kBoltIdle = 1;
 constexpr int kBoltClicked = 3;
 
-// A bolt takes the button's press; the delay runs once in the game's life; the hint button is
-// set on every frame, frozen or delayed.
+// A bolt takes the button's press; the hint button is set on every frame, frozen or delayed.
 constexpr TMiniGameRow kBoltLockRow = {
     .name = "CGameCombinationLock_3",
     .delay = EStartDelay::MoreThan,

@@ -5,7 +5,7 @@
 // "vector_int" names by "mutex" that is at rest; the lock opens when every bolt stands within 2
 // px of its start plus "min_height" along its direction, one update after the slide that got it
 // there ends. Looks: 0 after loading, 1 at rest, 2 under the pointer, 3 clicked (kept until a
-// Reset). Input waits more than 200 ms of game time once in the game's life. Saved as one point
+// Reset). Input waits more than 200 ms of game time after the load. Saved as one point
 // per element, scenery too: its position, sliding bolts put at their targets first.
 // Game thread only.
 #pragma once

@@ -10,7 +10,7 @@
 // "fire_anim" effect plays at "fire_position" with "sound_win", and the game is solved once
 // it has ended and more than a second has passed. A "steam_def_anim" movie plays behind the
 // board at "steam_position". Looks: 1 idle, 2 under the pointer, 3 held. Input waits more than
-// 500 ms of game time once. Saved as one point per element: its position (a held peg's
+// 500 ms of game time after the load. Saved as one point per element: its position (a held peg's
 // pick-up place: a save ends the drag there). Game thread only.
 #pragma once
 
