@@ -86,7 +86,9 @@
 //                               frame and state index, RIGHT 1 when the game counts it done (in
 //                               order: clicked; triples: removed), its "sequence", "need_state"
 //                               and number of "States"; the door adds links=A:B+... (its
-//                               allowed pairs, "-")
+//                               allowed pairs, "-"); the card games (kind double, carousel,
+//                               memory): busy=1 while no card can be turned, RIGHT 1 for a
+//                               matched, found or gone card
 //   cards                       the cards on a memory game's board: count, open (the open
 //                               card's cell, -1 for none), cK=CELL,TYPE,X,Y,UP (its middle on
 //                               the design screen, UP=1 face up); count=0 for another game

@@ -5,6 +5,7 @@
 
 #include "support/AssemblySolvers.h"
 #include "support/BubbleSolvers.h"
+#include "support/CardSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
@@ -1693,6 +1694,10 @@ const TSolverEntry kSolvers[] = {
     {170, &SolveLayerPopup},  // click the risen targets
     {244, &SolveLayerFlying}, // catch the grown objects
     {245, &SolveLayerJump},   // leap as a ball comes
+    // The card games of pairs (support/CardSolvers.h).
+    {172, &SolveCardPairs}, // flipping pairs
+    {236, &SolveCardPairs}, // pairs on the carousel
+    {146, &SolveCardPairs}, // vanishing pairs
     // The main road's games (support/MainRoadSolvers.h).
     {126, &SolveBoltLock},   // the bolts slid to their places
     {111, &SolveHanoiTower}, // the discs moved onto their peg

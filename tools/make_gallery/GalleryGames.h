@@ -21,4 +21,5 @@ bool WriteBubbleGames(const std::filesystem::path& folder);         // BubbleGam
 bool WriteTimingGames(const std::filesystem::path& folder);         // TimingGames.cpp
 bool WriteMatch3Games(const std::filesystem::path& folder);         // Match3Games.cpp
 bool WriteLayeredGames(const std::filesystem::path& folder);        // LayeredGames.cpp
+bool WriteCardGames(const std::filesystem::path& folder);           // CardGames.cpp
 bool WriteMainRoadGames(const std::filesystem::path& folder);        // MainRoadGames.cpp

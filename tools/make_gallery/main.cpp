@@ -143,6 +143,10 @@ const TExhibit kExhibits[] = {
     {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml", WriteLayeredGames},
     {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml", WriteLayeredGames},
     {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml", WriteLayeredGames},
+    // The card games of CardGames.cpp.
+    {"gallery_double", "Flipping pairs", 172, "Data/Maps/Gallery/double_gallery.xml", WriteCardGames},
+    {"gallery_carousel", "Card carousel", 236, "Data/Maps/Gallery/carousel_gallery.xml", WriteCardGames},
+    {"gallery_memory_pairs", "Vanishing pairs", 146, "Data/Maps/Gallery/memory_pairs_gallery.xml", WriteCardGames},
     // The main road's bolts, tower and ropes of MainRoadGames.cpp.
     {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml", WriteMainRoadGames},
     {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml", WriteMainRoadGames},

@@ -10,6 +10,8 @@
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/ShownElements.h"
 
+#include <algorithm>
+
 namespace
 {
 // The looks of hover by look index.
@@ -218,12 +220,12 @@ bool CTemplateMiniGame::LookOf(int index, TElementLook& look)
 
 void CTemplateMiniGame::DrawElementLooks()
 {
-    const uint32_t colour = WhiteWithAlpha(m_Alpha);
     const auto draw = [&](int i) {
         DrawBefore(i);
         TElementLook look;
         if (IsElementDrawn(i) && LookOf(i, look) && look.sprite)
-            DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale, colour);
+            DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
+                             WhiteWithAlpha(std::min(m_Alpha, look.alpha)));
         DrawAfter(i);
     };
     m_DrawOrder.clear();

@@ -1,5 +1,6 @@
 // How the default Render of a template game with a row draws one element: its sprite (none:
-// nothing drawn), its place on the screen (design), its angle and its scale on both axes.
+// nothing drawn), its place on the screen (design), its angle, its scale on both axes and its
+// own opacity, which the game's caps.
 // CTemplateMiniGame::LookOf fills it; a game that draws some elements otherwise (another
 // sprite, a scale of its own, its parent's offset) overrides that hook.
 #pragma once
@@ -14,4 +15,6 @@ struct TElementLook
     engVector place;
     float angle = 0.0f;
     float scale = 1.0f;
+    // 0..255; the element is drawn with the smaller of it and the game's alpha.
+    float alpha = 255.0f;
 };
