@@ -4,6 +4,7 @@
 #include "support/Match3Solvers.h"
 
 #include "support/AssemblySolvers.h"
+#include "support/BeltPopSolvers.h"
 #include "support/BubbleSolvers.h"
 #include "support/CardSolvers.h"
 #include "support/CollectSolvers.h"
@@ -11,6 +12,8 @@
 #include "support/SequenceSolvers.h"
 #include "support/MainRoadSolvers.h"
 #include "support/TimingSolvers.h"
+#include "support/TurningSolvers.h"
+#include "support/BoardSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1698,6 +1701,11 @@ const TSolverEntry kSolvers[] = {
     {172, &SolveCardPairs}, // flipping pairs
     {236, &SolveCardPairs}, // pairs on the carousel
     {146, &SolveCardPairs}, // vanishing pairs
+    // The conveyor matching game and the bubble popper (support/BeltPopSolvers.h).
+    {234, &SolveMatchAndClick}, // press each plate while its fruit sits in the ring
+    {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
+    {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
+    {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
     // The main road's games (support/MainRoadSolvers.h).
     {126, &SolveBoltLock},   // the bolts slid to their places
     {111, &SolveHanoiTower}, // the discs moved onto their peg

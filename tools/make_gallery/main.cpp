@@ -147,6 +147,12 @@ const TExhibit kExhibits[] = {
     {"gallery_double", "Flipping pairs", 172, "Data/Maps/Gallery/double_gallery.xml", WriteCardGames},
     {"gallery_carousel", "Card carousel", 236, "Data/Maps/Gallery/carousel_gallery.xml", WriteCardGames},
     {"gallery_memory_pairs", "Vanishing pairs", 146, "Data/Maps/Gallery/memory_pairs_gallery.xml", WriteCardGames},
+    // The conveyor matching game and the bubble popper of BeltPopGames.cpp.
+    {"gallery_belt", "The fruit belt", 234, "Data/Maps/Gallery/belt_gallery.xml", WriteBeltPopGames},
+    {"gallery_pop", "Bubble pool", 232, "Data/Maps/Gallery/pop_gallery.xml", WriteBeltPopGames},
+    // The laser of TurningGames.cpp and the reversi of BoardGames.cpp.
+    {"gallery_laser", "The laser", 183, "Data/Maps/Gallery/laser_gallery.xml", WriteTurningGames},
+    {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
     // The main road's bolts, tower and ropes of MainRoadGames.cpp.
     {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml", WriteMainRoadGames},
     {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml", WriteMainRoadGames},
