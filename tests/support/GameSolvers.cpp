@@ -536,7 +536,9 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
     } pop{openers};
     std::map<std::string, int> tries;
     bool waited = false;
-    for (int round = 0; round < 200; ++round) {
+    // The gallery's hall takes rounds for each of its exhibits (its game, then its ribbon).
+    constexpr int kSceneRounds = 400;
+    for (int round = 0; round < kSceneRounds; ++round) {
         const TSolverAnswer state = game.State();
         if (state.Int("played") == played && (state.Int("won") == 1 || state.Int("finished") == 1))
             return true;
@@ -640,7 +642,7 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
             UseItemOn(game, item, object, played);
     }
     if (why->empty())
-        *why = game.Failure("the end of game " + std::to_string(played) + " within 200 moves");
+        *why = game.Failure("the end of game " + std::to_string(played) + " within " + std::to_string(kSceneRounds) + " moves");
     return false;
 }
 
