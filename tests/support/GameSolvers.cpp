@@ -13,6 +13,7 @@
 #include "support/PuzzleLockSolvers.h"
 #include "support/SceneSolvers.h"
 #include "support/SequenceSolvers.h"
+#include "support/MainRoadSolvers.h"
 #include "support/TimingSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
@@ -1732,6 +1733,10 @@ const TSolverEntry kSolvers[] = {
     {217, &SolveFlashlight},      // release on each hidden item of the stage
     {1000, &SolveMorphObjects},   // carry each object to its target
     {3000, &SolveObjectAction},   // click every object into its last state
+    // The main road's games (support/MainRoadSolvers.h).
+    {126, &SolveBoltLock},   // the bolts slid to their places
+    {111, &SolveHanoiTower}, // the discs moved onto their peg
+    {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
 };
 
 } // namespace

@@ -28,3 +28,4 @@ bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGa
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp
 bool WriteLockGames(const std::filesystem::path& folder);           // LockGames.cpp
 bool WriteSceneGames(const std::filesystem::path& folder);          // SceneGames.cpp
+bool WriteMainRoadGames(const std::filesystem::path& folder);        // MainRoadGames.cpp
