@@ -11,6 +11,7 @@
 #include "support/FlowerSolvers.h"
 #include "support/PuzzleLockSolvers.h"
 #include "support/SequenceSolvers.h"
+#include "support/MainRoadSolvers.h"
 #include "support/TimingSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
@@ -1714,6 +1715,10 @@ const TSolverEntry kSolvers[] = {
     {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
+    // The main road's games (support/MainRoadSolvers.h).
+    {126, &SolveBoltLock},   // the bolts slid to their places
+    {111, &SolveHanoiTower}, // the discs moved onto their peg
+    {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
 };
 
 } // namespace
