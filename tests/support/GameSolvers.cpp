@@ -7,6 +7,7 @@
 #include "support/BeltPopSolvers.h"
 #include "support/BubbleSolvers.h"
 #include "support/CardSolvers.h"
+#include "support/CarrySolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/PuzzleLockSolvers.h"
@@ -536,7 +537,9 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
     } pop{openers};
     std::map<std::string, int> tries;
     bool waited = false;
-    for (int round = 0; round < 200; ++round) {
+    // The gallery's hall takes about three moves per exhibit (open, play, leave).
+    constexpr int kSceneMoves = 400;
+    for (int round = 0; round < kSceneMoves; ++round) {
         const TSolverAnswer state = game.State();
         if (state.Int("played") == played && (state.Int("won") == 1 || state.Int("finished") == 1))
             return true;
@@ -640,7 +643,7 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
             UseItemOn(game, item, object, played);
     }
     if (why->empty())
-        *why = game.Failure("the end of game " + std::to_string(played) + " within 200 moves");
+        *why = game.Failure("the end of game " + std::to_string(played) + " within " + std::to_string(kSceneMoves) + " moves");
     return false;
 }
 
@@ -1719,6 +1722,8 @@ const TSolverEntry kSolvers[] = {
     {126, &SolveBoltLock},   // the bolts slid to their places
     {111, &SolveHanoiTower}, // the discs moved onto their peg
     {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
+    // The carried-piece games (support/CarrySolvers.h).
+    {251, &SolveMakeTheKey}, // the pieces into their slots, the depths chosen, the test pressed
 };
 
 } // namespace
