@@ -2,6 +2,7 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
+#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
