@@ -8,6 +8,7 @@
 #include "support/BeltPopSolvers.h"
 #include "support/BubbleSolvers.h"
 #include "support/CardSolvers.h"
+#include "support/CarrySolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/PuzzleLockSolvers.h"
@@ -1737,6 +1738,8 @@ const TSolverEntry kSolvers[] = {
     {126, &SolveBoltLock},   // the bolts slid to their places
     {111, &SolveHanoiTower}, // the discs moved onto their peg
     {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
+    // The carried-piece games (support/CarrySolvers.h).
+    {251, &SolveMakeTheKey}, // the pieces into their slots, the depths chosen, the test pressed
 };
 
 } // namespace

@@ -29,3 +29,4 @@ bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGame
 bool WriteLockGames(const std::filesystem::path& folder);           // LockGames.cpp
 bool WriteSceneGames(const std::filesystem::path& folder);          // SceneGames.cpp
 bool WriteMainRoadGames(const std::filesystem::path& folder);        // MainRoadGames.cpp
+bool WriteCarryGames(const std::filesystem::path& folder);           // CarryGames.cpp

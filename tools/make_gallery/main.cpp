@@ -181,6 +181,8 @@ const TExhibit kExhibits[] = {
     {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml", WriteMainRoadGames},
     {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml", WriteMainRoadGames},
     {"gallery_ropes", "The ropes", 223, "Data/Maps/Gallery/ropes_gallery.xml", WriteMainRoadGames},
+    // The carried-piece games of CarryGames.cpp.
+    {"gallery_key", "The key", 251, "Data/Maps/Gallery/key_gallery.xml", WriteCarryGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

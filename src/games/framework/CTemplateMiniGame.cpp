@@ -543,10 +543,16 @@ CSprite* CTemplateMiniGame::GetCurrentSprite(TSpriteStates* element)
 
 void CTemplateMiniGame::SetElementCursor(TSpriteStates* element)
 {
-    if (!element || element->cursor.empty())
+    if (element)
+        SetCursorByName(element->cursor);
+}
+
+void CTemplateMiniGame::SetCursorByName(const std::string& name)
+{
+    if (name.empty())
         return;
     IGameServices& services = GameServices();
-    const int cursor = services.FindCursor(element->cursor);
+    const int cursor = services.FindCursor(name);
     if (cursor >= 0)
     {
         if (g_MainGame && g_MainGame != this)

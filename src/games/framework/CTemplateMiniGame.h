@@ -91,6 +91,9 @@ public:
     virtual TSpriteStates* HitTestElement(const engVector& point, TSpriteStates* element);
     virtual void UpdateGame(float dt);
     virtual void SetElementCursor(TSpriteStates* element);
+    // The cursor of that name for this game and the scene under it; nothing for an empty name or
+    // one the cursor table does not know.
+    void SetCursorByName(const std::string& name);
     virtual void OnElementReleased(int) {}
     virtual bool IsElementClickable(TSpriteStates*) { return true; }
     virtual bool IsInputEnabled() { return true; }
