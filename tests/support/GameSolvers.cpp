@@ -1707,6 +1707,7 @@ const TSolverEntry kSolvers[] = {
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
     {120, &SolveSlotCycles},  // turn the slot cycles the shortest way home (support/PathMoveSolvers.h)
+    {149, &SolveHandleSliders}, // hold each handle until a slider it alone drives is at its mark
 };
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "support/PathMoveSolvers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <set>
 #include <deque>
 #include <map>
 #include <string>
@@ -140,6 +143,51 @@ int FirstClickHome(const TCycleBoard& board)
     return -1;
 }
 
+constexpr int kHandleMutex = 10;
+constexpr int kSliderMutex = 20;
+
+struct TSliderElement
+{
+    int mutex = 0;
+    float x = -1.0f;
+    float y = -1.0f;
+    float ax = 0.0f;
+    float ay = 0.0f;
+    float gx = 0.0f;
+    float gy = 0.0f;
+    float tolerance = 0.0f;
+    int number = 0;             // a handle's
+    std::map<int, float> links; // a slider's: handle number to rate
+    float Away() const { return std::hypot(gx - ax, gy - ay); }
+};
+
+std::vector<TSliderElement> ReadSliders(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("sliders");
+    std::vector<TSliderElement> elements;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 11)
+            continue;
+        TSliderElement e;
+        e.mutex = std::atoi(f[2].c_str());
+        e.x = AnswerNumber(f[3]);
+        e.y = AnswerNumber(f[4]);
+        e.ax = AnswerNumber(f[5]);
+        e.ay = AnswerNumber(f[6]);
+        e.gx = AnswerNumber(f[7]);
+        e.gy = AnswerNumber(f[8]);
+        e.tolerance = AnswerNumber(f[9]);
+        if (e.mutex == kHandleMutex)
+            e.number = std::atoi(f[10].c_str());
+        else
+            for (const std::string& link : SplitAnswerField(f[10], '+'))
+                if (const size_t colon = link.find(':'); colon != std::string::npos)
+                    e.links[std::atoi(link.substr(0, colon).c_str())] = AnswerNumber(link.substr(colon + 1));
+        elements.push_back(e);
+    }
+    return elements;
+}
 } // namespace
 } // namespace path_move_solvers
 
@@ -205,5 +253,67 @@ bool SolveSlotCycles(IGameController& game, std::string* why)
         }
     }
     *why = game.Failure("the end of the slot cycles within 60 turns");
+    return false;
+}
+
+// The handle sliders (type 149): a slider that one handle alone (of those not yet turned)
+// drives is brought to its mark by holding that handle until the slider is within half its
+// tolerance; the handle is then done, and the next such slider taken, until none is left. The
+// last release wins.
+bool SolveHandleSliders(IGameController& game, std::string* why)
+{
+    using namespace path_move_solvers;
+    const int played = game.State().Int("played");
+    std::set<int> turned;
+    for (int hold = 0; hold < 20; ++hold) {
+        if (Ended(game, played))
+            return true;
+        const std::vector<TSliderElement> board = ReadSliders(game);
+        int slider = -1;
+        int number = 0;
+        for (size_t i = 0; i < board.size() && slider < 0; ++i) {
+            if (board[i].mutex != kSliderMutex)
+                continue;
+            std::vector<int> open;
+            for (const auto& [handle, rate] : board[i].links)
+                if (!turned.count(handle) && rate != 0.0f)
+                    open.push_back(handle);
+            if (open.size() == 1 && board[i].Away() > board[i].tolerance / 2.0f) {
+                slider = static_cast<int>(i);
+                number = open.front();
+            }
+        }
+        if (slider < 0)
+            break;
+        const auto handle = std::find_if(board.begin(), board.end(), [number](const TSliderElement& e) {
+            return e.mutex == kHandleMutex && e.number == number;
+        });
+        if (handle == board.end()) {
+            *why = game.Failure("a handle numbered " + std::to_string(number));
+            return false;
+        }
+        turned.insert(number);
+        game.MoveTo(handle->x, handle->y);
+        game.Settle();
+        game.Button(true);
+        const std::string step = "slider " + std::to_string(slider) + " at its mark by handle " + std::to_string(number);
+        const float tolerance = board[static_cast<size_t>(slider)].tolerance;
+        const bool there = game.WaitUntil(step, [&] {
+            const std::vector<TSliderElement> now = ReadSliders(game);
+            return Ended(game, played) || static_cast<size_t>(slider) >= now.size() ||
+                   now[static_cast<size_t>(slider)].Away() <= tolerance / 2.0f;
+        });
+        game.Button(false);
+        game.Settle();
+        if (!there) {
+            *why = game.Failure(step);
+            return false;
+        }
+    }
+    // A release anywhere runs the win test.
+    game.Click(5.0f, 5.0f);
+    if (game.WaitUntil("the handle sliders won", [&] { return Ended(game, played); }))
+        return true;
+    *why = game.Failure("the handle sliders won");
     return false;
 }

@@ -5,3 +5,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveSlotCycles(IGameController& game, std::string* why);
+bool SolveHandleSliders(IGameController& game, std::string* why);

@@ -155,6 +155,7 @@ const TExhibit kExhibits[] = {
     {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
     // The path-moving games of PathMoveGames.cpp.
     {"gallery_cycles", "Slot cycles", 120, "Data/Maps/Gallery/cycles_gallery.xml", WritePathMoveGames},
+    {"gallery_sliders", "Crank sliders", 149, "Data/Maps/Gallery/sliders_gallery.xml", WritePathMoveGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

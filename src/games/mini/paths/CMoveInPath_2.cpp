@@ -193,9 +193,10 @@ void CMoveInPath_2::KeepState(TStateKeeper& keep)
     });
 }
 
-// "sliders": "state=S held=H count=N eK=INDEX,ID,MUTEX,X,Y,AT,GX,GY,HANDLE:RATE+..." per element
-// (X, Y a design point where a click reaches it, -1 for none; AT the position, GX, GY the goal
-// point, both design units; the links a slider has, "-" for none; a handle's number for HANDLE).
+// "sliders": "state=S held=H count=N eK=INDEX,ID,MUTEX,X,Y,AX,AY,GX,GY,TOL,LINKS" per element
+// (X, Y a design point where a click reaches it, -1 for none; AX, AY its position and GX, GY its
+// goal, design units; TOL its "min_length"; LINKS a slider's "HANDLE:RATE+...", a handle's
+// number, "-" for none).
 std::string CMoveInPath_2::ReportForTests(const std::string& question)
 {
     if (question != "sliders")
@@ -210,7 +211,11 @@ std::string CMoveInPath_2::ReportForTests(const std::string& question)
         ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click);
         std::string links;
         for (const auto& [handle, rate] : LinksOf(static_cast<int>(i)))
-            links += (links.empty() ? "" : "+") + std::to_string(handle) + ":" + ReportNumber(rate);
+        {
+            if (!links.empty())
+                links += '+';
+            links += std::to_string(handle) + ":" + ReportNumber(rate);
+        }
         if (IsHandle(e))
             links = std::to_string(e.sequence);
         char entry[64];
@@ -218,7 +223,7 @@ std::string CMoveInPath_2::ReportForTests(const std::string& question)
         const engVector at = origin + e.position;
         const engVector goal = origin + e.need_position;
         out += entry + ReportNumber(click.x) + "," + ReportNumber(click.y) + "," + ReportNumber(at.x) + "," +
-               ReportNumber(at.y) + "," + ReportNumber(goal.x) + "," + ReportNumber(goal.y) + "," +
+               ReportNumber(at.y) + "," + ReportNumber(goal.x) + "," + ReportNumber(goal.y) + "," + ReportNumber(e.min_length) + "," +
                (links.empty() ? "-" : links);
     }
     return out;
