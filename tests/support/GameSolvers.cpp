@@ -11,6 +11,7 @@
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/PuzzleLockSolvers.h"
+#include "support/SceneSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
 #include "support/TurningSolvers.h"
@@ -521,6 +522,7 @@ std::string TutorialObject(IGameController& game, const TSolverAnswer& step)
 // solvers play; an item the inventory holds is used on the object that takes it. Hints are
 // never asked for. With `acting`, objects whose state moves on by a click (the object-action
 // field's) are clicked too, after the listed ones.
+
 bool PlayScene(IGameController& game, std::string* why, bool acting)
 {
     const int played = game.State().Int("played");
@@ -1726,6 +1728,11 @@ const TSolverEntry kSolvers[] = {
     {220, &SolveOrderedPresses},  // the order of the sequence element
     {143, &SolveShownSequence},   // each level's answer after its show
     {221, &SolveLockpick},        // each number by the slider's stop or the pick's angle
+    // The picture searches and the games on scene objects (support/SceneSolvers.h).
+    {160, &SolveFindDetail},      // release on every detail
+    {217, &SolveFlashlight},      // release on each hidden item of the stage
+    {1000, &SolveMorphObjects},   // carry each object to its target
+    {3000, &SolveObjectAction},   // click every object into its last state
     {120, &SolveSlotCycles},  // turn the slot cycles the shortest way home (support/PathMoveSolvers.h)
     {149, &SolveHandleSliders}, // hold each handle until a slider it alone drives is at its mark
 };

@@ -27,4 +27,5 @@ bool WriteBeltPopGames(const std::filesystem::path& folder);        // BeltPopGa
 bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp
 bool WriteLockGames(const std::filesystem::path& folder);           // LockGames.cpp
+bool WriteSceneGames(const std::filesystem::path& folder);          // SceneGames.cpp
 bool WritePathMoveGames(const std::filesystem::path& folder);       // PathMoveGames.cpp
