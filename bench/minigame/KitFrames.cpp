@@ -35,6 +35,8 @@
 #include "games/mini/layered/CCollectLayers5.h"
 #include "games/mini/layered/CCollectLayers6.h"
 #include "games/mini/layered/CCollectLayers7.h"
+#include "games/mini/paths/CMoveInPath.h"
+#include "games/mini/paths/CMoveInPath_2.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -146,6 +148,7 @@ int main()
         {234, "belt", Tiled<CMatchAndClick>()},         {232, "pop", Tiled<CPopBubbles>()},
         {183, "laser", Tiled<CLaser_2>()},             {214, "reversi", Tiled<CReversy>()},
         {251, "key", Tiled<CMakeTheKey>()},
+        {120, "cycles", Tiled<CMoveInPath>()},         {149, "sliders", Tiled<CMoveInPath_2>()},
     };
     std::string line;
     double slowest = -1.0;

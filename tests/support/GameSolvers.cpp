@@ -18,6 +18,7 @@
 #include "support/TimingSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
+#include "support/PathMoveSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1740,6 +1741,8 @@ const TSolverEntry kSolvers[] = {
     {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
     // The carried-piece games (support/CarrySolvers.h).
     {251, &SolveMakeTheKey}, // the pieces into their slots, the depths chosen, the test pressed
+    {120, &SolveSlotCycles},  // turn the slot cycles the shortest way home (support/PathMoveSolvers.h)
+    {149, &SolveHandleSliders}, // hold each handle until a slider it alone drives is at its mark
 };
 
 } // namespace

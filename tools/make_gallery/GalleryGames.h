@@ -30,3 +30,4 @@ bool WriteLockGames(const std::filesystem::path& folder);           // LockGames
 bool WriteSceneGames(const std::filesystem::path& folder);          // SceneGames.cpp
 bool WriteMainRoadGames(const std::filesystem::path& folder);        // MainRoadGames.cpp
 bool WriteCarryGames(const std::filesystem::path& folder);           // CarryGames.cpp
+bool WritePathMoveGames(const std::filesystem::path& folder);       // PathMoveGames.cpp

@@ -183,6 +183,9 @@ const TExhibit kExhibits[] = {
     {"gallery_ropes", "The ropes", 223, "Data/Maps/Gallery/ropes_gallery.xml", WriteMainRoadGames},
     // The carried-piece games of CarryGames.cpp.
     {"gallery_key", "The key", 251, "Data/Maps/Gallery/key_gallery.xml", WriteCarryGames},
+    // The path-moving games of PathMoveGames.cpp.
+    {"gallery_cycles", "Slot cycles", 120, "Data/Maps/Gallery/cycles_gallery.xml", WritePathMoveGames},
+    {"gallery_sliders", "Crank sliders", 149, "Data/Maps/Gallery/sliders_gallery.xml", WritePathMoveGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
