@@ -10,6 +10,8 @@
 #include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
+#include "support/TurningSolvers.h"
+#include "support/BoardSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1697,6 +1699,8 @@ const TSolverEntry kSolvers[] = {
     {172, &SolveCardPairs}, // flipping pairs
     {236, &SolveCardPairs}, // pairs on the carousel
     {146, &SolveCardPairs}, // vanishing pairs
+    {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
+    {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
 };
 
 } // namespace

@@ -22,3 +22,5 @@ bool WriteTimingGames(const std::filesystem::path& folder);         // TimingGam
 bool WriteMatch3Games(const std::filesystem::path& folder);         // Match3Games.cpp
 bool WriteLayeredGames(const std::filesystem::path& folder);        // LayeredGames.cpp
 bool WriteCardGames(const std::filesystem::path& folder);           // CardGames.cpp
+bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp
+bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp

@@ -147,6 +147,9 @@ const TExhibit kExhibits[] = {
     {"gallery_double", "Flipping pairs", 172, "Data/Maps/Gallery/double_gallery.xml", WriteCardGames},
     {"gallery_carousel", "Card carousel", 236, "Data/Maps/Gallery/carousel_gallery.xml", WriteCardGames},
     {"gallery_memory_pairs", "Vanishing pairs", 146, "Data/Maps/Gallery/memory_pairs_gallery.xml", WriteCardGames},
+    // The laser of TurningGames.cpp and the reversi of BoardGames.cpp.
+    {"gallery_laser", "The laser", 183, "Data/Maps/Gallery/laser_gallery.xml", WriteTurningGames},
+    {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

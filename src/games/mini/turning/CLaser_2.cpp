@@ -1,0 +1,335 @@
+#include "games/mini/turning/CLaser_2.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
+#include "games/framework/MiniGameGeometry.h"
+#include "games/framework/TLoadCheck.h"
+#include "games/framework/TStateKeeper.h"
+#include "engine/CSprite.h"
+#include "shell/TextRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace
+{
+constexpr float kPi = 3.1415927f;
+constexpr float kDegreesPerRadian = 57.2957763671875f;
+constexpr int kLookPlain = 1;
+constexpr int kLookLit = 2;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+// The mirrors' normals are drawn this long.
+constexpr float kNormalLength = 10.0f;
+
+// Mirrors are grabbed while the button is held; the game sets the cursor and turns its elements
+// itself. Input waits 700 ms of play; the beam is traced on every frame, frozen or not.
+constexpr TMiniGameRow kLaserRow = {
+    .name = "CLaser_2",
+    .delay = EStartDelay::FewerThan,
+    .delayMs = kMiniGameInputDelayMs,
+    .edge = EClickEdge::Held,
+    .pick = EPointerPick::Numbered,
+    .pickTurned = true,
+    .hover = EHover::ByRoleAnyLeaves,
+    .step = EStepGate::EveryFrame,
+    .hint = EHintStep::UnlessDelayed,
+    .drawHidden = true,
+    .kept = EKeptContainer::Floats,
+};
+
+// turn(v, θ): v turned by θ (the picture's own turn on the screen).
+engVector Turn(const engVector& v, float angle)
+{
+    return CTemplateMiniGame::RotatePointAround(engVector(), v, -angle);
+}
+
+uint32_t White(float alpha)
+{
+    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
+}
+
+void DrawLine(const engVector& a, const engVector& b)
+{
+    DrawThickLine(a.x, a.y, b.x, b.y, kWhite, 0.0f, 0.0f);
+}
+} // namespace
+
+CLaser_2::CLaser_2() : CTemplateMiniGame(kLaserRow) {}
+
+bool CLaser_2::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Source = -1;
+    std::vector<TSpriteStates>& elements = Elements();
+    for (size_t i = 0; i < elements.size(); ++i)
+    {
+        TSpriteStates& e = elements[i];
+        e.angle = static_cast<float>(e.first_angle) * kPi / 180.0f;
+        if (e.mutex == kSourceMutex)
+            m_Source = static_cast<int>(i);
+        if (loaded && IsTarget(e) && e.paint <= 0)
+            EngineLog("CLaser_2 game_n=%d: the target %d has a paint (hit radius) of %d; the beam never lights it",
+                      GetGameNumber(), e.id, e.paint);
+        if (loaded && IsMirror(e) && e.need_position == e.need_position2)
+            EngineLog("CLaser_2 game_n=%d: the mirror %d has need_position equal to need_position2; it reflects nothing",
+                      GetGameNumber(), e.id);
+    }
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(kSourceMutex, kSourceMutex, "laser source");
+    if (loaded && m_Source >= 0 && m_Words.step <= 0.0f)
+        EngineLog("CLaser_2 game_n=%d: the step (the beam picture's length factor) is %g; the beam is drawn as lines only",
+                  GetGameNumber(), static_cast<double>(m_Words.step));
+    m_Phase = kIdle;
+    m_Tracer.Clear();
+    return loaded;
+}
+
+void CLaser_2::ResetPlay()
+{
+    for (TSpriteStates& e : Elements())
+        e.angle = static_cast<float>(e.first_angle) * kPi / 180.0f;
+    m_Phase = kIdle;
+}
+
+void CLaser_2::TurnGrabbedMirror(const engVector& mouse)
+{
+    TSpriteStates* mirror = ElementAt(m_Grabbed);
+    if (!mirror)
+        return;
+    const engVector centre = m_Puzzle.field_data.position + mirror->position;
+    float angle = m_GrabAngle - GetAngleBetween(m_GrabVector, mouse - centre);
+    NormalizeAngle(&angle);
+    // The limits compare the turn in degrees after the mirror's own offset, within one circle.
+    float d = angle * kDegreesPerRadian + static_cast<float>(mirror->angles);
+    d = WrapToTwoPi(d * kPi / 180.0f) * kDegreesPerRadian;
+    if (d > mirror->max_height)
+        angle -= (d - mirror->max_height) * kPi / 180.0f;
+    if (d < mirror->min_height)
+        angle += (mirror->min_height - d) * kPi / 180.0f;
+    mirror->angle = angle;
+}
+
+void CLaser_2::Step(const TMiniInput& input, float dt)
+{
+    // Before the start delay is behind nothing runs, the beam included, unless a dialog holds the
+    // game (the beam then still follows the mirrors).
+    if (!input.open && !IsStartDelayOver() && !IsMiniGameFrozen())
+        return;
+    if (input.open)
+    {
+        TSpriteStates* under = input.under;
+        if (under && !IsTarget(*under))
+            SetElementCursor(under);
+        switch (m_Phase)
+        {
+        case kIdle:
+            if (under && IsMirror(*under) && input.held)
+            {
+                PlayNamedSound(under->press_sound);
+                m_Grabbed = input.underIndex;
+                m_GrabVector = input.mouse - (m_Puzzle.field_data.position + under->position);
+                m_GrabAngle = under->angle;
+                m_Phase = kTurning;
+            }
+            break;
+        case kTurning:
+            if (!input.held)
+            {
+                if (const TSpriteStates* mirror = ElementAt(m_Grabbed))
+                    PlayNamedSound(mirror->user_sound1);
+                m_Grabbed = -1;
+                m_Phase = kIdle;
+            }
+            else if (m_Grabbed >= 0)
+                TurnGrabbedMirror(input.mouse);
+            break;
+        case kWinDelay:
+            m_WinTimer -= dt;
+            if (m_WinTimer < 0.0f)
+                m_Phase = kWon;
+            break;
+        case kWon:
+            m_Solved = true;
+            break;
+        default:
+            break;
+        }
+    }
+    TraceBeam();
+    if (UpdateTargets() && m_Phase != kWinDelay && m_Phase != kWon)
+    {
+        m_Phase = kWinDelay;
+        m_WinTimer = kWinDelaySeconds;
+    }
+}
+
+bool CLaser_2::GetMirrorGeometry(int index, TBeamMirror* mirror)
+{
+    TSpriteStates* e = ElementAt(index);
+    if (!e || !IsMirror(*e))
+        return false;
+    engVector hot;
+    if (CSprite* sprite = GetCurrentSprite(e))
+        sprite->GetAnchor(hot.x, hot.y);
+    const engVector place = m_Puzzle.field_data.position + e->position;
+    mirror->element = index;
+    mirror->a = place + Turn(e->need_position - hot, e->angle);
+    mirror->b = place + Turn(e->need_position2 - hot, e->angle);
+    mirror->normal = Turn(engVector(-1.0f, 0.0f), e->angle);
+    return true;
+}
+
+void CLaser_2::TraceBeam()
+{
+    const TSpriteStates* source = ElementAt(m_Source);
+    if (!source)
+    {
+        m_Tracer.Clear();
+        return;
+    }
+    std::vector<TBeamMirror> mirrors;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        TBeamMirror mirror;
+        if (GetMirrorGeometry(i, &mirror))
+            mirrors.push_back(mirror);
+    }
+    const float a = source->angle;
+    TLaserSegment first;
+    // The source stands on the game's screen: a mini window moves it with the window.
+    first.start = source->position + m_WindowOffset;
+    first.end = first.start + engVector(-std::cos(a), -std::sin(a)) * TBeamTracer::kReach;
+    first.angle = kPi - a;
+    first.origin = IndexOf(const_cast<CLaser_2*>(this)->GetElementById(source->parent));
+    m_Tracer.Trace(first, mirrors);
+}
+
+engVector CLaser_2::TargetCentre(const TSpriteStates& target) const
+{
+    return m_Puzzle.field_data.position + target.position + target.need_position2;
+}
+
+bool CLaser_2::UpdateTargets()
+{
+    std::vector<TSpriteStates>& elements = Elements();
+    int targets = 0;
+    std::vector<int> litBefore;
+    for (size_t i = 0; i < elements.size(); ++i)
+        if (IsTarget(elements[i]))
+        {
+            ++targets;
+            if (elements[i].currentState == kLookLit)
+                litBefore.push_back(static_cast<int>(i));
+        }
+    std::set<int> hit;
+    for (const TLaserSegment& segment : m_Tracer.Beam())
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            TSpriteStates& target = elements[i];
+            const int index = static_cast<int>(i);
+            if (!IsTarget(target) || index == segment.origin ||
+                !SegmentTouchesCircle(segment.start, segment.end, TargetCentre(target), static_cast<float>(target.paint)))
+                continue;
+            if (target.currentState != kLookLit)
+            {
+                if (target.statesSprites.size() > static_cast<size_t>(kLookLit))
+                    SetElementState(&target, kLookLit);
+                PlayNamedSoundUnlessPlaying(target.press_sound);
+            }
+            hit.insert(index);
+        }
+    for (int index : litBefore)
+        if (!hit.count(index))
+        {
+            TSpriteStates& target = elements[static_cast<size_t>(index)];
+            SetElementState(&target, kLookPlain);
+            PlayNamedSoundUnlessPlaying(target.user_sound1);
+        }
+    return static_cast<int>(hit.size()) == targets;
+}
+
+void CLaser_2::DrawAfter(int index)
+{
+    if (!m_Words.CheckButtonNeed)
+        return;
+    const TSpriteStates* e = ElementAt(index);
+    TBeamMirror mirror;
+    if (GetMirrorGeometry(index, &mirror))
+    {
+        DrawLine(mirror.a, mirror.b);
+        const engVector middle = (mirror.a + mirror.b) * 0.5f;
+        DrawLine(middle, middle + mirror.normal * kNormalLength);
+    }
+    else if (e && IsTarget(*e))
+    {
+        const engVector centre = TargetCentre(*e);
+        DrawCircleOutline(centre.x, centre.y, static_cast<float>(e->paint), kWhite);
+    }
+}
+
+void CLaser_2::DrawExtras()
+{
+    const TSpriteStates* source = ElementAt(m_Source);
+    CSprite* picture = source && !source->statesSprites.empty() ? source->statesSprites.front() : nullptr;
+    if (picture && picture->GetRegionWidth() > 0.0f && m_Words.step > 0.0f)
+        for (const TLaserSegment& segment : m_Tracer.Beam())
+        {
+            const float length = (segment.end - segment.start).Length();
+            DrawSpriteTinted(picture, segment.start.x, segment.start.y, kPi - segment.angle,
+                             length / picture->GetRegionWidth() * m_Words.step, 1.0f, White(m_Alpha));
+        }
+    for (const TLaserSegment& segment : m_Tracer.Beam())
+        DrawLine(segment.start, segment.end);
+}
+
+void CLaser_2::KeepState(TStateKeeper& keep)
+{
+    keep.EachElement([&](int index, TKeptItem& item) { item.Float(ElementAt(index)->angle, "angle"); });
+}
+
+std::string CLaser_2::ReportForTests(const std::string& question)
+{
+    if (question != "laser")
+        return CTemplateMiniGame::ReportForTests(question);
+    // Each mirror and target: its index, role, position on the screen, a point a press reaches,
+    // its angle and look; the beam: its pieces and the mirrors it meets in order.
+    std::string answer;
+    int count = 0;
+    int lit = 0;
+    int targets = 0;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        TSpriteStates& e = *ElementAt(i);
+        if (!IsMirror(e) && !IsTarget(e))
+            continue;
+        if (IsTarget(e))
+        {
+            ++targets;
+            lit += e.currentState == kLookLit ? 1 : 0;
+        }
+        const engVector centre = m_Puzzle.field_data.position + e.position;
+        engVector press = centre;
+        if (CSprite* sprite = HitSprite(e); sprite && ReportOpaqueGridPoint(sprite, centre, &press))
+            press = RotatePointAround(centre, press, -e.angle);
+        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + (IsMirror(e) ? "m" : "t") + "," +
+                  ReportNumber(centre.x) + "," + ReportNumber(centre.y) + "," + ReportNumber(press.x) + "," +
+                  ReportNumber(press.y) + "," + ReportNumber(e.angle) + "," + std::to_string(e.currentState);
+    }
+    std::vector<int> met;
+    for (const TLaserSegment& segment : m_Tracer.Beam())
+        if (const TSpriteStates* origin = ElementAt(segment.origin); origin && IsMirror(*origin))
+            met.push_back(segment.origin);
+    return "count=" + std::to_string(count) + " kind=laser phase=" + std::to_string(m_Phase) + " targets=" +
+           std::to_string(targets) + " lit=" + std::to_string(lit) + " segments=" + std::to_string(m_Tracer.Beam().size()) +
+           " met=" + ReportJoin(met) + answer;
+}
+
+DEFINE_GAME_CREATOR(CLaser_2)
