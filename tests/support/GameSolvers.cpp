@@ -10,6 +10,7 @@
 #include "support/FlowerSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
+#include "support/SwapSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
 
@@ -1701,6 +1702,7 @@ const TSolverEntry kSolvers[] = {
     {146, &SolveCardPairs}, // vanishing pairs
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
+    {95, &SolveRingTokens},   // turn the rings and swap the tokens onto the goals (support/SwapSolvers.h)
 };
 
 } // namespace

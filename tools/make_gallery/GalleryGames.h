@@ -24,3 +24,4 @@ bool WriteLayeredGames(const std::filesystem::path& folder);        // LayeredGa
 bool WriteCardGames(const std::filesystem::path& folder);           // CardGames.cpp
 bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp
+bool WriteSwapGames(const std::filesystem::path& folder);           // SwapGames.cpp

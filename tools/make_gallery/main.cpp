@@ -150,6 +150,8 @@ const TExhibit kExhibits[] = {
     // The laser of TurningGames.cpp and the reversi of BoardGames.cpp.
     {"gallery_laser", "The laser", 183, "Data/Maps/Gallery/laser_gallery.xml", WriteTurningGames},
     {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
+    // The swapping and turning games of SwapGames.cpp.
+    {"gallery_ring_gems", "Rings and gems", 95, "Data/Maps/Gallery/ring_gems_gallery.xml", WriteSwapGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -5,6 +5,7 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
@@ -423,7 +424,8 @@ std::string CGatherObjectInCircle::ReportForTests(const std::string& question)
         std::string fields;
         if (IsRing(e))
             fields = "r," + std::to_string(i) + "," + std::to_string(e.mutex) + "," + ReportNumber(e.min_height) + "," +
-                     ReportNumber(e.angle) + "," + std::to_string(e.angles);
+                     ReportNumber(e.angle) + "," + std::to_string(e.angles) + "," + ReportNumber(origin.x + e.position.x) +
+                     "," + ReportNumber(origin.y + e.position.y);
         else if (IsToken(e))
         {
             const engVector at = origin + e.position;
@@ -440,18 +442,22 @@ std::string CGatherObjectInCircle::ReportForTests(const std::string& question)
                      std::to_string(e.currentState) + ",";
             std::string points;
             for (const engVector& p : e.Points)
-                points += (points.empty() ? "" : "+") + std::to_string(SaturateCast<int>(p.x)) + ":" + ReportNumber(p.y);
+            {
+                if (!points.empty())
+                    points += '+';
+                points += std::to_string(SaturateCast<int>(p.x));
+                points += ':';
+                points += ReportNumber(p.y);
+            }
             fields += points.empty() ? "-" : points;
         }
         else
             continue;
         answer += " e" + std::to_string(count++) + "=" + fields;
     }
-    engVector centre = origin;
-    if (const TSpriteStates* ring = FindElementByMutex(kRingLow))
-        centre = origin + ring->position;
-    return "count=" + std::to_string(count) + " kind=rings state=" + std::to_string(m_State) +
-           " solved=" + (m_Solved ? "1" : "0") + " cx=" + ReportNumber(centre.x) + " cy=" + ReportNumber(centre.y) + answer;
+    const bool open = IsStartDelayOver() && !IsMiniGameFrozen();
+    return "count=" + std::to_string(count) + " kind=rings state=" + std::to_string(m_State) + " open=" +
+           (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + answer;
 }
 
 DEFINE_GAME_CREATOR(CGatherObjectInCircle)

@@ -78,10 +78,10 @@ public:
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests). "rings": count, kind=rings, state,
-    // solved, cx, cy (the first ring's centre on the design screen), and eK per ring, token,
-    // zone and goal: r,INDEX,MUTEX,RADIUS,ANGLE,SLOTS (a ring), t,INDEX,MUTEX,RING,SLOT,RADIUS,
-    // X,Y,ANGLE,LOOK (a token, at its place on the screen), z,INDEX,X,Y (a zone's place) or
-    // g,INDEX,ANGLE,LOOK,MUTEX:RADIUS+... (a goal, its angle in radians).
+    // open (input past the start delay and no dialog), solved and eK per ring, token, zone and goal, places on the design screen:
+    // r,INDEX,MUTEX,RADIUS,ANGLE,SLOTS,CX,CY (a ring and its centre), t,INDEX,MUTEX,RING,SLOT,
+    // RADIUS,X,Y,ANGLE,LOOK (a token), z,INDEX,X,Y (a zone's place) or g,INDEX,ANGLE,LOOK,
+    // MUTEX:RADIUS+... (a goal, its angle in radians; "-" for no points).
     std::string ReportForTests(const std::string& question) override;
 
 private:

@@ -1,0 +1,264 @@
+#include "support/SwapSolvers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace swap_solvers {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr int kRingsWaiting = 0;
+constexpr int kRingsTurning = 2;
+// A token within this of an angle stands there (a snapped ring is cut to two decimals).
+constexpr float kAtAngle = 0.05f;
+// The pointer goes round a grabbed ring in steps of at most this many radians.
+constexpr float kTurnStep = 0.15f;
+
+struct TRing
+{
+    int index = -1;
+    int mutex = 0;
+    float radius = 0.0f;
+    float angle = 0.0f;
+    float cx = 0.0f;
+    float cy = 0.0f;
+};
+
+struct TToken
+{
+    int index = -1;
+    int mutex = 0;
+    int ring = 0;
+    int slot = 0;
+    float radius = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    float angle = 0.0f;
+    int look = 0;
+};
+
+struct TGoalPoint
+{
+    int token = 0;
+    float radius = 0.0f;
+    float angle = 0.0f;
+};
+
+struct TRingsBoard
+{
+    int state = 0;
+    bool open = false;
+    bool solved = false;
+    std::vector<TRing> rings;
+    std::vector<TToken> tokens;
+    std::vector<std::pair<float, float>> zones;
+    std::vector<TGoalPoint> goals;
+
+    const TRing* RingOf(int mutex) const
+    {
+        for (const TRing& r : rings)
+            if (r.mutex == mutex)
+                return &r;
+        return nullptr;
+    }
+    const TRing* RingOfRadius(float radius) const
+    {
+        for (const TRing& r : rings)
+            if (std::fabs(r.radius - radius) < 0.01f)
+                return &r;
+        return nullptr;
+    }
+    const TToken* Token(int mutex) const
+    {
+        for (const TToken& t : tokens)
+            if (t.mutex == mutex)
+                return &t;
+        return nullptr;
+    }
+};
+
+TRingsBoard Read(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("rings");
+    TRingsBoard board;
+    board.state = answer.Int("state");
+    board.open = answer.Int("open") == 1;
+    board.solved = answer.Int("solved") == 1;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.empty())
+            continue;
+        if (f[0] == "r" && f.size() >= 8)
+            board.rings.push_back({std::atoi(f[1].c_str()), std::atoi(f[2].c_str()), AnswerNumber(f[3]), AnswerNumber(f[4]),
+                                   AnswerNumber(f[6]), AnswerNumber(f[7])});
+        else if (f[0] == "t" && f.size() >= 10)
+            board.tokens.push_back({std::atoi(f[1].c_str()), std::atoi(f[2].c_str()), std::atoi(f[3].c_str()),
+                                    std::atoi(f[4].c_str()), AnswerNumber(f[5]), AnswerNumber(f[6]), AnswerNumber(f[7]),
+                                    AnswerNumber(f[8]), std::atoi(f[9].c_str())});
+        else if (f[0] == "z" && f.size() >= 4)
+            board.zones.emplace_back(AnswerNumber(f[2]), AnswerNumber(f[3]));
+        else if (f[0] == "g" && f.size() >= 5)
+            for (const std::string& point : SplitAnswerField(f[4], '+')) {
+                const std::vector<std::string> p = SplitAnswerField(point, ':');
+                if (p.size() == 2)
+                    board.goals.push_back({std::atoi(p[0].c_str()), AnswerNumber(p[1]), AnswerNumber(f[2])});
+            }
+    }
+    return board;
+}
+
+// The angle brought into (-pi, pi].
+float Shortest(float angle)
+{
+    while (angle > kPi)
+        angle -= 2.0f * kPi;
+    while (angle <= -kPi)
+        angle += 2.0f * kPi;
+    return angle;
+}
+
+bool Ended(IGameController& game, int played)
+{
+    const TSolverAnswer state = game.State();
+    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
+}
+
+bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
+{
+    if (game.WaitUntil(step, done))
+        return true;
+    *why = game.Failure(step);
+    return false;
+}
+
+// The ring pressed on its band where none of its tokens stands, the pointer taken round its
+// centre by `turn` and let go; done once the ring has snapped.
+bool TurnRing(IGameController& game, const TRingsBoard& board, const TRing& ring, float turn, int played,
+              std::string* why)
+{
+    float press = 0.0f;
+    float widest = -1.0f;
+    for (int k = 0; k < 16; ++k) {
+        const float a = static_cast<float>(k) * kPi / 8.0f + kPi / 16.0f;
+        float nearest = 2.0f * kPi;
+        for (const TToken& t : board.tokens)
+            if (t.ring == ring.mutex)
+                nearest = std::min(nearest, std::fabs(Shortest(a - t.angle)));
+        if (nearest > widest) {
+            widest = nearest;
+            press = a;
+        }
+    }
+    const auto pointAt = [&](float a) {
+        game.MoveTo(ring.cx + ring.radius * std::cos(a), ring.cy + ring.radius * std::sin(a));
+        game.Settle();
+    };
+    pointAt(press);
+    game.Button(true);
+    const std::string name = "ring " + std::to_string(ring.mutex);
+    if (!WaitFor(game, name + " grabbed", [&] { return Ended(game, played) || Read(game).state == kRingsTurning; }, why))
+        return false;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turn) / kTurnStep)));
+    for (int i = 1; i <= steps; ++i)
+        pointAt(press + turn * static_cast<float>(i) / static_cast<float>(steps));
+    game.Button(false);
+    game.Settle();
+    return WaitFor(game, name + " snapped", [&] { return Ended(game, played) || Read(game).state == kRingsWaiting; }, why);
+}
+
+// Token `a` then token `b` picked; done once they have changed rings.
+bool SwapTokens(IGameController& game, const TToken& a, const TToken& b, int played, std::string* why)
+{
+    game.Click(a.x, a.y);
+    if (!WaitFor(game, "token " + std::to_string(a.mutex) + " chosen", [&] {
+            const TRingsBoard now = Read(game);
+            const TToken* t = now.Token(a.mutex);
+            return Ended(game, played) || (t && t->look == 3);
+        }, why))
+        return false;
+    game.Click(b.x, b.y);
+    return WaitFor(game, "tokens " + std::to_string(a.mutex) + " and " + std::to_string(b.mutex) + " swapped", [&] {
+        const TRingsBoard now = Read(game);
+        const TToken* t = now.Token(a.mutex);
+        return Ended(game, played) || (now.state == kRingsWaiting && t && t->ring == b.ring);
+    }, why);
+}
+
+} // namespace
+} // namespace swap_solvers
+
+// The first goal point not met decides: a token on the wrong ring is brought with a partner of
+// the ring it needs (one that needs its ring back, if any) to the swap zone's angle, ring by
+// ring, and swapped; a token on its ring is turned to the goal's angle.
+bool PlayRingTokensMove(IGameController& game, bool* ended, std::string* why)
+{
+    using namespace swap_solvers;
+    const int played = game.State().Int("played");
+    *ended = Ended(game, played);
+    if (*ended)
+        return true;
+    if (!WaitFor(game, "the rings taking input", [&] { return Ended(game, played) || Read(game).open; }, why))
+        return false;
+    *ended = Ended(game, played);
+    if (*ended)
+        return true;
+    const TRingsBoard board = Read(game);
+    for (const TGoalPoint& goal : board.goals) {
+        const TToken* token = board.Token(goal.token);
+        const TRing* ring = token ? board.RingOf(token->ring) : nullptr;
+        if (!token || !ring)
+            continue;
+        if (std::fabs(token->radius - goal.radius) >= 0.01f) {
+            const TRing* wanted = board.RingOfRadius(goal.radius);
+            if (!wanted || board.zones.empty()) {
+                *why = "the rings have no ring of radius " + std::to_string(goal.radius) + " or no swap zone";
+                return false;
+            }
+            const TToken* partner = nullptr;
+            for (const TToken& t : board.tokens)
+                if (t.ring == wanted->mutex) {
+                    bool wantsBack = false;
+                    for (const TGoalPoint& other : board.goals)
+                        wantsBack = wantsBack || (other.token == t.mutex && std::fabs(other.radius - token->radius) < 0.01f);
+                    if (!partner || wantsBack)
+                        partner = &t;
+                    if (wantsBack)
+                        break;
+                }
+            if (!partner) {
+                *why = "the ring " + std::to_string(wanted->mutex) + " has no token to swap with";
+                return false;
+            }
+            const float zone = std::atan2(board.zones[0].second - ring->cy, board.zones[0].first - ring->cx);
+            if (std::fabs(Shortest(zone - token->angle)) > kAtAngle)
+                return TurnRing(game, board, *ring, Shortest(zone - token->angle), played, why);
+            if (std::fabs(Shortest(zone - partner->angle)) > kAtAngle)
+                return TurnRing(game, board, *wanted, Shortest(zone - partner->angle), played, why);
+            return SwapTokens(game, *token, *partner, played, why);
+        }
+        if (std::fabs(Shortest(goal.angle - token->angle)) > kAtAngle)
+            return TurnRing(game, board, *ring, Shortest(goal.angle - token->angle), played, why);
+    }
+    *why = game.Failure("a goal of the rings left to meet");
+    return false;
+}
+
+bool SolveRingTokens(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 24; ++move) {
+        bool ended = false;
+        if (!PlayRingTokensMove(game, &ended, why))
+            return false;
+        if (ended)
+            return true;
+    }
+    if (swap_solvers::Ended(game, played))
+        return true;
+    *why = game.Failure("the rings' end within 24 moves");
+    return false;
+}

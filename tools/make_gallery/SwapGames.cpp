@@ -1,0 +1,158 @@
+// The gallery's swapping and turning games, written into OUT/Data/Maps/Gallery/, in the mini
+// window of 512 x 384 at (256, 160): their descriptions (root "TWordsDesc"), resource scripts
+// and one picture of looks each.
+// - ring_gems_gallery: two bronze rings of eight slots about the window's middle; the red gem
+//   stands on the inner ring at the top, the blue and the green on the outer ring at the right
+//   and the left. The lamp lights once the red gem stands below the middle on the outer ring
+//   and the blue just inside it: both rings turned to bring the red and the blue gem down into
+//   the pale swap zone, and the two gems there picked one after the other to change rings.
+#include "GalleryGames.h"
+#include "GalleryPaint.h"
+
+#include "../common/ContentIo.h"
+#include "../common/TemplateGameText.h"
+#include "../make_pictures/Raster.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+using namespace template_text;
+
+const std::string kTool = "make_gallery_swaps";
+constexpr float kRingsPi = 3.14159265f;
+// The rings' radii and the half width of their bands.
+constexpr float kOuter = 150.0f;
+constexpr float kInner = 90.0f;
+constexpr float kBand = 14.0f;
+constexpr int kOuterSize = 2 * static_cast<int>(kOuter + kBand) + 4;
+constexpr int kInnerSize = 2 * static_cast<int>(kInner + kBand) + 4;
+constexpr int kGem = 36;
+constexpr int kLamp = 40;
+constexpr int kZoneW = 120;
+constexpr int kZoneH = 120;
+// The rings' middle on the field.
+constexpr float kMiddleX = 256.0f;
+constexpr float kMiddleY = 192.0f;
+
+// A ring's band with a notch at each of its eight slots and an arrow at slot 0, so that its
+// turn shows.
+void RingLook(Canvas& c, float x0, float y0, int size, float radius)
+{
+    const float cx = x0 + size / 2.0f;
+    const float cy = y0 + size / 2.0f;
+    Ring(c, cx, cy, radius, kBand, Hex(0x6a4424));
+    Ring(c, cx, cy, radius, kBand - 3.0f, Hex(0xa8743c));
+    for (int slot = 0; slot < 8; ++slot)
+    {
+        const float a = static_cast<float>(slot) * kRingsPi / 4.0f;
+        Disc(c, cx + radius * std::cos(a), cy + radius * std::sin(a), 4.0f, Hex(0x4a2e18));
+    }
+    FillPolygon(c,
+                {{cx + radius + kBand - 2.0f, cy}, {cx + radius - 4.0f, cy - 9.0f}, {cx + radius - 4.0f, cy + 9.0f}},
+                Hex(0xffe8a0));
+}
+
+// A gem: 1 idle, 2 under the pointer (a glow), 3 chosen (a white rim).
+void GemLook(Canvas& c, float x0, float y0, std::uint32_t colour, int look)
+{
+    const float cx = x0 + kGem / 2.0f;
+    const float cy = y0 + kGem / 2.0f;
+    if (look == 2)
+        Disc(c, cx, cy, 17.0f, Hex(0xfff0b0, 0.8f));
+    if (look == 3)
+        Disc(c, cx, cy, 17.0f, Hex(0xffffff));
+    Disc(c, cx, cy, 13.0f, Hex(colour));
+    Disc(c, cx - 4.0f, cy - 4.0f, 4.0f, Hex(0xffffff, 0.6f));
+}
+
+std::string Text(const char* tag, const std::string& value)
+{
+    return std::string("<") + tag + ">" + value + "</" + tag + ">";
+}
+
+std::string RingElement(int id, int mutex, const std::string& look, float radius)
+{
+    return Element(id, mutex, States({look, look, look, look}), kMiddleX, kMiddleY,
+                   Tag("angles", 8) + Tag("first_angle", 0) + Text("min_height", Num(radius)) +
+                       Text("press_sound", "snd_click") + Text("user_sound_rotate", "snd_hover") +
+                       Text("cursor", "spt_cursor_hand"));
+}
+
+std::string GemElement(int id, int mutex, const std::string& colour, int ring, int slot)
+{
+    const std::string look = "spt_ring_gems_gem_" + colour + "_";
+    return Element(id, mutex, States({look + "1", look + "1", look + "2", look + "3"}), kMiddleX, kMiddleY,
+                   Tag("sequence", ring) + Tag("first_angle", slot) + Text("min_length", "70") +
+                       Text("press_sound", "snd_click") + Text("user_sound1", "snd_hover") +
+                       Text("cursor", "spt_cursor_hand"));
+}
+
+bool WriteRings(const std::filesystem::path& folder)
+{
+    const std::string game = "ring_gems_gallery";
+    Canvas picture(kOuterSize + 4 + 3 * kGem + 4 + kZoneW + 4, kInnerSize + 8 + 3 * kGem + 4 + kLamp + 4);
+    RingLook(picture, 0, 0, kOuterSize, kOuter);
+    RingLook(picture, kOuterSize + 4, 0, kInnerSize, kInner);
+    const int gemsY = kInnerSize + 8;
+    const std::uint32_t colours[3] = {0xd02828, 0x2858d0, 0x28a048};
+    for (int g = 0; g < 3; ++g)
+        for (int look = 1; look <= 3; ++look)
+            GemLook(picture, static_cast<float>(kOuterSize + 4 + (look - 1) * kGem), static_cast<float>(gemsY + g * kGem),
+                    colours[g], look);
+    // The swap zone: a pale wedge below the middle over both bands.
+    const float zx = static_cast<float>(kOuterSize + 4 + 3 * kGem + 4);
+    const float zy = static_cast<float>(gemsY);
+    FillPolygon(picture, {{zx + 40, zy}, {zx + 80, zy}, {zx + kZoneW, zy + kZoneH}, {zx, zy + kZoneH}},
+                Hex(0xf0e8c8, 0.45f));
+    // The goal's lamp: dark, lit.
+    const float ly = static_cast<float>(gemsY + 3 * kGem + 4);
+    Disc(picture, kOuterSize + 4 + kLamp / 2.0f, ly + kLamp / 2.0f, 16.0f, Hex(0x403828));
+    Disc(picture, kOuterSize + 4 + kLamp * 1.5f, ly + kLamp / 2.0f, 18.0f, Hex(0xffe070));
+    Disc(picture, kOuterSize + 4 + kLamp * 1.5f, ly + kLamp / 2.0f, 10.0f, Hex(0xffffff));
+
+    const int gx = kOuterSize + 4;
+    std::string res = Sprite(game, "spt_ring_gems_outer", 0, 0, kOuterSize, kOuterSize, kOuterSize / 2, kOuterSize / 2) +
+                      Sprite(game, "spt_ring_gems_inner", gx, 0, kInnerSize, kInnerSize, kInnerSize / 2, kInnerSize / 2);
+    const char* names[3] = {"red", "blue", "green"};
+    for (int g = 0; g < 3; ++g)
+        for (int look = 1; look <= 3; ++look)
+            res += Sprite(game, "spt_ring_gems_gem_" + std::string(names[g]) + "_" + std::to_string(look), gx + (look - 1) * kGem,
+                          gemsY + g * kGem, kGem, kGem, kGem / 2, kGem / 2);
+    res += Sprite(game, "spt_ring_gems_zone", static_cast<int>(zx), static_cast<int>(zy), kZoneW, kZoneH, kZoneW / 2, 0);
+    res += Sprite(game, "spt_ring_gems_lamp_off", gx, static_cast<int>(ly), kLamp, kLamp, kLamp / 2, kLamp / 2);
+    res += Sprite(game, "spt_ring_gems_lamp_on", gx + kLamp, static_cast<int>(ly), kLamp, kLamp, kLamp / 2, kLamp / 2);
+
+    // The zone beneath everything, from just inside the inner band down past the outer one.
+    std::string elements = Element(1, 300, States({"spt_ring_gems_zone"}), kMiddleX, kMiddleY + kInner - kBand - 10.0f,
+                                   Tag("angles", 0));
+    elements += Element(2, 400, States({"spt_ring_gems_lamp_off", "spt_ring_gems_lamp_off", "spt_ring_gems_lamp_off", "spt_ring_gems_lamp_on"}),
+                        40, 40,
+                        Tag("angles", 90) + "<Points>" + Point("item", 101, kOuter) + Point("item", 102, kInner) +
+                            "</Points>");
+    elements += RingElement(3, 1, "spt_ring_gems_outer", kOuter);
+    elements += RingElement(4, 2, "spt_ring_gems_inner", kInner);
+    elements += GemElement(5, 101, "red", 2, 6);
+    elements += GemElement(6, 102, "blue", 1, 0);
+    elements += GemElement(7, 103, "green", 1, 4);
+    const std::string head = "    <step>3</step>\n    <coeff_swap>6000</coeff_swap>\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc =
+        Description(kTool,
+                    "The gallery's gems: two rings of eight slots (mutex 1 and 2) carry three gems (mutex 101-103); the "
+                    "lamp (mutex 400) wants gem 101 at 90 degrees on the outer ring and gem 102 there on the inner one, "
+                    "swapped inside the zone (mutex 300)",
+                    game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's gems: the outer and the inner ring, three gems (idle, under the pointer, chosen), the "
+                     "swap zone and the lamp (dark, lit)",
+                     res, desc);
+}
+
+} // namespace
+
+bool WriteSwapGames(const std::filesystem::path& folder)
+{
+    return WriteRings(folder);
+}
