@@ -130,7 +130,7 @@ bool WriteRings(const std::filesystem::path& folder)
                                    Tag("angles", 0));
     elements += Element(2, 400, States({"spt_ring_gems_lamp_off", "spt_ring_gems_lamp_off", "spt_ring_gems_lamp_off", "spt_ring_gems_lamp_on"}),
                         40, 40,
-                        Tag("angles", 90) + "<Points>" + Point("item", 101, kOuter) + Point("item", 102, kInner) +
+                        Tag("angles", 90) + "<Points>" + Point("eng_vector", 101, kOuter) + Point("eng_vector", 102, kInner) +
                             "</Points>");
     elements += RingElement(3, 1, "spt_ring_gems_outer", kOuter);
     elements += RingElement(4, 2, "spt_ring_gems_inner", kInner);

@@ -48,7 +48,7 @@ std::string Zone(int id = 20)
 std::string Goal(int degrees, float innerRadius = 50.0f)
 {
     return Element(30, CGatherObjectInCircle::kGoalMutex, "square", 600, 500,
-                   Tag("angles", degrees) + "<Points>" + Point("item", 101, innerRadius) + Point("item", 102, 100) +
+                   Tag("angles", degrees) + "<Points>" + Point("eng_vector", 101, innerRadius) + Point("eng_vector", 102, 100) +
                        "</Points>");
 }
 
