@@ -1703,6 +1703,7 @@ const TSolverEntry kSolvers[] = {
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
     {95, &SolveRingTokens},   // turn the rings and swap the tokens onto the goals (support/SwapSolvers.h)
+    {100, &SolveConnectorTiles}, // neighbour swaps until every connector meets one (support/SwapSolvers.h)
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,109 @@ bool SwapTokens(IGameController& game, const TToken& a, const TToken& b, int pla
     }, why);
 }
 
+// The connector tiles: each tile's cell (by its place and the cell size) and connector count.
+struct TLinkTile
+{
+    int index = -1;
+    float x = 0.0f;
+    float y = 0.0f;
+    int connectors = 0;
+    int look = 0;
+};
+
+struct TLinksBoard
+{
+    int phase = 0;
+    bool open = false;
+    float w = 1.0f;
+    float h = 1.0f;
+    std::vector<TLinkTile> tiles;
+};
+
+TLinksBoard ReadLinks(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("links");
+    TLinksBoard board;
+    board.phase = answer.Int("phase");
+    board.open = answer.Int("open") == 1;
+    board.w = std::max(1.0f, static_cast<float>(answer.Int("w")));
+    board.h = std::max(1.0f, static_cast<float>(answer.Int("h")));
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 6)
+            board.tiles.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), std::atoi(f[3].c_str()),
+                                   std::atoi(f[4].c_str())});
+    }
+    return board;
+}
+
+// A layout: the connector count on each tile's cell, cells in the tiles' order.
+using TLinkCells = std::vector<std::pair<int, int>>;
+
+// Whether the counts on the cells connect, as the game works the connectors out.
+bool LinksConnect(const TLinkCells& cells, const std::vector<int>& counts)
+{
+    const auto at = [&](int c, int r) {
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (cells[i].first == c && cells[i].second == r)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int dc[5] = {0, -1, 1, 0, 0};
+    const int dr[5] = {0, 0, 0, -1, 1};
+    std::vector<std::vector<int>> lists(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int n = std::min(counts[i], 4);
+        for (int d = 1; d <= 4 && static_cast<int>(lists[i].size()) < n; ++d)
+            if (at(cells[i].first + dc[d], cells[i].second + dr[d]) >= 0)
+                lists[i].push_back(d);
+        for (int d = 1; static_cast<int>(lists[i].size()) < n; ++d)
+            if (std::find(lists[i].begin(), lists[i].end(), d) == lists[i].end())
+                lists[i].push_back(d);
+    }
+    const int opposite[5] = {0, 2, 1, 4, 3};
+    for (size_t i = 0; i < cells.size(); ++i)
+        for (int d : lists[i]) {
+            const int other = d >= 1 && d <= 4 ? at(cells[i].first + dc[d], cells[i].second + dr[d]) : -1;
+            if (other < 0 || std::find(lists[other].begin(), lists[other].end(), opposite[d]) == lists[other].end())
+                return false;
+        }
+    return true;
+}
+
+// The shortest run of neighbour swaps (pairs of tile places) from the counts to a connected
+// layout; empty when none is found.
+std::vector<std::pair<int, int>> PlanLinks(const TLinkCells& cells, const std::vector<int>& start)
+{
+    std::map<std::vector<int>, std::pair<std::vector<int>, std::pair<int, int>>> from;
+    std::queue<std::vector<int>> open;
+    open.push(start);
+    from[start] = {start, {-1, -1}};
+    while (!open.empty() && from.size() < 200000) {
+        const std::vector<int> now = open.front();
+        open.pop();
+        if (LinksConnect(cells, now)) {
+            std::vector<std::pair<int, int>> plan;
+            for (std::vector<int> at = now; at != start; at = from[at].first)
+                plan.insert(plan.begin(), from[at].second);
+            return plan;
+        }
+        for (size_t a = 0; a < cells.size(); ++a)
+            for (size_t b = a + 1; b < cells.size(); ++b) {
+                if (std::abs(cells[a].first - cells[b].first) > 1 || std::abs(cells[a].second - cells[b].second) > 1 ||
+                    now[a] == now[b])
+                    continue;
+                std::vector<int> next = now;
+                std::swap(next[a], next[b]);
+                if (from.count(next))
+                    continue;
+                from[next] = {now, {static_cast<int>(a), static_cast<int>(b)}};
+                open.push(next);
+            }
+    }
+    return {};
+}
+
 } // namespace
 } // namespace swap_solvers
 
@@ -261,4 +366,48 @@ bool SolveRingTokens(IGameController& game, std::string* why)
         return true;
     *why = game.Failure("the rings' end within 24 moves");
     return false;
+}
+
+// The connector tiles (type 100): the shortest run of neighbour swaps to a connected layout,
+// searched over the connector counts on the tiles' cells, each swap two clicks.
+bool SolveConnectorTiles(IGameController& game, std::string* why)
+{
+    using namespace swap_solvers;
+    const int played = game.State().Int("played");
+    if (!WaitFor(game, "the tiles taking input", [&] { return Ended(game, played) || ReadLinks(game).open; }, why))
+        return false;
+    if (Ended(game, played))
+        return true;
+    const TLinksBoard board = ReadLinks(game);
+    TLinkCells cells;
+    std::vector<int> counts;
+    for (const TLinkTile& t : board.tiles) {
+        cells.emplace_back(static_cast<int>(std::lround(t.x / board.w)), static_cast<int>(std::lround(t.y / board.h)));
+        counts.push_back(t.connectors);
+    }
+    const std::vector<std::pair<int, int>> plan = PlanLinks(cells, counts);
+    if (plan.empty()) {
+        *why = game.Failure("a run of swaps that connects the tiles");
+        return false;
+    }
+    for (const auto& [a, b] : plan) {
+        // The places of the plan are cells: whichever tile stands there now is picked.
+        const TLinkTile first = board.tiles[static_cast<size_t>(a)];
+        const TLinkTile second = board.tiles[static_cast<size_t>(b)];
+        game.Click(first.x, first.y);
+        if (!WaitFor(game, "the tile at " + std::to_string(a) + " selected", [&] {
+                if (Ended(game, played))
+                    return true;
+                for (const TLinkTile& t : ReadLinks(game).tiles)
+                    if (t.x == first.x && t.y == first.y)
+                        return t.look == 3;
+                return false;
+            }, why))
+            return false;
+        game.Click(second.x, second.y);
+        if (!WaitFor(game, "the tiles at " + std::to_string(a) + " and " + std::to_string(b) + " swapped",
+                     [&] { return Ended(game, played) || ReadLinks(game).phase == 0; }, why))
+            return false;
+    }
+    return WaitFor(game, "the tiles connected and won", [&] { return Ended(game, played); }, why);
 }

@@ -9,3 +9,5 @@
 // did not happen.
 bool PlayRingTokensMove(IGameController& game, bool* ended, std::string* why);
 bool SolveRingTokens(IGameController& game, std::string* why);
+// The connector tiles (type 100).
+bool SolveConnectorTiles(IGameController& game, std::string* why);

@@ -43,8 +43,7 @@ void RingLook(Canvas& c, float x0, float y0, int size, float radius)
 {
     const float cx = x0 + size / 2.0f;
     const float cy = y0 + size / 2.0f;
-    Ring(c, cx, cy, radius, kBand, Hex(0x6a4424));
-    Ring(c, cx, cy, radius, kBand - 3.0f, Hex(0xa8743c));
+    Ring(c, cx, cy, radius, kBand, Hex(0xa8743c));
     for (int slot = 0; slot < 8; ++slot)
     {
         const float a = static_cast<float>(slot) * kRingsPi / 4.0f;
@@ -150,9 +149,65 @@ bool WriteRings(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kLinkTile = 48;
+constexpr int kLinkCell = 80;
+constexpr int kLinkBar = 12;
+
+// A tile: 1 at rest, 2 under the pointer, 3 selected.
+void LinkTileLook(Canvas& c, float x0, float y0, int look)
+{
+    if (look == 3)
+        Box(c, x0, y0, x0 + kLinkTile, y0 + kLinkTile, 10.0f, Hex(0xffd860));
+    Box(c, x0 + 3, y0 + 3, x0 + kLinkTile - 3, y0 + kLinkTile - 3, 8.0f, look == 2 ? Hex(0x50607a) : Hex(0x3a4458));
+    Disc(c, x0 + kLinkTile / 2.0f, y0 + kLinkTile / 2.0f, 8.0f, Hex(0x90e0ff));
+}
+
+bool WriteLinks(const std::filesystem::path& folder)
+{
+    const std::string game = "links_gallery";
+    const int bars = 3 * kLinkTile;
+    const int half = kLinkCell / 2;
+    Canvas picture(bars + half + 8, kLinkTile + 4);
+    for (int look = 1; look <= 3; ++look)
+        LinkTileLook(picture, static_cast<float>((look - 1) * kLinkTile), 0, look);
+    // One copper bar across and one down, each half a cell long: the connectors of all four
+    // directions, told apart by their hot spots at the tile's middle.
+    Box(picture, bars, 0, bars + half, kLinkBar, 3.0f, Hex(0xc07838));
+    Box(picture, bars + half + 4 - kLinkBar / 2.0f, 0, bars + half + 4 + kLinkBar / 2.0f, half, 3.0f, Hex(0xc07838));
+    const int vx = bars + half + 4 - kLinkBar / 2;
+    std::string res = Sprite(game, "spt_link_tile_1", 0, 0, kLinkTile, kLinkTile, kLinkTile / 2, kLinkTile / 2) +
+                      Sprite(game, "spt_link_tile_2", kLinkTile, 0, kLinkTile, kLinkTile, kLinkTile / 2, kLinkTile / 2) +
+                      Sprite(game, "spt_link_tile_3", 2 * kLinkTile, 0, kLinkTile, kLinkTile, kLinkTile / 2, kLinkTile / 2) +
+                      Sprite(game, "spt_link_left", bars, 0, half, kLinkBar, half, kLinkBar / 2) +
+                      Sprite(game, "spt_link_right", bars, 0, half, kLinkBar, 0, kLinkBar / 2) +
+                      Sprite(game, "spt_link_up", vx, 0, kLinkBar, half, kLinkBar / 2, half) +
+                      Sprite(game, "spt_link_down", vx, 0, kLinkBar, half, kLinkBar / 2, 0);
+    std::string elements;
+    const char* connectors[4] = {"spt_link_left", "spt_link_right", "spt_link_up", "spt_link_down"};
+    for (int d = 1; d <= 4; ++d)
+        elements += Element(d, d, States({connectors[d - 1]}), -200, -200, "");
+    // Two rows of three; the two three-connector tiles belong in the middle column.
+    const int cells[6][3] = {{0, 0, 3}, {1, 0, 1}, {2, 0, 1}, {0, 1, 1}, {1, 1, 1}, {2, 1, 3}};
+    const std::string looks = States({"spt_link_tile_1", "spt_link_tile_1", "spt_link_tile_2", "spt_link_tile_3"});
+    for (int i = 0; i < 6; ++i)
+        elements += Element(10 + i, 100, looks, static_cast<float>(cells[i][0]), static_cast<float>(cells[i][1]),
+                            Tag("sequence", cells[i][2]) + Text("user_sound1", "snd_click") +
+                                Text("user_sound2", "snd_hover") + Text("cursor", "spt_cursor_hand"));
+    const std::string head = "    <width_segment>80</width_segment>\n    <height_segment>80</height_segment>\n"
+                             "    " + Point("border_local_position", 176, 152) +
+                             "\n    <step>2</step>\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's connector tiles: six tiles (mutex 100) on cells of 80 x 80, their "
+                                         "connector counts in sequence; the connector looks are mutex 1 to 4",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's connector tiles: a tile (at rest, under the pointer, selected) and the connector bars",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteSwapGames(const std::filesystem::path& folder)
 {
-    return WriteRings(folder);
+    return WriteRings(folder) && WriteLinks(folder);
 }

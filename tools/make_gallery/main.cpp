@@ -152,6 +152,7 @@ const TExhibit kExhibits[] = {
     {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
     // The swapping and turning games of SwapGames.cpp.
     {"gallery_ring_gems", "Rings and gems", 95, "Data/Maps/Gallery/ring_gems_gallery.xml", WriteSwapGames},
+    {"gallery_links", "Connector tiles", 100, "Data/Maps/Gallery/links_gallery.xml", WriteSwapGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
