@@ -122,8 +122,9 @@ TEST(ContentTree, TreeStaysSmall)
         bytes += fs::file_size(f);
     // The map, the level mode, the journal and the extras (wallpapers, concept art, two
     // tracks) brought their pictures and sounds, the gallery's mini-games theirs (the hall three
-    // pages wide), the locations their music: 11 MiB.
-    EXPECT_LT(bytes, 11u * 1024 * 1024) << "the demo tree has grown past 11 MiB";
+    // pages wide), the locations their music, the turning and swapping games their exhibits:
+    // 12 MiB.
+    EXPECT_LT(bytes, 12u * 1024 * 1024) << "the demo tree has grown past 12 MiB";
 }
 
 TEST(ContentTree, XmlFilesNameOnlyExistingFiles)

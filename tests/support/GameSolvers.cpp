@@ -1704,6 +1704,7 @@ const TSolverEntry kSolvers[] = {
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
     {95, &SolveRingTokens},   // turn the rings and swap the tokens onto the goals (support/SwapSolvers.h)
     {100, &SolveConnectorTiles}, // neighbour swaps until every connector meets one (support/SwapSolvers.h)
+    {114, &SolveHalfSwap},   // each piece swapped with the one on its place (support/SwapSolvers.h)
 };
 
 } // namespace

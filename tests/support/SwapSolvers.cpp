@@ -411,3 +411,102 @@ bool SolveConnectorTiles(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the tiles connected and won", [&] { return Ended(game, played); }, why);
 }
+
+namespace swap_solvers {
+namespace {
+
+struct THalfPiece
+{
+    int index = -1;
+    float x = 0.0f;
+    float y = 0.0f;
+    float needX = 0.0f;
+    float needY = 0.0f;
+    int look = 0;
+    bool Placed() const { return std::fabs(x - needX) < 0.01f && std::fabs(y - needY) < 0.01f; }
+};
+
+struct THalfBoard
+{
+    int state = 0;
+    bool open = false;
+    std::vector<THalfPiece> pieces;
+};
+
+THalfBoard ReadHalf(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("halfswap");
+    THalfBoard board;
+    board.state = answer.Int("state");
+    board.open = answer.Int("open") == 1;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 7)
+            board.pieces.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), AnswerNumber(f[3]),
+                                    AnswerNumber(f[4]), std::atoi(f[6].c_str())});
+    }
+    return board;
+}
+
+} // namespace
+} // namespace swap_solvers
+
+// The pieces about a centre (type 114): a piece off its place is swapped with the piece standing
+// on it, until every piece is in place.
+bool SolveHalfSwap(IGameController& game, std::string* why)
+{
+    using namespace swap_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 16; ++move) {
+        if (!WaitFor(game, "the pieces taking input", [&] {
+                if (Ended(game, played))
+                    return true;
+                const THalfBoard board = ReadHalf(game);
+                return board.open && board.state == 0;
+            }, why))
+            return false;
+        if (Ended(game, played))
+            return true;
+        const THalfBoard board = ReadHalf(game);
+        const THalfPiece* off = nullptr;
+        const THalfPiece* there = nullptr;
+        for (const THalfPiece& p : board.pieces)
+            if (!off && !p.Placed())
+                off = &p;
+        if (!off)
+            return WaitFor(game, "the pieces in place and won", [&] { return Ended(game, played); }, why);
+        for (const THalfPiece& p : board.pieces)
+            if (std::fabs(p.x - off->needX) < 0.01f && std::fabs(p.y - off->needY) < 0.01f)
+                there = &p;
+        if (!there) {
+            *why = game.Failure("a piece on the place of piece " + std::to_string(off->index));
+            return false;
+        }
+        const THalfPiece first = *off;
+        const THalfPiece second = *there;
+        game.Click(first.x, first.y);
+        if (!WaitFor(game, "piece " + std::to_string(first.index) + " chosen", [&] {
+                if (Ended(game, played))
+                    return true;
+                for (const THalfPiece& p : ReadHalf(game).pieces)
+                    if (p.index == first.index)
+                        return p.look == 3;
+                return false;
+            }, why))
+            return false;
+        game.Click(second.x, second.y);
+        if (!WaitFor(game, "pieces " + std::to_string(first.index) + " and " + std::to_string(second.index) + " swapped", [&] {
+                if (Ended(game, played))
+                    return true;
+                for (const THalfPiece& p : ReadHalf(game).pieces)
+                    if (p.index == first.index)
+                        return p.Placed();
+                return false;
+            }, why))
+            return false;
+    }
+    if (Ended(game, played))
+        return true;
+    *why = game.Failure("the pieces in place within 16 swaps");
+    return false;
+}

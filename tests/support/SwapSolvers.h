@@ -11,3 +11,5 @@ bool PlayRingTokensMove(IGameController& game, bool* ended, std::string* why);
 bool SolveRingTokens(IGameController& game, std::string* why);
 // The connector tiles (type 100).
 bool SolveConnectorTiles(IGameController& game, std::string* why);
+// The pieces about a centre (type 114).
+bool SolveHalfSwap(IGameController& game, std::string* why);

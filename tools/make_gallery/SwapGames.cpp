@@ -205,9 +205,76 @@ bool WriteLinks(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kHalfW = 56;
+constexpr int kHalfH = 40;
+constexpr int kHalfMark = 24;
+
+// A piece pointing along its +x axis: 1 at rest, 2 under the pointer, 3 chosen.
+void HalfPieceLook(Canvas& c, float x0, float y0, std::uint32_t colour, int look)
+{
+    if (look == 3)
+        Box(c, x0, y0, x0 + kHalfW, y0 + kHalfH, 8.0f, Hex(0xffffff));
+    Box(c, x0 + 3, y0 + 3, x0 + kHalfW - 14, y0 + kHalfH - 3, 6.0f, look == 2 ? Mix(Hex(colour), Hex(0xffffff), 0.35f) : Hex(colour));
+    FillPolygon(c, {{x0 + kHalfW - 16, y0 + 4}, {x0 + kHalfW - 2, y0 + kHalfH / 2.0f}, {x0 + kHalfW - 16, y0 + kHalfH - 4}},
+                Hex(0xf4f0e0));
+}
+
+bool WriteHalfSwap(const std::filesystem::path& folder)
+{
+    const std::string game = "halfswap_gallery";
+    const std::uint32_t colours[4] = {0xc83030, 0x3060c8, 0x30a050, 0xd8b020};
+    const char* names[4] = {"red", "blue", "green", "yellow"};
+    Canvas picture(3 * kHalfW, 4 * kHalfH + kHalfMark);
+    std::string res;
+    for (int p = 0; p < 4; ++p)
+    {
+        for (int look = 1; look <= 3; ++look)
+        {
+            HalfPieceLook(picture, static_cast<float>((look - 1) * kHalfW), static_cast<float>(p * kHalfH), colours[p], look);
+            res += Sprite(game, "spt_half_" + std::string(names[p]) + "_" + std::to_string(look), (look - 1) * kHalfW,
+                          p * kHalfH, kHalfW, kHalfH, kHalfW / 2, kHalfH / 2);
+        }
+        const float mx = static_cast<float>(p * kHalfMark);
+        const float my = static_cast<float>(4 * kHalfH);
+        Ring(picture, mx + kHalfMark / 2.0f, my + kHalfMark / 2.0f, 8.0f, 2.5f, Hex(colours[p]));
+        res += Sprite(game, "spt_half_mark_" + std::string(names[p]), p * kHalfMark, 4 * kHalfH, kHalfMark, kHalfMark,
+                      kHalfMark / 2, kHalfMark / 2);
+    }
+    // The four places about the middle, right, below, left and above; the pieces facing in stand
+    // below and above. Each pair of neighbours at a quarter turn whose edges meet swaps: right
+    // with below, left with above.
+    const float r = 90.0f;
+    const float places[4][2] = {{kMiddleX + r, kMiddleY}, {kMiddleX, kMiddleY + r}, {kMiddleX - r, kMiddleY}, {kMiddleX, kMiddleY - r}};
+    const bool inward[4] = {false, true, false, true};
+    // The piece of colour p stands on place stands[p] and belongs on place p.
+    const int stands[4] = {1, 0, 3, 2};
+    std::string elements;
+    for (int p = 0; p < 4; ++p)
+        elements += Element(20 + p, 0, States({"spt_half_mark_" + std::string(names[p])}), places[p][0] + (places[p][0] - kMiddleX) * 0.45f,
+                            places[p][1] + (places[p][1] - kMiddleY) * 0.45f, "");
+    for (int p = 0; p < 4; ++p)
+    {
+        const std::string look = "spt_half_" + std::string(names[p]) + "_";
+        const int at = stands[p];
+        elements += Element(1 + p, 1, States({look + "1", look + "1", look + "2", look + "3"}), places[at][0], places[at][1],
+                            Tag("accept_good_state", inward[at] ? 1 : 0) + Point("need_position", places[p][0], places[p][1]) +
+                                Text("press_sound", "snd_click") + Text("move_sound", "snd_hover") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string head = "    " + Point("border_local_position", kMiddleX, kMiddleY) +
+                             "\n    <step>3</step>\n    <coeff_swap>6</coeff_swap>\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's pieces about a centre: four pieces (mutex 1) on the four places "
+                                         "about the middle, each marked by a ring of its colour beyond its place",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's pieces about a centre: four pieces (at rest, under the pointer, chosen) and their marks",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteSwapGames(const std::filesystem::path& folder)
 {
-    return WriteRings(folder) && WriteLinks(folder);
+    return WriteRings(folder) && WriteLinks(folder) && WriteHalfSwap(folder);
 }
