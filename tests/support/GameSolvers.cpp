@@ -1705,6 +1705,7 @@ const TSolverEntry kSolvers[] = {
     {95, &SolveRingTokens},   // turn the rings and swap the tokens onto the goals (support/SwapSolvers.h)
     {100, &SolveConnectorTiles}, // neighbour swaps until every connector meets one (support/SwapSolvers.h)
     {114, &SolveHalfSwap},   // each piece swapped with the one on its place (support/SwapSolvers.h)
+    {129, &SolveFresco},     // pieces swapped toward their places within their groups (support/SwapSolvers.h)
 };
 
 } // namespace

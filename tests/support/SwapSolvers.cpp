@@ -510,3 +510,108 @@ bool SolveHalfSwap(IGameController& game, std::string* why)
     *why = game.Failure("the pieces in place within 16 swaps");
     return false;
 }
+
+namespace swap_solvers {
+namespace {
+
+struct TFrescoPiece
+{
+    int index = -1;
+    float x = 0.0f;
+    float y = 0.0f;
+    float needX = 0.0f;
+    float needY = 0.0f;
+    int group = 0;
+    std::string placed;
+    int look = 0;
+    float ToNeed(float fromX, float fromY) const { return std::hypot(fromX - needX, fromY - needY); }
+};
+
+struct TFrescoBoard
+{
+    int state = 0;
+    bool open = false;
+    float step = 0.0f;
+    std::vector<TFrescoPiece> pieces;
+};
+
+TFrescoBoard ReadFresco(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("fresco");
+    TFrescoBoard board;
+    board.state = answer.Int("state");
+    board.open = answer.Int("open") == 1;
+    board.step = AnswerNumber(answer.Text("step"));
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 8)
+            board.pieces.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), AnswerNumber(f[3]),
+                                    AnswerNumber(f[4]), std::atoi(f[5].c_str()), f[6], std::atoi(f[7].c_str())});
+    }
+    return board;
+}
+
+} // namespace
+} // namespace swap_solvers
+
+// The fresco (type 129): the first piece off its place is swapped with the piece of its group
+// within reach that stands nearest its place, until every piece is in place.
+bool SolveFresco(IGameController& game, std::string* why)
+{
+    using namespace swap_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 40; ++move) {
+        if (!WaitFor(game, "the fresco taking input", [&] {
+                if (Ended(game, played))
+                    return true;
+                const TFrescoBoard board = ReadFresco(game);
+                return board.open && board.state == 0;
+            }, why))
+            return false;
+        if (Ended(game, played))
+            return true;
+        const TFrescoBoard board = ReadFresco(game);
+        const TFrescoPiece* off = nullptr;
+        for (const TFrescoPiece& p : board.pieces)
+            if (!off && p.placed == "0")
+                off = &p;
+        if (!off)
+            return WaitFor(game, "the fresco whole and won", [&] { return Ended(game, played); }, why);
+        const TFrescoPiece* partner = nullptr;
+        for (const TFrescoPiece& p : board.pieces)
+            if (p.index != off->index && p.group == off->group && std::hypot(p.x - off->x, p.y - off->y) <= board.step &&
+                (!partner || off->ToNeed(p.x, p.y) < off->ToNeed(partner->x, partner->y)))
+                partner = &p;
+        if (!partner || off->ToNeed(partner->x, partner->y) >= off->ToNeed(off->x, off->y)) {
+            *why = game.Failure("a piece within reach of piece " + std::to_string(off->index) + " toward its place");
+            return false;
+        }
+        const TFrescoPiece first = *off;
+        const TFrescoPiece second = *partner;
+        game.Click(first.x, first.y);
+        if (!WaitFor(game, "piece " + std::to_string(first.index) + " chosen", [&] {
+                if (Ended(game, played))
+                    return true;
+                for (const TFrescoPiece& p : ReadFresco(game).pieces)
+                    if (p.index == first.index)
+                        return p.look == 3;
+                return false;
+            }, why))
+            return false;
+        game.Click(second.x, second.y);
+        if (!WaitFor(game, "pieces " + std::to_string(first.index) + " and " + std::to_string(second.index) + " swapped", [&] {
+                if (Ended(game, played))
+                    return true;
+                const TFrescoBoard now = ReadFresco(game);
+                for (const TFrescoPiece& p : now.pieces)
+                    if (p.index == first.index)
+                        return now.state != 5 && std::fabs(p.x - second.x) < 0.01f && std::fabs(p.y - second.y) < 0.01f;
+                return false;
+            }, why))
+            return false;
+    }
+    if (Ended(game, played))
+        return true;
+    *why = game.Failure("the fresco whole within 40 swaps");
+    return false;
+}

@@ -13,3 +13,5 @@ bool SolveRingTokens(IGameController& game, std::string* why);
 bool SolveConnectorTiles(IGameController& game, std::string* why);
 // The pieces about a centre (type 114).
 bool SolveHalfSwap(IGameController& game, std::string* why);
+// The fresco (type 129).
+bool SolveFresco(IGameController& game, std::string* why);

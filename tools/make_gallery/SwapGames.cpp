@@ -272,9 +272,79 @@ bool WriteHalfSwap(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kFrescoPiece = 64;
+
+// The fresco's painting at a point of its 192 x 128 field: a sky, a sun, two hills and a path.
+Rgba FrescoAt(float x, float y)
+{
+    if ((x - 150.0f) * (x - 150.0f) + (y - 30.0f) * (y - 30.0f) < 18.0f * 18.0f)
+        return Hex(0xffd040);
+    const float hill = 86.0f - 22.0f * std::sin(x / 30.0f);
+    if (y > hill)
+    {
+        const bool path = std::fabs(x - 96.0f - (y - 128.0f) * 0.6f) < 6.0f + (y - hill) * 0.1f;
+        return path ? Hex(0xc8a878) : Mix(Hex(0x4a9a40), Hex(0x2a6a30), (y - hill) / 60.0f);
+    }
+    return Mix(Hex(0x80c0f0), Hex(0xe0f0ff), y / 90.0f);
+}
+
+bool WriteFresco(const std::filesystem::path& folder)
+{
+    const std::string game = "fresco_gallery";
+    // Two rows of three slots, each turned by its angle: the piece of a slot is painted turned
+    // back by it, so that it shows its part of the painting upright in its own slot.
+    const int angles[6] = {0, 90, 180, 270, 0, 90};
+    // The piece of slot p stands in slot stands[p] at the start, within its row (its group).
+    const int stands[6] = {1, 2, 0, 5, 3, 4};
+    Canvas picture(6 * kFrescoPiece, 2 * kFrescoPiece);
+    std::string res;
+    for (int p = 0; p < 6; ++p)
+    {
+        const float a = static_cast<float>(angles[p]) * kRingsPi / 180.0f;
+        const float cx = (p % 3) * kFrescoPiece + kFrescoPiece / 2.0f;
+        const float cy = (p / 3) * kFrescoPiece + kFrescoPiece / 2.0f;
+        for (int v = 0; v < kFrescoPiece; ++v)
+            for (int u = 0; u < kFrescoPiece; ++u)
+            {
+                const float ox = u + 0.5f - kFrescoPiece / 2.0f;
+                const float oy = v + 0.5f - kFrescoPiece / 2.0f;
+                const bool edge = u == 0 || v == 0 || u == kFrescoPiece - 1 || v == kFrescoPiece - 1;
+                const Rgba colour = FrescoAt(cx + std::cos(a) * ox - std::sin(a) * oy, cy + std::sin(a) * ox + std::cos(a) * oy);
+                // Looks 1 to 3 share the painting; looks 2 and 3 have a light frame, look 4 none.
+                picture.At(p * kFrescoPiece + u, v) = colour;
+                picture.At(p * kFrescoPiece + u, kFrescoPiece + v) = edge ? Hex(0xfff0c0) : colour;
+            }
+        const std::string name = "spt_fresco_" + std::to_string(p);
+        res += Sprite(game, name, p * kFrescoPiece, 0, kFrescoPiece, kFrescoPiece, kFrescoPiece / 2, kFrescoPiece / 2) +
+               Sprite(game, name + "_lit", p * kFrescoPiece, kFrescoPiece, kFrescoPiece, kFrescoPiece, kFrescoPiece / 2,
+                      kFrescoPiece / 2);
+    }
+    const auto slotX = [](int slot) { return kMiddleX - kFrescoPiece + static_cast<float>((slot % 3) * kFrescoPiece); };
+    const auto slotY = [](int slot) { return kMiddleY - kFrescoPiece / 2.0f + static_cast<float>((slot / 3) * kFrescoPiece); };
+    std::string elements;
+    for (int p = 0; p < 6; ++p)
+    {
+        const std::string name = "spt_fresco_" + std::to_string(p);
+        const int at = stands[p];
+        elements += Element(1 + p, 1, States({name, name, name + "_lit", name + "_lit", name}), slotX(at), slotY(at),
+                            Tag("first_angle", angles[at]) + Point("need_position", slotX(p), slotY(p)) +
+                                Tag("angles", angles[p]) + Tag("sequence", 1 + p / 3) + Text("speed", "1.5") +
+                                Text("press_sound", "snd_click") + Text("move_sound", "snd_hover") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string head = "    <step>70</step>\n    <coeff_swap>8</coeff_swap>\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's fresco: six pieces (mutex 1) in two rows, each row a group (sequence); "
+                                         "neighbours of a row (step 70) swap places and angles",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's fresco: six pieces of a painting, each turned back by its slot's angle, plain and framed",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteSwapGames(const std::filesystem::path& folder)
 {
-    return WriteRings(folder) && WriteLinks(folder) && WriteHalfSwap(folder);
+    return WriteRings(folder) && WriteLinks(folder) && WriteHalfSwap(folder) && WriteFresco(folder);
 }

@@ -154,6 +154,7 @@ const TExhibit kExhibits[] = {
     {"gallery_ring_gems", "Rings and gems", 95, "Data/Maps/Gallery/ring_gems_gallery.xml", WriteSwapGames},
     {"gallery_links", "Connector tiles", 100, "Data/Maps/Gallery/links_gallery.xml", WriteSwapGames},
     {"gallery_halfswap", "Half swap", 114, "Data/Maps/Gallery/halfswap_gallery.xml", WriteSwapGames},
+    {"gallery_fresco", "The fresco", 129, "Data/Maps/Gallery/fresco_gallery.xml", WriteSwapGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
