@@ -1,5 +1,6 @@
 // Every game type of the factory from a description and a saved state of arbitrary bytes: the
-// first byte picks the type (GameClasses, in table order), the rest up to the first zero byte
+// first two bytes are the game type (low byte first; a number no class has picks the class of
+// that number's place in the table, modulo its length), the rest up to the first zero byte
 // is the description file, what follows it the saved state text. The game is entered as the
 // controller enters one: restored from the text when it takes it, else started from its
 // description; then it plays some frames and is saved. That save restores into a fresh game
@@ -157,14 +158,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool entered = (StartOnce(), true);
     (void)entered;
-    if (size == 0 || GameClassCount == 0)
+    if (size < 2 || GameClassCount == 0)
         return 0;
     // Every input plays the same way each time it runs.
     s_Engine->Random_SetSeed(20261217);
     std::srand(20261217);
-    const TGameClass& type = GameClasses[data[0] % GameClassCount];
-    const char* rest = reinterpret_cast<const char*>(data) + 1;
-    const size_t restSize = size - 1;
+    const int wanted = data[0] | (data[1] << 8);
+    const TGameClass* chosen = &GameClasses[wanted % GameClassCount];
+    for (int i = 0; i < GameClassCount; ++i)
+        if (GameClasses[i].gameType == wanted)
+            chosen = &GameClasses[i];
+    const TGameClass& type = *chosen;
+    const char* rest = reinterpret_cast<const char*>(data) + 2;
+    const size_t restSize = size - 2;
     const void* zero = std::memchr(rest, 0, restSize);
     const size_t descriptionSize = zero ? static_cast<size_t>(static_cast<const char*>(zero) - rest) : restSize;
     if (std::FILE* file = std::fopen(kDescriptionFile, "wb")) {

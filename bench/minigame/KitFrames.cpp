@@ -1,8 +1,8 @@
 // The frame work of the framework's, the sequence, the timing, the assembly, the layered, the
-// collecting, the flower, the turning and the board games on their gallery descriptions,
-// without a window: the GUI frame driver's engine on the null device, every look a painted
-// tile, the pointer walking over the elements with a click every few frames. Per game type the
-// median of a frame's update and drawing, in microseconds:
+// collecting and the flower games and the games since (each a row of the table below) on their
+// gallery descriptions, without a window: the GUI frame driver's engine on the null device, every
+// look a painted tile, the pointer walking over the elements with a click every few frames. Per
+// game type the median of a frame's update and drawing, in microseconds:
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
 // (medians of nanosecond timings, printed with two decimals)
 #include "games/framework/CFindWords.h"
@@ -16,6 +16,7 @@
 #include "games/mini/assembly/CBishopsMove.h"
 #include "games/mini/assembly/CCollectRightGame.h"
 #include "games/mini/assembly/CStrangePuzzleGame.h"
+#include "games/mini/bubble/CPopBubbles.h"
 #include "games/mini/board/CReversy.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
@@ -41,6 +42,7 @@
 #include "games/mini/timing/CCatchNumber.h"
 #include "games/mini/timing/CCatchRunner.h"
 #include "games/mini/timing/CCatchRunner_2.h"
+#include "games/mini/timing/CMatchAndClick.h"
 #include "games/mini/turning/CLaser_2.h"
 
 #include "data/TGame.h"
@@ -140,6 +142,7 @@ int main()
         {141, "flower_lists", Tiled<CCollectFlower_3>()}, {167, "flower_wheels", Tiled<CCollectFlower_4>()},
         {169, "curve", Tiled<CCollectObject>()},       {229, "groups", Tiled<CCollectSprites>()},
         {235, "launch", Tiled<CCollectSprites_2>()},
+        {234, "belt", Tiled<CMatchAndClick>()},         {232, "pop", Tiled<CPopBubbles>()},
         {183, "laser", Tiled<CLaser_2>()},             {214, "reversi", Tiled<CReversy>()},
     };
     std::string line;

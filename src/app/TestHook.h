@@ -157,19 +157,23 @@
 //                               level (the charge), levels (the highest), spawn (milliseconds
 //                               of hold per level), step, left right (the walls' inner edges),
 //                               top (the stopper's lower edge), eK=ID,X,Y,OCC,COLOUR per slot
-//                               (its middle; OCC 1 occupied); count=0 for another game
+//                               (its middle; OCC 1 occupied); the bubble pool instead: count
+//                               (bubbles), kind=pop, phase (0 ready, 2 charging, 3 filling, 4
+//                               flying, 5 scrolling, 10 won), level, lx ly (the launcher),
+//                               shots (left) and eK=X,Y per bubble; count=0 for another game
 //   wheels                      the elements of a flower of wheels: count, phase, ready,
 //                               eK=ID,MUTEX,X,Y,ANGLE,PAINT,SEQUENCE,ITEMS,GOALS (its place,
 //                               angle in milliradians; a wheel's items A:B:... and its goals'
 //                               kinds; a swap button SEQUENCE -1 and ITEMS WHEELA:DIRA:WHEELB:DIRB,
 //                               directions in milliradians; '-' for none)
 //   timing                      the elements of a timing game: count, kind (numbers, runner,
-//                               runner2), phase, ready (input taken), level, and eK=INDEX,ID,
-//                               MUTEX,ROLE,X,Y,PX,PY,STATE,VISIBLE,SEQUENCE,FIRST,RUN,LX,LY,HX,HY,
-//                               ZONES: ROLE t token, b button (numbers), r the runner of the
-//                               level, z a zone (runner), - other; X Y a point where a click
-//                               reaches it, PX PY its position on the design screen; RUN 1 while
-//                               a token runs; LX LY HX HY its target on the design screen (the
+//                               runner2, belt), phase, ready (input taken), level, and eK=INDEX,
+//                               ID,MUTEX,ROLE,X,Y,PX,PY,STATE,VISIBLE,SEQUENCE,FIRST,RUN,LX,LY,HX,
+//                               HY,ZONES: ROLE t token, b button (numbers), r the runner of the
+//                               level, z a zone (runner), t target, m matched target, k piece
+//                               kind (belt), - other; X Y a point where a click reaches it, PX
+//                               PY its position on the design screen; RUN 1 while a token runs,
+//                               a target is lit or a kind is caught; LX LY HX HY its target on the design screen (the
 //                               y range "min_height" to "max_height" of a token or a zone, a
 //                               zone's x range, the second runner's rectangle); ZONES its
 //                               "vector_int" joined by "+" ("-" for none); count=0 for another

@@ -121,10 +121,15 @@ TEST(ContentTree, TreeStaysSmall)
     for (const std::string& f : ListFiles(".", kContentFolders))
         bytes += fs::file_size(f);
     // The map, the level mode, the journal and the extras (wallpapers, concept art, two
-    // tracks) brought their pictures and sounds, the gallery's mini-games theirs (the hall three
-    // pages wide), the locations their music, the turning and swapping games their exhibits:
-    // 12 MiB.
-    EXPECT_LT(bytes, 12u * 1024 * 1024) << "the demo tree has grown past 12 MiB";
+    // tracks) brought their pictures and sounds, the locations their music: 9 MiB; each exhibit
+    // of the gallery (its frame's description) brings its game's pictures, sounds and scenes:
+    // 64 KiB more.
+    std::uintmax_t exhibits = 0;
+    for (const auto& entry : fs::directory_iterator("Data/Maps/Gallery/objects"))
+        exhibits += entry.path().filename().string().ends_with("_frame.xml") ? 1 : 0;
+    const std::uintmax_t budget = 9u * 1024 * 1024 + exhibits * 64 * 1024;
+    EXPECT_LT(bytes, budget) << "the demo tree has grown past its budget of " << budget << " bytes for " << exhibits
+                             << " exhibits";
 }
 
 TEST(ContentTree, XmlFilesNameOnlyExistingFiles)

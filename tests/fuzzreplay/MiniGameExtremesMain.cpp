@@ -115,7 +115,7 @@ int main()
     for (const TDemoGame& demo : DemoGames(root)) {
         const int index = TableIndex(demo.type);
         const std::filesystem::path path = root / demo.path;
-        if (index < 0 || index > 255 || !std::filesystem::exists(path) ||
+        if (index < 0 || !std::filesystem::exists(path) ||
             std::find(std::begin(kTypesLeftOut), std::end(kTypesLeftOut), demo.type) != std::end(kTypesLeftOut))
             continue;
         const std::string description = Read(path);
@@ -128,7 +128,8 @@ int main()
             for (const auto& [d, s] : inputs) {
                 std::printf("%s (type %d) with %s\n", demo.path.c_str(), demo.type, number);
                 std::fflush(stdout);
-                std::string bytes(1, static_cast<char>(index));
+                // The game type, low byte first.
+                std::string bytes{static_cast<char>(demo.type & 0xFF), static_cast<char>((demo.type >> 8) & 0xFF)};
                 bytes += *d;
                 bytes += '\0';
                 bytes += *s;

@@ -552,9 +552,13 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
     for (const ProgramController::TSolved& solved : game.solved)
         if (solved.location == "Gallery")
             types.insert(solved.type);
-    EXPECT_EQ(types, (std::set<int>{0, 5, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 26, 43, 51, 93, 95, 100, 106, 107, 108,
-                                    114, 117, 119, 124, 128, 129, 133, 141, 146, 155, 157, 159, 167, 169, 170, 172, 183, 189,
-                                    190, 194, 197, 199, 200, 202, 207, 208, 214, 225, 227, 229, 235, 236, 241, 244, 245, 249}));
+    // Every game of the gallery played by its solver; the helper boards beside some of them
+    // ("OBJECT_helper") are played by tests of their own.
+    std::set<int> expected;
+    for (const TDemoGame& demo : DemoGames())
+        if (demo.location == "Gallery" && !demo.name.ends_with("_helper"))
+            expected.insert(demo.type);
+    EXPECT_EQ(types, expected);
     EXPECT_EQ(game.State().Int("won"), 1);
     std::printf("sweep: %zu windows left and opened again\n", game.reentered.size());
     // The games in windows that keep a state, each left once in the middle of its solve.

@@ -19,6 +19,7 @@
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/bubble/CBubble.h"
 #include "games/mini/bubble/CBubbleGravitation.h"
+#include "games/mini/bubble/CPopBubbles.h"
 #include "games/mini/layered/CCollectLayers.h"
 #include "games/mini/layered/CCollectLayers2.h"
 #include "games/mini/layered/CCollectLayers3.h"
@@ -37,6 +38,7 @@
 #include "games/mini/sequence/CClickSameSprites.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
 #include "games/mini/timing/CCatchNumber.h"
+#include "games/mini/timing/CMatchAndClick.h"
 #include "games/mini/timing/CCatchRunner.h"
 #include "games/mini/timing/CCatchRunner_2.h"
 
@@ -172,6 +174,8 @@ TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing
         {"rings", "rings", 23, Maker<CMagicCircles>()},
         {"bubbles", "bubble", 197, Maker<CBubble>()},
         {"falling bubbles", "bubble_fall", 208, Maker<CBubbleGravitation>()},
+        {"fruit belt", "belt", 234, Maker<CMatchAndClick>()},
+        {"bubble pool", "pop", 232, Maker<CPopBubbles>()},
     };
     for (const TGameKind& kind : kinds)
     {

@@ -3,6 +3,7 @@
 // lives, wherever the screen keeps it.
 #include "MiniGameFixture.h"
 
+#include "app/UpperControlClasses.h"
 #include "games/framework/TScreenDialog.h"
 #include "games/framework/TToolbarHide.h"
 #include "gui/CBaseGui.h"
@@ -10,6 +11,8 @@
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "gui/GuiIds.h"
+#include "shell/CEventDispatcher.h"
+#include "shell/CRenderTargetList.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,41 @@ TEST_F(KitScreenTest, TheToolbarPanelShownByTheGameStaysAsItIsWhenTheGameGoes)
         TToolbarHide never;
     }
     EXPECT_FALSE(toolbar.IsVisible()) << "a game that never hid it leaves it";
+}
+
+// The play screen as the game loads it (its own controls, none of the test's).
+class KitPlayScreenTest : public MiniGameTest
+{
+};
+
+TEST_F(KitPlayScreenTest, ThePlayScreensWrongDialogOpensByNameAndItsOkIsHeard)
+{
+    InstallUpperControlClasses();
+    ASSERT_NE(g_RenderTargetList.Create("inventory_rt", 640, 128, false), nullptr);
+    ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(GUI_SCREEN_PLAY, "Data/Gui/Hiding/main.xml"));
+    g_GuiManager.currentScreen = GUI_SCREEN_PLAY;
+    {
+        int heard = 0;
+        TScreenDialog dialog;
+        ASSERT_TRUE(dialog.Bind("WrongDialog", [&] { ++heard; }));
+        EXPECT_FALSE(dialog.IsShown());
+        ASSERT_TRUE(dialog.Open());
+        driver().Frames(30);
+        EXPECT_TRUE(dialog.IsShown());
+        EXPECT_FALSE(g_ModalDialogs.empty());
+        CBaseGui* ok = dialog.Find()->FindChild("button_ok");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_NE(dialog.Find()->FindChild("text"), nullptr);
+        g_EventDispatcher.Send(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(ok));
+        driver().Frames(30);
+        EXPECT_EQ(heard, 1) << "OK closes it with a result";
+        EXPECT_TRUE(g_ModalDialogs.empty());
+    }
+    g_GuiManager.ReleaseCurrentScreen();
+    g_GuiManager.currentScreen = -1;
+    if (TRenderTargetInfo* target = g_RenderTargetList.Find("inventory_rt"))
+        g_RenderTargetList.Remove(target);
+    UninstallUpperControlClasses();
 }
 
 } // namespace kit_screen_test

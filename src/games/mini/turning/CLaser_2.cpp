@@ -1,18 +1,18 @@
 #include "games/mini/turning/CLaser_2.h"
 
 #include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameGeometry.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
-#include "games/framework/MiniGameGeometry.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
-#include "engine/CSprite.h"
 #include "shell/TextRoutines.h"
 
 #include <algorithm>
@@ -56,6 +56,12 @@ uint32_t White(float alpha)
     return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
 }
 
+// "first_angle" in radians as given, not brought into one turn (the saved angles keep it so).
+float StartAngle(const TSpriteStates& element)
+{
+    return static_cast<float>(element.first_angle) * kPi / 180.0f;
+}
+
 void DrawLine(const engVector& a, const engVector& b)
 {
     DrawThickLine(a.x, a.y, b.x, b.y, kWhite, 0.0f, 0.0f);
@@ -72,7 +78,7 @@ bool CLaser_2::LoadDescription(const char* path)
     for (size_t i = 0; i < elements.size(); ++i)
     {
         TSpriteStates& e = elements[i];
-        e.angle = static_cast<float>(e.first_angle) * kPi / 180.0f;
+        e.angle = StartAngle(e);
         if (e.mutex == kSourceMutex)
             m_Source = static_cast<int>(i);
         if (loaded && IsTarget(e) && e.paint <= 0)
@@ -95,7 +101,7 @@ bool CLaser_2::LoadDescription(const char* path)
 void CLaser_2::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
-        e.angle = static_cast<float>(e.first_angle) * kPi / 180.0f;
+        e.angle = StartAngle(e);
     m_Phase = kIdle;
 }
 

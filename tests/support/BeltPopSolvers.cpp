@@ -1,0 +1,168 @@
+#include "support/BeltPopSolvers.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace belt_pop_solvers {
+namespace {
+
+bool Ended(IGameController& game, int played)
+{
+    const TSolverAnswer state = game.State();
+    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
+}
+
+bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
+{
+    if (game.WaitUntil(step, done))
+        return true;
+    *why = game.Failure(step);
+    return false;
+}
+
+void Press(IGameController& game)
+{
+    game.Button(true);
+    game.Settle();
+    game.Button(false);
+    game.Settle();
+}
+
+// A plate of the belt game as the "timing" answer gives it: its id, where a press reaches it,
+// whether it glows and whether it is matched.
+struct TPlate
+{
+    int id = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    bool lit = false;
+    bool matched = false;
+};
+
+std::vector<TPlate> Plates(const TSolverAnswer& answer)
+{
+    std::vector<TPlate> plates;
+    for (int i = 0; i < answer.Int("count"); ++i)
+    {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 13 || (f[3] != "t" && f[3] != "m"))
+            continue;
+        plates.push_back({std::atoi(f[1].c_str()), AnswerNumber(f[4]), AnswerNumber(f[5]), f[12] == "1", f[3] == "m"});
+    }
+    return plates;
+}
+
+} // namespace
+} // namespace belt_pop_solvers
+
+using namespace belt_pop_solvers;
+
+bool SolveMatchAndClick(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int round = 0; round < 40; ++round)
+    {
+        if (!WaitFor(game, "the belt taking presses", [&] { return Ended(game, played) || game.Ask("timing").Int("phase") == 0; },
+                     why))
+            return false;
+        if (Ended(game, played))
+            return true;
+        const std::vector<TPlate> plates = Plates(game.Ask("timing"));
+        if (plates.empty())
+        {
+            *why = "the belt game shows no plate";
+            return false;
+        }
+        const TPlate* next = nullptr;
+        for (const TPlate& plate : plates)
+            if (!plate.matched && !next)
+                next = &plate;
+        if (!next)
+            return WaitFor(game, "the end of the belt game with every plate matched", [&] { return Ended(game, played); }, why);
+        // On the plate, the press as soon as its fruit sits in the ring.
+        const TPlate plate = *next;
+        game.MoveTo(plate.x, plate.y);
+        game.Settle();
+        const auto state = [&] {
+            for (const TPlate& now : Plates(game.Ask("timing")))
+                if (now.id == plate.id)
+                    return now;
+            return TPlate();
+        };
+        const std::string step = "plate " + std::to_string(plate.id) + " glowing";
+        if (!WaitFor(game, step, [&] { return Ended(game, played) || state().lit; }, why))
+            return false;
+        Press(game);
+    }
+    if (Ended(game, played))
+        return true;
+    *why = "the belt game did not end after forty presses";
+    return false;
+}
+
+bool SolvePopBubbles(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    constexpr int kReady = 0;
+    for (int shot = 0; shot < 60; ++shot)
+    {
+        if (!WaitFor(game, "the launcher ready", [&] { return Ended(game, played) || game.Ask("bubbles").Int("phase") == kReady; },
+                     why))
+            return false;
+        if (Ended(game, played))
+            return true;
+        const TSolverAnswer pool = game.Ask("bubbles");
+        const float lx = AnswerNumber(pool.Text("lx"));
+        const float ly = AnswerNumber(pool.Text("ly"));
+        // The nearest bubble.
+        float best = std::numeric_limits<float>::max();
+        float bx = 0.0f;
+        float by = 0.0f;
+        for (int i = 0; i < pool.Int("count"); ++i)
+        {
+            const std::vector<std::string> at = SplitAnswerField(pool.Text(AnswerKey("e", i)), ',');
+            if (at.size() != 2)
+                continue;
+            const float x = AnswerNumber(at[0]);
+            const float y = AnswerNumber(at[1]);
+            const float d = std::hypot(x - lx, y - ly);
+            if (d < best)
+            {
+                best = d;
+                bx = x;
+                by = y;
+            }
+        }
+        if (pool.Int("count") <= 0)
+        {
+            // Between levels: the next fills, or the game ends.
+            if (!WaitFor(game, "the next level's bubbles", [&] {
+                    return Ended(game, played) || game.Ask("bubbles").Int("count") > 0;
+                }, why))
+                return false;
+            continue;
+        }
+        game.MoveTo(lx, ly);
+        game.Settle();
+        game.Button(true);
+        game.Settle();
+        game.MoveTo(bx, by);
+        game.Settle();
+        game.Button(false);
+        game.Settle();
+        const std::string step = "the launcher's flight to (" + std::to_string(std::lround(bx)) + ", " +
+                                 std::to_string(std::lround(by)) + ")";
+        if (!WaitFor(game, step, [&] {
+                const int phase = game.Ask("bubbles").Int("phase");
+                return Ended(game, played) || phase == kReady || phase == 3 || phase == 5 || phase == 10;
+            }, why))
+            return false;
+    }
+    if (Ended(game, played))
+        return true;
+    *why = "the bubble pool did not end after sixty shots";
+    return false;
+}
