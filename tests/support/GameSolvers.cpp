@@ -536,7 +536,9 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
     } pop{openers};
     std::map<std::string, int> tries;
     bool waited = false;
-    for (int round = 0; round < 200; ++round) {
+    // The gallery's hall takes several moves an exhibit (its object, its window, its ribbon).
+    constexpr int kSceneMoves = 300;
+    for (int round = 0; round < kSceneMoves; ++round) {
         const TSolverAnswer state = game.State();
         if (state.Int("played") == played && (state.Int("won") == 1 || state.Int("finished") == 1))
             return true;
@@ -640,7 +642,8 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
             UseItemOn(game, item, object, played);
     }
     if (why->empty())
-        *why = game.Failure("the end of game " + std::to_string(played) + " within 200 moves");
+        *why = game.Failure("the end of game " + std::to_string(played) + " within " + std::to_string(kSceneMoves) +
+                            " moves");
     return false;
 }
 
