@@ -1,5 +1,6 @@
 #include "support/GameSolvers.h"
 #include "support/LayeredSolvers.h"
+#include "support/LockSolvers.h"
 #include "support/Match3HelperSolvers.h"
 #include "support/Match3Solvers.h"
 
@@ -536,9 +537,9 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
     } pop{openers};
     std::map<std::string, int> tries;
     bool waited = false;
-    // The gallery's hall takes several moves an exhibit (its object, its window, its ribbon).
-    constexpr int kSceneMoves = 300;
-    for (int round = 0; round < kSceneMoves; ++round) {
+    // A few moves per object (open its game, take its ribbon, a wait between), 200 at least.
+    const int rounds = std::max(200, 4 * static_cast<int>(game.Objects().size()));
+    for (int round = 0; round < rounds; ++round) {
         const TSolverAnswer state = game.State();
         if (state.Int("played") == played && (state.Int("won") == 1 || state.Int("finished") == 1))
             return true;
@@ -642,8 +643,7 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
             UseItemOn(game, item, object, played);
     }
     if (why->empty())
-        *why = game.Failure("the end of game " + std::to_string(played) + " within " + std::to_string(kSceneMoves) +
-                            " moves");
+        *why = game.Failure("the end of game " + std::to_string(played) + " within " + std::to_string(rounds) + " moves");
     return false;
 }
 
@@ -1718,6 +1718,14 @@ const TSolverEntry kSolvers[] = {
     {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
+    // The code-entry locks (support/LockSolvers.h).
+    {147, &SolveButtonCode},      // the buttons in the code's order
+    {196, &SolveMovieKeypad},     // the code's keys, each movie waited for
+    {168, &SolveClipSequence},    // the code's buttons, each clip waited for
+    {246, &SolveChainedSequence}, // each step's buttons in order
+    {220, &SolveOrderedPresses},  // the order of the sequence element
+    {143, &SolveShownSequence},   // each level's answer after its show
+    {221, &SolveLockpick},        // each number by the slider's stop or the pick's angle
     {95, &SolveRingTokens},   // turn the rings and swap the tokens onto the goals (support/SwapSolvers.h)
     {100, &SolveConnectorTiles}, // neighbour swaps until every connector meets one (support/SwapSolvers.h)
     {114, &SolveHalfSwap},   // each piece swapped with the one on its place (support/SwapSolvers.h)

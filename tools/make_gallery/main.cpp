@@ -161,6 +161,14 @@ const TExhibit kExhibits[] = {
     // The laser of TurningGames.cpp and the reversi of BoardGames.cpp.
     {"gallery_laser", "The laser", 183, "Data/Maps/Gallery/laser_gallery.xml", WriteTurningGames},
     {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
+    // The code-entry locks of LockGames.cpp.
+    {"gallery_code5", "Button code", 147, "Data/Maps/Gallery/code5_gallery.xml", WriteLockGames},
+    {"gallery_keys", "Keys and screen", 196, "Data/Maps/Gallery/keys_gallery.xml", WriteLockGames},
+    {"gallery_clips", "Buttons and clips", 168, "Data/Maps/Gallery/clips_gallery.xml", WriteLockGames},
+    {"gallery_chain", "Chained steps", 246, "Data/Maps/Gallery/chain_gallery.xml", WriteLockGames},
+    {"gallery_owl", "The owl", 220, "Data/Maps/Gallery/owl_gallery.xml", WriteLockGames},
+    {"gallery_shown", "Shown sequence", 143, "Data/Maps/Gallery/shown_gallery.xml", WriteLockGames},
+    {"gallery_lockpick", "Lock picking", 221, "Data/Maps/Gallery/lockpick_gallery.xml", WriteLockGames},
     // The swapping and turning games of SwapGames.cpp.
     {"gallery_ring_gems", "Rings and gems", 95, "Data/Maps/Gallery/ring_gems_gallery.xml", WriteSwapGames},
     {"gallery_links", "Connector tiles", 100, "Data/Maps/Gallery/links_gallery.xml", WriteSwapGames},
@@ -179,9 +187,14 @@ const std::pair<const char*, const char*> kObjectsOfOtherTools[] = {
     {"m3_topaz", "m3_topaz"},       {"m3_amethyst", "m3_amethyst"}, {"m3_pearl", "m3_pearl"},
     {"m3_ice", "m3_ice"},           {"m3_amulet", "m3_amulet"},     {"m3_bomb", "bomb"}};
 
-// The names ("name_desc") of those that the player may hold: the small board gives the bomb.
-const std::pair<const char*, const char*> kTextsOfOtherTools[] = {{"m3_bomb_name", "Bomb"},
-                                                                   {"gallery_keypad_code", "2413"}};
+// The texts that other tools' and the games' own content name: the names ("name_desc") of those
+// that the player may hold (the small board gives the bomb), the keypad's code and the lock
+// picking's hint.
+const std::pair<const char*, const char*> kTextsOfOtherTools[] = {
+    {"m3_bomb_name", "Bomb"},
+    {"gallery_keypad_code", "2413"},
+    {"lockpick_gallery_hint", "The first pin wants another number: try the other tool."},
+};
 
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)
