@@ -16,6 +16,7 @@
 #include "support/SequenceSolvers.h"
 #include "support/MainRoadSolvers.h"
 #include "support/TimingSolvers.h"
+#include "support/SwapSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
 #include "support/PathMoveSolvers.h"
@@ -1743,6 +1744,10 @@ const TSolverEntry kSolvers[] = {
     {251, &SolveMakeTheKey}, // the pieces into their slots, the depths chosen, the test pressed
     {120, &SolveSlotCycles},  // turn the slot cycles the shortest way home (support/PathMoveSolvers.h)
     {149, &SolveHandleSliders}, // hold each handle until a slider it alone drives is at its mark
+    {95, &SolveRingTokens},   // turn the rings and swap the tokens onto the goals (support/SwapSolvers.h)
+    {100, &SolveConnectorTiles}, // neighbour swaps until every connector meets one (support/SwapSolvers.h)
+    {114, &SolveHalfSwap},   // each piece swapped with the one on its place (support/SwapSolvers.h)
+    {129, &SolveFresco},     // pieces swapped toward their places within their groups (support/SwapSolvers.h)
 };
 
 } // namespace

@@ -31,3 +31,4 @@ bool WriteSceneGames(const std::filesystem::path& folder);          // SceneGame
 bool WriteMainRoadGames(const std::filesystem::path& folder);        // MainRoadGames.cpp
 bool WriteCarryGames(const std::filesystem::path& folder);           // CarryGames.cpp
 bool WritePathMoveGames(const std::filesystem::path& folder);       // PathMoveGames.cpp
+bool WriteSwapGames(const std::filesystem::path& folder);           // SwapGames.cpp

@@ -186,6 +186,11 @@ const TExhibit kExhibits[] = {
     // The path-moving games of PathMoveGames.cpp.
     {"gallery_cycles", "Slot cycles", 120, "Data/Maps/Gallery/cycles_gallery.xml", WritePathMoveGames},
     {"gallery_sliders", "Crank sliders", 149, "Data/Maps/Gallery/sliders_gallery.xml", WritePathMoveGames},
+    // The swapping and turning games of SwapGames.cpp.
+    {"gallery_ring_gems", "Rings and gems", 95, "Data/Maps/Gallery/ring_gems_gallery.xml", WriteSwapGames},
+    {"gallery_links", "Connector tiles", 100, "Data/Maps/Gallery/links_gallery.xml", WriteSwapGames},
+    {"gallery_halfswap", "Half swap", 114, "Data/Maps/Gallery/halfswap_gallery.xml", WriteSwapGames},
+    {"gallery_fresco", "The fresco", 129, "Data/Maps/Gallery/fresco_gallery.xml", WriteSwapGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -1,0 +1,253 @@
+#include "games/mini/turning/CFresco.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engMotion.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
+#include "games/framework/TElementFilter.h"
+#include "games/framework/TLoadCheck.h"
+#include "games/framework/TStateKeeper.h"
+
+#include <climits>
+#include <cmath>
+
+namespace
+{
+constexpr double kFrescoPi = 3.1415927410125732;
+constexpr int kFrescoNormal = 1;
+constexpr int kFrescoChosen = 3;
+constexpr int kFrescoInPlace = 4;
+// In place: closer than this to its place, and within this of its angle.
+constexpr float kFrescoNear = 2.0f;
+constexpr double kFrescoAngleTolerance = 0.10000000149011612;
+
+// Pieces take the press; the game's pick takes every element (mutex 0 too) with its turn
+// undone, and the pieces light; input waits more than 500 ms of play.
+constexpr TMiniGameRow kFrescoRow = {
+    .name = "CFresco",
+    .delay = EStartDelay::MoreThan,
+    .delayMs = 500,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::ByGame,
+    .hover = EHover::ByRole,
+    .cursor = true,
+    .hint = EHintStep::EveryFrame,
+    .drawHidden = true,
+    .kept = EKeptContainer::Points,
+};
+
+float DegreesOf(int degrees)
+{
+    return static_cast<float>(static_cast<double>(degrees) * kFrescoPi / 180.0);
+}
+} // namespace
+
+CFresco::CFresco() : CTemplateMiniGame(kFrescoRow) {}
+
+int CFresco::PickByGame(const engVector& point)
+{
+    TElementFilter every;
+    every.scenery = true;
+    return FindElementAtRotated(point, every);
+}
+
+void CFresco::TurnToFirstAngles()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        if (e.mutex != 0)
+            e.angle = DegreesOf(e.first_angle);
+        e.spareAngle = e.angle;
+        e.drawPosition = e.position;
+    }
+}
+
+bool CFresco::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(1, INT_MAX, "piece (mutex not 0)", 2);
+    TurnToFirstAngles();
+    m_TurnSpeed = check.PositiveOr(m_Words.coeff_swap, 1.0f, "coeff_swap");
+    if (loaded && !(m_Words.step > 0.0f))
+        check.PositiveOr(m_Words.step, 0.0f, "step (the farthest two pieces swap)");
+    for (const TSpriteStates& e : Elements())
+        if (loaded && e.mutex != 0 && !(e.speed > 0.0f))
+            EngineLog("CFresco game_n=%d: the piece %d has a speed of %g; it swaps at once", GetGameNumber(), e.id,
+                      static_cast<double>(e.speed));
+    m_State = kChoosing;
+    m_First = m_Second = -1;
+    m_Exchange = TPickTwoExchange({.motion = TPickTwoExchange::EMotion::AtOnce, .exchangeAngles = true});
+    return loaded;
+}
+
+void CFresco::ResetPlay()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        SetElementState(&e, kFrescoNormal);
+        e.position = e.startPosition;
+    }
+    TurnToFirstAngles();
+    m_State = kChoosing;
+    m_First = m_Second = -1;
+}
+
+void CFresco::ClearChoice()
+{
+    for (int index : {m_First, m_Second})
+        if (TSpriteStates* piece = ElementAt(index))
+            SetElementState(piece, kFrescoNormal);
+    m_First = m_Second = -1;
+}
+
+bool CFresco::CheckPieces()
+{
+    bool all = true;
+    for (TSpriteStates& e : Elements())
+    {
+        if (e.mutex == 0)
+            continue;
+        const bool placed = (e.position - e.need_position).Length() < kFrescoNear &&
+                            std::fabs(static_cast<double>(e.angle) - static_cast<double>(DegreesOf(e.angles))) < kFrescoAngleTolerance;
+        SetElementState(&e, placed ? kFrescoInPlace : kFrescoNormal);
+        all = all && placed;
+    }
+    return all;
+}
+
+void CFresco::EndSwap()
+{
+    for (int index : {m_First, m_Second})
+        if (TSpriteStates* piece = ElementAt(index))
+        {
+            piece->drawPosition = piece->position;
+            piece->spareAngle = piece->angle;
+        }
+    ClearChoice();
+    m_State = CheckPieces() ? kWon : kChoosing;
+}
+
+void CFresco::Step(const TMiniInput& input, float dt)
+{
+    switch (m_State)
+    {
+    case kChoosing:
+    {
+        TSpriteStates* piece = input.under;
+        if (!piece || !input.click)
+            break;
+        SetElementState(piece, kFrescoChosen);
+        PlayNamedSound(piece->press_sound);
+        if (m_First < 0)
+            m_First = input.underIndex;
+        else if (m_Second < 0)
+            m_Second = input.underIndex;
+        TSpriteStates* first = ElementAt(m_First);
+        TSpriteStates* second = ElementAt(m_Second);
+        if (!first || !second)
+            break;
+        if (first != second && first->sequence == second->sequence &&
+            (first->position - second->position).Length() <= m_Words.step)
+        {
+            // Places and angles change at once; the glide and the turn are drawn after them.
+            m_Exchange.Exchange(Elements(), m_First, m_Second);
+            m_State = kSwapping;
+        }
+        else
+            ClearChoice();
+        break;
+    }
+    case kSwapping:
+    {
+        TSpriteStates* first = ElementAt(m_First);
+        TSpriteStates* second = ElementAt(m_Second);
+        if (!first || !second)
+        {
+            m_State = kChoosing;
+            break;
+        }
+        if (input.finishing)
+        {
+            EndSwap();
+            break;
+        }
+        bool moving = false;
+        for (TSpriteStates* piece : {first, second})
+        {
+            PlayNamedSoundUnlessPlaying(piece->move_sound);
+            moving = MoveAngleToward(piece->spareAngle, piece->angle, m_TurnSpeed) || moving;
+            if (piece->speed > 0.0f)
+                moving = MovePointToward(piece->drawPosition, piece->position, piece->speed, dt) || moving;
+            else
+                piece->drawPosition = piece->position;
+        }
+        if (!moving)
+            EndSwap();
+        break;
+    }
+    case kWon:
+        m_Solved = true;
+        break;
+    default:
+        break;
+    }
+}
+
+bool CFresco::LookOf(int index, TElementLook& look)
+{
+    const TSpriteStates* e = ElementAt(index);
+    if (!CTemplateMiniGame::LookOf(index, look) || !e)
+        return false;
+    look.place = m_Puzzle.field_data.position + e->drawPosition;
+    look.angle = e->spareAngle;
+    return true;
+}
+
+void CFresco::KeepState(TStateKeeper& keep)
+{
+    keep.ElementRuns([&](int index, TKeptItem& run) {
+        TSpriteStates& e = *ElementAt(index);
+        run.Float(e.position.x, "x");
+        run.Float(e.position.y, "y");
+        if (run.HasMore())
+        {
+            run.Float(e.angle, "angle");
+            run.Constant(0.0);
+        }
+        e.drawPosition = e.position;
+        e.spareAngle = e.angle;
+    });
+    if (!keep.Reading())
+        return;
+    // The looks show what is in place; a fresco restored whole is won.
+    m_State = CheckPieces() ? kWon : kChoosing;
+}
+
+std::string CFresco::ReportForTests(const std::string& question)
+{
+    if (question != "fresco")
+        return CTemplateMiniGame::ReportForTests(question);
+    const engVector origin = m_Puzzle.field_data.position;
+    std::string answer;
+    int count = 0;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        const TSpriteStates& e = *ElementAt(i);
+        const bool placed = (e.position - e.need_position).Length() < kFrescoNear &&
+                            std::fabs(static_cast<double>(e.angle) - static_cast<double>(DegreesOf(e.angles))) < kFrescoAngleTolerance;
+        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(origin.x + e.position.x) +
+                  "," + ReportNumber(origin.y + e.position.y) + "," + ReportNumber(origin.x + e.need_position.x) + "," +
+                  ReportNumber(origin.y + e.need_position.y) + "," + std::to_string(e.sequence) + "," +
+                  (e.mutex == 0 ? std::string("-") : std::string(placed ? "1" : "0")) + "," + std::to_string(e.currentState);
+    }
+    const bool open = IsStartDelayOver() && !IsMiniGameFrozen();
+    return "count=" + std::to_string(count) + " kind=fresco state=" + std::to_string(m_State) + " open=" +
+           (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + " step=" + ReportNumber(m_Words.step) + answer;
+}
+
+DEFINE_GAME_CREATOR(CFresco)

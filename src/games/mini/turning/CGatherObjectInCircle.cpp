@@ -1,0 +1,463 @@
+#include "games/mini/turning/CGatherObjectInCircle.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "engine/engMotion.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
+#include "games/framework/TLoadCheck.h"
+#include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
+#include "shell/TextRoutines.h"
+
+#include <climits>
+#include <cmath>
+
+namespace
+{
+constexpr float kRingsPi = 3.1415927f;
+constexpr float kRingsThreeHalvesPi = 4.712389f;
+constexpr int kRingsLookIdle = 1;
+constexpr int kRingsLookOver = 2;
+constexpr int kRingsLookPressed = 3;
+constexpr int kRingsGoalMet = 3;
+constexpr int kRingsGoalUnmet = 1;
+// A token stands at a goal's angle within this many radians.
+constexpr float kRingsGoalTolerance = 0.1f;
+// A snapped ring this close above 0 stands on its first slot (its click sound).
+constexpr float kRingsFirstSlotWindow = 0.05f;
+
+// Rings are pressed on the engine's down edge and let go on the release; the pick turns the
+// pointer back by each element's angle, rings and tokens light under it, and input waits more
+// than 700 ms of play.
+constexpr TMiniGameRow kGatherRow = {
+    .name = "CGatherObjectInCircle",
+    .delay = EStartDelay::MoreThan,
+    .delayMs = kMiniGameInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::Numbered,
+    .pickTurned = true,
+    .hover = EHover::ByRoleAnyLeaves,
+    .cursor = true,
+    .hint = EHintStep::EveryFrame,
+    .drawHidden = true,
+    .kept = EKeptContainer::Points,
+};
+
+// atan2 of the vector, in [0, 2pi).
+float RingPointerAngle(const engVector& v)
+{
+    const float a = std::atan2(v.y, v.x);
+    return a < 0.0f ? a + kTwoPi : a;
+}
+} // namespace
+
+CGatherObjectInCircle::CGatherObjectInCircle() : CTemplateMiniGame(kGatherRow) {}
+
+float CGatherObjectInCircle::SweepAngle(const engVector& centre, const engVector& mouse, const engVector& previous)
+{
+    const float a = RingPointerAngle(mouse - centre);
+    float p = RingPointerAngle(previous - centre);
+    if (p < kRingsPi / 2.0f && a > kRingsThreeHalvesPi)
+        p += kTwoPi;
+    if (a < kRingsPi / 2.0f && p > kRingsThreeHalvesPi)
+        return a + kTwoPi - p;
+    return a - p;
+}
+
+float CGatherObjectInCircle::SnapAngle(float angle, int slots)
+{
+    if (slots < 1)
+        return angle;
+    const float s = kTwoPi / static_cast<float>(slots);
+    float b = angle / s;
+    const float fraction = b - std::trunc(b);
+    if (std::trunc(std::fabs(fraction * 10.0f)) > 4.0f)
+        b += b < 0.0f ? -1.0f : 1.0f;
+    return s * std::trunc(b);
+}
+
+float CGatherObjectInCircle::WrapAngle(float angle)
+{
+    if (!std::isfinite(angle))
+        return 0.0f;
+    float a = angle - std::trunc(angle / kTwoPi) * 2.0f * kRingsPi;
+    a = std::trunc(a * 100.0f) / 100.0f;
+    return a < 0.0f ? a + kTwoPi : a;
+}
+
+bool CGatherObjectInCircle::StepAngle(float& angle, float target, float step)
+{
+    if (angle == target || std::fabs(target - angle) <= step)
+        return false;
+    const float before = angle;
+    angle += target > angle ? step : -step;
+    if ((target - angle) * (target - before) <= 0.0f)
+    {
+        angle = target;
+        return false;
+    }
+    return true;
+}
+
+TSpriteStates* CGatherObjectInCircle::RingOf(const TSpriteStates& token)
+{
+    TSpriteStates* ring = FindElementByMutex(token.sequence);
+    return ring && IsRing(*ring) ? ring : nullptr;
+}
+
+void CGatherObjectInCircle::PlaceTokens()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        if (!IsToken(e))
+            continue;
+        const TSpriteStates* ring = RingOf(e);
+        if (!ring)
+            continue;
+        float angle = static_cast<float>(e.angles) * m_SlotStep + ring->angle;
+        NormalizeAngle(&angle);
+        e.angle = angle;
+        e.position = ring->position + engVector(std::cos(angle), std::sin(angle)) * e.min_height;
+    }
+}
+
+bool CGatherObjectInCircle::CheckGoals()
+{
+    bool all = true;
+    for (TSpriteStates& goal : Elements())
+    {
+        if (goal.mutex != kGoalMutex)
+            continue;
+        const float angle = static_cast<float>(goal.angles) * kRingsPi / 180.0f;
+        bool met = true;
+        for (const engVector& point : goal.Points)
+        {
+            const TSpriteStates* token = FindElementByMutex(SaturateCast<int>(point.x));
+            if (token && (std::fabs(angle - token->angle) > kRingsGoalTolerance || token->min_height != point.y))
+                met = false;
+        }
+        SetElementState(&goal, met ? kRingsGoalMet : kRingsGoalUnmet);
+        all = all && met;
+    }
+    return all;
+}
+
+bool CGatherObjectInCircle::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    TLoadCheck check(*this, loaded);
+    m_SlotStep = 0.0f;
+    const TSpriteStates* first = FindElementByMutex(kRingLow);
+    if (check.RequireRole(kRingLow, kRingLow, "ring of mutex 1 (its angles give the slot step)") > 0)
+    {
+        if (first->angles > 0)
+            m_SlotStep = kTwoPi / static_cast<float>(first->angles);
+        else
+            check.PositiveOr(static_cast<float>(first->angles), 0.0f, "angles of the ring of mutex 1 (the slot step)");
+    }
+    for (TSpriteStates& e : Elements())
+        if (IsRing(e))
+        {
+            e.angle = static_cast<float>(e.first_angle) * m_SlotStep;
+            if (loaded && e.angles < 1)
+                EngineLog("CGatherObjectInCircle game_n=%d: the ring %d has %d angles (slots); it is not snapped",
+                          GetGameNumber(), e.id, e.angles);
+        }
+    for (TSpriteStates& e : Elements())
+    {
+        if (!IsToken(e))
+            continue;
+        e.paint = e.sequence;
+        if (const TSpriteStates* ring = RingOf(e))
+        {
+            e.angles = e.first_angle;
+            e.min_height = ring->min_height;
+        }
+        else if (loaded)
+            EngineLog("CGatherObjectInCircle game_n=%d: the token %d names the ring %d in its sequence, which is no ring; it "
+                      "stays where it stands",
+                      GetGameNumber(), e.id, e.sequence);
+    }
+    PlaceTokens();
+    m_SnapSpeed = check.PositiveOr(m_Words.step, 1.0f, "step");
+    m_SwapSpeed = check.PositiveOr(m_Words.coeff_swap, 1.0f, "coeff_swap");
+    m_State = kWaiting;
+    m_Grabbed = m_FirstToken = m_SecondToken = -1;
+    m_PreviousMouse = engVector();
+    m_SwapSteps.Reset();
+    return loaded;
+}
+
+void CGatherObjectInCircle::ResetPlay()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        SetElementState(&e, kRingsLookIdle);
+        e.position = e.startPosition;
+        if (IsRing(e))
+            e.angle = static_cast<float>(e.first_angle) * m_SlotStep;
+    }
+    for (TSpriteStates& e : Elements())
+    {
+        if (!IsToken(e))
+            continue;
+        e.sequence = e.paint;
+        if (const TSpriteStates* ring = RingOf(e))
+        {
+            e.angles = e.first_angle;
+            e.min_height = ring->min_height;
+        }
+    }
+    m_State = kWaiting;
+    m_Grabbed = -1;
+    m_SwapSteps.Reset();
+    PlaceTokens();
+}
+
+void CGatherObjectInCircle::ClearChosen()
+{
+    for (int index : {m_FirstToken, m_SecondToken})
+        if (TSpriteStates* token = ElementAt(index))
+            SetElementState(token, kRingsLookIdle);
+    m_FirstToken = m_SecondToken = -1;
+}
+
+void CGatherObjectInCircle::PressOn(int index)
+{
+    TSpriteStates* pressed = ElementAt(index);
+    SetElementState(pressed, kRingsLookPressed);
+    PlayNamedSoundUnlessPlaying(pressed->press_sound);
+    if (IsRing(*pressed))
+    {
+        m_Grabbed = index;
+        m_State = kTurning;
+        ClearChosen();
+        return;
+    }
+    if (m_FirstToken < 0)
+    {
+        m_FirstToken = index;
+        return;
+    }
+    m_SecondToken = index;
+    TSpriteStates* a = ElementAt(m_FirstToken);
+    TSpriteStates* b = ElementAt(m_SecondToken);
+    bool swaps = false;
+    if (a && b && a != b && (a->position - b->position).Length() < a->min_length)
+    {
+        const engVector origin = m_Puzzle.field_data.position;
+        for (TSpriteStates& zone : Elements())
+            if (zone.mutex == kZoneMutex && HitTestElement(a->position + origin, &zone) &&
+                HitTestElement(b->position + origin, &zone))
+            {
+                swaps = true;
+                break;
+            }
+    }
+    if (!swaps)
+    {
+        ClearChosen();
+        return;
+    }
+    m_State = kSwapping;
+    a->max_height = b->min_height;
+    b->max_height = a->min_height;
+    m_SwapSteps.Reset();
+}
+
+void CGatherObjectInCircle::StepSwap(float dt, bool finishing)
+{
+    TSpriteStates* a = ElementAt(m_FirstToken);
+    TSpriteStates* b = ElementAt(m_SecondToken);
+    if (!a || !b)
+    {
+        m_State = kWaiting;
+        PlaceTokens();
+        return;
+    }
+    PlayNamedSoundUnlessPlaying(a->user_sound1);
+    PlayNamedSoundUnlessPlaying(b->user_sound1);
+    bool moving = false;
+    if (finishing)
+    {
+        a->min_height = a->max_height;
+        b->min_height = b->max_height;
+    }
+    else
+    {
+        // The radius moves by the speed times the frame time, squared: in whole steps of
+        // 1/60 s so that every frame rate swaps alike.
+        moving = true;
+        m_SwapSteps.Advance(dt, [&](float h) {
+            const bool first = MoveValueTowardWithStep(a->min_height, a->max_height, m_SwapSpeed * h, h);
+            const bool second = MoveValueTowardWithStep(b->min_height, b->max_height, m_SwapSpeed * h, h);
+            moving = first || second;
+        });
+        moving = moving && (a->min_height != a->max_height || b->min_height != b->max_height);
+    }
+    if (!moving)
+    {
+        std::swap(a->sequence, b->sequence);
+        std::swap(a->angles, b->angles);
+        ClearChosen();
+        m_State = kWaiting;
+        PlaceTokens();
+        m_Solved = CheckGoals();
+        return;
+    }
+    PlaceTokens();
+}
+
+void CGatherObjectInCircle::StepSnap(float dt, bool finishing)
+{
+    TSpriteStates* ring = ElementAt(m_Grabbed);
+    bool turning = false;
+    if (ring && finishing)
+        ring->angle = ring->spareAngle;
+    else if (ring)
+        turning = StepAngle(ring->angle, ring->spareAngle, m_SnapSpeed * dt);
+    if (!turning)
+    {
+        if (ring)
+            PlayNamedSoundUnlessPlaying(ring->user_sound_rotate);
+        // Rings only: a zone's or a goal's "angles" is no slot count.
+        for (TSpriteStates& e : Elements())
+            if (IsRing(e))
+                e.angle = WrapAngle(SnapAngle(e.angle, e.angles));
+        PlaceTokens();
+        m_State = kWaiting;
+        m_Grabbed = -1;
+        m_Solved = CheckGoals();
+        return;
+    }
+    PlaceTokens();
+}
+
+void CGatherObjectInCircle::Step(const TMiniInput& input, float dt)
+{
+    const engVector mouse = input.mouse;
+    TSpriteStates* under = input.under;
+    const bool clickable = under && (IsRing(*under) || IsToken(*under));
+    switch (m_State)
+    {
+    case kWaiting:
+        if (clickable && input.click)
+            PressOn(input.underIndex);
+        break;
+    case kTurning:
+        if (TSpriteStates* ring = ElementAt(m_Grabbed))
+        {
+            if (mouse.x != m_PreviousMouse.x || mouse.y != m_PreviousMouse.y)
+            {
+                ring->angle += SweepAngle(m_Puzzle.field_data.position + ring->position, mouse, m_PreviousMouse);
+                const float snapped = SnapAngle(ring->angle, ring->angles);
+                if (snapped >= 0.0f && snapped < kRingsFirstSlotWindow)
+                    PlayNamedSoundUnlessPlaying(ring->user_sound2);
+                PlayNamedSoundUnlessPlaying(ring->user_sound_rotate);
+                PlaceTokens();
+            }
+            if (input.release || input.finishing)
+            {
+                ring->angle = WrapAngle(ring->angle);
+                ring->spareAngle = SnapAngle(ring->angle, ring->angles);
+                SetElementState(ring, kRingsLookOver);
+                m_State = kSnapping;
+            }
+        }
+        else
+            m_State = kWaiting;
+        break;
+    case kSwapping:
+        StepSwap(dt, input.finishing);
+        break;
+    case kSnapping:
+        StepSnap(dt, input.finishing);
+        break;
+    default:
+        break;
+    }
+    if (!input.finishing)
+        m_PreviousMouse = mouse;
+}
+
+void CGatherObjectInCircle::KeepState(TStateKeeper& keep)
+{
+    keep.ElementRuns([&](int index, TKeptItem& run) {
+        TSpriteStates& e = *ElementAt(index);
+        run.Float(e.angle, "angle");
+        int sequence = e.sequence;
+        if (run.Int(sequence, INT_MIN, INT_MAX, "sequence") && keep.Reading())
+        {
+            const TSpriteStates* ring = FindElementByMutex(sequence);
+            if (IsToken(e) && !(ring && IsRing(*ring)))
+                keep.Log("the saved sequence %d of the token %d names no ring; it keeps the ring %d", sequence, e.id,
+                         e.sequence);
+            else
+                e.sequence = sequence;
+        }
+        if (!run.HasMore())
+            return;
+        run.Int(e.angles, IsRing(e) ? 1 : -1000000, 1000000, "angles");
+        run.Float(e.min_height, "min_height");
+    });
+    if (!keep.Reading())
+        return;
+    PlaceTokens();
+    // A save of a game whose goals all stand met is a finished one.
+    m_Solved = CheckGoals();
+}
+
+std::string CGatherObjectInCircle::ReportForTests(const std::string& question)
+{
+    if (question != "rings")
+        return CTemplateMiniGame::ReportForTests(question);
+    const engVector origin = m_Puzzle.field_data.position;
+    std::string answer;
+    int count = 0;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        const TSpriteStates& e = *ElementAt(i);
+        std::string fields;
+        if (IsRing(e))
+            fields = "r," + std::to_string(i) + "," + std::to_string(e.mutex) + "," + ReportNumber(e.min_height) + "," +
+                     ReportNumber(e.angle) + "," + std::to_string(e.angles) + "," + ReportNumber(origin.x + e.position.x) +
+                     "," + ReportNumber(origin.y + e.position.y);
+        else if (IsToken(e))
+        {
+            const engVector at = origin + e.position;
+            fields = "t," + std::to_string(i) + "," + std::to_string(e.mutex) + "," + std::to_string(e.sequence) + "," +
+                     std::to_string(e.angles) + "," + ReportNumber(e.min_height) + "," + ReportNumber(at.x) + "," +
+                     ReportNumber(at.y) + "," + ReportNumber(e.angle) + "," + std::to_string(e.currentState);
+        }
+        else if (e.mutex == kZoneMutex)
+            fields = "z," + std::to_string(i) + "," + ReportNumber(origin.x + e.position.x) + "," +
+                     ReportNumber(origin.y + e.position.y);
+        else if (e.mutex == kGoalMutex)
+        {
+            fields = "g," + std::to_string(i) + "," + ReportNumber(static_cast<float>(e.angles) * kRingsPi / 180.0f) + "," +
+                     std::to_string(e.currentState) + ",";
+            std::string points;
+            for (const engVector& p : e.Points)
+            {
+                if (!points.empty())
+                    points += '+';
+                points += std::to_string(SaturateCast<int>(p.x));
+                points += ':';
+                points += ReportNumber(p.y);
+            }
+            fields += points.empty() ? "-" : points;
+        }
+        else
+            continue;
+        answer += " e" + std::to_string(count++) + "=" + fields;
+    }
+    const bool open = IsStartDelayOver() && !IsMiniGameFrozen();
+    return "count=" + std::to_string(count) + " kind=rings state=" + std::to_string(m_State) + " open=" +
+           (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + answer;
+}
+
+DEFINE_GAME_CREATOR(CGatherObjectInCircle)
