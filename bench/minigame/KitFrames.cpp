@@ -18,6 +18,7 @@
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/bubble/CPopBubbles.h"
 #include "games/mini/board/CReversy.h"
+#include "games/mini/carry/CKnightsMove_2.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
@@ -144,6 +145,7 @@ int main()
         {235, "launch", Tiled<CCollectSprites_2>()},
         {234, "belt", Tiled<CMatchAndClick>()},         {232, "pop", Tiled<CPopBubbles>()},
         {183, "laser", Tiled<CLaser_2>()},             {214, "reversi", Tiled<CReversy>()},
+        {127, "knights", Tiled<CKnightsMove_2>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -15,6 +15,7 @@
 #include "support/TimingSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
+#include "support/KnightsSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1721,6 +1722,7 @@ const TSolverEntry kSolvers[] = {
     {126, &SolveBoltLock},   // the bolts slid to their places
     {111, &SolveHanoiTower}, // the discs moved onto their peg
     {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
+    {127, &SolveKnightsBoard}, // the knights set where their moves light every cell (support/KnightsSolvers.h)
 };
 
 } // namespace

@@ -27,3 +27,4 @@ bool WriteBeltPopGames(const std::filesystem::path& folder);        // BeltPopGa
 bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp
 bool WriteMainRoadGames(const std::filesystem::path& folder);        // MainRoadGames.cpp
+bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsGames.cpp
