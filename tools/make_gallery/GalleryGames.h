@@ -28,3 +28,5 @@ bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGa
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp
 bool WriteMainRoadGames(const std::filesystem::path& folder);        // MainRoadGames.cpp
 bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsGames.cpp
+bool WriteLockGames(const std::filesystem::path& folder);           // LockGames.cpp
+bool WriteSceneGames(const std::filesystem::path& folder);          // SceneGames.cpp
