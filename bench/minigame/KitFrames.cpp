@@ -19,6 +19,7 @@
 #include "games/mini/bubble/CPopBubbles.h"
 #include "games/mini/board/CReversy.h"
 #include "games/mini/carry/CMakeTheKey.h"
+#include "games/mini/carry/CKnightsMove_2.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
@@ -149,6 +150,7 @@ int main()
         {183, "laser", Tiled<CLaser_2>()},             {214, "reversi", Tiled<CReversy>()},
         {251, "key", Tiled<CMakeTheKey>()},
         {120, "cycles", Tiled<CMoveInPath>()},         {149, "sliders", Tiled<CMoveInPath_2>()},
+        {127, "knights", Tiled<CKnightsMove_2>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -20,6 +20,7 @@
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
 #include "support/PathMoveSolvers.h"
+#include "support/KnightsSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1723,6 +1724,11 @@ const TSolverEntry kSolvers[] = {
     {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
+    // The main road's games (support/MainRoadSolvers.h).
+    {126, &SolveBoltLock},   // the bolts slid to their places
+    {111, &SolveHanoiTower}, // the discs moved onto their peg
+    {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
+    {127, &SolveKnightsBoard}, // the knights set where their moves light every cell (support/KnightsSolvers.h)
     // The code-entry locks (support/LockSolvers.h).
     {147, &SolveButtonCode},      // the buttons in the code's order
     {196, &SolveMovieKeypad},     // the code's keys, each movie waited for

@@ -32,3 +32,4 @@ bool WriteMainRoadGames(const std::filesystem::path& folder);        // MainRoad
 bool WriteCarryGames(const std::filesystem::path& folder);           // CarryGames.cpp
 bool WritePathMoveGames(const std::filesystem::path& folder);       // PathMoveGames.cpp
 bool WriteSwapGames(const std::filesystem::path& folder);           // SwapGames.cpp
+bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsGames.cpp

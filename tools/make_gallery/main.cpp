@@ -161,6 +161,12 @@ const TExhibit kExhibits[] = {
     // The laser of TurningGames.cpp and the reversi of BoardGames.cpp.
     {"gallery_laser", "The laser", 183, "Data/Maps/Gallery/laser_gallery.xml", WriteTurningGames},
     {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
+    // The main road's bolts, tower and ropes of MainRoadGames.cpp.
+    {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml", WriteMainRoadGames},
+    {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml", WriteMainRoadGames},
+    {"gallery_ropes", "The ropes", 223, "Data/Maps/Gallery/ropes_gallery.xml", WriteMainRoadGames},
+    // The knights of KnightsGames.cpp.
+    {"gallery_knights", "The knights", 127, "Data/Maps/Gallery/knights_gallery.xml", WriteKnightsGames},
     // The code-entry locks of LockGames.cpp.
     {"gallery_code5", "Button code", 147, "Data/Maps/Gallery/code5_gallery.xml", WriteLockGames},
     {"gallery_keys", "Keys and screen", 196, "Data/Maps/Gallery/keys_gallery.xml", WriteLockGames},
