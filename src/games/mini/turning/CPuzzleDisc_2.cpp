@@ -270,7 +270,8 @@ std::string CPuzzleDisc_2::ReportForTests(const std::string& question)
             answer += "," + std::to_string(first) + "," + std::to_string(second);
         }
     }
-    return "count=" + std::to_string(count) + " kind=discs phase=" + std::to_string(m_Phase) +
+    return "count=" + std::to_string(count) + " kind=discs open=" + std::string(IsStartDelayOver() ? "1" : "0") +
+           " phase=" + std::to_string(m_Phase) +
            " step=" + ReportNumber(m_StepRadians * kDiscDegreesPerRadian) + " home=" + std::to_string(home) + answer;
 }
 

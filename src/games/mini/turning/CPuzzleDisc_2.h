@@ -71,7 +71,8 @@ public:
     TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::Glided, false, false, kGlideSpeed}};
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "discs": count, kind=discs, phase,
+    // The test hook's answers (CBaseGame::ReportForTests). "discs": count, kind=discs, open (1
+    // once the start delay is behind), phase,
     // step (degrees), home (how many discs are home and right), and eK=INDEX,ROLE,X,Y,ID,STATE
     // per disc and button (ROLE d or b; a point a press reaches on the design screen), where a
     // disc adds ,ANGLE,NEED,ATHOME,LINKED (its angle and target angle in degrees, 1 when on its
