@@ -4,8 +4,8 @@
 #include "engine/CSprite.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
-#include "games/framework/MiniGameSounds.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -259,20 +259,27 @@ std::string CPuzzleDisc_2::ReportForTests(const std::string& question)
         if (IsDisc(e))
         {
             home += IsDiscTurnedRight(e) && IsDiscAtHome(e) ? 1 : 0;
-            answer += "," + ReportNumber(e.angle * kDiscDegreesPerRadian) + "," + std::to_string(e.need_angle) + "," +
-                      (IsDiscAtHome(e) ? "1" : "0") + "," + std::to_string(LinkedDisc(i));
+            answer += ',';
+            answer += ReportNumber(e.angle * kDiscDegreesPerRadian) + "," + std::to_string(e.need_angle);
+            answer += IsDiscAtHome(e) ? ",1," : ",0,";
+            answer += std::to_string(LinkedDisc(i));
         }
         else
         {
             int first = -1;
             int second = -1;
             SwapPair(e, &first, &second);
-            answer += "," + std::to_string(first) + "," + std::to_string(second);
+            answer += ',';
+            answer += std::to_string(first) + "," + std::to_string(second);
         }
     }
-    return "count=" + std::to_string(count) + " kind=discs open=" + std::string(IsStartDelayOver() ? "1" : "0") +
-           " phase=" + std::to_string(m_Phase) +
-           " step=" + ReportNumber(m_StepRadians * kDiscDegreesPerRadian) + " home=" + std::to_string(home) + answer;
+    std::string head = "count=" + std::to_string(count);
+    head += " kind=discs open=";
+    head += IsStartDelayOver() ? "1" : "0";
+    head += " phase=" + std::to_string(m_Phase);
+    head += " step=" + ReportNumber(m_StepRadians * kDiscDegreesPerRadian);
+    head += " home=" + std::to_string(home);
+    return head + answer;
 }
 
 DEFINE_GAME_CREATOR(CPuzzleDisc_2)
