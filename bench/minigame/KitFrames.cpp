@@ -48,6 +48,7 @@
 #include "games/mini/timing/CCatchRunner_2.h"
 #include "games/mini/timing/CMatchAndClick.h"
 #include "games/mini/turning/CLaser_2.h"
+#include "games/mini/turning/CPuzzleDisc_2.h"
 
 #include "data/TGame.h"
 #include "data/TSpriteStates.h"
@@ -151,6 +152,7 @@ int main()
         {251, "key", Tiled<CMakeTheKey>()},
         {120, "cycles", Tiled<CMoveInPath>()},         {149, "sliders", Tiled<CMoveInPath_2>()},
         {127, "knights", Tiled<CKnightsMove_2>()},
+        {186, "discs", Tiled<CPuzzleDisc_2>()},
     };
     std::string line;
     double slowest = -1.0;

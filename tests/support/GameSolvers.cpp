@@ -21,6 +21,7 @@
 #include "support/BoardSolvers.h"
 #include "support/PathMoveSolvers.h"
 #include "support/KnightsSolvers.h"
+#include "support/DiscSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1754,6 +1755,7 @@ const TSolverEntry kSolvers[] = {
     {100, &SolveConnectorTiles}, // neighbour swaps until every connector meets one (support/SwapSolvers.h)
     {114, &SolveHalfSwap},   // each piece swapped with the one on its place (support/SwapSolvers.h)
     {129, &SolveFresco},     // pieces swapped toward their places within their groups (support/SwapSolvers.h)
+    {186, &SolvePuzzleDisc},  // swap the discs home, then turn each right (support/DiscSolvers.h)
 };
 
 } // namespace

@@ -33,3 +33,4 @@ bool WriteCarryGames(const std::filesystem::path& folder);           // CarryGam
 bool WritePathMoveGames(const std::filesystem::path& folder);       // PathMoveGames.cpp
 bool WriteSwapGames(const std::filesystem::path& folder);           // SwapGames.cpp
 bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsGames.cpp
+bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp

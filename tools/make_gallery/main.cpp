@@ -197,6 +197,8 @@ const TExhibit kExhibits[] = {
     {"gallery_links", "Connector tiles", 100, "Data/Maps/Gallery/links_gallery.xml", WriteSwapGames},
     {"gallery_halfswap", "Half swap", 114, "Data/Maps/Gallery/halfswap_gallery.xml", WriteSwapGames},
     {"gallery_fresco", "The fresco", 129, "Data/Maps/Gallery/fresco_gallery.xml", WriteSwapGames},
+    // The discs of DiscGames.cpp.
+    {"gallery_discs", "Swapped discs", 186, "Data/Maps/Gallery/discs_gallery.xml", WriteDiscGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
