@@ -44,6 +44,7 @@
 #include "games/mini/timing/CCatchRunner_2.h"
 #include "games/mini/timing/CMatchAndClick.h"
 #include "games/mini/turning/CLaser_2.h"
+#include "games/mini/turning/CMoveSptToField.h"
 
 #include "data/TGame.h"
 #include "data/TSpriteStates.h"
@@ -144,6 +145,7 @@ int main()
         {235, "launch", Tiled<CCollectSprites_2>()},
         {234, "belt", Tiled<CMatchAndClick>()},         {232, "pop", Tiled<CPopBubbles>()},
         {183, "laser", Tiled<CLaser_2>()},             {214, "reversi", Tiled<CReversy>()},
+        {242, "push", Tiled<CMoveSptToField>()},
     };
     std::string line;
     double slowest = -1.0;

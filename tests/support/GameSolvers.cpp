@@ -14,6 +14,7 @@
 #include "support/TimingSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
+#include "support/PushSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1714,6 +1715,7 @@ const TSolverEntry kSolvers[] = {
     {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
+    {242, &SolveMoveSptToField}, // each item steered into the target (support/PushSolvers.h)
 };
 
 } // namespace

@@ -25,4 +25,5 @@ bool WritePuzzleLockGames(const std::filesystem::path& folder);     // PuzzleLoc
 bool WriteCardGames(const std::filesystem::path& folder);           // CardGames.cpp
 bool WriteBeltPopGames(const std::filesystem::path& folder);        // BeltPopGames.cpp
 bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp
+bool WritePushGames(const std::filesystem::path& folder);           // PushGames.cpp
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp

@@ -161,6 +161,8 @@ const TExhibit kExhibits[] = {
     // The laser of TurningGames.cpp and the reversi of BoardGames.cpp.
     {"gallery_laser", "The laser", 183, "Data/Maps/Gallery/laser_gallery.xml", WriteTurningGames},
     {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
+    // The pushing game of PushGames.cpp.
+    {"gallery_push", "Stone basket", 242, "Data/Maps/Gallery/push_gallery.xml", WritePushGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
