@@ -27,3 +27,6 @@ bool WriteBeltPopGames(const std::filesystem::path& folder);        // BeltPopGa
 bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp
 bool WritePushGames(const std::filesystem::path& folder);           // PushGames.cpp
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp
+bool WriteLockGames(const std::filesystem::path& folder);           // LockGames.cpp
+bool WriteSceneGames(const std::filesystem::path& folder);          // SceneGames.cpp
+bool WriteMainRoadGames(const std::filesystem::path& folder);        // MainRoadGames.cpp
