@@ -49,6 +49,7 @@
 #include "games/mini/timing/CMatchAndClick.h"
 #include "games/mini/turning/CLaser_2.h"
 #include "games/mini/turning/CPuzzleDisc_2.h"
+#include "games/mini/turning/CMoveSptToField.h"
 
 #include "data/TGame.h"
 #include "data/TSpriteStates.h"
@@ -153,6 +154,7 @@ int main()
         {120, "cycles", Tiled<CMoveInPath>()},         {149, "sliders", Tiled<CMoveInPath_2>()},
         {127, "knights", Tiled<CKnightsMove_2>()},
         {186, "discs", Tiled<CPuzzleDisc_2>()},
+        {242, "push", Tiled<CMoveSptToField>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -22,6 +22,7 @@
 #include "support/PathMoveSolvers.h"
 #include "support/KnightsSolvers.h"
 #include "support/DiscSolvers.h"
+#include "support/PushSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1756,6 +1757,7 @@ const TSolverEntry kSolvers[] = {
     {114, &SolveHalfSwap},   // each piece swapped with the one on its place (support/SwapSolvers.h)
     {129, &SolveFresco},     // pieces swapped toward their places within their groups (support/SwapSolvers.h)
     {186, &SolvePuzzleDisc},  // swap the discs home, then turn each right (support/DiscSolvers.h)
+    {242, &SolveMoveSptToField}, // each item steered into the target (support/PushSolvers.h)
 };
 
 } // namespace

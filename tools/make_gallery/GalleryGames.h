@@ -25,6 +25,7 @@ bool WritePuzzleLockGames(const std::filesystem::path& folder);     // PuzzleLoc
 bool WriteCardGames(const std::filesystem::path& folder);           // CardGames.cpp
 bool WriteBeltPopGames(const std::filesystem::path& folder);        // BeltPopGames.cpp
 bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp
+bool WritePushGames(const std::filesystem::path& folder);           // PushGames.cpp
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp
 bool WriteLockGames(const std::filesystem::path& folder);           // LockGames.cpp
 bool WriteSceneGames(const std::filesystem::path& folder);          // SceneGames.cpp

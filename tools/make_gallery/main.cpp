@@ -199,6 +199,8 @@ const TExhibit kExhibits[] = {
     {"gallery_fresco", "The fresco", 129, "Data/Maps/Gallery/fresco_gallery.xml", WriteSwapGames},
     // The discs of DiscGames.cpp.
     {"gallery_discs", "Swapped discs", 186, "Data/Maps/Gallery/discs_gallery.xml", WriteDiscGames},
+    // The pushing game of PushGames.cpp.
+    {"gallery_push", "Stone basket", 242, "Data/Maps/Gallery/push_gallery.xml", WritePushGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
