@@ -13,6 +13,7 @@
 #include "support/TimingSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
+#include "support/PathsSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1705,6 +1706,7 @@ const TSolverEntry kSolvers[] = {
     {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
+    {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
 };
 
 } // namespace

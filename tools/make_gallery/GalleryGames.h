@@ -25,3 +25,4 @@ bool WriteCardGames(const std::filesystem::path& folder);           // CardGames
 bool WriteBeltPopGames(const std::filesystem::path& folder);        // BeltPopGames.cpp
 bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp
+bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp

@@ -597,9 +597,13 @@ std::string CControlledMaze::ReportForTests(const std::string& question)
         std::string joined;
         for (int n : near)
             joined += (joined.empty() ? "" : "+") + std::to_string(n);
+        std::string forced;
+        for (const auto& [from, to] : cell->forcedTurns)
+            forced += (forced.empty() ? "" : "+") + std::to_string(from) + ">" + std::to_string(to);
         answer += " c" + std::to_string(k++) + "=" + std::to_string(id) + "," + std::to_string(cell->type) + "," +
                   ReportNumber(cell->x + origin.x) + "," + ReportNumber(cell->y + origin.y) + "," +
-                  std::to_string(cell->direction) + "," + (joined.empty() ? "-" : joined);
+                  std::to_string(cell->direction) + "," + (joined.empty() ? "-" : joined) + "," +
+                  (forced.empty() ? "-" : forced);
     }
     int arrows = 0;
     std::string list;

@@ -116,8 +116,8 @@ public:
 public:
     // The test hook's answers (CBaseGame::ReportForTests). "maze": count (of cells), kind=maze,
     // phase, ball=X,Y (design), start=X,Y,SHOWN and stop=X,Y,SHOWN (the buttons' design places,
-    // 1 when visible), arrows=N; cK=ID,TYPE,X,Y,DIRECTION,N1+N2+... per cell in id order (design
-    // points, neighbour ids or "-"); aK=INDEX,X,Y,CELL,DIRECTION per arrow (design place, the id
-    // of its cell or -1, its "paint").
+    // 1 when visible), arrows=N; cK=ID,TYPE,X,Y,DIRECTION,N1+N2+...,F1>T1+... per cell in id
+    // order (design points, neighbour ids or "-", forced turns or "-"); aK=INDEX,X,Y,CELL,
+    // DIRECTION per arrow (design place, the id of its cell or -1, its "paint").
     std::string ReportForTests(const std::string& question) override;
 };
