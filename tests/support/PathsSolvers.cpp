@@ -291,6 +291,21 @@ bool SetArrows(IGameController& game, const std::map<int, int>& plan, std::strin
 } // namespace
 } // namespace paths_solvers
 
+bool PlaceBallMazeArrows(IGameController& game, size_t arrows, std::string* why)
+{
+    using namespace paths_solvers;
+    const std::vector<std::map<int, int>> plans = Plans(Read(game));
+    if (plans.empty()) {
+        *why = game.Failure("a way of the ball maze to its goal");
+        return false;
+    }
+    std::map<int, int> first;
+    for (const auto& [cell, direction] : plans.front())
+        if (direction != 0 && first.size() < arrows)
+            first[cell] = direction;
+    return SetArrows(game, first, why);
+}
+
 // The ball maze (type 139): the ball's way is followed through the cells for every choice of
 // arrow directions on the junctions (fewest arrows first); the arrows are dragged onto the
 // junctions of the first way that reaches a goal and clicked round to its directions, then the
