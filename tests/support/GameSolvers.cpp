@@ -9,6 +9,7 @@
 #include "support/CardSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
+#include "support/PuzzleLockSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
 #include "support/TurningSolvers.h"
@@ -1697,6 +1698,14 @@ const TSolverEntry kSolvers[] = {
     {170, &SolveLayerPopup},  // click the risen targets
     {244, &SolveLayerFlying}, // catch the grown objects
     {245, &SolveLayerJump},   // leap as a ball comes
+    // The puzzle locks (support/PuzzleLockSolvers.h).
+    {116, &SolveDialGroups}, // the fewest presses that set every dial
+    {187, &SolveCodeWheels}, // each wheel pressed onto its mark
+    {218, &SolveMovingLocks}, // each lock pressed once the locks before it are open
+    {144, &SolveKeypad},      // the keys of the code's characters
+    {131, &SolveWheelLock},   // each wheel onto its value, then the lever
+    {195, &SolvePairedTiles}, // each stage's pair of tiles
+    {166, &SolvePickAndPin},  // the pick steered to each pin and lowered
     // The card games of pairs (support/CardSolvers.h).
     {172, &SolveCardPairs}, // flipping pairs
     {236, &SolveCardPairs}, // pairs on the carousel

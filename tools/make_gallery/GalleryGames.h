@@ -21,6 +21,7 @@ bool WriteBubbleGames(const std::filesystem::path& folder);         // BubbleGam
 bool WriteTimingGames(const std::filesystem::path& folder);         // TimingGames.cpp
 bool WriteMatch3Games(const std::filesystem::path& folder);         // Match3Games.cpp
 bool WriteLayeredGames(const std::filesystem::path& folder);        // LayeredGames.cpp
+bool WritePuzzleLockGames(const std::filesystem::path& folder);     // PuzzleLockGames.cpp
 bool WriteCardGames(const std::filesystem::path& folder);           // CardGames.cpp
 bool WriteBeltPopGames(const std::filesystem::path& folder);        // BeltPopGames.cpp
 bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp

@@ -143,6 +143,14 @@ const TExhibit kExhibits[] = {
     {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml", WriteLayeredGames},
     {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml", WriteLayeredGames},
     {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml", WriteLayeredGames},
+    // Puzzle locks: dials, code wheels, bolts, keypad, wheels and lever, tile pairs, pick and pins.
+    {"gallery_dials", "Dial groups", 116, "Data/Maps/Gallery/dials_gallery.xml", WritePuzzleLockGames},
+    {"gallery_codewheels", "Code wheels", 187, "Data/Maps/Gallery/codewheels_gallery.xml", WritePuzzleLockGames},
+    {"gallery_movinglocks", "Bolts in order", 218, "Data/Maps/Gallery/movinglocks_gallery.xml", WritePuzzleLockGames},
+    {"gallery_keypad", "The keypad", 144, "Data/Maps/Gallery/keypad_gallery.xml", WritePuzzleLockGames},
+    {"gallery_wheellock", "Wheels and lever", 131, "Data/Maps/Gallery/wheellock_gallery.xml", WritePuzzleLockGames},
+    {"gallery_pairedtiles", "Tile pairs", 195, "Data/Maps/Gallery/pairedtiles_gallery.xml", WritePuzzleLockGames},
+    {"gallery_pickandpin", "Pick and pins", 166, "Data/Maps/Gallery/pickandpin_gallery.xml", WritePuzzleLockGames},
     // The card games of CardGames.cpp.
     {"gallery_double", "Flipping pairs", 172, "Data/Maps/Gallery/double_gallery.xml", WriteCardGames},
     {"gallery_carousel", "Card carousel", 236, "Data/Maps/Gallery/carousel_gallery.xml", WriteCardGames},
@@ -169,7 +177,8 @@ const std::pair<const char*, const char*> kObjectsOfOtherTools[] = {
     {"m3_ice", "m3_ice"},           {"m3_amulet", "m3_amulet"},     {"m3_bomb", "bomb"}};
 
 // The names ("name_desc") of those that the player may hold: the small board gives the bomb.
-const std::pair<const char*, const char*> kTextsOfOtherTools[] = {{"m3_bomb_name", "Bomb"}};
+const std::pair<const char*, const char*> kTextsOfOtherTools[] = {{"m3_bomb_name", "Bomb"},
+                                                                   {"gallery_keypad_code", "2413"}};
 
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)

@@ -1,0 +1,213 @@
+#include "games/mini/locks/CEnterCode.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/CEngineFont.h"
+#include "engine/EngineKeys.h"
+#include "engine/EngineRef.h"
+#include "games/GameFactory.h"
+#include "games/framework/ElementLinks.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameStrings.h"
+#include "games/framework/TStateKeeper.h"
+#include "shell/CLocalizationTable.h"
+#include "shell/CResourceManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int kKeyUp = 1;
+constexpr int kKeyDown = 3;
+constexpr int kTurnedRight = 4;
+
+// Keys take the button's down edge once more than 500 ms have passed; the search takes every
+// element, turned back about its place; the Step runs on every frame, so that a key shown
+// pressed comes up under the gates too.
+constexpr TMiniGameRow kEnterCodeRow = {
+    .name = "CEnterCode",
+    .field = EFieldStep::Never,
+    .delay = EStartDelay::MoreThan,
+    .delayMs = 500,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::ByGame,
+    .hover = EHover::ByRole,
+    .cursor = true,
+    .step = EStepGate::EveryFrame,
+    .hint = EHintStep::EveryFrame,
+    .kept = EKeptContainer::Floats,
+};
+} // namespace
+
+CEnterCode::CEnterCode() : CTemplateMiniGame(kEnterCodeRow) {}
+
+std::wstring CEnterCode::Code()
+{
+    return g_LocalizationTable.GetText(m_Words.words.c_str());
+}
+
+bool CEnterCode::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Font = nullptr;
+    m_Alignment = 0;
+    for (const TSpriteStates& e : Elements())
+    {
+        if (e.mutex != kDisplayMutex)
+            continue;
+        if (!e.Animations.empty())
+            m_Font = g_MainResources ? g_MainResources->ObtainFont(e.Animations[0].c_str()) : nullptr;
+        if (e.Animations.size() > 1)
+        {
+            std::vector<int> alignment;
+            SplitStringToInts(e.Animations[1], "", alignment);
+            m_Alignment = alignment.empty() ? 0 : alignment.front();
+        }
+    }
+    m_ErrorDialog.Bind(m_Words.steam_def_anim);
+    m_Phase = kEntering;
+    m_PressedKey = -1;
+    m_Entry.clear();
+    if (loaded && Code().empty())
+        EngineLog("CEnterCode game_n=%d: the code (words) is empty; any key opens the lock", GetGameNumber());
+    return loaded;
+}
+
+void CEnterCode::ResetPlay()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        SetElementState(&e, kKeyUp);
+        e.position = e.startPosition;
+        e.angle = static_cast<float>(e.first_angle) * 3.1415927410125732f / 180.0f;
+    }
+    m_Phase = kEntering;
+    m_PressedKey = -1;
+    m_Entry.clear();
+}
+
+int CEnterCode::PickByGame(const engVector& point)
+{
+    return FindElementAtRotated(point, {.scenery = true});
+}
+
+void CEnterCode::Press(TSpriteStates& key)
+{
+    SetElementState(&key, kKeyDown);
+    m_PressedKey = IndexOf(&key);
+    PlayNamedSound(key.press_sound);
+    m_Entry += g_LocalizationTable.GetText(key.need_states.c_str());
+    // Compared once as long as the code, in wide characters; an entry a long key text carried
+    // past it is wrong too, so that the lock never stops comparing.
+    const std::wstring code = Code();
+    if (m_Entry.size() < code.size())
+        return;
+    if (m_Entry == code)
+    {
+        m_Phase = kCodeRight;
+        return;
+    }
+    m_Entry.clear();
+    PlayNamedSound(m_Words.sound_lose);
+    m_ErrorDialog.Open();
+}
+
+void CEnterCode::Step(const TMiniInput& input, float)
+{
+    EngineRef engine;
+    if (TSpriteStates* key = ElementAt(m_PressedKey); key && engine && engine->Input_WasKeyReleased(VK_LBUTTON))
+    {
+        SetElementState(key, kKeyUp);
+        m_PressedKey = -1;
+    }
+    if (!input.open)
+        return;
+    if (m_Phase == kCodeRight)
+    {
+        if (!m_Solved)
+        {
+            m_Solved = true;
+            PlayNamedSound(m_Words.sound_win);
+        }
+        return;
+    }
+    if (input.under && input.click && IsKey(*input.under))
+        Press(*input.under);
+}
+
+bool CEnterCode::CheckAngleLooks()
+{
+    bool all = true;
+    for (TSpriteStates& e : Elements())
+    {
+        if (e.mutex == 0)
+            continue;
+        if (e.vector_int.empty())
+        {
+            SetElementState(&e, kKeyUp);
+            continue;
+        }
+        e.angle = WrapToTwoPi(e.angle + 0.1f) - 0.1f;
+        bool right = false;
+        for (int degrees : e.vector_int)
+            right = right || std::fabs(e.angle - DegreesToRadians(static_cast<float>(degrees))) < 0.2f;
+        SetElementState(&e, right ? kTurnedRight : kKeyUp);
+        all = all && right;
+    }
+    return all;
+}
+
+void CEnterCode::KeepState(TStateKeeper& keep)
+{
+    if (keep.Reading())
+        CheckAngleLooks();
+}
+
+void CEnterCode::DrawAfter(int index)
+{
+    const TSpriteStates* e = ElementAt(index);
+    if (!e || e->mutex != kDisplayMutex || !m_Font)
+        return;
+    engVector at;
+    e->GetAbsolutePosition(at);
+    at = at + m_Puzzle.field_data.position;
+    const uint32_t colour = m_Font->GetColor();
+    const uint32_t alpha = static_cast<uint32_t>(std::clamp(m_Alpha, 0.0f, 255.0f));
+    m_Font->SetTextColor((alpha << 24) | (colour & 0xFFFFFFu));
+    m_Font->DrawText(at.x, at.y, m_Alignment, m_Entry);
+    m_Font->SetTextColor(colour);
+}
+
+std::string CEnterCode::ReportForTests(const std::string& question)
+{
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "keypad", m_Phase != kEntering, [](const TSpriteStates&, size_t) { return false; },
+                                    std::string());
+    if (question != "steps")
+        return CTemplateMiniGame::ReportForTests(question);
+    // The keys by their texts, as UTF-32 numbers: a solver finds the key of each character.
+    std::string keys;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        const TSpriteStates& e = *ElementAt(i);
+        if (!IsKey(e))
+            continue;
+        std::string text;
+        for (wchar_t c : g_LocalizationTable.GetText(e.need_states.c_str()))
+            text += (text.empty() ? "" : "/") + std::to_string(static_cast<long>(c));
+        keys += (keys.empty() ? "" : "+") + std::to_string(i) + ':' + (text.empty() ? "-" : text);
+    }
+    std::string code;
+    for (wchar_t c : Code())
+        code += (code.empty() ? "" : "/") + std::to_string(static_cast<long>(c));
+    std::string entry;
+    for (wchar_t c : m_Entry)
+        entry += (entry.empty() ? "" : "/") + std::to_string(static_cast<long>(c));
+    return std::string("kind=keypad ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
+           " code=" + (code.empty() ? "-" : code) + " entry=" + (entry.empty() ? "-" : entry) +
+           " keys=" + (keys.empty() ? "-" : keys);
+}
+
+DEFINE_GAME_CREATOR(CEnterCode)

@@ -1,0 +1,166 @@
+#include "games/mini/locks/CEnterCode_2.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/TStateKeeper.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kWheelIdle = 1;
+constexpr int kWheelOver = 2;
+
+// Wheels take the press once 700 ms have passed; the hint button waits with the delay but not
+// under a dialog.
+constexpr TMiniGameRow kEnterCode2Row = {
+    .name = "CEnterCode_2",
+    .field = EFieldStep::Never,
+    .delay = EStartDelay::FewerThan,
+    .delayMs = kMiniGameInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::Numbered,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .hint = EHintStep::UnlessDelayed,
+    .kept = EKeptContainer::Ints,
+};
+
+// A saved wheel value; one refused keeps the wheel's own.
+struct TSavedWheelValue
+{
+    int value = -1;
+};
+} // namespace
+
+CEnterCode_2::CEnterCode_2() : CTemplateMiniGame(kEnterCode2Row) {}
+
+bool CEnterCode_2::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    ShowAllWheels();
+    m_Phase = kTakingClicks;
+    if (!loaded)
+        return loaded;
+    int wheels = 0;
+    for (const TSpriteStates& e : Elements())
+    {
+        if (!IsWheel(e))
+            continue;
+        ++wheels;
+        if (e.brush < kFirstValue || e.brush > kLastValue)
+            EngineLog("CEnterCode_2 game_n=%d: wheel %d starts at %d (brush or first_state), outside 1 to 4; it never "
+                      "comes round",
+                      GetGameNumber(), e.id, e.brush);
+        if (e.sequence < 1)
+            EngineLog("CEnterCode_2 game_n=%d: wheel %d has %d looks a value (sequence); it shows one picture",
+                      GetGameNumber(), e.id, e.sequence);
+    }
+    if (wheels < kRightWheels)
+        EngineLog("CEnterCode_2 game_n=%d: the description has %d wheels (mutex 100), fewer than 4; it cannot be solved",
+                  GetGameNumber(), wheels);
+    return loaded;
+}
+
+void CEnterCode_2::SetLook(TSpriteStates& e, int look)
+{
+    const long number = IsWheel(e) ? static_cast<long>(e.brush - 1) * e.sequence + look : look;
+    if (number < 0 || number >= static_cast<long>(e.statesSprites.size()))
+        return;
+    e.statesSprites[0] = e.statesSprites[static_cast<size_t>(number)];
+    e.currentState = look;
+}
+
+void CEnterCode_2::ShowAllWheels()
+{
+    for (TSpriteStates& e : Elements())
+        if (IsWheel(e))
+        {
+            if (e.brush == 0)
+                e.brush = e.first_state;
+            SetLook(e, kWheelIdle);
+        }
+}
+
+void CEnterCode_2::ResetPlay()
+{
+    for (TSpriteStates& e : Elements())
+        if (IsWheel(e))
+        {
+            e.brush = e.first_state;
+            SetLook(e, kWheelIdle);
+        }
+    m_Phase = kTakingClicks;
+}
+
+bool CEnterCode_2::IsCodeRight()
+{
+    return std::count_if(Elements().begin(), Elements().end(),
+                         [](const TSpriteStates& e) { return IsWheel(e) && e.brush == e.need_state; }) == kRightWheels;
+}
+
+void CEnterCode_2::Step(const TMiniInput& input, float)
+{
+    if (m_Phase == kCodeRight)
+    {
+        m_Solved = true;
+        return;
+    }
+    TSpriteStates* wheel = input.under;
+    if (!wheel || !input.click || !IsWheel(*wheel))
+        return;
+    PlayNamedSound(wheel->press_sound);
+    // A value a description put outside 1 to 4 comes round to 1.
+    wheel->brush = wheel->brush >= kLastValue || wheel->brush < kFirstValue ? kFirstValue : wheel->brush + 1;
+    SetLook(*wheel, kWheelOver);
+    if (IsCodeRight())
+        m_Phase = kCodeRight;
+}
+
+void CEnterCode_2::KeepState(TStateKeeper& keep)
+{
+    std::vector<int> wheels;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+        if (IsWheel(*ElementAt(i)))
+            wheels.push_back(i);
+    std::vector<TSavedWheelValue> values;
+    for (int index : wheels)
+        values.push_back({ElementAt(index)->brush});
+    // A value outside 1 to 4 would never come round again; 0 is the wheel's "first_state".
+    keep.List<TSavedWheelValue>(values, [](TSavedWheelValue& saved, TKeptItem& item) {
+        item.Int(saved.value, 0, kLastValue, "value");
+        return true;
+    });
+    if (!keep.Reading())
+        return;
+    for (size_t i = 0; i < values.size() && i < wheels.size(); ++i)
+        if (values[i].value >= 0)
+            ElementAt(wheels[i])->brush = values[i].value;
+    ShowAllWheels();
+}
+
+std::string CEnterCode_2::ReportForTests(const std::string& question)
+{
+    if (question == "pieces")
+        return ReportTemplatePieces(*this, "codewheels", false,
+                                    [](const TSpriteStates& e, size_t) { return IsWheel(e) && e.brush == e.need_state; },
+                                    std::string());
+    if (question != "steps")
+        return CTemplateMiniGame::ReportForTests(question);
+    std::string wheels;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        const TSpriteStates& e = *ElementAt(i);
+        if (!IsWheel(e))
+            continue;
+        wheels += (wheels.empty() ? "" : "+") + std::to_string(i) + ':' + std::to_string(e.brush) + ':' +
+                  std::to_string(e.need_state);
+    }
+    return std::string("kind=codewheels ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
+           " wheels=" + (wheels.empty() ? "-" : wheels);
+}
+
+DEFINE_GAME_CREATOR(CEnterCode_2)

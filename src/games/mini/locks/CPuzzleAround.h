@@ -1,0 +1,58 @@
+// CPuzzleAround (game type 116): buttons turn dial groups. A button ("mutex" 1001-1999) names
+// the dials ("mutex" 1-999) of its group in "vector_int"; its release advances each of them one
+// picture (looks 1 .. n-1 of its "States", wrapping to 1), applied on the next update. A button's
+// lamp (the "mutex" in its "paint", 2001-2999) shows look 3 while every dial of its group shows
+// its "need_state"; its mirror (the "mutex" in its "sequence") repeats its look. With every group
+// right the win effect ("back_fx" at "back_fx_pos") and "user_sound1" play; the game is solved
+// once the effect has ended, one update after the press without one. Input opens once more than
+// 200 ms have passed; the hint button is set under both gates. Saved: every element's look.
+// Game thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TElementMovies.h"
+#include "games/framework/TEndingEffect.h"
+#include "games/framework/TProgressLamps.h"
+
+class CPuzzleAround : public CTemplateMiniGame
+{
+public:
+    static constexpr int kWaiting = 0;
+    static constexpr int kPressed = 5;
+    static constexpr int kWon = 10;
+
+    CPuzzleAround();
+
+    bool IsSolved() override { return m_Solved; }
+    bool LoadDescription(const char* path) override;
+    void ResetPlay() override;
+    void Step(const TMiniInput& input, float dt) override;
+    bool IsPickable(const TSpriteStates& element) override { return IsButton(element); }
+    void KeepState(TStateKeeper& keep) override;
+    void DrawAfter(int index) override;
+    void DrawExtras() override;
+    bool ShowSolved() override;
+
+    static bool IsDial(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 999; }
+    static bool IsButton(const TSpriteStates& e) { return e.mutex >= 1001 && e.mutex <= 1999; }
+    static bool IsLamp(const TSpriteStates& e) { return e.mutex >= 2001 && e.mutex <= 2999; }
+    // Every lamp out, then each button's lamp lit while its group is right; true when every
+    // group is right (also without buttons).
+    bool UpdateGroups();
+    bool IsGroupRight(const TSpriteStates& button);
+
+    int m_Phase = kWaiting;
+    int m_Pressed = -1;
+    TProgressLamps m_Lamps{&TSpriteStates::paint};
+    TElementMovies m_Movies;
+    TEndingEffect m_WinEffect;
+
+private:
+    void ShowDialStart(TSpriteStates& dial);
+    void Win();
+    void CheckDescription();
+
+public:
+    // The test hook's answers (CBaseGame::ReportForTests).
+    std::string ReportForTests(const std::string& question) override;
+};
