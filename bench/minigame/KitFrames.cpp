@@ -35,6 +35,7 @@
 #include "games/mini/layered/CCollectLayers6.h"
 #include "games/mini/layered/CCollectLayers7.h"
 #include "games/mini/paths/CControlledMaze.h"
+#include "games/mini/paths/CControlledMaze_2.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -145,7 +146,7 @@ int main()
         {235, "launch", Tiled<CCollectSprites_2>()},
         {234, "belt", Tiled<CMatchAndClick>()},         {232, "pop", Tiled<CPopBubbles>()},
         {183, "laser", Tiled<CLaser_2>()},             {214, "reversi", Tiled<CReversy>()},
-        {139, "ball_maze", Tiled<CControlledMaze>()},
+        {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
     };
     std::string line;
     double slowest = -1.0;

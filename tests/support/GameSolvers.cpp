@@ -1716,6 +1716,7 @@ const TSolverEntry kSolvers[] = {
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
+    {148, &SolveRouting},     // each stone to its lit goal tile
 };
 
 } // namespace

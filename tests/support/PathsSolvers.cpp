@@ -346,3 +346,96 @@ bool SolveBallMaze(IGameController& game, std::string* why)
     *why = game.Failure("the ball maze won by one of its ways");
     return false;
 }
+
+namespace paths_solvers {
+namespace {
+
+struct TRoutingPiece
+{
+    int index = -1;
+    char role = 'c';
+    float x = 0.0f;
+    float y = 0.0f;
+    int state = 0;
+    float goalX = 0.0f;
+    float goalY = 0.0f;
+};
+
+struct TRouting
+{
+    int phase = 0;
+    std::vector<TRoutingPiece> elements;
+    const TRoutingPiece* CellAt(float x, float y) const
+    {
+        for (const TRoutingPiece& e : elements)
+            if (e.role == 'c' && std::fabs(e.x - x) < 0.5f && std::fabs(e.y - y) < 0.5f)
+                return &e;
+        return nullptr;
+    }
+};
+
+TRouting ReadRouting(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("routing");
+    TRouting board;
+    board.phase = answer.Int("phase");
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 6 || f[1].empty())
+            continue;
+        TRoutingPiece e;
+        e.index = std::atoi(f[0].c_str());
+        e.role = f[1][0];
+        e.x = AnswerNumber(f[2]);
+        e.y = AnswerNumber(f[3]);
+        e.state = std::atoi(f[5].c_str());
+        const std::vector<std::string> goal = SplitAnswerField(answer.Text(AnswerKey("goal", i)), ',');
+        if (goal.size() == 2) {
+            e.goalX = AnswerNumber(goal[0]);
+            e.goalY = AnswerNumber(goal[1]);
+        }
+        board.elements.push_back(e);
+    }
+    return board;
+}
+
+} // namespace
+} // namespace paths_solvers
+
+// The routing board (type 148): each stone that counts and is not home is clicked; when its
+// goal tile lights, the tile is clicked and the stone glides there; otherwise it is put down
+// again and the next stone is tried, round after round, until every stone is home.
+bool SolveRouting(IGameController& game, std::string* why)
+{
+    using namespace paths_solvers;
+    for (int round = 0; round < 8; ++round) {
+        bool moved = false;
+        for (const TRoutingPiece& piece : ReadRouting(game).elements) {
+            if (game.Finished())
+                return true;
+            if (piece.role != 'p' || (std::fabs(piece.x - piece.goalX) < 0.5f && std::fabs(piece.y - piece.goalY) < 0.5f))
+                continue;
+            game.Click(piece.x, piece.y);
+            game.Settle();
+            const TRouting now = ReadRouting(game);
+            const TRoutingPiece* goal = now.CellAt(piece.goalX, piece.goalY);
+            if (now.phase == 9 && goal && goal->state == 3) {
+                game.Click(goal->x, goal->y);
+                if (!WaitFor(game, "the stone " + std::to_string(piece.index) + " home", [&] {
+                        const int phase = ReadRouting(game).phase;
+                        return game.Finished() || phase == 0 || phase == 10;
+                    }, why))
+                    return false;
+                moved = true;
+            } else if (now.phase == 9) {
+                game.Click(piece.x, piece.y);
+                game.Settle();
+            }
+        }
+        if (game.Finished())
+            return true;
+        if (!moved)
+            break;
+    }
+    return WaitFor(game, "the routing board won", [&] { return game.Finished(); }, why);
+}

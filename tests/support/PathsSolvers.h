@@ -8,3 +8,4 @@ bool SolveBallMaze(IGameController& game, std::string* why);
 // The first `arrows` arrows of the ball maze's way to its goal put on their junctions and
 // turned, the ball not started.
 bool PlaceBallMazeArrows(IGameController& game, size_t arrows, std::string* why);
+bool SolveRouting(IGameController& game, std::string* why);

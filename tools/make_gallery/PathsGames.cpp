@@ -5,6 +5,8 @@
 //   alone it goes straight on past the first junction into the spikes on the right; an arrow
 //   on that junction turned down sends it on through the forced bend to the second junction,
 //   where a second arrow turned right takes it to the goal (left of it the track ends).
+// - routing_gallery: a board of four by three tiles; the red and the blue stone go to the
+//   tiles ringed in their colour, gliding over free tiles round the two grey stones.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -217,9 +219,110 @@ bool WriteBallMaze(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kTile = 72;
+constexpr int kStone = 48;
+
+// A tile: 1 plain, 2 under the pointer, 3 lit; a goal tile carries a ring of its stone's colour.
+void TileLook(Canvas& c, float x0, float y0, int look, Rgba ring, bool goal)
+{
+    Box(c, x0 + 2, y0 + 2, x0 + kTile - 2, y0 + kTile - 2, 8, look == 3 ? Hex(0xf0d070) : Hex(0x4a3a2a));
+    Box(c, x0 + 6, y0 + 6, x0 + kTile - 6, y0 + kTile - 6, 6, look == 2 ? Hex(0xb09070) : Hex(0x8a6e50));
+    if (goal)
+        Ring(c, x0 + kTile / 2.0f, y0 + kTile / 2.0f, 26.0f, 4.0f, ring);
+}
+
+void StoneLook(Canvas& c, float x0, float y0, int look, Rgba body)
+{
+    const float cx = x0 + kStone / 2.0f;
+    const float cy = y0 + kStone / 2.0f;
+    if (look >= 2)
+        Disc(c, cx, cy, 23.0f, look == 3 ? Hex(0xfff080) : Hex(0xffffff, 0.7f));
+    Disc(c, cx, cy, 20.0f, Hex(0x202020));
+    Disc(c, cx, cy, 17.0f, body);
+    Disc(c, cx - 5, cy - 5, 5.0f, Hex(0xffffff, 0.5f));
+}
+
+std::string PointsOf(const std::vector<std::pair<float, float>>& places)
+{
+    std::string out = "<Points>";
+    for (auto [x, y] : places)
+        out += Point("action", x, y);
+    return out + "</Points>";
+}
+
+bool WriteRouting(const std::filesystem::path& folder)
+{
+    const std::string game = "routing_gallery";
+    const int columns = 4, rows = 3;
+    const auto place = [](int col, int row) { return std::make_pair(106.0f + 100.0f * col, 92.0f + 100.0f * row); };
+    const Rgba red = Hex(0xc03028), blue = Hex(0x3050c0), grey = Hex(0x8a8a8a);
+    Canvas picture(512, 256);
+    const char* tiles[] = {"plain", "red", "blue"};
+    for (int t = 0; t < 3; ++t)
+        for (int look = 1; look <= 3; ++look)
+            TileLook(picture, static_cast<float>((look - 1) * kTile), static_cast<float>(t * kTile), look,
+                     t == 1 ? red : blue, t != 0);
+    const Rgba stones[] = {red, blue, grey};
+    const char* stoneNames[] = {"red", "blue", "grey"};
+    for (int s = 0; s < 3; ++s)
+        for (int look = 1; look <= 3; ++look)
+            StoneLook(picture, static_cast<float>(3 * kTile + (look - 1) * kStone), static_cast<float>(s * kStone), look,
+                      stones[s]);
+    std::string res;
+    for (int t = 0; t < 3; ++t)
+        for (int look = 1; look <= 3; ++look)
+            res += Sprite(game, "spt_route_tile_" + std::string(tiles[t]) + "_" + std::to_string(look), (look - 1) * kTile,
+                          t * kTile, kTile, kTile, kTile / 2, kTile / 2);
+    for (int s = 0; s < 3; ++s)
+        for (int look = 1; look <= 3; ++look)
+            res += Sprite(game, "spt_route_stone_" + std::string(stoneNames[s]) + "_" + std::to_string(look),
+                          3 * kTile + (look - 1) * kStone, s * kStone, kStone, kStone, kStone / 2, kStone / 2);
+    const auto looks = [](const std::string& name) { return States({name + "_1", name + "_1", name + "_2", name + "_3"}); };
+    // The red stone goes from the top left to the bottom right, the blue from the top right to
+    // the bottom left; the grey stones stand in the middle row.
+    const std::pair<int, int> redGoal = {3, 2}, blueGoal = {0, 2};
+    std::string elements;
+    int id = 1;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < columns; ++col) {
+            std::vector<std::pair<float, float>> near;
+            for (auto [dc, dr] : {std::make_pair(0, -1), std::make_pair(1, 0), std::make_pair(0, 1), std::make_pair(-1, 0)})
+                if (col + dc >= 0 && col + dc < columns && row + dr >= 0 && row + dr < rows)
+                    near.push_back(place(col + dc, row + dr));
+            const std::pair<int, int> at = {col, row};
+            const std::string tile = at == redGoal ? "red" : at == blueGoal ? "blue" : "plain";
+            const auto [x, y] = place(col, row);
+            elements += Element(id, id, looks("spt_route_tile_" + tile), x, y,
+                                Tag("paint", 0) + PointsOf(near) + Text("press_sound", "snd_click"));
+            ++id;
+        }
+    const auto stone = [&](int sid, int mutex, const std::string& name, std::pair<int, int> from, std::pair<int, int> to) {
+        const auto [x, y] = place(from.first, from.second);
+        const auto [gx, gy] = place(to.first, to.second);
+        return Element(sid, mutex, looks("spt_route_stone_" + name), x, y,
+                       Point("need_position", gx, gy) + "<speed>1.5</speed>" + Text("press_sound", "snd_click") +
+                           Text("move_sound", "snd_hover") + Text("cursor", "spt_cursor_hand"));
+    };
+    elements += stone(20, 101, "red", {0, 0}, redGoal);
+    elements += stone(21, 102, "blue", {3, 0}, blueGoal);
+    elements += stone(22, 200, "grey", {1, 1}, {1, 1});
+    elements += stone(23, 200, "grey", {2, 1}, {2, 1});
+    const std::string head = "    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's routing board: twelve tiles (mutex 1-12, all of colour group 0, "
+                                         "neighbours in Points), the red and blue stones (101, 102) bound for the ringed "
+                                         "tiles, two grey stones (200) in the way",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's routing board: tiles (plain, ringed red, ringed blue; normal, under the pointer, "
+                     "lit) and stones (red, blue, grey; normal, under the pointer, chosen)",
+                     res, desc);
+}
+
 } // namespace
 
 bool WritePathsGames(const std::filesystem::path& folder)
 {
-    return WriteBallMaze(folder);
+    const bool maze = WriteBallMaze(folder);
+    return WriteRouting(folder) && maze;
 }

@@ -163,6 +163,7 @@ const TExhibit kExhibits[] = {
     {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
     // The ball maze of PathsGames.cpp.
     {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
+    {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
