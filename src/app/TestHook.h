@@ -191,6 +191,14 @@
 //                               and 1 toward larger; popup rising and y; flying the scale in
 //                               thousandths, visible and flying); jump adds items=N and
 //                               iK=X,Y; count=0 for another game
+//   scene                       what a picture search or the morphing scene tells: the details
+//                               game count, ready (its start delay over), won and
+//                               dK=INDEX,X,Y,FOUND (where a release reaches each detail); the
+//                               flashlight count, stage, state, busy (a movie other than the
+//                               background's runs), won and iK=INDEX,X,Y (the items of the stage
+//                               still hidden); the morphing scene carry=NAME (an object to pick
+//                               up; none) or, while one is held, held=NAME, target=NAME (none)
+//                               and x y, where a press uses it; count=0 for another game
 //   particles CONTROL           the emitters tied to that status-check control: count, live
 //                               (their live particles), oldest (the oldest one's age, ms)
 //   input                       the input as the game takes it: active (the window has the

@@ -84,6 +84,8 @@ public:
     bool IsStopped() const { return m_stopped; }
     // Lets the next Stop send the stop events again (a release that keeps the movie).
     void ClearStopped() { m_stopped = false; }
+    // The next Stop sends no stop events (its owner goes with it and nobody is to hear).
+    void MarkStopped() { m_stopped = true; }
     // The next step change or stop ends sounds at once instead of fading them.
     void SetSkip(bool skip) { m_skip = skip; }
     bool GetSkip() const { return m_skip; }

@@ -1,5 +1,6 @@
 #include "support/GameSolvers.h"
 #include "support/LayeredSolvers.h"
+#include "support/LockSolvers.h"
 #include "support/Match3HelperSolvers.h"
 #include "support/Match3Solvers.h"
 
@@ -10,6 +11,7 @@
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/PuzzleLockSolvers.h"
+#include "support/SceneSolvers.h"
 #include "support/SequenceSolvers.h"
 #include "support/TimingSolvers.h"
 #include "support/TurningSolvers.h"
@@ -520,6 +522,7 @@ std::string TutorialObject(IGameController& game, const TSolverAnswer& step)
 // solvers play; an item the inventory holds is used on the object that takes it. Hints are
 // never asked for. With `acting`, objects whose state moves on by a click (the object-action
 // field's) are clicked too, after the listed ones.
+
 bool PlayScene(IGameController& game, std::string* why, bool acting)
 {
     const int played = game.State().Int("played");
@@ -536,7 +539,9 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
     } pop{openers};
     std::map<std::string, int> tries;
     bool waited = false;
-    for (int round = 0; round < 200; ++round) {
+    // A few moves per object (open its game, take its ribbon, a wait between), 200 at least.
+    const int rounds = std::max(200, 4 * static_cast<int>(game.Objects().size()));
+    for (int round = 0; round < rounds; ++round) {
         const TSolverAnswer state = game.State();
         if (state.Int("played") == played && (state.Int("won") == 1 || state.Int("finished") == 1))
             return true;
@@ -640,7 +645,7 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
             UseItemOn(game, item, object, played);
     }
     if (why->empty())
-        *why = game.Failure("the end of game " + std::to_string(played) + " within 200 moves");
+        *why = game.Failure("the end of game " + std::to_string(played) + " within " + std::to_string(rounds) + " moves");
     return false;
 }
 
@@ -1715,6 +1720,19 @@ const TSolverEntry kSolvers[] = {
     {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
     {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
     {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
+    // The code-entry locks (support/LockSolvers.h).
+    {147, &SolveButtonCode},      // the buttons in the code's order
+    {196, &SolveMovieKeypad},     // the code's keys, each movie waited for
+    {168, &SolveClipSequence},    // the code's buttons, each clip waited for
+    {246, &SolveChainedSequence}, // each step's buttons in order
+    {220, &SolveOrderedPresses},  // the order of the sequence element
+    {143, &SolveShownSequence},   // each level's answer after its show
+    {221, &SolveLockpick},        // each number by the slider's stop or the pick's angle
+    // The picture searches and the games on scene objects (support/SceneSolvers.h).
+    {160, &SolveFindDetail},      // release on every detail
+    {217, &SolveFlashlight},      // release on each hidden item of the stage
+    {1000, &SolveMorphObjects},   // carry each object to its target
+    {3000, &SolveObjectAction},   // click every object into its last state
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
 };

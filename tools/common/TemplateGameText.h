@@ -64,11 +64,13 @@ inline std::string Description(const std::string& tool, const std::string& comme
            head + "    <Sprites_Desc_States>\n" + elements + "    </Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
-// The game's picture, resource script (its texture, then `res`) and description.
+// The game's picture (its channels in steps of `quantStep`, which packs smaller), resource
+// script (its texture, then `res`) and description.
 inline bool WriteGame(const std::string& tool, const std::filesystem::path& folder, const std::string& game,
-                      const Canvas& picture, const std::string& what, const std::string& res, const std::string& desc)
+                      const Canvas& picture, const std::string& what, const std::string& res, const std::string& desc,
+                      int quantStep = 1)
 {
-    bool ok = content::WritePng(folder / (game + ".png"), picture.Width(), picture.Height(), picture.ToBytes());
+    bool ok = content::WritePng(folder / (game + ".png"), picture.Width(), picture.Height(), picture.ToBytes(quantStep));
     ok = content::WriteText(folder / (game + ".res"), "; " + what + " (tools/" + tool + ")\nTexture \"tex_" + game +
                                                           "\" { filename = \"" + kFolder + game + ".png\" }\n" + res) && ok;
     return content::WriteText(folder / (game + ".xml"), desc) && ok;

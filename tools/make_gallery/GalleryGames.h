@@ -26,4 +26,6 @@ bool WriteCardGames(const std::filesystem::path& folder);           // CardGames
 bool WriteBeltPopGames(const std::filesystem::path& folder);        // BeltPopGames.cpp
 bool WriteTurningGames(const std::filesystem::path& folder);        // TurningGames.cpp
 bool WriteBoardGames(const std::filesystem::path& folder);          // BoardGames.cpp
+bool WriteLockGames(const std::filesystem::path& folder);           // LockGames.cpp
+bool WriteSceneGames(const std::filesystem::path& folder);          // SceneGames.cpp
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp

@@ -161,6 +161,22 @@ const TExhibit kExhibits[] = {
     // The laser of TurningGames.cpp and the reversi of BoardGames.cpp.
     {"gallery_laser", "The laser", 183, "Data/Maps/Gallery/laser_gallery.xml", WriteTurningGames},
     {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
+    // The code-entry locks of LockGames.cpp.
+    {"gallery_code5", "Button code", 147, "Data/Maps/Gallery/code5_gallery.xml", WriteLockGames},
+    {"gallery_keys", "Keys and screen", 196, "Data/Maps/Gallery/keys_gallery.xml", WriteLockGames},
+    {"gallery_clips", "Buttons and clips", 168, "Data/Maps/Gallery/clips_gallery.xml", WriteLockGames},
+    {"gallery_chain", "Chained steps", 246, "Data/Maps/Gallery/chain_gallery.xml", WriteLockGames},
+    {"gallery_owl", "The owl", 220, "Data/Maps/Gallery/owl_gallery.xml", WriteLockGames},
+    {"gallery_shown", "Shown sequence", 143, "Data/Maps/Gallery/shown_gallery.xml", WriteLockGames},
+    {"gallery_lockpick", "Lock picking", 221, "Data/Maps/Gallery/lockpick_gallery.xml", WriteLockGames},
+    // The picture searches of SceneGames.cpp, and the candles on objects of a scene of their own,
+    // lit by clicks, the lose dialog of the play screen named (the toolbar panel hidden meanwhile).
+    // The flower pot's scene (type 1000, morph_scene.xml) is written but has no exhibit yet: the
+    // sweep's press on a carried object is not taken in the hall's window.
+    {"gallery_details", "Find the details", 160, "Data/Maps/Gallery/details_gallery.xml", WriteSceneGames},
+    {"gallery_flashlight", "By flashlight", 217, "Data/Maps/Gallery/flashlight_gallery.xml", WriteSceneGames},
+    {"gallery_candles", "The candles", 3000, "Data/Maps/Gallery/candles_scene.xml", nullptr,
+     "lose_dialog:LoseDialog;inventory_visible:FALSE"},
     // The ball maze of PathsGames.cpp.
     {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
@@ -177,9 +193,14 @@ const std::pair<const char*, const char*> kObjectsOfOtherTools[] = {
     {"m3_topaz", "m3_topaz"},       {"m3_amethyst", "m3_amethyst"}, {"m3_pearl", "m3_pearl"},
     {"m3_ice", "m3_ice"},           {"m3_amulet", "m3_amulet"},     {"m3_bomb", "bomb"}};
 
-// The names ("name_desc") of those that the player may hold: the small board gives the bomb.
-const std::pair<const char*, const char*> kTextsOfOtherTools[] = {{"m3_bomb_name", "Bomb"},
-                                                                   {"gallery_keypad_code", "2413"}};
+// The texts that other tools' and the games' own content name: the names ("name_desc") of those
+// that the player may hold (the small board gives the bomb), the keypad's code and the lock
+// picking's hint.
+const std::pair<const char*, const char*> kTextsOfOtherTools[] = {
+    {"m3_bomb_name", "Bomb"},
+    {"gallery_keypad_code", "2413"},
+    {"lockpick_gallery_hint", "The first pin wants another number: try the other tool."},
+};
 
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)
@@ -696,6 +717,131 @@ void AddChestGame(TOutput& out, std::vector<TPlaced>* top, std::vector<TPlaced>*
     inside->push_back({"gallery_chest_gem", 256.0f, 200.0f, ""});
 }
 
+// The flower pot (type 1000): a seed and a watering can, each carried to the pot and used
+// there by a press (within the game's "radius" of the pot, held upright); the seed stays in the
+// pot ("mode_param4" 1), the can goes back. The pot grows from earth to a sprout to a flower. A
+// butterfly sits on the sill for the find list.
+void Pot(Canvas& c, float ox, float oy, int stage)
+{
+    if (stage == 2) {
+        Line(c, ox + 64, oy + 70, ox + 64, oy + 30, 3, Hex(0x3a8a3a));
+        for (int k = 0; k < 5; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / 5.0f;
+            Disc(c, ox + 64 + 11 * std::cos(a), oy + 26 + 11 * std::sin(a), 8, Hex(0xe05a8a));
+        }
+        Disc(c, ox + 64, oy + 26, 6, Hex(0xf8d040));
+    } else if (stage == 1) {
+        Line(c, ox + 64, oy + 74, ox + 64, oy + 58, 2.5f, Hex(0x3a8a3a));
+        Oval(c, ox + 70, oy + 56, 7, 4, Hex(0x4aa84a));
+    }
+    c.FillColor(ox + 30, oy + 72, ox + 98, oy + 124, [=](float x, float y) {
+        return SdPolygon(x, y, {{ox + 34, oy + 76}, {ox + 94, oy + 76}, {ox + 84, oy + 122}, {ox + 44, oy + 122}});
+    }, Hex(0xb8643a));
+    Box(c, ox + 30, oy + 70, ox + 98, oy + 82, 3, Hex(0xc87448));
+    Oval(c, ox + 64, oy + 76, 28, 4, Hex(0x4a3020));
+}
+
+void SeedBag(Canvas& c, float ox, float oy)
+{
+    Box(c, ox + 40, oy + 30, ox + 88, oy + 100, 6, Hex(0xd8c090));
+    Disc(c, ox + 64, oy + 62, 12, Hex(0xe05a8a));
+    Box(c, ox + 40, oy + 30, ox + 88, oy + 40, 3, Hex(0xa08050));
+}
+
+void WateringCan(Canvas& c, float ox, float oy)
+{
+    Box(c, ox + 34, oy + 50, ox + 84, oy + 100, 8, Hex(0x6a8aa8));
+    Line(c, ox + 84, oy + 80, ox + 112, oy + 48, 4, Hex(0x6a8aa8));
+    Ring(c, ox + 42, oy + 66, 16, 3, Hex(0x4a6a88));
+}
+
+void Butterfly(Canvas& c, float ox, float oy)
+{
+    Oval(c, ox + 50, oy + 56, 16, 22, Hex(0xe8a030));
+    Oval(c, ox + 78, oy + 56, 16, 22, Hex(0xe8a030));
+    Oval(c, ox + 52, oy + 78, 10, 12, Hex(0xd07a20));
+    Oval(c, ox + 76, oy + 78, 10, 12, Hex(0xd07a20));
+    Box(c, ox + 61, oy + 44, ox + 67, oy + 92, 3, Hex(0x3a2a1a));
+}
+
+void AddMorphGame(TOutput& out, std::vector<TPlaced>* scene)
+{
+    out.Cell("spt_gallery_butterfly", Butterfly);
+    out.Object("gallery_butterfly", "gallery_butterfly",
+               ObjectDesc("The butterfly of the flower pot game, found by a click: the scene game's own find.",
+                          "gallery_butterfly", "gallery_butterfly", 2, false, "", {{"spt_gallery_butterfly", ""}}));
+    out.Text("gallery_butterfly_name", "Butterfly");
+    scene->push_back({"gallery_butterfly", 430.0f, 300.0f, ""});
+    const char* stages[3] = {"earth", "sprout", "flower"};
+    for (int stage = 0; stage < 3; ++stage)
+        out.Cell(std::string("spt_gallery_pot_") + stages[stage], [stage](Canvas& c, float x, float y) { Pot(c, x, y, stage); });
+    out.Cell("spt_gallery_seed", SeedBag);
+    out.Cell("spt_gallery_can", WateringCan);
+    out.Object("gallery_pot", "gallery_pot",
+               ObjectDesc("The pot of the flower pot game: the seed turns its earth into a sprout, the can the sprout into a "
+                          "flower.",
+                          "gallery_pot", "gallery_pot", 1, false, "",
+                          {{"spt_gallery_pot_earth", ""}, {"spt_gallery_pot_sprout", ""}, {"spt_gallery_pot_flower", ""}}));
+    out.Text("gallery_pot_name", "Pot");
+    out.Object("gallery_seed", "gallery_seed",
+               ObjectDesc("The seed of the flower pot game: carried to the pot of earth, it stays in it.", "gallery_seed",
+                          "gallery_seed", 2, false, "    <drag_spt>spt_gallery_seed</drag_spt>\n",
+                          {{"spt_gallery_seed", "            <mode>ActiveDrag</mode>\n            <mode_param>gallery_pot</mode_param>\n"
+                                                "            <mode_param2>0</mode_param2>\n            <mode_param4>1</mode_param4>\n"},
+                           {"", ""}}));
+    out.Text("gallery_seed_name", "Seed");
+    out.Object("gallery_can", "gallery_can",
+               ObjectDesc("The watering can of the flower pot game: carried to the sprout, it waters it and goes back.",
+                          "gallery_can", "gallery_can", 2, false, "    <drag_spt>spt_gallery_can</drag_spt>\n",
+                          {{"spt_gallery_can", "            <mode>ActiveDrag</mode>\n            <mode_param>gallery_pot</mode_param>\n"
+                                               "            <mode_param2>1</mode_param2>\n"},
+                           {"spt_gallery_can", ""}}));
+    out.Text("gallery_can_name", "Watering can");
+    scene->push_back({"gallery_pot", 256.0f, 250.0f, ""});
+    scene->push_back({"gallery_seed", 90.0f, 120.0f, ""});
+    scene->push_back({"gallery_can", 420.0f, 120.0f, ""});
+}
+
+// The candles (type 3000): three candles on a shelf, each lit by a click, and a curtain (a
+// decoration, never in the way of the win).
+void Candle(Canvas& c, float ox, float oy, bool lit)
+{
+    if (lit) {
+        Disc(c, ox + 64, oy + 30, 26, Hex(0xffe080, 0.35f));
+        Oval(c, ox + 64, oy + 30, 6, 12, Hex(0xffc040));
+    }
+    Line(c, ox + 64, oy + 40, ox + 64, oy + 46, 1, Hex(0x303030));
+    Box(c, ox + 52, oy + 46, ox + 76, oy + 116, 4, Hex(0xf0e6d0));
+    Box(c, ox + 40, oy + 112, ox + 88, oy + 122, 3, Hex(0x9a7a3a));
+}
+
+void Curtain(Canvas& c, float ox, float oy)
+{
+    for (int k = 0; k < 4; ++k)
+        Box(c, ox + 16 + static_cast<float>(k) * 24, oy + 4, ox + 36 + static_cast<float>(k) * 24, oy + 124, 8, Hex(k % 2 ? 0x8a2a3a : 0xa03848));
+}
+
+void AddCandlesGame(TOutput& out, std::vector<TPlaced>* scene)
+{
+    out.Cell("spt_gallery_candle_out", [](Canvas& c, float x, float y) { Candle(c, x, y, false); });
+    out.Cell("spt_gallery_candle_lit", [](Canvas& c, float x, float y) { Candle(c, x, y, true); });
+    out.Cell("spt_gallery_curtain", Curtain);
+    for (int k = 0; k < 3; ++k) {
+        const std::string name = "gallery_candle_" + std::to_string(k + 1);
+        out.Object(name, name,
+                   ObjectDesc("A candle of the candles game: a click lights it.", name, name, 1, false, "",
+                              {{"spt_gallery_candle_out", "            <mode>Click</mode>\n"}, {"spt_gallery_candle_lit", ""}}));
+        out.Text(name + "_name", "Candle");
+        scene->push_back({name, 136.0f + static_cast<float>(k) * 120.0f, 220.0f, ""});
+    }
+    out.Object("gallery_curtain", "gallery_curtain",
+               ObjectDesc("The curtain of the candles game: a decoration of two states that stays in its first.",
+                          "gallery_curtain", "gallery_curtain", 0, true, "    <decorate>true</decorate>\n",
+                          {{"spt_gallery_curtain", ""}, {"spt_gallery_curtain", ""}}));
+    out.Text("gallery_curtain_name", "Curtain");
+    scene->push_back({"gallery_curtain", 450.0f, 120.0f, ""});
+}
+
 // The memory game's cards turning over, eight frames of 128 x 128 in a row: four to the back
 // (edge on, a third, two thirds, the whole back) and four back to the face (the whole back, two
 // thirds, a third, edge on; the face's sprite shows after the last).
@@ -879,6 +1025,10 @@ int main(int argc, char** argv)
     std::vector<TPlaced> chestTop;
     std::vector<TPlaced> chestInside;
     AddChestGame(out, &chestTop, &chestInside);
+    std::vector<TPlaced> morph;
+    AddMorphGame(out, &morph);
+    std::vector<TPlaced> candles;
+    AddCandlesGame(out, &candles);
     const int hallWidth = HallWidth(count);
     out.files.emplace_back("gallery_hall.xml", Scene("The hall, " + std::to_string(hallWidth) + " x 768" +
                                                          (hallWidth > kWidth ? " (wider than the screen, it pans)" : "") +
@@ -896,6 +1046,12 @@ int main(int argc, char** argv)
                                                         kWindowX, kWindowY, kWindowW, kWindowH, chestTop));
     out.files.emplace_back("chest_inside_scene.xml", Scene("The chest game's last view: its inside, whose gem a click lights.",
                                                            kWindowX, kWindowY, kWindowW, kWindowH, chestInside));
+    out.files.emplace_back("morph_scene.xml", Scene("The flower pot game in the mini window of 512 x 384 at (256, 160): "
+                                                    "the pot, the seed, the watering can and the butterfly.",
+                                                    kWindowX, kWindowY, kWindowW, kWindowH, morph));
+    out.files.emplace_back("candles_scene.xml", Scene("The candles game in the mini window of 512 x 384 at (256, 160): "
+                                                      "three candles and the curtain.",
+                                                      kWindowX, kWindowY, kWindowW, kWindowH, candles));
     out.files.emplace_back("shelf_scene.xml", Scene("The shelf game, full screen: the places of the three things the game "
                                                     "hands to the inventory.",
                                                     0, 0, kWidth, kHeight, shelf));

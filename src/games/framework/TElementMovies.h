@@ -5,6 +5,7 @@
 // only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -283,7 +283,7 @@ public:
     // GUI event 23 of the row (listener: the game).
     static void OnInventoryElementsCombined(uintptr_t source, void* listener);
     // True when the carried object hit its target.
-    bool DropCarriedObject(const engVector& cursor);
+    virtual bool DropCarriedObject(const engVector& cursor);
     // Pick-up and combination of two halves; true when the press went to them.
     bool TryCombineSceneObjects(CWorldObject*& target, bool actionPoint, bool fresh, bool* noFindCheck);
     void UseItemInHand(CWorldObject* target, bool* forceFind, CWorldObject** findTarget);

@@ -75,7 +75,7 @@ protected:
 TEST_F(TemplateGatesTest, AGameWhoseDescriptionIsEmptyOrUnreadIsNeverWon)
 {
     // The lock, the jigsaw, the door, the flower and memory once took no elements for a win.
-    const int types[] = {16, 17, 19, 20, 21, 22, 23, 26, 93, 117, 190};
+    const int types[] = {16, 17, 19, 20, 21, 22, 23, 26, 93, 117, 160, 190, 217};
     const char* const descriptions[] = {nullptr, "<?xml version=\"1.0\" ?>\n<TWordsDesc/>\n"};
     for (const int type : types)
         for (const char* xml : descriptions)

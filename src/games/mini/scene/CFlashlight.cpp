@@ -1,0 +1,513 @@
+#include "games/mini/scene/CFlashlight.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
+#include "engine/Engine.h"
+#include "engine/EngineRef.h"
+#include "engine/engDrawHelpers.h"
+#include "engine/engMotion.h"
+#include "games/GameFactory.h"
+#include "games/IGameServices.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/ReportTurnedPoint.h"
+#include "games/framework/ShownElements.h"
+#include "games/framework/TLoadCheck.h"
+#include "games/framework/TStateKeeper.h"
+#include "gui/CLayeredMovie.h"
+#include "gui/CMovieManager.h"
+#include "media/CParticleManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace
+{
+constexpr int kFoundLook = 5;
+constexpr int kFilledSlot = 2;
+constexpr int kUsedSlot = 3;
+
+// Items take the release, picked with their turn undone; the game sets no cursor, no hover and
+// no hint button; the state is the (int, point) list, a save first playing the movies out in
+// steps of 0.01 s.
+constexpr TMiniGameRow kFlashlightRow = {
+    .name = "CFlashlight",
+    .edge = EClickEdge::Release,
+    .pick = EPointerPick::Numbered,
+    .pickTurned = true,
+    .hint = EHintStep::Never,
+    .kept = EKeptContainer::IntsAndPoints,
+    .finishStep = 0.01f,
+};
+
+// One entry of the saved list.
+struct TKeptEntry
+{
+    int value = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+uint32_t BlackWithAlpha(float alpha)
+{
+    const float a = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 255.0f);
+    return static_cast<uint32_t>(a) << 24;
+}
+} // namespace
+
+CFlashlight::CFlashlight() : CTemplateMiniGame(kFlashlightRow) {}
+
+CFlashlight::~CFlashlight()
+{
+    ReleaseMovies();
+    DestroyEmitters();
+}
+
+void CFlashlight::StartAmbientEffect()
+{
+    int handle = g_ParticleManager.CreateEmitter(m_Words.back_fx.c_str());
+    if (handle == -1)
+        return;
+    g_ParticleManager.SetEmitterPosition(handle, m_Words.back_fx_pos, true);
+    g_ParticleManager.StartEmitter(handle);
+    m_Emitters.push_back(handle);
+}
+
+void CFlashlight::DestroyEmitters()
+{
+    for (int& handle : m_Emitters)
+        g_ParticleManager.DestroyEmitter(&handle);
+    m_Emitters.clear();
+}
+
+bool CFlashlight::Init()
+{
+    CTemplateMiniGame::Init();
+    StartAmbientEffect();
+    return true;
+}
+
+CLayeredMovie* CFlashlight::MovieOf(int index) const
+{
+    return index >= 0 && static_cast<size_t>(index) < m_Movies.size() ? m_Movies[static_cast<size_t>(index)] : nullptr;
+}
+
+void CFlashlight::StartMovie(int index)
+{
+    TSpriteStates* e = ElementAt(index);
+    if (!e)
+        return;
+    ReleaseMovie(index);
+    CLayeredMovie* movie = g_MovieManager.CreateMovie(e->movie.c_str());
+    if (!movie)
+        return;
+    CLayeredMovie::LoadLayers(movie, false);
+    CLayeredMovie::Update(movie, 0.0f);
+    m_Movies[static_cast<size_t>(index)] = movie;
+}
+
+void CFlashlight::ReleaseMovie(int index)
+{
+    if (CLayeredMovie* movie = MovieOf(index))
+    {
+        g_MovieManager.ReleaseMovie(movie);
+        m_Movies[static_cast<size_t>(index)] = nullptr;
+    }
+}
+
+void CFlashlight::ReleaseMovies()
+{
+    for (size_t i = 0; i < m_Movies.size(); ++i)
+        ReleaseMovie(static_cast<int>(i));
+}
+
+int CFlashlight::FirstWithMutex(int mutex)
+{
+    return IndexOf(FindElementByMutex(mutex));
+}
+
+int CFlashlight::FindIndexById(int id)
+{
+    return IndexOf(GetElementById(id));
+}
+
+bool CFlashlight::LoadDescription(const char* path)
+{
+    ReleaseMovies();
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Movies.assign(Elements().size(), nullptr);
+    m_Stage = 1;
+    SetStageAlphas(true);
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+        if (ElementAt(i)->mutex == kBackgroundMovie)
+            StartMovie(i);
+    TLoadCheck check(*this, loaded);
+    // A fade that never ends would hold the stage change for ever.
+    m_FadeSpeed = check.PositiveOr(m_Words.wait_demo_step, kFallbackFadeSpeed, "wait_demo_step");
+    check.RequireRole(kLight, kLight, "light");
+    return loaded;
+}
+
+void CFlashlight::SetStageAlphas(bool items)
+{
+    for (TSpriteStates& e : Elements())
+        if (e.sequence != 0 && (items || !IsItem(e)))
+            e.alpha = e.sequence == m_Stage ? 255.0f : 0.0f;
+}
+
+bool CFlashlight::AdvanceStage()
+{
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        const TSpriteStates& e = *ElementAt(i);
+        if (e.mutex == kItem && e.sequence == m_Stage && (!e.accept_good_state || MovieOf(i)))
+            return false;
+        if ((e.mutex == kCompanionMovie || e.mutex == kChainMovie) && MovieOf(i))
+            return false;
+    }
+    ++m_Stage;
+    m_Timer = m_Words.time_spawn_period;
+    m_State = kStageChange;
+    const bool itemsAhead = std::any_of(Elements().begin(), Elements().end(),
+                                        [&](const TSpriteStates& e) { return e.mutex == kItem && e.sequence == m_Stage; });
+    if (!itemsAhead)
+    {
+        m_Timer = m_Words.time_gun_spawn;
+        m_State = kLastPause;
+    }
+    return true;
+}
+
+void CFlashlight::UseFilledSlot()
+{
+    TSpriteStates* slot = nullptr;
+    for (TSpriteStates& e : Elements())
+        if (e.mutex == kSlot && e.currentState == kFilledSlot && (!slot || e.id < slot->id))
+            slot = &e;
+    TSpriteStates* becomes = FindElementByMutex(kBecomesItem);
+    const int chain = FirstWithMutex(kChainMovie);
+    if (!slot || !becomes || chain < 0)
+        return;
+    SetElementState(slot, kUsedSlot);
+    StartMovie(chain);
+    becomes->brush = slot->id;
+    ElementAt(chain)->brush = slot->id - 50;
+}
+
+void CFlashlight::FindItem(int index)
+{
+    TSpriteStates& item = *ElementAt(index);
+    item.accept_good_state = true;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        TSpriteStates& e = *ElementAt(i);
+        if (e.brush != item.id)
+            continue;
+        if (e.mutex == kCompanionMovie)
+            StartMovie(i);
+        else if (e.mutex == kCompanion)
+            SetElementState(&e, kFoundLook);
+    }
+}
+
+bool CFlashlight::OnMovieEnded(int index, bool* frameEnds)
+{
+    ReleaseMovie(index);
+    TSpriteStates& p = *ElementAt(index);
+    TSpriteStates* item = GetElementById(p.brush);
+    if (!item)
+        return false;
+    if (item->mutex == kSlotItem)
+        UseFilledSlot();
+    if (p.mutex == kCompanionMovie)
+    {
+        if (TSpriteStates* shown = GetElementById(item->brush))
+            SetElementState(shown, 2);
+        if (AdvanceStage())
+        {
+            int handle = item->particle_fx.empty() ? -1 : g_ParticleManager.CreateEmitter(item->particle_fx.c_str());
+            if (handle != -1)
+            {
+                g_ParticleManager.SetEmitterPosition(handle, item->particle_fx_delta, true);
+                g_ParticleManager.StartEmitter(handle);
+                m_Emitters.push_back(handle);
+            }
+            *frameEnds = true;
+            return false;
+        }
+    }
+    else if (p.mutex == kChainMovie)
+    {
+        if (TSpriteStates* becomes = FindElementByMutex(kBecomesItem))
+        {
+            becomes->paint = p.brush + 2;
+            const size_t look = static_cast<size_t>(std::max(p.brush + 1, 0));
+            if (p.brush + 1 >= 0 && look < becomes->statesSprites.size() && !becomes->statesSprites.empty())
+                becomes->statesSprites[0] = becomes->statesSprites[look];
+            becomes->currentState = 2;
+            becomes->alpha = 0.0f;
+            becomes->mutex = kItem;
+        }
+    }
+    return true;
+}
+
+bool CFlashlight::PlayElements(const TMiniInput& input, float dt)
+{
+    const engVector mouse = input.mouse - m_Puzzle.field_data.position;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        TSpriteStates& p = *ElementAt(i);
+        if (p.mutex == kHolder)
+        {
+            const bool moved = mouse.x != m_PreviousMouse.x || mouse.y != m_PreviousMouse.y;
+            m_PreviousMouse = mouse;
+            if (moved)
+            {
+                float e = -1.5707964f - std::atan2(mouse.y - p.position.y, mouse.x - p.position.x);
+                if (e < 0.0f)
+                    e += 6.2831855f;
+                p.angle = 6.2831855f - e;
+            }
+        }
+        if (CLayeredMovie* movie = MovieOf(i); movie && p.mutex != kBackgroundMovie)
+        {
+            CLayeredMovie::Update(movie, dt);
+            if (movie->IsFinished())
+            {
+                bool frameEnds = false;
+                if (!OnMovieEnded(i, &frameEnds))
+                    return !frameEnds;
+            }
+        }
+        if (IsItem(p) && !p.accept_good_state && p.sequence == m_Stage)
+        {
+            const float d = (mouse - p.position).Length();
+            p.alpha = d < p.min_length ? 255.0f - d * 255.0f / p.min_length : 0.0f;
+            if (input.click && input.underIndex == i)
+                FindItem(i);
+        }
+    }
+    return true;
+}
+
+void CFlashlight::Step(const TMiniInput& input, float dt)
+{
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+        if (ElementAt(i)->mutex == kBackgroundMovie)
+            CLayeredMovie::Update(MovieOf(i), dt);
+    m_CursorIndex = -1;
+    GameServices().SetCurrentCursor(-1);
+    const int light = FirstWithMutex(kLight);
+    if (light >= 0)
+        ElementAt(light)->position = input.mouse - m_Puzzle.field_data.position;
+    if (m_State == kStageChange)
+    {
+        m_Timer -= dt;
+        if (m_Timer <= 0.0f)
+        {
+            bool moving = false;
+            for (TSpriteStates& e : Elements())
+            {
+                if (IsItem(e))
+                    continue;
+                if (e.sequence == m_Stage - 1)
+                    moving = MoveValueTowardWithStep(e.alpha, 0.0f, m_FadeSpeed, dt) || moving;
+                else if (e.sequence == m_Stage)
+                    moving = MoveValueTowardWithStep(e.alpha, 255.0f, m_FadeSpeed, dt) || moving;
+            }
+            if (!moving)
+                m_State = kPlaying;
+        }
+    }
+    else if (m_State == kLastPause)
+    {
+        m_Timer -= dt;
+        if (m_Timer <= 0.0f)
+            m_Solved = true;
+    }
+    else if (!PlayElements(input, dt))
+        return;
+    for (size_t i = 0; i < m_Emitters.size();)
+    {
+        g_ParticleManager.UpdateEmitter(dt, m_Emitters[i]);
+        if (!g_ParticleManager.IsEmitterActive(m_Emitters[i]))
+        {
+            g_ParticleManager.DestroyEmitter(&m_Emitters[i]);
+            m_Emitters.erase(m_Emitters.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        else
+            ++i;
+    }
+}
+
+bool CFlashlight::IsMidMove()
+{
+    for (int i = 0; i < static_cast<int>(m_Movies.size()); ++i)
+        if (MovieOf(i) && ElementAt(i) && ElementAt(i)->mutex != kBackgroundMovie)
+            return true;
+    return false;
+}
+
+void CFlashlight::ResetPlay()
+{
+    m_Stage = 1;
+    const int becomesId = m_Words.gun_default_strings;
+    for (TSpriteStates& e : Elements())
+    {
+        e.accept_good_state = false;
+        if (e.mutex == kSlot || e.mutex == kCompanion)
+            SetElementState(&e, 1);
+        if (e.mutex == kItem && e.id == becomesId)
+        {
+            e.mutex = kBecomesItem;
+            SetElementState(&e, 1);
+        }
+    }
+    SetStageAlphas(true);
+    ReleaseMovies();
+    DestroyEmitters();
+    StartAmbientEffect();
+    m_State = kPlaying;
+}
+
+void CFlashlight::KeepState(TStateKeeper& keep)
+{
+    std::vector<TKeptEntry> entries;
+    const int becomesId = m_Words.gun_default_strings;
+    if (!keep.Reading())
+    {
+        entries.push_back({m_Stage, m_State == kLastPause ? 1.0f : 0.0f, 0.0f});
+        for (const TSpriteStates& e : Elements())
+        {
+            const bool look = e.mutex == kSlot || e.id == becomesId;
+            entries.push_back({look ? e.currentState : entries.back().value, e.accept_good_state ? 1.0f : 0.0f, e.alpha});
+        }
+    }
+    keep.List<TKeptEntry>(entries, [](TKeptEntry& entry, TKeptItem& item) {
+        return item.Int(entry.value, INT_MIN, INT_MAX, "value") && item.Float(entry.x, "found") && item.Float(entry.y, "alpha");
+    });
+    if (!keep.Reading())
+        return;
+    if (entries.empty())
+    {
+        keep.Refuse();
+        return;
+    }
+    m_Stage = entries.front().value;
+    if (entries.front().x == 1.0f)
+        m_State = kLastPause;
+    for (size_t i = 0; i < Elements().size() && i + 1 < entries.size(); ++i)
+    {
+        TSpriteStates& e = *ElementAt(static_cast<int>(i));
+        const TKeptEntry& entry = entries[i + 1];
+        e.accept_good_state = entry.x == 1.0f;
+        e.alpha = std::clamp(entry.y, 0.0f, 255.0f);
+        if (e.mutex == kSlot && entry.value >= 0)
+            SetElementState(&e, static_cast<unsigned>(entry.value));
+        else if (e.mutex == kBecomesItem && entry.value > 0)
+        {
+            SetElementState(&e, static_cast<unsigned>(entry.value));
+            e.mutex = kItem;
+        }
+    }
+    // Items keep their saved alpha: the light sets it anew every frame, and a restored text
+    // then saves again as it was.
+    SetStageAlphas(false);
+}
+
+void CFlashlight::DrawShade(const TSpriteStates& light, float alpha)
+{
+    CSprite* sprite = light.statesSprites.front();
+    float hx = 0.0f;
+    float hy = 0.0f;
+    sprite->GetAnchor(hx, hy);
+    const engVector at = m_Puzzle.field_data.position + light.position;
+    const float left = at.x - hx;
+    const float top = at.y - hy;
+    const float w = sprite->GetRegionWidth();
+    const float h = sprite->GetRegionHeight();
+    const uint32_t colour = BlackWithAlpha(alpha);
+    const auto rect = [&](float x, float y, float width, float height) {
+        TEngineQuad quad;
+        const float xs[4] = {x, x + width, x + width, x};
+        const float ys[4] = {y, y, y + height, y + height};
+        for (int k = 0; k < 4; ++k)
+        {
+            quad.v[k].x = xs[k];
+            quad.v[k].y = ys[k];
+            quad.v[k].z = 0.5f;
+            quad.v[k].col = colour;
+        }
+        quad.blend = BLEND_ALPHABLEND;
+        if (EngineRef engine; engine)
+            engine->Gfx_DrawTexturedQuad(&quad);
+    };
+    rect(left, top - 800.0f, 1600.0f, 800.0f);
+    rect(left, top + h, 1600.0f, 800.0f);
+    rect(left + w, top, 1280.0f, h);
+    rect(left - 1280.0f, top - 800.0f, 1280.0f, 2200.0f);
+}
+
+void CFlashlight::DrawExtras()
+{
+    const int a = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
+    const float f = static_cast<float>(a) / 255.0f;
+    const engVector origin = m_Puzzle.field_data.position;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        const TSpriteStates& e = *ElementAt(i);
+        float alpha = static_cast<float>(a);
+        if (e.sequence != 0)
+            alpha = std::trunc(e.alpha * f);
+        CLayeredMovie* movie = MovieOf(i);
+        if (e.mutex == kBackgroundMovie && movie && !movie->IsFinished())
+        {
+            movie->SetAlphaCap(a);
+            const engVector at = origin + e.position;
+            CLayeredMovie::Render(movie, &at, nullptr);
+        }
+        if (IsItem(e))
+        {
+            if (e.accept_good_state)
+                continue;
+            alpha = std::trunc(e.alpha);
+        }
+        if (e.statesSprites.empty() || !e.statesSprites.front())
+            continue;
+        if (e.mutex == kLight)
+            DrawShade(e, m_Words.step * f);
+        if ((e.mutex == kCompanionMovie || e.mutex == kChainMovie) && movie)
+        {
+            movie->SetAlphaCap(a);
+            const engVector at = e.position + origin + e.icon_position;
+            CLayeredMovie::Render(movie, &at, nullptr);
+        }
+        DrawSpriteTinted(e.statesSprites.front(), origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f, 1.0f,
+                         WhiteWithAlpha(alpha));
+    }
+    for (int handle : m_Emitters)
+        g_ParticleManager.RenderEmitter(handle, nullptr, false);
+}
+
+std::string CFlashlight::ReportForTests(const std::string& question)
+{
+    if (question != "scene")
+        return CTemplateMiniGame::ReportForTests(question);
+    // The items of the stage still to find, where a release reaches them (an opaque point of
+    // their look, turned as it is drawn).
+    std::string out;
+    int count = 0;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        const TSpriteStates& e = *ElementAt(i);
+        if (!IsItem(e) || e.accept_good_state || e.sequence != m_Stage)
+            continue;
+        const engVector at = ReportTurnedOpaquePoint(*this, e);
+        out += " i" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(at.x) + "," + ReportNumber(at.y);
+    }
+    return "count=" + std::to_string(count) + " stage=" + std::to_string(m_Stage) + " state=" + std::to_string(m_State) +
+           " busy=" + (IsMidMove() ? "1" : "0") + " won=" + (m_Solved ? "1" : "0") + out;
+}
+
+DEFINE_GAME_CREATOR(CFlashlight)
