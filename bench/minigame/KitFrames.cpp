@@ -38,6 +38,8 @@
 #include "games/mini/layered/CCollectLayers7.h"
 #include "games/mini/paths/CMoveInPath.h"
 #include "games/mini/paths/CMoveInPath_2.h"
+#include "games/mini/paths/CControlledMaze.h"
+#include "games/mini/paths/CControlledMaze_2.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -155,6 +157,7 @@ int main()
         {127, "knights", Tiled<CKnightsMove_2>()},
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
+        {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -23,6 +23,7 @@
 #include "support/KnightsSolvers.h"
 #include "support/DiscSolvers.h"
 #include "support/PushSolvers.h"
+#include "support/PathsSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1758,6 +1759,8 @@ const TSolverEntry kSolvers[] = {
     {129, &SolveFresco},     // pieces swapped toward their places within their groups (support/SwapSolvers.h)
     {186, &SolvePuzzleDisc},  // swap the discs home, then turn each right (support/DiscSolvers.h)
     {242, &SolveMoveSptToField}, // each item steered into the target (support/PushSolvers.h)
+    {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
+    {148, &SolveRouting},     // each stone to its lit goal tile
 };
 
 } // namespace

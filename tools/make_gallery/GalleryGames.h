@@ -35,3 +35,4 @@ bool WritePathMoveGames(const std::filesystem::path& folder);       // PathMoveG
 bool WriteSwapGames(const std::filesystem::path& folder);           // SwapGames.cpp
 bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsGames.cpp
 bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp
+bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp

@@ -201,6 +201,9 @@ const TExhibit kExhibits[] = {
     {"gallery_discs", "Swapped discs", 186, "Data/Maps/Gallery/discs_gallery.xml", WriteDiscGames},
     // The pushing game of PushGames.cpp.
     {"gallery_push", "Stone basket", 242, "Data/Maps/Gallery/push_gallery.xml", WritePushGames},
+    // The ball maze of PathsGames.cpp.
+    {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
+    {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
