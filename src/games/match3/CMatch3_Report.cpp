@@ -39,7 +39,7 @@ std::string CMatch3::ReportForTests(const std::string& question)
     for (int cell = 0; cell < CellCount(); ++cell) {
         const int type = GetEffectiveCellType(cell);
         if (IsChipAlive(GetChipAt(cell)) && type != kPlain && type != kCounter)
-            fixed += (fixed.empty() ? "" : ",") + std::to_string(cell);
+            (fixed += fixed.empty() ? "" : ",") += std::to_string(cell);
     }
     out += " fixed=" + (fixed.empty() ? std::string("-") : fixed);
     // Each cell's middle on the design screen.

@@ -330,7 +330,7 @@ std::string CKnightsMove_2::ReportForTests(const std::string& question)
             const engVector start = origin + e.startPosition;
             std::string points;
             for (const engVector& m : e.Points)
-                points += (points.empty() ? "" : "+") + ReportNumber(m.x) + ":" + ReportNumber(m.y);
+                (points += points.empty() ? "" : "+") += ReportNumber(m.x) + ":" + ReportNumber(m.y);
             out += " p" + std::to_string(i) + "=" + ReportNumber(at.x) + "," + ReportNumber(at.y) + "," + ReportNumber(start.x) +
                    "," + ReportNumber(start.y) + "," + (points.empty() ? "-" : points);
         }

@@ -233,7 +233,7 @@ std::string CCombinationLock_8::ReportForTests(const std::string& question)
     std::string tiles;
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
         if (const TSpriteStates& e = *ElementAt(i); IsTile(e))
-            tiles += (tiles.empty() ? "" : "+") + std::to_string(i) + ':' + std::to_string(e.id) + ':' +
+            (tiles += tiles.empty() ? "" : "+") += std::to_string(i) + ':' + std::to_string(e.id) + ':' +
                      (IsSelectable(i) ? "1" : "0") + ':' + ReportClickPoint(*this, i);
     return std::string("kind=pairedtiles ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
            " stage=" + std::to_string(m_Stage) + " first=" + std::to_string(m_FirstPick) +

@@ -196,15 +196,15 @@ std::string CEnterCode::ReportForTests(const std::string& question)
             continue;
         std::string text;
         for (wchar_t c : g_LocalizationTable.GetText(e.need_states.c_str()))
-            text += (text.empty() ? "" : "/") + std::to_string(static_cast<long>(c));
-        keys += (keys.empty() ? "" : "+") + std::to_string(i) + ':' + (text.empty() ? "-" : text);
+            (text += text.empty() ? "" : "/") += std::to_string(static_cast<long>(c));
+        (keys += keys.empty() ? "" : "+") += std::to_string(i) + ':' + (text.empty() ? "-" : text);
     }
     std::string code;
     for (wchar_t c : Code())
-        code += (code.empty() ? "" : "/") + std::to_string(static_cast<long>(c));
+        (code += code.empty() ? "" : "/") += std::to_string(static_cast<long>(c));
     std::string entry;
     for (wchar_t c : m_Entry)
-        entry += (entry.empty() ? "" : "/") + std::to_string(static_cast<long>(c));
+        (entry += entry.empty() ? "" : "/") += std::to_string(static_cast<long>(c));
     return std::string("kind=keypad ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
            " code=" + (code.empty() ? "-" : code) + " entry=" + (entry.empty() ? "-" : entry) +
            " keys=" + (keys.empty() ? "-" : keys);

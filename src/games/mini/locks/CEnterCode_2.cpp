@@ -156,7 +156,7 @@ std::string CEnterCode_2::ReportForTests(const std::string& question)
         const TSpriteStates& e = *ElementAt(i);
         if (!IsWheel(e))
             continue;
-        wheels += (wheels.empty() ? "" : "+") + std::to_string(i) + ':' + std::to_string(e.brush) + ':' +
+        (wheels += wheels.empty() ? "" : "+") += std::to_string(i) + ':' + std::to_string(e.brush) + ':' +
                   std::to_string(e.need_state);
     }
     return std::string("kind=codewheels ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +

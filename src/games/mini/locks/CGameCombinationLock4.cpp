@@ -315,7 +315,7 @@ std::string CGameCombinationLock4::ReportForTests(const std::string& question)
             lever = i;
         if (!IsWheel(e))
             continue;
-        wheels += (wheels.empty() ? "" : "+") + std::to_string(i) + ':' + std::to_string(e.paint) + ':' +
+        (wheels += wheels.empty() ? "" : "+") += std::to_string(i) + ':' + std::to_string(e.paint) + ':' +
                   std::to_string(e.need_state) + ':' + std::to_string(ValuesOf(e)) + ':' +
                   (e.accept_good_state ? "1" : "0") + ':' + ReportClickPoint(*this, i);
     }

@@ -462,14 +462,14 @@ std::string CGameCombinationLock_6::ReportForTests(const std::string& question)
         return CTemplateMiniGame::ReportForTests(question);
     std::string buttons;
     for (int mutex = kLeft; mutex <= kRaise; ++mutex)
-        buttons += (buttons.empty() ? "" : "+") + std::to_string(mutex) + ':' +
+        (buttons += buttons.empty() ? "" : "+") += std::to_string(mutex) + ':' +
                    ReportClickPoint(*this, IndexOf(FindElementByMutex(mutex)));
     const int cylinder = CurrentCylinder();
     std::string pins;
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
         if (const TSpriteStates& e = *ElementAt(i); cylinder >= 0 && e.parentElement == ElementAt(cylinder) &&
                                                     e.position.x < kSetPinX)
-            pins += (pins.empty() ? "" : "+") + std::to_string(i) + ':' + ReportNumber(Absolute(e).x);
+            (pins += pins.empty() ? "" : "+") += std::to_string(i) + ':' + ReportNumber(Absolute(e).x);
     const TSpriteStates* pick = FindElementByMutex(kPickMutex);
     const TSpriteStates* c = ElementAt(cylinder);
     return std::string("kind=pickandpin ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +

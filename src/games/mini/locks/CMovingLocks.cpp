@@ -173,7 +173,7 @@ std::string CMovingLocks::ReportForTests(const std::string& question)
         const TSpriteStates& e = *ElementAt(i);
         if (!IsLock(e))
             continue;
-        locks += (locks.empty() ? "" : "+") + std::to_string(i) + ':' + (e.currentState == kLockOpen ? "1" : "0") + ':' +
+        (locks += locks.empty() ? "" : "+") += std::to_string(i) + ':' + (e.currentState == kLockOpen ? "1" : "0") + ':' +
                  (e.accept_good_state ? "1" : "0") + ':' + ReportClickPoint(*this, i);
     }
     return std::string("kind=movinglocks ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +

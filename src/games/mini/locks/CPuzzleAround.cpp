@@ -237,7 +237,7 @@ std::string CPuzzleAround::ReportForTests(const std::string& question)
         }
         std::string group;
         for (int mutex : e.vector_int)
-            group += (group.empty() ? "" : "/") + std::to_string(mutex);
+            (group += group.empty() ? "" : "/") += std::to_string(mutex);
         list += group.empty() ? "-" : group;
     }
     return std::string("kind=dials ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +

@@ -596,10 +596,10 @@ std::string CControlledMaze::ReportForTests(const std::string& question)
             near.push_back(n->id);
         std::string joined;
         for (int n : near)
-            joined += (joined.empty() ? "" : "+") + std::to_string(n);
+            (joined += joined.empty() ? "" : "+") += std::to_string(n);
         std::string forced;
         for (const auto& [from, to] : cell->forcedTurns)
-            forced += (forced.empty() ? "" : "+") + std::to_string(from) + ">" + std::to_string(to);
+            (forced += forced.empty() ? "" : "+") += std::to_string(from) + ">" + std::to_string(to);
         answer += " c" + std::to_string(k++) + "=" + std::to_string(id) + "," + std::to_string(cell->type) + "," +
                   ReportNumber(cell->x + origin.x) + "," + ReportNumber(cell->y + origin.y) + "," +
                   std::to_string(cell->direction) + "," + (joined.empty() ? "-" : joined) + "," +
