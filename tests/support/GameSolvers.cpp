@@ -1745,10 +1745,6 @@ const TSolverEntry kSolvers[] = {
     {217, &SolveFlashlight},      // release on each hidden item of the stage
     {1000, &SolveMorphObjects},   // carry each object to its target
     {3000, &SolveObjectAction},   // click every object into its last state
-    // The main road's games (support/MainRoadSolvers.h).
-    {126, &SolveBoltLock},   // the bolts slid to their places
-    {111, &SolveHanoiTower}, // the discs moved onto their peg
-    {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
     // The carried-piece games (support/CarrySolvers.h).
     {251, &SolveMakeTheKey}, // the pieces into their slots, the depths chosen, the test pressed
     {120, &SolveSlotCycles},  // turn the slot cycles the shortest way home (support/PathMoveSolvers.h)

@@ -183,10 +183,6 @@ const TExhibit kExhibits[] = {
     {"gallery_flashlight", "By flashlight", 217, "Data/Maps/Gallery/flashlight_gallery.xml", WriteSceneGames},
     {"gallery_candles", "The candles", 3000, "Data/Maps/Gallery/candles_scene.xml", nullptr,
      "lose_dialog:LoseDialog;inventory_visible:FALSE"},
-    // The main road's bolts, tower and ropes of MainRoadGames.cpp.
-    {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml", WriteMainRoadGames},
-    {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml", WriteMainRoadGames},
-    {"gallery_ropes", "The ropes", 223, "Data/Maps/Gallery/ropes_gallery.xml", WriteMainRoadGames},
     // The carried-piece games of CarryGames.cpp.
     {"gallery_key", "The key", 251, "Data/Maps/Gallery/key_gallery.xml", WriteCarryGames},
     // The path-moving games of PathMoveGames.cpp.

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
+#include "engine/engParse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
@@ -61,7 +62,7 @@ engVector CMakeTheKey::ParsePointText(const std::string& text)
     SplitString(pieces, text, "x");
     if (pieces.size() < 2)
         return engVector(0.0f, 0.0f);
-    return engVector(std::strtof(pieces[0].c_str(), nullptr), std::strtof(pieces[1].c_str(), nullptr));
+    return engVector(engLeadingFloat(pieces[0]), engLeadingFloat(pieces[1]));
 }
 
 std::vector<engVector> CMakeTheKey::ParsePointList(const std::string& text)
