@@ -72,7 +72,7 @@ std::string Board(const std::vector<std::string>& rows, const std::string& extra
 std::vector<std::string> Stones(const CReversy& game)
 {
     std::vector<std::string> rows;
-    for (const CReversy::TCell& cell : game.m_Cells)
+    for (const CReversy::TCell& cell : game.m_BoardCells)
     {
         while (rows.size() <= static_cast<size_t>(cell.row))
             rows.emplace_back();
@@ -89,9 +89,9 @@ std::map<TCellName, std::set<TCellName>> Named(const CReversy& game)
 {
     std::map<TCellName, std::set<TCellName>> named;
     const auto name = [&](int i) {
-        return TCellName(game.m_Cells[static_cast<size_t>(i)].column, game.m_Cells[static_cast<size_t>(i)].row);
+        return TCellName(game.m_BoardCells[static_cast<size_t>(i)].column, game.m_BoardCells[static_cast<size_t>(i)].row);
     };
-    for (const auto& [cell, turned] : game.m_Moves)
+    for (const auto& [cell, turned] : game.m_MoveTargets)
         for (int t : turned)
             named[name(cell)].insert(name(t));
     return named;
@@ -104,16 +104,16 @@ long Perft(CReversy& game, int side, int depth)
         return 1;
     game.ClearMoveHints();
     game.FindMoves(side);
-    const CReversy::TMoves moves = game.m_Moves;
-    const std::vector<CReversy::TCell> before = game.m_Cells;
+    const CReversy::TMoves moves = game.m_MoveTargets;
+    const std::vector<CReversy::TCell> before = game.m_BoardCells;
     long leaves = 0;
     for (const auto& [cell, turned] : moves)
     {
-        game.m_Cells[static_cast<size_t>(cell)].state = side;
+        game.m_BoardCells[static_cast<size_t>(cell)].state = side;
         for (int t : turned)
-            game.m_Cells[static_cast<size_t>(t)].state = side;
+            game.m_BoardCells[static_cast<size_t>(t)].state = side;
         leaves += Perft(game, side == CReversy::kPlayer ? CReversy::kComputer : CReversy::kPlayer, depth - 1);
-        game.m_Cells = before;
+        game.m_BoardCells = before;
     }
     return leaves;
 }

@@ -83,7 +83,7 @@ CReversy::~CReversy() = default;
 bool CReversy::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    if (m_Cells.empty())
+    if (m_BoardCells.empty())
         for (size_t row = 0; row < m_Words.strings.size(); ++row)
         {
             const std::vector<std::string> pieces = Pieces(m_Words.strings[row], "|");
@@ -98,7 +98,7 @@ bool CReversy::LoadDescription(const char* path)
                 cell.row = static_cast<int>(row);
                 cell.x = engLeadingFloat(parts[0]);
                 cell.y = engLeadingFloat(parts[1]);
-                m_Cells.push_back(cell);
+                m_BoardCells.push_back(cell);
             }
         }
     SetUpStones();
@@ -107,7 +107,7 @@ bool CReversy::LoadDescription(const char* path)
     m_ComputerStone = IndexOf(FindElementByMutex(kComputer));
     m_ComputerHint = IndexOf(FindElementByMutex(kComputerMove));
     TLoadCheck check(*this, loaded);
-    check.RequireLength(m_Cells.size(), 1, "strings");
+    check.RequireLength(m_BoardCells.size(), 1, "strings");
     check.RequireLength(m_Words.random_objects.size(), 2, "random_objects");
     check.RequireRole(kPlayer, kPlayer, "player's stone");
     check.RequireRole(kPlayerMove, kPlayerMove, "player's move hint");
@@ -115,9 +115,9 @@ bool CReversy::LoadDescription(const char* path)
     check.RequireRole(kBoardMutex, kBoardMutex, "board layer");
     check.PositiveOr(m_Words.divide_min_lim, 0.0f, "divide_min_lim");
     FindMoves(kPlayer);
-    if (loaded && !m_Cells.empty() && m_Moves.empty())
+    if (loaded && !m_BoardCells.empty() && m_MoveTargets.empty())
         EngineLog("CReversy game_n=%d: the start position (random_objects) leaves the player no move", GetGameNumber());
-    m_Moves.clear();
+    m_MoveTargets.clear();
     if (!m_LossBound)
         m_LossBound = m_LossDialog.Bind(m_Words.fire_anim, [this] { Reset(); });
     // The counts stand on the game's screen: a mini window moves them with it.
@@ -132,7 +132,7 @@ bool CReversy::LoadDescription(const char* path)
 
 void CReversy::SetUpStones()
 {
-    for (TCell& cell : m_Cells)
+    for (TCell& cell : m_BoardCells)
         cell.state = kEmpty;
     for (size_t k = 0; k < m_Words.random_objects.size(); ++k)
         for (const std::string& piece : Pieces(m_Words.random_objects[k], "|"))
@@ -143,7 +143,7 @@ void CReversy::SetUpStones()
                 continue;
             const int cell = CellAt(engLeadingInt(parts[0]), engLeadingInt(parts[1]));
             if (cell >= 0)
-                m_Cells[static_cast<size_t>(cell)].state = k == 0 ? kPlayer : kComputer;
+                m_BoardCells[static_cast<size_t>(cell)].state = k == 0 ? kPlayer : kComputer;
         }
 }
 
@@ -159,42 +159,42 @@ void CReversy::ResetPlay()
 
 void CReversy::CountStones()
 {
-    m_PlayerCount = static_cast<int>(std::count_if(m_Cells.begin(), m_Cells.end(), [](const TCell& c) { return c.state == kPlayer; }));
+    m_PlayerCount = static_cast<int>(std::count_if(m_BoardCells.begin(), m_BoardCells.end(), [](const TCell& c) { return c.state == kPlayer; }));
     m_ComputerCount =
-        static_cast<int>(std::count_if(m_Cells.begin(), m_Cells.end(), [](const TCell& c) { return c.state == kComputer; }));
+        static_cast<int>(std::count_if(m_BoardCells.begin(), m_BoardCells.end(), [](const TCell& c) { return c.state == kComputer; }));
 }
 
 void CReversy::ClearMoveHints()
 {
-    for (TCell& cell : m_Cells)
+    for (TCell& cell : m_BoardCells)
         if (cell.state == kPlayerMove || cell.state == kComputerMove)
             cell.state = kEmpty;
 }
 
 int CReversy::CellAt(int column, int row) const
 {
-    for (size_t i = 0; i < m_Cells.size(); ++i)
-        if (m_Cells[i].column == column && m_Cells[i].row == row)
+    for (size_t i = 0; i < m_BoardCells.size(); ++i)
+        if (m_BoardCells[i].column == column && m_BoardCells[i].row == row)
             return static_cast<int>(i);
     return -1;
 }
 
 void CReversy::ScanLine(int from, int dc, int dr)
 {
-    const int own = m_Cells[static_cast<size_t>(from)].state;
+    const int own = m_BoardCells[static_cast<size_t>(from)].state;
     const int other = own == kPlayer ? kComputer : kPlayer;
     std::vector<int> pending;
-    int column = m_Cells[static_cast<size_t>(from)].column;
-    int row = m_Cells[static_cast<size_t>(from)].row;
+    int column = m_BoardCells[static_cast<size_t>(from)].column;
+    int row = m_BoardCells[static_cast<size_t>(from)].row;
     // Each step lands on another cell of a finite board; the walk ends at its edge at the latest.
-    for (size_t steps = 0; steps <= m_Cells.size(); ++steps)
+    for (size_t steps = 0; steps <= m_BoardCells.size(); ++steps)
     {
         column += dc;
         row += dr;
         const int next = CellAt(column, row);
         if (next < 0)
             return;
-        const int state = m_Cells[static_cast<size_t>(next)].state;
+        const int state = m_BoardCells[static_cast<size_t>(next)].state;
         if (state == own)
             pending.clear();
         else if (state == other)
@@ -202,7 +202,7 @@ void CReversy::ScanLine(int from, int dc, int dr)
         else if (state == kEmpty)
         {
             if (!pending.empty())
-                m_Moves[next].insert(pending.begin(), pending.end());
+                m_MoveTargets[next].insert(pending.begin(), pending.end());
             return;
         }
     }
@@ -216,23 +216,23 @@ void CReversy::CollectMoves(int from)
 
 void CReversy::FindMoves(int side)
 {
-    m_Moves.clear();
-    for (size_t i = 0; i < m_Cells.size(); ++i)
-        if (m_Cells[i].state == side)
+    m_MoveTargets.clear();
+    for (size_t i = 0; i < m_BoardCells.size(); ++i)
+        if (m_BoardCells[i].state == side)
             CollectMoves(static_cast<int>(i));
 }
 
 void CReversy::ShowMoves(int side)
 {
     FindMoves(side);
-    for (const auto& [cell, turned] : m_Moves)
-        m_Cells[static_cast<size_t>(cell)].state = side == kPlayer ? kPlayerMove : kComputerMove;
+    for (const auto& [cell, turned] : m_MoveTargets)
+        m_BoardCells[static_cast<size_t>(cell)].state = side == kPlayer ? kPlayerMove : kComputerMove;
 }
 
 void CReversy::BeginPlayerTurn()
 {
     ClearMoveHints();
-    m_Moves.clear();
+    m_MoveTargets.clear();
     ShowMoves(kPlayer);
     m_Phase = kPlayerTurn;
     CheckGameEnd();
@@ -240,7 +240,7 @@ void CReversy::BeginPlayerTurn()
 
 void CReversy::CheckGameEnd()
 {
-    if (!m_Moves.empty())
+    if (!m_MoveTargets.empty())
         return;
     if (m_PlayerCount >= m_ComputerCount)
     {
@@ -259,8 +259,8 @@ int CReversy::FindCellUnderMouse(const engVector& point) const
 {
     const engVector origin = m_Puzzle.field_data.position;
     int found = -1;
-    for (size_t i = 0; i < m_Cells.size(); ++i)
-        if ((engVector(m_Cells[i].x, m_Cells[i].y) + origin - point).Length() <= m_Words.divide_min_lim)
+    for (size_t i = 0; i < m_BoardCells.size(); ++i)
+        if ((engVector(m_BoardCells[i].x, m_BoardCells[i].y) + origin - point).Length() <= m_Words.divide_min_lim)
             found = static_cast<int>(i);
     return found;
 }
@@ -289,13 +289,13 @@ void CReversy::Step(const TMiniInput& input, float dt)
         m_ComputerWait -= dt;
         if (!(m_ComputerWait < 0.0f))
             return;
-        const auto move = std::find_if(m_Moves.rbegin(), m_Moves.rend(), [](const auto& entry) { return !entry.second.empty(); });
-        if (move != m_Moves.rend())
+        const auto move = std::find_if(m_MoveTargets.rbegin(), m_MoveTargets.rend(), [](const auto& entry) { return !entry.second.empty(); });
+        if (move != m_MoveTargets.rend())
         {
             PlayNamedSound(m_Words.back_translate_2);
-            m_Cells[static_cast<size_t>(move->first)].state = kComputer;
+            m_BoardCells[static_cast<size_t>(move->first)].state = kComputer;
             for (int cell : move->second)
-                m_Cells[static_cast<size_t>(cell)].state = kComputer;
+                m_BoardCells[static_cast<size_t>(cell)].state = kComputer;
         }
         ClearMoveHints();
         CountStones();
@@ -308,11 +308,11 @@ void CReversy::Step(const TMiniInput& input, float dt)
         return;
     }
     const int hit = FindCellUnderMouse(input.mouse);
-    for (size_t i = 0; i < m_Cells.size(); ++i)
-        m_Cells[i].hover = static_cast<int>(i) == hit ? kHoverUnder : kHoverOther;
+    for (size_t i = 0; i < m_BoardCells.size(); ++i)
+        m_BoardCells[i].hover = static_cast<int>(i) == hit ? kHoverUnder : kHoverOther;
     if (hit < 0)
         return;
-    TCell& cell = m_Cells[static_cast<size_t>(hit)];
+    TCell& cell = m_BoardCells[static_cast<size_t>(hit)];
     if (cell.state == kEmpty && input.click)
         PlayNamedSound(m_Words.back_translate_3);
     if (cell.state != kPlayerMove)
@@ -323,10 +323,10 @@ void CReversy::Step(const TMiniInput& input, float dt)
         return;
     PlayNamedSound(m_Words.back_translate_1);
     cell.state = kPlayer;
-    if (const auto move = m_Moves.find(hit); move != m_Moves.end())
+    if (const auto move = m_MoveTargets.find(hit); move != m_MoveTargets.end())
         for (int turned : move->second)
-            m_Cells[static_cast<size_t>(turned)].state = kPlayer;
-    m_Moves.clear();
+            m_BoardCells[static_cast<size_t>(turned)].state = kPlayer;
+    m_MoveTargets.clear();
     ClearMoveHints();
     m_ComputerWait = kComputerWaitSeconds;
     ShowMoves(kComputer);
@@ -348,7 +348,7 @@ void CReversy::DrawBoard()
 {
     const engVector origin = m_Puzzle.field_data.position;
     const uint32_t colour = (static_cast<uint32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFFu;
-    for (const TCell& cell : m_Cells)
+    for (const TCell& cell : m_BoardCells)
     {
         int element = -1;
         switch (cell.state)
@@ -386,7 +386,7 @@ void CReversy::KeepState(TStateKeeper& keep)
     if (!keep.Reading())
     {
         values.push_back(Turn());
-        for (const TCell& cell : m_Cells)
+        for (const TCell& cell : m_BoardCells)
             values.push_back(cell.state == kPlayer || cell.state == kComputer ? cell.state : kEmpty);
     }
     keep.List<int>(values, [](int& value, TKeptItem& item) { return item.Int(value, INT32_MIN, INT32_MAX, "value"); });
@@ -397,7 +397,7 @@ void CReversy::KeepState(TStateKeeper& keep)
         keep.Refuse();
         return;
     }
-    for (size_t k = 0; k < m_Cells.size() && k + 1 < values.size(); ++k)
+    for (size_t k = 0; k < m_BoardCells.size() && k + 1 < values.size(); ++k)
     {
         int stone = values[k + 1];
         if (stone != kPlayer && stone != kComputer && stone != kEmpty)
@@ -405,7 +405,7 @@ void CReversy::KeepState(TStateKeeper& keep)
             keep.Log("the saved stone %d of cell %zu is none of 0, 1 and 10; the cell is left empty", stone, k);
             stone = kEmpty;
         }
-        m_Cells[k].state = stone;
+        m_BoardCells[k].state = stone;
     }
     CountStones();
     if (values.front() != 0)
@@ -426,12 +426,12 @@ std::string CReversy::ReportForTests(const std::string& question)
         return CTemplateMiniGame::ReportForTests(question);
     // Each cell: column, row, where a click reaches it on the screen, its state.
     const engVector origin = m_Puzzle.field_data.position;
-    std::string answer = "count=" + std::to_string(m_Cells.size()) + " kind=reversi phase=" + std::to_string(m_Phase) +
+    std::string answer = "count=" + std::to_string(m_BoardCells.size()) + " kind=reversi phase=" + std::to_string(m_Phase) +
                          " turn=" + std::to_string(Turn()) + " started=" + std::to_string(m_Started ? 1 : 0) +
                          " player=" + std::to_string(m_PlayerCount) + " computer=" + std::to_string(m_ComputerCount);
-    for (size_t i = 0; i < m_Cells.size(); ++i)
+    for (size_t i = 0; i < m_BoardCells.size(); ++i)
     {
-        const TCell& c = m_Cells[i];
+        const TCell& c = m_BoardCells[i];
         answer += " c" + std::to_string(i) + "=" + std::to_string(c.column) + "," + std::to_string(c.row) + "," +
                   ReportNumber(origin.x + c.x) + "," + ReportNumber(origin.y + c.y) + "," + std::to_string(c.state);
     }

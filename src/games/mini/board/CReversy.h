@@ -94,8 +94,8 @@ public:
     int m_PlayerHint = -1;
     int m_ComputerStone = -1;
     int m_ComputerHint = -1;
-    std::vector<TCell> m_Cells;
-    TMoves m_Moves;
+    std::vector<TCell> m_BoardCells;
+    TMoves m_MoveTargets;
     float m_ComputerWait = 0.0f;
     int m_PlayerCount = 0;
     int m_ComputerCount = 0;

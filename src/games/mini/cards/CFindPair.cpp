@@ -46,7 +46,7 @@ CFindPair::CFindPair() : CShowDoubleImage(kFindPairRow) {}
 CFindPair::~CFindPair()
 {
     g_ParticleManager.DestroyEmitter(&m_BackEmitter);
-    g_ParticleManager.DestroyEmitter(&m_WinEmitter);
+    g_ParticleManager.DestroyEmitter(&m_PairWinEmitter);
 }
 
 bool CFindPair::LoadDescription(const char* path)
@@ -201,23 +201,23 @@ void CFindPair::Step(const TMiniInput& input, float dt)
     case kAllMatched:
         if (m_Solved)
             break;
-        if (m_WinEmitter < 0)
+        if (m_PairWinEmitter < 0)
         {
             if (!m_Words.user_particle1.empty())
-                m_WinEmitter = g_ParticleManager.CreateEmitter(m_Words.user_particle1.c_str());
-            if (m_WinEmitter >= 0)
+                m_PairWinEmitter = g_ParticleManager.CreateEmitter(m_Words.user_particle1.c_str());
+            if (m_PairWinEmitter >= 0)
             {
-                g_ParticleManager.StartEmitter(m_WinEmitter);
-                g_ParticleManager.SetEmitterPosition(m_WinEmitter, m_Words.user_particle_fx_delta, true);
+                g_ParticleManager.StartEmitter(m_PairWinEmitter);
+                g_ParticleManager.SetEmitterPosition(m_PairWinEmitter, m_Words.user_particle_fx_delta, true);
             }
             PlayNamedSoundUnlessPlaying(m_Words.sound_win);
         }
-        if (m_WinEmitter < 0)
+        if (m_PairWinEmitter < 0)
             m_Solved = true;
         else
         {
-            g_ParticleManager.UpdateEmitter(dt, m_WinEmitter);
-            m_Solved = !g_ParticleManager.IsEmitterActive(m_WinEmitter);
+            g_ParticleManager.UpdateEmitter(dt, m_PairWinEmitter);
+            m_Solved = !g_ParticleManager.IsEmitterActive(m_PairWinEmitter);
         }
         break;
     default:
@@ -268,7 +268,7 @@ void CFindPair::DrawExtras()
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale, WhiteWithAlpha(m_Alpha));
     }
     const int alpha = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    for (const int emitter : {m_BackEmitter, m_WinEmitter})
+    for (const int emitter : {m_BackEmitter, m_PairWinEmitter})
         if (emitter >= 0 && g_ParticleManager.IsEmitterActive(emitter))
             g_ParticleManager.RenderEmitter(emitter, &alpha, false);
 }

@@ -48,7 +48,7 @@ public:
     // The elements on their trip (indices).
     std::vector<int> m_Travelling;
     int m_BackEmitter = -1;
-    int m_WinEmitter = -1;
+    int m_PairWinEmitter = -1;
 
 protected:
     int FlipSprite(const TSpriteStates& card, int look) const override;

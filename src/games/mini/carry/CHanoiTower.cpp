@@ -216,7 +216,7 @@ void CHanoiTower::Step(const TMiniInput& input, float)
         m_State = kChoosing;
         return;
     }
-    if (input.mouse.x != m_LastMouse.x || input.mouse.y != m_LastMouse.y || input.click)
+    if (input.mouse.x != m_LastPointer.x || input.mouse.y != m_LastPointer.y || input.click)
     {
         m_Carry.Follow(Elements(), input.mouse);
         SetElementState(ElementAt(m_DropTarget), kHanoiIdle);
@@ -233,7 +233,7 @@ void CHanoiTower::Step(const TMiniInput& input, float)
         m_DropTarget = -1;
         m_Solved = CheckTowers();
     }
-    m_LastMouse = input.mouse;
+    m_LastPointer = input.mouse;
 }
 
 bool CHanoiTower::TakeSavedTowers(const std::vector<int>& values)

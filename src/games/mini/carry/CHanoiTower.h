@@ -55,7 +55,7 @@ public:
     // The peg the held disc would go to now, and the "mutex" of the peg it came from.
     int m_DropTarget = -1;
     int m_HomePeg = -1;
-    engVector m_LastMouse;
+    engVector m_LastPointer;
     // Peg "mutex" -> its discs (element indices), bottom first.
     std::map<int, std::vector<int>> m_Towers;
 

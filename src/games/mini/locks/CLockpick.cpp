@@ -120,8 +120,8 @@ void CLockpick::Hold(TSpriteStates& tool, const engVector& mouse)
             LightIndicator(kFirstSliderIndicator + k);
         return;
     }
-    const engVector moved = mouse - m_LastMouse;
-    m_LastMouse = mouse;
+    const engVector moved = mouse - m_LastPointer;
+    m_LastPointer = mouse;
     if (!(moved == engVector(0.0f, 0.0f)))
     {
         // The pivot in design units, as the pointer is.
@@ -241,7 +241,7 @@ void CLockpick::Step(const TMiniInput& input, float dt)
     default:
         break;
     }
-    m_LastMouse = input.mouse;
+    m_LastPointer = input.mouse;
 }
 
 void CLockpick::KeepState(TStateKeeper& keep)

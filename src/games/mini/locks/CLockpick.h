@@ -64,7 +64,7 @@ private:
     void LightIndicator(int id);
 
     int m_Phase = kPlaying;
-    engVector m_LastMouse;
+    engVector m_LastPointer;
     int m_Over = -1;
     int m_Held = -1;
     int m_Progress = 0;

@@ -132,20 +132,20 @@ void CControlledMaze::ParseCells()
     m_PreviousCell = nullptr;
     m_TargetCell = nullptr;
     m_Placements.clear();
-    m_Cells.clear();
+    m_MazeCells.clear();
     const bool speak = !Elements().empty() || !m_Words.random_objects.empty();
     for (const std::string& text : m_Words.random_objects)
     {
         auto cell = std::make_unique<TMazeCell>(ParseCell(text));
         if (speak && text.find("id=") == std::string::npos)
             EngineLog("CControlledMaze game_n=%d: the cell \"%s\" of random_objects has no id=", GetGameNumber(), text.c_str());
-        if (m_Cells.count(cell->id))
+        if (m_MazeCells.count(cell->id))
             EngineLog("CControlledMaze game_n=%d: the cell id %d of random_objects is given twice; the later is used",
                       GetGameNumber(), cell->id);
         const int id = cell->id;
-        m_Cells[id] = std::move(cell);
+        m_MazeCells[id] = std::move(cell);
     }
-    for (auto& [id, cell] : m_Cells)
+    for (auto& [id, cell] : m_MazeCells)
         for (int near : cell->neighbourIds)
         {
             TMazeCell* neighbour = FindCell(near);
@@ -159,13 +159,13 @@ void CControlledMaze::ParseCells()
 
 TMazeCell* CControlledMaze::FindCell(int id)
 {
-    auto found = m_Cells.find(id);
-    return found == m_Cells.end() ? nullptr : found->second.get();
+    auto found = m_MazeCells.find(id);
+    return found == m_MazeCells.end() ? nullptr : found->second.get();
 }
 
 TMazeCell* CControlledMaze::FindCellOfType(int type)
 {
-    for (auto& [id, cell] : m_Cells)
+    for (auto& [id, cell] : m_MazeCells)
         if (cell->type == type)
             return cell.get();
     return nullptr;
@@ -201,9 +201,9 @@ bool CControlledMaze::LoadDescription(const char* path)
     check.RequireRole(kStopMutex, kStopMutex, "stop button (mutex 201)");
     check.RequireLength(m_Words.random_objects.size(), 1, "random_objects (the cells)");
     ParseCells();
-    if (loaded && !m_Cells.empty() && !FindCellOfType(kStartCell))
+    if (loaded && !m_MazeCells.empty() && !FindCellOfType(kStartCell))
         EngineLog("CControlledMaze game_n=%d: random_objects holds no start cell (type=1); the ball stays", GetGameNumber());
-    if (loaded && !m_Cells.empty() && !FindCellOfType(kGoalCell))
+    if (loaded && !m_MazeCells.empty() && !FindCellOfType(kGoalCell))
         EngineLog("CControlledMaze game_n=%d: random_objects holds no goal cell (type=2); the maze is never won",
                   GetGameNumber());
     m_WrongDialog.Bind(kWrongDialog);
@@ -223,7 +223,7 @@ void CControlledMaze::ResetPlay()
             elements[i].position = elements[i].startPosition;
             ShowArrowLook(kNone, static_cast<int>(i));
         }
-    for (auto& [id, cell] : m_Cells)
+    for (auto& [id, cell] : m_MazeCells)
         SetCellDirection(cell.get(), kNone);
     m_Placements.clear();
 }
@@ -443,7 +443,7 @@ void CControlledMaze::Step(const TMiniInput& input, float)
         {
             TMazeCell* chosen = nullptr;
             float nearest = kDropReach;
-            for (auto& [id, cell] : m_Cells)
+            for (auto& [id, cell] : m_MazeCells)
             {
                 const float d = Distance(cell->Point(), pointer);
                 if (cell->type == kJunctionCell && d < nearest)
@@ -522,7 +522,7 @@ void CControlledMaze::KeepState(TStateKeeper& keep)
     {
         // A restore places the saved arrows afresh.
         m_Placements.clear();
-        for (auto& [id, cell] : m_Cells)
+        for (auto& [id, cell] : m_MazeCells)
             cell->direction = kNone;
         m_Held = -1;
     }
@@ -585,11 +585,11 @@ std::string CControlledMaze::ReportForTests(const std::string& question)
         at += origin;
         return ReportNumber(at.x) + "," + ReportNumber(at.y) + "," + (e->visible ? "1" : "0");
     };
-    std::string answer = "count=" + std::to_string(m_Cells.size()) + " kind=maze phase=" + std::to_string(m_Phase);
+    std::string answer = "count=" + std::to_string(m_MazeCells.size()) + " kind=maze phase=" + std::to_string(m_Phase);
     std::string ball = place(m_Ball);
     answer += " ball=" + ball.substr(0, ball.rfind(',')) + " start=" + place(m_StartButton) + " stop=" + place(m_StopButton);
     int k = 0;
-    for (auto& [id, cell] : m_Cells)
+    for (auto& [id, cell] : m_MazeCells)
     {
         std::vector<int> near;
         for (const TMazeCell* n : cell->neighbours)

@@ -106,7 +106,7 @@ public:
     engVector m_PressPoint;
     // Arrow element index → the cell it sits on (null: none), in index order.
     std::map<int, TMazeCell*> m_Placements;
-    std::map<int, std::unique_ptr<TMazeCell>> m_Cells;
+    std::map<int, std::unique_ptr<TMazeCell>> m_MazeCells;
     int m_Ball = -1;
     engVector m_BallTarget;
     TMazeCell* m_PreviousCell = nullptr;

@@ -49,7 +49,7 @@ CConnectRope_4::CConnectRope_4() : CTemplateMiniGame(kRopeBoardRow) {}
 
 CConnectRope_4::~CConnectRope_4()
 {
-    g_ParticleManager.DestroyEmitter(&m_WinEmitter);
+    g_ParticleManager.DestroyEmitter(&m_RopeWinEmitter);
     if (m_Movie)
         g_MovieManager.ReleaseMovie(m_Movie);
 }
@@ -61,8 +61,8 @@ bool CConnectRope_4::LoadDescription(const char* path)
     check.RequireRole(1, 99, "peg", 2);
     if (!m_Words.type_no_demo && check.RequireRole(kAnchorHolderMutex, kAnchorHolderMutex, "anchor holder") > 0)
         check.RequireLength(FindElementByMutex(kAnchorHolderMutex)->Points.size(), 1, "Points");
-    if (m_WinEmitter == -1 && !m_Words.fire_anim.empty())
-        m_WinEmitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
+    if (m_RopeWinEmitter == -1 && !m_Words.fire_anim.empty())
+        m_RopeWinEmitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
     if (!m_Movie && !m_Words.steam_def_anim.empty())
         if ((m_Movie = g_MovieManager.CreateMovie(m_Words.steam_def_anim.c_str())))
         {
@@ -178,8 +178,8 @@ void CConnectRope_4::Drop(const TMiniInput& input)
     if (HasNoCrossings())
     {
         m_WinTimer = 0.0f;
-        g_ParticleManager.StartEmitter(m_WinEmitter);
-        g_ParticleManager.SetEmitterPosition(m_WinEmitter, m_Words.fire_position, true);
+        g_ParticleManager.StartEmitter(m_RopeWinEmitter);
+        g_ParticleManager.SetEmitterPosition(m_RopeWinEmitter, m_Words.fire_position, true);
         m_Phase = kWon;
         PlayNamedSoundUnlessPlaying(m_Words.sound_win);
     }
@@ -223,8 +223,8 @@ void CConnectRope_4::Step(const TMiniInput& input, float dt)
     if (m_Phase == kWon)
     {
         m_WinTimer += dt;
-        g_ParticleManager.UpdateEmitter(dt, m_WinEmitter);
-        if (m_WinTimer > kBoardWinSeconds && !g_ParticleManager.IsEmitterActive(m_WinEmitter))
+        g_ParticleManager.UpdateEmitter(dt, m_RopeWinEmitter);
+        if (m_WinTimer > kBoardWinSeconds && !g_ParticleManager.IsEmitterActive(m_RopeWinEmitter))
             m_Solved = true;
     }
 }
@@ -260,8 +260,8 @@ void CConnectRope_4::DrawBeneath()
 void CConnectRope_4::DrawExtras()
 {
     const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    if (m_Phase == kWon && g_ParticleManager.IsEmitterActive(m_WinEmitter))
-        g_ParticleManager.RenderEmitter(m_WinEmitter, &cap, false);
+    if (m_Phase == kWon && g_ParticleManager.IsEmitterActive(m_RopeWinEmitter))
+        g_ParticleManager.RenderEmitter(m_RopeWinEmitter, &cap, false);
 }
 
 // "steps": whether a peg is taken now, the phase, the play area (design) and the anchor

@@ -61,7 +61,7 @@ public:
     // The held peg, with its grab offset and pick-up place.
     TCarry m_Carry;
     float m_WinTimer = 0.0f;
-    int m_WinEmitter = -1;
+    int m_RopeWinEmitter = -1;
     CLayeredMovie* m_Movie = nullptr;
     std::vector<TRopeNode> m_Nodes;
     std::vector<TRopeSegment> m_Ropes;
