@@ -1,8 +1,10 @@
 #include "games/mini/turning/CLaser_2.h"
 
+#include "data/TGame.h"
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
+#include "engine/engDesignToWindow.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
@@ -283,6 +285,11 @@ void CLaser_2::DrawAfter(int index)
 
 void CLaser_2::DrawExtras()
 {
+    // A beam thrown back out of the game runs on to its reach: it is drawn inside the game's
+    // window only, not across the scene beside it.
+    if (m_Desc)
+        ClipToMiniGameField(m_Puzzle.field_data.position.x, m_Puzzle.field_data.position.y, m_Desc->back_width,
+                            m_Desc->back_height);
     const TSpriteStates* source = ElementAt(m_Source);
     CSprite* picture = source && !source->statesSprites.empty() ? source->statesSprites.front() : nullptr;
     if (picture && picture->GetRegionWidth() > 0.0f && m_Words.step > 0.0f)
@@ -294,6 +301,8 @@ void CLaser_2::DrawExtras()
         }
     for (const TLaserSegment& segment : m_Tracer.Beam())
         DrawLine(segment.start, segment.end);
+    if (m_Desc)
+        ResetClipToWindow();
 }
 
 void CLaser_2::KeepState(TStateKeeper& keep)
