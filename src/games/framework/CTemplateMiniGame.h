@@ -193,6 +193,9 @@ public:
     static bool IsLoose(const TSpriteStates& element);
     // The start delay of the last load (or Reset) has passed, in game time.
     bool IsStartDelayOver() const { return m_Delay.IsOpen(); }
+    // Past the start delay with no dialog holding the game (the frame's input is open), for the
+    // games' reports.
+    bool IsTakingInput() const;
     // The row the game was built with; null on the old path.
     const TMiniGameRow* Row() const { return m_Row; }
     // The game's class for log lines (the row's name).

@@ -236,3 +236,8 @@ void CTemplateMiniGame::DrawElementLooks()
         for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
             draw(i);
 }
+
+bool CTemplateMiniGame::IsTakingInput() const
+{
+    return IsStartDelayOver() && !IsMiniGameFrozen();
+}

@@ -305,7 +305,7 @@ std::string CCommunicationLink::ReportForTests(const std::string& question)
                   ReportNumber(at.y) + "," + std::to_string(e.sequence) + "," + std::to_string(e.currentState) + "," +
                   (connectors.empty() ? std::string("-") : connectors);
     }
-    const bool open = IsStartDelayOver() && !IsMiniGameFrozen();
+    const bool open = IsTakingInput();
     return "count=" + std::to_string(count) + " kind=links phase=" + std::to_string(m_Phase) + " open=" +
            (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + " w=" + std::to_string(m_Words.width_segment) +
            " h=" + std::to_string(m_Words.height_segment) + answer;

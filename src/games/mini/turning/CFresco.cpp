@@ -245,7 +245,7 @@ std::string CFresco::ReportForTests(const std::string& question)
                   ReportNumber(origin.y + e.need_position.y) + "," + std::to_string(e.sequence) + "," +
                   (e.mutex == 0 ? std::string("-") : std::string(placed ? "1" : "0")) + "," + std::to_string(e.currentState);
     }
-    const bool open = IsStartDelayOver() && !IsMiniGameFrozen();
+    const bool open = IsTakingInput();
     return "count=" + std::to_string(count) + " kind=fresco state=" + std::to_string(m_State) + " open=" +
            (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + " step=" + ReportNumber(m_Words.step) + answer;
 }

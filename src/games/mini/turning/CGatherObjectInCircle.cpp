@@ -455,7 +455,7 @@ std::string CGatherObjectInCircle::ReportForTests(const std::string& question)
             continue;
         answer += " e" + std::to_string(count++) + "=" + fields;
     }
-    const bool open = IsStartDelayOver() && !IsMiniGameFrozen();
+    const bool open = IsTakingInput();
     return "count=" + std::to_string(count) + " kind=rings state=" + std::to_string(m_State) + " open=" +
            (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + answer;
 }

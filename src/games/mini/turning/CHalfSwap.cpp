@@ -250,7 +250,7 @@ std::string CHalfSwap::ReportForTests(const std::string& question)
                   ReportNumber(origin.y + e.need_position.y) + "," + ReportNumber(e.angle) + "," +
                   std::to_string(e.currentState);
     }
-    const bool open = IsStartDelayOver() && !IsMiniGameFrozen();
+    const bool open = IsTakingInput();
     return "count=" + std::to_string(count) + " kind=halfswap state=" + std::to_string(m_State) + " open=" +
            (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + answer;
 }
