@@ -18,10 +18,10 @@
 
 namespace
 {
-constexpr int kLookPlain = 1;
-constexpr int kLookChosen = 3;
-constexpr int kReachableCursor = 8;
-constexpr float kDefaultGlide = 100.0f;
+constexpr int kGatherPlain = 1;
+constexpr int kGatherChosen = 3;
+constexpr int kGatherCursor = 8;
+constexpr float kGatherGlide = 100.0f;
 
 // Clicks count as the button goes down; the game's own search finds pieces and blocks under
 // the pointer, shown or not; every element is drawn unturned, hidden or not.
@@ -100,7 +100,7 @@ bool CGatherColumn2::LoadDescription(const char* path)
         m_Columns = m_Rows = 0;
     }
     if (m_Words.coeff_swap == 0.0f)
-        m_Words.coeff_swap = kDefaultGlide;
+        m_Words.coeff_swap = kGatherGlide;
     for (TSpriteStates& e : Elements())
         e.startPosition = e.position;
     PlacePieces();
@@ -136,7 +136,7 @@ void CGatherColumn2::ResetPlay()
 {
     for (TSpriteStates& e : Elements())
     {
-        SetElementState(&e, kLookPlain);
+        SetElementState(&e, kGatherPlain);
         e.position = e.startPosition;
     }
     PlacePieces();
@@ -211,7 +211,7 @@ void CGatherColumn2::UpdateIndicators()
 void CGatherColumn2::EndGlide()
 {
     if (TSpriteStates* piece = ElementAt(m_Chosen))
-        SetElementState(piece, kLookPlain);
+        SetElementState(piece, kGatherPlain);
     m_Chosen = -1;
     m_Solved = CheckGoals();
     m_Phase = kChoosing;
@@ -226,8 +226,8 @@ void CGatherColumn2::Step(const TMiniInput& input, float dt)
         mouseCell >= 0 && m_Reachable.count(mouseCell) && m_Grid[static_cast<size_t>(mouseCell)] < 0;
     if (input.open && !input.under && chosen && m_Phase == kChoosing && toReachable)
     {
-        m_CursorIndex = kReachableCursor;
-        GameServices().SetCurrentCursor(kReachableCursor);
+        m_CursorIndex = kGatherCursor;
+        GameServices().SetCurrentCursor(kGatherCursor);
     }
 
     if (m_Phase == kChoosing && input.click)
@@ -236,7 +236,7 @@ void CGatherColumn2::Step(const TMiniInput& input, float dt)
         {
             if (input.under || !toReachable)
             {
-                SetElementState(chosen, kLookPlain);
+                SetElementState(chosen, kGatherPlain);
                 m_Chosen = -1;
             }
             else
@@ -253,7 +253,7 @@ void CGatherColumn2::Step(const TMiniInput& input, float dt)
         }
         else if (input.under && IsPiece(*input.under))
         {
-            SetElementState(input.under, kLookChosen);
+            SetElementState(input.under, kGatherChosen);
             PlayNamedSound(input.under->press_sound);
             m_Chosen = input.underIndex;
             m_Reachable.clear();
@@ -327,7 +327,7 @@ void CGatherColumn2::KeepState(TStateKeeper& keep)
         PlacePieces();
     }
     if (TSpriteStates* chosen = ElementAt(m_Chosen))
-        SetElementState(chosen, kLookPlain);
+        SetElementState(chosen, kGatherPlain);
     m_Chosen = -1;
     m_Phase = kChoosing;
     m_Reachable.clear();
@@ -378,7 +378,7 @@ std::string CGatherColumn2::ReportForTests(const std::string& question)
     std::string answer = "columns=" + std::to_string(m_Columns) + " rows=" + std::to_string(m_Rows) +
                          " cell=" + ReportNumber(m_CellSize.x) + "," + ReportNumber(m_CellSize.y) +
                          " corner=" + ReportNumber(corner.x) + "," + ReportNumber(corner.y) +
-                         " phase=" + std::to_string(m_Phase) + " chosen=" + std::to_string(m_Chosen) +
+                         " open=" + (IsTakingInput() ? "1" : "0") + " phase=" + std::to_string(m_Phase) + " chosen=" + std::to_string(m_Chosen) +
                          " reachable=" + ReportJoin(reachable);
     std::string elements;
     int count = 0;

@@ -80,7 +80,8 @@ public:
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests). "gather": columns, rows, cell (the
-    // cell size w,h), corner (design x,y of cell 0), phase, chosen (element index or -1),
+    // cell size w,h), corner (design x,y of cell 0), open
+    // (1 while the frame takes input), phase, chosen (element index or -1),
     // reachable (cell indices joined by "+", "-" for none), count, and eK=INDEX,ROLE,COLUMN,ROW
     // per piece and block (ROLE p a piece, b a block; -1,-1 off the grid) with goalsK (its goal
     // cells as c:r joined by "+").
