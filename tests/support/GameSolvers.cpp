@@ -1759,6 +1759,7 @@ const TSolverEntry kSolvers[] = {
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
     {110, &SolveGatherColumn}, // each stone onto a lit goal cell (support/NetPathsSolvers.h)
+    {101, &SolveLabyrinth},   // each step to the place the last point names
 };
 
 } // namespace

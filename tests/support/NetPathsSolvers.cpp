@@ -145,3 +145,32 @@ bool SolveGatherColumn(IGameController& game, std::string* why)
     return WaitFor(game, "the grid pieces won", [&] { return game.Finished(); }, why);
 }
 
+// The signposted labyrinth (type 101): the point on the traveller's required next place is
+// clicked, step after step, until the traveller stands on its goal.
+bool SolveLabyrinth(IGameController& game, std::string* why)
+{
+    using namespace net_paths_solvers;
+    if (!WaitFor(game, "the labyrinth to take clicks", [&] { return game.Finished() || game.Ask("labyrinth").Int("open") == 1; }, why))
+        return false;
+    for (int step = 0; step < 40 && !game.Finished(); ++step) {
+        const TSolverAnswer answer = game.Ask("labyrinth");
+        const std::string next = answer.Text("next");
+        std::string point;
+        for (int i = 0; i < answer.Int("count") && point.empty(); ++i) {
+            const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("p", i)), ',');
+            if (f.size() >= 3 && f[1] + "," + f[2] == next)
+                point = f[1] + "," + f[2];
+        }
+        if (point.empty()) {
+            *why = game.Failure("a crossing point on the required place " + next);
+            return false;
+        }
+        const std::vector<std::string> at = SplitAnswerField(point, ',');
+        game.Click(AnswerNumber(at[0]), AnswerNumber(at[1]));
+        if (!WaitFor(game, "the traveller at " + next, [&] {
+                return game.Finished() || (game.Ask("labyrinth").Int("phase") == 0 && game.Ask("labyrinth").Text("traveller") == next);
+            }, why))
+            return false;
+    }
+    return WaitFor(game, "the labyrinth won", [&] { return game.Finished(); }, why);
+}

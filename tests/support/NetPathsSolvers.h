@@ -5,3 +5,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveGatherColumn(IGameController& game, std::string* why);
+bool SolveLabyrinth(IGameController& game, std::string* why);

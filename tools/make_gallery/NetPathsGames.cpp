@@ -4,6 +4,10 @@
 // - gather_gallery: a board of four by three cells; the red stone goes to the cell ringed red
 //   at the bottom right, the blue one to the cell ringed blue at the bottom left, round the two
 //   grey blocks in the middle row. A chosen stone lights the cells it reaches.
+// - labyrinth_gallery: nine crossing points in three rows; the traveller starts top left and
+//   must go right, down, left, down, right, right to the goal at the bottom right, the sign
+//   at the top right showing the way from each point; a wrong step sends it back and opens the
+//   wrong-move dialog.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -123,9 +127,134 @@ bool WriteGather(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kPlate = 56;
+constexpr int kSign = 64;
+
+// A crossing point's plate: 1 out of reach, 2 under the pointer, 3 within reach.
+void LabyrinthPlate(Canvas& c, float x0, float y0, int look)
+{
+    const float cx = x0 + kPlate / 2.0f;
+    const float cy = y0 + kPlate / 2.0f;
+    if (look == 2)
+        Disc(c, cx, cy, 27.0f, Hex(0xfff0b0, 0.9f));
+    Disc(c, cx, cy, 24.0f, Hex(0x2a3a2a));
+    Disc(c, cx, cy, 20.0f, look == 1 ? Hex(0x5a6a5a) : Hex(0x70b070));
+}
+
+// The sign: 1 right, 2 down, 3 left, 4 up, 5 the goal.
+void LabyrinthSign(Canvas& c, float x0, float y0, int sign)
+{
+    const float cx = x0 + kSign / 2.0f;
+    const float cy = y0 + kSign / 2.0f;
+    Box(c, x0 + 2, y0 + 2, x0 + kSign - 2, y0 + kSign - 2, 8, Hex(0x6a4a2a));
+    Box(c, x0 + 6, y0 + 6, x0 + kSign - 6, y0 + kSign - 6, 6, Hex(0xe8d8b0));
+    if (sign == 5) {
+        Disc(c, cx, cy, 14.0f, Hex(0xe0b030));
+        return;
+    }
+    // Right, turned a quarter at a time.
+    std::vector<Pt> shape;
+    const std::pair<float, float> right[] = {{18, 0}, {2, -14}, {2, -6}, {-16, -6}, {-16, 6}, {2, 6}, {2, 14}};
+    for (auto [x, y] : right) {
+        for (int k = 1; k < sign; ++k) {
+            const float t = x;
+            x = -y;
+            y = t;
+        }
+        shape.push_back({cx + x, cy + y});
+    }
+    FillPolygon(c, shape, Hex(0x3a2a1a));
+}
+
+bool WriteLabyrinth(const std::filesystem::path& folder)
+{
+    const std::string game = "labyrinth_gallery";
+    const auto place = [](int col, int row) { return std::make_pair(136.0f + 120.0f * col, 72.0f + 120.0f * row); };
+    Canvas picture(512, 384 + kSign + 40);
+    // The paths between neighbours.
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const auto [x, y] = place(col, row);
+            if (col < 2)
+                Line(picture, x, y, place(col + 1, row).first, y, 6.0f, Hex(0x8a7a5a));
+            if (row < 2)
+                Line(picture, x, y, x, place(col, row + 1).second, 6.0f, Hex(0x8a7a5a));
+        }
+    const auto [gx, gy] = place(2, 2);
+    Ring(picture, gx, gy, 30.0f, 4.0f, Hex(0xe0b030));
+    const int looksY = 384;
+    for (int look = 1; look <= 3; ++look)
+        LabyrinthPlate(picture, static_cast<float>((look - 1) * kPlate), static_cast<float>(looksY), look);
+    for (int sign = 1; sign <= 5; ++sign)
+        LabyrinthSign(picture, static_cast<float>(3 * kPlate + (sign - 1) * kSign), static_cast<float>(looksY), sign);
+    // The traveller: resting, walking.
+    for (int look = 0; look < 2; ++look) {
+        const float cx = 20.0f + 40.0f * look;
+        Disc(picture, cx, looksY + kSign + 20.0f, 15.0f, Hex(0x202020));
+        Disc(picture, cx, looksY + kSign + 20.0f, 12.0f, look ? Hex(0xf08030) : Hex(0xc05020));
+    }
+    std::string res = Sprite(game, "spt_labyrinth_board", 0, 0, 512, 384, 0, 0);
+    for (int look = 1; look <= 3; ++look)
+        res += Sprite(game, "spt_labyrinth_point_" + std::to_string(look), (look - 1) * kPlate, looksY, kPlate, kPlate,
+                      kPlate / 2, kPlate / 2);
+    for (int sign = 1; sign <= 5; ++sign)
+        res += Sprite(game, "spt_labyrinth_sign_" + std::to_string(sign), 3 * kPlate + (sign - 1) * kSign, looksY, kSign,
+                      kSign, kSign / 2, kSign / 2);
+    for (int look = 0; look < 2; ++look)
+        res += Sprite(game, std::string("spt_labyrinth_traveller_") + (look ? "walking" : "resting"),
+                      40 * look, looksY + kSign, 40, 40, 20, 20);
+
+    // The way, and the sign shown on each of its points (1 right, 2 down, 3 left, 4 up, 5 goal).
+    const int way[][3] = {{0, 0, 1}, {1, 0, 2}, {1, 1, 3}, {0, 1, 2}, {0, 2, 1}, {1, 2, 1}, {2, 2, 5}};
+    constexpr int steps = sizeof way / sizeof way[0];
+    const auto [sx, sy] = place(0, 0);
+    const auto [nx, ny] = place(1, 0);
+    std::string elements = Element(1, 0, States({"spt_labyrinth_board"}), 0, 0, "");
+    elements += Element(2, 200,
+                        States({"spt_labyrinth_traveller_resting", "spt_labyrinth_traveller_resting",
+                                "spt_labyrinth_traveller_resting", "spt_labyrinth_traveller_walking"}),
+                        sx, sy,
+                        Point("need_position", gx, gy) + Point("icon_position", nx, ny) + Text("dialog", "WrongDialog") +
+                            Text("user_sound2", "snd_hover"));
+    elements += Element(3, 300,
+                        States({"spt_labyrinth_sign_1", "spt_labyrinth_sign_1", "spt_labyrinth_sign_2",
+                                "spt_labyrinth_sign_3", "spt_labyrinth_sign_4", "spt_labyrinth_sign_5"}),
+                        456, 44, "");
+    int id = 10;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            // Off the way a point names itself and signs the goal: any step from it is wrong.
+            std::pair<float, float> next = place(col, row);
+            int sign = 5;
+            for (int k = 0; k < steps; ++k)
+                if (way[k][0] == col && way[k][1] == row) {
+                    next = k + 1 < steps ? place(way[k + 1][0], way[k + 1][1]) : place(col, row);
+                    sign = way[k][2];
+                }
+            const auto [x, y] = place(col, row);
+            elements += Element(id++, 100,
+                                States({"spt_labyrinth_point_1", "spt_labyrinth_point_1", "spt_labyrinth_point_2",
+                                        "spt_labyrinth_point_3"}),
+                                x, y,
+                                Point("need_position", next.first, next.second) + Tag("need_state", sign) +
+                                    Text("press_sound", "snd_click") + Text("cursor", "spt_cursor_hand"));
+        }
+    const std::string head = "    " + Tag("max_count", 130) + "<step>1.2</step>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's signposted labyrinth: nine crossing points (mutex 100, each naming "
+                                         "the next place and the sign shown there), the traveller (200, its goal in "
+                                         "need_position, its first required place in icon_position) and the sign (300)",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's signposted labyrinth: the board, the points (out of reach, under the pointer, in "
+                     "reach), the signs (right, down, left, up, goal) and the traveller (resting, walking)",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteNetPathsGames(const std::filesystem::path& folder)
 {
-    return WriteGather(folder);
+    const bool gather = WriteGather(folder);
+    return WriteLabyrinth(folder) && gather;
 }

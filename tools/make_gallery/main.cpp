@@ -202,6 +202,7 @@ const TExhibit kExhibits[] = {
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
     // The grid, labyrinth and node games of NetPathsGames.cpp.
     {"gallery_gather", "Grid stones", 110, "Data/Maps/Gallery/gather_gallery.xml", WriteNetPathsGames},
+    {"gallery_labyrinth", "Signposts", 101, "Data/Maps/Gallery/labyrinth_gallery.xml", WriteNetPathsGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
