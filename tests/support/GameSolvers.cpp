@@ -1760,6 +1760,7 @@ const TSolverEntry kSolvers[] = {
     {148, &SolveRouting},     // each stone to its lit goal tile
     {110, &SolveGatherColumn}, // each stone onto a lit goal cell (support/NetPathsSolvers.h)
     {101, &SolveLabyrinth},   // each step to the place the last point names
+    {191, &SolveNodeMaze},    // each start walked to an end of its kind by a planned way
 };
 
 } // namespace

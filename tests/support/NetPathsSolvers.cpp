@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,4 +175,156 @@ bool SolveLabyrinth(IGameController& game, std::string* why)
             return false;
     }
     return WaitFor(game, "the labyrinth won", [&] { return game.Finished(); }, why);
+}
+
+namespace net_paths_solvers {
+namespace {
+
+struct TMazeNode
+{
+    int index = -1;
+    int id = 0;
+    int mutex = 0;
+    int paint = 0;
+    int needState = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    std::vector<int> needs;
+};
+
+struct TNodeNet
+{
+    int state = 0;
+    int current = -1;
+    int start = -1;
+    std::map<int, TMazeNode> nodes; // by id
+    std::map<int, std::vector<int>> links; // id -> ids it is linked to, in link order
+    const TMazeNode* ByIndex(int index) const
+    {
+        for (const auto& [id, n] : nodes)
+            if (n.index == index)
+                return &n;
+        return nullptr;
+    }
+};
+
+TNodeNet ReadNodes(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("nodes");
+    TNodeNet net;
+    net.state = answer.Int("state");
+    net.current = answer.Int("current");
+    net.start = answer.Int("start");
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("n", i)), ',');
+        if (f.size() < 7)
+            continue;
+        TMazeNode n;
+        n.index = std::atoi(f[0].c_str());
+        n.id = std::atoi(f[1].c_str());
+        n.mutex = std::atoi(f[2].c_str());
+        n.paint = std::atoi(f[3].c_str());
+        n.needState = std::atoi(f[4].c_str());
+        n.x = AnswerNumber(f[5]);
+        n.y = AnswerNumber(f[6]);
+        const std::string needs = answer.Text(AnswerKey("need", i));
+        if (!needs.empty() && needs != "-")
+            for (const std::string& id : SplitAnswerField(needs, '+'))
+                n.needs.push_back(std::atoi(id.c_str()));
+        net.nodes[n.id] = n;
+    }
+    for (int i = 0; i < answer.Int("links"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("l", i)), ',');
+        if (f.size() < 3)
+            continue;
+        const int a = std::atoi(f[0].c_str()), b = std::atoi(f[1].c_str());
+        net.links[a].push_back(b);
+        net.links[b].push_back(a);
+    }
+    return net;
+}
+
+// A way from the start over unvisited nodes to an end of the start's kind (or, failing one, a
+// gate), the start first; empty when none.
+std::vector<int> PlanPath(const TNodeNet& net, int startId)
+{
+    const TMazeNode& start = net.nodes.at(startId);
+    std::set<int> visited;
+    for (const auto& [id, n] : net.nodes)
+        if (n.paint != 0)
+            visited.insert(id);
+    std::vector<int> path = {startId};
+    std::vector<int> gateWay;
+    visited.insert(startId);
+    const std::function<bool(int)> search = [&](int at) {
+        const auto links = net.links.find(at);
+        if (links == net.links.end())
+            return false;
+        for (int next : links->second) {
+            const auto it = net.nodes.find(next);
+            if (it == net.nodes.end() || visited.count(next))
+                continue;
+            const TMazeNode& n = it->second;
+            bool gateOpen = n.mutex == 230;
+            for (int id : net.nodes.at(at).needs)
+                if (id != next && !visited.count(id))
+                    gateOpen = false;
+            const bool end = n.mutex == 100 && n.needState == start.needState;
+            if (!(n.mutex == 200 || end || gateOpen))
+                continue;
+            path.push_back(next);
+            if (end)
+                return true;
+            if (gateOpen) {
+                if (gateWay.empty())
+                    gateWay = path;
+                path.pop_back();
+                continue;
+            }
+            visited.insert(next);
+            if (search(next))
+                return true;
+            visited.erase(next);
+            path.pop_back();
+        }
+        return false;
+    };
+    if (search(startId))
+        return path;
+    return gateWay;
+}
+
+} // namespace
+} // namespace net_paths_solvers
+
+// The node maze (type 191): for each start node not yet visited, a way to an end of its kind is
+// planned over the net the hook tells and walked a click a node; a reveal is waited out.
+bool SolveNodeMaze(IGameController& game, std::string* why)
+{
+    using namespace net_paths_solvers;
+    if (!WaitFor(game, "the node maze to take clicks", [&] { return game.Finished() || game.Ask("nodes").Int("open") == 1; }, why))
+        return false;
+    for (int round = 0; round < 16 && !game.Finished(); ++round) {
+        const TNodeNet net = ReadNodes(game);
+        std::vector<int> path;
+        for (const auto& [id, n] : net.nodes)
+            if (path.empty() && n.mutex == 100 && n.paint == 0)
+                path = PlanPath(net, id);
+        if (path.empty())
+            break;
+        for (size_t k = 0; k < path.size(); ++k) {
+            const TMazeNode& n = net.nodes.at(path[k]);
+            game.Click(n.x, n.y);
+            const bool last = k + 1 == path.size();
+            if (!WaitFor(game, "the step onto node " + std::to_string(n.id), [&] {
+                    if (game.Finished())
+                        return true;
+                    const TNodeNet now = ReadNodes(game);
+                    const TMazeNode* current = now.ByIndex(now.current);
+                    return last ? (now.state == 0 || now.state == 10) : (current && current->id == n.id);
+                }, why))
+                return false;
+        }
+    }
+    return WaitFor(game, "the node maze won", [&] { return game.Finished(); }, why);
 }

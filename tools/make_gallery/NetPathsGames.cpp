@@ -8,6 +8,9 @@
 //   must go right, down, left, down, right, right to the goal at the bottom right, the sign
 //   at the top right showing the way from each point; a wrong step sends it back and opens the
 //   wrong-move dialog.
+// - nodes_gallery: twelve nodes in three rows; the red start top left goes to the red end top
+//   right, the blue start bottom left to the blue end bottom right, which then shows three
+//   stars one after another. Each link walked shows; a node is entered once.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -251,10 +254,118 @@ bool WriteLabyrinth(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kNode = 48;
+constexpr int kLinkLong = 56;
+constexpr int kLinkThick = 10;
+constexpr int kStar = 32;
+
+// A node: 1 normal, 2 a possible step, 3 visited; its rim in its pair's colour.
+void NodeLook(Canvas& c, float x0, float y0, int look, Rgba rim)
+{
+    const float cx = x0 + kNode / 2.0f;
+    const float cy = y0 + kNode / 2.0f;
+    if (look == 2)
+        Disc(c, cx, cy, 23.0f, Hex(0xfff080));
+    Disc(c, cx, cy, 20.0f, rim);
+    Disc(c, cx, cy, 15.0f, look == 3 ? Hex(0xf0e0a0) : Hex(0x4a4a5a));
+}
+
+bool WriteNodes(const std::filesystem::path& folder)
+{
+    const std::string game = "nodes_gallery";
+    const int columns = 4, rows = 3;
+    const auto place = [](int col, int row) { return std::make_pair(91.0f + 110.0f * col, 82.0f + 110.0f * row); };
+    Canvas picture(512, 384 + kNode + kLinkLong);
+    Box(picture, 50, 40, 462, 344, 16, Hex(0x2a3040));
+    // Faint grooves where the links may show.
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < columns; ++col) {
+            const auto [x, y] = place(col, row);
+            if (col + 1 < columns)
+                Line(picture, x, y, place(col + 1, row).first, y, 3.0f, Hex(0x3a4050));
+            if (row + 1 < rows)
+                Line(picture, x, y, x, place(col, row + 1).second, 3.0f, Hex(0x3a4050));
+        }
+    const int looksY = 384;
+    const Rgba rims[] = {Hex(0x8a8a9a), Hex(0xc03028), Hex(0x3050c0)};
+    const char* kinds[] = {"plain", "red", "blue"};
+    std::string res = Sprite(game, "spt_nodes_board", 0, 0, 512, 384, 0, 0);
+    for (int k = 0; k < 3; ++k)
+        for (int look = 1; look <= 3; ++look) {
+            const int x = (k * 3 + look - 1) * kNode;
+            NodeLook(picture, static_cast<float>(x), static_cast<float>(looksY), look, rims[k]);
+            res += Sprite(game, "spt_nodes_" + std::string(kinds[k]) + "_" + std::to_string(look), x, looksY, kNode, kNode,
+                          kNode / 2, kNode / 2);
+        }
+    // The links, across and down, and the star, in a row of their own.
+    const int ly = looksY + kNode;
+    Box(picture, 0, static_cast<float>(ly), kLinkLong, static_cast<float>(ly + kLinkThick), 4, Hex(0xf0d070));
+    Box(picture, 64, static_cast<float>(ly), 64 + kLinkThick, static_cast<float>(ly + kLinkLong), 4, Hex(0xf0d070));
+    res += Sprite(game, "spt_nodes_link_across", 0, ly, kLinkLong, kLinkThick, kLinkLong / 2, kLinkThick / 2);
+    res += Sprite(game, "spt_nodes_link_down", 64, ly, kLinkThick, kLinkLong, kLinkThick / 2, kLinkLong / 2);
+    const float starX = 96.0f + kStar / 2.0f, starY = static_cast<float>(ly) + kStar / 2.0f;
+    FillPolygon(picture,
+                {{starX, starY - 15}, {starX + 4, starY - 5}, {starX + 15, starY - 5}, {starX + 6, starY + 2},
+                 {starX + 9, starY + 14}, {starX, starY + 7}, {starX - 9, starY + 14}, {starX - 6, starY + 2},
+                 {starX - 15, starY - 5}, {starX - 4, starY - 5}},
+                Hex(0xffe060));
+    res += Sprite(game, "spt_nodes_star", 96, ly, kStar, kStar, kStar / 2, kStar / 2);
+
+    const auto looks = [](const std::string& kind) {
+        const std::string n = "spt_nodes_" + kind;
+        return States({n + "_1", n + "_1", n + "_2", n + "_3"});
+    };
+    const auto nodeId = [&](int col, int row) { return 1 + col + row * columns; };
+    std::string elements = Element(100, 0, States({"spt_nodes_board"}), 0, 0, "");
+    int linkId = 40;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < columns; ++col) {
+            const auto [x, y] = place(col, row);
+            if (col + 1 < columns)
+                elements += Element(linkId++, 300, States({"spt_nodes_link_across", "spt_nodes_link_across"}), x + 55.0f, y,
+                                    Point("need_position", static_cast<float>(nodeId(col, row)),
+                                          static_cast<float>(nodeId(col + 1, row))) +
+                                        Tag("first_state", 1));
+            if (row + 1 < rows)
+                elements += Element(linkId++, 300, States({"spt_nodes_link_down", "spt_nodes_link_down"}), x, y + 55.0f,
+                                    Point("need_position", static_cast<float>(nodeId(col, row)),
+                                          static_cast<float>(nodeId(col, row + 1))) +
+                                        Tag("first_state", 1));
+        }
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < columns; ++col) {
+            const bool end = col == 0 || col == columns - 1;
+            const bool paired = end && row != 1;
+            const int pair = row == 0 ? 1 : 2;
+            const auto [x, y] = place(col, row);
+            std::string more = Text("press_sound", "snd_click") + Text("cursor", "spt_cursor_hand");
+            if (paired)
+                more += Tag("need_state", pair);
+            if (paired && pair == 2 && col == columns - 1)
+                more += Text("icon_spt", "90|91|92");
+            elements += Element(nodeId(col, row), paired ? 100 : 200, looks(paired ? kinds[pair] : "plain"), x, y, more);
+        }
+    for (int s = 0; s < 3; ++s)
+        elements += Element(90 + s, 600, States({"spt_nodes_star", "spt_nodes_star"}), 200.0f + 56.0f * s, 364.0f,
+                            Tag("first_state", 1));
+    const std::string head = "    <type_no_demo>1</type_no_demo>\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's node maze: twelve nodes (ids 1-12; the red pair and the blue pair "
+                                         "of starts, mutex 100 by need_state, the rest plain, 200), a link (300, the ids it "
+                                         "joins in need_position, hidden first) between every two neighbours, three stars "
+                                         "(600) that the blue end reveals",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's node maze: the board, the nodes (plain, red, blue; normal, a possible step, visited), "
+                     "the links and the star",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteNetPathsGames(const std::filesystem::path& folder)
 {
     const bool gather = WriteGather(folder);
-    return WriteLabyrinth(folder) && gather;
+    const bool labyrinth = WriteLabyrinth(folder);
+    return WriteNodes(folder) && gather && labyrinth;
 }

@@ -203,6 +203,7 @@ const TExhibit kExhibits[] = {
     // The grid, labyrinth and node games of NetPathsGames.cpp.
     {"gallery_gather", "Grid stones", 110, "Data/Maps/Gallery/gather_gallery.xml", WriteNetPathsGames},
     {"gallery_labyrinth", "Signposts", 101, "Data/Maps/Gallery/labyrinth_gallery.xml", WriteNetPathsGames},
+    {"gallery_nodes", "Node paths", 191, "Data/Maps/Gallery/nodes_gallery.xml", WriteNetPathsGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
