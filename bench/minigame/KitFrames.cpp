@@ -43,6 +43,7 @@
 #include "games/mini/paths/CGatherColumn2.h"
 #include "games/mini/paths/CLabirint.h"
 #include "games/mini/paths/CMaze_2.h"
+#include "games/mini/paths/CMaze_3.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -162,7 +163,7 @@ int main()
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {110, "gather", Tiled<CGatherColumn2>()},     {101, "labyrinth", Tiled<CLabirint>()},
-        {191, "nodes", Tiled<CMaze_2>()},
+        {191, "nodes", Tiled<CMaze_2>()},              {193, "balance", Tiled<CMaze_3>()},
     };
     std::string line;
     double slowest = -1.0;

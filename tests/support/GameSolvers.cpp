@@ -1761,6 +1761,7 @@ const TSolverEntry kSolvers[] = {
     {110, &SolveGatherColumn}, // each stone onto a lit goal cell (support/NetPathsSolvers.h)
     {101, &SolveLabyrinth},   // each step to the place the last point names
     {191, &SolveNodeMaze},    // each start walked to an end of its kind by a planned way
+    {193, &SolveBalance},     // two paths planned to eleven nodes of equal weight
 };
 
 } // namespace

@@ -328,3 +328,152 @@ bool SolveNodeMaze(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the node maze won", [&] { return game.Finished(); }, why);
 }
+
+namespace net_paths_solvers {
+namespace {
+
+struct TBalancePiece
+{
+    int index = -1;
+    int id = 0;
+    bool token = false;
+    int paint = 1;
+    int weight = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    float px = 0.0f;
+    float py = 0.0f;
+};
+
+struct TBalance
+{
+    int state = 0;
+    int selected = -1;
+    float nearX = 0.0f;
+    float nearY = 0.0f;
+    std::map<int, TBalancePiece> pieces; // by id
+};
+
+TBalance ReadBalance(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("balance");
+    TBalance b;
+    b.state = answer.Int("state");
+    b.selected = answer.Int("selected");
+    const std::vector<std::string> near = SplitAnswerField(answer.Text("near"), ',');
+    if (near.size() == 2) {
+        b.nearX = AnswerNumber(near[0]);
+        b.nearY = AnswerNumber(near[1]);
+    }
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("n", i)), ',');
+        if (f.size() < 9)
+            continue;
+        TBalancePiece p;
+        p.index = std::atoi(f[0].c_str());
+        p.id = std::atoi(f[1].c_str());
+        p.token = f[2] == "10";
+        p.paint = std::atoi(f[3].c_str());
+        p.weight = std::atoi(f[4].c_str());
+        p.x = AnswerNumber(f[5]);
+        p.y = AnswerNumber(f[6]);
+        p.px = AnswerNumber(f[7]);
+        p.py = AnswerNumber(f[8]);
+        b.pieces[p.id] = p;
+    }
+    return b;
+}
+
+// The steps (colour, node id) that colour exactly eleven nodes with equal sums, each path
+// grown from its head: a token's first node, then free neighbours. Empty when none does.
+std::vector<std::pair<int, int>> PlanBalance(const TBalance& b)
+{
+    std::map<int, int> paint;
+    for (const auto& [id, p] : b.pieces)
+        paint[id] = p.paint;
+    const auto isNode = [&](int id) { return b.pieces.count(id) && !b.pieces.at(id).token; };
+    std::vector<std::pair<int, int>> plan;
+    // The layouts already searched in vain: the colours and the two heads.
+    std::set<std::string> failed;
+    const std::function<bool(int, int)> search = [&](int head2, int head3) {
+        std::string key = std::to_string(head2) + "," + std::to_string(head3) + ":";
+        for (const auto& [id, c] : paint)
+            key += static_cast<char>('0' + c);
+        if (failed.count(key))
+            return false;
+        int coloured = 0, sum2 = 0, sum3 = 0;
+        for (const auto& [id, c] : paint)
+            if (isNode(id) && c != 1) {
+                ++coloured;
+                (c == 2 ? sum2 : sum3) += b.pieces.at(id).weight;
+            }
+        if (coloured == 11)
+            return sum2 == sum3;
+        for (int colour : {3, 2}) {
+            const int head = colour == 2 ? head2 : head3;
+            std::vector<int> next;
+            if (b.pieces.at(head).token)
+                next.push_back(colour == 3 ? 105 : 107);
+            else
+                for (const auto& [id, p] : b.pieces)
+                    if (!p.token && std::fabs(p.px - b.pieces.at(head).px) < b.nearX &&
+                        std::fabs(p.py - b.pieces.at(head).py) < b.nearY)
+                        next.push_back(id);
+            for (int id : next) {
+                if (!isNode(id) || paint[id] != 1)
+                    continue;
+                paint[id] = colour;
+                plan.emplace_back(colour, id);
+                if (search(colour == 2 ? id : head2, colour == 3 ? id : head3))
+                    return true;
+                plan.pop_back();
+                paint[id] = 1;
+            }
+        }
+        failed.insert(key);
+        return false;
+    };
+    if (!b.pieces.count(11) || !b.pieces.count(12) || !search(11, 12))
+        plan.clear();
+    return plan;
+}
+
+} // namespace
+} // namespace net_paths_solvers
+
+// The balance (type 193): the two paths are planned over the weighed net the hook tells so that
+// eleven nodes are coloured with equal sums; each step selects its path's head (the token
+// first) and clicks the node, the beam let come to rest in between.
+bool SolveBalance(IGameController& game, std::string* why)
+{
+    using namespace net_paths_solvers;
+    if (!WaitFor(game, "the balance to take clicks", [&] { return game.Finished() || game.Ask("balance").Int("open") == 1; }, why))
+        return false;
+    const TBalance start = ReadBalance(game);
+    const std::vector<std::pair<int, int>> plan = PlanBalance(start);
+    if (plan.empty()) {
+        *why = game.Failure("a plan of the two paths");
+        return false;
+    }
+    std::map<int, int> head = {{2, 11}, {3, 12}};
+    const auto clickAndRest = [&](const TBalancePiece& p, const std::string& step) {
+        game.Click(p.x, p.y);
+        return WaitFor(game, step, [&] {
+            if (game.Finished())
+                return true;
+            const TBalance now = ReadBalance(game);
+            return (now.state == 0 || now.state == 10) && now.selected == p.index;
+        }, why);
+    };
+    for (const auto& [colour, id] : plan) {
+        if (game.Finished())
+            return true;
+        const TBalancePiece& h = start.pieces.at(head[colour]);
+        if (ReadBalance(game).selected != h.index && !clickAndRest(h, "the head " + std::to_string(h.id) + " selected"))
+            return false;
+        if (!clickAndRest(start.pieces.at(id), "the step onto " + std::to_string(id)))
+            return false;
+        head[colour] = id;
+    }
+    return WaitFor(game, "the balance won", [&] { return game.Finished(); }, why);
+}

@@ -7,3 +7,4 @@
 bool SolveGatherColumn(IGameController& game, std::string* why);
 bool SolveLabyrinth(IGameController& game, std::string* why);
 bool SolveNodeMaze(IGameController& game, std::string* why);
+bool SolveBalance(IGameController& game, std::string* why);

@@ -11,6 +11,9 @@
 // - nodes_gallery: twelve nodes in three rows; the red start top left goes to the red end top
 //   right, the blue start bottom left to the blue end bottom right, which then shows three
 //   stars one after another. Each link walked shows; a node is entered once.
+// - balance_gallery: twelve weighed rings (the dots on the board give each its weight) in
+//   three rows; the blue path grows from its token top left, the gold one from its token
+//   bottom left; eleven rings coloured, the two colours weighing 20 each, balance the beam.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -18,6 +21,7 @@
 #include "../common/TemplateGameText.h"
 #include "../make_pictures/Raster.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -361,11 +365,147 @@ bool WriteNodes(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kRing = 56;
+constexpr int kBar = 34;
+
+// A ring: page 1 grey, 2 gold, 3 blue; look 1 normal, 2 a free neighbour, 3 a path's head, 4
+// the selected head.
+void BalanceRing(Canvas& c, float x0, float y0, Rgba colour, int look)
+{
+    const float cx = x0 + kRing / 2.0f;
+    const float cy = y0 + kRing / 2.0f;
+    if (look == 2 || look == 4)
+        Ring(c, cx, cy, 25.0f, 3.0f, look == 4 ? Hex(0xffffff) : Hex(0xfff080));
+    Ring(c, cx, cy, 19.0f, look >= 3 ? 6.0f : 4.0f, colour);
+}
+
+bool WriteBalance(const std::filesystem::path& folder)
+{
+    const std::string game = "balance_gallery";
+    const auto place = [](int col, int row) { return std::make_pair(150.0f + 90.0f * col, 70.0f + 90.0f * row); };
+    // Ids and weights by row: 105 and 107 begin the two paths.
+    const int ids[3][4] = {{105, 101, 102, 103}, {104, 106, 108, 109}, {107, 110, 111, 112}};
+    const int weights[3][4] = {{3, 4, 5, 4}, {6, 3, 4, 4}, {3, 3, 4, 3}};
+    Canvas picture(512, 384 + 3 * kRing);
+    Box(picture, 20, 20, 492, 300, 16, Hex(0x30283a));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const auto [x, y] = place(col, row);
+            Disc(picture, x, y, 15.0f, Hex(0x463c52));
+            const int w = weights[row][col];
+            for (int d = 0; d < w; ++d) {
+                const float a = 6.2831853f * static_cast<float>(d) / static_cast<float>(w);
+                Disc(picture, x + 8.0f * std::cos(a), y + 8.0f * std::sin(a), 2.5f, Hex(0xe8e0f0));
+            }
+        }
+    const int looksY = 384;
+    const Rgba pages[] = {Hex(0x8a8a9a), Hex(0xe0b030), Hex(0x3a70e0)};
+    std::string res = Sprite(game, "spt_balance_board", 0, 0, 512, 384, 0, 0);
+    for (int page = 1; page <= 3; ++page)
+        for (int look = 1; look <= 4; ++look) {
+            const int i = (page - 1) * 4 + look - 1;
+            const int x = (i % 8) * kRing;
+            const int y = looksY + (i / 8) * kRing;
+            BalanceRing(picture, static_cast<float>(x), static_cast<float>(y), pages[page - 1], look);
+            res += Sprite(game, "spt_balance_ring_" + std::to_string(page) + "_" + std::to_string(look), x, y, kRing, kRing,
+                          kRing / 2, kRing / 2);
+        }
+    // The row under the rings: the tokens (gold, blue; idle, selected), the connector bars
+    // (grey, gold, blue; across, down, slanting), the beam and a pan.
+    const int ty = looksY + 2 * kRing;
+    for (int t = 0; t < 2; ++t)
+        for (int look = 1; look <= 2; ++look) {
+            const float x = static_cast<float>((t * 2 + look - 1) * kRing);
+            if (look == 2)
+                Disc(picture, x + kRing / 2.0f, ty + kRing / 2.0f, 24.0f, Hex(0xffffff, 0.8f));
+            Disc(picture, x + kRing / 2.0f, ty + kRing / 2.0f, 20.0f, pages[t + 1]);
+            res += Sprite(game, "spt_balance_token_" + std::to_string(t + 2) + "_" + std::to_string(look),
+                          static_cast<int>(x), ty, kRing, kRing, kRing / 2, kRing / 2);
+        }
+    for (int page = 1; page <= 3; ++page) {
+        const float x = static_cast<float>(4 * kRing + (page - 1) * 36);
+        Box(picture, x, static_cast<float>(ty), x + kBar, static_cast<float>(ty) + 6, 2, pages[page - 1]);
+        Box(picture, x, static_cast<float>(ty) + 8, x + 6, static_cast<float>(ty) + 8 + kBar, 2, pages[page - 1]);
+        Line(picture, x + 10, static_cast<float>(ty) + 12, x + 30, static_cast<float>(ty) + 32, 3.0f, pages[page - 1]);
+        res += Sprite(game, "spt_balance_across_" + std::to_string(page), static_cast<int>(x), ty, kBar, 6, kBar / 2, 3);
+        res += Sprite(game, "spt_balance_down_" + std::to_string(page), static_cast<int>(x), ty + 8, 6, kBar, 3, kBar / 2);
+        res += Sprite(game, "spt_balance_slant_" + std::to_string(page), static_cast<int>(x) + 6, ty + 8, 30, 30, 15, 15);
+    }
+    Box(picture, 300, static_cast<float>(ty) + 44, 500, static_cast<float>(ty) + 52, 3, Hex(0xb08850));
+    res += Sprite(game, "spt_balance_beam", 300, ty + 44, 200, 8, 100, 4);
+    Box(picture, 340, static_cast<float>(ty) + 14, 400, static_cast<float>(ty) + 26, 5, Hex(0x9a7848));
+    res += Sprite(game, "spt_balance_pan", 340, ty + 14, 60, 12, 30, 6);
+
+    const auto pagesOf = [](const std::string& name, int looks) {
+        std::vector<std::string> list = {name + "_1_1"};
+        for (int page = 1; page <= 3; ++page)
+            for (int look = 1; look <= looks; ++look)
+                list.push_back(name + "_" + std::to_string(page) + "_" + std::to_string(look));
+        return States(list);
+    };
+    std::string elements = Element(1, 0, States({"spt_balance_board"}), 0, 0, "");
+    int connector = 201;
+    const auto bar = [&](const std::string& kind, float x, float y, int id) {
+        std::vector<std::string> list = {"spt_balance_" + kind + "_1"};
+        for (int page = 1; page <= 3; ++page)
+            list.push_back("spt_balance_" + kind + "_" + std::to_string(page));
+        return Element(id, 200, States(list), x, y, Tag("sequence", 1));
+    };
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const auto [x, y] = place(col, row);
+            if (col + 1 < 4)
+                elements += bar("across", x + 45.0f, y, connector++);
+            if (row + 1 < 3)
+                elements += bar("down", x, y + 45.0f, connector++);
+        }
+    // The tokens' first steps, and the one slanting step the gold path takes (falling: id 240).
+    elements += bar("across", 105.0f, place(0, 0).second, connector++);
+    elements += bar("across", 105.0f, place(0, 2).second, connector++);
+    elements += bar("slant", place(2, 1).first + 45.0f, place(2, 1).second + 45.0f, 240);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const auto [x, y] = place(col, row);
+            elements += Element(ids[row][col], 100, pagesOf("spt_balance_ring", 4), x, y,
+                                Tag("angles", weights[row][col]) + Tag("sequence", 4) + Text("press_sound", "snd_click") +
+                                    Text("cursor", "spt_cursor_hand"));
+        }
+    const auto token = [&](int id, int colour, std::pair<float, float> at) {
+        std::vector<std::string> list = {"spt_balance_token_" + std::to_string(colour) + "_1"};
+        for (int page = 1; page <= 3; ++page)
+            for (int look = 1; look <= 2; ++look)
+                list.push_back("spt_balance_token_" + std::to_string(colour) + "_" + std::to_string(look));
+        return Element(id, 10, States(list), at.first, at.second,
+                       Tag("brush", colour) + Tag("sequence", 2) + Text("press_sound", "snd_click") +
+                           Text("cursor", "spt_cursor_hand"));
+    };
+    elements += token(12, 3, {60.0f, place(0, 0).second});
+    elements += token(11, 2, {60.0f, place(0, 2).second});
+    elements += Element(301, 50, States({"spt_balance_beam", "spt_balance_beam"}), 256, 330,
+                        "<rotate>0.01</rotate>" + Tag("need_delta_first_angle", 2) + Text("press_sound", "snd_hover"));
+    elements += Element(302, 50, States({"spt_balance_pan", "spt_balance_pan"}), 176, 350, "<speed>0.3</speed>");
+    elements += Element(303, 50, States({"spt_balance_pan", "spt_balance_pan"}), 336, 350, "<speed>0.3</speed>");
+    const std::string head = "    <divide_max_lim>100</divide_max_lim><divide_min_lim>100</divide_min_lim>\n"
+                             "    <steam_def_anim>main</steam_def_anim><steam_right_anim>main</steam_right_anim>\n    " +
+                             Point("steam_position", 300, 500) + Point("fire_position", 700, 500) + "<step>10</step>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's balance: twelve weighed nodes (mutex 100, weight in angles, looks in "
+                                         "pages of four), the blue token (12, first onto 105) and the gold one (11, first "
+                                         "onto 107), connectors (200) between neighbours, the beam (301) and its pans (302, "
+                                         "303)",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's balance: the board with the weights, the rings (grey, gold, blue; normal, a free "
+                     "neighbour, a head, the selected head), the tokens, the connectors, the beam and a pan",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteNetPathsGames(const std::filesystem::path& folder)
 {
     const bool gather = WriteGather(folder);
     const bool labyrinth = WriteLabyrinth(folder);
-    return WriteNodes(folder) && gather && labyrinth;
+    const bool nodes = WriteNodes(folder);
+    return WriteBalance(folder) && gather && labyrinth && nodes;
 }

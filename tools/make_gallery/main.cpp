@@ -204,6 +204,7 @@ const TExhibit kExhibits[] = {
     {"gallery_gather", "Grid stones", 110, "Data/Maps/Gallery/gather_gallery.xml", WriteNetPathsGames},
     {"gallery_labyrinth", "Signposts", 101, "Data/Maps/Gallery/labyrinth_gallery.xml", WriteNetPathsGames},
     {"gallery_nodes", "Node paths", 191, "Data/Maps/Gallery/nodes_gallery.xml", WriteNetPathsGames},
+    {"gallery_balance", "The balance", 193, "Data/Maps/Gallery/balance_gallery.xml", WriteNetPathsGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
