@@ -266,12 +266,14 @@ TEST_F(GatherColumn2Test, TheFillOfALargeGridNeedsNoDeepStack)
 
 TEST_F(GatherColumn2Test, TheLoadsLacksAreLogged)
 {
-    auto game = Start({Element(1, 0, "square", 0, 0, "")}, Tag("width", 0) + Tag("height", 3));
+    auto game = Start({Element(1, 0, "square", 0, 0, "")}, Tag("width", 0) + Tag("height", 3) + "<coeff_swap>-2</coeff_swap>");
     const std::string log = Log();
     EXPECT_NE(log.find("CGatherColumn2 game_n=9"), std::string::npos) << log;
     EXPECT_NE(log.find("pieces (mutex 1..499)"), std::string::npos) << log;
     EXPECT_NE(log.find("width_segment"), std::string::npos) << log;
     EXPECT_NE(log.find("has no cell"), std::string::npos) << log;
+    EXPECT_NE(log.find("coeff_swap"), std::string::npos) << log;
+    EXPECT_EQ(game->m_Words.coeff_swap, 100.0f);
     Click(150, 150);
     driver().Frames(2);
     EXPECT_FALSE(game->IsSolved());

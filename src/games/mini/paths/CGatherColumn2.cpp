@@ -99,8 +99,7 @@ bool CGatherColumn2::LoadDescription(const char* path)
                       GameName(), GetGameNumber(), m_Words.width, m_Words.height, kMaxCells);
         m_Columns = m_Rows = 0;
     }
-    if (m_Words.coeff_swap == 0.0f)
-        m_Words.coeff_swap = kGatherGlide;
+    m_Words.coeff_swap = m_Words.coeff_swap == 0.0f ? kGatherGlide : check.PositiveOr(m_Words.coeff_swap, kGatherGlide, "coeff_swap");
     for (TSpriteStates& e : Elements())
         e.startPosition = e.position;
     PlacePieces();
