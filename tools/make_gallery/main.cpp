@@ -200,7 +200,7 @@ const TExhibit kExhibits[] = {
     // The ball maze of PathsGames.cpp.
     {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
-    // The grid, labyrinth and node games of NetPathsGames.cpp.
+    // The grid, labyrinth, node and balance games of NetPathsGames.cpp.
     {"gallery_gather", "Grid stones", 110, "Data/Maps/Gallery/gather_gallery.xml", WriteNetPathsGames},
     {"gallery_labyrinth", "Signposts", 101, "Data/Maps/Gallery/labyrinth_gallery.xml", WriteNetPathsGames},
     {"gallery_nodes", "Node paths", 191, "Data/Maps/Gallery/nodes_gallery.xml", WriteNetPathsGames},
