@@ -92,6 +92,12 @@ bool WaitFor(IGameController& game, const std::string& step, const std::function
     return false;
 }
 
+// Waits until the game's answer to `question` says it takes clicks (the start delay behind it).
+bool WaitForClicks(IGameController& game, const char* question, const std::string& what, std::string* why)
+{
+    return WaitFor(game, what + " to take clicks", [&] { return game.Finished() || game.Ask(question).Int("open") == 1; }, why);
+}
+
 bool IsHome(const TGatherPiece& e)
 {
     for (auto [c, r] : e.goals)
@@ -109,7 +115,7 @@ bool IsHome(const TGatherPiece& e)
 bool SolveGatherColumn(IGameController& game, std::string* why)
 {
     using namespace net_paths_solvers;
-    if (!WaitFor(game, "the grid pieces to take clicks", [&] { return game.Finished() || game.Ask("gather").Int("open") == 1; }, why))
+    if (!WaitForClicks(game, "gather", "the grid pieces", why))
         return false;
     for (int round = 0; round < 8; ++round) {
         bool moved = false;
@@ -152,7 +158,7 @@ bool SolveGatherColumn(IGameController& game, std::string* why)
 bool SolveLabyrinth(IGameController& game, std::string* why)
 {
     using namespace net_paths_solvers;
-    if (!WaitFor(game, "the labyrinth to take clicks", [&] { return game.Finished() || game.Ask("labyrinth").Int("open") == 1; }, why))
+    if (!WaitForClicks(game, "labyrinth", "the labyrinth", why))
         return false;
     for (int step = 0; step < 40 && !game.Finished(); ++step) {
         const TSolverAnswer answer = game.Ask("labyrinth");
@@ -302,7 +308,7 @@ std::vector<int> PlanPath(const TNodeNet& net, int startId)
 bool SolveNodeMaze(IGameController& game, std::string* why)
 {
     using namespace net_paths_solvers;
-    if (!WaitFor(game, "the node maze to take clicks", [&] { return game.Finished() || game.Ask("nodes").Int("open") == 1; }, why))
+    if (!WaitForClicks(game, "nodes", "the node maze", why))
         return false;
     for (int round = 0; round < 16 && !game.Finished(); ++round) {
         const TNodeNet net = ReadNodes(game);
@@ -447,7 +453,7 @@ std::vector<std::pair<int, int>> PlanBalance(const TBalance& b)
 bool SolveBalance(IGameController& game, std::string* why)
 {
     using namespace net_paths_solvers;
-    if (!WaitFor(game, "the balance to take clicks", [&] { return game.Finished() || game.Ask("balance").Int("open") == 1; }, why))
+    if (!WaitForClicks(game, "balance", "the balance", why))
         return false;
     const TBalance start = ReadBalance(game);
     const std::vector<std::pair<int, int>> plan = PlanBalance(start);
