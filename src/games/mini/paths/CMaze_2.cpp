@@ -424,7 +424,9 @@ std::string CMaze_2::ReportForTests(const std::string& question)
         const std::string k = std::to_string(count++);
         nodes += " n" + k + "=" + std::to_string(i) + "," + std::to_string(e.id) + "," + std::to_string(e.mutex) + "," +
                  std::to_string(e.paint) + "," + std::to_string(e.need_state) + "," + ReportNumber(at.x) + "," +
-                 ReportNumber(at.y) + " need" + k + "=" + ReportJoin(m_Requirements[static_cast<size_t>(i)]);
+                 ReportNumber(at.y) + " need" + k + "=" +
+                 ReportJoin(static_cast<size_t>(i) < m_Requirements.size() ? m_Requirements[static_cast<size_t>(i)]
+                                                                           : std::vector<int>());
     }
     return std::string("open=") + (IsTakingInput() ? "1" : "0") + " state=" + std::to_string(m_State) +
            " current=" + std::to_string(m_Current) + " start=" + std::to_string(m_Start) + " count=" +
