@@ -40,6 +40,7 @@
 #include "games/mini/paths/CMoveInPath_2.h"
 #include "games/mini/paths/CControlledMaze.h"
 #include "games/mini/paths/CControlledMaze_2.h"
+#include "games/mini/paths/CDarklabyrinth.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -158,6 +159,7 @@ int main()
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
+        {219, "dark_labyrinth", Tiled<CDarklabyrinth>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -200,6 +200,8 @@ const TExhibit kExhibits[] = {
     // The ball maze of PathsGames.cpp.
     {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
+    // The walkers of WalkerGames.cpp.
+    {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml", WriteWalkerGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

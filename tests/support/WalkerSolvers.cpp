@@ -1,0 +1,161 @@
+#include "support/WalkerSolvers.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace walker_solvers {
+namespace {
+
+// The hook's "walker_grid": cells of the labyrinth, '0' closed, '1' open, '2' on the exit.
+struct TGrid
+{
+    int columns = 0;
+    int rows = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    float cell = 0.0f;
+    std::string free;
+    char At(int c, int r) const
+    {
+        return c < 0 || r < 0 || c >= columns || r >= rows ? '0' : free[static_cast<size_t>(r * columns + c)];
+    }
+    float CentreX(int c) const { return x + static_cast<float>(c) * cell; }
+    float CentreY(int r) const { return y + static_cast<float>(r) * cell; }
+};
+
+struct TWalker
+{
+    bool found = false;
+    int phase = 0;
+    bool walking = false;
+    bool input = false;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+TWalker ReadWalker(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("walker");
+    TWalker w;
+    w.found = answer.Int("count") == 1;
+    w.phase = answer.Int("phase");
+    w.walking = answer.Int("walking") == 1;
+    w.input = answer.Int("input") == 1;
+    const std::vector<std::string> at = SplitAnswerField(answer.Text("token"), ',');
+    if (at.size() == 2) {
+        w.x = AnswerNumber(at[0]);
+        w.y = AnswerNumber(at[1]);
+    }
+    return w;
+}
+
+TGrid ReadGrid(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("walker_grid");
+    TGrid grid;
+    const std::vector<std::string> f = SplitAnswerField(answer.Text("grid"), ',');
+    if (f.size() == 5) {
+        grid.columns = std::atoi(f[0].c_str());
+        grid.rows = std::atoi(f[1].c_str());
+        grid.x = AnswerNumber(f[2]);
+        grid.y = AnswerNumber(f[3]);
+        grid.cell = AnswerNumber(f[4]);
+    }
+    grid.free = answer.Text("free");
+    if (grid.free.size() != static_cast<size_t>(grid.columns * grid.rows))
+        grid.columns = grid.rows = 0;
+    return grid;
+}
+
+bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
+{
+    if (game.WaitUntil(step, done))
+        return true;
+    *why = game.Failure(step);
+    return false;
+}
+
+} // namespace
+
+// The way over open cells (four neighbours, breadth first) from the cell under the design point
+// to the nearest exit cell, as the design points where it turns, its last on the exit; empty
+// when none.
+std::vector<std::pair<float, float>> WayOut(const TGrid& grid, float fromX, float fromY)
+{
+    if (grid.columns == 0 || grid.cell <= 0.0f)
+        return {};
+    const int c0 = static_cast<int>(std::lround((fromX - grid.x) / grid.cell));
+    const int r0 = static_cast<int>(std::lround((fromY - grid.y) / grid.cell));
+    if (grid.At(c0, r0) == '0')
+        return {};
+    std::vector<int> from(grid.free.size(), -2);
+    std::deque<int> queue = {r0 * grid.columns + c0};
+    from[static_cast<size_t>(queue.front())] = -1;
+    int end = -1;
+    while (!queue.empty() && end < 0) {
+        const int at = queue.front();
+        queue.pop_front();
+        const int c = at % grid.columns, r = at / grid.columns;
+        if (grid.At(c, r) == '2') {
+            end = at;
+            break;
+        }
+        for (auto [dc, dr] : {std::make_pair(1, 0), std::make_pair(0, 1), std::make_pair(-1, 0), std::make_pair(0, -1)}) {
+            const int n = (r + dr) * grid.columns + (c + dc);
+            if (grid.At(c + dc, r + dr) != '0' && from[static_cast<size_t>(n)] == -2) {
+                from[static_cast<size_t>(n)] = at;
+                queue.push_back(n);
+            }
+        }
+    }
+    if (end < 0)
+        return {};
+    std::vector<int> cells;
+    for (int at = end; at >= 0; at = from[static_cast<size_t>(at)])
+        cells.insert(cells.begin(), at);
+    std::vector<std::pair<float, float>> turns;
+    const auto point = [&](int at) {
+        return std::make_pair(grid.CentreX(at % grid.columns), grid.CentreY(at / grid.columns));
+    };
+    turns.push_back(point(cells.front()));
+    for (size_t i = 1; i + 1 < cells.size(); ++i)
+        if (cells[i] - cells[i - 1] != cells[i + 1] - cells[i])
+            turns.push_back(point(cells[i]));
+    if (cells.size() > 1)
+        turns.push_back(point(cells.back()));
+    return turns;
+}
+
+} // namespace walker_solvers
+
+// The unlit labyrinth (type 219): once input opens, the figure is sent to each turn of the way
+// out in turn, each click waiting for the walk before; the last turn stands on the exit.
+bool SolveDarkLabyrinth(IGameController& game, std::string* why)
+{
+    using namespace walker_solvers;
+    if (!WaitFor(game, "the labyrinth taking input", [&] { return game.Finished() || ReadWalker(game).input; }, why))
+        return false;
+    const TWalker start = ReadWalker(game);
+    const std::vector<std::pair<float, float>> way = WayOut(ReadGrid(game), start.x, start.y);
+    if (!start.found || way.empty()) {
+        *why = game.Failure("a way out of the labyrinth");
+        return false;
+    }
+    for (const auto& [x, y] : way) {
+        if (game.Finished())
+            return true;
+        game.Click(x, y);
+        if (!WaitFor(game, "the figure at a turn of the way out",
+                     [&] {
+                         const TWalker w = ReadWalker(game);
+                         return game.Finished() || w.phase != 0 || !w.walking;
+                     },
+                     why))
+            return false;
+    }
+    return WaitFor(game, "the labyrinth won", [&] { return game.Finished(); }, why);
+}
