@@ -22,6 +22,8 @@ public:
     static constexpr int kWalls = 101;
     static constexpr int kTrap = 401;
     static constexpr int kExit = 501;
+    // The report's grid: fine enough that no wall or trap lies between two open cells.
+    static constexpr float kReportCell = 16.0f;
 
     // What the token touches where it stands.
     struct TTouch
@@ -46,7 +48,7 @@ public:
     // where the token at the cell's centre touches a wall or the trap, else '2' where it touches
     // the exit and '1' elsewhere, row after row:
     // "grid=COLUMNS,ROWS,X,Y,CELL free=..." with (X, Y) the first centre in design units.
-    std::string ReportGrid(const std::vector<TSpriteStates>& elements, const engVector& origin, float cell) const;
+    std::string ReportGrid(const std::vector<TSpriteStates>& elements, const engVector& origin, float cell = kReportCell) const;
 
 private:
     // The token's mask at `place` against the mask of element `other`.

@@ -11,7 +11,6 @@
 namespace
 {
 constexpr float kDegree = 3.1415927410125732f / 180.0f;
-constexpr float kReportCell = 16.0f;
 
 // Releases send the figure; numbered, shown elements light under the pointer. Input waits
 // 700 ms after every load and reset; the hint button is set only on open frames. The saved
@@ -134,7 +133,7 @@ void CDarklabyrinth::DrawAfter(int index)
 std::string CDarklabyrinth::ReportForTests(const std::string& question)
 {
     if (question == "walker_grid")
-        return m_Walker.ReportGrid(Elements(), m_Puzzle.field_data.position, kReportCell);
+        return m_Walker.ReportGrid(Elements(), m_Puzzle.field_data.position);
     if (question != "walker")
         return CTemplateMiniGame::ReportForTests(question);
     const TSpriteStates* figure = ElementAt(m_Walker.Token());
