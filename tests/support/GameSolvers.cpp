@@ -1759,6 +1759,7 @@ const TSolverEntry kSolvers[] = {
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
     {219, &SolveDarkLabyrinth}, // the figure sent along the way out of the grid (support/WalkerSolvers.h)
+    {215, &SolveButtonMaze},    // the token steered along the way out by held buttons
 };
 
 } // namespace

@@ -159,3 +159,53 @@ bool SolveDarkLabyrinth(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the labyrinth won", [&] { return game.Finished(); }, why);
 }
+
+// The maze of direction buttons (type 215): once input opens, the token is steered to each turn
+// of the way out in turn, along x and then along y, each button held until the token is there
+// (within a step) or the game has ended.
+bool SolveButtonMaze(IGameController& game, std::string* why)
+{
+    using namespace walker_solvers;
+    if (!WaitFor(game, "the maze taking input", [&] { return game.Finished() || ReadWalker(game).input; }, why))
+        return false;
+    const TSolverAnswer answer = game.Ask("walker");
+    const auto button = [&](const char* name) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(name), ',');
+        return f.size() == 2 ? std::make_pair(AnswerNumber(f[0]), AnswerNumber(f[1])) : std::make_pair(-1.0f, -1.0f);
+    };
+    const TWalker start = ReadWalker(game);
+    const std::vector<std::pair<float, float>> way = WayOut(ReadGrid(game), start.x, start.y);
+    if (!start.found || way.empty() || button("up").first < 0.0f) {
+        *why = game.Failure("a way out of the maze and its buttons");
+        return false;
+    }
+    constexpr float kNear = 0.75f;
+    for (const auto& [x, y] : way)
+        for (int axis = 0; axis < 2; ++axis) {
+            if (game.Finished())
+                return true;
+            const TWalker now = ReadWalker(game);
+            if (now.phase != 0)
+                return WaitFor(game, "the maze won", [&] { return game.Finished(); }, why);
+            const float goal = axis == 0 ? x : y;
+            const float delta = goal - (axis == 0 ? now.x : now.y);
+            if (std::fabs(delta) < kNear)
+                continue;
+            const auto [bx, by] = button(axis == 0 ? (delta > 0 ? "right" : "left") : (delta > 0 ? "down" : "up"));
+            const float sign = delta > 0 ? 1.0f : -1.0f;
+            game.MoveTo(bx, by);
+            game.Settle();
+            game.Button(true);
+            const bool there = game.WaitUntil("the token at a turn of the way out", [&] {
+                const TWalker w = ReadWalker(game);
+                return game.Finished() || w.phase != 0 || sign * (goal - (axis == 0 ? w.x : w.y)) < kNear;
+            });
+            game.Button(false);
+            game.Settle();
+            if (!there) {
+                *why = game.Failure("the token at a turn of the way out");
+                return false;
+            }
+        }
+    return WaitFor(game, "the maze won", [&] { return game.Finished(); }, why);
+}
