@@ -41,6 +41,7 @@
 #include "games/mini/paths/CControlledMaze.h"
 #include "games/mini/paths/CControlledMaze_2.h"
 #include "games/mini/paths/CDarklabyrinth.h"
+#include "games/mini/paths/CFindStep.h"
 #include "games/mini/paths/Clabyrinth.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
@@ -161,6 +162,7 @@ int main()
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
+        {226, "find_step", Tiled<CFindStep>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -1760,6 +1760,7 @@ const TSolverEntry kSolvers[] = {
     {148, &SolveRouting},     // each stone to its lit goal tile
     {219, &SolveDarkLabyrinth}, // the figure sent along the way out of the grid (support/WalkerSolvers.h)
     {215, &SolveButtonMaze},    // the token steered along the way out by held buttons
+    {226, &SolveFindStep},      // the stones that hold, a check spent on each that waits for one
 };
 
 } // namespace

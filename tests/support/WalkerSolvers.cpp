@@ -209,3 +209,93 @@ bool SolveButtonMaze(IGameController& game, std::string* why)
         }
     return WaitFor(game, "the maze won", [&] { return game.Finished(); }, why);
 }
+
+namespace walker_solvers {
+namespace {
+
+struct TStepTile
+{
+    int index = -1;
+    float x = 0.0f;
+    float y = 0.0f;
+    bool right = false;
+    bool done = false;
+};
+
+struct TStepBoard
+{
+    int state = 0;
+    int tile = -1;
+    bool input = false;
+    std::vector<TStepTile> tiles;
+    std::vector<std::pair<float, float>> checks;
+};
+
+TStepBoard ReadStepBoard(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("find_step");
+    TStepBoard board;
+    board.state = answer.Int("state");
+    board.tile = answer.Int("tile");
+    board.input = answer.Int("input") == 1;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("t", i)), ',');
+        if (f.size() < 6)
+            continue;
+        board.tiles.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), f[3] == "1", f[4] == "1"});
+    }
+    for (int i = 0; i < answer.Int("checks"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("c", i)), ',');
+        if (f.size() == 3)
+            board.checks.emplace_back(AnswerNumber(f[1]), AnswerNumber(f[2]));
+    }
+    return board;
+}
+
+} // namespace
+} // namespace walker_solvers
+
+// The safe step crossing (type 226): once input opens, a check is spent on the stone the walker
+// stands on while it waits for one; otherwise the walker is sent to the next stone that holds.
+// Each press waits for the walk (or the win) before the next.
+bool SolveFindStep(IGameController& game, std::string* why)
+{
+    using namespace walker_solvers;
+    if (!WaitFor(game, "the crossing taking input", [&] { return game.Finished() || ReadStepBoard(game).input; }, why))
+        return false;
+    for (int move = 0; move < 64; ++move) {
+        if (game.Finished())
+            return true;
+        const TStepBoard board = ReadStepBoard(game);
+        if (board.state == 10)
+            break;
+        if (board.state != 0) {
+            *why = game.Failure("the crossing waiting for a step");
+            return false;
+        }
+        const TStepTile* waiting = nullptr;
+        const TStepTile* next = nullptr;
+        for (const TStepTile& t : board.tiles) {
+            if (t.index == board.tile && !t.done)
+                waiting = &t;
+            if (t.right && !t.done && !next)
+                next = &t;
+        }
+        if (waiting && waiting->right && !board.checks.empty())
+            game.Click(board.checks.front().first, board.checks.front().second);
+        else if (next)
+            game.Click(next->x, next->y);
+        else {
+            *why = game.Failure("a stone that holds left to step on");
+            return false;
+        }
+        if (!WaitFor(game, "the walker on its stone",
+                     [&] {
+                         const int state = ReadStepBoard(game).state;
+                         return game.Finished() || state == 0 || state == 10;
+                     },
+                     why))
+            return false;
+    }
+    return WaitFor(game, "the crossing won", [&] { return game.Finished(); }, why);
+}

@@ -8,3 +8,6 @@
 
 bool SolveDarkLabyrinth(IGameController& game, std::string* why);
 bool SolveButtonMaze(IGameController& game, std::string* why);
+// The safe step crossing: only the stones that hold are stepped on, a check spent on each that
+// waits for one.
+bool SolveFindStep(IGameController& game, std::string* why);

@@ -7,6 +7,10 @@
 // - button_maze_gallery: a maze of six by six rooms in three wide passages, from the top left to
 //   the door at the bottom right, a pit in the middle passage; the token is steered by the four
 //   arrow buttons on the panel at the right.
+// - find_step_gallery: three rows of stepping stones over a chasm; in each row one stone holds
+//   (paint 1), the others give way (paint 2). The near and the far safe stones hold at once,
+//   the middle one only once a lantern at the right is spent on it; three safe steps light the
+//   counter's three lamps.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -257,10 +261,145 @@ bool WriteButtonMaze(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kStone = 64;
+constexpr int kWalker = 32;
+constexpr int kLantern = 36;
+constexpr int kSign = 32;
+constexpr int kLamps = 120;
+
+void PaintStone(Canvas& c, float left, float top, int look)
+{
+    const float cx = left + kStone / 2.0f;
+    const float cy = top + kStone / 2.0f;
+    if (look == 2)
+        Disc(c, cx, cy, 30.0f, Hex(0xfff0b0, 0.8f));
+    Disc(c, cx, cy, 26.0f, Hex(0x3a3028));
+    Disc(c, cx, cy, 23.0f, look == 3 ? Hex(0x6a8a5a) : Hex(0x8a7a68));
+    Disc(c, cx - 6, cy - 6, 7.0f, look == 3 ? Hex(0x8aaa7a) : Hex(0xa89888));
+}
+
+// The walker from above, facing up the screen (the game turns it toward its stone).
+void PaintWalker(Canvas& c, float left, float top)
+{
+    const float cx = left + kWalker / 2.0f;
+    const float cy = top + kWalker / 2.0f;
+    Disc(c, cx - 9, cy + 2, 5.0f, Hex(0x5a3a2a));
+    Disc(c, cx + 9, cy + 2, 5.0f, Hex(0x5a3a2a));
+    Disc(c, cx, cy + 2, 9.0f, Hex(0x3a5a8a));
+    Disc(c, cx, cy - 3, 6.0f, Hex(0xe0b890));
+    FillPolygon(c, {{cx - 3, cy - 9}, {cx, cy - 15}, {cx + 3, cy - 9}}, Hex(0xe0b890));
+}
+
+void PaintLantern(Canvas& c, float left, float top, int look)
+{
+    const float cx = left + kLantern / 2.0f;
+    if (look == 2)
+        Disc(c, cx, top + 20, 17.0f, Hex(0xfff0b0, 0.7f));
+    Box(c, cx - 10, top + 6, cx + 10, top + 32, 4, Hex(0x2a2018));
+    Box(c, cx - 7, top + 9, cx + 7, top + 29, 3, Hex(0xf0c050));
+    Box(c, cx - 4, top + 1, cx + 4, top + 6, 1, Hex(0x2a2018));
+}
+
+// The counter: three lamps, `lit` of them lit.
+void PaintLamps(Canvas& c, float left, float top, int lit)
+{
+    Box(c, left, top, left + kLamps, top + 40, 8, Hex(0x2a2018));
+    for (int k = 0; k < 3; ++k) {
+        const float cx = left + 22.0f + static_cast<float>(k) * 38.0f;
+        Disc(c, cx, top + 20, 13.0f, Hex(0x14100c));
+        Disc(c, cx, top + 20, 10.0f, k < lit ? Hex(0x70e070) : Hex(0x3a4a3a));
+    }
+}
+
+bool WriteFindStep(const std::filesystem::path& folder)
+{
+    const std::string game = "find_step_gallery";
+    Canvas picture(kFieldW, kFieldH + kStone + 4 * 40);
+    // The chasm between the near and the far ledge.
+    Box(picture, 0, 0, kFieldW, kFieldH, 0, Hex(0x18141a));
+    for (int k = 0; k < 12; ++k)
+        Line(picture, 40.0f * static_cast<float>(k), 60, 40.0f * static_cast<float>(k) + 20, 320, 3.0f, Hex(0x221c24));
+    Box(picture, 0, 0, kFieldW, 54, 0, Hex(0x4a5a3a));
+    Box(picture, 0, 310, kFieldW, kFieldH, 0, Hex(0x5a4a3a));
+    Box(picture, 420, 280, 500, 376, 8, Hex(0x3a2e22));
+    const float row = kFieldH;
+    for (int look = 1; look <= 3; ++look)
+        PaintStone(picture, static_cast<float>((look - 1) * kStone), row, look);
+    PaintWalker(picture, 3 * kStone, row);
+    for (int look = 1; look <= 2; ++look)
+        PaintLantern(picture, 3 * kStone + kWalker + static_cast<float>((look - 1) * kLantern), row, look);
+    // The signs: a tick for a stone that holds, a cross for one that gives way.
+    const float sx = 3 * kStone + kWalker + 2 * kLantern;
+    Disc(picture, sx + 16, row + 16, 15.0f, Hex(0x2a6a2a));
+    FillPolygon(picture, {{sx + 7, row + 16}, {sx + 13, row + 22}, {sx + 25, row + 9}, {sx + 27, row + 12}, {sx + 13, row + 26},
+                          {sx + 5, row + 18}},
+                Hex(0xf4f0e0));
+    Disc(picture, sx + kSign + 16, row + 16, 15.0f, Hex(0x8a2a2a));
+    Line(picture, sx + kSign + 9, row + 9, sx + kSign + 23, row + 23, 2.5f, Hex(0xf4f0e0));
+    Line(picture, sx + kSign + 23, row + 9, sx + kSign + 9, row + 23, 2.5f, Hex(0xf4f0e0));
+    for (int lit = 0; lit <= 3; ++lit)
+        PaintLamps(picture, 0, row + kStone + static_cast<float>(lit) * 40.0f, lit);
+
+    std::string res = Sprite(game, "spt_step_chasm", 0, 0, kFieldW, kFieldH, 0, 0);
+    for (int look = 1; look <= 3; ++look)
+        res += Sprite(game, "spt_step_stone_" + std::to_string(look), (look - 1) * kStone, kFieldH, kStone, kStone, kStone / 2,
+                      kStone / 2);
+    res += Sprite(game, "spt_step_walker", 3 * kStone, kFieldH, kWalker, kWalker, kWalker / 2, kWalker / 2);
+    for (int look = 1; look <= 2; ++look)
+        res += Sprite(game, "spt_step_lantern_" + std::to_string(look), 3 * kStone + kWalker + (look - 1) * kLantern, kFieldH,
+                      kLantern, kLantern, kLantern / 2, kLantern / 2);
+    res += Sprite(game, "spt_step_sign_1", static_cast<int>(sx), kFieldH, kSign, kSign, kSign / 2, kSign / 2);
+    res += Sprite(game, "spt_step_sign_2", static_cast<int>(sx) + kSign, kFieldH, kSign, kSign, kSign / 2, kSign / 2);
+    for (int lit = 0; lit <= 3; ++lit)
+        res += Sprite(game, "spt_step_lamps_" + std::to_string(lit), 0, kFieldH + kStone + lit * 40, kLamps, 40, kLamps / 2, 20);
+
+    std::string elements = Element(2, 0, States({"spt_step_chasm"}), 0, 0, "");
+    // Row by row from the near ledge: the safe stone's column, and whether it holds at once.
+    const int safe[3] = {0, 2, 1};
+    const bool atOnce[3] = {true, false, true};
+    const float ys[3] = {260, 180, 100};
+    const float xs[3] = {156, 256, 356};
+    int id = 10;
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col) {
+            const bool right = col == safe[r];
+            elements += Element(id++, 100, States({"spt_step_stone_1", "spt_step_stone_1", "spt_step_stone_2", "spt_step_stone_3"}),
+                                xs[col], ys[r],
+                                Tag("paint", right ? 1 : 2) + Point("need_position", xs[col], ys[r] - 36) +
+                                    (right && atOnce[r] ? "<accept_good_state>1</accept_good_state>" : "") +
+                                    Text("press_sound", "snd_click") + Text("cursor", "spt_cursor_hand"));
+        }
+    elements += Element(201, 200, States({"spt_step_sign_1"}), 40, 24, "");
+    elements += Element(202, 200, States({"spt_step_sign_2"}), 80, 24, "");
+    for (int k = 0; k < 2; ++k)
+        elements += Element(30 + k, 300, States({"spt_step_lantern_1", "spt_step_lantern_1", "spt_step_lantern_2"}), 444.0f + 32.0f * k,
+                            328, Text("cursor", "spt_cursor_hand"));
+    elements += Element(777, 0, States({"spt_step_lamps_0", "spt_step_lamps_0", "spt_step_lamps_1", "spt_step_lamps_2",
+                                        "spt_step_lamps_3"}),
+                        80, 352, "");
+    elements += Element(1, 0, States({"spt_step_walker", "spt_step_walker"}), 256, 340,
+                        "<speed>0.6</speed>" + Point("particle_fx_delta", 0, -4) + Text("move_sound", "snd_hover"));
+    const std::string head = "    <max_count>1</max_count>\n    <gun_default_strings>3</gun_default_strings>\n"
+                             "    <pause_time>0.8</pause_time>\n    <min_time_limit>1</min_time_limit>\n"
+                             "    <max_time_limit>3</max_time_limit>\n    <steam_def_anim>dialog_sparkle</steam_def_anim>\n" +
+                             Point("steam_position", 716, 480) + "\n    <fire_anim>Get_Hint</fire_anim>\n" +
+                             Point("fire_position", 512, 352) + "\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's safe step crossing: the chasm, nine stones (mutex 100; paint 1 holds), "
+                                         "the signs (200: 201 holds, 202 gives way), two lanterns to check with (300), the "
+                                         "counter (777) and the walker (1)",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's safe step crossing: the chasm, the stones (plain, under the pointer, stepped on), the "
+                     "walker, the lanterns, the signs and the counter's lamps",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteWalkerGames(const std::filesystem::path& folder)
 {
     const bool dark = WriteDarkLabyrinth(folder);
-    return WriteButtonMaze(folder) && dark;
+    const bool buttons = WriteButtonMaze(folder);
+    return WriteFindStep(folder) && dark && buttons;
 }

@@ -203,6 +203,7 @@ const TExhibit kExhibits[] = {
     // The walkers of WalkerGames.cpp.
     {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml", WriteWalkerGames},
     {"gallery_button_maze", "Arrow buttons", 215, "Data/Maps/Gallery/button_maze_gallery.xml", WriteWalkerGames},
+    {"gallery_find_step", "Safe steps", 226, "Data/Maps/Gallery/find_step_gallery.xml", WriteWalkerGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
