@@ -125,7 +125,7 @@ TShadeBands CDarklabyrinth::ShadeBands()
 void CDarklabyrinth::DrawAfter(int index)
 {
     const TSpriteStates* e = ElementAt(index);
-    if (index != m_LightIndex || !e || !e->visible)
+    if (index != m_LightIndex || !e)
         return;
     DrawShadeBands(ShadeBands(), std::trunc(m_Alpha));
 }

@@ -1,9 +1,6 @@
 #include "games/mini/scene/CFlashlight.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/CSprite.h"
-#include "engine/Engine.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
