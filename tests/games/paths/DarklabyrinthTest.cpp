@@ -186,7 +186,7 @@ TEST_F(DarklabyrinthTest, AfterATrapInputWaitsSevenHundredMilliseconds)
 TEST_F(DarklabyrinthTest, TheWalkPickAndShadeFollowTheFieldOrigin)
 {
     auto game = Start(Pieces());
-    // A release at design (240, 140) is the field's (140, 40)... past the wall; aim short of it.
+    // A release at design (180, 140) is the field's (80, 40), short of the wall.
     Click(100 + 80, 100 + 40);
     EXPECT_EQ(game->m_Target, engVector(80, 40));
     EXPECT_NEAR(game->E(301).angle, 3.1415927f, 1e-5f);
@@ -195,19 +195,21 @@ TEST_F(DarklabyrinthTest, TheWalkPickAndShadeFollowTheFieldOrigin)
     EXPECT_NEAR(game->E(301).position.x, 80.0f, 5.0f);
     EXPECT_EQ(game->E(301).position.y, 40.0f);
 
-    // The light stands on the figure; the shade lies round where both are drawn.
+    // The light stands on the figure; the shade lies round where both are drawn, and its
+    // picture is 64 wide.
     driver().Frame();
-    const engVector drawn = game->E(301).position + engVector(100, 100);
-    for (const TShadeBand& band : game->ShadeBands())
-    {
-        EXPECT_FALSE(band.Covers(drawn.x, drawn.y));
-        EXPECT_TRUE(band.Covers(game->E(301).position.x, game->E(301).position.y) ||
-                    !band.Covers(drawn.x - 40.0f, drawn.y)) << "the light's picture is 64 wide";
-    }
-    int covering = 0;
-    for (const TShadeBand& band : game->ShadeBands())
-        covering += band.Covers(game->E(301).position.x, game->E(301).position.y) ? 1 : 0;
-    EXPECT_GT(covering, 0) << "the figure's field place, off by the origin, is in the dark";
+    const engVector field = game->E(301).position;
+    const engVector drawn = field + engVector(100, 100);
+    const auto covered = [&](float x, float y) {
+        int bands = 0;
+        for (const TShadeBand& band : game->ShadeBands())
+            bands += band.Covers(x, y) ? 1 : 0;
+        return bands;
+    };
+    EXPECT_EQ(covered(drawn.x, drawn.y), 0);
+    EXPECT_EQ(covered(drawn.x - 31.0f, drawn.y + 31.0f), 0);
+    EXPECT_GT(covered(drawn.x - 40.0f, drawn.y), 0);
+    EXPECT_GT(covered(field.x, field.y), 0) << "the figure's place without the origin lies in the dark";
 
     // The numbered block lights where it is drawn.
     driver().MoveMouse(100 + 150, 100 + 150);
