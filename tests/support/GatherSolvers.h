@@ -1,0 +1,9 @@
+// Solvers of the gathering games: each reads the played game through the test hook's "pieces"
+// answer and plays it with clicks, as a player would.
+#pragma once
+
+#include "support/GameSolvers.h"
+
+// The groups under covers: every closed cover opened, then the objects of one group after
+// another picked until each group has flown to its places.
+bool SolveFindSameObjects(IGameController& game, std::string* why);
