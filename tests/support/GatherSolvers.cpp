@@ -103,3 +103,124 @@ bool SolveFindSameObjects(IGameController& game, std::string* why)
     *why = game.Failure("every group on its places within 40 moves");
     return false;
 }
+
+namespace
+{
+struct TPanelBoard
+{
+    TBoard board;
+    int phase = 0;
+    int page = 0;
+    int pages = 0;
+    int open = 0;
+    // Per item: its element index, its slot's panel id, its page index.
+    struct TItem
+    {
+        int index, panel, page;
+    };
+    std::vector<TItem> items;
+};
+
+TPanelBoard PanelBoard(IGameController& game)
+{
+    TPanelBoard out;
+    out.board = Board(game);
+    const TSolverAnswer answer = game.Ask("pieces");
+    out.phase = answer.Int("phase");
+    out.page = answer.Int("page");
+    out.pages = answer.Int("pages");
+    out.open = answer.Int("open");
+    for (int i = 0; i < answer.Int("items"); ++i)
+        if (const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("i", i)), ','); f.size() == 3)
+            out.items.push_back({std::atoi(f[0].c_str()), std::atoi(f[1].c_str()), std::atoi(f[2].c_str())});
+    return out;
+}
+
+const TPiece* ByIndex(const TBoard& board, int index)
+{
+    for (const TPiece& p : board.pieces)
+        if (p.index == index)
+            return &p;
+    return nullptr;
+}
+} // namespace
+
+bool SolveFindSameObjects2(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    const auto ended = [&] {
+        const TSolverAnswer state = game.State();
+        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
+    };
+    const auto wait = [&](const std::string& step, const std::function<bool(const TPanelBoard&)>& done) {
+        if (game.WaitUntil(step, [&] { return ended() || done(PanelBoard(game)); }))
+            return true;
+        *why = game.Failure(step);
+        return false;
+    };
+    for (int move = 0; move < 80; ++move)
+    {
+        if (!wait("the panels at rest", [](const TPanelBoard& b) { return !b.board.busy; }) || ended())
+            return ended();
+        const TPanelBoard now = PanelBoard(game);
+        if (now.phase == 10)
+            return wait("the game won", [](const TPanelBoard&) { return false; });
+        if (now.phase == 0)
+        {
+            const TPiece* object = nullptr;
+            for (const TPiece& p : now.board.pieces)
+                if (!object && p.mutex == 10 && !p.done)
+                    object = &p;
+            if (!object)
+            {
+                *why = game.Failure("an object not done while the game is not solved");
+                return false;
+            }
+            const int index = object->index;
+            game.Click(object->x, object->y);
+            if (!wait("object " + std::to_string(index) + " opens its panel", [](const TPanelBoard& b) { return b.phase == 5; }))
+                return false;
+            continue;
+        }
+        // A panel is open: one of its items, on its page.
+        const TPanelBoard::TItem* item = nullptr;
+        for (const TPanelBoard::TItem& i : now.items)
+        {
+            const TPiece* p = ByIndex(now.board, i.index);
+            if (!item && p && !p->done && i.panel == now.open && i.page >= 0)
+                item = &i;
+        }
+        if (!item)
+        {
+            *why = game.Failure("an item left for the open panel " + std::to_string(now.open));
+            return false;
+        }
+        if (item->page != now.page)
+        {
+            const TPiece* on = nullptr;
+            for (const TPiece& p : now.board.pieces)
+                if (p.mutex == 410)
+                    on = &p;
+            if (!on)
+            {
+                *why = game.Failure("a next-page button");
+                return false;
+            }
+            const int from = now.page;
+            game.Click(on->x, on->y);
+            if (!wait("the bar turned on from page " + std::to_string(from), [&](const TPanelBoard& b) { return b.page != from; }))
+                return false;
+            continue;
+        }
+        const TPiece* p = ByIndex(now.board, item->index);
+        const int index = item->index;
+        game.Click(p->x, p->y);
+        if (!wait("item " + std::to_string(index) + " into its slot", [&](const TPanelBoard& b) {
+                const TPiece* q = ByIndex(b.board, index);
+                return q && q->done;
+            }))
+            return false;
+    }
+    *why = game.Failure("every panel filled within 80 moves");
+    return false;
+}

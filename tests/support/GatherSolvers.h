@@ -7,3 +7,6 @@
 // The groups under covers: every closed cover opened, then the objects of one group after
 // another picked until each group has flown to its places.
 bool SolveFindSameObjects(IGameController& game, std::string* why);
+// The panels: each object not done opened, the items of its panel clicked, the bar's pages
+// turned on to each, until every object is done.
+bool SolveFindSameObjects2(IGameController& game, std::string* why);

@@ -5,6 +5,11 @@
 //   gems, two each) scattered over the window, their places in a row on a shelf (mutex 0)
 //   below; two lids (mutex 1) lie over a moon and a gem ("vector_int" their "paint"), a click
 //   opens them. A group picked whole flies to the shelf with a "collect_trail".
+// - panels_gallery: a vase and a chest (mutex 10) each open a panel (mutex 100, hidden until
+//   then) of three slots (mutex 300); six items (mutex 200) lie on a bar of two pages ("paint" 1
+//   and 2, "steam_def_anim" "1|2") turned by two arrows (400 back, 410 on). An item clicked while
+//   its slot's panel is open fills the slot with a "dialog_sparkle"; a full panel plays
+//   "timing_glow" and closes, its object done.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -118,9 +123,144 @@ bool WriteCovers(const std::filesystem::path& folder)
                                     res, desc);
 }
 
+constexpr int kObject = 64;
+constexpr int kPanelW = 210;
+constexpr int kPanelH = 120;
+constexpr int kSlot = 48;
+constexpr int kItem = 40;
+constexpr std::uint32_t kItemColours[6] = {0xd04a3a, 0x3a9a50, 0x3a7ac8, 0xe0b030, 0x9a50b0, 0x40b0b0};
+
+// An item's picture: a coloured gem of its own shape.
+void PaintItem(Canvas& c, float x0, float y0, int k, bool lit)
+{
+    Rgba body = Hex(kItemColours[k]);
+    if (lit)
+        body = Mix(body, Hex(0xffffff), 0.3f);
+    const float m = kItem / 2.0f;
+    if (k % 3 == 0)
+        Disc(c, x0 + m, y0 + m, 15, body);
+    else if (k % 3 == 1)
+        Box(c, x0 + 6, y0 + 6, x0 + kItem - 6, y0 + kItem - 6, 3, body);
+    else {
+        Line(c, x0 + m, y0 + 5, x0 + m, y0 + kItem - 5, 6.0f, body);
+        Line(c, x0 + 5, y0 + m, x0 + kItem - 5, y0 + m, 6.0f, body);
+    }
+}
+
+bool WritePanels(const std::filesystem::path& folder)
+{
+    const std::string game = "panels_gallery";
+    Canvas picture(12 * kItem, kObject + kPanelH + kSlot + 2 * kItem);
+    std::string res;
+    // The vase and the chest: 1 idle, 2 under the pointer, 3 done.
+    for (int kind = 0; kind < 2; ++kind)
+        for (int look = 1; look <= 3; ++look) {
+            const int x = (kind * 3 + look - 1) * kObject;
+            Rgba body = kind == 0 ? Hex(0x6a8ac8) : Hex(0x8a5a30);
+            if (look == 2)
+                body = Mix(body, Hex(0xffffff), 0.3f);
+            if (look == 3)
+                body = Mix(body, Hex(0xf0d060), 0.5f);
+            if (kind == 0) {
+                Disc(picture, static_cast<float>(x) + 32, 38, 22, body);
+                Box(picture, static_cast<float>(x) + 24, 6, static_cast<float>(x) + 40, 24, 3, body);
+            } else
+                Box(picture, static_cast<float>(x) + 6, 14, static_cast<float>(x) + 58, 58, 6, body);
+            res += Sprite(game, "spt_panels_object" + std::to_string(kind + 1) + "_" + std::to_string(look), x, 0, kObject, kObject, 0, 0);
+        }
+    int y = kObject;
+    Box(picture, 1, static_cast<float>(y) + 1, kPanelW - 1, static_cast<float>(y + kPanelH) - 1, 12, Hex(0x2a2018));
+    Box(picture, 5, static_cast<float>(y) + 5, kPanelW - 5, static_cast<float>(y + kPanelH) - 5, 10, Hex(0xd8c8a0));
+    res += Sprite(game, "spt_panels_panel", 0, y, kPanelW, kPanelH, 0, 0);
+    y += kPanelH;
+    // A slot: empty, or filled with its item.
+    for (int k = 0; k <= 6; ++k) {
+        const float x = static_cast<float>(k * kSlot);
+        Box(picture, x + 2, static_cast<float>(y) + 2, x + kSlot - 2, static_cast<float>(y + kSlot) - 2, 6, Hex(0x5a4a30));
+        Box(picture, x + 5, static_cast<float>(y) + 5, x + kSlot - 5, static_cast<float>(y + kSlot) - 5, 5, Hex(0x3a3028));
+        if (k > 0)
+            PaintItem(picture, x + 4, static_cast<float>(y) + 4, k - 1, false);
+        res += Sprite(game, k == 0 ? std::string("spt_panels_slot") : "spt_panels_slot_" + std::to_string(k), k * kSlot, y, kSlot,
+                      kSlot, 0, 0);
+    }
+    y += kSlot;
+    for (int k = 0; k < 6; ++k)
+        for (int look = 1; look <= 2; ++look) {
+            const int x = (k * 2 + look - 1) * kItem;
+            PaintItem(picture, static_cast<float>(x), static_cast<float>(y), k, look == 2);
+            res += Sprite(game, "spt_panels_item" + std::to_string(k + 1) + "_" + std::to_string(look), x, y, kItem, kItem, 0, 0);
+        }
+    y += kItem;
+    // The arrows on round buttons: back and on, 1 idle and 2 lit.
+    for (int dir = 0; dir < 2; ++dir)
+        for (int look = 1; look <= 2; ++look) {
+            const float x = static_cast<float>((dir * 2 + look - 1) * kItem);
+            const Rgba body = look == 2 ? Hex(0xf0d070) : Hex(0xb0a080);
+            Disc(picture, x + kItem / 2.0f, static_cast<float>(y) + kItem / 2.0f, kItem / 2.0f - 1, Hex(0x3a3028));
+            const float tip = dir == 0 ? x + 6 : x + kItem - 6;
+            const float back = dir == 0 ? x + kItem - 8 : x + 8;
+            Line(picture, back, static_cast<float>(y) + 6, tip, static_cast<float>(y) + kItem / 2.0f, 5.0f, body);
+            Line(picture, back, static_cast<float>(y) + kItem - 6, tip, static_cast<float>(y) + kItem / 2.0f, 5.0f, body);
+            res += Sprite(game, std::string("spt_panels_") + (dir == 0 ? "back_" : "on_") + std::to_string(look),
+                          (dir * 2 + look - 1) * kItem, y, kItem, kItem, 0, 0);
+        }
+
+    const std::string click = "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>";
+    std::vector<std::string> elements;
+    for (int kind = 0; kind < 2; ++kind) {
+        const std::string look = "spt_panels_object" + std::to_string(kind + 1);
+        elements.push_back(template_text::Element(11 + kind, 10, States({look + "_1", look + "_1", look + "_2", look + "_3"}),
+                                                  40.0f + 110.0f * static_cast<float>(kind), 60.0f,
+                                                  template_text::Tag("sequence", 101 + kind) + click));
+    }
+    for (int kind = 0; kind < 2; ++kind)
+        elements.push_back(template_text::Element(
+            101 + kind, 100, States({"spt_panels_panel"}), 280.0f, 30.0f,
+            template_text::Tag("sequence", 11 + kind) + "<visible>0</visible><movie>timing_glow</movie>" +
+                Point("need_position", 256.0f + 385.0f, 160.0f + 90.0f) + click));
+    // Slots 301 to 303 in the vase's panel, 304 to 306 in the chest's; slot k shows item k.
+    for (int k = 0; k < 6; ++k) {
+        const float x = 296.0f + 62.0f * static_cast<float>(k % 3);
+        const std::string filled = "spt_panels_slot_" + std::to_string(k + 1);
+        elements.push_back(template_text::Element(
+            301 + k, 300, States({"spt_panels_slot", "spt_panels_slot", "spt_panels_slot", filled}), x, 66.0f,
+            template_text::Tag("parent", 101 + k / 3) + "<particle_fx>dialog_sparkle</particle_fx>" +
+                Point("particle_fx_delta", 256.0f + x + kSlot / 2.0f, 160.0f + 66.0f + kSlot / 2.0f)));
+    }
+    // The bar: page 1 holds the items of slots 301, 304 and 302, page 2 those of 305, 303, 306.
+    const int order[6] = {0, 3, 1, 4, 2, 5};
+    for (int place = 0; place < 6; ++place) {
+        const int k = order[place];
+        const std::string look = "spt_panels_item" + std::to_string(k + 1);
+        elements.push_back(template_text::Element(201 + k, 200, States({look + "_1", look + "_1", look + "_2"}),
+                                                  150.0f + 80.0f * static_cast<float>(place % 3), 300.0f,
+                                                  template_text::Tag("sequence", 301 + k) + template_text::Tag("paint", 1 + place / 3) +
+                                                      click));
+    }
+    elements.push_back(template_text::Element(400, 400, States({"spt_panels_back_1", "spt_panels_back_1", "spt_panels_back_2"}),
+                                              90.0f, 300.0f, click));
+    elements.push_back(template_text::Element(410, 410, States({"spt_panels_on_1", "spt_panels_on_1", "spt_panels_on_2"}),
+                                              390.0f, 300.0f, click));
+    std::string sprites;
+    for (const std::string& e : elements)
+        sprites += e;
+    const std::string head = "    <steam_def_anim>1|2</steam_def_anim>\n    <sound_win>snd_click</sound_win>\n"
+                             "    <sound_lose>snd_hover</sound_lose>\n";
+    const std::string desc = template_text::Description(
+        "make_gallery",
+        "The gallery's panels: a vase and a chest (mutex 10) open panels (mutex 100) of three slots (mutex 300) that items "
+        "(mutex 200) of a bar of two pages fill; the arrows (400, 410) turn the pages",
+        game, head, sprites);
+    return template_text::WriteGame("make_gallery", folder, game, picture,
+                                    "The gallery's panels: the vase and the chest in three looks, the panel, a slot empty and "
+                                    "filled with each item, the items and the arrows in two looks",
+                                    res, desc);
+}
+
 } // namespace
 
 bool WriteGatherGames(const std::filesystem::path& folder)
 {
-    return WriteCovers(folder);
+    const bool covers = WriteCovers(folder);
+    return WritePanels(folder) && covers;
 }
