@@ -224,3 +224,74 @@ bool SolveFindSameObjects2(IGameController& game, std::string* why)
     *why = game.Failure("every panel filled within 80 moves");
     return false;
 }
+
+namespace
+{
+struct TSocketPiece
+{
+    int index = -1;
+    float cx = 0.0f, cy = 0.0f, x = 0.0f, y = 0.0f, nx = 0.0f, ny = 0.0f;
+    bool Home() const { return x == nx && y == ny; }
+};
+
+std::vector<TSocketPiece> SocketPieces(const TSolverAnswer& answer)
+{
+    std::vector<TSocketPiece> pieces;
+    for (const auto& [key, value] : answer.values)
+    {
+        const std::vector<std::string> f = SplitAnswerField(value, ',');
+        if (key.size() > 1 && key[0] == 'p' && f.size() == 6)
+            pieces.push_back({std::atoi(key.c_str() + 1), AnswerNumber(f[0]), AnswerNumber(f[1]), AnswerNumber(f[2]), AnswerNumber(f[3]),
+                              AnswerNumber(f[4]), AnswerNumber(f[5])});
+    }
+    return pieces;
+}
+} // namespace
+
+bool SolveLinkedObjects(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    const auto ended = [&] {
+        const TSolverAnswer state = game.State();
+        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
+    };
+    const auto wait = [&](const std::string& step, const std::function<bool(const TSolverAnswer&)>& done) {
+        if (game.WaitUntil(step, [&] { return ended() || done(game.Ask("sockets")); }))
+            return true;
+        *why = game.Failure(step);
+        return false;
+    };
+    const auto at_rest = [](const TSolverAnswer& a) { return a.Int("ready") == 1 && a.Int("phase") == 0; };
+    for (int move = 0; move < 30; ++move)
+    {
+        if (!wait("the sockets at rest", at_rest) || ended())
+            return ended();
+        const std::vector<TSocketPiece> pieces = SocketPieces(game.Ask("sockets"));
+        const TSocketPiece* piece = nullptr;
+        for (const TSocketPiece& p : pieces)
+            if (!piece && !p.Home())
+                piece = &p;
+        if (!piece)
+            return wait("the game won", [](const TSolverAnswer&) { return false; });
+        // A piece on this one's place goes home first, dropped where this one stands.
+        const TSocketPiece* moved = piece;
+        float toX = piece->cx + piece->nx - piece->x;
+        float toY = piece->cy + piece->ny - piece->y;
+        for (const TSocketPiece& q : pieces)
+            if (q.index != piece->index && q.x == piece->nx && q.y == piece->ny)
+            {
+                moved = &q;
+                toX = piece->cx;
+                toY = piece->cy;
+            }
+        const int index = moved->index;
+        game.Click(moved->cx, moved->cy);
+        if (!wait("piece " + std::to_string(index) + " picked up", [&](const TSolverAnswer& a) { return a.Int("moving") == index; }))
+            return false;
+        game.Click(toX, toY);
+        if (!wait("piece " + std::to_string(index) + " put down", at_rest))
+            return false;
+    }
+    *why = game.Failure("every piece on its place within 30 moves");
+    return false;
+}

@@ -10,3 +10,6 @@ bool SolveFindSameObjects(IGameController& game, std::string* why);
 // The panels: each object not done opened, the items of its panel clicked, the bar's pages
 // turned on to each, until every object is done.
 bool SolveFindSameObjects2(IGameController& game, std::string* why);
+// The sockets: a piece standing on another's place sent home first, then each piece carried
+// onto its place.
+bool SolveLinkedObjects(IGameController& game, std::string* why);

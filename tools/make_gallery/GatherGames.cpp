@@ -10,6 +10,9 @@
 //   and 2, "steam_def_anim" "1|2") turned by two arrows (400 back, 410 on). An item clicked while
 //   its slot's panel is open fills the slot with a "dialog_sparkle"; a full panel plays
 //   "timing_glow" and closes, its object done.
+// - sockets_gallery: three pieces (mutex 1 to 3) in a tray carried onto four sockets (mutex 100)
+//   on the window's back; each piece's "need_position" is one socket, the fourth is spare. A piece on a
+//   socket glows beneath ("States_Press").
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -257,10 +260,78 @@ bool WritePanels(const std::filesystem::path& folder)
                                     res, desc);
 }
 
+constexpr int kPiece = 56;
+constexpr int kSocket = 64;
+constexpr int kGlow = 76;
+
+bool WriteSockets(const std::filesystem::path& folder)
+{
+    const std::string game = "sockets_gallery";
+    Canvas picture(9 * kPiece, kPiece + kSocket + kGlow);
+    std::string res;
+    const std::uint32_t colours[3] = {0xd05a3a, 0x4a9a5a, 0x4a6ac8};
+    // A piece in a look: 1 plain, 2 under the pointer, 3 once picked up; it shows its number of dots.
+    for (int k = 0; k < 3; ++k)
+        for (int look = 1; look <= 3; ++look) {
+            const float x = static_cast<float>((k * 3 + look - 1) * kPiece);
+            Rgba body = Hex(colours[k]);
+            if (look == 2)
+                body = Mix(body, Hex(0xffffff), 0.3f);
+            if (look == 3)
+                body = Mix(body, Hex(0xfff0a0), 0.2f);
+            Disc(picture, x + kPiece / 2.0f, kPiece / 2.0f, kPiece / 2.0f - 2, Hex(0x1a1a22));
+            Disc(picture, x + kPiece / 2.0f, kPiece / 2.0f, kPiece / 2.0f - 5, body);
+            for (int dot = 0; dot <= k; ++dot)
+                Disc(picture, x + 16.0f + 12.0f * static_cast<float>(dot), kPiece / 2.0f, 4, Hex(0xffffff, 0.8f));
+            res += Sprite(game, "spt_sockets_piece" + std::to_string(k + 1) + "_" + std::to_string(look),
+                          (k * 3 + look - 1) * kPiece, 0, kPiece, kPiece, kPiece / 2, kPiece / 2);
+        }
+    // A socket: 1 plain, 2 under the pointer.
+    for (int look = 1; look <= 2; ++look) {
+        const float x = static_cast<float>((look - 1) * kSocket);
+        Ring(picture, x + kSocket / 2.0f, kPiece + kSocket / 2.0f, kSocket / 2.0f - 6, 4.0f,
+             look == 2 ? Hex(0xf0d070) : Hex(0x8a7a5a));
+        Disc(picture, x + kSocket / 2.0f, kPiece + kSocket / 2.0f, kSocket / 2.0f - 12, Hex(0x2a2420));
+        res += Sprite(game, "spt_sockets_socket_" + std::to_string(look), (look - 1) * kSocket, kPiece, kSocket, kSocket, kSocket / 2,
+                      kSocket / 2);
+    }
+    Ring(picture, kGlow / 2.0f, kPiece + kSocket + kGlow / 2.0f, kGlow / 2.0f - 6, 5.0f, Hex(0xfff0a0, 0.8f));
+    res += Sprite(game, "spt_sockets_glow", 0, kPiece + kSocket, kGlow, kGlow, kGlow / 2, kGlow / 2);
+    std::vector<std::string> elements;
+    const float sx[4] = {240.0f, 400.0f, 240.0f, 400.0f};
+    const float sy[4] = {100.0f, 100.0f, 250.0f, 250.0f};
+    for (int s = 0; s < 4; ++s)
+        elements.push_back(template_text::Element(101 + s, 100, States({"spt_sockets_socket_1", "spt_sockets_socket_1", "spt_sockets_socket_2"}),
+                                                  sx[s], sy[s], ""));
+    // Piece 1 belongs on the last socket, 2 on the first, 3 on the second; the third is spare.
+    const int home[3] = {3, 0, 1};
+    for (int k = 0; k < 3; ++k) {
+        const std::string look = "spt_sockets_piece" + std::to_string(k + 1);
+        elements.push_back(template_text::Element(
+            1 + k, 1 + k, States({look + "_1", look + "_1", look + "_2", look + "_3"}), 70.0f, 80.0f + 100.0f * static_cast<float>(k),
+            Point("need_position", sx[home[k]], sy[home[k]]) + "<States_Press><action>spt_sockets_glow</action></States_Press>"
+            "<press_sound>snd_click</press_sound><user_sound1>snd_hover</user_sound1><user_sound2>snd_hover</user_sound2>"
+            "<user_sound3>snd_click</user_sound3><cursor>spt_cursor_hand</cursor>"));
+    }
+    std::string sprites;
+    for (const std::string& e : elements)
+        sprites += e;
+    const std::string desc = template_text::Description(
+        "make_gallery",
+        "The gallery's sockets: three pieces (mutex 1 to 3) carried onto four sockets (mutex 100), each piece home on "
+        "the socket its need_position names",
+        game, "    <divide_min_lim>40</divide_min_lim>\n    <step>3</step>\n", sprites);
+    return template_text::WriteGame("make_gallery", folder, game, picture,
+                                    "The gallery's sockets: three pieces in three looks, a socket in two, the glow beneath "
+                                    "a piece on a socket",
+                                    res, desc);
+}
+
 } // namespace
 
 bool WriteGatherGames(const std::filesystem::path& folder)
 {
     const bool covers = WriteCovers(folder);
-    return WritePanels(folder) && covers;
+    const bool panels = WritePanels(folder);
+    return WriteSockets(folder) && covers && panels;
 }

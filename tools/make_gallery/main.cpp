@@ -188,6 +188,7 @@ const TExhibit kExhibits[] = {
     // The gathering games of GatherGames.cpp.
     {"gallery_covers", "Under the lids", 145, "Data/Maps/Gallery/covers_gallery.xml", WriteGatherGames},
     {"gallery_panels", "Filled panels", 243, "Data/Maps/Gallery/panels_gallery.xml", WriteGatherGames},
+    {"gallery_sockets", "The sockets", 109, "Data/Maps/Gallery/sockets_gallery.xml", WriteGatherGames},
     // The path-moving games of PathMoveGames.cpp.
     {"gallery_cycles", "Slot cycles", 120, "Data/Maps/Gallery/cycles_gallery.xml", WritePathMoveGames},
     {"gallery_sliders", "Crank sliders", 149, "Data/Maps/Gallery/sliders_gallery.xml", WritePathMoveGames},
