@@ -294,8 +294,10 @@ bool CFindSameObjects2::IsElementDrawn(int index)
 
 void CFindSameObjects2::DrawExtras()
 {
-    if (m_Phase == kMoviePlaying && m_Movie.Holds() && !m_Movie.Finished())
-        m_Movie.Draw(engVector(), std::trunc(m_Alpha));
+    // The movie stands at its panel's "need_position", on the design screen.
+    const TSpriteStates* panel = ElementAt(m_FinishedPanel);
+    if (m_Phase == kMoviePlaying && panel && m_Movie.Holds() && !m_Movie.Finished())
+        m_Movie.Draw(panel->need_position, std::trunc(m_Alpha));
     if (m_Effect >= 0 && g_ParticleManager.IsEmitterActive(m_Effect))
     {
         const int alpha = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
