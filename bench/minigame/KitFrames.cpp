@@ -20,6 +20,9 @@
 #include "games/mini/board/CReversy.h"
 #include "games/mini/carry/CMakeTheKey.h"
 #include "games/mini/carry/CKnightsMove_2.h"
+#include "games/mini/carry/CFindSameObjects.h"
+#include "games/mini/carry/CFindSameObjects2.h"
+#include "games/mini/carry/CLinkedObjects.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
@@ -44,6 +47,9 @@
 #include "games/mini/paths/CLabirint.h"
 #include "games/mini/paths/CMaze_2.h"
 #include "games/mini/paths/CMaze_3.h"
+#include "games/mini/paths/CDarklabyrinth.h"
+#include "games/mini/paths/CFindStep.h"
+#include "games/mini/paths/Clabyrinth.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -159,11 +165,16 @@ int main()
         {251, "key", Tiled<CMakeTheKey>()},
         {120, "cycles", Tiled<CMoveInPath>()},         {149, "sliders", Tiled<CMoveInPath_2>()},
         {127, "knights", Tiled<CKnightsMove_2>()},
+        {145, "covers", Tiled<CFindSameObjects>()},
+        {243, "panels", Tiled<CFindSameObjects2>()},
+        {109, "sockets", Tiled<CLinkedObjects>()},
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {110, "gather", Tiled<CGatherColumn2>()},     {101, "labyrinth", Tiled<CLabirint>()},
         {191, "nodes", Tiled<CMaze_2>()},              {193, "balance", Tiled<CMaze_3>()},
+        {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
+        {226, "find_step", Tiled<CFindStep>()},
     };
     std::string line;
     double slowest = -1.0;
