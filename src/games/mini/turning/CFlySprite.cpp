@@ -172,19 +172,19 @@ std::string CFlySprite::ReportForTests(const std::string& question)
     std::string answer = "kind=fly open=";
     answer += IsTakingInput() ? "1" : "0";
     answer += " state=" + std::to_string(m_State);
+    // The flyer's and the goal's sprites have their top left at their places, as the mask test
+    // places them.
+    const auto middle = [&](const TSpriteStates* e, const CSprite* sprite) {
+        if (!e)
+            return engVector{-1.0f, -1.0f};
+        const engVector at = origin + e->position;
+        return sprite ? at + engVector{sprite->GetRegionWidth() / 2.0f, sprite->GetRegionHeight() / 2.0f} : at;
+    };
     const TSpriteStates* flyer = ElementAt(m_Flyer);
-    answer += " flyer=" + (flyer ? pair(origin + flyer->position) : std::string("-1,-1"));
+    answer += " flyer=" + pair(middle(flyer, flyer ? FlyDisplaySprite(*flyer) : nullptr));
     answer += " course=" + pair(m_Course);
-    // The goal's sprite has its top left at the goal's place (as the mask test places it).
-    engVector goalMiddle{-1.0f, -1.0f};
-    if (const TSpriteStates* goal = ElementAt(m_Goal))
-    {
-        const CSprite* sprite = HitSprite(*goal);
-        goalMiddle = origin + goal->position;
-        if (sprite)
-            goalMiddle += engVector{sprite->GetRegionWidth() / 2.0f, sprite->GetRegionHeight() / 2.0f};
-    }
-    answer += " goal=" + pair(goalMiddle);
+    const TSpriteStates* goal = ElementAt(m_Goal);
+    answer += " goal=" + pair(middle(goal, goal ? HitSprite(*goal) : nullptr));
     TSpriteStates* slider = FindElementByMutex(kSliderMutex);
     engVector press{-1.0f, -1.0f};
     if (slider)

@@ -57,8 +57,8 @@ public:
     float m_Speed = 1.0f;
 
     // The test hook's answers (CBaseGame::ReportForTests). "fly": kind=fly, open (1 while the
-    // frame takes input), state, flyer=X,Y (design), course=X,Y, goal=X,Y (the middle of its
-    // sprite, design), slider=X,Y (a design point on it, -1,-1 for none), start=X (the slider's
+    // frame takes input), state, flyer=X,Y and goal=X,Y (the middles of their sprites, design),
+    // course=X,Y, slider=X,Y (a design point on it, -1,-1 for none), start=X (the slider's
     // start, design), range=LOW,HIGH (design), steer (the divisor), offset.
     std::string ReportForTests(const std::string& question) override;
 
