@@ -52,6 +52,7 @@
 #include "games/mini/turning/CLaser_2.h"
 #include "games/mini/turning/CPuzzleDisc_2.h"
 #include "games/mini/turning/CFlySprite.h"
+#include "games/mini/turning/CHeightControl2.h"
 #include "games/mini/turning/CMoveSptToField.h"
 
 #include "data/TGame.h"
@@ -159,7 +160,7 @@ int main()
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
-        {239, "flight", Tiled<CFlySprite>()},
+        {239, "flight", Tiled<CFlySprite>()},          {115, "heights", Tiled<CHeightControl2>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -25,6 +25,7 @@
 #include "support/PushSolvers.h"
 #include "support/PathsSolvers.h"
 #include "support/FlightSolvers.h"
+#include "support/HeightSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1758,6 +1759,7 @@ const TSolverEntry kSolvers[] = {
     {242, &SolveMoveSptToField}, // each item steered into the target (support/PushSolvers.h)
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
+    {115, &SolveHeightControl}, // each slider dragged onto its mark, the movers first (support/HeightSolvers.h)
     {239, &SolveFlySprite},   // the slider held and moved to steer toward the goal (support/FlightSolvers.h)
 };
 

@@ -37,3 +37,4 @@ bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsG
 bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
 bool WriteFlightGames(const std::filesystem::path& folder);         // FlightGames.cpp
+bool WriteHeightGames(const std::filesystem::path& folder);         // HeightGames.cpp

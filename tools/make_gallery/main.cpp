@@ -202,6 +202,8 @@ const TExhibit kExhibits[] = {
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
     // The steered flight of FlightGames.cpp.
     {"gallery_flight", "The paper bird", 239, "Data/Maps/Gallery/fly_gallery.xml", WriteFlightGames},
+    // The linked sliders of HeightGames.cpp.
+    {"gallery_heights", "Linked knobs", 115, "Data/Maps/Gallery/heights_gallery.xml", WriteHeightGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

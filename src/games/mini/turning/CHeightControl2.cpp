@@ -323,7 +323,8 @@ std::string CHeightControl2::ReportForTests(const std::string& question)
             ReportOpaqueGridPoint(sprite, place, &press);
         std::vector<int> links = LinkedOf(e);
         answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(press.x) + "," +
-                  ReportNumber(press.y) + "," + ReportNumber(origin.x + e.need_position.x) + "," +
+                  ReportNumber(press.y) + "," + ReportNumber(place.x) + "," + ReportNumber(place.y) + "," +
+                  ReportNumber(origin.x + e.need_position.x) + "," +
                   ReportNumber(origin.y + e.need_position.y) + "," + ReportNumber(e.min_length) + "," +
                   std::to_string(e.currentState) + (IsCurve(e) ? ",1," : ",0,") +
                   ReportNumber(m_T[static_cast<size_t>(i)]) + "," + ReportJoin(links);

@@ -67,8 +67,9 @@ public:
 
     // The test hook's answers (CBaseGame::ReportForTests). "sliders": count, kind=sliders, open
     // (1 while the frame takes input), state, sideways (1 with "type_no_demo"), and
-    // eK=INDEX,X,Y,NEEDX,NEEDY,NEAR,STATE,CURVE,T,LINKS per slider: a design point on it, its
-    // target (design), "min_length", its look, 1 for a curve slider, its parameter, and the
+    // eK=INDEX,X,Y,PX,PY,NEEDX,NEEDY,NEAR,STATE,CURVE,T,LINKS per slider: a design point on it,
+    // its place and target (design), "min_length", its look, 1 for a curve slider, its
+    // parameter, and the
     // indices of its linked sliders joined by "+" ("-" for none).
     std::string ReportForTests(const std::string& question) override;
 
