@@ -53,6 +53,7 @@
 #include "games/mini/turning/CPuzzleDisc_2.h"
 #include "games/mini/turning/CFlySprite.h"
 #include "games/mini/turning/CHeightControl2.h"
+#include "games/mini/turning/CIntersecRaysInPoint.h"
 #include "games/mini/turning/CMoveSptToField.h"
 
 #include "data/TGame.h"
@@ -161,6 +162,7 @@ int main()
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {239, "flight", Tiled<CFlySprite>()},          {115, "heights", Tiled<CHeightControl2>()},
+        {250, "rays", Tiled<CIntersecRaysInPoint>()},
     };
     std::string line;
     double slowest = -1.0;

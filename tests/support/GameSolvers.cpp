@@ -26,6 +26,7 @@
 #include "support/PathsSolvers.h"
 #include "support/FlightSolvers.h"
 #include "support/HeightSolvers.h"
+#include "support/RaySolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1760,6 +1761,7 @@ const TSolverEntry kSolvers[] = {
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
     {115, &SolveHeightControl}, // each slider dragged onto its mark, the movers first (support/HeightSolvers.h)
+    {250, &SolveIntersecRays}, // each source dragged to its target on its track (support/RaySolvers.h)
     {239, &SolveFlySprite},   // the slider held and moved to steer toward the goal (support/FlightSolvers.h)
 };
 

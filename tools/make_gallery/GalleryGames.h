@@ -38,3 +38,4 @@ bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
 bool WriteFlightGames(const std::filesystem::path& folder);         // FlightGames.cpp
 bool WriteHeightGames(const std::filesystem::path& folder);         // HeightGames.cpp
+bool WriteRayGames(const std::filesystem::path& folder);            // RayGames.cpp

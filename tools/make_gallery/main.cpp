@@ -204,6 +204,8 @@ const TExhibit kExhibits[] = {
     {"gallery_flight", "The paper bird", 239, "Data/Maps/Gallery/fly_gallery.xml", WriteFlightGames},
     // The linked sliders of HeightGames.cpp.
     {"gallery_heights", "Linked knobs", 115, "Data/Maps/Gallery/heights_gallery.xml", WriteHeightGames},
+    // The rays of RayGames.cpp.
+    {"gallery_rays", "Lamps and crystal", 250, "Data/Maps/Gallery/rays_gallery.xml", WriteRayGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

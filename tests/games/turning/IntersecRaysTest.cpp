@@ -1,7 +1,7 @@
 // The rays aimed at one point, a field at (100, 100) with painted squares of 64 x 64 (hot spot in
-// the middle). A source's track runs straight along y = 100 through (0, 100) ... (400, 100): its
+// the middle). A source's track runs straight along y = 100 through (0, 100) ... (500, 100): its
 // segments 0, 1 and 2 from x 100 to 200, 200 to 300 and 300 to 400; its "floats" 0, 30, 60, 90
-// degrees turn it along them (the points go on to (500, 100)):
+// degrees turn it along them:
 // - a source stands on its track's nearest sample, turned by that segment's angles;
 // - a drag follows the pointer on the track; the release with every source within 40 px (40
 //   itself counts) wins; a pushed partner snaps back onto its own track;
