@@ -54,6 +54,7 @@
 #include "games/mini/turning/CFlySprite.h"
 #include "games/mini/turning/CHeightControl2.h"
 #include "games/mini/turning/CIntersecRaysInPoint.h"
+#include "games/mini/turning/CLenses.h"
 #include "games/mini/turning/CMoveSptToField.h"
 
 #include "data/TGame.h"
@@ -162,7 +163,7 @@ int main()
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {239, "flight", Tiled<CFlySprite>()},          {115, "heights", Tiled<CHeightControl2>()},
-        {250, "rays", Tiled<CIntersecRaysInPoint>()},
+        {250, "rays", Tiled<CIntersecRaysInPoint>()},  {140, "lenses", Tiled<CLenses>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -27,6 +27,7 @@
 #include "support/FlightSolvers.h"
 #include "support/HeightSolvers.h"
 #include "support/RaySolvers.h"
+#include "support/LensSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1762,6 +1763,7 @@ const TSolverEntry kSolvers[] = {
     {148, &SolveRouting},     // each stone to its lit goal tile
     {115, &SolveHeightControl}, // each slider dragged onto its mark, the movers first (support/HeightSolvers.h)
     {250, &SolveIntersecRays}, // each source dragged to its target on its track (support/RaySolvers.h)
+    {140, &SolveLenses},      // the lens each goal asks exchanged onto it (support/LensSolvers.h)
     {239, &SolveFlySprite},   // the slider held and moved to steer toward the goal (support/FlightSolvers.h)
 };
 

@@ -39,3 +39,4 @@ bool WritePathsGames(const std::filesystem::path& folder);          // PathsGame
 bool WriteFlightGames(const std::filesystem::path& folder);         // FlightGames.cpp
 bool WriteHeightGames(const std::filesystem::path& folder);         // HeightGames.cpp
 bool WriteRayGames(const std::filesystem::path& folder);            // RayGames.cpp
+bool WriteLensGames(const std::filesystem::path& folder);           // LensGames.cpp

@@ -206,6 +206,8 @@ const TExhibit kExhibits[] = {
     {"gallery_heights", "Linked knobs", 115, "Data/Maps/Gallery/heights_gallery.xml", WriteHeightGames},
     // The rays of RayGames.cpp.
     {"gallery_rays", "Lamps and crystal", 250, "Data/Maps/Gallery/rays_gallery.xml", WriteRayGames},
+    // The lenses of LensGames.cpp.
+    {"gallery_lenses", "The lenses", 140, "Data/Maps/Gallery/lenses_gallery.xml", WriteLensGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

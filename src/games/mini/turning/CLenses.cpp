@@ -239,7 +239,8 @@ std::string CLenses::ReportForTests(const std::string& question)
         {
             goals += goals.empty() ? "" : "+";
             goals += std::to_string(i) + ":" + ReportNumber(place.x) + ":" + ReportNumber(place.y) + ":" +
-                     ReportNumber(m_Sums[static_cast<size_t>(i)]) + ":" + ReportNumber(e.min_height);
+                     ReportNumber(m_Sums[static_cast<size_t>(i)]) + ":" + ReportNumber(e.min_height) + ":" +
+                     ReportNumber(e.max_height);
         }
         if (!IsLens(e))
             continue;

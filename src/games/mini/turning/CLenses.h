@@ -57,8 +57,8 @@ public:
 
     // The test hook's answers (CBaseGame::ReportForTests). "lenses": count, kind=lenses, open (1
     // while the frame takes input), phase, selected (the index of the selected lens, -1 for
-    // none), goals=INDEX:X:Y:SUM:NEED+... (each goal place's design place, its sum and required
-    // sum; "-" for none), and eK=INDEX,X,Y,PX,PY,VALUE,STATE per lens (a point a press reaches,
+    // none), goals=INDEX:X:Y:SUM:NEED:OWN+... (each goal place's design place, its sum, required
+    // sum and own value; "-" for none), and eK=INDEX,X,Y,PX,PY,VALUE,STATE per lens (a point a press reaches,
     // its place on the design screen, its value and its look).
     std::string ReportForTests(const std::string& question) override;
 
