@@ -55,6 +55,7 @@
 #include "games/mini/turning/CHeightControl2.h"
 #include "games/mini/turning/CIntersecRaysInPoint.h"
 #include "games/mini/turning/CLenses.h"
+#include "games/mini/turning/CPuzzleDisc_3.h"
 #include "games/mini/turning/CMoveSptToField.h"
 
 #include "data/TGame.h"
@@ -164,6 +165,7 @@ int main()
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {239, "flight", Tiled<CFlySprite>()},          {115, "heights", Tiled<CHeightControl2>()},
         {250, "rays", Tiled<CIntersecRaysInPoint>()},  {140, "lenses", Tiled<CLenses>()},
+        {188, "linked_discs", Tiled<CPuzzleDisc_3>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -28,6 +28,7 @@
 #include "support/HeightSolvers.h"
 #include "support/RaySolvers.h"
 #include "support/LensSolvers.h"
+#include "support/LinkedDiscSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1764,6 +1765,7 @@ const TSolverEntry kSolvers[] = {
     {115, &SolveHeightControl}, // each slider dragged onto its mark, the movers first (support/HeightSolvers.h)
     {250, &SolveIntersecRays}, // each source dragged to its target on its track (support/RaySolvers.h)
     {140, &SolveLenses},      // the lens each goal asks exchanged onto it (support/LensSolvers.h)
+    {188, &SolveLinkedDiscs}, // the shortest presses to exactly five right (support/LinkedDiscSolvers.h)
     {239, &SolveFlySprite},   // the slider held and moved to steer toward the goal (support/FlightSolvers.h)
 };
 

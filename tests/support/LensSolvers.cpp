@@ -78,8 +78,8 @@ bool Ended(IGameController& game, int played)
 } // namespace
 } // namespace lens_solvers
 
-// The lenses (type 140): goal by goal, the lens whose value the goal asks (its sum minus its own
-// value) is exchanged onto it, from a place that no goal already satisfied holds.
+// The lenses (type 140): the first goal not yet right gets the lens whose value it asks (its sum
+// minus its own value) exchanged onto it, from a place that no goal already right holds.
 bool SolveLenses(IGameController& game, std::string* why)
 {
     using namespace lens_solvers;
@@ -92,36 +92,48 @@ bool SolveLenses(IGameController& game, std::string* why)
         *why = game.Failure("the lenses open to presses");
         return false;
     }
-    const size_t goals = Read(game).goals.size();
-    std::set<int> done;
-    for (size_t g = 0; g < goals; ++g) {
-        if (Ended(game, played))
-            return true;
-        TRail rail = Read(game);
-        const TGoal goal = rail.goals[g];
-        const float wanted = goal.need - goal.own;
-        const TLens* on = rail.On(goal);
-        if (on && on->value == wanted) {
-            done.insert(on->index);
+    // Read afresh before every exchange: one the game did not take (a window opened again, its
+    // start delay still running) is simply made again.
+    for (int exchange = 0; exchange < 20 && !Ended(game, played); ++exchange) {
+        const TRail rail = Read(game);
+        // A selection left over from an exchange half taken is dropped first.
+        if (rail.selected >= 0) {
+            for (const TLens& l : rail.lenses)
+                if (l.index == rail.selected)
+                    game.Click(l.x, l.y);
+            if (!game.WaitUntil("the selection dropped", [&] { return Ended(game, played) || Read(game).selected < 0; })) {
+                *why = game.Failure("the selection dropped");
+                return false;
+            }
             continue;
         }
+        std::set<int> placed;
+        const TGoal* open = nullptr;
+        for (const TGoal& goal : rail.goals) {
+            const TLens* on = rail.On(goal);
+            if (on && on->value == goal.need - goal.own)
+                placed.insert(on->index);
+            else if (!open)
+                open = &goal;
+        }
+        if (!open)
+            break;
+        const float wanted = open->need - open->own;
+        const TLens* on = rail.On(*open);
         const TLens* from = nullptr;
         for (const TLens& l : rail.lenses)
-            if (l.value == wanted && !done.count(l.index) && (!on || l.index != on->index))
+            if (l.value == wanted && !placed.count(l.index) && (!on || l.index != on->index))
                 from = &l;
         if (!from || !on) {
             *why = "no lens of value " + std::to_string(wanted) + " for a goal";
             return false;
         }
-        const int moved = from->index;
         game.Click(from->x, from->y);
         game.Click(on->x, on->y);
-        const std::string step = "the exchange onto goal " + std::to_string(g);
-        if (!game.WaitUntil(step, [&] { return Ended(game, played) || idle(); })) {
-            *why = game.Failure(step);
+        if (!game.WaitUntil("the exchange onto a goal", [&] { return Ended(game, played) || idle(); })) {
+            *why = game.Failure("the exchange onto a goal");
             return false;
         }
-        done.insert(moved);
     }
     if (game.WaitUntil("the lenses won", [&] { return Ended(game, played); }))
         return true;

@@ -40,3 +40,4 @@ bool WriteFlightGames(const std::filesystem::path& folder);         // FlightGam
 bool WriteHeightGames(const std::filesystem::path& folder);         // HeightGames.cpp
 bool WriteRayGames(const std::filesystem::path& folder);            // RayGames.cpp
 bool WriteLensGames(const std::filesystem::path& folder);           // LensGames.cpp
+bool WriteLinkedDiscGames(const std::filesystem::path& folder);     // LinkedDiscGames.cpp

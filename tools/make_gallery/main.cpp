@@ -208,6 +208,8 @@ const TExhibit kExhibits[] = {
     {"gallery_rays", "Lamps and crystal", 250, "Data/Maps/Gallery/rays_gallery.xml", WriteRayGames},
     // The lenses of LensGames.cpp.
     {"gallery_lenses", "The lenses", 140, "Data/Maps/Gallery/lenses_gallery.xml", WriteLensGames},
+    // The linked discs of LinkedDiscGames.cpp.
+    {"gallery_linked_discs", "Linked discs", 188, "Data/Maps/Gallery/linked_discs_gallery.xml", WriteLinkedDiscGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
