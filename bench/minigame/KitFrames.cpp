@@ -40,6 +40,9 @@
 #include "games/mini/paths/CMoveInPath_2.h"
 #include "games/mini/paths/CControlledMaze.h"
 #include "games/mini/paths/CControlledMaze_2.h"
+#include "games/mini/paths/CDarklabyrinth.h"
+#include "games/mini/paths/CFindStep.h"
+#include "games/mini/paths/Clabyrinth.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -166,6 +169,8 @@ int main()
         {239, "flight", Tiled<CFlySprite>()},          {115, "heights", Tiled<CHeightControl2>()},
         {250, "rays", Tiled<CIntersecRaysInPoint>()},  {140, "lenses", Tiled<CLenses>()},
         {188, "linked_discs", Tiled<CPuzzleDisc_3>()},
+        {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
+        {226, "find_step", Tiled<CFindStep>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -29,6 +29,7 @@
 #include "support/RaySolvers.h"
 #include "support/LensSolvers.h"
 #include "support/LinkedDiscSolvers.h"
+#include "support/WalkerSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1767,6 +1768,9 @@ const TSolverEntry kSolvers[] = {
     {140, &SolveLenses},      // the lens each goal asks exchanged onto it (support/LensSolvers.h)
     {188, &SolveLinkedDiscs}, // the shortest presses to exactly five right (support/LinkedDiscSolvers.h)
     {239, &SolveFlySprite},   // the slider held and moved to steer toward the goal (support/FlightSolvers.h)
+    {219, &SolveDarkLabyrinth}, // the figure sent along the way out of the grid (support/WalkerSolvers.h)
+    {215, &SolveButtonMaze},    // the token steered along the way out by held buttons
+    {226, &SolveFindStep},      // the stones that hold, a check spent on each that waits for one
 };
 
 } // namespace

@@ -41,3 +41,4 @@ bool WriteHeightGames(const std::filesystem::path& folder);         // HeightGam
 bool WriteRayGames(const std::filesystem::path& folder);            // RayGames.cpp
 bool WriteLensGames(const std::filesystem::path& folder);           // LensGames.cpp
 bool WriteLinkedDiscGames(const std::filesystem::path& folder);     // LinkedDiscGames.cpp
+bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
