@@ -78,8 +78,15 @@ TEST_F(LinkedDiscsTest, APressTurnsItsDiscAndItsLinkedDiscsAlikeAtAnyFrameRate)
         driver().ButtonUp();
         EXPECT_EQ(game->m_Phase, CPuzzleDisc_3::kTurning);
         EXPECT_NEAR(Degrees(game->E(3)), 0.0f, 1e-3f) << "a target behind is taken at once";
+        // A tenth of a second holds about 6 updates of 1/60 s at either rate: the disc is not
+        // yet at 45 degrees (it would be, at 6 degrees a frame of 144 Hz).
+        const int tenth = static_cast<int>(hz / 10.0f);
+        for (int i = 0; i < tenth; ++i)
+            driver().Frame(1.0f / hz);
+        EXPECT_GE(Degrees(game->E(1)), 29.0f);
+        EXPECT_LE(Degrees(game->E(1)), 43.0f) << "6 degrees an update of 1/60 s";
         // 45 degrees take 8 updates, 90 take 15: a quarter second is 15 updates at either rate.
-        for (int i = 0; i < static_cast<int>(hz / 4.0f) + 1; ++i)
+        for (int i = tenth; i < static_cast<int>(hz / 4.0f) + 1; ++i)
             driver().Frame(1.0f / hz);
         EXPECT_EQ(game->m_Phase, CPuzzleDisc_3::kWaiting);
         EXPECT_NEAR(Degrees(game->E(1)), 45.0f, 1e-3f);
