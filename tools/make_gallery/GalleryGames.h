@@ -42,3 +42,4 @@ bool WriteRayGames(const std::filesystem::path& folder);            // RayGames.
 bool WriteLensGames(const std::filesystem::path& folder);           // LensGames.cpp
 bool WriteLinkedDiscGames(const std::filesystem::path& folder);     // LinkedDiscGames.cpp
 bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
+bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp
