@@ -172,7 +172,7 @@ int main()
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
-        {239, "flight", Tiled<CFlySprite>()},          {115, "heights", Tiled<CHeightControl2>()},
+        {239, "fly", Tiled<CFlySprite>()},             {115, "heights", Tiled<CHeightControl2>()},
         {250, "rays", Tiled<CIntersecRaysInPoint>()},  {140, "lenses", Tiled<CLenses>()},
         {188, "linked_discs", Tiled<CPuzzleDisc_3>()},
         {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
