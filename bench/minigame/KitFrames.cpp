@@ -61,6 +61,11 @@
 #include "games/mini/timing/CMatchAndClick.h"
 #include "games/mini/turning/CLaser_2.h"
 #include "games/mini/turning/CPuzzleDisc_2.h"
+#include "games/mini/turning/CFlySprite.h"
+#include "games/mini/turning/CHeightControl2.h"
+#include "games/mini/turning/CIntersecRaysInPoint.h"
+#include "games/mini/turning/CLenses.h"
+#include "games/mini/turning/CPuzzleDisc_3.h"
 #include "games/mini/turning/CMoveSptToField.h"
 
 #include "data/TGame.h"
@@ -173,6 +178,9 @@ int main()
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {110, "gather", Tiled<CGatherColumn2>()},     {101, "labyrinth", Tiled<CLabirint>()},
         {191, "nodes", Tiled<CMaze_2>()},              {193, "balance", Tiled<CMaze_3>()},
+        {239, "fly", Tiled<CFlySprite>()},             {115, "heights", Tiled<CHeightControl2>()},
+        {250, "rays", Tiled<CIntersecRaysInPoint>()},  {140, "lenses", Tiled<CLenses>()},
+        {188, "linked_discs", Tiled<CPuzzleDisc_3>()},
         {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
         {226, "find_step", Tiled<CFindStep>()},
     };

@@ -26,6 +26,11 @@
 #include "support/PushSolvers.h"
 #include "support/PathsSolvers.h"
 #include "support/NetPathsSolvers.h"
+#include "support/FlightSolvers.h"
+#include "support/HeightSolvers.h"
+#include "support/RaySolvers.h"
+#include "support/LensSolvers.h"
+#include "support/LinkedDiscSolvers.h"
 #include "support/WalkerSolvers.h"
 
 #include <algorithm>
@@ -1767,6 +1772,11 @@ const TSolverEntry kSolvers[] = {
     {101, &SolveLabyrinth},   // each step to the place the last point names
     {191, &SolveNodeMaze},    // each start walked to an end of its kind by a planned way
     {193, &SolveBalance},     // two paths planned to eleven nodes of equal weight
+    {115, &SolveHeightControl}, // each slider dragged onto its mark, the movers first (support/HeightSolvers.h)
+    {250, &SolveIntersecRays}, // each source dragged to its target on its track (support/RaySolvers.h)
+    {140, &SolveLenses},      // the lens each goal asks exchanged onto it (support/LensSolvers.h)
+    {188, &SolveLinkedDiscs}, // the shortest presses to exactly five right (support/LinkedDiscSolvers.h)
+    {239, &SolveFlySprite},   // the slider held and moved to steer toward the goal (support/FlightSolvers.h)
     {219, &SolveDarkLabyrinth}, // the figure sent along the way out of the grid (support/WalkerSolvers.h)
     {215, &SolveButtonMaze},    // the token steered along the way out by held buttons
     {226, &SolveFindStep},      // the stones that hold, a check spent on each that waits for one

@@ -37,5 +37,10 @@ bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsG
 bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
 bool WriteNetPathsGames(const std::filesystem::path& folder);       // NetPathsGames.cpp
+bool WriteFlightGames(const std::filesystem::path& folder);         // FlightGames.cpp
+bool WriteHeightGames(const std::filesystem::path& folder);         // HeightGames.cpp
+bool WriteRayGames(const std::filesystem::path& folder);            // RayGames.cpp
+bool WriteLensGames(const std::filesystem::path& folder);           // LensGames.cpp
+bool WriteLinkedDiscGames(const std::filesystem::path& folder);     // LinkedDiscGames.cpp
 bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
 bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp

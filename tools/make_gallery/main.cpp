@@ -209,6 +209,16 @@ const TExhibit kExhibits[] = {
     {"gallery_labyrinth", "Signposts", 101, "Data/Maps/Gallery/labyrinth_gallery.xml", WriteNetPathsGames},
     {"gallery_nodes", "Node paths", 191, "Data/Maps/Gallery/nodes_gallery.xml", WriteNetPathsGames},
     {"gallery_balance", "The balance", 193, "Data/Maps/Gallery/balance_gallery.xml", WriteNetPathsGames},
+    // The steered flight of FlightGames.cpp.
+    {"gallery_flight", "The paper bird", 239, "Data/Maps/Gallery/fly_gallery.xml", WriteFlightGames},
+    // The linked sliders of HeightGames.cpp.
+    {"gallery_heights", "Linked knobs", 115, "Data/Maps/Gallery/heights_gallery.xml", WriteHeightGames},
+    // The rays of RayGames.cpp.
+    {"gallery_rays", "Lamps and crystal", 250, "Data/Maps/Gallery/rays_gallery.xml", WriteRayGames},
+    // The lenses of LensGames.cpp.
+    {"gallery_lenses", "The lenses", 140, "Data/Maps/Gallery/lenses_gallery.xml", WriteLensGames},
+    // The linked discs of LinkedDiscGames.cpp.
+    {"gallery_linked_discs", "Linked discs", 188, "Data/Maps/Gallery/linked_discs_gallery.xml", WriteLinkedDiscGames},
     // The walkers of WalkerGames.cpp.
     {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml", WriteWalkerGames},
     {"gallery_button_maze", "Arrow buttons", 215, "Data/Maps/Gallery/button_maze_gallery.xml", WriteWalkerGames},
