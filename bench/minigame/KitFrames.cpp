@@ -40,6 +40,8 @@
 #include "games/mini/paths/CMoveInPath_2.h"
 #include "games/mini/paths/CControlledMaze.h"
 #include "games/mini/paths/CControlledMaze_2.h"
+#include "games/mini/ropes/CGameConnectRope_2.h"
+#include "games/mini/ropes/CGameConnectRope_3.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -158,6 +160,7 @@ int main()
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
+        {142, "knots", Tiled<CGameConnectRope_2>()},   {152, "knot_places", Tiled<CGameConnectRope_3>()},
     };
     std::string line;
     double slowest = -1.0;

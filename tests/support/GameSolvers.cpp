@@ -24,6 +24,7 @@
 #include "support/DiscSolvers.h"
 #include "support/PushSolvers.h"
 #include "support/PathsSolvers.h"
+#include "support/RopeSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1731,6 +1732,8 @@ const TSolverEntry kSolvers[] = {
     {126, &SolveBoltLock},   // the bolts slid to their places
     {111, &SolveHanoiTower}, // the discs moved onto their peg
     {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
+    {142, &SolveKnotUntangle}, // the knots onto anchors where no ropes cross (support/RopeSolvers.h)
+    {152, &SolveKnotPlaces},   // each knot onto an anchor of its own places
     {127, &SolveKnightsBoard}, // the knights set where their moves light every cell (support/KnightsSolvers.h)
     // The code-entry locks (support/LockSolvers.h).
     {147, &SolveButtonCode},      // the buttons in the code's order

@@ -165,6 +165,9 @@ const TExhibit kExhibits[] = {
     {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml", WriteMainRoadGames},
     {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml", WriteMainRoadGames},
     {"gallery_ropes", "The ropes", 223, "Data/Maps/Gallery/ropes_gallery.xml", WriteMainRoadGames},
+    // The knot games of RopeGames.cpp.
+    {"gallery_knots", "The knots", 142, "Data/Maps/Gallery/knots_gallery.xml", WriteRopeGames},
+    {"gallery_knot_places", "Knots in place", 152, "Data/Maps/Gallery/knot_places_gallery.xml", WriteRopeGames},
     // The knights of KnightsGames.cpp.
     {"gallery_knights", "The knights", 127, "Data/Maps/Gallery/knights_gallery.xml", WriteKnightsGames},
     // The code-entry locks of LockGames.cpp.
