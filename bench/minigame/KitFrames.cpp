@@ -18,6 +18,7 @@
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/bubble/CPopBubbles.h"
 #include "games/mini/board/CReversy.h"
+#include "games/mini/carry/CExposition.h"
 #include "games/mini/carry/CMakeTheKey.h"
 #include "games/mini/carry/CKnightsMove_2.h"
 #include "games/mini/collect/CAddsCorrect.h"
@@ -161,6 +162,7 @@ int main()
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {142, "knots", Tiled<CGameConnectRope_2>()},   {152, "knot_places", Tiled<CGameConnectRope_3>()},
+        {121, "exhibition", Tiled<CExposition>()},
     };
     std::string line;
     double slowest = -1.0;

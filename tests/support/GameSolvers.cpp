@@ -25,6 +25,7 @@
 #include "support/PushSolvers.h"
 #include "support/PathsSolvers.h"
 #include "support/RopeSolvers.h"
+#include "support/ExhibitionSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1734,6 +1735,7 @@ const TSolverEntry kSolvers[] = {
     {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
     {142, &SolveKnotUntangle}, // the knots onto anchors where no ropes cross (support/RopeSolvers.h)
     {152, &SolveKnotPlaces},   // each knot onto an anchor of its own places
+    {121, &SolveExhibition},   // each exhibit of the stage onto its own place (support/ExhibitionSolvers.h)
     {127, &SolveKnightsBoard}, // the knights set where their moves light every cell (support/KnightsSolvers.h)
     // The code-entry locks (support/LockSolvers.h).
     {147, &SolveButtonCode},      // the buttons in the code's order

@@ -37,3 +37,4 @@ bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsG
 bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
 bool WriteRopeGames(const std::filesystem::path& folder);           // RopeGames.cpp
+bool WriteExhibitionGames(const std::filesystem::path& folder);     // ExhibitionGames.cpp
