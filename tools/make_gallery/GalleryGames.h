@@ -38,3 +38,5 @@ bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
 bool WriteRopeGames(const std::filesystem::path& folder);           // RopeGames.cpp
 bool WriteExhibitionGames(const std::filesystem::path& folder);     // ExhibitionGames.cpp
+bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
+bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp
