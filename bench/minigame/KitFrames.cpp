@@ -18,6 +18,7 @@
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/bubble/CPopBubbles.h"
 #include "games/mini/board/CReversy.h"
+#include "games/mini/carry/CExposition.h"
 #include "games/mini/carry/CMakeTheKey.h"
 #include "games/mini/carry/CKnightsMove_2.h"
 #include "games/mini/carry/CFindSameObjects.h"
@@ -47,6 +48,8 @@
 #include "games/mini/paths/CLabirint.h"
 #include "games/mini/paths/CMaze_2.h"
 #include "games/mini/paths/CMaze_3.h"
+#include "games/mini/ropes/CGameConnectRope_2.h"
+#include "games/mini/ropes/CGameConnectRope_3.h"
 #include "games/mini/paths/CDarklabyrinth.h"
 #include "games/mini/paths/CFindStep.h"
 #include "games/mini/paths/Clabyrinth.h"
@@ -181,6 +184,8 @@ int main()
         {239, "fly", Tiled<CFlySprite>()},             {115, "heights", Tiled<CHeightControl2>()},
         {250, "rays", Tiled<CIntersecRaysInPoint>()},  {140, "lenses", Tiled<CLenses>()},
         {188, "linked_discs", Tiled<CPuzzleDisc_3>()},
+        {142, "knots", Tiled<CGameConnectRope_2>()},   {152, "knot_places", Tiled<CGameConnectRope_3>()},
+        {121, "exhibition", Tiled<CExposition>()},
         {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
         {226, "find_step", Tiled<CFindStep>()},
     };

@@ -31,6 +31,8 @@
 #include "support/RaySolvers.h"
 #include "support/LensSolvers.h"
 #include "support/LinkedDiscSolvers.h"
+#include "support/RopeSolvers.h"
+#include "support/ExhibitionSolvers.h"
 #include "support/WalkerSolvers.h"
 
 #include <algorithm>
@@ -1739,6 +1741,9 @@ const TSolverEntry kSolvers[] = {
     {126, &SolveBoltLock},   // the bolts slid to their places
     {111, &SolveHanoiTower}, // the discs moved onto their peg
     {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
+    {142, &SolveKnotUntangle}, // the knots onto anchors where no ropes cross (support/RopeSolvers.h)
+    {152, &SolveKnotPlaces},   // each knot onto an anchor of its own places
+    {121, &SolveExhibition},   // each exhibit of the stage onto its own place (support/ExhibitionSolvers.h)
     {127, &SolveKnightsBoard}, // the knights set where their moves light every cell (support/KnightsSolvers.h)
     // The code-entry locks (support/LockSolvers.h).
     {147, &SolveButtonCode},      // the buttons in the code's order

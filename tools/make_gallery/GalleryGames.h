@@ -42,5 +42,7 @@ bool WriteHeightGames(const std::filesystem::path& folder);         // HeightGam
 bool WriteRayGames(const std::filesystem::path& folder);            // RayGames.cpp
 bool WriteLensGames(const std::filesystem::path& folder);           // LensGames.cpp
 bool WriteLinkedDiscGames(const std::filesystem::path& folder);     // LinkedDiscGames.cpp
+bool WriteRopeGames(const std::filesystem::path& folder);           // RopeGames.cpp
+bool WriteExhibitionGames(const std::filesystem::path& folder);     // ExhibitionGames.cpp
 bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
 bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp

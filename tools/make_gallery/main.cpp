@@ -165,6 +165,11 @@ const TExhibit kExhibits[] = {
     {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml", WriteMainRoadGames},
     {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml", WriteMainRoadGames},
     {"gallery_ropes", "The ropes", 223, "Data/Maps/Gallery/ropes_gallery.xml", WriteMainRoadGames},
+    // The knot games of RopeGames.cpp.
+    {"gallery_knots", "The knots", 142, "Data/Maps/Gallery/knots_gallery.xml", WriteRopeGames},
+    {"gallery_knot_places", "Knots in place", 152, "Data/Maps/Gallery/knot_places_gallery.xml", WriteRopeGames},
+    // The staged exhibition of ExhibitionGames.cpp.
+    {"gallery_exhibition", "The exhibition", 121, "Data/Maps/Gallery/exhibition_gallery.xml", WriteExhibitionGames},
     // The knights of KnightsGames.cpp.
     {"gallery_knights", "The knights", 127, "Data/Maps/Gallery/knights_gallery.xml", WriteKnightsGames},
     // The code-entry locks of LockGames.cpp.
@@ -243,6 +248,11 @@ const std::pair<const char*, const char*> kTextsOfOtherTools[] = {
     {"m3_bomb_name", "Bomb"},
     {"gallery_keypad_code", "2413"},
     {"lockpick_gallery_hint", "The first pin wants another number: try the other tool."},
+    {"exhibition_gallery_vase", "The blue vase"},
+    {"exhibition_gallery_bust", "A marble bust"},
+    {"exhibition_gallery_lamp", "The brass lamp"},
+    {"exhibition_gallery_clock", "The mantel clock"},
+    {"exhibition_gallery_globe", "A green globe"},
 };
 
 // The sprite behind the exhibit's game in its window or on its screen.
