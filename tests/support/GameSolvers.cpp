@@ -17,6 +17,7 @@
 #include "support/MainRoadSolvers.h"
 #include "support/TimingSolvers.h"
 #include "support/SwapSolvers.h"
+#include "support/ChainBoardSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
 #include "support/PathMoveSolvers.h"
@@ -1757,6 +1758,7 @@ const TSolverEntry kSolvers[] = {
     {242, &SolveMoveSptToField}, // each item steered into the target (support/PushSolvers.h)
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
+    {174, &SolveLinkChain},   // the pieces turned through their layouts until the flow reaches the sink (support/ChainBoardSolvers.h)
 };
 
 } // namespace

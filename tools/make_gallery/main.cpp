@@ -200,6 +200,8 @@ const TExhibit kExhibits[] = {
     // The ball maze of PathsGames.cpp.
     {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
+    // The link chain, the turning board, the mirrors and the pots of ChainBoardGames.cpp.
+    {"gallery_energy", "The link chain", 174, "Data/Maps/Gallery/energy_gallery.xml", WriteChainBoardGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -1,0 +1,104 @@
+#include "support/ChainBoardSolvers.h"
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace chain_board_solvers {
+namespace {
+
+bool Ended(IGameController& game, int played)
+{
+    const TSolverAnswer state = game.State();
+    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
+}
+
+bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
+{
+    if (game.WaitUntil(step, done))
+        return true;
+    *why = game.Failure(step);
+    return false;
+}
+
+struct TChainPiece
+{
+    int index = -1;
+    float x = 0.0f;
+    float y = 0.0f;
+    int turns = 0;
+    int degrees = 0;
+};
+
+struct TChainBoard
+{
+    int phase = 0;
+    bool open = false;
+    std::vector<TChainPiece> pieces;
+};
+
+TChainBoard ReadChain(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("chain");
+    TChainBoard board;
+    board.phase = answer.Int("phase");
+    board.open = answer.Int("open") == 1;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 6)
+            board.pieces.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]),
+                                    std::atoi(f[4].c_str()), std::atoi(f[5].c_str())});
+    }
+    return board;
+}
+
+} // namespace
+} // namespace chain_board_solvers
+
+bool SolveLinkChain(IGameController& game, std::string* why)
+{
+    using namespace chain_board_solvers;
+    const int played = game.State().Int("played");
+    if (!WaitFor(game, "the chain taking input", [&] { return Ended(game, played) || ReadChain(game).open; }, why))
+        return false;
+    if (Ended(game, played))
+        return true;
+    const TChainBoard start = ReadChain(game);
+    // Every layout in turn, as an odometer counts: the first piece turns each time, the next
+    // whenever the one before it has come round.
+    std::vector<int> counts(start.pieces.size(), 0);
+    long layouts = 1;
+    for (const TChainPiece& p : start.pieces)
+        layouts *= p.turns > 0 ? p.turns : 1;
+    if (start.pieces.empty() || layouts > 4096) {
+        *why = game.Failure("a chain of few enough layouts to try");
+        return false;
+    }
+    for (long tries = 0; tries < 2 * layouts; ++tries) {
+        size_t digit = 0;
+        while (digit < counts.size() && start.pieces[digit].turns <= 0)
+            ++digit;
+        for (; digit < counts.size(); ++digit) {
+            const TChainBoard board = ReadChain(game);
+            if (digit >= board.pieces.size())
+                break;
+            const TChainPiece piece = board.pieces[digit];
+            game.Click(piece.x, piece.y);
+            if (!WaitFor(game, "the piece " + std::to_string(piece.index) + " turned", [&] {
+                    if (Ended(game, played))
+                        return true;
+                    const TChainBoard now = ReadChain(game);
+                    return now.phase != 5 && digit < now.pieces.size() && now.pieces[digit].degrees != piece.degrees;
+                }, why))
+                return false;
+            if (Ended(game, played))
+                return true;
+            if (++counts[digit] < start.pieces[digit].turns)
+                break;
+            counts[digit] = 0;
+        }
+    }
+    *why = game.Failure("a layout that carries the flow to the sink");
+    return false;
+}

@@ -1,0 +1,10 @@
+// Solvers of the link chain, the turning board, the two-sided mirrors and the pots: each reads
+// the played game through the test hook's answer of its kind and plays it with the real
+// pointer.
+#pragma once
+
+#include "support/GameSolvers.h"
+
+// The link chain (type 174): the pieces turned through their layouts, the first piece fastest,
+// until the flow reaches the sink.
+bool SolveLinkChain(IGameController& game, std::string* why);
