@@ -52,6 +52,7 @@
 #include "games/mini/turning/CLaser_2.h"
 #include "games/mini/turning/CPuzzleDisc_2.h"
 #include "games/mini/turning/CMoveSptToField.h"
+#include "games/mini/turning/CEqualDiameters.h"
 #include "games/mini/turning/EnergyChain2.h"
 
 #include "data/TGame.h"
@@ -159,7 +160,7 @@ int main()
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
-        {174, "energy", Tiled<EnergyChain2>()},
+        {174, "energy", Tiled<EnergyChain2>()},         {99, "board", Tiled<CEqualDiameters>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -102,3 +102,78 @@ bool SolveLinkChain(IGameController& game, std::string* why)
     *why = game.Failure("a layout that carries the flow to the sink");
     return false;
 }
+
+namespace chain_board_solvers {
+namespace {
+
+struct TBallButton
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    std::string outcome;
+};
+
+struct TBallBoard
+{
+    int phase = 0;
+    bool open = false;
+    bool moving = false;
+    int left = 0;
+    std::vector<TBallButton> buttons;
+};
+
+TBallBoard ReadBalls(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("diameters");
+    TBallBoard board;
+    board.phase = answer.Int("phase");
+    board.open = answer.Int("open") == 1;
+    board.moving = answer.Int("moving") == 1;
+    board.left = answer.Int("left");
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 5)
+            board.buttons.push_back({AnswerNumber(f[1]), AnswerNumber(f[2]), f[4]});
+    }
+    return board;
+}
+
+} // namespace
+} // namespace chain_board_solvers
+
+bool SolveFallingBalls(IGameController& game, std::string* why)
+{
+    using namespace chain_board_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 24; ++move) {
+        if (!WaitFor(game, "a ball resting on the board", [&] {
+                if (Ended(game, played))
+                    return true;
+                const TBallBoard b = ReadBalls(game);
+                return b.open && b.phase == 0 && !b.moving;
+            }, why))
+            return false;
+        if (Ended(game, played))
+            return true;
+        const TBallBoard board = ReadBalls(game);
+        const TBallButton* pick = nullptr;
+        for (const char* wanted : {"taken", "wall"})
+            for (size_t i = 0; i < board.buttons.size() && !pick; ++i)
+                if (board.buttons[(i + static_cast<size_t>(move)) % board.buttons.size()].outcome == wanted)
+                    pick = &board.buttons[(i + static_cast<size_t>(move)) % board.buttons.size()];
+        if (!pick) {
+            *why = game.Failure("a turn that does not lose the ball");
+            return false;
+        }
+        game.Click(pick->x, pick->y);
+        if (!WaitFor(game, "the board turned", [&] {
+                if (Ended(game, played))
+                    return true;
+                const TBallBoard now = ReadBalls(game);
+                return now.phase == 2 || now.moving || now.left != board.left;
+            }, why))
+            return false;
+    }
+    *why = game.Failure("every ball taken");
+    return false;
+}

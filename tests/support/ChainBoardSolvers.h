@@ -8,3 +8,6 @@
 // The link chain (type 174): the pieces turned through their layouts, the first piece fastest,
 // until the flow reaches the sink.
 bool SolveLinkChain(IGameController& game, std::string* why);
+// The turning board (type 99): while a ball rests, the button whose turn the game foresees
+// taking it, else one that lets it rest again.
+bool SolveFallingBalls(IGameController& game, std::string* why);

@@ -1759,6 +1759,7 @@ const TSolverEntry kSolvers[] = {
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
     {174, &SolveLinkChain},   // the pieces turned through their layouts until the flow reaches the sink (support/ChainBoardSolvers.h)
+    {99, &SolveFallingBalls}, // the turn the game foresees taking the resting ball (support/ChainBoardSolvers.h)
 };
 
 } // namespace

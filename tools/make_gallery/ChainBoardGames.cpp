@@ -4,6 +4,13 @@
 // - energy_gallery: a source at the left, two turning pieces and a sink at the right in a row.
 //   Each connector's end is painted in the colour of its code (1 red, 2 orange, 3 green, 4 blue);
 //   neighbouring codes fit. The first piece wants three turns, the second one.
+// - board_gallery: a round board about (256, 210) with two plates, a post and three cups, and
+//   two balls that fall from its top: the small blue one rests on the upper plate, a quarter
+//   turn to the right rolls it into the blue cup, and the large orange one then rests on the
+//   post until a quarter turn back drops it into the orange cup below the middle. A turn to the
+//   left first sends the small ball into the orange cup, which opens the play screen's
+//   "WrongDialog" and starts the board again. Pieces are anchored at their top-left corners,
+//   where the board's fall and meeting rectangles measure them.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -29,6 +36,13 @@ std::string Text(const char* tag, const std::string& value)
 {
     return std::string("<") + tag + ">" + value + "</" + tag + ">";
 }
+
+// A place on the field.
+struct TBoardPlace
+{
+    float x;
+    float y;
+};
 
 // A connector: its direction (degrees, clockwise from the right) and code.
 using TConnector = std::pair<int, int>;
@@ -119,9 +133,126 @@ bool WriteChain(const std::filesystem::path& folder)
                      "The gallery's link chain: each part at rest, under the pointer, turning and connected", res, desc);
 }
 
+constexpr int kBoardDisc = 350;
+constexpr int kBoardX = kBoardDisc + 4;
+constexpr float kBoardPivotX = 256.0f;
+constexpr float kBoardPivotY = 210.0f;
+
+// A turn button: an arrow round a disc, pointing right (+1) or left (-1); 1 normal, 2 under the
+// pointer, 3 pressed.
+void BoardButtonLook(Canvas& c, float x0, float y0, int way, int look)
+{
+    const float cx = x0 + 24.0f;
+    const float cy = y0 + 24.0f;
+    Disc(c, cx, cy, 22.0f, look == 3 ? Hex(0xffd860) : look == 2 ? Hex(0x6a7a94) : Hex(0x4a5468));
+    Ring(c, cx, cy, 12.0f, 3.0f, Hex(0xf0f0f0));
+    const float tip = cx + static_cast<float>(way) * 4.0f;
+    FillPolygon(c, {{tip - 7.0f, cy - 18.0f}, {tip + static_cast<float>(way) * 9.0f, cy - 12.0f}, {tip - 7.0f, cy - 4.0f}},
+                Hex(0xf0f0f0));
+}
+
+bool WriteBoard(const std::filesystem::path& folder)
+{
+    const std::string game = "board_gallery";
+    Canvas picture(kBoardX + 4 * 40, kBoardDisc);
+    Disc(picture, kBoardDisc / 2.0f, kBoardDisc / 2.0f, kBoardDisc / 2.0f - 2.0f, Hex(0x6a5034));
+    Ring(picture, kBoardDisc / 2.0f, kBoardDisc / 2.0f, kBoardDisc / 2.0f - 8.0f, 4.0f, Hex(0x3a2a18));
+    std::string res = Sprite(game, "spt_board_disc", 0, 0, kBoardDisc, kBoardDisc, kBoardDisc / 2, kBoardDisc / 2);
+    // Row 0 of the side column: the balls and the lamps; row 1 the plates and the post; row 2
+    // the cups; rows 3 and 4 the buttons.
+    Disc(picture, kBoardX + 12.0f, 12.0f, 11.0f, Hex(0x3c78e0));
+    Disc(picture, kBoardX + 42.0f, 18.0f, 17.0f, Hex(0xe88c30));
+    res += Sprite(game, "spt_board_ball_small", kBoardX, 0, 24, 24, 0, 0) +
+           Sprite(game, "spt_board_ball_large", kBoardX + 24, 0, 36, 36, 0, 0);
+    const std::uint32_t lampColours[2] = {0x3c78e0, 0xe88c30};
+    for (int l = 0; l < 2; ++l)
+        for (int on = 0; on < 2; ++on)
+        {
+            const float x = kBoardX + 64.0f + 20.0f * static_cast<float>(2 * l + on);
+            Disc(picture, x + 10.0f, 10.0f, 9.0f, on ? Hex(lampColours[l]) : Hex(0x202020));
+            Ring(picture, x + 10.0f, 10.0f, 8.0f, 1.5f, Hex(0xd0d0d0));
+            res += Sprite(game, "spt_board_lamp" + std::to_string(l + 1) + (on ? "_on" : "_off"),
+                          static_cast<int>(x), 0, 20, 20, 0, 0);
+        }
+    for (int look = 1; look <= 2; ++look)
+    {
+        const Rgba wood = look == 2 ? Hex(0xd8b080) : Hex(0xb08850);
+        const float y = 40.0f;
+        const float x = kBoardX + static_cast<float>(look - 1) * 70.0f;
+        Box(picture, x, y, x + 60.0f, y + 10.0f, 3.0f, wood);
+        Box(picture, x + 62.0f, y, x + 72.0f - 2.0f, y + 60.0f, 3.0f, wood);
+        res += Sprite(game, "spt_board_plate_" + std::to_string(look), static_cast<int>(x), 40, 60, 10, 0, 0) +
+               Sprite(game, "spt_board_post_" + std::to_string(look), static_cast<int>(x) + 62, 40, 8, 60, 0, 0);
+    }
+    for (int paint = 1; paint <= 2; ++paint)
+        for (int look = 1; look <= 2; ++look)
+        {
+            const float x = kBoardX + 40.0f * static_cast<float>(2 * (paint - 1) + look - 1);
+            const float y = 104.0f;
+            Box(picture, x, y, x + 40.0f, y + 40.0f, 8.0f, look == 2 ? Hex(0x8a8a9a) : Hex(0x5a5a6a));
+            Disc(picture, x + 20.0f, y + 20.0f, paint == 1 ? 12.0f : 18.0f, Hex(lampColours[paint - 1], 0.8f));
+            Disc(picture, x + 20.0f, y + 20.0f, paint == 1 ? 8.0f : 13.0f, Hex(0x181818));
+            res += Sprite(game, "spt_board_cup" + std::to_string(paint) + "_" + std::to_string(look), static_cast<int>(x), 104,
+                          40, 40, 0, 0);
+        }
+    for (int way = 0; way < 2; ++way)
+        for (int look = 1; look <= 3; ++look)
+        {
+            const float x = kBoardX + 48.0f * static_cast<float>(look - 1);
+            const float y = 150.0f + 48.0f * static_cast<float>(way);
+            BoardButtonLook(picture, x, y, way == 0 ? 1 : -1, look);
+            res += Sprite(game, std::string("spt_board_") + (way == 0 ? "right_" : "left_") + std::to_string(look),
+                          static_cast<int>(x), static_cast<int>(y), 48, 48, 0, 0);
+        }
+    // Places on the board relative to the pivot, at the board's first angle.
+    const auto at = [](float x, float y) { return TBoardPlace{kBoardPivotX + x, kBoardPivotY + y}; };
+    std::string elements = Element(1, 0, States({"spt_board_disc", "spt_board_disc"}), kBoardPivotX, kBoardPivotY, "");
+    const auto piece = [&](int id, int mutex, const std::string& look, float x, float y, const std::string& members) {
+        const TBoardPlace p = at(x, y);
+        elements += Element(id, mutex, States({look + "_1", look + "_1", look + "_2"}), p.x, p.y, members);
+    };
+    piece(20, 200, "spt_board_plate", -30, -100, "");
+    piece(21, 200, "spt_board_post", 60, -200, "");
+    piece(30, 300, "spt_board_cup1", 90, -132, Tag("paint", 1));
+    piece(31, 300, "spt_board_cup2", -130, -132, Tag("paint", 2));
+    piece(32, 300, "spt_board_cup2", 22, 40, Tag("paint", 2));
+    for (int l = 0; l < 2; ++l)
+    {
+        const TBoardPlace p = at(-24.0f + 28.0f * static_cast<float>(l), -10.0f);
+        const std::string off = "spt_board_lamp" + std::to_string(l + 1) + "_off";
+        const std::string on = "spt_board_lamp" + std::to_string(l + 1) + "_on";
+        elements += Element(40 + l, 501 + l, States({off, off, off, on}), p.x, p.y, "");
+    }
+    const TBoardPlace small = at(-12, -150);
+    const TBoardPlace large = at(-18, -186);
+    const std::string sounds = Text("user_sound1", "snd_game_start") + Text("user_sound2", "snd_hover") +
+                               Text("user_sound3", "snd_click");
+    elements += Element(10, 100, States({"spt_board_ball_small", "spt_board_ball_small", "spt_board_ball_small"}), small.x,
+                        small.y, Tag("paint", 1) + Tag("sequence", 501) + Text("min_length", "12") + sounds);
+    elements += Element(11, 100, States({"spt_board_ball_large", "spt_board_ball_large", "spt_board_ball_large"}), large.x,
+                        large.y, Tag("paint", 2) + Tag("sequence", 502) + Text("min_length", "18") + sounds);
+    for (int way = 0; way < 2; ++way)
+    {
+        const std::string look = std::string("spt_board_") + (way == 0 ? "right_" : "left_");
+        elements += Element(50 + way, 1000, States({look + "1", look + "1", look + "2", look + "3"}),
+                            way == 0 ? 448.0f : 16.0f, 320.0f,
+                            Tag("angles", way == 0 ? 90 : -90) + Text("user_sound1", "snd_click") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string head = "    " + Point("border_local_position", kBoardPivotX, kBoardPivotY) +
+                             "\n    <coeff_swap>3</coeff_swap>\n    <step>3</step>\n    <divide_max_lim>380</divide_max_lim>\n"
+                             "    <steam_def_anim>WrongDialog</steam_def_anim>\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's turning board: balls (mutex 100) fall onto plates and a post (200) "
+                                         "and into cups (300) of their size class; buttons (1000) turn the board a quarter",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's turning board: its disc, balls, lamps, plates, post, cups and turn buttons", res, desc);
+}
+
 } // namespace
 
 bool WriteChainBoardGames(const std::filesystem::path& folder)
 {
-    return WriteChain(folder);
+    return WriteChain(folder) && WriteBoard(folder);
 }
