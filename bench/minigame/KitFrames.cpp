@@ -53,6 +53,7 @@
 #include "games/mini/turning/CPuzzleDisc_2.h"
 #include "games/mini/turning/CMoveSptToField.h"
 #include "games/mini/turning/CEqualDiameters.h"
+#include "games/mini/turning/CExchangeMirror.h"
 #include "games/mini/turning/EnergyChain2.h"
 
 #include "data/TGame.h"
@@ -161,6 +162,7 @@ int main()
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {174, "energy", Tiled<EnergyChain2>()},         {99, "board", Tiled<CEqualDiameters>()},
+        {105, "mirrors", Tiled<CExchangeMirror>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -177,3 +177,115 @@ bool SolveFallingBalls(IGameController& game, std::string* why)
     *why = game.Failure("every ball taken");
     return false;
 }
+
+namespace chain_board_solvers {
+namespace {
+
+struct TMirrorPiece
+{
+    int index = -1;
+    float x = 0.0f;
+    float y = 0.0f;
+    int side = 0;
+    int need = 0;
+    int partner = -1;
+};
+
+struct TMirrorBoard
+{
+    int phase = 0;
+    bool open = false;
+    std::vector<TMirrorPiece> mirrors;
+};
+
+TMirrorBoard ReadMirrors(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("mirrors");
+    TMirrorBoard board;
+    board.phase = answer.Int("phase");
+    board.open = answer.Int("open") == 1;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 7)
+            board.mirrors.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), std::atoi(f[3].c_str()),
+                                     std::atoi(f[4].c_str()), std::atoi(f[5].c_str())});
+    }
+    return board;
+}
+
+// The smallest set of mirrors (as a bit set over the board's list) whose turns leave every side
+// right; -1 when none does.
+long PlanMirrors(const TMirrorBoard& board)
+{
+    const size_t n = board.mirrors.size();
+    if (n > 16)
+        return -1;
+    long best = -1;
+    int fewest = 1 << 30;
+    for (long set = 0; set < (1L << n); ++set) {
+        std::vector<int> sides;
+        for (const TMirrorPiece& m : board.mirrors)
+            sides.push_back(m.side);
+        int turns = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (!(set & (1L << i)))
+                continue;
+            ++turns;
+            sides[i] ^= 1;
+            for (size_t j = 0; j < n; ++j)
+                if (board.mirrors[j].index == board.mirrors[i].partner)
+                    sides[j] ^= 1;
+        }
+        bool right = true;
+        for (size_t i = 0; i < n; ++i)
+            right = right && sides[i] == board.mirrors[i].need;
+        if (right && turns < fewest) {
+            fewest = turns;
+            best = set;
+        }
+    }
+    return best;
+}
+
+} // namespace
+} // namespace chain_board_solvers
+
+bool SolveMirrors(IGameController& game, std::string* why)
+{
+    using namespace chain_board_solvers;
+    const int played = game.State().Int("played");
+    const auto ready = [&] {
+        if (Ended(game, played))
+            return true;
+        const TMirrorBoard b = ReadMirrors(game);
+        return b.open && b.phase == 0;
+    };
+    if (!WaitFor(game, "the mirrors taking input", ready, why))
+        return false;
+    if (Ended(game, played))
+        return true;
+    const TMirrorBoard board = ReadMirrors(game);
+    const long plan = PlanMirrors(board);
+    if (plan < 0) {
+        *why = game.Failure("a set of mirrors whose turns bring every side right");
+        return false;
+    }
+    for (size_t i = 0; i < board.mirrors.size(); ++i) {
+        if (!(plan & (1L << i)))
+            continue;
+        if (!WaitFor(game, "the mirrors waiting", ready, why))
+            return false;
+        if (Ended(game, played))
+            return true;
+        const TMirrorPiece before = ReadMirrors(game).mirrors[i];
+        game.Click(before.x, before.y);
+        if (!WaitFor(game, "the mirror " + std::to_string(before.index) + " turned", [&] {
+                if (Ended(game, played))
+                    return true;
+                const TMirrorBoard now = ReadMirrors(game);
+                return now.phase == 0 && i < now.mirrors.size() && now.mirrors[i].side != before.side;
+            }, why))
+            return false;
+    }
+    return WaitFor(game, "the mirrors right and won", [&] { return Ended(game, played); }, why);
+}

@@ -11,3 +11,6 @@ bool SolveLinkChain(IGameController& game, std::string* why);
 // The turning board (type 99): while a ball rests, the button whose turn the game foresees
 // taking it, else one that lets it rest again.
 bool SolveFallingBalls(IGameController& game, std::string* why);
+// The two-sided mirrors (type 105): the fewest mirrors whose turns, partners and all, bring
+// every side right, turned one after the other.
+bool SolveMirrors(IGameController& game, std::string* why);

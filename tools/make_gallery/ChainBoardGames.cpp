@@ -11,6 +11,11 @@
 //   left first sends the small ball into the orange cup, which opens the play screen's
 //   "WrongDialog" and starts the board again. Pieces are anchored at their top-left corners,
 //   where the board's fall and meeting rectangles measure them.
+// - mirrors_gallery: a lamp's beam drawn faintly past four two-sided mirrors to a crystal; the
+//   three on its way want their silver face, the one beside it its wooden back. The upper
+//   left mirror turns the middle one with it, and the middle one the lower right one. Turning
+//   plays mirror_flip_to_face or mirror_flip_to_back (mirror_flip_*.xml here, declared in
+//   Data/Scripts/Objects/Ardwyn_Movie/Declared.xml).
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -250,9 +255,108 @@ bool WriteBoard(const std::filesystem::path& folder)
                      "The gallery's turning board: its disc, balls, lamps, plates, post, cups and turn buttons", res, desc);
 }
 
+constexpr int kMirror = 64;
+
+// A mirror on its face (silver, with a slant) or its back (wood); `over` under the pointer.
+void MirrorLook(Canvas& c, float x0, float y0, bool face, bool over)
+{
+    const float cx = x0 + kMirror / 2.0f;
+    const float cy = y0 + kMirror / 2.0f;
+    Disc(c, cx, cy, 30.0f, over ? Hex(0xffe8a0) : Hex(0x2a2a30));
+    Disc(c, cx, cy, 26.0f, face ? Hex(0xc8d8e8) : Hex(0x7a5a38));
+    if (face)
+        Line(c, cx - 14.0f, cy + 14.0f, cx + 14.0f, cy - 14.0f, 3.0f, Hex(0xffffff));
+    else
+        for (int k = -1; k <= 1; ++k)
+            Line(c, cx - 18.0f, cy + 8.0f * static_cast<float>(k), cx + 18.0f, cy + 8.0f * static_cast<float>(k), 1.5f,
+                 Hex(0x5a4028));
+}
+
+// A movie of one picture of this folder at its place, spinning by `turn` radians in `seconds`.
+std::string SpinMovie(const std::string& comment, const std::string& picture, float seconds, float turn)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- " + comment + " (tools/" + kTool + ") -->\n<Scene>\n"
+           "    <life_time>" + Num(seconds) + "</life_time>\n    <Layers size=\"1\">\n        <Layer>\n"
+           "            <resource>" + kFolder + picture + "</resource>\n            <hot_spot>1</hot_spot>\n"
+           "            <life_time>" + Num(seconds) + "</life_time>\n            <alpha_enable_coeff>8</alpha_enable_coeff>\n"
+           "            <alpha_disable_coeff>8</alpha_disable_coeff>\n            <affine_behavior size=\"1\">\n"
+           "                <action><type>rotate</type><coeff>2</coeff><rotation>" + Num(turn) + "</rotation></action>\n"
+           "            </affine_behavior>\n        </Layer>\n    </Layers>\n</Scene>\n";
+}
+
+bool WriteMirrors(const std::filesystem::path& folder)
+{
+    const std::string game = "mirrors_gallery";
+    constexpr int kW = 512;
+    constexpr int kH = 384;
+    // The mirrors' places (middles) on the field, the lamp's and the crystal's.
+    struct TMirror
+    {
+        float x, y;
+        int firstSide, need, partner;
+    };
+    const TMirror mirrors[4] = {{160, 100, 0, 1, 23}, {160, 270, 1, 1, 0}, {256, 185, 0, 0, 24}, {352, 270, 0, 1, 0}};
+    const float lampX = 48.0f;
+    const float crystalY = 72.0f;
+    // The picture: the beam's way (the whole field), then a row of looks.
+    Canvas picture(kW, kH + kMirror);
+    const Rgba beam = Hex(0xfff0a0, 0.35f);
+    Line(picture, lampX, 100, 160, 100, 3.0f, beam);
+    Line(picture, 160, 100, 160, 270, 3.0f, beam);
+    Line(picture, 160, 270, 352, 270, 3.0f, beam);
+    Line(picture, 352, 270, 352, crystalY, 3.0f, beam);
+    Disc(picture, lampX, 100, 16.0f, Hex(0xffd860));
+    Disc(picture, lampX, 100, 9.0f, Hex(0xfffff0));
+    FillPolygon(picture, {{352, crystalY - 22}, {366, crystalY}, {352, crystalY + 22}, {338, crystalY}}, Hex(0x90e0ff));
+    std::string res = Sprite(game, "spt_mirrors_way", 0, 0, kW, kH, 0, 0);
+    const char* names[4] = {"back_1", "back_2", "face_1", "face_2"};
+    for (int look = 0; look < 4; ++look)
+    {
+        MirrorLook(picture, static_cast<float>(look * kMirror), kH, look >= 2, look % 2 == 1);
+        res += Sprite(game, std::string("spt_mirror_") + names[look], look * kMirror, kH, kMirror, kMirror, kMirror / 2,
+                      kMirror / 2);
+    }
+    Canvas flash(kMirror, kMirror);
+    Disc(flash, kMirror / 2.0f, kMirror / 2.0f, 28.0f, Hex(0xfff8e0, 0.6f));
+    Line(flash, 8, kMirror / 2.0f, kMirror - 8.0f, kMirror / 2.0f, 4.0f, Hex(0xffffff));
+    bool ok = content::WritePng(folder / "mirror_flip.png", kMirror, kMirror, flash.ToBytes(1));
+    ok = content::WriteText(folder / "mirror_flip_to_face.xml",
+                            SpinMovie("A gallery mirror turning to its face", "mirror_flip.png", 0.5f, 6.28f)) && ok;
+    ok = content::WriteText(folder / "mirror_flip_to_back.xml",
+                            SpinMovie("A gallery mirror turning to its back", "mirror_flip.png", 0.5f, -6.28f)) && ok;
+    std::string elements = Element(1, 0, States({"spt_mirrors_way", "spt_mirrors_way"}), 0, 0, "");
+    const std::string looks = States({"spt_mirror_back_1", "spt_mirror_back_1", "spt_mirror_back_2", "spt_mirror_face_1",
+                                      "spt_mirror_face_2"});
+    for (int m = 0; m < 4; ++m)
+        elements += Element(10 + m, 21 + m, looks, mirrors[m].x, mirrors[m].y,
+                            Tag("first_state", mirrors[m].firstSide) + Tag("need_state", mirrors[m].need) +
+                                Tag("sequence", mirrors[m].partner) + Text("dialog", "mirror_flip_to_face") +
+                                Text("need_states", "mirror_flip_to_back") + Text("press_sound", "snd_click") +
+                                Text("cursor", "spt_cursor_hand"));
+    const std::string head = "    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's two-sided mirrors: four mirrors (mutex 21 to 24) want the sides in "
+                                         "need_state; sequence names the partner that turns along",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's mirrors: the beam's way, and a mirror's back and face at rest and under the pointer", res,
+                     desc) &&
+           ok;
+}
+
+// The pots' movie: a red ring pulsing over a full pot at a wrong place for a second.
+bool WritePotMovie(const std::filesystem::path& folder)
+{
+    Canvas ring(72, 72);
+    Ring(ring, 36.0f, 36.0f, 28.0f, 4.0f, Hex(0xff4030, 0.8f));
+    return content::WritePng(folder / "pot_wrong_place.png", 72, 72, ring.ToBytes(1)) &&
+           content::WriteText(folder / "pot_wrong_place.xml",
+                              SpinMovie("A gallery pot full at a wrong place", "pot_wrong_place.png", 1.0f, 0.6f));
+}
+
 } // namespace
 
 bool WriteChainBoardGames(const std::filesystem::path& folder)
 {
-    return WriteChain(folder) && WriteBoard(folder);
+    return WriteChain(folder) && WriteBoard(folder) && WriteMirrors(folder) && WritePotMovie(folder);
 }

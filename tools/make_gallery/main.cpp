@@ -203,6 +203,7 @@ const TExhibit kExhibits[] = {
     // The link chain, the turning board, the mirrors and the pots of ChainBoardGames.cpp.
     {"gallery_energy", "The link chain", 174, "Data/Maps/Gallery/energy_gallery.xml", WriteChainBoardGames},
     {"gallery_board", "Falling balls", 99, "Data/Maps/Gallery/board_gallery.xml", WriteChainBoardGames},
+    {"gallery_mirrors", "Two-sided mirrors", 105, "Data/Maps/Gallery/mirrors_gallery.xml", WriteChainBoardGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
