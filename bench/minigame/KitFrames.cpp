@@ -54,6 +54,7 @@
 #include "games/mini/turning/CMoveSptToField.h"
 #include "games/mini/turning/CEqualDiameters.h"
 #include "games/mini/turning/CExchangeMirror.h"
+#include "games/mini/turning/CFillingPot.h"
 #include "games/mini/turning/EnergyChain2.h"
 
 #include "data/TGame.h"
@@ -162,7 +163,7 @@ int main()
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {174, "energy", Tiled<EnergyChain2>()},         {99, "board", Tiled<CEqualDiameters>()},
-        {105, "mirrors", Tiled<CExchangeMirror>()},
+        {105, "mirrors", Tiled<CExchangeMirror>()},     {103, "pots", Tiled<CFillingPot>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -289,3 +289,106 @@ bool SolveMirrors(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the mirrors right and won", [&] { return Ended(game, played); }, why);
 }
+
+namespace chain_board_solvers {
+namespace {
+
+struct TPotPiece
+{
+    bool pot = false;
+    float x = 0.0f;
+    float y = 0.0f;
+    int look = 0;
+    float at = 0.0f;
+    float need = 0.0f;
+};
+
+struct TPotBoard
+{
+    int phase = 0;
+    bool open = false;
+    std::vector<TPotPiece> pieces;
+};
+
+TPotBoard ReadPots(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("pots");
+    TPotBoard board;
+    board.phase = answer.Int("phase");
+    board.open = answer.Int("open") == 1;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 7)
+            board.pieces.push_back({f[1] == "p", AnswerNumber(f[2]), AnswerNumber(f[3]), std::atoi(f[4].c_str()),
+                                    AnswerNumber(f[5]), AnswerNumber(f[6])});
+    }
+    return board;
+}
+
+} // namespace
+} // namespace chain_board_solvers
+
+bool SolvePots(IGameController& game, std::string* why)
+{
+    using namespace chain_board_solvers;
+    const int played = game.State().Int("played");
+    const auto choosing = [&] {
+        if (Ended(game, played))
+            return true;
+        const TPotBoard b = ReadPots(game);
+        return b.open && b.phase == 0;
+    };
+    for (int move = 0; move < 16; ++move) {
+        if (!WaitFor(game, "the pots taking a pick", choosing, why))
+            return false;
+        if (Ended(game, played))
+            return true;
+        const TPotBoard board = ReadPots(game);
+        const TPotPiece* off = nullptr;
+        const TPotPiece* there = nullptr;
+        for (const TPotPiece& p : board.pieces)
+            if (p.pot && !off && p.at != p.need)
+                off = &p;
+        if (off)
+            for (const TPotPiece& p : board.pieces)
+                if (p.pot && p.at == off->need)
+                    there = &p;
+        if (!off) {
+            for (const TPotPiece& p : board.pieces)
+                if (!p.pot) {
+                    game.Click(p.x, p.y);
+                    return WaitFor(game, "the pots filled and won", [&] { return Ended(game, played); }, why);
+                }
+            *why = game.Failure("a pour button");
+            return false;
+        }
+        if (!there) {
+            *why = game.Failure("a pot standing on the place of the pot at " + std::to_string(off->at));
+            return false;
+        }
+        const float wanted = off->need;
+        game.Click(off->x, off->y);
+        if (!WaitFor(game, "the pot at " + std::to_string(off->at) + " chosen", [&] {
+                if (Ended(game, played))
+                    return true;
+                for (const TPotPiece& p : ReadPots(game).pieces)
+                    if (p.pot && p.x == off->x && p.y == off->y)
+                        return p.look == 3;
+                return false;
+            }, why))
+            return false;
+        game.Click(there->x, there->y);
+        if (!WaitFor(game, "the pots swapped", [&] {
+                if (Ended(game, played))
+                    return true;
+                const TPotBoard now = ReadPots(game);
+                bool placed = false;
+                for (const TPotPiece& p : now.pieces)
+                    placed = placed || (p.pot && p.at == wanted && p.need == wanted);
+                return now.phase == 0 && placed;
+            }, why))
+            return false;
+    }
+    *why = game.Failure("every pot at its place");
+    return false;
+}

@@ -14,3 +14,6 @@ bool SolveFallingBalls(IGameController& game, std::string* why);
 // The two-sided mirrors (type 105): the fewest mirrors whose turns, partners and all, bring
 // every side right, turned one after the other.
 bool SolveMirrors(IGameController& game, std::string* why);
+// The pots (type 103): each pot off its place swapped with the one standing there, then the
+// pour button pressed.
+bool SolvePots(IGameController& game, std::string* why);

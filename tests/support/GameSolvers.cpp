@@ -1761,6 +1761,7 @@ const TSolverEntry kSolvers[] = {
     {174, &SolveLinkChain},   // the pieces turned through their layouts until the flow reaches the sink (support/ChainBoardSolvers.h)
     {99, &SolveFallingBalls}, // the turn the game foresees taking the resting ball (support/ChainBoardSolvers.h)
     {105, &SolveMirrors},     // the fewest mirrors whose turns, partners and all, set every side right (support/ChainBoardSolvers.h)
+    {103, &SolvePots},        // each pot swapped with the one on its place, then the pour (support/ChainBoardSolvers.h)
 };
 
 } // namespace

@@ -16,6 +16,10 @@
 //   left mirror turns the middle one with it, and the middle one the lower right one. Turning
 //   plays mirror_flip_to_face or mirror_flip_to_back (mirror_flip_*.xml here, declared in
 //   Data/Scripts/Objects/Ardwyn_Movie/Declared.xml).
+// - pots_gallery: three glass pots over three plates, each plate ringed in the colour of the
+//   pot that belongs on it; the pots stand one place round. Two pots picked swap places; the
+//   tap fills all, each at its plate's speed, and wins when every pot stands on its colour
+//   (a sparkle over each); else pot_wrong_place pulses over the wrong ones for a moment.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -354,9 +358,101 @@ bool WritePotMovie(const std::filesystem::path& folder)
                               SpinMovie("A gallery pot full at a wrong place", "pot_wrong_place.png", 1.0f, 0.6f));
 }
 
+constexpr int kPotW = 72;
+constexpr int kPotH = 96;
+constexpr int kPlateW = 96;
+constexpr int kPlateH = 24;
+constexpr int kPotLiquidW = 48;
+constexpr int kPotLiquidH = 64;
+
+// A glass pot of the colour: 1 at rest, 2 under the pointer, 3 chosen.
+void PotLook(Canvas& c, float x0, float y0, std::uint32_t colour, int look)
+{
+    if (look == 3)
+        Box(c, x0, y0, x0 + kPotW, y0 + kPotH, 14.0f, Hex(0xffd860));
+    Box(c, x0 + 4, y0 + 4, x0 + kPotW - 4, y0 + kPotH - 4, 12.0f, Hex(colour, look == 2 ? 0.75f : 0.55f));
+    Box(c, x0 + 10, y0 + 14, x0 + kPotW - 10, y0 + kPotH - 10, 9.0f, Hex(0xe8f0f8, 0.5f));
+}
+
+bool WritePots(const std::filesystem::path& folder)
+{
+    const std::string game = "pots_gallery";
+    const std::uint32_t colours[3] = {0xd84040, 0x40a050, 0x3c70d8};
+    const char* names[3] = {"red", "green", "blue"};
+    Canvas picture(3 * kPotW + kPotLiquidW * 3, kPotH * 3 + kPlateH * 2 + 48);
+    std::string res;
+    for (int p = 0; p < 3; ++p)
+    {
+        for (int look = 1; look <= 3; ++look)
+        {
+            PotLook(picture, static_cast<float>((look - 1) * kPotW), static_cast<float>(p * kPotH), colours[p], look);
+            res += Sprite(game, "spt_pot_" + std::string(names[p]) + "_" + std::to_string(look), (look - 1) * kPotW, p * kPotH,
+                          kPotW, kPotH, kPotW / 2, kPotH / 2);
+        }
+        const float lx = static_cast<float>(3 * kPotW + p * kPotLiquidW);
+        Box(picture, lx + 2, 0, lx + kPotLiquidW - 2, kPotLiquidH, 6.0f, Hex(colours[p], 0.9f));
+        res += Sprite(game, "spt_pot_liquid_" + std::string(names[p]), static_cast<int>(lx), 0, kPotLiquidW, kPotLiquidH, 0, 0);
+    }
+    const int plateY = 3 * kPotH;
+    for (int p = 0; p < 3; ++p)
+        for (int look = 0; look < 2; ++look)
+        {
+            // Look 1 (and the pour's 3) plain, 4 lit under a right full pot.
+            const float x = static_cast<float>(p * kPlateW);
+            const float y = static_cast<float>(plateY + look * kPlateH);
+            Box(picture, x + 2, y + 2, x + kPlateW - 2, y + kPlateH - 2, 6.0f, look ? Hex(0xfff0a0) : Hex(0x8a7a6a));
+            Box(picture, x + 8, y + 8, x + kPlateW - 8, y + kPlateH - 8, 3.0f, Hex(colours[p]));
+            res += Sprite(game, "spt_plate_" + std::string(names[p]) + (look ? "_lit" : ""), p * kPlateW, plateY + look * kPlateH,
+                          kPlateW, kPlateH, kPlateW / 2, kPlateH / 2);
+        }
+    const int tapY = plateY + 2 * kPlateH;
+    for (int look = 1; look <= 3; ++look)
+    {
+        const float x = static_cast<float>((look - 1) * 48);
+        Disc(picture, x + 24, static_cast<float>(tapY) + 24, 22.0f,
+             look == 3 ? Hex(0xffd860) : look == 2 ? Hex(0x8aa0c0) : Hex(0x5a6a84));
+        FillPolygon(picture, {{x + 14, tapY + 14.0f}, {x + 34, tapY + 14.0f}, {x + 24, tapY + 36.0f}}, Hex(0x90d0ff));
+        res += Sprite(game, "spt_pot_tap_" + std::to_string(look), (look - 1) * 48, tapY, 48, 48, 24, 24);
+    }
+    // Plates at x 128, 256, 384 (red, green, blue, filling at different speeds); the pots one
+    // place round: blue on red's, red on green's, green on blue's.
+    const float plateX[3] = {128.0f, 256.0f, 384.0f};
+    const float speeds[3] = {2400.0f, 3600.0f, 4800.0f};
+    const int standsOn[3] = {1, 2, 0};
+    std::string elements;
+    for (int p = 0; p < 3; ++p)
+    {
+        const std::string plate = "spt_plate_" + std::string(names[p]);
+        elements += Element(10 + p, 100, States({plate, plate, plate, plate, plate + "_lit"}), plateX[p], 300,
+                            Text("min_length", Num(speeds[p])));
+    }
+    for (int p = 0; p < 3; ++p)
+    {
+        const std::string pot = "spt_pot_" + std::string(names[p]);
+        elements += Element(20 + p, 200, States({pot + "_1", pot + "_1", pot + "_2", pot + "_3"}), plateX[standsOn[p]], 228,
+                            Point("need_position", plateX[p], 228) + "<States_Press><action>spt_pot_liquid_" +
+                                names[p] + "</action></States_Press>" + Point("icon_position", -24, -36) +
+                                Text("movie", "pot_wrong_place") + Text("press_sound", "snd_click") +
+                                Text("user_sound2", "snd_hover") + Text("particle_fx", "dialog_sparkle") +
+                                Point("particle_fx_delta", 0, -40) + Text("particle_fx_highlight", "Get_Hint") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    elements += Element(30, 1000, States({"spt_pot_tap_1", "spt_pot_tap_1", "spt_pot_tap_2", "spt_pot_tap_3"}), 256, 64,
+                        Text("press_sound", "snd_click") + Text("cursor", "spt_cursor_hand"));
+    const std::string head = "    <coeff_swap>60</coeff_swap>\n    <pause_time>1.5</pause_time>\n"
+                             "    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's pots: three pots (mutex 200) over plates (100) of fill speeds in "
+                                         "min_length, their own places in need_position; the tap (1000) pours",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's pots: each pot at rest, under the pointer and chosen, its liquid, the plates and the tap",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteChainBoardGames(const std::filesystem::path& folder)
 {
-    return WriteChain(folder) && WriteBoard(folder) && WriteMirrors(folder) && WritePotMovie(folder);
+    return WriteChain(folder) && WriteBoard(folder) && WriteMirrors(folder) && WritePotMovie(folder) && WritePots(folder);
 }

@@ -204,6 +204,7 @@ const TExhibit kExhibits[] = {
     {"gallery_energy", "The link chain", 174, "Data/Maps/Gallery/energy_gallery.xml", WriteChainBoardGames},
     {"gallery_board", "Falling balls", 99, "Data/Maps/Gallery/board_gallery.xml", WriteChainBoardGames},
     {"gallery_mirrors", "Two-sided mirrors", 105, "Data/Maps/Gallery/mirrors_gallery.xml", WriteChainBoardGames},
+    {"gallery_pots", "Pots to fill", 103, "Data/Maps/Gallery/pots_gallery.xml", WriteChainBoardGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
