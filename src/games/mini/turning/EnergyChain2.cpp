@@ -129,23 +129,38 @@ int EnergyChain2::FollowLink(int index, const TLink& link, bool& reached)
     return -1;
 }
 
-void EnergyChain2::Trace(int index, std::set<std::pair<int, int>>& followed, bool& reached)
+void EnergyChain2::Trace(int start, bool source, std::set<std::pair<int, int>>& followed, bool& reached)
 {
-    const TSpriteStates* element = ElementAt(index);
-    if (!element || static_cast<size_t>(index) >= m_Links.size())
-        return;
-    const int id = element->id;
-    // Copied: the trace below may reach this element again.
-    const std::vector<TLink> links = m_Links[static_cast<size_t>(index)];
-    for (const TLink& link : links)
+    // Depth first, a fitting link followed at once before the element's next links, as a
+    // recursion would, on a stack of its own: a long chain must not run out of the thread's.
+    struct TFrame
     {
-        if (followed.count({link.id, id}))
+        int index;
+        size_t next;
+        bool source;
+    };
+    std::vector<TFrame> stack = {{start, 0, source}};
+    while (!stack.empty())
+    {
+        TFrame& frame = stack.back();
+        const TSpriteStates* element = ElementAt(frame.index);
+        if (!element || static_cast<size_t>(frame.index) >= m_Links.size() ||
+            frame.next >= m_Links[static_cast<size_t>(frame.index)].size())
+        {
+            stack.pop_back();
+            continue;
+        }
+        const int index = frame.index;
+        const TLink link = m_Links[static_cast<size_t>(index)][frame.next++];
+        const int id = element->id;
+        // The source follows each of its links; the others pass over a pair followed already.
+        if (!frame.source && followed.count({link.id, id}))
             continue;
         followed.insert({link.id, id});
         followed.insert({id, link.id});
         const int far = FollowLink(index, link, reached);
         if (far >= 0)
-            Trace(far, followed, reached);
+            stack.push_back({far, 0, false});
     }
 }
 
@@ -156,14 +171,7 @@ bool EnergyChain2::CheckChain()
         return false;
     std::set<std::pair<int, int>> followed;
     bool reached = false;
-    for (const TLink& link : m_Links[static_cast<size_t>(source)])
-    {
-        followed.insert({kSourceId, link.id});
-        followed.insert({link.id, kSourceId});
-        const int far = FollowLink(source, link, reached);
-        if (far >= 0)
-            Trace(far, followed, reached);
-    }
+    Trace(source, true, followed, reached);
     return reached;
 }
 

@@ -80,9 +80,10 @@ public:
     std::string ReportForTests(const std::string& question) override;
 
 private:
-    // Follows the links of the element at `index` not followed yet (`followed` holds the pairs
-    // of ids, both ways); a fitting pair lights both and the trace goes on from the far one.
-    void Trace(int index, std::set<std::pair<int, int>>& followed, bool& reached);
+    // Follows the links of the element at `index` (the source's all, the others' those not
+    // followed yet: `followed` holds the pairs of ids, both ways); a fitting pair lights both and
+    // the trace goes on from the far one before the next link.
+    void Trace(int index, bool source, std::set<std::pair<int, int>>& followed, bool& reached);
     // The link of the element at `index` carries the flow: both lit; the far element's index,
     // else -1.
     int FollowLink(int index, const TLink& link, bool& reached);
