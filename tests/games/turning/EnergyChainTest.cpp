@@ -264,11 +264,14 @@ TEST_F(EnergyChainTest, ASaveDuringATurnKeepsTheMomentaryAngle)
 
 TEST_F(EnergyChainTest, WhatTheLoadLacksIsLoggedAndATurnAtNoSpeedStillEnds)
 {
-    auto game = Start({Chained(11, EnergyChain2::kPieceMutex, 200, "<rotate>90</rotate><speed>0</speed>"),
+    auto game = Start({Chained(11, EnergyChain2::kPieceMutex, 200,
+                               "<rotate>90</rotate><speed>0</speed>" + Links({"0|77"}) +
+                                   "<vector_int><param>55</param></vector_int>"),
                        Chained(12, EnergyChain2::kPieceMutex, 300, "<rotate>0</rotate>")});
     const std::string log = Log();
     EXPECT_NE(log.find("EnergyChain2 game_n=9: "), std::string::npos) << log;
-    for (const char* field : {"id 1000", "id 2000", "speed", "the piece 12 has a rotate (turning step) of 0"})
+    for (const char* field : {"id 1000", "id 2000", "speed", "the piece 12 has a rotate (turning step) of 0",
+                              "the element 11 links to the id 77", "the piece 11 tidies the mutex 55"})
         EXPECT_NE(log.find(field), std::string::npos) << field << "\n" << log;
     Click(300, 200);
     driver().MoveMouse(5, 5);

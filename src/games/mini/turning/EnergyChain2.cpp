@@ -197,8 +197,17 @@ bool EnergyChain2::LoadDescription(const char* path)
         e.angle = ChainFirstAngle(e);
         m_Links.push_back(ReadLinks(e.Animations));
         m_Targets.push_back(e.angle);
+        for (const TLink& link : m_Links.back())
+            if (loaded && !GetElementById(link.id))
+                EngineLog("EnergyChain2 game_n=%d: the element %d links to the id %d, which no element carries; it carries "
+                          "no flow",
+                          GetGameNumber(), e.id, link.id);
         if (!IsChainPiece(e))
             continue;
+        for (const int mutex : e.vector_int)
+            if (loaded && !FindElementByMutex(mutex))
+                EngineLog("EnergyChain2 game_n=%d: the piece %d tidies the mutex %d, which no element has", GetGameNumber(),
+                          e.id, mutex);
         // A turn at no speed would never end.
         e.speed = check.PositiveOr(e.speed, kChainFallbackSpeed, "speed (of a piece)");
         if (!std::isfinite(e.rotate))
