@@ -153,9 +153,15 @@ TEST_F(EqualDiametersTest, AFallEndsOnAWallItsOwnHoleAnotherHoleOrBelowTheLimit)
 
 TEST_F(EqualDiametersTest, EveryBallTakenWinsAndAWrongOneWaitsForTheDialog)
 {
-    auto game = Start({Ball(1, 1), Lamp(1), Below(CEqualDiameters::kHoleMutex, 1), Button()});
+    // Ball 2 has no lamp ("sequence" 0): the scenery, of mutex 0, stays as it is.
+    auto game = Start({Element(30, 0, "square", 500, 300, ""), Ball(1, 1),
+                       Element(2, CEqualDiameters::kBallMutex, "square", 200, 0, Tag("paint", 1)), Lamp(1),
+                       Below(CEqualDiameters::kHoleMutex, 1), Button()});
+    const int scenery = game->E(30).currentState;
     ASSERT_TRUE(RunWhile([&] { return !game->IsWon(); }));
     EXPECT_EQ(game->m_Current, -1);
+    EXPECT_EQ(game->E(500).currentState, 3);
+    EXPECT_EQ(game->E(30).currentState, scenery) << "no lamp is no scenery";
 
     auto wrong = Start({Ball(1, 2), Lamp(1), Below(CEqualDiameters::kHoleMutex, 1), Button()}, Head("FailDialog"));
     ASSERT_TRUE(RunWhile([&] { return wrong->m_Phase == CEqualDiameters::kPlay; }));

@@ -193,6 +193,19 @@ TEST_F(FillingPotTest, ASaveDuringASwapEndsItAndThePlacesComeBack)
     EXPECT_FLOAT_EQ(restored->E(1).position.x, 100.0f) << "Reset brings the start back";
 }
 
+TEST_F(FillingPotTest, AResetDropsTheChosenPots)
+{
+    auto game = Start(Row({300, 200, 100}));
+    Pick(100);
+    ASSERT_EQ(game->m_First, 0);
+    game->Reset();
+    EXPECT_EQ(game->m_First, -1);
+    Pick(200);
+    EXPECT_EQ(game->m_Phase, CFillingPot::kChoosing) << "the next pick chooses afresh";
+    EXPECT_EQ(game->m_First, 1);
+    EXPECT_FLOAT_EQ(game->E(1).position.x, 100.0f);
+}
+
 TEST_F(FillingPotTest, WhatTheLoadLacksIsLoggedAndAPotAtNoSpeedIsFullAtOnce)
 {
     // Pot 1 over a plate of speed 0, pot 2 over none keeps its own 0; no pour button.
