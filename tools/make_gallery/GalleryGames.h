@@ -37,3 +37,5 @@ bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsG
 bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
 bool WriteChainBoardGames(const std::filesystem::path& folder);     // ChainBoardGames.cpp
+bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
+bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp

@@ -185,6 +185,10 @@ const TExhibit kExhibits[] = {
     {"gallery_morph", "The flower pot", 1000, "Data/Maps/Gallery/morph_scene.xml", nullptr},
     // The carried-piece games of CarryGames.cpp.
     {"gallery_key", "The key", 251, "Data/Maps/Gallery/key_gallery.xml", WriteCarryGames},
+    // The gathering games of GatherGames.cpp.
+    {"gallery_covers", "Under the lids", 145, "Data/Maps/Gallery/covers_gallery.xml", WriteGatherGames},
+    {"gallery_panels", "Filled panels", 243, "Data/Maps/Gallery/panels_gallery.xml", WriteGatherGames},
+    {"gallery_sockets", "The sockets", 109, "Data/Maps/Gallery/sockets_gallery.xml", WriteGatherGames},
     // The path-moving games of PathMoveGames.cpp.
     {"gallery_cycles", "Slot cycles", 120, "Data/Maps/Gallery/cycles_gallery.xml", WritePathMoveGames},
     {"gallery_sliders", "Crank sliders", 149, "Data/Maps/Gallery/sliders_gallery.xml", WritePathMoveGames},
@@ -205,6 +209,10 @@ const TExhibit kExhibits[] = {
     {"gallery_board", "Falling balls", 99, "Data/Maps/Gallery/board_gallery.xml", WriteChainBoardGames},
     {"gallery_mirrors", "Two-sided mirrors", 105, "Data/Maps/Gallery/mirrors_gallery.xml", WriteChainBoardGames},
     {"gallery_pots", "Pots to fill", 103, "Data/Maps/Gallery/pots_gallery.xml", WriteChainBoardGames},
+    // The walkers of WalkerGames.cpp.
+    {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml", WriteWalkerGames},
+    {"gallery_button_maze", "Arrow buttons", 215, "Data/Maps/Gallery/button_maze_gallery.xml", WriteWalkerGames},
+    {"gallery_find_step", "Safe steps", 226, "Data/Maps/Gallery/find_step_gallery.xml", WriteWalkerGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
