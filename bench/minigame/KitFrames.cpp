@@ -70,6 +70,10 @@
 #include "games/mini/turning/CLenses.h"
 #include "games/mini/turning/CPuzzleDisc_3.h"
 #include "games/mini/turning/CMoveSptToField.h"
+#include "games/mini/turning/CEqualDiameters.h"
+#include "games/mini/turning/CExchangeMirror.h"
+#include "games/mini/turning/CFillingPot.h"
+#include "games/mini/turning/EnergyChain2.h"
 
 #include "data/TGame.h"
 #include "data/TSpriteStates.h"
@@ -186,6 +190,8 @@ int main()
         {188, "linked_discs", Tiled<CPuzzleDisc_3>()},
         {142, "knots", Tiled<CGameConnectRope_2>()},   {152, "knot_places", Tiled<CGameConnectRope_3>()},
         {121, "exhibition", Tiled<CExposition>()},
+        {174, "energy", Tiled<EnergyChain2>()},         {99, "board", Tiled<CEqualDiameters>()},
+        {105, "mirrors", Tiled<CExchangeMirror>()},     {103, "pots", Tiled<CFillingPot>()},
         {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
         {226, "find_step", Tiled<CFindStep>()},
     };

@@ -18,6 +18,7 @@
 #include "support/MainRoadSolvers.h"
 #include "support/TimingSolvers.h"
 #include "support/SwapSolvers.h"
+#include "support/ChainBoardSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
 #include "support/PathMoveSolvers.h"
@@ -1782,6 +1783,10 @@ const TSolverEntry kSolvers[] = {
     {140, &SolveLenses},      // the lens each goal asks exchanged onto it (support/LensSolvers.h)
     {188, &SolveLinkedDiscs}, // the shortest presses to exactly five right (support/LinkedDiscSolvers.h)
     {239, &SolveFlySprite},   // the slider held and moved to steer toward the goal (support/FlightSolvers.h)
+    {174, &SolveLinkChain},   // the pieces turned through their layouts until the flow reaches the sink (support/ChainBoardSolvers.h)
+    {99, &SolveFallingBalls}, // the turn the game foresees taking the resting ball (support/ChainBoardSolvers.h)
+    {105, &SolveMirrors},     // the fewest mirrors whose turns, partners and all, set every side right (support/ChainBoardSolvers.h)
+    {103, &SolvePots},        // each pot swapped with the one on its place, then the pour (support/ChainBoardSolvers.h)
     {219, &SolveDarkLabyrinth}, // the figure sent along the way out of the grid (support/WalkerSolvers.h)
     {215, &SolveButtonMaze},    // the token steered along the way out by held buttons
     {226, &SolveFindStep},      // the stones that hold, a check spent on each that waits for one

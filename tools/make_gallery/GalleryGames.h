@@ -44,5 +44,6 @@ bool WriteLensGames(const std::filesystem::path& folder);           // LensGames
 bool WriteLinkedDiscGames(const std::filesystem::path& folder);     // LinkedDiscGames.cpp
 bool WriteRopeGames(const std::filesystem::path& folder);           // RopeGames.cpp
 bool WriteExhibitionGames(const std::filesystem::path& folder);     // ExhibitionGames.cpp
+bool WriteChainBoardGames(const std::filesystem::path& folder);     // ChainBoardGames.cpp
 bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
 bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp

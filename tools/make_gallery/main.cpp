@@ -224,6 +224,11 @@ const TExhibit kExhibits[] = {
     {"gallery_lenses", "The lenses", 140, "Data/Maps/Gallery/lenses_gallery.xml", WriteLensGames},
     // The linked discs of LinkedDiscGames.cpp.
     {"gallery_linked_discs", "Linked discs", 188, "Data/Maps/Gallery/linked_discs_gallery.xml", WriteLinkedDiscGames},
+    // The link chain, the turning board, the mirrors and the pots of ChainBoardGames.cpp.
+    {"gallery_energy", "The link chain", 174, "Data/Maps/Gallery/energy_gallery.xml", WriteChainBoardGames},
+    {"gallery_board", "Falling balls", 99, "Data/Maps/Gallery/board_gallery.xml", WriteChainBoardGames},
+    {"gallery_mirrors", "Two-sided mirrors", 105, "Data/Maps/Gallery/mirrors_gallery.xml", WriteChainBoardGames},
+    {"gallery_pots", "Pots to fill", 103, "Data/Maps/Gallery/pots_gallery.xml", WriteChainBoardGames},
     // The walkers of WalkerGames.cpp.
     {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml", WriteWalkerGames},
     {"gallery_button_maze", "Arrow buttons", 215, "Data/Maps/Gallery/button_maze_gallery.xml", WriteWalkerGames},
