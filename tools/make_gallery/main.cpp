@@ -200,6 +200,8 @@ const TExhibit kExhibits[] = {
     // The ball maze of PathsGames.cpp.
     {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
+    // The pieces placed on points of PlacingGames.cpp.
+    {"gallery_switch", "Pedestals", 135, "Data/Maps/Gallery/switch_gallery.xml", WritePlacingGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
