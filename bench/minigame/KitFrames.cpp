@@ -21,6 +21,7 @@
 #include "games/mini/carry/CMakeTheKey.h"
 #include "games/mini/carry/CKnightsMove_2.h"
 #include "games/mini/carry/CPutSpriteInPoint.h"
+#include "games/mini/carry/CPutSpriteInPoint_2.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
@@ -159,7 +160,7 @@ int main()
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
-        {135, "switch", Tiled<CPutSpriteInPoint>()},
+        {135, "switch", Tiled<CPutSpriteInPoint>()},   {156, "drag", Tiled<CPutSpriteInPoint_2>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -1759,6 +1759,7 @@ const TSolverEntry kSolvers[] = {
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
     {135, &SolveSwitchPoints}, // the piece on the points that switch each indicator right (support/PlacingSolvers.h)
+    {156, &SolveDragPoints},   // each point given a piece it wants (support/PlacingSolvers.h)
 };
 
 } // namespace

@@ -7,3 +7,8 @@
 #include "support/GameSolvers.h"
 
 bool SolveSwitchPoints(IGameController& game, std::string* why);
+// The drag to points: read through the "drag" answer, each point that holds no right piece gets
+// one of the shapes it wants carried onto it (a click on the piece, a click where the piece's
+// corner meets the point's); a piece handed back from an occupied point goes to a point that
+// wants it, or is dropped below the points to fly home.
+bool SolveDragPoints(IGameController& game, std::string* why);

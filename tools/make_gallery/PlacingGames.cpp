@@ -5,6 +5,11 @@
 //   lamp (mutex 150, three pictures per group: dark, red, green after the live block). The
 //   pedestals' rules light the lamp red, dark or green, the fourth (where the gem starts) has
 //   none; the lamp wants green. The green pedestal ("speed" 0) shows the gem above everything.
+// - drag_gallery: a circle, a square and a triangle (mutex 1 to 3) dragged from a tray onto
+//   their outlines (mutex 100, "need_state" the shape), a frieze of tiles (mutex 0, "sequence"
+//   1) that two arrows (mutex 200, ids 201 and 202) scroll, wrapped within 60 px, a sparkling
+//   lantern ("particle_fx") and the glow movie over the board (mutex 300). Pictures hang from
+//   their corners (hotspot 0, 0), as the drag places them.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -127,9 +132,133 @@ bool WriteSwitchPoints(const std::filesystem::path& folder)
                                     res, desc);
 }
 
+constexpr int kShape = 64;
+constexpr int kTile = 40;
+constexpr int kArrow = 30;
+
+// A shape (0 circle, 1 square, 2 triangle) filled, in a look: 1 resting, 2 under the pointer, 3
+// taken or placed; or (outline) its dashed place in a look: 1 plain, 2 under the pointer, 3 the
+// target.
+void PaintShape(Canvas& c, float x0, float y0, int shape, int look, bool outline)
+{
+    const std::uint32_t colours[3] = {0xd04a3a, 0x3a9a50, 0x3a7ac8};
+    Rgba body = outline ? Hex(0x2a2018, 0.6f) : Hex(colours[shape]);
+    if (!outline && look == 2)
+        body = Mix(body, Hex(0xffffff), 0.3f);
+    if (!outline && look == 3)
+        body = Mix(body, Hex(0xfff0a0), 0.4f);
+    const Rgba edge = outline ? (look == 3 ? Hex(0xf0d070) : look == 2 ? Hex(0xd0c0a0) : Hex(0x8a7a6a)) : Hex(0x1a1a22);
+    const float m = kShape / 2.0f;
+    if (shape == 0) {
+        Disc(c, x0 + m, y0 + m, m - 2, edge);
+        Disc(c, x0 + m, y0 + m, m - 6, body);
+    } else if (shape == 1) {
+        Box(c, x0 + 4, y0 + 4, x0 + kShape - 4, y0 + kShape - 4, 4, edge);
+        Box(c, x0 + 8, y0 + 8, x0 + kShape - 8, y0 + kShape - 8, 3, body);
+    } else {
+        FillPolygon(c, {{x0 + m, y0 + 2}, {x0 + kShape - 2, y0 + kShape - 4}, {x0 + 2, y0 + kShape - 4}}, edge);
+        FillPolygon(c, {{x0 + m, y0 + 12}, {x0 + kShape - 12, y0 + kShape - 9}, {x0 + 12, y0 + kShape - 9}}, body);
+    }
+}
+
+bool WriteDragPoints(const std::filesystem::path& folder)
+{
+    const std::string game = "drag_gallery";
+    Canvas picture(6 * kShape, 3 * kShape + kTile + kArrow);
+    std::string res;
+    const char* const names[3] = {"circle", "square", "triangle"};
+    for (int shape = 0; shape < 3; ++shape)
+        for (int look = 1; look <= 3; ++look) {
+            const int x = (look - 1) * kShape;
+            const int y = shape * kShape;
+            PaintShape(picture, static_cast<float>(x), static_cast<float>(y), shape, look, false);
+            res += Sprite(game, std::string("spt_drag_") + names[shape] + "_" + std::to_string(look), x, y, kShape, kShape, 0, 0);
+            PaintShape(picture, static_cast<float>(x + 3 * kShape), static_cast<float>(y), shape, look, true);
+            res += Sprite(game, std::string("spt_drag_place_") + names[shape] + "_" + std::to_string(look), x + 3 * kShape, y,
+                          kShape, kShape, 0, 0);
+        }
+    // The frieze's tiles in two colours, the arrows in two looks, the lantern.
+    int x = 0;
+    for (int k = 0; k < 2; ++k, x += kTile) {
+        Box(picture, static_cast<float>(x) + 2, 3 * kShape + 2, static_cast<float>(x + kTile) - 2, 3 * kShape + kTile - 2, 5,
+            k == 0 ? Hex(0xc8a850) : Hex(0x8a5a30));
+        res += Sprite(game, "spt_drag_tile_" + std::to_string(k + 1), x, 3 * kShape, kTile, kTile, 0, 0);
+    }
+    for (int dir = 0; dir < 2; ++dir)
+        for (int look = 1; look <= 2; ++look, x += kArrow) {
+            const float y0 = 3 * kShape;
+            const Rgba col = look == 2 ? Hex(0xf0d070) : Hex(0xb09060);
+            if (dir == 0)
+                FillPolygon(picture, {{static_cast<float>(x) + 4, y0 + 3}, {static_cast<float>(x) + kArrow - 3, y0 + kArrow / 2.0f},
+                                      {static_cast<float>(x) + 4, y0 + kArrow - 3}}, col);
+            else
+                FillPolygon(picture, {{static_cast<float>(x) + kArrow - 4, y0 + 3}, {static_cast<float>(x) + 3, y0 + kArrow / 2.0f},
+                                      {static_cast<float>(x) + kArrow - 4, y0 + kArrow - 3}}, col);
+            res += Sprite(game, std::string("spt_drag_arrow_") + (dir == 0 ? "right_" : "left_") + std::to_string(look), x,
+                          3 * kShape, kArrow, kArrow, 0, 0);
+        }
+    Disc(picture, static_cast<float>(x) + 15, 3 * kShape + 15, 12, Hex(0xf0c040));
+    Disc(picture, static_cast<float>(x) + 15, 3 * kShape + 15, 6, Hex(0xfff8d0));
+    res += Sprite(game, "spt_drag_lantern", x, 3 * kShape, 30, 30, 0, 0);
+    // The places' mask: a texture of its own, opaque over the whole place.
+    res += "Texture \"tex_" + game + "_mask\" { filename = \"" + template_text::kFolder + game + "_mask.png\" }\n" +
+           "Sprite \"spt_drag_mask\" { texture = \"tex_" + game + "_mask\" rect = 0, 0, " + std::to_string(kShape) + ", " +
+           std::to_string(kShape) + " hotspot = 0, 0 }\n";
+    Canvas mask(kShape, kShape);
+    Box(mask, 0, 0, kShape, kShape, 0, Hex(0x000000));
+    bool ok = content::WritePng(folder / (game + "_mask.png"), mask.Width(), mask.Height(), mask.ToBytes());
+
+    const auto looks = [](const std::string& prefix, int count) {
+        std::vector<std::string> out = {prefix + "_1"};
+        for (int look = 1; look <= count; ++look)
+            out.push_back(prefix + "_" + std::to_string(look));
+        return out;
+    };
+    std::vector<std::string> elements;
+    for (int k = 0; k < 6; ++k)
+        elements.push_back(template_text::Element(80 + k, 0, States({"spt_drag_tile_" + std::to_string(k % 2 + 1)}),
+                                                  76.0f + 60.0f * static_cast<float>(k), 14.0f, template_text::Tag("sequence", 1)));
+    elements.push_back(template_text::Element(201, 200, States(looks("spt_drag_arrow_right", 2)), 470.0f, 20.0f,
+                                              "<press_sound>snd_hover</press_sound>"));
+    elements.push_back(template_text::Element(202, 200, States(looks("spt_drag_arrow_left", 2)), 12.0f, 20.0f,
+                                              "<press_sound>snd_hover</press_sound>"));
+    elements.push_back(template_text::Element(70, 0, States({"spt_drag_lantern"}), 466.0f, 330.0f,
+                                              "<particle_fx>dialog_sparkle</particle_fx>" + Point("particle_fx_delta", 271.0f, 175.0f)));
+    const float placeX[3] = {96.0f, 224.0f, 352.0f};
+    for (int shape = 0; shape < 3; ++shape)
+        elements.push_back(template_text::Element(
+            11 + shape, 100, States(looks(std::string("spt_drag_place_") + names[shape], 3)), placeX[shape], 90.0f,
+            Point("need_position", placeX[shape], 90.0f) + template_text::Tag("need_state", shape + 1) +
+                "<mask_spt>spt_drag_mask</mask_spt>"));
+    // The tray: square, triangle, circle.
+    const float trayX[3] = {352.0f, 96.0f, 224.0f};
+    for (int shape = 0; shape < 3; ++shape)
+        elements.push_back(template_text::Element(shape + 1, shape + 1, States(looks(std::string("spt_drag_") + names[shape], 3)),
+                                                  trayX[shape], 250.0f,
+                                                  "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"));
+    elements.push_back(template_text::Element(300, 300, "", 512.0f, 352.0f, "<movie>timing_glow</movie>"));
+    std::string sprites;
+    for (const std::string& e : elements)
+        sprites += e;
+    const std::string head = template_text::Tag("step", 80) + Point("gun_delta_pos", 0.0f, 0.0f) +
+                             Point("gun_delta_pos_kernel", -60.0f, 60.0f) + template_text::Tag("arroy_rotation", 120) +
+                             "<sound_lose>snd_hover</sound_lose>\n";
+    const std::string desc = template_text::Description(
+        "make_gallery",
+        "The gallery's shapes: a circle, a square and a triangle (mutex 1 to 3) dragged onto their outlines (mutex 100, "
+        "need_state the shape) under a frieze that the arrows (mutex 200) scroll",
+        game, head, sprites);
+    return template_text::WriteGame("make_gallery", folder, game, picture,
+                                    "The gallery's shapes: each shape and its outline in three looks, the frieze's tiles, the "
+                                    "arrows in two looks, the lantern",
+                                    res, desc) &&
+           ok;
+}
+
 } // namespace
 
 bool WritePlacingGames(const std::filesystem::path& folder)
 {
-    return WriteSwitchPoints(folder);
+    const bool switches = WriteSwitchPoints(folder);
+    return WriteDragPoints(folder) && switches;
 }

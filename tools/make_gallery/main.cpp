@@ -202,6 +202,7 @@ const TExhibit kExhibits[] = {
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
     // The pieces placed on points of PlacingGames.cpp.
     {"gallery_switch", "Pedestals", 135, "Data/Maps/Gallery/switch_gallery.xml", WritePlacingGames},
+    {"gallery_drag", "Shapes", 156, "Data/Maps/Gallery/drag_gallery.xml", WritePlacingGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

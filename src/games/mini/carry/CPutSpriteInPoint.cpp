@@ -17,9 +17,9 @@
 
 namespace
 {
-constexpr int kLookPlain = 1;
-constexpr int kLookTarget = 3;
-constexpr int kLookTargetUnder = 4;
+constexpr int kSwitchPlain = 1;
+constexpr int kSwitchTarget = 3;
+constexpr int kSwitchTargetUnder = 4;
 
 // The button's release; the game's own pick by phase, the kit's hover by look and the cursor;
 // no start delay; the hint button on every frame, frozen or not.
@@ -33,7 +33,7 @@ constexpr TMiniGameRow kPutSpriteInPointRow = {
     .kept = EKeptContainer::Points,
 };
 
-bool SamePlace(const engVector& a, const engVector& b)
+bool SameSwitchPlace(const engVector& a, const engVector& b)
 {
     return a.x == b.x && a.y == b.y;
 }
@@ -110,7 +110,7 @@ bool CPutSpriteInPoint::ApplyPictureGroup(int group, int index)
         sprites[static_cast<size_t>(i)] = sprites[static_cast<size_t>(first + i)];
     if (pictures >= 1)
         e->paint = group;
-    SetElementState(e, kLookPlain);
+    SetElementState(e, kSwitchPlain);
     return true;
 }
 
@@ -150,9 +150,9 @@ void CPutSpriteInPoint::ShowTargetPoints(bool pickUp)
         if (e.mutex != kPoint)
             continue;
         if (!pickUp)
-            SetElementState(&e, kLookPlain);
-        else if (held && !SamePlace(e.need_position, held->position))
-            SetElementState(&e, kLookTarget);
+            SetElementState(&e, kSwitchPlain);
+        else if (held && !SameSwitchPlace(e.need_position, held->position))
+            SetElementState(&e, kSwitchTarget);
     }
 }
 
@@ -162,19 +162,19 @@ void CPutSpriteInPoint::StepHolding(const TMiniInput& input)
     TSpriteStates* held = ElementAt(m_Carry.Carried());
     if (TSpriteStates* lit = ElementAt(m_Highlighted); lit && lit != hit)
     {
-        SetElementState(lit, kLookTarget);
+        SetElementState(lit, kSwitchTarget);
         m_Highlighted = -1;
     }
-    if (hit && held && hit->mutex == kPoint && !SamePlace(hit->need_position, held->position))
+    if (hit && held && hit->mutex == kPoint && !SameSwitchPlace(hit->need_position, held->position))
     {
         m_Highlighted = input.underIndex;
-        SetElementState(hit, kLookTargetUnder);
+        SetElementState(hit, kSwitchTargetUnder);
     }
     if (!input.click || !hit)
         return;
     if (hit->mutex == kPiece)
     {
-        SetElementState(hit, kLookPlain);
+        SetElementState(hit, kSwitchPlain);
         ShowTargetPoints(false);
         m_Phase = kWaiting;
         m_Carry.PutBack(Elements());
@@ -187,7 +187,7 @@ void CPutSpriteInPoint::StepHolding(const TMiniInput& input)
         m_Carry.Drop(Elements(), input.mouse, [&](int) {
             PlayNamedSound(hit->press_sound);
             held->position = hit->need_position;
-            SetElementState(held, kLookPlain);
+            SetElementState(held, kSwitchPlain);
             const auto rule = m_Rules.find(input.underIndex);
             if (rule != m_Rules.end() && rule->second[0] == held->mutex)
                 ApplyPictureGroup(rule->second[2], IndexOf(FindElementByMutex(rule->second[1])));
@@ -204,7 +204,7 @@ void CPutSpriteInPoint::Step(const TMiniInput& input, float)
     case kWaiting:
         if (input.click && input.under && input.under->mutex == kPiece && m_Carry.Pick(Elements(), input.underIndex, input.mouse))
         {
-            SetElementState(input.under, kLookTarget);
+            SetElementState(input.under, kSwitchTarget);
             ShowTargetPoints(true);
             m_Phase = kHolding;
             PlayNamedSound(input.under->user_sound1);
@@ -269,7 +269,7 @@ void CPutSpriteInPoint::KeepState(TStateKeeper& keep)
     if (!piece)
         return;
     for (const TSpriteStates& e : Elements())
-        if (e.mutex == kPoint && SamePlace(e.position, piece->position))
+        if (e.mutex == kPoint && SameSwitchPlace(e.position, piece->position))
         {
             m_PieceOnTop = e.speed == 0.0f;
             break;
@@ -295,12 +295,7 @@ std::string CPutSpriteInPoint::ReportForTests(const std::string& question)
 {
     if (question != "switch")
         return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    const auto clickPoint = [&](TSpriteStates& e) {
-        engVector click = origin + e.position;
-        ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click);
-        return ReportNumber(click.x) + "," + ReportNumber(click.y);
-    };
+    const auto clickPoint = [&](const TSpriteStates& e) { return ReportClickPoint(*this, e); };
     std::string out;
     int pieces = 0;
     int points = 0;
