@@ -22,6 +22,7 @@
 #include "games/mini/carry/CKnightsMove_2.h"
 #include "games/mini/carry/CPutSpriteInPoint.h"
 #include "games/mini/carry/CPutSpriteInPoint_2.h"
+#include "games/mini/carry/CPuzzleGame1.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
@@ -161,6 +162,7 @@ int main()
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {135, "switch", Tiled<CPutSpriteInPoint>()},   {156, "drag", Tiled<CPutSpriteInPoint_2>()},
+        {171, "river", Tiled<CPuzzleGame1>()},
     };
     std::string line;
     double slowest = -1.0;

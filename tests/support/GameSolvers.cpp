@@ -1760,6 +1760,7 @@ const TSolverEntry kSolvers[] = {
     {148, &SolveRouting},     // each stone to its lit goal tile
     {135, &SolveSwitchPoints}, // the piece on the points that switch each indicator right (support/PlacingSolvers.h)
     {156, &SolveDragPoints},   // each point given a piece it wants (support/PlacingSolvers.h)
+    {171, &SolveRiverCrossing}, // the shortest crossing by the river's rules (support/PlacingSolvers.h)
 };
 
 } // namespace

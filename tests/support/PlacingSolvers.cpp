@@ -2,7 +2,42 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
 #include <vector>
+
+namespace
+{
+// The played game watched through one question of the hook: ended (won, finished or left) and
+// waited on until the answer shows a step done.
+class TWatch
+{
+public:
+    TWatch(IGameController& game, const char* question, std::string* why)
+        : m_Game(game), m_Question(question), m_Why(why), m_Played(game.State().Int("played"))
+    {
+    }
+    bool Ended()
+    {
+        const TSolverAnswer state = m_Game.State();
+        return state.Int("played") != m_Played || state.Int("won") == 1 || state.Int("finished") == 1;
+    }
+    TSolverAnswer Ask() { return m_Game.Ask(m_Question); }
+    bool Wait(const std::string& step, const std::function<bool(const TSolverAnswer&)>& done)
+    {
+        if (m_Game.WaitUntil(step, [&] { return Ended() || done(Ask()); }))
+            return true;
+        *m_Why = m_Game.Failure(step);
+        return false;
+    }
+
+private:
+    IGameController& m_Game;
+    const char* m_Question;
+    std::string* m_Why;
+    int m_Played;
+};
+} // namespace
 
 namespace
 {
@@ -55,25 +90,15 @@ TSwitchBoard ReadSwitchBoard(const TSolverAnswer& a)
 // the group it wants.
 bool SolveSwitchPoints(IGameController& game, std::string* why)
 {
-    const int played = game.State().Int("played");
-    const auto ended = [&] {
-        const TSolverAnswer state = game.State();
-        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-    };
-    const auto wait = [&](const std::string& step, const std::function<bool(const TSolverAnswer&)>& done) {
-        if (game.WaitUntil(step, [&] { return ended() || done(game.Ask("switch")); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
-    };
+    TWatch watch(game, "switch", why);
     const auto waiting = [](const TSolverAnswer& a) { return a.Int("ready") == 1 && a.Int("phase") == 0; };
     for (int move = 0; move < 8; ++move)
     {
-        if (!wait("the switch points waiting", [&](const TSolverAnswer& a) { return waiting(a) || a.Int("solved") == 1; }))
+        if (!watch.Wait("the switch points waiting", [&](const TSolverAnswer& a) { return waiting(a) || a.Int("solved") == 1; }))
             return false;
-        if (ended())
+        if (watch.Ended())
             return true;
-        const TSwitchBoard board = ReadSwitchBoard(game.Ask("switch"));
+        const TSwitchBoard board = ReadSwitchBoard(watch.Ask());
         const TSwitchBoard::TPoint* point = nullptr;
         for (const TSwitchBoard::TIndicator& e : board.indicators)
             for (const TSwitchBoard::TPoint& p : board.points)
@@ -89,13 +114,13 @@ bool SolveSwitchPoints(IGameController& game, std::string* why)
         const TSwitchBoard::TPiece& piece = board.pieces.back();
         const int pointId = point->id;
         game.Click(piece.x, piece.y);
-        if (!wait("piece " + std::to_string(piece.id) + " taken up", [&](const TSolverAnswer& a) { return a.Int("held") == piece.id; }))
+        if (!watch.Wait("piece " + std::to_string(piece.id) + " taken up", [&](const TSolverAnswer& a) { return a.Int("held") == piece.id; }))
             return false;
         game.Click(point->x, point->y);
-        if (!wait("the piece on point " + std::to_string(pointId), [&](const TSolverAnswer& a) { return a.Int("held") == 0; }))
+        if (!watch.Wait("the piece on point " + std::to_string(pointId), [&](const TSolverAnswer& a) { return a.Int("held") == 0; }))
             return false;
     }
-    return wait("the end of the switch points", [](const TSolverAnswer&) { return false; });
+    return watch.Wait("the end of the switch points", [](const TSolverAnswer&) { return false; });
 }
 
 namespace
@@ -169,26 +194,16 @@ TDragBoard ReadDragBoard(const TSolverAnswer& a)
 // At most 30 moves, each chosen on the board as it is now (a restored board too).
 bool SolveDragPoints(IGameController& game, std::string* why)
 {
-    const int played = game.State().Int("played");
-    const auto ended = [&] {
-        const TSolverAnswer state = game.State();
-        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-    };
-    const auto wait = [&](const std::string& step, const std::function<bool(const TSolverAnswer&)>& done) {
-        if (game.WaitUntil(step, [&] { return ended() || done(game.Ask("drag")); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
-    };
+    TWatch watch(game, "drag", why);
     for (int move = 0; move < 30; ++move)
     {
-        if (!wait("the drag board waiting", [](const TSolverAnswer& a) {
+        if (!watch.Wait("the drag board waiting", [](const TSolverAnswer& a) {
                 return a.Int("solved") == 1 || (a.Int("ready") == 1 && (a.Int("phase") == 0 || a.Int("phase") == 1));
             }))
             return false;
-        if (ended())
+        if (watch.Ended())
             return true;
-        const TSolverAnswer now = game.Ask("drag");
+        const TSolverAnswer now = watch.Ask();
         const TDragBoard board = ReadDragBoard(now);
         int held = now.Int("held");
         if (held == 0)
@@ -201,7 +216,7 @@ bool SolveDragPoints(IGameController& game, std::string* why)
                 break;
             held = piece->id;
             game.Click(piece->x, piece->y);
-            if (!wait("piece " + std::to_string(held) + " taken", [&](const TSolverAnswer& a) { return a.Int("held") == held; }))
+            if (!watch.Wait("piece " + std::to_string(held) + " taken", [&](const TSolverAnswer& a) { return a.Int("held") == held; }))
                 return false;
         }
         const TDragBoard::TPoint* point = board.WantingPoint(board.MutexOf(held));
@@ -212,8 +227,192 @@ bool SolveDragPoints(IGameController& game, std::string* why)
             game.Click(point->x + board.hangX, point->y + board.hangY);
         else
             game.Click(board.points.empty() ? 5.0f : board.points.front().x + board.hangX, bottom + 200.0f);
-        if (!wait("piece " + std::to_string(held) + " dropped", [&](const TSolverAnswer& a) { return a.Int("held") != held; }))
+        if (!watch.Wait("piece " + std::to_string(held) + " dropped", [&](const TSolverAnswer& a) { return a.Int("held") != held; }))
             return false;
     }
-    return wait("the end of the drag board", [](const TSolverAnswer&) { return false; });
+    return watch.Wait("the end of the drag board", [](const TSolverAnswer&) { return false; });
+}
+
+namespace
+{
+struct TRiver
+{
+    struct TFolk
+    {
+        int id = 0;
+        float x = 0.0f, y = 0.0f;
+        int mutex = 0, sequence = 0;
+    };
+    std::vector<TFolk> folk;
+    float boatX = 0.0f, boatY = 0.0f;
+    int boatId = 0;
+    int usable = 0;
+
+    // Who stands where (0 start bank, 1 boat, 2 far bank) and the boat's side (0 or 2).
+    struct TState
+    {
+        std::vector<int> where;
+        int side = 0;
+        bool operator<(const TState& o) const { return side != o.side ? side < o.side : where < o.where; }
+    };
+    // A move: a click on passenger `who`, or on the boat (-1).
+    struct TMove
+    {
+        int who = -1;
+    };
+
+    bool Unguarded(const std::vector<int>& where) const
+    {
+        for (size_t i = 0; i < folk.size(); ++i)
+        {
+            if (where[i] == 1 || folk[i].mutex != 100)
+                continue;
+            bool guarded = false;
+            for (size_t j = 0; j < folk.size(); ++j)
+                guarded = guarded || (where[j] == where[i] && folk[j].mutex == 200 && folk[j].sequence == folk[i].sequence);
+            if (!guarded)
+                return true;
+        }
+        return false;
+    }
+    static int InBoat(const TState& s) { return static_cast<int>(std::count(s.where.begin(), s.where.end(), 1)); }
+    static bool Done(const TState& s)
+    {
+        return std::find(s.where.begin(), s.where.end(), 0) == s.where.end() && InBoat(s) <= 1;
+    }
+    std::vector<std::pair<TMove, TState>> Moves(const TState& s) const
+    {
+        std::vector<std::pair<TMove, TState>> out;
+        const int aboard = InBoat(s);
+        bool rower = false;
+        for (size_t i = 0; i < folk.size(); ++i)
+        {
+            rower = rower || (s.where[i] == 1 && folk[i].mutex == 100);
+            TState next = s;
+            if (s.where[i] == s.side && aboard < usable)
+                next.where[i] = 1;
+            else if (s.where[i] == 1 && aboard > 1)
+                next.where[i] = s.side;
+            else
+                continue;
+            if (!Unguarded(next.where))
+                out.push_back({{static_cast<int>(i)}, next});
+        }
+        if (rower)
+        {
+            TState next = s;
+            next.side = 2 - s.side;
+            out.push_back({{-1}, next});
+        }
+        return out;
+    }
+    // The first move of a shortest way to a won board; who -2 when the board is won once any
+    // passenger is clicked, -3 when there is no way.
+    TMove FirstMove(const TState& from) const
+    {
+        if (Done(from))
+            return {-2};
+        std::map<TState, std::pair<TState, TMove>> seen;
+        std::vector<TState> queue = {from};
+        seen[from] = {from, {}};
+        for (size_t head = 0; head < queue.size(); ++head)
+        {
+            const TState now = queue[head];
+            for (const auto& [move, next] : Moves(now))
+            {
+                if (seen.count(next))
+                    continue;
+                seen[next] = {now, move};
+                if (Done(next))
+                {
+                    TState at = next;
+                    while (!(seen[at].first.side == from.side && seen[at].first.where == from.where))
+                        at = seen[at].first;
+                    return seen[at].second;
+                }
+                queue.push_back(next);
+            }
+        }
+        return {-3};
+    }
+};
+
+TRiver ReadRiver(const TSolverAnswer& a, TRiver::TState* state)
+{
+    TRiver river;
+    const auto n = [](const std::string& text) { return std::atoi(text.c_str()); };
+    state->where.clear();
+    for (int i = 0; i < a.Int("passengers"); ++i)
+        if (const std::vector<std::string> p = SplitAnswerField(a.Text(AnswerKey("p", i)), ','); p.size() == 6)
+        {
+            river.folk.push_back({n(p[0]), AnswerNumber(p[1]), AnswerNumber(p[2]), n(p[3]), n(p[4])});
+            state->where.push_back(n(p[5]));
+        }
+    const std::vector<std::string> boat = SplitAnswerField(a.Text("boat"), ',');
+    if (boat.size() == 4)
+    {
+        river.boatId = n(boat[0]);
+        river.boatX = AnswerNumber(boat[1]);
+        river.boatY = AnswerNumber(boat[2]);
+        state->side = n(boat[3]);
+    }
+    river.usable = a.Int("usable");
+    return river;
+}
+} // namespace
+
+// At most 60 moves; each waits for the board to change as the move says.
+bool SolveRiverCrossing(IGameController& game, std::string* why)
+{
+    TWatch watch(game, "river", why);
+    for (int move = 0; move < 60; ++move)
+    {
+        if (!watch.Wait("the river waiting", [](const TSolverAnswer& a) {
+                return a.Int("solved") == 1 || (a.Int("ready") == 1 && a.Int("phase") == 0);
+            }))
+            return false;
+        if (watch.Ended())
+            return true;
+        TRiver::TState state;
+        const TRiver river = ReadRiver(watch.Ask(), &state);
+        const TRiver::TMove next = river.FirstMove(state);
+        if (next.who == -3 || river.folk.empty())
+        {
+            *why = game.Failure("a way across the river");
+            return false;
+        }
+        if (next.who == -2)
+        {
+            // The one in the boat, if any: a click on it changes nothing but the judging.
+            size_t poke = 0;
+            for (size_t i = 0; i < state.where.size(); ++i)
+                if (state.where[i] == 1)
+                    poke = i;
+            game.Click(river.folk[poke].x, river.folk[poke].y);
+            break;
+        }
+        if (next.who == -1)
+        {
+            const int side = state.side;
+            game.Click(river.boatX, river.boatY);
+            if (!watch.Wait("the boat across", [&](const TSolverAnswer& a) {
+                    TRiver::TState now;
+                    ReadRiver(a, &now);
+                    return now.side != side && now.side != 1 && a.Int("phase") != 5;
+                }))
+                return false;
+            continue;
+        }
+        const TRiver::TFolk& who = river.folk[static_cast<size_t>(next.who)];
+        const int was = state.where[static_cast<size_t>(next.who)];
+        const size_t index = static_cast<size_t>(next.who);
+        game.Click(who.x, who.y);
+        if (!watch.Wait("passenger " + std::to_string(who.id) + " moved", [&](const TSolverAnswer& a) {
+                TRiver::TState now;
+                ReadRiver(a, &now);
+                return index < now.where.size() && now.where[index] != was;
+            }))
+            return false;
+    }
+    return watch.Wait("the end of the river", [](const TSolverAnswer&) { return false; });
 }

@@ -12,3 +12,9 @@ bool SolveSwitchPoints(IGameController& game, std::string* why);
 // corner meets the point's); a piece handed back from an occupied point goes to a point that
 // wants it, or is dropped below the points to fly home.
 bool SolveDragPoints(IGameController& game, std::string* why);
+// The river crossing: read through the "river" answer, a breadth-first search over who stands
+// where and the boat's side, by the game's rules (a seat for each boarding, nobody left alone in
+// the boat, a rower to cross, no rower on a bank without its guard), from the board as it is
+// now; its first move made (a click on the passenger or the boat), then searched again. The win
+// is judged after a click on a passenger, so a crossing that ends it is followed by one.
+bool SolveRiverCrossing(IGameController& game, std::string* why);

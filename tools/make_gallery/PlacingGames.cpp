@@ -10,12 +10,18 @@
 //   1) that two arrows (mutex 200, ids 201 and 202) scroll, wrapped within 60 px, a sparkling
 //   lantern ("particle_fx") and the glow movie over the board (mutex 300). Pictures hang from
 //   their corners (hotspot 0, 0), as the drag places them.
+// - river_gallery: the river crossing. Two ferrymen (mutex 100, "sequence" 1 and 2) and their
+//   dogs (mutex 200, the same "sequence") on the left bank, a boat of two seats (mutex 1000,
+//   "Points" above its deck) that only a ferryman rows; a ferryman may not stay on a bank without
+//   his dog. Each passenger has five pictures (the last two facing left, as on the far bank) and
+//   two error pictures; the boat one.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -255,10 +261,117 @@ bool WriteDragPoints(const std::filesystem::path& folder)
            ok;
 }
 
+constexpr int kRiverW = 512;
+constexpr int kRiverH = 300;
+constexpr int kFolk = 44;
+constexpr int kBoatW = 110;
+constexpr int kBoatH = 50;
+
+// A ferryman (dog false) or a dog in its team colour, facing right or left, plain, lit or in
+// error.
+void PaintFolk(Canvas& c, float x0, float y0, bool dog, std::uint32_t colour, bool left, int look)
+{
+    const float m = kFolk / 2.0f;
+    Rgba body = dog ? Hex(0x8a6a4a) : Hex(0xe0b890);
+    if (look == 2)
+        body = Mix(body, Hex(0xffffff), 0.3f);
+    if (look == 3)
+        body = Mix(body, Hex(0xe03020), 0.6f);
+    const float face = left ? -1.0f : 1.0f;
+    if (dog) {
+        Box(c, x0 + 6, y0 + 18, x0 + kFolk - 6, y0 + kFolk - 8, 8, body);
+        Disc(c, x0 + m + face * 11, y0 + 16, 8, body);
+        Box(c, x0 + m + face * 11 - 7, y0 + 22, x0 + m + face * 11 + 7, y0 + 26, 2, Hex(colour));
+    } else {
+        Box(c, x0 + 10, y0 + 20, x0 + kFolk - 10, y0 + kFolk - 2, 6, Hex(colour));
+        Disc(c, x0 + m, y0 + 13, 10, body);
+        Disc(c, x0 + m + face * 5, y0 + 11, 2, Hex(0x1a1a1a));
+        Box(c, x0 + m - 12, y0 + 2, x0 + m + 12, y0 + 7, 2, Hex(colour));
+    }
+}
+
+void PaintBoat(Canvas& c, float x0, float y0, bool error)
+{
+    const Rgba wood = error ? Mix(Hex(0x7a5030), Hex(0xe03020), 0.6f) : Hex(0x7a5030);
+    FillPolygon(c, {{x0 + 2, y0 + 18}, {x0 + kBoatW - 2, y0 + 18}, {x0 + kBoatW - 18, y0 + kBoatH - 2}, {x0 + 18, y0 + kBoatH - 2}},
+                Hex(0x3a2418));
+    FillPolygon(c, {{x0 + 8, y0 + 22}, {x0 + kBoatW - 8, y0 + 22}, {x0 + kBoatW - 22, y0 + kBoatH - 6}, {x0 + 22, y0 + kBoatH - 6}},
+                wood);
+}
+
+bool WriteRiver(const std::filesystem::path& folder)
+{
+    const std::string game = "river_gallery";
+    Canvas picture(kRiverW, kRiverH + 4 * kFolk + 2 * kBoatH);
+    // The banks and the water between them.
+    for (int y = 0; y < kRiverH; ++y)
+        for (int x = 0; x < kRiverW; ++x) {
+            const bool water = x >= 140 && x < 372;
+            const Rgba base = water ? Mix(Hex(0x2a5a8a), Hex(0x3a7aa0), 0.5f + 0.5f * std::sin(x * 0.05f + y * 0.2f))
+                                    : Hex(0x5a8a3a);
+            picture.At(x, y) = Shade(base, 0.9f + 0.2f * Fbm(x * 0.03f, y * 0.03f, 23u, 3));
+        }
+    std::string res = Sprite(game, "spt_river_scene", 0, 0, kRiverW, kRiverH, 0, 0);
+    const std::uint32_t teams[2] = {0xc83a2a, 0x3a6ac8};
+    const char* const kinds[2] = {"man", "dog"};
+    // A row per ferryman and dog: facing right, then left; plain, lit, in error.
+    const char* const lookNames[3] = {"", "_lit", "_error"};
+    for (int team = 0; team < 2; ++team)
+        for (int kind = 0; kind < 2; ++kind)
+            for (int left = 0; left < 2; ++left)
+                for (int look = 1; look <= 3; ++look) {
+                    const int px = (3 * left + look - 1) * kFolk;
+                    const int py = kRiverH + (2 * team + kind) * kFolk;
+                    PaintFolk(picture, static_cast<float>(px), static_cast<float>(py), kind == 1, teams[team], left == 1, look);
+                    res += Sprite(game,
+                                  std::string("spt_river_") + kinds[kind] + std::to_string(team + 1) + (left ? "_left" : "") +
+                                      lookNames[look - 1],
+                                  px, py, kFolk, kFolk, kFolk / 2, kFolk / 2);
+                }
+    const int boatY = kRiverH + 4 * kFolk;
+    PaintBoat(picture, 0, static_cast<float>(boatY), false);
+    PaintBoat(picture, 0, static_cast<float>(boatY + kBoatH), true);
+    res += Sprite(game, "spt_river_boat", 0, boatY, kBoatW, kBoatH, kBoatW / 2, kBoatH / 2) +
+           Sprite(game, "spt_river_boat_error", 0, boatY + kBoatH, kBoatW, kBoatH, kBoatW / 2, kBoatH / 2);
+
+    std::vector<std::string> elements = {template_text::Element(900, 0, States({"spt_river_scene"}), 0.0f, 40.0f, "")};
+    std::string seats = "<Points>" + Point("param", -25.0f, -12.0f) + Point("param", 25.0f, -12.0f) + "</Points>";
+    elements.push_back(template_text::Element(
+        50, 1000, States({"spt_river_boat", "spt_river_boat", "spt_river_boat"}), 205.0f, 200.0f,
+        Point("need_position", 307.0f, 200.0f) + "<speed>0.6</speed>" + seats + "<vector_int><param>0</param><param>0</param></vector_int>" +
+            "<States_Error><action>spt_river_boat_error</action></States_Error><press_sound>snd_click</press_sound>"
+            "<cursor>spt_cursor_hand</cursor>"));
+    for (int team = 0; team < 2; ++team)
+        for (int kind = 0; kind < 2; ++kind) {
+            const std::string name = std::string("spt_river_") + kinds[kind] + std::to_string(team + 1);
+            const float px = 40.0f + 55.0f * static_cast<float>(kind);
+            const float py = 130.0f + 100.0f * static_cast<float>(team);
+            elements.push_back(template_text::Element(
+                1 + 2 * team + kind, kind == 0 ? 100 : 200,
+                States({name, name, name + "_lit", name + "_left", name + "_left_lit"}), px, py,
+                template_text::Tag("sequence", team + 1) + Point("need_position", px + 380.0f, py) +
+                    "<States_Error><action>" + name + "_error</action><action>" + name + "_left_error</action></States_Error>"
+                    "<press_sound>snd_hover</press_sound><cursor>spt_cursor_hand</cursor>"));
+        }
+    std::string sprites;
+    for (const std::string& e : elements)
+        sprites += e;
+    const std::string desc = template_text::Description(
+        "make_gallery",
+        "The gallery's river: two ferrymen (mutex 100) and their dogs (mutex 200, paired by sequence) to be taken across "
+        "in a boat of two seats (mutex 1000) that only a ferryman rows; no ferryman stays on a bank without his dog",
+        game, "    <pause_time>1</pause_time>\n    <sound_win>snd_click</sound_win>\n", sprites);
+    return template_text::WriteGame("make_gallery", folder, game, picture,
+                                    "The gallery's river: the banks and the water, the ferrymen and their dogs facing either "
+                                    "way, lit and in error, the boat and its error picture",
+                                    res, desc);
+}
+
 } // namespace
 
 bool WritePlacingGames(const std::filesystem::path& folder)
 {
     const bool switches = WriteSwitchPoints(folder);
-    return WriteDragPoints(folder) && switches;
+    const bool drags = WriteDragPoints(folder);
+    return WriteRiver(folder) && switches && drags;
 }

@@ -203,6 +203,7 @@ const TExhibit kExhibits[] = {
     // The pieces placed on points of PlacingGames.cpp.
     {"gallery_switch", "Pedestals", 135, "Data/Maps/Gallery/switch_gallery.xml", WritePlacingGames},
     {"gallery_drag", "Shapes", 156, "Data/Maps/Gallery/drag_gallery.xml", WritePlacingGames},
+    {"gallery_river", "The river", 171, "Data/Maps/Gallery/river_gallery.xml", WritePlacingGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
