@@ -241,6 +241,12 @@ TEST_F(PutSpriteInPoint2Test, DescriptionsWithoutWhatTheDragNeedsAreLoggedAndSur
         ClickAt(400.0f, 400.0f);
         Frames(30);
     }
+    // The strip's glide after the win still ends, at the fallback speed.
+    auto game = Open(Board(Tag("gun_default_strings", 1) + Tag("step", -5) + PointTag("arroy_pos", 20.0f, 0.0f)));
+    Carry(*game, 1, 11);
+    Carry(*game, 2, 12);
+    EXPECT_TRUE(RunWhile([&] { return !game->IsWon(); }));
+    EXPECT_EQ(game->StripOffset().x, 20.0f);
 }
 
 } // namespace put_sprite_in_point_2_test
