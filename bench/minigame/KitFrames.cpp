@@ -20,6 +20,9 @@
 #include "games/mini/board/CReversy.h"
 #include "games/mini/carry/CMakeTheKey.h"
 #include "games/mini/carry/CKnightsMove_2.h"
+#include "games/mini/carry/CFindSameObjects.h"
+#include "games/mini/carry/CFindSameObjects2.h"
+#include "games/mini/carry/CLinkedObjects.h"
 #include "games/mini/carry/CPutSpriteInPoint.h"
 #include "games/mini/carry/CPutSpriteInPoint_2.h"
 #include "games/mini/carry/CPuzzleGame1.h"
@@ -43,6 +46,9 @@
 #include "games/mini/paths/CMoveInPath_2.h"
 #include "games/mini/paths/CControlledMaze.h"
 #include "games/mini/paths/CControlledMaze_2.h"
+#include "games/mini/paths/CDarklabyrinth.h"
+#include "games/mini/paths/CFindStep.h"
+#include "games/mini/paths/Clabyrinth.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -158,9 +164,14 @@ int main()
         {251, "key", Tiled<CMakeTheKey>()},
         {120, "cycles", Tiled<CMoveInPath>()},         {149, "sliders", Tiled<CMoveInPath_2>()},
         {127, "knights", Tiled<CKnightsMove_2>()},
+        {145, "covers", Tiled<CFindSameObjects>()},
+        {243, "panels", Tiled<CFindSameObjects2>()},
+        {109, "sockets", Tiled<CLinkedObjects>()},
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
+        {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
+        {226, "find_step", Tiled<CFindStep>()},
         {135, "switch", Tiled<CPutSpriteInPoint>()},   {156, "drag", Tiled<CPutSpriteInPoint_2>()},
         {171, "river", Tiled<CPuzzleGame1>()},
     };

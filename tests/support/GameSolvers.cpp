@@ -9,6 +9,7 @@
 #include "support/BubbleSolvers.h"
 #include "support/CardSolvers.h"
 #include "support/CarrySolvers.h"
+#include "support/GatherSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/PuzzleLockSolvers.h"
@@ -24,6 +25,7 @@
 #include "support/DiscSolvers.h"
 #include "support/PushSolvers.h"
 #include "support/PathsSolvers.h"
+#include "support/WalkerSolvers.h"
 #include "support/PlacingSolvers.h"
 
 #include <algorithm>
@@ -1748,6 +1750,9 @@ const TSolverEntry kSolvers[] = {
     {3000, &SolveObjectAction},   // click every object into its last state
     // The carried-piece games (support/CarrySolvers.h).
     {251, &SolveMakeTheKey}, // the pieces into their slots, the depths chosen, the test pressed
+    {145, &SolveFindSameObjects}, // the covers opened, then each group picked whole (support/GatherSolvers.h)
+    {243, &SolveFindSameObjects2}, // each object's panel filled from the paged bar (support/GatherSolvers.h)
+    {109, &SolveLinkedObjects}, // each piece carried onto its socket, one in its way sent home first (support/GatherSolvers.h)
     {120, &SolveSlotCycles},  // turn the slot cycles the shortest way home (support/PathMoveSolvers.h)
     {149, &SolveHandleSliders}, // hold each handle until a slider it alone drives is at its mark
     {95, &SolveRingTokens},   // turn the rings and swap the tokens onto the goals (support/SwapSolvers.h)
@@ -1758,6 +1763,9 @@ const TSolverEntry kSolvers[] = {
     {242, &SolveMoveSptToField}, // each item steered into the target (support/PushSolvers.h)
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
+    {219, &SolveDarkLabyrinth}, // the figure sent along the way out of the grid (support/WalkerSolvers.h)
+    {215, &SolveButtonMaze},    // the token steered along the way out by held buttons
+    {226, &SolveFindStep},      // the stones that hold, a check spent on each that waits for one
     {135, &SolveSwitchPoints}, // the piece on the points that switch each indicator right (support/PlacingSolvers.h)
     {156, &SolveDragPoints},   // each point given a piece it wants (support/PlacingSolvers.h)
     {171, &SolveRiverCrossing}, // the shortest crossing by the river's rules (support/PlacingSolvers.h)

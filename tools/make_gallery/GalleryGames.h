@@ -36,4 +36,6 @@ bool WriteSwapGames(const std::filesystem::path& folder);           // SwapGames
 bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsGames.cpp
 bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
+bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
+bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp
 bool WritePlacingGames(const std::filesystem::path& folder);        // PlacingGames.cpp

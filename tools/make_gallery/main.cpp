@@ -185,6 +185,10 @@ const TExhibit kExhibits[] = {
     {"gallery_morph", "The flower pot", 1000, "Data/Maps/Gallery/morph_scene.xml", nullptr},
     // The carried-piece games of CarryGames.cpp.
     {"gallery_key", "The key", 251, "Data/Maps/Gallery/key_gallery.xml", WriteCarryGames},
+    // The gathering games of GatherGames.cpp.
+    {"gallery_covers", "Under the lids", 145, "Data/Maps/Gallery/covers_gallery.xml", WriteGatherGames},
+    {"gallery_panels", "Filled panels", 243, "Data/Maps/Gallery/panels_gallery.xml", WriteGatherGames},
+    {"gallery_sockets", "The sockets", 109, "Data/Maps/Gallery/sockets_gallery.xml", WriteGatherGames},
     // The path-moving games of PathMoveGames.cpp.
     {"gallery_cycles", "Slot cycles", 120, "Data/Maps/Gallery/cycles_gallery.xml", WritePathMoveGames},
     {"gallery_sliders", "Crank sliders", 149, "Data/Maps/Gallery/sliders_gallery.xml", WritePathMoveGames},
@@ -200,6 +204,10 @@ const TExhibit kExhibits[] = {
     // The ball maze of PathsGames.cpp.
     {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
+    // The walkers of WalkerGames.cpp.
+    {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml", WriteWalkerGames},
+    {"gallery_button_maze", "Arrow buttons", 215, "Data/Maps/Gallery/button_maze_gallery.xml", WriteWalkerGames},
+    {"gallery_find_step", "Safe steps", 226, "Data/Maps/Gallery/find_step_gallery.xml", WriteWalkerGames},
     // The pieces placed on points of PlacingGames.cpp.
     {"gallery_switch", "Pedestals", 135, "Data/Maps/Gallery/switch_gallery.xml", WritePlacingGames},
     {"gallery_drag", "Shapes", 156, "Data/Maps/Gallery/drag_gallery.xml", WritePlacingGames},
