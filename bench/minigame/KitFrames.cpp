@@ -24,6 +24,9 @@
 #include "games/mini/carry/CFindSameObjects.h"
 #include "games/mini/carry/CFindSameObjects2.h"
 #include "games/mini/carry/CLinkedObjects.h"
+#include "games/mini/carry/CPutSpriteInPoint.h"
+#include "games/mini/carry/CPutSpriteInPoint_2.h"
+#include "games/mini/carry/CPuzzleGame1.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
@@ -194,6 +197,8 @@ int main()
         {105, "mirrors", Tiled<CExchangeMirror>()},     {103, "pots", Tiled<CFillingPot>()},
         {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
         {226, "find_step", Tiled<CFindStep>()},
+        {135, "switch", Tiled<CPutSpriteInPoint>()},   {156, "drag", Tiled<CPutSpriteInPoint_2>()},
+        {171, "river", Tiled<CPuzzleGame1>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -35,6 +35,7 @@
 #include "support/RopeSolvers.h"
 #include "support/ExhibitionSolvers.h"
 #include "support/WalkerSolvers.h"
+#include "support/PlacingSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1790,6 +1791,9 @@ const TSolverEntry kSolvers[] = {
     {219, &SolveDarkLabyrinth}, // the figure sent along the way out of the grid (support/WalkerSolvers.h)
     {215, &SolveButtonMaze},    // the token steered along the way out by held buttons
     {226, &SolveFindStep},      // the stones that hold, a check spent on each that waits for one
+    {135, &SolveSwitchPoints}, // the piece on the points that switch each indicator right (support/PlacingSolvers.h)
+    {156, &SolveDragPoints},   // each point given a piece it wants (support/PlacingSolvers.h)
+    {171, &SolveRiverCrossing}, // the shortest crossing by the river's rules (support/PlacingSolvers.h)
 };
 
 } // namespace

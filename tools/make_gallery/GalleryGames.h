@@ -47,3 +47,4 @@ bool WriteExhibitionGames(const std::filesystem::path& folder);     // Exhibitio
 bool WriteChainBoardGames(const std::filesystem::path& folder);     // ChainBoardGames.cpp
 bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
 bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp
+bool WritePlacingGames(const std::filesystem::path& folder);        // PlacingGames.cpp

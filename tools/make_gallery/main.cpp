@@ -233,6 +233,10 @@ const TExhibit kExhibits[] = {
     {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml", WriteWalkerGames},
     {"gallery_button_maze", "Arrow buttons", 215, "Data/Maps/Gallery/button_maze_gallery.xml", WriteWalkerGames},
     {"gallery_find_step", "Safe steps", 226, "Data/Maps/Gallery/find_step_gallery.xml", WriteWalkerGames},
+    // The pieces placed on points of PlacingGames.cpp.
+    {"gallery_switch", "Pedestals", 135, "Data/Maps/Gallery/switch_gallery.xml", WritePlacingGames},
+    {"gallery_drag", "Shapes", 156, "Data/Maps/Gallery/drag_gallery.xml", WritePlacingGames},
+    {"gallery_river", "The river", 171, "Data/Maps/Gallery/river_gallery.xml", WritePlacingGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

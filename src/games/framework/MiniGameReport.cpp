@@ -94,6 +94,14 @@ bool ReportOpaqueGridPoint(CSprite* sprite, const engVector& place, engVector* o
     return sprite && NearestOpaqueGridPoint(sprite, place, kGrid, 1, kGrid - 1, out);
 }
 
+std::string ReportClickPoint(CTemplateMiniGame& game, const TSpriteStates& element)
+{
+    const engVector place = game.m_Puzzle.field_data.position + element.position;
+    engVector click = place;
+    ReportOpaqueGridPoint(game.HitSprite(element), place, &click);
+    return ReportNumber(click.x) + "," + ReportNumber(click.y);
+}
+
 bool ReportOpaqueDownPoint(CSprite* sprite, const engVector& place, engVector* out)
 {
     if (!sprite)

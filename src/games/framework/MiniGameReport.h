@@ -26,6 +26,9 @@ engVector ReportSpriteMiddle(const CSprite* sprite, const engVector& at);
 // A design point where the sprite placed at `place` is opaque: the one of an inner grid of
 // 11 x 11 points over the sprite nearest its middle. False (nothing written) when none is.
 bool ReportOpaqueGridPoint(CSprite* sprite, const engVector& place, engVector* out);
+// "x,y" of where a click reaches the element (its opaque grid point), else of its place, on the
+// design screen.
+std::string ReportClickPoint(CTemplateMiniGame& game, const TSpriteStates& element);
 // A design point where the sprite placed at `place` is opaque: the middle of the first opaque
 // run straight below the place (the centre of a button or a ring's band), else the opaque point
 // of a grid of 16 x 16 points over the sprite nearest its middle. False when none is opaque.
