@@ -104,9 +104,9 @@ int main()
     GameSession::Options options;
     options.gameRoot = gameRoot;
     options.reportFrameTimes = true;
-    // The hall's 49 games take several minutes, on a loaded machine many more.
+    // The hall's hundred and more games take half an hour, on a loaded machine well over an hour.
     const char* limit = std::getenv("MINIGAME_LIMIT_S");
-    options.limit = std::chrono::seconds{limit && std::atoi(limit) > 0 ? std::atoi(limit) : 2400};
+    options.limit = std::chrono::seconds{limit && std::atoi(limit) > 0 ? std::atoi(limit) : 7200};
     const auto started = std::chrono::steady_clock::now();
     GameSession game(root, options);
     if (!game.Started())
