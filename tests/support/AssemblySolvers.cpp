@@ -81,17 +81,11 @@ std::vector<TAssemblyElement> Elements(const TSolverAnswer& answer)
     return elements;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // Until nothing of the game moves or plays and it takes clicks (or it has ended).
 bool Settled(IGameController& game, int played, std::string* why)
 {
     const std::string step = "game " + std::to_string(played) + " at rest";
-    if (game.WaitUntil(step, [&] { return Ended(game, played) || game.Ask("assembly").Int("busy") == 0; }))
+    if (game.WaitUntil(step, [&] { return GameEnded(game, played) || game.Ask("assembly").Int("busy") == 0; }))
         return true;
     *why = game.Failure(step);
     return false;
@@ -100,7 +94,7 @@ bool Settled(IGameController& game, int played, std::string* why)
 bool WaitFor(IGameController& game, int played, const std::string& step, const std::function<bool()>& done,
              std::string* why)
 {
-    if (game.WaitUntil(step, [&] { return Ended(game, played) || done(); }))
+    if (game.WaitUntil(step, [&] { return GameEnded(game, played) || done(); }))
         return true;
     *why = game.Failure(step);
     return false;
@@ -129,7 +123,7 @@ bool SwapEachPieceHome(IGameController& game, const char* what, int rounds, std:
     const int played = game.State().Int("played");
     for (int round = 0; round < rounds; ++round)
     {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!Settled(game, played, why))
             return false;
@@ -275,7 +269,7 @@ bool SolvePartnerPairs(IGameController& game, std::string* why)
     {
         const size_t c = step.first;
         const Board& after = step.second;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         // The element's click point now: the clicks before moved the pieces.
         const std::vector<TAssemblyElement> now = Elements(game.Ask("assembly"));
@@ -394,7 +388,7 @@ bool SolveBishops(IGameController& game, std::string* why)
     {
         const size_t k = move.first;
         const TPlace cell = move.second;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::vector<TAssemblyElement> now = Elements(game.Ask("assembly"));
         const TAssemblyElement& piece = now[pieces[k]];

@@ -9,20 +9,6 @@
 namespace belt_pop_solvers {
 namespace {
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
-bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
-{
-    if (game.WaitUntil(step, done))
-        return true;
-    *why = game.Failure(step);
-    return false;
-}
-
 void Press(IGameController& game)
 {
     game.Button(true);
@@ -65,10 +51,10 @@ bool SolveMatchAndClick(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     for (int round = 0; round < 40; ++round)
     {
-        if (!WaitFor(game, "the belt taking presses", [&] { return Ended(game, played) || game.Ask("timing").Int("phase") == 0; },
+        if (!WaitFor(game, "the belt taking presses", [&] { return GameEnded(game, played) || game.Ask("timing").Int("phase") == 0; },
                      why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::vector<TPlate> plates = Plates(game.Ask("timing"));
         if (plates.empty())
@@ -80,7 +66,7 @@ bool SolveMatchAndClick(IGameController& game, std::string* why)
         for (const TPlate& plate : plates)
             left = left || !plate.matched;
         if (!left)
-            return WaitFor(game, "the end of the belt game with every plate matched", [&] { return Ended(game, played); }, why);
+            return WaitFor(game, "the end of the belt game with every plate matched", [&] { return GameEnded(game, played); }, why);
         // Whichever plate glows first (the belt's fruits come at random), pressed while it glows.
         TPlate lit;
         const auto glowing = [&] {
@@ -92,15 +78,15 @@ bool SolveMatchAndClick(IGameController& game, std::string* why)
                 }
             return false;
         };
-        if (!WaitFor(game, "a plate glowing", [&] { return Ended(game, played) || glowing(); }, why))
+        if (!WaitFor(game, "a plate glowing", [&] { return GameEnded(game, played) || glowing(); }, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         game.MoveTo(lit.x, lit.y);
         game.Settle();
         Press(game);
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     *why = "the belt game did not end after forty presses";
     return false;
@@ -112,10 +98,10 @@ bool SolvePopBubbles(IGameController& game, std::string* why)
     constexpr int kReady = 0;
     for (int shot = 0; shot < 60; ++shot)
     {
-        if (!WaitFor(game, "the launcher ready", [&] { return Ended(game, played) || game.Ask("bubbles").Int("phase") == kReady; },
+        if (!WaitFor(game, "the launcher ready", [&] { return GameEnded(game, played) || game.Ask("bubbles").Int("phase") == kReady; },
                      why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TSolverAnswer pool = game.Ask("bubbles");
         const float lx = AnswerNumber(pool.Text("lx"));
@@ -143,7 +129,7 @@ bool SolvePopBubbles(IGameController& game, std::string* why)
         {
             // Between levels: the next fills, or the game ends.
             if (!WaitFor(game, "the next level's bubbles", [&] {
-                    return Ended(game, played) || game.Ask("bubbles").Int("count") > 0;
+                    return GameEnded(game, played) || game.Ask("bubbles").Int("count") > 0;
                 }, why))
                 return false;
             continue;
@@ -160,11 +146,11 @@ bool SolvePopBubbles(IGameController& game, std::string* why)
                                  std::to_string(std::lround(by)) + ")";
         if (!WaitFor(game, step, [&] {
                 const int phase = game.Ask("bubbles").Int("phase");
-                return Ended(game, played) || phase == kReady || phase == 3 || phase == 5 || phase == 10;
+                return GameEnded(game, played) || phase == kReady || phase == 3 || phase == 5 || phase == 10;
             }, why))
             return false;
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     *why = "the bubble pool did not end after sixty shots";
     return false;

@@ -161,20 +161,6 @@ private:
     long m_Searched = 0;
 };
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
-bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
-{
-    if (game.WaitUntil(step, done))
-        return true;
-    *why = game.Failure(step);
-    return false;
-}
-
 } // namespace
 } // namespace board_solvers
 
@@ -185,10 +171,10 @@ bool PlayReversiMove(IGameController& game, bool* ended, std::string* why)
     *ended = false;
     if (!WaitFor(game, "reversi's turn for the player", [&] {
             const TReversiBoard now = Read(game);
-            return Ended(game, played) || (now.started == 1 && now.phase == kPhasePlayer);
+            return GameEnded(game, played) || (now.started == 1 && now.phase == kPhasePlayer);
         }, why))
         return false;
-    if (Ended(game, played)) {
+    if (GameEnded(game, played)) {
         *ended = true;
         return true;
     }
@@ -204,7 +190,7 @@ bool PlayReversiMove(IGameController& game, bool* ended, std::string* why)
     game.Click(at.x, at.y);
     return WaitFor(game, "the player's stone on reversi cell " + std::to_string(at.column) + "," + std::to_string(at.row), [&] {
         const TReversiBoard now = Read(game);
-        return Ended(game, played) || (now.stones.size() > static_cast<size_t>(cell) && now.stones[static_cast<size_t>(cell)] != '.');
+        return GameEnded(game, played) || (now.stones.size() > static_cast<size_t>(cell) && now.stones[static_cast<size_t>(cell)] != '.');
     }, why);
 }
 
@@ -221,7 +207,7 @@ bool SolveReversi(IGameController& game, std::string* why)
             return false;
         if (ended)
             return true;
-        if (!WaitFor(game, "the computer's answer", [&] { return Ended(game, played) || Read(game).phase != kPhaseWait; }, why))
+        if (!WaitFor(game, "the computer's answer", [&] { return GameEnded(game, played) || Read(game).phase != kPhaseWait; }, why))
             return false;
     }
     *why = game.Failure("the end of reversi within 64 moves");

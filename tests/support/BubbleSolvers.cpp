@@ -60,12 +60,6 @@ TBubbleView Read(const TSolverAnswer& a)
     return v;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 bool Near(const TSlot& a, const TSlot& b, float step)
 {
     return std::fabs(a.x - b.x) < step && std::fabs(a.y - b.y) < step;
@@ -135,7 +129,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     const auto aiming = [&] {
         const TBubbleView v = Read(game.Ask("bubbles"));
-        return Ended(game, played) || (v.ready && v.phase == 0);
+        return GameEnded(game, played) || (v.ready && v.phase == 0);
     };
     constexpr int kNoAim = -1;
     std::set<int> lost;
@@ -148,7 +142,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
             *why = game.Failure("the bubbles ready for a shot");
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TBubbleView v = Read(game.Ask("bubbles"));
         if (v.slots.empty() || v.speed <= 0.0f)
@@ -200,7 +194,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
         if (bestLevel > 1)
             game.WaitUntil("the charge at level " + std::to_string(bestLevel), [&] {
                 const TBubbleView now = Read(game.Ask("bubbles"));
-                return Ended(game, played) || now.level >= bestLevel || now.phase != 0;
+                return GameEnded(game, played) || now.level >= bestLevel || now.phase != 0;
             });
         else
             game.Settle();
@@ -209,7 +203,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
         const std::string step = "shot " + std::to_string(shot + 1) + " fired and settled";
         if (!game.WaitUntil(step, [&] {
                 const TBubbleView now = Read(game.Ask("bubbles"));
-                return Ended(game, played) || now.phase != 0 || now.colour != v.colour;
+                return GameEnded(game, played) || now.phase != 0 || now.colour != v.colour;
             }))
         {
             *why = game.Failure(step);

@@ -45,12 +45,6 @@ TTable Table(IGameController& game)
     return table;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // The card at that index of the element list; nothing when the answer has none.
 std::optional<TCard> ByIndex(const TTable& table, int index)
 {
@@ -65,7 +59,7 @@ bool SolveCardPairs(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     const auto wait = [&](const std::string& step, const std::function<bool()>& done) {
-        if (game.WaitUntil(step, [&] { return Ended(game, played) || done(); }))
+        if (game.WaitUntil(step, [&] { return GameEnded(game, played) || done(); }))
             return true;
         *why = game.Failure(step);
         return false;
@@ -73,7 +67,7 @@ bool SolveCardPairs(IGameController& game, std::string* why)
     for (int round = 0; round < 60; ++round) {
         if (!wait("the cards taking a click", [&] { return !Table(game).busy; }))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TTable table = Table(game);
         // The first card not found that has a partner not found (none face up: the table at rest).

@@ -8,20 +8,6 @@
 namespace chain_board_solvers {
 namespace {
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
-bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
-{
-    if (game.WaitUntil(step, done))
-        return true;
-    *why = game.Failure(step);
-    return false;
-}
-
 struct TChainPiece
 {
     int index = -1;
@@ -60,9 +46,9 @@ bool SolveLinkChain(IGameController& game, std::string* why)
 {
     using namespace chain_board_solvers;
     const int played = game.State().Int("played");
-    if (!WaitFor(game, "the chain taking input", [&] { return Ended(game, played) || ReadChain(game).open; }, why))
+    if (!WaitFor(game, "the chain taking input", [&] { return GameEnded(game, played) || ReadChain(game).open; }, why))
         return false;
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     const TChainBoard start = ReadChain(game);
     // Every layout in turn, as an odometer counts: the first piece turns each time, the next
@@ -86,13 +72,13 @@ bool SolveLinkChain(IGameController& game, std::string* why)
             const TChainPiece piece = board.pieces[digit];
             game.Click(piece.x, piece.y);
             if (!WaitFor(game, "the piece " + std::to_string(piece.index) + " turned", [&] {
-                    if (Ended(game, played))
+                    if (GameEnded(game, played))
                         return true;
                     const TChainBoard now = ReadChain(game);
                     return now.phase != 5 && digit < now.pieces.size() && now.pieces[digit].degrees != piece.degrees;
                 }, why))
                 return false;
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             if (++counts[digit] < start.pieces[digit].turns)
                 break;
@@ -147,13 +133,13 @@ bool SolveFallingBalls(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     for (int move = 0; move < 24; ++move) {
         if (!WaitFor(game, "a ball resting on the board", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 const TBallBoard b = ReadBalls(game);
                 return b.open && b.phase == 0 && !b.moving;
             }, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TBallBoard board = ReadBalls(game);
         const TBallButton* pick = nullptr;
@@ -167,7 +153,7 @@ bool SolveFallingBalls(IGameController& game, std::string* why)
         }
         game.Click(pick->x, pick->y);
         if (!WaitFor(game, "the board turned", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 const TBallBoard now = ReadBalls(game);
                 return now.phase == 2 || now.moving || now.left != board.left;
@@ -255,14 +241,14 @@ bool SolveMirrors(IGameController& game, std::string* why)
     using namespace chain_board_solvers;
     const int played = game.State().Int("played");
     const auto ready = [&] {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TMirrorBoard b = ReadMirrors(game);
         return b.open && b.phase == 0;
     };
     if (!WaitFor(game, "the mirrors taking input", ready, why))
         return false;
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     const TMirrorBoard board = ReadMirrors(game);
     const long plan = PlanMirrors(board);
@@ -275,19 +261,19 @@ bool SolveMirrors(IGameController& game, std::string* why)
             continue;
         if (!WaitFor(game, "the mirrors waiting", ready, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TMirrorPiece before = ReadMirrors(game).mirrors[i];
         game.Click(before.x, before.y);
         if (!WaitFor(game, "the mirror " + std::to_string(before.index) + " turned", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 const TMirrorBoard now = ReadMirrors(game);
                 return now.phase == 0 && i < now.mirrors.size() && now.mirrors[i].side != before.side;
             }, why))
             return false;
     }
-    return WaitFor(game, "the mirrors right and won", [&] { return Ended(game, played); }, why);
+    return WaitFor(game, "the mirrors right and won", [&] { return GameEnded(game, played); }, why);
 }
 
 namespace chain_board_solvers {
@@ -333,7 +319,7 @@ bool SolvePots(IGameController& game, std::string* why)
     using namespace chain_board_solvers;
     const int played = game.State().Int("played");
     const auto choosing = [&] {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TPotBoard b = ReadPots(game);
         return b.open && b.phase == 0;
@@ -341,7 +327,7 @@ bool SolvePots(IGameController& game, std::string* why)
     for (int move = 0; move < 16; ++move) {
         if (!WaitFor(game, "the pots taking a pick", choosing, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TPotBoard board = ReadPots(game);
         const TPotPiece* off = nullptr;
@@ -357,7 +343,7 @@ bool SolvePots(IGameController& game, std::string* why)
             for (const TPotPiece& p : board.pieces)
                 if (!p.pot) {
                     game.Click(p.x, p.y);
-                    return WaitFor(game, "the pots filled and won", [&] { return Ended(game, played); }, why);
+                    return WaitFor(game, "the pots filled and won", [&] { return GameEnded(game, played); }, why);
                 }
             *why = game.Failure("a pour button");
             return false;
@@ -369,7 +355,7 @@ bool SolvePots(IGameController& game, std::string* why)
         const float wanted = off->need;
         game.Click(off->x, off->y);
         if (!WaitFor(game, "the pot at " + std::to_string(off->at) + " chosen", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 for (const TPotPiece& p : ReadPots(game).pieces)
                     if (p.pot && p.x == off->x && p.y == off->y)
@@ -379,7 +365,7 @@ bool SolvePots(IGameController& game, std::string* why)
             return false;
         game.Click(there->x, there->y);
         if (!WaitFor(game, "the pots swapped", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 const TPotBoard now = ReadPots(game);
                 bool placed = false;

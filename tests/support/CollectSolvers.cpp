@@ -92,32 +92,18 @@ TCollectBoard Board(IGameController& game)
     return board;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
-bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
-{
-    if (game.WaitUntil(step, done))
-        return true;
-    *why = game.Failure(step);
-    return false;
-}
-
 // The game takes clicks and nothing moves (or it has ended).
 bool WaitIdle(IGameController& game, int played, std::string* why)
 {
     return WaitFor(game, "the collecting game idle and taking clicks", [&] {
         const TCollectBoard board = Board(game);
-        return Ended(game, played) || (board.Int("ready") == 1 && board.Int("phase") == 0);
+        return GameEnded(game, played) || (board.Int("ready") == 1 && board.Int("phase") == 0);
     }, why);
 }
 
 bool WaitForEnd(IGameController& game, int played, const char* what, std::string* why)
 {
-    return WaitFor(game, std::string("the end of the ") + what, [&] { return Ended(game, played); }, why);
+    return WaitFor(game, std::string("the end of the ") + what, [&] { return GameEnded(game, played); }, why);
 }
 
 // Degrees of a description to radians in [0, 2pi).
@@ -161,9 +147,9 @@ bool SolveCollectObject(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     for (int round = 0; round < 200; ++round)
     {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
-        if (!WaitFor(game, "the curve taking clicks", [&] { return Ended(game, played) || Board(game).Int("ready") == 1; }, why))
+        if (!WaitFor(game, "the curve taking clicks", [&] { return GameEnded(game, played) || Board(game).Int("ready") == 1; }, why))
             return false;
         const TCollectBoard board = Board(game);
         std::vector<TCollectElement> travelling;
@@ -202,9 +188,9 @@ bool SolveCollectObject(IGameController& game, std::string* why)
             return false;
         };
         const std::string step = "an object of kind " + std::to_string(c.paint) + " at collector " + std::to_string(c.id);
-        if (!WaitFor(game, step, [&] { return Ended(game, played) || ripe(); }, why))
+        if (!WaitFor(game, step, [&] { return GameEnded(game, played) || ripe(); }, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const size_t before = travelling.size();
         game.Button(true);
@@ -215,7 +201,7 @@ bool SolveCollectObject(IGameController& game, std::string* why)
             size_t now = 0;
             for (const TCollectElement& e : Board(game).elements)
                 now += e.travel >= 0 ? 1 : 0;
-            return Ended(game, played) || now < before;
+            return GameEnded(game, played) || now < before;
         });
     }
     *why = game.Failure("the end of the curve within 200 catches");
@@ -229,11 +215,11 @@ bool SolveCollectorPuzzle2(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     for (int round = 0; round < 60; ++round)
     {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!WaitIdle(game, played, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TCollectBoard board = Board(game);
         const int mode = board.Int("mode");
@@ -262,7 +248,7 @@ bool SolveCollectorPuzzle2(IGameController& game, std::string* why)
             game.Click(toggle->x, toggle->y);
             if (!WaitFor(game, "the board in the other mode", [&] {
                     const TCollectBoard now = Board(game);
-                    return Ended(game, played) || (now.Int("mode") != mode && now.Int("phase") == 0);
+                    return GameEnded(game, played) || (now.Int("mode") != mode && now.Int("phase") == 0);
                 }, why))
                 return false;
             continue;
@@ -270,13 +256,13 @@ bool SolveCollectorPuzzle2(IGameController& game, std::string* why)
         const TCollectElement p = *piece;
         game.Click(p.x, p.y);
         if (!WaitFor(game, "piece " + std::to_string(p.id) + " picked up",
-                     [&] { return Ended(game, played) || Board(game).Int("held") == p.index; }, why))
+                     [&] { return GameEnded(game, played) || Board(game).Int("held") == p.index; }, why))
             return false;
         // Held where it was taken: the same offset over its target.
         game.Click(p.nx + (p.x - p.px), p.ny + (p.y - p.py));
         if (!WaitFor(game, "piece " + std::to_string(p.id) + " home", [&] {
                 const TCollectBoard now = Board(game);
-                return Ended(game, played) ||
+                return GameEnded(game, played) ||
                        (now.Int("phase") == 0 && static_cast<int>(now.elements.size()) > p.index &&
                         now.elements[static_cast<size_t>(p.index)].right);
             }, why))
@@ -365,11 +351,11 @@ bool SolveCollectSprites(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     for (int round = 0; round < 60; ++round)
     {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!WaitIdle(game, played, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TCollectBoard board = Board(game);
         TTiles start;
@@ -429,7 +415,7 @@ bool SolveCollectSprites(IGameController& game, std::string* why)
         game.Click(button.x, button.y);
         if (!WaitFor(game, "button " + std::to_string(button.id) + " taken", [&] {
                 const TCollectBoard now = Board(game);
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 TTiles model;
                 for (const TCollectElement& e : now.elements)
@@ -452,11 +438,11 @@ bool SolveCollectSprites2(IGameController& game, std::string* why)
     int targetTurns = 0;
     for (int round = 0; round < 300; ++round)
     {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!WaitIdle(game, played, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TCollectBoard board = Board(game);
         const TCollectElement* launcher = nullptr;
@@ -505,7 +491,7 @@ bool SolveCollectSprites2(IGameController& game, std::string* why)
         game.Click(press->x, press->y);
         if (!WaitFor(game, "the press on " + std::to_string(id) + " taken", [&] {
                 const TCollectBoard now = Board(game);
-                return Ended(game, played) || now.Int("phase") != 0 || BoardKey(now) != before;
+                return GameEnded(game, played) || now.Int("phase") != 0 || BoardKey(now) != before;
             }, why))
             return false;
     }

@@ -83,12 +83,6 @@ TDiscBoard Read(IGameController& game)
     return board;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // A press on the piece, then the wait until its move has ended: the game idle (or won) with
 // `moved` telling the board changed.
 bool Press(IGameController& game, int played, const TDiscPiece& piece, const std::function<bool(const TDiscBoard&)>& moved,
@@ -97,7 +91,7 @@ bool Press(IGameController& game, int played, const TDiscPiece& piece, const std
     game.Click(piece.x, piece.y);
     const std::string step = "the move after a press on element " + std::to_string(piece.index);
     if (game.WaitUntil(step, [&] {
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             const TDiscBoard now = Read(game);
             return (now.phase == kPhaseIdle || now.phase == kPhaseWon) && moved(now);
@@ -121,14 +115,14 @@ bool SolvePuzzleDisc(IGameController& game, std::string* why)
         const TDiscBoard board = Read(game);
         return board.open && board.phase == kPhaseIdle;
     };
-    if (!game.WaitUntil("the discs open to presses", [&] { return Ended(game, played) || ready(); })) {
+    if (!game.WaitUntil("the discs open to presses", [&] { return GameEnded(game, played) || ready(); })) {
         *why = game.Failure("the discs open to presses");
         return false;
     }
     TDiscBoard board = Read(game);
     const std::vector<TDiscPiece> pieces = board.pieces;
     for (const TDiscPiece& button : pieces) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TDiscPiece* first = board.Piece(button.first);
         const TDiscPiece* second = board.Piece(button.second);
@@ -152,7 +146,7 @@ bool SolvePuzzleDisc(IGameController& game, std::string* why)
     const int presses = board.step > 0.0f ? static_cast<int>(std::ceil(360.0f / board.step)) + 1 : 1;
     for (const TDiscPiece& start : order) {
         for (int i = 0; i < presses; ++i) {
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             const TDiscBoard now = Read(game);
             const TDiscPiece* disc = now.Piece(start.index);
@@ -166,7 +160,7 @@ bool SolvePuzzleDisc(IGameController& game, std::string* why)
                 return false;
         }
     }
-    if (game.WaitUntil("the discs won", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the discs won", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the discs won (" + game.Ask("discs").Text("home") + " home)");
     return false;

@@ -57,12 +57,6 @@ TFlight Read(IGameController& game)
     return f;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // Where the slider should stand: its offset turns the course toward the goal by a share of the
 // error each update. The flyer moves against its course.
 float SliderTarget(const TFlight& f)
@@ -88,7 +82,7 @@ bool SolveFlySprite(IGameController& game, std::string* why)
     const std::string flying = "the flyer flies";
     if (!game.WaitUntil(flying, [&] {
             const TFlight f = Read(game);
-            return Ended(game, played) || (f.open && f.state == kFlying);
+            return GameEnded(game, played) || (f.open && f.state == kFlying);
         })) {
         *why = game.Failure(flying);
         return false;
@@ -103,7 +97,7 @@ bool SolveFlySprite(IGameController& game, std::string* why)
     game.MoveTo(x, y);
     game.Settle();
     game.Button(true);
-    for (int look = 0; look < kMaxLooks && !Ended(game, played); ++look) {
+    for (int look = 0; look < kMaxLooks && !GameEnded(game, played); ++look) {
         f = Read(game);
         const float step = std::clamp(SliderTarget(f) - x, -kMaxPointerStep, kMaxPointerStep);
         // The pointer stays on the slider: it follows the slider's own place.
@@ -113,7 +107,7 @@ bool SolveFlySprite(IGameController& game, std::string* why)
     }
     game.Button(false);
     game.Settle();
-    if (game.WaitUntil("the flight won", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the flight won", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the flight won");
     return false;

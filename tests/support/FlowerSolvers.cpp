@@ -8,12 +8,6 @@
 
 namespace
 {
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 struct TPart
 {
     int id = 0;
@@ -65,7 +59,7 @@ bool WaitIdle(IGameController& game, int played, const char* kind, std::string* 
     const std::string step = std::string("the ") + kind + " idle and taking clicks";
     if (game.WaitUntil(step, [&] {
             const TSolverAnswer now = game.Ask(kind);
-            return Ended(game, played) || (now.Int("ready") == 1 && now.Int("phase") == 0);
+            return GameEnded(game, played) || (now.Int("ready") == 1 && now.Int("phase") == 0);
         }))
         return true;
     *why = game.Failure(step);
@@ -106,13 +100,13 @@ bool SolveFlowerButtons(IGameController& game, std::string* why)
         {
             if (!WaitIdle(game, played, "flower", why))
                 return false;
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             const int before = Misplaced(game);
             game.Click(button.x, button.y);
             if (!WaitIdle(game, played, "flower", why))
                 return false;
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             const int after = Misplaced(game);
             if (after > before)
@@ -123,7 +117,7 @@ bool SolveFlowerButtons(IGameController& game, std::string* why)
             }
             helped = helped || after < before;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!helped && !rotors.empty())
         {
@@ -133,7 +127,7 @@ bool SolveFlowerButtons(IGameController& game, std::string* why)
                 return false;
         }
     }
-    if (game.WaitUntil("the end of the flower with swap buttons", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the end of the flower with swap buttons", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the end of the flower with swap buttons");
     return false;
@@ -146,7 +140,7 @@ bool SolveWheels(IGameController& game, std::string* why)
     {
         if (!WaitIdle(game, played, "wheels", why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::vector<TPart> parts = Parts(game.Ask("wheels"), 9);
         std::map<int, const TPart*> byMutex;
@@ -218,7 +212,7 @@ bool SolveWheels(IGameController& game, std::string* why)
         }
         game.Click(press->x, press->y);
     }
-    if (game.WaitUntil("the end of the wheels", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the end of the wheels", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the end of the wheels");
     return false;

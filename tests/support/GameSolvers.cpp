@@ -250,13 +250,6 @@ bool PassFlowScreens(IGameController& game, int mapPlace)
 
 namespace
 {
-// The played game has ended: won, finished, or another game (or none) is played now.
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // A window came up that holds the scene's clicks until a player closes it (a tutorial's note
 // shown on a timer, an object's prompt): the move is given up and the next round closes it.
 bool Interrupted(IGameController& game)
@@ -316,7 +309,7 @@ bool SolveDifferences(IGameController& game, std::string* why)
         }
     }
     const std::string end = "the end of the differences game";
-    if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+    if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
         *why = game.Failure(end);
         return false;
     }
@@ -391,10 +384,10 @@ bool TakeObject(IGameController& game, const TSolverObject& object, int played)
     game.Click(at.x, at.y);
     const bool took = game.WaitUntil("the object " + object.name + " taken by a click", [&] {
         const TSolverPoint now = game.Object(object.name);
-        return !now.found || !now.visible || now.state != object.state || Ended(game, played) || Interrupted(game);
+        return !now.found || !now.visible || now.state != object.state || GameEnded(game, played) || Interrupted(game);
     });
     if (took && object.mode == "StartGame" && !Interrupted(game))
-        game.WaitUntil("the game that " + object.name + " starts", [&] { return Ended(game, played); });
+        game.WaitUntil("the game that " + object.name + " starts", [&] { return GameEnded(game, played); });
     return took;
 }
 
@@ -451,7 +444,7 @@ bool UseItemOn(IGameController& game, const std::string& item, const TSolverObje
     const auto taken = [&] {
         const TSolverPoint now = game.Object(object.name);
         interrupted = Interrupted(game);
-        return !now.found || now.state != object.state || Ended(game, played) || interrupted;
+        return !now.found || now.state != object.state || GameEnded(game, played) || interrupted;
     };
     for (int way = 0; way < 2; ++way) {
         if (!RestOnSlot(game, item))
@@ -470,7 +463,7 @@ bool UseItemOn(IGameController& game, const std::string& item, const TSolverObje
         game.Click(at.x, at.y);
         return game.WaitUntil("the item " + item + " used on " + object.name + " once its prompt closed", [&] {
             const TSolverPoint now = game.Object(object.name);
-            return !now.found || now.state != object.state || Ended(game, played);
+            return !now.found || now.state != object.state || GameEnded(game, played);
         });
     }
     return false;
@@ -640,7 +633,7 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
                 bool visible = false;
                 for (const TSolverObject& object : now)
                     visible = visible || (object.visible && tries[object.name + "#" + std::to_string(object.state)] < 2);
-                return Ended(game, played) || now.size() != before || visible;
+                return GameEnded(game, played) || now.size() != before || visible;
             });
             continue;
         }
@@ -708,7 +701,7 @@ bool SolvePicturePuzzle(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int move = 0; move < 400; ++move) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         int side = 0;
         const std::vector<TSolverCell> cells = Cells(game, &side);
@@ -722,7 +715,7 @@ bool SolvePicturePuzzle(IGameController& game, std::string* why)
                 away = &cell;
         if (!away) {
             const std::string end = "the end of the picture puzzle with every piece home";
-            if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+            if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
                 *why = game.Failure(end);
                 return false;
             }
@@ -748,7 +741,7 @@ bool SolvePicturePuzzle(IGameController& game, std::string* why)
                 for (const TSolverCell& cell : Cells(game, &n))
                     if (cell.index == homeIndex)
                         return cell.piece == piece;
-                return Ended(game, played);
+                return GameEnded(game, played);
             })) {
             *why = game.Failure(step);
             return false;
@@ -765,7 +758,7 @@ bool PlayWordSearch(IGameController& game, int words, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int round = 0; round < 100; ++round) {
-        if (Ended(game, played) || round == words)
+        if (GameEnded(game, played) || round == words)
             return true;
         int n = 0;
         const std::vector<TSolverCell> cells = Cells(game, &n);
@@ -777,7 +770,7 @@ bool PlayWordSearch(IGameController& game, int words, std::string* why)
         const std::vector<std::vector<std::string>> words = Rows(left, "w");
         if (words.empty()) {
             const std::string end = "the end of the word search with no word left";
-            if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+            if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
                 *why = game.Failure(end);
                 return false;
             }
@@ -816,7 +809,7 @@ bool PlayWordSearch(IGameController& game, int words, std::string* why)
         game.Settle();
         game.Click(last->x, last->y);
         const std::string step = "the word " + left.Text("w0") + " found by its first and last letter";
-        if (!game.WaitUntil(step, [&] { return game.Ask("words").Int("count") < before || Ended(game, played); })) {
+        if (!game.WaitUntil(step, [&] { return game.Ask("words").Int("count") < before || GameEnded(game, played); })) {
             *why = game.Failure(step);
             return false;
         }
@@ -836,7 +829,7 @@ bool SolvePairs(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int round = 0; round < 50; ++round) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         std::map<int, std::vector<std::string>> byPair;
         for (const std::vector<std::string>& row : Rows(game.Ask("pairs"), "p"))
@@ -848,7 +841,7 @@ bool SolvePairs(IGameController& game, std::string* why)
                 pair = &names;
         if (!pair) {
             const std::string step = "the end of the pairs game with no pair left";
-            if (!game.WaitUntil(step, [&] { return Ended(game, played); })) {
+            if (!game.WaitUntil(step, [&] { return GameEnded(game, played); })) {
                 *why = game.Failure(step);
                 return false;
             }
@@ -881,7 +874,7 @@ bool SolveItemPlacing(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     std::map<std::string, int> tries;
     for (int round = 0; round < 50; ++round) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TSolverObject* pick = nullptr;
         std::string item;
@@ -894,7 +887,7 @@ bool SolveItemPlacing(IGameController& game, std::string* why)
                 }
         if (!pick) {
             const std::string step = "the end of the item-placing game once nothing is left to place";
-            if (!game.WaitUntil(step, [&] { return Ended(game, played); })) {
+            if (!game.WaitUntil(step, [&] { return GameEnded(game, played); })) {
                 *why = game.Failure(step);
                 return false;
             }
@@ -943,14 +936,14 @@ bool SolvePressButtons(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int round = 0; round < 10; ++round) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::string input = "the sequence shown and input open";
-        if (!game.WaitUntil(input, [&] { return Ended(game, played) || game.Ask("elements").Int("phase") == 1; })) {
+        if (!game.WaitUntil(input, [&] { return GameEnded(game, played) || game.Ask("elements").Int("phase") == 1; })) {
             *why = game.Failure(input);
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TSolverAnswer answer = game.Ask("elements");
         const std::vector<TSolverElement> elements = Elements(answer);
@@ -966,13 +959,13 @@ bool SolvePressButtons(IGameController& game, std::string* why)
             const std::string lit = "element " + entry + " lit under the pointer";
             if (!game.WaitUntil(lit, [&] {
                     const TSolverAnswer now = game.Ask("elements");
-                    return Ended(game, played) || now.Int("phase") != 1 ||
+                    return GameEnded(game, played) || now.Int("phase") != 1 ||
                            Elements(now)[static_cast<size_t>(index)].mode == 1;
                 })) {
                 *why = game.Failure(lit);
                 return false;
             }
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             const int before = game.Ask("elements").Int("presses");
 
@@ -982,12 +975,12 @@ bool SolvePressButtons(IGameController& game, std::string* why)
             const std::string taken = "the press on element " + entry + " taken";
             if (!game.WaitUntil(taken, [&] {
                     const TSolverAnswer now = game.Ask("elements");
-                    return Ended(game, played) || now.Int("presses") != before || now.Int("phase") != 1;
+                    return GameEnded(game, played) || now.Int("presses") != before || now.Int("phase") != 1;
                 })) {
                 *why = game.Failure(taken);
                 return false;
             }
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             if (game.Ask("elements").Int("phase") != 1) {
                 broken = true; // a wrong attempt: the sequence is shown again
@@ -996,7 +989,7 @@ bool SolvePressButtons(IGameController& game, std::string* why)
         }
         if (!broken) {
             const std::string end = "the end of the sequence game once the sequence is pressed";
-            if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+            if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
                 *why = game.Failure(end);
                 return false;
             }
@@ -1013,7 +1006,7 @@ bool SolveDropWanted(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int drop = 0; drop < 40; ++drop) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TSolverAnswer answer = game.Ask("elements");
         const std::vector<TSolverElement> elements = Elements(answer);
@@ -1032,7 +1025,7 @@ bool SolveDropWanted(IGameController& game, std::string* why)
             const TSolverElement& element = elements[static_cast<size_t>(wanted)];
             game.Click(element.px, element.py);
             const std::string picked = "the wanted element " + std::to_string(wanted) + " picked up";
-            if (!game.WaitUntil(picked, [&] { return Ended(game, played) || game.Ask("elements").Int("carry") == 1; })) {
+            if (!game.WaitUntil(picked, [&] { return GameEnded(game, played) || game.Ask("elements").Int("carry") == 1; })) {
                 *why = game.Failure(picked);
                 return false;
             }
@@ -1042,7 +1035,7 @@ bool SolveDropWanted(IGameController& game, std::string* why)
         const std::string dropped = "the element dropped on the target";
         if (!game.WaitUntil(dropped, [&] {
                 const TSolverAnswer now = game.Ask("elements");
-                return Ended(game, played) || (now.Int("carry") == 0 && now.Int("right") != right);
+                return GameEnded(game, played) || (now.Int("carry") == 0 && now.Int("right") != right);
             })) {
             *why = game.Failure(dropped);
             return false;
@@ -1059,7 +1052,7 @@ bool SolveRings(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int drag = 0; drag < 80; ++drag) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::vector<TSolverElement> rings = Elements(game.Ask("elements"));
         const TSolverElement* turn = nullptr;
@@ -1079,7 +1072,7 @@ bool SolveRings(IGameController& game, std::string* why)
         }
         if (!turn) {
             const std::string end = "the end of the rings game with every ring in place";
-            if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+            if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
                 *why = game.Failure(end);
                 return false;
             }
@@ -1122,7 +1115,7 @@ bool SolveRings(IGameController& game, std::string* why)
         const std::string rest = "ring " + std::to_string(ring.index) + " at rest after its drag";
         if (!game.WaitUntil(rest, [&] {
                 const TSolverAnswer now = game.Ask("elements");
-                return Ended(game, played) || now.Int("turn") == 0;
+                return GameEnded(game, played) || now.Int("turn") == 0;
             })) {
             *why = game.Failure(rest);
             return false;
@@ -1168,7 +1161,7 @@ std::vector<TSolverPiece> Pieces(IGameController& game, TSolverAnswer* whole = n
 bool PiecesSettle(IGameController& game, int played, std::string* why)
 {
     const std::string step = "the pieces of game " + std::to_string(played) + " at rest";
-    if (!game.WaitUntil(step, [&] { return game.Ask("pieces").Int("busy") != 1 || Ended(game, played); })) {
+    if (!game.WaitUntil(step, [&] { return game.Ask("pieces").Int("busy") != 1 || GameEnded(game, played); })) {
         *why = game.Failure(step);
         return false;
     }
@@ -1179,7 +1172,7 @@ bool PiecesSettle(IGameController& game, int played, std::string* why)
 bool PiecesEnd(IGameController& game, int played, const char* what, std::string* why)
 {
     const std::string step = std::string("the end of the ") + what + " with every element done";
-    if (!game.WaitUntil(step, [&] { return Ended(game, played); })) {
+    if (!game.WaitUntil(step, [&] { return GameEnded(game, played); })) {
         *why = game.Failure(step);
         return false;
     }
@@ -1193,7 +1186,7 @@ bool PieceComesHome(IGameController& game, int played, int id, const std::string
             for (const TSolverPiece& e : Pieces(game))
                 if (e.id == id)
                     return e.right;
-            return Ended(game, played);
+            return GameEnded(game, played);
         }))
         return true;
     *why = game.Failure(step);
@@ -1207,7 +1200,7 @@ bool SolveJigsaw(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int move = 0; move < 100; ++move) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!PiecesSettle(game, played, why))
             return false;
@@ -1233,7 +1226,7 @@ bool SolveGlideSwaps(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int move = 0; move < 100; ++move) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!PiecesSettle(game, played, why))
             return false;
@@ -1275,7 +1268,7 @@ bool SolveLock(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int click = 0; click < 200; ++click) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!PiecesSettle(game, played, why))
             return false;
@@ -1294,7 +1287,7 @@ bool SolveLock(IGameController& game, std::string* why)
                 for (const TSolverPiece& e : Pieces(game))
                     if (e.id == id)
                         return e.frame != frame;
-                return Ended(game, played);
+                return GameEnded(game, played);
             })) {
             *why = game.Failure(step);
             return false;
@@ -1311,7 +1304,7 @@ bool SolveOrdering(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int move = 0; move < 60; ++move) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!PiecesSettle(game, played, why))
             return false;
@@ -1380,7 +1373,7 @@ bool SolveOrdering(IGameController& game, std::string* why)
         const std::string step = "pieces " + std::to_string(a.id) + " and " + std::to_string(b.id) + " exchanged";
         if (!game.WaitUntil(step, [&] {
                 const std::vector<TSolverPiece> now = Pieces(game);
-                return Ended(game, played) || (static_cast<int>(now.size()) > slot &&
+                return GameEnded(game, played) || (static_cast<int>(now.size()) > slot &&
                                                now[static_cast<size_t>(slot)].need == wanted &&
                                                game.Ask("pieces").Int("busy") != 1);
             })) {
@@ -1398,13 +1391,13 @@ bool SolveMemory(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int round = 0; round < 60; ++round) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TSolverAnswer board = game.Ask("cards");
         const std::vector<std::vector<std::string>> cards = Rows(board, "c");
         if (cards.empty()) {
             const std::string step = "the end of the memory game with no card left";
-            if (!game.WaitUntil(step, [&] { return Ended(game, played); })) {
+            if (!game.WaitUntil(step, [&] { return GameEnded(game, played); })) {
                 *why = game.Failure(step);
                 return false;
             }
@@ -1436,7 +1429,7 @@ bool SolveMemory(IGameController& game, std::string* why)
         for (const std::vector<std::string>* card : clicks)
             game.Click(AnswerNumber((*card)[2]), AnswerNumber((*card)[3]));
         const std::string step = "a pair of " + (*clicks[0])[1] + " taken off the board";
-        if (!game.WaitUntil(step, [&] { return game.Ask("cards").Int("count") < before || Ended(game, played); })) {
+        if (!game.WaitUntil(step, [&] { return game.Ask("cards").Int("count") < before || GameEnded(game, played); })) {
             *why = game.Failure(step);
             return false;
         }
@@ -1489,16 +1482,16 @@ bool SolveFlower(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     const auto idle = [&] {
         const TSolverAnswer now = game.Ask("flower");
-        return Ended(game, played) || (now.Int("ready") == 1 && now.Int("phase") == 0);
+        return GameEnded(game, played) || (now.Int("ready") == 1 && now.Int("phase") == 0);
     };
     for (int move = 0; move < 120; ++move) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!game.WaitUntil("the flower idle and taking clicks", idle)) {
             *why = game.Failure("the flower idle and taking clicks");
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::vector<TFlowerElement> elements = FlowerElements(game.Ask("flower"));
         std::map<int, const TFlowerElement*> rotors;
@@ -1512,7 +1505,7 @@ bool SolveFlower(IGameController& game, std::string* why)
                 a = &e;
         if (!a) {
             const std::string step = "the end of the flower with every petal on its rotor";
-            if (!game.WaitUntil(step, [&] { return Ended(game, played); })) {
+            if (!game.WaitUntil(step, [&] { return GameEnded(game, played); })) {
                 *why = game.Failure(step);
                 return false;
             }
@@ -1542,7 +1535,7 @@ bool SolveFlower(IGameController& game, std::string* why)
                     for (const TFlowerElement& e : FlowerElements(game.Ask("flower")))
                         if (e.id == rotor)
                             return std::fabs(AngleGap(before, e.angle)) > 0.05f && idle();
-                    return Ended(game, played);
+                    return GameEnded(game, played);
                 })) {
                 *why = game.Failure(step);
                 return false;
@@ -1558,7 +1551,7 @@ bool SolveFlower(IGameController& game, std::string* why)
                 for (const TFlowerElement& e : FlowerElements(game.Ask("flower")))
                     if (e.id == petal)
                         return e.sequence == wanted && idle();
-                return Ended(game, played);
+                return GameEnded(game, played);
             })) {
             *why = game.Failure(step);
             return false;
@@ -1580,7 +1573,7 @@ bool SolveClickInOrder(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int click = 0; click < 200; ++click) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::vector<TSolverPiece> elements = Pieces(game);
         std::map<int, int> total;
@@ -1606,7 +1599,7 @@ bool SolveClickInOrder(IGameController& game, std::string* why)
         const std::string step = "button " + std::to_string(next->id) + " of group " + std::to_string(group) + " clicked";
         if (!game.WaitUntil(step, [&] {
                 const std::vector<TSolverPiece> now = Pieces(game);
-                return Ended(game, played) ||
+                return GameEnded(game, played) ||
                        (static_cast<int>(now.size()) > index && now[static_cast<size_t>(index)].right);
             })) {
             *why = game.Failure(step);
@@ -1623,7 +1616,7 @@ bool SolveTriples(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int round = 0; round < 60; ++round) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         if (!PiecesSettle(game, played, why))
             return false;
@@ -1642,7 +1635,7 @@ bool SolveTriples(IGameController& game, std::string* why)
                     for (const TSolverPiece& e : Pieces(game))
                         if (e.index == card.index)
                             return e.right || e.state == 3;
-                    return Ended(game, played);
+                    return GameEnded(game, played);
                 })) {
                 *why = game.Failure(step);
                 return false;
@@ -1652,7 +1645,7 @@ bool SolveTriples(IGameController& game, std::string* why)
         if (!game.WaitUntil(gone, [&] {
                 for (const TSolverPiece& e : Pieces(game))
                     if (e.mutex == 100 && e.sequence == three->first && !e.right)
-                        return Ended(game, played);
+                        return GameEnded(game, played);
                 return true;
             })) {
             *why = game.Failure(gone);
@@ -1834,6 +1827,20 @@ bool PlayFieldScene(IGameController& game, int played, std::string* why)
         TakeObject(game, object, played);
     }
     *why = game.Failure("the scene of game " + std::to_string(played) + " played within 50 clicks");
+    return false;
+}
+
+bool GameEnded(IGameController& game, int played)
+{
+    const TSolverAnswer state = game.State();
+    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
+}
+
+bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
+{
+    if (game.WaitUntil(step, done))
+        return true;
+    *why = game.Failure(step);
     return false;
 }
 

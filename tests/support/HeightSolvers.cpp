@@ -74,12 +74,6 @@ TPanel Read(IGameController& game)
     return panel;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // Pressed on the slider, the pointer moved along the drag's coordinate, look by look, until the
 // slider stands well within its target, then released.
 bool DragHome(IGameController& game, int played, int index, bool sideways, std::string* why)
@@ -94,7 +88,7 @@ bool DragHome(IGameController& game, int played, int index, bool sideways, std::
     game.Settle();
     game.Button(true);
     game.Settle();
-    for (int look = 0; look < kMaxLooks && !Ended(game, played); ++look) {
+    for (int look = 0; look < kMaxLooks && !GameEnded(game, played); ++look) {
         panel = Read(game);
         const TSlider* s = panel.Slider(index);
         if (!s || s->Distance() < s->within / 2.0f)
@@ -108,7 +102,7 @@ bool DragHome(IGameController& game, int played, int index, bool sideways, std::
     }
     game.Button(false);
     const std::string step = "the release of slider " + std::to_string(index);
-    if (game.WaitUntil(step, [&] { return Ended(game, played) || Read(game).state == kWaiting; }))
+    if (game.WaitUntil(step, [&] { return GameEnded(game, played) || Read(game).state == kWaiting; }))
         return true;
     *why = game.Failure(step);
     return false;
@@ -126,7 +120,7 @@ bool SolveHeightControl(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     if (!game.WaitUntil("the sliders open to presses", [&] {
             const TPanel p = Read(game);
-            return Ended(game, played) || (p.open && p.state == kWaiting);
+            return GameEnded(game, played) || (p.open && p.state == kWaiting);
         })) {
         *why = game.Failure("the sliders open to presses");
         return false;
@@ -154,7 +148,7 @@ bool SolveHeightControl(IGameController& game, std::string* why)
     }
     for (int round = 0; round < 3; ++round)
         for (int index : order) {
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             const TSlider* s = Read(game).Slider(index);
             if (s && round > 0 && s->InPlace())
@@ -162,7 +156,7 @@ bool SolveHeightControl(IGameController& game, std::string* why)
             if (!DragHome(game, played, index, panel.sideways, why))
                 return false;
         }
-    if (game.WaitUntil("the sliders won", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the sliders won", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the sliders won");
     return false;

@@ -65,17 +65,11 @@ TLayers Layers(IGameController& game)
     return layers;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // Until the game takes input and nothing of it moves (or it has ended).
 bool AtRest(IGameController& game, int played, const char* what, std::string* why)
 {
     const std::string step = std::string("the ") + what + " at rest";
-    if (game.WaitUntil(step, [&] { return Ended(game, played) || !Layers(game).Busy(); }))
+    if (game.WaitUntil(step, [&] { return GameEnded(game, played) || !Layers(game).Busy(); }))
         return true;
     *why = game.Failure(step);
     return false;
@@ -84,7 +78,7 @@ bool AtRest(IGameController& game, int played, const char* what, std::string* wh
 bool WaitForEnd(IGameController& game, int played, const char* what, std::string* why)
 {
     const std::string step = std::string("the end of the ") + what;
-    if (game.WaitUntil(step, [&] { return Ended(game, played); }))
+    if (game.WaitUntil(step, [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure(step);
     return false;
@@ -104,7 +98,7 @@ bool SolveLayerSwaps(IGameController& game, std::string* why)
     for (int move = 0; move < 100; ++move) {
         if (!AtRest(game, played, "layer swaps", why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TLayers now = Layers(game);
         const TLayerElement* away = nullptr;
@@ -138,7 +132,7 @@ bool SolveLayerWheels(IGameController& game, std::string* why)
     for (int press = 0; press < 200; ++press) {
         if (!AtRest(game, played, "wheels", why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TLayers now = Layers(game);
         std::set<int> found;
@@ -179,7 +173,7 @@ bool SolveLayerSlots(IGameController& game, std::string* why)
     for (int move = 0; move < 60; ++move) {
         if (!AtRest(game, played, "rings", why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TLayers now = Layers(game);
         const TLayerElement* first = nullptr;
@@ -223,7 +217,7 @@ bool SolveLayerRows(IGameController& game, std::string* why)
     for (int press = 0; press < 100; ++press) {
         if (!AtRest(game, played, "row shifts", why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TLayers now = Layers(game);
         const TLayerElement* piece = nullptr;
@@ -260,7 +254,7 @@ bool SolveLayerPopup(IGameController& game, std::string* why)
     if (!AtRest(game, played, "pop-up targets", why))
         return false;
     for (int click = 0; click < 400; ++click) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TLayers now = Layers(game);
         const TLayerElement* best = nullptr;
@@ -272,7 +266,7 @@ bool SolveLayerPopup(IGameController& game, std::string* why)
         else
             game.Settle();
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     *why = game.Failure("the end of the pop-up targets within 400 clicks");
     return false;
@@ -283,7 +277,7 @@ bool SolveLayerFlying(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int look = 0; look < 1500; ++look) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TLayers now = Layers(game);
         const TLayerElement* ready = nullptr;
@@ -295,7 +289,7 @@ bool SolveLayerFlying(IGameController& game, std::string* why)
         else
             game.Settle();
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     *why = game.Failure("the end of the flying targets");
     return false;
@@ -307,7 +301,7 @@ bool SolveLayerJump(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int look = 0; look < 3000; ++look) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TLayers now = Layers(game);
         if (now.Busy()) {
@@ -339,7 +333,7 @@ bool SolveLayerJump(IGameController& game, std::string* why)
         }
         game.Settle();
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     *why = game.Failure("the end of the jump and catch");
     return false;

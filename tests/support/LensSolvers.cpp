@@ -69,12 +69,6 @@ TRail Read(IGameController& game)
     return rail;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 } // namespace
 } // namespace lens_solvers
 
@@ -88,20 +82,20 @@ bool SolveLenses(IGameController& game, std::string* why)
         const TRail rail = Read(game);
         return rail.open && rail.phase == kWaiting;
     };
-    if (!game.WaitUntil("the lenses open to presses", [&] { return Ended(game, played) || idle(); })) {
+    if (!game.WaitUntil("the lenses open to presses", [&] { return GameEnded(game, played) || idle(); })) {
         *why = game.Failure("the lenses open to presses");
         return false;
     }
     // Read afresh before every exchange: one the game did not take (a window opened again, its
     // start delay still running) is simply made again.
-    for (int exchange = 0; exchange < 20 && !Ended(game, played); ++exchange) {
+    for (int exchange = 0; exchange < 20 && !GameEnded(game, played); ++exchange) {
         const TRail rail = Read(game);
         // A selection left over from an exchange half taken is dropped first.
         if (rail.selected >= 0) {
             for (const TLens& l : rail.lenses)
                 if (l.index == rail.selected)
                     game.Click(l.x, l.y);
-            if (!game.WaitUntil("the selection dropped", [&] { return Ended(game, played) || Read(game).selected < 0; })) {
+            if (!game.WaitUntil("the selection dropped", [&] { return GameEnded(game, played) || Read(game).selected < 0; })) {
                 *why = game.Failure("the selection dropped");
                 return false;
             }
@@ -130,12 +124,12 @@ bool SolveLenses(IGameController& game, std::string* why)
         }
         game.Click(from->x, from->y);
         game.Click(on->x, on->y);
-        if (!game.WaitUntil("the exchange onto a goal", [&] { return Ended(game, played) || idle(); })) {
+        if (!game.WaitUntil("the exchange onto a goal", [&] { return GameEnded(game, played) || idle(); })) {
             *why = game.Failure("the exchange onto a goal");
             return false;
         }
     }
-    if (game.WaitUntil("the lenses won", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the lenses won", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the lenses won");
     return false;

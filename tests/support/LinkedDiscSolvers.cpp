@@ -60,12 +60,6 @@ std::vector<TDisc> Read(IGameController& game, bool* open, int* phase)
     return discs;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // The presses (disc positions in the list) from the angles to exactly five right discs, breadth
 // first; empty when there is none within the limit.
 std::vector<int> Presses(const std::vector<TDisc>& discs)
@@ -126,17 +120,17 @@ bool SolveLinkedDiscs(IGameController& game, std::string* why)
         Read(game, &open, &phase);
         return open && phase == kWaiting;
     };
-    if (!game.WaitUntil("the linked discs open to presses", [&] { return Ended(game, played) || idle(); })) {
+    if (!game.WaitUntil("the linked discs open to presses", [&] { return GameEnded(game, played) || idle(); })) {
         *why = game.Failure("the linked discs open to presses");
         return false;
     }
     // The run is planned afresh before every press: a press the game did not take (a window
     // opened again, its start delay still running) is simply planned again.
-    for (int press = 0; press < 4 * kMaxPresses && !Ended(game, played); ++press) {
+    for (int press = 0; press < 4 * kMaxPresses && !GameEnded(game, played); ++press) {
         const std::vector<TDisc> discs = Read(game, &open, &phase);
         const std::vector<int> presses = Presses(discs);
         if (presses.empty()) {
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             *why = "no run of presses leaves exactly five linked discs right";
             return false;
@@ -144,12 +138,12 @@ bool SolveLinkedDiscs(IGameController& game, std::string* why)
         const TDisc& d = discs[static_cast<size_t>(presses.front())];
         game.Click(d.x, d.y);
         const std::string step = "the turns after a press on disc " + std::to_string(d.id);
-        if (!game.WaitUntil(step, [&] { return Ended(game, played) || idle(); })) {
+        if (!game.WaitUntil(step, [&] { return GameEnded(game, played) || idle(); })) {
             *why = game.Failure(step);
             return false;
         }
     }
-    if (game.WaitUntil("the linked discs won", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the linked discs won", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the linked discs won");
     return false;

@@ -19,12 +19,6 @@ std::vector<int> Numbers(const std::string& text)
     return out;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // The element of the "pieces" answer whose field (1 id, 2 mutex) is `value`: where a click
 // reaches it; false when none.
 bool PointOf(const TSolverAnswer& pieces, size_t field, int value, float* x, float* y)
@@ -60,20 +54,20 @@ bool PressUntilEnd(IGameController& game, std::string* why, const std::string& w
                    const std::function<std::string(const TSolverAnswer&)>& progress, int limit = 60)
 {
     const int played = game.State().Int("played");
-    const auto atRest = [&] { return Ended(game, played) || game.Ask("pieces").Int("busy") == 0; };
+    const auto atRest = [&] { return GameEnded(game, played) || game.Ask("pieces").Int("busy") == 0; };
     for (int press = 0; press < limit; ++press) {
         const std::string rest = "the " + what + " at rest";
         if (!game.WaitUntil(rest, atRest)) {
             *why = game.Failure(rest);
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TSolverAnswer pieces = game.Ask("pieces");
         const TNextPress next = choose(pieces);
         if (!next.any) {
             const std::string end = "the end of the " + what;
-            if (game.WaitUntil(end, [&] { return Ended(game, played); }))
+            if (game.WaitUntil(end, [&] { return GameEnded(game, played); }))
                 return true;
             *why = game.Failure(end);
             return false;
@@ -96,7 +90,7 @@ bool PressUntilEnd(IGameController& game, std::string* why, const std::string& w
                 last = progress(now);
                 const bool busy = now.Int("busy") != 0;
                 wasBusy = wasBusy || busy;
-                return Ended(game, played) || (!busy && (last != before || wasBusy));
+                return GameEnded(game, played) || (!busy && (last != before || wasBusy));
             })) {
             *why = game.Failure(step) + " (its progress " + before + " then " + last + ")";
             return false;
@@ -197,11 +191,11 @@ bool SolveLockpick(IGameController& game, std::string* why)
     };
     for (int move = 0; move < 20; ++move) {
         const std::string rest = "the lock picking at rest";
-        if (!game.WaitUntil(rest, [&] { return Ended(game, played) || game.Ask("pieces").Int("busy") == 0; })) {
+        if (!game.WaitUntil(rest, [&] { return GameEnded(game, played) || game.Ask("pieces").Int("busy") == 0; })) {
             *why = game.Failure(rest);
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TSolverAnswer a = game.Ask("pieces");
         const std::vector<int> sequence = Numbers(a.Text("ints"));
@@ -209,7 +203,7 @@ bool SolveLockpick(IGameController& game, std::string* why)
         if (a.Int("busy") != 0)
             continue;
         if (done >= sequence.size()) {
-            if (game.WaitUntil("the end of the lock picking", [&] { return Ended(game, played); }))
+            if (game.WaitUntil("the end of the lock picking", [&] { return GameEnded(game, played); }))
                 return true;
             *why = game.Failure("the end of the lock picking");
             return false;
@@ -240,7 +234,7 @@ bool SolveLockpick(IGameController& game, std::string* why)
         const std::string step = "the pin of the lock picking's number " + std::to_string(done + 1);
         if (!game.WaitUntil(step, [&] {
                 const TSolverAnswer now = game.Ask("pieces");
-                return Ended(game, played) || (now.Int("busy") == 0 && now.Int("progress") != static_cast<int>(done));
+                return GameEnded(game, played) || (now.Int("busy") == 0 && now.Int("progress") != static_cast<int>(done));
             })) {
             *why = game.Failure(step);
             return false;

@@ -84,14 +84,6 @@ TGatherBoard ReadGather(IGameController& game)
     return board;
 }
 
-bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
-{
-    if (game.WaitUntil(step, done))
-        return true;
-    *why = game.Failure(step);
-    return false;
-}
-
 // Waits until the game's answer to `question` says it takes clicks (the start delay behind it).
 bool WaitForClicks(IGameController& game, const char* question, const std::string& what, std::string* why)
 {

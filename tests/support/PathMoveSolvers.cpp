@@ -16,12 +16,6 @@ constexpr int kPieceMutex = 10;
 // The search of the slot cycles stops after this many layouts.
 constexpr size_t kSearchBound = 200000;
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 struct TCycleElement
 {
     int mutex = 0;
@@ -199,14 +193,14 @@ bool SolveSlotCycles(IGameController& game, std::string* why)
     using namespace path_move_solvers;
     const int played = game.State().Int("played");
     for (int move = 0; move < 60; ++move) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::string rest = "the slot cycles at rest";
-        if (!game.WaitUntil(rest, [&] { return Ended(game, played) || !ReadCycles(game).busy; })) {
+        if (!game.WaitUntil(rest, [&] { return GameEnded(game, played) || !ReadCycles(game).busy; })) {
             *why = game.Failure(rest);
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TCycleBoard board = ReadCycles(game);
         // A layout restored home wins with a further move: any turn, then the way back.
@@ -239,7 +233,7 @@ bool SolveSlotCycles(IGameController& game, std::string* why)
         press();
         const std::string turned = "the cycle of slot " + std::to_string(piece.slot) + " turned";
         if (!game.WaitUntil(turned, [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 const TCycleBoard now = ReadCycles(game);
                 std::vector<int> slots;
@@ -266,7 +260,7 @@ bool SolveHandleSliders(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     std::set<int> turned;
     for (int hold = 0; hold < 20; ++hold) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::vector<TSliderElement> board = ReadSliders(game);
         int slider = -1;
@@ -300,7 +294,7 @@ bool SolveHandleSliders(IGameController& game, std::string* why)
         const float tolerance = board[static_cast<size_t>(slider)].tolerance;
         const bool there = game.WaitUntil(step, [&] {
             const std::vector<TSliderElement> now = ReadSliders(game);
-            return Ended(game, played) || static_cast<size_t>(slider) >= now.size() ||
+            return GameEnded(game, played) || static_cast<size_t>(slider) >= now.size() ||
                    now[static_cast<size_t>(slider)].Away() <= tolerance / 2.0f;
         });
         game.Button(false);
@@ -312,7 +306,7 @@ bool SolveHandleSliders(IGameController& game, std::string* why)
     }
     // A release anywhere runs the win test.
     game.Click(5.0f, 5.0f);
-    if (game.WaitUntil("the handle sliders won", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the handle sliders won", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the handle sliders won");
     return false;

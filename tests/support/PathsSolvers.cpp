@@ -200,14 +200,6 @@ std::vector<std::map<int, int>> Plans(const TMaze& maze)
     return plans;
 }
 
-bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
-{
-    if (game.WaitUntil(step, done))
-        return true;
-    *why = game.Failure(step);
-    return false;
-}
-
 // A design point at least 60 units from every junction, for an arrow taken off.
 std::pair<float, float> Away(const TMaze& maze, const TArrow& arrow)
 {

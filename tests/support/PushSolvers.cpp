@@ -55,12 +55,6 @@ TPushBoard Read(IGameController& game)
     return board;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 } // namespace
 } // namespace push_solvers
 
@@ -91,7 +85,7 @@ bool SolveMoveSptToField(IGameController& game, std::string* why)
             game.MoveTo(item->x - dx / length * kBehind, item->y - dy / length * kBehind);
         };
         const auto taken = [&] {
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             const TPushBoard board = Read(game);
             const TPushItem* item = board.Item(index);
@@ -103,7 +97,7 @@ bool SolveMoveSptToField(IGameController& game, std::string* why)
         }
     }
     game.MoveTo(5, 5);
-    if (game.WaitUntil("the pushing game won", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the pushing game won", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the pushing game won");
     return false;

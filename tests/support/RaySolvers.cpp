@@ -37,12 +37,6 @@ std::vector<TSource> Read(IGameController& game, bool* open, int* state)
     return sources;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 } // namespace
 } // namespace ray_solvers
 
@@ -56,17 +50,17 @@ bool SolveIntersecRays(IGameController& game, std::string* why)
     int state = 0;
     if (!game.WaitUntil("the rays open to presses", [&] {
             Read(game, &open, &state);
-            return Ended(game, played) || (open && state == kWaiting);
+            return GameEnded(game, played) || (open && state == kWaiting);
         })) {
         *why = game.Failure("the rays open to presses");
         return false;
     }
     // A game that restores none of its positions may start afresh while solved: the sources are
     // read again before each drag, round after round.
-    for (int round = 0; round < 3 && !Ended(game, played); ++round) {
+    for (int round = 0; round < 3 && !GameEnded(game, played); ++round) {
         const size_t count = Read(game, &open, &state).size();
         for (size_t k = 0; k < count; ++k) {
-            if (Ended(game, played))
+            if (GameEnded(game, played))
                 return true;
             const std::vector<TSource> now = Read(game, &open, &state);
             if (k >= now.size())
@@ -78,14 +72,14 @@ bool SolveIntersecRays(IGameController& game, std::string* why)
             const std::string step = "the drag of source " + std::to_string(s.index) + " ends";
             if (!game.WaitUntil(step, [&] {
                     Read(game, &open, &state);
-                    return Ended(game, played) || state == kWaiting;
+                    return GameEnded(game, played) || state == kWaiting;
                 })) {
                 *why = game.Failure(step);
                 return false;
             }
         }
     }
-    if (game.WaitUntil("the rays won", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the rays won", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the rays won");
     return false;

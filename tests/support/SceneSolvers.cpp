@@ -7,12 +7,6 @@
 namespace scene_solvers {
 namespace {
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // The numbers of a "K=a,b,c" field of the answer.
 std::vector<float> Fields(const TSolverAnswer& answer, const std::string& key)
 {
@@ -47,18 +41,18 @@ bool SolveFindDetail(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     const std::string ready = "the details game taking releases";
-    if (!game.WaitUntil(ready, [&] { return Ended(game, played) || game.Ask("scene").Int("ready") == 1; })) {
+    if (!game.WaitUntil(ready, [&] { return GameEnded(game, played) || game.Ask("scene").Int("ready") == 1; })) {
         *why = game.Failure(ready);
         return false;
     }
     for (int round = 0; round < 60; ++round) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TSolverAnswer answer = game.Ask("scene");
         const std::vector<float> detail = FirstEntry(answer, "d", [](const std::vector<float>& f) { return f.size() >= 4 && f[3] == 0.0f; });
         if (detail.empty()) {
             const std::string end = "the end of the details game with every detail found";
-            if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+            if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
                 *why = game.Failure(end);
                 return false;
             }
@@ -68,7 +62,7 @@ bool SolveFindDetail(IGameController& game, std::string* why)
         game.Click(detail[1], detail[2]);
         game.WaitUntil("detail " + std::to_string(index) + " found", [&] {
             const TSolverAnswer now = game.Ask("scene");
-            return Ended(game, played) ||
+            return GameEnded(game, played) ||
                    FirstEntry(now, "d", [&](const std::vector<float>& f) { return f.size() >= 4 && f[0] == index && f[3] == 1.0f; })
                        .size() >= 4;
         });
@@ -83,17 +77,17 @@ bool SolveFlashlight(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int round = 0; round < 60; ++round) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::string ready = "a hidden item of the flashlight's stage in play";
         if (!game.WaitUntil(ready, [&] {
                 const TSolverAnswer now = game.Ask("scene");
-                return Ended(game, played) || (now.Int("state") == 0 && now.Int("count") > 0);
+                return GameEnded(game, played) || (now.Int("state") == 0 && now.Int("count") > 0);
             })) {
             *why = game.Failure(ready);
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const std::vector<float> item = FirstEntry(game.Ask("scene"), "i", [](const std::vector<float>& f) { return f.size() >= 3; });
         if (item.empty())
@@ -102,7 +96,7 @@ bool SolveFlashlight(IGameController& game, std::string* why)
         game.Click(item[1], item[2]);
         game.WaitUntil("item " + std::to_string(index) + " found", [&] {
             const TSolverAnswer now = game.Ask("scene");
-            return Ended(game, played) ||
+            return GameEnded(game, played) ||
                    FirstEntry(now, "i", [&](const std::vector<float>& f) { return f.size() >= 3 && f[0] == index; }).empty();
         });
     }
@@ -116,7 +110,7 @@ bool SolveMorphObjects(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     for (int round = 0; round < 40; ++round) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TSolverAnswer answer = game.Ask("scene");
         if (answer.Has("held")) {
@@ -126,7 +120,7 @@ bool SolveMorphObjects(IGameController& game, std::string* why)
             }
             const std::string held = answer.Text("held");
             game.Click(AnswerNumber(answer.Text("x")), AnswerNumber(answer.Text("y")));
-            game.WaitUntil(held + " used on its target", [&] { return Ended(game, played) || !game.Ask("scene").Has("held"); });
+            game.WaitUntil(held + " used on its target", [&] { return GameEnded(game, played) || !game.Ask("scene").Has("held"); });
             continue;
         }
         const std::string carry = answer.Text("carry");
@@ -137,7 +131,7 @@ bool SolveMorphObjects(IGameController& game, std::string* why)
                 const std::string name = targets.front().name;
                 game.Click(targets.front().x, targets.front().y);
                 game.WaitUntil(name + " found", [&] {
-                    if (Ended(game, played))
+                    if (GameEnded(game, played))
                         return true;
                     for (const TSolverTarget& target : game.Targets())
                         if (target.name == name)
@@ -147,18 +141,18 @@ bool SolveMorphObjects(IGameController& game, std::string* why)
                 continue;
             }
             const std::string end = "the end of the morphing scene with nothing left to carry";
-            if (!game.WaitUntil(end, [&] { return Ended(game, played); })) {
+            if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
                 *why = game.Failure(end);
                 return false;
             }
             return true;
         }
-        if (!game.WaitUntil(carry + " ready to be picked up", [&] { return Ended(game, played) || game.Ask("scene").Int("ready") == 1; }))
+        if (!game.WaitUntil(carry + " ready to be picked up", [&] { return GameEnded(game, played) || game.Ask("scene").Int("ready") == 1; }))
         {
             *why = game.Failure(carry + " ready to be picked up");
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TSolverPoint at = game.Object(carry);
         if (!at.found) {
@@ -166,7 +160,7 @@ bool SolveMorphObjects(IGameController& game, std::string* why)
             return false;
         }
         game.Click(at.x, at.y);
-        game.WaitUntil(carry + " picked up", [&] { return Ended(game, played) || game.Ask("scene").Has("held"); });
+        game.WaitUntil(carry + " picked up", [&] { return GameEnded(game, played) || game.Ask("scene").Has("held"); });
     }
     *why = game.Failure("the end of the morphing scene within 40 rounds");
     return false;

@@ -23,12 +23,6 @@ std::vector<int> Numbers(const std::string& text)
     return out;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 // Where a click reaches the element of that id, on the design screen; false when none.
 bool PointOfId(IGameController& game, int id, float* x, float* y)
 {
@@ -53,7 +47,7 @@ public:
     }
 
     TSolverAnswer Steps() { return m_Game.Ask("steps"); }
-    bool Ended() { return ::Ended(m_Game, m_Played); }
+    bool Ended() { return ::GameEnded(m_Game, m_Played); }
     // Until the game takes clicks in the phase (or has ended).
     bool WaitPhase(int phase)
     {

@@ -123,20 +123,6 @@ float Shortest(float angle)
     return angle;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
-bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
-{
-    if (game.WaitUntil(step, done))
-        return true;
-    *why = game.Failure(step);
-    return false;
-}
-
 // The ring pressed on its band where none of its tokens stands, the pointer taken round its
 // centre by `turn` and let go; done once the ring has snapped.
 bool TurnRing(IGameController& game, const TRingsBoard& board, const TRing& ring, float turn, int played,
@@ -162,14 +148,14 @@ bool TurnRing(IGameController& game, const TRingsBoard& board, const TRing& ring
     pointAt(press);
     game.Button(true);
     const std::string name = "ring " + std::to_string(ring.mutex);
-    if (!WaitFor(game, name + " grabbed", [&] { return Ended(game, played) || Read(game).state == kRingsTurning; }, why))
+    if (!WaitFor(game, name + " grabbed", [&] { return GameEnded(game, played) || Read(game).state == kRingsTurning; }, why))
         return false;
     const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turn) / kTurnStep)));
     for (int i = 1; i <= steps; ++i)
         pointAt(press + turn * static_cast<float>(i) / static_cast<float>(steps));
     game.Button(false);
     game.Settle();
-    return WaitFor(game, name + " snapped", [&] { return Ended(game, played) || Read(game).state == kRingsWaiting; }, why);
+    return WaitFor(game, name + " snapped", [&] { return GameEnded(game, played) || Read(game).state == kRingsWaiting; }, why);
 }
 
 // Token `a` then token `b` picked; done once they have changed rings.
@@ -179,14 +165,14 @@ bool SwapTokens(IGameController& game, const TToken& a, const TToken& b, int pla
     if (!WaitFor(game, "token " + std::to_string(a.mutex) + " chosen", [&] {
             const TRingsBoard now = Read(game);
             const TToken* t = now.Token(a.mutex);
-            return Ended(game, played) || (t && t->look == 3);
+            return GameEnded(game, played) || (t && t->look == 3);
         }, why))
         return false;
     game.Click(b.x, b.y);
     return WaitFor(game, "tokens " + std::to_string(a.mutex) + " and " + std::to_string(b.mutex) + " swapped", [&] {
         const TRingsBoard now = Read(game);
         const TToken* t = now.Token(a.mutex);
-        return Ended(game, played) || (now.state == kRingsWaiting && t && t->ring == b.ring);
+        return GameEnded(game, played) || (now.state == kRingsWaiting && t && t->ring == b.ring);
     }, why);
 }
 
@@ -303,12 +289,12 @@ bool PlayRingTokensMove(IGameController& game, bool* ended, std::string* why)
 {
     using namespace swap_solvers;
     const int played = game.State().Int("played");
-    *ended = Ended(game, played);
+    *ended = GameEnded(game, played);
     if (*ended)
         return true;
-    if (!WaitFor(game, "the rings taking input", [&] { return Ended(game, played) || Read(game).open; }, why))
+    if (!WaitFor(game, "the rings taking input", [&] { return GameEnded(game, played) || Read(game).open; }, why))
         return false;
-    *ended = Ended(game, played);
+    *ended = GameEnded(game, played);
     if (*ended)
         return true;
     const TRingsBoard board = Read(game);
@@ -362,7 +348,7 @@ bool SolveRingTokens(IGameController& game, std::string* why)
         if (ended)
             return true;
     }
-    if (swap_solvers::Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     *why = game.Failure("the rings' end within 24 moves");
     return false;
@@ -374,9 +360,9 @@ bool SolveConnectorTiles(IGameController& game, std::string* why)
 {
     using namespace swap_solvers;
     const int played = game.State().Int("played");
-    if (!WaitFor(game, "the tiles taking input", [&] { return Ended(game, played) || ReadLinks(game).open; }, why))
+    if (!WaitFor(game, "the tiles taking input", [&] { return GameEnded(game, played) || ReadLinks(game).open; }, why))
         return false;
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     const TLinksBoard board = ReadLinks(game);
     TLinkCells cells;
@@ -396,7 +382,7 @@ bool SolveConnectorTiles(IGameController& game, std::string* why)
         const TLinkTile second = board.tiles[static_cast<size_t>(b)];
         game.Click(first.x, first.y);
         if (!WaitFor(game, "the tile at " + std::to_string(a) + " selected", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 for (const TLinkTile& t : ReadLinks(game).tiles)
                     if (t.x == first.x && t.y == first.y)
@@ -406,10 +392,10 @@ bool SolveConnectorTiles(IGameController& game, std::string* why)
             return false;
         game.Click(second.x, second.y);
         if (!WaitFor(game, "the tiles at " + std::to_string(a) + " and " + std::to_string(b) + " swapped",
-                     [&] { return Ended(game, played) || ReadLinks(game).phase == 0; }, why))
+                     [&] { return GameEnded(game, played) || ReadLinks(game).phase == 0; }, why))
             return false;
     }
-    return WaitFor(game, "the tiles connected and won", [&] { return Ended(game, played); }, why);
+    return WaitFor(game, "the tiles connected and won", [&] { return GameEnded(game, played); }, why);
 }
 
 namespace swap_solvers {
@@ -459,13 +445,13 @@ bool SolveHalfSwap(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     for (int move = 0; move < 16; ++move) {
         if (!WaitFor(game, "the pieces taking input", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 const THalfBoard board = ReadHalf(game);
                 return board.open && board.state == 0;
             }, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const THalfBoard board = ReadHalf(game);
         const THalfPiece* off = nullptr;
@@ -474,7 +460,7 @@ bool SolveHalfSwap(IGameController& game, std::string* why)
             if (!off && !p.Placed())
                 off = &p;
         if (!off)
-            return WaitFor(game, "the pieces in place and won", [&] { return Ended(game, played); }, why);
+            return WaitFor(game, "the pieces in place and won", [&] { return GameEnded(game, played); }, why);
         for (const THalfPiece& p : board.pieces)
             if (std::fabs(p.x - off->needX) < 0.01f && std::fabs(p.y - off->needY) < 0.01f)
                 there = &p;
@@ -486,7 +472,7 @@ bool SolveHalfSwap(IGameController& game, std::string* why)
         const THalfPiece second = *there;
         game.Click(first.x, first.y);
         if (!WaitFor(game, "piece " + std::to_string(first.index) + " chosen", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 for (const THalfPiece& p : ReadHalf(game).pieces)
                     if (p.index == first.index)
@@ -496,7 +482,7 @@ bool SolveHalfSwap(IGameController& game, std::string* why)
             return false;
         game.Click(second.x, second.y);
         if (!WaitFor(game, "pieces " + std::to_string(first.index) + " and " + std::to_string(second.index) + " swapped", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 for (const THalfPiece& p : ReadHalf(game).pieces)
                     if (p.index == first.index)
@@ -505,7 +491,7 @@ bool SolveHalfSwap(IGameController& game, std::string* why)
             }, why))
             return false;
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     *why = game.Failure("the pieces in place within 16 swaps");
     return false;
@@ -562,13 +548,13 @@ bool SolveFresco(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     for (int move = 0; move < 40; ++move) {
         if (!WaitFor(game, "the fresco taking input", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 const TFrescoBoard board = ReadFresco(game);
                 return board.open && board.state == 0;
             }, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TFrescoBoard board = ReadFresco(game);
         const TFrescoPiece* off = nullptr;
@@ -576,7 +562,7 @@ bool SolveFresco(IGameController& game, std::string* why)
             if (!off && p.placed == "0")
                 off = &p;
         if (!off)
-            return WaitFor(game, "the fresco whole and won", [&] { return Ended(game, played); }, why);
+            return WaitFor(game, "the fresco whole and won", [&] { return GameEnded(game, played); }, why);
         const TFrescoPiece* partner = nullptr;
         for (const TFrescoPiece& p : board.pieces)
             if (p.index != off->index && p.group == off->group && std::hypot(p.x - off->x, p.y - off->y) <= board.step &&
@@ -590,7 +576,7 @@ bool SolveFresco(IGameController& game, std::string* why)
         const TFrescoPiece second = *partner;
         game.Click(first.x, first.y);
         if (!WaitFor(game, "piece " + std::to_string(first.index) + " chosen", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 for (const TFrescoPiece& p : ReadFresco(game).pieces)
                     if (p.index == first.index)
@@ -600,7 +586,7 @@ bool SolveFresco(IGameController& game, std::string* why)
             return false;
         game.Click(second.x, second.y);
         if (!WaitFor(game, "pieces " + std::to_string(first.index) + " and " + std::to_string(second.index) + " swapped", [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 const TFrescoBoard now = ReadFresco(game);
                 for (const TFrescoPiece& p : now.pieces)
@@ -610,7 +596,7 @@ bool SolveFresco(IGameController& game, std::string* why)
             }, why))
             return false;
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     *why = game.Failure("the fresco whole within 40 swaps");
     return false;

@@ -84,20 +84,6 @@ TTimingBoard Board(IGameController& game)
     return board;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
-bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
-{
-    if (game.WaitUntil(step, done))
-        return true;
-    *why = game.Failure(step);
-    return false;
-}
-
 void Press(IGameController& game)
 {
     game.Button(true);
@@ -134,9 +120,9 @@ bool SolveCatchNumber(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     for (int round = 0; round < 40; ++round)
     {
-        if (!WaitFor(game, "the numbers taking clicks", [&] { return Ended(game, played) || Board(game).Int("ready") == 1; }, why))
+        if (!WaitFor(game, "the numbers taking clicks", [&] { return GameEnded(game, played) || Board(game).Int("ready") == 1; }, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TTimingBoard board = Board(game);
         if (std::none_of(board.elements.begin(), board.elements.end(), [](const TTimingElement& e) { return e.role == 't'; }))
@@ -163,7 +149,7 @@ bool SolveCatchNumber(IGameController& game, std::string* why)
             }
         }
         if (!todo)
-            return WaitFor(game, "the end of the numbers with every token stopped", [&] { return Ended(game, played); }, why);
+            return WaitFor(game, "the end of the numbers with every token stopped", [&] { return GameEnded(game, played); }, why);
         const TTimingElement token = *todo;
         const TTimingElement right = *zone;
         const TTimingElement* button = nullptr;
@@ -186,7 +172,7 @@ bool SolveCatchNumber(IGameController& game, std::string* why)
         const float margin = (right.hy - right.ly) * 0.3f;
         const std::string step = "token " + std::to_string(token.id) + " in the zone of its number";
         if (!WaitFor(game, step, [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 const TTimingBoard board = Board(game);
                 const TTimingElement* now = Token(board, token.mutex);
@@ -195,7 +181,7 @@ bool SolveCatchNumber(IGameController& game, std::string* why)
             return false;
         Press(game);
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     *why = "the numbers still run after forty presses";
     return false;
@@ -206,9 +192,9 @@ bool SolveCatchRunner(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     for (int round = 0; round < 60; ++round)
     {
-        if (!WaitFor(game, "the runner game in play", [&] { return Ended(game, played) || Board(game).Int("phase") == 0; }, why))
+        if (!WaitFor(game, "the runner game in play", [&] { return GameEnded(game, played) || Board(game).Int("phase") == 0; }, why))
             return false;
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TTimingBoard board = Board(game);
         const TTimingElement* runner = board.Find('r');
@@ -233,7 +219,7 @@ bool SolveCatchRunner(IGameController& game, std::string* why)
         game.Settle();
         const std::string step = "the runner of level " + std::to_string(level) + " at the middle of its target";
         if (!WaitFor(game, step, [&] {
-                if (Ended(game, played))
+                if (GameEnded(game, played))
                     return true;
                 const TTimingBoard now = Board(game);
                 const TTimingElement* r = now.Find('r');
@@ -242,7 +228,7 @@ bool SolveCatchRunner(IGameController& game, std::string* why)
             return false;
         Press(game);
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     *why = "the runner game did not end after sixty presses";
     return false;

@@ -73,20 +73,6 @@ TLaserBoard Read(IGameController& game)
     return board;
 }
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
-bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
-{
-    if (game.WaitUntil(step, done))
-        return true;
-    *why = game.Failure(step);
-    return false;
-}
-
 // The middle of the longest run of the best score.
 int BestStep(const std::vector<int>& scores)
 {
@@ -123,14 +109,14 @@ bool SolveLaser(IGameController& game, std::string* why)
 {
     using namespace turning_solvers;
     const int played = game.State().Int("played");
-    if (!WaitFor(game, "the laser's beam", [&] { return Ended(game, played) || Read(game).segments > 0; }, why))
+    if (!WaitFor(game, "the laser's beam", [&] { return GameEnded(game, played) || Read(game).segments > 0; }, why))
         return false;
     for (int round = 0; round < 12; ++round) {
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         TLaserBoard board = Read(game);
         if (board.phase >= kPhaseWinDelay)
-            return WaitFor(game, "the laser won after its delay", [&] { return Ended(game, played); }, why);
+            return WaitFor(game, "the laser won after its delay", [&] { return GameEnded(game, played); }, why);
         if (board.met.empty()) {
             *why = game.Failure("the laser's beam meeting a mirror");
             return false;
@@ -146,7 +132,7 @@ bool SolveLaser(IGameController& game, std::string* why)
         game.Settle();
         game.Button(true);
         if (!WaitFor(game, "mirror " + std::to_string(held.index) + " grabbed",
-                     [&] { return Ended(game, played) || Read(game).phase == kPhaseTurning; }, why))
+                     [&] { return GameEnded(game, played) || Read(game).phase == kPhaseTurning; }, why))
             return false;
         const auto pointAt = [&](int step) {
             const float a = static_cast<float>(step * kSweepStep) * kPi / 180.0f;
@@ -174,7 +160,7 @@ bool SolveLaser(IGameController& game, std::string* why)
         game.Button(false);
         game.Settle();
         if (!WaitFor(game, "mirror " + std::to_string(held.index) + " let go",
-                     [&] { return Ended(game, played) || Read(game).phase != kPhaseTurning; }, why))
+                     [&] { return GameEnded(game, played) || Read(game).phase != kPhaseTurning; }, why))
             return false;
         if (!won && Read(game).Score() <= before) {
             std::string seen;

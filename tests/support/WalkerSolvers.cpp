@@ -71,14 +71,6 @@ TGrid ReadGrid(IGameController& game)
     return grid;
 }
 
-bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
-{
-    if (game.WaitUntil(step, done))
-        return true;
-    *why = game.Failure(step);
-    return false;
-}
-
 } // namespace
 
 // The way over open cells (four neighbours, breadth first) from the cell under the design point
