@@ -24,6 +24,7 @@
 #include "support/DiscSolvers.h"
 #include "support/PushSolvers.h"
 #include "support/PathsSolvers.h"
+#include "support/PathWalkSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1757,6 +1758,7 @@ const TSolverEntry kSolvers[] = {
     {242, &SolveMoveSptToField}, // each item steered into the target (support/PushSolvers.h)
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
+    {175, &SolveArrowWalk},   // the arrow tiles set to a program that walks to the goal (support/PathWalkSolvers.h)
 };
 
 } // namespace

@@ -36,3 +36,4 @@ bool WriteSwapGames(const std::filesystem::path& folder);           // SwapGames
 bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsGames.cpp
 bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
+bool WritePathWalkGames(const std::filesystem::path& folder);      // PathWalkGames.cpp

@@ -200,6 +200,8 @@ const TExhibit kExhibits[] = {
     // The ball maze of PathsGames.cpp.
     {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
+    // The walking path games of PathWalkGames.cpp.
+    {"gallery_arrow_walk", "Arrow walk", 175, "Data/Maps/Gallery/arrow_walk_gallery.xml", WritePathWalkGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

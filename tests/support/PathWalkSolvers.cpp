@@ -1,0 +1,260 @@
+#include "support/PathWalkSolvers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace path_walk_solvers {
+namespace {
+
+bool Ended(IGameController& game, int played)
+{
+    const TSolverAnswer state = game.State();
+    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
+}
+
+struct TPoint
+{
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+TPoint PairOf(const std::string& text)
+{
+    const std::vector<std::string> f = SplitAnswerField(text, ',');
+    return {f.size() > 0 ? AnswerNumber(f[0]) : 0.0f, f.size() > 1 ? AnswerNumber(f[1]) : 0.0f};
+}
+
+// --- The arrow program ---
+
+struct TWalkElement
+{
+    int mutex = 0;
+    float x = -1.0f;
+    float y = -1.0f;
+    int brush = 0;
+    int sequence = 0;
+};
+
+struct TWalkPush
+{
+    int direction = 0;
+    int column = 0;
+    int row = 0;
+};
+
+struct TWalkTrap
+{
+    int column = 0;
+    int row = 0;
+    std::set<int> steps;
+};
+
+struct TWalkBoard
+{
+    bool busy = false;
+    bool inert = false;
+    int width = 0;
+    int height = 0;
+    int goalColumn = 0;
+    int goalRow = 0;
+    TPoint walls[2];
+    TPoint walker; // its cell
+    std::vector<TPoint> points;
+    std::vector<TWalkPush> pushes;
+    std::vector<TWalkTrap> traps;
+    std::vector<TWalkElement> elements;
+};
+
+TWalkBoard ReadWalk(IGameController& game)
+{
+    const TSolverAnswer a = game.Ask("arrowwalk");
+    TWalkBoard b;
+    b.busy = a.Int("busy") == 1;
+    b.inert = a.Int("inert") == 1;
+    b.width = a.Int("w");
+    b.height = a.Int("h");
+    const TPoint goal = PairOf(a.Text("goal"));
+    b.goalColumn = static_cast<int>(goal.x);
+    b.goalRow = static_cast<int>(goal.y);
+    const std::vector<std::string> walls = SplitAnswerField(a.Text("walls"), '+');
+    for (size_t i = 0; i < 2 && i < walls.size(); ++i)
+        b.walls[i] = PairOf(walls[i]);
+    b.walker = PairOf(a.Text("cell"));
+    for (int i = 0; i < a.Int("points"); ++i)
+        b.points.push_back(PairOf(a.Text(AnswerKey("p", i))));
+    for (int i = 0; i < a.Int("pushes"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(a.Text(AnswerKey("u", i)), ',');
+        if (f.size() >= 3)
+            b.pushes.push_back({std::atoi(f[0].c_str()), static_cast<int>(AnswerNumber(f[1])), static_cast<int>(AnswerNumber(f[2]))});
+    }
+    for (int i = 0; i < a.Int("traps"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(a.Text(AnswerKey("t", i)), ',');
+        if (f.size() < 3)
+            continue;
+        TWalkTrap t{static_cast<int>(AnswerNumber(f[0])), static_cast<int>(AnswerNumber(f[1])), {}};
+        for (const std::string& s : SplitAnswerField(f[2], '+'))
+            if (s != "-" && !s.empty())
+                t.steps.insert(std::atoi(s.c_str()));
+        b.traps.push_back(t);
+    }
+    for (int i = 0; i < a.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(a.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 7)
+            continue;
+        b.elements.push_back({std::atoi(f[2].c_str()), AnswerNumber(f[3]), AnswerNumber(f[4]), std::atoi(f[5].c_str()),
+                              std::atoi(f[6].c_str())});
+    }
+    return b;
+}
+
+// The game's rule on the board: the walker's place is its cell, or off the board.
+class TWalkRule
+{
+public:
+    explicit TWalkRule(const TWalkBoard& board) : m_Board(board)
+    {
+        for (size_t i = 0; i < board.elements.size(); ++i) {
+            const int mutex = board.elements[i].mutex;
+            if (mutex >= 20 && mutex <= 100 && !m_Tiles.count(mutex - 20))
+                m_Tiles[mutex - 20] = static_cast<int>(i);
+        }
+    }
+    // Directions for tiles 0, 1, ... that bring the walker to its goal; false for none.
+    bool Solve(std::vector<int>* program)
+    {
+        program->clear();
+        return Search(m_Board.walker.x, m_Board.walker.y, false, 0, program);
+    }
+    int TileIndex(int k) const
+    {
+        const auto t = m_Tiles.find(k);
+        return t == m_Tiles.end() ? -1 : t->second;
+    }
+
+private:
+    static void Move(int direction, int* c, int* r)
+    {
+        *c += direction == 1 ? 1 : direction == 3 ? -1 : 0;
+        *r += direction == 2 ? 1 : direction == 4 ? -1 : 0;
+    }
+    bool HasPoint(int c, int r) const
+    {
+        return c >= 0 && c < m_Board.width && r >= 0 && r < m_Board.height &&
+               static_cast<size_t>(c + r * m_Board.width) < m_Board.points.size();
+    }
+    bool Search(float c, float r, bool off, int k, std::vector<int>* program)
+    {
+        const int column = static_cast<int>(c);
+        const int row = static_cast<int>(r);
+        if (!off && column == m_Board.goalColumn && row == m_Board.goalRow)
+            return true;
+        const int tile = TileIndex(k);
+        if (tile < 0 || off || !m_Seen.insert({column, row, k}).second)
+            return false;
+        const TWalkElement& t = m_Board.elements[static_cast<size_t>(tile)];
+        std::set<int> directions = {t.brush};
+        for (int d = 1; d <= t.sequence; ++d)
+            directions.insert(d);
+        for (const int d : directions) {
+            int nc = column;
+            int nr = row;
+            Move(d, &nc, &nr);
+            bool thrown = false;
+            for (const TWalkPush& p : m_Board.pushes) {
+                if (p.column != column || p.row != row)
+                    continue;
+                if ((p.direction == 2 && row == m_Board.height - 1) || (p.direction == 3 && column == 0) ||
+                    (p.direction == 4 && row == 0) || (p.direction == 1 && column == m_Board.width - 1)) {
+                    thrown = true;
+                    break;
+                }
+                Move(p.direction, &nc, &nr);
+            }
+            if (thrown)
+                continue; // off the board: the next step fails
+            bool wall = false;
+            for (const TPoint& w : m_Board.walls)
+                wall = wall || (static_cast<float>(nc) == w.x && static_cast<float>(nr) == w.y);
+            if (wall || !HasPoint(nc, nr)) {
+                nc = column;
+                nr = row;
+            }
+            bool caught = false;
+            for (const TWalkTrap& trap : m_Board.traps)
+                caught = caught || (trap.column == nc && trap.row == nr && trap.steps.count(k));
+            if (caught)
+                continue;
+            program->push_back(d);
+            if (Search(static_cast<float>(nc), static_cast<float>(nr), false, k + 1, program))
+                return true;
+            program->pop_back();
+        }
+        return false;
+    }
+
+    const TWalkBoard& m_Board;
+    std::map<int, int> m_Tiles;
+    std::set<std::tuple<int, int, int>> m_Seen;
+};
+
+} // namespace
+} // namespace path_walk_solvers
+
+// The arrow program (type 175): the directions that walk the walker past walls, pushes and
+// traps to its goal are searched on the game's own board; each tile is clicked round to its
+// direction, then the start button pressed and the run waited for.
+bool SolveArrowWalk(IGameController& game, std::string* why)
+{
+    using namespace path_walk_solvers;
+    const int played = game.State().Int("played");
+    const std::string idle = "the arrow walk taking input";
+    if (!game.WaitUntil(idle, [&] { return Ended(game, played) || !ReadWalk(game).busy; })) {
+        *why = game.Failure(idle);
+        return false;
+    }
+    if (Ended(game, played))
+        return true;
+    const TWalkBoard board = ReadWalk(game);
+    TWalkRule rule(board);
+    std::vector<int> program;
+    if (board.inert || !rule.Solve(&program)) {
+        *why = game.Failure("a program of the arrow walk that reaches its goal");
+        return false;
+    }
+    for (size_t k = 0; k < program.size(); ++k) {
+        const int index = rule.TileIndex(static_cast<int>(k));
+        const TWalkElement& tile = board.elements[static_cast<size_t>(index)];
+        for (int turn = 0; turn < 8 && ReadWalk(game).elements[static_cast<size_t>(index)].brush != program[k]; ++turn) {
+            const int before = ReadWalk(game).elements[static_cast<size_t>(index)].brush;
+            game.Click(tile.x, tile.y);
+            const std::string turned = "tile " + std::to_string(k) + " turned";
+            if (!game.WaitUntil(turned, [&] { return ReadWalk(game).elements[static_cast<size_t>(index)].brush != before; },
+                                [&] {
+                                    if (ReadWalk(game).elements[static_cast<size_t>(index)].brush == before)
+                                        game.Click(tile.x, tile.y);
+                                })) {
+                *why = game.Failure(turned);
+                return false;
+            }
+        }
+    }
+    const auto start = std::find_if(board.elements.begin(), board.elements.end(),
+                                    [](const TWalkElement& e) { return e.mutex == 201; });
+    if (start == board.elements.end()) {
+        *why = game.Failure("the arrow walk's start button");
+        return false;
+    }
+    game.Click(start->x, start->y);
+    const std::string won = "the arrow walk's walker at its goal";
+    if (game.WaitUntil(won, [&] { return Ended(game, played) || !ReadWalk(game).busy; }) && Ended(game, played))
+        return true;
+    *why = game.Failure(won);
+    return false;
+}

@@ -1,0 +1,194 @@
+// The gallery's walking path games, written into OUT/Data/Maps/Gallery/, in the mini window of
+// 512 x 384 at (256, 160): per game its description (root "TWordsDesc"), its resource script
+// and one picture of its looks.
+// - arrow_walk_gallery: a board of 4 x 4 cells; the walker starts top left, its goal is bottom
+//   right. Two walls stand in the second row, the top right cell throws the walker off the
+//   board to the right, the cell (1, 2) pushes it one cell on to the right, and the spikes of
+//   (0, 2) are up while the lamp is lit (after every second step). Six arrow tiles, all right
+//   at the start; down, left (against the edge), down, right, right, down walks home.
+#include "GalleryGames.h"
+#include "GalleryPaint.h"
+
+#include "../common/ContentIo.h"
+#include "../common/TemplateGameText.h"
+#include "../make_pictures/Raster.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+using namespace template_text;
+
+const std::string kTool = "make_gallery_walks";
+
+// --- Arrow program ---
+
+constexpr int kCell = 64;
+constexpr int kBoard = 4 * kCell;
+constexpr int kTile = 52;
+constexpr int kWalker = 44;
+constexpr int kLamp = 36;
+constexpr int kButtonW = 120;
+constexpr int kButtonH = 44;
+// The board's top left corner in the field.
+constexpr float kBoardX = 24.0f;
+constexpr float kBoardY = 64.0f;
+
+// An arrow pointing in a direction (1 right, 2 down, 3 left, 4 up) about a centre.
+void Arrow(Canvas& c, float cx, float cy, int direction, float size, Rgba col)
+{
+    const float a = (direction - 1) * 1.5707964f;
+    const auto p = [&](float x, float y) {
+        return Pt{cx + x * std::cos(a) - y * std::sin(a), cy + x * std::sin(a) + y * std::cos(a)};
+    };
+    FillPolygon(c, {p(-size, -size * 0.3f), p(0, -size * 0.3f), p(0, -size * 0.7f), p(size, 0), p(0, size * 0.7f),
+                    p(0, size * 0.3f), p(-size, size * 0.3f)},
+                col);
+}
+
+void PaintBoard(Canvas& c, float x0, float y0)
+{
+    Box(c, x0, y0, x0 + kBoard, y0 + kBoard, 8, Hex(0x4a3a2a));
+    for (int r = 0; r < 4; ++r)
+        for (int col = 0; col < 4; ++col) {
+            const float x = x0 + col * kCell;
+            const float y = y0 + r * kCell;
+            Box(c, x + 3, y + 3, x + kCell - 3, y + kCell - 3, 5, (r + col) % 2 ? Hex(0xc8b890) : Hex(0xd8c8a0));
+        }
+    const auto cell = [&](int col, int r) { return Pt{x0 + col * kCell + kCell / 2.0f, y0 + r * kCell + kCell / 2.0f}; };
+    for (const Pt w : {cell(1, 1), cell(2, 1)}) {
+        Box(c, w.x - 28, w.y - 28, w.x + 28, w.y + 28, 6, Hex(0x3a3a40));
+        Box(c, w.x - 22, w.y - 22, w.x + 22, w.y + 22, 4, Hex(0x5a5a64));
+    }
+    const Pt push = cell(1, 2);
+    Arrow(c, push.x, push.y, 1, 20, Hex(0x3a7ac0, 0.8f));
+    const Pt edge = cell(3, 0);
+    Arrow(c, edge.x + 6, edge.y, 1, 22, Hex(0xc03a30, 0.8f));
+    const Pt spikes = cell(0, 2);
+    for (int k = 0; k < 3; ++k)
+        FillPolygon(c, {{spikes.x - 24 + k * 16, spikes.y + 18}, {spikes.x - 16 + k * 16, spikes.y - 18},
+                        {spikes.x - 8 + k * 16, spikes.y + 18}},
+                    Hex(0x8a2a2a));
+    const Pt goal = cell(3, 3);
+    Ring(c, goal.x, goal.y, 22, 4, Hex(0xe0b030));
+}
+
+void TileLook(Canvas& c, float x0, float y0, int direction, bool lit)
+{
+    Box(c, x0 + 2, y0 + 2, x0 + kTile - 2, y0 + kTile - 2, 8, lit ? Hex(0xf0d060) : Hex(0x6a4a2a));
+    Box(c, x0 + 6, y0 + 6, x0 + kTile - 6, y0 + kTile - 6, 6, lit ? Hex(0xfff0b0) : Hex(0xb08a50));
+    Arrow(c, x0 + kTile / 2.0f, y0 + kTile / 2.0f, direction, 16, Hex(0x2a1a10));
+}
+
+void WalkerLook(Canvas& c, float x0, float y0, int look)
+{
+    const float cx = x0 + kWalker / 2.0f;
+    const float cy = y0 + kWalker / 2.0f;
+    Disc(c, cx, cy, 20, look == 2 ? Hex(0xf0c030) : Hex(0x2f62c8));
+    Disc(c, cx, cy, 15, look == 2 ? Hex(0xfff0a0) : Hex(0x6a9ae0));
+    const float eye = look == 3 ? -7.0f : 7.0f;
+    Disc(c, cx + eye, cy - 4, 4, Hex(0xffffff));
+    Disc(c, cx + eye * 1.2f, cy - 4, 2, Hex(0x101010));
+}
+
+void ButtonLook(Canvas& c, float x0, float y0, int look, bool running)
+{
+    const Rgba edge = look == 3 ? Hex(0x2a6a2a) : look == 2 ? Hex(0xa0f0a0) : Hex(0x3a8a3a);
+    Box(c, x0 + 2, y0 + 2, x0 + kButtonW - 2, y0 + kButtonH - 2, 10, edge);
+    Box(c, x0 + 7, y0 + 7, x0 + kButtonW - 7, y0 + kButtonH - 7, 7, running ? Hex(0x90c090) : Hex(0x5ab05a));
+    FillPolygon(c, {{x0 + 50, y0 + 12}, {x0 + 74, y0 + 22}, {x0 + 50, y0 + 32}}, Hex(0xffffff));
+}
+
+bool WriteArrowWalk(const std::filesystem::path& folder)
+{
+    const std::string game = "arrow_walk_gallery";
+    Canvas picture(kBoard + 3 * kButtonW + 2 * kLamp, kBoard);
+    std::string res;
+    PaintBoard(picture, 0, 0);
+    res += Sprite(game, "spt_walk_board", 0, 0, kBoard, kBoard, 0, 0);
+    // Tiles: right, down, left, up, each plain and lit, in two rows of four.
+    std::vector<std::string> tileLooks = {"spt_walk_tile_1_1"};
+    for (int d = 1; d <= 4; ++d)
+        for (int lit = 0; lit < 2; ++lit) {
+            const int x = kBoard + ((d - 1) * 2 + lit) * kTile;
+            TileLook(picture, static_cast<float>(x), 0, d, lit == 1);
+            const std::string name = "spt_walk_tile_" + std::to_string(d) + "_" + std::to_string(lit + 1);
+            res += Sprite(game, name, x, 0, kTile, kTile, kTile / 2, kTile / 2);
+            tileLooks.push_back(name);
+        }
+    std::vector<std::string> walkerLooks = {"spt_walk_walker_1"};
+    for (int look = 1; look <= 3; ++look) {
+        const int x = kBoard + (look - 1) * kWalker;
+        WalkerLook(picture, static_cast<float>(x), kTile, look);
+        res += Sprite(game, "spt_walk_walker_" + std::to_string(look), x, kTile, kWalker, kWalker, kWalker / 2, kWalker / 2);
+        walkerLooks.push_back("spt_walk_walker_" + std::to_string(look));
+    }
+    std::vector<std::string> buttonLooks = {"spt_walk_go_1_1"};
+    for (int page = 1; page <= 2; ++page)
+        for (int look = 1; look <= 3; ++look) {
+            const int x = kBoard + (look - 1) * kButtonW;
+            const int y = kTile + kWalker + (page - 1) * kButtonH;
+            ButtonLook(picture, static_cast<float>(x), static_cast<float>(y), look, page == 2);
+            const std::string name = "spt_walk_go_" + std::to_string(page) + "_" + std::to_string(look);
+            res += Sprite(game, name, x, y, kButtonW, kButtonH, kButtonW / 2, kButtonH / 2);
+            buttonLooks.push_back(name);
+        }
+    for (int on = 0; on < 2; ++on) {
+        const float x = static_cast<float>(kBoard + 3 * kButtonW + on * kLamp);
+        const float y = static_cast<float>(kTile + kWalker);
+        Disc(picture, x + kLamp / 2.0f, y + kLamp / 2.0f, 16, Hex(0x3a3028));
+        Disc(picture, x + kLamp / 2.0f, y + kLamp / 2.0f, 12, on ? Hex(0xff5a3a) : Hex(0x6a4a40));
+        res += Sprite(game, "spt_walk_lamp_" + std::to_string(on + 1), static_cast<int>(x), static_cast<int>(y), kLamp, kLamp,
+                      kLamp / 2, kLamp / 2);
+    }
+    for (int lit = 0; lit < 2; ++lit) {
+        const float x = static_cast<float>(kBoard + 3 * kButtonW + lit * kLamp);
+        const float y = static_cast<float>(kTile + kWalker + kLamp);
+        FillPolygon(picture, {{x + 8, y + 4}, {x + 30, y + 12}, {x + 8, y + 20}}, lit ? Hex(0xf0c030) : Hex(0x8a7a5a));
+        Box(picture, x + 6, y + 4, x + 9, y + 34, 1, Hex(0x3a2a1a));
+        res += Sprite(game, "spt_walk_flag_" + std::to_string(lit + 1), static_cast<int>(x), static_cast<int>(y), kLamp,
+                      kLamp, kLamp / 2, kLamp / 2);
+    }
+    std::string elements = Element(1, 0, States({"spt_walk_board"}), kBoardX, kBoardY, "");
+    for (int k = 0; k < 6; ++k)
+        elements += Element(20 + k, 20 + k, States(tileLooks), 340.0f + 60.0f * static_cast<float>(k % 3),
+                            90.0f + 64.0f * static_cast<float>(k / 3),
+                            Tag("brush", 1) + Tag("sequence", 4) +
+                                "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>");
+    elements += Element(40, 201, States(buttonLooks), 400, 260,
+                        Tag("brush", 1) + Tag("sequence", 3) +
+                            "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>");
+    elements += Element(70, 210, States({"spt_walk_lamp_1", "spt_walk_lamp_1", "spt_walk_lamp_2"}), 400, 330,
+                        "<neighbors>1|2|1|2|1|2</neighbors>");
+    elements += Element(80, 999, States({"spt_walk_flag_1", "spt_walk_flag_1", "spt_walk_flag_1", "spt_walk_flag_2"}),
+                        kBoardX + kBoard + 16, kBoardY + kBoard - 18, "<particle_fx>dialog_sparkle</particle_fx>");
+    elements += Element(10, 200, States(walkerLooks), kBoardX + kCell / 2.0f, kBoardY + kCell / 2.0f,
+                        Point("need_position", 3, 3) + "<neighbors>70, 2, 0, 2</neighbors>" +
+                            "<Animations><action>1 : 1,2 ; 3,0</action></Animations>" +
+                            "<press_sound>snd_hover</press_sound><user_sound1>snd_click</user_sound1>");
+    std::string head = "    <width>4</width><height>4</height>\n    <points>";
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            head += Point("point", kBoardX + kCell / 2.0f + kCell * c, kBoardY + kCell / 2.0f + kCell * r);
+    head += "</points>\n    " + Point("arroy_pos", 1, 1) + Point("gun_delta_pos", 2, 1) +
+            "\n    <coeff_swap>0.6</coeff_swap><pause_time>0.4</pause_time>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's arrow walk: six tiles (mutex 20 to 25, directions by brush) run the "
+                                         "walker (mutex 200, goal by need_position, trap and pushes by neighbors and "
+                                         "Animations) over a grid of 4 x 4 (points) from the start button (mutex 201); the "
+                                         "lamp (mutex 210) lights every second step",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's arrow walk: the board, tiles (four directions, plain and lit), the walker, the "
+                     "start button (two pages), the lamp and the goal flag",
+                     res, desc);
+}
+
+} // namespace
+
+bool WritePathWalkGames(const std::filesystem::path& folder)
+{
+    return WriteArrowWalk(folder);
+}
