@@ -39,6 +39,7 @@
 #include "games/mini/paths/CMoveInPath.h"
 #include "games/mini/paths/CMoveInPath_2.h"
 #include "games/mini/paths/CMoveInPath_3.h"
+#include "games/mini/paths/CMoveInPath_4.h"
 #include "games/mini/paths/CControlledMaze.h"
 #include "games/mini/paths/CControlledMaze_2.h"
 #include "games/mini/sequence/CAccordion.h"
@@ -159,7 +160,7 @@ int main()
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
-        {175, "arrow_walk", Tiled<CMoveInPath_3>()},
+        {175, "arrow_walk", Tiled<CMoveInPath_3>()},   {211, "counted_walk", Tiled<CMoveInPath_4>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -1759,6 +1759,7 @@ const TSolverEntry kSolvers[] = {
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
     {175, &SolveArrowWalk},   // the arrow tiles set to a program that walks to the goal (support/PathWalkSolvers.h)
+    {211, &SolveCountedWalk}, // the stones to the goal past the traps within the counter's moves
 };
 
 } // namespace

@@ -204,6 +204,90 @@ private:
     std::set<std::tuple<int, int, int>> m_Seen;
 };
 
+// --- The counted walk ---
+
+struct TStone
+{
+    int mutex = 0;
+    float x = -1.0f;
+    float y = -1.0f;
+    int paint = 0;
+    int look = 0;
+    bool shown = false;
+    float fx = 0.0f;
+    float fy = 0.0f;
+};
+
+struct TStoneBoard
+{
+    bool busy = false;
+    bool inert = false;
+    float reach = 0.0f;
+    int counter = 0;
+    float tx = 0.0f;
+    float ty = 0.0f;
+    std::vector<TStone> elements;
+};
+
+TStoneBoard ReadStones(IGameController& game)
+{
+    const TSolverAnswer a = game.Ask("countedwalk");
+    TStoneBoard b;
+    b.busy = a.Int("busy") == 1;
+    b.inert = a.Int("inert") == 1;
+    b.reach = AnswerNumber(a.Text("reach"));
+    b.counter = a.Int("counter");
+    b.tx = AnswerNumber(a.Text("tx"));
+    b.ty = AnswerNumber(a.Text("ty"));
+    for (int i = 0; i < a.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(a.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 10)
+            continue;
+        b.elements.push_back({std::atoi(f[2].c_str()), AnswerNumber(f[3]), AnswerNumber(f[4]), std::atoi(f[5].c_str()),
+                              std::atoi(f[6].c_str()), f[7] == "1", AnswerNumber(f[8]), AnswerNumber(f[9])});
+    }
+    return b;
+}
+
+// The stones (element indices) from where the token is to a goal, no trap and no visited stone
+// on the way, with fewer cost stones than the counter holds.
+class TStoneRule
+{
+public:
+    explicit TStoneRule(const TStoneBoard& board) : m_Board(board) {}
+    bool Solve(std::vector<int>* way)
+    {
+        std::vector<bool> used(m_Board.elements.size(), false);
+        way->clear();
+        return Search(m_Board.tx, m_Board.ty, m_Board.counter - 1, &used, way);
+    }
+
+private:
+    bool Search(float x, float y, int spare, std::vector<bool>* used, std::vector<int>* way)
+    {
+        for (size_t i = 0; i < m_Board.elements.size(); ++i) {
+            const TStone& s = m_Board.elements[i];
+            if (s.mutex != 250 || !s.shown || s.look == 3 || s.look == 4 || (*used)[i] || s.paint == 2 ||
+                std::hypot(s.fx - x, s.fy - y) > m_Board.reach)
+                continue;
+            const int left = spare - (s.paint == 1 ? 1 : 0);
+            if (left < 0)
+                continue;
+            way->push_back(static_cast<int>(i));
+            if (s.paint == 4)
+                return true;
+            (*used)[i] = true;
+            if (Search(s.fx, s.fy, left, used, way))
+                return true;
+            (*used)[i] = false;
+            way->pop_back();
+        }
+        return false;
+    }
+
+    const TStoneBoard& m_Board;
+};
+
 } // namespace
 } // namespace path_walk_solvers
 
@@ -256,5 +340,50 @@ bool SolveArrowWalk(IGameController& game, std::string* why)
     if (game.WaitUntil(won, [&] { return Ended(game, played) || !ReadWalk(game).busy; }) && Ended(game, played))
         return true;
     *why = game.Failure(won);
+    return false;
+}
+
+// The counted walk (type 211): a way to a goal stone past the traps, within the counter's
+// moves, is searched on the game's own stones; each stone is clicked once the token rests.
+bool SolveCountedWalk(IGameController& game, std::string* why)
+{
+    using namespace path_walk_solvers;
+    const int played = game.State().Int("played");
+    const auto resting = [&] { return Ended(game, played) || !ReadStones(game).busy; };
+    if (!game.WaitUntil("the counted walk at rest", resting)) {
+        *why = game.Failure("the counted walk at rest");
+        return false;
+    }
+    if (Ended(game, played))
+        return true;
+    const TStoneBoard board = ReadStones(game);
+    TStoneRule rule(board);
+    std::vector<int> way;
+    if (board.inert || !rule.Solve(&way)) {
+        *why = game.Failure("a way of the counted walk to its goal");
+        return false;
+    }
+    for (const int index : way) {
+        const TStone& stone = board.elements[static_cast<size_t>(index)];
+        const std::string step = "the token on stone " + std::to_string(index);
+        const auto there = [&] {
+            const TStoneBoard now = ReadStones(game);
+            return Ended(game, played) || (!now.busy && now.tx == stone.fx && now.ty == stone.fy);
+        };
+        game.Click(stone.x, stone.y);
+        if (!game.WaitUntil(step, there, [&] {
+                const TStoneBoard now = ReadStones(game);
+                if (!now.busy && (now.tx != stone.fx || now.ty != stone.fy))
+                    game.Click(stone.x, stone.y);
+            })) {
+            *why = game.Failure(step);
+            return false;
+        }
+        if (Ended(game, played))
+            return true;
+    }
+    if (game.WaitUntil("the counted walk won", [&] { return Ended(game, played); }))
+        return true;
+    *why = game.Failure("the counted walk won");
     return false;
 }

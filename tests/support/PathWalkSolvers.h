@@ -6,3 +6,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveArrowWalk(IGameController& game, std::string* why);
+bool SolveCountedWalk(IGameController& game, std::string* why);

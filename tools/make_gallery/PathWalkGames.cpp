@@ -6,6 +6,10 @@
 //   board to the right, the cell (1, 2) pushes it one cell on to the right, and the spikes of
 //   (0, 2) are up while the lamp is lit (after every second step). Six arrow tiles, all right
 //   at the start; down, left (against the edge), down, right, right, down walks home.
+// - counted_walk_gallery: stepping stones of 5 x 3 between the token on the left and the goal on
+//   the right, a reach of one stone; red-veined stones cost a move of the five on the counter,
+//   three hidden traps lie among them, and the cheapest way (over the top row, then down and
+//   along the middle) costs four.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -186,9 +190,94 @@ bool WriteArrowWalk(const std::filesystem::path& folder)
                      res, desc);
 }
 
+// --- Counted walk ---
+
+constexpr int kStone = 64;
+constexpr int kPip = 28;
+
+// A stone: 1 plain, 2 under the pointer, 3 visited, 4 a found trap; cost stones veined.
+void StoneLook(Canvas& c, float x0, float y0, int look, bool cost)
+{
+    const float cx = x0 + kStone / 2.0f;
+    const float cy = y0 + kStone / 2.0f;
+    const Rgba rim = look == 2 ? Hex(0xfff0b0) : look == 4 ? Hex(0x801818) : Hex(0x4a4038);
+    Disc(c, cx, cy, 30, rim);
+    Disc(c, cx, cy, 25, look == 3 ? Hex(0x7a8a6a) : look == 4 ? Hex(0x3a1010) : Hex(0xa89a84));
+    if (cost && look != 4)
+        for (int k = 0; k < 3; ++k)
+            Line(c, cx - 16 + k * 12, cy - 14, cx - 8 + k * 12, cy + 14, 1.5f, Hex(0xb03a30));
+    if (look == 4)
+        for (int k = 0; k < 3; ++k)
+            FillPolygon(c, {{cx - 18 + k * 12, cy + 12}, {cx - 12 + k * 12, cy - 14}, {cx - 6 + k * 12, cy + 12}},
+                        Hex(0xd0d0d0));
+}
+
+bool WriteCountedWalk(const std::filesystem::path& folder)
+{
+    const std::string game = "counted_walk_gallery";
+    Canvas picture(2 * kStone + 3 * (5 * kPip + 4), 2 * kStone);
+    std::string res;
+    const char* kinds[2] = {"plain", "cost"};
+    for (int cost = 0; cost < 2; ++cost)
+        for (int look = 1; look <= 4; ++look) {
+            const int x = ((look - 1) + 4 * cost) * kStone;
+            StoneLook(picture, static_cast<float>(x), 0, look, cost == 1);
+            res += Sprite(game, std::string("spt_stone_") + kinds[cost] + "_" + std::to_string(look), x, 0, kStone, kStone,
+                          kStone / 2, kStone / 2);
+        }
+    Disc(picture, kStone / 2.0f, kStone * 1.5f, 20, Hex(0x2f9a4a));
+    Disc(picture, kStone / 2.0f - 6, kStone * 1.5f - 6, 6, Hex(0xb0f0c0));
+    res += Sprite(game, "spt_token", 0, kStone, kStone, kStone, kStone / 2, kStone / 2);
+    Ring(picture, kStone * 1.5f, kStone * 1.5f, 24, 4, Hex(0xe0b030));
+    Disc(picture, kStone * 1.5f, kStone * 1.5f, 12, Hex(0xf0d060));
+    res += Sprite(game, "spt_goal_stone", kStone, kStone, kStone, kStone, kStone / 2, kStone / 2);
+    // The counter: 1 to 5 pips.
+    const int counterW = 5 * kPip;
+    std::vector<std::string> counterLooks = {"spt_counter_5"};
+    for (int n = 1; n <= 5; ++n) {
+        const int cellX = 2 * kStone + ((n - 1) % 3) * (counterW + 4);
+        const int cellY = kStone + ((n - 1) / 3) * (kPip + 4);
+        Box(picture, static_cast<float>(cellX), static_cast<float>(cellY), static_cast<float>(cellX + counterW),
+            static_cast<float>(cellY + kPip), 6, Hex(0x3a2a1a));
+        for (int p = 0; p < 5; ++p)
+            Disc(picture, cellX + kPip / 2.0f + p * kPip, cellY + kPip / 2.0f, 9, p < n ? Hex(0x60c0f0) : Hex(0x5a4a3a));
+        const std::string name = "spt_counter_" + std::to_string(n);
+        res += Sprite(game, name, cellX, cellY, counterW, kPip, counterW / 2, kPip / 2);
+        counterLooks.push_back(name);
+    }
+    // The stones by row: paint 0 plain, 1 cost, 2 trap (looks plain until found).
+    const int paints[3][5] = {{0, 1, 0, 2, 1}, {0, 2, 1, 1, 1}, {1, 1, 2, 0, 0}};
+    std::string elements;
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 5; ++col) {
+            const int paint = paints[r][col];
+            const std::string kind = paint == 1 ? "spt_stone_cost_" : "spt_stone_plain_";
+            elements += Element(10 + r * 5 + col, 250,
+                                States({kind + "1", kind + "1", kind + "2", kind + "3", "spt_stone_plain_4"}),
+                                80.0f + 80.0f * static_cast<float>(col), 100.0f + 80.0f * static_cast<float>(r),
+                                Tag("paint", paint) + "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>");
+        }
+    elements += Element(30, 250, States({"spt_goal_stone", "spt_goal_stone", "spt_goal_stone", "spt_goal_stone"}), 480, 180,
+                        Tag("paint", 4) + "<press_sound>snd_hover</press_sound><cursor>spt_cursor_hand</cursor>");
+    elements += Element(2, 2, States(counterLooks), 256, 40, Tag("first_state", 5) + Tag("sequence", 1));
+    elements += Element(1, 5, States({"spt_token", "spt_token"}), 0, 180, "<speed>0.5</speed>");
+    const std::string head = "    <step>85</step><pause_time>0.3</pause_time><steam_right_anim>timing_miss</steam_right_anim>"
+                             "<sound_lose>snd_hover</sound_lose>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's counted walk: fifteen stones (mutex 250; paint 1 costs a move, 2 a "
+                                         "trap) and the goal (paint 4) within a reach of 85 (step) of the token (id 1); the "
+                                         "counter (id 2) holds five moves (first_state)",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's counted walk: stones (plain and costly; idle, lit, visited, trap), the token, the "
+                     "goal and the counter of one to five",
+                     res, desc);
+}
+
 } // namespace
 
 bool WritePathWalkGames(const std::filesystem::path& folder)
 {
-    return WriteArrowWalk(folder);
+    const bool ok = WriteArrowWalk(folder);
+    return WriteCountedWalk(folder) && ok;
 }
