@@ -1760,6 +1760,7 @@ const TSolverEntry kSolvers[] = {
     {148, &SolveRouting},     // each stone to its lit goal tile
     {175, &SolveArrowWalk},   // the arrow tiles set to a program that walks to the goal (support/PathWalkSolvers.h)
     {211, &SolveCountedWalk}, // the stones to the goal past the traps within the counter's moves
+    {238, &SolveNodeTokens},  // the fewest moves of the tokens home along their routes
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -288,6 +289,112 @@ private:
     const TStoneBoard& m_Board;
 };
 
+// --- Tokens between nodes ---
+
+struct TNodeElement
+{
+    int id = 0;
+    int mutex = 0;
+    float x = -1.0f;
+    float y = -1.0f;
+    int paint = 0;
+    int brush = 0;
+    bool turned = false;
+};
+
+struct TNodeBoard
+{
+    int state = 0;
+    bool busy = false;
+    bool turning = false;
+    std::vector<TNodeElement> elements;
+    std::set<std::pair<int, int>> links; // element indices of joined nodes
+};
+
+TNodeBoard ReadNodes(IGameController& game)
+{
+    const TSolverAnswer a = game.Ask("routes");
+    TNodeBoard b;
+    b.state = a.Int("state");
+    b.busy = a.Int("busy") == 1;
+    b.turning = a.Int("turning") == 1;
+    for (int i = 0; i < a.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(a.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 9)
+            continue;
+        b.elements.push_back({std::atoi(f[1].c_str()), std::atoi(f[2].c_str()), AnswerNumber(f[3]), AnswerNumber(f[4]),
+                              std::atoi(f[5].c_str()), std::atoi(f[6].c_str()), f[7] == "1"});
+    }
+    for (int i = 0; i < a.Int("links"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(a.Text(AnswerKey("l", i)), ',');
+        if (f.size() >= 2)
+            b.links.insert({std::atoi(f[0].c_str()), std::atoi(f[1].c_str())});
+    }
+    return b;
+}
+
+// The first move (token element index, node element index) of the fewest that bring every token
+// home; {-1, -1} when none is found within the bound or all are home.
+std::pair<int, int> FirstMoveHome(const TNodeBoard& board)
+{
+    std::vector<int> tokens;
+    std::map<int, int> nodeOfId;
+    for (size_t i = 0; i < board.elements.size(); ++i) {
+        if (board.elements[i].mutex == 100)
+            tokens.push_back(static_cast<int>(i));
+        if (board.elements[i].mutex == 210 && !nodeOfId.count(board.elements[i].id))
+            nodeOfId[board.elements[i].id] = static_cast<int>(i);
+    }
+    // A layout: each token's node, then its turned flag.
+    std::vector<int> start;
+    for (int t : tokens) {
+        const auto n = nodeOfId.find(board.elements[static_cast<size_t>(t)].brush);
+        start.push_back(n == nodeOfId.end() ? -1 : n->second);
+    }
+    for (int t : tokens)
+        start.push_back(board.elements[static_cast<size_t>(t)].turned ? 1 : 0);
+    const size_t count = tokens.size();
+    const auto home = [&](const std::vector<int>& layout) {
+        for (size_t k = 0; k < count; ++k) {
+            if (layout[k] < 0 || board.elements[static_cast<size_t>(layout[k])].paint !=
+                                     board.elements[static_cast<size_t>(tokens[k])].paint)
+                return false;
+            if (board.turning && layout[count + k] == 1)
+                return false;
+        }
+        return true;
+    };
+    if (home(start))
+        return {-1, -1};
+    std::map<std::vector<int>, std::pair<int, int>> first;
+    std::deque<std::vector<int>> queue = {start};
+    first[start] = {-1, -1};
+    while (!queue.empty() && first.size() < 200000) {
+        const std::vector<int> layout = queue.front();
+        queue.pop_front();
+        for (size_t k = 0; k < count; ++k)
+            for (size_t n = 0; n < board.elements.size(); ++n) {
+                const int node = static_cast<int>(n);
+                if (board.elements[n].mutex != 210 || !board.links.count({layout[k], node}) ||
+                    std::find(layout.begin(), layout.begin() + static_cast<long>(count), node) !=
+                        layout.begin() + static_cast<long>(count))
+                    continue;
+                std::vector<int> next = layout;
+                next[k] = node;
+                if (board.turning)
+                    next[count + k] = 1 - next[count + k];
+                if (first.count(next))
+                    continue;
+                const std::pair<int, int> move = layout == start ? std::make_pair(tokens[k], node) : first[layout];
+                if (home(next))
+                    return move;
+                first[next] = move;
+                queue.push_back(next);
+            }
+    }
+    return {-1, -1};
+}
+
 } // namespace
 } // namespace path_walk_solvers
 
@@ -385,5 +492,64 @@ bool SolveCountedWalk(IGameController& game, std::string* why)
     if (game.WaitUntil("the counted walk won", [&] { return Ended(game, played); }))
         return true;
     *why = game.Failure("the counted walk won");
+    return false;
+}
+
+// The tokens between nodes (type 238): the fewest moves that bring every token home (upright too,
+// when they turn) are searched on the game's own network; the first is made (the token, then its
+// free node unless the only one takes it), waited for, and the search made again.
+bool SolveNodeTokens(IGameController& game, std::string* why)
+{
+    using namespace path_walk_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 40; ++move) {
+        const std::string rest = "the tokens at rest";
+        if (!game.WaitUntil(rest, [&] {
+                const TNodeBoard now = ReadNodes(game);
+                return Ended(game, played) || (!now.busy && now.state == 0);
+            })) {
+            *why = game.Failure(rest);
+            return false;
+        }
+        if (Ended(game, played))
+            return true;
+        const TNodeBoard board = ReadNodes(game);
+        const std::pair<int, int> first = FirstMoveHome(board);
+        const int token = first.first;
+        const int node = first.second;
+        if (token < 0) {
+            if (game.WaitUntil("the tokens won", [&] { return Ended(game, played); }))
+                return true;
+            *why = game.Failure("a move of the tokens home");
+            return false;
+        }
+        const TNodeElement& t = board.elements[static_cast<size_t>(token)];
+        const TNodeElement& n = board.elements[static_cast<size_t>(node)];
+        const std::string chosen = "token " + std::to_string(t.id) + " chosen";
+        game.Click(t.x, t.y);
+        if (!game.WaitUntil(chosen, [&] { return Ended(game, played) || ReadNodes(game).state != 0; },
+                            [&] {
+                                if (ReadNodes(game).state == 0)
+                                    game.Click(t.x, t.y);
+                            })) {
+            *why = game.Failure(chosen);
+            return false;
+        }
+        const std::string sent = "token " + std::to_string(t.id) + " sent to node " + std::to_string(n.id);
+        const auto moved = [&] {
+            const TNodeBoard now = ReadNodes(game);
+            return Ended(game, played) || now.elements[static_cast<size_t>(token)].brush == n.id;
+        };
+        if (!moved())
+            game.Click(n.x, n.y);
+        if (!game.WaitUntil(sent, moved, [&] {
+                if (ReadNodes(game).state == 3)
+                    game.Click(n.x, n.y);
+            })) {
+            *why = game.Failure(sent);
+            return false;
+        }
+    }
+    *why = game.Failure("the tokens home within 40 moves");
     return false;
 }

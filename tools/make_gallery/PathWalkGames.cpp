@@ -10,6 +10,9 @@
 //   the right, a reach of one stone; red-veined stones cost a move of the five on the counter,
 //   three hidden traps lie among them, and the cheapest way (over the top row, then down and
 //   along the middle) costs four.
+// - node_tokens_gallery: five stations on a pentagon of paths (and one across), three coloured
+//   tokens dealt onto the wrong stations; a token moves only to a free station a path joins, and
+//   the tokens pass one another through the two plain stations.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -18,6 +21,7 @@
 #include "../make_pictures/Raster.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -274,10 +278,121 @@ bool WriteCountedWalk(const std::filesystem::path& folder)
                      res, desc);
 }
 
+// --- Tokens between nodes ---
+
+constexpr int kStation = 60;
+constexpr int kPiece = 44;
+const std::uint32_t kTokenColours[3] = {0xc83a30, 0x2f62c8, 0x2f9a4a};
+
+// A station of a colour (-1 plain): 1 idle, 2 under the pointer, 3 free for the chosen token.
+void StationLook(Canvas& c, float x0, float y0, int colour, int look)
+{
+    const float cx = x0 + kStation / 2.0f;
+    const float cy = y0 + kStation / 2.0f;
+    Disc(c, cx, cy, 28, look == 3 ? Hex(0xfff0a0) : look == 2 ? Hex(0xe0d0b0) : Hex(0x4a3a2a));
+    Disc(c, cx, cy, 23, colour < 0 ? Hex(0x8a7a6a) : Shade(Hex(kTokenColours[colour]), 0.6f));
+    Disc(c, cx, cy, 15, Hex(0x3a3028));
+}
+
+// A token of a colour: 1 idle, 2 under the pointer, 3 chosen, 4 home.
+void PieceLook(Canvas& c, float x0, float y0, int colour, int look)
+{
+    const float cx = x0 + kPiece / 2.0f;
+    const float cy = y0 + kPiece / 2.0f;
+    if (look == 3 || look == 4)
+        Disc(c, cx, cy, 21, look == 4 ? Hex(0xf0c030) : Hex(0xffffff));
+    Rgba body = Hex(kTokenColours[colour]);
+    if (look == 2)
+        body = Mix(body, Hex(0xffffff), 0.3f);
+    Disc(c, cx, cy, 17, body);
+    Disc(c, cx - 5, cy - 5, 5, Mix(body, Hex(0xffffff), 0.6f));
+}
+
+bool WriteNodeTokens(const std::filesystem::path& folder)
+{
+    const std::string game = "node_tokens_gallery";
+    constexpr int kPathsW = 512;
+    constexpr int kPathsH = 384;
+    Canvas picture(kPathsW, kPathsH + 4 * kStation);
+    std::string res;
+    // The stations (field places), their colours (-1 plain) and the paths between them, each
+    // through one waypoint.
+    const Pt stations[5] = {{256, 70}, {380, 160}, {332, 305}, {180, 305}, {132, 160}};
+    const int colours[5] = {0, 1, 2, -1, -1};
+    const int paths[6][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {1, 4}};
+    for (const auto& path : paths) {
+        const Pt a = stations[path[0]];
+        const Pt b = stations[path[1]];
+        Line(picture, a.x, a.y, b.x, b.y, 6, Hex(0x6a5030));
+        Line(picture, a.x, a.y, b.x, b.y, 3, Hex(0xc8a870));
+    }
+    res += Sprite(game, "spt_tokens_paths", 0, 0, kPathsW, kPathsH, 0, 0);
+    for (int colour = -1; colour < 3; ++colour)
+        for (int look = 1; look <= 3; ++look) {
+            const int x = (look - 1) * kStation;
+            const int y = kPathsH + (colour + 1) * kStation;
+            StationLook(picture, static_cast<float>(x), static_cast<float>(y), colour, look);
+            res += Sprite(game, "spt_station" + std::to_string(colour + 1) + "_" + std::to_string(look), x, y, kStation,
+                          kStation, kStation / 2, kStation / 2);
+        }
+    for (int colour = 0; colour < 3; ++colour)
+        for (int look = 1; look <= 4; ++look) {
+            const int x = 3 * kStation + (look - 1) * kPiece;
+            const int y = kPathsH + colour * kStation;
+            PieceLook(picture, static_cast<float>(x), static_cast<float>(y), colour, look);
+            res += Sprite(game, "spt_piece" + std::to_string(colour) + "_" + std::to_string(look), x, y, kPiece, kPiece,
+                          kPiece / 2, kPiece / 2);
+        }
+    std::string elements = Element(1, 0, States({"spt_tokens_paths"}), 0, 0, "");
+    const auto links = [](const std::vector<int>& ids) {
+        std::string out = "<vector_int>";
+        for (int id : ids)
+            out += Tag("param", id);
+        return out + "</vector_int>";
+    };
+    for (int s = 0; s < 5; ++s) {
+        std::vector<int> ways;
+        for (int p = 0; p < 6; ++p)
+            if (paths[p][0] == s || paths[p][1] == s)
+                ways.push_back(50 + p);
+        const std::string look = "spt_station" + std::to_string(colours[s] + 1) + "_";
+        elements += Element(201 + s, 210, States({look + "1", look + "1", look + "2", look + "3"}), stations[s].x,
+                            stations[s].y, Tag("paint", colours[s] < 0 ? 9 : colours[s] + 1) + links(ways) +
+                                "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>");
+    }
+    for (int p = 0; p < 6; ++p) {
+        const Pt a = stations[paths[p][0]];
+        const Pt b = stations[paths[p][1]];
+        elements += "        <Sprite><States></States>" + Tag("id", 50 + p) + Tag("mutex", 0) +
+                    Point("position", (a.x + b.x) / 2, (a.y + b.y) / 2) + links({201 + paths[p][0], 201 + paths[p][1]}) +
+                    "</Sprite>\n";
+    }
+    // Red on the green station, blue on the red, green on the blue.
+    const int dealt[3] = {2, 0, 1};
+    for (int t = 0; t < 3; ++t) {
+        const std::string look = "spt_piece" + std::to_string(t) + "_";
+        elements += Element(11 + t, 100, States({look + "1", look + "1", look + "2", look + "3", look + "4"}), 0, 0,
+                            Tag("sequence", 201 + dealt[t]) + Tag("paint", t + 1) +
+                                "<press_sound>snd_hover</press_sound><cursor>spt_cursor_hand</cursor>");
+    }
+    const std::string head = "    <divide_min_lim>1.2</divide_min_lim><fire_anim>Get_Hint_Move</fire_anim>" +
+                             Point("fire_position", 512, 352) + "<sound_win>snd_hover</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's tokens on paths: five stations (mutex 210, colours by paint) joined "
+                                         "by paths through waypoints (vector_int); three tokens (mutex 100, their stations "
+                                         "by sequence) to be moved each onto its colour",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's tokens on paths: the paths, stations (plain and three colours; idle, lit, free) and "
+                     "tokens (idle, lit, chosen, home)",
+                     res, desc);
+}
+
 } // namespace
 
 bool WritePathWalkGames(const std::filesystem::path& folder)
 {
-    const bool ok = WriteArrowWalk(folder);
-    return WriteCountedWalk(folder) && ok;
+    bool ok = WriteArrowWalk(folder);
+    ok = WriteCountedWalk(folder) && ok;
+    return WriteNodeTokens(folder) && ok;
 }
