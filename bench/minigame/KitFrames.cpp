@@ -41,6 +41,7 @@
 #include "games/mini/paths/CMoveInPath_3.h"
 #include "games/mini/paths/CMoveInPath_4.h"
 #include "games/mini/paths/CMoveInPath_5.h"
+#include "games/mini/paths/CMoveWind.h"
 #include "games/mini/paths/CControlledMaze.h"
 #include "games/mini/paths/CControlledMaze_2.h"
 #include "games/mini/sequence/CAccordion.h"
@@ -162,7 +163,7 @@ int main()
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
         {175, "arrow_walk", Tiled<CMoveInPath_3>()},   {211, "counted_walk", Tiled<CMoveInPath_4>()},
-        {238, "node_tokens", Tiled<CMoveInPath_5>()},
+        {238, "node_tokens", Tiled<CMoveInPath_5>()},  {132, "wind", Tiled<CMoveWind>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -1761,6 +1761,7 @@ const TSolverEntry kSolvers[] = {
     {175, &SolveArrowWalk},   // the arrow tiles set to a program that walks to the goal (support/PathWalkSolvers.h)
     {211, &SolveCountedWalk}, // the stones to the goal past the traps within the counter's moves
     {238, &SolveNodeTokens},  // the fewest moves of the tokens home along their routes
+    {132, &SolveWindSlider},  // each row's crank held until the runner is over its gate, then go
 };
 
 } // namespace

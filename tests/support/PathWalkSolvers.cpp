@@ -395,6 +395,55 @@ std::pair<int, int> FirstMoveHome(const TNodeBoard& board)
     return {-1, -1};
 }
 
+// --- The wind slider ---
+
+struct TWindElement
+{
+    int mutex = 0;
+    float x = -1.0f;
+    float y = -1.0f;
+    float fx = 0.0f;
+    float fy = 0.0f;
+    float speed = 0.0f;
+};
+
+struct TWindBoard
+{
+    bool busy = false;
+    bool open = false;
+    int step = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    float reach = 0.0f;
+    float rate = 0.0f;
+    std::vector<TPoint> route;
+    std::vector<TWindElement> elements;
+};
+
+TWindBoard ReadWind(IGameController& game)
+{
+    const TSolverAnswer a = game.Ask("wind");
+    TWindBoard b;
+    b.busy = a.Int("busy") == 1;
+    b.open = a.Int("open") == 1;
+    b.step = a.Int("step");
+    b.x = AnswerNumber(a.Text("x"));
+    b.y = AnswerNumber(a.Text("y"));
+    b.reach = AnswerNumber(a.Text("reach"));
+    b.rate = AnswerNumber(a.Text("rate"));
+    for (const std::string& p : SplitAnswerField(a.Text("route"), '+'))
+        if (const size_t colon = p.find(':'); colon != std::string::npos)
+            b.route.push_back({AnswerNumber(p.substr(0, colon)), AnswerNumber(p.substr(colon + 1))});
+    for (int i = 0; i < a.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(a.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 8)
+            continue;
+        b.elements.push_back({std::atoi(f[2].c_str()), AnswerNumber(f[3]), AnswerNumber(f[4]), AnswerNumber(f[5]),
+                              AnswerNumber(f[6]), AnswerNumber(f[7])});
+    }
+    return b;
+}
+
 } // namespace
 } // namespace path_walk_solvers
 
@@ -551,5 +600,83 @@ bool SolveNodeTokens(IGameController& game, std::string* why)
         }
     }
     *why = game.Failure("the tokens home within 40 moves");
+    return false;
+}
+
+// The wind slider (type 132): in the slider's row the crank that pushes it toward its gate is
+// held until the slider is within half its reach of the gate, then the go button pressed; row by
+// row until the route ends.
+bool SolveWindSlider(IGameController& game, std::string* why)
+{
+    using namespace path_walk_solvers;
+    const int played = game.State().Int("played");
+    for (int turn = 0; turn < 30; ++turn) {
+        const std::string rest = "the wind slider at rest";
+        if (!game.WaitUntil(rest, [&] {
+                const TWindBoard now = ReadWind(game);
+                return Ended(game, played) || (!now.busy && now.open);
+            })) {
+            *why = game.Failure(rest);
+            return false;
+        }
+        if (Ended(game, played))
+            return true;
+        const TWindBoard board = ReadWind(game);
+        if (board.step < 0 || static_cast<size_t>(board.step) >= board.route.size()) {
+            *why = game.Failure("a gate on the wind slider's route");
+            return false;
+        }
+        const int gateMutex = static_cast<int>(board.route[static_cast<size_t>(board.step)].y);
+        const auto gate = std::find_if(board.elements.begin(), board.elements.end(),
+                                       [&](const TWindElement& e) { return e.mutex == gateMutex; });
+        const auto go = std::find_if(board.elements.begin(), board.elements.end(),
+                                     [](const TWindElement& e) { return e.mutex == 1000; });
+        if (gate == board.elements.end() || go == board.elements.end()) {
+            *why = game.Failure("gate " + std::to_string(gateMutex) + " and the go button");
+            return false;
+        }
+        const float gateX = gate->fx;
+        const float away = gateX - board.x;
+        if (std::fabs(away) < board.reach / 2.0f) {
+            const int step = board.step;
+            const float goX = go->x;
+            const float goY = go->y;
+            game.Click(goX, goY);
+            const std::string through = "the wind slider through gate " + std::to_string(gateMutex);
+            if (!game.WaitUntil(through, [&] { return Ended(game, played) || ReadWind(game).step != step; },
+                                [&] {
+                                    const TWindBoard now = ReadWind(game);
+                                    if (!now.busy && now.step == step)
+                                        game.Click(goX, goY);
+                                })) {
+                *why = game.Failure(through);
+                return false;
+            }
+            continue;
+        }
+        const auto crank = std::find_if(board.elements.begin(), board.elements.end(), [&](const TWindElement& e) {
+            return e.mutex > 0 && e.mutex < 100 && e.fy == board.y && e.speed * board.rate * away > 0.0f;
+        });
+        if (crank == board.elements.end()) {
+            *why = game.Failure("a crank in row " + std::to_string(static_cast<int>(board.y)) + " toward its gate");
+            return false;
+        }
+        game.MoveTo(crank->x, crank->y);
+        game.Settle();
+        game.Button(true);
+        const std::string over = "the wind slider over gate " + std::to_string(gateMutex);
+        const float reach = board.reach;
+        const bool there = game.WaitUntil(over, [&] {
+            const TWindBoard now = ReadWind(game);
+            return Ended(game, played) || (gateX - now.x) * away <= 0.0f || std::fabs(gateX - now.x) < reach / 2.0f;
+        });
+        game.Button(false);
+        game.Settle();
+        if (!there) {
+            *why = game.Failure(over);
+            return false;
+        }
+    }
+    *why = game.Failure("the end of the wind slider's route within 30 turns");
     return false;
 }

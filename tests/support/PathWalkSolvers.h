@@ -8,3 +8,4 @@
 bool SolveArrowWalk(IGameController& game, std::string* why);
 bool SolveCountedWalk(IGameController& game, std::string* why);
 bool SolveNodeTokens(IGameController& game, std::string* why);
+bool SolveWindSlider(IGameController& game, std::string* why);

@@ -13,6 +13,9 @@
 // - node_tokens_gallery: five stations on a pentagon of paths (and one across), three coloured
 //   tokens dealt onto the wrong stations; a token moves only to a free station a path joins, and
 //   the tokens pass one another through the two plain stations.
+// - wind_gallery: a runner on three rails, each rail with its crank on the left and its gate;
+//   the top crank pushes the runner right, the middle one left, the bottom one right; the go
+//   button drops the runner through a gate it stands over, and past the third gate it is out.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -388,11 +391,111 @@ bool WriteNodeTokens(const std::filesystem::path& folder)
                      res, desc);
 }
 
+// --- Wind slider ---
+
+constexpr int kCrank = 64;
+constexpr int kRunnerW = 40;
+constexpr int kGateW = 36;
+constexpr int kLampW = 30;
+constexpr int kGoW = 64;
+
+void CrankLook(Canvas& c, float x0, float y0, int look)
+{
+    const float cx = x0 + kCrank / 2.0f;
+    const float cy = y0 + kCrank / 2.0f;
+    Disc(c, cx, cy, 30, look == 3 ? Hex(0xf0c030) : look == 2 ? Hex(0xfff0b0) : Hex(0x4a3a2a));
+    Disc(c, cx, cy, 25, Hex(0x7a6a5a));
+    Line(c, cx, cy, cx + 22, cy, 4, Hex(0xd8c8a0));
+    Disc(c, cx + 22, cy, 6, Hex(0xe8d8b0));
+    Disc(c, cx, cy, 6, Hex(0x2a2018));
+}
+
+bool WriteWind(const std::filesystem::path& folder)
+{
+    const std::string game = "wind_gallery";
+    constexpr int kRailsW = 512;
+    constexpr int kRailsH = 384;
+    Canvas picture(3 * kCrank + 2 * kRunnerW + 2 * kGateW + 2 * kLampW + 3 * kGoW, kRailsH + kCrank);
+    std::string res;
+    const float rows[3] = {90, 190, 290};
+    const float gates[3] = {320, 200, 400};
+    for (int r = 0; r < 3; ++r) {
+        Box(picture, 100, rows[r] - 4, 480, rows[r] + 4, 3, Hex(0x8a6a30));
+        Box(picture, gates[r] - 20, rows[r] + 14, gates[r] + 20, rows[r] + 46, 4, Hex(0x3a2a1a));
+        if (r < 2)
+            Line(picture, gates[r], rows[r] + 46, gates[r], rows[r + 1] - 8, 2, Hex(0x6a5a4a, 0.6f));
+    }
+    res += Sprite(game, "spt_wind_rails", 0, 0, kRailsW, kRailsH, 0, 0);
+    for (int look = 1; look <= 3; ++look) {
+        CrankLook(picture, static_cast<float>((look - 1) * kCrank), kRailsH, look);
+        res += Sprite(game, "spt_wind_crank_" + std::to_string(look), (look - 1) * kCrank, kRailsH, kCrank, kCrank, kCrank / 2,
+                      kCrank / 2);
+    }
+    float x = 3.0f * kCrank;
+    for (int look = 1; look <= 2; ++look, x += kRunnerW) {
+        Box(picture, x + 2, kRailsH + 12, x + kRunnerW - 2, kRailsH + 52, 8, look == 2 ? Hex(0xa0d0ff) : Hex(0x2f62c8));
+        res += Sprite(game, "spt_wind_runner_" + std::to_string(look), static_cast<int>(x), kRailsH + 12, kRunnerW, 40,
+                      kRunnerW / 2, 20);
+    }
+    for (int open = 0; open < 2; ++open, x += kGateW) {
+        Box(picture, x + 2, kRailsH + 20, x + kGateW - 2, kRailsH + 44, 4, open ? Hex(0x40c060) : Hex(0xa04030));
+        res += Sprite(game, "spt_wind_gate_" + std::to_string(open + 1), static_cast<int>(x), kRailsH + 20, kGateW, 24,
+                      kGateW / 2, 12);
+    }
+    for (int on = 0; on < 2; ++on, x += kLampW) {
+        Disc(picture, x + kLampW / 2.0f, kRailsH + 32, 13, Hex(0x3a3028));
+        Disc(picture, x + kLampW / 2.0f, kRailsH + 32, 9, on ? Hex(0xffe060) : Hex(0x6a5a40));
+        res += Sprite(game, "spt_wind_lamp_" + std::to_string(on + 1), static_cast<int>(x), kRailsH + 17, kLampW, kLampW,
+                      kLampW / 2, kLampW / 2);
+    }
+    for (int look = 1; look <= 3; ++look, x += kGoW) {
+        const Rgba edge = look == 3 ? Hex(0x2a6a2a) : look == 2 ? Hex(0xa0f0a0) : Hex(0x3a8a3a);
+        Disc(picture, x + kGoW / 2.0f, kRailsH + kGoW / 2.0f, 28, edge);
+        Disc(picture, x + kGoW / 2.0f, kRailsH + kGoW / 2.0f, 22, Hex(0x5ab05a));
+        FillPolygon(picture, {{x + 24, kRailsH + 20.0f}, {x + 44, kRailsH + 32.0f}, {x + 24, kRailsH + 44.0f}}, Hex(0xffffff));
+        res += Sprite(game, "spt_wind_go_" + std::to_string(look), static_cast<int>(x), kRailsH, kGoW, kGoW, kGoW / 2,
+                      kGoW / 2);
+    }
+    std::string elements = Element(1, 0, States({"spt_wind_rails"}), 0, 0, "");
+    const float speeds[3] = {2.0f, -2.0f, 2.5f};
+    for (int r = 0; r < 3; ++r)
+        elements += Element(11 + r, 1 + r,
+                            States({"spt_wind_crank_1", "spt_wind_crank_1", "spt_wind_crank_2", "spt_wind_crank_3"}), 60,
+                            rows[r],
+                            "<speed>" + Num(speeds[r]) + "</speed><first_angle>" + std::to_string(90 * r) +
+                                "</first_angle><press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"
+                                "<particle_fx>dialog_sparkle</particle_fx>" +
+                                Point("particle_fx_delta", 0, 0));
+    for (int r = 0; r < 3; ++r)
+        elements += Element(501 + r, 501 + r, States({"spt_wind_gate_1", "spt_wind_gate_1", "spt_wind_gate_1", "spt_wind_gate_2"}),
+                            gates[r], rows[r] + 30, "");
+    elements += Element(30, 150, States({"spt_wind_lamp_1", "spt_wind_lamp_1", "spt_wind_lamp_1", "spt_wind_lamp_2"}), 380, 36,
+                        "");
+    elements += Element(31, 1000, States({"spt_wind_go_1", "spt_wind_go_1", "spt_wind_go_2", "spt_wind_go_3"}), 440, 36,
+                        "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>");
+    elements += Element(40, 300, States({"spt_wind_runner_1", "spt_wind_runner_1", "spt_wind_runner_2"}), 160, rows[0],
+                        "<speed>30</speed><min_height>130</min_height><max_height>450</max_height>"
+                        "<min_length>8</min_length><Points>" +
+                            Point("p", rows[0], 501) + Point("p", rows[1], 502) + Point("p", rows[2], 503) +
+                            Point("p", 350, 0) + "</Points>");
+    const std::string head = "    <sound_win>snd_hover</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's wind slider: three cranks (mutex 1 to 3) push the runner (mutex "
+                                         "300) along its rail; the go button (mutex 1000) drops it through the gate of "
+                                         "its row (Points: row y, gate mutex 501 to 503) when within 8 (min_length)",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's wind slider: the rails, cranks (plain, lit, held), the runner, gates (shut, open), the "
+                     "signal lamp and the go button",
+                     res, desc);
+}
+
 } // namespace
 
 bool WritePathWalkGames(const std::filesystem::path& folder)
 {
     bool ok = WriteArrowWalk(folder);
     ok = WriteCountedWalk(folder) && ok;
-    return WriteNodeTokens(folder) && ok;
+    ok = WriteNodeTokens(folder) && ok;
+    return WriteWind(folder) && ok;
 }

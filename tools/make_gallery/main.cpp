@@ -204,6 +204,7 @@ const TExhibit kExhibits[] = {
     {"gallery_arrow_walk", "Arrow walk", 175, "Data/Maps/Gallery/arrow_walk_gallery.xml", WritePathWalkGames},
     {"gallery_counted_walk", "Counted steps", 211, "Data/Maps/Gallery/counted_walk_gallery.xml", WritePathWalkGames},
     {"gallery_node_tokens", "Tokens on paths", 238, "Data/Maps/Gallery/node_tokens_gallery.xml", WritePathWalkGames},
+    {"gallery_wind", "Crank runner", 132, "Data/Maps/Gallery/wind_gallery.xml", WritePathWalkGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -215,7 +215,7 @@ void CMoveWind::DrawAfter(int index)
     }
 }
 
-// "wind": "state=S busy=B slider=INDEX step=K x=X y=Y low=L high=H reach=R route=Y:M+Y:M count=N"
+// "wind": "state=S busy=B open=O slider=INDEX step=K x=X y=Y low=L high=H reach=R route=Y:M+Y:M count=N"
 // and per element "eK=INDEX,ID,MUTEX,X,Y,FX,FY,SPEED" (X, Y a design point where a click reaches
 // it, -1 for none; FX, FY its place in field units).
 std::string CMoveWind::ReportForTests(const std::string& question)
@@ -225,6 +225,7 @@ std::string CMoveWind::ReportForTests(const std::string& question)
     const engVector origin = m_Puzzle.field_data.position;
     const TSpriteStates* slider = ElementAt(m_Slider);
     std::string out = "state=" + std::to_string(m_State) + " busy=" + (m_State == kIdle ? "0" : "1") +
+                      " open=" + (IsTakingInput() ? "1" : "0") +
                       " slider=" + std::to_string(m_Slider) + " step=" + std::to_string(m_StepIndex);
     if (slider)
         out += " x=" + ReportNumber(slider->position.x) + " y=" + ReportNumber(slider->position.y) +
