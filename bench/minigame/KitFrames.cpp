@@ -44,6 +44,9 @@
 #include "games/mini/paths/CMoveWind.h"
 #include "games/mini/paths/CControlledMaze.h"
 #include "games/mini/paths/CControlledMaze_2.h"
+#include "games/mini/paths/CDarklabyrinth.h"
+#include "games/mini/paths/CFindStep.h"
+#include "games/mini/paths/Clabyrinth.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
@@ -162,6 +165,8 @@ int main()
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
+        {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
+        {226, "find_step", Tiled<CFindStep>()},
         {175, "arrow_walk", Tiled<CMoveInPath_3>()},   {211, "counted_walk", Tiled<CMoveInPath_4>()},
         {238, "node_tokens", Tiled<CMoveInPath_5>()},  {132, "wind", Tiled<CMoveWind>()},
     };

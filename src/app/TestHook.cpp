@@ -770,9 +770,11 @@ std::string AnswerNotice(const std::string& templateName)
 
 // A question the hook does not know goes to the played game (CBaseGame::ReportForTests, in the
 // game's own file); a game of another kind, or none, answers "count=0" ("kind=none" for steps).
+// A window game answers in the unpanned view it plays in.
 std::string AnswerByPlayedGame(const std::string& kind)
 {
     CBaseGame* game = PlayedGame();
+    const TWindowView view(game && game == g_AddlyGame);
     std::string answer = game ? game->ReportForTests(kind) : std::string();
     if (!answer.empty())
         return answer;

@@ -76,25 +76,28 @@ bool SolveMatchAndClick(IGameController& game, std::string* why)
             *why = "the belt game shows no plate";
             return false;
         }
-        const TPlate* next = nullptr;
+        bool left = false;
         for (const TPlate& plate : plates)
-            if (!plate.matched && !next)
-                next = &plate;
-        if (!next)
+            left = left || !plate.matched;
+        if (!left)
             return WaitFor(game, "the end of the belt game with every plate matched", [&] { return Ended(game, played); }, why);
-        // On the plate, the press as soon as its fruit sits in the ring.
-        const TPlate plate = *next;
-        game.MoveTo(plate.x, plate.y);
-        game.Settle();
-        const auto state = [&] {
+        // Whichever plate glows first (the belt's fruits come at random), pressed while it glows.
+        TPlate lit;
+        const auto glowing = [&] {
             for (const TPlate& now : Plates(game.Ask("timing")))
-                if (now.id == plate.id)
-                    return now;
-            return TPlate();
-        };
-        const std::string step = "plate " + std::to_string(plate.id) + " glowing";
-        if (!WaitFor(game, step, [&] { return Ended(game, played) || state().lit; }, why))
+                if (now.lit && !now.matched)
+                {
+                    lit = now;
+                    return true;
+                }
             return false;
+        };
+        if (!WaitFor(game, "a plate glowing", [&] { return Ended(game, played) || glowing(); }, why))
+            return false;
+        if (Ended(game, played))
+            return true;
+        game.MoveTo(lit.x, lit.y);
+        game.Settle();
         Press(game);
     }
     if (Ended(game, played))

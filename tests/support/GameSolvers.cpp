@@ -24,6 +24,7 @@
 #include "support/DiscSolvers.h"
 #include "support/PushSolvers.h"
 #include "support/PathsSolvers.h"
+#include "support/WalkerSolvers.h"
 #include "support/PathWalkSolvers.h"
 
 #include <algorithm>
@@ -1758,6 +1759,9 @@ const TSolverEntry kSolvers[] = {
     {242, &SolveMoveSptToField}, // each item steered into the target (support/PushSolvers.h)
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
+    {219, &SolveDarkLabyrinth}, // the figure sent along the way out of the grid (support/WalkerSolvers.h)
+    {215, &SolveButtonMaze},    // the token steered along the way out by held buttons
+    {226, &SolveFindStep},      // the stones that hold, a check spent on each that waits for one
     {175, &SolveArrowWalk},   // the arrow tiles set to a program that walks to the goal (support/PathWalkSolvers.h)
     {211, &SolveCountedWalk}, // the stones to the goal past the traps within the counter's moves
     {238, &SolveNodeTokens},  // the fewest moves of the tokens home along their routes

@@ -628,10 +628,25 @@ testing::AssertionResult ReachGalleryHall(GameSession& game, SessionGameControll
         return menu;
     if (testing::AssertionResult play = PlayUntilHiddenObjectScreen(game); !play)
         return play;
-    return game.WaitUntil("the gallery's hall to take clicks", [&] {
+    return WaitForGalleryHall(game, controller, "the gallery's hall to take clicks");
+}
+
+testing::AssertionResult WaitForGalleryHall(GameSession& game, SessionGameController& controller,
+                                            const std::string& step)
+{
+    return game.WaitUntil(step, [&] {
         const TSolverAnswer state = controller.State();
-        return state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
+        return state.Int("played") == 0 && state.Int("type") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0;
     }, [&] { PassFlowScreens(controller, 0); });
+}
+
+GameSession::Options InGameFolder(const std::string& gameRoot, const std::string& log)
+{
+    GameSession::Options options;
+    options.log = log;
+    options.gameRoot = gameRoot;
+    return options;
 }
 
 std::vector<long> FrameWorkBetween(const std::string& log, size_t from, size_t to)

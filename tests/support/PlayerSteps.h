@@ -2,6 +2,8 @@
 // names of what the player clicks. Each returns a failure that names the step it waited for.
 #pragma once
 
+#include "support/GameSession.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-class GameSession;
 struct THookAnswer;
 class ScratchFolder;
 class SessionGameController;
@@ -156,6 +157,12 @@ testing::AssertionResult OpenExhibit(GameSession& game, SessionGameController& c
 // A new player's game started from the menu and the gallery's hall taking clicks (the flow's
 // screens passed); the game's folder must list the gallery first.
 testing::AssertionResult ReachGalleryHall(GameSession& game, SessionGameController& controller);
+// Until the gallery's hall takes clicks again (no game played, nothing on top, no black), the
+// flow's screens passed; `step` names the wait in its failure.
+testing::AssertionResult WaitForGalleryHall(GameSession& game, SessionGameController& controller,
+                                            const std::string& step);
+// A session's options running in that game folder (see GalleryFirstRoot), its log under that name.
+GameSession::Options InGameFolder(const std::string& gameRoot, const std::string& log = "play.log");
 // The work of each frame the log reports ("frame_work_us=") between the two offsets, in
 // microseconds.
 std::vector<long> FrameWorkBetween(const std::string& log, size_t from, size_t to);

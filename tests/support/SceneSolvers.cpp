@@ -153,6 +153,13 @@ bool SolveMorphObjects(IGameController& game, std::string* why)
             }
             return true;
         }
+        if (!game.WaitUntil(carry + " ready to be picked up", [&] { return Ended(game, played) || game.Ask("scene").Int("ready") == 1; }))
+        {
+            *why = game.Failure(carry + " ready to be picked up");
+            return false;
+        }
+        if (Ended(game, played))
+            return true;
         const TSolverPoint at = game.Object(carry);
         if (!at.found) {
             *why = game.Failure("the object " + carry + " on the screen");

@@ -84,7 +84,6 @@ const std::set<int> kTypesAwaitingDemoContent = {
     7,  // pairs
     9,  // glass
     78, // free play
-    1000, // the morphing scene: its scene is written, its exhibit waits for carried objects in a window
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike

@@ -36,4 +36,5 @@ bool WriteSwapGames(const std::filesystem::path& folder);           // SwapGames
 bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsGames.cpp
 bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
+bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
 bool WritePathWalkGames(const std::filesystem::path& folder);      // PathWalkGames.cpp

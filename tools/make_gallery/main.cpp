@@ -176,13 +176,13 @@ const TExhibit kExhibits[] = {
     {"gallery_shown", "Shown sequence", 143, "Data/Maps/Gallery/shown_gallery.xml", WriteLockGames},
     {"gallery_lockpick", "Lock picking", 221, "Data/Maps/Gallery/lockpick_gallery.xml", WriteLockGames},
     // The picture searches of SceneGames.cpp, and the candles on objects of a scene of their own,
-    // lit by clicks, the lose dialog of the play screen named (the toolbar panel hidden meanwhile).
-    // The flower pot's scene (type 1000, morph_scene.xml) is written but has no exhibit yet: the
-    // sweep's press on a carried object is not taken in the hall's window.
+    // lit by clicks, the lose dialog of the play screen named (the toolbar panel hidden meanwhile),
+    // and the flower pot of a scene of its own, whose seed and can are carried to the pot.
     {"gallery_details", "Find the details", 160, "Data/Maps/Gallery/details_gallery.xml", WriteSceneGames},
     {"gallery_flashlight", "By flashlight", 217, "Data/Maps/Gallery/flashlight_gallery.xml", WriteSceneGames},
     {"gallery_candles", "The candles", 3000, "Data/Maps/Gallery/candles_scene.xml", nullptr,
      "lose_dialog:LoseDialog;inventory_visible:FALSE"},
+    {"gallery_morph", "The flower pot", 1000, "Data/Maps/Gallery/morph_scene.xml", nullptr},
     // The carried-piece games of CarryGames.cpp.
     {"gallery_key", "The key", 251, "Data/Maps/Gallery/key_gallery.xml", WriteCarryGames},
     // The path-moving games of PathMoveGames.cpp.
@@ -200,6 +200,10 @@ const TExhibit kExhibits[] = {
     // The ball maze of PathsGames.cpp.
     {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
+    // The walkers of WalkerGames.cpp.
+    {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml", WriteWalkerGames},
+    {"gallery_button_maze", "Arrow buttons", 215, "Data/Maps/Gallery/button_maze_gallery.xml", WriteWalkerGames},
+    {"gallery_find_step", "Safe steps", 226, "Data/Maps/Gallery/find_step_gallery.xml", WriteWalkerGames},
     // The walking path games of PathWalkGames.cpp.
     {"gallery_arrow_walk", "Arrow walk", 175, "Data/Maps/Gallery/arrow_walk_gallery.xml", WritePathWalkGames},
     {"gallery_counted_walk", "Counted steps", 211, "Data/Maps/Gallery/counted_walk_gallery.xml", WritePathWalkGames},

@@ -68,3 +68,11 @@ bool TLoadCheck::RequireLength(size_t size, size_t minimum, const char* field)
     Say(field, std::string(field) + " has " + std::to_string(size) + " entries, fewer than " + std::to_string(minimum));
     return false;
 }
+
+bool TLoadCheck::RequireSprite(const CSprite* sprite, const char* field)
+{
+    if (sprite)
+        return true;
+    Say(field, std::string(field) + " names no sprite");
+    return false;
+}

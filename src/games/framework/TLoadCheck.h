@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+class CSprite;
 class CTemplateMiniGame;
 
 class TLoadCheck
@@ -27,6 +28,8 @@ public:
     float PositiveOr(float value, float fallback, const char* field);
     // Whether a list of `size` entries holds at least `minimum`; logged when not.
     bool RequireLength(size_t size, size_t minimum, const char* field);
+    // Whether the sprite a member names was found; logged when not.
+    bool RequireSprite(const CSprite* sprite, const char* field);
 
     // How many checks failed so far (a field asked twice counts twice).
     int Lacks() const { return m_Lacks; }

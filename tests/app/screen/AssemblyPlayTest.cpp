@@ -17,17 +17,7 @@ namespace assembly_play_test {
 
 namespace
 {
-constexpr int kHall = 0;
 constexpr int kFigureType = 194;
-
-testing::AssertionResult ReachHall(GameSession& game, SessionGameController& controller, const std::string& step)
-{
-    return game.WaitUntil(step, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("played") == kHall && state.Int("type") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(controller, 0); });
-}
 } // namespace
 
 TEST(AssemblyPlayTest, TheFigureIsPlayedThroughItsThreeStagesAndLeavesNoMusicPaused)
@@ -35,17 +25,13 @@ TEST(AssemblyPlayTest, TheFigureIsPlayedThroughItsThreeStagesAndLeavesNoMusicPau
     ScratchFolder root;
     const std::string gameRoot = GalleryFirstRoot(root);
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
-    GameSession::Options options;
-    options.log = "play.log";
-    options.gameRoot = gameRoot;
+    GameSession::Options options = InGameFolder(gameRoot);
     // The solver waits for each swap and each slide of the three stages in the sanitizer build.
     options.limit = std::chrono::seconds(840);
     GameSession game(root, options);
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(ReachMenuAsNewPlayer(game));
-    ASSERT_TRUE(PlayUntilHiddenObjectScreen(game));
     SessionGameController controller(game);
-    ASSERT_TRUE(ReachHall(game, controller, "the gallery's hall"));
+    ASSERT_TRUE(ReachGalleryHall(game, controller));
 
     // The hall's music, once it plays.
     int music = 0;
@@ -66,7 +52,7 @@ TEST(AssemblyPlayTest, TheFigureIsPlayedThroughItsThreeStagesAndLeavesNoMusicPau
 
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachHall(game, controller, "the hall after the figure's window closed as won"));
+    ASSERT_TRUE(WaitForGalleryHall(game, controller, "the hall after the figure's window closed as won"));
     EXPECT_EQ(game.Ask("object", "gallery_figure").Int("state"), 1) << "the figure's exhibit wears no ribbon";
     // The figure gives back the music it held paused: the hall's track is not left paused.
     EXPECT_TRUE(game.WaitUntil("the music no longer held paused", [&] {

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,7 +22,6 @@ namespace ball_maze_play_test {
 
 namespace
 {
-constexpr int kHall = 0;
 constexpr int kBallMazeType = 139;
 const char* const kExhibit = "gallery_ball_maze";
 
@@ -39,24 +37,6 @@ std::vector<std::string> Arrows(SessionGameController& controller)
     }
     return arrows;
 }
-
-GameSession::Options InGallery(const std::string& gameRoot, const std::string& log)
-{
-    GameSession::Options options;
-    options.log = log;
-    options.gameRoot = gameRoot;
-    options.limit = std::chrono::seconds(600);
-    return options;
-}
-
-testing::AssertionResult ReachHall(GameSession& game, SessionGameController& controller, const std::string& step)
-{
-    return game.WaitUntil(step, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("played") == kHall && state.Int("type") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(controller, 0); });
-}
 } // namespace
 
 TEST(BallMazePlayTest, ASavedArrowComesBackOnItsJunctionAndTheSolverRunsTheBallHome)
@@ -66,7 +46,7 @@ TEST(BallMazePlayTest, ASavedArrowComesBackOnItsJunctionAndTheSolverRunsTheBallH
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
     std::vector<std::string> placed;
     {
-        GameSession game(root, InGallery(gameRoot, "play.log"));
+        GameSession game(root, InGameFolder(gameRoot, "play.log"));
         ASSERT_TRUE(game.Started());
         SessionGameController controller(game);
         ASSERT_TRUE(ReachGalleryHall(game, controller));
@@ -79,7 +59,7 @@ TEST(BallMazePlayTest, ASavedArrowComesBackOnItsJunctionAndTheSolverRunsTheBallH
         EXPECT_EQ(game.Close(), 0) << game.Log();
     }
 
-    GameSession again(root, InGallery(gameRoot, "again.log"));
+    GameSession again(root, InGameFolder(gameRoot, "again.log"));
     ASSERT_TRUE(again.Started());
     ASSERT_TRUE(ContinueSavedGame(again));
     SessionGameController controller(again);
@@ -88,7 +68,7 @@ TEST(BallMazePlayTest, ASavedArrowComesBackOnItsJunctionAndTheSolverRunsTheBallH
 
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachHall(again, controller, "the hall after the ball maze window closed as won"));
+    ASSERT_TRUE(WaitForGalleryHall(again, controller, "the hall after the ball maze window closed as won"));
     EXPECT_EQ(again.Ask("object", kExhibit).Int("state"), 1) << "the ball maze exhibit wears no ribbon";
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }

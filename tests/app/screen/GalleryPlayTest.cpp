@@ -33,15 +33,6 @@ constexpr int kPairsType = 15;
 constexpr int kCauldronType = 22;
 constexpr int kObjectFieldType = 18;
 
-// The game's folder with the gallery first in the location list.
-GameSession::Options InGallery(const std::string& gameRoot, const std::string& log)
-{
-    GameSession::Options options;
-    options.log = log;
-    options.gameRoot = gameRoot;
-    return options;
-}
-
 // Until the game of that number and type takes clicks, the screens before it passed.
 testing::AssertionResult ReachGame(GameSession& game, SessionGameController& controller, int played, int type,
                                    const std::string& step)
@@ -122,7 +113,7 @@ TEST(GalleryPlayTest, AGameOfEachKindIsWonInItsWindowAndTheWordSearchIsContinued
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
     int wordsLeft = -1;
     {
-        GameSession game(root, InGallery(gameRoot, "play.log"));
+        GameSession game(root, InGameFolder(gameRoot, "play.log"));
         ASSERT_TRUE(game.Started());
         ASSERT_TRUE(ReachMenuAsNewPlayer(game));
         ASSERT_TRUE(PlayUntilHiddenObjectScreen(game));
@@ -177,7 +168,7 @@ TEST(GalleryPlayTest, AGameOfEachKindIsWonInItsWindowAndTheWordSearchIsContinued
         EXPECT_EQ(game.Close(), 0) << game.Log();
     }
 
-    GameSession again(root, InGallery(gameRoot, "again.log"));
+    GameSession again(root, InGameFolder(gameRoot, "again.log"));
     ASSERT_TRUE(again.Started());
     ASSERT_TRUE(ContinueSavedGame(again));
     SessionGameController controller(again);

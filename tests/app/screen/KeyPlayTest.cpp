@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,18 +21,8 @@ namespace key_play_test {
 
 namespace
 {
-constexpr int kHall = 0;
 constexpr int kKeyType = 251;
 const char* const kExhibit = "gallery_key";
-
-GameSession::Options InGallery(const std::string& gameRoot, const std::string& log)
-{
-    GameSession::Options options;
-    options.log = log;
-    options.gameRoot = gameRoot;
-    options.limit = std::chrono::seconds(600);
-    return options;
-}
 
 // The first piece's row of the "steps" answer: id, x, y, paint, click x, click y.
 std::vector<std::string> FirstPiece(SessionGameController& controller)
@@ -49,7 +38,7 @@ TEST(KeyPlayTest, APieceCarriedAtTheCloseComesBackWhereItWasPickedUpAndTheSolver
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
     std::vector<std::string> before;
     {
-        GameSession game(root, InGallery(gameRoot, "play.log"));
+        GameSession game(root, InGameFolder(gameRoot, "play.log"));
         ASSERT_TRUE(game.Started());
         SessionGameController controller(game);
         ASSERT_TRUE(ReachGalleryHall(game, controller));
@@ -70,7 +59,7 @@ TEST(KeyPlayTest, APieceCarriedAtTheCloseComesBackWhereItWasPickedUpAndTheSolver
         EXPECT_EQ(game.Close(), 0) << game.Log();
     }
 
-    GameSession again(root, InGallery(gameRoot, "again.log"));
+    GameSession again(root, InGameFolder(gameRoot, "again.log"));
     ASSERT_TRUE(again.Started());
     ASSERT_TRUE(ContinueSavedGame(again));
     SessionGameController controller(again);
@@ -84,10 +73,7 @@ TEST(KeyPlayTest, APieceCarriedAtTheCloseComesBackWhereItWasPickedUpAndTheSolver
 
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(again.WaitUntil("the hall after the key's window closed as won", [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("played") == kHall && state.Int("type") == 0 && state.Text("top") == "-";
-    }));
+    ASSERT_TRUE(WaitForGalleryHall(again, controller, "the hall after the key's window closed as won"));
     EXPECT_EQ(again.Ask("object", kExhibit).Int("state"), 1) << "the key's exhibit wears no ribbon";
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }

@@ -31,9 +31,7 @@ TEST(KeysPlayTest, EnterConfirmsTheDialogsAndEscapeGoesOneStepBack)
     ScratchFolder root;
     const std::string gameRoot = GalleryFirstRoot(root);
     ASSERT_FALSE(gameRoot.empty());
-    GameSession::Options options;
-    options.gameRoot = gameRoot;
-    GameSession game(root, options);
+    GameSession game(root, InGameFolder(gameRoot));
     ASSERT_TRUE(game.Started());
     SessionGameController controller(game);
     const auto modal = [&](const char* name) { return ModalOpen(game, name); };

@@ -20,7 +20,6 @@ namespace pick_and_pin_play_test {
 
 namespace
 {
-constexpr int kHall = 0;
 constexpr int kPickAndPinType = 166;
 constexpr float kScreenWidth = 1024.0f;
 
@@ -70,9 +69,7 @@ TEST(PickAndPinPlayTest, ThePinsArePushedTheCylindersLeavePastTheScreenAndTheWin
     ScratchFolder root;
     const std::string gameRoot = GalleryFirstRoot(root);
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
-    GameSession::Options options;
-    options.log = "play.log";
-    options.gameRoot = gameRoot;
+    GameSession::Options options = InGameFolder(gameRoot);
     // Six pins, two cylinders' slides and the pick's moves in the sanitizer build.
     options.limit = std::chrono::seconds(600);
     GameSession game(root, options);
@@ -87,10 +84,7 @@ TEST(PickAndPinPlayTest, ThePinsArePushedTheCylindersLeavePastTheScreenAndTheWin
     EXPECT_EQ(watching.fewestPins, 0) << "the last pins pushed home";
     EXPECT_EQ(watching.lastCurrent, 1) << "the second cylinder slid into the first one's place";
     EXPECT_GT(watching.farthest, kScreenWidth) << "a cylinder out past the screen's width";
-    ASSERT_TRUE(game.WaitUntil("the hall after the lock's window closed as won", [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("played") == kHall && state.Int("type") == 0 && state.Text("top") == "-";
-    }));
+    ASSERT_TRUE(WaitForGalleryHall(game, controller, "the hall after the lock's window closed as won"));
     EXPECT_EQ(game.Ask("object", "gallery_pickandpin").Int("state"), 1) << "the lock's exhibit wears no ribbon";
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }

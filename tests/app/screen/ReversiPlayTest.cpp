@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <vector>
 #include <string>
@@ -22,7 +21,6 @@ namespace reversi_play_test {
 
 namespace
 {
-constexpr int kHall = 0;
 constexpr int kReversiType = 214;
 constexpr int kComputerStone = 10;
 const char* const kExhibit = "gallery_reversi";
@@ -39,25 +37,6 @@ int ComputerStones(SessionGameController& controller)
     }
     return stones;
 }
-
-GameSession::Options InGallery(const std::string& gameRoot, const std::string& log)
-{
-    GameSession::Options options;
-    options.log = log;
-    options.gameRoot = gameRoot;
-    // Each move waits out the computer's second, in the sanitizer build.
-    options.limit = std::chrono::seconds(600);
-    return options;
-}
-
-testing::AssertionResult ReachHall(GameSession& game, SessionGameController& controller, const std::string& step)
-{
-    return game.WaitUntil(step, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("played") == kHall && state.Int("type") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(controller, 0); });
-}
 } // namespace
 
 TEST(ReversiPlayTest, ASaveInTheComputersWaitRestoresItsTurnAndTheSolverWins)
@@ -67,7 +46,7 @@ TEST(ReversiPlayTest, ASaveInTheComputersWaitRestoresItsTurnAndTheSolverWins)
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
     int computerBefore = -1;
     {
-        GameSession game(root, InGallery(gameRoot, "play.log"));
+        GameSession game(root, InGameFolder(gameRoot, "play.log"));
         ASSERT_TRUE(game.Started());
         SessionGameController controller(game);
         ASSERT_TRUE(ReachGalleryHall(game, controller));
@@ -82,7 +61,7 @@ TEST(ReversiPlayTest, ASaveInTheComputersWaitRestoresItsTurnAndTheSolverWins)
         EXPECT_EQ(game.Close(), 0) << game.Log();
     }
 
-    GameSession again(root, InGallery(gameRoot, "again.log"));
+    GameSession again(root, InGameFolder(gameRoot, "again.log"));
     ASSERT_TRUE(again.Started());
     ASSERT_TRUE(ContinueSavedGame(again));
     SessionGameController controller(again);
@@ -95,7 +74,7 @@ TEST(ReversiPlayTest, ASaveInTheComputersWaitRestoresItsTurnAndTheSolverWins)
 
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachHall(again, controller, "the hall after the reversi window closed as won"));
+    ASSERT_TRUE(WaitForGalleryHall(again, controller, "the hall after the reversi window closed as won"));
     EXPECT_EQ(again.Ask("object", kExhibit).Int("state"), 1) << "the reversi exhibit wears no ribbon";
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@ namespace ring_tokens_play_test {
 
 namespace
 {
-constexpr int kHall = 0;
 constexpr int kRingTokensType = 95;
 const char* const kExhibit = "gallery_ring_gems";
 
@@ -41,24 +39,6 @@ std::vector<std::string> Layout(SessionGameController& controller)
     }
     return layout;
 }
-
-GameSession::Options InGallery(const std::string& gameRoot, const std::string& log)
-{
-    GameSession::Options options;
-    options.log = log;
-    options.gameRoot = gameRoot;
-    options.limit = std::chrono::seconds(600);
-    return options;
-}
-
-testing::AssertionResult ReachHall(GameSession& game, SessionGameController& controller, const std::string& step)
-{
-    return game.WaitUntil(step, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("played") == kHall && state.Int("type") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(controller, 0); });
-}
 } // namespace
 
 TEST(RingTokensPlayTest, ASaveAfterATurnRestoresRingsAndTokensAndTheSolverWins)
@@ -69,7 +49,7 @@ TEST(RingTokensPlayTest, ASaveAfterATurnRestoresRingsAndTokensAndTheSolverWins)
     std::vector<std::string> before;
     std::vector<std::string> start;
     {
-        GameSession game(root, InGallery(gameRoot, "play.log"));
+        GameSession game(root, InGameFolder(gameRoot, "play.log"));
         ASSERT_TRUE(game.Started());
         SessionGameController controller(game);
         ASSERT_TRUE(ReachGalleryHall(game, controller));
@@ -84,7 +64,7 @@ TEST(RingTokensPlayTest, ASaveAfterATurnRestoresRingsAndTokensAndTheSolverWins)
         EXPECT_EQ(game.Close(), 0) << game.Log();
     }
 
-    GameSession again(root, InGallery(gameRoot, "again.log"));
+    GameSession again(root, InGameFolder(gameRoot, "again.log"));
     ASSERT_TRUE(again.Started());
     ASSERT_TRUE(ContinueSavedGame(again));
     SessionGameController controller(again);
@@ -93,7 +73,7 @@ TEST(RingTokensPlayTest, ASaveAfterATurnRestoresRingsAndTokensAndTheSolverWins)
 
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachHall(again, controller, "the hall after the rings' window closed as won"));
+    ASSERT_TRUE(WaitForGalleryHall(again, controller, "the hall after the rings' window closed as won"));
     EXPECT_EQ(again.Ask("object", kExhibit).Int("state"), 1) << "the rings' exhibit wears no ribbon";
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }

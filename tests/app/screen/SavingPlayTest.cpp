@@ -74,14 +74,6 @@ testing::AssertionResult SkipExhibit(GameSession& game, SessionGameController& c
     return game.WaitUntil("the window of " + exhibit + " to close", [&] { return controller.State().Int("played") == 0; });
 }
 
-GameSession::Options InGallery(const std::string& gameRoot, const std::string& log)
-{
-    GameSession::Options options;
-    options.log = log;
-    options.gameRoot = gameRoot;
-    return options;
-}
-
 constexpr int kSwapsType = 20;
 constexpr int kDiceType = 249;
 } // namespace
@@ -96,7 +88,7 @@ TEST(SavingPlayTest, ASaveOnAFullDiskIsToldInPlayAndTheGameGoesOnAndKeepsWhatWas
     ASSERT_FALSE(gameRoot.empty());
     const std::string filler = root.File("home/data/filler");
     {
-        GameSession game(root, InGallery(gameRoot, "full.log"));
+        GameSession game(root, InGameFolder(gameRoot, "full.log"));
         ASSERT_TRUE(game.Started());
         SessionGameController controller(game);
         ASSERT_TRUE(ReachGalleryHall(game, controller));
@@ -124,7 +116,7 @@ TEST(SavingPlayTest, ASaveOnAFullDiskIsToldInPlayAndTheGameGoesOnAndKeepsWhatWas
         EXPECT_FALSE(ModalOpen(game, "save_failed_dialog")) << "a save with room is told as failed";
         EXPECT_EQ(game.Close(), 0);
     }
-    GameSession again(root, InGallery(gameRoot, "again.log"));
+    GameSession again(root, InGameFolder(gameRoot, "again.log"));
     ASSERT_TRUE(again.Started());
     ASSERT_TRUE(SkipToMenu(again));
     ASSERT_TRUE(ContinueSavedGame(again));
@@ -143,7 +135,7 @@ TEST(SavingPlayTest, AReadOnlyDataFolderIsNamedAtStartAndTheGameStillPlays)
         GTEST_SKIP() << "a tmpfs cannot be mounted here (root only)";
     const std::string gameRoot = GalleryFirstRoot(root);
     ASSERT_FALSE(gameRoot.empty());
-    GameSession game(root, InGallery(gameRoot, "play.log"));
+    GameSession game(root, InGameFolder(gameRoot, "play.log"));
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitUntil("the notice of the folder", [&] { return ModalOpen(game, "folder_unwritable_dialog"); },
                                [&] { ClickIfShown(game, "ButtonSkip"); }));

@@ -1,15 +1,13 @@
 #include "games/mini/scene/CFlashlight.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/CSprite.h"
-#include "engine/Engine.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ReportTurnedPoint.h"
+#include "games/framework/ShadeBands.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -48,11 +46,6 @@ struct TKeptEntry
     float y = 0.0f;
 };
 
-uint32_t BlackWithAlpha(float alpha)
-{
-    const float a = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 255.0f);
-    return static_cast<uint32_t>(a) << 24;
-}
 } // namespace
 
 CFlashlight::CFlashlight() : CTemplateMiniGame(kFlashlightRow) {}
@@ -416,39 +409,6 @@ void CFlashlight::KeepState(TStateKeeper& keep)
     SetStageAlphas(false);
 }
 
-void CFlashlight::DrawShade(const TSpriteStates& light, float alpha)
-{
-    CSprite* sprite = light.statesSprites.front();
-    float hx = 0.0f;
-    float hy = 0.0f;
-    sprite->GetAnchor(hx, hy);
-    const engVector at = m_Puzzle.field_data.position + light.position;
-    const float left = at.x - hx;
-    const float top = at.y - hy;
-    const float w = sprite->GetRegionWidth();
-    const float h = sprite->GetRegionHeight();
-    const uint32_t colour = BlackWithAlpha(alpha);
-    const auto rect = [&](float x, float y, float width, float height) {
-        TEngineQuad quad;
-        const float xs[4] = {x, x + width, x + width, x};
-        const float ys[4] = {y, y, y + height, y + height};
-        for (int k = 0; k < 4; ++k)
-        {
-            quad.v[k].x = xs[k];
-            quad.v[k].y = ys[k];
-            quad.v[k].z = 0.5f;
-            quad.v[k].col = colour;
-        }
-        quad.blend = BLEND_ALPHABLEND;
-        if (EngineRef engine; engine)
-            engine->Gfx_DrawTexturedQuad(&quad);
-    };
-    rect(left, top - 800.0f, 1600.0f, 800.0f);
-    rect(left, top + h, 1600.0f, 800.0f);
-    rect(left + w, top, 1280.0f, h);
-    rect(left - 1280.0f, top - 800.0f, 1280.0f, 2200.0f);
-}
-
 void CFlashlight::DrawExtras()
 {
     const int a = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
@@ -476,7 +436,7 @@ void CFlashlight::DrawExtras()
         if (e.statesSprites.empty() || !e.statesSprites.front())
             continue;
         if (e.mutex == kLight)
-            DrawShade(e, m_Words.step * f);
+            DrawShadeBands(ShadeBandsAround(e.statesSprites.front(), origin + e.position), m_Words.step * f);
         if ((e.mutex == kCompanionMovie || e.mutex == kChainMovie) && movie)
         {
             movie->SetAlphaCap(a);

@@ -105,5 +105,4 @@ private:
     // element loop ends with it.
     bool OnMovieEnded(int index, bool* frameEnds);
     void FindItem(int index);
-    void DrawShade(const TSpriteStates& light, float alpha);
 };

@@ -9,6 +9,7 @@
 #include "engine/engHitTests.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
+#include "games/IGameFlowLink.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/hidden/hints/HintText.h"
@@ -173,7 +174,8 @@ std::string CMorphObjectGame::ReportForTests(const std::string& question)
 {
     if (question != "scene")
         return CObjectActionGame::ReportForTests(question);
-    // Held: the pointer at which a press uses it on its target. Else the first object to carry.
+    // Held: the pointer at which a press uses it on its target. Else the first object to carry,
+    // ready once a press picks it up.
     char text[256];
     if (CWorldObject* carried = m_PressDraggedObject)
     {
@@ -194,7 +196,12 @@ std::string CMorphObjectGame::ReportForTests(const std::string& question)
         if (field.m_OwnerGame == this)
             for (CWorldObject* object : field.m_Objects)
                 if (object->GetCurrentMode() == ACTION_ACTIVE_DRAG && FindUseTarget(*object))
-                    return "carry=" + object->GetName();
+                {
+                    // As the hidden-object game takes a press: not while the window fades.
+                    const bool ready = object->enabled && !object->IsBusy() && (m_Alpha == 0.0f || m_Alpha == 255.0f) &&
+                                       !GameFlowLink().IsMiniWindowWaitRunning();
+                    return "carry=" + object->GetName() + " ready=" + (ready ? "1" : "0");
+                }
     return "carry=none";
 }
 

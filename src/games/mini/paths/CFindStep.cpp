@@ -1,0 +1,320 @@
+#include "games/mini/paths/CFindStep.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/engMotion.h"
+#include "games/GameFactory.h"
+#include "games/framework/ElementLinks.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
+#include "games/framework/ReportTurnedPoint.h"
+#include "games/framework/TLoadCheck.h"
+#include "media/CParticleManager.h"
+#include "shell/CSoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int kUsedLook = 3;
+constexpr float kSignCutShort = 0.2f;
+
+// Presses count as the button goes down; numbered, shown elements are picked, those not done
+// light under the pointer and any element left goes back to look 1. The step runs under the
+// start delay too (the toolbar stays hidden), input waits 700 ms after a load, the hint button
+// is set only on open frames. The saved list is empty and never read.
+constexpr TMiniGameRow kFindStepRow = {
+    .name = "CFindStep",
+    .delay = EStartDelay::FewerThan,
+    .delayMs = kMiniGameInputDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByRoleAnyLeaves,
+    .step = EStepGate::UnlessFrozen,
+    .hint = EHintStep::WhenOpen,
+    .kept = EKeptContainer::Ints,
+    .keptReadsBack = false,
+};
+} // namespace
+
+CFindStep::CFindStep() : CTemplateMiniGame(kFindStepRow) {}
+
+CFindStep::~CFindStep()
+{
+    StopMoveSound();
+    g_ParticleManager.DestroyEmitter(&m_WinEmitter);
+    g_ParticleManager.DestroyEmitter(&m_SteamEmitter);
+}
+
+bool CFindStep::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    TLoadCheck check(*this, loaded);
+    m_Walker = check.RequireId(kWalkerId, "walker");
+    if (TSpriteStates* walker = ElementAt(m_Walker))
+        walker->speed = check.PositiveOr(walker->speed, kFallbackSpeed, "speed of the walker");
+    check.RequireId(kCounterId, "counter");
+    check.RequireRole(kTile, kTile, "tiles");
+    m_Done.assign(Elements().size(), false);
+    m_Sign = -1;
+    m_SignShown = m_SteamShown = false;
+    m_SignTimer = m_Timer = 0.0f;
+    ResetPlay();
+    if (m_SteamEmitter == -1 && !m_Words.steam_def_anim.empty())
+    {
+        m_SteamEmitter = g_ParticleManager.CreateEmitter(m_Words.steam_def_anim.c_str());
+        if (m_SteamEmitter != -1)
+        {
+            g_ParticleManager.StartEmitter(m_SteamEmitter);
+            g_ParticleManager.SetEmitterPosition(m_SteamEmitter, m_Words.steam_position, true);
+        }
+    }
+    return loaded;
+}
+
+void CFindStep::ResetPlay()
+{
+    m_Done.assign(Elements().size(), false);
+    for (TSpriteStates& e : Elements())
+    {
+        e.position = e.startPosition;
+        e.angle = FirstAngleOf(e);
+        e.visible = true;
+        if (e.statesSprites.size() >= 2)
+            SetElementState(&e, 1);
+    }
+    m_Tile = -1;
+    m_WrongStep = false;
+    StopMoveSound();
+    m_State = kWaiting;
+}
+
+bool CFindStep::IsDone(int index) const
+{
+    return index >= 0 && static_cast<size_t>(index) < m_Done.size() && m_Done[static_cast<size_t>(index)];
+}
+
+void CFindStep::SetLook(TSpriteStates& element, int look)
+{
+    if (element.id != kCounterId)
+        SetElementState(&element, static_cast<unsigned>(look));
+}
+
+void CFindStep::StopMoveSound()
+{
+    if (m_MoveChannel != 0 && m_MoveChannel != -1)
+        g_SoundManager.Stop(static_cast<uint32_t>(m_MoveChannel));
+    m_MoveChannel = 0;
+}
+
+bool CFindStep::AllChecksUsed()
+{
+    return std::none_of(Elements().begin(), Elements().end(),
+                        [](const TSpriteStates& e) { return e.mutex == kCheck && e.visible; });
+}
+
+void CFindStep::TurnWalkerToward(const engVector& target)
+{
+    TSpriteStates* walker = ElementAt(m_Walker);
+    if (!walker)
+        return;
+    // Angle 0 faces up the screen.
+    float e = -1.5707964f - std::atan2(target.y - walker->position.y, target.x - walker->position.x);
+    if (e < 0.0f)
+        e += kTwoPi;
+    walker->angle = WrapToTwoPi(kTwoPi - e);
+}
+
+void CFindStep::ApplyStep()
+{
+    TSpriteStates* tile = ElementAt(m_Tile);
+    if (!tile)
+        return;
+    if (tile->paint == m_Words.max_count)
+    {
+        if (TSpriteStates* counter = GetElementById(kCounterId))
+        {
+            // The index counts on past the last look; the look changes while it has one.
+            const int next = counter->currentState + 1;
+            SetElementState(counter, static_cast<unsigned>(next));
+            counter->currentState = next;
+            if (next > m_Words.gun_default_strings)
+                m_State = kWon;
+        }
+    }
+    else
+        m_WrongStep = true;
+    m_Done[static_cast<size_t>(m_Tile)] = true;
+    if (tile->statesSprites.size() >= 4)
+        SetElementState(tile, kUsedLook);
+    if (TSpriteStates* sign = ElementAt(m_Sign))
+    {
+        sign->position = sign->need_position;
+        m_SignTimer = 0.0f;
+        m_SignShown = true;
+    }
+}
+
+void CFindStep::ReturnSigns()
+{
+    for (TSpriteStates& e : Elements())
+        if (e.mutex == kSign)
+            e.position = e.startPosition;
+    m_Sign = -1;
+}
+
+void CFindStep::Step(const TMiniInput& input, float dt)
+{
+    if (!m_Solved)
+        m_Toolbar.Hide();
+    if (!input.open)
+        return;
+    TSpriteStates* hit = input.under;
+    const bool hitDone = IsDone(input.underIndex);
+    if (!hitDone)
+        SetElementCursor(hit);
+    if (m_SignShown)
+    {
+        m_SignTimer += dt;
+        if (m_SignTimer > m_Words.pause_time || (m_SignTimer > kSignCutShort && input.click))
+        {
+            m_SignShown = false;
+            ReturnSigns();
+        }
+    }
+    if (m_SteamShown && m_SteamEmitter != -1)
+        g_ParticleManager.UpdateEmitter(dt, m_SteamEmitter);
+    TSpriteStates* walker = ElementAt(m_Walker);
+    switch (m_State)
+    {
+    case kWaiting:
+        if (!hit || !walker || !input.click || hitDone)
+            break;
+        if (hit->mutex == kTile)
+        {
+            m_Sign = IndexOf(GetElementById(hit->paint + kSign));
+            if (TSpriteStates* sign = ElementAt(m_Sign))
+            {
+                sign->need_position = hit->need_position;
+                sign->paint = hit->paint;
+            }
+            m_Tile = input.underIndex;
+            walker->need_position = hit->position + walker->particle_fx_delta;
+            TurnWalkerToward(walker->need_position);
+            m_State = kWalking;
+        }
+        else if (hit->mutex == kCheck)
+        {
+            const TSpriteStates* tile = ElementAt(m_Tile);
+            if (!tile || IsDone(m_Tile))
+                break;
+            PlayNamedSoundUnlessPlaying(tile->press_sound);
+            hit->visible = false;
+            m_SteamShown = false;
+            ApplyStep();
+            if (AllChecksUsed() && m_State != kWon && m_WrongStep)
+            {
+                m_State = kRestarting;
+                m_Timer = 0.0f;
+            }
+        }
+        break;
+    case kWalking:
+        if (!walker)
+        {
+            m_State = kWaiting;
+            break;
+        }
+        if (!walker->move_sound.empty() && !g_SoundManager.IsPlaying(walker->move_sound))
+            m_MoveChannel = g_SoundManager.Play(walker->move_sound, false);
+        m_SignShown = m_SteamShown = false;
+        if (MovePointToward(walker->position, walker->need_position, walker->speed, dt))
+            break;
+        StopMoveSound();
+        m_State = kWaiting;
+        if (const TSpriteStates* tile = ElementAt(m_Tile); tile && tile->accept_good_state)
+            ApplyStep();
+        else
+        {
+            m_SteamShown = true;
+            if (m_SteamEmitter != -1)
+            {
+                g_ParticleManager.StopEmitter(m_SteamEmitter, true);
+                g_ParticleManager.StartEmitter(m_SteamEmitter);
+            }
+        }
+        break;
+    case kWon:
+        if (m_WinEmitter == -1 && !m_Words.fire_anim.empty())
+        {
+            m_WinEmitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
+            if (m_WinEmitter != -1)
+            {
+                g_ParticleManager.StartEmitter(m_WinEmitter);
+                g_ParticleManager.SetEmitterPosition(m_WinEmitter, m_Words.fire_position, true);
+            }
+        }
+        if (m_WinEmitter != -1)
+            g_ParticleManager.UpdateEmitter(dt, m_WinEmitter);
+        PlayNamedSoundUnlessPlaying(m_Words.sound_win);
+        if (m_WinEmitter != -1 && g_ParticleManager.IsEmitterActive(m_WinEmitter))
+            break;
+        m_Toolbar.Show();
+        m_Solved = true;
+        break;
+    case kRestarting:
+        m_Timer += dt;
+        if ((m_Timer > m_Words.min_time_limit && input.click) || m_Timer > m_Words.max_time_limit)
+            Reset();
+        break;
+    default:
+        break;
+    }
+}
+
+void CFindStep::KeepState(TStateKeeper&)
+{
+    StopMoveSound();
+}
+
+void CFindStep::DrawExtras()
+{
+    if (m_WinEmitter != -1 && g_ParticleManager.IsEmitterActive(m_WinEmitter))
+        g_ParticleManager.RenderEmitter(m_WinEmitter, nullptr, false);
+    if (m_SteamShown && m_SteamEmitter != -1 && g_ParticleManager.IsEmitterActive(m_SteamEmitter))
+        g_ParticleManager.RenderEmitter(m_SteamEmitter, nullptr, false);
+}
+
+std::string CFindStep::ReportForTests(const std::string& question)
+{
+    if (question != "find_step")
+        return CTemplateMiniGame::ReportForTests(question);
+    const TSpriteStates* counter = GetElementById(kCounterId);
+    std::string answer;
+    int tiles = 0;
+    int checks = 0;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        const TSpriteStates& e = *ElementAt(i);
+        if (e.mutex == kTile)
+        {
+            const engVector p = ReportTurnedOpaquePoint(*this, e);
+            answer += " t" + std::to_string(tiles++) + "=" + std::to_string(i) + "," + ReportNumber(p.x) + "," +
+                      ReportNumber(p.y) + "," + (e.paint == m_Words.max_count ? "1" : "0") + "," + (IsDone(i) ? "1" : "0") +
+                      "," + (e.accept_good_state ? "1" : "0");
+        }
+        else if (e.mutex == kCheck && e.visible)
+        {
+            const engVector p = ReportTurnedOpaquePoint(*this, e);
+            answer += " c" + std::to_string(checks++) + "=" + std::to_string(i) + "," + ReportNumber(p.x) + "," +
+                      ReportNumber(p.y);
+        }
+    }
+    return "count=" + std::to_string(tiles) + " kind=find_step state=" + std::to_string(m_State) + " counter=" +
+           std::to_string(counter ? counter->currentState : -1) + " goal=" + std::to_string(m_Words.gun_default_strings) +
+           " wrong=" + (m_WrongStep ? "1" : "0") + " tile=" + std::to_string(m_Tile) + " input=" +
+           (IsTakingInput() ? "1" : "0") + " checks=" + std::to_string(checks) + answer;
+}
+
+DEFINE_GAME_CREATOR(CFindStep)
