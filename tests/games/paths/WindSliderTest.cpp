@@ -7,11 +7,13 @@
 //   too; a handle of another row is pressed and stays so;
 // - the go button flashes the signals, opens an aligned gate and drops the slider a row; the
 //   end of the route wins in the press's frame;
+// - a handle whose release a dialog took is let go once the dialog is gone;
 // - Reset keeps angles and the win; a release with every handle on its mark wins;
 // - the empty saved state; the load check.
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/paths/CMoveWind.h"
+#include "gui/CXDialog.h"
 
 namespace wind_slider_test {
 
@@ -96,6 +98,27 @@ TEST_F(WindSliderTest, AHeldHandleOfTheSlidersRowPushesItUpToItsLimit)
     game->E(20).speed = -50.0f;
     Hold(0, 0, 30);
     EXPECT_EQ(game->E(20).position.x, 100.0f);
+}
+
+TEST_F(WindSliderTest, AHandleHeldWhenADialogTookTheReleaseIsLetGo)
+{
+    auto game = Start(Board());
+    driver().MoveMouse(100, 100);
+    driver().Frame(kStep);
+    driver().ButtonDown();
+    driver().Frames(10, kStep);
+    ASSERT_EQ(game->State(), CMoveWind::kTurning);
+    CXDialog modal;
+    g_ModalDialogs.push_back(&modal);
+    driver().ButtonUp();
+    driver().Frames(3, kStep);
+    g_ModalDialogs.clear();
+    driver().Frames(3, kStep);
+    const float x = game->E(20).position.x;
+    driver().Frames(30, kStep);
+    EXPECT_EQ(game->State(), CMoveWind::kIdle);
+    EXPECT_EQ(game->E(20).position.x, x) << "the slider no longer pushed";
+    EXPECT_EQ(game->Held(), -1);
 }
 
 TEST_F(WindSliderTest, TheGoButtonOpensAnAlignedGateAndTheRoutesEndWins)

@@ -148,7 +148,7 @@ void CMoveInPath_3::SetLook(TSpriteStates& element, int look)
 {
     int64_t index = look;
     if (element.mutex == kStartMutex)
-        index += static_cast<int64_t>(element.brush - 1) * element.sequence;
+        index += (static_cast<int64_t>(element.brush) - 1) * element.sequence;
     else if (IsTile(element))
         index += 2 * static_cast<int64_t>(element.brush) - 2;
     if (index < 0 || index >= static_cast<int64_t>(element.statesSprites.size()))
@@ -495,7 +495,7 @@ void CMoveInPath_3::DrawAfter(int index)
     TElementLook look;
     if (index == m_Walker && !e->accept_good_state && LookOf(index, look) && look.sprite)
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
-                         (static_cast<uint32_t>(m_Alpha) << 24) | kCaughtTint);
+                         (static_cast<uint32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)) << 24) | kCaughtTint);
     if (e->particleFx >= 0)
     {
         const int cap = static_cast<int>(m_Alpha);

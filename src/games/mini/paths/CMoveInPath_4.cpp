@@ -32,7 +32,7 @@ void CMoveInPath_4::SetLook(TSpriteStates& element, int look)
 {
     int64_t index = look;
     if (element.mutex == kPagedMutex)
-        index += static_cast<int64_t>(element.brush - 1) * element.sequence;
+        index += (static_cast<int64_t>(element.brush) - 1) * element.sequence;
     if (index < 0 || index >= static_cast<int64_t>(element.statesSprites.size()))
         return;
     element.statesSprites[0] = element.statesSprites[static_cast<size_t>(index)];
@@ -174,7 +174,8 @@ void CMoveInPath_4::Step(const TMiniInput& input, float dt)
             if (m_CounterChange < 0)
             {
                 TSpriteStates& counter = *ElementAt(m_Counter);
-                --counter.brush;
+                if (counter.brush > INT_MIN)
+                    --counter.brush;
                 ++m_CounterChange;
                 SetLook(counter, kLookIdle);
                 if (counter.brush < 1)

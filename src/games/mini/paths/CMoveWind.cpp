@@ -8,6 +8,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "media/CParticleManager.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 #include <cstdio>
@@ -102,7 +103,7 @@ void CMoveWind::PressGo(int button)
     TSpriteStates* slider = ElementAt(m_Slider);
     if (!slider || m_StepIndex < 0 || static_cast<size_t>(m_StepIndex) >= slider->Points.size())
         return;
-    TSpriteStates* gate = FindElementByMutex(static_cast<int>(slider->Points[static_cast<size_t>(m_StepIndex)].y));
+    TSpriteStates* gate = FindElementByMutex(SaturateCast<int>(slider->Points[static_cast<size_t>(m_StepIndex)].y));
     if (!gate || !(std::fabs(slider->position.x - gate->position.x) < slider->min_length))
         return;
     SetElementState(gate, kLookPressed);
@@ -158,7 +159,8 @@ void CMoveWind::Step(const TMiniInput& input, float dt)
         {
             turn = dt * handle->speed;
             handle->angle += turn;
-            if (input.release)
+            // A release that went to a dialog leaves the button up without an edge: let go too.
+            if (input.release || !input.held)
             {
                 SetElementState(handle, kLookIdle);
                 m_State = HandlesInPlace() ? kWon : kIdle;
