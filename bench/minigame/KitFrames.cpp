@@ -20,6 +20,9 @@
 #include "games/mini/board/CReversy.h"
 #include "games/mini/carry/CMakeTheKey.h"
 #include "games/mini/carry/CKnightsMove_2.h"
+#include "games/mini/carry/CFindSameObjects.h"
+#include "games/mini/carry/CFindSameObjects2.h"
+#include "games/mini/carry/CLinkedObjects.h"
 #include "games/mini/collect/CAddsCorrect.h"
 #include "games/mini/collect/CCollectObject.h"
 #include "games/mini/collect/CCollectSprites.h"
@@ -162,6 +165,9 @@ int main()
         {251, "key", Tiled<CMakeTheKey>()},
         {120, "cycles", Tiled<CMoveInPath>()},         {149, "sliders", Tiled<CMoveInPath_2>()},
         {127, "knights", Tiled<CKnightsMove_2>()},
+        {145, "covers", Tiled<CFindSameObjects>()},
+        {243, "panels", Tiled<CFindSameObjects2>()},
+        {109, "sockets", Tiled<CLinkedObjects>()},
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},

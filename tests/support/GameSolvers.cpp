@@ -9,6 +9,7 @@
 #include "support/BubbleSolvers.h"
 #include "support/CardSolvers.h"
 #include "support/CarrySolvers.h"
+#include "support/GatherSolvers.h"
 #include "support/CollectSolvers.h"
 #include "support/FlowerSolvers.h"
 #include "support/PuzzleLockSolvers.h"
@@ -1749,6 +1750,9 @@ const TSolverEntry kSolvers[] = {
     {3000, &SolveObjectAction},   // click every object into its last state
     // The carried-piece games (support/CarrySolvers.h).
     {251, &SolveMakeTheKey}, // the pieces into their slots, the depths chosen, the test pressed
+    {145, &SolveFindSameObjects}, // the covers opened, then each group picked whole (support/GatherSolvers.h)
+    {243, &SolveFindSameObjects2}, // each object's panel filled from the paged bar (support/GatherSolvers.h)
+    {109, &SolveLinkedObjects}, // each piece carried onto its socket, one in its way sent home first (support/GatherSolvers.h)
     {120, &SolveSlotCycles},  // turn the slot cycles the shortest way home (support/PathMoveSolvers.h)
     {149, &SolveHandleSliders}, // hold each handle until a slider it alone drives is at its mark
     {95, &SolveRingTokens},   // turn the rings and swap the tokens onto the goals (support/SwapSolvers.h)

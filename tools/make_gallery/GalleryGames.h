@@ -37,4 +37,5 @@ bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsG
 bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
 bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
+bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp
 bool WritePathWalkGames(const std::filesystem::path& folder);      // PathWalkGames.cpp

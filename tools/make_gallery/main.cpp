@@ -185,6 +185,10 @@ const TExhibit kExhibits[] = {
     {"gallery_morph", "The flower pot", 1000, "Data/Maps/Gallery/morph_scene.xml", nullptr},
     // The carried-piece games of CarryGames.cpp.
     {"gallery_key", "The key", 251, "Data/Maps/Gallery/key_gallery.xml", WriteCarryGames},
+    // The gathering games of GatherGames.cpp.
+    {"gallery_covers", "Under the lids", 145, "Data/Maps/Gallery/covers_gallery.xml", WriteGatherGames},
+    {"gallery_panels", "Filled panels", 243, "Data/Maps/Gallery/panels_gallery.xml", WriteGatherGames},
+    {"gallery_sockets", "The sockets", 109, "Data/Maps/Gallery/sockets_gallery.xml", WriteGatherGames},
     // The path-moving games of PathMoveGames.cpp.
     {"gallery_cycles", "Slot cycles", 120, "Data/Maps/Gallery/cycles_gallery.xml", WritePathMoveGames},
     {"gallery_sliders", "Crank sliders", 149, "Data/Maps/Gallery/sliders_gallery.xml", WritePathMoveGames},

@@ -11,11 +11,10 @@
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/hidden/hints/CParticleHint.h"
+#include "games/framework/TwoPointHint.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
 #include "media/CParticleManager.h"
-#include "scenes/SceneGlobals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +24,6 @@ namespace
 {
 constexpr int kLookDown = 1;
 constexpr int kLookUp = 3;
-// Seconds the hint's particles show.
-constexpr float kHintSeconds = 3.0f;
 
 // A card turns on the release over it, found with its turn undone, gone cards too; hover by
 // look; the game sets its cursor and never the hint button.
@@ -249,9 +246,7 @@ void CMemory::KeepState(TStateKeeper& keep)
 
 engVector CMemory::GetCardCentre(const TSpriteStates& card)
 {
-    const engVector at = card.position + m_Puzzle.field_data.position;
-    CSprite* sprite = card.statesSprites.empty() || !card.visible ? nullptr : card.statesSprites.front();
-    return ReportSpriteMiddle(sprite, at);
+    return TwoPointHintTarget(*this, card);
 }
 
 bool CMemory::FindHintPair(int* card, int* partner)
@@ -282,28 +277,11 @@ bool CMemory::FindHintPair(int* card, int* partner)
 
 void CMemory::UseHint()
 {
-    for (CParticleHint* hint : {m_SceneHint, m_InventoryHint})
-        if (hint)
-        {
-            hint->SetMode(0);
-            hint->SetUserFlag(false);
-        }
-    g_HintSpent = false;
-    m_HintTime = kHintSeconds;
-    m_HintState = 1;
+    StartTwoPointHint(*this);
     int card = -1;
     int partner = -1;
-    if (!FindHintPair(&card, &partner))
-        return;
-    const int targets[2] = {card, partner};
-    CParticleHint* hints[2] = {m_SceneHint, m_InventoryHint};
-    for (int k = 0; k < 2; ++k)
-        if (hints[k])
-        {
-            hints[k]->FlyTo(GetCardCentre(*ElementAt(targets[k])), nullptr);
-            hints[k]->SetMode(1);
-        }
-    g_HintSpent = true;
+    if (FindHintPair(&card, &partner))
+        ShowTwoPointHint(*this, {GetCardCentre(*ElementAt(card)), GetCardCentre(*ElementAt(partner))});
 }
 
 bool CMemory::IsElementDrawn(int index)

@@ -1,0 +1,343 @@
+#include "games/mini/carry/CFindSameObjects2.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameStrings.h"
+#include "games/framework/TLoadCheck.h"
+#include "games/framework/TStateKeeper.h"
+#include "media/CParticleManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace
+{
+constexpr int kIdle = 1;
+constexpr int kDone = 3;
+constexpr uint32_t kPanelsDelayMs = 700;
+
+// Clicks are the button's press, found by the game's own search; hover by look with the cursor
+// over it; input waits 700 ms after the load, and the hint button is set on frozen frames but
+// not while the wait holds.
+constexpr TMiniGameRow kFindSameObjects2Row = {
+    .name = "CFindSameObjects2",
+    .delay = EStartDelay::FewerThan,
+    .delayMs = kPanelsDelayMs,
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::ByGame,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .hint = EHintStep::UnlessDelayed,
+    .drawHidden = false,
+    .drawTurned = true,
+    .kept = EKeptContainer::Points,
+};
+} // namespace
+
+CFindSameObjects2::CFindSameObjects2() : CTemplateMiniGame(kFindSameObjects2Row) {}
+
+CFindSameObjects2::~CFindSameObjects2()
+{
+    DestroyEffect();
+}
+
+void CFindSameObjects2::DestroyEffect()
+{
+    if (m_Effect >= 0)
+        g_ParticleManager.DestroyEmitter(&m_Effect);
+    m_Effect = -1;
+}
+
+bool CFindSameObjects2::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(kObjectRole, kObjectRole, "object");
+    check.RequireRole(kPanelRole, kPanelRole, "panel");
+    m_Phase = kChoosing;
+    m_FinishedPanel = -1;
+    m_Movie.Reset();
+    m_OnPage.assign(Elements().size(), 1);
+    for (const TSpriteStates& e : Elements())
+    {
+        if (e.mutex == kObjectRole && e.sequence != 0)
+            check.RequireId(e.sequence, "sequence");
+        else if (e.mutex == kSlotRole)
+            check.RequireId(e.parent, "parent");
+    }
+    std::string pages = m_Words.steam_def_anim;
+    pages.erase(std::remove_if(pages.begin(), pages.end(), [](unsigned char c) { return std::isspace(c) != 0; }), pages.end());
+    m_Pages.clear();
+    if (!pages.empty())
+        SplitStringToInts(pages, "|", m_Pages);
+    if (!m_Pages.empty())
+    {
+        m_Page = 0;
+        ShowPage(0);
+    }
+    return loaded;
+}
+
+void CFindSameObjects2::ResetPlay()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        if (e.statesSprites.size() >= 2)
+            SetElementState(&e, kIdle);
+        e.visible = e.mutex != kPanelRole;
+    }
+    DestroyEffect();
+    m_Phase = kChoosing;
+}
+
+void CFindSameObjects2::ShowPage(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_Pages.size())
+        return;
+    m_Page = index;
+    m_OnPage.resize(Elements().size(), 1);
+    for (size_t i = 0; i < Elements().size(); ++i)
+        if (Elements()[i].mutex == kItemRole)
+            m_OnPage[i] = Elements()[i].paint == m_Pages[static_cast<size_t>(index)] ? 1 : 0;
+}
+
+bool CFindSameObjects2::IsOnPage(int index) const
+{
+    return index < 0 || static_cast<size_t>(index) >= m_OnPage.size() || m_OnPage[static_cast<size_t>(index)] != 0;
+}
+
+bool CFindSameObjects2::AllObjectsDone() const
+{
+    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    return std::all_of(elements.begin(), elements.end(),
+                       [](const TSpriteStates& e) { return e.mutex != kObjectRole || e.currentState == kDone; });
+}
+
+int CFindSameObjects2::PickByGame(const engVector& point)
+{
+    for (int i = static_cast<int>(Elements().size()) - 1; i >= 0; --i)
+    {
+        TSpriteStates* e = ElementAt(i);
+        if (e->mutex == 0 || !e->visible || !IsOnPage(i) || e->mutex == kSlotRole)
+            continue;
+        if (e->mutex == kObjectRole && (m_Phase != kChoosing || e->currentState == kDone))
+            continue;
+        if (HitTestElement(point, e))
+            return i;
+    }
+    return -1;
+}
+
+bool CFindSameObjects2::IsMidMove()
+{
+    return m_Phase == kPanelOpen || m_Phase == kMoviePlaying;
+}
+
+void CFindSameObjects2::CompletePanel(int panel)
+{
+    m_Movie.Reset();
+    m_FinishedPanel = -1;
+    TSpriteStates* p = ElementAt(panel);
+    m_Phase = kChoosing;
+    if (!p)
+        return;
+    p->visible = false;
+    if (TSpriteStates* object = GetElementById(p->sequence))
+        SetElementState(object, kDone);
+    if (AllObjectsDone())
+        m_Phase = kAllDone;
+}
+
+void CFindSameObjects2::ClickPanelItem(TSpriteStates& item)
+{
+    PlayNamedSound(item.press_sound);
+    TSpriteStates* slot = GetElementById(item.sequence);
+    TSpriteStates* panel = slot ? GetElementById(slot->parent) : nullptr;
+    if (!slot || !panel)
+        return;
+    if (!panel->visible)
+    {
+        PlayNamedSound(m_Words.sound_lose);
+        return;
+    }
+    PlayNamedSound(m_Words.sound_win);
+    item.visible = false;
+    SetElementState(slot, kDone);
+    DestroyEffect();
+    m_Effect = slot->particle_fx.empty() ? -1 : g_ParticleManager.CreateEmitter(slot->particle_fx.c_str());
+    if (m_Effect >= 0)
+    {
+        g_ParticleManager.SetEmitterPosition(m_Effect, slot->particle_fx_delta, true);
+        g_ParticleManager.StartEmitter(m_Effect);
+    }
+    else
+        m_Effect = -1;
+    const bool unfilled = std::any_of(Elements().begin(), Elements().end(), [&](const TSpriteStates& e) {
+        return e.mutex == kSlotRole && e.parent == panel->id && e.currentState != kDone;
+    });
+    if (unfilled)
+        return;
+    const int index = IndexOf(panel);
+    if (m_Movie.Take(panel->movie))
+    {
+        m_Movie.Start();
+        m_Movie.Advance(0.0f);
+        m_FinishedPanel = index;
+        m_Phase = kMoviePlaying;
+    }
+    else
+        CompletePanel(index);
+}
+
+void CFindSameObjects2::Step(const TMiniInput& input, float dt)
+{
+    if (input.finishing)
+    {
+        // A save finds the open panel closed and the playing movie ended.
+        if (m_Phase == kMoviePlaying)
+            CompletePanel(m_FinishedPanel);
+        if (m_Phase == kPanelOpen)
+            m_Phase = kChoosing;
+        for (TSpriteStates& e : Elements())
+            if (e.mutex == kPanelRole)
+                e.visible = false;
+        return;
+    }
+    if (m_Effect >= 0)
+        g_ParticleManager.UpdateEmitter(dt, m_Effect);
+    TSpriteStates* hit = input.under;
+    const bool click = hit && input.click;
+    if (click && !m_Pages.empty())
+    {
+        const int pages = static_cast<int>(m_Pages.size());
+        if (hit->mutex == kPreviousPage)
+        {
+            PlayNamedSound(hit->press_sound);
+            m_Page = m_Page - 1 < 0 ? pages - 1 : m_Page - 1;
+        }
+        else if (hit->mutex == kNextPage)
+        {
+            PlayNamedSound(hit->press_sound);
+            m_Page = m_Page + 1 >= pages ? 0 : m_Page + 1;
+        }
+        ShowPage(m_Page);
+    }
+    switch (m_Phase)
+    {
+    case kChoosing:
+        if (click && hit->mutex == kObjectRole && hit->sequence != 0)
+        {
+            // An object naming no panel opens nothing.
+            TSpriteStates* panel = GetElementById(hit->sequence);
+            if (!panel || panel->mutex != kPanelRole)
+                break;
+            PlayNamedSound(panel->press_sound);
+            panel->visible = true;
+            m_Phase = kPanelOpen;
+        }
+        break;
+    case kPanelOpen:
+        if (click && hit->mutex == kPanelRole)
+        {
+            PlayNamedSound(hit->press_sound);
+            hit->visible = false;
+            m_Phase = kChoosing;
+        }
+        else if (click && hit->mutex == kItemRole)
+            ClickPanelItem(*hit);
+        break;
+    case kMoviePlaying:
+        m_Movie.Advance(dt);
+        if (m_Movie.Finished())
+            CompletePanel(m_FinishedPanel);
+        break;
+    case kAllDone:
+        m_Solved = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void CFindSameObjects2::KeepState(TStateKeeper& keep)
+{
+    keep.EachElement([&](int index, TKeptItem& item) {
+        TSpriteStates& e = *ElementAt(index);
+        bool visible = e.visible;
+        if (item.Flag(visible) && keep.Reading())
+            e.visible = visible;
+        item.Look(index, "look");
+    });
+    // A restored game with every object done has no panel left to finish.
+    if (keep.Reading() && AllObjectsDone() &&
+        std::any_of(Elements().begin(), Elements().end(), [](const TSpriteStates& e) { return e.mutex == kObjectRole; }))
+        m_Phase = kAllDone;
+}
+
+void CFindSameObjects2::DrawBefore(int index)
+{
+    TSpriteStates* slot = ElementAt(index);
+    if (!slot || slot->mutex != kSlotRole)
+        return;
+    if (const TSpriteStates* panel = GetElementById(slot->parent))
+        slot->visible = panel->visible;
+}
+
+bool CFindSameObjects2::IsElementDrawn(int index)
+{
+    return IsOnPage(index);
+}
+
+void CFindSameObjects2::DrawExtras()
+{
+    // The movie stands at its panel's "need_position", on the design screen.
+    const TSpriteStates* panel = ElementAt(m_FinishedPanel);
+    if (m_Phase == kMoviePlaying && panel && m_Movie.Holds() && !m_Movie.Finished())
+        m_Movie.Draw(panel->need_position, std::trunc(m_Alpha));
+    if (m_Effect >= 0 && g_ParticleManager.IsEmitterActive(m_Effect))
+    {
+        const int alpha = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
+        g_ParticleManager.RenderEmitter(m_Effect, &alpha, false);
+    }
+}
+
+// "pieces" (ReportTemplatePieces, kind "panels"): busy while a movie plays or the wait holds; an
+// element counts done when it is a done object, a filled slot or a used item; then "phase=P
+// page=N pages=N open=ID" (the open panel's id, 0 for none) and per item "iK=INDEX,PANEL,PAGE"
+// (the id of its slot's panel, 0 for none; the index of its page, -1 for none).
+std::string CFindSameObjects2::ReportForTests(const std::string& question)
+{
+    if (question != "pieces")
+        return CTemplateMiniGame::ReportForTests(question);
+    int open = 0;
+    std::string items;
+    int count = 0;
+    for (size_t i = 0; i < Elements().size(); ++i)
+    {
+        const TSpriteStates& e = Elements()[i];
+        if (e.mutex == kPanelRole && e.visible)
+            open = e.id;
+        if (e.mutex != kItemRole)
+            continue;
+        const TSpriteStates* slot = GetElementById(e.sequence);
+        const TSpriteStates* panel = slot ? GetElementById(slot->parent) : nullptr;
+        const auto page = std::find(m_Pages.begin(), m_Pages.end(), e.paint);
+        items += " i" + std::to_string(count++) + "=" + std::to_string(i) + "," + std::to_string(panel ? panel->id : 0) + "," +
+                 std::to_string(page == m_Pages.end() ? -1 : static_cast<int>(page - m_Pages.begin()));
+    }
+    const bool busy = m_Phase == kMoviePlaying || !IsStartDelayOver();
+    return ReportTemplatePieces(*this, "panels", busy,
+                                [](const TSpriteStates& e, size_t) {
+                                    return ((e.mutex == kObjectRole || e.mutex == kSlotRole) && e.currentState == kDone) ||
+                                           (e.mutex == kItemRole && !e.visible);
+                                },
+                                " phase=" + std::to_string(m_Phase) + " page=" + std::to_string(m_Page) +
+                                    " pages=" + std::to_string(m_Pages.size()) + " open=" + std::to_string(open) +
+                                    " items=" + std::to_string(count) + items);
+}
+
+DEFINE_GAME_CREATOR(CFindSameObjects2)

@@ -1,0 +1,251 @@
+#include "games/mini/carry/CLinkedObjects.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
+#include "engine/engDrawHelpers.h"
+#include "engine/engMotion.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/ShownElements.h"
+#include "games/framework/TLoadCheck.h"
+#include "games/framework/TStateKeeper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int kPlain = 1;
+constexpr int kPickedUp = 3;
+constexpr uint32_t kSocketsDelayMs = 700;
+
+// Pieces take the button's release, found by their own pictures; hover by look with the
+// cursor; input waits more than 700 ms; the hint button is set on every frame; elements drawn
+// unturned, the hidden ones not.
+constexpr TMiniGameRow kLinkedObjectsRow = {
+    .name = "CLinkedObjects",
+    .delay = EStartDelay::MoreThan,
+    .delayMs = kSocketsDelayMs,
+    .edge = EClickEdge::Release,
+    .pick = EPointerPick::ByGame,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .hint = EHintStep::EveryFrame,
+    .drawHidden = false,
+    .drawTurned = false,
+    .kept = EKeptContainer::Points,
+};
+
+bool SamePlace(const engVector& a, const engVector& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+} // namespace
+
+CLinkedObjects::CLinkedObjects() : CTemplateMiniGame(kLinkedObjectsRow) {}
+
+bool CLinkedObjects::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(1, kSocketRole - 1, "piece");
+    check.RequireRole(kSocketRole, kSocketRole, "socket");
+    m_Sockets.clear();
+    for (size_t i = 0; i < Elements().size(); ++i)
+        if (IsSocket(Elements()[i]))
+            m_Sockets.push_back(static_cast<int>(i));
+    // Without a catch radius every drop glides back.
+    m_Reach = check.PositiveOr(m_Words.divide_min_lim, 0.0f, "divide_min_lim");
+    m_Speed = m_Words.step == 0.0f ? 1.0f : check.PositiveOr(m_Words.step, 1.0f, "step");
+    m_Phase = kIdle;
+    m_Carry.Clear();
+    m_Gliding = -1;
+    return loaded;
+}
+
+void CLinkedObjects::ResetPlay()
+{
+    for (TSpriteStates& e : Elements())
+    {
+        SetElementState(&e, kPlain);
+        e.position = e.startPosition;
+        e.accept_good_state = false;
+    }
+    m_Phase = kIdle;
+    m_Carry.Clear();
+    m_Gliding = -1;
+}
+
+int CLinkedObjects::PickByGame(const engVector& point)
+{
+    for (int i = static_cast<int>(Elements().size()) - 1; i >= 0; --i)
+        if (ElementAt(i)->mutex != 0 && HitTestElement(point, ElementAt(i)))
+            return i;
+    return -1;
+}
+
+int CLinkedObjects::FindFreeSocket(int piece) const
+{
+    const TSpriteStates* p = ElementAt(piece);
+    if (!p)
+        return -1;
+    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    for (const int s : m_Sockets)
+    {
+        const engVector at = elements[static_cast<size_t>(s)].position;
+        const float dx = p->position.x - at.x;
+        const float dy = p->position.y - at.y;
+        if (m_Reach <= 0.0f || !(dx * dx + dy * dy < m_Reach * m_Reach))
+            continue;
+        bool taken = false;
+        for (size_t i = 0; i < elements.size() && !taken; ++i)
+            taken = static_cast<int>(i) != piece && IsPiece(elements[i]) && SamePlace(elements[i].position, at);
+        if (!taken)
+            return s;
+    }
+    return -1;
+}
+
+bool CLinkedObjects::AllPiecesHome() const
+{
+    const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
+    return std::all_of(elements.begin(), elements.end(),
+                       [](const TSpriteStates& e) { return !IsPiece(e) || SamePlace(e.position, e.need_position); });
+}
+
+void CLinkedObjects::PutDown(const engVector& mouse)
+{
+    m_Carry.Drop(Elements(), mouse, [&](int index) {
+        TSpriteStates& p = *ElementAt(index);
+        const int socket = FindFreeSocket(index);
+        p.accept_good_state = socket >= 0;
+        if (socket < 0)
+        {
+            PlayNamedSound(p.user_sound2);
+            m_Gliding = index;
+            m_Phase = kGlidingBack;
+            return true;
+        }
+        p.position = ElementAt(socket)->position;
+        m_Phase = kIdle;
+        PlayNamedSound(SamePlace(p.position, p.need_position) ? p.user_sound3 : p.user_sound1);
+        m_Solved = AllPiecesHome();
+        return true;
+    });
+}
+
+void CLinkedObjects::Step(const TMiniInput& input, float dt)
+{
+    if (input.finishing)
+    {
+        // A save finds a carried piece at its pick-up place and a gliding one home.
+        if (TSpriteStates* carried = ElementAt(m_Carry.PutBack(Elements())))
+            carried->accept_good_state = !SamePlace(carried->position, carried->startPosition);
+        if (TSpriteStates* gliding = m_Phase == kGlidingBack ? ElementAt(m_Gliding) : nullptr)
+            gliding->position = gliding->startPosition;
+        m_Phase = kIdle;
+        m_Gliding = -1;
+        return;
+    }
+    TSpriteStates* found = input.under;
+    switch (m_Phase)
+    {
+    case kIdle:
+        if (found && IsPiece(*found) && input.click && m_Carry.Pick(Elements(), input.underIndex, input.mouse))
+        {
+            SetElementState(found, kPickedUp);
+            PlayNamedSound(found->press_sound);
+            found->accept_good_state = false;
+            m_Phase = kCarrying;
+        }
+        break;
+    case kCarrying:
+    {
+        TSpriteStates* piece = ElementAt(m_Carry.Carried());
+        if (!piece)
+        {
+            m_Phase = kIdle;
+            break;
+        }
+        m_Carry.Follow(Elements(), input.mouse);
+        piece->accept_good_state = FindFreeSocket(m_Carry.Carried()) >= 0;
+        if (input.click)
+            PutDown(input.mouse);
+        break;
+    }
+    case kGlidingBack:
+    {
+        TSpriteStates* piece = ElementAt(m_Gliding);
+        if (!piece || !MovePointToward(piece->position, piece->startPosition, m_Speed, dt))
+        {
+            m_Phase = kIdle;
+            m_Gliding = -1;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CLinkedObjects::KeepState(TStateKeeper& keep)
+{
+    keep.EachElement([&](int index, TKeptItem& item) {
+        TSpriteStates& e = *ElementAt(index);
+        engVector at = e.position;
+        if (item.Float(at.x, "x") && item.Float(at.y, "y") && keep.Reading())
+            e.position = at;
+    });
+    if (!keep.Reading())
+        return;
+    for (TSpriteStates& e : Elements())
+        if (IsPiece(e))
+            e.accept_good_state = !SamePlace(e.position, e.startPosition);
+}
+
+void CLinkedObjects::DrawBeneath()
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    for (const TSpriteStates& e : Elements())
+        if (e.accept_good_state && !e.statesPressSprites.empty() && e.statesPressSprites.front())
+            DrawSpriteTinted(e.statesPressSprites.front(), origin.x + e.position.x, origin.y + e.position.y, 0.0f, 1.0f, 1.0f,
+                             WhiteWithAlpha(std::trunc(m_Alpha)));
+}
+
+void CLinkedObjects::DrawExtras()
+{
+    TElementLook look;
+    const TSpriteStates* carried = ElementAt(m_Carry.Carried());
+    if (carried && carried->visible && LookOf(m_Carry.Carried(), look) && look.sprite)
+        DrawSpriteTinted(look.sprite, look.place.x, look.place.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(std::trunc(m_Alpha)));
+}
+
+// "sockets": the phase, whether a click is taken now, the piece carried or gliding (-1: none),
+// the catch radius; per piece "p<i>=cx,cy,x,y,nx,ny" (where a click reaches it, its place and
+// its "need_position", design points), per socket "s<i>=x,y" its place.
+std::string CLinkedObjects::ReportForTests(const std::string& question)
+{
+    if (question != "sockets")
+        return CTemplateMiniGame::ReportForTests(question);
+    const engVector origin = m_Puzzle.field_data.position;
+    const auto point = [](const engVector& p) { return ReportNumber(p.x) + "," + ReportNumber(p.y); };
+    std::string out = "phase=" + std::to_string(m_Phase) + " ready=" + (IsStartDelayOver() ? "1" : "0") +
+                      " moving=" + std::to_string(Moving()) + " reach=" + ReportNumber(m_Reach) + " solved=" + (m_Solved ? "1" : "0");
+    for (size_t i = 0; i < Elements().size(); ++i)
+    {
+        TSpriteStates& e = Elements()[i];
+        if (IsPiece(e))
+        {
+            engVector click = origin + e.position;
+            ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click);
+            out += " p" + std::to_string(i) + "=" + point(click) + "," + point(origin + e.position) + "," +
+                   point(origin + e.need_position);
+        }
+        else if (IsSocket(e))
+            out += " s" + std::to_string(i) + "=" + point(origin + e.position);
+    }
+    return out;
+}
+
+DEFINE_GAME_CREATOR(CLinkedObjects)
