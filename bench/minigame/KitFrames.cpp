@@ -18,6 +18,7 @@
 #include "games/mini/assembly/CStrangePuzzleGame.h"
 #include "games/mini/bubble/CPopBubbles.h"
 #include "games/mini/board/CReversy.h"
+#include "games/mini/carry/CExposition.h"
 #include "games/mini/carry/CMakeTheKey.h"
 #include "games/mini/carry/CKnightsMove_2.h"
 #include "games/mini/carry/CFindSameObjects.h"
@@ -47,6 +48,12 @@
 #include "games/mini/paths/CMoveWind.h"
 #include "games/mini/paths/CControlledMaze.h"
 #include "games/mini/paths/CControlledMaze_2.h"
+#include "games/mini/paths/CGatherColumn2.h"
+#include "games/mini/paths/CLabirint.h"
+#include "games/mini/paths/CMaze_2.h"
+#include "games/mini/paths/CMaze_3.h"
+#include "games/mini/ropes/CGameConnectRope_2.h"
+#include "games/mini/ropes/CGameConnectRope_3.h"
 #include "games/mini/paths/CDarklabyrinth.h"
 #include "games/mini/paths/CFindStep.h"
 #include "games/mini/paths/Clabyrinth.h"
@@ -61,7 +68,16 @@
 #include "games/mini/timing/CMatchAndClick.h"
 #include "games/mini/turning/CLaser_2.h"
 #include "games/mini/turning/CPuzzleDisc_2.h"
+#include "games/mini/turning/CFlySprite.h"
+#include "games/mini/turning/CHeightControl2.h"
+#include "games/mini/turning/CIntersecRaysInPoint.h"
+#include "games/mini/turning/CLenses.h"
+#include "games/mini/turning/CPuzzleDisc_3.h"
 #include "games/mini/turning/CMoveSptToField.h"
+#include "games/mini/turning/CEqualDiameters.h"
+#include "games/mini/turning/CExchangeMirror.h"
+#include "games/mini/turning/CFillingPot.h"
+#include "games/mini/turning/EnergyChain2.h"
 
 #include "data/TGame.h"
 #include "data/TSpriteStates.h"
@@ -171,6 +187,15 @@ int main()
         {186, "discs", Tiled<CPuzzleDisc_2>()},
         {242, "push", Tiled<CMoveSptToField>()},
         {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
+        {110, "gather", Tiled<CGatherColumn2>()},     {101, "labyrinth", Tiled<CLabirint>()},
+        {191, "nodes", Tiled<CMaze_2>()},              {193, "balance", Tiled<CMaze_3>()},
+        {239, "fly", Tiled<CFlySprite>()},             {115, "heights", Tiled<CHeightControl2>()},
+        {250, "rays", Tiled<CIntersecRaysInPoint>()},  {140, "lenses", Tiled<CLenses>()},
+        {188, "linked_discs", Tiled<CPuzzleDisc_3>()},
+        {142, "knots", Tiled<CGameConnectRope_2>()},   {152, "knot_places", Tiled<CGameConnectRope_3>()},
+        {121, "exhibition", Tiled<CExposition>()},
+        {174, "energy", Tiled<EnergyChain2>()},         {99, "board", Tiled<CEqualDiameters>()},
+        {105, "mirrors", Tiled<CExchangeMirror>()},     {103, "pots", Tiled<CFillingPot>()},
         {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
         {226, "find_step", Tiled<CFindStep>()},
         {175, "arrow_walk", Tiled<CMoveInPath_3>()},   {211, "counted_walk", Tiled<CMoveInPath_4>()},

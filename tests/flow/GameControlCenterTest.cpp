@@ -42,7 +42,7 @@ const char* const kMain = "<LocationDesc><Resources>data/Maps/Demo/main.res</Res
                           "<Players_Desc_Blocks><block><Name>main</Name><start_game>2</start_game></block>"
                           "</Players_Desc_Blocks><Location><SubLocation><n>3</n><Games>"
                           "<Game><n>0</n><path>data/Maps/Demo/scene.xml</path></Game>"
-                          "<Game><n>1</n><game_type>99</game_type></Game>"
+                          "<Game><n>1</n><game_type>9999</game_type></Game>"
                           "<Game><n>2</n><path>data/Maps/Demo/scene.xml</path><back_width>1500</back_width></Game>"
                           "</Games></SubLocation></Location></LocationDesc>";
 

@@ -89,7 +89,7 @@ const char* const kLocation =
     "<dialog_after>after.xml</dialog_after>"
     "<game_behavior><item>dialog_before</item><item>game</item><item>dialog_after</item></game_behavior></Game>"
     "<Game><n>1</n><game_type>9001</game_type><game_behavior><item>game</item></game_behavior></Game>"
-    "<Game><n>2</n><game_type>99</game_type><game_behavior><item>game</item></game_behavior></Game>"
+    "<Game><n>2</n><game_type>9999</game_type><game_behavior><item>game</item></game_behavior></Game>"
     "<Game><n>3</n><game_type>9001</game_type><starting_default_game_n>4</starting_default_game_n>"
     "<game_behavior><item>game</item></game_behavior></Game>"
     "<Game><n>4</n><game_type>9001</game_type><starting_default_game_n>3</starting_default_game_n>"

@@ -112,4 +112,30 @@ TEST(Spline, MoverCrossesSegmentsWithoutLength)
     EXPECT_EQ(p, engVector(200, 0));
 }
 
+TEST(Spline, PointsFollowTheUniformCatmullRomFormula)
+{
+    // The same curve in its Hermite form: from P1 to P2 with the tangents (P2 - P0) / 2 and
+    // (P3 - P1) / 2.
+    const engVector p[] = {{-40, 10}, {0, 0}, {120, 60}, {90, 200}, {300, 150}};
+    CRSpline s;
+    for (const engVector& v : p)
+        s.AddPoint(v);
+    s.ComputeSegmentLengths();
+    const auto hermite = [&](int i, float t) {
+        const engVector m1 = (p[i + 2] - p[i]) * 0.5f;
+        const engVector m2 = (p[i + 3] - p[i + 1]) * 0.5f;
+        const float t2 = t * t, t3 = t2 * t;
+        return p[i + 1] * (2 * t3 - 3 * t2 + 1) + m1 * (t3 - 2 * t2 + t) + p[i + 2] * (-2 * t3 + 3 * t2) + m2 * (t3 - t2);
+    };
+    for (int segment : {0, 1})
+        for (float t : {0.05f, 0.25f, 0.5f, 0.8f, 0.95f})
+        {
+            SCOPED_TRACE(testing::Message() << "segment " << segment << ", t " << t);
+            const engVector got = s.GetPoint(segment, t);
+            const engVector want = hermite(segment, t);
+            EXPECT_NEAR(got.x, want.x, 1e-3f);
+            EXPECT_NEAR(got.y, want.y, 1e-3f);
+        }
+}
+
 } // namespace spline_test

@@ -18,6 +18,7 @@
 #include "support/MainRoadSolvers.h"
 #include "support/TimingSolvers.h"
 #include "support/SwapSolvers.h"
+#include "support/ChainBoardSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
 #include "support/PathMoveSolvers.h"
@@ -25,6 +26,14 @@
 #include "support/DiscSolvers.h"
 #include "support/PushSolvers.h"
 #include "support/PathsSolvers.h"
+#include "support/NetPathsSolvers.h"
+#include "support/FlightSolvers.h"
+#include "support/HeightSolvers.h"
+#include "support/RaySolvers.h"
+#include "support/LensSolvers.h"
+#include "support/LinkedDiscSolvers.h"
+#include "support/RopeSolvers.h"
+#include "support/ExhibitionSolvers.h"
 #include "support/WalkerSolvers.h"
 #include "support/PathWalkSolvers.h"
 
@@ -1734,6 +1743,9 @@ const TSolverEntry kSolvers[] = {
     {126, &SolveBoltLock},   // the bolts slid to their places
     {111, &SolveHanoiTower}, // the discs moved onto their peg
     {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
+    {142, &SolveKnotUntangle}, // the knots onto anchors where no ropes cross (support/RopeSolvers.h)
+    {152, &SolveKnotPlaces},   // each knot onto an anchor of its own places
+    {121, &SolveExhibition},   // each exhibit of the stage onto its own place (support/ExhibitionSolvers.h)
     {127, &SolveKnightsBoard}, // the knights set where their moves light every cell (support/KnightsSolvers.h)
     // The code-entry locks (support/LockSolvers.h).
     {147, &SolveButtonCode},      // the buttons in the code's order
@@ -1763,6 +1775,19 @@ const TSolverEntry kSolvers[] = {
     {242, &SolveMoveSptToField}, // each item steered into the target (support/PushSolvers.h)
     {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
     {148, &SolveRouting},     // each stone to its lit goal tile
+    {110, &SolveGatherColumn}, // each stone onto a lit goal cell (support/NetPathsSolvers.h)
+    {101, &SolveLabyrinth},   // each step to the place the last point names
+    {191, &SolveNodeMaze},    // each start walked to an end of its kind by a planned way
+    {193, &SolveBalance},     // two paths planned to eleven nodes of equal weight
+    {115, &SolveHeightControl}, // each slider dragged onto its mark, the movers first (support/HeightSolvers.h)
+    {250, &SolveIntersecRays}, // each source dragged to its target on its track (support/RaySolvers.h)
+    {140, &SolveLenses},      // the lens each goal asks exchanged onto it (support/LensSolvers.h)
+    {188, &SolveLinkedDiscs}, // the shortest presses to exactly five right (support/LinkedDiscSolvers.h)
+    {239, &SolveFlySprite},   // the slider held and moved to steer toward the goal (support/FlightSolvers.h)
+    {174, &SolveLinkChain},   // the pieces turned through their layouts until the flow reaches the sink (support/ChainBoardSolvers.h)
+    {99, &SolveFallingBalls}, // the turn the game foresees taking the resting ball (support/ChainBoardSolvers.h)
+    {105, &SolveMirrors},     // the fewest mirrors whose turns, partners and all, set every side right (support/ChainBoardSolvers.h)
+    {103, &SolvePots},        // each pot swapped with the one on its place, then the pour (support/ChainBoardSolvers.h)
     {219, &SolveDarkLabyrinth}, // the figure sent along the way out of the grid (support/WalkerSolvers.h)
     {215, &SolveButtonMaze},    // the token steered along the way out by held buttons
     {226, &SolveFindStep},      // the stones that hold, a check spent on each that waits for one

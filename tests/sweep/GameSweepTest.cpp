@@ -211,6 +211,7 @@ const std::set<int> kTypesRestoringOtherBytes = {
     14,  // the match-3 board
     51,  // the small match-3 board
     251, // the key: only its phase is read back, its slots start empty
+    250, // the rays: their positions are written, none is read back
 };
 
 // The program inside the test: the hook's answers by a call, the pointer as events of the null

@@ -36,6 +36,15 @@ bool WriteSwapGames(const std::filesystem::path& folder);           // SwapGames
 bool WriteKnightsGames(const std::filesystem::path& folder);         // KnightsGames.cpp
 bool WriteDiscGames(const std::filesystem::path& folder);           // DiscGames.cpp
 bool WritePathsGames(const std::filesystem::path& folder);          // PathsGames.cpp
+bool WriteNetPathsGames(const std::filesystem::path& folder);       // NetPathsGames.cpp
+bool WriteFlightGames(const std::filesystem::path& folder);         // FlightGames.cpp
+bool WriteHeightGames(const std::filesystem::path& folder);         // HeightGames.cpp
+bool WriteRayGames(const std::filesystem::path& folder);            // RayGames.cpp
+bool WriteLensGames(const std::filesystem::path& folder);           // LensGames.cpp
+bool WriteLinkedDiscGames(const std::filesystem::path& folder);     // LinkedDiscGames.cpp
+bool WriteRopeGames(const std::filesystem::path& folder);           // RopeGames.cpp
+bool WriteExhibitionGames(const std::filesystem::path& folder);     // ExhibitionGames.cpp
+bool WriteChainBoardGames(const std::filesystem::path& folder);     // ChainBoardGames.cpp
 bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
 bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp
 bool WritePathWalkGames(const std::filesystem::path& folder);      // PathWalkGames.cpp

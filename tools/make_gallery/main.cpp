@@ -165,6 +165,11 @@ const TExhibit kExhibits[] = {
     {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml", WriteMainRoadGames},
     {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml", WriteMainRoadGames},
     {"gallery_ropes", "The ropes", 223, "Data/Maps/Gallery/ropes_gallery.xml", WriteMainRoadGames},
+    // The knot games of RopeGames.cpp.
+    {"gallery_knots", "The knots", 142, "Data/Maps/Gallery/knots_gallery.xml", WriteRopeGames},
+    {"gallery_knot_places", "Knots in place", 152, "Data/Maps/Gallery/knot_places_gallery.xml", WriteRopeGames},
+    // The staged exhibition of ExhibitionGames.cpp.
+    {"gallery_exhibition", "The exhibition", 121, "Data/Maps/Gallery/exhibition_gallery.xml", WriteExhibitionGames},
     // The knights of KnightsGames.cpp.
     {"gallery_knights", "The knights", 127, "Data/Maps/Gallery/knights_gallery.xml", WriteKnightsGames},
     // The code-entry locks of LockGames.cpp.
@@ -204,6 +209,26 @@ const TExhibit kExhibits[] = {
     // The ball maze of PathsGames.cpp.
     {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
     {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
+    // The grid, labyrinth, node and balance games of NetPathsGames.cpp.
+    {"gallery_gather", "Grid stones", 110, "Data/Maps/Gallery/gather_gallery.xml", WriteNetPathsGames},
+    {"gallery_labyrinth", "Signposts", 101, "Data/Maps/Gallery/labyrinth_gallery.xml", WriteNetPathsGames},
+    {"gallery_nodes", "Node paths", 191, "Data/Maps/Gallery/nodes_gallery.xml", WriteNetPathsGames},
+    {"gallery_balance", "The balance", 193, "Data/Maps/Gallery/balance_gallery.xml", WriteNetPathsGames},
+    // The steered flight of FlightGames.cpp.
+    {"gallery_flight", "The paper bird", 239, "Data/Maps/Gallery/fly_gallery.xml", WriteFlightGames},
+    // The linked sliders of HeightGames.cpp.
+    {"gallery_heights", "Linked knobs", 115, "Data/Maps/Gallery/heights_gallery.xml", WriteHeightGames},
+    // The rays of RayGames.cpp.
+    {"gallery_rays", "Lamps and crystal", 250, "Data/Maps/Gallery/rays_gallery.xml", WriteRayGames},
+    // The lenses of LensGames.cpp.
+    {"gallery_lenses", "The lenses", 140, "Data/Maps/Gallery/lenses_gallery.xml", WriteLensGames},
+    // The linked discs of LinkedDiscGames.cpp.
+    {"gallery_linked_discs", "Linked discs", 188, "Data/Maps/Gallery/linked_discs_gallery.xml", WriteLinkedDiscGames},
+    // The link chain, the turning board, the mirrors and the pots of ChainBoardGames.cpp.
+    {"gallery_energy", "The link chain", 174, "Data/Maps/Gallery/energy_gallery.xml", WriteChainBoardGames},
+    {"gallery_board", "Falling balls", 99, "Data/Maps/Gallery/board_gallery.xml", WriteChainBoardGames},
+    {"gallery_mirrors", "Two-sided mirrors", 105, "Data/Maps/Gallery/mirrors_gallery.xml", WriteChainBoardGames},
+    {"gallery_pots", "Pots to fill", 103, "Data/Maps/Gallery/pots_gallery.xml", WriteChainBoardGames},
     // The walkers of WalkerGames.cpp.
     {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml", WriteWalkerGames},
     {"gallery_button_maze", "Arrow buttons", 215, "Data/Maps/Gallery/button_maze_gallery.xml", WriteWalkerGames},
@@ -233,6 +258,11 @@ const std::pair<const char*, const char*> kTextsOfOtherTools[] = {
     {"m3_bomb_name", "Bomb"},
     {"gallery_keypad_code", "2413"},
     {"lockpick_gallery_hint", "The first pin wants another number: try the other tool."},
+    {"exhibition_gallery_vase", "The blue vase"},
+    {"exhibition_gallery_bust", "A marble bust"},
+    {"exhibition_gallery_lamp", "The brass lamp"},
+    {"exhibition_gallery_clock", "The mantel clock"},
+    {"exhibition_gallery_globe", "A green globe"},
 };
 
 // The sprite behind the exhibit's game in its window or on its screen.

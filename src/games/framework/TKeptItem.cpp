@@ -6,6 +6,7 @@
 #include "platform/SaturateCast.h"
 
 #include <cmath>
+#include <string>
 
 TKeptItem::TKeptItem(TStateKeeper& keeper, std::vector<double>& values, size_t item, size_t column)
     : m_Keeper(keeper), m_Values(values), m_Item(item), m_Column(column)
@@ -74,6 +75,18 @@ bool TKeptItem::Int(int& value, int lo, int hi, const char* field)
     }
     value = number;
     return true;
+}
+
+bool TKeptItem::Point(engVector& value, const char* field)
+{
+    float x = value.x;
+    float y = value.y;
+    const std::string name(field);
+    const bool readX = Float(x, (name + " x").c_str());
+    const bool readY = Float(y, (name + " y").c_str());
+    if (readX && readY)
+        value = engVector(x, y);
+    return readX && readY;
 }
 
 bool TKeptItem::Float(float& value, const char* field)

@@ -6,6 +6,8 @@
 // refusal is logged once with the game's name and the field; the game then keeps its value.
 #pragma once
 
+#include "engine/engVector.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -31,6 +33,8 @@ public:
     bool Int(int& value, int lo, int hi, const char* field);
     // Read: finite.
     bool Float(float& value, const char* field);
+    // Two floats, "<field> x" and "<field> y"; read: the point changes only when both are sound.
+    bool Point(engVector& value, const char* field);
     // The "id" of the element at `index`; read: the index of the element that carries the saved
     // id (the id map's, so the later of two elements with one id).
     bool ElementId(int& index, const char* field);

@@ -59,8 +59,17 @@ bool TPickTwoExchange::Glide(TElements& elements, float dt)
         m_First = m_Second = -1;
         return false;
     }
-    const bool firstMoves = MovePointToward(first->drawPosition, first->position, m_Options.glideSpeed, dt);
-    const bool secondMoves = MovePointToward(second->drawPosition, second->position, m_Options.glideSpeed, dt);
+    const auto glide = [&](TSpriteStates& piece) {
+        const float speed = m_Options.ownSpeeds ? piece.speed : m_Options.glideSpeed;
+        if (!(speed > 0.0f))
+        {
+            piece.drawPosition = piece.position;
+            return false;
+        }
+        return MovePointToward(piece.drawPosition, piece.position, speed, dt);
+    };
+    const bool firstMoves = glide(*first);
+    const bool secondMoves = glide(*second);
     if (firstMoves || secondMoves)
         return true;
     m_First = m_Second = -1;

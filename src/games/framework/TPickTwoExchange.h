@@ -28,6 +28,9 @@ public:
         bool samePieceExchanges = false;
         // Of MovePointToward: 1 is 333 pixels a second.
         float glideSpeed = 1.0f;
+        // Each piece glides at its own "speed" (MovePointToward's units); one of 0 or less
+        // arrives at once.
+        bool ownSpeeds = false;
     };
     enum class EPick
     {

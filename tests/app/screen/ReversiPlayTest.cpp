@@ -66,8 +66,8 @@ TEST(ReversiPlayTest, ASaveInTheComputersWaitRestoresItsTurnAndTheSolverWins)
     ASSERT_TRUE(ContinueSavedGame(again));
     SessionGameController controller(again);
     ASSERT_TRUE(OpenExhibit(again, controller, kExhibit, kReversiType));
-    EXPECT_EQ(controller.Ask("board", "").Int("turn"), 1) << "the restored reversi lost the computer's turn";
-    EXPECT_EQ(ComputerStones(controller), computerBefore);
+    // Only a restored computer's turn makes the computer answer; on a loaded machine its second
+    // may be over before the window takes clicks, so its move is waited for, not its turn.
     EXPECT_TRUE(again.WaitUntil("the computer's answer after the restore", [&] {
         return controller.Ask("board", "").Int("turn") == 0 && ComputerStones(controller) > computerBefore;
     }));

@@ -1,7 +1,7 @@
 // The kit pieces of the swap and level games, without a window:
 // - the pick-two exchange: picks by a table (select, deselect by the same piece or an empty
 //   place, exchange with and without the turns, the same piece as an exchange), and a glided
-//   pair that refuses picks until it has arrived;
+//   pair that refuses picks until it has arrived, and pieces gliding at their own speeds;
 // - the listed-places test: a piece on its second place, a piece without places, where a piece
 //   stands told by the game;
 // - the level chain: missing steps skipped, the game's own step run to its end, the end once;
@@ -94,6 +94,25 @@ TEST(AssemblyKitTest, AGlidedPairRefusesPicksUntilItHasArrived)
     EXPECT_EQ(row[0].drawPosition.x, 100.0f);
     EXPECT_EQ(row[1].drawPosition.x, 0.0f);
     EXPECT_EQ(exchange.Pick(row, 2), EPick::Selected);
+}
+
+TEST(AssemblyKitTest, PiecesGlideAtTheirOwnSpeedsWhenAsked)
+{
+    // 100 pixels apart: the first at 333 px/s arrives after 0.4 s, the second at 666 px/s after
+    // 0.2 s; a speed of 0 arrives at once.
+    std::vector<TSpriteStates> row = Row(3);
+    row[0].speed = 1.0f;
+    row[1].speed = 2.0f;
+    row[2].speed = 0.0f;
+    TPickTwoExchange exchange({.motion = TPickTwoExchange::EMotion::Glided, .ownSpeeds = true});
+    exchange.Exchange(row, 0, 1);
+    EXPECT_TRUE(exchange.Glide(row, 0.2f));
+    EXPECT_FLOAT_EQ(row[1].drawPosition.x, 0.0f) << "the faster one has arrived";
+    EXPECT_LT(row[0].drawPosition.x, 100.0f);
+    EXPECT_FALSE(exchange.Glide(row, 0.2f));
+    exchange.Exchange(row, 2, 0);
+    EXPECT_TRUE(exchange.Glide(row, 0.05f));
+    EXPECT_FLOAT_EQ(row[2].drawPosition.x, row[2].position.x) << "a speed of 0 arrives at once";
 }
 
 TEST(AssemblyKitTest, EveryPieceMustStandOnOneOfItsListedPlaces)

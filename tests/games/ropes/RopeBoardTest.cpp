@@ -8,6 +8,8 @@
 #include "games/mini/ropes/CConnectRope_4.h"
 #include "games/mini/ropes/RopeCrossings.h"
 
+#include "RopeDrag.h"
+
 #include "engine/TEngineTexture.h"
 #include "gui/CLayeredMovie.h"
 #include "support/MovieDeclarations.h"
@@ -159,24 +161,7 @@ protected:
     // The peg pressed, carried to (x, y) of the field in steps and let go there.
     void Drag(CConnectRope_4& game, int id, float x, float y, bool release = true)
     {
-        const TSpriteStates& peg = ById(game, id);
-        float fromX = kField.x + peg.position.x;
-        float fromY = kField.y + peg.position.y;
-        driver().MoveMouse(static_cast<int>(fromX), static_cast<int>(fromY));
-        driver().Frame();
-        driver().ButtonDown();
-        driver().Frame();
-        for (int step = 1; step <= 4; ++step)
-        {
-            const float t = static_cast<float>(step) / 4.0f;
-            driver().MoveMouse(static_cast<int>(fromX + t * (kField.x + x - fromX)), static_cast<int>(fromY + t * (kField.y + y - fromY)));
-            driver().Frame();
-        }
-        if (release)
-        {
-            driver().ButtonUp();
-            driver().Frame();
-        }
+        rope_drag::Drag(driver(), game, id, x, y, release);
     }
 };
 

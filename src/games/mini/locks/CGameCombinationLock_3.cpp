@@ -158,13 +158,7 @@ void CGameCombinationLock_3::KeepState(TStateKeeper& keep)
     if (!keep.Reading())
         FinishSlides();
     keep.EachElement([&](int index, TKeptItem& item) {
-        engVector& at = ElementAt(index)->position;
-        float x = at.x;
-        float y = at.y;
-        const bool readX = item.Float(x, "position x");
-        const bool readY = item.Float(y, "position y");
-        if (readX && readY)
-            at = engVector(x, y);
+        item.Point(ElementAt(index)->position, "position");
     });
 }
 

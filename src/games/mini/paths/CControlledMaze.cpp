@@ -8,6 +8,7 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
+#include "games/framework/KeyValuePieces.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
@@ -18,7 +19,6 @@
 #include "shell/ShellHelpers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <set>
 
@@ -44,23 +44,6 @@ constexpr TMiniGameRow kControlledMazeRow = {
     .cursor = true,
     .kept = EKeptContainer::Points,
 };
-
-// The leading integer of a text ("12a" 12, "x" 0, beyond the range the nearer limit).
-int LeadingInt(const std::string& text)
-{
-    std::vector<int> value;
-    SplitStringToInts(text, "", value);
-    return value.empty() ? 0 : value.front();
-}
-
-std::string WithoutBlanks(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            out += c;
-    return out;
-}
 
 float Distance(const engVector& a, const engVector& b)
 {
@@ -95,34 +78,23 @@ bool CControlledMaze::HasNeighbourInDirection(const TMazeCell& cell, int directi
 TMazeCell CControlledMaze::ParseCell(const std::string& text)
 {
     TMazeCell cell;
-    std::vector<std::string> pieces;
-    SplitString(pieces, WithoutBlanks(text), "|");
-    for (const std::string& piece : pieces)
-    {
-        const auto rest = [&](size_t prefix) { return piece.substr(prefix); };
-        if (StringStartsWith(piece, "id="))
-            cell.id = LeadingInt(rest(3));
-        else if (StringStartsWith(piece, "x="))
-            cell.x = static_cast<float>(LeadingInt(rest(2)));
-        else if (StringStartsWith(piece, "y="))
-            cell.y = static_cast<float>(LeadingInt(rest(2)));
-        else if (StringStartsWith(piece, "type="))
-            cell.type = LeadingInt(rest(5));
-        else if (StringStartsWith(piece, "near_id="))
-            SplitStringToInts(rest(8), ",", cell.neighbourIds);
-        else if (StringStartsWith(piece, "forced_dir="))
-        {
-            std::vector<std::string> parts;
-            SplitString(parts, rest(11), ";");
-            for (const std::string& part : parts)
-            {
-                std::vector<int> pair;
-                SplitStringToInts(part, ",", pair);
-                if (pair.size() == 2)
-                    cell.forcedTurns.emplace_back(pair[0], pair[1]);
-            }
-        }
-    }
+    ReadKeyValuePieces(text, "|",
+                       {{"id=", [&](const std::string& v) { cell.id = LeadingInt(v); }},
+                        {"x=", [&](const std::string& v) { cell.x = static_cast<float>(LeadingInt(v)); }},
+                        {"y=", [&](const std::string& v) { cell.y = static_cast<float>(LeadingInt(v)); }},
+                        {"type=", [&](const std::string& v) { cell.type = LeadingInt(v); }},
+                        {"near_id=", [&](const std::string& v) { SplitStringToInts(v, ",", cell.neighbourIds); }},
+                        {"forced_dir=", [&](const std::string& v) {
+                             std::vector<std::string> parts;
+                             SplitString(parts, v, ";");
+                             for (const std::string& part : parts)
+                             {
+                                 std::vector<int> pair;
+                                 SplitStringToInts(part, ",", pair);
+                                 if (pair.size() == 2)
+                                     cell.forcedTurns.emplace_back(pair[0], pair[1]);
+                             }
+                         }}});
     return cell;
 }
 

@@ -232,13 +232,7 @@ void CConnectRope_4::Step(const TMiniInput& input, float dt)
 void CConnectRope_4::KeepState(TStateKeeper& keep)
 {
     keep.EachElement([&](int index, TKeptItem& item) {
-        engVector& at = ElementAt(index)->position;
-        float x = at.x;
-        float y = at.y;
-        const bool readX = item.Float(x, "position x");
-        const bool readY = item.Float(y, "position y");
-        if (readX && readY)
-            at = engVector(x, y);
+        item.Point(ElementAt(index)->position, "position");
     });
     if (keep.Reading())
         BuildNodes();

@@ -1,6 +1,6 @@
 // The ropes of the rope games: the pegs that hold them, straight ropes between pegs, whether two
-// of them cross, the list of ropes a board draws with its crossing flags, and whether any two
-// ties of a layout cross.
+// of them cross (by the board's rule or the knots' rule), the list of ropes a board draws with
+// its crossing flags, and whether any two ties of a layout cross.
 // Points are element positions (without the field origin); two points are the same only when
 // both coordinates are equal. Game thread only.
 #pragma once
@@ -35,6 +35,10 @@ struct TRopeTie
 // collinear segments never do. The meeting point goes to `out` when given.
 bool SegmentsIntersect(const engVector& a1, const engVector& a2, const engVector& b1, const engVector& b2,
                        engVector* out = nullptr);
+// The knots' rule: the lines of a1-a2 and b1-b2 meet more than 0.1 inside both segments' ends
+// and more than 0.9 from both midpoints; parallel and collinear segments always cross. So ropes
+// meeting at a shared knot, or at a knot lying on another rope, do not cross unless parallel.
+bool KnotRopesCross(const engVector& a1, const engVector& a2, const engVector& b1, const engVector& b2);
 // The two ropes have an end in common (either end of one on either end of the other).
 bool RopesShareAnEnd(const engVector& a1, const engVector& a2, const engVector& b1, const engVector& b2);
 // The ropes as listed (each tie in the direction its peg lists it, a tie listed by both pegs

@@ -9,6 +9,7 @@
 #include "games/framework/TElementLook.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/turning/DiscTurns.h"
 
 namespace
 {
@@ -67,7 +68,7 @@ void CPuzzleDisc_2::ResetPlay()
         if (!IsDisc(e))
             continue;
         e.position = e.drawPosition = e.startPosition;
-        e.angle = m_Targets[i] = static_cast<float>(e.first_angle);
+        e.angle = m_Targets[i] = DiscFirstAngle(e);
     }
     m_Phase = kIdle;
     m_Turning = -1;
@@ -137,12 +138,11 @@ void CPuzzleDisc_2::Advance()
     const int linkedIndex = m_Words.type_no_demo ? LinkedDisc(m_Turning) : -1;
     TSpriteStates* linked = ElementAt(linkedIndex);
     float& target = m_Targets[static_cast<size_t>(m_Turning)];
-    const float next = disc->angle + kTurnPerUpdate;
-    if (target > next)
+    if (const float next = DiscTurnStep(disc->angle, target); next != target)
     {
         disc->angle = next;
         if (linked)
-            linked->angle += kTurnPerUpdate;
+            linked->angle += kDiscTurnPerUpdate;
         return;
     }
     disc->angle = target;

@@ -30,9 +30,8 @@ public:
     // The button that swaps the discs 3 and 4.
     static constexpr int kSecondButtonId = 12;
     static constexpr int kDiscsHome = 4;
-    // A turn's advance per update (6 degrees) and the angle from which a turn counts as a whole
-    // circle (2 pi - pi / 100).
-    static constexpr float kTurnPerUpdate = 0.10471975803375244f;
+    // The angle from which a turn counts as a whole circle (2 pi - pi / 100); a turn goes on by
+    // DiscTurnStep.
     static constexpr float kFullTurn = 6.251769554615021f;
     static constexpr float kAngleTolerance = 0.05f;
     // Of MovePointToward: 666 pixels a second.

@@ -1,0 +1,196 @@
+#include "games/mini/turning/CExchangeMirror.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
+#include "engine/EngineRef.h"
+#include "games/framework/TStateKeeper.h"
+
+#include <utility>
+
+namespace
+{
+// Mirrors take the release; input waits more than 700 ms of play; mirrors light under the
+// pointer; the hint is set under both gates.
+constexpr TMiniGameRow kMirrorRow = {
+    .name = "CExchangeMirror",
+    .delay = EStartDelay::MoreThan,
+    .delayMs = kMiniGameInputDelayMs,
+    .edge = EClickEdge::Release,
+    .pick = EPointerPick::Numbered,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .hint = EHintStep::EveryFrame,
+    .kept = EKeptContainer::Ints,
+};
+
+int FirstSideOf(const TSpriteStates& e)
+{
+    return e.first_state != 0 ? 1 : 0;
+}
+} // namespace
+
+CExchangeMirror::CExchangeMirror() : CTemplateMiniGame(kMirrorRow) {}
+
+void CExchangeMirror::TurnMirror(TSpriteStates* mirror)
+{
+    if (!mirror)
+        return;
+    std::vector<CSprite*>& looks = mirror->statesSprites;
+    if (looks.size() >= 4)
+        std::swap(looks[1], looks[3]);
+    if (looks.size() >= 5)
+        std::swap(looks[2], looks[4]);
+    mirror->frame = mirror->frame == 0 ? 1 : 0;
+}
+
+TSpriteStates* CExchangeMirror::PartnerOf(const TSpriteStates& mirror)
+{
+    return mirror.sequence != 0 ? FindElementByMutex(mirror.sequence) : nullptr;
+}
+
+bool CExchangeMirror::AllSidesRight() const
+{
+    for (const TSpriteStates& e : m_Words.Sprites_Desc_States)
+        if (IsMirror(e) && e.frame != e.need_state)
+            return false;
+    return true;
+}
+
+bool CExchangeMirror::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    int mirrors = 0;
+    for (TSpriteStates& e : Elements())
+    {
+        e.frame = 0;
+        if (!IsMirror(e))
+            continue;
+        ++mirrors;
+        if (loaded && e.sequence != 0 && !PartnerOf(e))
+            EngineLog("CExchangeMirror game_n=%d: the mirror %d names the partner mutex %d, which no element has", GetGameNumber(),
+                      e.id, e.sequence);
+        if (loaded && e.need_state != 0 && e.need_state != 1)
+            EngineLog("CExchangeMirror game_n=%d: the mirror %d wants the side %d, which it cannot show", GetGameNumber(), e.id,
+                      e.need_state);
+        if (e.first_state != 0)
+        {
+            TurnMirror(&e);
+            SetElementState(&e, kLookNormal);
+        }
+    }
+    if (loaded && mirrors == 0)
+        EngineLog("CExchangeMirror game_n=%d: the description has no mirror (no element of a mutex other than 0)", GetGameNumber());
+    m_Phase = kWaiting;
+    m_Turning = -1;
+    m_Clip.Reset();
+    return loaded;
+}
+
+void CExchangeMirror::ResetPlay()
+{
+    if (TSpriteStates* mirror = ElementAt(m_Turning))
+    {
+        mirror->visible = true;
+        if (TSpriteStates* partner = PartnerOf(*mirror))
+            partner->visible = true;
+    }
+    m_Clip.Reset();
+    m_Turning = -1;
+    for (TSpriteStates& e : Elements())
+        if (IsMirror(e) && e.frame != FirstSideOf(e))
+            TurnMirror(&e);
+    for (TSpriteStates& e : Elements())
+        SetElementState(&e, kLookNormal);
+    m_Phase = kWaiting;
+}
+
+void CExchangeMirror::Step(const TMiniInput& input, float dt)
+{
+    if (m_Phase == kTurning)
+    {
+        m_Clip.Advance(dt);
+        if (m_Clip.Finished())
+            m_Clip.Reset();
+        TSpriteStates* mirror = ElementAt(m_Turning);
+        if (!m_Clip.Holds() && mirror)
+        {
+            TurnMirror(mirror);
+            SetElementState(mirror, kLookOver);
+            mirror->visible = true;
+            if (TSpriteStates* partner = PartnerOf(*mirror))
+            {
+                partner->visible = true;
+                TurnMirror(partner);
+                SetElementState(partner, kLookOver);
+            }
+            m_Solved = AllSidesRight();
+            m_Turning = -1;
+            m_Phase = kWaiting;
+        }
+        else if (!mirror)
+            m_Phase = kWaiting;
+    }
+    TSpriteStates* hit = input.under;
+    if (m_Phase != kWaiting || !hit || !IsMirror(*hit) || !input.click)
+        return;
+    m_Turning = input.underIndex;
+    m_Phase = kTurning;
+    PlayNamedSoundUnlessPlaying(hit->press_sound);
+    if (m_Clip.Take(hit->frame == 1 ? hit->need_states : hit->dialog))
+    {
+        m_Clip.Start();
+        hit->visible = false;
+    }
+    if (TSpriteStates* partner = PartnerOf(*hit))
+        partner->visible = false;
+}
+
+void CExchangeMirror::DrawAfter(int index)
+{
+    if (index == m_Turning && m_Clip.Holds())
+        if (const TSpriteStates* mirror = ElementAt(index))
+            m_Clip.Draw(m_Puzzle.field_data.position + mirror->position, m_Alpha);
+}
+
+void CExchangeMirror::KeepState(TStateKeeper& keep)
+{
+    keep.EachElement([&](int index, TKeptItem& item) {
+        TSpriteStates& e = *ElementAt(index);
+        int side = e.frame;
+        if (item.Int(side, 0, 1, "side") && keep.Reading() && side != e.frame)
+        {
+            TurnMirror(&e);
+            SetElementState(&e, kLookNormal);
+        }
+    });
+    if (keep.Reading())
+        m_Solved = AllSidesRight();
+}
+
+std::string CExchangeMirror::ReportForTests(const std::string& question)
+{
+    if (question != "mirrors")
+        return CTemplateMiniGame::ReportForTests(question);
+    std::string answer;
+    int count = 0;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        TSpriteStates& e = *ElementAt(i);
+        if (!IsMirror(e))
+            continue;
+        const engVector place = m_Puzzle.field_data.position + e.position;
+        engVector press = place;
+        if (CSprite* sprite = HitSprite(e))
+            ReportOpaqueGridPoint(sprite, place, &press);
+        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(press.x) + "," +
+                  ReportNumber(press.y) + "," + std::to_string(e.frame) + "," + std::to_string(e.need_state) + "," +
+                  std::to_string(IndexOf(PartnerOf(e))) + "," + (e.visible ? "1" : "0");
+    }
+    return "count=" + std::to_string(count) + " kind=mirrors phase=" + std::to_string(m_Phase) +
+           " open=" + (IsTakingInput() ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + answer;
+}
+
+DEFINE_GAME_CREATOR(CExchangeMirror)

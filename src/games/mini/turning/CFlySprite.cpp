@@ -1,0 +1,206 @@
+#include "games/mini/turning/CFlySprite.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
+#include "engine/engHitTests.h"
+#include "engine/engMotion.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/TLoadCheck.h"
+
+#include <cmath>
+
+namespace
+{
+// Of MovePointToward: 1 is 333 pixels a second.
+constexpr float kFlyPointSpeedUnit = 333.0f;
+// A bounce takes the floor's normal up to this course angle, the side wall's past it.
+constexpr double kFlyFloorLimit = 1.5707963705062866;
+constexpr float kFallbackFlySteering = 100.0f;
+constexpr float kFallbackFlyerSpeed = 60.0f;
+
+// Held while dragging; 700 ms of play after the load. Every shown numbered element lights under
+// the pointer and sets the cursor; both gates hold the hint button too.
+constexpr TMiniGameRow kFlySpriteRow = {
+    .name = "CFlySprite",
+    .delay = EStartDelay::FewerThan,
+    .delayMs = kMiniGameInputDelayMs,
+    .pick = EPointerPick::NumberedShown,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .hint = EHintStep::WhenOpen,
+    .kept = EKeptContainer::Ints,
+    .keptReadsBack = false,
+};
+
+CSprite* FlyDisplaySprite(const TSpriteStates& e)
+{
+    return e.statesSprites.empty() ? nullptr : e.statesSprites[0];
+}
+
+engVector CourseUnit(const engVector& v)
+{
+    const float length = v.Length();
+    return length > 0.0f ? v / length : engVector{};
+}
+} // namespace
+
+CFlySprite::CFlySprite() : CTemplateMiniGame(kFlySpriteRow) {}
+
+bool CFlySprite::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_State = kStart;
+    m_SteerOffset = 0.0f;
+    m_Course = m_RisePoint = engVector{};
+    m_FixedStep.Reset();
+    m_Flyer = IndexOf(FindElementByMutex(kFlyerMutex));
+    m_Goal = IndexOf(FindElementByMutex(kGoalMutex));
+    const TSpriteStates* walls = FindElementByMutex(kWallsMutex);
+    m_WallSprite = walls ? (walls->maskSprite ? walls->maskSprite : FlyDisplaySprite(*walls)) : nullptr;
+    TLoadCheck check(*this, loaded);
+    check.RequireRole(kFlyerMutex, kFlyerMutex, "flyer (mutex 100)");
+    check.RequireRole(kGoalMutex, kGoalMutex, "goal (mutex 300)");
+    m_Steering = check.PositiveOr(m_Words.arroy_rotation, kFallbackFlySteering, "arroy_rotation");
+    m_Speed = m_Flyer >= 0 ? check.PositiveOr(ElementAt(m_Flyer)->speed, kFallbackFlyerSpeed, "speed of the flyer") : 0.0f;
+    return loaded;
+}
+
+void CFlySprite::ResetPlay()
+{
+    CTemplateMiniGame::ResetPlay();
+    m_State = kStart;
+    // The slider is back at its start: its offset with it, so that the course stops turning.
+    m_SteerOffset = 0.0f;
+    m_FixedStep.Reset();
+}
+
+engVector CFlySprite::TurnVector(const engVector& v, float angle, float limit)
+{
+    const float a = WrapToTwoPi(angle);
+    if (!(a >= limit))
+        return v;
+    const float c = std::cos(a);
+    const float s = std::sin(a);
+    return CourseUnit({v.x * c - v.y * s, v.x * s + v.y * c});
+}
+
+bool CFlySprite::HitsWall(const engVector& at)
+{
+    const TSpriteStates* flyer = ElementAt(m_Flyer);
+    return flyer && SpritesOverlapByMask(FlyDisplaySprite(*flyer), at.x, at.y, m_WallSprite, 0.0f, 0.0f);
+}
+
+bool CFlySprite::TouchesGoal()
+{
+    const TSpriteStates* flyer = ElementAt(m_Flyer);
+    const TSpriteStates* goal = ElementAt(m_Goal);
+    return flyer && goal &&
+           SpritesOverlapByMask(FlyDisplaySprite(*flyer), flyer->position.x, flyer->position.y, HitSprite(*goal),
+                                goal->position.x, goal->position.y);
+}
+
+void CFlySprite::Drag(const TMiniInput& input)
+{
+    // The range and the slider's place are the field's: the pointer is read on the design screen.
+    TSpriteStates* slider = input.under;
+    if (m_State != kFlying || !slider || slider->mutex != kSliderMutex || !input.held)
+        return;
+    const float x = input.mouse.x - m_Puzzle.field_data.position.x;
+    if (!(slider->min_height < x && x < slider->max_height))
+        return;
+    slider->position.x = slider->drawPosition.x = x;
+    m_SteerOffset = slider->position.x - slider->startPosition.x;
+}
+
+void CFlySprite::Advance()
+{
+    TSpriteStates* flyer = ElementAt(m_Flyer);
+    if (!flyer)
+        return;
+    switch (m_State)
+    {
+    case kStart:
+        m_RisePoint = {flyer->position.x, flyer->position.y - flyer->min_height};
+        m_Course = CourseUnit(flyer->position - m_RisePoint);
+        m_State = kRising;
+        break;
+    case kRising:
+        // Onto the rise point, never past it: a long step would rise for ever.
+        if (!MovePointToward(flyer->position, m_RisePoint, m_Speed / kFlyPointSpeedUnit, TFixedStep::kStep))
+            m_State = kFlying;
+        flyer->drawPosition = flyer->position;
+        break;
+    case kFlying:
+    {
+        m_Course = TurnVector(m_Course, m_SteerOffset / m_Steering / kTwoPi, kTurnLimit);
+        const engVector candidate = flyer->position - m_Course * (m_Speed * TFixedStep::kStep);
+        if (HitsWall(candidate))
+        {
+            const bool floor = static_cast<double>(WrapToTwoPi(GetVectorAngle(m_Course))) <= kFlyFloorLimit;
+            m_Course = ReflectVector(m_Course, floor ? engVector{0.0f, -1.0f} : engVector{-1.0f, 0.0f});
+        }
+        else
+            flyer->position = flyer->drawPosition = candidate;
+        if (TouchesGoal())
+            m_State = kWon;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CFlySprite::Step(const TMiniInput& input, float dt)
+{
+    Drag(input);
+    m_FixedStep.Advance(dt, [this](float) {
+        if (m_State != kWon)
+            Advance();
+    });
+    if (m_State == kWon)
+        m_Solved = true;
+}
+
+std::string CFlySprite::ReportForTests(const std::string& question)
+{
+    if (question != "fly")
+        return CTemplateMiniGame::ReportForTests(question);
+    const engVector origin = m_Puzzle.field_data.position;
+    const auto pair = [](const engVector& v) { return ReportNumber(v.x) + "," + ReportNumber(v.y); };
+    std::string answer = "kind=fly open=";
+    answer += IsTakingInput() ? "1" : "0";
+    answer += " state=" + std::to_string(m_State);
+    // The flyer's and the goal's sprites have their top left at their places, as the mask test
+    // places them.
+    const auto middle = [&](const TSpriteStates* e, const CSprite* sprite) {
+        if (!e)
+            return engVector{-1.0f, -1.0f};
+        const engVector at = origin + e->position;
+        return sprite ? at + engVector{sprite->GetRegionWidth() / 2.0f, sprite->GetRegionHeight() / 2.0f} : at;
+    };
+    const TSpriteStates* flyer = ElementAt(m_Flyer);
+    answer += " flyer=" + pair(middle(flyer, flyer ? FlyDisplaySprite(*flyer) : nullptr));
+    answer += " course=" + pair(m_Course);
+    const TSpriteStates* goal = ElementAt(m_Goal);
+    answer += " goal=" + pair(middle(goal, goal ? HitSprite(*goal) : nullptr));
+    TSpriteStates* slider = FindElementByMutex(kSliderMutex);
+    engVector press{-1.0f, -1.0f};
+    if (slider)
+    {
+        const engVector place = origin + slider->position;
+        press = place;
+        if (CSprite* sprite = HitSprite(*slider))
+            ReportOpaqueGridPoint(sprite, place, &press);
+    }
+    answer += " slider=" + pair(press);
+    answer += " start=" + ReportNumber(slider ? origin.x + slider->startPosition.x : -1.0f);
+    answer += " range=" + (slider ? ReportNumber(origin.x + slider->min_height) + "," + ReportNumber(origin.x + slider->max_height)
+                                  : std::string("0,0"));
+    answer += " steer=" + ReportNumber(m_Steering);
+    answer += " offset=" + ReportNumber(m_SteerOffset);
+    return answer;
+}
+
+DEFINE_GAME_CREATOR(CFlySprite)

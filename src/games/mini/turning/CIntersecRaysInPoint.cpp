@@ -1,0 +1,239 @@
+#include "games/mini/turning/CIntersecRaysInPoint.h"
+
+#include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
+#include "engine/EngineRef.h"
+#include "engine/engDrawHelpers.h"
+#include "games/GameFactory.h"
+#include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
+#include "games/framework/ShownElements.h"
+#include "games/framework/TStateKeeper.h"
+
+namespace
+{
+constexpr float kRaysFarAway = 999999.0f;
+constexpr double kRaysPi = 3.1415927410125732;
+constexpr float kRaysDegreesPerRadian = 57.295776f;
+
+// A press takes the engine's down edge from the load on (no delay); the pressable elements
+// light under the pointer and set the cursor. The positions are written, never read back.
+constexpr TMiniGameRow kRaysRow = {
+    .name = "CIntersecRaysInPoint",
+    .edge = EClickEdge::Press,
+    .pick = EPointerPick::Numbered,
+    .hover = EHover::ByLook,
+    .cursor = true,
+    .kept = EKeptContainer::Points,
+    .keptReadsBack = false,
+};
+} // namespace
+
+CIntersecRaysInPoint::CIntersecRaysInPoint() : CTemplateMiniGame(kRaysRow) {}
+
+const CRSpline* CIntersecRaysInPoint::TrackOf(int index) const
+{
+    const auto found = m_Tracks.find(index);
+    return found == m_Tracks.end() ? nullptr : &found->second;
+}
+
+bool CIntersecRaysInPoint::PlaceNearest(int index, const engVector& field)
+{
+    const CRSpline* track = TrackOf(index);
+    TSpriteStates* source = ElementAt(index);
+    if (!track || !source)
+        return false;
+    float best = kRaysFarAway;
+    int bestSegment = -1;
+    float bestT = 0.0f;
+    engVector bestPoint;
+    const int segments = static_cast<int>(track->GetSegmentCount()) - 1;
+    for (int i = 0; i < segments; ++i)
+        for (float t = 0.0f; t < 1.0f; t += kSampleStep)
+        {
+            const engVector p = track->GetPoint(i, t);
+            const float d = (p - field).Length();
+            if (d < best)
+            {
+                best = d;
+                bestSegment = i;
+                bestT = t;
+                bestPoint = p;
+            }
+        }
+    // A track without a segment has no sample: the source stays where it stands.
+    if (bestSegment < 0)
+        return false;
+    source->position = bestPoint;
+    const std::vector<float>& angles = source->floats;
+    if (bestSegment < static_cast<int>(angles.size()) - 1)
+    {
+        const float a = angles[static_cast<size_t>(bestSegment)];
+        const float b = angles[static_cast<size_t>(bestSegment) + 1];
+        source->angle = static_cast<float>(static_cast<double>(a + (b - a) * bestT) * kRaysPi / 180.0);
+    }
+    return true;
+}
+
+void CIntersecRaysInPoint::SnapToTrack(int index)
+{
+    const CRSpline* track = TrackOf(index);
+    TSpriteStates* source = ElementAt(index);
+    if (!track || !source)
+        return;
+    source->position = CRSpline::FindNearestPoint(*track, source->position.x, source->position.y);
+    PlaceNearest(index, source->position);
+}
+
+bool CIntersecRaysInPoint::CheckRays()
+{
+    for (const TSpriteStates& e : Elements())
+        if (IsSource(e) && (e.position - e.need_position).Length() > kInPlace)
+            return false;
+    return true;
+}
+
+bool CIntersecRaysInPoint::LoadDescription(const char* path)
+{
+    const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Tracks.clear();
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        const TSpriteStates& e = *ElementAt(i);
+        if (!IsSource(e))
+            continue;
+        CRSpline& track = m_Tracks[i];
+        for (const engVector& p : e.Points)
+            track.AddPoint(p);
+        track.ComputeSegmentLengths();
+        if (!PlaceNearest(i, e.position) && loaded)
+            EngineLog("CIntersecRaysInPoint game_n=%d: the source %d has %zu track points (Points), fewer than 4; it "
+                      "stays where it stands",
+                      GetGameNumber(), e.id, e.Points.size());
+    }
+    m_State = kWaiting;
+    m_Dragged = -1;
+    return loaded;
+}
+
+void CIntersecRaysInPoint::ResetPlay()
+{
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        TSpriteStates& e = *ElementAt(i);
+        SetElementState(&e, 1);
+        e.position = e.startPosition;
+        if (IsSource(e))
+            PlaceNearest(i, e.position);
+    }
+    m_State = kWaiting;
+    m_Dragged = -1;
+}
+
+void CIntersecRaysInPoint::Step(const TMiniInput& input, float)
+{
+    switch (m_State)
+    {
+    case kWaiting:
+        if (input.under && input.click)
+        {
+            SetElementState(input.under, kPressed);
+            PlayNamedSound(input.under->press_sound);
+            if (TrackOf(input.underIndex))
+            {
+                m_Dragged = input.underIndex;
+                m_PreviousMouse = input.mouse;
+                m_State = kDragging;
+            }
+        }
+        break;
+    case kDragging:
+    {
+        TSpriteStates* source = ElementAt(m_Dragged);
+        if (!source)
+        {
+            m_State = kWaiting;
+            break;
+        }
+        if (!input.held)
+        {
+            PlayNamedSound(source->user_sound1);
+            m_State = CheckRays() ? kWon : kWaiting;
+        }
+        // The frame that finds the button up still takes the last move.
+        if (input.mouse != m_PreviousMouse)
+        {
+            PlaceNearest(m_Dragged, input.mouse - m_Puzzle.field_data.position);
+            if (m_Words.type_no_demo)
+                if (TSpriteStates* partner = GetElementById(source->parent))
+                {
+                    partner->position.x += partner->brush != 0 ? partner->speed : -partner->speed;
+                    SnapToTrack(IndexOf(partner));
+                }
+            m_PreviousMouse = input.mouse;
+        }
+        break;
+    }
+    case kWon:
+        m_Solved = true;
+        break;
+    default:
+        break;
+    }
+}
+
+bool CIntersecRaysInPoint::IsElementDrawn(int index)
+{
+    const TSpriteStates* e = ElementAt(index);
+    return e && e->mutex != kRayMutex;
+}
+
+void CIntersecRaysInPoint::DrawAfter(int index)
+{
+    const TSpriteStates* source = ElementAt(index);
+    const TSpriteStates* ray = FindElementByMutex(kRayMutex);
+    if (!source || !IsSource(*source) || !source->visible || source->statesSprites.empty() || !ray ||
+        ray->statesSprites.empty() || !ray->statesSprites[0])
+        return;
+    const engVector at = m_Puzzle.field_data.position + source->position;
+    DrawSpriteTinted(ray->statesSprites[0], at.x, at.y, source->angle, 1.0f, 1.0f, WhiteWithAlpha(m_Alpha));
+}
+
+void CIntersecRaysInPoint::KeepState(TStateKeeper& keep)
+{
+    keep.EachElement([&](int index, TKeptItem& item) {
+        TSpriteStates& e = *ElementAt(index);
+        item.Float(e.position.x, "position");
+        item.Float(e.position.y, "position");
+    });
+}
+
+std::string CIntersecRaysInPoint::ReportForTests(const std::string& question)
+{
+    if (question != "rays")
+        return CTemplateMiniGame::ReportForTests(question);
+    const engVector origin = m_Puzzle.field_data.position;
+    std::string answer;
+    int count = 0;
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+    {
+        TSpriteStates& e = *ElementAt(i);
+        if (!IsSource(e))
+            continue;
+        const engVector place = origin + e.position;
+        engVector press = place;
+        if (CSprite* sprite = HitSprite(e); sprite && ReportOpaqueGridPoint(sprite, place, &press))
+            press = RotatePointAround(place, press, -e.angle);
+        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(press.x) + "," +
+                  ReportNumber(press.y) + "," + ReportNumber(origin.x + e.need_position.x) + "," +
+                  ReportNumber(origin.y + e.need_position.y) + "," + ReportNumber(e.angle * kRaysDegreesPerRadian) + "," +
+                  std::to_string(e.currentState);
+    }
+    std::string head = "count=" + std::to_string(count);
+    head += " kind=rays open=";
+    head += IsTakingInput() ? "1" : "0";
+    head += " state=" + std::to_string(m_State);
+    return head + answer;
+}
+
+DEFINE_GAME_CREATOR(CIntersecRaysInPoint)

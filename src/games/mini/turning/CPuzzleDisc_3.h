@@ -1,0 +1,67 @@
+// CPuzzleDisc_3 (game type 188): discs that turn 45 degrees a press, each turning the discs its
+// "vector_int" links along by angles of their own (pairs: a disc's "id", then its turn in
+// degrees; an unfinished last pair is passed over, an id naming no disc logged at load). Solved
+// when the turns have ended with exactly five discs at their "need_angle" (degrees, within 0.01
+// rad, wrapped): six are no win.
+// Roles by "mutex": 100 discs; every element with a "mutex" not 0 lights under the pointer and
+// sets the cursor. "first_angle" is taken as radians by Reset. The description's "fire_anim" is
+// a movie played behind the discs at "fire_position".
+// A press (the engine's down edge) counts 700 ms of play after the load; the turns go 6 degrees
+// an update, every disc at once, in fixed steps of 1/60 s. Looks by state index: 1 idle, 2 under
+// the pointer. Saved: one point per disc in list order, (its angle in degrees, 0); a restored
+// angle is rounded to whole degrees. Game thread only.
+#pragma once
+
+#include "games/framework/CTemplateMiniGame.h"
+
+#include <vector>
+
+class CLayeredMovie;
+
+class CPuzzleDisc_3 : public CTemplateMiniGame
+{
+public:
+    static constexpr int kWaiting = 0;
+    static constexpr int kTurning = 2;
+    static constexpr int kWon = 10;
+    static constexpr int kDiscMutex = 100;
+    static constexpr int kDiscsRight = 5;
+    // A press's turn (45 degrees), the tolerance of a finished turn and of a right disc.
+    static constexpr float kPressTurn = 0.7853981852531433f;
+    static constexpr float kTurnDone = 0.01f;
+    static constexpr float kRightWithin = 0.01f;
+
+    CPuzzleDisc_3();
+    ~CPuzzleDisc_3() override;
+
+    bool IsSolved() override { return m_Solved; }
+    // The template's load; the movie taken once; the links checked.
+    bool LoadDescription(const char* path) override;
+    // Every disc's angle and target "first_angle" (as radians); waiting. The solved flag stays.
+    void ResetPlay() override;
+    void Step(const TMiniInput& input, float dt) override;
+    void KeepState(TStateKeeper& keep) override;
+    bool IsMidMove() override { return m_Phase == kTurning; }
+    void DrawBeneath() override;
+
+    static bool IsDisc(const TSpriteStates& e) { return e.mutex == kDiscMutex; }
+    void TurnDisc(int index);
+    bool AreTurnsDone() const;
+    // How many discs stand at their target angles.
+    int DiscsRight() const;
+
+    int m_Phase = kWaiting;
+    // Each element's target angle, by index.
+    std::vector<float> m_Targets;
+    CLayeredMovie* m_Movie = nullptr;
+    engVector m_MoviePosition;
+
+    // The test hook's answers (CBaseGame::ReportForTests). "linked_discs": count, kind=discs,
+    // open (1 while the frame takes input), phase, right (how many discs are right), and
+    // eK=INDEX,X,Y,ID,ANGLE,NEED,LINKS per disc (a point a press reaches on the design screen,
+    // its angle and target in degrees, and its links as ID:DEGREES joined by "+", "-" for none).
+    std::string ReportForTests(const std::string& question) override;
+
+private:
+    void Advance();
+};

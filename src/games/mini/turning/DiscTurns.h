@@ -1,0 +1,14 @@
+// What the disc games share of a turn: a disc turns 6 degrees an update toward its target angle
+// (a target behind it is taken at once), and its "first_angle" is taken as radians by Reset.
+#pragma once
+
+struct TSpriteStates;
+
+// 6 degrees in radians.
+constexpr float kDiscTurnPerUpdate = 0.10471975803375244f;
+
+// The angle after one update of a turn toward `target`: 6 degrees on, or the target once it is
+// nearer than that, behind the angle, or too far out for a step to move the angle at all.
+float DiscTurnStep(float angle, float target);
+// A disc's "first_angle", as radians.
+float DiscFirstAngle(const TSpriteStates& disc);
