@@ -45,6 +45,10 @@
 #include "games/mini/layered/CCollectLayers7.h"
 #include "games/mini/paths/CMoveInPath.h"
 #include "games/mini/paths/CMoveInPath_2.h"
+#include "games/mini/paths/CMoveInPath_3.h"
+#include "games/mini/paths/CMoveInPath_4.h"
+#include "games/mini/paths/CMoveInPath_5.h"
+#include "games/mini/paths/CMoveWind.h"
 #include "games/mini/paths/CControlledMaze.h"
 #include "games/mini/paths/CControlledMaze_2.h"
 #include "games/mini/paths/CGatherColumn2.h"
@@ -199,6 +203,8 @@ int main()
         {226, "find_step", Tiled<CFindStep>()},
         {135, "switch", Tiled<CPutSpriteInPoint>()},   {156, "drag", Tiled<CPutSpriteInPoint_2>()},
         {171, "river", Tiled<CPuzzleGame1>()},
+        {175, "arrow_walk", Tiled<CMoveInPath_3>()},   {211, "counted_walk", Tiled<CMoveInPath_4>()},
+        {238, "node_tokens", Tiled<CMoveInPath_5>()},  {132, "wind", Tiled<CMoveWind>()},
     };
     std::string line;
     double slowest = -1.0;

@@ -36,6 +36,7 @@
 #include "support/ExhibitionSolvers.h"
 #include "support/WalkerSolvers.h"
 #include "support/PlacingSolvers.h"
+#include "support/PathWalkSolvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1787,6 +1788,10 @@ const TSolverEntry kSolvers[] = {
     {135, &SolveSwitchPoints}, // the piece on the points that switch each indicator right (support/PlacingSolvers.h)
     {156, &SolveDragPoints},   // each point given a piece it wants (support/PlacingSolvers.h)
     {171, &SolveRiverCrossing}, // the shortest crossing by the river's rules (support/PlacingSolvers.h)
+    {175, &SolveArrowWalk},   // the arrow tiles set to a program that walks to the goal (support/PathWalkSolvers.h)
+    {211, &SolveCountedWalk}, // the stones to the goal past the traps within the counter's moves
+    {238, &SolveNodeTokens},  // the fewest moves of the tokens home along their routes
+    {132, &SolveWindSlider},  // each row's crank held until the runner is over its gate, then go
 };
 
 } // namespace

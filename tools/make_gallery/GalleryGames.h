@@ -48,3 +48,4 @@ bool WriteChainBoardGames(const std::filesystem::path& folder);     // ChainBoar
 bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGames.cpp
 bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp
 bool WritePlacingGames(const std::filesystem::path& folder);        // PlacingGames.cpp
+bool WritePathWalkGames(const std::filesystem::path& folder);      // PathWalkGames.cpp

@@ -237,6 +237,11 @@ const TExhibit kExhibits[] = {
     {"gallery_switch", "Pedestals", 135, "Data/Maps/Gallery/switch_gallery.xml", WritePlacingGames},
     {"gallery_drag", "Shapes", 156, "Data/Maps/Gallery/drag_gallery.xml", WritePlacingGames},
     {"gallery_river", "The river", 171, "Data/Maps/Gallery/river_gallery.xml", WritePlacingGames},
+    // The walking path games of PathWalkGames.cpp.
+    {"gallery_arrow_walk", "Arrow walk", 175, "Data/Maps/Gallery/arrow_walk_gallery.xml", WritePathWalkGames},
+    {"gallery_counted_walk", "Counted steps", 211, "Data/Maps/Gallery/counted_walk_gallery.xml", WritePathWalkGames},
+    {"gallery_node_tokens", "Tokens on paths", 238, "Data/Maps/Gallery/node_tokens_gallery.xml", WritePathWalkGames},
+    {"gallery_wind", "Crank runner", 132, "Data/Maps/Gallery/wind_gallery.xml", WritePathWalkGames},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -15,3 +15,12 @@ void SplitStringToInts(const std::string& text, const char* delimiters, std::vec
     for (const std::string& piece : pieces)
         out.push_back(engParseInt<int>(piece.c_str()));
 }
+
+std::string StripBlanks(const std::string& text)
+{
+    std::string packed;
+    for (char c : text)
+        if (!engIsBlank(c))
+            packed += c;
+    return packed;
+}

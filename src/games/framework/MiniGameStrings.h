@@ -13,3 +13,5 @@ bool StringStartsWith(const std::string& text, const std::string& prefix);
 // its leading integer (blanks, a sign, digits): "x" gives 0, "7a" 7, a number beyond the range
 // the nearer limit.
 void SplitStringToInts(const std::string& text, const char* delimiters, std::vector<int>& out);
+// The text without its blanks (spaces, tabs, line ends), for pieces such as "1 , 50 | 2,7".
+std::string StripBlanks(const std::string& text);

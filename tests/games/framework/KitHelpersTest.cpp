@@ -188,6 +188,13 @@ TEST(KitTextTest, StringStartsWithComparesThePrefixBytes)
     EXPECT_TRUE(StringStartsWith(std::string("a\0b", 3), std::string("a\0", 2)));
 }
 
+TEST(KitTextTest, StripBlanksLeavesEveryOtherCharacter)
+{
+    EXPECT_EQ(StripBlanks(" 1 ,\t50 |\r\n2, -7 "), "1,50|2,-7");
+    EXPECT_EQ(StripBlanks(" \t\n"), "");
+    EXPECT_EQ(StripBlanks("a\xc3\xa9" "b"), "a\xc3\xa9" "b") << "bytes above 127 are not blanks";
+}
+
 TEST(KitNumbersTest, ClampFloatAndFirstAngles)
 {
     EXPECT_EQ(ClampFloat(5.0f, 0.0f, 10.0f), 5.0f);

@@ -7,6 +7,7 @@
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
+#include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/ShellHelpers.h"
@@ -43,12 +44,8 @@ CMoveInPath_2::CMoveInPath_2() : CTemplateMiniGame(kMoveInPath2Row) {}
 
 std::map<int, float> CMoveInPath_2::ParseLinks(const std::string& text)
 {
-    std::string packed;
-    for (char c : text)
-        if (!engIsBlank(c))
-            packed += c;
     std::vector<std::string> pieces;
-    SplitString(pieces, packed, "|");
+    SplitString(pieces, StripBlanks(text), "|");
     std::map<int, float> links;
     for (const std::string& piece : pieces)
     {
