@@ -14,12 +14,6 @@
 namespace path_walk_solvers {
 namespace {
 
-bool Ended(IGameController& game, int played)
-{
-    const TSolverAnswer state = game.State();
-    return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-}
-
 struct TPoint
 {
     float x = 0.0f;
@@ -455,11 +449,11 @@ bool SolveArrowWalk(IGameController& game, std::string* why)
     using namespace path_walk_solvers;
     const int played = game.State().Int("played");
     const std::string idle = "the arrow walk taking input";
-    if (!game.WaitUntil(idle, [&] { return Ended(game, played) || !ReadWalk(game).busy; })) {
+    if (!game.WaitUntil(idle, [&] { return GameEnded(game, played) || !ReadWalk(game).busy; })) {
         *why = game.Failure(idle);
         return false;
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     const TWalkBoard board = ReadWalk(game);
     TWalkRule rule(board);
@@ -493,7 +487,7 @@ bool SolveArrowWalk(IGameController& game, std::string* why)
     }
     game.Click(start->x, start->y);
     const std::string won = "the arrow walk's walker at its goal";
-    if (game.WaitUntil(won, [&] { return Ended(game, played) || !ReadWalk(game).busy; }) && Ended(game, played))
+    if (game.WaitUntil(won, [&] { return GameEnded(game, played) || !ReadWalk(game).busy; }) && GameEnded(game, played))
         return true;
     *why = game.Failure(won);
     return false;
@@ -505,12 +499,12 @@ bool SolveCountedWalk(IGameController& game, std::string* why)
 {
     using namespace path_walk_solvers;
     const int played = game.State().Int("played");
-    const auto resting = [&] { return Ended(game, played) || !ReadStones(game).busy; };
+    const auto resting = [&] { return GameEnded(game, played) || !ReadStones(game).busy; };
     if (!game.WaitUntil("the counted walk at rest", resting)) {
         *why = game.Failure("the counted walk at rest");
         return false;
     }
-    if (Ended(game, played))
+    if (GameEnded(game, played))
         return true;
     const TStoneBoard board = ReadStones(game);
     TStoneRule rule(board);
@@ -524,7 +518,7 @@ bool SolveCountedWalk(IGameController& game, std::string* why)
         const std::string step = "the token on stone " + std::to_string(index);
         const auto there = [&] {
             const TStoneBoard now = ReadStones(game);
-            return Ended(game, played) || (!now.busy && now.tx == stone.fx && now.ty == stone.fy);
+            return GameEnded(game, played) || (!now.busy && now.tx == stone.fx && now.ty == stone.fy);
         };
         game.Click(stone.x, stone.y);
         if (!game.WaitUntil(step, there, [&] {
@@ -535,10 +529,10 @@ bool SolveCountedWalk(IGameController& game, std::string* why)
             *why = game.Failure(step);
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
     }
-    if (game.WaitUntil("the counted walk won", [&] { return Ended(game, played); }))
+    if (game.WaitUntil("the counted walk won", [&] { return GameEnded(game, played); }))
         return true;
     *why = game.Failure("the counted walk won");
     return false;
@@ -555,19 +549,19 @@ bool SolveNodeTokens(IGameController& game, std::string* why)
         const std::string rest = "the tokens at rest";
         if (!game.WaitUntil(rest, [&] {
                 const TNodeBoard now = ReadNodes(game);
-                return Ended(game, played) || (!now.busy && now.state == 0);
+                return GameEnded(game, played) || (!now.busy && now.state == 0);
             })) {
             *why = game.Failure(rest);
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TNodeBoard board = ReadNodes(game);
         const std::pair<int, int> first = FirstMoveHome(board);
         const int token = first.first;
         const int node = first.second;
         if (token < 0) {
-            if (game.WaitUntil("the tokens won", [&] { return Ended(game, played); }))
+            if (game.WaitUntil("the tokens won", [&] { return GameEnded(game, played); }))
                 return true;
             *why = game.Failure("a move of the tokens home");
             return false;
@@ -576,7 +570,7 @@ bool SolveNodeTokens(IGameController& game, std::string* why)
         const TNodeElement& n = board.elements[static_cast<size_t>(node)];
         const std::string chosen = "token " + std::to_string(t.id) + " chosen";
         game.Click(t.x, t.y);
-        if (!game.WaitUntil(chosen, [&] { return Ended(game, played) || ReadNodes(game).state != 0; },
+        if (!game.WaitUntil(chosen, [&] { return GameEnded(game, played) || ReadNodes(game).state != 0; },
                             [&] {
                                 if (ReadNodes(game).state == 0)
                                     game.Click(t.x, t.y);
@@ -587,7 +581,7 @@ bool SolveNodeTokens(IGameController& game, std::string* why)
         const std::string sent = "token " + std::to_string(t.id) + " sent to node " + std::to_string(n.id);
         const auto moved = [&] {
             const TNodeBoard now = ReadNodes(game);
-            return Ended(game, played) || now.elements[static_cast<size_t>(token)].brush == n.id;
+            return GameEnded(game, played) || now.elements[static_cast<size_t>(token)].brush == n.id;
         };
         if (!moved())
             game.Click(n.x, n.y);
@@ -614,12 +608,12 @@ bool SolveWindSlider(IGameController& game, std::string* why)
         const std::string rest = "the wind slider at rest";
         if (!game.WaitUntil(rest, [&] {
                 const TWindBoard now = ReadWind(game);
-                return Ended(game, played) || (!now.busy && now.open);
+                return GameEnded(game, played) || (!now.busy && now.open);
             })) {
             *why = game.Failure(rest);
             return false;
         }
-        if (Ended(game, played))
+        if (GameEnded(game, played))
             return true;
         const TWindBoard board = ReadWind(game);
         if (board.step < 0 || static_cast<size_t>(board.step) >= board.route.size()) {
@@ -643,7 +637,7 @@ bool SolveWindSlider(IGameController& game, std::string* why)
             const float goY = go->y;
             game.Click(goX, goY);
             const std::string through = "the wind slider through gate " + std::to_string(gateMutex);
-            if (!game.WaitUntil(through, [&] { return Ended(game, played) || ReadWind(game).step != step; },
+            if (!game.WaitUntil(through, [&] { return GameEnded(game, played) || ReadWind(game).step != step; },
                                 [&] {
                                     const TWindBoard now = ReadWind(game);
                                     if (!now.busy && now.step == step)
@@ -668,7 +662,7 @@ bool SolveWindSlider(IGameController& game, std::string* why)
         const float reach = board.reach;
         const bool there = game.WaitUntil(over, [&] {
             const TWindBoard now = ReadWind(game);
-            return Ended(game, played) || (gateX - now.x) * away <= 0.0f || std::fabs(gateX - now.x) < reach / 2.0f;
+            return GameEnded(game, played) || (gateX - now.x) * away <= 0.0f || std::fabs(gateX - now.x) < reach / 2.0f;
         });
         game.Button(false);
         game.Settle();
