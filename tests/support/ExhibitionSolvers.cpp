@@ -33,15 +33,9 @@ std::vector<TExhibit> ReadExhibits(const TSolverAnswer& steps)
 bool SolveExhibition(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    const auto ended = [&] {
-        const TSolverAnswer state = game.State();
-        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-    };
+    const auto ended = [&] { return GameEnded(game, played); };
     const auto wait = [&](const std::string& step, const std::function<bool(const TSolverAnswer&)>& done) {
-        if (game.WaitUntil(step, [&] { return ended() || done(game.Ask("steps")); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
+        return WaitFor(game, step, [&] { return ended() || done(game.Ask("steps")); }, why);
     };
     for (int move = 0; move < 40; ++move)
     {

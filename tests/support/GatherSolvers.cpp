@@ -45,15 +45,9 @@ TBoard Board(IGameController& game)
 bool SolveFindSameObjects(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    const auto ended = [&] {
-        const TSolverAnswer state = game.State();
-        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-    };
+    const auto ended = [&] { return GameEnded(game, played); };
     const auto wait = [&](const std::string& step, const std::function<bool(const TBoard&)>& done) {
-        if (game.WaitUntil(step, [&] { return ended() || done(Board(game)); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
+        return WaitFor(game, step, [&] { return ended() || done(Board(game)); }, why);
     };
     const auto lookOf = [](const TBoard& board, int index) {
         for (const TPiece& p : board.pieces)
@@ -148,15 +142,9 @@ const TPiece* ByIndex(const TBoard& board, int index)
 bool SolveFindSameObjects2(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    const auto ended = [&] {
-        const TSolverAnswer state = game.State();
-        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-    };
+    const auto ended = [&] { return GameEnded(game, played); };
     const auto wait = [&](const std::string& step, const std::function<bool(const TPanelBoard&)>& done) {
-        if (game.WaitUntil(step, [&] { return ended() || done(PanelBoard(game)); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
+        return WaitFor(game, step, [&] { return ended() || done(PanelBoard(game)); }, why);
     };
     for (int move = 0; move < 80; ++move)
     {
@@ -251,15 +239,9 @@ std::vector<TSocketPiece> SocketPieces(const TSolverAnswer& answer)
 bool SolveLinkedObjects(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    const auto ended = [&] {
-        const TSolverAnswer state = game.State();
-        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-    };
+    const auto ended = [&] { return GameEnded(game, played); };
     const auto wait = [&](const std::string& step, const std::function<bool(const TSolverAnswer&)>& done) {
-        if (game.WaitUntil(step, [&] { return ended() || done(game.Ask("sockets")); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
+        return WaitFor(game, step, [&] { return ended() || done(game.Ask("sockets")); }, why);
     };
     const auto at_rest = [](const TSolverAnswer& a) { return a.Int("ready") == 1 && a.Int("phase") == 0; };
     for (int move = 0; move < 30; ++move)

@@ -30,15 +30,9 @@ bool Near(float ax, float ay, float bx, float by, float radius)
 bool SolveKnightsBoard(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    const auto ended = [&] {
-        const TSolverAnswer state = game.State();
-        return state.Int("played") != played || state.Int("won") == 1 || state.Int("finished") == 1;
-    };
+    const auto ended = [&] { return GameEnded(game, played); };
     const auto wait = [&](const std::string& step, const std::function<bool(const TSolverAnswer&)>& done) {
-        if (game.WaitUntil(step, [&] { return ended() || done(game.Ask("knights")); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
+        return WaitFor(game, step, [&] { return ended() || done(game.Ask("knights")); }, why);
     };
     if (!wait("the knights ready", [](const TSolverAnswer& a) { return a.Int("ready") == 1; }))
         return false;
