@@ -135,7 +135,8 @@ bool WriteExhibitionGames(const std::filesystem::path& folder)
     const std::string plinthLooks =
         States({prefix + "plinth_1", prefix + "plinth_1", prefix + "plinth_2", prefix + "plinth_3"});
     std::vector<std::string> elements = {template_text::Element(90, 0, States({prefix + "room"}), 0.0f, 0.0f, "")};
-    // Plinths: stage 1 at y 200 (then up to the top shelf), stage 2 waiting at the right.
+    // Plinths: stage 1 at y 200 (then up to the top shelf), stage 2 waiting on the top shelf
+    // between them (each caption clear of the others), then coming down in their place.
     const float stage1X[3] = {90.0f, 210.0f, 330.0f};
     const float stage2X[2] = {150.0f, 300.0f};
     const float reach = 40.0f;
@@ -149,7 +150,7 @@ bool WriteExhibitionGames(const std::filesystem::path& folder)
         elements.push_back(template_text::Element(
             14 + i, 100, plinthLooks, 0.0f, 0.0f,
             Tag("sequence", 2) + Tag("min_length", static_cast<int>(reach)) +
-                Places({{450.0f, 200.0f}, {stage2X[i], 200.0f}}) + Caption(std::string(game) + "_" + kExhibits[3 + i].name)));
+                Places({{stage2X[i], 80.0f}, {stage2X[i], 200.0f}}) + Caption(std::string(game) + "_" + kExhibits[3 + i].name)));
     // Exhibits on the bottom shelf, stage 1 on the left, stage 2 on the right; each belongs on
     // its plinth's active place.
     for (int i = 0; i < 5; ++i) {
@@ -174,7 +175,7 @@ bool WriteExhibitionGames(const std::filesystem::path& folder)
     const std::string desc = template_text::Description(
         "make_gallery",
         "The gallery's exhibition: stage 1 sets the vase, bust and lamp (mutex 1, sequence 1) on three plinths (mutex 100), "
-        "stage 2 the clock and the globe on two plinths that glide in; each plinth captioned with its exhibit's name",
+        "stage 2 the clock and the globe on two plinths that glide down from the top shelf; each plinth captioned with its exhibit's name",
         game, head, sprites);
     return template_text::WriteGame("make_gallery", folder, game, picture,
                                     "The gallery's exhibition: the room, five exhibits in four looks and a plinth in three", res,

@@ -81,7 +81,9 @@ constexpr int kDiceType = 249;
 TEST(SavingPlayTest, ASaveOnAFullDiskIsToldInPlayAndTheGameGoesOnAndKeepsWhatWasPlayed)
 {
     ScratchFolder root;
-    const SmallDisk disk(root.File("home/data"), "size=4m");
+    // Room for the save, its previous copy and the one being written (1.5 MiB each with the gallery's
+    // hundred and more games), until the filler takes the rest.
+    const SmallDisk disk(root.File("home/data"), "size=16m");
     if (!disk.Mounted())
         GTEST_SKIP() << "a tmpfs cannot be mounted here (root only)";
     const std::string gameRoot = GalleryFirstRoot(root);

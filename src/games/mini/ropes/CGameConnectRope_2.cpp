@@ -204,8 +204,12 @@ void CGameConnectRope_2::KeepState(TStateKeeper& keep)
     keep.EachElement([&](int index, TKeptItem& item) { item.Point(ElementAt(index)->position, "position"); });
 }
 
-void CGameConnectRope_2::DrawBeneath()
+void CGameConnectRope_2::DrawBefore(int index)
 {
+    const TSpriteStates* knot = ElementAt(index);
+    if (m_RopesDrawn || !knot || !IsKnot(*knot))
+        return;
+    m_RopesDrawn = true;
     const engVector origin = m_Puzzle.field_data.position;
     const uint32_t colour = WhiteWithAlpha(m_Alpha);
     std::vector<TRopeTie> drawn;

@@ -58,7 +58,10 @@ public:
     bool IsPickable(const TSpriteStates& element) override { return IsKnot(element); }
     bool IsMidMove() override { return m_Carry.IsCarrying(); }
     void KeepState(TStateKeeper& keep) override;
-    void DrawBeneath() override;
+    // The ropes go under the knots but over the description's scenery (a board listed before
+    // the knots would hide ropes drawn under every element).
+    void DrawBeneath() override { m_RopesDrawn = false; }
+    void DrawBefore(int index) override;
 
     static bool IsKnot(const TSpriteStates& element) { return element.mutex >= 1 && element.mutex <= 99; }
     // A knot with looks and shown: it has ropes of its own and counts in the win test.
@@ -98,6 +101,7 @@ private:
     void Drop(const TMiniInput& input);
 
     bool m_DragArea = true;
+    bool m_RopesDrawn = false;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).
