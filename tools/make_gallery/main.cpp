@@ -262,11 +262,11 @@ const std::pair<const char*, const char*> kTextsOfOtherTools[] = {
     {"m3_bomb_name", "Bomb"},
     {"gallery_keypad_code", "2413"},
     {"lockpick_gallery_hint", "The first pin wants another number: try the other tool."},
-    {"exhibition_gallery_vase", "The blue vase"},
-    {"exhibition_gallery_bust", "A marble bust"},
-    {"exhibition_gallery_lamp", "The brass lamp"},
-    {"exhibition_gallery_clock", "The mantel clock"},
-    {"exhibition_gallery_globe", "A green globe"},
+    {"exhibition_gallery_vase", "The vase"},
+    {"exhibition_gallery_bust", "The bust"},
+    {"exhibition_gallery_lamp", "The lamp"},
+    {"exhibition_gallery_clock", "The clock"},
+    {"exhibition_gallery_globe", "The globe"},
 };
 
 // The sprite behind the exhibit's game in its window or on its screen.
