@@ -21,6 +21,8 @@ using namespace template_text;
 const std::string kTool = "make_gallery_heights";
 constexpr int kWidth = 512;
 constexpr int kHeight = 384;
+// The board stays inside the window's frame.
+constexpr int kInset = 10;
 constexpr int kKnob = 36;
 constexpr float kTop = 80.0f;
 constexpr float kBottom = 300.0f;
@@ -41,8 +43,8 @@ Pt CurvePoint(float t)
 // The panel: wood, three slots, the curve's groove and a brass mark at each target.
 void PanelLook(Canvas& c)
 {
-    Box(c, 0, 0, kWidth, kHeight, 16, Hex(0x5a3e28));
-    Box(c, 8, 8, kWidth - 8, kHeight - 8, 12, Hex(0x7a5636));
+    Box(c, kInset, kInset, kWidth - kInset, kHeight - kInset, 16, Hex(0x5a3e28));
+    Box(c, kInset + 8, kInset + 8, kWidth - kInset - 8, kHeight - kInset - 8, 12, Hex(0x7a5636));
     for (int k = 0; k < 3; ++k) {
         Box(c, kTracks[k] - 6, kTop - 6, kTracks[k] + 6, kBottom + 6, 6, Hex(0x2a1c10));
         Box(c, kTracks[k] - 24, kTargets[k] - 3, kTracks[k] + 24, kTargets[k] + 3, 2, Hex(0xe0b850));

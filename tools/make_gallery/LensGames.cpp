@@ -20,6 +20,8 @@ using namespace template_text;
 const std::string kTool = "make_gallery_lenses";
 constexpr int kWidth = 512;
 constexpr int kHeight = 384;
+// The board stays inside the window's frame.
+constexpr int kInset = 10;
 constexpr int kLens = 80;
 constexpr float kRailY = 190.0f;
 // The lenses' values from left to right, and the frames: at which place, their own value and
@@ -40,8 +42,8 @@ float PlaceX(int k)
 
 void BackLook(Canvas& c)
 {
-    Box(c, 0, 0, kWidth, kHeight, 16, Hex(0x2c2418));
-    Box(c, 8, 8, kWidth - 8, kHeight - 8, 12, Hex(0x3e3424));
+    Box(c, kInset, kInset, kWidth - kInset, kHeight - kInset, 16, Hex(0x2c2418));
+    Box(c, kInset + 8, kInset + 8, kWidth - kInset - 8, kHeight - kInset - 8, 12, Hex(0x3e3424));
     Box(c, 20, kRailY - 6, kWidth - 20, kRailY + 6, 4, Hex(0xb08a40));
 }
 

@@ -23,6 +23,8 @@ using namespace template_text;
 const std::string kTool = "make_gallery_linked_discs";
 constexpr int kWidth = 512;
 constexpr int kHeight = 384;
+// The board stays inside the window's frame.
+constexpr int kInset = 10;
 constexpr int kDisc = 112;
 constexpr float kRadius = 50.0f;
 constexpr float kDegree = 0.017453292f;
@@ -52,8 +54,8 @@ Pt Towards(float cx, float cy, float degrees, float r)
 
 void PlateLook(Canvas& c)
 {
-    Box(c, 0, 0, kWidth, kHeight, 18, Hex(0x30241a));
-    Box(c, 10, 10, kWidth - 10, kHeight - 10, 14, Hex(0x4a3828));
+    Box(c, kInset, kInset, kWidth - kInset, kHeight - kInset, 18, Hex(0x30241a));
+    Box(c, kInset + 10, kInset + 10, kWidth - kInset - 10, kHeight - kInset - 10, 14, Hex(0x4a3828));
     for (const TDisc& d : kDiscs) {
         Disc(c, d.x, d.y, kRadius + 6, Hex(0x241a12));
         const Pt a = Towards(d.x, d.y, static_cast<float>(d.need) - 7.0f, kRadius + 14);

@@ -21,6 +21,8 @@ using namespace template_text;
 const std::string kTool = "make_gallery_rays";
 constexpr int kWidth = 512;
 constexpr int kHeight = 384;
+// The board stays inside the window's frame.
+constexpr int kInset = 10;
 constexpr int kLamp = 40;
 constexpr int kRayLength = 260;
 constexpr int kRayWidth = 8;
@@ -60,8 +62,8 @@ float Bearing(const Pt& p)
 
 void BackLook(Canvas& c)
 {
-    Box(c, 0, 0, kWidth, kHeight, 14, Hex(0x1c2430));
-    Box(c, 6, 6, kWidth - 6, kHeight - 6, 10, Hex(0x263246));
+    Box(c, kInset, kInset, kWidth - kInset, kHeight - kInset, 14, Hex(0x1c2430));
+    Box(c, kInset + 6, kInset + 6, kWidth - kInset - 6, kHeight - kInset - 6, 10, Hex(0x263246));
     for (const TRail& r : kRails) {
         Pt last = RailPoint(r, 0, 0.0f);
         for (int s = 0; s < 2; ++s)
