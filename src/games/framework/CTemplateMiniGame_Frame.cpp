@@ -147,7 +147,7 @@ void CTemplateMiniGame::RunFrame(float dt)
         m_ReleaseEdge.Reset(held);
         if (row.field == EFieldStep::EveryFrame)
             runField();
-        if (row.step == EStepGate::EveryFrame)
+        if (row.step == EStepGate::EveryFrame || row.step == EStepGate::UnlessDelayed)
             runStep(input);
         SetHintByRow(true, !m_Delay.IsOpen());
         return;
@@ -165,7 +165,7 @@ void CTemplateMiniGame::RunFrame(float dt)
     {
         m_Edge.Reset(held);
         m_ReleaseEdge.Reset(held);
-        if (row.step != EStepGate::WhenOpen)
+        if (row.step == EStepGate::UnlessFrozen || row.step == EStepGate::EveryFrame)
             runStep(input);
         SetHintByRow(false, true);
         return;

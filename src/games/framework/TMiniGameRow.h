@@ -67,11 +67,13 @@ enum class EHover
 };
 
 // When the game's Step runs: only on frames past the gates, or also under the start delay, or
-// on every frame (the input then tells the game it is closed).
+// also under a modal dialog but not under the start delay alone, or on every frame (the input
+// then tells the game it is closed).
 enum class EStepGate
 {
     WhenOpen,
     UnlessFrozen,
+    UnlessDelayed,
     EveryFrame,
 };
 

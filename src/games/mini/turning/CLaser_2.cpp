@@ -32,7 +32,8 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr float kNormalLength = 10.0f;
 
 // Mirrors are grabbed while the button is held; the game sets the cursor and turns its elements
-// itself. Input waits 700 ms of play; the beam is traced on every frame, frozen or not.
+// itself. Input waits 700 ms of play; the beam is traced on every frame the start delay alone
+// does not hold (a dialog over the game still lets it follow the mirrors).
 constexpr TMiniGameRow kLaserRow = {
     .name = "CLaser_2",
     .delay = EStartDelay::FewerThan,
@@ -41,7 +42,7 @@ constexpr TMiniGameRow kLaserRow = {
     .pick = EPointerPick::Numbered,
     .pickTurned = true,
     .hover = EHover::ByRoleAnyLeaves,
-    .step = EStepGate::EveryFrame,
+    .step = EStepGate::UnlessDelayed,
     .hint = EHintStep::UnlessDelayed,
     .drawHidden = true,
     .kept = EKeptContainer::Floats,
@@ -127,10 +128,6 @@ void CLaser_2::TurnGrabbedMirror(const engVector& mouse)
 
 void CLaser_2::Step(const TMiniInput& input, float dt)
 {
-    // Before the start delay is behind nothing runs, the beam included, unless a dialog holds the
-    // game (the beam then still follows the mirrors).
-    if (!input.open && !IsStartDelayOver() && !IsMiniGameFrozen())
-        return;
     if (input.open)
     {
         TSpriteStates* under = input.under;
