@@ -10,7 +10,6 @@
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
 #include "games/IGameFlowLink.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/hidden/hints/HintText.h"
 #include "hud/inventory/IInventoryGame.h"
@@ -154,16 +153,12 @@ void CMorphObjectGame::DriveObjectsToLastState()
 
 int CMorphObjectGame::Update(float dt)
 {
-    int result = 0;
-    if (!IsMiniGameFrozen())
-    {
-        EngineRef engine;
-        const bool click = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
-        const bool carriedBefore = click && m_PressDraggedObject;
-        result = CObjectActionGame::Update(dt);
-        if (click && !carriedBefore && m_PressDraggedObject)
-            PlayNamedSoundUnlessPlaying(GetGameParam("pickup_object_sound"));
-    }
+    // The action game's update stands still under a modal dialog; only a press picks an object
+    // up, so one carried now and not before was just picked up.
+    const bool carriedBefore = m_PressDraggedObject != nullptr;
+    const int result = CObjectActionGame::Update(dt);
+    if (!carriedBefore && m_PressDraggedObject)
+        PlayNamedSoundUnlessPlaying(GetGameParam("pickup_object_sound"));
     EngineRef engine;
     if (engine && engine->Input_WasKeyPressed(VK_END))
         DriveObjectsToLastState();
