@@ -144,7 +144,9 @@ function(game_add_case_tests program folder wrapper label)
                  $<TARGET_FILE:${program}> --gtest_brief=1 --gtest_filter=${filter})
         # The long runs start first, so that the short ones fill the cores beside them
         # (without timings of an earlier run ctest goes by the cost).
-        set_tests_properties(${folder}/${test} PROPERTIES ENVIRONMENT "${GAME_TEST_ENV}" TIMEOUT 900
+        # Above the real-window session's own limit (tests/support/GameSession.h), which
+        # names the step it waited for.
+        set_tests_properties(${folder}/${test} PROPERTIES ENVIRONMENT "${GAME_TEST_ENV}" TIMEOUT 1800
                              WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} LABELS ${label} COST 1000)
       endif()
     endforeach()

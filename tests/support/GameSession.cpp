@@ -356,30 +356,16 @@ testing::AssertionResult GameSession::ClickObject(const std::string& name)
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult GameSession::WaitForItem(const std::string& name, THookAnswer* answer)
-{
-    THookAnswer last;
-    testing::AssertionResult result = WaitUntil("the inventory item " + name + " to show in its slot", [&] {
-        last = Ask("item", name);
-        return last.Int("hit") == 1;
-    });
-    if (!result)
-        result << "; the hook's last answer on it: " << Describe(last);
-    if (answer)
-        *answer = last;
-    return result;
-}
-
 testing::AssertionResult GameSession::DragItemToObject(const std::string& item, const std::string& object)
 {
-    THookAnswer from;
-    testing::AssertionResult ready = WaitForItem(item, &from);
-    if (!ready)
-        return ready;
-    THookAnswer to;
-    testing::AssertionResult shown = WaitForObject(object, &to);
-    if (!shown)
-        return shown;
+    // Both as they are now, not waited for: the inventory slides shut while the pointer is away
+    // from it, and a wait for its item would then last the whole run; the caller opens it again.
+    const THookAnswer from = Ask("item", item);
+    if (from.Int("hit") != 1)
+        return testing::AssertionFailure() << "the inventory item " << item << " is not in its slot: " << Describe(from);
+    const THookAnswer to = Ask("object", object);
+    if (to.Int("hit") != 1)
+        return testing::AssertionFailure() << "the object " << object << " is not on the screen: " << Describe(to);
     const int x0 = from.Int("px"), y0 = from.Int("py"), x1 = to.Int("px"), y1 = to.Int("py");
     ClickAt(x0, y0);
     // The game sees each step of the way in a frame of its own.

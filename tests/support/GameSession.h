@@ -39,7 +39,10 @@ public:
         std::string log = "play.log";        // under the scratch folder
         std::string commandLine;             // the program's one argument, e.g. "cheats_on"
         bool reportFrameTimes = false;       // "frame_work_us=... screen=S" lines
-        std::chrono::seconds limit{600};     // for every wait of the session together
+        // For every wait of the session together: a guard against a run that hangs, wide
+        // enough for the longest journey in the sanitizer build beside a second test run
+        // (the game then runs several times slower than alone).
+        std::chrono::seconds limit{1500};
         std::map<std::string, std::string> environment; // more variables for the program
         std::string gameRoot;                // the folder it runs in; empty for the source tree
     };
@@ -98,10 +101,9 @@ public:
     testing::AssertionResult ClickObject(const std::string& name);
     // Until a point of the object shows on the screen; its answer.
     testing::AssertionResult WaitForObject(const std::string& name, THookAnswer* answer = nullptr);
-    // Until the inventory element of that name shows in its slot; its answer.
-    testing::AssertionResult WaitForItem(const std::string& name, THookAnswer* answer = nullptr);
     // Picks the inventory element up, moves it in small steps to where a click hits the
-    // object, and puts it down there.
+    // object, and puts it down there; fails at once, touching nothing, when the element is not
+    // in its slot or the object not on the screen now.
     testing::AssertionResult DragItemToObject(const std::string& item, const std::string& object);
 
     // The mouse in window pixels; a click there; a key by its xdotool name; typed text.

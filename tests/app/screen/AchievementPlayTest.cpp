@@ -22,8 +22,6 @@ void PlayThePier(bool askForHint, std::string* save, bool* seen)
     ScratchFolder root;
     GameSession::Options options;
     options.environment["GAME_REPORT_HINTS"] = "1";
-    // The whole pier is played: more than the usual limit on a loaded machine.
-    options.limit = std::chrono::seconds(840);
     GameSession game(root, options);
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(ReachMenuAsNewPlayer(game));

@@ -26,8 +26,6 @@ TEST(AssemblyPlayTest, TheFigureIsPlayedThroughItsThreeStagesAndLeavesNoMusicPau
     const std::string gameRoot = GalleryFirstRoot(root);
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
     GameSession::Options options = InGameFolder(gameRoot);
-    // The solver waits for each swap and each slide of the three stages in the sanitizer build.
-    options.limit = std::chrono::seconds(840);
     GameSession game(root, options);
     ASSERT_TRUE(game.Started());
     SessionGameController controller(game);

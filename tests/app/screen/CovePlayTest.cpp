@@ -108,8 +108,6 @@ TEST(CovePlayTest, TheHarbourLeadsToTheCoveWhoseTutorialSubGameAndCaveArePlayedA
     ScratchFolder root;
     GameSession::Options options;
     options.commandLine = "cheats_on";
-    // The harbour's scenes come first: under load the whole way takes more than the usual limit.
-    options.limit = std::chrono::seconds{840};
     GameSession game(root, options);
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(ReachMenuAsNewPlayer(game));

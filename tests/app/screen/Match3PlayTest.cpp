@@ -278,7 +278,6 @@ protected:
     void SetUp() override
     {
         options.gameRoot = GalleryFirstRoot(root);
-        options.limit = std::chrono::seconds(840);
         ASSERT_FALSE(options.gameRoot.empty());
         session = std::make_unique<GameSession>(root, options);
         ASSERT_TRUE(session->Started());

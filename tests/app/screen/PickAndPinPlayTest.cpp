@@ -70,8 +70,6 @@ TEST(PickAndPinPlayTest, ThePinsArePushedTheCylindersLeavePastTheScreenAndTheWin
     const std::string gameRoot = GalleryFirstRoot(root);
     ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
     GameSession::Options options = InGameFolder(gameRoot);
-    // Six pins, two cylinders' slides and the pick's moves in the sanitizer build.
-    options.limit = std::chrono::seconds(600);
     GameSession game(root, options);
     ASSERT_TRUE(game.Started());
     SessionGameController controller(game);
