@@ -27,7 +27,10 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 XWIN = os.path.join(ROOT, "tests", "app", "screen", "xwin.py")
 DESIGN_W, DESIGN_H = 1024.0, 768.0
 SAMPLE_EVERY = 10.0
-STALL_LIMIT = 10.0
+# A program that presents no new frame for this long has hung. A machine loaded by two test runs
+# makes the software renderer compile its shaders many times slower: a single frame of the
+# sanitizer build then takes half a minute.
+STALL_LIMIT = 60.0
 RSS_BASELINE_AT = 300.0
 RSS_WINDOW = 60.0
 RSS_SETTLE = 15.0
@@ -70,6 +73,13 @@ def memory_grew(start, end):
     return start > 0 and end > start * (1 + RSS_GROWTH_LIMIT)
 
 
+# How long a start (a window with frames) and a close (the program ended) may take before they
+# count as a finding: a machine loaded by two test runs stretches the sanitizer build's start
+# and its save at the close many times over.
+START_LIMIT_S = 240
+CLOSE_LIMIT_S = 120
+
+
 def run(args, env, timeout=10):
     try:
         return subprocess.run(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -88,7 +98,7 @@ class Display:
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         number = b""
-        deadline = time.time() + 20
+        deadline = time.time() + START_LIMIT_S
         while time.time() < deadline and not number.endswith(b"\n"):
             chunk = os.read(read_fd, 16)
             if not chunk:
@@ -180,6 +190,7 @@ class Player:
         self.display = None
         self.game = None
         self.starts = 0
+        self.frames_seen_at = time.time()
         self.logs = []
         self.screens = set()
         self.frames_before = 0
@@ -216,18 +227,19 @@ class Player:
         log = os.path.join(self.work, "game-%d.log" % self.starts)
         self.logs.append(log)
         self.game = Game(self.args.game, self.xenv, log)
-        deadline = time.time() + 60
+        deadline = time.time() + START_LIMIT_S
         while time.time() < deadline:
             self.game.read_log()
             if not self.game.alive():
                 raise Finding("the program ended during start-up (exit %s)" % self.game.proc.returncode)
             wid = self.x("search", "--onlyvisible", "--pid", self.game.proc.pid).split()
             if wid and self.game.frames > 0:
+                self.frames_seen_at = time.time()
                 self.game.window = wid[0]
                 self.update_geometry()
                 return
             time.sleep(0.2)
-        raise Finding("no window with frames within 60 s of a start")
+        raise Finding("no window with frames within %d s of a start" % START_LIMIT_S)
 
     def update_geometry(self):
         out = self.x("getwindowgeometry", "--shell", self.game.window)
@@ -311,12 +323,12 @@ class Player:
         """Closes the window as a window manager does and waits for the program to end."""
         self.game.closing = True
         run(["python3", XWIN, "close", self.game.window], self.xenv)
-        deadline = time.time() + 30
+        deadline = time.time() + CLOSE_LIMIT_S
         while time.time() < deadline and self.game.alive():
             self.game.read_log()
             time.sleep(0.1)
         if self.game.alive():
-            raise Finding("the program did not end within 30 s of its window being closed")
+            raise Finding("the program did not end within %d s of its window being closed" % CLOSE_LIMIT_S)
         self.game.read_log()
         code = self.game.proc.returncode
         self.frames_before += self.game.frames
@@ -352,7 +364,9 @@ class Player:
         settled = time.time() - self.game.started >= RSS_SETTLE
         self.samples.append([elapsed, rss, settled, self.starts])
         print("soak t=%d rss_mib=%.1f frames=%d screen=%d" % (elapsed, rss, frames, self.game.screen), flush=True)
-        if frames == last_frames:
+        if frames != last_frames:
+            self.frames_seen_at = time.time()
+        elif time.time() - self.frames_seen_at >= STALL_LIMIT:
             raise Finding("no frame for %d s" % STALL_LIMIT)
         return frames
 
