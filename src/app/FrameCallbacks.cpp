@@ -276,15 +276,17 @@ void ReportFirstFrame()
     if (!pending)
         return;
     pending = false;
+    // The clocks first: the kernel's walk of the memory map for the proportional size costs
+    // several milliseconds, which are the report's and not the start's.
+    const std::clock_t cpu = std::clock();
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
     TProcessMemory memory;
     if (ReadProcessMemory(&memory))
         std::fprintf(stderr, "first_frame_memory_kib rss=%llu anon=%llu pss=%llu\n",
                      static_cast<unsigned long long>(memory.residentKib),
                      static_cast<unsigned long long>(memory.anonymousKib),
                      static_cast<unsigned long long>(memory.proportionalKib));
-    std::fprintf(stderr, "first_frame_cpu_ms=%lld\n",
-                 static_cast<long long>(std::clock() / (CLOCKS_PER_SEC / 1000)));
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(stderr, "first_frame_cpu_ms=%lld\n", static_cast<long long>(cpu / (CLOCKS_PER_SEC / 1000)));
     std::fprintf(stderr, "first_frame_epoch_ms=%lld\n",
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
 }
