@@ -121,8 +121,8 @@ TEST_F(CommunicationLinkTest, NeighboursSwapDiagonalsTooAndFartherTilesAreDroppe
         if (!c.swaps)
         {
             EXPECT_EQ(game->m_Phase, CCommunicationLink::kWaiting);
-            EXPECT_EQ(game->m_First, -1);
-            EXPECT_EQ(game->m_Second, -1);
+            EXPECT_EQ(game->m_Exchange.Chosen()[0], -1);
+            EXPECT_EQ(game->m_Exchange.Chosen()[1], -1);
             EXPECT_NE(game->E(1).currentState, 3);
             driver().afterGuiUpdate = nullptr;
             continue;
@@ -132,7 +132,7 @@ TEST_F(CommunicationLinkTest, NeighboursSwapDiagonalsTooAndFartherTilesAreDroppe
         EXPECT_EQ(game->E(1).position, secondAt);
         EXPECT_EQ(game->E(2).position, firstAt);
         EXPECT_EQ(game->E(2).drawPosition, firstAt) << "the glide ends in the cell";
-        EXPECT_EQ(game->m_First, -1);
+        EXPECT_EQ(game->m_Exchange.Chosen()[0], -1);
         driver().afterGuiUpdate = nullptr;
     }
 }
@@ -142,8 +142,8 @@ TEST_F(CommunicationLinkTest, ATilePickedTwiceStaysTheFirstAtRestAndPairsWithThe
     auto game = Start(Layout({{0, 0, 1}, {1, 0, 1}}));
     Pick(0, 0);
     Pick(0, 0);
-    EXPECT_EQ(game->m_First, 0);
-    EXPECT_EQ(game->m_Second, -1);
+    EXPECT_EQ(game->m_Exchange.Chosen()[0], 0);
+    EXPECT_EQ(game->m_Exchange.Chosen()[1], -1);
     EXPECT_EQ(game->E(1).currentState, 1) << "back at rest";
     Pick(1, 0);
     EXPECT_EQ(game->m_Phase, CCommunicationLink::kSwapping);
