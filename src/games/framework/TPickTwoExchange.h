@@ -97,7 +97,10 @@ public:
     int PairFirst() const { return m_PairFirst; }
     int PairSecond() const { return m_PairSecond; }
     // The pieces chosen so far, in their order: the selected one, or the held pair.
-    std::array<int, 2> Chosen() const { return HasPair() ? std::array<int, 2>{m_PairFirst, m_PairSecond} : std::array<int, 2>{m_Selected, -1}; }
+    std::array<int, 2> Chosen() const
+    {
+        return HasPair() ? std::array<int, 2>{m_PairFirst, m_PairSecond} : std::array<int, 2>{m_Selected, -1};
+    }
     const TOptions& Options() const { return m_Options; }
 
 private:
