@@ -25,6 +25,8 @@ constexpr int kHeight = 384;
 constexpr int kBird = 24;
 constexpr int kStar = 40;
 constexpr int kKnob = 28;
+// The court stays inside the window's frame.
+constexpr int kInset = 10;
 // The floor band from which the walls hold the knob's track.
 constexpr float kFloor = 336.0f;
 
@@ -33,13 +35,13 @@ void WallsLook(Canvas& c)
 {
     const Rgba stone = Hex(0x6a5a48);
     const Rgba edge = Hex(0x3a3026);
-    Box(c, 0, 0, kWidth, 12, 0, stone);
-    Box(c, 0, 0, 12, kHeight, 0, stone);
-    Box(c, kWidth - 12, 0, kWidth, kHeight, 0, stone);
-    Box(c, 0, kFloor, kWidth, kHeight, 0, stone);
+    Box(c, kInset, kInset, kWidth - kInset, kInset + 12, 0, stone);
+    Box(c, kInset, kInset, kInset + 12, kHeight - kInset, 0, stone);
+    Box(c, kWidth - kInset - 12, kInset, kWidth - kInset, kHeight - kInset, 0, stone);
+    Box(c, kInset, kFloor, kWidth - kInset, kHeight - kInset, 0, stone);
     Box(c, 200, 120, 330, 150, 4, stone);
     Line(c, 200, 120, 330, 120, 1.5f, edge);
-    Line(c, 12, kFloor, kWidth - 12, kFloor, 1.5f, edge);
+    Line(c, kInset + 12, kFloor, kWidth - kInset - 12, kFloor, 1.5f, edge);
     Box(c, 172, 350, 340, 362, 6, Hex(0x2a221a));
 }
 

@@ -201,6 +201,12 @@ bool WriteArrowWalk(const std::filesystem::path& folder)
 
 constexpr int kStone = 64;
 constexpr int kPip = 28;
+// The token, the stones and the goal along the middle row, inside the window's frame: a stone
+// reaches its row's neighbours (78 apart) but never a diagonal one (more than 85).
+constexpr float kTokenX = 32.0f;
+constexpr float kFirstStoneX = 94.0f;
+constexpr float kStoneGap = 78.0f;
+constexpr float kGoalX = 470.0f;
 
 // A stone: 1 plain, 2 under the pointer, 3 visited, 4 a found trap; cost stones veined.
 void StoneLook(Canvas& c, float x0, float y0, int look, bool cost)
@@ -261,13 +267,13 @@ bool WriteCountedWalk(const std::filesystem::path& folder)
             const std::string kind = paint == 1 ? "spt_stone_cost_" : "spt_stone_plain_";
             elements += Element(10 + r * 5 + col, 250,
                                 States({kind + "1", kind + "1", kind + "2", kind + "3", "spt_stone_plain_4"}),
-                                80.0f + 80.0f * static_cast<float>(col), 100.0f + 80.0f * static_cast<float>(r),
+                                kFirstStoneX + kStoneGap * static_cast<float>(col), 100.0f + 80.0f * static_cast<float>(r),
                                 Tag("paint", paint) + "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>");
         }
-    elements += Element(30, 250, States({"spt_goal_stone", "spt_goal_stone", "spt_goal_stone", "spt_goal_stone"}), 480, 180,
+    elements += Element(30, 250, States({"spt_goal_stone", "spt_goal_stone", "spt_goal_stone", "spt_goal_stone"}), kGoalX, 180,
                         Tag("paint", 4) + "<press_sound>snd_hover</press_sound><cursor>spt_cursor_hand</cursor>");
     elements += Element(2, 2, States(counterLooks), 256, 40, Tag("first_state", 5) + Tag("sequence", 1));
-    elements += Element(1, 5, States({"spt_token", "spt_token"}), 0, 180, "<speed>0.5</speed>");
+    elements += Element(1, 5, States({"spt_token", "spt_token"}), kTokenX, 180, "<speed>0.5</speed>");
     const std::string head = "    <step>85</step><pause_time>0.3</pause_time><steam_right_anim>timing_miss</steam_right_anim>"
                              "<sound_lose>snd_hover</sound_lose>\n";
     const std::string desc = Description(kTool,

@@ -35,6 +35,8 @@ constexpr int kFigure = 24;
 constexpr int kDoor = 48;
 constexpr int kPit = 40;
 constexpr int kLight = 192;
+// The safe steps' board stays inside the window's frame.
+constexpr float kInset = 10.0f;
 
 std::string Text(const char* tag, const std::string& value)
 {
@@ -316,12 +318,12 @@ bool WriteFindStep(const std::filesystem::path& folder)
     const std::string game = "find_step_gallery";
     Canvas picture(kFieldW, kFieldH + kStone + 4 * 40);
     // The chasm between the near and the far ledge.
-    Box(picture, 0, 0, kFieldW, kFieldH, 0, Hex(0x18141a));
-    for (int k = 0; k < 12; ++k)
+    Box(picture, kInset, kInset, kFieldW - kInset, kFieldH - kInset, 0, Hex(0x18141a));
+    for (int k = 1; k < 12; ++k)
         Line(picture, 40.0f * static_cast<float>(k), 60, 40.0f * static_cast<float>(k) + 20, 320, 3.0f, Hex(0x221c24));
-    Box(picture, 0, 0, kFieldW, 54, 0, Hex(0x4a5a3a));
-    Box(picture, 0, 310, kFieldW, kFieldH, 0, Hex(0x5a4a3a));
-    Box(picture, 420, 280, 500, 376, 8, Hex(0x3a2e22));
+    Box(picture, kInset, kInset, kFieldW - kInset, 54, 0, Hex(0x4a5a3a));
+    Box(picture, kInset, 310, kFieldW - kInset, kFieldH - kInset, 0, Hex(0x5a4a3a));
+    Box(picture, 420, 280, 496, 370, 8, Hex(0x3a2e22));
     const float row = kFieldH;
     for (int look = 1; look <= 3; ++look)
         PaintStone(picture, static_cast<float>((look - 1) * kStone), row, look);
@@ -369,8 +371,8 @@ bool WriteFindStep(const std::filesystem::path& folder)
                                     (right && atOnce[r] ? "<accept_good_state>1</accept_good_state>" : "") +
                                     Text("press_sound", "snd_click") + Text("cursor", "spt_cursor_hand"));
         }
-    elements += Element(201, 200, States({"spt_step_sign_1"}), 40, 24, "");
-    elements += Element(202, 200, States({"spt_step_sign_2"}), 80, 24, "");
+    elements += Element(201, 200, States({"spt_step_sign_1"}), 40, 32, "");
+    elements += Element(202, 200, States({"spt_step_sign_2"}), 80, 32, "");
     for (int k = 0; k < 2; ++k)
         elements += Element(30 + k, 300, States({"spt_step_lantern_1", "spt_step_lantern_1", "spt_step_lantern_2"}), 444.0f + 32.0f * k,
                             328, Text("cursor", "spt_cursor_hand"));

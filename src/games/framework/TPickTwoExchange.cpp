@@ -7,7 +7,8 @@
 
 namespace
 {
-TSpriteStates* At(TPickTwoExchange::TElements& elements, int index)
+template <class Elements>
+auto* At(Elements& elements, int index)
 {
     return index >= 0 && static_cast<size_t>(index) < elements.size() ? &elements[static_cast<size_t>(index)] : nullptr;
 }
@@ -17,21 +18,63 @@ TPickTwoExchange::EPick TPickTwoExchange::Pick(TElements& elements, int index)
 {
     if (IsGliding())
         return EPick::Refused;
-    const bool piece = At(elements, index) != nullptr;
-    if (!At(elements, m_Selected))
+    const bool selection = At(elements, m_Selected) != nullptr;
+    if (!At(elements, index))
     {
         m_Selected = -1;
-        if (!piece)
-            return EPick::Refused;
-        m_Selected = index;
-        return EPick::Selected;
+        return selection ? EPick::Deselected : EPick::Refused;
     }
-    const int selected = m_Selected;
+    if (selection && index == m_Selected && m_Options.samePieceExchanges)
+    {
+        m_Selected = -1;
+        return EPick::Exchanged;
+    }
+    switch (Choose(elements, index).what)
+    {
+    case EChoice::Refused:
+        return EPick::Refused;
+    case EChoice::First:
+        return EPick::Selected;
+    case EChoice::Paired:
+        ExchangePair(elements);
+        m_PairFirst = m_PairSecond = -1;
+        return EPick::Exchanged;
+    default:
+        return m_Selected >= 0 ? EPick::Selected : EPick::Deselected;
+    }
+}
+
+TPickTwoExchange::TChoice TPickTwoExchange::Choose(const TElements& elements, int index, const TFits& fits)
+{
+    if (HasPair() || IsGliding() || !At(elements, index))
+        return {};
+    if (!At(elements, m_Selected))
+    {
+        m_Selected = index;
+        return {EChoice::First, index, -1};
+    }
+    if (index == m_Selected)
+    {
+        if (!m_Options.sameAgainKeepsFirst)
+            m_Selected = -1;
+        return {EChoice::Again, index, -1};
+    }
+    const int first = m_Selected;
     m_Selected = -1;
-    if (!piece || (index == selected && !m_Options.samePieceExchanges))
-        return EPick::Deselected;
-    Exchange(elements, selected, index);
-    return EPick::Exchanged;
+    if (fits && !fits(elements[static_cast<size_t>(first)], elements[static_cast<size_t>(index)]))
+        return {EChoice::Rejected, first, index};
+    m_PairFirst = first;
+    m_PairSecond = index;
+    return {EChoice::Paired, first, index};
+}
+
+void TPickTwoExchange::EndPair(TElements& elements)
+{
+    if (IsGliding())
+        for (int index : {m_First, m_Second})
+            if (TSpriteStates* piece = At(elements, index))
+                piece->drawPosition = piece->position;
+    m_First = m_Second = m_PairFirst = m_PairSecond = -1;
 }
 
 void TPickTwoExchange::Exchange(TElements& elements, int a, int b)
@@ -78,5 +121,5 @@ bool TPickTwoExchange::Glide(TElements& elements, float dt)
 
 void TPickTwoExchange::Clear()
 {
-    m_Selected = m_First = m_Second = -1;
+    m_Selected = m_First = m_Second = m_PairFirst = m_PairSecond = -1;
 }

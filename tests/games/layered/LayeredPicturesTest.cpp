@@ -49,14 +49,14 @@ TEST_F(LayeredTest, SwapInputWaitsMoreThan700MillisecondsOfPlayAfterTheLoadAndNo
     engine.driver.Frames(1, 0.62f);
     ClickAt(30, 30);
     EXPECT_EQ(game->Elements()[0].currentState, 0) << "neither lit nor picked at 700 ms";
-    EXPECT_EQ(game->m_First, -1);
+    EXPECT_EQ(game->m_Exchange.Chosen()[0], -1);
     ClickAt(30, 30);
     EXPECT_EQ(game->Elements()[0].currentState, 3);
-    EXPECT_EQ(game->m_First, 0);
+    EXPECT_EQ(game->m_Exchange.Chosen()[0], 0);
     // A reset later never delays input again.
     game->Reset();
     ClickAt(30, 30);
-    EXPECT_EQ(game->m_First, 0);
+    EXPECT_EQ(game->m_Exchange.Chosen()[0], 0);
 }
 
 TEST_F(LayeredTest, SwapPicksByTable)
@@ -84,7 +84,7 @@ TEST_F(LayeredTest, SwapPicksByTable)
         HoverAt(90, 30); // both pieces lit once and let go: state 1
         for (const auto& [x, y] : c.clicks)
             ClickAt(x, y);
-        EXPECT_EQ(game->m_First >= 0, c.firstPicked);
+        EXPECT_EQ(game->m_Exchange.Chosen()[0] >= 0, c.firstPicked);
         EXPECT_EQ(game->m_Phase, c.phase);
         std::vector<int> states;
         for (const TSpriteStates& e : game->Elements())

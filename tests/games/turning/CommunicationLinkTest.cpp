@@ -2,7 +2,8 @@
 // (100, 100): cell (c, r) stands at design (200 + 80 c, 200 + 80 r). Tiles are painted squares
 // of 64 x 64 (hot spot in the middle).
 // - the connectors of a layout and whether it is connected, by a table;
-// - which two picks swap (neighbours, diagonals too), which drop, a tile picked twice;
+// - which two picks swap (neighbours, diagonals too), which drop, a tile picked twice, a Reset
+//   during a glide;
 // - the save during a glide writes cells and comes back connected; the load's checks.
 #include "../collect/CollectFixture.h"
 
@@ -121,8 +122,8 @@ TEST_F(CommunicationLinkTest, NeighboursSwapDiagonalsTooAndFartherTilesAreDroppe
         if (!c.swaps)
         {
             EXPECT_EQ(game->m_Phase, CCommunicationLink::kWaiting);
-            EXPECT_EQ(game->m_First, -1);
-            EXPECT_EQ(game->m_Second, -1);
+            EXPECT_EQ(game->m_Exchange.Chosen()[0], -1);
+            EXPECT_EQ(game->m_Exchange.Chosen()[1], -1);
             EXPECT_NE(game->E(1).currentState, 3);
             driver().afterGuiUpdate = nullptr;
             continue;
@@ -132,7 +133,7 @@ TEST_F(CommunicationLinkTest, NeighboursSwapDiagonalsTooAndFartherTilesAreDroppe
         EXPECT_EQ(game->E(1).position, secondAt);
         EXPECT_EQ(game->E(2).position, firstAt);
         EXPECT_EQ(game->E(2).drawPosition, firstAt) << "the glide ends in the cell";
-        EXPECT_EQ(game->m_First, -1);
+        EXPECT_EQ(game->m_Exchange.Chosen()[0], -1);
         driver().afterGuiUpdate = nullptr;
     }
 }
@@ -142,11 +143,29 @@ TEST_F(CommunicationLinkTest, ATilePickedTwiceStaysTheFirstAtRestAndPairsWithThe
     auto game = Start(Layout({{0, 0, 1}, {1, 0, 1}}));
     Pick(0, 0);
     Pick(0, 0);
-    EXPECT_EQ(game->m_First, 0);
-    EXPECT_EQ(game->m_Second, -1);
+    EXPECT_EQ(game->m_Exchange.Chosen()[0], 0);
+    EXPECT_EQ(game->m_Exchange.Chosen()[1], -1);
     EXPECT_EQ(game->E(1).currentState, 1) << "back at rest";
     Pick(1, 0);
     EXPECT_EQ(game->m_Phase, CCommunicationLink::kSwapping);
+}
+
+TEST_F(CommunicationLinkTest, AResetDuringAGlideDropsThePairAndTheNextTileIsAFirstPick)
+{
+    auto game = Start(Layout({{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}), Head("0.01"));
+    const engVector firstAt = game->E(1).startPosition;
+    const engVector secondAt = game->E(2).startPosition;
+    Pick(0, 0);
+    Pick(1, 0);
+    ASSERT_EQ(game->m_Phase, CCommunicationLink::kSwapping);
+    game->Reset();
+    EXPECT_EQ(game->E(1).position, firstAt);
+    Pick(0, 1);
+    EXPECT_EQ(game->m_Phase, CCommunicationLink::kWaiting) << "the pair before the Reset is not exchanged again";
+    EXPECT_EQ(game->m_Exchange.Selected(), 2);
+    EXPECT_EQ(game->E(1).position, firstAt);
+    EXPECT_EQ(game->E(2).position, secondAt);
+    EXPECT_EQ(game->E(3).currentState, 3);
 }
 
 TEST_F(CommunicationLinkTest, ASaveDuringAGlideWritesCellsAndComesBackConnected)

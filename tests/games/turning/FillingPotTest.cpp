@@ -71,7 +71,7 @@ TEST_F(FillingPotTest, TwoPotsGlideToEachOthersPlaceAndOnePotTwiceDropsTheChoice
     Pick(100);
     EXPECT_EQ(game->E(1).currentState, CFillingPot::kLookChosen);
     Pick(100);
-    EXPECT_EQ(game->m_First, -1) << "the same pot twice";
+    EXPECT_EQ(game->m_Exchange.Selected(), -1) << "the same pot twice";
     EXPECT_EQ(game->E(1).currentState, 1);
 
     Pick(100);
@@ -86,7 +86,7 @@ TEST_F(FillingPotTest, TwoPotsGlideToEachOthersPlaceAndOnePotTwiceDropsTheChoice
     EXPECT_FLOAT_EQ(game->E(1).drawPosition.x, 300.0f);
     EXPECT_EQ(game->E(1).currentState, 1);
     EXPECT_EQ(game->E(3).currentState, 1);
-    EXPECT_EQ(game->m_First, -1);
+    EXPECT_EQ(game->m_Exchange.Selected(), -1);
     EXPECT_FALSE(game->IsWon()) << "only a pour can win";
 }
 
@@ -113,7 +113,7 @@ TEST_F(FillingPotTest, APourWinsWithEveryPotAtItsPlaceElseThePauseShowsTheWrongO
         EXPECT_EQ(game->E(11).currentState, 3) << "the plates light while pouring";
         EXPECT_FLOAT_EQ(game->FilledOf(0), 0.0f);
         Pick(100);
-        EXPECT_EQ(game->m_First, -1) << "a pick during the pour is ignored";
+        EXPECT_EQ(game->m_Exchange.Selected(), -1) << "a pick during the pour is ignored";
         ASSERT_TRUE(RunWhile([&] { return game->m_Phase == CFillingPot::kPouring; }));
         EXPECT_FLOAT_EQ(game->FilledOf(0), 64.0f);
         EXPECT_EQ(game->IsWon(), c.won);
@@ -144,9 +144,9 @@ TEST_F(FillingPotTest, TheSwapAndTheFillEndAlikeAt60And144Hz)
     {
         const float dt = 1.0f / static_cast<float>(rates[r]);
         auto game = Start(Row({300, 200, 100}), Head(20));
-        game->m_Exchange.Exchange(game->Elements(), 0, 2);
-        game->m_First = 0;
-        game->m_Second = 2;
+        game->m_Exchange.Choose(game->Elements(), 0);
+        ASSERT_EQ(game->m_Exchange.Choose(game->Elements(), 2).what, TPickTwoExchange::EChoice::Paired);
+        game->m_Exchange.ExchangePair(game->Elements());
         game->m_Phase = CFillingPot::kSwapping;
         driver().Frames(rates[r] / 4, dt);
         glided[r] = game->E(1).drawPosition.x;
@@ -197,12 +197,12 @@ TEST_F(FillingPotTest, AResetDropsTheChosenPots)
 {
     auto game = Start(Row({300, 200, 100}));
     Pick(100);
-    ASSERT_EQ(game->m_First, 0);
+    ASSERT_EQ(game->m_Exchange.Selected(), 0);
     game->Reset();
-    EXPECT_EQ(game->m_First, -1);
+    EXPECT_EQ(game->m_Exchange.Selected(), -1);
     Pick(200);
     EXPECT_EQ(game->m_Phase, CFillingPot::kChoosing) << "the next pick chooses afresh";
-    EXPECT_EQ(game->m_First, 1);
+    EXPECT_EQ(game->m_Exchange.Selected(), 1);
     EXPECT_FLOAT_EQ(game->E(1).position.x, 100.0f);
 }
 

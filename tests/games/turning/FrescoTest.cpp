@@ -99,7 +99,7 @@ TEST_F(FrescoTest, OnlyTwoPiecesOfOneGroupCloseEnoughSwap)
         if (!c.swaps)
         {
             EXPECT_EQ(game->m_State, CFresco::kChoosing);
-            EXPECT_EQ(game->m_First, -1);
+            EXPECT_EQ(game->m_Exchange.Selected(), -1);
             driver().afterGuiUpdate = nullptr;
             continue;
         }

@@ -77,16 +77,16 @@ TEST_F(HalfSwapTest, OnlyPiecesAtRightAnglesWhoseEdgesMeetSwap)
         driver().Frame();
         driver().ButtonDown();
         driver().Frame();
-        EXPECT_EQ(game->m_First, -1) << "the press chooses nothing";
+        EXPECT_EQ(game->m_Exchange.Selected(), -1) << "the press chooses nothing";
         driver().ButtonUp();
         driver().Frame();
-        EXPECT_EQ(game->m_First, 0) << "the release does";
+        EXPECT_EQ(game->m_Exchange.Selected(), 0) << "the release does";
         EXPECT_EQ(game->E(1).currentState, 3);
         Click(c.x, c.y);
         EXPECT_EQ(game->m_State, c.swaps ? CHalfSwap::kSwapping : CHalfSwap::kChoosing);
         if (!c.swaps)
         {
-            EXPECT_EQ(game->m_First, -1);
+            EXPECT_EQ(game->m_Exchange.Selected(), -1);
             EXPECT_NE(game->E(1).currentState, 3);
         }
         driver().afterGuiUpdate = nullptr;

@@ -22,7 +22,7 @@ CCollectLayers::CCollectLayers() : CLayeredMiniGame(kCollectLayersRow, kCollectL
 
 bool CCollectLayers::LoadDescription(const char* path)
 {
-    m_First = m_Second = -1;
+    m_Exchange.Clear();
     const bool loaded = CLayeredMiniGame::LoadDescription(path);
     m_GlideSpeed = m_Words.step == 0.0f ? 1.0f : m_Words.step;
     return loaded;
@@ -65,20 +65,13 @@ void CCollectLayers::StepIdle(const TMiniInput& input)
     TSpriteStates* piece = input.under;
     SetElementState(piece, kPressed);
     PlaySound(piece->press_sound);
-    if (m_First < 0)
-        m_First = input.underIndex;
-    else
-        m_Second = input.underIndex;
-    if (m_First < 0 || m_Second < 0)
+    const TPickTwoExchange::TChoice choice = m_Exchange.Choose(Elements(), input.underIndex);
+    if (choice.what == TPickTwoExchange::EChoice::Again)
+        SetElementState(piece, kNormal);
+    if (choice.what != TPickTwoExchange::EChoice::Paired)
         return;
-    TSpriteStates* first = ElementAt(m_First);
-    TSpriteStates* second = ElementAt(m_Second);
-    if (m_First == m_Second)
-    {
-        SetElementState(first, kNormal);
-        m_First = m_Second = -1;
-        return;
-    }
+    TSpriteStates* first = ElementAt(choice.first);
+    TSpriteStates* second = ElementAt(choice.second);
     first->drawPosition = second->position;
     second->drawPosition = first->position;
     m_Phase = kSwapping;
@@ -86,10 +79,11 @@ void CCollectLayers::StepIdle(const TMiniInput& input)
 
 void CCollectLayers::StepSwap(float dt)
 {
-    TSpriteStates* first = ElementAt(m_First);
-    TSpriteStates* second = ElementAt(m_Second);
+    TSpriteStates* first = ElementAt(m_Exchange.PairFirst());
+    TSpriteStates* second = ElementAt(m_Exchange.PairSecond());
     if (!first || !second)
     {
+        m_Exchange.EndPair(Elements());
         m_Phase = kIdle;
         return;
     }
@@ -102,7 +96,7 @@ void CCollectLayers::StepSwap(float dt)
         return;
     SetElementState(first, kNormal);
     SetElementState(second, kNormal);
-    m_First = m_Second = -1;
+    m_Exchange.EndPair(Elements());
     m_Phase = kIdle;
     m_Solved = CheckLayer();
 }
@@ -132,7 +126,7 @@ bool CCollectLayers::LookOf(int index, TElementLook& look)
 
 void CCollectLayers::DrawPicked()
 {
-    for (const int i : {m_First, m_Second})
+    for (const int i : m_Exchange.Chosen())
         if (const TSpriteStates* piece = ElementAt(i))
             DrawFirstSprite(*piece, piece->position + m_Puzzle.field_data.position, 0.0f, 1.0f);
 }
@@ -166,7 +160,7 @@ void CCollectLayers::ResetPlay()
         RewindMovie(e);
     }
     m_Phase = kIdle;
-    m_First = m_Second = -1;
+    m_Exchange.Clear();
     m_Layer = SmallestLayer(m_Layer);
 }
 

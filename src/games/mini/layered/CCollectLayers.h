@@ -7,7 +7,10 @@
 // an element of the layer (no rotation undone). Saves the layer number only. Game thread only.
 #pragma once
 
+#include "games/framework/TPickTwoExchange.h"
 #include "games/mini/layered/CLayeredMiniGame.h"
+
+#include <array>
 
 class CCollectLayers : public CLayeredMiniGame
 {
@@ -34,16 +37,19 @@ public:
     // their goals starts the movies (phase 8) and answers false.
     bool CheckLayer();
 
-    // The two picked pieces (element indices); -1 for none.
-    int m_First = -1;
-    int m_Second = -1;
+    // The picked pieces; the pair's glide is the game's own (the positions move).
+    TPickTwoExchange m_Exchange;
     float m_GlideSpeed = 1.0f;
 
 private:
     void StepIdle(const TMiniInput& input);
     void StepSwap(float dt);
     void StepMovies(float dt);
-    bool IsPicked(int index) const { return index >= 0 && (index == m_First || index == m_Second); }
+    bool IsPicked(int index) const
+    {
+        const std::array<int, 2> picked = m_Exchange.Chosen();
+        return index >= 0 && (index == picked[0] || index == picked[1]);
+    }
     void DrawPicked();
 
 public:

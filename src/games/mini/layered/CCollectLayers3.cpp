@@ -34,7 +34,8 @@ void CCollectLayers3::SetStartAngles()
 
 bool CCollectLayers3::LoadDescription(const char* path)
 {
-    m_First = m_Second = m_Carried = -1;
+    m_Exchange.Clear();
+    m_Carried = -1;
     const bool loaded = CLayeredMiniGame::LoadDescription(path);
     SetStartAngles();
     if (loaded)
@@ -160,22 +161,13 @@ void CCollectLayers3::StepIdle(const TMiniInput& input)
     }
     if (m_Layer != 2)
         return;
-    if (m_First < 0)
-        m_First = input.underIndex;
-    else if (m_Second < 0)
-        m_Second = input.underIndex;
-    if (m_First < 0 || m_Second < 0)
-        return;
-    TSpriteStates* first = ElementAt(m_First);
-    TSpriteStates* second = ElementAt(m_Second);
-    if (m_First == m_Second || first->paint != second->paint)
-    {
-        SetElementState(first, kNormal);
-        SetElementState(second, kNormal);
-        m_First = m_Second = -1;
-        return;
-    }
-    m_Phase = kSwapping;
+    const auto alike = [](const TSpriteStates& first, const TSpriteStates& second) { return first.paint == second.paint; };
+    const TPickTwoExchange::TChoice choice = m_Exchange.Choose(Elements(), input.underIndex, alike);
+    if (choice.what == TPickTwoExchange::EChoice::Paired)
+        m_Phase = kSwapping;
+    else if (choice.what != TPickTwoExchange::EChoice::First)
+        for (int index : {choice.first, choice.second})
+            SetElementState(ElementAt(index), kNormal);
 }
 
 void CCollectLayers3::StepCarry(const TMiniInput& input)
@@ -238,21 +230,19 @@ void CCollectLayers3::StepGoingBack(float dt)
 
 void CCollectLayers3::StepSwap()
 {
-    TSpriteStates* first = ElementAt(m_First);
-    TSpriteStates* second = ElementAt(m_Second);
-    if (!first || !second)
+    TSpriteStates* first = ElementAt(m_Exchange.PairFirst());
+    TSpriteStates* second = ElementAt(m_Exchange.PairSecond());
+    if (first && second)
     {
-        m_Phase = kIdle;
-        return;
+        PlaySoundUnlessPlaying(first->move_sound);
+        PlaySoundUnlessPlaying(second->move_sound);
+        m_Exchange.ExchangePair(Elements());
+        SetElementState(first, kNormal);
+        SetElementState(second, kNormal);
     }
-    PlaySoundUnlessPlaying(first->move_sound);
-    PlaySoundUnlessPlaying(second->move_sound);
-    std::swap(first->position, second->position);
-    std::swap(first->angle, second->angle);
-    SetElementState(first, kNormal);
-    SetElementState(second, kNormal);
-    m_First = m_Second = -1;
-    m_Phase = CheckLayer() ? kWon : kIdle;
+    const bool swapped = first && second;
+    m_Exchange.EndPair(Elements());
+    m_Phase = swapped && CheckLayer() ? kWon : kIdle;
 }
 
 void CCollectLayers3::DrawExtras()
@@ -275,7 +265,8 @@ void CCollectLayers3::ResetPlay()
     }
     SetStartAngles();
     m_Phase = kIdle;
-    m_Carried = m_First = m_Second = -1;
+    m_Carried = -1;
+    m_Exchange.Clear();
     m_Layer = SmallestLayer(m_Layer);
 }
 

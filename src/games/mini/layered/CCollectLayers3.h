@@ -10,6 +10,7 @@
 // on its start, where it goes back at once. Game thread only.
 #pragma once
 
+#include "games/framework/TPickTwoExchange.h"
 #include "games/mini/layered/CLayeredMiniGame.h"
 
 class CCollectLayers3 : public CLayeredMiniGame
@@ -39,9 +40,9 @@ public:
     // The free accepting slot nearest the end of the list that the piece reaches; null for none.
     TSpriteStates* FindSlotFor(const TSpriteStates& piece);
 
-    // The picks of layer 2 and the carried piece (element indices); -1 for none.
-    int m_First = -1;
-    int m_Second = -1;
+    // The picks of layer 2, exchanged at once with their angles; the carried piece (an element
+    // index, -1 for none).
+    TPickTwoExchange m_Exchange{{.motion = TPickTwoExchange::EMotion::AtOnce, .exchangeAngles = true}};
     int m_Carried = -1;
     engVector m_GrabOffset;
 

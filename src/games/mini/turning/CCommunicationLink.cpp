@@ -144,33 +144,29 @@ bool CCommunicationLink::LoadDescription(const char* path)
     m_Solved = IsConnected();
     m_SwapSpeed = check.PositiveOr(m_Words.step, 1.0f, "step");
     m_Phase = kWaiting;
-    m_First = m_Second = -1;
-    m_Exchange = TPickTwoExchange({.motion = TPickTwoExchange::EMotion::Glided, .glideSpeed = m_SwapSpeed});
+    m_Exchange = TPickTwoExchange(
+        {.motion = TPickTwoExchange::EMotion::Glided, .glideSpeed = m_SwapSpeed, .sameAgainKeepsFirst = true});
     return loaded;
 }
 
 void CCommunicationLink::ResetPlay()
 {
+    m_Exchange.EndPair(Elements());
     for (TSpriteStates& e : Elements())
     {
         SetElementState(&e, kLinkLookRest);
         e.position = e.drawPosition = e.startPosition;
     }
     m_Phase = kWaiting;
-    m_Exchange = TPickTwoExchange(m_Exchange.Options());
     BuildConnectors();
 }
 
 void CCommunicationLink::EndSwap()
 {
-    for (int index : {m_First, m_Second})
-        if (TSpriteStates* tile = ElementAt(index))
-        {
-            tile->drawPosition = tile->position;
-            SetElementState(tile, kLinkLookRest);
-        }
+    for (int index : m_Exchange.Chosen())
+        SetElementState(ElementAt(index), kLinkLookRest);
+    m_Exchange.EndPair(Elements());
     BuildConnectors();
-    m_First = m_Second = -1;
     m_Solved = IsConnected();
     m_Phase = kWaiting;
 }
@@ -180,8 +176,11 @@ void CCommunicationLink::Step(const TMiniInput& input, float dt)
     if (m_Phase == kSwapping)
     {
         // The glide moves the drawn places only: the positions took their cells at once.
-        if (!ElementAt(m_First) || !ElementAt(m_Second))
+        if (!ElementAt(m_Exchange.PairFirst()) || !ElementAt(m_Exchange.PairSecond()))
+        {
+            m_Exchange.EndPair(Elements());
             m_Phase = kWaiting;
+        }
         else if (input.finishing || !m_Exchange.Glide(Elements(), dt))
             EndSwap();
         return;
@@ -189,41 +188,34 @@ void CCommunicationLink::Step(const TMiniInput& input, float dt)
     TSpriteStates* tile = input.under;
     if (!tile || !IsTile(*tile) || !input.click)
         return;
-    const int index = input.underIndex;
     SetElementState(tile, kLinkLookSelected);
-    if (m_First < 0)
-    {
-        m_First = index;
-        PlayNamedSoundUnlessPlaying(tile->user_sound1);
-    }
-    else if (m_Second < 0)
-    {
-        m_Second = index;
-        if (index == m_First)
-            PlayNamedSoundUnlessPlaying(tile->user_sound1);
-    }
-    TSpriteStates* first = ElementAt(m_First);
-    TSpriteStates* second = ElementAt(m_Second);
-    if (!first || !second)
-        return;
-    if (first == second)
-    {
-        SetElementState(first, kLinkLookRest);
-        m_Second = -1;
-        return;
-    }
     const float w = static_cast<float>(m_Words.width_segment);
     const float h = static_cast<float>(m_Words.height_segment);
-    if ((first->position - second->position).Length() < std::sqrt(w * w + h * h) + kLinkNeighbourSlack)
+    const auto neighbours = [&](const TSpriteStates& first, const TSpriteStates& second) {
+        return (first.position - second.position).Length() < std::sqrt(w * w + h * h) + kLinkNeighbourSlack;
+    };
+    // A tile chosen again stays the first, at rest.
+    const TPickTwoExchange::TChoice choice = m_Exchange.Choose(Elements(), input.underIndex, neighbours);
+    switch (choice.what)
     {
-        m_Exchange.Exchange(Elements(), m_First, m_Second);
+    case TPickTwoExchange::EChoice::Again:
+        SetElementState(tile, kLinkLookRest);
+        [[fallthrough]];
+    case TPickTwoExchange::EChoice::First:
+        PlayNamedSoundUnlessPlaying(tile->user_sound1);
+        break;
+    case TPickTwoExchange::EChoice::Paired:
+        m_Exchange.ExchangePair(Elements());
         m_Phase = kSwapping;
-        PlayNamedSoundUnlessPlaying(first->user_sound2);
-        return;
+        PlayNamedSoundUnlessPlaying(ElementAt(choice.first)->user_sound2);
+        break;
+    case TPickTwoExchange::EChoice::Rejected:
+        for (int index : {choice.first, choice.second})
+            SetElementState(ElementAt(index), kLinkLookRest);
+        break;
+    default:
+        break;
     }
-    SetElementState(first, kLinkLookRest);
-    SetElementState(second, kLinkLookRest);
-    m_First = m_Second = -1;
 }
 
 bool CCommunicationLink::IsElementDrawn(int index)
@@ -258,7 +250,7 @@ void CCommunicationLink::DrawBefore(int index)
 void CCommunicationLink::DrawExtras()
 {
     // The selected tiles lie on top.
-    for (int index : {m_First, m_Second})
+    for (int index : m_Exchange.Chosen())
     {
         const TSpriteStates* tile = ElementAt(index);
         if (!tile || tile->statesSprites.empty() || !tile->statesSprites.front())

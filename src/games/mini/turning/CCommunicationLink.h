@@ -32,8 +32,8 @@ public:
     CCommunicationLink();
 
     bool IsSolved() override { return m_Solved; }
-    // Every element at rest and back in its cell; waiting; connectors again. The selections and
-    // the solved flag stay.
+    // Every element at rest and back in its cell; waiting; connectors again. The selected tile
+    // and the solved flag stay; a pair on its way is dropped.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -56,8 +56,6 @@ public:
     const std::vector<int>& ConnectorsOf(int index) const;
 
     int m_Phase = kWaiting;
-    int m_First = -1;
-    int m_Second = -1;
     float m_SwapSpeed = 1.0f;
     std::vector<std::vector<int>> m_Connectors;
     TPickTwoExchange m_Exchange;

@@ -99,7 +99,7 @@ bool CFillingPot::LoadDescription(const char* path)
             m_Contents[i] = {contents->regionX, contents->regionY, contents->GetRegionWidth(), contents->GetRegionHeight(), 0.0f};
     }
     m_Phase = kChoosing;
-    m_PourButton = m_First = m_Second = -1;
+    m_PourButton = -1;
     m_ContentsShown = false;
     m_PauseLeft = 0.0f;
     m_FixedStep.Reset();
@@ -126,7 +126,6 @@ void CFillingPot::ResetPlay()
     m_Phase = kChoosing;
     m_ContentsShown = false;
     // A pair chosen before the Reset would swap at the next pick.
-    m_First = m_Second = -1;
     m_Exchange.Clear();
     m_FixedStep.Reset();
 }
@@ -156,7 +155,7 @@ void CFillingPot::StartPour(int button)
     m_PourButton = button;
     m_Phase = kPouring;
     m_ContentsShown = true;
-    m_First = m_Second = -1;
+    m_Exchange.Clear();
     for (size_t i = 0; i < Elements().size(); ++i)
     {
         TSpriteStates& e = Elements()[i];
@@ -238,15 +237,13 @@ void CFillingPot::EndPour()
 
 void CFillingPot::EndSwap()
 {
-    for (int index : {m_First, m_Second})
+    for (int index : m_Exchange.Chosen())
         if (TSpriteStates* pot = ElementAt(index))
         {
-            pot->drawPosition = pot->position;
             PlayNamedSound(pot->user_sound2);
             SetElementState(pot, kLookNormal);
         }
-    m_Exchange.Clear();
-    m_First = m_Second = -1;
+    m_Exchange.EndPair(Elements());
     m_Phase = kChoosing;
 }
 
@@ -258,21 +255,18 @@ void CFillingPot::Choose(const TMiniInput& input)
     SetElementState(hit, kLookChosen);
     PlayNamedSoundUnlessPlaying(hit->press_sound);
     if (hit->mutex >= kButtonMutex)
-        StartPour(input.underIndex);
-    else if (m_First < 0)
-        m_First = input.underIndex;
-    else if (m_Second < 0)
-        m_Second = input.underIndex;
-    if (m_First < 0 || m_Second < 0)
-        return;
-    if (m_First == m_Second)
     {
-        SetElementState(ElementAt(m_First), kLookNormal);
-        m_First = m_Second = -1;
+        StartPour(input.underIndex);
         return;
     }
-    m_Exchange.Exchange(Elements(), m_First, m_Second);
-    m_Phase = kSwapping;
+    const TPickTwoExchange::TChoice choice = m_Exchange.Choose(Elements(), input.underIndex);
+    if (choice.what == TPickTwoExchange::EChoice::Again)
+        SetElementState(hit, kLookNormal);
+    else if (choice.what == TPickTwoExchange::EChoice::Paired)
+    {
+        m_Exchange.ExchangePair(Elements());
+        m_Phase = kSwapping;
+    }
 }
 
 void CFillingPot::Step(const TMiniInput& input, float dt)
@@ -295,15 +289,16 @@ void CFillingPot::Step(const TMiniInput& input, float dt)
         Choose(input);
         break;
     case kSwapping:
-        if (!ElementAt(m_First) || !ElementAt(m_Second))
+        if (!ElementAt(m_Exchange.PairFirst()) || !ElementAt(m_Exchange.PairSecond()))
         {
+            m_Exchange.EndPair(Elements());
             m_Phase = kChoosing;
             break;
         }
         m_FixedStep.Advance(dt, [this](float step) {
             if (m_Phase != kSwapping)
                 return;
-            PlayNamedSoundUnlessPlaying(ElementAt(m_First)->user_sound1);
+            PlayNamedSoundUnlessPlaying(ElementAt(m_Exchange.PairFirst())->user_sound1);
             if (!m_Exchange.Glide(Elements(), step))
                 EndSwap();
         });
@@ -364,7 +359,7 @@ void CFillingPot::DrawExtras()
             if (c.height > 0.0f && c.filled == c.height && e.need_position.x != e.position.x)
                 m_Movies.Draw(i, origin + e.drawPosition, m_Alpha);
         }
-    for (int index : {m_First, m_Second})
+    for (int index : m_Exchange.Chosen())
     {
         const TSpriteStates* pot = ElementAt(index);
         if (pot && !pot->statesSprites.empty() && pot->statesSprites.front())

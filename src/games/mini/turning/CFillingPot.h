@@ -62,8 +62,6 @@ public:
 
     int m_Phase = kChoosing;
     int m_PourButton = -1;
-    int m_First = -1;
-    int m_Second = -1;
     float m_SwapSpeed = 1.0f;
     bool m_ContentsShown = false;
     float m_PauseLeft = 0.0f;

@@ -80,7 +80,6 @@ bool CFresco::LoadDescription(const char* path)
             EngineLog("CFresco game_n=%d: the piece %d has a speed of %g; it swaps at once", GetGameNumber(), e.id,
                       static_cast<double>(e.speed));
     m_State = kChoosing;
-    m_First = m_Second = -1;
     m_Exchange = TPickTwoExchange({.motion = TPickTwoExchange::EMotion::AtOnce, .exchangeAngles = true});
     return loaded;
 }
@@ -94,15 +93,7 @@ void CFresco::ResetPlay()
     }
     TurnToFirstAngles();
     m_State = kChoosing;
-    m_First = m_Second = -1;
-}
-
-void CFresco::ClearChoice()
-{
-    for (int index : {m_First, m_Second})
-        if (TSpriteStates* piece = ElementAt(index))
-            SetElementState(piece, kFrescoNormal);
-    m_First = m_Second = -1;
+    m_Exchange.Clear();
 }
 
 bool CFresco::CheckPieces()
@@ -122,13 +113,14 @@ bool CFresco::CheckPieces()
 
 void CFresco::EndSwap()
 {
-    for (int index : {m_First, m_Second})
+    for (int index : m_Exchange.Chosen())
         if (TSpriteStates* piece = ElementAt(index))
         {
             piece->drawPosition = piece->position;
             piece->spareAngle = piece->angle;
+            SetElementState(piece, kFrescoNormal);
         }
-    ClearChoice();
+    m_Exchange.EndPair(Elements());
     m_State = CheckPieces() ? kWon : kChoosing;
 }
 
@@ -143,31 +135,28 @@ void CFresco::Step(const TMiniInput& input, float dt)
             break;
         SetElementState(piece, kFrescoChosen);
         PlayNamedSound(piece->press_sound);
-        if (m_First < 0)
-            m_First = input.underIndex;
-        else if (m_Second < 0)
-            m_Second = input.underIndex;
-        TSpriteStates* first = ElementAt(m_First);
-        TSpriteStates* second = ElementAt(m_Second);
-        if (!first || !second)
-            break;
-        if (first != second && first->sequence == second->sequence &&
-            (first->position - second->position).Length() <= m_Words.step)
+        const auto fits = [this](const TSpriteStates& first, const TSpriteStates& second) {
+            return first.sequence == second.sequence && (first.position - second.position).Length() <= m_Words.step;
+        };
+        const TPickTwoExchange::TChoice choice = m_Exchange.Choose(Elements(), input.underIndex, fits);
+        if (choice.what == TPickTwoExchange::EChoice::Paired)
         {
             // Places and angles change at once; the glide and the turn are drawn after them.
-            m_Exchange.Exchange(Elements(), m_First, m_Second);
+            m_Exchange.ExchangePair(Elements());
             m_State = kSwapping;
         }
-        else
-            ClearChoice();
+        else if (choice.what != TPickTwoExchange::EChoice::First)
+            for (int index : {choice.first, choice.second})
+                SetElementState(ElementAt(index), kFrescoNormal);
         break;
     }
     case kSwapping:
     {
-        TSpriteStates* first = ElementAt(m_First);
-        TSpriteStates* second = ElementAt(m_Second);
+        TSpriteStates* first = ElementAt(m_Exchange.PairFirst());
+        TSpriteStates* second = ElementAt(m_Exchange.PairSecond());
         if (!first || !second)
         {
+            m_Exchange.EndPair(Elements());
             m_State = kChoosing;
             break;
         }

@@ -41,8 +41,6 @@ public:
     bool CheckPieces();
 
     int m_State = kChoosing;
-    int m_First = -1;
-    int m_Second = -1;
     float m_TurnSpeed = 1.0f;
     TPickTwoExchange m_Exchange;
 
@@ -55,6 +53,5 @@ public:
 
 private:
     void TurnToFirstAngles();
-    void ClearChoice();
     void EndSwap();
 };

@@ -72,7 +72,6 @@ bool CHalfSwap::LoadDescription(const char* path)
     m_TurnSpeed = check.PositiveOr(m_Words.coeff_swap, 1.0f, "coeff_swap");
     m_TravelSpeed = check.PositiveOr(m_Words.step, 1.0f, "step");
     m_State = kChoosing;
-    m_First = m_Second = -1;
     m_Exchange = TPickTwoExchange({.motion = TPickTwoExchange::EMotion::AtOnce, .exchangeAngles = true});
     return loaded;
 }
@@ -86,16 +85,7 @@ void CHalfSwap::ResetPlay()
     }
     TurnAlongRays();
     m_Exchange.Clear();
-    ClearChoice();
     m_State = kChoosing;
-}
-
-void CHalfSwap::ClearChoice()
-{
-    for (int index : {m_First, m_Second})
-        if (TSpriteStates* piece = ElementAt(index))
-            SetElementState(piece, kHalfSwapRest);
-    m_First = m_Second = -1;
 }
 
 bool CHalfSwap::CanSwap(const TSpriteStates& first, const TSpriteStates& second) const
@@ -124,13 +114,14 @@ bool CHalfSwap::CheckPlaces()
 
 void CHalfSwap::EndSwap()
 {
-    for (int index : {m_First, m_Second})
+    for (int index : m_Exchange.Chosen())
         if (TSpriteStates* piece = ElementAt(index))
         {
             piece->drawPosition = piece->position;
             piece->spareAngle = piece->angle;
+            SetElementState(piece, kHalfSwapRest);
         }
-    ClearChoice();
+    m_Exchange.EndPair(Elements());
     m_State = CheckPlaces() ? kWon : kChoosing;
 }
 
@@ -145,35 +136,34 @@ void CHalfSwap::Step(const TMiniInput& input, float)
             break;
         SetElementState(piece, kHalfSwapChosen);
         PlayNamedSound(piece->press_sound);
-        if (m_First < 0)
-            m_First = input.underIndex;
-        else
-            m_Second = input.underIndex;
-        TSpriteStates* first = ElementAt(m_First);
-        TSpriteStates* second = ElementAt(m_Second);
-        if (!first || !second)
-            break;
-        if (first == second || !CanSwap(*first, *second))
+        const auto fits = [this](const TSpriteStates& first, const TSpriteStates& second) { return CanSwap(first, second); };
+        const TPickTwoExchange::TChoice choice = m_Exchange.Choose(Elements(), input.underIndex, fits);
+        if (choice.what != TPickTwoExchange::EChoice::Paired)
         {
-            ClearChoice();
+            if (choice.what != TPickTwoExchange::EChoice::First)
+                for (int index : {choice.first, choice.second})
+                    SetElementState(ElementAt(index), kHalfSwapRest);
             break;
         }
+        TSpriteStates* first = ElementAt(choice.first);
+        TSpriteStates* second = ElementAt(choice.second);
         const engVector a = first->position - Centre();
         const engVector b = second->position - Centre();
         m_TravelAngle = m_StartAngle = GetVectorAngle(a);
         m_EndAngle = GetVectorAngle(b);
         m_TravelRadius = (a.Length() + b.Length()) / 2.0f;
         // Places and angles change at once; the travel and the turns are drawn after them.
-        m_Exchange.Exchange(Elements(), m_First, m_Second);
+        m_Exchange.ExchangePair(Elements());
         m_State = kSwapping;
         break;
     }
     case kSwapping:
     {
-        TSpriteStates* first = ElementAt(m_First);
-        TSpriteStates* second = ElementAt(m_Second);
+        TSpriteStates* first = ElementAt(m_Exchange.PairFirst());
+        TSpriteStates* second = ElementAt(m_Exchange.PairSecond());
         if (!first || !second)
         {
+            m_Exchange.EndPair(Elements());
             m_State = kChoosing;
             break;
         }

@@ -42,8 +42,6 @@ public:
     bool CheckPlaces();
 
     int m_State = kChoosing;
-    int m_First = -1;
-    int m_Second = -1;
     float m_TravelRadius = 60.0f;
     float m_StartAngle = 0.0f;
     float m_TravelAngle = 0.0f;
@@ -61,6 +59,5 @@ public:
 private:
     engVector Centre() const { return m_Words.border_local_position; }
     void TurnAlongRays();
-    void ClearChoice();
     void EndSwap();
 };

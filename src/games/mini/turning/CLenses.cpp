@@ -50,7 +50,6 @@ bool CLenses::LoadDescription(const char* path)
     StopElementEffects();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Phase = kWaiting;
-    m_First = m_Second = -1;
     m_Exchange.Clear();
     SetAngles();
     const engVector origin = m_Puzzle.field_data.position;
@@ -83,7 +82,6 @@ void CLenses::ResetPlay()
     }
     SetAngles();
     m_Phase = kWaiting;
-    m_First = m_Second = -1;
     m_Exchange.Clear();
     UpdatePlaceSums();
 }
@@ -113,14 +111,9 @@ bool CLenses::AreSlotsSatisfied() const
 
 void CLenses::FinishExchange()
 {
-    for (int index : {m_First, m_Second})
-        if (TSpriteStates* lens = ElementAt(index))
-        {
-            lens->drawPosition = lens->position;
-            SetElementState(lens, kLensIdle);
-        }
-    m_First = m_Second = -1;
-    m_Exchange.Clear();
+    for (int index : m_Exchange.Chosen())
+        SetElementState(ElementAt(index), kLensIdle);
+    m_Exchange.EndPair(Elements());
     UpdatePlaceSums();
     m_Phase = AreSlotsSatisfied() ? kWon : kWaiting;
 }
@@ -132,26 +125,25 @@ void CLenses::Step(const TMiniInput& input, float dt)
     case kWaiting:
         if (input.click && input.under && IsLens(*input.under))
         {
-            const int selected = m_Exchange.Selected();
             SetElementState(input.under, kLensSelected);
             PlayNamedSound(input.under->press_sound);
-            const TPickTwoExchange::EPick pick = m_Exchange.Pick(Elements(), input.underIndex);
-            if (pick == TPickTwoExchange::EPick::Deselected)
+            const TPickTwoExchange::EChoice choice = m_Exchange.Choose(Elements(), input.underIndex).what;
+            if (choice == TPickTwoExchange::EChoice::Again)
                 SetElementState(input.under, kLensIdle);
-            else if (pick == TPickTwoExchange::EPick::Exchanged)
+            else if (choice == TPickTwoExchange::EChoice::Paired)
             {
-                m_First = selected;
-                m_Second = input.underIndex;
+                m_Exchange.ExchangePair(Elements());
                 m_Phase = kExchanging;
             }
         }
         break;
     case kExchanging:
     {
-        TSpriteStates* first = ElementAt(m_First);
-        TSpriteStates* second = ElementAt(m_Second);
+        TSpriteStates* first = ElementAt(m_Exchange.PairFirst());
+        TSpriteStates* second = ElementAt(m_Exchange.PairSecond());
         if (!first || !second)
         {
+            m_Exchange.EndPair(Elements());
             m_Phase = kWaiting;
             break;
         }
@@ -217,7 +209,6 @@ void CLenses::KeepState(TStateKeeper& keep)
     {
         if (m_Phase == kExchanging)
             m_Phase = kWaiting;
-        m_First = m_Second = -1;
         m_Exchange.Clear();
         UpdatePlaceSums();
     }

@@ -49,8 +49,6 @@ public:
     bool AreSlotsSatisfied() const;
 
     int m_Phase = kWaiting;
-    int m_First = -1;
-    int m_Second = -1;
     // Each element's sum (goal places only), by index.
     std::vector<float> m_Sums;
     TPickTwoExchange m_Exchange{{.motion = TPickTwoExchange::EMotion::Glided, .ownSpeeds = true}};
