@@ -2,12 +2,15 @@
 // swap that solves the flower only once it ends; the acceptance lists ("number|angle") by a
 // table with and without "type_no_demo", the facing picks and a save taken during a turn; the
 // wheels' direction lookup by a table (359 degrees meets 0), four quarter turns home, a swap,
-// a wheel that never ends its turn and its save, and the saved points read back.
+// a wheel that never ends its turn and its save, and the saved points read back. Where the
+// flower games' shared turns and swaps differ, a table over them: where a turn ends, and
+// whether two petals make a half turn where they meet.
 #include "games/framework/MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "games/mini/flower/CCollectFlower.h"
 #include "games/mini/flower/CCollectFlower_2.h"
 #include "games/mini/flower/CCollectFlower_3.h"
 #include "games/mini/flower/CCollectFlower_4.h"
@@ -16,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flower_variants_test {
@@ -111,6 +116,54 @@ protected:
             driver().Frame();
         ASSERT_NE(game.m_ActionState, CCollectFlower::kTurning);
         ASSERT_NE(game.m_ActionState, CCollectFlower::kSwapping);
+    }
+
+public:
+    // Where a turn of rotor 1 (linking rotor 2 the same way) ends, both starting at `start`.
+    struct TLanded
+    {
+        float angle = 0.0f;
+        float target = 0.0f;
+        float linked = 0.0f;
+    };
+    template <class Game>
+    TLanded TurnFrom(float start)
+    {
+        auto game = Started<Game>(Description("", TwoRotors("<Points><eng_vector x=\"2\" y=\"0\"/></Points>", "")));
+        game->E(1).angle = start;
+        game->E(2).angle = start;
+        Click(100.0f, 100.0f);
+        EXPECT_EQ(game->m_ActionState, CCollectFlower::kTurning);
+        RunWhileMoving(*game);
+        return {game->E(1).angle, game->E(1).spareAngle, game->E(2).angle};
+    }
+
+    // Petals 10 and 11 swapped (by a click on each, or by a swap button): the most petal 10's
+    // angle turns from its start while the swap runs, and whether they changed rotors.
+    template <class Game>
+    std::pair<float, bool> TurnWhileSwapping(bool byButton)
+    {
+        const std::string button = Element(20, 200, "button", 0, 0, 0, 200, 300,
+                                           "<Points><eng_vector x=\"1\" y=\"0\"/><eng_vector x=\"2\" y=\"2\"/></Points>");
+        auto game = Started<Game>(Description("", TwoRotors("", "") + button));
+        const float start = game->E(10).angle;
+        if (byButton)
+        {
+            Click(200.0f, 300.0f);
+        }
+        else
+        {
+            Click(162.0f, 100.0f);
+            Click(238.0f, 100.0f);
+        }
+        EXPECT_EQ(game->m_ActionState, CCollectFlower::kSwapping);
+        float most = 0.0f;
+        for (int i = 0; i < 600 && game->m_ActionState == CCollectFlower::kSwapping; ++i)
+        {
+            most = std::max(most, std::fabs(game->E(10).angle - start));
+            driver().Frame();
+        }
+        return {most, game->E(10).sequence == 2 && game->E(11).sequence == 1};
     }
 };
 
@@ -277,6 +330,63 @@ TEST_F(FlowerVariantsTest, ASaveDuringATurnFinishesTheTurnFirst)
     ASSERT_GE(points.size(), 9u);
     EXPECT_NEAR(points[6].x, kQuarter, 1e-5f);
     EXPECT_NEAR(points[0].x, kQuarter, 1e-5f) << "its petal turned with it";
+}
+
+TEST_F(FlowerVariantsTest, ATurnEndsOnTheAngleEachFlowerLandsItOn)
+{
+    // The flower and its swap buttons wrap into [0, 2 pi) and leave the rotor's target as it
+    // was; the acceptance lists' flower lands just below zero and its target with it.
+    const float below = kTwoPi - 0.005f;
+    const float past = kTwoPi + 0.005f;
+    struct Case
+    {
+        const char* label;
+        TLanded (FlowerVariantsTest::*turn)(float);
+        float target;
+        TLanded landed;
+    };
+    const Case cases[] = {
+        {"93 below a whole turn", &FlowerVariantsTest::TurnFrom<CCollectFlower>, below, {below, below, below}},
+        {"93 past a whole turn", &FlowerVariantsTest::TurnFrom<CCollectFlower>, past, {0.005f, past, 0.005f}},
+        {"119 below a whole turn", &FlowerVariantsTest::TurnFrom<CCollectFlower_2>, below, {below, below, below}},
+        {"119 past a whole turn", &FlowerVariantsTest::TurnFrom<CCollectFlower_2>, past, {0.005f, past, 0.005f}},
+        {"141 below a whole turn", &FlowerVariantsTest::TurnFrom<CCollectFlower_3>, below, {-0.005f, -0.005f, -0.005f}},
+        {"141 past a whole turn", &FlowerVariantsTest::TurnFrom<CCollectFlower_3>, past, {0.005f, 0.005f, 0.005f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const TLanded landed = (this->*c.turn)(c.target - kQuarter);
+        EXPECT_NEAR(landed.angle, c.landed.angle, 1e-4f);
+        EXPECT_NEAR(landed.target, c.landed.target, 1e-4f);
+        EXPECT_NEAR(landed.linked, c.landed.linked, 1e-4f);
+    }
+}
+
+TEST_F(FlowerVariantsTest, OnlyTheFlowerGameTurnsItsPetalsHalfWhereTheyMeet)
+{
+    struct Case
+    {
+        const char* label;
+        std::pair<float, bool> (FlowerVariantsTest::*swap)(bool);
+        bool byButton;
+        bool halfTurn;
+    };
+    const Case cases[] = {
+        {"93 by the petals", &FlowerVariantsTest::TurnWhileSwapping<CCollectFlower>, false, true},
+        {"119 by its button", &FlowerVariantsTest::TurnWhileSwapping<CCollectFlower_2>, true, false},
+        {"141 by the petals", &FlowerVariantsTest::TurnWhileSwapping<CCollectFlower_3>, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto [most, swapped] = (this->*c.swap)(c.byButton);
+        if (c.halfTurn)
+            EXPECT_NEAR(most, kTwoPi / 2.0f, 1e-3f);
+        else
+            EXPECT_EQ(most, 0.0f) << "straight on: no turn until they take their new rotors";
+        EXPECT_TRUE(swapped);
+    }
 }
 
 // Wheel 100 at (200, 200) holds items 400 (right, kind 1) and 401 (down, kind 2); wheel 101

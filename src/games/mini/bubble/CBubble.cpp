@@ -45,44 +45,11 @@ void CBubble::ResetPlay()
 
 void CBubble::Step(const TMiniInput& input, float dt)
 {
-    const engVector mouse = input.mouse;
-    m_Field.TurnLauncher(mouse);
-    TSpriteStates* shot = m_Field.Shot();
-    switch (m_Field.Phase())
-    {
-    case CBubbleField::kAim:
-        if (input.click && m_Field.AboveFiringLine(mouse))
-        {
-            m_Field.SetPhase(CBubbleField::kFire);
-            if (TSpriteStates* launcher = m_Field.Launcher())
-                CBubbleField::PlayUnlessPlaying(launcher->press_sound);
-        }
-        break;
-    case CBubbleField::kFire:
-        m_Field.Fire(mouse);
-        break;
-    case CBubbleField::kFlight:
-        m_Field.BeginFlightFrame();
-        m_Field.Fly(shot ? dt * shot->speed : 0.0f);
-        break;
-    case CBubbleField::kBounce:
-        m_Field.Bounce();
-        break;
-    case CBubbleField::kSettle:
-        m_Field.Settle();
-        break;
-    case CBubbleField::kPopMovies:
-        m_Field.StepPopMovies(dt);
-        break;
-    case CBubbleField::kWon:
-        m_Field.PlayWinSound();
-        m_WonTimer += dt;
-        if (m_WonTimer > kWonDelay)
-            m_Solved = true;
-        break;
-    default:
-        break;
-    }
+    if (m_Field.StepFrame(input.mouse, input.click, dt, false).phase != CBubbleField::kWon)
+        return;
+    m_WonTimer += dt;
+    if (m_WonTimer > kWonDelay)
+        m_Solved = true;
 }
 
 void CBubble::DrawExtras()

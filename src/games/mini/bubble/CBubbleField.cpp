@@ -366,6 +366,49 @@ bool CBubbleField::DangerRowsFull() const
     return true;
 }
 
+TShooterFrame CBubbleField::StepFrame(const engVector& mouse, bool click, float dt, bool ownFlight)
+{
+    TurnLauncher(mouse);
+    TShooterFrame frame;
+    frame.phase = m_Phase;
+    TSpriteStates* shot = Shot();
+    switch (m_Phase)
+    {
+    case kAim:
+        if (click && AboveFiringLine(mouse))
+        {
+            m_Phase = kFire;
+            if (TSpriteStates* launcher = Launcher())
+                PlayUnlessPlaying(launcher->press_sound);
+            frame.fired = true;
+        }
+        break;
+    case kFire:
+        Fire(mouse);
+        break;
+    case kFlight:
+        BeginFlightFrame();
+        if (!ownFlight)
+            Fly(shot ? dt * shot->speed : 0.0f);
+        break;
+    case kBounce:
+        Bounce();
+        break;
+    case kSettle:
+        frame.settled = Settle();
+        break;
+    case kPopMovies:
+        StepPopMovies(dt);
+        break;
+    case kWon:
+        PlayWinSound();
+        break;
+    default:
+        break;
+    }
+    return frame;
+}
+
 void CBubbleField::TurnLauncher(const engVector& mouse)
 {
     const bool moved = mouse != m_LastMouse;

@@ -43,6 +43,17 @@ struct TBubbleSettle
     bool idle = false;
 };
 
+// What a frame of the shooters' shared step did, for the game's own part of it.
+struct TShooterFrame
+{
+    // The phase the frame stepped.
+    int phase = 0;
+    // Aiming: a click above the firing line fired the shot.
+    bool fired = false;
+    // Settling: how the settle ended.
+    TBubbleSettle settled;
+};
+
 class CBubbleField
 {
 public:
@@ -94,6 +105,11 @@ public:
     bool NoBubbleLeft() const;
     bool DangerRowsFull() const;
 
+    // A frame of the shooters: the launcher turns toward the pointer, then the phase's step.
+    // Aiming, a click above the firing line fires (the launcher's "press_sound" unless
+    // playing); a flight moves the shot its "speed" times dt, unless the game flies it itself
+    // (`ownFlight`, once the flight's frame has begun); won, the win sound.
+    TShooterFrame StepFrame(const engVector& mouse, bool click, float dt, bool ownFlight);
     // The launcher faces the pointer when it moved (its turn sound unless playing).
     void TurnLauncher(const engVector& mouse);
     // The pointer is above the firing line.

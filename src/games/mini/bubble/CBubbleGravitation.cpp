@@ -90,71 +90,50 @@ void CBubbleGravitation::ChargedFlightStep(float dt)
     m_Field.Fall(m_FallSpeed);
 }
 
+void CBubbleGravitation::Charge(float dt)
+{
+    m_ChargeTimer += dt;
+    TSpriteStates* meter = GetElementById(kMeterId);
+    if (meter && m_ChargeTimer > m_Words.time_gun_spawn * static_cast<float>(m_PowerLevel) && m_PowerLevel < HighestLevel())
+    {
+        ++m_PowerLevel;
+        if (static_cast<size_t>(m_PowerLevel) < meter->statesSprites.size())
+            SetElementState(meter, static_cast<unsigned>(m_PowerLevel));
+    }
+}
+
 void CBubbleGravitation::Step(const TMiniInput& input, float dt)
 {
-    const bool held = input.held;
-    const bool released = input.click;
-    const engVector mouse = input.mouse;
-    m_Field.TurnLauncher(mouse);
-    TSpriteStates* shot = m_Field.Shot();
     const bool charging = m_Words.type_no_demo;
-    switch (m_Field.Phase())
+    const TShooterFrame frame = m_Field.StepFrame(input.mouse, input.click, dt, charging);
+    switch (frame.phase)
     {
     case CBubbleField::kAim:
-        if (charging && held)
+        if (charging && input.held)
+            Charge(dt);
+        if (frame.fired)
         {
-            m_ChargeTimer += dt;
-            TSpriteStates* meter = GetElementById(kMeterId);
-            if (meter && m_ChargeTimer > m_Words.time_gun_spawn * static_cast<float>(m_PowerLevel) &&
-                m_PowerLevel < HighestLevel())
-            {
-                ++m_PowerLevel;
-                if (static_cast<size_t>(m_PowerLevel) < meter->statesSprites.size())
-                    SetElementState(meter, static_cast<unsigned>(m_PowerLevel));
-            }
+            m_FallSpeed = 0.0f;
+            m_FixedStep.Reset();
         }
-        if (released)
+        else if (charging && input.click)
         {
-            if (m_Field.AboveFiringLine(mouse))
-            {
-                m_Field.SetPhase(CBubbleField::kFire);
-                if (TSpriteStates* launcher = m_Field.Launcher())
-                    CBubbleField::PlayUnlessPlaying(launcher->press_sound);
-                m_FallSpeed = 0.0f;
-                m_FixedStep.Reset();
-            }
-            else if (charging)
-            {
-                ResetPowerMeter();
-            }
+            ResetPowerMeter();
         }
-        break;
-    case CBubbleField::kFire:
-        m_Field.Fire(mouse);
         break;
     case CBubbleField::kFlight:
-        m_Field.BeginFlightFrame();
         if (charging)
             m_FixedStep.Advance(dt, [this](float step) {
                 // Steps past what the shot may travel before the next touch test are dropped.
                 if (m_Field.Phase() == CBubbleField::kFlight && m_Field.MayStartStep())
                     ChargedFlightStep(step);
             });
-        else
-            m_Field.Fly(shot ? dt * shot->speed : 0.0f);
-        break;
-    case CBubbleField::kBounce:
-        m_Field.Bounce();
         break;
     case CBubbleField::kSettle:
-        if (const TBubbleSettle settled = m_Field.Settle(); settled.landed || settled.idle)
+        if (frame.settled.landed || frame.settled.idle)
             ResetPowerMeter();
         break;
-    case CBubbleField::kPopMovies:
-        m_Field.StepPopMovies(dt);
-        break;
     case CBubbleField::kWon:
-        m_Field.PlayWinSound();
         m_Solved = true;
         break;
     default:

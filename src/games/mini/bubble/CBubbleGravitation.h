@@ -56,6 +56,9 @@ public:
     float m_FallSpeed = 0.0f;
 
 private:
+    // Held while aiming: the charge grows; past each "time_gun_spawn" a level up, to the
+    // highest, the meter showing it.
+    void Charge(float dt);
     // One step of a charged flight: along the direction at the level's speed, then the fall.
     void ChargedFlightStep(float dt);
 

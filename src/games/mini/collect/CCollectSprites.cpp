@@ -11,6 +11,7 @@
 #include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintButton.h"
 #include "games/mini/collect/CollectGamesReport.h"
+#include "games/mini/collect/TurningGroups.h"
 #include "platform/SaturateCast.h"
 
 #include <algorithm>
@@ -19,41 +20,18 @@
 namespace
 {
 constexpr float kTileQuarterTurn = 1.5707964f;
-constexpr float kTileDegree = 3.1415927f / 180.0f;
 
-// A press over a shown numbered element; the game hovers itself (a swap button lights its
-// tiles); nothing, not even the hint button, under a dialog or the delay.
-constexpr TMiniGameRow kCollectSpritesRow = {
-    .name = "CCollectSprites",
-    .field = EFieldStep::Never,
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
-    .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .cursor = true,
-    .hint = EHintStep::WhenOpen,
-    .kept = EKeptContainer::Ints,
-    .keptReadsBack = false,
-};
+// The game hovers itself: a swap button lights its tiles.
+constexpr TMiniGameRow kCollectSpritesRow = TurningGroupsRow("CCollectSprites");
 } // namespace
 
 CCollectSprites::CCollectSprites() : CTemplateMiniGame(kCollectSpritesRow) {}
 
-float CCollectSprites::TurnSpeed() const
-{
-    return std::isfinite(m_Words.step) && m_Words.step > 0.0f ? m_Words.step : 1.0f;
-}
-
 void CCollectSprites::StartTiles()
 {
     for (TSpriteStates& e : Elements())
-    {
-        if (!IsTile(e))
-            continue;
-        e.paint = e.parent;
-        e.position = e.startPosition;
-        e.angle = e.spareAngle = DegreesToRadians(static_cast<float>(e.first_angle));
-    }
+        if (IsTile(e))
+            PutAtStart(e, true);
     AreAllTilesHome();
 }
 
@@ -214,41 +192,11 @@ void CCollectSprites::Press(TSpriteStates& element)
     }
 }
 
-bool CCollectSprites::Turn(float dt)
-{
-    bool turning = false;
-    const float step = TurnSpeed() * kTileDegree * dt * 10.0f;
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsTile(e))
-            continue;
-        if (AreAnglesEqual(e.angle, e.spareAngle, kHomeTolerance) || e.spareAngle < e.angle)
-        {
-            e.angle = e.spareAngle;
-        }
-        else
-        {
-            e.angle += step;
-            turning = true;
-        }
-    }
-    if (turning)
-        return true;
-    // Whole turns are taken off, so that four quarter turns stand exactly where they began.
-    for (TSpriteStates& e : Elements())
-        if (IsTile(e))
-            e.angle = e.spareAngle = WrapToTwoPi(e.angle);
-    return false;
-}
-
 void CCollectSprites::Step(const TMiniInput& input, float dt)
 {
     if (input.under)
         Hover(input.underIndex);
-    TSpriteStates* before = ElementAt(m_HoverIndex);
-    if (before && m_HoverIndex != input.underIndex && before->currentState < 3)
-        SetElementState(before, 1);
-    m_HoverIndex = input.underIndex;
+    LetGoOfHover(*this, &m_HoverIndex, input.underIndex);
 
     switch (m_Phase)
     {
@@ -257,7 +205,7 @@ void CCollectSprites::Step(const TMiniInput& input, float dt)
             Press(*input.under);
         break;
     case kTurning:
-        if (Turn(dt))
+        if (TurnGroupsStep(Elements(), IsTile, TurningGroupsSpeed(m_Words.step), dt))
             break;
         PlayWinFor(m_TurningGroup);
         m_Phase = AreAllTilesHome() ? kWon : kIdle;

@@ -38,8 +38,6 @@ public:
     bool IsGroupHome(int group);
     // Tiles at home take state 3, the others state 1; true when all are home.
     bool AreAllTilesHome();
-    // The turn speed from "step", in degrees a second over 10 (1 for none or nonsense).
-    float TurnSpeed() const;
 
     int m_Phase = kIdle;
     // Element indices; -1 for none.
@@ -55,8 +53,6 @@ private:
     void ChooseSwapTiles(const TSpriteStates& button);
     void Press(TSpriteStates& element);
     void Swap();
-    // True while a tile still turns.
-    bool Turn(float dt);
     void PlayWinFor(int group);
 
 public:

@@ -10,6 +10,7 @@
 #include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintButton.h"
 #include "games/mini/collect/CollectGamesReport.h"
+#include "games/mini/collect/TurningGroups.h"
 #include "platform/SaturateCast.h"
 
 #include <algorithm>
@@ -19,28 +20,17 @@ namespace
 {
 constexpr float kLauncherDegree = 3.1415927f / 180.0f;
 
-// A press over a shown numbered element; the game hovers itself (with a sound); nothing, not
-// even the hint button, under a dialog or the delay.
-constexpr TMiniGameRow kCollectSprites2Row = {
-    .name = "CCollectSprites_2",
-    .field = EFieldStep::Never,
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
-    .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .cursor = true,
-    .hint = EHintStep::WhenOpen,
-    .kept = EKeptContainer::Ints,
-    .keptReadsBack = false,
-};
+// The game hovers itself, with a sound.
+constexpr TMiniGameRow kCollectSprites2Row = TurningGroupsRow("CCollectSprites_2");
+
+// A piece or a turn button: what a turn turns.
+bool Turns(const TSpriteStates& e)
+{
+    return CCollectSprites_2::IsPiece(e) || CCollectSprites_2::IsTurnButton(e);
+}
 } // namespace
 
 CCollectSprites_2::CCollectSprites_2() : CTemplateMiniGame(kCollectSprites2Row) {}
-
-float CCollectSprites_2::SpeedStep() const
-{
-    return std::isfinite(m_Words.step) && m_Words.step > 0.0f ? m_Words.step : 1.0f;
-}
 
 void CCollectSprites_2::StartPieces()
 {
@@ -50,10 +40,7 @@ void CCollectSprites_2::StartPieces()
             continue;
         SetElementState(&e, 1);
         // Buttons have no group: only a piece goes back to the group it started in.
-        if (IsPiece(e))
-            e.paint = e.parent;
-        e.position = e.startPosition;
-        e.angle = e.spareAngle = DegreesToRadians(static_cast<float>(e.first_angle));
+        PutAtStart(e, IsPiece(e));
     }
 }
 
@@ -145,33 +132,6 @@ void CCollectSprites_2::Press(int index)
     }
 }
 
-bool CCollectSprites_2::Turn(float dt)
-{
-    bool turning = false;
-    const float step = SpeedStep() * kLauncherDegree * dt * 10.0f;
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsPiece(e) && !IsTurnButton(e))
-            continue;
-        if (AreAnglesEqual(e.angle, e.spareAngle, kHitTolerance) || e.spareAngle < e.angle)
-        {
-            e.angle = e.spareAngle;
-        }
-        else
-        {
-            e.angle += step;
-            turning = true;
-        }
-    }
-    if (turning)
-        return true;
-    // Whole turns are taken off, so that a full circle of steps stands where it began.
-    for (TSpriteStates& e : Elements())
-        if (IsPiece(e) || IsTurnButton(e))
-            e.angle = e.spareAngle = WrapToTwoPi(e.angle);
-    return false;
-}
-
 void CCollectSprites_2::Fly(float dt)
 {
     TSpriteStates* flying = ElementAt(m_Flying);
@@ -182,7 +142,7 @@ void CCollectSprites_2::Fly(float dt)
         return;
     }
     TSpriteStates& piece = *flying;
-    const float speed = SpeedStep() / 10.0f;
+    const float speed = TurningGroupsSpeed(m_Words.step) / 10.0f;
     if (!m_Outbound)
     {
         if (!MovePointToward(piece.position, piece.startPosition, speed, dt))
@@ -212,10 +172,7 @@ void CCollectSprites_2::Step(const TMiniInput& input, float dt)
         PlayNamedSoundUnlessPlaying(under->user_sound_place);
         SetElementState(under, 2);
     }
-    TSpriteStates* before = ElementAt(m_HoverIndex);
-    if (before && m_HoverIndex != input.underIndex && before->currentState < 3)
-        SetElementState(before, 1);
-    m_HoverIndex = input.underIndex;
+    LetGoOfHover(*this, &m_HoverIndex, input.underIndex);
 
     switch (m_Phase)
     {
@@ -224,7 +181,7 @@ void CCollectSprites_2::Step(const TMiniInput& input, float dt)
             Press(input.underIndex);
         break;
     case kTurning:
-        if (!Turn(dt))
+        if (!TurnGroupsStep(Elements(), Turns, TurningGroupsSpeed(m_Words.step), dt))
             m_Phase = HasEnoughLanded() ? kWon : kIdle;
         break;
     case kFlying:

@@ -45,9 +45,6 @@ public:
     bool HasEnoughLanded();
     // The piece's slot faces the launcher as the target stands now.
     bool IsHit(const TSpriteStates& piece, const TSpriteStates& launcher);
-    // "step": the turn speed (step x 10 degrees a second) and the flight speed (step / 10); 1
-    // for none or nonsense.
-    float SpeedStep() const;
 
     int m_Phase = kIdle;
     // Element indices; -1 for none.
@@ -60,8 +57,7 @@ public:
 private:
     void StartPieces();
     void Press(int index);
-    // True while a piece or a button still turns.
-    bool Turn(float dt);
+    // The flight at the turn speed (TurningGroupsSpeed) / 10.
     void Fly(float dt);
 
 public:

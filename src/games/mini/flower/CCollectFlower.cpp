@@ -27,7 +27,9 @@ constexpr TMiniGameRow kCollectFlowerRow = CCollectFlower::RowNamed("CCollectFlo
 
 CCollectFlower::CCollectFlower() : CTemplateMiniGame(kCollectFlowerRow) {}
 
-CCollectFlower::CCollectFlower(const TMiniGameRow& row) : CTemplateMiniGame(row) {}
+CCollectFlower::CCollectFlower(const TMiniGameRow& row, const TFlowerMoves& moves) : CTemplateMiniGame(row), m_Moves(moves)
+{
+}
 
 void CCollectFlower::PlaySound(const std::string& name)
 {
@@ -153,17 +155,9 @@ void CCollectFlower::UpdateLinkedAngles()
 
 bool CCollectFlower::IsFlowerAssembled()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsPiece(e))
-            continue;
-        const TSpriteStates* rotor = RotorOf(e);
-        if (!rotor)
-            continue;
-        if (rotor->mutex != e.paint || rotor->position.x != e.position.x || rotor->position.y != e.position.y)
-            return false;
-    }
-    return true;
+    return EveryHungPiece([](const TSpriteStates& piece, const TSpriteStates& rotor) {
+        return rotor.mutex == piece.paint && rotor.position == piece.position;
+    });
 }
 
 bool CCollectFlower::PassesPairTest(const TSpriteStates* a, const TSpriteStates* b) const
@@ -222,6 +216,21 @@ void CCollectFlower::StartSwap()
     b.pressTimer = b.spareAngle + kPi;
 }
 
+float CCollectFlower::LandedAngle(float angle) const
+{
+    return m_Moves.landNearZero ? WrapToTwoPi(angle + 0.01f) - 0.01f : WrapToTwoPi(angle);
+}
+
+void CCollectFlower::EndMove()
+{
+    m_ActionState = kIdle;
+    UpdateLinkedAngles();
+    if (!m_Moves.solvedNextFrame)
+        m_Solved = IsFlowerAssembled();
+    else if (IsFlowerAssembled())
+        m_ActionState = kAssembled;
+}
+
 void CCollectFlower::UpdateTurn(float dt)
 {
     TSpriteStates* turning = ElementAt(m_Turning);
@@ -242,18 +251,18 @@ void CCollectFlower::UpdateTurn(float dt)
         if (going)
             linked.angle += link.opposite ? -f : f;
         else
-            linked.angle = WrapToTwoPi(linked.spareAngle);
+            linked.angle = LandedAngle(linked.spareAngle);
     }
-    if (!going)
+    if (going)
     {
-        rotor.angle = WrapToTwoPi(rotor.spareAngle);
-        m_ActionState = kIdle;
-        m_Turning = -1;
         UpdateLinkedAngles();
-        m_Solved = IsFlowerAssembled();
         return;
     }
-    UpdateLinkedAngles();
+    rotor.angle = LandedAngle(rotor.spareAngle);
+    if (m_Moves.landNearZero)
+        rotor.spareAngle = rotor.angle;
+    m_Turning = -1;
+    EndMove();
 }
 
 void CCollectFlower::UpdateSwap(float dt)
@@ -271,10 +280,15 @@ void CCollectFlower::UpdateSwap(float dt)
     const bool movingA = MovePointToward(a.position, a.drawPosition, v, dt);
     const bool movingB = MovePointToward(b.position, b.drawPosition, v, dt);
     if (movingA || movingB)
-        return;
-    if (a.drawPosition.x == b.drawPosition.x && a.drawPosition.y == b.drawPosition.y)
     {
-        // Met in the middle: the half turn, then each flies on to the other's place.
+        if (!m_Moves.halfTurnWhenMet)
+            UpdateLinkedAngles();
+        return;
+    }
+    const bool met = a.drawPosition == b.drawPosition;
+    if (met && m_Moves.halfTurnWhenMet)
+    {
+        // The half turn, then each flies on to the other's place.
         const bool turningA = MoveValueTowardWithStep(a.spareAngle, a.pressTimer, 3.0f * v, dt);
         const bool turningB = MoveValueTowardWithStep(b.spareAngle, b.pressTimer, 3.0f * v, dt);
         if (!turningA && !turningB)
@@ -282,30 +296,39 @@ void CCollectFlower::UpdateSwap(float dt)
             a.drawPosition = a.need_position;
             b.drawPosition = b.need_position;
         }
-    }
-    else
-    {
-        a.spareAngle = a.min_length;
-        b.spareAngle = b.min_length;
-        std::swap(a.sequence, b.sequence);
-        SetElementState(&a, 1);
-        SetElementState(&b, 1);
-        m_FirstSelected = m_SecondSelected = -1;
-        m_ActionState = kIdle;
         UpdateLinkedAngles();
-        m_Solved = IsFlowerAssembled();
         return;
     }
-    UpdateLinkedAngles();
+    if (met)
+    {
+        a.drawPosition = a.position = a.need_position;
+        b.drawPosition = b.position = b.need_position;
+    }
+    a.spareAngle = a.min_length;
+    b.spareAngle = b.min_length;
+    std::swap(a.sequence, b.sequence);
+    SetElementState(&a, 1);
+    SetElementState(&b, 1);
+    m_FirstSelected = m_SecondSelected = -1;
+    EndMove();
 }
 
 void CCollectFlower::SelectForSwap(int piece)
 {
-    SetElementState(ElementAt(piece), 3);
+    TSpriteStates& picked = *ElementAt(piece);
+    SetElementState(&picked, 3);
     if (m_FirstSelected < 0)
+    {
         m_FirstSelected = piece;
+        if (m_Moves.pickSounds)
+            PlaySound(picked.press_sound);
+    }
     else if (m_SecondSelected < 0)
+    {
         m_SecondSelected = piece;
+        if (m_Moves.pickSounds)
+            PlaySound(ElementAt(m_FirstSelected)->press_sound);
+    }
     SwapOrLetGo();
 }
 
@@ -358,6 +381,10 @@ void CCollectFlower::Step(const TMiniInput& input, float dt)
         break;
     case kSwapping:
         UpdateSwap(dt);
+        break;
+    case kAssembled:
+        if (input.open)
+            m_Solved = true;
         break;
     default:
         break;

@@ -25,6 +25,8 @@ public:
     static constexpr int kIdle = 0;
     static constexpr int kTurning = 2;
     static constexpr int kSwapping = 7;
+    // Assembled, the solved flag set on the next frame (TFlowerMoves::solvedNextFrame).
+    static constexpr int kAssembled = 10;
 
     // The frame of the flower games: releases over numbered elements, picked with their turn
     // undone, hovered by look; no field step.
@@ -46,6 +48,22 @@ public:
         };
     }
 
+    // Where the turns and swaps of the flower games differ.
+    struct TFlowerMoves
+    {
+        // A turn ends on wrap(angle + 0.01) - 0.01, the rotor's target taking its end angle
+        // too; else on the angle in [0, 2 pi), the target left as it was.
+        bool landNearZero = false;
+        // Two pieces that meet in the middle make a half turn before they fly on to each
+        // other's places; else they go straight on, their angles linked on every frame.
+        bool halfTurnWhenMet = true;
+        // The move that assembles the flower ends in kAssembled (the game's Step then sets the
+        // solved flag); else the solved flag follows the board at once.
+        bool solvedNextFrame = false;
+        // A pick plays a press sound: the first the picked piece's, the second the first's.
+        bool pickSounds = false;
+    };
+
     // A rotor that turns with another: its element index and whether it turns the opposite way.
     struct TRotorLink
     {
@@ -62,7 +80,8 @@ public:
     // Every element back to its start: rotors at their first angles, pieces on their first
     // rotors; no turn, swap or selection left; the solved flag follows the board.
     void ResetPlay() override;
-    // Idle: a click on a rotor turns it, on a swappable piece picks it; else the move goes on.
+    // Idle: a click on a rotor turns it, on a swappable piece picks it; assembled: solved once
+    // the input is open; else the move goes on (also on the closed input of a save).
     void Step(const TMiniInput& input, float dt) override;
     // Three points per element: (angle, offset), ("paint", "sequence"), "position". A turn or
     // swap under way is written as finished, the running game going on as it was. Read: the
@@ -72,6 +91,16 @@ public:
     // The solved test: every piece with a rotor hangs on the rotor its "paint" names, at that
     // rotor's position.
     virtual bool IsFlowerAssembled();
+    // Every piece that hangs on a rotor passes test(piece, rotor); pieces without one do not
+    // count.
+    template <class Test>
+    bool EveryHungPiece(Test test)
+    {
+        for (TSpriteStates& e : Elements())
+            if (const TSpriteStates* rotor = IsPiece(e) ? RotorOf(e) : nullptr; rotor && !test(e, *rotor))
+                return false;
+        return true;
+    }
 
     // Every piece's angle from its rotor's angle and its offset, in [-0.01, 2 pi - 0.01).
     void UpdateLinkedAngles();
@@ -98,7 +127,7 @@ public:
     int m_SecondSelected = -1;
 
 protected:
-    explicit CCollectFlower(const TMiniGameRow& row);
+    CCollectFlower(const TMiniGameRow& row, const TFlowerMoves& moves);
     // A speed factor of the description; 0 (or nonsense) counts as 1.
     static float SpeedOr1(float value);
     // Plays the sound once; nothing for an empty name.
@@ -110,8 +139,13 @@ protected:
     void PlaceOnRotors();
     void StartTurn(int rotor);
     void StartSwap();
+    // A step of the turn under way; at its end the move's end (EndMove).
     void UpdateTurn(float dt);
+    // A step of the swap under way: the pair flies together, meets (TFlowerMoves), flies on;
+    // there they take each other's offsets and rotors, let go, and the move ends (EndMove).
     void UpdateSwap(float dt);
+    // The piece clicked while idle: selected, and with a second one swapped or let go.
+    void SelectForSwap(int piece);
     // With two pieces chosen: a swap when they pass the pair test, else both let go.
     void SwapOrLetGo();
     // The rotor links of every rotor, from its "Points", converted once at load.
@@ -120,8 +154,12 @@ protected:
     std::vector<std::vector<TRotorLink>> m_Links;
 
 private:
-    // The piece clicked while idle: selected, and with a second one swapped or let go.
-    void SelectForSwap(int piece);
+    // An angle where a turn ends it.
+    float LandedAngle(float angle) const;
+    // Idle, the pieces' angles linked, then the board's answer.
+    void EndMove();
+
+    TFlowerMoves m_Moves;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

@@ -1,18 +1,19 @@
 #include "games/mini/flower/CCollectFlower_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/engMotion.h"
 #include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "platform/SaturateCast.h"
 
 #include <cmath>
-#include <utility>
 
 namespace
 {
 constexpr TMiniGameRow kCollectFlower2Row = CCollectFlower::RowNamed("CCollectFlower_2");
+
+// The two petals slide together and straight on.
+constexpr CCollectFlower::TFlowerMoves kCollectFlower2Moves = {.halfTurnWhenMet = false};
 
 // A number of a description that an int holds, as that int.
 bool TakeInt(float value, int* out)
@@ -24,7 +25,7 @@ bool TakeInt(float value, int* out)
 }
 } // namespace
 
-CCollectFlower_2::CCollectFlower_2() : CCollectFlower(kCollectFlower2Row) {}
+CCollectFlower_2::CCollectFlower_2() : CCollectFlower(kCollectFlower2Row, kCollectFlower2Moves) {}
 
 bool CCollectFlower_2::LoadDescription(const char* path)
 {
@@ -50,19 +51,10 @@ bool CCollectFlower_2::LoadDescription(const char* path)
 
 bool CCollectFlower_2::IsFlowerAssembled()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsPiece(e))
-            continue;
-        const TSpriteStates* rotor = RotorOf(e);
-        if (!rotor)
-            continue;
-        if (rotor->mutex != e.paint && rotor->mutex != e.need_delta_first_angle)
-            return false;
-        if (rotor->position.x != e.position.x || rotor->position.y != e.position.y)
-            return false;
-    }
-    return true;
+    return EveryHungPiece([](const TSpriteStates& petal, const TSpriteStates& rotor) {
+        return (rotor.mutex == petal.paint || rotor.mutex == petal.need_delta_first_angle) &&
+               rotor.position == petal.position;
+    });
 }
 
 TSpriteStates* CCollectFlower_2::FindPetalAt(int mutex, const engVector& point, float angle)
@@ -97,40 +89,6 @@ void CCollectFlower_2::StartButtonSwap(int button)
         m_FirstSelected = m_SecondSelected = -1;
 }
 
-void CCollectFlower_2::UpdateButtonSwap(float dt)
-{
-    TSpriteStates* first = ElementAt(m_FirstSelected);
-    TSpriteStates* second = ElementAt(m_SecondSelected);
-    if (!first || !second)
-    {
-        m_ActionState = kIdle;
-        return;
-    }
-    TSpriteStates& a = *first;
-    TSpriteStates& b = *second;
-    const float v = SpeedOr1(m_Words.coeff_swap);
-    const bool movingA = MovePointToward(a.position, a.drawPosition, v, dt);
-    const bool movingB = MovePointToward(b.position, b.drawPosition, v, dt);
-    if (!movingA && !movingB)
-    {
-        if (a.drawPosition == b.drawPosition)
-        {
-            // Met in the middle: each goes straight on to the other's place.
-            a.drawPosition = a.position = a.need_position;
-            b.drawPosition = b.position = b.need_position;
-        }
-        a.spareAngle = a.min_length;
-        b.spareAngle = b.min_length;
-        std::swap(a.sequence, b.sequence);
-        SetElementState(&a, 1);
-        SetElementState(&b, 1);
-        m_FirstSelected = m_SecondSelected = -1;
-        m_Solved = IsFlowerAssembled();
-        m_ActionState = kIdle;
-    }
-    UpdateLinkedAngles();
-}
-
 void CCollectFlower_2::Step(const TMiniInput& input, float dt)
 {
     switch (m_ActionState)
@@ -139,7 +97,7 @@ void CCollectFlower_2::Step(const TMiniInput& input, float dt)
         UpdateTurn(dt);
         break;
     case kSwapping:
-        UpdateButtonSwap(dt);
+        UpdateSwap(dt);
         break;
     case kIdle:
         if (!input.under || !input.click)

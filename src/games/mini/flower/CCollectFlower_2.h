@@ -42,5 +42,4 @@ public:
 
 private:
     void StartButtonSwap(int button);
-    void UpdateButtonSwap(float dt);
 };

@@ -4,8 +4,8 @@
 // petals it accepts in its "Animations", "number|angle" (the number a petal's "paint", the
 // angle in radians, checked within 0.1 either way round the circle only with "type_no_demo").
 // The game ends one update after the move that assembles the flower. A save plays the move
-// under way to its end first, in steps of 0.03 s. Reset, drawing and restore are the flower
-// game's. Game thread only.
+// under way to its end first, in steps of 0.03 s. Its frame (with its own TFlowerMoves), reset,
+// drawing and restore are the flower game's. Game thread only.
 #pragma once
 
 #include "games/mini/flower/CCollectFlower.h"
@@ -17,16 +17,12 @@
 class CCollectFlower_3 : public CCollectFlower
 {
 public:
-    static constexpr int kAssembled = 10;
     // The step a save advances a running move by.
     static constexpr float kSaveStep = 0.03f;
 
     CCollectFlower_3();
 
     bool LoadDescription(const char* path) override;
-    // Idle: a click on a rotor turns it, on a petal picks it; assembled: solved; else the move
-    // goes on (also on the closed input of a save).
-    void Step(const TMiniInput& input, float dt) override;
     bool IsMidMove() override { return m_ActionState == kTurning || m_ActionState == kSwapping; }
     // Every petal on a rotor is accepted by that rotor's list.
     bool IsFlowerAssembled() override;
@@ -36,7 +32,4 @@ public:
 
 private:
     void RebuildAccepts();
-    void UpdateTurn3(float dt);
-    void UpdateSwap3(float dt);
-    void PickPetal(int petal);
 };

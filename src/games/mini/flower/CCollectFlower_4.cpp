@@ -26,7 +26,7 @@ void RotateAbout(engVector& point, const engVector& centre, float h)
 }
 } // namespace
 
-CCollectFlower_4::CCollectFlower_4() : CCollectFlower(kCollectFlower4Row) {}
+CCollectFlower_4::CCollectFlower_4() : CCollectFlower(kCollectFlower4Row, TFlowerMoves{}) {}
 
 bool CCollectFlower_4::LoadDescription(const char* path)
 {
