@@ -4,7 +4,8 @@
 // look a painted tile, the pointer walking over the elements with a click every few frames. Per
 // game type the median of a frame's update and drawing, in microseconds:
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
-// (medians of nanosecond timings, printed with two decimals)
+// (medians of nanosecond timings, printed with two decimals). Game types given as arguments run
+// alone, in the table's order (for a profiler, or to compare a few types between two builds).
 #include "games/framework/CFindWords.h"
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
@@ -94,6 +95,7 @@
 #include "support/TestPaths.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -145,7 +147,7 @@ double MedianUs(std::vector<long> ns)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     NullGfxDevice device(1024, 768);
     GuiFrameDriver driver(g_GuiManager);
@@ -206,12 +208,28 @@ int main()
         {175, "arrow_walk", Tiled<CMoveInPath_3>()},   {211, "counted_walk", Tiled<CMoveInPath_4>()},
         {238, "node_tokens", Tiled<CMoveInPath_5>()},  {132, "wind", Tiled<CMoveWind>()},
     };
+    std::vector<int> chosen;
+    for (int a = 1; a < argc; ++a)
+    {
+        char* end = nullptr;
+        const long type = std::strtol(argv[a], &end, 10);
+        const bool known = end != argv[a] && *end == '\0' &&
+                           std::any_of(std::begin(kinds), std::end(kinds), [&](const TKind& k) { return k.type == type; });
+        if (!known)
+        {
+            std::fprintf(stderr, "minigame_kit: no game type %s in the table\n", argv[a]);
+            return 2;
+        }
+        chosen.push_back(static_cast<int>(type));
+    }
     std::string line;
     double slowest = -1.0;
     int slowestType = 0;
     int frames = 0;
     for (const TKind& kind : kinds)
     {
+        if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), kind.type) == chosen.end())
+            continue;
         TGame desc;
         desc.n = 1;
         desc.game_type = kind.type;

@@ -231,8 +231,11 @@ int CFieldMiniGame::Update(float dt)
     CBaseGui* place = m_RightMenu ? m_RightMenu->FindChild("place_desc") : nullptr;
     if (place && !place->GetText().empty())
         place->SetVisible(true);
-    CBaseGui* close = gui.FindGameGui("CloseMiniWindowBtn");
-    CBaseGui* skip = gui.FindGameGui("SkipMiniWindowBtn");
+    // Asked every frame: names built once, not a string allocated per frame.
+    static const std::string kCloseName = "CloseMiniWindowBtn";
+    static const std::string kSkipName = "SkipMiniWindowBtn";
+    CBaseGui* close = gui.FindGameGui(kCloseName);
+    CBaseGui* skip = gui.FindGameGui(kSkipName);
 
     if (!flow.IsMiniWindowClosing())
     {

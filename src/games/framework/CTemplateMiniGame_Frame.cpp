@@ -220,12 +220,15 @@ bool CTemplateMiniGame::LookOf(int index, TElementLook& look)
 
 void CTemplateMiniGame::DrawElementLooks()
 {
+    // The game's tint once a frame; only an element of a lesser opacity of its own needs another.
+    const float alpha = m_Alpha;
+    const uint32_t tint = WhiteWithAlpha(alpha);
     const auto draw = [&](int i) {
         DrawBefore(i);
         TElementLook look;
         if (IsElementDrawn(i) && LookOf(i, look) && look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
-                             WhiteWithAlpha(std::min(m_Alpha, look.alpha)));
+                             look.alpha < alpha ? WhiteWithAlpha(look.alpha) : tint);
         DrawAfter(i);
     };
     m_DrawOrder.clear();
