@@ -1,6 +1,19 @@
 #include "media/CVideoDecoder.h"
 
 #include <cstring>
+#include <system_error>
+
+CVideoDecoder::~CVideoDecoder()
+{
+    if (!m_worker.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_quit = true;
+    }
+    m_wake.notify_one();
+    m_worker.join();
+}
 
 std::string CVideoDecoder::AlphaPathOf(const std::string& path)
 {
@@ -40,6 +53,7 @@ const uint8_t* CVideoDecoder::Advance(float dt)
     m_playTime += dt;
     if (m_playTime < m_nextFrameTime)
         return nullptr;
+    Settle();
     for (;;) {
         const VideoReadResult r = m_main->ReadFrame();
         if (m_alpha)
@@ -54,8 +68,59 @@ const uint8_t* CVideoDecoder::Advance(float dt)
                 m_ended = true;
             return nullptr;
         }
-        if (m_nextFrameTime > m_playTime)
+        if (m_nextFrameTime > m_playTime) {
+            // The next frame decodes while this one is converted and uploaded.
+            DecodeAhead();
             return Compose();
+        }
+    }
+}
+
+void CVideoDecoder::DecodeAhead()
+{
+    if (!m_worker.joinable()) {
+        try {
+            m_worker = std::thread(&CVideoDecoder::WorkerLoop, this);
+        } catch (const std::system_error&) {
+            return; // no thread to be had: each frame decodes when it falls due
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_step = Step::Asked;
+    }
+    m_wake.notify_one();
+}
+
+void CVideoDecoder::Settle()
+{
+    if (!m_worker.joinable())
+        return;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_step == Step::Asked) {
+        // Not begun (on a busy machine the worker may wait behind this thread): rather than
+        // wait for it, ReadFrame does that decoding here.
+        m_step = Step::None;
+        return;
+    }
+    m_idle.wait(lock, [this] { return m_step == Step::None; });
+}
+
+void CVideoDecoder::WorkerLoop()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_step == Step::Asked || m_quit; });
+        if (m_quit)
+            return;
+        m_step = Step::Running;
+        lock.unlock();
+        m_main->DecodeAhead();
+        if (m_alpha)
+            m_alpha->DecodeAhead();
+        lock.lock();
+        m_step = Step::None;
+        m_idle.notify_one();
     }
 }
 
@@ -77,6 +142,7 @@ const uint8_t* CVideoDecoder::Compose()
 
 void CVideoDecoder::Rewind()
 {
+    Settle();
     m_ended = false;
     m_playTime = 0.0f;
     m_nextFrameTime = 0.0f;
@@ -88,6 +154,7 @@ void CVideoDecoder::Rewind()
 
 void CVideoDecoder::SetLooping(bool loop)
 {
+    Settle();
     if (m_main)
         m_main->SetLooping(loop);
     if (m_alpha)

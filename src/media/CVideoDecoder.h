@@ -2,19 +2,31 @@
 // "_alpha" before the extension opens and has the same frame size, an alpha stream whose
 // blue channel becomes the frames' alpha. It paces frames by the clip's frame rate on the
 // clock it is advanced with (frames that fall due together are decoded and all but the
-// last dropped). Made and freed by CVideoDecoderPool; game thread only.
+// last dropped). Made and freed by CVideoDecoderPool; called on the game thread only.
+// Once a frame has been shown, a worker thread of its own decodes the next frame of each
+// stream (VideoStream::DecodeAhead) while the game thread converts and uploads the shown
+// one; the game thread waits for that step to end before it touches the streams again.
 #pragma once
 
 #include "platform/VideoStream.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CVideoDecoder
 {
 public:
+    CVideoDecoder() = default;
+    // Waits for a step under way, then ends the worker.
+    ~CVideoDecoder();
+    CVideoDecoder(const CVideoDecoder&) = delete;
+    CVideoDecoder& operator=(const CVideoDecoder&) = delete;
+
     // Opens the main stream of `path`; false with the reason in *error when it does not open.
     // The alpha companion is looked for beside it; when it is missing or unusable the clip
     // plays opaque.
@@ -42,8 +54,17 @@ public:
     // name.ext -> name_alpha.ext; empty when the path has no '.'.
     static std::string AlphaPathOf(const std::string& path);
 
+    // Whether the worker has been started (at the first frame shown).
+    bool DecodesAhead() const { return m_worker.joinable(); }
+
 private:
     const uint8_t* Compose();
+    // Starts the worker on the streams' next step (starting the worker the first time).
+    void DecodeAhead();
+    // Ends the step asked for: waits for the worker's, or drops it when the worker has not
+    // begun it. The streams are the game thread's again.
+    void Settle();
+    void WorkerLoop();
 
     std::string m_path;
     bool m_ended = false;
@@ -56,4 +77,17 @@ private:
     std::unique_ptr<VideoStream> m_alpha;
     bool m_opened = false;
     std::vector<uint8_t> m_pixels; // main frame with the alpha frame's blue as alpha
+
+    std::thread m_worker;
+    std::mutex m_mutex;
+    std::condition_variable m_wake; // a step asked for, or the end
+    std::condition_variable m_idle; // the step done
+    enum class Step
+    {
+        None,
+        Asked,
+        Running
+    };
+    Step m_step = Step::None; // under m_mutex
+    bool m_quit = false;      // under m_mutex
 };
