@@ -4,8 +4,8 @@
 // clock it is advanced with (frames that fall due together are decoded and all but the
 // last dropped). Made and freed by CVideoDecoderPool; called on the game thread only.
 // Once a frame has been shown, a worker thread of its own decodes the next frame of each
-// stream (VideoStream::DecodeAhead) while the game thread converts and uploads the shown
-// one; the game thread waits for that step to end before it touches the streams again.
+// stream (VideoStream::DecodeAhead, then FeedAhead) while the game thread converts and
+// uploads the shown one; the game thread reads the streams again once that frame is there.
 #pragma once
 
 #include "platform/VideoStream.h"
@@ -59,10 +59,13 @@ public:
 
 private:
     const uint8_t* Compose();
-    // Starts the worker on the streams' next step (starting the worker the first time).
+    // Asks the worker for the streams' next step (starting the worker the first time).
     void DecodeAhead();
-    // Ends the step asked for: waits for the worker's, or drops it when the worker has not
-    // begun it. The streams are the game thread's again.
+    // Before the reads of a frame: waits for the frames of the step asked for (or drops the
+    // step when the worker has not begun it, or waits for its end when they are read).
+    void SettleForRead();
+    // Waits for the worker's step to end (dropping one not begun): the streams are the game
+    // thread's alone again.
     void Settle();
     void WorkerLoop();
 
@@ -81,13 +84,18 @@ private:
     std::thread m_worker;
     std::mutex m_mutex;
     std::condition_variable m_wake; // a step asked for, or the end
-    std::condition_variable m_idle; // the step done
-    enum class Step
+    std::condition_variable m_idle; // the step's frames decoded, or the step done
+    // A step decodes the next frame of each stream, then feeds each the packet after it.
+    enum class Phase
     {
-        None,
-        Asked,
-        Running
+        Idle,
+        Decoding,
+        Feeding
     };
-    Step m_step = Step::None; // under m_mutex
-    bool m_quit = false;      // under m_mutex
+    // Under m_mutex: the step's phase, a step asked for and not begun, its frames decoded
+    // and not yet read, and the end.
+    Phase m_phase = Phase::Idle;
+    bool m_asked = false;
+    bool m_ready = false;
+    bool m_quit = false;
 };

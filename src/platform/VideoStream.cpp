@@ -35,6 +35,7 @@ struct VideoStream::Impl
     AVPacket* packet = nullptr;
     AVFrame* decoded = nullptr; // receives each decode
     bool ahead = false;         // `decoded` holds the next frame, not yet read
+    bool fedAhead = false;      // FeedAhead has run since that frame was decoded
     AVFrame* current = nullptr; // the last frame handed out
     bool packetPending = false; // the packet waits for the decoder to take it
     bool inputEnded = false;    // the end of input was sent to the decoder
@@ -144,6 +145,7 @@ bool VideoStream::DecodeNext()
         const int rc = av.avcodec_receive_frame(m.codec, m.decoded);
         if (rc == 0) {
             m.ahead = true;
+            m.fedAhead = false;
         } else if (rc == AVERROR_EOF || m.inputEnded) {
             // After the end of input anything but a frame means the decoder is empty.
             m.drained = true;
@@ -203,6 +205,22 @@ VideoReadResult VideoStream::ReadFrame()
 void VideoStream::DecodeAhead()
 {
     DecodeNext();
+}
+
+bool VideoStream::FrameAhead() const
+{
+    return m_impl->ahead;
+}
+
+void VideoStream::FeedAhead()
+{
+    Impl& m = *m_impl;
+    // Right after a frame came out the decoder holds none, so the packet is decoded at once;
+    // a second packet could wait inside it and be lost at the end of input.
+    if (m.fedAhead || m.inputEnded || m.drained)
+        return;
+    Feed();
+    m.fedAhead = true;
 }
 
 bool VideoStream::Rewind()

@@ -54,6 +54,12 @@ public:
     // that the read only hands it out. It leaves the last frame and its conversion alone:
     // Bgra may run on another thread meanwhile; nothing else may.
     void DecodeAhead();
+    // A frame decoded ahead waits for the next ReadFrame.
+    bool FrameAhead() const;
+    // Once after each frame decoded ahead: hands the decoder the packet after it, so that
+    // the decoding of the frame after next begins too. Besides Bgra, ReadFrame may run on
+    // another thread meanwhile, as it then only hands out the frame waiting.
+    void FeedAhead();
     // Seeks back to the first frame and flushes the decoder; false when the seek failed.
     bool Rewind();
     // The last decoded frame as Width() x Height() BGRA pixels (rows of Width() * 4 bytes),

@@ -365,8 +365,8 @@ TEST_F(VideoObjectTest, RewindLoopingAndCloseWaitForTheFrameDecodingAhead)
 namespace {
 
 // Each read's result and the frame it shows (-1 when it gives none), reading `reads` times
-// and decoding ahead `aheads` times after each read, half of them on another thread while
-// the frame is converted here.
+// and, with `aheads`, decoding ahead on another thread after each read while the frame is
+// converted here, then feeding ahead there during the next read, `aheads` times each.
 std::vector<std::pair<VideoReadResult, int>> ReadAll(const std::string& path, const TestClip& clip, bool loop,
                                                      int reads, int aheads)
 {
@@ -375,25 +375,36 @@ std::vector<std::pair<VideoReadResult, int>> ReadAll(const std::string& path, co
     if (!s)
         return seen;
     s->SetLooping(loop);
+    std::thread feeder;
     for (int i = 0; i < reads; ++i) {
+        // A read beside the feeding only hands out the frame decoded ahead.
+        if (feeder.joinable() && !s->FrameAhead())
+            feeder.join();
         const VideoReadResult r = s->ReadFrame();
+        if (feeder.joinable())
+            feeder.join();
+        std::thread decoder;
+        if (aheads > 0)
+            decoder = std::thread([&s, aheads] {
+                for (int a = 0; a < aheads; ++a)
+                    s->DecodeAhead();
+            });
         int frame = -1;
         if (r == VideoReadResult::Frame || r == VideoReadResult::Looped) {
-            std::thread worker;
-            if (aheads > 0)
-                worker = std::thread([&s] { s->DecodeAhead(); });
             const uint8_t* p = s->Bgra();
             frame = p ? NearestFrame(p[0], clip) : -2;
-            if (worker.joinable())
-                worker.join();
-            for (int a = 1; a < aheads; ++a)
-                s->DecodeAhead();
-        } else {
-            for (int a = 0; a < aheads; ++a)
-                s->DecodeAhead();
         }
+        if (decoder.joinable())
+            decoder.join();
+        if (aheads > 0)
+            feeder = std::thread([&s, aheads] {
+                for (int a = 0; a < aheads; ++a)
+                    s->FeedAhead();
+            });
         seen.emplace_back(r, frame);
     }
+    if (feeder.joinable())
+        feeder.join();
     return seen;
 }
 
