@@ -19,8 +19,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-// A hook answer comes within a few frames; a busy machine may take a second or two.
-constexpr auto kAnswerLimit = 10s;
 
 std::string Describe(const THookAnswer& answer)
 {
@@ -251,7 +249,11 @@ THookAnswer GameSession::Ask(const std::string& kind, const std::string& argumen
         out.close();
         std::filesystem::rename(temporary, hookFolder + "/request");
     }
-    const auto end = std::chrono::steady_clock::now() + kAnswerLimit;
+    // The answer comes on the game's next frame, however long a loaded machine makes it: the
+    // wait ends only with the session's time (a question asked after it, such as the failure's
+    // description, still gets ten seconds) or the program. An answer taken as missing would read
+    // as "no game played" to whoever asked.
+    const auto end = std::max(deadline, std::chrono::steady_clock::now() + 10s);
     size_t searchFrom = log.size();
     while (std::chrono::steady_clock::now() < end) {
         const std::string& text = Log();

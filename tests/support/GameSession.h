@@ -80,7 +80,8 @@ public:
     // Until the log holds `text`.
     testing::AssertionResult WaitForLine(const std::string& text);
 
-    // The hook's answer to "KIND ARGUMENT"; empty when the program answered nothing in time.
+    // The hook's answer to "KIND ARGUMENT"; empty when the program ended or answered nothing
+    // within the session's time.
     THookAnswer Ask(const std::string& kind, const std::string& argument = std::string());
     // The current screen (1 menu, 2 play...), -1 without an answer.
     int Screen();

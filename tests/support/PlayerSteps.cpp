@@ -170,10 +170,14 @@ testing::AssertionResult ShowObject(GameSession& game, const std::string& object
         return now.Int("hit") == 1 && px >= game.WindowWidth() / 5 && px <= game.WindowWidth() * 4 / 5;
     };
     if (!inView()) {
-        // Left of the view: the left edge pans toward it; else the right edge.
-        const bool left = at.Int("px") < game.WindowWidth() / 2;
+        // Left of the view: the left edge pans toward it; else the right edge. The side is
+        // chosen again at every look: on a loaded machine the pan may carry the object past the
+        // middle before this run looks again. Once it has, the pointer only touches the edge
+        // and comes back, so that each step pans a little.
         int lastPan = -100000;
         int still = 0;
+        int side = 0; // -1 left, 1 right, 0 not chosen yet
+        bool stepping = false;
         testing::AssertionResult shown = game.WaitUntil(
             "the object " + object + " to be panned into view",
             [&] {
@@ -184,7 +188,15 @@ testing::AssertionResult ShowObject(GameSession& game, const std::string& object
                 lastPan = pan;
                 return still >= 3 && game.Ask("object", object).Int("hit") == 1;
             },
-            [&] { game.MoveTo(left ? 2 : game.WindowWidth() - 3, game.WindowHeight() / 2); }, 200ms);
+            [&] {
+                const int now = game.Ask("object", object).Int("px") < game.WindowWidth() / 2 ? -1 : 1;
+                stepping = stepping || (side != 0 && now != side);
+                side = now;
+                game.MoveTo(side < 0 ? 2 : game.WindowWidth() - 3, game.WindowHeight() / 2);
+                if (stepping)
+                    game.MoveTo(game.WindowWidth() / 2, game.WindowHeight() * 2 / 5);
+            },
+            200ms);
         if (!shown)
             return shown;
     }

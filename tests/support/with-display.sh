@@ -8,10 +8,12 @@ fifo=$(mktemp -u); mkfifo "$fifo"
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset -r 5>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 num=""
-read -r -t 30 num <"$fifo"
+# A machine loaded by two test runs and their compilers may take Xvfb half a minute and more to
+# start; a display that never comes is still bounded.
+read -r -t 300 num <"$fifo"
 rm -f "$fifo"
 if [ -z "$num" ]; then
-  echo "with-display.sh: Xvfb did not start within 30 s" >&2
+  echo "with-display.sh: Xvfb did not start within 300 s" >&2
   kill "$xvfb" 2>/dev/null
   exit 1
 fi

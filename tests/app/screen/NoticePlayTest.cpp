@@ -3,12 +3,16 @@
 // (top right) show over the scene, then close by themselves and leave the scene as it was. The
 // save keeps the star and the achievement.
 #include "support/GameSession.h"
+#include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace notice_play_test {
@@ -23,12 +27,31 @@ struct Notice
     const char* clonesOf;
 };
 constexpr Notice kNotices[] = {{"the star's notice", "ResourceObtainDialog"}, {"the achievement's notice", "achiev_dialog"}};
+
+// The game's folder with notices that stay 20 s of game time instead of the demo's 4: between
+// the compass's click and the first look at the screen this test's own steps take wall time,
+// which a loaded machine stretches past a short notice.
+std::string LongNoticesRoot(const ScratchFolder& root)
+{
+    std::ifstream in(TestSourceDir() + "/Data/Game_Param.xml", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string params = text.str();
+    const std::string life = "<achiev_dlg_life_time>4</achiev_dlg_life_time>";
+    const size_t at = params.find(life);
+    if (at == std::string::npos)
+        return std::string();
+    params.replace(at, life.size(), "<achiev_dlg_life_time>20</achiev_dlg_life_time>");
+    return LinkedGameRoot(root, "Data/Game_Param.xml", params);
+}
 } // namespace
 
 TEST(NoticePlayTest, TheCompassHandsOutAStarAndAnAchievementWhoseNoticesShowAndGo)
 {
     ScratchFolder root;
-    GameSession game(root);
+    const std::string gameRoot = LongNoticesRoot(root);
+    ASSERT_FALSE(gameRoot.empty()) << "no game folder with long notices";
+    GameSession game(root, InGameFolder(gameRoot));
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(ReachMenuAsNewPlayer(game));
     ASSERT_TRUE(StartNewGame(game));
