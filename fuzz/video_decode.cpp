@@ -25,8 +25,10 @@ void ReadSome(VideoStream& s, int frames, bool ahead)
             sink = p[static_cast<size_t>(s.Width()) * static_cast<size_t>(s.Height()) * 4 - 1];
             (void)sink;
         }
-        if (ahead)
+        if (ahead) {
             s.DecodeAhead();
+            s.FeedAhead();
+        }
     }
 }
 

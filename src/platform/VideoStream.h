@@ -1,7 +1,8 @@
 // One video stream of a clip file or memory buffer, decoded frame by frame with FFmpeg
 // (loaded through CodecLibrary) and converted to 32-bit BGRA on request. It owns the
 // demuxer, decoder and scaler of the first video stream only; pacing, the alpha
-// companion and textures belong to its users. One thread at a time, but for DecodeAhead.
+// companion and textures belong to its users. One thread at a time, but for DecodeAhead
+// and FeedAhead (see there).
 #pragma once
 
 #include <cstddef>
@@ -57,8 +58,8 @@ public:
     // A frame decoded ahead waits for the next ReadFrame.
     bool FrameAhead() const;
     // Once after each frame decoded ahead: hands the decoder the packet after it, so that
-    // the decoding of the frame after next begins too. Besides Bgra, ReadFrame may run on
-    // another thread meanwhile, as it then only hands out the frame waiting.
+    // the decoding of the frame after next begins too. Besides Bgra, one ReadFrame may run
+    // on another thread meanwhile when FrameAhead() held before: it only hands out that frame.
     void FeedAhead();
     // Seeks back to the first frame and flushes the decoder; false when the seek failed.
     bool Rewind();
