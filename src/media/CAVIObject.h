@@ -1,5 +1,5 @@
-// A video clip drawn as a sprite: its player decodes the clip (and its "_alpha" companion)
-// on the game thread inside Update, each frame that falls due is written into a dynamic
+// A video clip drawn as a sprite: its player decodes the clip (and its "_alpha" companion),
+// inside Update on the game thread each frame that falls due is written into a dynamic
 // texture, and Render draws that texture through an engine sprite. Open objects stand in
 // the list of live videos so that the device callbacks can drop and remake the texture.
 // A clip that does not open logs why and reports ended on its first update once played.

@@ -1,6 +1,19 @@
 #include "media/CVideoDecoder.h"
 
 #include <cstring>
+#include <system_error>
+
+CVideoDecoder::~CVideoDecoder()
+{
+    if (!m_worker.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_quit = true;
+    }
+    m_wake.notify_one();
+    m_worker.join();
+}
 
 std::string CVideoDecoder::AlphaPathOf(const std::string& path)
 {
@@ -40,7 +53,11 @@ const uint8_t* CVideoDecoder::Advance(float dt)
     m_playTime += dt;
     if (m_playTime < m_nextFrameTime)
         return nullptr;
-    for (;;) {
+    SettleForRead();
+    for (bool first = true;; first = false) {
+        // A frame dropped: the next read may decode, so the worker's feeding must be over.
+        if (!first)
+            Settle();
         const VideoReadResult r = m_main->ReadFrame();
         if (m_alpha)
             m_alpha->ReadFrame();
@@ -54,8 +71,91 @@ const uint8_t* CVideoDecoder::Advance(float dt)
                 m_ended = true;
             return nullptr;
         }
-        if (m_nextFrameTime > m_playTime)
+        if (m_nextFrameTime > m_playTime) {
+            // The next frame decodes while this one is converted and uploaded.
+            DecodeAhead();
             return Compose();
+        }
+    }
+}
+
+void CVideoDecoder::DecodeAhead()
+{
+    if (!m_worker.joinable()) {
+        try {
+            m_worker = std::thread(&CVideoDecoder::WorkerLoop, this);
+        } catch (const std::system_error&) {
+            return; // no thread to be had: each frame decodes when it falls due
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_asked = true;
+    }
+    m_wake.notify_one();
+}
+
+void CVideoDecoder::SettleForRead()
+{
+    if (!m_worker.joinable())
+        return;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        if (m_ready) {
+            // The step's frames wait: reading them only hands them out, beside its feeding.
+            m_ready = false;
+            return;
+        }
+        if (m_phase == Phase::Idle) {
+            // Not begun (on a busy machine the worker may wait behind this thread): rather
+            // than wait for it, ReadFrame decodes here.
+            m_asked = false;
+            return;
+        }
+        // Under way (a step still feeding takes up the one asked for at once).
+        m_idle.wait(lock);
+    }
+}
+
+void CVideoDecoder::Settle()
+{
+    if (!m_worker.joinable())
+        return;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_asked = false;
+    m_ready = false;
+    m_idle.wait(lock, [this] { return m_phase == Phase::Idle; });
+}
+
+void CVideoDecoder::WorkerLoop()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_asked || m_quit; });
+        if (m_quit)
+            return;
+        m_asked = false;
+        m_phase = Phase::Decoding;
+        lock.unlock();
+        m_main->DecodeAhead();
+        if (m_alpha)
+            m_alpha->DecodeAhead();
+        // Only a stream with a frame waiting is fed: the game thread's read of it then only
+        // hands that frame out, and a read of the other stream does not meet this thread.
+        const bool feedMain = m_main->FrameAhead();
+        const bool feedAlpha = m_alpha && m_alpha->FrameAhead();
+        lock.lock();
+        m_phase = Phase::Feeding;
+        m_ready = true;
+        m_idle.notify_one();
+        lock.unlock();
+        if (feedMain)
+            m_main->FeedAhead();
+        if (feedAlpha)
+            m_alpha->FeedAhead();
+        lock.lock();
+        m_phase = Phase::Idle;
+        m_idle.notify_one();
     }
 }
 
@@ -77,6 +177,7 @@ const uint8_t* CVideoDecoder::Compose()
 
 void CVideoDecoder::Rewind()
 {
+    Settle();
     m_ended = false;
     m_playTime = 0.0f;
     m_nextFrameTime = 0.0f;
@@ -88,6 +189,7 @@ void CVideoDecoder::Rewind()
 
 void CVideoDecoder::SetLooping(bool loop)
 {
+    Settle();
     if (m_main)
         m_main->SetLooping(loop);
     if (m_alpha)

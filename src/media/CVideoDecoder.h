@@ -2,19 +2,31 @@
 // "_alpha" before the extension opens and has the same frame size, an alpha stream whose
 // blue channel becomes the frames' alpha. It paces frames by the clip's frame rate on the
 // clock it is advanced with (frames that fall due together are decoded and all but the
-// last dropped). Made and freed by CVideoDecoderPool; game thread only.
+// last dropped). Made and freed by CVideoDecoderPool; called on the game thread only.
+// Once a frame has been shown, a worker thread of its own decodes the next frame of each
+// stream (VideoStream::DecodeAhead, then FeedAhead) while the game thread converts and
+// uploads the shown one; the game thread reads the streams again once that frame is there.
 #pragma once
 
 #include "platform/VideoStream.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CVideoDecoder
 {
 public:
+    CVideoDecoder() = default;
+    // Waits for a step under way, then ends the worker.
+    ~CVideoDecoder();
+    CVideoDecoder(const CVideoDecoder&) = delete;
+    CVideoDecoder& operator=(const CVideoDecoder&) = delete;
+
     // Opens the main stream of `path`; false with the reason in *error when it does not open.
     // The alpha companion is looked for beside it; when it is missing or unusable the clip
     // plays opaque.
@@ -42,8 +54,20 @@ public:
     // name.ext -> name_alpha.ext; empty when the path has no '.'.
     static std::string AlphaPathOf(const std::string& path);
 
+    // Whether the worker has been started (at the first frame shown).
+    bool DecodesAhead() const { return m_worker.joinable(); }
+
 private:
     const uint8_t* Compose();
+    // Asks the worker for the streams' next step (starting the worker the first time).
+    void DecodeAhead();
+    // Before the reads of a frame: waits for the frames of the step asked for (or drops the
+    // step when the worker has not begun it, or waits for its end when they are read).
+    void SettleForRead();
+    // Waits for the worker's step to end (dropping one not begun): the streams are the game
+    // thread's alone again.
+    void Settle();
+    void WorkerLoop();
 
     std::string m_path;
     bool m_ended = false;
@@ -56,4 +80,22 @@ private:
     std::unique_ptr<VideoStream> m_alpha;
     bool m_opened = false;
     std::vector<uint8_t> m_pixels; // main frame with the alpha frame's blue as alpha
+
+    std::thread m_worker;
+    std::mutex m_mutex;
+    std::condition_variable m_wake; // a step asked for, or the end
+    std::condition_variable m_idle; // the step's frames decoded, or the step done
+    // A step decodes the next frame of each stream, then feeds each the packet after it.
+    enum class Phase
+    {
+        Idle,
+        Decoding,
+        Feeding
+    };
+    // Under m_mutex: the step's phase, a step asked for and not begun, its frames decoded
+    // and not yet read, and the end.
+    Phase m_phase = Phase::Idle;
+    bool m_asked = false;
+    bool m_ready = false;
+    bool m_quit = false;
 };

@@ -1,6 +1,7 @@
 // The global pool of video decoders: it opens, rewinds, advances and frees the decoder of
 // every open clip and writes each frame that falls due into its owner's texture through
-// the shared engine. Game thread only; decoding happens inside Advance, never elsewhere.
+// the shared engine. Game thread only; frames fall due and are handed out inside Advance
+// alone (each decoder decodes its next frame ahead on a worker of its own).
 #pragma once
 
 #include "engine/Engine.h"

@@ -34,6 +34,8 @@ struct VideoStream::Impl
     SwsContext* sws = nullptr;
     AVPacket* packet = nullptr;
     AVFrame* decoded = nullptr; // receives each decode
+    bool ahead = false;         // `decoded` holds the next frame, not yet read
+    bool fedAhead = false;      // FeedAhead has run since that frame was decoded
     AVFrame* current = nullptr; // the last frame handed out
     bool packetPending = false; // the packet waits for the decoder to take it
     bool inputEnded = false;    // the end of input was sent to the decoder
@@ -134,59 +136,91 @@ std::unique_ptr<VideoStream> VideoStream::Open(std::unique_ptr<VideoStream> s, s
     return s;
 }
 
-// One frame out of the decoder into `current`; false when it has none now (wants input,
-// has been drained, or failed on this frame).
-bool VideoStream::Receive()
+// Decodes until a frame waits in `decoded` (true) or the decoder has given its last one.
+bool VideoStream::DecodeNext()
 {
     Impl& m = *m_impl;
-    const int rc = m.av.avcodec_receive_frame(m.codec, m.decoded);
-    if (rc == 0) {
-        m.av.av_frame_unref(m.current);
-        m.av.av_frame_move_ref(m.current, m.decoded);
-        m.converted = false;
-        return true;
+    const FfmpegApi& av = m.av;
+    while (!m.ahead && !m.drained) {
+        const int rc = av.avcodec_receive_frame(m.codec, m.decoded);
+        if (rc == 0) {
+            m.ahead = true;
+            m.fedAhead = false;
+        } else if (rc == AVERROR_EOF || m.inputEnded) {
+            // After the end of input anything but a frame means the decoder is empty.
+            m.drained = true;
+        } else {
+            Feed();
+        }
     }
-    // After the end of input anything but a frame means the decoder is empty.
-    if (rc == AVERROR_EOF || m.inputEnded)
-        m.drained = true;
-    return false;
+    return m.ahead;
+}
+
+// One packet of the stream into the decoder (the pending one first), or the end of input.
+void VideoStream::Feed()
+{
+    Impl& m = *m_impl;
+    const FfmpegApi& av = m.av;
+    if (!m.packetPending) {
+        for (;;) {
+            if (av.av_read_frame(m.format, m.packet) < 0) {
+                // End of input (or an unreadable rest): let the decoder give what it holds.
+                m.inputEnded = true;
+                av.avcodec_send_packet(m.codec, nullptr);
+                return;
+            }
+            if (m.packet->stream_index == m.streamIndex)
+                break;
+            av.av_packet_unref(m.packet);
+        }
+    }
+    const int rc = av.avcodec_send_packet(m.codec, m.packet);
+    m.packetPending = rc == AVERROR(EAGAIN);
+    if (!m.packetPending)
+        av.av_packet_unref(m.packet); // taken, or refused as broken: the next one is read
 }
 
 VideoReadResult VideoStream::ReadFrame()
 {
     Impl& m = *m_impl;
-    const FfmpegApi& av = m.av;
     bool looped = false;
     for (;;) {
-        if (!m.drained && Receive())
+        if (DecodeNext()) {
+            m.av.av_frame_unref(m.current);
+            m.av.av_frame_move_ref(m.current, m.decoded);
+            m.ahead = false;
+            m.converted = false;
             return looped ? VideoReadResult::Looped : VideoReadResult::Frame;
-        if (m.drained) {
-            if (!m_looping)
-                return VideoReadResult::Ended;
-            if (looped)
-                return VideoReadResult::LoopedEmpty;
-            if (!Rewind())
-                return VideoReadResult::NoFrame;
-            looped = true;
-            continue;
         }
-        if (!m.packetPending) {
-            if (av.av_read_frame(m.format, m.packet) < 0) {
-                // End of input (or an unreadable rest): let the decoder give what it holds.
-                m.inputEnded = true;
-                av.avcodec_send_packet(m.codec, nullptr);
-                continue;
-            }
-            if (m.packet->stream_index != m.streamIndex) {
-                av.av_packet_unref(m.packet);
-                continue;
-            }
-        }
-        const int rc = av.avcodec_send_packet(m.codec, m.packet);
-        m.packetPending = rc == AVERROR(EAGAIN);
-        if (!m.packetPending)
-            av.av_packet_unref(m.packet); // taken, or refused as broken: the next one is read
+        if (!m_looping)
+            return VideoReadResult::Ended;
+        if (looped)
+            return VideoReadResult::LoopedEmpty;
+        if (!Rewind())
+            return VideoReadResult::NoFrame;
+        looped = true;
     }
+}
+
+void VideoStream::DecodeAhead()
+{
+    DecodeNext();
+}
+
+bool VideoStream::FrameAhead() const
+{
+    return m_impl->ahead;
+}
+
+void VideoStream::FeedAhead()
+{
+    Impl& m = *m_impl;
+    // Right after a frame came out the decoder holds none, so the packet is decoded at once;
+    // a second packet could wait inside it and be lost at the end of input.
+    if (m.fedAhead || m.inputEnded || m.drained)
+        return;
+    Feed();
+    m.fedAhead = true;
 }
 
 bool VideoStream::Rewind()
@@ -200,6 +234,8 @@ bool VideoStream::Rewind()
         av.av_seek_frame(m.format, -1, 0, AVSEEK_FLAG_BYTE) < 0)
         return false;
     av.avcodec_flush_buffers(m.codec);
+    av.av_frame_unref(m.decoded);
+    m.ahead = false;
     if (m.packetPending)
         av.av_packet_unref(m.packet);
     m.packetPending = false;

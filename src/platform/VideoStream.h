@@ -1,7 +1,8 @@
 // One video stream of a clip file or memory buffer, decoded frame by frame with FFmpeg
 // (loaded through CodecLibrary) and converted to 32-bit BGRA on request. It owns the
 // demuxer, decoder and scaler of the first video stream only; pacing, the alpha
-// companion and textures belong to its users. Game thread; no shared state.
+// companion and textures belong to its users. One thread at a time, but for DecodeAhead
+// and FeedAhead (see there).
 #pragma once
 
 #include <cstddef>
@@ -50,6 +51,16 @@ public:
     // Decodes the next frame; at the end of the input the decoder is drained of the
     // frames it still holds before the clip counts as run out.
     VideoReadResult ReadFrame();
+    // Decodes the frame the next ReadFrame gives (when the clip has one before its end), so
+    // that the read only hands it out. It leaves the last frame and its conversion alone:
+    // Bgra may run on another thread meanwhile; nothing else may.
+    void DecodeAhead();
+    // A frame decoded ahead waits for the next ReadFrame.
+    bool FrameAhead() const;
+    // Once after each frame decoded ahead: hands the decoder the packet after it, so that
+    // the decoding of the frame after next begins too. Besides Bgra, one ReadFrame may run
+    // on another thread meanwhile when FrameAhead() held before: it only hands out that frame.
+    void FeedAhead();
     // Seeks back to the first frame and flushes the decoder; false when the seek failed.
     bool Rewind();
     // The last decoded frame as Width() x Height() BGRA pixels (rows of Width() * 4 bytes),
@@ -60,7 +71,8 @@ public:
 private:
     VideoStream();
     static std::unique_ptr<VideoStream> Open(std::unique_ptr<VideoStream> s, std::string* error);
-    bool Receive();
+    bool DecodeNext();
+    void Feed();
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

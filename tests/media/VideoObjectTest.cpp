@@ -18,7 +18,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace video_object_test {
 
@@ -310,6 +314,127 @@ TEST_F(VideoObjectTest, CopyTakesSettingsButStartsUnopened)
     video = CAVIObject();
     EXPECT_FALSE(video.IsOpened());
     EXPECT_EQ(g_VideoDecoderPool.LiveCount(), 1);
+}
+
+TEST_F(VideoObjectTest, RewindLoopingAndCloseWaitForTheFrameDecodingAhead)
+{
+    // Large enough that the step decoding ahead is still under way when the next call comes.
+    TestClip clip;
+    clip.width = 320;
+    clip.height = 240;
+    const std::string path = Clip("ahead.avi", clip);
+    CAVIObject video;
+    ASSERT_TRUE(video.Open(path));
+    video.Play();
+    video.Update(0.01f);
+    ASSERT_EQ(Shown(video, clip), 0);
+    EXPECT_TRUE(video.GetPlayer()->Decoder()->DecodesAhead());
+    video.Update(0.04f);
+    ASSERT_EQ(Shown(video, clip), 1);
+
+    // A rewind right after a frame starts again from the first one.
+    video.Rewind();
+    video.Update(0.01f);
+    EXPECT_EQ(Shown(video, clip), 0);
+    video.Update(0.04f);
+    EXPECT_EQ(Shown(video, clip), 1);
+
+    // Looping turned on while the next frame decodes: the clip plays on and wraps.
+    video.SetLooping(true);
+    std::vector<int> shown;
+    for (int n = 0; n < clip.frames; ++n) {
+        video.Update(0.04f);
+        shown.push_back(Shown(video, clip));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 0, 1}));
+    EXPECT_FALSE(video.IsEnded());
+
+    // Closed, and copies dropped, each just after a frame: the worker is joined, the decoder freed.
+    video.Close();
+    EXPECT_EQ(g_VideoDecoderPool.LiveCount(), 0);
+    for (int frames = 1; frames <= 3; ++frames) {
+        CAVIObject other;
+        ASSERT_TRUE(other.Open(path));
+        other.Play();
+        for (int n = 0; n < frames; ++n)
+            other.Update(0.04f);
+    }
+    EXPECT_EQ(g_VideoDecoderPool.LiveCount(), 0);
+}
+
+namespace {
+
+// Each read's result and the frame it shows (-1 when it gives none), reading `reads` times
+// and, with `aheads`, decoding ahead on another thread after each read while the frame is
+// converted here, then feeding ahead there during the next read, `aheads` times each.
+std::vector<std::pair<VideoReadResult, int>> ReadAll(const std::string& path, const TestClip& clip, bool loop,
+                                                     int reads, int aheads)
+{
+    std::vector<std::pair<VideoReadResult, int>> seen;
+    std::unique_ptr<VideoStream> s = VideoStream::OpenFile(path);
+    if (!s)
+        return seen;
+    s->SetLooping(loop);
+    std::thread feeder;
+    for (int i = 0; i < reads; ++i) {
+        // A read beside the feeding only hands out the frame decoded ahead.
+        if (feeder.joinable() && !s->FrameAhead())
+            feeder.join();
+        const VideoReadResult r = s->ReadFrame();
+        if (feeder.joinable())
+            feeder.join();
+        std::thread decoder;
+        if (aheads > 0)
+            decoder = std::thread([&s, aheads] {
+                for (int a = 0; a < aheads; ++a)
+                    s->DecodeAhead();
+            });
+        int frame = -1;
+        if (r == VideoReadResult::Frame || r == VideoReadResult::Looped) {
+            const uint8_t* p = s->Bgra();
+            frame = p ? NearestFrame(p[0], clip) : -2;
+        }
+        if (decoder.joinable())
+            decoder.join();
+        if (aheads > 0)
+            feeder = std::thread([&s, aheads] {
+                for (int a = 0; a < aheads; ++a)
+                    s->FeedAhead();
+            });
+        seen.emplace_back(r, frame);
+    }
+    if (feeder.joinable())
+        feeder.join();
+    return seen;
+}
+
+} // namespace
+
+TEST(VideoStreamDecodeAhead, LeavesEveryReadsResultAndFrameAsWithoutIt)
+{
+    ScratchFolder folder;
+    TestClip clip;
+    const std::string path = folder.File("ahead.avi");
+    ASSERT_TRUE(WriteTestClip(path, clip));
+    for (const bool loop : {false, true}) {
+        const auto plain = ReadAll(path, clip, loop, 30, 0);
+        ASSERT_EQ(plain.size(), 30u);
+        // Every frame in order, then the end or the first frame again.
+        for (int i = 0; i < 30; ++i) {
+            SCOPED_TRACE(::testing::Message() << "loop " << loop << ", read " << i);
+            if (!loop && i >= clip.frames) {
+                EXPECT_EQ(plain[i].first, VideoReadResult::Ended);
+                continue;
+            }
+            const int frame = i % clip.frames;
+            EXPECT_EQ(plain[i].second, frame);
+            EXPECT_EQ(plain[i].first, i > 0 && frame == 0 ? VideoReadResult::Looped : VideoReadResult::Frame);
+        }
+        for (const int aheads : {1, 2, 3}) {
+            SCOPED_TRACE(::testing::Message() << "loop " << loop << ", " << aheads << " ahead");
+            EXPECT_EQ(ReadAll(path, clip, loop, 30, aheads), plain);
+        }
+    }
 }
 
 TEST(VideoFrameRate, RealRateThenAverageThenTwentyFive)
