@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace notice_play_test {
@@ -33,10 +31,7 @@ constexpr Notice kNotices[] = {{"the star's notice", "ResourceObtainDialog"}, {"
 // which a loaded machine stretches past a short notice.
 std::string LongNoticesRoot(const ScratchFolder& root)
 {
-    std::ifstream in(TestSourceDir() + "/Data/Game_Param.xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string params = text.str();
+    std::string params = ScratchFolder::Read(TestSourceDir() + "/Data/Game_Param.xml");
     const std::string life = "<achiev_dlg_life_time>4</achiev_dlg_life_time>";
     const size_t at = params.find(life);
     if (at == std::string::npos)
