@@ -217,19 +217,48 @@ CSprite* CTemplateMiniGame::HitSprite(const TSpriteStates& element) const
     return SpriteAt(element.statesSprites, element.frame);
 }
 
-bool CTemplateMiniGame::IsOpaqueAt(CSprite* sprite, const engVector& place, const engVector& point)
+namespace
+{
+// The point lies in the region of the sprite placed at `place` (its anchor subtracted); `local`
+// its place in that region.
+inline bool InRegion(CSprite* sprite, const engVector& place, const engVector& point, engVector& local)
 {
     if (!sprite)
         return false;
     float ax = 0.0f;
     float ay = 0.0f;
     sprite->GetAnchor(ax, ay);
-    const engVector local = point - (place - engVector(ax, ay));
-    // Sprites of one picture sheet share a texture: the point is tested inside the sprite's own
-    // region, at that region's place in the texture.
-    if (local.x < 0.0f || local.y < 0.0f || local.x >= sprite->GetRegionWidth() || local.y >= sprite->GetRegionHeight())
+    local = point - (place - engVector(ax, ay));
+    return !(local.x < 0.0f || local.y < 0.0f || local.x >= sprite->GetRegionWidth() || local.y >= sprite->GetRegionHeight());
+}
+
+// A point `offset` from a sprite's place lies off its picture however the picture turns about
+// that place: farther than the region's farthest corner from the anchor (with a margin for
+// rounding).
+inline bool IsBeyondTurnedPicture(CSprite* sprite, const engVector& offset)
+{
+    if (!sprite)
         return false;
+    float ax = 0.0f;
+    float ay = 0.0f;
+    sprite->GetAnchor(ax, ay);
+    const float rx = std::max(std::fabs(ax), std::fabs(sprite->GetRegionWidth() - ax));
+    const float ry = std::max(std::fabs(ay), std::fabs(sprite->GetRegionHeight() - ay));
+    return offset.x * offset.x + offset.y * offset.y > (rx * rx + ry * ry) * 1.01f + 1.0f;
+}
+
+// Sprites of one picture sheet share a texture: the point is tested at its region's place in
+// the texture.
+inline bool OpaqueInRegion(CSprite* sprite, const engVector& local)
+{
     return IsSpritePixelOpaque(sprite, local + engVector(sprite->regionX, sprite->regionY), 0.1f);
+}
+} // namespace
+
+bool CTemplateMiniGame::IsOpaqueAt(CSprite* sprite, const engVector& place, const engVector& point)
+{
+    engVector local;
+    return InRegion(sprite, place, point, local) && OpaqueInRegion(sprite, local);
 }
 
 bool CTemplateMiniGame::IsLoose(const TSpriteStates& element)
@@ -490,15 +519,40 @@ TSpriteStates* CTemplateMiniGame::FindElementByMutex(int value)
     return nullptr;
 }
 
+int CTemplateMiniGame::FindElementAt(const engVector& point, const TElementFilter& filter, bool turned)
+{
+    const engVector origin = m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = Elements();
+    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
+    {
+        TSpriteStates& e = elements[static_cast<size_t>(i)];
+        if (e.mutex < filter.lowMutex || e.mutex > filter.highMutex || (e.mutex == 0 && !filter.scenery) ||
+            (filter.shownOnly && !e.visible))
+            continue;
+        engVector absolute = e.position;
+        if (e.parentElement)
+            e.GetAbsolutePosition(absolute);
+        const engVector place = origin + absolute;
+        CSprite* sprite = HitSprite(e);
+        if (turned && IsBeyondTurnedPicture(sprite, point - place))
+            continue;
+        const engVector at = turned ? RotatePointAround(place, point, e.angle) : point;
+        // The game's role test only of an element whose picture's region holds the point.
+        engVector local;
+        if (InRegion(sprite, place, at, local) && (!filter.pickableOnly || IsPickable(e)) && OpaqueInRegion(sprite, local))
+            return i;
+    }
+    return -1;
+}
+
 TSpriteStates* CTemplateMiniGame::HitTestElement(const engVector& point, TSpriteStates* element)
 {
     const engVector origin = m_Puzzle.field_data.position;
     if (element)
     {
-        CSprite* sprite = element->maskSprite ? element->maskSprite : SpriteAt(element->statesSprites, element->frame);
         engVector absolute;
         element->GetAbsolutePosition(absolute);
-        return IsOpaqueAt(sprite, origin + absolute, point) ? element : nullptr;
+        return IsOpaqueAt(HitSprite(*element), origin + absolute, point) ? element : nullptr;
     }
     std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
     for (int group = 0; group < 2; ++group)

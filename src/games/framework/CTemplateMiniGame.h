@@ -58,8 +58,8 @@ public:
     // With a row: the frame (field step, modal freeze, start delay, edge, pick and hover, Step,
     // the solved flag, the hint button); without one the template's own update.
     int Update(float dt) override;
-    // With a row: the field first when asked, the elements (DrawBefore / DrawAfter around each)
-    // and DrawExtras; without one the template's two passes of cross-faded looks.
+    // With a row: the field first when asked, DrawBeneath, the elements by the row's looks and
+    // DrawExtras; without one the template's two passes of cross-faded looks.
     void Render() override;
     bool IsFinished() override { return m_Solved; }
     bool IsWon() override { return m_Solved; }
@@ -88,7 +88,10 @@ public:
     // The hooks, in their order.
     virtual bool IsSolved() = 0;
     virtual void CheckSolved();
-    virtual TSpriteStates* HitTestElement(const engVector& point, TSpriteStates* element);
+    // The element under the point by its mask, else its chosen look, opaque there (its parents'
+    // offset added); null for none. Null `element`: the template's search of every element
+    // (loose ones first).
+    TSpriteStates* HitTestElement(const engVector& point, TSpriteStates* element);
     virtual void UpdateGame(float dt);
     virtual void SetElementCursor(TSpriteStates* element);
     // The cursor of that name for this game and the scene under it; nothing for an empty name or
@@ -102,8 +105,9 @@ public:
     virtual bool UsesSmoothMoves() { return false; }
     virtual bool OnElementClick(int) { return false; }
     virtual bool IsExclusiveInput() { return false; }
-    // The one way a game leaves element `index` out of the elements' loop, by chosen looks or
-    // by mode (it draws the element itself in its extras, or not at all).
+    // The cross-faded looks (by mode, and the old path) leave out the elements this refuses (the
+    // game draws them itself in its extras, or not at all). Chosen looks leave an element out
+    // in DrawElement instead.
     virtual bool IsElementDrawn(int) { return true; }
     virtual TSpriteStates* SetElementState(TSpriteStates* element, unsigned state);
     // The old path: milliseconds after each load during which the game ignores input (0: none),
@@ -125,7 +129,8 @@ public:
     // A move that must end before the state is written (a glide, a movie): Serialize then runs
     // Step on a closed input at the row's finishStep until it ends, at most kFinishSteps times.
     virtual bool IsMidMove() { return false; }
-    // Which of the numbered elements the row's pick may find (a role); default all.
+    // Which of the numbered elements the row's pick may find (a role); default all. Asked only
+    // of an element under the pointer, so it answers from the element and the play alone.
     virtual bool IsPickable(const TSpriteStates&) { return true; }
     // Hover by role: the picked elements that hover.
     virtual bool HoversByRole(const TSpriteStates&) { return true; }
@@ -135,20 +140,33 @@ public:
     // How hover and a restored look set an element's look (state index). Default:
     // SetElementState.
     virtual void SetLook(TSpriteStates& element, int look);
-    // The elements the default Render draws, in drawing order (it is handed empty); false:
-    // every element in list order (the default), `order` unread.
+    // The looks drawn by the game (the row's looks ByGame): the elements the default Render
+    // draws, in drawing order (it is handed empty); false: every element in list order (the
+    // default), `order` unread.
     virtual bool DrawOrder(std::vector<int>&) { return false; }
-    // How the default Render draws element `index` (chosen looks); false: it has no look to
-    // draw (its DrawBefore and DrawAfter still run); a game leaves elements out by
-    // IsElementDrawn, not here. Default: entry 0 of its "States" sprites, shown ("visible",
-    // or every element with the row's drawHidden), at the field origin plus its position (its
-    // parents' added), turned by its angle when the row says so, scale 1.
-    virtual bool LookOf(int index, TElementLook& look);
+    // The looks drawn by the game: element `index`, drawn by the default Render in its turn of
+    // the order. Default: its chosen look (DrawChosenLook). A game draws what lies under the
+    // element before its look and what lies over it after, in this call; it leaves the element
+    // out by drawing no look, and draws it otherwise (another sprite, place, scale or opacity)
+    // by DrawLook with a look of its own.
+    virtual void DrawElement(int index) { DrawChosenLook(index); }
+    // The kit's look of element `index`: entry 0 of its "States" sprites, shown ("visible", or
+    // every element with the row's drawHidden), at the field origin plus its position (its
+    // parents' added), turned by its angle when the row says so, scale 1; false when it has
+    // none to draw.
+    bool ChosenLook(int index, TElementLook& look) const;
+    // Draws a look (nothing without a sprite) white with the smaller of its alpha and the game's.
+    void DrawLook(const TElementLook& look) const;
+    // Draws element `index` by its chosen look, as the row's plain loop does (in Render: the
+    // game's tint is taken once a frame).
+    void DrawChosenLook(int index) const
+    {
+        const TSpriteStates* e = ElementAt(index);
+        if (e && !e->statesSprites.empty() && (e->visible || (m_Row && m_Row->drawHidden)))
+            DrawShownLook(*e);
+    }
     // Drawn before the elements by the default Render.
     virtual void DrawBeneath() {}
-    // Drawn just before / just after element `index` by the default Render (chosen looks).
-    virtual void DrawBefore(int) {}
-    virtual void DrawAfter(int) {}
     // Drawn after the elements by the default Render.
     virtual void DrawExtras() {}
 
@@ -267,7 +285,12 @@ private:
     int FindElementAt(const engVector& point, const TElementFilter& filter, bool turned);
     void HoverByLook(int under);
     void SetHintByRow(bool frozen, bool delayed);
-    void DrawElementLooks();
+    // Chosen looks: each element's in list order, without the game's hooks.
+    void DrawChosenLooks();
+    // The chosen look of an element that has one to show.
+    void DrawShownLook(const TSpriteStates& element) const;
+    // Looks drawn by the game: DrawOrder, then DrawElement for each.
+    void DrawGameLooks();
     // The template's two passes of cross-faded looks by mode.
     void DrawModeLooks();
 
@@ -278,6 +301,8 @@ private:
     int m_Hovered = -1;
     // The default Render's order, kept between frames.
     std::vector<int> m_DrawOrder;
+    // The game's tint of this frame's chosen looks (Render takes it).
+    uint32_t m_LookTint = 0xFFFFFFFFu;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

@@ -56,29 +56,6 @@ int CTemplateMiniGame::FindElementAtRotated(const engVector& point, const TEleme
     return FindElementAt(point, filter, true);
 }
 
-int CTemplateMiniGame::FindElementAt(const engVector& point, const TElementFilter& filter, bool turned)
-{
-    const engVector origin = m_Puzzle.field_data.position;
-    std::vector<TSpriteStates>& elements = Elements();
-    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
-    {
-        TSpriteStates& e = elements[static_cast<size_t>(i)];
-        if (e.mutex < filter.lowMutex || e.mutex > filter.highMutex || (e.mutex == 0 && !filter.scenery) ||
-            (filter.shownOnly && !e.visible) || (filter.pickableOnly && !IsPickable(e)))
-            continue;
-        engVector at = point;
-        if (turned)
-        {
-            engVector absolute;
-            e.GetAbsolutePosition(absolute);
-            at = RotatePointAround(origin + absolute, point, e.angle);
-        }
-        if (HitTestElement(at, &e))
-            return i;
-    }
-    return -1;
-}
-
 void CTemplateMiniGame::HoverByLook(int under)
 {
     TSpriteStates* now = ElementAt(under);
@@ -196,48 +173,89 @@ void CTemplateMiniGame::Render()
     }
     if (m_Row->drawField)
         CFieldMiniGame::Render();
+    m_LookTint = WhiteWithAlpha(m_Alpha);
     DrawBeneath();
-    if (m_Row->looks == EDrawnLooks::ByMode)
+    switch (m_Row->looks)
+    {
+    case EDrawnLooks::ByMode:
         DrawModeLooks();
-    else
-        DrawElementLooks();
+        break;
+    case EDrawnLooks::Chosen:
+        DrawChosenLooks();
+        break;
+    case EDrawnLooks::ByGame:
+        DrawGameLooks();
+        break;
+    }
     DrawExtras();
 }
 
-bool CTemplateMiniGame::LookOf(int index, TElementLook& look)
+namespace
 {
-    const TSpriteStates* e = ElementAt(index);
-    if (!e || e->statesSprites.empty() || !(e->visible || m_Row->drawHidden))
+// The chosen look of an element, for the plain loop and ChosenLook alike.
+inline bool ChosenLookOf(const TSpriteStates& e, const engVector& origin, bool hidden, bool turned, TElementLook& look)
+{
+    if (e.statesSprites.empty() || !(e.visible || hidden))
         return false;
-    engVector at = e->position;
-    if (e->parentElement)
-        e->GetAbsolutePosition(at);
-    look.sprite = e->statesSprites.front();
-    look.place = m_Puzzle.field_data.position + at;
-    look.angle = m_Row->drawTurned ? e->angle : 0.0f;
+    engVector at = e.position;
+    if (e.parentElement)
+        e.GetAbsolutePosition(at);
+    look.sprite = e.statesSprites.front();
+    look.place = origin + at;
+    look.angle = turned ? e.angle : 0.0f;
     return true;
 }
+} // namespace
 
-void CTemplateMiniGame::DrawElementLooks()
+bool CTemplateMiniGame::ChosenLook(int index, TElementLook& look) const
 {
-    // The game's tint once a frame; only an element of a lesser opacity of its own needs another.
-    const float alpha = m_Alpha;
-    const uint32_t tint = WhiteWithAlpha(alpha);
-    const auto draw = [&](int i) {
-        DrawBefore(i);
+    const TSpriteStates* e = ElementAt(index);
+    return e && ChosenLookOf(*e, m_Puzzle.field_data.position, m_Row && m_Row->drawHidden, !m_Row || m_Row->drawTurned, look);
+}
+
+void CTemplateMiniGame::DrawLook(const TElementLook& look) const
+{
+    if (look.sprite)
+        DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
+                         WhiteWithAlpha(look.alpha < m_Alpha ? look.alpha : m_Alpha));
+}
+
+void CTemplateMiniGame::DrawShownLook(const TSpriteStates& e) const
+{
+    CSprite* sprite = e.statesSprites.front();
+    if (!sprite)
+        return;
+    engVector at = e.position;
+    if (e.parentElement)
+        e.GetAbsolutePosition(at);
+    const engVector place = m_Puzzle.field_data.position + at;
+    DrawSpriteTinted(sprite, place.x, place.y, !m_Row || m_Row->drawTurned ? e.angle : 0.0f, 1.0f, 1.0f, m_LookTint);
+}
+
+void CTemplateMiniGame::DrawChosenLooks()
+{
+    // A chosen look has no opacity of its own: the game's tint, once a frame.
+    const uint32_t tint = m_LookTint;
+    const engVector origin = m_Puzzle.field_data.position;
+    const bool hidden = m_Row->drawHidden;
+    const bool turned = m_Row->drawTurned;
+    for (const TSpriteStates& e : Elements())
+    {
         TElementLook look;
-        if (IsElementDrawn(i) && LookOf(i, look) && look.sprite)
-            DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
-                             look.alpha < alpha ? WhiteWithAlpha(look.alpha) : tint);
-        DrawAfter(i);
-    };
+        if (ChosenLookOf(e, origin, hidden, turned, look) && look.sprite)
+            DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, 1.0f, 1.0f, tint);
+    }
+}
+
+void CTemplateMiniGame::DrawGameLooks()
+{
     m_DrawOrder.clear();
     if (DrawOrder(m_DrawOrder))
         for (const int i : m_DrawOrder)
-            draw(i);
+            DrawElement(i);
     else
-        for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-            draw(i);
+        for (int i = 0, count = static_cast<int>(Elements().size()); i < count; ++i)
+            DrawElement(i);
 }
 
 bool CTemplateMiniGame::IsTakingInput() const

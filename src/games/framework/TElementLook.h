@@ -1,8 +1,9 @@
 // How the default Render of a template game with a row draws one element: its sprite (none:
 // nothing drawn), its place on the screen (design), its angle, its scale on both axes and its
 // own opacity, which the game's caps.
-// CTemplateMiniGame::LookOf fills it; a game that draws some elements otherwise (another
-// sprite, a scale of its own, its parent's offset) overrides that hook.
+// CTemplateMiniGame::ChosenLook fills it; a game that draws some elements otherwise (another
+// sprite, a scale of its own, its parent's offset) fills its own in DrawElement and draws it by
+// DrawLook.
 #pragma once
 
 #include "engine/engVector.h"

@@ -91,12 +91,15 @@ enum class EHintStep
 };
 
 // What the default Render draws for the elements: the template's cross-faded looks by mode
-// (two passes, placed then loose elements), or each element's chosen look (entry 0 of its
-// "States" sprites, which SetElementState sets).
+// (two passes, placed then loose elements), each element's chosen look (entry 0 of its
+// "States" sprites, which SetElementState sets) in list order, or the looks drawn by the game:
+// its DrawOrder and its DrawElement for each element (a game that draws some elements
+// otherwise, leaves some out, or draws around them says so here; the chosen looks call neither).
 enum class EDrawnLooks
 {
     ByMode,
     Chosen,
+    ByGame,
 };
 
 // The container of the saved "Serialize" text: none (no text; nothing read), an integer, float

@@ -1,7 +1,10 @@
 // The kit's drawing and geometry for the rope, beam and shot games: a rope picture repeats
 // along its segment as the device draws it, and the segment-circle test agrees with a
-// brute-force sampling of the segment.
+// brute-force sampling of the segment. The elements' loop: the looks a game draws itself
+// (DrawElement) by default draw what the chosen looks do, device draw for device draw, and what
+// a game draws around an element stays in the element's turn of its order.
 #include "FrameworkFixture.h"
+#include "StateGamesFixture.h"
 
 #include "engine/engDrawHelpers.h"
 #include "games/framework/MiniGameGeometry.h"
@@ -10,7 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace kit_drawing_test {
 
@@ -118,6 +124,162 @@ TEST(KitGeometryTest, SegmentTouchesCircleAtItsEdges)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SegmentTouchesCircle(c.p0, c.p1, c.centre, c.radius), c.touches) << c.name;
+}
+
+namespace
+{
+using namespace state_games_fixture;
+
+// A game whose drawing the test chooses: its row, the order, and marks drawn around an element.
+class Drawn : public CTemplateMiniGame
+{
+public:
+    explicit Drawn(const TMiniGameRow& row) : CTemplateMiniGame(row) {}
+    CSprite* GetSprite(const std::string& name) override { return name == "tile" ? tile : nullptr; }
+    bool IsSolved() override { return false; }
+    bool DrawOrder(std::vector<int>& out) override
+    {
+        out = order;
+        return !order.empty();
+    }
+    void DrawElement(int index) override
+    {
+        if (!marks)
+        {
+            CTemplateMiniGame::DrawElement(index);
+            return;
+        }
+        // Under the element a mark 1000 to its left, over it one 1000 to its right at opacity 100.
+        TElementLook look;
+        ASSERT_TRUE(ChosenLook(index, look));
+        TElementLook under = look;
+        under.place.x -= 1000.0f;
+        DrawLook(under);
+        DrawChosenLook(index);
+        TElementLook over = look;
+        over.place.x += 1000.0f;
+        over.alpha = 100.0f;
+        DrawLook(over);
+    }
+
+    CSprite* tile = nullptr;
+    std::vector<int> order;
+    bool marks = false;
+};
+
+// Three tiles: 1 shown at (40, 40), 2 hidden at (140, 40), 3 shown at (240, 40) turned, placed
+// on 1 (its parent).
+const std::string kTiles = Description({Element(1, 40, 40, Tag("mutex", 1)), Element(2, 140, 40, Tag("visible", 0)),
+                                        Element(3, 240, 40)});
+
+// A device draw as the test compares it: the first vertex's place, every corner's colour and the
+// texture.
+struct TDrawn
+{
+    float x, y;
+    uint32_t colours[4];
+    GfxTexture* texture;
+    bool operator==(const TDrawn& o) const
+    {
+        return x == o.x && y == o.y && std::equal(colours, colours + 4, o.colours) && texture == o.texture;
+    }
+};
+
+class KitElementsLoopTest : public StateGamesTest
+{
+protected:
+    void TearDown() override
+    {
+        game.reset();
+        StateGamesTest::TearDown();
+    }
+
+    Drawn& Start(const TMiniGameRow& rowOfGame, float alpha)
+    {
+        game.reset();
+        row = rowOfGame;
+        desc.path = folder.Write("drawn.xml", kTiles);
+        game = std::make_unique<Drawn>(row);
+        game->tile = tile.get();
+        game->SetDescription(&desc);
+        game->Start(&desc);
+        game->Init();
+        std::vector<TSpriteStates>& elements = game->Elements();
+        elements[2].angle = 0.5f;
+        elements[2].parentElement = &elements[0];
+        game->m_Alpha = alpha;
+        return *game;
+    }
+
+    std::vector<TDrawn> Rendered()
+    {
+        Engine_Impl& e = engine.driver.Engine();
+        EXPECT_TRUE(e.Gfx_BeginScene(nullptr));
+        engine.device.ClearDraws();
+        game->Render();
+        e.Gfx_CloseScene();
+        std::vector<TDrawn> out;
+        for (const GfxDrawRecord& d : engine.device.Draws())
+            for (size_t q = 0; q + 4 <= d.vertices.size(); q += 4)
+                out.push_back({d.vertices[q].x,
+                               d.vertices[q].y,
+                               {d.vertices[q].colour, d.vertices[q + 1].colour, d.vertices[q + 2].colour, d.vertices[q + 3].colour},
+                               d.texture});
+        return out;
+    }
+
+    TMiniGameRow row;
+    std::unique_ptr<Drawn> game;
+};
+} // namespace
+
+TEST_F(KitElementsLoopTest, ALookDrawnByTheGameByDefaultIsTheChosenLookDrawForDraw)
+{
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        const char* name;
+        bool hidden, turned;
+        float alpha;
+        size_t drawn;
+    } cases[] = {
+        {"shown ones, turned, opaque", false, true, 255.0f, 2},
+        {"hidden ones too, unturned, half faded", true, false, 128.0f, 3},
+        {"an alpha above 255 draws opaque", false, true, 300.0f, 2},
+        {"a NaN alpha draws nothing: transparent", true, true, kNaN, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const TMiniGameRow plain = {.looks = EDrawnLooks::Chosen, .drawHidden = c.hidden, .drawTurned = c.turned};
+        TMiniGameRow byGame = plain;
+        byGame.looks = EDrawnLooks::ByGame;
+        Start(plain, c.alpha);
+        const std::vector<TDrawn> chosen = Rendered();
+        Start(byGame, c.alpha);
+        EXPECT_EQ(Rendered(), chosen);
+        EXPECT_EQ(chosen.size(), c.drawn);
+    }
+}
+
+TEST_F(KitElementsLoopTest, WhatTheGameDrawsAroundAnElementStaysInItsTurnOfTheOrder)
+{
+    Drawn& drawn = Start({.looks = EDrawnLooks::ByGame, .drawHidden = true, .drawTurned = false}, 200.0f);
+    drawn.marks = true;
+    drawn.order = {2, 0};
+    const std::vector<TDrawn> draws = Rendered();
+    ASSERT_EQ(draws.size(), 6u) << "three draws for each element of the order, none for the one left out";
+    EXPECT_FLOAT_EQ(draws[1].x - draws[4].x, 240.0f) << "the last element first, standing on its parent, then the first";
+    for (size_t k = 0; k < 2; ++k)
+    {
+        SCOPED_TRACE(k);
+        const float look = draws[3 * k + 1].x;
+        EXPECT_FLOAT_EQ(draws[3 * k].x, look - 1000.0f) << "under it first";
+        EXPECT_FLOAT_EQ(draws[3 * k + 2].x, look + 1000.0f) << "over it after its look";
+        EXPECT_EQ(draws[3 * k].colours[0] >> 24, 200u) << "a look of its own opacity above the game's takes the game's";
+        EXPECT_EQ(draws[3 * k + 1].colours[0] >> 24, 200u);
+        EXPECT_EQ(draws[3 * k + 2].colours[0] >> 24, 100u) << "one below it keeps its own";
+    }
 }
 
 } // namespace kit_drawing_test

@@ -29,6 +29,7 @@ constexpr TMiniGameRow kFigureRow = {
     .pick = EPointerPick::NumberedShown,
     .step = EStepGate::UnlessFrozen,
     .hint = EHintStep::WhenOpen,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
 };
 
@@ -312,8 +313,9 @@ void CAssembleFigure::Step(const TMiniInput& input, float dt)
     }
 }
 
-void CAssembleFigure::DrawAfter(int index)
+void CAssembleFigure::DrawElement(int index)
 {
+    DrawChosenLook(index);
     if (m_Phase != kMovie || !m_StageMovie || m_StageMovie->IsFinished())
         return;
     if (Elements()[static_cast<size_t>(index)].id != kMovieHolderBase + m_Stage)

@@ -47,7 +47,7 @@ public:
     // phase's step.
     void Step(const TMiniInput& input, float dt) override;
     // The stage movie in its holder's layer.
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
     bool IsSolved() override { return m_Solved; }
     // Every element back at its start position; stage 1, playing; the stage movie again. The
     // selection and the looks stay.

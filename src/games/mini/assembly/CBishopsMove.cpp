@@ -29,6 +29,7 @@ constexpr TMiniGameRow kBishopsRow = {
     .pick = EPointerPick::NumberedShown,
     .hover = EHover::ByLook,
     .cursor = true,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 
@@ -284,8 +285,9 @@ void CBishopsMove::Step(const TMiniInput& input, float dt)
     }
 }
 
-void CBishopsMove::DrawAfter(int index)
+void CBishopsMove::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates& e = Elements()[static_cast<size_t>(index)];
     if (e.mutex != kSignMutex || e.statesSprites.empty())
         return;

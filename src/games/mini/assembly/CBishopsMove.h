@@ -35,7 +35,7 @@ public:
     // The sign's cursor over a target cell, then the phase's step.
     void Step(const TMiniInput& input, float dt) override;
     // The sign on every target cell (in the sign's turn), the selected piece on top.
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
     void DrawExtras() override;
     bool IsSolved() override { return m_Solved; }
     // Every piece glides back to its start cell; nothing selected.

@@ -34,6 +34,7 @@ constexpr TMiniGameRow kReversyRow = {
     .delayMs = kMiniGameInputDelayMs,
     .edge = EClickEdge::Release,
     .hint = EHintStep::Never,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Ints,
 };
@@ -337,11 +338,12 @@ void CReversy::Step(const TMiniInput& input, float dt)
     m_Phase = kComputerWait;
 }
 
-void CReversy::DrawBefore(int index)
+void CReversy::DrawElement(int index)
 {
     const TSpriteStates* e = ElementAt(index);
     if (e && e->mutex == kBoardMutex)
         DrawBoard();
+    DrawChosenLook(index);
 }
 
 void CReversy::DrawBoard()

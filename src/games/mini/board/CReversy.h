@@ -65,7 +65,8 @@ public:
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
-    void DrawBefore(int index) override;
+    // The board under the board element's look.
+    void DrawElement(int index) override;
 
     void SetUpStones();
     void CountStones();

@@ -21,6 +21,7 @@ constexpr TMiniGameRow kBubbleRow = {
     .field = EFieldStep::Never,
     .edge = EClickEdge::Press,
     .hint = EHintStep::UnlessFrozen,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
     .keptReadsBack = false,
 };

@@ -26,6 +26,7 @@ constexpr TMiniGameRow kBubbleGravitationRow = {
     .renewal = EDelayRenewal::AtLoadAndReset,
     .edge = EClickEdge::Release,
     .hint = EHintStep::WhenOpen,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
     .keptReadsBack = false,
 };

@@ -26,9 +26,13 @@ public:
     bool IsSolved() override { return m_Solved; }
     void Step(const TMiniInput& input, float dt) override;
     // The field's drawing around the elements' loop (the touch test, the shot and launcher last).
-    bool IsElementDrawn(int index) override { return m_Field.IsDrawnInTheLoop(index); }
     void DrawBeneath() override { m_Field.BeginTouchTest(); }
-    void DrawBefore(int index) override { m_Field.TouchTest(index); }
+    void DrawElement(int index) override
+    {
+        m_Field.TouchTest(index);
+        if (m_Field.IsDrawnInTheLoop(index))
+            DrawChosenLook(index);
+    }
     void DrawExtras() override;
 
     // The meter shows its first level; level 1, no charge.

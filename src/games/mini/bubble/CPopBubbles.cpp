@@ -34,6 +34,7 @@ constexpr TMiniGameRow kPopBubblesRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::UnlessFrozen,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
 };
 
@@ -308,10 +309,19 @@ void CPopBubbles::KeepState(TStateKeeper& keep)
         m_State = kWon;
 }
 
-void CPopBubbles::DrawBefore(int index)
+void CPopBubbles::DrawElement(int index)
+{
+    if (index == m_AimLine)
+        DrawAim();
+    else
+        DrawChosenLook(index);
+    DrawLauncherMovie(index);
+}
+
+void CPopBubbles::DrawAim()
 {
     TSpriteStates* launcher = Launcher();
-    if (index != m_AimLine || m_State != kCharging || !m_AimSprite || !launcher || m_AimSprite->GetRegionWidth() <= 0.0f)
+    if (m_State != kCharging || !m_AimSprite || !launcher || m_AimSprite->GetRegionWidth() <= 0.0f)
         return;
     const engVector from = m_Puzzle.field_data.position + launcher->position;
     const engVector to = GetDesignMousePos() - from;
@@ -325,7 +335,7 @@ void CPopBubbles::DrawBefore(int index)
                      WhiteWithAlpha(m_Alpha));
 }
 
-void CPopBubbles::DrawAfter(int index)
+void CPopBubbles::DrawLauncherMovie(int index)
 {
     const TSpriteStates* launcher = Launcher();
     if (!m_Movie || !launcher || index != IndexOf(launcher) || m_Movie->IsFinished())

@@ -62,9 +62,9 @@ public:
     void KeepState(TStateKeeper& keep) override;
     // A save waits for a scroll to end, so that it keeps the level scrolled to.
     bool IsMidMove() override { return m_State == kScrolling; }
-    bool IsElementDrawn(int index) override { return index != m_AimLine; }
-    void DrawBefore(int index) override;
-    void DrawAfter(int index) override;
+    // The aim line's place in the drawing is the aim's (stretched to the pointer while
+    // charging); the launcher's movie over the launcher.
+    void DrawElement(int index) override;
     void DrawExtras() override;
 
     TSpriteStates* Launcher() { return GetElementById(kLauncherId); }
@@ -92,6 +92,8 @@ private:
     void Scroll(float dt);
     void PlaceMovie(const engVector& at);
     void CheckRoles(bool loaded);
+    void DrawAim();
+    void DrawLauncherMovie(int index);
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

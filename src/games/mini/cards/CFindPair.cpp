@@ -33,6 +33,7 @@ constexpr TMiniGameRow kFindPairRow = {
     .cursor = true,
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
     .finishStep = 1.0f,
 };
@@ -252,11 +253,12 @@ void CFindPair::KeepState(TStateKeeper& keep)
         m_Solved = IsEveryTargetDone();
 }
 
-bool CFindPair::IsElementDrawn(int index)
+void CFindPair::DrawElement(int index)
 {
     // A reveal step of no known kind leaves the card undrawn.
     const TSpriteStates* e = ElementAt(index);
-    return !e || !IsCard(*e) || e->paint == kFlipNone || e->paint == kFlipOut || e->paint == kFlipIn;
+    if (!e || !IsCard(*e) || e->paint == kFlipNone || e->paint == kFlipOut || e->paint == kFlipIn)
+        CShowDoubleImage::DrawElement(index);
 }
 
 void CFindPair::DrawExtras()
@@ -264,7 +266,7 @@ void CFindPair::DrawExtras()
     for (const int index : m_Travelling)
     {
         TElementLook look;
-        if (CTemplateMiniGame::LookOf(index, look) && look.sprite)
+        if (ChosenLook(index, look) && look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale, WhiteWithAlpha(m_Alpha));
     }
     const int alpha = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));

@@ -36,7 +36,8 @@ public:
     void KeepState(TStateKeeper& keep) override;
     // The look of the element's side.
     void SetLook(TSpriteStates& element, int look) override;
-    bool IsElementDrawn(int index) override;
+    // A card in a reveal step of no known kind is left out.
+    void DrawElement(int index) override;
     // The travelling elements on top, then the effects.
     void DrawExtras() override;
 

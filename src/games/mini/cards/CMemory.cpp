@@ -34,6 +34,7 @@ constexpr TMiniGameRow kMemoryRow = {
     .pickTurned = true,
     .hover = EHover::ByLook,
     .hint = EHintStep::Never,
+    .looks = EDrawnLooks::ByGame,
     .drawTurned = false,
     .kept = EKeptContainer::Points,
 };
@@ -284,21 +285,24 @@ void CMemory::UseHint()
         ShowTwoPointHint(*this, {GetCardCentre(*ElementAt(card)), GetCardCentre(*ElementAt(partner))});
 }
 
-bool CMemory::IsElementDrawn(int index)
+void CMemory::DrawElement(int index)
 {
+    DrawFadingFrom(index);
     const TSpriteStates* e = ElementAt(index);
-    return !e || !IsCard(*e) || (e->mode != kCardVanishing && e->mode != kCardGone);
+    TElementLook look;
+    if ((!e || !IsCard(*e) || (e->mode != kCardVanishing && e->mode != kCardGone)) && LookOf(index, look))
+        DrawLook(look);
 }
 
 bool CMemory::LookOf(int index, TElementLook& look)
 {
-    if (!CTemplateMiniGame::LookOf(index, look))
+    if (!ChosenLook(index, look))
         return false;
     look.alpha = ElementAt(index)->alpha;
     return true;
 }
 
-void CMemory::DrawBefore(int index)
+void CMemory::DrawFadingFrom(int index)
 {
     const TSpriteStates* e = ElementAt(index);
     if (!e || !IsCard(*e) || !e->visible)

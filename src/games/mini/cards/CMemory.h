@@ -42,12 +42,11 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
     void UseHint() override;
-    // Cards vanishing or gone leave only their fading face.
-    bool IsElementDrawn(int index) override;
+    // The look a card fades from, beneath its own (LookOf); cards vanishing or gone leave only
+    // their fading face.
+    void DrawElement(int index) override;
     // At the element's own fade.
-    bool LookOf(int index, TElementLook& look) override;
-    // The look a card fades from, beneath its own.
-    void DrawBefore(int index) override;
+    bool LookOf(int index, TElementLook& look);
     // The movie, then every element's effect.
     void DrawExtras() override;
 
@@ -77,6 +76,7 @@ private:
     void ReleaseMovie();
     void StartCardEffect(TSpriteStates& card);
     void SetGameCursor();
+    void DrawFadingFrom(int index);
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

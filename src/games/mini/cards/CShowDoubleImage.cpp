@@ -27,6 +27,7 @@ constexpr TMiniGameRow kShowDoubleImageRow = {
     .hover = EHover::ByRoleAnyLeaves,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 } // namespace
@@ -162,16 +163,23 @@ bool CShowDoubleImage::LookOf(int index, TElementLook& look)
 {
     TSpriteStates* e = ElementAt(index);
     if (!e || !IsCard(*e) || (e->paint != kFlipOut && e->paint != kFlipIn))
-        return CTemplateMiniGame::LookOf(index, look);
+        return ChosenLook(index, look);
     const bool out = e->paint == kFlipOut;
     if (!MoveValueToward(e->alpha, out ? 0.0f : 255.0f, m_FlipSpeed))
         e->paint = out ? kFlipIn : kFlipNone;
     const int sprite = FlipSprite(*e, out ? kFaceDownLit : kFaceUp);
-    if (!CTemplateMiniGame::LookOf(index, look) || sprite < 0 || static_cast<size_t>(sprite) >= e->statesSprites.size())
+    if (!ChosenLook(index, look) || sprite < 0 || static_cast<size_t>(sprite) >= e->statesSprites.size())
         return false;
     look.sprite = e->statesSprites[static_cast<size_t>(sprite)];
     look.alpha = e->alpha;
     return true;
+}
+
+void CShowDoubleImage::DrawElement(int index)
+{
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
 }
 
 std::string CShowDoubleImage::ReportForTests(const std::string& question)

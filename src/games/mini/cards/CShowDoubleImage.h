@@ -47,7 +47,8 @@ public:
     // Only cards light under the pointer.
     bool HoversByRole(const TSpriteStates& e) override { return IsCard(e); }
     // A card in its flip: its alpha moved by "step" and the flip's look at that alpha.
-    bool LookOf(int index, TElementLook& look) override;
+    bool LookOf(int index, TElementLook& look);
+    void DrawElement(int index) override;
 
     static bool IsCard(const TSpriteStates& e) { return e.mutex == kCardMutex; }
     // No card shows another look than matched (also when there is no card).

@@ -36,6 +36,7 @@ constexpr TMiniGameRow kExpositionRow = {
     .edge = EClickEdge::Release,
     .pick = EPointerPick::ByGame,
     .hover = EHover::ByLook,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Points,
 };
@@ -411,8 +412,9 @@ void CExposition::DrawCaption(int index)
     caption->Render();
 }
 
-void CExposition::DrawAfter(int index)
+void CExposition::DrawElement(int index)
 {
+    DrawChosenLook(index);
     if (!ElementAt(index)->dialog.empty())
         DrawCaption(index);
 }
@@ -421,7 +423,7 @@ void CExposition::DrawExtras()
 {
     const int index = m_Phase == kCarrying ? m_Carry.Carried() : m_Phase == kGoingHome ? m_Homing : -1;
     TElementLook look;
-    if (ElementAt(index) && LookOf(index, look) && look.sprite)
+    if (ElementAt(index) && ChosenLook(index, look) && look.sprite)
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
                          WhiteWithAlpha(std::min(m_Alpha, look.alpha)));
 }

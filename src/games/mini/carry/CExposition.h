@@ -65,7 +65,7 @@ public:
     int PickByGame(const engVector& point) override;
     bool IsMidMove() override { return m_Phase == kCarrying || m_Phase == kStageChange || m_Phase == kGoingHome; }
     void KeepState(TStateKeeper& keep) override;
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
     void DrawExtras() override;
 
     static TCaptionText ParseCaption(const std::string& dialog);

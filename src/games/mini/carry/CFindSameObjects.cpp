@@ -38,6 +38,7 @@ constexpr TMiniGameRow kFindSameObjectsRow = {
     .cursor = true,
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::Never,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = false,
     .drawTurned = false,
     .kept = EKeptContainer::Points,
@@ -321,14 +322,17 @@ void CFindSameObjects::UseHint()
 
 bool CFindSameObjects::LookOf(int index, TElementLook& look)
 {
-    if (!CTemplateMiniGame::LookOf(index, look))
+    if (!ChosenLook(index, look))
         return false;
     look.alpha = ElementAt(index)->alpha;
     return true;
 }
 
-void CFindSameObjects::DrawAfter(int index)
+void CFindSameObjects::DrawElement(int index)
 {
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
     const TSpriteStates* e = ElementAt(index);
     if (!e || !IsCover(*e) || !e->visible || e->alpha == 255.0f || e->statesSprites.size() < 2 || !e->statesSprites[1])
         return;

@@ -37,9 +37,9 @@ public:
     void KeepState(TStateKeeper& keep) override;
     void UseHint() override;
     // At the element's own fade.
-    bool LookOf(int index, TElementLook& look) override;
+    bool LookOf(int index, TElementLook& look);
     // A cover's closed look fading out over its open one.
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
     void DrawExtras() override;
 
     static bool IsCover(const TSpriteStates& e) { return e.mutex == kCoverRole; }

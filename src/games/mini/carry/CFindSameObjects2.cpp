@@ -32,6 +32,7 @@ constexpr TMiniGameRow kFindSameObjects2Row = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::UnlessDelayed,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = false,
     .drawTurned = true,
     .kept = EKeptContainer::Points,
@@ -278,18 +279,14 @@ void CFindSameObjects2::KeepState(TStateKeeper& keep)
         m_Phase = kAllDone;
 }
 
-void CFindSameObjects2::DrawBefore(int index)
+void CFindSameObjects2::DrawElement(int index)
 {
     TSpriteStates* slot = ElementAt(index);
-    if (!slot || slot->mutex != kSlotRole)
-        return;
-    if (const TSpriteStates* panel = GetElementById(slot->parent))
-        slot->visible = panel->visible;
-}
-
-bool CFindSameObjects2::IsElementDrawn(int index)
-{
-    return IsOnPage(index);
+    if (slot && slot->mutex == kSlotRole)
+        if (const TSpriteStates* panel = GetElementById(slot->parent))
+            slot->visible = panel->visible;
+    if (IsOnPage(index))
+        DrawChosenLook(index);
 }
 
 void CFindSameObjects2::DrawExtras()

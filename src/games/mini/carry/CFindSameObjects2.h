@@ -46,10 +46,8 @@ public:
     // An open panel or a playing movie: a save closes the one and ends the other first.
     bool IsMidMove() override;
     void KeepState(TStateKeeper& keep) override;
-    // A slot shows while its panel does.
-    void DrawBefore(int index) override;
-    // Items off the current page are not drawn.
-    bool IsElementDrawn(int index) override;
+    // A slot shows while its panel does; items off the current page are not drawn.
+    void DrawElement(int index) override;
     void DrawExtras() override;
 
     // Nothing for an index outside the pages; else that page on the bar.

@@ -311,7 +311,7 @@ void CHanoiTower::KeepState(TStateKeeper& keep)
 void CHanoiTower::DrawExtras()
 {
     TElementLook look;
-    if (m_Carry.IsCarrying() && LookOf(m_Carry.Carried(), look) && look.sprite)
+    if (m_Carry.IsCarrying() && ChosenLook(m_Carry.Carried(), look) && look.sprite)
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(m_Alpha));
 }
 

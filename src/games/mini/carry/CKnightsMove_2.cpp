@@ -303,7 +303,7 @@ void CKnightsMove_2::DrawExtras()
         if (e.particleFx >= 0)
             g_ParticleManager.RenderEmitter(e.particleFx, &alpha, false);
     TElementLook look;
-    if (m_Carry.IsCarrying() && LookOf(m_Carry.Carried(), look) && look.sprite)
+    if (m_Carry.IsCarrying() && ChosenLook(m_Carry.Carried(), look) && look.sprite)
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, 1.0f, 1.0f, WhiteWithAlpha(m_Alpha));
 }
 

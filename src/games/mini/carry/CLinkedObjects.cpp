@@ -217,7 +217,7 @@ void CLinkedObjects::DrawExtras()
 {
     TElementLook look;
     const TSpriteStates* carried = ElementAt(m_Carry.Carried());
-    if (carried && carried->visible && LookOf(m_Carry.Carried(), look) && look.sprite)
+    if (carried && carried->visible && ChosenLook(m_Carry.Carried(), look) && look.sprite)
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(std::trunc(m_Alpha)));
 }
 

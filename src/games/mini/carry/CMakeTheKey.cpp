@@ -44,6 +44,7 @@ constexpr TMiniGameRow kMakeTheKeyRow = {
     .edge = EClickEdge::Press,
     .pick = EPointerPick::ByGame,
     .hint = EHintStep::WhenOpen,
+    .looks = EDrawnLooks::ByGame,
     .drawTurned = false,
     .kept = EKeptContainer::Ints,
 };
@@ -573,15 +574,18 @@ void CMakeTheKey::KeepState(TStateKeeper& keep)
 
 bool CMakeTheKey::LookOf(int index, TElementLook& look)
 {
-    if (!CTemplateMiniGame::LookOf(index, look))
+    if (!ChosenLook(index, look))
         return false;
     const TSpriteStates* e = ElementAt(index);
     look.alpha = static_cast<float>(static_cast<int>(e->alpha * static_cast<float>(static_cast<int>(m_Alpha)) / 255.0f));
     return true;
 }
 
-void CMakeTheKey::DrawAfter(int index)
+void CMakeTheKey::DrawElement(int index)
 {
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
     if (index != m_OutlineIndex || (m_Phase != kTracing && m_Phase != kTraceError && m_Phase != kOutlineDone))
         return;
     const TSpriteStates* outline = ElementAt(index);

@@ -57,8 +57,8 @@ public:
     int PickByGame(const engVector& point) override;
     bool IsMidMove() override { return m_Carry.IsCarrying(); }
     void KeepState(TStateKeeper& keep) override;
-    bool LookOf(int index, TElementLook& look) override;
-    void DrawAfter(int index) override;
+    bool LookOf(int index, TElementLook& look);
+    void DrawElement(int index) override;
     void DrawExtras() override;
     std::string ReportForTests(const std::string& question) override;
 

@@ -30,6 +30,7 @@ constexpr TMiniGameRow kPutSpriteInPointRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 

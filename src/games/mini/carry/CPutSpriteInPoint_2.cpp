@@ -43,6 +43,7 @@ constexpr TMiniGameRow kPutSpriteInPoint2Row = {
     .cursor = true,
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .drawTurned = true,
     .kept = EKeptContainer::Points,
 };
@@ -406,8 +407,9 @@ void CPutSpriteInPoint_2::KeepState(TStateKeeper& keep)
     m_Phase = kPlaced;
 }
 
-void CPutSpriteInPoint_2::DrawAfter(int index)
+void CPutSpriteInPoint_2::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (!e || e->particleFx < 0)
         return;

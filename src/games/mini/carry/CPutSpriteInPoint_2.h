@@ -46,7 +46,7 @@ public:
     // The topmost shown element of non-zero "mutex"; none for a locked piece.
     int PickByGame(const engVector& point) override;
     void KeepState(TStateKeeper& keep) override;
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
     void DrawExtras() override;
     std::string ReportForTests(const std::string& question) override;
 

@@ -33,6 +33,7 @@ constexpr TMiniGameRow kPuzzleGame1Row = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 
@@ -300,14 +301,15 @@ void CPuzzleGame1::Step(const TMiniInput& input, float dt)
             left -= dt;
 }
 
-void CPuzzleGame1::DrawAfter(int index)
+void CPuzzleGame1::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (!e || !e->visible || ErrorLeft(index) <= 0.0f)
         return;
     const size_t picture = Facing(index) ? 1 : 0;
     TElementLook look;
-    if (picture >= e->statesErrorSprites.size() || !e->statesErrorSprites[picture] || !LookOf(index, look))
+    if (picture >= e->statesErrorSprites.size() || !e->statesErrorSprites[picture] || !ChosenLook(index, look))
         return;
     DrawSpriteTinted(e->statesErrorSprites[picture], look.place.x, look.place.y, look.angle, look.scale, look.scale,
                      WhiteWithAlpha(static_cast<float>(static_cast<int>(m_Alpha))));

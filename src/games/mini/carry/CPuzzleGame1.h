@@ -41,7 +41,7 @@ public:
     bool LoadDescription(const char* path) override;
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
     std::string ReportForTests(const std::string& question) override;
 
     static bool IsPassenger(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 999; }

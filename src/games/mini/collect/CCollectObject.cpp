@@ -31,6 +31,7 @@ constexpr TMiniGameRow kCollectObjectRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 
@@ -197,8 +198,12 @@ void CCollectObject::Step(const TMiniInput& input, float dt)
     MoveFlights(dt);
 }
 
-void CCollectObject::DrawAfter(int index)
+void CCollectObject::DrawElement(int index)
 {
+    DrawChosenLook(index);
+    // Most elements hold no movie: their place is not worked out.
+    if (!m_Movies.Of(static_cast<size_t>(index)))
+        return;
     engVector at;
     ElementAt(index)->GetAbsolutePosition(at);
     m_Movies.Draw(static_cast<size_t>(index), at + m_Puzzle.field_data.position, std::clamp(m_Alpha, 0.0f, 255.0f));

@@ -56,7 +56,7 @@ public:
     // Only collectors are picked.
     bool IsPickable(const TSpriteStates& e) override { return e.mutex == kCollectorMutex; }
     // The element's movie where it is drawn.
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     // One step of every travelling object along the curve. Without segments nothing moves.
     void MoveObjects();

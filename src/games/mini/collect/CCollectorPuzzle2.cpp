@@ -34,6 +34,7 @@ constexpr TMiniGameRow kCollectorPuzzle2Row = {
     .edge = EClickEdge::Release,
     .pick = EPointerPick::Numbered,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 } // namespace
@@ -274,8 +275,9 @@ void CCollectorPuzzle2::Step(const TMiniInput& input, float dt)
     }
 }
 
-void CCollectorPuzzle2::DrawAfter(int index)
+void CCollectorPuzzle2::DrawElement(int index)
 {
+    DrawChosenLook(index);
     // The mode element's movie plays over it, under the elements after it.
     if (index == m_ModeElement && m_RunningMovie)
         CLayeredMovie::Render(m_RunningMovie, &m_Words.steam_position, nullptr);

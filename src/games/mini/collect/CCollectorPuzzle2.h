@@ -40,7 +40,7 @@ public:
     // Hover (a placed piece under the pointer counts as nothing), then the phase's rule.
     void Step(const TMiniInput& input, float dt) override;
     // The switch movie over the mode element.
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     // "mutex" 1 to 99, but for the mode element, whose state index is the mode.
     bool IsPiece(const TSpriteStates& e) const { return e.mutex >= 1 && e.mutex <= 99 && IndexOf(&e) != m_ModeElement; }

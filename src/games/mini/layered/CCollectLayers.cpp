@@ -131,16 +131,14 @@ void CCollectLayers::DrawPicked()
             DrawFirstSprite(*piece, piece->position + m_Puzzle.field_data.position, 0.0f, 1.0f);
 }
 
-void CCollectLayers::DrawBefore(int index)
+void CCollectLayers::DrawElement(int index)
 {
     // Under the others: before the layer's first element.
-    const TLayer* layer = CurrentLayer();
-    if (m_Words.type_no_demo && layer && !layer->empty() && layer->front() == index)
+    if (m_Words.type_no_demo && index == m_FirstOfLayer)
         DrawPicked();
-}
-
-void CCollectLayers::DrawAfter(int index)
-{
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
     if (const TSpriteStates* e = ElementAt(index); e && MovieOf(*e) && !IsStatic(*e))
         DrawMovie(*e, e->position + m_Puzzle.field_data.position);
 }

@@ -29,9 +29,9 @@ public:
     int PickByGame(const engVector& point) override { return PickInLayerPlain(point); }
     // Pieces of the layer at position + origin, unturned and unscaled; a picked piece is drawn
     // apart, over or under the others.
-    bool LookOf(int index, TElementLook& look) override;
-    void DrawBefore(int index) override;
-    void DrawAfter(int index) override;
+    bool LookOf(int index, TElementLook& look);
+    // The picked pieces before the layer's first (under the others), the look, the movie.
+    void DrawElement(int index) override;
     void DrawExtras() override;
     // True when the current layer number has no layer; a layer whose elements all stand on
     // their goals starts the movies (phase 8) and answers false.

@@ -262,12 +262,15 @@ bool CCollectLayers2::LookOf(int index, TElementLook& look)
     look.sprite = GetCurrentSprite(e);
     look.place = e->position + m_Puzzle.field_data.position;
     look.angle = e->angle;
-    look.scale = ScaleOf(*e);
+    look.scale = ScaleAt(index);
     return true;
 }
 
-void CCollectLayers2::DrawAfter(int index)
+void CCollectLayers2::DrawElement(int index)
 {
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
     const TSpriteStates* e = ElementAt(index);
     if (!e)
         return;

@@ -41,9 +41,10 @@ public:
     // The topmost button under the point; -1 for none.
     int PickByGame(const engVector& point) override;
     // A shown element's current picture (its state index), with its angle and scale.
-    bool LookOf(int index, TElementLook& look) override;
-    // The element's particle effect, then the combination movie on the holder or its own movie.
-    void DrawAfter(int index) override;
+    bool LookOf(int index, TElementLook& look);
+    // The look, then the element's particle effect, then the combination movie on the holder
+    // or its own movie.
+    void DrawElement(int index) override;
     // The win effect in phase 10.
     void DrawExtras() override;
     // -1: no common index (or one found before); the index newly found; kAllFound at the end.

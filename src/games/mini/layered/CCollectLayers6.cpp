@@ -234,10 +234,13 @@ bool CCollectLayers6::DrawOrder(std::vector<int>& order)
     return true;
 }
 
-bool CCollectLayers6::IsElementDrawn(int index)
+void CCollectLayers6::DrawElement(int index)
 {
     const TSpriteStates* e = ElementAt(index);
-    return e && e->visible;
+    TElementLook look;
+    if (e && e->visible && LookOf(index, look))
+        DrawLook(look);
+    DrawLayerMovie(index);
 }
 
 void CCollectLayers6::DrawBeneath()

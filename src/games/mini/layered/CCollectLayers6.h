@@ -41,7 +41,8 @@ public:
     // The current layer's shown elements; the scenery, the steam and the spawn effect beneath
     // them, the indicators and the catch effect over them.
     bool DrawOrder(std::vector<int>& order) override;
-    bool IsElementDrawn(int index) override;
+    // A shown element's look; the movie of any.
+    void DrawElement(int index) override;
     void DrawBeneath() override;
     void DrawExtras() override;
 

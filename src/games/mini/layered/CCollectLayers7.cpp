@@ -33,6 +33,7 @@ constexpr TMiniGameRow kCollectLayers7Row = {
     .cursor = true,
     .step = EStepGate::UnlessFrozen,
     .hint = EHintStep::UnlessFrozen,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
     .keptReadsBack = false,
 };
@@ -276,8 +277,11 @@ void CCollectLayers7::DrawBeneath()
         DrawItems();
 }
 
-void CCollectLayers7::DrawAfter(int index)
+void CCollectLayers7::DrawElement(int index)
 {
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
     if (index == m_Jumper)
         DrawItems();
 }

@@ -55,9 +55,10 @@ public:
 
     // The jumper first, then every other element; the flying items after the jumper.
     bool DrawOrder(std::vector<int>& order) override;
-    bool LookOf(int index, TElementLook& look) override;
+    bool LookOf(int index, TElementLook& look);
     void DrawBeneath() override;
-    void DrawAfter(int index) override;
+    // The look; the flying items over the jumper.
+    void DrawElement(int index) override;
 
     // The source's next wait drawn and, from its kinds, a new item.
     void SpawnFromSource(int source);

@@ -56,6 +56,7 @@ bool CLayeredMiniGame::LoadDescription(const char* path)
 void CLayeredMiniGame::BuildLayerMap()
 {
     m_Layers.clear();
+    m_StaticElements.clear();
     std::vector<TSpriteStates>& elements = Elements();
     m_Movies.resize(elements.size(), nullptr);
     for (int i = 0; i < static_cast<int>(elements.size()); ++i)
@@ -68,6 +69,8 @@ void CLayeredMiniGame::BuildLayerMap()
         }
         else if (m_Pieces.layerMap != ELayerMap::None && e.sequence != 0)
             m_Layers[e.sequence].push_back(i);
+        else
+            m_StaticElements.push_back(i);
         if (m_Pieces.movies && !e.movie.empty() && !MovieOf(e))
             SetMovieOf(e, g_MovieManager.CreateMovie(e.movie.c_str()));
     }
@@ -184,12 +187,6 @@ float& CLayeredMiniGame::ScaleOf(const TSpriteStates& element)
     return m_Scales[static_cast<size_t>(i)];
 }
 
-CLayeredMovie* CLayeredMiniGame::MovieOf(const TSpriteStates& element) const
-{
-    const int i = IndexOf(&element);
-    return i >= 0 && static_cast<size_t>(i) < m_Movies.size() ? m_Movies[static_cast<size_t>(i)] : nullptr;
-}
-
 void CLayeredMiniGame::SetMovieOf(const TSpriteStates& element, CLayeredMovie* movie)
 {
     const int i = IndexOf(&element);
@@ -265,12 +262,14 @@ void CLayeredMiniGame::DrawFirstSprite(const TSpriteStates& element, const engVe
 
 bool CLayeredMiniGame::DrawOrder(std::vector<int>& order)
 {
-    const std::vector<TSpriteStates>& elements = Elements();
-    for (int i = 0; i < static_cast<int>(elements.size()); ++i)
-        if (IsStatic(elements[static_cast<size_t>(i)]))
-            order.push_back(i);
+    order = m_StaticElements;
+    m_FirstOfLayer = -1;
     if (const TLayer* layer = CurrentLayer())
+    {
         order.insert(order.end(), layer->begin(), layer->end());
+        if (!layer->empty())
+            m_FirstOfLayer = layer->front();
+    }
     return true;
 }
 
@@ -282,11 +281,19 @@ bool CLayeredMiniGame::LookOf(int index, TElementLook& look)
     look.sprite = e->statesSprites.front();
     look.place = IsStatic(*e) ? e->position + m_Puzzle.field_data.position : PlaceOf(*e);
     look.angle = e->angle;
-    look.scale = ScaleOf(*e);
+    look.scale = ScaleAt(index);
     return true;
 }
 
-void CLayeredMiniGame::DrawAfter(int index)
+void CLayeredMiniGame::DrawElement(int index)
+{
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
+    DrawLayerMovie(index);
+}
+
+void CLayeredMiniGame::DrawLayerMovie(int index)
 {
     // Most elements have no movie: their place is not worked out.
     if (const TSpriteStates* e = ElementAt(index); e && MovieOf(*e) && !IsStatic(*e))

@@ -61,6 +61,7 @@ public:
             .pick = EPointerPick::ByGame,
             .hover = EHover::ByRoleAnyLeaves,
             .cursor = true,
+            .looks = EDrawnLooks::ByGame,
             .kept = kept,
         };
     }
@@ -130,7 +131,11 @@ public:
     void RunWinStep();
 
     // --- Movies ---
-    CLayeredMovie* MovieOf(const TSpriteStates& element) const;
+    CLayeredMovie* MovieOf(const TSpriteStates& element) const
+    {
+        const int i = IndexOf(&element);
+        return i >= 0 && static_cast<size_t>(i) < m_Movies.size() ? m_Movies[static_cast<size_t>(i)] : nullptr;
+    }
     void SetMovieOf(const TSpriteStates& element, CLayeredMovie* movie);
     // Advances the movies of the elements `which` takes (every element's when null) by dt, each
     // movie once however many elements share it; true when each of them has finished (or none).
@@ -143,11 +148,13 @@ public:
     // --- Drawing ---
     // The elements in no layer in description order, then the current layer's list.
     bool DrawOrder(std::vector<int>& order) override;
+    // Each element by LookOf, then its movie (DrawLayerMovie) over it.
+    void DrawElement(int index) override;
     // An element's first sprite with its angle and scale: in no layer at position + origin,
     // in the current layer at PlaceOf; the element's "visible" plays no part.
-    bool LookOf(int index, TElementLook& look) override;
+    bool LookOf(int index, TElementLook& look);
     // The movie of each element of the current layer, at its place.
-    void DrawAfter(int index) override;
+    void DrawLayerMovie(int index);
     // White with the game's alpha.
     uint32_t GameColour() const;
     // The element's first sprite at place, turned and scaled (both axes).
@@ -188,9 +195,18 @@ public:
     }
     // Per element, its scale (1 at load).
     float& ScaleOf(const TSpriteStates& element);
+    // The scale of element `index` to draw it by (1 for one never scaled).
+    float ScaleAt(int index) const
+    {
+        return index >= 0 && static_cast<size_t>(index) < m_Scales.size() ? m_Scales[static_cast<size_t>(index)] : 1.0f;
+    }
 
     TLayeredPieces m_Pieces;
     std::map<int, TLayer> m_Layers;
+    // The elements in no layer, taken with the layer map.
+    TLayer m_StaticElements;
+    // The current layer's first element at the last DrawOrder; -1 for none.
+    int m_FirstOfLayer = -1;
     int m_Layer = 1;
     int m_Phase = kIdle;
 

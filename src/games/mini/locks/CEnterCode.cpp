@@ -37,6 +37,7 @@ constexpr TMiniGameRow kEnterCodeRow = {
     .cursor = true,
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Floats,
 };
 } // namespace
@@ -165,8 +166,9 @@ void CEnterCode::KeepState(TStateKeeper& keep)
         CheckAngleLooks();
 }
 
-void CEnterCode::DrawAfter(int index)
+void CEnterCode::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (!e || e->mutex != kDisplayMutex || !m_Font)
         return;

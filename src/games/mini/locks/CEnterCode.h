@@ -32,7 +32,7 @@ public:
     int PickByGame(const engVector& point) override;
     bool HoversByRole(const TSpriteStates& e) override { return e.mutex != 0; }
     void KeepState(TStateKeeper& keep) override;
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     static bool IsKey(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 999; }
     // The elements of a "vector_int" of angles (degrees) show look 4 when turned to one of them,

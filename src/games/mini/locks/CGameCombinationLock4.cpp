@@ -34,6 +34,7 @@ constexpr TMiniGameRow kCombinationLock4Row = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
 };
 } // namespace
@@ -273,8 +274,9 @@ void CGameCombinationLock4::KeepState(TStateKeeper& keep)
                 SetWheelValue(e, e.paint);
 }
 
-void CGameCombinationLock4::DrawAfter(int index)
+void CGameCombinationLock4::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (!e)
         return;

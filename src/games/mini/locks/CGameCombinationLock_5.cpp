@@ -22,6 +22,7 @@ constexpr TMiniGameRow kButtonCodeRow = {
     .delayMs = kMiniGameInputDelayMs,
     .edge = EClickEdge::Release,
     .pick = EPointerPick::Numbered,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
 };
 } // namespace
@@ -124,8 +125,9 @@ void CGameCombinationLock_5::KeepState(TStateKeeper& keep)
     keep.EachElement([](int, TKeptItem& item) { item.Constant(0.0); });
 }
 
-void CGameCombinationLock_5::DrawAfter(int index)
+void CGameCombinationLock_5::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (!e || !e->visible || e->currentState < 0 || static_cast<size_t>(e->currentState) >= e->statesOverSprites.size())
         return;

@@ -31,7 +31,7 @@ public:
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     static bool IsButton(const TSpriteStates& element) { return element.mutex >= 1 && element.mutex <= kLastButtonMutex; }
     const TCodeEntry& Code() const { return m_Code; }

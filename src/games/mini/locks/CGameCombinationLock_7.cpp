@@ -25,6 +25,7 @@ constexpr TMiniGameRow kClipSequenceRow = {
     .pick = EPointerPick::Numbered,
     .pickTurned = true,
     .hover = EHover::ByRole,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 } // namespace
@@ -141,8 +142,9 @@ void CGameCombinationLock_7::KeepState(TStateKeeper& keep)
         Elements()[i].position = places[i];
 }
 
-void CGameCombinationLock_7::DrawAfter(int index)
+void CGameCombinationLock_7::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (!e || !HoldsClip(index))
         return;

@@ -35,7 +35,7 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
     bool HoversByRole(const TSpriteStates& e) override { return e.mutex == kButtonMutex; }
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     const TCodeEntry& Code() const { return m_Code; }
     int Phase() const { return m_Phase; }

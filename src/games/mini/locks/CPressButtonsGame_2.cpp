@@ -25,6 +25,7 @@ constexpr TMiniGameRow kShownSequenceRow = {
     .delayMs = 500,
     .edge = EClickEdge::Press,
     .pick = EPointerPick::NumberedShown,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 
@@ -271,12 +272,19 @@ void CPressButtonsGame_2::KeepState(TStateKeeper& keep)
 
 bool CPressButtonsGame_2::LookOf(int index, TElementLook& look)
 {
-    if (!CTemplateMiniGame::LookOf(index, look))
+    if (!ChosenLook(index, look))
         return false;
     const TSpriteStates* e = ElementAt(index);
     if (e->alpha != 255.0f)
         look.alpha = std::isfinite(e->alpha) ? std::clamp(std::trunc(e->alpha), 0.0f, 255.0f) : 0.0f;
     return true;
+}
+
+void CPressButtonsGame_2::DrawElement(int index)
+{
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
 }
 
 std::string CPressButtonsGame_2::ReportForTests(const std::string& question)

@@ -41,7 +41,8 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
     bool IsPickable(const TSpriteStates& e) override { return e.alpha == 255.0f; }
-    bool LookOf(int index, TElementLook& look) override;
+    bool LookOf(int index, TElementLook& look);
+    void DrawElement(int index) override;
 
     static bool IsButton(const TSpriteStates& e) { return e.mutex >= kFirstButtonMutex && e.mutex <= kLastButtonMutex; }
     int State() const { return m_State; }

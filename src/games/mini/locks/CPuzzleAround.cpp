@@ -28,6 +28,7 @@ constexpr TMiniGameRow kPuzzleAroundRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Ints,
 };
@@ -198,8 +199,9 @@ void CPuzzleAround::KeepState(TStateKeeper& keep)
         UpdateGroups();
 }
 
-void CPuzzleAround::DrawAfter(int index)
+void CPuzzleAround::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (e && m_Movies.Of(static_cast<size_t>(index)))
         m_Movies.Draw(static_cast<size_t>(index), m_Puzzle.field_data.position + e->position, m_Alpha);

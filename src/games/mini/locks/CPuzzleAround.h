@@ -29,7 +29,7 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     bool IsPickable(const TSpriteStates& element) override { return IsButton(element); }
     void KeepState(TStateKeeper& keep) override;
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
     void DrawExtras() override;
     bool ShowSolved() override;
 

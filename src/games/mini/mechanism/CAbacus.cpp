@@ -37,6 +37,7 @@ constexpr TMiniGameRow kAbacusRow = {
     .pick = EPointerPick::NumberedShown,
     .hover = EHover::ByLook,
     .cursor = true,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 
@@ -319,8 +320,9 @@ void CAbacus::Step(const TMiniInput& input, float dt)
         m_Solved = true;
 }
 
-void CAbacus::DrawAfter(int index)
+void CAbacus::DrawElement(int index)
 {
+    DrawChosenLook(index);
     TSpriteStates& e = *ElementAt(index);
     if (e.particleFx < 0)
         return;

@@ -56,7 +56,7 @@ public:
     // checks the rods.
     void KeepState(TStateKeeper& keep) override;
     // The element's effect, over its look.
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     static bool IsRod(const TSpriteStates& element);
     static bool IsBead(const TSpriteStates& element);

@@ -25,6 +25,7 @@ constexpr TMiniGameRow kDarklabyrinthRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::WhenOpen,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
     .keptReadsBack = false,
 };
@@ -122,8 +123,9 @@ TShadeBands CDarklabyrinth::ShadeBands()
     return ShadeBandsAround(light->statesSprites.front(), m_Puzzle.field_data.position + light->position);
 }
 
-void CDarklabyrinth::DrawAfter(int index)
+void CDarklabyrinth::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (index != m_LightIndex || !e)
         return;

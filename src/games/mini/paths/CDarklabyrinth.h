@@ -39,7 +39,7 @@ public:
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // The shade after the light.
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     // The bands round the light as it is drawn; empty without a light.
     TShadeBands ShadeBands();

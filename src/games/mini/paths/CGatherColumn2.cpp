@@ -33,6 +33,7 @@ constexpr TMiniGameRow kGatherColumn2Row = {
     .pick = EPointerPick::ByGame,
     .hover = EHover::ByLook,
     .cursor = true,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .drawTurned = false,
     .kept = EKeptContainer::Points,
@@ -357,8 +358,9 @@ void CGatherColumn2::DrawBeneath()
     }
 }
 
-void CGatherColumn2::DrawAfter(int index)
+void CGatherColumn2::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (e && e->accept_good_state)
         m_Movies.Draw(static_cast<size_t>(index), m_Puzzle.field_data.position + e->position, m_Alpha);

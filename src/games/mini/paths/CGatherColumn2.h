@@ -41,7 +41,7 @@ public:
     int PickByGame(const engVector& point) override;
     bool DrawOrder(std::vector<int>& order) override;
     void DrawBeneath() override;
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     static bool IsPiece(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= kLastPiece; }
     static bool IsOnGrid(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= kLastBlock; }

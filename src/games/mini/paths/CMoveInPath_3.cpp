@@ -37,6 +37,7 @@ constexpr TMiniGameRow kMoveInPath3Row = {
     .cursor = true,
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::PastDelay,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Ints,
 };
@@ -481,19 +482,15 @@ void CMoveInPath_3::Step(const TMiniInput& input, float dt)
     }
 }
 
-bool CMoveInPath_3::IsElementDrawn(int index)
-{
-    const TSpriteStates* walker = ElementAt(m_Walker);
-    return index != m_Walker || !walker || walker->accept_good_state;
-}
-
-void CMoveInPath_3::DrawAfter(int index)
+void CMoveInPath_3::DrawElement(int index)
 {
     TSpriteStates* e = ElementAt(index);
     if (!e)
         return;
     TElementLook look;
-    if (index == m_Walker && !e->accept_good_state && LookOf(index, look) && look.sprite)
+    if (index != m_Walker || e->accept_good_state)
+        DrawChosenLook(index);
+    else if (ChosenLook(index, look) && look.sprite)
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
                          (static_cast<uint32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)) << 24) | kCaughtTint);
     if (e->particleFx >= 0)

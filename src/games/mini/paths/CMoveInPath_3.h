@@ -73,8 +73,8 @@ public:
     // Looks by page: a tile's look within its direction's pair, the start button's within its
     // page of "sequence".
     void SetLook(TSpriteStates& element, int look) override;
-    bool IsElementDrawn(int index) override;
-    void DrawAfter(int index) override;
+    // A caught walker tinted in place of its look; each element's particle effect over it.
+    void DrawElement(int index) override;
     // Each element's "brush"; read back, a tile's direction outside 1..4 is logged and kept.
     void KeepState(TStateKeeper& keep) override;
 

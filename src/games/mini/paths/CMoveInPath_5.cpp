@@ -29,6 +29,7 @@ constexpr TMiniGameRow kMoveInPath5Row = {
     .pick = EPointerPick::NumberedShown,
     .hover = EHover::ByLook,
     .hint = EHintStep::WhenOpen,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Ints,
     .finishStep = 0.01f,

@@ -28,6 +28,7 @@ constexpr TMiniGameRow kMoveWindRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Points,
 };
@@ -207,8 +208,9 @@ void CMoveWind::Step(const TMiniInput& input, float dt)
             g_ParticleManager.UpdateEmitter(dt, e.particleFx);
 }
 
-void CMoveWind::DrawAfter(int index)
+void CMoveWind::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (e && e->particleFx >= 0)
     {

@@ -42,7 +42,7 @@ public:
     // stay.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     static bool IsHandle(const TSpriteStates& e) { return e.mutex > kHandleAbove && e.mutex < kHandleBelow; }
     static bool IsSignal(const TSpriteStates& e) { return e.mutex > kSignalAbove && e.mutex < kSignalBelow; }

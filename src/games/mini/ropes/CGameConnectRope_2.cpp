@@ -204,7 +204,13 @@ void CGameConnectRope_2::KeepState(TStateKeeper& keep)
     keep.EachElement([&](int index, TKeptItem& item) { item.Point(ElementAt(index)->position, "position"); });
 }
 
-void CGameConnectRope_2::DrawBefore(int index)
+void CGameConnectRope_2::DrawElement(int index)
+{
+    DrawRopesBefore(index);
+    DrawChosenLook(index);
+}
+
+void CGameConnectRope_2::DrawRopesBefore(int index)
 {
     const TSpriteStates* knot = ElementAt(index);
     if (m_RopesDrawn || !knot || !IsKnot(*knot))

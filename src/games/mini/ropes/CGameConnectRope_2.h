@@ -45,6 +45,7 @@ public:
             .pickTurned = true,
             .hover = EHover::ByLook,
             .cursor = true,
+            .looks = EDrawnLooks::ByGame,
             .kept = EKeptContainer::Points,
         };
     }
@@ -61,7 +62,8 @@ public:
     // The ropes go under the knots but over the description's scenery (a board listed before
     // the knots would hide ropes drawn under every element).
     void DrawBeneath() override { m_RopesDrawn = false; }
-    void DrawBefore(int index) override;
+    // The ropes before the first knot's look.
+    void DrawElement(int index) override;
 
     static bool IsKnot(const TSpriteStates& element) { return element.mutex >= 1 && element.mutex <= 99; }
     // A knot with looks and shown: it has ropes of its own and counts in the win test.
@@ -99,6 +101,7 @@ protected:
 private:
     bool TakeDrop(int knot, const engVector& pointer);
     void Drop(const TMiniInput& input);
+    void DrawRopesBefore(int index);
 
     bool m_DragArea = true;
     bool m_RopesDrawn = false;

@@ -34,6 +34,7 @@ constexpr TMiniGameRow kFlashlightRow = {
     .pick = EPointerPick::Numbered,
     .pickTurned = true,
     .hint = EHintStep::Never,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::IntsAndPoints,
     .finishStep = 0.01f,
 };

@@ -64,8 +64,8 @@ public:
     // A movie other than a background one still runs.
     bool IsMidMove() override;
     void KeepState(TStateKeeper& keep) override;
-    // Everything is drawn by DrawExtras, in list order.
-    bool IsElementDrawn(int) override { return false; }
+    // Everything is drawn by DrawExtras, in list order: the elements' loop draws none.
+    bool DrawOrder(std::vector<int>&) override { return true; }
     void DrawExtras() override;
 
     static bool IsItem(const TSpriteStates& e) { return e.mutex == kItem || e.mutex == kSlotItem; }

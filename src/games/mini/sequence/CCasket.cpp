@@ -31,6 +31,7 @@ constexpr TMiniGameRow kCasketRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::UnlessFrozen,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Circles,
 };
 } // namespace
@@ -275,17 +276,14 @@ void CCasket::Step(const TMiniInput& input, float dt)
     }
 }
 
-void CCasket::DrawBefore(int index)
+void CCasket::DrawElement(int index)
 {
     if (index == m_PointerIndex && m_Phase == kPlaying && m_ShownEffect >= 0 && g_ParticleManager.IsEmitterActive(m_ShownEffect))
     {
         const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
         g_ParticleManager.RenderEmitter(m_ShownEffect, &cap, false);
     }
-}
-
-void CCasket::DrawAfter(int index)
-{
+    DrawChosenLook(index);
     if (index == m_MovieHolderIndex && m_Movie && !m_Movie->IsFinished())
     {
         m_Movie->SetAlphaCap(static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f)));

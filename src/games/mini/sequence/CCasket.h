@@ -48,8 +48,7 @@ public:
     // The composition as (key id, state); read back, each key in its saved state.
     void KeepState(TStateKeeper& keep) override;
     // The effect shown last just before the pointer, the movie just after its holder.
-    void DrawBefore(int index) override;
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     static bool IsKey(const TSpriteStates& element) { return element.mutex == kKeyMutex; }
     // The first lamp of the key's note; null when none.

@@ -168,8 +168,9 @@ void CCatchRunnerBase::Step(const TMiniInput& input, float dt)
         m_Solved = true;
 }
 
-void CCatchRunnerBase::DrawAfter(int index)
+void CCatchRunnerBase::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* element = ElementAt(index);
     if (!element || element->mutex != kMovieMutex)
         return;

@@ -38,6 +38,7 @@ public:
             .hover = EHover::ByRole,
             .cursor = true,
             .hint = EHintStep::UnlessFrozen,
+            .looks = EDrawnLooks::ByGame,
             .kept = EKeptContainer::Ints,
             .keptReadsBack = false,
         };
@@ -57,7 +58,7 @@ public:
     // Only the element of id 101 hovers.
     bool HoversByRole(const TSpriteStates& element) override { return element.id == kHoverId; }
     // The level movie after each element of "mutex" 200 while it plays.
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     // The runner's speed factor (divided by 10 for its moves).
     virtual float RunnerSpeed() const = 0;

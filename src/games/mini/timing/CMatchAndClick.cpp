@@ -29,6 +29,7 @@ constexpr TMiniGameRow kMatchAndClickRow = {
     .field = EFieldStep::Never,
     .edge = EClickEdge::Press,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::IntsAndPoints,
 };
 
@@ -334,10 +335,12 @@ void CMatchAndClick::KeepState(TStateKeeper& keep)
     });
 }
 
-void CMatchAndClick::DrawBefore(int index)
+void CMatchAndClick::DrawElement(int index)
 {
     if (index == FirstKind())
         DrawBelt();
+    else
+        DrawChosenLook(index);
 }
 
 void CMatchAndClick::DrawBelt()

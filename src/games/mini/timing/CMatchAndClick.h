@@ -58,8 +58,7 @@ public:
     // Look `look` of the element's page (a target's "brush"); nothing when it has no such look.
     void SetLook(TSpriteStates& element, int look) override;
     // The first kind's place in the drawing is the belt's.
-    bool IsElementDrawn(int index) override { return index != FirstKind(); }
-    void DrawBefore(int index) override;
+    void DrawElement(int index) override;
     void DrawExtras() override;
 
     bool AllTargetsMatched();

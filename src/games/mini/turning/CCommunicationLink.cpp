@@ -32,6 +32,7 @@ constexpr TMiniGameRow kLinkRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Points,
 };
@@ -218,22 +219,25 @@ void CCommunicationLink::Step(const TMiniInput& input, float dt)
     }
 }
 
-bool CCommunicationLink::IsElementDrawn(int index)
+void CCommunicationLink::DrawElement(int index)
 {
+    DrawConnectorsUnder(index);
     const TSpriteStates* e = ElementAt(index);
-    return e && !IsConnectorLook(*e);
+    TElementLook look;
+    if (e && !IsConnectorLook(*e) && LookOf(index, look))
+        DrawLook(look);
 }
 
 bool CCommunicationLink::LookOf(int index, TElementLook& look)
 {
     const TSpriteStates* e = ElementAt(index);
-    if (!CTemplateMiniGame::LookOf(index, look) || !e)
+    if (!ChosenLook(index, look) || !e)
         return false;
     look.place = m_Puzzle.field_data.position + e->drawPosition;
     return true;
 }
 
-void CCommunicationLink::DrawBefore(int index)
+void CCommunicationLink::DrawConnectorsUnder(int index)
 {
     const TSpriteStates* tile = ElementAt(index);
     if (!tile || !IsTile(*tile))

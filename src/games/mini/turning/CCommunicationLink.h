@@ -40,9 +40,9 @@ public:
     void KeepState(TStateKeeper& keep) override;
     bool IsMidMove() override { return m_Phase == kSwapping; }
     bool IsPickable(const TSpriteStates& element) override { return !IsConnectorLook(element); }
-    bool IsElementDrawn(int index) override;
-    bool LookOf(int index, TElementLook& look) override;
-    void DrawBefore(int index) override;
+    // A tile's connectors under its look; the connectors' own looks are left out.
+    void DrawElement(int index) override;
+    bool LookOf(int index, TElementLook& look);
     void DrawExtras() override;
 
     static bool IsTile(const TSpriteStates& e) { return e.mutex == kTileMutex; }
@@ -72,4 +72,5 @@ private:
     int TileAt(const engVector& point) const;
     engVector Neighbour(const engVector& at, int direction) const;
     void EndSwap();
+    void DrawConnectorsUnder(int index);
 };

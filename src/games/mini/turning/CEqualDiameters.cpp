@@ -32,6 +32,7 @@ constexpr TMiniGameRow kDiametersRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Ints,
 };
@@ -261,7 +262,7 @@ bool CEqualDiameters::LookOf(int index, TElementLook& look)
 {
     const TSpriteStates* e = ElementAt(index);
     if (!e || e->mutex != kBallMutex)
-        return CTemplateMiniGame::LookOf(index, look);
+        return ChosenLook(index, look);
     const TSpriteStates* ball = ElementAt(m_Current);
     if (!ball || !DisplayOf(*ball))
         return false;
@@ -269,6 +270,13 @@ bool CEqualDiameters::LookOf(int index, TElementLook& look)
     look.place = m_Puzzle.field_data.position + ball->position;
     look.angle = ball->angle;
     return true;
+}
+
+void CEqualDiameters::DrawElement(int index)
+{
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
 }
 
 std::string CEqualDiameters::Foresee(float delta)

@@ -47,7 +47,8 @@ public:
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
     // A ball's slot shows the current ball.
-    bool LookOf(int index, TElementLook& look) override;
+    bool LookOf(int index, TElementLook& look);
+    void DrawElement(int index) override;
 
     // What a step of a fall meets.
     enum class EMeet

@@ -23,6 +23,7 @@ constexpr TMiniGameRow kMirrorRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
 };
 
@@ -148,8 +149,9 @@ void CExchangeMirror::Step(const TMiniInput& input, float dt)
         partner->visible = false;
 }
 
-void CExchangeMirror::DrawAfter(int index)
+void CExchangeMirror::DrawElement(int index)
 {
+    DrawChosenLook(index);
     if (index == m_Turning && m_Clip.Holds())
         if (const TSpriteStates* mirror = ElementAt(index))
             m_Clip.Draw(m_Puzzle.field_data.position + mirror->position, m_Alpha);

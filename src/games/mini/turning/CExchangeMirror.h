@@ -34,7 +34,7 @@ public:
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     static bool IsMirror(const TSpriteStates& e) { return e.mutex != 0; }
     // The other side: the look pairs swapped, the side flipped. Nothing for null.

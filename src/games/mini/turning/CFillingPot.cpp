@@ -33,6 +33,7 @@ constexpr TMiniGameRow kPotRow = {
     .cursor = true,
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .drawTurned = false,
     .kept = EKeptContainer::Points,
@@ -327,10 +328,17 @@ void CFillingPot::Step(const TMiniInput& input, float dt)
 
 bool CFillingPot::LookOf(int index, TElementLook& look)
 {
-    if (!CTemplateMiniGame::LookOf(index, look))
+    if (!ChosenLook(index, look))
         return false;
     look.place = m_Puzzle.field_data.position + ElementAt(index)->drawPosition;
     return true;
+}
+
+void CFillingPot::DrawElement(int index)
+{
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
 }
 
 void CFillingPot::DrawExtras()

@@ -50,7 +50,8 @@ public:
     void KeepState(TStateKeeper& keep) override;
     bool IsMidMove() override { return m_Phase == kSwapping; }
     bool HoversByRole(const TSpriteStates&) override { return m_Phase == kChoosing; }
-    bool LookOf(int index, TElementLook& look) override;
+    bool LookOf(int index, TElementLook& look);
+    void DrawElement(int index) override;
     void DrawExtras() override;
 
     static bool IsPot(const TSpriteStates& e) { return e.mutex == kPotMutex; }

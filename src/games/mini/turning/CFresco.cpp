@@ -36,6 +36,7 @@ constexpr TMiniGameRow kFrescoRow = {
     .hover = EHover::ByRole,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Points,
 };
@@ -190,11 +191,18 @@ void CFresco::Step(const TMiniInput& input, float dt)
 bool CFresco::LookOf(int index, TElementLook& look)
 {
     const TSpriteStates* e = ElementAt(index);
-    if (!CTemplateMiniGame::LookOf(index, look) || !e)
+    if (!ChosenLook(index, look) || !e)
         return false;
     look.place = m_Puzzle.field_data.position + e->drawPosition;
     look.angle = e->spareAngle;
     return true;
+}
+
+void CFresco::DrawElement(int index)
+{
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
 }
 
 void CFresco::KeepState(TStateKeeper& keep)

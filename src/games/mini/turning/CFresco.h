@@ -35,7 +35,8 @@ public:
     bool IsMidMove() override { return m_State == kSwapping; }
     int PickByGame(const engVector& point) override;
     bool HoversByRole(const TSpriteStates& element) override { return element.mutex != 0; }
-    bool LookOf(int index, TElementLook& look) override;
+    bool LookOf(int index, TElementLook& look);
+    void DrawElement(int index) override;
 
     // Marks every piece in place (look 4) or not (look 1); true when all are.
     bool CheckPieces();

@@ -38,6 +38,7 @@ constexpr TMiniGameRow kHalfSwapRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Points,
 };
@@ -194,7 +195,7 @@ void CHalfSwap::Step(const TMiniInput& input, float)
 bool CHalfSwap::LookOf(int index, TElementLook& look)
 {
     const TSpriteStates* e = ElementAt(index);
-    if (!CTemplateMiniGame::LookOf(index, look) || !e)
+    if (!ChosenLook(index, look) || !e)
         return false;
     if (e->mutex != 0)
     {
@@ -202,6 +203,13 @@ bool CHalfSwap::LookOf(int index, TElementLook& look)
         look.angle = e->spareAngle;
     }
     return true;
+}
+
+void CHalfSwap::DrawElement(int index)
+{
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
 }
 
 void CHalfSwap::KeepState(TStateKeeper& keep)

@@ -33,7 +33,8 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
     bool IsMidMove() override { return m_State == kSwapping; }
-    bool LookOf(int index, TElementLook& look) override;
+    bool LookOf(int index, TElementLook& look);
+    void DrawElement(int index) override;
 
     // Whether the two pieces may swap: their rays at right angles and their edges meeting (or
     // one place for both).

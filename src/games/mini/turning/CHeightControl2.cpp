@@ -26,6 +26,7 @@ constexpr TMiniGameRow kHeightControlRow = {
     .edge = EClickEdge::Press,
     .pick = EPointerPick::Numbered,
     .cursor = true,
+    .looks = EDrawnLooks::ByGame,
     .drawTurned = false,
     .kept = EKeptContainer::Points,
 };

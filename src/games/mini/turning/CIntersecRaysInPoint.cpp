@@ -24,6 +24,7 @@ constexpr TMiniGameRow kRaysRow = {
     .pick = EPointerPick::Numbered,
     .hover = EHover::ByLook,
     .cursor = true,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
     .keptReadsBack = false,
 };
@@ -182,15 +183,11 @@ void CIntersecRaysInPoint::Step(const TMiniInput& input, float)
     }
 }
 
-bool CIntersecRaysInPoint::IsElementDrawn(int index)
-{
-    const TSpriteStates* e = ElementAt(index);
-    return e && e->mutex != kRayMutex;
-}
-
-void CIntersecRaysInPoint::DrawAfter(int index)
+void CIntersecRaysInPoint::DrawElement(int index)
 {
     const TSpriteStates* source = ElementAt(index);
+    if (source && source->mutex != kRayMutex)
+        DrawChosenLook(index);
     const TSpriteStates* ray = FindElementByMutex(kRayMutex);
     if (!source || !IsSource(*source) || !source->visible || source->statesSprites.empty() || !ray ||
         ray->statesSprites.empty() || !ray->statesSprites[0])

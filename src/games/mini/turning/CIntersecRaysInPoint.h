@@ -39,8 +39,8 @@ public:
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
-    bool IsElementDrawn(int index) override;
-    void DrawAfter(int index) override;
+    // The ray elements' looks are left out; each source draws the ray over its look.
+    void DrawElement(int index) override;
 
     static bool IsSource(const TSpriteStates& e) { return e.mutex == kSourceMutex; }
     // The track of the source at `index`; null for none.

@@ -44,6 +44,7 @@ constexpr TMiniGameRow kLaserRow = {
     .hover = EHover::ByRoleAnyLeaves,
     .step = EStepGate::UnlessDelayed,
     .hint = EHintStep::UnlessDelayed,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Floats,
 };
@@ -261,8 +262,10 @@ bool CLaser_2::UpdateTargets()
     return static_cast<int>(hit.size()) == targets;
 }
 
-void CLaser_2::DrawAfter(int index)
+void CLaser_2::DrawElement(int index)
 {
+    if (index != m_Source)
+        DrawChosenLook(index);
     if (!m_Words.CheckButtonNeed)
         return;
     const TSpriteStates* e = ElementAt(index);

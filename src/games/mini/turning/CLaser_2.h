@@ -47,8 +47,9 @@ public:
     void KeepState(TStateKeeper& keep) override;
     bool IsPickable(const TSpriteStates& element) override { return element.mutex != kSourceMutex; }
     bool HoversByRole(const TSpriteStates& element) override { return element.mutex != kTargetMutex; }
-    bool IsElementDrawn(int index) override { return index != m_Source; }
-    void DrawAfter(int index) override;
+    // The source's look is left out; with the check button the mirrors' lines and the targets'
+    // circles over their looks.
+    void DrawElement(int index) override;
     void DrawExtras() override;
 
     static bool IsMirror(const TSpriteStates& element) { return element.mutex == kMirrorMutex; }

@@ -30,6 +30,7 @@ constexpr TMiniGameRow kLensesRow = {
     .pickTurned = true,
     .hover = EHover::ByLook,
     .cursor = true,
+    .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Points,
 };
@@ -174,14 +175,17 @@ void CLenses::Step(const TMiniInput& input, float dt)
 bool CLenses::LookOf(int index, TElementLook& look)
 {
     const TSpriteStates* e = ElementAt(index);
-    if (!CTemplateMiniGame::LookOf(index, look) || !e)
+    if (!ChosenLook(index, look) || !e)
         return false;
     look.place = m_Puzzle.field_data.position + e->drawPosition;
     return true;
 }
 
-void CLenses::DrawAfter(int index)
+void CLenses::DrawElement(int index)
 {
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
     const TSpriteStates* e = ElementAt(index);
     if (e && e->particleFx >= 0)
     {

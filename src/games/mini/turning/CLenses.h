@@ -40,8 +40,8 @@ public:
     void KeepState(TStateKeeper& keep) override;
     bool IsMidMove() override { return m_Phase == kExchanging; }
     bool IsPickable(const TSpriteStates& e) override { return IsLens(e); }
-    bool LookOf(int index, TElementLook& look) override;
-    void DrawAfter(int index) override;
+    bool LookOf(int index, TElementLook& look);
+    void DrawElement(int index) override;
 
     static bool IsLens(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 99; }
     static bool IsGoal(const TSpriteStates& e) { return e.mutex > kGoalAbove; }

@@ -22,6 +22,7 @@ constexpr TMiniGameRow kMoveSptToFieldRow = {
     .pick = EPointerPick::NumberedShown,
     .cursor = true,
     .hint = EHintStep::UnlessFrozen,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
     .keptReadsBack = false,
 };
@@ -182,8 +183,9 @@ void CMoveSptToField::DrawBeneath()
     CLayeredMovie::Render(m_Movie, &at, nullptr);
 }
 
-void CMoveSptToField::DrawAfter(int index)
+void CMoveSptToField::DrawElement(int index)
 {
+    DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
     if (e && IsItem(*e) && e->visible && e->particleFx >= 0 && g_ParticleManager.IsEmitterActive(e->particleFx))
     {

@@ -36,7 +36,7 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     void DrawBeneath() override;
     // A shown item's emitter, right after the item.
-    void DrawAfter(int index) override;
+    void DrawElement(int index) override;
 
     static bool IsItem(const TSpriteStates& element) { return element.mutex == kItemMutex; }
     bool AllItemsGone();

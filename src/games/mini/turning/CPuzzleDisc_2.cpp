@@ -29,6 +29,7 @@ constexpr TMiniGameRow kPuzzleDiscRow = {
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::WhenOpen,
+    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 } // namespace
@@ -193,11 +194,18 @@ bool CPuzzleDisc_2::AreDiscsHome()
 
 bool CPuzzleDisc_2::LookOf(int index, TElementLook& look)
 {
-    if (!CTemplateMiniGame::LookOf(index, look))
+    if (!ChosenLook(index, look))
         return false;
     if (index == m_Exchange.GlidingFirst() || index == m_Exchange.GlidingSecond())
         look.place = m_Puzzle.field_data.position + ElementAt(index)->drawPosition;
     return true;
+}
+
+void CPuzzleDisc_2::DrawElement(int index)
+{
+    TElementLook look;
+    if (LookOf(index, look))
+        DrawLook(look);
 }
 
 void CPuzzleDisc_2::KeepState(TStateKeeper& keep)

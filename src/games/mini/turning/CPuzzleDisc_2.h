@@ -48,7 +48,8 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
     bool IsMidMove() override { return m_Phase == kTurning || m_Phase == kGliding; }
-    bool LookOf(int index, TElementLook& look) override;
+    bool LookOf(int index, TElementLook& look);
+    void DrawElement(int index) override;
 
     static bool IsDisc(const TSpriteStates& e) { return e.mutex == kDiscMutex; }
     static bool IsButton(const TSpriteStates& e) { return e.mutex == kButtonMutex; }
