@@ -21,7 +21,29 @@ public:
 
     // One update: `held` is the button now, `pressedThisFrame` the engine's own down edge
     // (used by Press only). True when this update carries the click. Call once per update.
-    bool Update(bool held, bool pressedThisFrame = false);
+    bool Update(bool held, bool pressedThisFrame = false)
+    {
+        bool click = false;
+        switch (m_Edge)
+        {
+        case EClickEdge::Press:
+            click = pressedThisFrame;
+            break;
+        case EClickEdge::Release:
+            click = !held && m_WasHeld && !m_HeldOver;
+            break;
+        case EClickEdge::NewFromHeld:
+            click = held && !m_WasHeld;
+            break;
+        case EClickEdge::Held:
+            click = held && !m_HeldOver;
+            break;
+        }
+        m_WasHeld = held;
+        if (!held)
+            m_HeldOver = false;
+        return click;
+    }
     // The same update read from the engine's left mouse button (up without an engine).
     bool UpdateFromLeftButton();
     // The held state of the previous update, as the next Update compares it.

@@ -10,12 +10,3 @@ bool TModalFreeze::Update()
     return frozen;
 }
 
-bool TModalFreeze::Click(TClickEdge& edge, bool held, bool pressed)
-{
-    if (m_Frozen || m_Closing)
-    {
-        edge.Reset(held);
-        return false;
-    }
-    return edge.Update(held, pressed);
-}

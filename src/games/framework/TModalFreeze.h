@@ -17,7 +17,15 @@ public:
     // This frame's click of the edge: false while frozen and on the closing frame, where the
     // edge forgets the button (a press held then counts neither down nor up); otherwise the
     // edge's own update.
-    bool Click(TClickEdge& edge, bool held, bool pressed);
+    bool Click(TClickEdge& edge, bool held, bool pressed)
+    {
+        if (m_Frozen || m_Closing)
+        {
+            edge.Reset(held);
+            return false;
+        }
+        return edge.Update(held, pressed);
+    }
 
 private:
     bool m_Frozen = false;

@@ -23,17 +23,3 @@ void TStartDelay::Advance(float dt)
     const double us = std::min(std::round(static_cast<double>(dt) * 1.0e6), kLongestFrameUs);
     m_ElapsedUs += static_cast<int64_t>(us);
 }
-
-bool TStartDelay::IsOpen() const
-{
-    switch (m_Rule)
-    {
-    case EStartDelay::MoreThan:
-        return m_ElapsedUs > m_LimitUs;
-    case EStartDelay::FewerThan:
-        return m_ElapsedUs >= m_LimitUs;
-    case EStartDelay::None:
-        break;
-    }
-    return true;
-}

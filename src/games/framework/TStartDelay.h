@@ -16,7 +16,19 @@ public:
     // One frame's time, seconds; negative or non-finite counts as 0.
     void Advance(float dt);
     // Input is open: no delay, or the rule's limit is behind.
-    bool IsOpen() const;
+    bool IsOpen() const
+    {
+        switch (m_Rule)
+        {
+        case EStartDelay::MoreThan:
+            return m_ElapsedUs > m_LimitUs;
+        case EStartDelay::FewerThan:
+            return m_ElapsedUs >= m_LimitUs;
+        case EStartDelay::None:
+            break;
+        }
+        return true;
+    }
     // Milliseconds counted since Start, rounded down.
     uint32_t ElapsedMs() const { return static_cast<uint32_t>(m_ElapsedUs / 1000); }
 
