@@ -13,6 +13,7 @@
 // README.md. Game thread only.
 #pragma once
 
+#include "engine/engDrawHelpers.h"
 #include "games/framework/CFindWords.h"
 #include "games/framework/TClickEdge.h"
 #include "games/framework/TElementFilter.h"
@@ -287,8 +288,19 @@ private:
     void SetHintByRow(bool frozen, bool delayed);
     // Chosen looks: each element's in list order, without the game's hooks.
     void DrawChosenLooks();
-    // The chosen look of an element that has one to show.
-    void DrawShownLook(const TSpriteStates& element) const;
+    // The chosen look of an element that has one to show; inline, as the games' DrawElement
+    // draws it once per element and frame.
+    void DrawShownLook(const TSpriteStates& element) const
+    {
+        CSprite* sprite = element.statesSprites.front();
+        if (!sprite)
+            return;
+        engVector at = element.position;
+        if (element.parentElement)
+            element.GetAbsolutePosition(at);
+        const engVector place = m_Puzzle.field_data.position + at;
+        DrawSpriteTinted(sprite, place.x, place.y, !m_Row || m_Row->drawTurned ? element.angle : 0.0f, 1.0f, 1.0f, m_LookTint);
+    }
     // Looks drawn by the game: DrawOrder, then DrawElement for each.
     void DrawGameLooks();
     // The template's two passes of cross-faded looks by mode.

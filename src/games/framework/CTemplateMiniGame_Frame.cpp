@@ -220,18 +220,6 @@ void CTemplateMiniGame::DrawLook(const TElementLook& look) const
                          WhiteWithAlpha(look.alpha < m_Alpha ? look.alpha : m_Alpha));
 }
 
-void CTemplateMiniGame::DrawShownLook(const TSpriteStates& e) const
-{
-    CSprite* sprite = e.statesSprites.front();
-    if (!sprite)
-        return;
-    engVector at = e.position;
-    if (e.parentElement)
-        e.GetAbsolutePosition(at);
-    const engVector place = m_Puzzle.field_data.position + at;
-    DrawSpriteTinted(sprite, place.x, place.y, !m_Row || m_Row->drawTurned ? e.angle : 0.0f, 1.0f, 1.0f, m_LookTint);
-}
-
 void CTemplateMiniGame::DrawChosenLooks()
 {
     // A chosen look has no opacity of its own: the game's tint, once a frame.
