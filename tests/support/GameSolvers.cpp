@@ -1843,7 +1843,13 @@ bool GameEnded(IGameController& game, int played)
 
 bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
 {
-    if (game.WaitUntil(step, done))
+    return WaitFor(game, step, done, nullptr, why);
+}
+
+bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done,
+             const std::function<void()>& poke, std::string* why)
+{
+    if (game.WaitUntil(step, done, poke))
         return true;
     *why = game.Failure(step);
     return false;

@@ -110,8 +110,11 @@ bool SolvePlayedGame(IGameController& game, std::string* why);
 // The game played as `played` (the state's "played") has ended: won, finished, or another game
 // (or none) is played now.
 bool GameEnded(IGameController& game, int played);
-// The controller's wait without a poke; when it fails, `why` says which step did not happen.
+// The controller's wait (with `poke` between the looks); when it fails, `why` says which step
+// did not happen.
 bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why);
+bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done,
+             const std::function<void()>& poke, std::string* why);
 // The fields of a hook answer's value split at `by` (empty fields kept, none after the last).
 std::vector<std::string> SplitAnswerField(const std::string& text, char by);
 // A number of a hook answer (0 for no number).
