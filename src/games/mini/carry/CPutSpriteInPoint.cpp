@@ -8,7 +8,7 @@
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/mini/carry/TKeptPoint.h"
+#include "games/mini/carry/KeptPlaces.h"
 #include "platform/SaturateCast.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/mini/carry/TKeptPoint.h"
+#include "games/mini/carry/KeptPlaces.h"
 #include "gui/CLayeredMovie.h"
 #include "media/CParticleManager.h"
 #include "platform/SaturateCast.h"
