@@ -85,6 +85,16 @@ float AnswerNumber(const std::string& text)
     return static_cast<float>(std::atof(text.c_str()));
 }
 
+std::vector<int> AnswerInts(const std::string& text, char by)
+{
+    std::vector<int> out;
+    if (text == "-" || text.empty())
+        return out;
+    for (const std::string& part : SplitAnswerField(text, by))
+        out.push_back(std::atoi(part.c_str()));
+    return out;
+}
+
 std::string AnswerKey(const char* prefix, int index)
 {
     std::string key(prefix);

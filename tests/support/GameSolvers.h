@@ -119,6 +119,8 @@ bool WaitFor(IGameController& game, const std::string& step, const std::function
 std::vector<std::string> SplitAnswerField(const std::string& text, char by);
 // A number of a hook answer (0 for no number).
 float AnswerNumber(const std::string& text);
+// The integers of a hook answer's value split at `by`; none for "-" or "".
+std::vector<int> AnswerInts(const std::string& text, char by);
 // The key of an answer's numbered field, e.g. "e3".
 std::string AnswerKey(const char* prefix, int index);
 // In the word search played now, that many of the words still asked for found (fewer when it
