@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,12 @@ bool GameEnded(IGameController& game, int played);
 bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why);
 bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done,
              const std::function<void()>& poke, std::string* why);
+// Plays the game played as `played` move by move until it ends, at most `most` moves: each once
+// `rest` has waited for the game to take it (false: `why` says what did not happen), made by
+// `move`, which answers nothing to go on, or the solver's answer. Past the last, `why` says
+// "the end of the WHAT within MOST UNIT" did not happen.
+bool PlayMoves(IGameController& game, int played, const std::string& what, int most, const char* unit, std::string* why,
+               const std::function<bool()>& rest, const std::function<std::optional<bool>()>& move);
 // The fields of a hook answer's value split at `by` (empty fields kept, none after the last).
 std::vector<std::string> SplitAnswerField(const std::string& text, char by);
 // A number of a hook answer (0 for no number).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -68,20 +69,13 @@ TLayers Layers(IGameController& game)
 // Until the game takes input and nothing of it moves (or it has ended).
 bool AtRest(IGameController& game, int played, const char* what, std::string* why)
 {
-    const std::string step = std::string("the ") + what + " at rest";
-    if (game.WaitUntil(step, [&] { return GameEnded(game, played) || !Layers(game).Busy(); }))
-        return true;
-    *why = game.Failure(step);
-    return false;
+    return WaitFor(game, std::string("the ") + what + " at rest", [&] { return GameEnded(game, played) || !Layers(game).Busy(); },
+                   why);
 }
 
 bool WaitForEnd(IGameController& game, int played, const char* what, std::string* why)
 {
-    const std::string step = std::string("the end of the ") + what;
-    if (game.WaitUntil(step, [&] { return GameEnded(game, played); }))
-        return true;
-    *why = game.Failure(step);
-    return false;
+    return WaitFor(game, std::string("the end of the ") + what, [&] { return GameEnded(game, played); }, why);
 }
 
 long Distance(long a, long b)
@@ -95,11 +89,8 @@ long Distance(long a, long b)
 bool SolveLayerSwaps(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int move = 0; move < 100; ++move) {
-        if (!AtRest(game, played, "layer swaps", why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto rest = [&] { return AtRest(game, played, "layer swaps", why); };
+    return PlayMoves(game, played, "layer swaps", 100, "swaps", why, rest, [&]() -> std::optional<bool> {
         const TLayers now = Layers(game);
         const TLayerElement* away = nullptr;
         for (const TLayerElement& e : now.elements)
@@ -119,9 +110,8 @@ bool SolveLayerSwaps(IGameController& game, std::string* why)
         game.Click(away->x, away->y);
         game.Click(there->x, there->y);
         game.Settle();
-    }
-    *why = game.Failure("the end of the layer swaps within 100 swaps");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // Combination wheels (type 107): for the smallest combination not found yet, each wheel is turned
@@ -129,11 +119,8 @@ bool SolveLayerSwaps(IGameController& game, std::string* why)
 bool SolveLayerWheels(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int press = 0; press < 200; ++press) {
-        if (!AtRest(game, played, "wheels", why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto rest = [&] { return AtRest(game, played, "wheels", why); };
+    return PlayMoves(game, played, "wheels", 200, "presses", why, rest, [&]() -> std::optional<bool> {
         const TLayers now = Layers(game);
         std::set<int> found;
         if (now.answer.Text("found") != "-")
@@ -160,9 +147,8 @@ bool SolveLayerWheels(IGameController& game, std::string* why)
         }
         game.Click(button->x, button->y);
         game.Settle();
-    }
-    *why = game.Failure("the end of the wheels within 200 presses");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // Slots then swaps (type 155): each tile on its start is carried onto the ring that takes its
@@ -170,11 +156,8 @@ bool SolveLayerWheels(IGameController& game, std::string* why)
 bool SolveLayerSlots(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int move = 0; move < 60; ++move) {
-        if (!AtRest(game, played, "rings", why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto rest = [&] { return AtRest(game, played, "rings", why); };
+    return PlayMoves(game, played, "rings", 60, "moves", why, rest, [&]() -> std::optional<bool> {
         const TLayers now = Layers(game);
         const TLayerElement* first = nullptr;
         const TLayerElement* second = nullptr;
@@ -205,20 +188,16 @@ bool SolveLayerSlots(IGameController& game, std::string* why)
         game.Click(first->x, first->y);
         game.Click(second->x, second->y);
         game.Settle();
-    }
-    *why = game.Failure("the end of the rings within 60 moves");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // Row shifts (type 159): a tile off its goal cell is shifted along its row or column toward it.
 bool SolveLayerRows(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int press = 0; press < 100; ++press) {
-        if (!AtRest(game, played, "row shifts", why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto rest = [&] { return AtRest(game, played, "row shifts", why); };
+    return PlayMoves(game, played, "row shifts", 100, "presses", why, rest, [&]() -> std::optional<bool> {
         const TLayers now = Layers(game);
         const TLayerElement* piece = nullptr;
         for (const TLayerElement& e : now.elements)
@@ -241,9 +220,8 @@ bool SolveLayerRows(IGameController& game, std::string* why)
         }
         game.Click(button->x, button->y);
         game.Settle();
-    }
-    *why = game.Failure("the end of the row shifts within 100 presses");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // Pop-up targets (type 170): the highest target of the layer that has not dropped away is
