@@ -6,7 +6,6 @@
 #include <deque>
 #include <map>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace collect_solvers {
@@ -54,13 +53,7 @@ TCollectBoard Board(IGameController& game)
     board.answer = game.Ask("collect");
     for (int i = 0; i < board.answer.Int("count"); ++i)
     {
-        std::vector<std::string> f;
-        std::string key = "e";
-        key += std::to_string(i);
-        std::istringstream in(board.answer.Text(key));
-        std::string part;
-        while (std::getline(in, part, ','))
-            f.push_back(part);
+        const std::vector<std::string> f = SplitAnswerField(board.answer.Text(AnswerKey("e", i)), ',');
         if (f.size() < 23)
             continue;
         const auto n = [&](size_t k) { return std::atoi(f[k].c_str()); };
