@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -81,6 +82,26 @@ bool WaitForEnd(IGameController& game, int played, const char* what, std::string
 long Distance(long a, long b)
 {
     return a > b ? a - b : b - a;
+}
+
+// Looks at the game `looks` times, each time clicking the target `pick` chooses (or letting the
+// game run when it chooses none), until the game ends; `end` names that step.
+bool ClickTargets(IGameController& game, int played, int looks, const std::string& end, std::string* why,
+                  const std::function<const TLayerElement*(const TLayers&)>& pick)
+{
+    for (int look = 0; look < looks; ++look) {
+        if (GameEnded(game, played))
+            return true;
+        const TLayers now = Layers(game);
+        if (const TLayerElement* target = pick(now))
+            game.Click(target->x, target->y);
+        else
+            game.Settle();
+    }
+    if (GameEnded(game, played))
+        return true;
+    *why = game.Failure(end);
+    return false;
 }
 } // namespace
 
@@ -231,46 +252,26 @@ bool SolveLayerPopup(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     if (!AtRest(game, played, "pop-up targets", why))
         return false;
-    for (int click = 0; click < 400; ++click) {
-        if (GameEnded(game, played))
-            return true;
-        const TLayers now = Layers(game);
+    return ClickTargets(game, played, 400, "the end of the pop-up targets within 400 clicks", why, [](const TLayers& now) {
         const TLayerElement* best = nullptr;
         for (const TLayerElement& e : now.elements)
             if (e.inLayer && e.mutex == 200 && e.b <= 330 && (!best || e.y < best->y))
                 best = &e;
-        if (best)
-            game.Click(best->x, best->y);
-        else
-            game.Settle();
-    }
-    if (GameEnded(game, played))
-        return true;
-    *why = game.Failure("the end of the pop-up targets within 400 clicks");
-    return false;
+        return best;
+    });
 }
 
 // Flying targets (type 244): a catchable object in flight grown to 0.4 is clicked.
 bool SolveLayerFlying(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int look = 0; look < 1500; ++look) {
-        if (GameEnded(game, played))
-            return true;
-        const TLayers now = Layers(game);
+    return ClickTargets(game, played, 1500, "the end of the flying targets", why, [](const TLayers& now) {
         const TLayerElement* ready = nullptr;
         for (const TLayerElement& e : now.elements)
             if (!ready && e.inLayer && e.mutex == 200 && e.b == 1 && e.c == 1 && e.a >= 400)
                 ready = &e;
-        if (ready)
-            game.Click(ready->x, ready->y);
-        else
-            game.Settle();
-    }
-    if (GameEnded(game, played))
-        return true;
-    *why = game.Failure("the end of the flying targets");
-    return false;
+        return ready;
+    });
 }
 
 // Jump and catch (type 245): a press as a ball comes near enough that the leap meets it (the
